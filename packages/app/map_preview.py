@@ -38,8 +38,8 @@ def preview(w):
         w(f"  shape _ picture picture={map_picture(n)} x=0 y=0 w=800 h=480 noinput")
     w("symbol MapPreviewInner autoplay=no shape=rect w=10 h=10 alpha=0")
     w("  place mcLock MapLock x=150 y=10 hidden")
-    w("symbol MapPreview frames=25 autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 "
-      "line=#C9A04A linewidth=2")
+    # Its frame is the shell's panel face of its size (packages/app/panels.pkg).
+    w("symbol MapPreview frames=25 autoplay=no shape=picture picture=Panel260x160 w=260 h=160")
     x, y = ROOM_AT
     for n in range(1, LEVELS + 1):
         w(f"  place _ MapLevelRoom{n} x={x} y={y} sx={SCALE} sy={SCALE} noinput on={n}")

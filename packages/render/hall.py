@@ -1,4 +1,5 @@
-"""The shell's own pictures: the title's hall of the temple, in the style's stone ("stone" of
+"""The shell's own pictures: the faces of its panels (a dark wooden board in a gilt frame, one
+picture a size, so the frame keeps its width on every panel), the title's hall of the temple, in the style's stone ("stone" of
 level_art.ROOM_LOOKS), built of the kit's materials, props and lights (a great doorway in the
 middle of the back wall, the game's name standing over it drawn by the engine, torches flanking
 it and on the pillars, a step before it and jars at the walls' feet); and the level map's
@@ -34,8 +35,20 @@ def map_picture(level):
     return f"map{level:02d}"
 
 
+# The sizes of the shell's panels (the coin panels, pages, dialogs, the engine's panels and the
+# map's frames): each a face of its own.
+PANELS = [(260, 120), (260, 160), (260, 180), (300, 120), (300, 160), (300, 200), (300, 240), (320, 160),
+          (340, 90), (340, 170), (360, 180), (360, 200), (380, 220), (400, 300), (420, 244), (420, 300),
+          (500, 300), (600, 340), (660, 200), (680, 380), (700, 380), (760, 300)]
+
+
+def panel_picture(size):
+    return f"panel{size[0]}x{size[1]}"
+
+
 # The shell's pictures: {name: the file it lands in under packages/app/art/}.
-PICTURES = {"title": "title.jpg", **{map_picture(n): f"{map_picture(n)}.jpg" for n in sorted(LEVELS)}}
+PICTURES = {"title": "title.jpg", **{map_picture(n): f"{map_picture(n)}.jpg" for n in sorted(LEVELS)},
+            **{panel_picture(s): f"{panel_picture(s)}.webp" for s in PANELS}}
 # What the hall is rendered with beside the kit's files: this file, the look's colours.
 FILES = KIT_FILES + ["hall.py"]
 
@@ -55,6 +68,14 @@ def kit_files(kit_dir=KIT_DIR):
     return out
 
 
+def panel_size(name):
+    """The size of panel picture `name`; None for any other picture."""
+    for s in PANELS:
+        if name == panel_picture(s):
+            return s
+    return None
+
+
 def source(name, root=ROOT):
     """The committed background a map picture is scaled from; None for the title."""
     for n in LEVELS:
@@ -64,8 +85,9 @@ def source(name, root=ROOT):
 
 
 def inputs(name, kit, root=ROOT):
-    """The hash of everything the shell's picture `name` comes from: the title's the kit and the
-    look, a map picture's its room's background, its size and this file."""
+    """The hash of everything the shell's picture `name` comes from: the title's and a panel's the
+    kit and the look (a panel's name carries its size), a map picture's its room's background, its
+    size and this file."""
     src = source(name, root)
     if src:
         with open(src, "rb") as f:
@@ -187,6 +209,124 @@ def build_title(look):
     bpy.context.view_layer.update()
 
 
+def _rounded(w, h, r, seg=6):
+    """The outline of a rectangle with round corners, centred on the origin, counter-clockwise."""
+    out = []
+    for cx, cy, a0 in ((w / 2 - r, h / 2 - r, 0), (-w / 2 + r, h / 2 - r, 90), (-w / 2 + r, -h / 2 + r, 180),
+                       (w / 2 - r, -h / 2 + r, 270)):
+        for k in range(seg + 1):
+            a = math.radians(a0 + 90 * k / seg)
+            out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out
+
+
+def _slab(name, outer, inner, height, mat, bevel):
+    """A flat solid `height` high over the outline `outer` (a ring when `inner` is given), its
+    edges bevelled so they catch the light."""
+    import bmesh
+    import bpy
+    mesh = bpy.data.meshes.new(name)
+    bm = bmesh.new()
+
+    def ring(points, z):
+        return [bm.verts.new((x, y, z)) for x, y in points]
+
+    n = len(outer)
+    top, bottom = ring(outer, height), ring(outer, 0.0)
+    for i in range(n):
+        j = (i + 1) % n
+        bm.faces.new((bottom[i], bottom[j], top[j], top[i]))
+    if inner is None:
+        bm.faces.new(top)
+        bm.faces.new(list(reversed(bottom)))
+    else:
+        itop, ibottom = ring(inner, height), ring(inner, 0.0)
+        for i in range(n):
+            j = (i + 1) % n
+            bm.faces.new((top[i], top[j], itop[j], itop[i]))
+            bm.faces.new((bottom[j], bottom[i], ibottom[i], ibottom[j]))
+            bm.faces.new((ibottom[j], ibottom[i], itop[i], itop[j]))
+    bm.to_mesh(mesh)
+    bm.free()
+    for p in mesh.polygons:
+        p.use_smooth = True
+    obj = bpy.data.objects.new(name, mesh)
+    bpy.context.scene.collection.objects.link(obj)
+    obj.data.materials.append(mat)
+    mod = obj.modifiers.new("bevel", "BEVEL")
+    mod.width, mod.segments, mod.limit_method = bevel, 3, "ANGLE"
+    return obj
+
+
+def _board_wood():
+    """Dark wood, its grain running along the panel: two browns mixed by stretched, twisted bands."""
+    from render.materials import _principled, rgb
+    m, p = _principled("board", rgb("#3A2E22"), 0.7)
+    nt = m.node_tree
+    coords = nt.nodes.new("ShaderNodeTexCoord")
+    stretch = nt.nodes.new("ShaderNodeMapping")
+    stretch.inputs["Scale"].default_value = (0.3, 5.0, 1.0)
+    nt.links.new(coords.outputs["Object"], stretch.inputs["Vector"])
+    grain = nt.nodes.new("ShaderNodeTexWave")
+    grain.wave_type, grain.bands_direction = "BANDS", "Y"
+    for k, v in (("Scale", 0.8), ("Distortion", 12.0), ("Detail", 6.0), ("Detail Scale", 1.5)):
+        grain.inputs[k].default_value = v
+    nt.links.new(stretch.outputs["Vector"], grain.inputs["Vector"])
+    ramp = nt.nodes.new("ShaderNodeValToRGB")
+    ramp.color_ramp.elements[0].color = rgb("#2A2016")
+    ramp.color_ramp.elements[1].color = rgb("#44362A")
+    nt.links.new(grain.outputs["Fac"], ramp.inputs["Fac"])
+    nt.links.new(ramp.outputs["Color"], p.inputs["Base Color"])
+    bump = nt.nodes.new("ShaderNodeBump")
+    bump.inputs["Strength"].default_value = 0.08
+    nt.links.new(grain.outputs["Fac"], bump.inputs["Height"])
+    nt.links.new(bump.outputs["Normal"], p.inputs["Normal"])
+    return m
+
+
+def build_panel(size):
+    """A panel's face seen straight on, one unit a hundred pixels: the board sunk in a gilt frame
+    with round corners, a fine gilt line inside it, lit from the upper left as the rooms' torches
+    light a plaque. Outside the corners the picture is clear."""
+    import bpy
+
+    from render.materials import _principled, rgb
+    u = 0.01
+    w, h = size[0] * u, size[1] * u
+    corner, rim = 12 * u, 6 * u
+    gilt, _ = _principled("gilt", rgb("#D8AE48"), 0.28, 1.0)
+
+    def inset(d):
+        return _rounded(w - 2 * d, h - 2 * d, max(corner - d, 2 * u))
+
+    _slab("rim", _rounded(w, h, corner), inset(rim), 0.06, gilt, 0.015)
+    _slab("board", inset(rim), None, 0.04, _board_wood(), 0.004)
+    _slab("line", inset(rim + 6 * u), inset(rim + 8 * u), 0.043, gilt, 0.002)
+    world = bpy.data.worlds.new("panel")
+    bpy.context.scene.world = world
+    world.use_nodes = True
+    back = world.node_tree.nodes["Background"]
+    back.inputs[0].default_value = (*rgb("#6A5036")[:3], 1.0)
+    back.inputs[1].default_value = 0.45
+    key = bpy.data.lights.new("key", "SUN")
+    key.energy, key.angle = 1.8, math.radians(12)
+    obj = bpy.data.objects.new("key", key)
+    bpy.context.scene.collection.objects.link(obj)
+    obj.rotation_euler = (math.radians(35), math.radians(-25), math.radians(20))
+    glow = bpy.data.lights.new("glow", "POINT")
+    glow.energy, glow.shadow_soft_size, glow.color = 25.0 * max(w, h), 1.0, rgb("#FFC880")[:3]
+    obj = bpy.data.objects.new("glow", glow)
+    bpy.context.scene.collection.objects.link(obj)
+    obj.location = (-w * 0.25, h * 0.3, 1.6)
+    cam = bpy.data.cameras.new("panel")
+    cam.type, cam.ortho_scale = "ORTHO", max(w, h)
+    obj = bpy.data.objects.new("panel", cam)
+    bpy.context.scene.collection.objects.link(obj)
+    obj.location = (0, 0, 5)
+    bpy.context.scene.camera = obj
+    bpy.context.view_layer.update()
+
+
 def main():
     import bpy
 
@@ -208,6 +348,15 @@ def main():
             image = bpy.data.images.load(picture["source"])
             image.scale(*MAP_SIZE)
             image.save_render(picture["out"], scene=scene)
+        elif panel_size(picture["name"]):
+            size = panel_size(picture["name"])
+            scene.render.resolution_x, scene.render.resolution_y = size
+            scene.render.film_transparent = True
+            fmt = scene.render.image_settings
+            fmt.file_format, fmt.color_mode = "WEBP", "RGBA"
+            build_panel(size)
+            scene.render.filepath = picture["out"]
+            bpy.ops.render.render(write_still=True)
         else:
             build_title(level_art.ROOM_LOOKS[LOOK])
             scene.render.filepath = picture["out"]

@@ -12,20 +12,25 @@ rewrites its block of the map's package, which takes no description.
 
     check_generator.py SOURCE_DIR map OUT_DIR
 
-The title's package, the picture ./run art app renders, likewise:
+The title's package and the package of the shell's panel faces, the pictures ./run art app
+renders, likewise:
 
-    check_generator.py SOURCE_DIR title OUT_DIR"""
+    check_generator.py SOURCE_DIR title|panels OUT_DIR"""
 import difflib
 import os
 import subprocess
 import sys
 
 
+# The shell's writers: {name: (script, package it writes, whether it rewrites that package)}.
+SHELL = {"map": ("map_preview.py", "map.pkg", True),
+         "title": ("title_hall.py", "title.pkg", False),
+         "panels": ("panel_faces.py", "panels.pkg", False)}
+
+
 def main(argv):
-    if len(argv) == 4 and argv[2] == "map":
-        return check_map(argv[1], argv[3])
-    if len(argv) == 4 and argv[2] == "title":
-        return check_title(argv[1], argv[3])
+    if len(argv) == 4 and argv[2] in SHELL:
+        return check_shell(argv[1], argv[2], argv[3])
     if len(argv) != 5:
         print(__doc__, file=sys.stderr)
         return 2
@@ -49,22 +54,15 @@ def main(argv):
                    f"  python3 {generator} {package} --spec {level}.json > new.pkg && mv new.pkg {package}")
 
 
-def check_map(source, out_dir):
-    generator = os.path.join("packages", "app", "map_preview.py")
-    package = os.path.join("packages", "app", "map.pkg")
-    written = os.path.join(out_dir, "map.pkg")
+def check_shell(source, name, out_dir):
+    script, file, rewrites = SHELL[name]
+    generator = os.path.join("packages", "app", script)
+    package = os.path.join("packages", "app", file)
+    written = os.path.join(out_dir, file)
     os.makedirs(out_dir, exist_ok=True)
-    return compare(source, [generator, package], package, written,
-                   f"  python3 {generator} {package} > new.pkg && mv new.pkg {package}")
-
-
-def check_title(source, out_dir):
-    generator = os.path.join("packages", "app", "title_hall.py")
-    package = os.path.join("packages", "app", "title.pkg")
-    written = os.path.join(out_dir, "title.pkg")
-    os.makedirs(out_dir, exist_ok=True)
-    return compare(source, [generator], package, written,
-                   f"  python3 {generator} > new.pkg && mv new.pkg {package}")
+    args = [generator, package] if rewrites else [generator]
+    return compare(source, args, package, written,
+                   f"  python3 {' '.join(args)} > new.pkg && mv new.pkg {package}")
 
 
 def compare(source, args, package, written, regenerate):

@@ -9,9 +9,9 @@ makes every picture of the level stale and another level's row none, a picture's
 that picture stale. Each scene's places, where the render puts each object and way, hold to the
 rules the hot-spots keep: every object of the room in view, over its own object's pixels, at least
 40 x 40, none over another, the play bar, the item-name plate or the strip. The shell's pictures
-(render/hall.py: the title's hall, each rendered level's map preview) are held the same way: none
-stale, a kit file changed making the title stale and no preview (render/hall.py, which scales
-them, every one), a level's first room rendered again making its preview stale and no other.
+(render/hall.py: the title's hall, the panels' faces, each rendered level's map preview) are held
+the same way: none stale, a kit file changed making the title and the faces stale and no preview
+(render/hall.py, which scales them, every one), a level's first room rendered again making its preview stale and no other.
 
     check_renders.py REPO LEVELSPEC OUT_DIR"""
 import copy
@@ -198,7 +198,8 @@ def shell(repo, out_dir):
     shutil.copytree(manifest.KIT_DIR, kit)
     with open(os.path.join(kit, "rooms.py"), "a", encoding="utf-8") as f:
         f.write("\n# a change\n")
-    expect("a kit file changed", hall.stale(directory, kit), ["title"])
+    # The title and the panels' faces are rendered by the kit; the previews are scaled.
+    expect("a kit file changed", hall.stale(directory, kit), [n for n in hall.PICTURES if not hall.source(n)])
     # hall.py builds the title and scales the previews: every shell picture.
     with open(os.path.join(kit, "hall.py"), "a", encoding="utf-8") as f:
         f.write("\n# a change\n")
