@@ -168,6 +168,63 @@ level_art.crypt_symbols(w, 8, 80, OFFERS)
 # A hot-spot done with keeps its object in the render: it bears this seal once its room hides it;
 # so do the gates, once open.
 level_art.spent_symbol(w)
+# What opened a thing the player never touched says so on it, once open: the first player found
+# room 10's chest, room 4's waves plate and room 3's star tablet open and took each for a fault. A
+# tick, an arrow back, and the sign of what opened it with its room: the board whose solve opens it
+# too (the level's gates and zoom72 share a board's solved flag), or for the tablet, the four star
+# shares whose sight opens it.
+SKIP_OF = {s["solved"]: level_art.number(s["view"], "zoom") for s in SPEC["skippable"]}
+CAUSES = {level_art.number(g["view"], "zoom"): level_art.number(g["puzzle"], "zoom") for g in GATES.values()}
+CAUSES = {n: b for n, b in CAUSES.items() if SIGN_OF.get(f"zoom{n}") != SIGN_OF.get(f"zoom{b}")}
+CAUSES.update({level_art.number(p["view"], "zoom"): SKIP_OF[p["solved"]] for p in PUZ.values()
+               if p["solved"] in SKIP_OF and level_art.number(p["view"], "zoom") not in SKIP_OF
+               and level_art.number(p["view"], "zoom") not in CAUSES and not p["rewards"]})
+CAUSE_H = 44
+CAUSE_W = {}
+
+
+def cause_plate(sym, sign, room=None, times=0):
+    """The plate `sym`: a tick, an arrow back, `sign` ("×n" after it for n like things) and the word
+    of room `room`, where given."""
+    wide = 96 + (30 if times else 0) + (68 if room else 0)
+    CAUSE_W[sym] = wide
+    w(f"symbol {sym} autoplay=no shape=rect w={wide} h={CAUSE_H} radius=8 fill=#2B2116 alpha=0.88 "
+      "line=#D8AE48 linewidth=2")
+    w("  place _ Spent x=6 y=9 noinput")
+    w("  text _ x=34 y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2190\"")
+    level_art.room_sign(w, sign, 62, 8, 28, "  ")
+    if times:
+        w(f"  text _ x=92 y=10 w=30 h=26 size=16 bold align=left colour=#F0D080 noinput \"\u00d7{times}\"")
+    if room:
+        w(f"  place _ {level_art.ROOM_WORD[0].format(room)} x={wide - 68} y=7 noinput")
+
+
+for n, b in CAUSES.items():
+    cause_plate(f"Cause{n}", SIGN_OF[f"zoom{b}"], level_art.number(IN_ROOM[f"zoom{b}"], "main"))
+cause_plate("Cause75", SIGN_OF["zoom17"], times=len(PUZ["puz17"]["lock"]["answer"]))
+CAUSES[75] = None
+# A spot whose item is the one already taken from that item's other place (the level gives the
+# Stick of frame 3, the Sword of 39 and the Lever of 40 two places each, one key) is ticked in its
+# room as soon as that item is taken: its tick bears the item, so it reads as "you hold this".
+HIDDEN_BY = {h["path"]: h["when"] for r in SPEC["views"].values() for h in r["hideWhen"]}
+PLACES_OF = {}
+for z, f in SPEC.lying().items():
+    PLACES_OF.setdefault(f, set()).add(z)
+for n, p in PUZ.items():
+    for f in p["rewards"]:
+        PLACES_OF.setdefault(f, set()).add(level_art.number(n, "puz"))
+for g in GATES.values():
+    for f in g["rewards"]:
+        PLACES_OF.setdefault(f, set()).add(level_art.number(g["view"], "zoom"))
+TWICE_PLACED = {f for f, at in PLACES_OF.items() if len(at) > 1}
+SPENT_ITEM = {spot: int(when[3:-6]) for spot, when in HIDDEN_BY.items()
+              if spot.startswith("zoom") and re.fullmatch(r"obj\d+_taken", when) and int(when[3:-6]) in TWICE_PLACED}
+assert SPENT_ITEM, "the level places an item twice"
+for f in sorted(set(SPENT_ITEM.values())):
+    w(f"symbol SpentItem{f} autoplay=no")
+    w(f"  shape _ ellipse x=-30 y=-4 w=34 h=34 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput")
+    w(f"  place item Item frame={f} stop x=-28 y=-2 sx=0.65 sy=0.65 noinput")
+    w("  place _ Spent x=0 y=0 noinput")
 
 
 # ---- The rooms are rendered (packages/level24/art): each view's background, each object's states as
@@ -322,10 +379,23 @@ def slab(span, y=40, high=120):
       f"noinput span={span}")
 
 
+def cause_on(n, view, frame):
+    """Up close, over object n's face once open (frame `frame`), what opened it (CAUSES)."""
+    if n not in CAUSES or view != f"zoom{n}":
+        return
+    _, by, k, _ = level_art.render_clip_at(R.box(n))
+    wide = CAUSE_W[f"Cause{n}"]
+    # Above the object, clear of the play bar, else on its face's top.
+    y = max(-(CAUSE_H + 6) / k, (48 - by) / k)
+    w(f"  place cause Cause{n} x={round((UNITS - wide / k) / 2, 1)} y={round(y, 1)} sx={1 / k:.3f} sy={1 / k:.3f} "
+      f"noinput span={frame}..{frame}")
+
+
 def gate(n, view, frames=10, span="1..9"):
     on_face(n, lambda: slab(span))
     shown(n, view, f"{frames}..{frames}")
     rewards(n, frames)
+    cause_on(n, view, frames)
     if view != f"zoom{n}":
         R.carried(n, view)
         spent_on_copy(n, view, frames)
@@ -368,6 +438,7 @@ R.clip(64, 10, "", lambda: on_face(64, body64), lambda: on_face(64, body64))
 
 def opening(n, view):
     shown(n, view, "10..10")
+    cause_on(n, view, 10)
     if n == 75 and view == "zoom75":
         # main3's tablet opens on the code of zoom17's lock, once its four shares are seen.
         on_face(75, lambda: level_art.clue_text(w, CODE_OF[PUZ["puz17"]["lock"]["clue"]], 10, 95))
@@ -420,6 +491,35 @@ w("symbol Socket48Card autoplay=no shape=rect w=90 h=80 radius=6 fill=#6B6152 sh
 w("  shape _ rect x=15 y=12 w=60 h=44 radius=5 fill=#2E2820 noinput")
 w("  place _ Item frame=40 stop x=23 y=12 alpha=0.3 noinput")
 level_art.room_sign(w, SOCKET6_SIGN, 33, 58, 22, "  ")
+# Room 8 is the ending, entered only through zoom58's seal once its three statues are in; rooms 9
+# and 10 hold nothing the way on needs, but Room 9's niche and Room 10's panel mirror zoom58's
+# statues and zoom13's coins (the level's own code, body64 and body70 below), and Room 9's pedestal
+# looks made for a bust. The first player, holding Room 7's bust, tried them, never saw a Room 8
+# and stopped there. So the seal says what it takes and where it leads, and each of those says
+# where its items go: the item, how many, an arrow, the sign of the place that takes them, its room.
+ROOM_OF = {v: level_art.number(r, "main") for v, r in IN_ROOM.items()}
+LEAD_TAKES = {58: SOCKETS[58]["items"], 13: SOCKETS[13]["items"]}
+LEADS = {64: 58, 71: 58, 70: 13}   # close-up: the socket set whose items it sends the player to
+LEAD_W, LEAD_H = 206, 50
+
+
+def lead_plate(sym, items, sign, room):
+    """The plate `sym`: items[0]'s picture, "×n" for the n items, an arrow, `sign` (none: no sign)
+    and the word of room `room`."""
+    wide = LEAD_W if sign else LEAD_W - 34
+    w(f"symbol {sym} autoplay=no shape=rect w={wide} h={LEAD_H} radius=8 fill=#2B2116 alpha=0.88 "
+      "line=#D8AE48 linewidth=2")
+    w(f"  place _ Item frame={items[0]} stop x=3 y=2 noinput")
+    w(f"  text _ x=48 y=12 w=30 h=26 size=16 bold align=left colour=#F0D080 noinput \"\u00d7{len(items)}\"")
+    w("  text _ x=76 y=8 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2192\"")
+    if sign:
+        level_art.room_sign(w, sign, 104, 10, 30, "  ")
+    w(f"  place _ {level_art.ROOM_WORD[0].format(room)} x={wide - 68} y=10 noinput")
+
+
+for z, target in LEADS.items():
+    lead_plate(f"Lead{z}", LEAD_TAKES[target], SIGN_OF.get(f"zoom{target}"), ROOM_OF[f"zoom{target}"])
+lead_plate("Lead58", LEAD_TAKES[58], None, 8)
 # The five boards: places q1.. on frame 1, the solved picture on the last.
 COLOURS = level_art.TILE_COLOURS
 for sym, frames, blank, size in (("Tile8", 8, 0, 34), ("Tile5", 5, 5, 24), ("Tile4", 4, 0, 34), ("Tile24", 24, 0, 28)):
@@ -722,6 +822,7 @@ KEEPSAKE_WORDS = [
     "Bir hatıra: yanına al, hiçbir yerde gerekmez.",
     "Một vật kỷ niệm: hãy mang theo, không nơi nào cần đến nó."]
 KEEPSAKES = {f for f in range(1, len(CAP)) if CAP[f] == "Keepsake (not needed)"}
+KEEPSAKE_UNDER = 384
 KEPT_IN = {z for z, f in LYING.items() if f in KEEPSAKES} | {n for n, items in REWARDS.items() if set(items) & KEEPSAKES}
 assert KEPT_IN, "the keepsakes are found somewhere"
 level_art.word_symbol(w, "KeepsakeWords", 400, 44, "radius=6 fill=#2B2116 alpha=0.85")
@@ -801,7 +902,6 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z not in CARRIED:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
-    level_art.render_spent_marks(w, [z for z in zooms if z not in CARRIED], places, SPENT)
     R.lying(zooms, label, {z: [(f"obj{f}", f)] for z, f in LYING.items()})
     # Signs tell a room's like objects apart, a clue's its lock's.
     for z in zooms:
@@ -814,12 +914,27 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(z, label, f"puz{z}", f"Puz{z}Copy")
         elif z in COPIED:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput nochildinput")
+    # Over the copies, so that an opened lid leaves a tick in sight (room 1's middle chest's).
+    mark = len(out)
+    level_art.render_spent_marks(w, [z for z in zooms if z not in CARRIED], places, SPENT)
+    for i in range(mark, len(out)):
+        spot = out[i].split()[1][:-len("_spent")]
+        if spot in SPENT_ITEM:
+            out[i] = out[i].replace(" Spent ", f" SpentItem{SPENT_ITEM[spot]} ")
     if s == 6:
         # The cover over zoom50's door until the Lever is in; the Lever's hint while it is held.
         level_art.render_place(w, "door", "Door6", places["zoom50"])
         # By the socket it tells of, not alone on the wall.
         sx, sy, sw, _ = places["zoom48"]
         w(f"    place mcHint_31 Hint x={sx + sw + 4} y={sy + 8}")
+    if s == 7:
+        # Under zoom58's seal, what it takes and where it leads, between the doorway and the chest.
+        x, y, bw, bh = places["zoom58"]
+        k, wide = 0.7, (LEAD_W - 34) * 0.7
+        left, right = sum(places["way.main6"][0::2]) + 2, places["zoom54"][0] - 2
+        at = min(max(x + (bw - wide) / 2, left), right - wide)
+        assert left <= at and at + wide <= right, "Room 7's plate fits between the doorway and the chest"
+        w(f"    place lead58 Lead58 x={round(at)} y={y + bh + 2} sx={k} sy={k} noinput")
     if s == 2:
         # The middle doorway stays shut until the Key is in zoom27, then leads to main5 at once: its
         # plate says so (the first player found it bare and was sent on without seeing why).
@@ -861,7 +976,13 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
     if z in KEPT_IN:
-        w("    place keepsake KeepsakeWords x=160 y=368 noinput")
+        # Under a lock's wheels, not over them (zoom69's chest): they are dialled before it opens.
+        w(f"    place keepsake KeepsakeWords x=160 y={KEEPSAKE_UNDER if z in LOCKS else 368} noinput")
+    if z in LEADS or z == 58:
+        # Under the object, where the close-up leaves room, else over it.
+        bx, by, bw, bh = box
+        ly = by + bh + 6 if by + bh + 6 + LEAD_H <= 430 else max(48, by - LEAD_H - 6)
+        w(f"    place lead Lead{z} x={round(bx + (bw - LEAD_W) / 2)} y={round(ly)} noinput")
     if z in GATES:
         board = level_art.number(GATES[z]["puzzle"], "zoom")
         # The way to the board is the board itself, drawn small beside the gate.
