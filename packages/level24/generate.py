@@ -117,7 +117,9 @@ BOARD_CARDS = {91: ("Goal_puz91", 169, 141), 92: ("Goal_puz92", 156, 161), 93: (
                94: ("Goal_puz94", 169, 170)}
 OVERRIDES = {HINTS[n]: {"sign": SIGN_OF[f"zoom{n}"]} for n in set(SERVES.values())
              if n in HINTS and n in LOCKS and f"zoom{n}" in SIGN_OF}
-OVERRIDES.update({HINTS[z]: {"board": board} for z, board in BOARD_CARDS.items() if z in HINTS})
+# The goal stands on the board's close-up (board_goals' plates moved there below): the card shows
+# it and says to bring the pieces there, with no goal button to tap.
+OVERRIDES.update({HINTS[z]: {"board": board, "kind": "board"} for z, board in BOARD_CARDS.items() if z in HINTS})
 # The Lever's hints of main6: the socket it goes into is set in from the room, never up close (the
 # level's drop rule), and the first player, told to look in room 10 for a Lever they held, never
 # found where it went.
@@ -1012,6 +1014,34 @@ for i in range(1, 7):
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 24, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out)
+# Each board's goal stands on its close-up from the first look, not on its clue toggle's second
+# frame: the first player met the toggle only once the challenge offer was answered, and zoom91's
+# toggle drew its goal a second time beside the plate. The plate goes from the toggle's copy into
+# the close-up, where the toggle's copy stood, and the toggle, whose press would show nothing more,
+# draws nothing.
+TOGGLES = {}
+for z in BOARDS:
+    frame = out.index(f"  frame zoom{z}")
+    at = next(i for i in range(frame + 1, len(out)) if out[i].startswith("    place hint "))
+    TOGGLES[z] = (at, out[at].split()[2], *(float(re.search(f" {c}=(-?[\\d.]+)", out[at]).group(1)) for c in "xy"))
+moved = {}
+for z, (at, sym, hx, hy) in TOGGLES.items():
+    head = next((i for i, line in enumerate(out) if line.startswith(f"symbol {sym} ")), None)
+    assert head is not None, (sym, [l[:60] for l in out if sym in l][:5])
+    end = next((i for i in range(head + 1, len(out)) if not out[i].startswith(" ")), len(out))
+    body = out[head + 1:end]
+    plate = [line for line in body if line.startswith("  place goal ") and line.endswith(" on=2 noinput")]
+    assert len(plate) == 1, (sym, "holds one goal on its second frame")
+    m = re.match(r"  place goal (\S+) x=(-?[\d.]+) y=(-?[\d.]+)(.*) on=2 noinput$", plate[0])
+    moved[at] = (f"    place goal {m.group(1)} x={round(hx + float(m.group(2)))} y={round(hy + float(m.group(3)))}"
+                 f"{m.group(4)} noinput")
+for at in sorted(moved, reverse=True):
+    out.insert(at + 1, moved[at])
+for z, (_, sym, _, _) in TOGGLES.items():
+    head = next(i for i, line in enumerate(out) if line.startswith(f"symbol {sym} "))
+    end = next((i for i in range(head + 1, len(out)) if not out[i].startswith(" ")), len(out))
+    look = re.sub(r" (fill|shade|line|linewidth)=\S+", "", out[head]) + " fill=#000000 alpha=0"
+    out[head:end] = [look, "  frame 1", "  frame 2"]
 for sym, bw, bh in BOARD_CARDS.values():
     assert any(line.startswith(f"symbol {sym} ") and f" w={bw} h={bh} " in line for line in out), sym
 # main5's walker passes under its way plates and the niche's keepsake, head and all, and his body
