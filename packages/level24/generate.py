@@ -1056,6 +1056,13 @@ assert WALK_Y < 290, "the walker's body covers the hit boxes"
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 24, locks=True)
+# The Lever's socket up close refuses the Lever, which goes in from main6 (the level's rule): its
+# refusal sign shows there too (the level's own code, letGoElsewhere), and its hint says where.
+ZOOM48 = out.index("  frame zoom48")
+AT48 = next(i for i in range(ZOOM48 + 1, len(out)) if out[i].startswith("    place puz48 "))
+assert "_refused" not in out[AT48]
+SIGN48 = level_art._refusal_sign_at(out, out[AT48], "")
+out[AT48] += f"\n    place puz48_refused {level_art.REFUSED_SIGN} x={SIGN48[0]} y={SIGN48[1]} hidden noinput"
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 24)
 level_art.package_end(w, out)
