@@ -1257,25 +1257,28 @@ NAME = ["The Crypt of Statues", "سرداب التماثيل", "Statuernes krypt
         "조각상의 지하실", "Kripta Patung", "Krypta posągów", "A cripta das estátuas",
         "Склеп статуй", "La cripta de las estatuas", "Statyernas krypta", "Heykeller Mahzeni",
         "Hầm mộ tượng đá"]
-# The needle trap's rule, beside its step button.
+# The needle trap's rule, beside its step button. A step is tested against the needle of the spot
+# the man stands on as he leaves it (the level's trap): the first player read "the needle just
+# ahead of him" as the next one and was struck. At the start no needle stands over him: the first
+# press, which walks him in, is safe, as the words have it.
 TRAP_WORDS = [
-    "Press \u25b6 only while the needle just ahead of him is up.",
-    "اضغط زر السهم فقط والإبرة التي أمامه مباشرة مرفوعة.",
-    "Tryk \u25b6 kun, mens nålen lige foran ham er oppe.",
-    "Appuyez sur \u25b6 seulement quand l'aiguille juste devant lui est levée.",
-    "Drücke \u25b6 nur, solange die Nadel direkt vor ihm oben ist.",
-    "Πάτα \u25b6 μόνο όταν η βελόνα ακριβώς μπροστά του είναι πάνω.",
-    "Premi \u25b6 solo mentre l'ago proprio davanti a lui è alzato.",
-    "すぐ前の針が上がっている間だけ \u25b6 を押そう。",
-    "바로 앞의 바늘이 올라가 있을 때만 \u25b6 를 누르세요.",
-    "Tekan \u25b6 hanya semasa jarum di hadapannya terangkat.",
-    "Naciskaj \u25b6 tylko, gdy igła tuż przed nim jest w górze.",
-    "Pressione \u25b6 só enquanto a agulha logo à frente dele está erguida.",
-    "Нажимайте \u25b6, только пока игла прямо перед ним поднята.",
-    "Pulsa \u25b6 solo mientras la aguja justo delante de él está arriba.",
-    "Tryck \u25b6 bara medan nålen precis framför honom är uppe.",
-    "\u25b6 düğmesine yalnızca hemen önündeki iğne yukarıdayken bas.",
-    "Chỉ nhấn \u25b6 khi cây kim ngay trước mặt anh ấy đang nâng lên."]
+    "Press \u25b6 only while the needle over him is up.",
+    "اضغط زر السهم فقط والإبرة التي فوقه مرفوعة.",
+    "Tryk \u25b6 kun, mens nålen over ham er oppe.",
+    "Appuyez sur \u25b6 seulement quand l'aiguille au-dessus de lui est levée.",
+    "Drücke \u25b6 nur, solange die Nadel über ihm oben ist.",
+    "Πάτα \u25b6 μόνο όταν η βελόνα από πάνω του είναι ψηλά.",
+    "Premi \u25b6 solo mentre l'ago sopra di lui è alzato.",
+    "真上の針が上がっている間だけ \u25b6 を押そう。",
+    "바로 위의 바늘이 올라가 있을 때만 \u25b6 를 누르세요.",
+    "Tekan \u25b6 hanya semasa jarum di atasnya terangkat.",
+    "Naciskaj \u25b6 tylko, gdy igła nad nim jest w górze.",
+    "Pressione \u25b6 só enquanto a agulha acima dele está erguida.",
+    "Нажимайте \u25b6, только пока игла над ним поднята.",
+    "Pulsa \u25b6 solo mientras la aguja sobre él está arriba.",
+    "Tryck \u25b6 bara medan nålen ovanför honom är uppe.",
+    "\u25b6 düğmesine yalnızca üstündeki iğne yukarıdayken bas.",
+    "Chỉ nhấn \u25b6 khi cây kim ngay trên đầu anh ấy đang nâng lên."]
 own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
        "KeepsakeWords": KEEPSAKE_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
