@@ -205,6 +205,25 @@ for n, b in CAUSES.items():
     cause_plate(f"Cause{n}", SIGN_OF[f"zoom{b}"], level_art.number(IN_ROOM[f"zoom{b}"], "main"))
 cause_plate("Cause75", SIGN_OF["zoom17"], times=len(PUZ["puz17"]["lock"]["answer"]))
 CAUSES[75] = None
+# A drop target whose item lies behind a board's gate says, while it waits, where that item comes
+# from: the item, an arrow back, the gate's sign and its room. The first player saw room 1's star
+# panel want a lever and nothing name where one was.
+FROM = {level_art.number(d["target"], "puz"): level_art.number(g["view"], "zoom")
+        for d in SPEC["drops"] if d["target"].startswith("puz") for g in GATES.values() if d["items"][0] in g["rewards"]}
+assert FROM, "a drop target waits for an item behind a gate"
+for n, gate_at in FROM.items():
+    item = DROPS[n]
+    wide = 150 + 68
+    CAUSE_W[f"From{n}"] = wide
+    w(f"symbol From{n} autoplay=no shape=rect w={wide} h={CAUSE_H} radius=8 fill=#2B2116 alpha=0.88 "
+      "line=#D8AE48 linewidth=2")
+    w(f"  place _ Item frame={item} stop x=4 y=1 sx=0.9 sy=0.9 noinput")
+    if item in MARKS:
+        MARKS[item](w, 48, 30, 14, "  ", "")
+    w("  text _ x=60 y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2190\"")
+    level_art.room_sign(w, SIGN_OF[f"zoom{gate_at}"], 90, 8, 28, "  ")
+    w(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(IN_ROOM[f'zoom{gate_at}'], 'main'))} "
+      f"x={wide - 68} y=7 noinput")
 # A spot whose item is the one already taken from that item's other place (the level gives the
 # Stick of frame 3, the Sword of 39 and the Lever of 40 two places each, one key) is ticked in its
 # room as soon as that item is taken: its tick bears the item, so it reads as "you hold this".
@@ -300,6 +319,19 @@ ORDERS = level_art.order_plates(w, TAPS, HINTS, "radius=10 fill=#6E5C3E shade=#4
 
 # Single targets: a hollow waiting on frame 1 on the object's face, the item set in after; the
 # clips whose end gives a lock its clue show its code there, up close.
+def cause_on(n, view, frame, sym="Cause", name="cause", last=None):
+    """Up close, over object n's face over the frames `frame`..`last` (its open frame alone by
+    default), what opened it (CAUSES), or its From plate."""
+    if f"{sym}{n}" not in CAUSE_W or view != f"zoom{n}":
+        return
+    _, by, k, _ = level_art.render_clip_at(R.box(n))
+    wide = CAUSE_W[f"{sym}{n}"]
+    # Above the object, clear of the play bar, else on its face's top.
+    y = max(-(CAUSE_H + 6) / k, (48 - by) / k)
+    w(f"  place {name} {sym}{n} x={round((UNITS - wide / k) / 2, 1)} y={round(y, 1)} sx={1 / k:.3f} sy={1 / k:.3f} "
+      f"noinput span={frame}..{last or frame}")
+
+
 def hollow(item, x=110, y=50):
     """A drop target's hollow (drop_slot's) with its item in it, half seen until it is set in, and
     the item's mark at its corner, as in the bag: the kit's faint item is lost on the dark hollow."""
@@ -313,6 +345,7 @@ def drop(n, item, view):
     # A hollow shows its item faint in it: the first player took zoom6's slot with the Crowbar's badge
     # alone for a skull, and main6's socket for no place of the Lever's.
     on_face(n, lambda: hollow(item))
+    cause_on(n, view, 1, "From", "from")
     if R.prop(n) == "door":   # zoom50's door opens on its stone
         shown(n, view, "10..10")
     rewards(n, 10)
@@ -379,18 +412,6 @@ R.clip(10, 20, STAGED[10], lambda: body10("zoom10"), lambda: body10(scene_of(10)
 def slab(span, y=40, high=120):
     w(f"  shape lid rect x=80 y={y} w=140 h={high} radius=8 fill=#5A5044 shade=#3A332A line=#2E2820 linewidth=2 "
       f"noinput span={span}")
-
-
-def cause_on(n, view, frame):
-    """Up close, over object n's face once open (frame `frame`), what opened it (CAUSES)."""
-    if n not in CAUSES or view != f"zoom{n}":
-        return
-    _, by, k, _ = level_art.render_clip_at(R.box(n))
-    wide = CAUSE_W[f"Cause{n}"]
-    # Above the object, clear of the play bar, else on its face's top.
-    y = max(-(CAUSE_H + 6) / k, (48 - by) / k)
-    w(f"  place cause Cause{n} x={round((UNITS - wide / k) / 2, 1)} y={round(y, 1)} sx={1 / k:.3f} sy={1 / k:.3f} "
-      f"noinput span={frame}..{frame}")
 
 
 def gate(n, view, frames=10, span="1..9"):
