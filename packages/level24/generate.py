@@ -117,7 +117,9 @@ BOARD_CARDS = {91: ("Goal_puz91", 169, 141), 92: ("Goal_puz92", 156, 161), 93: (
                94: ("Goal_puz94", 169, 170)}
 OVERRIDES = {HINTS[n]: {"sign": SIGN_OF[f"zoom{n}"]} for n in set(SERVES.values())
              if n in HINTS and n in LOCKS and f"zoom{n}" in SIGN_OF}
-OVERRIDES.update({HINTS[z]: {"board": board} for z, board in BOARD_CARDS.items() if z in HINTS})
+# The goal stands on the board's close-up (board_goals' plates moved there below): the card shows
+# it and says to bring the pieces there, with no goal button to tap.
+OVERRIDES.update({HINTS[z]: {"board": board, "kind": "board"} for z, board in BOARD_CARDS.items() if z in HINTS})
 # The Lever's hints of main6: the socket it goes into is set in from the room, never up close (the
 # level's drop rule), and the first player, told to look in room 10 for a Lever they held, never
 # found where it went.
@@ -168,6 +170,82 @@ level_art.crypt_symbols(w, 8, 80, OFFERS)
 # A hot-spot done with keeps its object in the render: it bears this seal once its room hides it;
 # so do the gates, once open.
 level_art.spent_symbol(w)
+# What opened a thing the player never touched says so on it, once open: the first player found
+# room 10's chest, room 4's waves plate and room 3's star tablet open and took each for a fault. A
+# tick, an arrow back, and the sign of what opened it with its room: the board whose solve opens it
+# too (the level's gates and zoom72 share a board's solved flag), or for the tablet, the four star
+# shares whose sight opens it.
+SKIP_OF = {s["solved"]: level_art.number(s["view"], "zoom") for s in SPEC["skippable"]}
+CAUSES = {level_art.number(g["view"], "zoom"): level_art.number(g["puzzle"], "zoom") for g in GATES.values()}
+CAUSES = {n: b for n, b in CAUSES.items() if SIGN_OF.get(f"zoom{n}") != SIGN_OF.get(f"zoom{b}")}
+CAUSES.update({level_art.number(p["view"], "zoom"): SKIP_OF[p["solved"]] for p in PUZ.values()
+               if p["solved"] in SKIP_OF and level_art.number(p["view"], "zoom") not in SKIP_OF
+               and level_art.number(p["view"], "zoom") not in CAUSES and not p["rewards"]})
+CAUSE_H = 44
+CAUSE_W = {}
+
+
+def cause_plate(sym, sign, room=None, times=0):
+    """The plate `sym`: a tick, an arrow back, `sign` ("×n" after it for n like things) and the word
+    of room `room`, where given."""
+    wide = 96 + (30 if times else 0) + (68 if room else 0)
+    CAUSE_W[sym] = wide
+    w(f"symbol {sym} autoplay=no shape=rect w={wide} h={CAUSE_H} radius=8 fill=#2B2116 alpha=0.88 "
+      "line=#D8AE48 linewidth=2")
+    w("  place _ Spent x=6 y=9 noinput")
+    w("  text _ x=34 y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2190\"")
+    level_art.room_sign(w, sign, 62, 8, 28, "  ")
+    if times:
+        w(f"  text _ x=92 y=10 w=30 h=26 size=16 bold align=left colour=#F0D080 noinput \"\u00d7{times}\"")
+    if room:
+        w(f"  place _ {level_art.ROOM_WORD[0].format(room)} x={wide - 68} y=7 noinput")
+
+
+for n, b in CAUSES.items():
+    cause_plate(f"Cause{n}", SIGN_OF[f"zoom{b}"], level_art.number(IN_ROOM[f"zoom{b}"], "main"))
+cause_plate("Cause75", SIGN_OF["zoom17"], times=len(PUZ["puz17"]["lock"]["answer"]))
+CAUSES[75] = None
+# A drop target whose item lies behind a board's gate says, while it waits, where that item comes
+# from: the item, an arrow back, the gate's sign and its room. The first player saw room 1's star
+# panel want a lever and nothing name where one was.
+FROM = {level_art.number(d["target"], "puz"): level_art.number(g["view"], "zoom")
+        for d in SPEC["drops"] if d["target"].startswith("puz") for g in GATES.values() if d["items"][0] in g["rewards"]}
+assert FROM, "a drop target waits for an item behind a gate"
+for n, gate_at in FROM.items():
+    item = DROPS[n]
+    wide = 150 + 68
+    CAUSE_W[f"From{n}"] = wide
+    w(f"symbol From{n} autoplay=no shape=rect w={wide} h={CAUSE_H} radius=8 fill=#2B2116 alpha=0.88 "
+      "line=#D8AE48 linewidth=2")
+    w(f"  place _ Item frame={item} stop x=4 y=1 sx=0.9 sy=0.9 noinput")
+    if item in MARKS:
+        MARKS[item](w, 48, 30, 14, "  ", "")
+    w("  text _ x=60 y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2190\"")
+    level_art.room_sign(w, SIGN_OF[f"zoom{gate_at}"], 90, 8, 28, "  ")
+    w(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(IN_ROOM[f'zoom{gate_at}'], 'main'))} "
+      f"x={wide - 68} y=7 noinput")
+# A spot whose item is the one already taken from that item's other place (the level gives the
+# Stick of frame 3, the Sword of 39 and the Lever of 40 two places each, one key) is ticked in its
+# room as soon as that item is taken: its tick bears the item, so it reads as "you hold this".
+HIDDEN_BY = {h["path"]: h["when"] for r in SPEC["views"].values() for h in r["hideWhen"]}
+PLACES_OF = {}
+for z, f in SPEC.lying().items():
+    PLACES_OF.setdefault(f, set()).add(z)
+for n, p in PUZ.items():
+    for f in p["rewards"]:
+        PLACES_OF.setdefault(f, set()).add(level_art.number(n, "puz"))
+for g in GATES.values():
+    for f in g["rewards"]:
+        PLACES_OF.setdefault(f, set()).add(level_art.number(g["view"], "zoom"))
+TWICE_PLACED = {f for f, at in PLACES_OF.items() if len(at) > 1}
+SPENT_ITEM = {spot: int(when[3:-6]) for spot, when in HIDDEN_BY.items()
+              if spot.startswith("zoom") and re.fullmatch(r"obj\d+_taken", when) and int(when[3:-6]) in TWICE_PLACED}
+assert SPENT_ITEM, "the level places an item twice"
+for f in sorted(set(SPENT_ITEM.values())):
+    w(f"symbol SpentItem{f} autoplay=no")
+    w(f"  shape _ ellipse x=-30 y=-4 w=34 h=34 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput")
+    w(f"  place item Item frame={f} stop x=-28 y=-2 sx=0.65 sy=0.65 noinput")
+    w("  place _ Spent x=0 y=0 noinput")
 
 
 # ---- The rooms are rendered (packages/level24/art): each view's background, each object's states as
@@ -241,6 +319,19 @@ ORDERS = level_art.order_plates(w, TAPS, HINTS, "radius=10 fill=#6E5C3E shade=#4
 
 # Single targets: a hollow waiting on frame 1 on the object's face, the item set in after; the
 # clips whose end gives a lock its clue show its code there, up close.
+def cause_on(n, view, frame, sym="Cause", name="cause", last=None):
+    """Up close, over object n's face over the frames `frame`..`last` (its open frame alone by
+    default), what opened it (CAUSES), or its From plate."""
+    if f"{sym}{n}" not in CAUSE_W or view != f"zoom{n}":
+        return
+    _, by, k, _ = level_art.render_clip_at(R.box(n))
+    wide = CAUSE_W[f"{sym}{n}"]
+    # Above the object, clear of the play bar, else on its face's top.
+    y = max(-(CAUSE_H + 6) / k, (48 - by) / k)
+    w(f"  place {name} {sym}{n} x={round((UNITS - wide / k) / 2, 1)} y={round(y, 1)} sx={1 / k:.3f} sy={1 / k:.3f} "
+      f"noinput span={frame}..{last or frame}")
+
+
 def hollow(item, x=110, y=50):
     """A drop target's hollow (drop_slot's) with its item in it, half seen until it is set in, and
     the item's mark at its corner, as in the bag: the kit's faint item is lost on the dark hollow."""
@@ -254,6 +345,7 @@ def drop(n, item, view):
     # A hollow shows its item faint in it: the first player took zoom6's slot with the Crowbar's badge
     # alone for a skull, and main6's socket for no place of the Lever's.
     on_face(n, lambda: hollow(item))
+    cause_on(n, view, 1, "From", "from")
     if R.prop(n) == "door":   # zoom50's door opens on its stone
         shown(n, view, "10..10")
     rewards(n, 10)
@@ -326,6 +418,7 @@ def gate(n, view, frames=10, span="1..9"):
     on_face(n, lambda: slab(span))
     shown(n, view, f"{frames}..{frames}")
     rewards(n, frames)
+    cause_on(n, view, frames)
     if view != f"zoom{n}":
         R.carried(n, view)
         spent_on_copy(n, view, frames)
@@ -368,6 +461,7 @@ R.clip(64, 10, "", lambda: on_face(64, body64), lambda: on_face(64, body64))
 
 def opening(n, view):
     shown(n, view, "10..10")
+    cause_on(n, view, 10)
     if n == 75 and view == "zoom75":
         # main3's tablet opens on the code of zoom17's lock, once its four shares are seen.
         on_face(75, lambda: level_art.clue_text(w, CODE_OF[PUZ["puz17"]["lock"]["clue"]], 10, 95))
@@ -420,6 +514,35 @@ w("symbol Socket48Card autoplay=no shape=rect w=90 h=80 radius=6 fill=#6B6152 sh
 w("  shape _ rect x=15 y=12 w=60 h=44 radius=5 fill=#2E2820 noinput")
 w("  place _ Item frame=40 stop x=23 y=12 alpha=0.3 noinput")
 level_art.room_sign(w, SOCKET6_SIGN, 33, 58, 22, "  ")
+# Room 8 is the ending, entered only through zoom58's seal once its three statues are in; rooms 9
+# and 10 hold nothing the way on needs, but Room 9's niche and Room 10's panel mirror zoom58's
+# statues and zoom13's coins (the level's own code, body64 and body70 below), and Room 9's pedestal
+# looks made for a bust. The first player, holding Room 7's bust, tried them, never saw a Room 8
+# and stopped there. So the seal says what it takes and where it leads, and each of those says
+# where its items go: the item, how many, an arrow, the sign of the place that takes them, its room.
+ROOM_OF = {v: level_art.number(r, "main") for v, r in IN_ROOM.items()}
+LEAD_TAKES = {58: SOCKETS[58]["items"], 13: SOCKETS[13]["items"]}
+LEADS = {64: 58, 71: 58, 70: 13}   # close-up: the socket set whose items it sends the player to
+LEAD_W, LEAD_H = 206, 50
+
+
+def lead_plate(sym, items, sign, room):
+    """The plate `sym`: items[0]'s picture, "×n" for the n items, an arrow, `sign` (none: no sign)
+    and the word of room `room`."""
+    wide = LEAD_W if sign else LEAD_W - 34
+    w(f"symbol {sym} autoplay=no shape=rect w={wide} h={LEAD_H} radius=8 fill=#2B2116 alpha=0.88 "
+      "line=#D8AE48 linewidth=2")
+    w(f"  place _ Item frame={items[0]} stop x=3 y=2 noinput")
+    w(f"  text _ x=48 y=12 w=30 h=26 size=16 bold align=left colour=#F0D080 noinput \"\u00d7{len(items)}\"")
+    w("  text _ x=76 y=8 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2192\"")
+    if sign:
+        level_art.room_sign(w, sign, 104, 10, 30, "  ")
+    w(f"  place _ {level_art.ROOM_WORD[0].format(room)} x={wide - 68} y=10 noinput")
+
+
+for z, target in LEADS.items():
+    lead_plate(f"Lead{z}", LEAD_TAKES[target], SIGN_OF.get(f"zoom{target}"), ROOM_OF[f"zoom{target}"])
+lead_plate("Lead58", LEAD_TAKES[58], None, 8)
 # The five boards: places q1.. on frame 1, the solved picture on the last.
 COLOURS = level_art.TILE_COLOURS
 for sym, frames, blank, size in (("Tile8", 8, 0, 34), ("Tile5", 5, 5, 24), ("Tile4", 4, 0, 34), ("Tile24", 24, 0, 28)):
@@ -722,6 +845,7 @@ KEEPSAKE_WORDS = [
     "Bir hatıra: yanına al, hiçbir yerde gerekmez.",
     "Một vật kỷ niệm: hãy mang theo, không nơi nào cần đến nó."]
 KEEPSAKES = {f for f in range(1, len(CAP)) if CAP[f] == "Keepsake (not needed)"}
+KEEPSAKE_UNDER = 384
 KEPT_IN = {z for z, f in LYING.items() if f in KEEPSAKES} | {n for n, items in REWARDS.items() if set(items) & KEEPSAKES}
 assert KEPT_IN, "the keepsakes are found somewhere"
 level_art.word_symbol(w, "KeepsakeWords", 400, 44, "radius=6 fill=#2B2116 alpha=0.85")
@@ -801,7 +925,6 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z not in CARRIED:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
-    level_art.render_spent_marks(w, [z for z in zooms if z not in CARRIED], places, SPENT)
     R.lying(zooms, label, {z: [(f"obj{f}", f)] for z, f in LYING.items()})
     # Signs tell a room's like objects apart, a clue's its lock's.
     for z in zooms:
@@ -814,12 +937,27 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(z, label, f"puz{z}", f"Puz{z}Copy")
         elif z in COPIED:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput nochildinput")
+    # Over the copies, so that an opened lid leaves a tick in sight (room 1's middle chest's).
+    mark = len(out)
+    level_art.render_spent_marks(w, [z for z in zooms if z not in CARRIED], places, SPENT)
+    for i in range(mark, len(out)):
+        spot = out[i].split()[1][:-len("_spent")]
+        if spot in SPENT_ITEM:
+            out[i] = out[i].replace(" Spent ", f" SpentItem{SPENT_ITEM[spot]} ")
     if s == 6:
         # The cover over zoom50's door until the Lever is in; the Lever's hint while it is held.
         level_art.render_place(w, "door", "Door6", places["zoom50"])
         # By the socket it tells of, not alone on the wall.
         sx, sy, sw, _ = places["zoom48"]
         w(f"    place mcHint_31 Hint x={sx + sw + 4} y={sy + 8}")
+    if s == 7:
+        # Under zoom58's seal, what it takes and where it leads, between the doorway and the chest.
+        x, y, bw, bh = places["zoom58"]
+        k, wide = 0.7, (LEAD_W - 34) * 0.7
+        left, right = sum(places["way.main6"][0::2]) + 2, places["zoom54"][0] - 2
+        at = min(max(x + (bw - wide) / 2, left), right - wide)
+        assert left <= at and at + wide <= right, "Room 7's plate fits between the doorway and the chest"
+        w(f"    place lead58 Lead58 x={round(at)} y={y + bh + 2} sx={k} sy={k} noinput")
     if s == 2:
         # The middle doorway stays shut until the Key is in zoom27, then leads to main5 at once: its
         # plate says so (the first player found it bare and was sent on without seeing why).
@@ -861,7 +999,13 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
     if z in KEPT_IN:
-        w("    place keepsake KeepsakeWords x=160 y=368 noinput")
+        # Under a lock's wheels, not over them (zoom69's chest): they are dialled before it opens.
+        w(f"    place keepsake KeepsakeWords x=160 y={KEEPSAKE_UNDER if z in LOCKS else 368} noinput")
+    if z in LEADS or z == 58:
+        # Under the object, where the close-up leaves room, else over it.
+        bx, by, bw, bh = box
+        ly = by + bh + 6 if by + bh + 6 + LEAD_H <= 430 else max(48, by - LEAD_H - 6)
+        w(f"    place lead Lead{z} x={round(bx + (bw - LEAD_W) / 2)} y={round(ly)} noinput")
     if z in GATES:
         board = level_art.number(GATES[z]["puzzle"], "zoom")
         # The way to the board is the board itself, drawn small beside the gate.
@@ -891,6 +1035,34 @@ for i in range(1, 7):
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 24, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out)
+# Each board's goal stands on its close-up from the first look, not on its clue toggle's second
+# frame: the first player met the toggle only once the challenge offer was answered, and zoom91's
+# toggle drew its goal a second time beside the plate. The plate goes from the toggle's copy into
+# the close-up, where the toggle's copy stood, and the toggle, whose press would show nothing more,
+# draws nothing.
+TOGGLES = {}
+for z in BOARDS:
+    frame = out.index(f"  frame zoom{z}")
+    at = next(i for i in range(frame + 1, len(out)) if out[i].startswith("    place hint "))
+    TOGGLES[z] = (at, out[at].split()[2], *(float(re.search(f" {c}=(-?[\\d.]+)", out[at]).group(1)) for c in "xy"))
+moved = {}
+for z, (at, sym, hx, hy) in TOGGLES.items():
+    head = next((i for i, line in enumerate(out) if line.startswith(f"symbol {sym} ")), None)
+    assert head is not None, (sym, [l[:60] for l in out if sym in l][:5])
+    end = next((i for i in range(head + 1, len(out)) if not out[i].startswith(" ")), len(out))
+    body = out[head + 1:end]
+    plate = [line for line in body if line.startswith("  place goal ") and line.endswith(" on=2 noinput")]
+    assert len(plate) == 1, (sym, "holds one goal on its second frame")
+    m = re.match(r"  place goal (\S+) x=(-?[\d.]+) y=(-?[\d.]+)(.*) on=2 noinput$", plate[0])
+    moved[at] = (f"    place goal {m.group(1)} x={round(hx + float(m.group(2)))} y={round(hy + float(m.group(3)))}"
+                 f"{m.group(4)} noinput")
+for at in sorted(moved, reverse=True):
+    out.insert(at + 1, moved[at])
+for z, (_, sym, _, _) in TOGGLES.items():
+    head = next(i for i, line in enumerate(out) if line.startswith(f"symbol {sym} "))
+    end = next((i for i in range(head + 1, len(out)) if not out[i].startswith(" ")), len(out))
+    look = re.sub(r" (fill|shade|line|linewidth)=\S+", "", out[head]) + " fill=#000000 alpha=0"
+    out[head:end] = [look, "  frame 1", "  frame 2"]
 for sym, bw, bh in BOARD_CARDS.values():
     assert any(line.startswith(f"symbol {sym} ") and f" w={bw} h={bh} " in line for line in out), sym
 # main5's walker passes under its way plates and the niche's keepsake, head and all, and his body
@@ -905,6 +1077,13 @@ assert WALK_Y < 290, "the walker's body covers the hit boxes"
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 24, locks=True)
+# The Lever's socket up close refuses the Lever, which goes in from main6 (the level's rule): its
+# refusal sign shows there too (the level's own code, letGoElsewhere), and its hint says where.
+ZOOM48 = out.index("  frame zoom48")
+AT48 = next(i for i in range(ZOOM48 + 1, len(out)) if out[i].startswith("    place puz48 "))
+assert "_refused" not in out[AT48]
+SIGN48 = level_art._refusal_sign_at(out, out[AT48], "")
+out[AT48] += f"\n    place puz48_refused {level_art.REFUSED_SIGN} x={SIGN48[0]} y={SIGN48[1]} hidden noinput"
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 24)
 level_art.package_end(w, out)
@@ -1099,25 +1278,28 @@ NAME = ["The Crypt of Statues", "سرداب التماثيل", "Statuernes krypt
         "조각상의 지하실", "Kripta Patung", "Krypta posągów", "A cripta das estátuas",
         "Склеп статуй", "La cripta de las estatuas", "Statyernas krypta", "Heykeller Mahzeni",
         "Hầm mộ tượng đá"]
-# The needle trap's rule, beside its step button.
+# The needle trap's rule, beside its step button. A step is tested against the needle of the spot
+# the man stands on as he leaves it (the level's trap): the first player read "the needle just
+# ahead of him" as the next one and was struck. At the start no needle stands over him: the first
+# press, which walks him in, is safe, as the words have it.
 TRAP_WORDS = [
-    "Press \u25b6 only while the needle just ahead of him is up.",
-    "اضغط زر السهم فقط والإبرة التي أمامه مباشرة مرفوعة.",
-    "Tryk \u25b6 kun, mens nålen lige foran ham er oppe.",
-    "Appuyez sur \u25b6 seulement quand l'aiguille juste devant lui est levée.",
-    "Drücke \u25b6 nur, solange die Nadel direkt vor ihm oben ist.",
-    "Πάτα \u25b6 μόνο όταν η βελόνα ακριβώς μπροστά του είναι πάνω.",
-    "Premi \u25b6 solo mentre l'ago proprio davanti a lui è alzato.",
-    "すぐ前の針が上がっている間だけ \u25b6 を押そう。",
-    "바로 앞의 바늘이 올라가 있을 때만 \u25b6 를 누르세요.",
-    "Tekan \u25b6 hanya semasa jarum di hadapannya terangkat.",
-    "Naciskaj \u25b6 tylko, gdy igła tuż przed nim jest w górze.",
-    "Pressione \u25b6 só enquanto a agulha logo à frente dele está erguida.",
-    "Нажимайте \u25b6, только пока игла прямо перед ним поднята.",
-    "Pulsa \u25b6 solo mientras la aguja justo delante de él está arriba.",
-    "Tryck \u25b6 bara medan nålen precis framför honom är uppe.",
-    "\u25b6 düğmesine yalnızca hemen önündeki iğne yukarıdayken bas.",
-    "Chỉ nhấn \u25b6 khi cây kim ngay trước mặt anh ấy đang nâng lên."]
+    "Press \u25b6 only while the needle over him is up.",
+    "اضغط زر السهم فقط والإبرة التي فوقه مرفوعة.",
+    "Tryk \u25b6 kun, mens nålen over ham er oppe.",
+    "Appuyez sur \u25b6 seulement quand l'aiguille au-dessus de lui est levée.",
+    "Drücke \u25b6 nur, solange die Nadel über ihm oben ist.",
+    "Πάτα \u25b6 μόνο όταν η βελόνα από πάνω του είναι ψηλά.",
+    "Premi \u25b6 solo mentre l'ago sopra di lui è alzato.",
+    "真上の針が上がっている間だけ \u25b6 を押そう。",
+    "바로 위의 바늘이 올라가 있을 때만 \u25b6 를 누르세요.",
+    "Tekan \u25b6 hanya semasa jarum di atasnya terangkat.",
+    "Naciskaj \u25b6 tylko, gdy igła nad nim jest w górze.",
+    "Pressione \u25b6 só enquanto a agulha acima dele está erguida.",
+    "Нажимайте \u25b6, только пока игла над ним поднята.",
+    "Pulsa \u25b6 solo mientras la aguja sobre él está arriba.",
+    "Tryck \u25b6 bara medan nålen ovanför honom är uppe.",
+    "\u25b6 düğmesine yalnızca üstündeki iğne yukarıdayken bas.",
+    "Chỉ nhấn \u25b6 khi cây kim ngay trên đầu anh ấy đang nâng lên."]
 own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
        "KeepsakeWords": KEEPSAKE_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})

@@ -37,6 +37,10 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void stepEnd(int k);
   void leaveTrap(int ms);
 
+  // An item let go where the player sees its place but its rule stands on another view.
+  void letGoElsewhere(int item, platform::DisplayObject& slot);
+  std::vector<std::string> closeUpsWaitingFor(int item);
+
   // zoom91's sectors.
   void setUp91(platform::Clip& ring);
   void openSector91(int k);
