@@ -5,6 +5,7 @@
 // main11 before and after its story is seen.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "levels/level23/agamecontainer23.h"
@@ -355,6 +356,32 @@ TEST_F(Level23Play, AMazeArrowTappedMovesTheMarkerAStep) {
   EXPECT_LE(tapped - start, levels::level23::MAZE_TAP_FRAMES * levels::level23::MAZE_SPEED);
   ASSERT_TRUE(run("frames 6"));
   EXPECT_EQ(x(), tapped);
+}
+
+// The sliding board of room 6 and the swap board of room 7 count quick taps: the whole solution
+// tapped a frame to three apart, most taps while a piece still glides, solves the board once the
+// glides have played out, as it does tapped slowly.
+TEST_F(Level23Play, TheSlidingAndSwapBoardsCountQuickTaps) {
+  struct Board {
+    const char *zoom, *puz, *solvedFlag;
+  };
+  for (auto [zoom, puz, solvedFlag] :
+       {Board{"zoom68", "puz68", "puzzlesolved73"}, {"zoom70", "puz70", "puzzlesolved75"}}) {
+    SCOPED_TRACE(zoom);
+    std::ifstream in(testsupport::sourcePath("tests/walkthroughs/level23/" + std::string(puz) + ".solution.walk"));
+    std::string line, script = "settle\n";
+    int taps = 0;
+    while (std::getline(in, line))
+      if (line.rfind("tap ", 0) == 0)
+        script += line + "\nframes " + std::to_string(1 + taps++ % 3) + "\n";
+    ASSERT_GT(taps, 8);
+    ASSERT_TRUE(onBoard(zoom));
+    EXPECT_FALSE(save().flag(solvedFlag));
+    ASSERT_TRUE(run(script));
+    EXPECT_FALSE(save().flag(solvedFlag));
+    ASSERT_TRUE(run("wait 60000\nsettle"));
+    EXPECT_TRUE(save().flag(solvedFlag));
+  }
 }
 
 }  // namespace
