@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 23's art: the vault of the diamond slots, in its rendered rooms."""
+import re
 import sys
 sys.path.insert(0, "packages")
 
@@ -147,6 +148,29 @@ TILE_WORDS = [
     "Nhấn mỗi ô một lần: các ô có dấu sẽ sáng, như tấm bảng bên cạnh cho thấy."]
 if 12 in HINTS:
     CARD_OVERRIDES[level_art.number(HINTS[12], "mcHint_")] = dict(texts=TILE_WORDS)
+# zoom24's table takes a Statue found in room 5, which the player reaches only through this room's
+# door: the card says so, where "Find them in: Room 5" named a room not yet seen.
+FURTHER_WORDS = [
+    "Put the item shown here. It lies further on: in {room}, through this room's door.",
+    "ضع الغرض المعروض هنا. تجده أبعد من ذلك: في {room}، عبر باب هذه الغرفة.",
+    "Læg den viste ting her. Den ligger længere fremme: i {room}, gennem dette rums dør.",
+    "Posez ici l'objet montré. Il se trouve plus loin : {room}, par la porte de cette salle.",
+    "Leg das gezeigte Ding hierhin. Es liegt weiter vorn: in {room}, durch die Tür dieses Raums.",
+    "Βάλε εδώ το αντικείμενο που φαίνεται. Βρίσκεται πιο πέρα: {room}, από την πόρτα αυτού του χώρου.",
+    "Metti qui l'oggetto mostrato. Si trova più avanti: {room}, oltre la porta di questa sala.",
+    "示された物をここに置こう。それは先の{room}にある。この部屋の扉の向こう。",
+    "보이는 물건을 여기에 놓으세요. 그것은 더 앞, 이 방의 문 너머 {room}에 있어요.",
+    "Letakkan barang yang ditunjukkan di sini. Ia ada lebih jauh: di {room}, melalui pintu bilik ini.",
+    "Połóż tu pokazany przedmiot. Leży dalej: {room}, za drzwiami tej sali.",
+    "Coloque aqui o item mostrado. Ele está mais adiante: {room}, pela porta desta sala.",
+    "Положите сюда показанный предмет. Он дальше: {room}, за дверью этого зала.",
+    "Pon aquí el objeto mostrado. Está más adelante: {room}, tras la puerta de esta sala.",
+    "Lägg den visade saken här. Den ligger längre fram: i {room}, genom det här rummets dörr.",
+    "Gösterilen eşyayı buraya koy. Daha ileride: {room}, bu odanın kapısından geçince.",
+    "Đặt vật được chỉ vào đây. Nó ở xa hơn: {room}, qua cửa của phòng này."]
+CARD_OVERRIDES[level_art.number(HINTS[24], "mcHint_")] = dict(
+    texts=[t.format(room=r.format(level_art.hint_cards(SPEC)[level_art.number(HINTS[24], "mcHint_")].room))
+           for t, r in zip(FURTHER_WORDS, caption_blocks.ROOM)])
 
 
 def goal_toggle(z):
@@ -483,12 +507,23 @@ board(72, 25, lambda k: (50 + 46 * ((k - 1) % 5), 14 + 46 * ((k - 1) // 5)), "Pi
 
 # The exchange boards' rule in words, under each: two taps on pieces the board joins trade them, so
 # two taps that change nothing seen (plain pieces alike) never read as a board that does nothing.
-TRADES = {70: "LinkedTradeWords", 72: "TradeWords"}
+TRADES = {70: "LinkedTradeWords", 72: "TradeWords", 71: "RunWords"}
 # The grid's words as level 21 sets them, on a plate as wide; the linked board's fit its own.
 for sym, ww in (("LinkedTradeWords", 340), ("TradeWords", 360)):
     level_art.word_symbol(w, sym, ww, 44, "radius=6 fill=#1E242A alpha=0.75")
 # The maze's rule over it: its arrows move the marker while held, which a tap alone barely shows.
 level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75")
+# The ball run's rule and goal under it: its arrows show only once a block is pressed, and a ball
+# rolls only up a free lane, so taps on the balls alone read as a board that does nothing.
+level_art.word_symbol(w, "RunWords", 340, 44, "radius=6 fill=#1E242A alpha=0.75")
+# Words under a close-up's object saying where its code or setting lies, gone once it is open (the
+# level hides `lockwords` at the clip's last frame): room 2's moon panel, whose code no view of
+# the level shows (its "?" gives it), and room 6's sliders, set as a disc of that room shows them.
+# Room 3's diamond chest keeps its waiting sign there in the same way (LOCK_WORDS_KEPT).
+LOCK_WORDS = {4: "NoClueWords", 35: "RackWords"}
+LOCK_WORDS_KEPT = {18}
+for _sym in LOCK_WORDS.values():
+    level_art.word_symbol(w, _sym, 440, 44, "radius=6 fill=#2B2116 alpha=0.85")
 
 
 def goal_column(z, sym, size=34):
@@ -910,7 +945,7 @@ for z in range(1, 74):
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
         if z in TRADES:
-            w(f"    place rule {TRADES[z]} x={160 if z == 70 else 150} y=356 noinput")
+            w(f"    place rule {TRADES[z]} x={150 if z == 72 else 160} y=356 noinput")
         skip = next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")
         if SPEC.board(z) and skip["clueToggle"] and not skip["toggleArmed"]:
             # A goal that stands as drawn: right of the board, clear of the strip.
@@ -923,6 +958,10 @@ for z in range(1, 74):
             level_art.challenge_offer(w, z)
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in LOCK_WORDS:
+        # Under the object, over the progress bar of a press panel.
+        lx, ly = level_art.render_under(box, 440, 44, bottom=392)
+        w(f"    place lockwords {LOCK_WORDS[z]} x={lx} y={ly} noinput")
     if z == 12:
         gx, gy = level_art.render_beside(box, 118, 118)
         w(f"    place goal Goal12 x={gx} y={gy} noinput")
@@ -959,7 +998,21 @@ level_art.refusal_signs(out, SPEC, 23, locks=True)
 # it says so, or the last Diamond is never found.
 level_art.tap_to_open_words(out, SPEC, 23, views=("zoom",))
 # A lock still waiting for its clue says where that clue lies.
-UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 23, level_art.hint_cards(SPEC, CARD_OVERRIDES))
+# Worded as the player reads them: what to do and where, "this room" for the lock's own room.
+UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 23, level_art.hint_cards(SPEC, CARD_OVERRIDES), plain=True)
+assert UNARMED_TEXTS and not any(t.startswith("Not ready") for ts in UNARMED_TEXTS.values() for t in ts), \
+    "every waiting sign of level 23 says what to do, not that the lock is not ready"
+
+
+def keep_sign(z):
+    """Close-up z's waiting sign kept once its clue is seen, until its lock opens: the same sign
+    as `lockwords` under it, which the engine does not hide with the clue seen."""
+    at = next(i for i, ln in enumerate(out) if re.match(rf"^\s+place puz{z}_unarmed ", ln))
+    out.insert(at, re.sub(rf"place puz{z}_unarmed ", "place lockwords ", out[at]))
+
+
+for _z in sorted(LOCK_WORDS_KEPT):
+    keep_sign(_z)
 level_art.package_end(w, out)
 
 
@@ -993,6 +1046,64 @@ MAZE_WORDS = [
     "Håll in en pil för att flytta kulan, släpp för att stoppa den. För den till den gröna rutan.",
     "Topu hareket ettirmek için bir oku basılı tut, durdurmak için bırak. Onu yeşil kareye götür.",
     "Giữ một mũi tên để di chuyển quả bóng, thả ra để dừng. Đưa nó tới ô xanh lá."]
+# zoom71's rule and goal, under the board.
+RUN_WORDS = [
+    "Tap a block, then an arrow, to slide it off a lane. Tap a ball to roll it into a hole.",
+    "انقر كتلة ثم سهمًا لتزيحها عن الممر. انقر كرة لتتدحرج إلى حفرة.",
+    "Tryk på en klods og så en pil for at skubbe den væk fra en bane. Tryk på en kugle, så ruller den i et hul.",
+    "Touchez un bloc puis une flèche pour le pousser hors d'une voie. Touchez une bille pour la faire rouler dans un trou.",
+    "Tippe einen Block und dann einen Pfeil, um ihn aus einer Bahn zu schieben. Tippe eine Kugel, damit sie in ein Loch rollt.",
+    "Πάτα ένα τουβλάκι και μετά ένα βέλος για να το βγάλεις από μια διαδρομή. Πάτα μια μπάλα να κυλήσει σε μια τρύπα.",
+    "Tocca un blocco, poi una freccia, per spostarlo da una corsia. Tocca una pallina per farla rotolare in una buca.",
+    "ブロックをタップしてから矢印をタップすると道からずらせる。玉をタップすると穴まで転がる。",
+    "블록을 누른 뒤 화살표를 눌러 길에서 밀어내세요. 공을 누르면 구멍까지 굴러가요.",
+    "Ketik blok, kemudian anak panah, untuk menolaknya dari laluan. Ketik bola untuk menggolekkannya ke lubang.",
+    "Dotknij klocka, a potem strzałki, by zsunąć go z toru. Dotknij kulki, by wtoczyła się do dołka.",
+    "Toque num bloco e depois numa seta para tirá-lo de uma pista. Toque numa bola para rolá-la até um buraco.",
+    "Коснитесь блока, затем стрелки, чтобы сдвинуть его с дорожки. Коснитесь шара, и он скатится в лунку.",
+    "Toca un bloque y luego una flecha para sacarlo de un carril. Toca una bola para que ruede hasta un hoyo.",
+    "Tryck på ett block och sedan en pil för att skjuta bort det från en bana. Tryck på en kula så rullar den i ett hål.",
+    "Bir bloğa, sonra bir oka dokunarak onu yoldan kaydır. Bir topa dokun, bir deliğe yuvarlansın.",
+    "Chạm một khối rồi một mũi tên để đẩy nó khỏi đường. Chạm một quả bóng để nó lăn vào lỗ."]
+# zoom4's panel, whose code no view of the level shows: its "?" card gives it.
+NO_CLUE_WORDS = [
+    "No clue in the vault shows this code: the ? button gives it.",
+    "لا يُظهر أي دليل في القبو هذا الرمز: زر ؟ يعطيه.",
+    "Intet spor i hvælvingen viser denne kode: knappen ? giver den.",
+    "Aucun indice de la crypte ne montre ce code : le bouton ? le donne.",
+    "Kein Hinweis im Gewölbe zeigt diesen Code: der Knopf ? nennt ihn.",
+    "Κανένα στοιχείο στον θόλο δεν δείχνει αυτόν τον κωδικό: το κουμπί ? τον δίνει.",
+    "Nessun indizio nella cripta mostra questo codice: il pulsante ? lo dà.",
+    "この暗号を示す手がかりは地下室にない。?ボタンが教えてくれる。",
+    "금고의 어떤 단서도 이 암호를 보여 주지 않아요. ? 버튼이 알려 줘요.",
+    "Tiada petunjuk di bilik kebal menunjukkan kod ini: butang ? memberikannya.",
+    "Żadna wskazówka w krypcie nie pokazuje tego kodu: poda go przycisk ?.",
+    "Nenhuma pista da cripta mostra este código: o botão ? dá-o.",
+    "Ни одна подсказка в склепе не показывает этот код: его даёт кнопка ?.",
+    "Ninguna pista de la cripta muestra este código: el botón ? lo da.",
+    "Ingen ledtråd i valvet visar den här koden: knappen ? ger den.",
+    "Mahzende hiçbir ipucu bu şifreyi göstermez: ? düğmesi verir.",
+    "Không manh mối nào trong hầm cho thấy mã này: nút ? cho biết."]
+# zoom35's sliders: where their setting shows.
+RACK_PLATE_WORDS = [
+    "Set the sliders as a disc in this room shows them.",
+    "اضبط المنزلقات كما يُظهرها قرص في هذه الغرفة.",
+    "Stil skyderne, som en skive i dette rum viser dem.",
+    "Réglez les curseurs comme les montre un disque de cette salle.",
+    "Stell die Schieber so, wie eine Scheibe in diesem Raum sie zeigt.",
+    "Ρύθμισε τα συρόμενα όπως τα δείχνει ένας δίσκος σε αυτόν τον χώρο.",
+    "Imposta i cursori come li mostra un disco in questa sala.",
+    "この部屋の円盤が示す通りにスライダーを合わせよう。",
+    "이 방의 원판이 보여 주는 대로 슬라이더를 맞추세요.",
+    "Tetapkan gelangsar seperti yang ditunjukkan cakera di bilik ini.",
+    "Ustaw suwaki tak, jak pokazuje je tarcza w tej sali.",
+    "Ajuste os controles como um disco desta sala os mostra.",
+    "Установите ползунки так, как их показывает диск в этом зале.",
+    "Ajusta los deslizadores como los muestra un disco de esta sala.",
+    "Ställ reglagen som en skiva i det här rummet visar dem.",
+    "Sürgüleri bu odadaki bir diskin gösterdiği gibi ayarla.",
+    "Đặt các thanh trượt như một chiếc đĩa trong phòng này chỉ."]
+assert SCENE_OF[RACK_CLUE] == SCENE_OF[35], "zoom35's words say its disc stands in its own room"
 # zoom40's solved panel: what it changed in its room, as it hands out nothing.
 STILLED_WORDS = [
     "Done: the dials on the wall stop turning.", "تمّ: تتوقف الأقراص على الجدار عن الدوران.",
@@ -1158,6 +1269,7 @@ STORY = [
 own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
        "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
+own.update({"RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(23)) + "\n")

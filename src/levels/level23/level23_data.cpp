@@ -527,6 +527,15 @@ void addClips(engine::LevelSpec& spec) {
                      .stopAtEnd = false,
                      .resumeWhen = solved(40),
                      .resumeAt = "a2"};
+  // The words under room 2's moon panel, room 3's diamond chest and room 6's sliders, which say
+  // where the code or setting lies (`lockwords`), go once it is open.
+  for (int k : {4, 18, 35}) {
+    auto& clip = puzzles[puz(k)];
+    clip.end = [before = clip.end](Step& step) {
+      if (before) before(step);
+      if (step.onView()) step.hideOnView("lockwords");
+    };
+  }
 }
 
 // zoom12's tiles, armed on the close-up at every visit (the scene's copy shows them only).
