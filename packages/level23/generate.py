@@ -38,6 +38,7 @@ CLICK_OPEN = set(SPEC.click_opens())
 # zoom11, the lever of zoom46) or the board behind it (the gates of zoom45 and zoom49), "a3" done.
 STAGED = {11, 45, 46, 49}
 STAGE_LABELS = "a1:1,a2:10,a3:20"
+STAGE_OPEN = 11  # the first frame played after the press at "a2"
 # The ways on that a clip's end opens sit in that clip.
 WAY_IN = {11: "main3", 20: "main5"}
 out, w, item_frames = level_art.writer(CAP, ICON)
@@ -304,7 +305,10 @@ for n in sorted(STAGED):
     labels = STAGE_LABELS.replace("a3:20", f"a3:{end}")
     way = (lambda view, n=n, end=end: door_way(n, WAY_IN[n], end, view != f"zoom{n}")) if n in WAY_IN else None
     carry = (lambda view, n=n: R.carried(n, view)) if n in HOT_GATES else way
-    puzzle(n, end, labels, lambda n=n, end=end: slots(n, end), way, carry, opens=f"{end}..{end}",
+    # A door the handle opens stands open from the press on, as its way opens: shown open on its
+    # last frame alone, it flashed open as play moved on.
+    opened = f"{STAGE_OPEN}..{end}" if n in WAY_IN else f"{end}..{end}"
+    puzzle(n, end, labels, lambda n=n, end=end: slots(n, end), way, carry, opens=opened,
            copy_face=lambda n=n, end=end: slots(n, end, True))
     DRAWN.add(n)
 # Socket sets: the sockets q1.. in the seal's hollows (in a row across zoom20's door), each showing
@@ -338,7 +342,7 @@ for n, k in SOCKETS.items():
     puzzle(n, end, "", lambda n=n, end=end: (clue_text(n, end, 175), rewards(n, end, 160)),
            lambda view, n=n, k=k, end=end: sockets(n, k, view, end),
            lambda view, n=n, k=k, end=end: sockets(n, k, view, end),
-           opens=f"{end}..{end}" if n in WAY_IN else f"2..{end}")
+           opens=f"2..{end}")
     DRAWN.add(n)
 
 
@@ -851,6 +855,15 @@ COPIED = {z for zs in SPEC.copies().values() for z in zs} | HOT_GATES
 # main8's stepping figure, drawn by the engine, stands on the floor before the slots, clear of them.
 FIGURE_AT = (452, 270, 0.85)
 SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+# A room's hint button where the top right of the room is an object: main5's star niche stands
+# there, which the button covered; there it stands on the floor under the way to Room 6.
+HINT_AT = {5: (660, 372)}
+for _s, _room in SCENES.items():
+    if _room["hints"] and _s in range(1, 11):
+        _hx, _hy = HINT_AT.get(_s, (640, 100))
+        _met = [n for n, (x, y, bw, bh) in ART[f"main{_s}"]["places"].items()
+                if _hx < x + bw and x < _hx + 44 and _hy < y + bh and y < _hy + 44]
+        assert not _met, f"main{_s}'s hint button covers {_met}"
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     if s == 11:
@@ -897,7 +910,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if s == 10:
         w("    place bg10 Still10 x=0 y=0")
     for h in SCENES[s]["hints"]:
-        w(f"    place {h['path']} Hint x=640 y=100")
+        w(f"    place {h['path']} Hint x={HINT_AT.get(s, (640, 100))[0]} y={HINT_AT.get(s, (640, 100))[1]}")
     for p in sorted({r["path"] for r in SCENES[s]["hideWhen"]} - placed):
         if p.startswith("obj"):
             w(f"    place {p} Item frame={p[3:]} stop x={200 + 10 * int(p[3:])} y=380 noinput")
