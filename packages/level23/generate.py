@@ -855,6 +855,27 @@ COPIED = {z for zs in SPEC.copies().values() for z in zs} | HOT_GATES
 # main8's stepping figure, drawn by the engine, stands on the floor before the slots, clear of them.
 FIGURE_AT = (452, 270, 0.85)
 SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+
+
+def cover_lying(zooms, first):
+    """The hot-spots of a room's objects grown over the items lying on them (written from
+    out[first] on): an item drawn over its pedestal's top took no tap there (main5's Skull stands
+    above its column's box), where it must lead to the close-up as the object does."""
+    spots = {m.group(1): i for i in range(len(out)) if (m := re.match(r"^    place (zoom\d+) Place ", out[i]))}
+    for z in zooms:
+        at = spots.get(f"zoom{z}")
+        if at is None:
+            continue
+        x, y, sx, sy = (float(re.search(rf" {k}=(-?[\d.]+)", out[at]).group(1)) for k in ("x", "y", "sx", "sy"))
+        box = [x, y, x + 100 * sx, y + 100 * sy]
+        for path, _ in LYING.get(z, []):
+            ln = next((ln for ln in out[first:] if re.match(rf"^    place {path} Item ", ln)), None)
+            if not ln:
+                continue
+            ix, iy, k = (float(re.search(rf" {n}=(-?[\d.]+)", ln).group(1)) for n in ("x", "y", "sx"))
+            box = [min(box[0], ix), min(box[1], iy), max(box[2], ix + 46 * k), max(box[3], iy + 46 * k)]
+        out[at] = re.sub(r" x=\S+ y=\S+ sx=\S+ sy=\S+", f" x={box[0]:g} y={box[1]:g} sx={(box[2] - box[0]) / 100:.3f} "
+                         f"sy={(box[3] - box[1]) / 100:.3f}", out[at], count=1)
 # A room's hint button where the top right of the room is an object: main5's star niche stands
 # there, which the button covered; there it stands on the floor under the way to Room 6.
 HINT_AT = {5: (660, 372)}
@@ -879,7 +900,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # (A clue's object keeps its code there instead, on the plate below.)
     level_art.render_spent_marks(w, [z for z in zooms if z not in HOT_GATES | GATED_BOARDS | SPENT_CLUES], places,
                                  SPENT)
+    first = len(out)
     R.lying(zooms, label, LYING)
+    cover_lying(zooms, first)
     placed = {path for z in zooms for path, _ in LYING.get(z, [])}
     # Signs tell a room's like objects apart.
     SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in GATED_BOARDS], label, {f"zoom{z}" for z in DROPS}))

@@ -384,5 +384,25 @@ TEST_F(Level23Play, TheSlidingAndSwapBoardsCountQuickTaps) {
   }
 }
 
+// An item lying on its object is drawn over the object's top (main5's Skull above its column):
+// the object's hot-spot covers the item whole, so a tap on the item drawn opens its close-up.
+TEST_F(Level23Play, AnObjectsHotSpotCoversTheItemLyingOnIt) {
+  struct Lying {
+    const char *scene, *spot, *item;
+  };
+  for (auto [scene, spot, item] :
+       {Lying{"main1", "zoom1", "obj1"}, {"main1", "zoom2", "obj2"}, {"main2", "zoom8", "obj7"},
+        {"main3", "zoom17", "obj14"}, {"main4", "zoom21", "obj17"}, {"main5", "zoom26", "obj22"}}) {
+    SCOPED_TRACE(item);
+    go(scene);
+    ASSERT_TRUE(run(std::string("settle\nexpect ${L} label ") + scene + "\nexpect ${L}." + item + " seen yes"));
+    const platform::Rect s = level()->timeline().child(spot)->bounds(), i = level()->timeline().child(item)->bounds();
+    EXPECT_LE(s.x, i.x + 0.5);
+    EXPECT_LE(s.y, i.y + 0.5);
+    EXPECT_GE(s.right(), i.right() - 0.5);
+    EXPECT_GE(s.bottom(), i.bottom() - 0.5);
+  }
+}
+
 }  // namespace
 }  // namespace level23test
