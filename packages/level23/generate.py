@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 23's art: the vault of the diamond slots, in its rendered rooms."""
+import itertools
 import re
 import sys
 sys.path.insert(0, "packages")
@@ -259,9 +260,17 @@ def puzzle(n, frames, labels, face=None, units=None, copy_units=None, opens=None
            lambda: body(scene_of(n), copy_units, copy_face))
 
 
+# Where a clip hands out its reward, where the middle of its face would lay it over something
+# drawn: a chest's in its opened top, not over its digit windows; zoom15's niche above its room
+# sign (zoom24's too); zoom45's panel between its hollows and its room sign.
+REWARD_Y = {**{n: 24 for n in LOCKS if R.prop(n) == "chest"}, 15: 124, 24: 126, 45: 104}
+# A code a chest shows once open lies on a plate in its opened top, not floating over the lid.
+PLATED = {n for n in LOCKS if R.prop(n) == "chest"}
+plated_text = level_art.plated_clue_writer(w, CLUES)
 # Code locks: wheels q1.. in the slots the render cut, opening from "a1" on what they give.
 for n, answer in LOCKS.items():
-    puzzle(n, 10, "a1:2", lambda n=n: (clue_text(n, 10), rewards(n, 10)),
+    puzzle(n, 10, "a1:2", lambda n=n: ((plated_text if n in PLATED else clue_text)(n, 10),
+                                       rewards(n, 10, REWARD_Y.get(n, 150))),
            lambda view, n=n, k=len(answer): R.in_slots(n, k, "q", "Wheel", wide=34, fill=True), opens="2..10")
 DRAWN = set(LOCKS)
 # Press-in-order panels: stone buttons q1.. where the panel's face has them cut, each numbered.
@@ -297,7 +306,7 @@ def slots(n, end, copy=False):
     else:
         w(f"  place sw Switch x=220 y=90 noinput span=10..{end - 1}")
         w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..{end - 1}")
-    rewards(n, end)
+    rewards(n, end, REWARD_Y.get(n, 150))
 
 
 for n in sorted(STAGED):
@@ -356,7 +365,7 @@ def dropped(n, item, copy=False):
     w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
     if not copy:
         clue_text(n, 10)
-        rewards(n, 10)
+        rewards(n, 10, REWARD_Y.get(n, 150))
 
 
 for n, items in DROPS.items():
@@ -384,7 +393,8 @@ def tiles():
     for k in range(1, 10):
         w(f"  place _ Tile frame={2 if k in marked else 1} stop x={102 + 34 * ((k - 1) % 3)} "
           f"y={74 + 34 * ((k - 1) // 3)} sx=0.6 sy=0.6 noinput on=2")
-    clue_text(12, 2)
+    # Its code on a plate under the small board, clear of the sign and the ring above it.
+    level_art.plated_clue(w, CLUES[12], 2, 182)
 
 
 puzzle(12, 2, "", tiles)
@@ -688,7 +698,8 @@ for k, name in VIEW_CLIPS.items():
             w("  place _ Item frame=5 stop x=81 y=31 sx=3 sy=3 alpha=0.8 noinput")
         # The item given back out stands below the hollow, which it leaves.
         # The Gear's hollow goes once the Lever is laid in its hub.
-        level_art.drop_slot(w, VIEW_TAKES[k], faint=True, mark=MARKS.get(VIEW_TAKES[k]),
+        # The Gear's hub shows no faint Lever: drawn in its hub, it read as a lever already there.
+        level_art.drop_slot(w, VIEW_TAKES[k], faint=k != 2, mark=MARKS.get(VIEW_TAKES[k]),
                             until=9 if PUZ[name]["rewards"] else 10, hollow_until=9 if k == 2 else None)
     elif k in NOT_PAPER:
         view_item(k, " span=1..9")
@@ -788,9 +799,16 @@ w("symbol DiamondSlot frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40
 w("  shape _ poly x=8 y=4 points=12,0;24,14;12,32;0,14 fill=#7FD8F0 line=#EAF8FF linewidth=1 noinput on=10")
 thing_head("M8", "main8", "m8")
 in_hollows("M8", "main8", "m8", [(f"n{k}", "DiamondSlot") for k in range(1, 6)], (40, 40), 0.65)
-w("symbol FigureMark autoplay=no shape=ellipse w=30 h=30 fill=#CDE6F0 alpha=0.3")
+# main8's figure takes a step at a press on its mark once a Diamond more is set: a faint mark on
+# a bare block read as a block that does nothing. The mark is a lit button bearing a Diamond, and
+# a pip at the figure's foot lights for each step taken.
+w("symbol FigureMark autoplay=no shape=ellipse w=30 h=30 fill=#34505E line=#7FD8F0 linewidth=2")
+w("  shape _ poly x=9 y=5 points=6,0;12,8;6,20;0,8 fill=#7FD8F0 line=#EAF8FF linewidth=1 noinput")
 labels = ",".join(f"a{k}:{10 * k - 9}" for k in range(1, 8))
 w(f"symbol Figure frames=61 labels={labels} autoplay=no shape=rect w=120 h=200 radius=30 fill=#7A98A8 shade=#444C56")
+for k in range(1, 7):
+    w(f"  shape _ ellipse x={13 + 16 * (k - 1)} y=178 w=12 h=12 fill=#1E242A noinput")
+    w(f"  shape _ ellipse x={15 + 16 * (k - 1)} y=180 w=8 h=8 fill=#7FD8F0 noinput span={10 * k + 1}..61")
 for k in range(1, 7):
     w(f"  place hm{k} FigureMark x={10 + 16 * (k - 1)} y={20 + 25 * (k - 1)} span={10 * k - 9}..{10 * k - 9}")
 # The clues close-ups the rooms hide once done: each code on a plate of its own.
@@ -1049,6 +1067,50 @@ def keep_sign(z):
 
 for _z in sorted(LOCK_WORDS_KEPT):
     keep_sign(_z)
+
+
+def clear_of_rewards():
+    """Each close-up's rewards clear of its lock's digit windows and of the sign its object bears
+    (where no opened render covers it), on the stage: a Lever laid over a chest's windows, an Egg over a niche's sign and a lever over a
+    panel's sign read as parts of what they lay on."""
+    lines = [part for line in out for part in line.split("\n")]
+    num = r"(-?[\d.]+)"
+
+    def at(ln, k, default=None):
+        m = re.search(rf" {k}={num}", ln)
+        return float(m.group(1)) if m else default
+
+    for z in sorted(R.clips):
+        view, sym = f"zoom{z}", f"Puz{z}"
+        head = next((i for i, ln in enumerate(lines) if ln.startswith(f"symbol {sym} ")), None)
+        frame = next((i for i, ln in enumerate(lines) if ln == f"  frame {view}"), None)
+        placed = next((ln for ln in lines[frame + 1:] if ln.startswith(f"    place puz{z} {sym} ")), None) \
+            if frame is not None else None
+        if head is None or placed is None:
+            continue
+        px, py, k = at(placed, "x"), at(placed, "y"), at(placed, "sx", 1.0)
+        body = list(itertools.takewhile(lambda ln: not ln.startswith("symbol "), lines[head + 1:]))
+
+        def boxes(pattern, wide, high):
+            return [(px + k * at(ln, "x"), py + k * at(ln, "y"), k * wide * at(ln, "sx", 1.0), k * high * at(ln, "sy", 1.0))
+                    for ln in body if re.match(pattern, ln)]
+        gifts = boxes(r"^  place obj\d+ Item ", 46, 46)
+        keep = boxes(r"^  place q\d+ Wheel ", 34, 48)
+        # (An opened object's render covers the sign its shut one bears.)
+        if view in SIGN_OF and not any(ln.startswith("  shape _ picture picture=R_") for ln in body):
+            sx, sy, d = level_art.render_sign_of(view, R.box(z), PROP, z in DROPS)
+            keep.append((sx, sy, d, d))
+        met = [(g, o) for g in gifts for o in keep if level_art._meets(g, o)]
+        assert not met, f"{view}: a reward lies over its lock's windows or its sign: {met}"
+
+
+clear_of_rewards()
+# The Gear's hub waits empty but for its Lever's mark: no faint Lever drawn in it.
+_lines = [part for ln in out for part in ln.split("\n")]
+_in2 = itertools.takewhile(lambda ln: not ln.startswith("symbol "),
+                           _lines[next(i for i, ln in enumerate(_lines) if ln.startswith("symbol In2 ")) + 1:])
+assert not any(re.match(rf"^  place _ Item frame={VIEW_TAKES[2]} stop .*alpha=", ln) for ln in _in2), \
+    "the Gear's hub draws the Lever faint, as if laid there"
 level_art.package_end(w, out)
 
 
