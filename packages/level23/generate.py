@@ -880,24 +880,25 @@ SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
 
 
 def cover_lying(zooms, first):
-    """The hot-spots of a room's objects grown over the items lying on them (written from
-    out[first] on): an item drawn over its pedestal's top took no tap there (main5's Skull stands
-    above its column's box), where it must lead to the close-up as the object does."""
-    spots = {m.group(1): i for i in range(len(out)) if (m := re.match(r"^    place (zoom\d+) Place ", out[i]))}
+    """The items lying on a room's objects (written from out[first] on) drawn inside their objects'
+    hot-spots, at its top at most: an item drawn over its pedestal's top took no tap there (main5's
+    Skull stood above its column's box), where it must lead to the close-up as the object does."""
+    spots = {m.group(1): out[i] for i in range(len(out)) if (m := re.match(r"^    place (zoom\d+) Place ", out[i]))}
     for z in zooms:
-        at = spots.get(f"zoom{z}")
-        if at is None:
+        spot = spots.get(f"zoom{z}")
+        if spot is None:
             continue
-        x, y, sx, sy = (float(re.search(rf" {k}=(-?[\d.]+)", out[at]).group(1)) for k in ("x", "y", "sx", "sy"))
-        box = [x, y, x + 100 * sx, y + 100 * sy]
+        x, y, sx, sy = (float(re.search(rf" {k}=(-?[\d.]+)", spot).group(1)) for k in ("x", "y", "sx", "sy"))
         for path, _ in LYING.get(z, []):
-            ln = next((ln for ln in out[first:] if re.match(rf"^    place {path} Item ", ln)), None)
-            if not ln:
+            at = next((i for i in range(first, len(out)) if re.match(rf"^    place {path} Item ", out[i])), None)
+            if at is None:
                 continue
-            ix, iy, k = (float(re.search(rf" {n}=(-?[\d.]+)", ln).group(1)) for n in ("x", "y", "sx"))
-            box = [min(box[0], ix), min(box[1], iy), max(box[2], ix + 46 * k), max(box[3], iy + 46 * k)]
-        out[at] = re.sub(r" x=\S+ y=\S+ sx=\S+ sy=\S+", f" x={box[0]:g} y={box[1]:g} sx={(box[2] - box[0]) / 100:.3f} "
-                         f"sy={(box[3] - box[1]) / 100:.3f}", out[at], count=1)
+            ix, iy, k = (float(re.search(rf" {n}=(-?[\d.]+)", out[at]).group(1)) for n in ("x", "y", "sx"))
+            nx = min(max(ix, x), x + 100 * sx - 46 * k)
+            ny = min(max(iy, y), y + 100 * sy - 46 * k)
+            out[at] = re.sub(r" x=\S+ y=\S+", f" x={nx:g} y={ny:g}", out[at], count=1)
+
+
 # A room's hint button where the top right of the room is an object: main5's star niche stands
 # there, which the button covered; there it stands on the floor under the way to Room 6.
 HINT_AT = {5: (660, 372)}

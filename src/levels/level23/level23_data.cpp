@@ -490,9 +490,7 @@ void addClips(engine::LevelSpec& spec) {
       {35, "pu1", 24, {29}}};
   for (const auto& [k, flag, h, rewards] : played) puzAt(puzzles, k, flag, h, rewards);
   // The passages: once done, every visit leads on 200 ms after the clip's end.
-  // A door that opens on the way on stays open a moment before play moves on, so its opening is
-  // seen (DOOR_OPEN_MS); zoom40's panel opens no door.
-  puzzles[puz(20)].finish = {.to = "main5", .delayMs = DOOR_OPEN_MS};
+  puzzles[puz(20)].finish = {.to = "main5", .delayMs = 200};
   puzzles[puz(40)].finish.to = "main7";
   puzzles[puz(40)].finish.delayMs = 200;
   // zoom32's clip opens at a press.
@@ -504,7 +502,7 @@ void addClips(engine::LevelSpec& spec) {
     p.stages = {
         {.label = "a1", .passWhen = placed, .passTo = "a2", .keepLock = true},
         {.label = "a2", .passWhen = solved(k), .passTo = "a3", .clickKey = solved(k), .hideHint = hint(h)}};
-    p.finish = {.to = to, .delayMs = k == 11 ? DOOR_OPEN_MS : 200};
+    p.finish = {.to = to, .delayMs = 200};
   }
   // The item views' clue clips: a press opens them and gives their clue; in2 and in7 take a drop.
   for (auto [k, flag] : {std::pair{6, "i44_hit"}, {8, "i45_hit"}, {9, "i46_hit"}, {10, "i47_hit"}})
@@ -519,6 +517,7 @@ void addClips(engine::LevelSpec& spec) {
                {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
   p5.end = [](Step& step) {
     if (!step.onView() || step.api.save().flag(solved(79))) return;
+    // Its door stays open a moment before play moves on, so its opening is seen.
     step.api.goToLater(DOOR_OPEN_MS, "main7");
   };
   // main7's two looping clips: they run from frame 2 round and round until zoom40's panel is
