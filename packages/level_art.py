@@ -4179,7 +4179,8 @@ def waiting_locks(spec, cards=None, made_from=None):
     return wanted
 
 
-def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, made_from=None, find=False):
+def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, made_from=None, find=False,
+                       plain=False):
     """Every lock and press panel of the written package `out` that waits for its clue and has no
     sign of its own gets one on its close-up: `<clip>_unarmed`, the sign unarmed_signs draws for
     its wait (unarmed_waits', and a clue the cards place in several rooms naming each), which the
@@ -4188,10 +4189,13 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, mad
     close-up lets it, clear of what is pressed, read or refused there; its symbols go ahead of the
     level timeline `Level<level>`. `find`: a sign sending the player to look at an item says to
     find it first ("find" for "item"), where a room's chain of locks hands the item out long after
-    its lock is met. Returns {symbol: 17 texts} for the caption table."""
+    its lock is met. `plain`: each sign worded as a player reads it (plain_wait). Returns {symbol:
+    17 texts} for the caption table."""
     wanted = waiting_locks(spec, cards, made_from)
     if find:
         wanted = {k: find_wait(v) for k, v in wanted.items()}
+    if plain:
+        wanted = {k: plain_wait(spec, k[0], v) for k, v in wanted.items()}
     out[:] = "\n".join(out).split("\n")
     head = _timeline_head(out)
     bodies, _ = _frame_bodies(out, head)
@@ -4237,6 +4241,18 @@ def find_wait(wait):
     """The wait `wait` (unarmed_waits') of a sign sending the player to look at an item, worded to
     find the item first: "look at this item" read as an item already held."""
     return ("find",) + tuple(wait[1:]) if wait[0] == "item" else wait
+
+
+def plain_wait(spec, view, wait):
+    """The wait `wait` (unarmed_waits') of the sign on close-up `view` worded as a player reads it:
+    its sort's plain one (caption_blocks.PLAIN_SORTS), "here" where the room it names is the room
+    `view` stands in, which the words call "this room"; a sort with no plain wording stays."""
+    import caption_blocks
+    sort = caption_blocks.PLAIN_SORTS.get(wait[0])
+    if not sort:
+        return wait
+    here = wait[1] == spec.scene_of().get(number(view, "zoom"))
+    return (sort + ("here" if here else ""),) + tuple(wait[1:])
 
 
 def item_wait(spec, item, clue=None, view=None, made_from=None, room=None):

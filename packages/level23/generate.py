@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
 """Level 23's art: the vault of the diamond slots, in its rendered rooms."""
+import itertools
+import re
 import sys
 sys.path.insert(0, "packages")
 
@@ -37,6 +39,7 @@ CLICK_OPEN = set(SPEC.click_opens())
 # zoom11, the lever of zoom46) or the board behind it (the gates of zoom45 and zoom49), "a3" done.
 STAGED = {11, 45, 46, 49}
 STAGE_LABELS = "a1:1,a2:10,a3:20"
+STAGE_OPEN = 11  # the first frame played after the press at "a2"
 # The ways on that a clip's end opens sit in that clip.
 WAY_IN = {11: "main3", 20: "main5"}
 out, w, item_frames = level_art.writer(CAP, ICON)
@@ -147,6 +150,29 @@ TILE_WORDS = [
     "Nhấn mỗi ô một lần: các ô có dấu sẽ sáng, như tấm bảng bên cạnh cho thấy."]
 if 12 in HINTS:
     CARD_OVERRIDES[level_art.number(HINTS[12], "mcHint_")] = dict(texts=TILE_WORDS)
+# zoom24's table takes a Statue found in room 5, which the player reaches only through this room's
+# door: the card says so, where "Find them in: Room 5" named a room not yet seen.
+FURTHER_WORDS = [
+    "Put the item shown here. It lies further on: in {room}, through this room's door.",
+    "ضع الغرض المعروض هنا. تجده أبعد من ذلك: في {room}، عبر باب هذه الغرفة.",
+    "Læg den viste ting her. Den ligger længere fremme: i {room}, gennem dette rums dør.",
+    "Posez ici l'objet montré. Il se trouve plus loin : {room}, par la porte de cette salle.",
+    "Leg das gezeigte Ding hierhin. Es liegt weiter vorn: in {room}, durch die Tür dieses Raums.",
+    "Βάλε εδώ το αντικείμενο που φαίνεται. Βρίσκεται πιο πέρα: {room}, από την πόρτα αυτού του χώρου.",
+    "Metti qui l'oggetto mostrato. Si trova più avanti: {room}, oltre la porta di questa sala.",
+    "示された物をここに置こう。それは先の{room}にある。この部屋の扉の向こう。",
+    "보이는 물건을 여기에 놓으세요. 그것은 더 앞, 이 방의 문 너머 {room}에 있어요.",
+    "Letakkan barang yang ditunjukkan di sini. Ia ada lebih jauh: di {room}, melalui pintu bilik ini.",
+    "Połóż tu pokazany przedmiot. Leży dalej: {room}, za drzwiami tej sali.",
+    "Coloque aqui o item mostrado. Ele está mais adiante: {room}, pela porta desta sala.",
+    "Положите сюда показанный предмет. Он дальше: {room}, за дверью этого зала.",
+    "Pon aquí el objeto mostrado. Está más adelante: {room}, tras la puerta de esta sala.",
+    "Lägg den visade saken här. Den ligger längre fram: i {room}, genom det här rummets dörr.",
+    "Gösterilen eşyayı buraya koy. Daha ileride: {room}, bu odanın kapısından geçince.",
+    "Đặt vật được chỉ vào đây. Nó ở xa hơn: {room}, qua cửa của phòng này."]
+CARD_OVERRIDES[level_art.number(HINTS[24], "mcHint_")] = dict(
+    texts=[t.format(room=r.format(level_art.hint_cards(SPEC)[level_art.number(HINTS[24], "mcHint_")].room))
+           for t, r in zip(FURTHER_WORDS, caption_blocks.ROOM)])
 
 
 def goal_toggle(z):
@@ -234,9 +260,17 @@ def puzzle(n, frames, labels, face=None, units=None, copy_units=None, opens=None
            lambda: body(scene_of(n), copy_units, copy_face))
 
 
+# Where a clip hands out its reward, where the middle of its face would lay it over something
+# drawn: a chest's in its opened top, not over its digit windows; zoom15's niche above its room
+# sign (zoom24's too); zoom45's panel between its hollows and its room sign.
+REWARD_Y = {**{n: 24 for n in LOCKS if R.prop(n) == "chest"}, 15: 124, 24: 126, 45: 104}
+# A code a chest shows once open lies on a plate in its opened top, not floating over the lid.
+PLATED = {n for n in LOCKS if R.prop(n) == "chest"}
+plated_text = level_art.plated_clue_writer(w, CLUES)
 # Code locks: wheels q1.. in the slots the render cut, opening from "a1" on what they give.
 for n, answer in LOCKS.items():
-    puzzle(n, 10, "a1:2", lambda n=n: (clue_text(n, 10), rewards(n, 10)),
+    puzzle(n, 10, "a1:2", lambda n=n: ((plated_text if n in PLATED else clue_text)(n, 10),
+                                       rewards(n, 10, REWARD_Y.get(n, 150))),
            lambda view, n=n, k=len(answer): R.in_slots(n, k, "q", "Wheel", wide=34, fill=True), opens="2..10")
 DRAWN = set(LOCKS)
 # Press-in-order panels: stone buttons q1.. where the panel's face has them cut, each numbered.
@@ -272,7 +306,7 @@ def slots(n, end, copy=False):
     else:
         w(f"  place sw Switch x=220 y=90 noinput span=10..{end - 1}")
         w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..{end - 1}")
-    rewards(n, end)
+    rewards(n, end, REWARD_Y.get(n, 150))
 
 
 for n in sorted(STAGED):
@@ -280,7 +314,10 @@ for n in sorted(STAGED):
     labels = STAGE_LABELS.replace("a3:20", f"a3:{end}")
     way = (lambda view, n=n, end=end: door_way(n, WAY_IN[n], end, view != f"zoom{n}")) if n in WAY_IN else None
     carry = (lambda view, n=n: R.carried(n, view)) if n in HOT_GATES else way
-    puzzle(n, end, labels, lambda n=n, end=end: slots(n, end), way, carry, opens=f"{end}..{end}",
+    # A door the handle opens stands open from the press on, as its way opens: shown open on its
+    # last frame alone, it flashed open as play moved on.
+    opened = f"{STAGE_OPEN}..{end}" if n in WAY_IN else f"{end}..{end}"
+    puzzle(n, end, labels, lambda n=n, end=end: slots(n, end), way, carry, opens=opened,
            copy_face=lambda n=n, end=end: slots(n, end, True))
     DRAWN.add(n)
 # Socket sets: the sockets q1.. in the seal's hollows (in a row across zoom20's door), each showing
@@ -314,7 +351,7 @@ for n, k in SOCKETS.items():
     puzzle(n, end, "", lambda n=n, end=end: (clue_text(n, end, 175), rewards(n, end, 160)),
            lambda view, n=n, k=k, end=end: sockets(n, k, view, end),
            lambda view, n=n, k=k, end=end: sockets(n, k, view, end),
-           opens=f"{end}..{end}" if n in WAY_IN else f"2..{end}")
+           opens=f"2..{end}")
     DRAWN.add(n)
 
 
@@ -328,7 +365,7 @@ def dropped(n, item, copy=False):
     w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
     if not copy:
         clue_text(n, 10)
-        rewards(n, 10)
+        rewards(n, 10, REWARD_Y.get(n, 150))
 
 
 for n, items in DROPS.items():
@@ -356,7 +393,8 @@ def tiles():
     for k in range(1, 10):
         w(f"  place _ Tile frame={2 if k in marked else 1} stop x={102 + 34 * ((k - 1) % 3)} "
           f"y={74 + 34 * ((k - 1) // 3)} sx=0.6 sy=0.6 noinput on=2")
-    clue_text(12, 2)
+    # Its code on a plate under the small board, clear of the sign and the ring above it.
+    level_art.plated_clue(w, CLUES[12], 2, 182)
 
 
 puzzle(12, 2, "", tiles)
@@ -483,12 +521,23 @@ board(72, 25, lambda k: (50 + 46 * ((k - 1) % 5), 14 + 46 * ((k - 1) // 5)), "Pi
 
 # The exchange boards' rule in words, under each: two taps on pieces the board joins trade them, so
 # two taps that change nothing seen (plain pieces alike) never read as a board that does nothing.
-TRADES = {70: "LinkedTradeWords", 72: "TradeWords"}
+TRADES = {70: "LinkedTradeWords", 72: "TradeWords", 71: "RunWords"}
 # The grid's words as level 21 sets them, on a plate as wide; the linked board's fit its own.
 for sym, ww in (("LinkedTradeWords", 340), ("TradeWords", 360)):
     level_art.word_symbol(w, sym, ww, 44, "radius=6 fill=#1E242A alpha=0.75")
 # The maze's rule over it: its arrows move the marker while held, which a tap alone barely shows.
 level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75")
+# The ball run's rule and goal under it: its arrows show only once a block is pressed, and a ball
+# rolls only up a free lane, so taps on the balls alone read as a board that does nothing.
+level_art.word_symbol(w, "RunWords", 340, 44, "radius=6 fill=#1E242A alpha=0.75")
+# Words under a close-up's object saying where its code or setting lies, gone once it is open (the
+# level hides `lockwords` at the clip's last frame): room 2's moon panel, whose code no view of
+# the level shows (its "?" gives it), and room 6's sliders, set as a disc of that room shows them.
+# Room 3's diamond chest keeps its waiting sign there in the same way (LOCK_WORDS_KEPT).
+LOCK_WORDS = {4: "NoClueWords", 35: "RackWords"}
+LOCK_WORDS_KEPT = {18}
+for _sym in LOCK_WORDS.values():
+    level_art.word_symbol(w, _sym, 440, 44, "radius=6 fill=#2B2116 alpha=0.85")
 
 
 def goal_column(z, sym, size=34):
@@ -649,7 +698,8 @@ for k, name in VIEW_CLIPS.items():
             w("  place _ Item frame=5 stop x=81 y=31 sx=3 sy=3 alpha=0.8 noinput")
         # The item given back out stands below the hollow, which it leaves.
         # The Gear's hollow goes once the Lever is laid in its hub.
-        level_art.drop_slot(w, VIEW_TAKES[k], faint=True, mark=MARKS.get(VIEW_TAKES[k]),
+        # The Gear's hub shows no faint Lever: drawn in its hub, it read as a lever already there.
+        level_art.drop_slot(w, VIEW_TAKES[k], faint=k != 2, mark=MARKS.get(VIEW_TAKES[k]),
                             until=9 if PUZ[name]["rewards"] else 10, hollow_until=9 if k == 2 else None)
     elif k in NOT_PAPER:
         view_item(k, " span=1..9")
@@ -744,14 +794,25 @@ def dial_at(view, name):
     return x, y, round(bw / 60, 3)
 
 
-w("symbol DiamondSlot frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40 h=40 fill=#1E242A alpha=0.6 "
-  "line=#CDE6F0 linewidth=2")
-w("  shape _ poly x=8 y=4 points=12,0;24,14;12,32;0,14 fill=#7FD8F0 line=#EAF8FF linewidth=1 noinput on=10")
+# main8's slots take the Diamonds in their order only: each empty one bears its number, so a
+# Diamond dropped on a later one first is not read as a drop that failed to take.
+for k in range(1, 6):
+    w(f"symbol DiamondSlot{k} frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40 h=40 fill=#1E242A alpha=0.6 "
+      "line=#CDE6F0 linewidth=2")
+    w(f"  text num x=0 y=7 w=40 h=26 size=22 bold align=center colour=#CDE6F0 noinput span=1..9 \"{k}\"")
+    w("  shape _ poly x=8 y=4 points=12,0;24,14;12,32;0,14 fill=#7FD8F0 line=#EAF8FF linewidth=1 noinput on=10")
 thing_head("M8", "main8", "m8")
-in_hollows("M8", "main8", "m8", [(f"n{k}", "DiamondSlot") for k in range(1, 6)], (40, 40), 0.65)
-w("symbol FigureMark autoplay=no shape=ellipse w=30 h=30 fill=#CDE6F0 alpha=0.3")
+in_hollows("M8", "main8", "m8", [(f"n{k}", f"DiamondSlot{k}") for k in range(1, 6)], (40, 40), 0.65)
+# main8's figure takes a step at a press on its mark once a Diamond more is set: a faint mark on
+# a bare block read as a block that does nothing. The mark is a lit button bearing a Diamond, and
+# a pip at the figure's foot lights for each step taken.
+w("symbol FigureMark autoplay=no shape=ellipse w=30 h=30 fill=#34505E line=#7FD8F0 linewidth=2")
+w("  shape _ poly x=9 y=5 points=6,0;12,8;6,20;0,8 fill=#7FD8F0 line=#EAF8FF linewidth=1 noinput")
 labels = ",".join(f"a{k}:{10 * k - 9}" for k in range(1, 8))
 w(f"symbol Figure frames=61 labels={labels} autoplay=no shape=rect w=120 h=200 radius=30 fill=#7A98A8 shade=#444C56")
+for k in range(1, 7):
+    w(f"  shape _ ellipse x={13 + 16 * (k - 1)} y=178 w=12 h=12 fill=#1E242A noinput")
+    w(f"  shape _ ellipse x={15 + 16 * (k - 1)} y=180 w=8 h=8 fill=#7FD8F0 noinput span={10 * k + 1}..61")
 for k in range(1, 7):
     w(f"  place hm{k} FigureMark x={10 + 16 * (k - 1)} y={20 + 25 * (k - 1)} span={10 * k - 9}..{10 * k - 9}")
 # The clues close-ups the rooms hide once done: each code on a plate of its own.
@@ -816,6 +877,37 @@ COPIED = {z for zs in SPEC.copies().values() for z in zs} | HOT_GATES
 # main8's stepping figure, drawn by the engine, stands on the floor before the slots, clear of them.
 FIGURE_AT = (452, 270, 0.85)
 SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+
+
+def cover_lying(zooms, first):
+    """The items lying on a room's objects (written from out[first] on) drawn inside their objects'
+    hot-spots, at its top at most: an item drawn over its pedestal's top took no tap there (main5's
+    Skull stood above its column's box), where it must lead to the close-up as the object does."""
+    spots = {m.group(1): out[i] for i in range(len(out)) if (m := re.match(r"^    place (zoom\d+) Place ", out[i]))}
+    for z in zooms:
+        spot = spots.get(f"zoom{z}")
+        if spot is None:
+            continue
+        x, y, sx, sy = (float(re.search(rf" {k}=(-?[\d.]+)", spot).group(1)) for k in ("x", "y", "sx", "sy"))
+        for path, _ in LYING.get(z, []):
+            at = next((i for i in range(first, len(out)) if re.match(rf"^    place {path} Item ", out[i])), None)
+            if at is None:
+                continue
+            ix, iy, k = (float(re.search(rf" {n}=(-?[\d.]+)", out[at]).group(1)) for n in ("x", "y", "sx"))
+            nx = min(max(ix, x), x + 100 * sx - 46 * k)
+            ny = min(max(iy, y), y + 100 * sy - 46 * k)
+            out[at] = re.sub(r" x=\S+ y=\S+", f" x={nx:g} y={ny:g}", out[at], count=1)
+
+
+# A room's hint button where the top right of the room is an object: main5's star niche stands
+# there, which the button covered; there it stands on the floor under the way to Room 6.
+HINT_AT = {5: (660, 372)}
+for _s, _room in SCENES.items():
+    if _room["hints"] and _s in range(1, 11):
+        _hx, _hy = HINT_AT.get(_s, (640, 100))
+        _met = [n for n, (x, y, bw, bh) in ART[f"main{_s}"]["places"].items()
+                if _hx < x + bw and x < _hx + 44 and _hy < y + bh and y < _hy + 44]
+        assert not _met, f"main{_s}'s hint button covers {_met}"
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     if s == 11:
@@ -831,7 +923,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # (A clue's object keeps its code there instead, on the plate below.)
     level_art.render_spent_marks(w, [z for z in zooms if z not in HOT_GATES | GATED_BOARDS | SPENT_CLUES], places,
                                  SPENT)
+    first = len(out)
     R.lying(zooms, label, LYING)
+    cover_lying(zooms, first)
     placed = {path for z in zooms for path, _ in LYING.get(z, [])}
     # Signs tell a room's like objects apart.
     SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in GATED_BOARDS], label, {f"zoom{z}" for z in DROPS}))
@@ -862,7 +956,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if s == 10:
         w("    place bg10 Still10 x=0 y=0")
     for h in SCENES[s]["hints"]:
-        w(f"    place {h['path']} Hint x=640 y=100")
+        w(f"    place {h['path']} Hint x={HINT_AT.get(s, (640, 100))[0]} y={HINT_AT.get(s, (640, 100))[1]}")
     for p in sorted({r["path"] for r in SCENES[s]["hideWhen"]} - placed):
         if p.startswith("obj"):
             w(f"    place {p} Item frame={p[3:]} stop x={200 + 10 * int(p[3:])} y=380 noinput")
@@ -910,7 +1004,7 @@ for z in range(1, 74):
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
         if z in TRADES:
-            w(f"    place rule {TRADES[z]} x={160 if z == 70 else 150} y=356 noinput")
+            w(f"    place rule {TRADES[z]} x={150 if z == 72 else 160} y=356 noinput")
         skip = next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")
         if SPEC.board(z) and skip["clueToggle"] and not skip["toggleArmed"]:
             # A goal that stands as drawn: right of the board, clear of the strip.
@@ -923,6 +1017,10 @@ for z in range(1, 74):
             level_art.challenge_offer(w, z)
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in LOCK_WORDS:
+        # Under the object, over the progress bar of a press panel.
+        lx, ly = level_art.render_under(box, 440, 44, bottom=392)
+        w(f"    place lockwords {LOCK_WORDS[z]} x={lx} y={ly} noinput")
     if z == 12:
         gx, gy = level_art.render_beside(box, 118, 118)
         w(f"    place goal Goal12 x={gx} y={gy} noinput")
@@ -959,7 +1057,65 @@ level_art.refusal_signs(out, SPEC, 23, locks=True)
 # it says so, or the last Diamond is never found.
 level_art.tap_to_open_words(out, SPEC, 23, views=("zoom",))
 # A lock still waiting for its clue says where that clue lies.
-UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 23, level_art.hint_cards(SPEC, CARD_OVERRIDES))
+# Worded as the player reads them: what to do and where, "this room" for the lock's own room.
+UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 23, level_art.hint_cards(SPEC, CARD_OVERRIDES), plain=True)
+assert UNARMED_TEXTS and not any(t.startswith("Not ready") for ts in UNARMED_TEXTS.values() for t in ts), \
+    "every waiting sign of level 23 says what to do, not that the lock is not ready"
+
+
+def keep_sign(z):
+    """Close-up z's waiting sign kept once its clue is seen, until its lock opens: the same sign
+    as `lockwords` under it, which the engine does not hide with the clue seen."""
+    at = next(i for i, ln in enumerate(out) if re.match(rf"^\s+place puz{z}_unarmed ", ln))
+    out.insert(at, re.sub(rf"place puz{z}_unarmed ", "place lockwords ", out[at]))
+
+
+for _z in sorted(LOCK_WORDS_KEPT):
+    keep_sign(_z)
+
+
+def clear_of_rewards():
+    """Each close-up's rewards clear of its lock's digit windows and of the sign its object bears
+    (where no opened render covers it), on the stage: a Lever laid over a chest's windows, an Egg over a niche's sign and a lever over a
+    panel's sign read as parts of what they lay on."""
+    lines = [part for line in out for part in line.split("\n")]
+    num = r"(-?[\d.]+)"
+
+    def at(ln, k, default=None):
+        m = re.search(rf" {k}={num}", ln)
+        return float(m.group(1)) if m else default
+
+    for z in sorted(R.clips):
+        view, sym = f"zoom{z}", f"Puz{z}"
+        head = next((i for i, ln in enumerate(lines) if ln.startswith(f"symbol {sym} ")), None)
+        frame = next((i for i, ln in enumerate(lines) if ln == f"  frame {view}"), None)
+        placed = next((ln for ln in lines[frame + 1:] if ln.startswith(f"    place puz{z} {sym} ")), None) \
+            if frame is not None else None
+        if head is None or placed is None:
+            continue
+        px, py, k = at(placed, "x"), at(placed, "y"), at(placed, "sx", 1.0)
+        body = list(itertools.takewhile(lambda ln: not ln.startswith("symbol "), lines[head + 1:]))
+
+        def boxes(pattern, wide, high):
+            return [(px + k * at(ln, "x"), py + k * at(ln, "y"), k * wide * at(ln, "sx", 1.0), k * high * at(ln, "sy", 1.0))
+                    for ln in body if re.match(pattern, ln)]
+        gifts = boxes(r"^  place obj\d+ Item ", 46, 46)
+        keep = boxes(r"^  place q\d+ Wheel ", 34, 48)
+        # (An opened object's render covers the sign its shut one bears.)
+        if view in SIGN_OF and not any(ln.startswith("  shape _ picture picture=R_") for ln in body):
+            sx, sy, d = level_art.render_sign_of(view, R.box(z), PROP, z in DROPS)
+            keep.append((sx, sy, d, d))
+        met = [(g, o) for g in gifts for o in keep if level_art._meets(g, o)]
+        assert not met, f"{view}: a reward lies over its lock's windows or its sign: {met}"
+
+
+clear_of_rewards()
+# The Gear's hub waits empty but for its Lever's mark: no faint Lever drawn in it.
+_lines = [part for ln in out for part in ln.split("\n")]
+_in2 = itertools.takewhile(lambda ln: not ln.startswith("symbol "),
+                           _lines[next(i for i, ln in enumerate(_lines) if ln.startswith("symbol In2 ")) + 1:])
+assert not any(re.match(rf"^  place _ Item frame={VIEW_TAKES[2]} stop .*alpha=", ln) for ln in _in2), \
+    "the Gear's hub draws the Lever faint, as if laid there"
 level_art.package_end(w, out)
 
 
@@ -993,6 +1149,64 @@ MAZE_WORDS = [
     "Håll in en pil för att flytta kulan, släpp för att stoppa den. För den till den gröna rutan.",
     "Topu hareket ettirmek için bir oku basılı tut, durdurmak için bırak. Onu yeşil kareye götür.",
     "Giữ một mũi tên để di chuyển quả bóng, thả ra để dừng. Đưa nó tới ô xanh lá."]
+# zoom71's rule and goal, under the board.
+RUN_WORDS = [
+    "Tap a block, then an arrow, to slide it off a lane. Tap a ball to roll it into a hole.",
+    "انقر كتلة ثم سهمًا لتزيحها عن الممر. انقر كرة لتتدحرج إلى حفرة.",
+    "Tryk på en klods og så en pil for at skubbe den væk fra en bane. Tryk på en kugle, så ruller den i et hul.",
+    "Touchez un bloc puis une flèche pour le pousser hors d'une voie. Touchez une bille pour la faire rouler dans un trou.",
+    "Tippe einen Block und dann einen Pfeil, um ihn aus einer Bahn zu schieben. Tippe eine Kugel, damit sie in ein Loch rollt.",
+    "Πάτα ένα τουβλάκι και μετά ένα βέλος για να το βγάλεις από μια διαδρομή. Πάτα μια μπάλα να κυλήσει σε μια τρύπα.",
+    "Tocca un blocco, poi una freccia, per spostarlo da una corsia. Tocca una pallina per farla rotolare in una buca.",
+    "ブロックをタップしてから矢印をタップすると道からずらせる。玉をタップすると穴まで転がる。",
+    "블록을 누른 뒤 화살표를 눌러 길에서 밀어내세요. 공을 누르면 구멍까지 굴러가요.",
+    "Ketik blok, kemudian anak panah, untuk menolaknya dari laluan. Ketik bola untuk menggolekkannya ke lubang.",
+    "Dotknij klocka, a potem strzałki, by zsunąć go z toru. Dotknij kulki, by wtoczyła się do dołka.",
+    "Toque num bloco e depois numa seta para tirá-lo de uma pista. Toque numa bola para rolá-la até um buraco.",
+    "Коснитесь блока, затем стрелки, чтобы сдвинуть его с дорожки. Коснитесь шара, и он скатится в лунку.",
+    "Toca un bloque y luego una flecha para sacarlo de un carril. Toca una bola para que ruede hasta un hoyo.",
+    "Tryck på ett block och sedan en pil för att skjuta bort det från en bana. Tryck på en kula så rullar den i ett hål.",
+    "Bir bloğa, sonra bir oka dokunarak onu yoldan kaydır. Bir topa dokun, bir deliğe yuvarlansın.",
+    "Chạm một khối rồi một mũi tên để đẩy nó khỏi đường. Chạm một quả bóng để nó lăn vào lỗ."]
+# zoom4's panel, whose code no view of the level shows: its "?" card gives it.
+NO_CLUE_WORDS = [
+    "No clue in the vault shows this code: the ? button gives it.",
+    "لا يُظهر أي دليل في القبو هذا الرمز: زر ؟ يعطيه.",
+    "Intet spor i hvælvingen viser denne kode: knappen ? giver den.",
+    "Aucun indice de la crypte ne montre ce code : le bouton ? le donne.",
+    "Kein Hinweis im Gewölbe zeigt diesen Code: der Knopf ? nennt ihn.",
+    "Κανένα στοιχείο στον θόλο δεν δείχνει αυτόν τον κωδικό: το κουμπί ? τον δίνει.",
+    "Nessun indizio nella cripta mostra questo codice: il pulsante ? lo dà.",
+    "この暗号を示す手がかりは地下室にない。?ボタンが教えてくれる。",
+    "금고의 어떤 단서도 이 암호를 보여 주지 않아요. ? 버튼이 알려 줘요.",
+    "Tiada petunjuk di bilik kebal menunjukkan kod ini: butang ? memberikannya.",
+    "Żadna wskazówka w krypcie nie pokazuje tego kodu: poda go przycisk ?.",
+    "Nenhuma pista da cripta mostra este código: o botão ? dá-o.",
+    "Ни одна подсказка в склепе не показывает этот код: его даёт кнопка ?.",
+    "Ninguna pista de la cripta muestra este código: el botón ? lo da.",
+    "Ingen ledtråd i valvet visar den här koden: knappen ? ger den.",
+    "Mahzende hiçbir ipucu bu şifreyi göstermez: ? düğmesi verir.",
+    "Không manh mối nào trong hầm cho thấy mã này: nút ? cho biết."]
+# zoom35's sliders: where their setting shows.
+RACK_PLATE_WORDS = [
+    "Set the sliders as a disc in this room shows them.",
+    "اضبط المنزلقات كما يُظهرها قرص في هذه الغرفة.",
+    "Stil skyderne, som en skive i dette rum viser dem.",
+    "Réglez les curseurs comme les montre un disque de cette salle.",
+    "Stell die Schieber so, wie eine Scheibe in diesem Raum sie zeigt.",
+    "Ρύθμισε τα συρόμενα όπως τα δείχνει ένας δίσκος σε αυτόν τον χώρο.",
+    "Imposta i cursori come li mostra un disco in questa sala.",
+    "この部屋の円盤が示す通りにスライダーを合わせよう。",
+    "이 방의 원판이 보여 주는 대로 슬라이더를 맞추세요.",
+    "Tetapkan gelangsar seperti yang ditunjukkan cakera di bilik ini.",
+    "Ustaw suwaki tak, jak pokazuje je tarcza w tej sali.",
+    "Ajuste os controles como um disco desta sala os mostra.",
+    "Установите ползунки так, как их показывает диск в этом зале.",
+    "Ajusta los deslizadores como los muestra un disco de esta sala.",
+    "Ställ reglagen som en skiva i det här rummet visar dem.",
+    "Sürgüleri bu odadaki bir diskin gösterdiği gibi ayarla.",
+    "Đặt các thanh trượt như một chiếc đĩa trong phòng này chỉ."]
+assert SCENE_OF[RACK_CLUE] == SCENE_OF[35], "zoom35's words say its disc stands in its own room"
 # zoom40's solved panel: what it changed in its room, as it hands out nothing.
 STILLED_WORDS = [
     "Done: the dials on the wall stop turning.", "تمّ: تتوقف الأقراص على الجدار عن الدوران.",
@@ -1158,6 +1372,7 @@ STORY = [
 own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
        "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
+own.update({"RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(23)) + "\n")

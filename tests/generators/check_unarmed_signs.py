@@ -217,6 +217,30 @@ def checks(level_art, check):
     check(f"with find, each look-at-item sign is a find-it sign for the same item and room: {named(found)}",
           named(plain) and named(plain) == named(found)
           and not any(" UnarmedItem" in ln for ln in found) and any(" UnarmedFind" in ln for ln in found))
+    # Worded plainly, each sign keeps its room and item, and its sort's plain words say "this room"
+    # where the room it names is the lock's own: zoom1 and zoom2 stand in room 2 (their way back
+    # is main2), zoom8 and zoom10 in room 3.
+    worded = list(base)
+    level_art.sign_waiting_locks(worded, spec, 9, plain=True)
+    placed = {m.group(1): m.group(2) for ln in worded
+              if (m := re.match(r"\s+place (puz\d+)_unarmed (\S+) ", ln))}
+    waits = level_art.waiting_locks(spec)
+    check(f"plain_wait keeps each sign's room and item, 'here' in the lock's own room: {waits}",
+          all(level_art.plain_wait(spec, v, w)[1:] == tuple(w[1:]) for (v, _), w in waits.items())
+          and all(level_art.plain_wait(spec, v, w)[0].endswith("here") ==
+                  (w[1] == spec.scene_of().get(level_art.number(v, "zoom"))) for (v, _), w in waits.items()))
+    check(f"with plain, every sign is worded plainly, for the same item: {placed}",
+          placed and all(re.match(r"Unarmed(Shown|On|Open|Match)", sym) for sym in placed.values())
+          and named(plain) == sorted(re.sub(r"^Unarmed(On|Onhere)", "", sym) for sym in placed.values()
+                                     if sym.startswith("UnarmedOn")))
+    import caption_blocks
+    here = caption_blocks.unarmed_words("shownhere", 2)
+    check("the plain words name no room where the lock stands in it, and the room elsewhere, in 17 languages",
+          len(here) == 17 and not any("2" in t for t in here) and len(set(here)) == 17
+          and all(len(caption_blocks.unarmed_words(k, 3)) == 17 and all("3" in t for t in caption_blocks.unarmed_words(k, 3))
+                  for k in caption_blocks.PLAIN_SORTS.values())
+          and not any(t.startswith("Not ready") for k in caption_blocks.PLAIN_WAIT_WORDS
+                      for t in caption_blocks.unarmed_words(k, 3)))
     # Every level: a sign whose words send the player to an item draws that item, on a frame of the
     # level's own strip.
     for level, lines in art_kit_check.level_packages(repo, [f"level{n:02d}" for n in range(1, 26)]):
@@ -229,7 +253,8 @@ def checks(level_art, check):
 
 
 # The English words of a sign that sends the player to an item, with any room.
-ITEM_WORDS = re.compile(r"Not ready: (look at (this|an) item from|find this item in) .*")
+ITEM_WORDS = re.compile(r"(Not ready: (look at (this|an) item from|find this item in)|Its code is on this item|"
+                        r"Its code: find this item) .*")
 
 
 def sign_items(lines):

@@ -5,6 +5,7 @@
 // main11 before and after its story is seen.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "levels/level23/agamecontainer23.h"
@@ -355,6 +356,52 @@ TEST_F(Level23Play, AMazeArrowTappedMovesTheMarkerAStep) {
   EXPECT_LE(tapped - start, levels::level23::MAZE_TAP_FRAMES * levels::level23::MAZE_SPEED);
   ASSERT_TRUE(run("frames 6"));
   EXPECT_EQ(x(), tapped);
+}
+
+// The sliding board of room 6 and the swap board of room 7 count quick taps: the whole solution
+// tapped a frame to three apart, most taps while a piece still glides, solves the board once the
+// glides have played out, as it does tapped slowly.
+TEST_F(Level23Play, TheSlidingAndSwapBoardsCountQuickTaps) {
+  struct Board {
+    const char *zoom, *puz, *solvedFlag;
+  };
+  for (auto [zoom, puz, solvedFlag] :
+       {Board{"zoom68", "puz68", "puzzlesolved73"}, {"zoom70", "puz70", "puzzlesolved75"}}) {
+    SCOPED_TRACE(zoom);
+    std::ifstream in(testsupport::sourcePath("tests/walkthroughs/level23/" + std::string(puz) + ".solution.walk"));
+    std::string line, script = "settle\n";
+    int taps = 0;
+    while (std::getline(in, line))
+      if (line.rfind("tap ", 0) == 0)
+        script += line + "\nframes " + std::to_string(1 + taps++ % 3) + "\n";
+    ASSERT_GT(taps, 8);
+    ASSERT_TRUE(onBoard(zoom));
+    EXPECT_FALSE(save().flag(solvedFlag));
+    ASSERT_TRUE(run(script));
+    EXPECT_FALSE(save().flag(solvedFlag));
+    ASSERT_TRUE(run("wait 60000\nsettle"));
+    EXPECT_TRUE(save().flag(solvedFlag));
+  }
+}
+
+// An item lying on its object is drawn over the object's top (main5's Skull above its column):
+// the object's hot-spot covers the item whole, so a tap on the item drawn opens its close-up.
+TEST_F(Level23Play, AnObjectsHotSpotCoversTheItemLyingOnIt) {
+  struct Lying {
+    const char *scene, *spot, *item;
+  };
+  for (auto [scene, spot, item] :
+       {Lying{"main1", "zoom1", "obj1"}, {"main1", "zoom2", "obj2"}, {"main2", "zoom8", "obj7"},
+        {"main3", "zoom17", "obj14"}, {"main4", "zoom21", "obj17"}, {"main5", "zoom26", "obj22"}}) {
+    SCOPED_TRACE(item);
+    go(scene);
+    ASSERT_TRUE(run(std::string("settle\nexpect ${L} label ") + scene + "\nexpect ${L}." + item + " seen yes"));
+    const platform::Rect s = level()->timeline().child(spot)->bounds(), i = level()->timeline().child(item)->bounds();
+    EXPECT_LE(s.x, i.x + 0.5);
+    EXPECT_LE(s.y, i.y + 0.5);
+    EXPECT_GE(s.right(), i.right() - 0.5);
+    EXPECT_GE(s.bottom(), i.bottom() - 0.5);
+  }
 }
 
 }  // namespace

@@ -517,7 +517,8 @@ void addClips(engine::LevelSpec& spec) {
                {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
   p5.end = [](Step& step) {
     if (!step.onView() || step.api.save().flag(solved(79))) return;
-    step.api.goToLater(200, "main7");
+    // Its door stays open a moment before play moves on, so its opening is seen.
+    step.api.goToLater(DOOR_OPEN_MS, "main7");
   };
   // main7's two looping clips: they run from frame 2 round and round until zoom40's panel is
   // solved, then stand at "a2".
@@ -527,6 +528,15 @@ void addClips(engine::LevelSpec& spec) {
                      .stopAtEnd = false,
                      .resumeWhen = solved(40),
                      .resumeAt = "a2"};
+  // The words under room 2's moon panel, room 3's diamond chest and room 6's sliders, which say
+  // where the code or setting lies (`lockwords`), go once it is open.
+  for (int k : {4, 18, 35}) {
+    auto& clip = puzzles[puz(k)];
+    clip.end = [before = clip.end](Step& step) {
+      if (before) before(step);
+      if (step.onView()) step.hideOnView("lockwords");
+    };
+  }
 }
 
 // zoom12's tiles, armed on the close-up at every visit (the scene's copy shows them only).
@@ -657,7 +667,9 @@ void addGates(engine::LevelSpec& spec) {
 void addBoards(engine::LevelSpec& spec) {
   const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pz::glowOf(0xFFFFFF, 1, 20, 2);
   // zoom65: each slide is counted and tested 100 ms after it ends; it plays the move challenge.
-  const pz::BoardStyle slide{.moveGlow = blue, .settleMs = 100};
+  // Quick taps count on the sliding and swap boards: a tap while a piece glides is played as it
+  // lands, where the glide's input lock dropped it.
+  const pz::BoardStyle slide{.moveGlow = blue, .settleMs = 100, .lockInput = false, .queuePresses = true};
   auto& p65 = spec.skippable(2);
   p65.clueToggle = true;
   p65.board = boardOf(pz::slideView, slide, slideBoard65);
@@ -680,7 +692,9 @@ void addBoards(engine::LevelSpec& spec) {
                             .startDelayMs = delay,
                             .selectGlow = white,
                             .refusedGlows = false,
-                            .settleMs = settle};
+                            .settleMs = settle,
+                            .lockInput = false,
+                            .queuePresses = true};
     return boardOf(pz::swapView, st, layout, SWAP_OPTIONS);
   };
   spec.skippable(6).board = swaps(400, 1.0, 2000, swapBoard70);

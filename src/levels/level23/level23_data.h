@@ -18,6 +18,9 @@ inline constexpr int SLOT_COUNT = 37;
 inline constexpr int TIMED_SECONDS = 300;
 inline constexpr int MOVE_LIMIT = 6;
 inline constexpr int GEAR = 5;
+// How long main5's door, which its clip opens at once, stands open before play moves on: long
+// enough to see it open.
+inline constexpr int DOOR_OPEN_MS = 900;
 // The five interchangeable Diamonds the slots of main8 take.
 inline const std::vector<int> DIAMONDS = {26, 27, 32, 34, 35};
 
