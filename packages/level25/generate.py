@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 25's art: the starlit sanctum at the end of the road, in its rendered rooms."""
+import re
 import sys
 from functools import partial
 
@@ -79,6 +80,9 @@ item_frames = partial(item_frames, marks=MARKS)
 BTN = level_art.BUTTON_FACE
 # A recess cut into an object's stone, in the sanctum's dark.
 RECESS = "fill=#34304A shade=#2A2638 line=#2A2638 linewidth=2"
+# Over a hollow waiting for its item: painted, though unseen, so it takes the tap the engine answers
+# with the target's sign of what it waits for.
+CATCH = "fill=#000000 alpha=0.01"
 
 level_art.package_notes(w, """\
 Level 25 package: the starlit sanctum, the last level, in its rendered rooms. Nine scenes, the
@@ -139,12 +143,21 @@ level_art.spent_symbol(w)
 # A lock waiting for its clue is dimmed by the engine, yet its wheels still turn: the sign over it,
 # shown exactly as long, says where the clue lies, so a refused code never reads as a wrong one.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
-# The urn's and the wooden chest's codes are read in a gathering view, opened again once all its
-# pieces are in the bag and tapped: the coins all come from room 1; a paper piece from room 2 opens
-# its view as well as the one from room 3 does.
-WAITS["zoom9"] = ("again", level_art.item_room(SPEC, 3), 3)
-WAITS["zoom14"] = ("again", level_art.item_room(SPEC, 12), 12)
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# The urn's and the wooden chest's codes are read in a gathering view once all its pieces are in the
+# bag: its sign says to find every piece, in the rooms they lie in, until they are; then to look at
+# the piece the strip keeps for the set (the level's code shows one or the other). A chest that still
+# said "find this item" over a set found sent the player looking for more.
+GATHERED = {9: (3, 4, 6, 7), 14: (10, 12)}
+READ = {}
+for _z, _pieces in GATHERED.items():
+    _rooms = sorted({level_art.item_room(SPEC, i) for i in _pieces})
+    WAITS[f"zoom{_z}"] = ("set", tuple(_rooms) if len(_rooms) > 1 else _rooms[0], _pieces[0])
+    READ[_z] = ("item", level_art.item_room(SPEC, _pieces[0]), _pieces[0])
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"read{z}": r for z, r in READ.items()}})
+for _z in GATHERED:
+    w(f"symbol Gathered{_z} autoplay=no")
+    w(f"  place find {level_art.unarmed_symbol(*WAITS[f'zoom{_z}'])} x=0 y=0 noinput")
+    w(f"  place read {level_art.unarmed_symbol(*READ[_z])} x=0 y=0 hidden noinput")
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 9, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 14, text_h=20)
@@ -212,6 +225,10 @@ ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objec
 SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
 SERVES.update({z: n for z, (n, _) in OPENED.items()})
 MACHINES = set(LOCKS) | set(TAPS)
+# The locks whose code is read in an item's view (a paper, a book, a gathered set): their clue lies
+# in no room, so no room's object names them but the paper, which bears their sign by the code. A
+# plain object of their room must not bear it: room 4's moon wheel stood beside its moon chest.
+ITEM_CLUED = {level_art.number(v, "zoom") for v, wait in WAITS.items() if wait[0] in ("again", "item", "find", "set")}
 SIGNED = {level_art.number(n, "zoom") for room in ROOMS for n in signed_in(room)}
 SIGN_OF, AVOID, CLUE_SIGN = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=(SIGNED & set(SERVES)) - MACHINES,
                                                   crowded=True, others=MACHINES)
@@ -221,24 +238,29 @@ def plain_signs(sign_of):
     """The objects of a room that are neither lock nor clue keep their signs unless one names a lock
     a clue names (the clue's, or one its room's clues bring from other rooms) or repeats within their
     prop: those take the signs none of the room's locks and clues bear, else the sign of a lock no
-    clue names. A niche bearing a clue's sign beside it read as a clue."""
+    clue names. A niche bearing a clue's sign beside it read as a clue. The sign of a lock read in an
+    item's view is kept off them as long as the room has another to give (room 4's locks bear five
+    of the six)."""
     out = dict(sign_of)
     for label, zs in ZOOMS.items():
         names = [f"zoom{z}" for z in zs if f"zoom{z}" in sign_of]
         keyed = {n for n in names if level_art.number(n, "zoom") in MACHINES | set(SERVES)}
         named = {sign_of[n] for n in keyed if level_art.number(n, "zoom") in SERVES.values() | SERVES.keys()}
         named |= AVOID.get(label, set())
-        lock = [s for s in level_art.ROOM_SIGNS if s in {sign_of[n] for n in keyed} - named]
-        free = [s for s in level_art.ROOM_SIGNS if s not in named and s not in lock]
+        read = {sign_of[n] for n in keyed if level_art.number(n, "zoom") in ITEM_CLUED} - named
+        lock = [s for s in level_art.ROOM_SIGNS if s in {sign_of[n] for n in keyed} - named - read]
+        free = [s for s in level_art.ROOM_SIGNS if s not in named and s not in lock and s not in read]
         done = set(keyed)
         for name in names:
             if name in keyed:
                 continue
             taken = {out[m] for m in done if PROP[m] == PROP[name]}
-            if out[name] in named or out[name] in taken:
+            spare = [s for s in free + lock if s not in taken]
+            if out[name] in named or out[name] in taken or (out[name] in read and spare):
                 # The free sign the room bears least, so that the plain objects stay apart too.
                 least = sorted(free, key=lambda s: sum(out[m] == s for m in names))
-                out[name] = next(s for s in least + lock + list(level_art.ROOM_SIGNS) if s not in taken)
+                out[name] = next(s for s in least + lock + sorted(read) + list(level_art.ROOM_SIGNS)
+                                 if s not in taken)
             done.add(name)
     return out
 
@@ -253,6 +275,12 @@ for _z, _lock in SERVES.items():
                     SIGN_OF[f"zoom{_lock}"]], f"clue {_z}'s sign names one lock"
         assert not [m for m in ZOOMS[_r] if m not in MACHINES | set(SERVES) and SIGN_OF.get(f"zoom{m}") ==
                     SIGN_OF[f"zoom{_lock}"]], f"no plain object of {_r} bears clue {_z}'s sign"
+# A lock read in an item's view is the one lock of its room bearing its sign: the paper names it by that
+# sign alone.
+for _lock in ITEM_CLUED:
+    _r = next(r for r, zs in ZOOMS.items() if _lock in zs)
+    assert not [m for m in ZOOMS[_r] if m != _lock and m in MACHINES and SIGN_OF.get(f"zoom{m}") ==
+                SIGN_OF[f"zoom{_lock}"]], f"lock {_lock}'s sign names it alone in {_r}"
 
 
 def on_face(n, draw):
@@ -283,10 +311,17 @@ NO_CLUE = 15
 assert not SPEC.locks()[NO_CLUE].get("clue") and NO_CLUE not in SERVES.values()
 # Every code shown in an opened clip carries its lock's sign too (room 8's niche holds the eye
 # chest's).
-SIGN_LOCKS = LOCK_MARKED | {n for z, n in SERVES.items() if z in OPENED}
+SIGN_LOCKS = LOCK_MARKED | {n for z, n in SERVES.items() if z in OPENED} | ITEM_CLUED
 for _z in sorted(SIGN_LOCKS):
     w(f"symbol LockSign{_z} autoplay=no")
     level_art.room_sign(w, SIGN_OF[f"zoom{_z}"], 0, 0, 100, indent="  ")
+# Room 1's moon chest's words name the chest its code lies in by that chest's sign, beside them.
+CODE_INSIDE = {4: 3}
+for _z, _in in CODE_INSIDE.items():
+    assert OPENED[_in][0] == _z, f"chest {_in} holds lock {_z}'s code"
+    w(f"symbol LockWords{_z}Signed autoplay=no")
+    w(f"  place _ LockWords{_z} x=0 y=0 noinput")
+    w(f"  place _ LockSign{_in} x=504 y=-6 sx=0.38 sy=0.38 noinput")
 
 
 def lock_mark(lock, x, y, on="on=10", d=26, indent="  "):
@@ -354,6 +389,9 @@ for n, item in DROPS.items():
     def hollow(n=n, item=item):
         def body():
             level_art.drop_slot(w, item, 50, faint=True, mark=MARKS.get(item))
+            # The hollow takes a tap while it waits, so that the target says what it wants: drawn
+            # only by shapes that take none, a tap on it met nothing (room 5's star chest).
+            w(f"  shape _ rect x=110 y=50 w=80 h=60 {CATCH} span=1..9")
             # Done: a green rim round the hollow.
             w("  shape glow rect x=104 y=44 w=92 h=72 radius=8 fill=#2E9C74 alpha=0 line=#2E9C74 linewidth=4 "
               "noinput on=10")
@@ -376,12 +414,14 @@ def sockets(n, t, view):
     at = R.hollows(n, len(t["sockets"]), SEAL_MID)
     ki = R.item_k(n)
     for (x, y), s in zip(at, t["sockets"]):
+        # Up close the hollow takes a tap (the set's sign of what it waits for answers it).
         w(f"  shape _ ellipse x={x} y={y} w={round(44 * ki, 1)} h={round(44 * ki, 1)} fill=#2A2638 alpha=0.6 "
-          "line=#D8AE48 linewidth=1 noinput")
+          f"line=#D8AE48 linewidth=1{'' if view == f'zoom{n}' else ' noinput'}")
         if s["items"][0] in MARKS:
-            # The item's own mark, faint: drawn hollow its outline read as another colour and shape.
-            MARKS[s["items"][0]](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ",
-                                 " opacity=0.6")
+            # The item's own mark in its own colour: drawn hollow its outline read as another colour
+            # and shape, and faint over the dark hollow an orange read as brown and a blue as teal,
+            # which another item is.
+            MARKS[s["items"][0]](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ")
     level_art.filled_sockets(w, [s["items"][0] for s in t["sockets"]], 0, 0, 0, "q", look=f"sx={ki:.3f} sy={ki:.3f}",
                              at=at)
     return at
@@ -434,7 +474,9 @@ for f in range(1, 7):
 
 def body22(copy):
     def body():
-        w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 noinput span=1..9")
+        # The wheel's hollow takes a tap while it waits, which its sign of what it wants answers: its
+        # faint wheel read as a disc that did nothing.
+        w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 span=1..9")
         w("  place _ Item frame=18 stop x=127 y=47 alpha=0.3 noinput span=1..1")
         w("  place _ Item frame=18 stop x=127 y=47 noinput span=2..20")
         if not copy:
@@ -854,9 +896,12 @@ w()
 
 # Item views: the papers and books unrolled by a press, showing the code their flag opens; the
 # coins and the paper pieces gathered, then read.
-VIEW_CLUE = {1: SPEC.answer_of("puz5"), 4: SPEC.answer_of("puz17"), 5: SPEC.answer_of("puz28"),
-             6: SPEC.answer_of("puz33"), 7: SPEC.answer_of("puz45"), 2: SPEC.answer_of("puz9"),
-             3: SPEC.answer_of("puz14")}
+VIEW_LOCK = {1: 5, 4: 17, 5: 28, 6: 33, 7: 45, 2: 9, 3: 14}
+VIEW_CLUE = {k: SPEC.answer_of(f"puz{n}") for k, n in VIEW_LOCK.items()}
+assert set(VIEW_LOCK.values()) == ITEM_CLUED, "every lock read in an item's view is one of these"
+# Opened, each bears its lock's sign under the code, large: the item's own mark beside a code read as
+# the sign of the lock it opens (a green square, a yellow diamond), so it shows only while shut.
+VIEW_SIGN = (128, 118, 44)
 # Each paper shows, shut, that a tap opens it (folded, sealed, a corner turned up), under a seal of
 # its own colour, and the mark its item carries in the bag, so two papers are never taken for one.
 PAPER_ITEM = level_art.examined_items(SPEC)
@@ -866,22 +911,35 @@ for k in (1, 4, 5, 6, 7):
       "shade=#C9B990 line=#9C7F55 linewidth=2")
     level_art.sealed_paper(w, 300, 200, "1..9", SEALS[k])
     if PAPER_ITEM[k] in MARKS:
-        MARKS[PAPER_ITEM[k]](w, 14, 150, 32, "  ")
-    w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
-for k, items in ((2, (3, 4, 6, 7)), (3, (10, 12))):
+        MARKS[PAPER_ITEM[k]](w, 14, 150, 32, "  ", " span=1..9")
+    w(f"  text clue x=20 y=70 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
+    lock_mark(VIEW_LOCK[k], VIEW_SIGN[0], VIEW_SIGN[1], d=VIEW_SIGN[2])
+# Each piece of a set has its hollow, the piece faint in it until found and the room it is found in
+# under it (level_art.set_hollows): a set seen in part says how many pieces are still to find, and
+# where. The pieces side by side in the sheet's middle, however many the set holds.
+SET_DX = 76
+
+
+def set_x0(items):
+    return 150 - (SET_DX * (len(items) - 1) + 44) // 2
+
+
+for k, items in ((2, GATHERED[9]), (3, GATHERED[14])):
+    w(f"symbol SetHollows{k} autoplay=no")
+    level_art.set_hollows(w, SPEC, items, set_x0(items), 60, SET_DX, indent="  ")
+for k, items in ((2, GATHERED[9]), (3, GATHERED[14])):
     w(f"symbol Set{k} frames=10 labels=a1:1,a2:4,a3:10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
-    # The pieces side by side in the sheet's middle, however many the set holds, so no gap reads as
-    # one still missing.
+    w(f"  place _ SetHollows{k} x=0 y=0 noinput span=1..3")
     for i, f in enumerate(items):
-        w(f"  place q{i + 1} Item frame={f} stop x={30 + 32 * (4 - len(items)) + 64 * i} y=60 noinput span=1..3")
+        w(f"  place q{i + 1} Item frame={f} stop x={set_x0(items) + SET_DX * i} y=60 noinput span=1..3")
     # Gathered, the sheet is the folded paper its words speak of; they stand over its upper leaf,
     # clear of the turned-up corner a tap opens it by.
     level_art.sealed_paper(w, 300, 200, "4..9", "#8A5A2E")
     w("  place _ GatherWords x=10 y=152 noinput span=1..3")
     w("  place _ UnfoldWords x=10 y=8 noinput span=4..9")
-    w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
-    lock_mark({2: 9}.get(k), 128, 126)
+    w(f"  text clue x=20 y=70 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
+    lock_mark(VIEW_LOCK[k], VIEW_SIGN[0], VIEW_SIGN[1], d=VIEW_SIGN[2])
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
@@ -905,6 +963,17 @@ def centre(box):
     return x + bw / 2, y + bh / 2
 
 
+def spot_box(z, view, box):
+    """The hot-spot of close-up z in scene `view` over its object's `box` and over the item lying on
+    it: room 1's scroll stood over its pedestal's top, where a tap on it met nothing."""
+    if z not in LYING:
+        return box
+    lx, ly = R.lying_at(z, view, 0.8)
+    x, y, bw, bh = box
+    x0, y0 = min(x, lx), min(y, ly)
+    return x0, y0, max(x + bw, lx + 37) - x0, max(y + bh, ly + 37) - y0
+
+
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     if s == 10:
@@ -925,7 +994,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z in RELAYS or z in GATED_BOARDS:
             level_art.render_spot(w, name, places[name], "hidden noinput")
         else:
-            level_art.render_spot(w, name, places[name])
+            level_art.render_spot(w, name, spot_box(z, label, places[name]))
             if z == 65:
                 # Room 1's way straight into the stone disc shows the disc, small, on its board's
                 # face, not a tablet that reads as a clue of its own.
@@ -1047,12 +1116,14 @@ for z in range(1, 76):
         w(f"    place puz{z}_waiting LockedKey x=250 y=66 hidden noinput")
     if view in WAITS:
         sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
-        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
+        sym = f"Gathered{z}" if z in GATHERED else level_art.unarmed_symbol(*WAITS[view])
+        w(f"    place puz{z}_unarmed {sym} x={sx} y={sy} noinput")
     # Room 2's chest whose code no clue of the level shows (its hint gives it) says so.
     if z in LOCK_MARKED or z == NO_CLUE:   # under the chest, left of its lock button
         ux, uy = level_art.render_under(box, 500, 26, bottom=404)
         ux = min(ux, lx - 506)
-        w(f"    place lockwords LockWords{z} x={ux} y={uy} noinput")
+        ux = min(ux, lx - 550) if z in CODE_INSIDE else ux
+        w(f"    place lockwords LockWords{z}{'Signed' if z in CODE_INSIDE else ''} x={ux} y={uy} noinput")
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -1086,10 +1157,37 @@ def symbol_body(sym):
 
 
 assert all(any(" TapToOpen " in line for line in symbol_body(f"Puz{n}")) for n in CLICKS), "a tap opens it: it says so"
+
+
+def scene_places(label):
+    """{instance: (x, y, w, h)} of the Places and lying Items scene `label` writes."""
+    head = out.index(f"  frame {label}")
+    end = next(i for i in range(head + 1, len(out)) if out[i].startswith("  frame "))
+    found = {}
+    for line in out[head:end]:
+        m = re.match(r"    place (\S+) (Place|Item) .*?x=(-?[\d.]+) y=(-?[\d.]+) sx=([\d.]+) sy=([\d.]+)",
+                     line.replace(" stop", "").replace(" frame=", " f="))
+        if m:
+            k = 100 if m.group(2) == "Place" else 46
+            x, y, sx, sy = map(float, m.group(3, 4, 5, 6))
+            found[m.group(1)] = (x, y, k * sx, k * sy)
+    return found
+
+
+# An item lying on an object in its scene lies within that object's hot-spot, so a tap on it opens
+# the close-up as a tap on the object does.
+for _room in ROOMS:
+    _zs = [level_art.number(o["name"], "zoom") for o in _room["objects"] if o["name"].startswith("zoom")]
+    _at = scene_places(_room["name"]) if any(z in LYING for z in _zs) else {}
+    for _z in (z for z in _zs if z in LYING and f"zoom{z}" in _at):
+        sx_, sy_, sw_, sh_ = _at[f"zoom{_z}"]
+        ix_, iy_, iw_, ih_ = _at[LYING_AS[_z]]
+        assert sx_ <= ix_ and sy_ <= iy_ and ix_ + iw_ <= sx_ + sw_ + 1 and iy_ + ih_ <= sy_ + sh_ + 1, \
+            f"the item lying on zoom{_z} lies within its hot-spot in {_room['name']}"
 # Room 5's gate slab lies under the ball hollows, which must stay in sight.
 _body50 = symbol_body("Puz50")
 assert max(i for i, line in enumerate(_body50) if line.lstrip().startswith("shape lid ")) < \
-    min(i for i, line in enumerate(_body50) if " line=#D8AE48 linewidth=1 noinput" in line and "ellipse" in line), \
+    min(i for i, line in enumerate(_body50) if " line=#D8AE48 linewidth=1" in line and "ellipse" in line), \
     "the ball hollows lie over the gate's slab"
 level_art.package_end(w, out)
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
@@ -1134,24 +1232,26 @@ LOCK_WORDS = {
         "Dess kod syns på stenblocket när en symbol ligger i det.",
         "Şifresi, taş bloğa bir sembol konunca görünür.",
         "Mã của nó hiện trên khối đá khi đặt một biểu tượng vào đó."],
+    # The chest it names is room 1's sun chest, whose sign stands beside these words: "the chest"
+    # read as this one.
     "LockWords4": [
-        "Its code lies inside the chest.",
-        "رمزه داخل الصندوق.",
-        "Dens kode ligger inde i kisten.",
-        "Son code se trouve dans le coffre.",
-        "Sein Code liegt in der Truhe.",
-        "Ο κωδικός του είναι μέσα στο σεντούκι.",
-        "Il suo codice è dentro il forziere.",
-        "その暗証番号は箱の中にある。",
-        "그 암호는 상자 안에 있다.",
-        "Kodnya ada di dalam peti.",
-        "Jego kod leży w skrzyni.",
-        "O seu código está dentro do baú.",
-        "Его код лежит в сундуке.",
-        "Su código está dentro del cofre.",
-        "Dess kod ligger i kistan.",
-        "Şifresi sandığın içinde.",
-        "Mã của nó nằm trong rương."],
+        "Its code lies inside the chest marked with this sign:",
+        "رمزه داخل الصندوق الذي يحمل هذه العلامة:",
+        "Dens kode ligger inde i kisten med dette tegn:",
+        "Son code se trouve dans le coffre marqué de ce signe :",
+        "Sein Code liegt in der Truhe mit diesem Zeichen:",
+        "Ο κωδικός του είναι μέσα στο σεντούκι με αυτό το σημάδι:",
+        "Il suo codice è dentro il forziere con questo segno:",
+        "その暗証番号は、この印の箱の中にある：",
+        "그 암호는 이 표시가 있는 상자 안에 있다:",
+        "Kodnya ada di dalam peti bertanda ini:",
+        "Jego kod leży w skrzyni z tym znakiem:",
+        "O seu código está dentro do baú com este sinal:",
+        "Его код лежит в сундуке с этим знаком:",
+        "Su código está dentro del cofre con este signo:",
+        "Dess kod ligger i kistan med det här tecknet:",
+        "Şifresi bu işaretli sandığın içinde:",
+        "Mã của nó nằm trong rương có dấu này:"],
     "LockWords9": [
         "Its code: the four coins together, looked at in the bag.",
         "رمزه: العملات الأربع معًا، انظر إليها في الحقيبة.",
@@ -1191,26 +1291,9 @@ LOCK_WORDS["LockWords15"] = [
     "Không manh mối nào trong đền cho thấy mã của nó: nút ? cho biết."]
 own.update(LOCK_WORDS)
 own.update(UNARMED_TEXTS)
-# The gathering views' two stages: pieces gathered on the first opening, the folded paper a tap
-# unfolds on the next.
-own["GatherWords"] = [
-    "Once every piece is here, close this view and open it again.",
-    "حين تكتمل كل القطع هنا، أغلق هذا العرض وافتحه من جديد.",
-    "Når alle stykker er her, så luk visningen og åbn den igen.",
-    "Quand toutes les pièces sont là, fermez cette vue et rouvrez-la.",
-    "Sind alle Teile hier, schließe diese Ansicht und öffne sie erneut.",
-    "Όταν είναι όλα τα κομμάτια εδώ, κλείσε την προβολή και άνοιξέ τη ξανά.",
-    "Quando tutti i pezzi sono qui, chiudi questa vista e riaprila.",
-    "すべてそろったら、この画面を閉じてもう一度開く。",
-    "모두 모이면 이 화면을 닫고 다시 열어라.",
-    "Apabila semua kepingan ada, tutup paparan ini dan bukanya semula.",
-    "Gdy wszystkie części są tutaj, zamknij ten widok i otwórz go ponownie.",
-    "Quando todas as peças estiverem aqui, feche esta vista e abra-a de novo.",
-    "Когда все части здесь, закрой этот вид и открой его снова.",
-    "Cuando estén todas las piezas, cierra esta vista y ábrela de nuevo.",
-    "När alla delar är här, stäng vyn och öppna den igen.",
-    "Tüm parçalar burada olunca bu görünümü kapat ve yeniden aç.",
-    "Khi đủ mọi mảnh ở đây, hãy đóng khung này và mở lại."]
+# The gathering views' two stages: the pieces gathered so far, each in its hollow; all gathered, the
+# folded paper a tap unfolds, at once.
+own["GatherWords"] = caption_blocks.SET_WORDS
 own["UnfoldWords"] = [
     "Tap the folded paper to read the code.",
     "انقر على الورقة المطوية لقراءة الرمز.",

@@ -13,7 +13,8 @@ namespace {
 constexpr const char* KEY = "level25";
 // The locks whose close-ups say in words under them where their code lies (`lockwords`).
 constexpr int LOCK_WORDS[] = {3, 4, 9, 15};
-constexpr int DOOR_MS = 200;
+// A door or passage stands open this long before the move through it: at 200 ms it went unseen.
+constexpr int DOOR_MS = 1200;
 constexpr int DIAL_POSITIONS = 6;
 // The shut doors the level's own code opens: {view, clip}. Until then a tap shows the clip's
 // sign `<clip>_waiting`, as it does on the key hollows waiting for their keys.
@@ -160,6 +161,15 @@ Agamecontainer25::Agamecontainer25() {
         if (auto p = promo(*this)) p->play();
       };
   // main11 leaves the level uncompleted; it is no resume point (a Continue resumes on main1).
+  // The sign of a lock whose code a gathered set gives says to find the set's pieces until all are
+  // taken, then to look at the piece the strip keeps for them.
+  for (const Gathering& g : gatherings())
+    spec.handler(n("zoom", g.lock)) = [this, g] {
+      const bool all = engine::condHolds(save(), gathered(g));
+      const std::string sign = n("puz", g.lock, "_unarmed");
+      setVisible(engine::arms::childAt(*this, sign + ".find"), !all);
+      setVisible(engine::arms::childAt(*this, sign + ".read"), all);
+    };
   spec.handler("main11") = [this] { Homeclickfun(); };
   spec.handler("main5") = [this] { main5Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };
