@@ -135,6 +135,88 @@ HINT_OVERRIDES[DIAL_HINT] = dict(kind="code", code=DIAL_ORDER, target=("lock", 1
     "Skivans ordning: vrid till varje tal med \u21bb och sätt det med \u2713, i tur och ordning.",
     "Kadranın sırası: her sayıya \u21bb ile gel ve \u2713 ile sırayla gir.",
     "Thứ tự mặt số: xoay tới từng số bằng \u21bb và chọn bằng \u2713, lần lượt."])
+# Room 5's chests and its left niche each take what another object of the room gives, one after
+# another: their cards say which, by its sign, where "Find them in: Room 5" gave no lead.
+ROOM5_LEADS = {37: [
+    "Put the item shown here. The sun wheel of this room gives it, once its four hollows are filled.",
+    "ضع الغرض المعروض هنا. تعطيه عجلة الشمس في هذه الغرفة حين تمتلئ تجاويفها الأربعة.",
+    "Læg tingen, der vises, her. Solhjulet i dette rum giver den, når dets fire huller er fyldt.",
+    "Posez ici l'objet montré. La roue du soleil de cette salle le donne une fois ses quatre creux remplis.",
+    "Leg das gezeigte Ding hier ab. Das Sonnenrad dieses Raums gibt es, sobald seine vier Mulden gefüllt sind.",
+    "Βάλε εδώ το αντικείμενο που φαίνεται. Το δίνει ο τροχός του ήλιου αυτού του δωματίου, μόλις γεμίσουν οι τέσσερις κοιλότητές του.",
+    "Metti qui l'oggetto mostrato. Lo dà la ruota del sole di questa stanza, una volta pieni i suoi quattro incavi.",
+    "示された物をここに置こう。この部屋の太陽の輪の4つのくぼみを埋めると手に入る。",
+    "보이는 물건을 여기에 놓으세요. 이 방의 태양 바퀴의 홈 네 개를 채우면 얻어요.",
+    "Letakkan barang yang ditunjukkan di sini. Roda matahari bilik ini memberikannya apabila empat lekuknya terisi.",
+    "Połóż tu pokazany przedmiot. Daje go koło słońca w tej komnacie, gdy jego cztery wgłębienia są pełne.",
+    "Ponha aqui o item mostrado. A roda do sol desta sala dá-o quando as suas quatro cavidades estiverem cheias.",
+    "Положите сюда показанный предмет. Его даёт колесо солнца в этой комнате, когда заполнены все четыре его гнезда.",
+    "Pon aquí el objeto mostrado. La rueda del sol de esta sala lo da cuando sus cuatro huecos estén llenos.",
+    "Lägg saken som visas här. Solhjulet i det här rummet ger den när dess fyra fördjupningar är fyllda.",
+    "Gösterilen eşyayı buraya koy. Bu odadaki güneş çarkı, dört oyuğu dolunca onu verir.",
+    "Đặt vật được cho thấy vào đây. Bánh xe mặt trời trong phòng này cho nó khi bốn hốc của nó được lấp đầy."],
+    38: [
+    "Put the item shown here. The star chest of this room holds it.",
+    "ضع الغرض المعروض هنا. إنه في صندوق النجمة في هذه الغرفة.",
+    "Læg tingen, der vises, her. Stjernekisten i dette rum rummer den.",
+    "Posez ici l'objet montré. Le coffre à l'étoile de cette salle le contient.",
+    "Leg das gezeigte Ding hier ab. Die Sternentruhe dieses Raums enthält es.",
+    "Βάλε εδώ το αντικείμενο που φαίνεται. Το έχει το σεντούκι του αστεριού αυτού του δωματίου.",
+    "Metti qui l'oggetto mostrato. È nel forziere della stella di questa stanza.",
+    "示された物をここに置こう。この部屋の星の箱に入っている。",
+    "보이는 물건을 여기에 놓으세요. 이 방의 별 상자에 들어 있어요.",
+    "Letakkan barang yang ditunjukkan di sini. Ia ada dalam peti bintang bilik ini.",
+    "Połóż tu pokazany przedmiot. Leży w skrzyni z gwiazdą w tej komnacie.",
+    "Ponha aqui o item mostrado. Está no baú da estrela desta sala.",
+    "Положите сюда показанный предмет. Он лежит в сундуке со звездой в этой комнате.",
+    "Pon aquí el objeto mostrado. Está en el cofre de la estrella de esta sala.",
+    "Lägg saken som visas här. Den ligger i stjärnkistan i det här rummet.",
+    "Gösterilen eşyayı buraya koy. Bu odadaki yıldızlı sandıkta.",
+    "Đặt vật được cho thấy vào đây. Nó nằm trong rương ngôi sao của phòng này."],
+    39: [
+    "Put the item shown here. The wave chest of this room holds it.",
+    "ضع الغرض المعروض هنا. إنه في صندوق الموج في هذه الغرفة.",
+    "Læg tingen, der vises, her. Bølgekisten i dette rum rummer den.",
+    "Posez ici l'objet montré. Le coffre à la vague de cette salle le contient.",
+    "Leg das gezeigte Ding hier ab. Die Wellentruhe dieses Raums enthält es.",
+    "Βάλε εδώ το αντικείμενο που φαίνεται. Το έχει το σεντούκι του κύματος αυτού του δωματίου.",
+    "Metti qui l'oggetto mostrato. È nel forziere dell'onda di questa stanza.",
+    "示された物をここに置こう。この部屋の波の箱に入っている。",
+    "보이는 물건을 여기에 놓으세요. 이 방의 물결 상자에 들어 있어요.",
+    "Letakkan barang yang ditunjukkan di sini. Ia ada dalam peti ombak bilik ini.",
+    "Połóż tu pokazany przedmiot. Leży w skrzyni z falą w tej komnacie.",
+    "Ponha aqui o item mostrado. Está no baú da onda desta sala.",
+    "Положите сюда показанный предмет. Он лежит в сундуке с волной в этой комнате.",
+    "Pon aquí el objeto mostrado. Está en el cofre de la ola de esta sala.",
+    "Lägg saken som visas här. Den ligger i vågkistan i det här rummet.",
+    "Gösterilen eşyayı buraya koy. Bu odadaki dalgalı sandıkta.",
+    "Đặt vật được cho thấy vào đây. Nó nằm trong rương sóng nước của phòng này."],
+    64: [
+    "Put the key shown here. It lies behind the gate of this room's moon wheel: fill its three hollows, then solve the puzzle it opens.",
+    "ضع المفتاح المعروض هنا. إنه خلف بوابة عجلة القمر في هذه الغرفة: املأ تجاويفها الثلاثة، ثم حل اللغز الذي تفتحه.",
+    "Læg nøglen, der vises, her. Den ligger bag porten i rummets månehjul: fyld dets tre huller, og løs så gåden, det åbner.",
+    "Posez ici la clé montrée. Elle est derrière la porte de la roue de la lune de cette salle : remplissez ses trois creux, puis résolvez l'énigme qu'elle ouvre.",
+    "Leg den gezeigten Schlüssel hier ab. Er liegt hinter dem Tor des Mondrads dieses Raums: fülle seine drei Mulden und löse dann das Rätsel, das es öffnet.",
+    "Βάλε εδώ το κλειδί που φαίνεται. Είναι πίσω από την πύλη του τροχού του φεγγαριού αυτού του δωματίου: γέμισε τις τρεις κοιλότητές του και λύσε τον γρίφο που ανοίγει.",
+    "Metti qui la chiave mostrata. È dietro il cancello della ruota della luna di questa stanza: riempi i suoi tre incavi, poi risolvi l'enigma che apre.",
+    "示された鍵をここに置こう。この部屋の月の輪の扉の奥にある。3つのくぼみを埋め、開いた謎を解こう。",
+    "보이는 열쇠를 여기에 놓으세요. 이 방의 달 바퀴 문 뒤에 있어요. 홈 세 개를 채우고 열리는 퍼즐을 푸세요.",
+    "Letakkan kunci yang ditunjukkan di sini. Ia di sebalik pintu roda bulan bilik ini: isi tiga lekuknya, kemudian selesaikan teka-teki yang dibukanya.",
+    "Połóż tu pokazany klucz. Leży za bramą koła księżyca w tej komnacie: wypełnij jego trzy wgłębienia, potem rozwiąż zagadkę, którą otworzy.",
+    "Ponha aqui a chave mostrada. Está atrás do portão da roda da lua desta sala: encha as suas três cavidades e resolva o enigma que ela abre.",
+    "Положите сюда показанный ключ. Он за воротами колеса луны в этой комнате: заполните три его гнезда, затем решите открывшуюся головоломку.",
+    "Pon aquí la llave mostrada. Está tras la puerta de la rueda de la luna de esta sala: llena sus tres huecos y resuelve el acertijo que abre.",
+    "Lägg nyckeln som visas här. Den ligger bakom porten i rummets månhjul: fyll dess tre fördjupningar och lös sedan gåtan det öppnar.",
+    "Gösterilen anahtarı buraya koy. Bu odadaki ay çarkının kapısının ardında: üç oyuğunu doldur, sonra açtığı bulmacayı çöz.",
+    "Đặt chiếc chìa khóa được cho thấy vào đây. Nó nằm sau cổng của bánh xe mặt trăng trong phòng này: lấp ba hốc của nó, rồi giải câu đố nó mở ra."]}
+# Each lead names its giver by the sign that giver bears (checked once the signs are given), and the
+# giver hands out what the card shows.
+_LEAD_FROM = {37: (36, "sun"), 38: (37, "star"), 39: (38, "wave"), 64: (50, "moon")}
+for _z, _texts in ROOM5_LEADS.items():
+    assert len(_texts) == 17
+    _from, _sign = _LEAD_FROM[_z]
+    assert DROPS[_z] in REWARDS.get(_from, []), f"zoom{_from} gives what zoom{_z} takes"
+    HINT_OVERRIDES[level_art.number(HINTS[_z], "mcHint_")] = dict(texts=_texts)
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, toggle="Toggle",
                                              marks=MARKS, every_room=True)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=37, small_buttons=False)
@@ -275,6 +357,9 @@ for _z, _lock in SERVES.items():
                     SIGN_OF[f"zoom{_lock}"]], f"clue {_z}'s sign names one lock"
         assert not [m for m in ZOOMS[_r] if m not in MACHINES | set(SERVES) and SIGN_OF.get(f"zoom{m}") ==
                     SIGN_OF[f"zoom{_lock}"]], f"no plain object of {_r} bears clue {_z}'s sign"
+# Room 5's cards name each giver by the sign it bears in the room.
+for _z, (_from, _sign) in _LEAD_FROM.items():
+    assert SIGN_OF[f"zoom{_from}"] == _sign, f"zoom{_z}'s card names zoom{_from} by its sign"
 # A lock read in an item's view is the one lock of its room bearing its sign: the paper names it by that
 # sign alone.
 for _lock in ITEM_CLUED:
@@ -422,6 +507,10 @@ def sockets(n, t, view):
             # and shape, and faint over the dark hollow an orange read as brown and a blue as teal,
             # which another item is.
             MARKS[s["items"][0]](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ")
+        else:
+            # An item of no mark of its own (room 5's balls) lies faint in the hollow that takes it.
+            w(f"  place _ Item frame={s['items'][0]} stop x={round(x - ki, 1)} y={round(y - ki, 1)} sx={ki:.3f} "
+              f"sy={ki:.3f} alpha=0.3 noinput")
     level_art.filled_sockets(w, [s["items"][0] for s in t["sockets"]], 0, 0, 0, "q", look=f"sx={ki:.3f} sy={ki:.3f}",
                              at=at)
     return at
@@ -510,12 +599,19 @@ R.clip(48, 20, "a1:1,a2:10,a3:20", lambda: body48(False), lambda: body48(True))
 
 # Gates: sealed by a slab until their board is solved, the reward behind, opened on "a2" (the last
 # frame); the copies of zoom31's and zoom50's carry the way into their close-ups over the object.
-def slab(shut="1..9"):
-    w(f"  shape lid rect x=60 y=30 w=180 h=150 radius=8 fill=#5A5470 shade=#3A3650 line=#D8AE48 linewidth=2 "
+def slab(shut="1..9", box=(60, 30, 180, 150), dot=26, gap=36):
+    """A gate's slab over `box` of the flat layout, three studs `dot` across, `gap` apart, on it."""
+    x, y, bw, bh = box
+    w(f"  shape lid rect x={x} y={y} w={bw} h={bh} radius=8 fill=#5A5470 shade=#3A3650 line=#D8AE48 linewidth=2 "
       f"noinput span={shut}")
     for i in range(3):
-        w(f"  shape _ ellipse x={100 + 36 * i} y=90 w=26 h=26 fill=#9A6A2C line=#D8AE48 linewidth=2 noinput "
-          f"span={shut}")
+        w(f"  shape _ ellipse x={x + bw // 2 - gap - dot // 2 + gap * i} y={y + bh // 2 - dot // 2} w={dot} h={dot} "
+          f"fill=#9A6A2C line=#D8AE48 linewidth=2 noinput span={shut}")
+
+
+# Room 5's gate stands in the middle of its wheel, between its three ball hollows: over the whole face
+# it read as a box drawn over the wheel's hollows.
+SLAB50 = dict(box=(100, 46, 100, 74), dot=20, gap=28)
 
 
 def gate(n, view):
@@ -534,7 +630,7 @@ for n in (6, 16, 31, 49):
 # room's copy opens the close-up at a tap anywhere on it, its prize, once shown, on it.
 def body50(view):
     # The slab of the gate lies under the ball hollows, which stay in sight to take the balls.
-    on_face(50, lambda: slab("1..19"))
+    on_face(50, lambda: slab("1..19", **SLAB50))
     sockets(50, SOCKETS[50], view)
     R.state(50, view, "10..20")
     rewards50 = REWARDS.get(50, [])
@@ -958,20 +1054,14 @@ DOOR_OF = {clip: sym for clip, sym, _ in DOORS.values()}
 DOOR_OF["mn9"] = "Passage9"
 
 
+# The close-ups whose item, lying on their object in the room over the object's top, opens them at a
+# tap there too (the level's code).
+TAPPED_LYING = {1}
+
+
 def centre(box):
     x, y, bw, bh = box
     return x + bw / 2, y + bh / 2
-
-
-def spot_box(z, view, box):
-    """The hot-spot of close-up z in scene `view` over its object's `box` and over the item lying on
-    it: room 1's scroll stood over its pedestal's top, where a tap on it met nothing."""
-    if z not in LYING:
-        return box
-    lx, ly = R.lying_at(z, view, 0.8)
-    x, y, bw, bh = box
-    x0, y0 = min(x, lx), min(y, ly)
-    return x0, y0, max(x + bw, lx + 37) - x0, max(y + bh, ly + 37) - y0
 
 
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
@@ -994,7 +1084,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z in RELAYS or z in GATED_BOARDS:
             level_art.render_spot(w, name, places[name], "hidden noinput")
         else:
-            level_art.render_spot(w, name, spot_box(z, label, places[name]))
+            level_art.render_spot(w, name, places[name])
             if z == 65:
                 # Room 1's way straight into the stone disc shows the disc, small, on its board's
                 # face, not a tablet that reads as a clue of its own.
@@ -1008,6 +1098,18 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z in LYING:
             R.lie(z, label, LYING[z], LYING_AS[z])
+        if z in TAPPED_LYING:
+            # Room 1's scroll stands over its pedestal's top, above the pedestal's hot-spot: the part
+            # of it between the hot-spots above and below takes a tap of its own (lying<N>), which
+            # the level's code sends into the pedestal's close-up.
+            x, y = R.lying_at(z, label, 0.8)
+            size = round(46 * 0.8)
+            px, py, pw, ph = places[f"zoom{z}"]
+            above = [b for n, b in places.items() if n.startswith("zoom") and n != f"zoom{z}" and
+                     b[0] < x + size and x < b[0] + b[2] and b[1] < py]
+            top = max([y] + [b[1] + b[3] for b in above if b[1] + b[3] <= py])
+            assert top < py, f"zoom{z}'s item shows above its hot-spot"
+            w(f"    place lying{z} Place x={x} y={top} sx={size / 100:.3f} sy={(py - top) / 100:.3f} alpha=0")
     # Signs tell a room's like objects apart.
     for name in signed_in(room):
         if name in SIGN_OF:
@@ -1158,37 +1260,44 @@ def symbol_body(sym):
 
 assert all(any(" TapToOpen " in line for line in symbol_body(f"Puz{n}")) for n in CLICKS), "a tap opens it: it says so"
 
-
-def scene_places(label):
-    """{instance: (x, y, w, h)} of the Places and lying Items scene `label` writes."""
-    head = out.index(f"  frame {label}")
-    end = next(i for i in range(head + 1, len(out)) if out[i].startswith("  frame "))
-    found = {}
-    for line in out[head:end]:
-        m = re.match(r"    place (\S+) (Place|Item) .*?x=(-?[\d.]+) y=(-?[\d.]+) sx=([\d.]+) sy=([\d.]+)",
-                     line.replace(" stop", "").replace(" frame=", " f="))
-        if m:
-            k = 100 if m.group(2) == "Place" else 46
-            x, y, sx, sy = map(float, m.group(3, 4, 5, 6))
-            found[m.group(1)] = (x, y, k * sx, k * sy)
-    return found
-
-
-# An item lying on an object in its scene lies within that object's hot-spot, so a tap on it opens
-# the close-up as a tap on the object does.
-for _room in ROOMS:
-    _zs = [level_art.number(o["name"], "zoom") for o in _room["objects"] if o["name"].startswith("zoom")]
-    _at = scene_places(_room["name"]) if any(z in LYING for z in _zs) else {}
-    for _z in (z for z in _zs if z in LYING and f"zoom{z}" in _at):
-        sx_, sy_, sw_, sh_ = _at[f"zoom{_z}"]
-        ix_, iy_, iw_, ih_ = _at[LYING_AS[_z]]
-        assert sx_ <= ix_ and sy_ <= iy_ and ix_ + iw_ <= sx_ + sw_ + 1 and iy_ + ih_ <= sy_ + sh_ + 1, \
-            f"the item lying on zoom{_z} lies within its hot-spot in {_room['name']}"
 # Room 5's gate slab lies under the ball hollows, which must stay in sight.
 _body50 = symbol_body("Puz50")
 assert max(i for i, line in enumerate(_body50) if line.lstrip().startswith("shape lid ")) < \
     min(i for i, line in enumerate(_body50) if " line=#D8AE48 linewidth=1" in line and "ellipse" in line), \
     "the ball hollows lie over the gate's slab"
+
+
+def _box(line):
+    return tuple(float(re.search(rf" {k}=(-?[\d.]+)", line).group(1)) for k in ("x", "y", "w", "h"))
+
+
+_lid = _box(next(line for line in _body50 if line.lstrip().startswith("shape lid ")))
+for _hollow in (_box(line) for line in _body50 if " line=#D8AE48 linewidth=1" in line and "ellipse" in line):
+    assert (_hollow[0] >= _lid[0] + _lid[2] or _hollow[0] + _hollow[2] <= _lid[0] or
+            _hollow[1] >= _lid[1] + _lid[3] or _hollow[1] + _hollow[3] <= _lid[1]), "the slab leaves the ball hollows clear"
+
+# The close-ups whose opening leads the player on to another room (room 1's moon chest, room 2's and
+# room 5's key niches, room 4's lever wheel) stand open a second before the way leads on, their clip
+# holding its opened frame: moved on 200 ms after it opened, the player never saw what opened.
+LEADS_ON, OPEN_HELD = (4, 62, 63, 64), 40
+
+
+def hold_open(sym, last=OPEN_HELD):
+    """Symbol `sym` (a 10-frame clip, opened on frame 10) held open over frames 10 to `last`."""
+    head = next(i for i, line in enumerate(out) if line.startswith(f"symbol {sym} "))
+    assert " frames=10 " in out[head], sym
+    out[head] = out[head].replace(" frames=10 ", f" frames={last} ")
+    for i in range(head + 1, len(out)):
+        if not out[i].startswith(" "):
+            break
+        out[i] = re.sub(r" on=10\b", f" span=10..{last}", re.sub(r" span=(\d+)\.\.10\b", rf" span=\1..{last}", out[i]))
+        assert not re.search(r"\b(on|key|frame)[= ]1\d\b", out[i]), f"{sym}: nothing past frame 10"
+
+
+for _z in LEADS_ON:
+    assert SPEC.puzzles()[_z]["finish"]["to"], f"zoom{_z} leads on"
+    for _sym in (f"Puz{_z}", f"Puz{_z}Copy"):
+        hold_open(_sym)
 level_art.package_end(w, out)
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
 import caption_blocks  # noqa: E402

@@ -11,6 +11,8 @@ using engine::armButton;
 namespace {
 
 constexpr const char* KEY = "level25";
+// The scroll lying on room 1's pedestal (obj1 there) taken.
+constexpr const char* SCROLL_TAKEN = "obj1_taken";
 // The locks whose close-ups say in words under them where their code lies (`lockwords`).
 constexpr int LOCK_WORDS[] = {3, 4, 9, 15};
 // A door or passage stands open this long before the move through it: at 200 ms it went unseen.
@@ -170,6 +172,15 @@ Agamecontainer25::Agamecontainer25() {
       setVisible(engine::arms::childAt(*this, sign + ".find"), !all);
       setVisible(engine::arms::childAt(*this, sign + ".read"), all);
     };
+  // Room 1's scroll stands over its pedestal's top, above the pedestal's hot-spot: a tap on it
+  // (`lying1`, hidden with the scroll once it is taken) opens the pedestal's close-up, as a tap on
+  // the pedestal does.
+  spec.handler("main1") = [this] {
+    if (auto scroll = engine::arms::childAt(*this, "lying1")) {
+      setVisible(scroll, !sharedobj.flag(SCROLL_TAKEN));
+      armButton(*this, scroll, "click", KEY, [this] { views().nav.zoomFun("zoom1"); });
+    }
+  };
   spec.handler("main11") = [this] { Homeclickfun(); };
   spec.handler("main5") = [this] { main5Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };

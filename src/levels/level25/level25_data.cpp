@@ -420,25 +420,16 @@ std::vector<engine::ViewRow> viewRows() {
 
 namespace {
 
-// The close-ups whose opening leads the player on to another room stand open this long first (room
-// 1's moon chest, room 2's and room 5's key niches, room 4's lever wheel): at 200 ms the move read as
-// one made without the opening seen.
-constexpr int OPENED_SEEN_MS = 1200;
-constexpr int LEADS_ON[] = {4, 62, 63, 64};
-int leadOnMs(int z) {
-  return std::find(std::begin(LEADS_ON), std::end(LEADS_ON), z) != std::end(LEADS_ON) ? OPENED_SEEN_MS : 200;
-}
-
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   engine::arms::putMachineClips(puzzles, puz, lockRows(), tapRows());
-  puzzles[puz(4)].finish = {.to = "main1", .delayMs = leadOnMs(4)};
+  puzzles[puz(4)].finish = {.to = "main1", .delayMs = 200};
   for (const Played& d : playedClips()) {
     PuzzleClip& p = puzAt(puzzles, d.z, hit(d.flag), d.h, d.rewards);
-    p.finish = {.sets = d.sets ? solved(d.sets) : "", .to = d.to, .delayMs = *d.to ? leadOnMs(d.z) : 0};
+    p.finish = {.sets = d.sets ? solved(d.sets) : "", .to = d.to, .delayMs = *d.to ? 200 : 0};
   }
   for (const auto& [z, h, rewards] : socketClips()) puzAt(puzzles, z, solved(z), h, rewards);
-  puzzles[puz(63)].finish = {.to = "main4", .delayMs = leadOnMs(63)};
+  puzzles[puz(63)].finish = {.to = "main4", .delayMs = 200};
   // Click-opens: one press opens the clip, its item lies inside.
   for (const auto& [z, item] : std::vector<std::pair<int, int>>{
            {30, 27}, {40, 40}, {51, 48}, {52, 49}, {53, 50}, {54, 51}, {55, 52}}) {
