@@ -1271,6 +1271,29 @@ def _box(line):
     return tuple(float(re.search(rf" {k}=(-?[\d.]+)", line).group(1)) for k in ("x", "y", "w", "h"))
 
 
+# Each paper, book and gathered set bears, opened, the sign of the lock its code opens, which that
+# lock bears in its room; the paper's own mark is gone by then.
+for _k, _lock in VIEW_LOCK.items():
+    _body = symbol_body(f"Paper{_k}" if _k in PAPER_ITEM and _k not in (2, 3) else f"Set{_k}")
+    assert any(f"place _ LockSign{_lock} " in x and " on=10" in x for x in _body), f"iner{_k} bears lock {_lock}'s sign"
+    assert all("on=10" in x or "span=" in x and not x.endswith("..10") for x in _body
+               if x.lstrip().startswith(("shape", "place", "text")) and "clue" not in x and "LockSign" not in x
+               and " on=" not in x), f"iner{_k} shows, opened, its code and its lock's sign alone"
+# Each socket's hollow draws its item's mark in the mark's own colours, unfaded, as the strip shows the
+# item: faded, an orange mark read as brown and a blue one as teal.
+for _n, _t in SOCKETS.items():
+    _body = symbol_body(f"Puz{_n}")
+    _hollows = [i for i, line in enumerate(_body) if " line=#D8AE48 linewidth=1" in line and "ellipse" in line]
+    for _i, _s in zip(_hollows, _t["sockets"]):
+        _item = _s["items"][0]
+        if _item not in MARKS:
+            continue
+        _own = []
+        MARKS[_item](_own.append, 0, 0, 24, "  ")
+        _drawn = _body[_i + 1:_i + 1 + len(_own)]
+        assert [re.search(r"fill=(#\w+)", x).group(1) for x in _drawn] == \
+            [re.search(r"fill=(#\w+)", x).group(1) for x in _own], f"zoom{_n}: the hollow draws item {_item}'s mark"
+        assert not any(re.search(r" (opacity|alpha)=", x) for x in _drawn), f"zoom{_n}: item {_item}'s mark unfaded"
 _lid = _box(next(line for line in _body50 if line.lstrip().startswith("shape lid ")))
 for _hollow in (_box(line) for line in _body50 if " line=#D8AE48 linewidth=1" in line and "ellipse" in line):
     assert (_hollow[0] >= _lid[0] + _lid[2] or _hollow[0] + _hollow[2] <= _lid[0] or
