@@ -162,7 +162,6 @@ Agamecontainer25::Agamecontainer25() {
       d.effect = [this] {
         if (auto p = promo(*this)) p->play();
       };
-  // main11 leaves the level uncompleted; it is no resume point (a Continue resumes on main1).
   // The sign of a lock whose code a gathered set gives says to find the set's pieces until all are
   // taken, then to look at the piece the strip keeps for them.
   for (const Gathering& g : gatherings())
@@ -181,6 +180,7 @@ Agamecontainer25::Agamecontainer25() {
       armButton(*this, scroll, "click", KEY, [this] { views().nav.zoomFun("zoom1"); });
     }
   };
+  // main11 leaves the level uncompleted; it is no resume point (a Continue resumes on main1).
   spec.handler("main11") = [this] { Homeclickfun(); };
   spec.handler("main5") = [this] { main5Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };
