@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 25's art: the starlit sanctum at the end of the road, in its rendered rooms."""
+import re
 import sys
 from functools import partial
 
@@ -79,6 +80,9 @@ item_frames = partial(item_frames, marks=MARKS)
 BTN = level_art.BUTTON_FACE
 # A recess cut into an object's stone, in the sanctum's dark.
 RECESS = "fill=#34304A shade=#2A2638 line=#2A2638 linewidth=2"
+# Over a hollow waiting for its item: painted, though unseen, so it takes the tap the engine answers
+# with the target's sign of what it waits for.
+CATCH = "fill=#000000 alpha=0.01"
 
 level_art.package_notes(w, """\
 Level 25 package: the starlit sanctum, the last level, in its rendered rooms. Nine scenes, the
@@ -131,6 +135,88 @@ HINT_OVERRIDES[DIAL_HINT] = dict(kind="code", code=DIAL_ORDER, target=("lock", 1
     "Skivans ordning: vrid till varje tal med \u21bb och sätt det med \u2713, i tur och ordning.",
     "Kadranın sırası: her sayıya \u21bb ile gel ve \u2713 ile sırayla gir.",
     "Thứ tự mặt số: xoay tới từng số bằng \u21bb và chọn bằng \u2713, lần lượt."])
+# Room 5's chests and its left niche each take what another object of the room gives, one after
+# another: their cards say which, by its sign, where "Find them in: Room 5" gave no lead.
+ROOM5_LEADS = {37: [
+    "Put the item shown here. The sun wheel of this room gives it, once its four hollows are filled.",
+    "ضع الغرض المعروض هنا. تعطيه عجلة الشمس في هذه الغرفة حين تمتلئ تجاويفها الأربعة.",
+    "Læg tingen, der vises, her. Solhjulet i dette rum giver den, når dets fire huller er fyldt.",
+    "Posez ici l'objet montré. La roue du soleil de cette salle le donne une fois ses quatre creux remplis.",
+    "Leg das gezeigte Ding hier ab. Das Sonnenrad dieses Raums gibt es, sobald seine vier Mulden gefüllt sind.",
+    "Βάλε εδώ το αντικείμενο που φαίνεται. Το δίνει ο τροχός του ήλιου αυτού του δωματίου, μόλις γεμίσουν οι τέσσερις κοιλότητές του.",
+    "Metti qui l'oggetto mostrato. Lo dà la ruota del sole di questa stanza, una volta pieni i suoi quattro incavi.",
+    "示された物をここに置こう。この部屋の太陽の輪の4つのくぼみを埋めると手に入る。",
+    "보이는 물건을 여기에 놓으세요. 이 방의 태양 바퀴의 홈 네 개를 채우면 얻어요.",
+    "Letakkan barang yang ditunjukkan di sini. Roda matahari bilik ini memberikannya apabila empat lekuknya terisi.",
+    "Połóż tu pokazany przedmiot. Daje go koło słońca w tej komnacie, gdy jego cztery wgłębienia są pełne.",
+    "Ponha aqui o item mostrado. A roda do sol desta sala dá-o quando as suas quatro cavidades estiverem cheias.",
+    "Положите сюда показанный предмет. Его даёт колесо солнца в этой комнате, когда заполнены все четыре его гнезда.",
+    "Pon aquí el objeto mostrado. La rueda del sol de esta sala lo da cuando sus cuatro huecos estén llenos.",
+    "Lägg saken som visas här. Solhjulet i det här rummet ger den när dess fyra fördjupningar är fyllda.",
+    "Gösterilen eşyayı buraya koy. Bu odadaki güneş çarkı, dört oyuğu dolunca onu verir.",
+    "Đặt vật được cho thấy vào đây. Bánh xe mặt trời trong phòng này cho nó khi bốn hốc của nó được lấp đầy."],
+    38: [
+    "Put the item shown here. The star chest of this room holds it.",
+    "ضع الغرض المعروض هنا. إنه في صندوق النجمة في هذه الغرفة.",
+    "Læg tingen, der vises, her. Stjernekisten i dette rum rummer den.",
+    "Posez ici l'objet montré. Le coffre à l'étoile de cette salle le contient.",
+    "Leg das gezeigte Ding hier ab. Die Sternentruhe dieses Raums enthält es.",
+    "Βάλε εδώ το αντικείμενο που φαίνεται. Το έχει το σεντούκι του αστεριού αυτού του δωματίου.",
+    "Metti qui l'oggetto mostrato. È nel forziere della stella di questa stanza.",
+    "示された物をここに置こう。この部屋の星の箱に入っている。",
+    "보이는 물건을 여기에 놓으세요. 이 방의 별 상자에 들어 있어요.",
+    "Letakkan barang yang ditunjukkan di sini. Ia ada dalam peti bintang bilik ini.",
+    "Połóż tu pokazany przedmiot. Leży w skrzyni z gwiazdą w tej komnacie.",
+    "Ponha aqui o item mostrado. Está no baú da estrela desta sala.",
+    "Положите сюда показанный предмет. Он лежит в сундуке со звездой в этой комнате.",
+    "Pon aquí el objeto mostrado. Está en el cofre de la estrella de esta sala.",
+    "Lägg saken som visas här. Den ligger i stjärnkistan i det här rummet.",
+    "Gösterilen eşyayı buraya koy. Bu odadaki yıldızlı sandıkta.",
+    "Đặt vật được cho thấy vào đây. Nó nằm trong rương ngôi sao của phòng này."],
+    39: [
+    "Put the item shown here. The wave chest of this room holds it.",
+    "ضع الغرض المعروض هنا. إنه في صندوق الموج في هذه الغرفة.",
+    "Læg tingen, der vises, her. Bølgekisten i dette rum rummer den.",
+    "Posez ici l'objet montré. Le coffre à la vague de cette salle le contient.",
+    "Leg das gezeigte Ding hier ab. Die Wellentruhe dieses Raums enthält es.",
+    "Βάλε εδώ το αντικείμενο που φαίνεται. Το έχει το σεντούκι του κύματος αυτού του δωματίου.",
+    "Metti qui l'oggetto mostrato. È nel forziere dell'onda di questa stanza.",
+    "示された物をここに置こう。この部屋の波の箱に入っている。",
+    "보이는 물건을 여기에 놓으세요. 이 방의 물결 상자에 들어 있어요.",
+    "Letakkan barang yang ditunjukkan di sini. Ia ada dalam peti ombak bilik ini.",
+    "Połóż tu pokazany przedmiot. Leży w skrzyni z falą w tej komnacie.",
+    "Ponha aqui o item mostrado. Está no baú da onda desta sala.",
+    "Положите сюда показанный предмет. Он лежит в сундуке с волной в этой комнате.",
+    "Pon aquí el objeto mostrado. Está en el cofre de la ola de esta sala.",
+    "Lägg saken som visas här. Den ligger i vågkistan i det här rummet.",
+    "Gösterilen eşyayı buraya koy. Bu odadaki dalgalı sandıkta.",
+    "Đặt vật được cho thấy vào đây. Nó nằm trong rương sóng nước của phòng này."],
+    64: [
+    "Put the key shown here. It lies behind the gate of this room's moon wheel: fill its three hollows, then solve the puzzle it opens.",
+    "ضع المفتاح المعروض هنا. إنه خلف بوابة عجلة القمر في هذه الغرفة: املأ تجاويفها الثلاثة، ثم حل اللغز الذي تفتحه.",
+    "Læg nøglen, der vises, her. Den ligger bag porten i rummets månehjul: fyld dets tre huller, og løs så gåden, det åbner.",
+    "Posez ici la clé montrée. Elle est derrière la porte de la roue de la lune de cette salle : remplissez ses trois creux, puis résolvez l'énigme qu'elle ouvre.",
+    "Leg den gezeigten Schlüssel hier ab. Er liegt hinter dem Tor des Mondrads dieses Raums: fülle seine drei Mulden und löse dann das Rätsel, das es öffnet.",
+    "Βάλε εδώ το κλειδί που φαίνεται. Είναι πίσω από την πύλη του τροχού του φεγγαριού αυτού του δωματίου: γέμισε τις τρεις κοιλότητές του και λύσε τον γρίφο που ανοίγει.",
+    "Metti qui la chiave mostrata. È dietro il cancello della ruota della luna di questa stanza: riempi i suoi tre incavi, poi risolvi l'enigma che apre.",
+    "示された鍵をここに置こう。この部屋の月の輪の扉の奥にある。3つのくぼみを埋め、開いた謎を解こう。",
+    "보이는 열쇠를 여기에 놓으세요. 이 방의 달 바퀴 문 뒤에 있어요. 홈 세 개를 채우고 열리는 퍼즐을 푸세요.",
+    "Letakkan kunci yang ditunjukkan di sini. Ia di sebalik pintu roda bulan bilik ini: isi tiga lekuknya, kemudian selesaikan teka-teki yang dibukanya.",
+    "Połóż tu pokazany klucz. Leży za bramą koła księżyca w tej komnacie: wypełnij jego trzy wgłębienia, potem rozwiąż zagadkę, którą otworzy.",
+    "Ponha aqui a chave mostrada. Está atrás do portão da roda da lua desta sala: encha as suas três cavidades e resolva o enigma que ela abre.",
+    "Положите сюда показанный ключ. Он за воротами колеса луны в этой комнате: заполните три его гнезда, затем решите открывшуюся головоломку.",
+    "Pon aquí la llave mostrada. Está tras la puerta de la rueda de la luna de esta sala: llena sus tres huecos y resuelve el acertijo que abre.",
+    "Lägg nyckeln som visas här. Den ligger bakom porten i rummets månhjul: fyll dess tre fördjupningar och lös sedan gåtan det öppnar.",
+    "Gösterilen anahtarı buraya koy. Bu odadaki ay çarkının kapısının ardında: üç oyuğunu doldur, sonra açtığı bulmacayı çöz.",
+    "Đặt chiếc chìa khóa được cho thấy vào đây. Nó nằm sau cổng của bánh xe mặt trăng trong phòng này: lấp ba hốc của nó, rồi giải câu đố nó mở ra."]}
+# Each lead names its giver by the sign that giver bears (checked once the signs are given), and the
+# giver hands out what the card shows.
+_LEAD_FROM = {37: (36, "sun"), 38: (37, "star"), 39: (38, "wave"), 64: (50, "moon")}
+for _z, _texts in ROOM5_LEADS.items():
+    assert len(_texts) == 17
+    _from, _sign = _LEAD_FROM[_z]
+    assert DROPS[_z] in REWARDS.get(_from, []), f"zoom{_from} gives what zoom{_z} takes"
+    HINT_OVERRIDES[level_art.number(HINTS[_z], "mcHint_")] = dict(texts=_texts)
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, toggle="Toggle",
                                              marks=MARKS, every_room=True)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=37, small_buttons=False)
@@ -139,12 +225,21 @@ level_art.spent_symbol(w)
 # A lock waiting for its clue is dimmed by the engine, yet its wheels still turn: the sign over it,
 # shown exactly as long, says where the clue lies, so a refused code never reads as a wrong one.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
-# The urn's and the wooden chest's codes are read in a gathering view, opened again once all its
-# pieces are in the bag and tapped: the coins all come from room 1; a paper piece from room 2 opens
-# its view as well as the one from room 3 does.
-WAITS["zoom9"] = ("again", level_art.item_room(SPEC, 3), 3)
-WAITS["zoom14"] = ("again", level_art.item_room(SPEC, 12), 12)
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# The urn's and the wooden chest's codes are read in a gathering view once all its pieces are in the
+# bag: its sign says to find every piece, in the rooms they lie in, until they are; then to look at
+# the piece the strip keeps for the set (the level's code shows one or the other). A chest that still
+# said "find this item" over a set found sent the player looking for more.
+GATHERED = {9: (3, 4, 6, 7), 14: (10, 12)}
+READ = {}
+for _z, _pieces in GATHERED.items():
+    _rooms = sorted({level_art.item_room(SPEC, i) for i in _pieces})
+    WAITS[f"zoom{_z}"] = ("set", tuple(_rooms) if len(_rooms) > 1 else _rooms[0], _pieces[0])
+    READ[_z] = ("item", level_art.item_room(SPEC, _pieces[0]), _pieces[0])
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"read{z}": r for z, r in READ.items()}})
+for _z in GATHERED:
+    w(f"symbol Gathered{_z} autoplay=no")
+    w(f"  place find {level_art.unarmed_symbol(*WAITS[f'zoom{_z}'])} x=0 y=0 noinput")
+    w(f"  place read {level_art.unarmed_symbol(*READ[_z])} x=0 y=0 hidden noinput")
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 9, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 14, text_h=20)
@@ -212,6 +307,10 @@ ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objec
 SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
 SERVES.update({z: n for z, (n, _) in OPENED.items()})
 MACHINES = set(LOCKS) | set(TAPS)
+# The locks whose code is read in an item's view (a paper, a book, a gathered set): their clue lies
+# in no room, so no room's object names them but the paper, which bears their sign by the code. A
+# plain object of their room must not bear it: room 4's moon wheel stood beside its moon chest.
+ITEM_CLUED = {level_art.number(v, "zoom") for v, wait in WAITS.items() if wait[0] in ("again", "item", "find", "set")}
 SIGNED = {level_art.number(n, "zoom") for room in ROOMS for n in signed_in(room)}
 SIGN_OF, AVOID, CLUE_SIGN = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=(SIGNED & set(SERVES)) - MACHINES,
                                                   crowded=True, others=MACHINES)
@@ -221,24 +320,29 @@ def plain_signs(sign_of):
     """The objects of a room that are neither lock nor clue keep their signs unless one names a lock
     a clue names (the clue's, or one its room's clues bring from other rooms) or repeats within their
     prop: those take the signs none of the room's locks and clues bear, else the sign of a lock no
-    clue names. A niche bearing a clue's sign beside it read as a clue."""
+    clue names. A niche bearing a clue's sign beside it read as a clue. The sign of a lock read in an
+    item's view is kept off them as long as the room has another to give (room 4's locks bear five
+    of the six)."""
     out = dict(sign_of)
     for label, zs in ZOOMS.items():
         names = [f"zoom{z}" for z in zs if f"zoom{z}" in sign_of]
         keyed = {n for n in names if level_art.number(n, "zoom") in MACHINES | set(SERVES)}
         named = {sign_of[n] for n in keyed if level_art.number(n, "zoom") in SERVES.values() | SERVES.keys()}
         named |= AVOID.get(label, set())
-        lock = [s for s in level_art.ROOM_SIGNS if s in {sign_of[n] for n in keyed} - named]
-        free = [s for s in level_art.ROOM_SIGNS if s not in named and s not in lock]
+        read = {sign_of[n] for n in keyed if level_art.number(n, "zoom") in ITEM_CLUED} - named
+        lock = [s for s in level_art.ROOM_SIGNS if s in {sign_of[n] for n in keyed} - named - read]
+        free = [s for s in level_art.ROOM_SIGNS if s not in named and s not in lock and s not in read]
         done = set(keyed)
         for name in names:
             if name in keyed:
                 continue
             taken = {out[m] for m in done if PROP[m] == PROP[name]}
-            if out[name] in named or out[name] in taken:
+            spare = [s for s in free + lock if s not in taken]
+            if out[name] in named or out[name] in taken or (out[name] in read and spare):
                 # The free sign the room bears least, so that the plain objects stay apart too.
                 least = sorted(free, key=lambda s: sum(out[m] == s for m in names))
-                out[name] = next(s for s in least + lock + list(level_art.ROOM_SIGNS) if s not in taken)
+                out[name] = next(s for s in least + lock + sorted(read) + list(level_art.ROOM_SIGNS)
+                                 if s not in taken)
             done.add(name)
     return out
 
@@ -253,6 +357,15 @@ for _z, _lock in SERVES.items():
                     SIGN_OF[f"zoom{_lock}"]], f"clue {_z}'s sign names one lock"
         assert not [m for m in ZOOMS[_r] if m not in MACHINES | set(SERVES) and SIGN_OF.get(f"zoom{m}") ==
                     SIGN_OF[f"zoom{_lock}"]], f"no plain object of {_r} bears clue {_z}'s sign"
+# Room 5's cards name each giver by the sign it bears in the room.
+for _z, (_from, _sign) in _LEAD_FROM.items():
+    assert SIGN_OF[f"zoom{_from}"] == _sign, f"zoom{_z}'s card names zoom{_from} by its sign"
+# A lock read in an item's view is the one lock of its room bearing its sign: the paper names it by that
+# sign alone.
+for _lock in ITEM_CLUED:
+    _r = next(r for r, zs in ZOOMS.items() if _lock in zs)
+    assert not [m for m in ZOOMS[_r] if m != _lock and m in MACHINES and SIGN_OF.get(f"zoom{m}") ==
+                SIGN_OF[f"zoom{_lock}"]], f"lock {_lock}'s sign names it alone in {_r}"
 
 
 def on_face(n, draw):
@@ -283,10 +396,17 @@ NO_CLUE = 15
 assert not SPEC.locks()[NO_CLUE].get("clue") and NO_CLUE not in SERVES.values()
 # Every code shown in an opened clip carries its lock's sign too (room 8's niche holds the eye
 # chest's).
-SIGN_LOCKS = LOCK_MARKED | {n for z, n in SERVES.items() if z in OPENED}
+SIGN_LOCKS = LOCK_MARKED | {n for z, n in SERVES.items() if z in OPENED} | ITEM_CLUED
 for _z in sorted(SIGN_LOCKS):
     w(f"symbol LockSign{_z} autoplay=no")
     level_art.room_sign(w, SIGN_OF[f"zoom{_z}"], 0, 0, 100, indent="  ")
+# Room 1's moon chest's words name the chest its code lies in by that chest's sign, beside them.
+CODE_INSIDE = {4: 3}
+for _z, _in in CODE_INSIDE.items():
+    assert OPENED[_in][0] == _z, f"chest {_in} holds lock {_z}'s code"
+    w(f"symbol LockWords{_z}Signed autoplay=no")
+    w(f"  place _ LockWords{_z} x=0 y=0 noinput")
+    w(f"  place _ LockSign{_in} x=504 y=-6 sx=0.38 sy=0.38 noinput")
 
 
 def lock_mark(lock, x, y, on="on=10", d=26, indent="  "):
@@ -354,6 +474,9 @@ for n, item in DROPS.items():
     def hollow(n=n, item=item):
         def body():
             level_art.drop_slot(w, item, 50, faint=True, mark=MARKS.get(item))
+            # The hollow takes a tap while it waits, so that the target says what it wants: drawn
+            # only by shapes that take none, a tap on it met nothing (room 5's star chest).
+            w(f"  shape _ rect x=110 y=50 w=80 h=60 {CATCH} span=1..9")
             # Done: a green rim round the hollow.
             w("  shape glow rect x=104 y=44 w=92 h=72 radius=8 fill=#2E9C74 alpha=0 line=#2E9C74 linewidth=4 "
               "noinput on=10")
@@ -376,12 +499,18 @@ def sockets(n, t, view):
     at = R.hollows(n, len(t["sockets"]), SEAL_MID)
     ki = R.item_k(n)
     for (x, y), s in zip(at, t["sockets"]):
+        # Up close the hollow takes a tap (the set's sign of what it waits for answers it).
         w(f"  shape _ ellipse x={x} y={y} w={round(44 * ki, 1)} h={round(44 * ki, 1)} fill=#2A2638 alpha=0.6 "
-          "line=#D8AE48 linewidth=1 noinput")
+          f"line=#D8AE48 linewidth=1{'' if view == f'zoom{n}' else ' noinput'}")
         if s["items"][0] in MARKS:
-            # The item's own mark, faint: drawn hollow its outline read as another colour and shape.
-            MARKS[s["items"][0]](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ",
-                                 " opacity=0.6")
+            # The item's own mark in its own colour: drawn hollow its outline read as another colour
+            # and shape, and faint over the dark hollow an orange read as brown and a blue as teal,
+            # which another item is.
+            MARKS[s["items"][0]](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ")
+        else:
+            # An item of no mark of its own (room 5's balls) lies faint in the hollow that takes it.
+            w(f"  place _ Item frame={s['items'][0]} stop x={round(x - ki, 1)} y={round(y - ki, 1)} sx={ki:.3f} "
+              f"sy={ki:.3f} alpha=0.3 noinput")
     level_art.filled_sockets(w, [s["items"][0] for s in t["sockets"]], 0, 0, 0, "q", look=f"sx={ki:.3f} sy={ki:.3f}",
                              at=at)
     return at
@@ -434,7 +563,9 @@ for f in range(1, 7):
 
 def body22(copy):
     def body():
-        w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 noinput span=1..9")
+        # The wheel's hollow takes a tap while it waits, which its sign of what it wants answers: its
+        # faint wheel read as a disc that did nothing.
+        w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 span=1..9")
         w("  place _ Item frame=18 stop x=127 y=47 alpha=0.3 noinput span=1..1")
         w("  place _ Item frame=18 stop x=127 y=47 noinput span=2..20")
         if not copy:
@@ -468,12 +599,19 @@ R.clip(48, 20, "a1:1,a2:10,a3:20", lambda: body48(False), lambda: body48(True))
 
 # Gates: sealed by a slab until their board is solved, the reward behind, opened on "a2" (the last
 # frame); the copies of zoom31's and zoom50's carry the way into their close-ups over the object.
-def slab(shut="1..9"):
-    w(f"  shape lid rect x=60 y=30 w=180 h=150 radius=8 fill=#5A5470 shade=#3A3650 line=#D8AE48 linewidth=2 "
+def slab(shut="1..9", box=(60, 30, 180, 150), dot=26, gap=36):
+    """A gate's slab over `box` of the flat layout, three studs `dot` across, `gap` apart, on it."""
+    x, y, bw, bh = box
+    w(f"  shape lid rect x={x} y={y} w={bw} h={bh} radius=8 fill=#5A5470 shade=#3A3650 line=#D8AE48 linewidth=2 "
       f"noinput span={shut}")
     for i in range(3):
-        w(f"  shape _ ellipse x={100 + 36 * i} y=90 w=26 h=26 fill=#9A6A2C line=#D8AE48 linewidth=2 noinput "
-          f"span={shut}")
+        w(f"  shape _ ellipse x={x + bw // 2 - gap - dot // 2 + gap * i} y={y + bh // 2 - dot // 2} w={dot} h={dot} "
+          f"fill=#9A6A2C line=#D8AE48 linewidth=2 noinput span={shut}")
+
+
+# Room 5's gate stands in the middle of its wheel, between its three ball hollows: over the whole face
+# it read as a box drawn over the wheel's hollows.
+SLAB50 = dict(box=(100, 46, 100, 74), dot=20, gap=28)
 
 
 def gate(n, view):
@@ -492,7 +630,7 @@ for n in (6, 16, 31, 49):
 # room's copy opens the close-up at a tap anywhere on it, its prize, once shown, on it.
 def body50(view):
     # The slab of the gate lies under the ball hollows, which stay in sight to take the balls.
-    on_face(50, lambda: slab("1..19"))
+    on_face(50, lambda: slab("1..19", **SLAB50))
     sockets(50, SOCKETS[50], view)
     R.state(50, view, "10..20")
     rewards50 = REWARDS.get(50, [])
@@ -854,9 +992,12 @@ w()
 
 # Item views: the papers and books unrolled by a press, showing the code their flag opens; the
 # coins and the paper pieces gathered, then read.
-VIEW_CLUE = {1: SPEC.answer_of("puz5"), 4: SPEC.answer_of("puz17"), 5: SPEC.answer_of("puz28"),
-             6: SPEC.answer_of("puz33"), 7: SPEC.answer_of("puz45"), 2: SPEC.answer_of("puz9"),
-             3: SPEC.answer_of("puz14")}
+VIEW_LOCK = {1: 5, 4: 17, 5: 28, 6: 33, 7: 45, 2: 9, 3: 14}
+VIEW_CLUE = {k: SPEC.answer_of(f"puz{n}") for k, n in VIEW_LOCK.items()}
+assert set(VIEW_LOCK.values()) == ITEM_CLUED, "every lock read in an item's view is one of these"
+# Opened, each bears its lock's sign under the code, large: the item's own mark beside a code read as
+# the sign of the lock it opens (a green square, a yellow diamond), so it shows only while shut.
+VIEW_SIGN = (128, 118, 44)
 # Each paper shows, shut, that a tap opens it (folded, sealed, a corner turned up), under a seal of
 # its own colour, and the mark its item carries in the bag, so two papers are never taken for one.
 PAPER_ITEM = level_art.examined_items(SPEC)
@@ -866,22 +1007,35 @@ for k in (1, 4, 5, 6, 7):
       "shade=#C9B990 line=#9C7F55 linewidth=2")
     level_art.sealed_paper(w, 300, 200, "1..9", SEALS[k])
     if PAPER_ITEM[k] in MARKS:
-        MARKS[PAPER_ITEM[k]](w, 14, 150, 32, "  ")
-    w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
-for k, items in ((2, (3, 4, 6, 7)), (3, (10, 12))):
+        MARKS[PAPER_ITEM[k]](w, 14, 150, 32, "  ", " span=1..9")
+    w(f"  text clue x=20 y=70 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
+    lock_mark(VIEW_LOCK[k], VIEW_SIGN[0], VIEW_SIGN[1], d=VIEW_SIGN[2])
+# Each piece of a set has its hollow, the piece faint in it until found and the room it is found in
+# under it (level_art.set_hollows): a set seen in part says how many pieces are still to find, and
+# where. The pieces side by side in the sheet's middle, however many the set holds.
+SET_DX = 76
+
+
+def set_x0(items):
+    return 150 - (SET_DX * (len(items) - 1) + 44) // 2
+
+
+for k, items in ((2, GATHERED[9]), (3, GATHERED[14])):
+    w(f"symbol SetHollows{k} autoplay=no")
+    level_art.set_hollows(w, SPEC, items, set_x0(items), 60, SET_DX, indent="  ")
+for k, items in ((2, GATHERED[9]), (3, GATHERED[14])):
     w(f"symbol Set{k} frames=10 labels=a1:1,a2:4,a3:10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
-    # The pieces side by side in the sheet's middle, however many the set holds, so no gap reads as
-    # one still missing.
+    w(f"  place _ SetHollows{k} x=0 y=0 noinput span=1..3")
     for i, f in enumerate(items):
-        w(f"  place q{i + 1} Item frame={f} stop x={30 + 32 * (4 - len(items)) + 64 * i} y=60 noinput span=1..3")
+        w(f"  place q{i + 1} Item frame={f} stop x={set_x0(items) + SET_DX * i} y=60 noinput span=1..3")
     # Gathered, the sheet is the folded paper its words speak of; they stand over its upper leaf,
     # clear of the turned-up corner a tap opens it by.
     level_art.sealed_paper(w, 300, 200, "4..9", "#8A5A2E")
     w("  place _ GatherWords x=10 y=152 noinput span=1..3")
     w("  place _ UnfoldWords x=10 y=8 noinput span=4..9")
-    w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
-    lock_mark({2: 9}.get(k), 128, 126)
+    w(f"  text clue x=20 y=70 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
+    lock_mark(VIEW_LOCK[k], VIEW_SIGN[0], VIEW_SIGN[1], d=VIEW_SIGN[2])
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
@@ -898,6 +1052,11 @@ COPIED = sorted(z for zs in SPEC.copies().values() for z in zs if z not in CARRI
 LYING_AS = {z: f"obj{1 if f == 53 else f}" for z, f in LYING.items()}
 DOOR_OF = {clip: sym for clip, sym, _ in DOORS.values()}
 DOOR_OF["mn9"] = "Passage9"
+
+
+# The close-ups whose item, lying on their object in the room over the object's top, opens them at a
+# tap there too (the level's code).
+TAPPED_LYING = {1}
 
 
 def centre(box):
@@ -939,6 +1098,18 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z in LYING:
             R.lie(z, label, LYING[z], LYING_AS[z])
+        if z in TAPPED_LYING:
+            # Room 1's scroll stands over its pedestal's top, above the pedestal's hot-spot: the part
+            # of it between the hot-spots above and below takes a tap of its own (lying<N>), which
+            # the level's code sends into the pedestal's close-up.
+            x, y = R.lying_at(z, label, 0.8)
+            size = round(46 * 0.8)
+            px, py, pw, ph = places[f"zoom{z}"]
+            above = [b for n, b in places.items() if n.startswith("zoom") and n != f"zoom{z}" and
+                     b[0] < x + size and x < b[0] + b[2] and b[1] < py]
+            top = max([y] + [b[1] + b[3] for b in above if b[1] + b[3] <= py])
+            assert top < py, f"zoom{z}'s item shows above its hot-spot"
+            w(f"    place lying{z} Place x={x} y={top} sx={size / 100:.3f} sy={(py - top) / 100:.3f} alpha=0")
     # Signs tell a room's like objects apart.
     for name in signed_in(room):
         if name in SIGN_OF:
@@ -1047,12 +1218,14 @@ for z in range(1, 76):
         w(f"    place puz{z}_waiting LockedKey x=250 y=66 hidden noinput")
     if view in WAITS:
         sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
-        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
+        sym = f"Gathered{z}" if z in GATHERED else level_art.unarmed_symbol(*WAITS[view])
+        w(f"    place puz{z}_unarmed {sym} x={sx} y={sy} noinput")
     # Room 2's chest whose code no clue of the level shows (its hint gives it) says so.
     if z in LOCK_MARKED or z == NO_CLUE:   # under the chest, left of its lock button
         ux, uy = level_art.render_under(box, 500, 26, bottom=404)
         ux = min(ux, lx - 506)
-        w(f"    place lockwords LockWords{z} x={ux} y={uy} noinput")
+        ux = min(ux, lx - 550) if z in CODE_INSIDE else ux
+        w(f"    place lockwords LockWords{z}{'Signed' if z in CODE_INSIDE else ''} x={ux} y={uy} noinput")
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -1086,11 +1259,68 @@ def symbol_body(sym):
 
 
 assert all(any(" TapToOpen " in line for line in symbol_body(f"Puz{n}")) for n in CLICKS), "a tap opens it: it says so"
+
 # Room 5's gate slab lies under the ball hollows, which must stay in sight.
 _body50 = symbol_body("Puz50")
 assert max(i for i, line in enumerate(_body50) if line.lstrip().startswith("shape lid ")) < \
-    min(i for i, line in enumerate(_body50) if " line=#D8AE48 linewidth=1 noinput" in line and "ellipse" in line), \
+    min(i for i, line in enumerate(_body50) if " line=#D8AE48 linewidth=1" in line and "ellipse" in line), \
     "the ball hollows lie over the gate's slab"
+
+
+def _box(line):
+    return tuple(float(re.search(rf" {k}=(-?[\d.]+)", line).group(1)) for k in ("x", "y", "w", "h"))
+
+
+# Each paper, book and gathered set bears, opened, the sign of the lock its code opens, which that
+# lock bears in its room; the paper's own mark is gone by then.
+for _k, _lock in VIEW_LOCK.items():
+    _body = symbol_body(f"Paper{_k}" if _k in PAPER_ITEM and _k not in (2, 3) else f"Set{_k}")
+    assert any(f"place _ LockSign{_lock} " in x and " on=10" in x for x in _body), f"iner{_k} bears lock {_lock}'s sign"
+    assert all("on=10" in x or "span=" in x and not x.endswith("..10") for x in _body
+               if x.lstrip().startswith(("shape", "place", "text")) and "clue" not in x and "LockSign" not in x
+               and " on=" not in x), f"iner{_k} shows, opened, its code and its lock's sign alone"
+# Each socket's hollow draws its item's mark in the mark's own colours, unfaded, as the strip shows the
+# item: faded, an orange mark read as brown and a blue one as teal.
+for _n, _t in SOCKETS.items():
+    _body = symbol_body(f"Puz{_n}")
+    _hollows = [i for i, line in enumerate(_body) if " line=#D8AE48 linewidth=1" in line and "ellipse" in line]
+    for _i, _s in zip(_hollows, _t["sockets"]):
+        _item = _s["items"][0]
+        if _item not in MARKS:
+            continue
+        _own = []
+        MARKS[_item](_own.append, 0, 0, 24, "  ")
+        _drawn = _body[_i + 1:_i + 1 + len(_own)]
+        assert [re.search(r"fill=(#\w+)", x).group(1) for x in _drawn] == \
+            [re.search(r"fill=(#\w+)", x).group(1) for x in _own], f"zoom{_n}: the hollow draws item {_item}'s mark"
+        assert not any(re.search(r" (opacity|alpha)=", x) for x in _drawn), f"zoom{_n}: item {_item}'s mark unfaded"
+_lid = _box(next(line for line in _body50 if line.lstrip().startswith("shape lid ")))
+for _hollow in (_box(line) for line in _body50 if " line=#D8AE48 linewidth=1" in line and "ellipse" in line):
+    assert (_hollow[0] >= _lid[0] + _lid[2] or _hollow[0] + _hollow[2] <= _lid[0] or
+            _hollow[1] >= _lid[1] + _lid[3] or _hollow[1] + _hollow[3] <= _lid[1]), "the slab leaves the ball hollows clear"
+
+# The close-ups whose opening leads the player on to another room (room 1's moon chest, room 2's and
+# room 5's key niches, room 4's lever wheel) stand open a second before the way leads on, their clip
+# holding its opened frame: moved on 200 ms after it opened, the player never saw what opened.
+LEADS_ON, OPEN_HELD = (4, 62, 63, 64), 40
+
+
+def hold_open(sym, last=OPEN_HELD):
+    """Symbol `sym` (a 10-frame clip, opened on frame 10) held open over frames 10 to `last`."""
+    head = next(i for i, line in enumerate(out) if line.startswith(f"symbol {sym} "))
+    assert " frames=10 " in out[head], sym
+    out[head] = out[head].replace(" frames=10 ", f" frames={last} ")
+    for i in range(head + 1, len(out)):
+        if not out[i].startswith(" "):
+            break
+        out[i] = re.sub(r" on=10\b", f" span=10..{last}", re.sub(r" span=(\d+)\.\.10\b", rf" span=\1..{last}", out[i]))
+        assert not re.search(r"\b(on|key|frame)[= ]1\d\b", out[i]), f"{sym}: nothing past frame 10"
+
+
+for _z in LEADS_ON:
+    assert SPEC.puzzles()[_z]["finish"]["to"], f"zoom{_z} leads on"
+    for _sym in (f"Puz{_z}", f"Puz{_z}Copy"):
+        hold_open(_sym)
 level_art.package_end(w, out)
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
 import caption_blocks  # noqa: E402
@@ -1134,24 +1364,26 @@ LOCK_WORDS = {
         "Dess kod syns på stenblocket när en symbol ligger i det.",
         "Şifresi, taş bloğa bir sembol konunca görünür.",
         "Mã của nó hiện trên khối đá khi đặt một biểu tượng vào đó."],
+    # The chest it names is room 1's sun chest, whose sign stands beside these words: "the chest"
+    # read as this one.
     "LockWords4": [
-        "Its code lies inside the chest.",
-        "رمزه داخل الصندوق.",
-        "Dens kode ligger inde i kisten.",
-        "Son code se trouve dans le coffre.",
-        "Sein Code liegt in der Truhe.",
-        "Ο κωδικός του είναι μέσα στο σεντούκι.",
-        "Il suo codice è dentro il forziere.",
-        "その暗証番号は箱の中にある。",
-        "그 암호는 상자 안에 있다.",
-        "Kodnya ada di dalam peti.",
-        "Jego kod leży w skrzyni.",
-        "O seu código está dentro do baú.",
-        "Его код лежит в сундуке.",
-        "Su código está dentro del cofre.",
-        "Dess kod ligger i kistan.",
-        "Şifresi sandığın içinde.",
-        "Mã của nó nằm trong rương."],
+        "Its code lies inside the chest marked with this sign:",
+        "رمزه داخل الصندوق الذي يحمل هذه العلامة:",
+        "Dens kode ligger inde i kisten med dette tegn:",
+        "Son code se trouve dans le coffre marqué de ce signe :",
+        "Sein Code liegt in der Truhe mit diesem Zeichen:",
+        "Ο κωδικός του είναι μέσα στο σεντούκι με αυτό το σημάδι:",
+        "Il suo codice è dentro il forziere con questo segno:",
+        "その暗証番号は、この印の箱の中にある：",
+        "그 암호는 이 표시가 있는 상자 안에 있다:",
+        "Kodnya ada di dalam peti bertanda ini:",
+        "Jego kod leży w skrzyni z tym znakiem:",
+        "O seu código está dentro do baú com este sinal:",
+        "Его код лежит в сундуке с этим знаком:",
+        "Su código está dentro del cofre con este signo:",
+        "Dess kod ligger i kistan med det här tecknet:",
+        "Şifresi bu işaretli sandığın içinde:",
+        "Mã của nó nằm trong rương có dấu này:"],
     "LockWords9": [
         "Its code: the four coins together, looked at in the bag.",
         "رمزه: العملات الأربع معًا، انظر إليها في الحقيبة.",
@@ -1191,26 +1423,9 @@ LOCK_WORDS["LockWords15"] = [
     "Không manh mối nào trong đền cho thấy mã của nó: nút ? cho biết."]
 own.update(LOCK_WORDS)
 own.update(UNARMED_TEXTS)
-# The gathering views' two stages: pieces gathered on the first opening, the folded paper a tap
-# unfolds on the next.
-own["GatherWords"] = [
-    "Once every piece is here, close this view and open it again.",
-    "حين تكتمل كل القطع هنا، أغلق هذا العرض وافتحه من جديد.",
-    "Når alle stykker er her, så luk visningen og åbn den igen.",
-    "Quand toutes les pièces sont là, fermez cette vue et rouvrez-la.",
-    "Sind alle Teile hier, schließe diese Ansicht und öffne sie erneut.",
-    "Όταν είναι όλα τα κομμάτια εδώ, κλείσε την προβολή και άνοιξέ τη ξανά.",
-    "Quando tutti i pezzi sono qui, chiudi questa vista e riaprila.",
-    "すべてそろったら、この画面を閉じてもう一度開く。",
-    "모두 모이면 이 화면을 닫고 다시 열어라.",
-    "Apabila semua kepingan ada, tutup paparan ini dan bukanya semula.",
-    "Gdy wszystkie części są tutaj, zamknij ten widok i otwórz go ponownie.",
-    "Quando todas as peças estiverem aqui, feche esta vista e abra-a de novo.",
-    "Когда все части здесь, закрой этот вид и открой его снова.",
-    "Cuando estén todas las piezas, cierra esta vista y ábrela de nuevo.",
-    "När alla delar är här, stäng vyn och öppna den igen.",
-    "Tüm parçalar burada olunca bu görünümü kapat ve yeniden aç.",
-    "Khi đủ mọi mảnh ở đây, hãy đóng khung này và mở lại."]
+# The gathering views' two stages: the pieces gathered so far, each in its hollow; all gathered, the
+# folded paper a tap unfolds, at once.
+own["GatherWords"] = caption_blocks.SET_WORDS
 own["UnfoldWords"] = [
     "Tap the folded paper to read the code.",
     "انقر على الورقة المطوية لقراءة الرمز.",

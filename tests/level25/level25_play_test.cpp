@@ -170,6 +170,8 @@ TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
     save().set(r.when);
     go(r.scene);
     EXPECT_TRUE(run(std::string("frames 1\nexpect game1.gameMc.") + r.door + " frame 12")) << r.door;
+    // Open a second before the way leads on: a fifth of one passed unseen.
+    EXPECT_TRUE(run(std::string("wait 1000\nexpect game1.gameMc label ") + r.scene)) << r.door;
     ASSERT_TRUE(run("wait 400\nsettle"));
     EXPECT_EQ(label(), r.next);
   }

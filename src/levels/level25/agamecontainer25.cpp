@@ -11,9 +11,12 @@ using engine::armButton;
 namespace {
 
 constexpr const char* KEY = "level25";
+// The scroll lying on room 1's pedestal (obj1 there) taken.
+constexpr const char* SCROLL_TAKEN = "obj1_taken";
 // The locks whose close-ups say in words under them where their code lies (`lockwords`).
 constexpr int LOCK_WORDS[] = {3, 4, 9, 15};
-constexpr int DOOR_MS = 200;
+// A door or passage stands open this long before the move through it: at 200 ms it went unseen.
+constexpr int DOOR_MS = 1200;
 constexpr int DIAL_POSITIONS = 6;
 // The shut doors the level's own code opens: {view, clip}. Until then a tap shows the clip's
 // sign `<clip>_waiting`, as it does on the key hollows waiting for their keys.
@@ -159,6 +162,24 @@ Agamecontainer25::Agamecontainer25() {
       d.effect = [this] {
         if (auto p = promo(*this)) p->play();
       };
+  // The sign of a lock whose code a gathered set gives says to find the set's pieces until all are
+  // taken, then to look at the piece the strip keeps for them.
+  for (const Gathering& g : gatherings())
+    spec.handler(n("zoom", g.lock)) = [this, g] {
+      const bool all = engine::condHolds(save(), gathered(g));
+      const std::string sign = n("puz", g.lock, "_unarmed");
+      setVisible(engine::arms::childAt(*this, sign + ".find"), !all);
+      setVisible(engine::arms::childAt(*this, sign + ".read"), all);
+    };
+  // Room 1's scroll stands over its pedestal's top, above the pedestal's hot-spot: a tap on it
+  // (`lying1`, hidden with the scroll once it is taken) opens the pedestal's close-up, as a tap on
+  // the pedestal does.
+  spec.handler("main1") = [this] {
+    if (auto scroll = engine::arms::childAt(*this, "lying1")) {
+      setVisible(scroll, !sharedobj.flag(SCROLL_TAKEN));
+      armButton(*this, scroll, "click", KEY, [this] { views().nav.zoomFun("zoom1"); });
+    }
+  };
   // main11 leaves the level uncompleted; it is no resume point (a Continue resumes on main1).
   spec.handler("main11") = [this] { Homeclickfun(); };
   spec.handler("main5") = [this] { main5Handler(); };

@@ -27,16 +27,25 @@ std::string allTaken(const std::vector<int>& items) {
   return allOf(flags);
 }
 
-// The item views that gather pieces: iner<view> shows each piece found; all found, it sets
-// i<all>_hit, and a press at its "a2" then reads the clue i<clue>_hit.
-struct Gathering {
-  int view, all, clue;
-  std::vector<int> pieces;
-};
+}  // namespace
+
 const std::vector<Gathering>& gatherings() {
-  static const std::vector<Gathering> rows = {{2, 42, 41, {3, 4, 6, 7}}, {3, 43, 44, {10, 12}}};
+  static const std::vector<Gathering> rows = {{2, 42, 41, 9, {3, 4, 6, 7}}, {3, 43, 44, 14, {10, 12}}};
   return rows;
 }
+
+std::string gathered(const Gathering& g) {
+  return allTaken(g.pieces);
+}
+
+std::vector<engine::Reconsume> gatheredPieces() {
+  std::vector<engine::Reconsume> out;
+  for (const Gathering& g : gatherings())
+    for (size_t p = 1; p < g.pieces.size(); ++p) out.push_back({hit(g.all), g.pieces[p]});
+  return out;
+}
+
+namespace {
 
 const std::vector<LockRow>& lockRows() {
   static const std::vector<LockRow> rows = {
@@ -458,18 +467,17 @@ void addClips(engine::LevelSpec& spec) {
       api.timeline().goTo("cong");
     });
   };
-  // iner2 and iner3: the pieces found show at "a1"; once all are found a later opening starts at
-  // "a2", where one press reads the clue.
+  // iner2 and iner3: the pieces found show at "a1"; once all are found the view stands at "a2",
+  // the folded paper where one press reads the clue, at once: a set complete that still showed its
+  // pieces said nothing, and had to be closed and opened again.
   for (const Gathering& g : gatherings()) {
     PuzzleClip& p = puzzles[n("in", g.view)] = {.view = n("iner", g.view)};
     p.steps["a1"] = [setFlag = hit(g.all), need = allTaken(g.pieces)](Step& step) {
       step.clip.stop();
       auto& save = step.api.save();
-      if (save.flag(setFlag)) {
-        step.clip.goTo("a2");
-        return;
-      }
-      if (engine::condHolds(save, need)) save.set(setFlag);
+      if (!save.flag(setFlag) && !engine::condHolds(save, need)) return;
+      save.set(setFlag);
+      step.clip.goTo("a2");
     };
     p.stages = {{.label = "a2", .passWhen = hit(g.clue), .passTo = "a3", .clickKey = hit(g.clue)}};
   }
@@ -539,6 +547,8 @@ engine::LevelSpec levelSpec() {
                          .drops = dropRules(),
                          .sockets = socketTargets(),
                          .examine = examineItems(),
+                         .reconsume = gatheredPieces(),
+                         .reconsumeOnClose = true,
                          .nav = {.lastScene = 11},
                          .challenge = engine::challengeRow(LEVEL),
                          .views = viewRows(),
@@ -553,10 +563,15 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
-  // The signs over the locks still waiting for their clue, in the player's language.
+  // The signs over the locks still waiting for their clue, in the player's language; a gathered
+  // set's lock holds two of them, each a word of its own.
   std::map<std::string, std::vector<std::string>> signs;
+  auto gatheredLock = [](const std::string& name) {
+    return std::any_of(gatherings().begin(), gatherings().end(),
+                       [&](const Gathering& g) { return name == puz(g.lock); });
+  };
   for (const auto& [name, clip] : spec.puzzles)
-    if (!engine::arms::armingClue(clip).empty()) signs[clip.view].push_back(name + "_unarmed");
+    if (!engine::arms::armingClue(clip).empty() && !gatheredLock(name)) signs[clip.view].push_back(name + "_unarmed");
   for (auto& [label, clips] : signs) spec.language.push_back({label, std::move(clips)});
   return spec;
 }

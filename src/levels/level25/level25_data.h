@@ -45,6 +45,19 @@ struct Router {
 };
 const std::vector<Router>& routers();
 
+// The item views that gather pieces: iner<view> shows each piece found; all found, it sets
+// i<all>_hit and stands on its folded paper, where a press reads the clue i<clue>_hit of lock
+// zoom<lock>. Once complete, the strip keeps the first piece alone for the set.
+struct Gathering {
+  int view, all, clue, lock;
+  std::vector<int> pieces;
+};
+const std::vector<Gathering>& gatherings();
+// The condition that every piece of `g` is taken.
+std::string gathered(const Gathering& g);
+// The pieces after the first, taken out of the strip once their set is complete.
+std::vector<engine::Reconsume> gatheredPieces();
+
 // zoom22's dial: the positions of r1 (1..6) each confirmed with z1, in order.
 inline const std::vector<int> DIAL_CODE = {2, 5, 6, 3, 4};
 // The finale's six symbols of stop "a5", in order.
