@@ -69,6 +69,31 @@ LOCK_ROOM = {z: level_art.room_of(SPEC, f"zoom{n}") for z, n in CLUE_LOCK.items(
              if level_art.room_of(SPEC, f"zoom{n}") != level_art.room_of(SPEC, f"zoom{z}")}
 
 
+# Codes of as many signs shown in one room (Room 9's 2345 and 3452, each for one of its four-wheel
+# chests) are each paired with their lock by a sign both bear: the first player read 2345 and was
+# told at the other chest that its clue was in Room 9. On the clue beside its code, on the lock
+# beside its keyhole and on the shut chest in its room.
+_SHOWN = {z: (CLUE_LOCK[z], CLUES.get(z) or OPEN_CLUE.get(z) or SPEC.clue_clips()[z][1]) for z in CLUE_LOCK}
+PAIR_SIGN = level_art.pair_signs([(z, _SHOWN[z][0]) for z in level_art.codes_alike(
+    _SHOWN, lambda n: level_art.room_of(SPEC, f"zoom{n}"))], lambda n: level_art.room_of(SPEC, f"zoom{n}"))
+
+
+def pair_sign(z, x, y, d, indent="    ", suffix=""):
+    """Close-up z's pair sign, where it bears one, on a dark disc d across at x, y."""
+    if z not in PAIR_SIGN:
+        return
+    w(f"{indent}shape _ ellipse x={x} y={y} w={d} h={d} fill=#15110D alpha=0.85 line=#D8AE48 linewidth=2 "
+      f"noinput{suffix}")
+    lines = []
+    level_art.room_sign(lines.append, PAIR_SIGN[z], round(x + d * 0.18, 1), round(y + d * 0.18, 1), round(d * 0.64, 1),
+                        indent)
+    # Its top stroke named, for the walkthrough to find the sign shown.
+    lines[-1] = lines[-1].replace(f"{indent}shape _ ", f"{indent}shape pairsign ", 1)
+    assert " pairsign " in lines[-1], lines[-1]
+    for line in lines:
+        w(line + suffix)
+
+
 def lock_room(z, x, y, indent="    ", suffix=""):
     """Under clue z's code: a keyhole, an arrow and the name of the room its lock stands in."""
     if z not in LOCK_ROOM:
@@ -331,6 +356,7 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
                   f"line=#9A6A2C linewidth=2 noinput {at}")
             w(f"  text clue {look} noinput {at} \"{OPEN_CLUE[n]}\"")
             lock_room(n, 90, 140, "  ", f" {at}")
+            pair_sign(n, 20, 88, 46, "  ", f" {at}")
         laid(n, start)
         if own:
             own(copy)
@@ -942,6 +968,10 @@ for s in range(1, 11):
     for z in zooms:
         if z in SKIPS:
             board_on_wall(z, label)
+        if z in PAIR_SIGN and z in LOCKS:
+            # The shut chest bears its pair sign high on its front, as its close-up does.
+            sx, sy, d = level_art.render_sign_at(places[f"zoom{z}"])
+            pair_sign(z, sx, sy, d)
     for z in COPIES.get(s, []):
         R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput")
     for f in SCENE_OBJ.get(s, []):
@@ -1008,6 +1038,7 @@ for z in range(1, 70):
     if z in CLUES:
         level_art.carved_clue(w, CLUES[z])
         lock_room(z, 340, 266)
+        pair_sign(z, 224, 159, 52)
     if z in DIAL_COMBOS:
         w(f"    place combo Combo{z} x=270 y=170 noinput")
     if z in SKIPS:
@@ -1028,6 +1059,7 @@ for z in range(1, 70):
     if z in LOCKS:
         lx, ly = level_art.render_beside(box, 60, 40)
         w(f"    place lock1 LockButton x={lx} y={ly}")
+        pair_sign(z, lx + 4, ly - 58, 52)
     if z in TAPS:
         pw = level_art.press_pips_width(level_art.press_count(TAP_ANSWER[z]))
         ux, uy = level_art.render_under(box, pw, 20, bottom=414)
