@@ -78,7 +78,7 @@ PAIR_SIGN = level_art.pair_signs([(z, _SHOWN[z][0]) for z in level_art.codes_ali
     _SHOWN, lambda n: level_art.room_of(SPEC, f"zoom{n}"))], lambda n: level_art.room_of(SPEC, f"zoom{n}"))
 
 
-def pair_sign(z, x, y, d, indent="    ", suffix=""):
+def pair_sign(z, x, y, d, indent="    ", suffix="", name="pairsign"):
     """Close-up z's pair sign, where it bears one, on a dark disc d across at x, y."""
     if z not in PAIR_SIGN:
         return
@@ -88,8 +88,8 @@ def pair_sign(z, x, y, d, indent="    ", suffix=""):
     level_art.room_sign(lines.append, PAIR_SIGN[z], round(x + d * 0.18, 1), round(y + d * 0.18, 1), round(d * 0.64, 1),
                         indent)
     # Its top stroke named, for the walkthrough to find the sign shown.
-    lines[-1] = lines[-1].replace(f"{indent}shape _ ", f"{indent}shape pairsign ", 1)
-    assert " pairsign " in lines[-1], lines[-1]
+    lines[-1] = lines[-1].replace(f"{indent}shape _ ", f"{indent}shape {name} ", 1)
+    assert f" {name} " in lines[-1], lines[-1]
     for line in lines:
         w(line + suffix)
 
@@ -971,7 +971,7 @@ for s in range(1, 11):
         if z in PAIR_SIGN and z in LOCKS:
             # The shut chest bears its pair sign high on its front, as its close-up does.
             sx, sy, d = level_art.render_sign_at(places[f"zoom{z}"])
-            pair_sign(z, sx, sy, d)
+            pair_sign(z, sx, sy, d, name=f"pairsign_zoom{z}")
     for z in COPIES.get(s, []):
         R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput")
     for f in SCENE_OBJ.get(s, []):
