@@ -60,6 +60,53 @@ OPEN_CLUE = {z: text for z, (_, text) in SPEC.clue_clips().items() if z != 15}
 # 121054.
 OPEN_CLUE = {z: " \u00b7 ".join(t.split()) if any(len(d) > 1 for d in t.split()) else t for z, t in OPEN_CLUE.items()}
 OPEN_CLUE[38] = " ".join(map(str, LOCKS[39]))
+# The lock each clue opens, and the room it stands in: a code whose lock stands in another room
+# says which, under the code (the far wall's 132 in Room 6 opens a chest of Room 4, and nothing
+# there said so).
+CLUE_LOCK = {**{z: next(n for n, l in SPEC.locks().items() if l["clue"] == f"puzzlesolved{z}") for z in CLUES},
+             **{z: lock for z, (lock, _) in SPEC.clue_clips().items()}, 38: 39}
+LOCK_ROOM = {z: level_art.room_of(SPEC, f"zoom{n}") for z, n in CLUE_LOCK.items()
+             if level_art.room_of(SPEC, f"zoom{n}") != level_art.room_of(SPEC, f"zoom{z}")}
+
+
+# Codes of as many signs shown in one room (Room 9's 2345 and 3452, each for one of its four-wheel
+# chests) are each paired with their lock by a sign both bear: the first player read 2345 and was
+# told at the other chest that its clue was in Room 9. On the clue beside its code, on the lock
+# beside its keyhole and on the shut chest in its room.
+_SHOWN = {z: (CLUE_LOCK[z], CLUES.get(z) or OPEN_CLUE.get(z) or SPEC.clue_clips()[z][1]) for z in CLUE_LOCK}
+PAIR_SIGN = level_art.pair_signs([(z, _SHOWN[z][0]) for z in level_art.codes_alike(
+    _SHOWN, lambda n: level_art.room_of(SPEC, f"zoom{n}"))], lambda n: level_art.room_of(SPEC, f"zoom{n}"))
+
+
+def pair_sign(z, x, y, d, indent="    ", suffix="", name="pairsign"):
+    """Close-up z's pair sign, where it bears one, on a dark disc d across at x, y."""
+    if z not in PAIR_SIGN:
+        return
+    w(f"{indent}shape _ ellipse x={x} y={y} w={d} h={d} fill=#15110D alpha=0.85 line=#D8AE48 linewidth=2 "
+      f"noinput{suffix}")
+    lines = []
+    level_art.room_sign(lines.append, PAIR_SIGN[z], round(x + d * 0.18, 1), round(y + d * 0.18, 1), round(d * 0.64, 1),
+                        indent)
+    # Its top stroke named, for the walkthrough to find the sign shown.
+    lines[-1] = lines[-1].replace(f"{indent}shape _ ", f"{indent}shape {name} ", 1)
+    assert f" {name} " in lines[-1], lines[-1]
+    for line in lines:
+        w(line + suffix)
+
+
+def lock_room(z, x, y, indent="    ", suffix=""):
+    """Under clue z's code: a keyhole, an arrow and the name of the room its lock stands in."""
+    if z not in LOCK_ROOM:
+        return
+    sym, rw, rh = level_art.way_caption(f"main{LOCK_ROOM[z]}", "WordOn")
+    w(f"{indent}shape lockroom rect x={x} y={y} w=120 h=34 radius=8 fill=#15110D alpha=0.85 line=#D8AE48 linewidth=1 "
+      f"noinput{suffix}")
+    w(f"{indent}shape _ ellipse x={x + 9} y={y + 7} w=10 h=10 fill=#F0D080 noinput{suffix}")
+    w(f"{indent}shape _ rect x={x + 12} y={y + 15} w=4 h=12 fill=#F0D080 noinput{suffix}")
+    w(f"{indent}text _ x={x + 22} y={y + 4} w=20 h=26 size=18 bold align=center colour=#F0D080 noinput{suffix} "
+      f"\"{level_art.ARROWS['right']}\"")
+    k = min(70 / rw, 26 / rh)
+    w(f"{indent}place _ {sym} x={x + 46} y={y + round((34 - rh * k) / 2)} sx={k:.2f} sy={k:.2f} noinput{suffix}")
 DIAL_COMBOS = {int(z): tuple(int(f) for f in combo) for z, *combo in SPEC["art"]["dials15"]}
 # Each close-up's hint button number.
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
@@ -99,6 +146,11 @@ from functools import partial
 # the board shows that mark hollow, so the order is seen on the board.
 BOARD_ORDER = [d["items"][0] for d in SPEC["drops"] if d["target"] == "mn6"]
 APART = level_art.marked_apart(CAPS, ICON, level_art.item_places(SPEC)) + BOARD_ORDER
+# An item a place takes whose twin bears a mark bears one too (the plain stick room 2's niche takes
+# beside the skull): unmarked, it told apart from the red-marked stick by a mark it lacked, and the
+# niche read as taking the stick in hand. Last, so the others keep their looks.
+APART += [f for f in sorted({f for items in SPEC.drop_items().values() for f in items} - set(APART))
+          if any(ICON[CAPS[g]] == ICON[CAPS[f]] for g in APART)]
 SEEN_TOGETHER = [f for f in APART if level_art.item_places(SPEC).get(f) == "iner4"]
 
 
@@ -127,7 +179,15 @@ for _icon in {ICON[CAPS[f]] for f in MARK_LOOKS}:
     _cols = [MARK_LOOKS[f] % len(level_art.OWN_MARK_COLOURS) for f in MARK_LOOKS if ICON[CAPS[f]] == _icon]
     assert len(_cols) == len(set(_cols)), (_icon, _cols)
 MARKS.update({f: MARKS[SEEN_TOGETHER[0]] for f in SEEN_TOGETHER})
-item_frames = partial(level_art.item_frames, w, caps=CAPS, icons=ICON, nitems=NITEMS, marks=MARKS)
+# Every item a place takes bears a mark where another item is drawn with its icon.
+for _f in {f for items in SPEC.drop_items().values() for f in items}:
+    assert _f in MARKS or all(ICON[CAPS[g]] != ICON[CAPS[_f]] for g in MARKS), _f
+# The items that open a view of their own at a press (the symbols, the papers) bear a round "i" at
+# their icon's top corner wherever an item is drawn: a symbol tile, a gem on a stone, read as one of
+# the dial's gems and was pressed to drag it, where the press opened its view.
+LOOKED_AT = {e["item"] for e in SPEC["examine"]}
+item_frames = partial(level_art.item_frames, w, caps=CAPS, icons=ICON, nitems=NITEMS,
+                      marks=level_art.looked_at_marks(MARKS, LOOKED_AT))
 
 
 drums = partial(level_art.digits, w)
@@ -180,9 +240,9 @@ BOARD_WAITS = {name: ("board", level_art.room_of(SPEC, "main6"))
 CHEST_WAIT = ("puzzle", level_art.room_of(SPEC, "zoom69"))
 # The rings board on the wall over the last chest opens once the three wheels are in their slots
 # below it: a tap on it before says so, drawing the wheels (the level's code shows
-# `puz58.panel69_waiting`).
+# `puz58.panel69_waiting`). It names the slots: "fill the board" read as the board tapped.
 WHEELS57 = tuple(SOCKET_ITEMS[57])
-PANEL_WAIT = ("board", level_art.room_of(SPEC, "zoom57"), WHEELS57)
+PANEL_WAIT = ("slots", level_art.room_of(SPEC, "zoom57"), WHEELS57)
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"main6.{k}": v for k, v in BOARD_WAITS.items()},
                                             "zoom58.puz58": CHEST_WAIT, "main9.puz58.panel69": PANEL_WAIT})
 HINT_PICS(w)
@@ -295,10 +355,36 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
                 w(f"  shape clueplate rect x={150 - pw // 2} y=86 w={pw} h=50 radius=8 fill=#15110D alpha=0.8 "
                   f"line=#9A6A2C linewidth=2 noinput {at}")
             w(f"  text clue {look} noinput {at} \"{OPEN_CLUE[n]}\"")
+            lock_room(n, 90, 140, "  ", f" {at}")
+            pair_sign(n, 20, 88, 46, "  ", f" {at}")
         laid(n, start)
         if own:
             own(copy)
+        if copy:
+            way_on_copy(n, frames)
     w()
+
+
+# The close-ups that lead on to another room once done (the star door, the middle winch, the door
+# out of Room 7): a tap on their spot in the room leads there. Their copies bear that room's way
+# plate once done, as a doorway's stands, where the winch read as a close-up that went astray.
+LEADS_ON = {level_art.number(k, "puz"): p["finish"]["to"] for k, p in SPEC["puzzles"].items()
+            if p["finish"]["to"] and p["finish"]["to"] != SCENE_OF.get(p["view"])}
+
+
+def way_on_copy(n, frames):
+    to = LEADS_ON.get(n)
+    if not to:
+        return
+    lines = []
+    level_art.render_way(lines.append, to, (0, 0, 400, 0), "WordOn", face=f"plate_zoom{n}")
+    sym = next(line for line in lines if " WayPlate_" in line).split()[2]
+    pw, ph = level_art._WAY_PLATES[sym][4:6]
+    _, _, k, high = level_art.render_clip_at(ART[SCENE_OF[f"zoom{n}"]]["places"][f"zoom{n}"])
+    # As wide as the object at most, in the copy's units.
+    m = min(1.0, (level_art.RENDER_UNITS * k - 4) / pw) / k
+    w(f"  place plate_zoom{n} {sym} x={round(level_art.RENDER_UNITS / 2 - pw * m / 2)} y={round(high / 2 - ph * m / 2)} "
+      f"sx={m:.3f} sy={m:.3f} noinput on={frames}")
 
 
 def wheels(n, k):
@@ -414,6 +500,9 @@ VIEWER_FRAMES = 120
 
 
 def viewer():
+    # The socket says it takes the binocular, as every other place shows what it takes: a bare "?"
+    # socket gave no sign of it.
+    awaited(TAKES[38][0], span="1..9")
     for x in (22, 148):
         w(f"  shape _ ellipse x={x} y={38} w=130 h=130 fill=#C9D2B4 shade=#8C9A78 line=#15110D linewidth=8 "
           f"noinput span=10..{VIEWER_FRAMES}")
@@ -427,13 +516,16 @@ puz(58, 10, "a3:10", lambda: rewards([41], 10),
 # from them (a light over a dial read as that dial being right), a lamp for each combination: unlit
 # it bears the sign of the hall whose clue view shows its combination, lit it shows the combination
 # found, so the row says how many of the three are in and which are still to find.
+# The combinations go in one after another, in the lamps' order: each lamp bears its number before
+# its sign, as a step is numbered; three lamps of three boxes side by side read as one code of nine.
 LAMP_W, LAMP_H, LAMP_X, LAMP_STEP = 90, 38, 10, 96
 for k, (z, combo) in enumerate(DIAL_COMBOS.items(), start=1):
     w(f"symbol Lamp15_{k} frames=2 autoplay=no shape=rect w={LAMP_W} h={LAMP_H} radius=8 fill=#2B2116 "
       "line=#6A5336 linewidth=2")
-    level_art.room_sign(w, SIGN[level_art.room_of(SPEC, f"zoom{z}")], 6, 7, 24, "  ")
+    w(f"  text order x=2 y=8 w=14 h=22 size=15 bold align=center colour=#F0D080 noinput \"{k}\"")
+    level_art.room_sign(w, SIGN[level_art.room_of(SPEC, f"zoom{z}")], 16, 8, 22, "  ")
     for i in range(len(combo)):
-        w(f"  shape _ rect x={36 + 15 * i} y=14 w=11 h=11 radius=2 fill=#15110D line=#6A5336 linewidth=1 noinput")
+        w(f"  shape _ rect x={42 + 14 * i} y=14 w=11 h=11 radius=2 fill=#15110D line=#6A5336 linewidth=1 noinput")
     w("  frame 2")
     w(f"    shape _ rect x=0 y=0 w={LAMP_W} h={LAMP_H} radius=8 fill=#2E9C74 line=#F0D080 linewidth=2 noinput")
     for i, f in enumerate(combo):
@@ -447,6 +539,7 @@ for k in range(1, 4):
 w(f"  button r1..r3 x=55 y=100 dx=70 w=50 h=36 label=\"\u21bb\" size=11 span=1..1 {BTN}")
 w(f"  button ok x=110 y=160 w=80 h=40 label=\"\u2713\" size=12 span=1..1 {BTN}")
 w("  text clue x=40 y=94 w=220 h=40 size=28 bold align=center colour=#F4E6C0 noinput on=2 \"3 5 2\"")
+lock_room(15, 90, 140, "  ", " on=2")
 laid(15, start)
 R.head("Puz15Copy", 15, 2)
 start = len(out)
@@ -792,17 +885,24 @@ w("  shape _ poly x=186 y=126 points=0,34;0,14;7,4;14,0;21,4;28,14;28,34 fill=#1
 for x in (96, 282):
     w(f"  shape _ rect x={x} y=120 w=6 h=50 fill=#4A2E18 noinput")
     w(f"  shape _ ellipse x={x - 22} y=108 w=50 h=20 fill=#2E7A4A noinput")
-# The ways of a hall stand in a column down its left wall, each a stone with the sign of the hall
-# it leads to over a dark arch, the hall's own banner over them: clear of what stands in the hall,
-# of the room's name and the item's name at the stage's foot and of where the close-ups' Back
-# stands (a second tap of a double tap there finds no way out of the hall).
+# The ways of a hall stand in a column down its left wall, the hall's own banner over them: clear
+# of what stands in the hall, of the room's name and the item's name at the stage's foot and of
+# where the close-ups' Back stands (a second tap of a double tap there finds no way out of the
+# hall). Each is a doorway, its arrow pointing out through the wall and the name of the room it
+# leads to in it, beside that room's sign: a stone bearing the sign alone read as a day and night
+# switch, not as a way to a room.
 WAY_W, WAY_H, WAY_X, WAY_TOP, WAY_STEP = 56, 54, 6, 112, 58
 for t, sign in SIGN.items():
     w(f"symbol Way{t} autoplay=no shape=rect w={WAY_W} h={WAY_H} radius=8 fill=#8C8170 shade=#5A5044 line=#3A332A "
       "linewidth=2")
-    w("  shape _ rect x=11 y=4 w=34 h=32 radius=6 fill=#2B2116 noinput")
-    level_art.room_sign(w, sign, 14, 6, 28, "  ")
-    w("  shape _ poly x=16 y=37 points=0,15;0,7;4,2;12,0;20,2;24,7;24,15 fill=#15110D noinput")
+    w("  shape _ poly x=3 y=3 points=0,50;0,12;7,4;25,0;43,4;50,12;50,50 fill=#15110D noinput")
+    w(f"  text arrow x=4 y=3 w=22 h=24 size=18 bold align=center colour=#F0D080 noinput \"{level_art.ARROWS['left']}\"")
+    level_art.room_sign(w, sign, 27, 4, 22, "  ")
+    _room, _rw, _rh = level_art.way_caption(f"main{t}", "WordOn")
+    _k = min((WAY_W - 8) / _rw, 24 / _rh)
+    w(f"  place name {_room} x={round((WAY_W - _rw * _k) / 2)} y={WAY_H - 3 - round(_rh * _k)} sx={_k:.2f} sy={_k:.2f} "
+      "noinput")
+    assert _room == level_art.ROOM_WORD[0].format(level_art.shown_room(t)), (t, _room)
     w(f"symbol Banner{t} autoplay=no shape=poly points=0,0;48,0;48,60;24,48;0,60 fill=#4A2E18 shade=#2E1C0E")
     level_art.room_sign(w, sign, 8, 8, 32, "  ")
 w()
@@ -868,6 +968,10 @@ for s in range(1, 11):
     for z in zooms:
         if z in SKIPS:
             board_on_wall(z, label)
+        if z in PAIR_SIGN and z in LOCKS:
+            # The shut chest bears its pair sign high on its front, as its close-up does.
+            sx, sy, d = level_art.render_sign_at(places[f"zoom{z}"])
+            pair_sign(z, sx, sy, d, name=f"pairsign_zoom{z}")
     for z in COPIES.get(s, []):
         R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput")
     for f in SCENE_OBJ.get(s, []):
@@ -933,6 +1037,8 @@ for z in range(1, 70):
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx=1.6 sy=1.6")
     if z in CLUES:
         level_art.carved_clue(w, CLUES[z])
+        lock_room(z, 340, 266)
+        pair_sign(z, 224, 159, 52)
     if z in DIAL_COMBOS:
         w(f"    place combo Combo{z} x=270 y=170 noinput")
     if z in SKIPS:
@@ -953,6 +1059,7 @@ for z in range(1, 70):
     if z in LOCKS:
         lx, ly = level_art.render_beside(box, 60, 40)
         w(f"    place lock1 LockButton x={lx} y={ly}")
+        pair_sign(z, lx + 4, ly - 58, 52)
     if z in TAPS:
         pw = level_art.press_pips_width(level_art.press_count(TAP_ANSWER[z]))
         ux, uy = level_art.render_under(box, pw, 20, bottom=414)
@@ -988,6 +1095,8 @@ level_art.tap_to_open_words(out, SPEC, 11, views=("zoom",))
 for _n in CLICKS:
     _body = out[out.index(next(l for l in out if l.startswith(f"symbol Puz{_n} "))):]
     assert any(" TapToOpen " in l for l in _body[:next(i for i, l in enumerate(_body[1:], 1) if not l.startswith("  "))]), _n
+# Exactly the items that open at a press bear the "i".
+assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 level_art.package_end(w, out)
 
 
