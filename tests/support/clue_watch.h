@@ -30,8 +30,6 @@ inline const std::map<std::pair<int, std::string>, std::string>& locksWithoutClu
       {{1, "puzzlesolved33"}, "opens on its code alone, with no clue: the player finds it by trial"},
       {{4, "puzzlesolved37"}, "opens on its code alone, with no clue: the player finds it by trial"},
       {{5, "puzzlesolved28"}, "needs no clue: found by trial, its hint button shown until it opens"},
-      {{16, "puzzlesolved27"}, "no clue flag: found by trial, its hint button shown from the start"},
-      {{16, "puzzlesolved41"}, "no clue flag: found by trial, its hint button shown from the start"},
       {{18, "puzzlesolved37"}, "twelve wheels the player turns by trial; no view draws their code"},
       {{19, "puzzlesolved3"}, "needs no clue: found by trial, its hint button shown until it opens"},
       {{21, "puzzlesolved27"}, "armed once its symbol is placed, with no clue: the symbol is the key"},

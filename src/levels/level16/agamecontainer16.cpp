@@ -13,6 +13,8 @@ constexpr const char* KEY = "level16";
 constexpr int CROSSED_MS = 100;     // the far bank to "cong"
 constexpr int CHECK_LOOK_MS = 100;  // the pressed look of zoom69's arrows and of crct
 constexpr int CHECK_WIN_MS = 200;   // from a solving check to the relay scene
+constexpr int STONES_FRAME_63 = 4;  // zoom63's stage of stones ("a2")
+constexpr const char* STONES_HINT_63 = "mcHint_41";
 
 // zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
 // the places r2..r6 of the disc mc, which c1 turns 60 degrees at a time. A slot's symbol goes to the
@@ -54,6 +56,29 @@ Agamecontainer16::Agamecontainer16() {
     if (views().holds(lockClue50())) sharedobj.set("puzzlesolved45");
   };
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
+  // zoom63's stones have a "?" of their own (the package's, which no table names): shown while the
+  // stones wait, its sockets full; gone once they have given the Fire Strick.
+  auto& stones63 = spec.puzzle("puz63");
+  stones63.frameSteps[STONES_FRAME_63] = [this](engine::arms::PuzzleStep& step) {
+    if (step.onView()) showStonesHint63();
+  };
+  stones63.end = [this, before = stones63.end](engine::arms::PuzzleStep& step) {
+    if (before) before(step);
+    if (step.onView()) showStonesHint63();
+  };
+  auto& at63 = spec.handler("zoom63");
+  at63 = [this, before = at63] {
+    if (before) before();
+    showStonesHint63();
+  };
+  // The words under the two locks no clue shows the code of (their hint gives it) go once open.
+  for (const char* lock : {"puz27", "puz41"}) {
+    auto& clip = spec.puzzle(lock);
+    clip.end = [this, before = clip.end](engine::arms::PuzzleStep& step) {
+      if (before) before(step);
+      if (step.onView()) setVisible(engine::arms::childAt(*this, "lockwords"), false);
+    };
+  }
   spec.skippable(DISC_65).setup = [this](platform::Clip& clip) { armDisc(clip); };
   spec.handler("zoom65") = [this] {
     discTurn_.stop();
@@ -67,6 +92,11 @@ Agamecontainer16::Agamecontainer16() {
     if (button) pressedLook(levels::n("puz69.u", k), {"puz69.u1", "puz69.u2", "puz69.u3", "puz69.u4"});
   };
   apply(std::move(spec));
+}
+
+void Agamecontainer16::showStonesHint63() {
+  setVisible(engine::arms::childAt(*this, STONES_HINT_63),
+             sharedobj.flag("puzzlesolved63") && !sharedobj.flag("puzzlesolved40"));
 }
 
 void Agamecontainer16::pressedLook(const std::string& pressed, const std::vector<std::string>& back) {

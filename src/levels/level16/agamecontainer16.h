@@ -47,6 +47,8 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // zoom69: the check button armed at each set-up; a tap tests the board. It and the arrows show
   // their pressed look (`pressed` on PRESSED_LOOK) until CHECK_LOOK_MS puts `back` on frame 1.
   void armCheck69(platform::Clip& clip);
+  // zoom63's stones' own hint button, shown exactly while its stones wait.
+  void showStonesHint63();
   void pressedLook(const std::string& pressed, const std::vector<std::string>& back);
 
   // iner4's set complete: each symbol, tapped, plays with input off for PIECE_MS.
