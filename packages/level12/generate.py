@@ -715,10 +715,9 @@ w("  shape stick rect x=40 y=90 w=220 h=20 radius=6 fill=#7A4C28 shade=#4A2E18 n
 # saw a plain stick, dragged the iron onto its slot in the bag and found nothing took it.
 w("  shape wants ellipse x=115 y=65 w=70 h=70 fill=#F4E6C0 alpha=0.35 line=#D8AE48 linewidth=3 noinput span=1..9")
 w(f"  place wanted {ICON[CAP[6]]} x=127 y=77 alpha=0.6 noinput span=1..9")
-# Split by the iron: the halves lie apart and the hammer that was inside shows.
-w("  shape _ rect x=30 y=70 w=110 h=20 radius=6 rot=-8 fill=#7A4C28 shade=#4A2E18 noinput on=10")
-w("  shape _ rect x=160 y=70 w=110 h=20 radius=6 rot=8 fill=#7A4C28 shade=#4A2E18 noinput on=10")
-w("  place obj9 Item frame=9 stop x=127 y=120 on=10")
+# The iron on the stick makes the hammer, which lies there alone: the split halves it was drawn
+# with stayed on the paper once it was taken, and read as a stick left broken.
+w("  place obj9 Item frame=9 stop x=127 y=77 on=10")
 w()
 
 # The sling-shot trap.
