@@ -862,12 +862,13 @@ for first, then in ((4, 1), (3, 2)):
     rule_pot(x + 54, 7, then)
     x += 96
 w(f"  shape _ rect x={x - 10} y=8 w=2 h=24 fill=#C9A04A noinput")
-# The other four, broken, before 5.
-for k in range(4):
-    w(f"  shape _ poly x={x + 13 * k} y=21 points=0,12;3,2;6,8;9,0;12,12 fill=#9C7F55 shade=#6B4A28 noinput")
-rule_arrow(x + 54, 7)
-rule_pot(x + 82, 7, 5)
-w(f"  shape _ poly x={x + 110} y=10 points=0,11;6,5;11,11;22,0;26,4;11,20 fill=#3FC08E noinput")
+# The other four before 5: one wide pot numbered "1-4". Drawn as four heaps of shards, they read as
+# the room's spikes, and the first player looked for what the spikes had to do with pot 5.
+w(f"  shape _ poly x={x} y=7 points=6,0;34,0;40,8;37,26;3,26;0,8 fill=#9C7F55 shade=#6B4A28 noinput")
+w(f"  text _ x={x} y=11 w=40 h=18 size=13 bold align=center colour=#2B2116 noinput \"1-4\"")
+rule_arrow(x + 48, 7)
+rule_pot(x + 78, 7, 5)
+w(f"  shape _ poly x={x + 106} y=10 points=0,11;6,5;11,11;22,0;26,4;11,20 fill=#3FC08E noinput")
 # The trap stands over the whole room: its rules and pots on a ledge up the wall over the room's
 # objects, the spikes under them, the stones, the sling-shot and its post on the floor, its way on
 # the room's door.
