@@ -14,7 +14,7 @@ NITEMS = len(CAP) - 1
 ICON = {"diamond": "StIconGem", "stick": "StIconStick", "iron": "StIconIron", "hammer": "StIconHammer",
         "scroll": "StIconScroll", "wheel stick": "StIconCrank", "clue plate": "StIconTablet", "axe": "StIconAxe",
         "sninkshot": "StIconSling", "key": "StIconKey", "paper": "StIconPaper", "brush": "StIconBrush",
-        "stone": "StIconStone", "horn": "StIconHorn", "symbol": "StIconSymbol", "coin": "StIconCoin",
+        "stone": "StIconPebble", "horn": "StIconHorn", "symbol": "StIconSymbol", "coin": "StIconCoin",
         "wheel": "StIconWheel"}
 
 # Locks: view -> answer; taps: view -> (buttons, answer); drops; sockets; gates; click-opens.
@@ -104,11 +104,18 @@ fish checks' windows (19-21, 36-38, 52-55) lie in jumps 3, 5 and 7, where each f
 frames 2 to 5 of its own clip and lies under the water otherwise.
 Written by generate.py beside this file; edit that and re-run it.""")
 level_art.package_uses(w, 12, "StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin "
-                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconKey StIconStone StIconStick "
+                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconKey StIconStick "
                               "StIconBrush StIconIron StIconHammer StIconCrank StIconTablet StIconAxe StIconSling "
                               "StIconPaper StIconHorn",
                               ["bgloop tone=174 ms=2000 volume=0.3", "voice12 tone=210 ms=4000 volume=0.5"])
 PANEL, BTN = level_art.PANEL, level_art.BUTTON_FACE
+# Room 3's two loose stones go into nothing: a plain stone, without the shared icon's red triangle,
+# which is room 5's socket's sign (the first player carried them there, looking for its tile).
+w("symbol StIconPebble autoplay=no shape=poly points=6,30;4,16;14,6;30,6;36,18;32,32;18,36 fill=#A0947F "
+  "shade=#5A5044 line=#2E2820 linewidth=2")
+w("  shape _ ellipse x=12 y=14 w=10 h=6 fill=#C8BCA8 alpha=0.6 noinput")
+# Nothing the bag holds that goes nowhere bears a mark of a place it could be taken for.
+assert not ({24, 25} & set(MARKS)) and ICON[CAP[24]] == ICON[CAP[25]] == "StIconPebble"
 SEA = "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2"
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS)
 level_art.play_head(w, item_frames, HINT_PICS, BTN,
@@ -196,6 +203,22 @@ for label, zs in ZOOMS.items():
     CARVED.update({z: f"Carving{level_art.CARVING_ORDER.index(MOTIFS[i % len(MOTIFS)]) + 1}"
                    for i, z in enumerate(plain)})
     CARVED.update({z: f"SignedCarving_{CLUE_SIGN[z]}" for z in zs if z in PLAIN and z in CLUE_SIGN})
+# A lock alone of its kind in its room bears no sign to tell it apart, so its plate stood blank
+# while its clue's stone bore a motif (room 5's chest and its peaks): such a lock bears its clue
+# stone's motif, in the stone's light face, so the two are seen to go together.
+LONE_LOCK = {f"zoom{n}": level_art.CARVING_ORDER[int(CARVED[z][len("Carving"):]) - 1]
+             for z, n in SERVES.items() if n in LOCKS and f"zoom{n}" not in SIGN_OF
+             and z in CARVED and CARVED[z].startswith("Carving")}
+assert set(LONE_LOCK) == {"zoom40"}, LONE_LOCK
+
+
+def lone_sign(view, box, indent="    "):
+    """The motif of lone lock `view`'s clue stone where its sign goes at `box`, in stone's light."""
+    own = level_art.SIGN_COLOUR.get(LONE_LOCK[view], "#F2A33A")
+    level_art.room_sign(lambda ln: w(ln.replace(f"fill={own}", "fill=#E9DCB5")), LONE_LOCK[view],
+                        *level_art.render_sign_of(view, box, PROP), indent)
+
+
 # Stones bearing a lock's sign, in the sign's colour as the lock bears it.
 for sign in sorted({CLUE_SIGN[z] for z in PLAIN if z in CLUE_SIGN}):
     w(f"symbol SignedCarving_{sign} autoplay=no shape=rect w=100 h=64 radius=8 fill=#8C8170 shade=#6B6152 "
@@ -493,10 +516,33 @@ piece("Piece4", 4)
 piece("Piece6", 6, 6)
 piece("Piece8", 8)
 piece("Piece8e", 8, 8)
-def turn_sign(x, y):
-    """A carved turning arrow (16 x 16) on a knob."""
+def turn_sign(x, y, way="cw"):
+    """A carved arrow (16 x 16) on a knob, the way its pieces go: turning clockwise ("cw") or
+    against it ("ccw"), or along their row ("right", "left")."""
+    if way in ("right", "left"):
+        pts = "0,5;9,5;9,0;16,8;9,16;9,11;0,11" if way == "right" else "16,5;7,5;7,0;0,8;7,16;7,11;16,11"
+        w(f"  shape _ poly x={x} y={y} points={pts} fill=#FFF4D8 noinput span=1..1")
+        return
     w(f"  shape _ ellipse x={x} y={y} w=16 h=16 fill=#FFF4D8 alpha=0 line=#FFF4D8 linewidth=2 noinput span=1..1")
-    w(f"  shape _ poly x={x + 10} y={y - 3} points=0,0;8,5;0,10 fill=#FFF4D8 noinput span=1..1")
+    if way == "cw":
+        w(f"  shape _ poly x={x + 10} y={y - 3} points=0,0;8,5;0,10 fill=#FFF4D8 noinput span=1..1")
+    else:
+        w(f"  shape _ poly x={x - 2} y={y - 3} points=8,0;0,5;8,10 fill=#FFF4D8 noinput span=1..1")
+
+
+def ring_way(cols, ring):
+    """The way a knob's turn moves its ring's pieces on the board, each from its place to the next
+    one's (the last to the first), the places numbered along the rows of a board `cols` wide (as the
+    knob's map draws them): along a row, the way most of them go; else round the ring's
+    places, clockwise on the stage or against it. Five knobs bearing one clockwise arrow turned
+    their rings five ways, and the first player had to try each."""
+    pts = [((p - 1) % cols, (p - 1) // cols) for p in ring]
+    nxt = pts[1:] + pts[:1]
+    if len({y for _, y in pts}) == 1:
+        return "right" if sum((b[0] > a[0]) - (b[0] < a[0]) for a, b in zip(pts, nxt)) > 0 else "left"
+    area = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(pts, nxt))   # y runs down: > 0 is clockwise
+    assert area, f"ring {ring} has no way round"
+    return "cw" if area > 0 else "ccw"
 
 
 def swap_sign(x, y):
@@ -531,7 +577,10 @@ def board(n, cells, piece_sym, knobs=(), links=None, rings=None):
             assert 10 <= x and x + mw + 27 <= 310 and 10 <= y and y + mh + 9 <= 230, f"Puz{n}'s knob n{i + 1} at its edge"
             w(f"  button n{i + 1} x={x} y={y} w={mw + 27} h={mh + 9} {BTN} label=\"\" span=1..1")
             level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=5, gap=1, suffix=" span=1..1")
-            (swap_sign if len(members[i]) == 2 else turn_sign)(x + mw + 6, y + (mh + 9 - 16) // 2)
+            if len(members[i]) == 2:
+                swap_sign(x + mw + 6, y + (mh + 9 - 16) // 2)
+            else:
+                turn_sign(x + mw + 6, y + (mh + 9 - 16) // 2, ring_way(cols, members[i]))
             continue
         w(f"  button n{i + 1} x={x} y={y} w=40 h=30 {BTN} label=\"\" span=1..1")
         turn_sign(x + 12, y + 7)
@@ -601,7 +650,12 @@ CELLS64 = [(12 + 44 * c + 12 * (c // 2), 20 + 44 * r + 12 * (r // 2)) for r, c i
 board(64, CELLS64, "Piece4",
       [(200, 20 + 40 * (i % 4)) for i in range(4)] + [(256, 20 + 40 * (i % 4)) for i in range(4)],
       rings=(4, 4, [[GRID64[q][0] * 4 + GRID64[q][1] + 1 for q in g] for g in RINGS64]))
-board(65, [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65"])], "Piece8e")
+# Puzzle 65's tokens go only along its links, drawn as grooves under them: the goal card drew them
+# and the board did not, and the first player could not see which moves it takes.
+CELLS65 = [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65"])]
+LINKS65 = SPEC.board(65)["links"]
+assert not level_art.links_under([(x + 18, y + 18) for x, y in CELLS65], LINKS65, 30)
+board(65, CELLS65, "Piece8e", links=LINKS65)
 # Its fifth knob stands beside the other four, inside the board: at its edge it ran past it.
 board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
       [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
@@ -619,7 +673,13 @@ def clue_view(sym, frames, text, labels="a1:2", extra=None):
     if text in CLUE_WORDS:  # a saying, from the caption table; a code stays as written
         w(f"  place clue ClueWord x=20 y=70 noinput on={frames}")
     else:
-        w(f"  text clue x=20 y=70 w=260 h=60 size=16 bold align=center colour=#2B2116 noinput on={frames} \"{text}\"")
+        # A code bears the sign of the lock it opens, before it: the first player read "5412" and had
+        # no sign of the lock it was for.
+        lock = CODE_LOCK.get(sym)
+        if lock in SIGN_OF:
+            level_art.room_sign(lambda ln: w(f"{ln} on={frames}"), SIGN_OF[lock], 36, 80, 40, "  ")
+        w(f"  text clue x={80 if lock in SIGN_OF else 20} y=70 w={200 if lock in SIGN_OF else 260} h=60 size=16 bold "
+          f"align=center colour=#2B2116 noinput on={frames} \"{text}\"")
     if extra:
         extra()
 # The sayings the clues show, in every language (English first).
@@ -640,6 +700,9 @@ CLUE_WORDS = {
                   "İki delik", "Hai lỗ"],
 }
 level_art.word_symbol(w, "ClueWord", 260, 60, level_art.ON_PAPER)
+# The lock each opened code is for: {clue symbol: lock's close-up}.
+CODE_LOCK = {f"Clue{k}": f"zoom{n}" for k, n in ((2, 15), (4, 18))}
+assert all(OPEN_CLUES[c][1] == SPEC.answer_of(f"puz{CODE_LOCK[f'Clue{OPEN_CLUES[c][0]}'][4:]}") for c in ("clue1", "clue4"))
 for name, (k, text) in OPEN_CLUES.items():
     clue_view(f"Clue{k}", 10, text)
 w("symbol Plate autoplay=no shape=rect w=300 h=120 radius=12 fill=#8C8170 shade=#6B6152 line=#2E2820 linewidth=2")
@@ -648,10 +711,13 @@ w("symbol Plate autoplay=no shape=rect w=300 h=120 radius=12 fill=#8C8170 shade=
 w("symbol StickView frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
   "shade=#C9B990 line=#9C7F55 linewidth=2")
 w("  shape stick rect x=40 y=90 w=220 h=20 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
-# Split by the iron: the halves lie apart and the hammer that was inside shows.
-w("  shape _ rect x=30 y=70 w=110 h=20 radius=6 rot=-8 fill=#7A4C28 shade=#4A2E18 noinput on=10")
-w("  shape _ rect x=160 y=70 w=110 h=20 radius=6 rot=8 fill=#7A4C28 shade=#4A2E18 noinput on=10")
-w("  place obj9 Item frame=9 stop x=127 y=120 on=10")
+# What it takes shows faint on it, in a gold rim, as on the level's drop targets: the first player
+# saw a plain stick, dragged the iron onto its slot in the bag and found nothing took it.
+w("  shape wants ellipse x=115 y=65 w=70 h=70 fill=#F4E6C0 alpha=0.35 line=#D8AE48 linewidth=3 noinput span=1..9")
+w(f"  place wanted {ICON[CAP[6]]} x=127 y=77 alpha=0.6 noinput span=1..9")
+# The iron on the stick makes the hammer, which lies there alone: the split halves it was drawn
+# with stayed on the paper once it was taken, and read as a stick left broken.
+w("  place obj9 Item frame=9 stop x=127 y=77 on=10")
 w()
 
 # The sling-shot trap.
@@ -723,6 +789,10 @@ def RenderedHollow(i, k):
     return level_art.RenderedClips.hollow(i, k, MID["seal"])
 
 
+# The rooms' doors that take an item from the bag: {door clip: item}.
+DOOR_TAKES = {d["target"]: d["items"][0] for d in SPEC["drops"] if re.fullmatch(r"door\d+", d["target"])}
+
+
 def rendered_door(sym, view, clip, to, labels="", frames=12, pressed=False, sockets=None):
     """A door's clip on its rendered doorway: shut as rendered, its open layer on its last frame and
     the way on through it there; `pressed` opens it at a press anywhere on it; `sockets` (the
@@ -733,6 +803,13 @@ def rendered_door(sym, view, clip, to, labels="", frames=12, pressed=False, sock
       "fill=#000000 alpha=0")
     if pressed:
         level_art.render_pressed(w, high, f"1..{frames - 1}")
+        # A door that opens at a press says so on its leaf while shut: room 7's plain shut door read
+        # as one waiting for an item, and the first player tried the gold disc on it and stopped.
+        # As wide on the stage as the leaf and a little over, at most its own size.
+        ks = min(1.0, (level_art.RENDER_UNITS * k + 16) / level_art.TAP_TO_OPEN_W) / k
+        tw, th = level_art.TAP_TO_OPEN_W * ks, level_art.TAP_TO_OPEN_H * ks
+        w(f"  place tap {level_art.TAP_TO_OPEN} x={round((level_art.RENDER_UNITS - tw) / 2, 1)} "
+          f"y={round(high * 0.42 - th / 2, 1)} sx={ks:.3f} sy={ks:.3f} noinput span=1..1")
     level_art.render_layer(w, ART, f"{view}.{clip}.open", box, f" on={frames}")
     if sockets:
         at, ki = pair_at(view, clip, 2)
@@ -744,6 +821,19 @@ def rendered_door(sym, view, clip, to, labels="", frames=12, pressed=False, sock
         level_art.hole_numbers_at(w, at, f"1..{frames - 1}", size=44 * ki, text=round(14 * ki), above=True)
         for i, (x, y) in enumerate(at):
             w(f"  place i{i + 1} {sockets} x={x} y={y} sx={ki:.3f} sy={ki:.3f} span=1..{frames - 1}")
+    wants = DOOR_TAKES.get(clip)
+    if wants:
+        # What it takes shows faint on its shut leaf, in a gold rim, as on the level's drop targets:
+        # room 2's plain door took no tap, and the first player did not know the axe went there.
+        d, ki = 56 / k, 40 / 46 / k
+        cx, cy = level_art.RENDER_UNITS / 2, high * 0.45
+        w(f"  shape wants ellipse x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={round(d, 1)} h={round(d, 1)} "
+          f"fill=#F4E6C0 alpha=0.25 line=#D8AE48 linewidth={round(3 / k)} noinput span=1..1")
+        w(f"  place wanted {ICON[CAP[wants]]} x={round(cx - 23 * ki, 1)} y={round(cy - 23 * ki, 1)} sx={ki:.3f} "
+          f"sy={ki:.3f} alpha=0.6 noinput span=1..1")
+        if wants in MARKS:
+            MARKS[wants](w, round(cx + 3 * ki, 1), round(cy + 3 * ki, 1), round(20 * ki, 1), "  ", " span=1..1",
+                         hollow=True)
     if to:
         level_art.render_door_way(w, to, high, k, frames)
 
@@ -772,12 +862,13 @@ for first, then in ((4, 1), (3, 2)):
     rule_pot(x + 54, 7, then)
     x += 96
 w(f"  shape _ rect x={x - 10} y=8 w=2 h=24 fill=#C9A04A noinput")
-# The other four, broken, before 5.
-for k in range(4):
-    w(f"  shape _ poly x={x + 13 * k} y=21 points=0,12;3,2;6,8;9,0;12,12 fill=#9C7F55 shade=#6B4A28 noinput")
-rule_arrow(x + 54, 7)
-rule_pot(x + 82, 7, 5)
-w(f"  shape _ poly x={x + 110} y=10 points=0,11;6,5;11,11;22,0;26,4;11,20 fill=#3FC08E noinput")
+# The other four before 5: one wide pot numbered "1-4". Drawn as four heaps of shards, they read as
+# the room's spikes, and the first player looked for what the spikes had to do with pot 5.
+w(f"  shape _ poly x={x} y=7 points=6,0;34,0;40,8;37,26;3,26;0,8 fill=#9C7F55 shade=#6B4A28 noinput")
+w(f"  text _ x={x} y=11 w=40 h=18 size=13 bold align=center colour=#2B2116 noinput \"1-4\"")
+rule_arrow(x + 48, 7)
+rule_pot(x + 78, 7, 5)
+w(f"  shape _ poly x={x + 106} y=10 points=0,11;6,5;11,11;22,0;26,4;11,20 fill=#3FC08E noinput")
 # The trap stands over the whole room: its rules and pots on a ledge up the wall over the room's
 # objects, the spikes under them, the stones, the sling-shot and its post on the floor, its way on
 # the room's door.
@@ -995,6 +1086,9 @@ for room in ROOMS:
     # Signs tell a room's like objects apart.
     assert R.signs([f"zoom{z}" for z in zooms if z not in PLAIN | THROUGH_GATE], label, DROP_SPOTS,
                    AVOID.get(label, ())) == {k: v for k, v in SIGN_OF.items() if int(k[4:]) in zooms}
+    for z in zooms:
+        if f"zoom{z}" in LONE_LOCK:
+            lone_sign(f"zoom{z}", places[f"zoom{z}"])
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     # The copies that show a code once open come last: the code's plate is wider than its object,
     # and a neighbour opened after it (room 4's wave chest) cut "2468" to "246".
@@ -1024,6 +1118,32 @@ level_art.render_background(w, "main8")
 w("    place b_promo Story x=80 y=56")
 w("    place promoskip LangButton x=600 y=420")
 
+# The socket sets whose items come partly from another room: {N: (items, room, plate width)},
+# each plate the items, an arrow and that room's name (written before the level's frames).
+FROM_ELSEWHERE = {}
+FROM_LINES = []
+for n, t in SPEC.sockets().items():
+    here = IN_ROOM[f"zoom{n}"]
+    away = {}
+    for item in t["items"]:
+        giver = next((g for g, got in REWARDS.items() if item in got), None)
+        if giver is not None and IN_ROOM.get(f"zoom{giver}", here) != here:
+            away.setdefault(IN_ROOM[f"zoom{giver}"], []).append(item)
+    for room, items in away.items():
+        wide = 4 + 44 * len(items) + 30 + level_art.ROOM_WORD[1] + 6
+        FROM_ELSEWHERE[n] = (items, room, wide)
+        FROM_LINES.append(f"symbol From{n} autoplay=no shape=rect w={wide} h=44 radius=8 fill=#2B2116 alpha=0.88 "
+                          "line=#D8AE48 linewidth=2")
+        for i, item in enumerate(items):
+            FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i} y=1 sx=0.9 sy=0.9 noinput")
+            if item in MARKS:
+                MARKS[item](FROM_LINES.append, 4 + 44 * i + 28, 28, 14, "  ", "")
+        ax = 4 + 44 * len(items)
+        FROM_LINES.append(f"  text _ x={ax} y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2192\"")
+        FROM_LINES.append(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(room, 'main'))} x={ax + 30} y=7 "
+                          "noinput")
+assert set(FROM_ELSEWHERE) == {52}, FROM_ELSEWHERE
+
 for z in list(range(1, 58)) + list(range(61, 67)):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -1036,6 +1156,8 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         carving_on(z, view, 0.22 if z in CLUES else 0.0, 0.4 if z in CLUES else 0.62)
     if view in SIGN_OF:   # the sign it bears in its room
         level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, view in DROP_SPOTS))
+    elif view in LONE_LOCK:
+        lone_sign(view, box)
     if z in DROPS:
         drop_clear_of_sign(z, box)
     if z in LOOSE:
@@ -1057,6 +1179,12 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         mx, my = level_art.render_beside(box, 40, 36, low=False)
         w(f"    shape _ rect x={mx} y={my} w=40 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
         SOCKETS_MARK[z](w, mx + 8, my + 6, 24)
+    if z in FROM_ELSEWHERE:
+        # Over the seal, the items it still wants from another room and that room: room 7's dial
+        # showed one brown tile's hole filled and two empty, and the first player looked for the
+        # other two in room 7 alone.
+        fw = FROM_ELSEWHERE[z][2]
+        w(f"    place from{z} From{z} x={round(x + (bw - fw) / 2)} y={max(48, round(y - 50))} noinput")
     if z in LOCKS:
         lx, ly = level_art.render_beside(box, 70, 86)
         w(f"    place lock1 LockButton x={lx} y={ly}")
@@ -1110,17 +1238,46 @@ w(f"symbol Horn frames=10 autoplay=no shape=rect w={level_art.RENDER_UNITS} "
 level_art.render_layer(w, ART, "main4.horn.filled", HORN_BOX, " span=2..10")
 at, ki = pair_at("main4", "horn", 2, px=26)
 level_art.hole_numbers_at(w, at, "1..1", size=44 * ki, text=round(14 * ki), above=True)
+# Each hole shows faint the horn it takes, under where it goes: the first player tapped the seal
+# for a close-up it does not have.
+for i, (x, y) in enumerate(at):
+    w(f"  place wanted{i + 1} StIconHorn x={x} y={y} sx={ki:.3f} sy={ki:.3f} alpha=0.45 noinput span=1..1")
 for i, (x, y) in enumerate(at):
     w(f"  place i{i + 1} HornSocket x={x} y={y} sx={ki:.3f} sy={ki:.3f}")
 w()
 level_art.containers(w, 12)
 level_art.board_goals(SPEC, out)
+# Puzzle 63's goal wants the carrier's two cells empty wherever the carrier stands: its goal card
+# showed them in the first column alone, and the first player's carrier, empty in the second, was
+# taken. The empty pair is drawn in every column, the rows the carrier runs along.
+GOAL63 = out.index(next(ln for ln in out if ln.startswith("symbol Goal_puz63 ")))
+EMPTY63 = [i for i in range(GOAL63 + 1, GOAL63 + 17) if out[i].startswith("  shape _ rect ")]
+assert len(EMPTY63) == 2, "puzzle 63's goal card draws the carrier's two empty cells"
+COLS63 = sorted({re.search(r" x=(\S+)", out[i]).group(1) for i in range(GOAL63 + 1, GOAL63 + 17)
+                 if out[i].startswith("  place g")}, key=float)
+assert len(COLS63) == 3
+out[EMPTY63[0]:EMPTY63[1] + 1] = [re.sub(r" x=\S+", f" x={x}", out[i], count=1) for i in EMPTY63 for x in COLS63]
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 12, locks=True)
 # The boxes that open at a tap say so in their close-ups: a shut box read as one that does nothing.
 level_art.tap_to_open_words(out, SPEC, 12, views=("zoom",))
+# Each clue item bears, in the bag and wherever it is drawn as an item (the locks' "find this item"
+# lines), the sign of the lock it opens: two locks' lines showed one plain scroll, two others one
+# plain tablet, and the "5412" scroll named no lock.
+CLUE_ITEM_LOCK = {e["item"]: f"zoom{({2: 15, 4: 18} | PLATE_LOCK)[level_art.number(e['view'], 'iner')]}"
+                  for e in SPEC["examine"] if level_art.number(e["view"], "iner") in {2, 4} | set(PLATE_LOCK)}
+assert not set(CLUE_ITEM_LOCK) & set(MARKS) and all(lock in SIGN_OF for lock in CLUE_ITEM_LOCK.values())
+for sym in ("Slot", "Item"):
+    head = out.index(next(ln for ln in out if ln.startswith(f"symbol {sym} frames=")))
+    for item, lock in sorted(CLUE_ITEM_LOCK.items(), reverse=True):
+        at = next(i for i in range(head + 1, len(out)) if out[i] == f"  frame {item}") + 2
+        mark = ["    shape _ ellipse x=25 y=25 w=21 h=21 fill=#2B2116 line=#FFFFFF linewidth=1 noinput"]
+        level_art.room_sign(mark.append, SIGN_OF[lock], 28, 28, 15)
+        out[at:at] = mark
+AT_LEVEL = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level12 "))
+out[AT_LEVEL:AT_LEVEL] = FROM_LINES
 # Every lock still waiting for its clue says where that clue lies.
 # Room 2's locks hand out the clue items of the next ones in turn: a sign met early names an item
 # still to be found, and says so.
