@@ -985,6 +985,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
 # The ending over the last hall it leaves.
 level_art.render_ending(w, "main11", "main9", ("promo", "Promo"))
 
+LOOSE_SIGNS = {}   # {close-up: (the lying item's box, its sign's box)}
 for z in range(1, 83):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -1036,6 +1037,14 @@ for z in range(1, 83):
         R.place(z, view, f"puzz{z}", f"Puz{z}")
     if view in SIGN_OF:   # the sign it bears in its room, over what its clip shows, as there
         sx, sy, d = tap_sign_at(box) if z in TAPS else sign_at(view, box)
+        if z in LOOSE:
+            # Under the item lying on the object, not over it: room 9's pedestals drew their star
+            # across the tile on them.
+            if iy + round(46 * k) + 4 + d <= 410:
+                sy = max(sy, iy + round(46 * k) + 4)
+            elif sx < ix + 46 * k and ix < sx + d and sy < iy + 46 * k and iy < sy + d:
+                sx = round(ix - d - 4)   # left of it where the play bar leaves no room under it
+            LOOSE_SIGNS[z] = ((ix, iy, 46 * k, 46 * k), (sx, sy, d, d))
         level_art.room_sign(w, SIGN_OF[view], sx, sy, d)
     if z in LOCKS or z == 26:
         w("    place lock1 LockButton x={} y={}".format(*level_art.render_beside(box, 80, 80)))
@@ -1249,6 +1258,9 @@ for z, sym in RULES.items():
         ob = (20, 420, 90, 44) if other == "downbtn2" else level_art.placed_box(out, f"zoom{z}", other)
         assert not ob or not (rx < ob[0] + ob[2] and ob[0] < rx + rw and ry < ob[1] + ob[3] and ob[1] < ry + rh), \
             (z, other, (rx, ry, rw, rh), ob)
+# A close-up's sign lies clear of the item lying on its object, on the stage.
+for z, ((ax, ay, aw, ah), (bx, by, bw, bh)) in LOOSE_SIGNS.items():
+    assert not (ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah) and by + bh <= 410, (z, LOOSE_SIGNS[z])
 # Room 6's moon chest, shut with no lock, says up close that a tap opens it; the trap's bell names
 # the room it leads back to; the lamp runs on the first blades' beat.
 assert any("TapToOpen" in line for line in symbol_body(out, "Puz41")), "zoom41 says a tap opens it"
