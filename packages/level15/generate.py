@@ -455,7 +455,9 @@ def body26(view, copy):
             w("  place q1..q3 Wheel x=90 y=90 dx=40 span=4..4")
     laid(26, layout)
     R.shown(26, view, "5..10")
-    rewards(26, low=True)
+    # What it hands out lies in the middle of the opened tablet, inside its frame: low on its face
+    # the tile stood half over the frame's lower edge.
+    rewards(26)
 
 
 clip(26, 10, "a1:1,a2:4,s1:5,a3:10", body26)
