@@ -427,7 +427,15 @@ def body16(view, copy):
     pressed(16, copy, "1..4")
 
     def layout():
+        # Shut, the compartment's stone door with its ring, which the tap opens (the words floated
+        # over a bare pedestal top); open and empty, the pot it takes shows faint with its mark.
+        w("  shape door rect x=90 y=40 w=120 h=90 radius=6 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=3 "
+          "noinput span=1..4")
+        w("  shape _ ellipse x=138 y=70 w=24 h=24 fill=#2E2820 line=#C9A04A linewidth=3 noinput span=1..4")
         w("  shape _ rect x=90 y=40 w=120 h=90 radius=6 fill=#15110D alpha=0.85 noinput span=5..10")
+        w("  place _ Item frame=12 stop x=127 y=62 alpha=0.35 noinput span=5..5")
+        if 12 in MARKS:
+            MARKS[12](w, 140, 75, 20, "  ", " span=5..5")
         w("  place _ Item frame=12 stop x=127 y=62 noinput span=6..10")
     laid(16, layout)
     if not copy:
