@@ -440,9 +440,10 @@ def body16(view, copy):
     laid(16, layout)
     if not copy:
         # On the urn's shut top, as large as the strip's words once the close-up scales it down.
-        w(f"  shape tapopen rect x=20 y=95 w={UNITS - 40} h=56 radius=10 fill=#2B2116 line=#F0D080 linewidth=3 "
+        # Under the compartment's door, which it names, not over it.
+        w(f"  shape tapopen rect x=20 y=185 w={UNITS - 40} h=56 radius=10 fill=#2B2116 line=#F0D080 linewidth=3 "
           "alpha=0.9 noinput span=1..1")
-        w(f"  place _ WordTapToOpen x={UNITS // 2 - 120} y=102 sx=1.6 sy=1.6 noinput span=1..1")
+        w(f"  place _ WordTapToOpen x={UNITS // 2 - 120} y=192 sx=1.6 sy=1.6 noinput span=1..1")
     rewards(16)
 
 
