@@ -69,10 +69,17 @@ LOOKS = [i for i in range(N_COLOURS * N_SHAPES) if i % N_COLOURS not in level_ar
          and (i + i // N_COLOURS) % N_SHAPES != OCTAGON]
 
 
+# Where an item is drawn as the bag draws it (the strip, the hint cards), its mark is the badge that
+# tells the look-alike tiles apart, so it stands large over the icon's lower corner: at 16 px every
+# tile read as the same green gem and the first was taken to the wrong slot twice.
+BADGE, BADGE_IN = 26, 10
+
+
 def marks_apart(items):
     assert len(items) <= len(LOOKS), f"{len(items)} items, {len(LOOKS)} marks"
-    return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i, hollow=False:
-                   level_art.own_mark(w, i, x, y, size, indent, suffix, hollow))
+    return {item: (lambda w, x, y, size=None, indent="    ", suffix="", i=i, hollow=False:
+                   level_art.own_mark(w, i, x - BADGE_IN, y - BADGE_IN, BADGE, indent, suffix, hollow)
+                   if size is None else level_art.own_mark(w, i, x, y, size, indent, suffix, hollow))
             for i, item in zip(LOOKS, items)}
 
 
@@ -140,6 +147,14 @@ w(f"  place _ Item frame={LENS} stop x=366 y=-3 sx=0.8 sy=0.8 noinput")
 w(f"  shape _ poly x=404 y=6 {level_art.PAIR_ARROW} noinput")
 w(f"  place _ Item frame={WOOD} stop x=430 y=-3 sx=0.8 sy=0.8 noinput")
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=34, small_buttons=False)
+# The boards' rules in words, under them: room 5's swap board lit a second token far from the first
+# and swapped nothing, saying nothing; the crane's arrows move only while held.
+# The crane's stands beside its arrows, right of the board, where its waiting sign and the play bar
+# leave it room.
+RULES = {62: "TradeWords", 81: "CraneHold"}
+RULE_AT = {81: (566, 112)}
+level_art.word_symbol(w, "TradeWords", 400, 44, level_art.ON_PAPER)
+level_art.word_symbol(w, "CraneHold", 164, 110, level_art.ON_PAPER)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  34, 48, 16, text_h=22)
@@ -166,14 +181,15 @@ for item in sorted({i for items in SOCKETS.values() for i in items}):
     w(f"symbol Socket{item} autoplay=no")
     w(f"  place _ {ICON[CAP[item]]} x=0 y=0 noinput")
     if item in MARKS:
-        MARKS[item](w, 25, 26, 16, "  ")
+        MARKS[item](w, 25, 26, None, "  ")
 
 
 def hole_mark(item, x, y, d):
     """The mark of the item a hole `d` wide at (x, y) takes, hollow in it, so each hole says which
     of its look-alike items it takes and still reads as empty."""
     if item in MARKS:
-        MARKS[item](w, x + d // 2 - 10, y + d // 2 - 10, 20, "  ", hollow=True)
+        size = max(20, min(d - 4, round(BADGE * d / 44)))
+        MARKS[item](w, x + (d - size) // 2, y + (d - size) // 2, size, "  ", hollow=True)
 
 
 w("symbol MiniBoard autoplay=no shape=rect w=100 h=80 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
@@ -360,6 +376,20 @@ for n, items in SOCKETS.items():
     clip(n, 10, "a1:1" if n in (5, 54, 57) else "", body)
 
 
+# A slab whose board hands out a clue item shows that item faint beside the board, in the room as up
+# close: room 3's plaque sent the player to look at the stone from room 4, and nothing said that
+# room 4's board is where it is won.
+PRIZE_SHOWN = {24: 16}
+
+
+def prize_shown(n):
+    if n in PRIZE_SHOWN:
+        assert PRIZE_SHOWN[n] in REWARDS.get(n, []), (n, REWARDS.get(n))
+        w("  shape prize rect x=210 y=76 w=62 h=62 radius=8 fill=#15110D alpha=0.6 line=#7FD8F0 linewidth=2 "
+          "noinput span=1..9")
+        w(f"  place _ Item frame={PRIZE_SHOWN[n]} stop x=218 y=84 alpha=0.8 noinput span=1..9")
+
+
 def slab():
     """A gate's slab sealing its niche until its board is solved."""
     w("  shape lid rect x=20 y=14 w=260 h=192 radius=8 fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2 "
@@ -373,7 +403,8 @@ for n, target in GATES.items():
     def body(view, copy, n=n, target=target):
         # The way into the puzzle is the board itself, set into the slab; the scene's copy carries
         # the gate's hot-spot.
-        laid(n, lambda: (slab(), None if copy else w(f"  place zoom{target} MiniBoard x=100 y=70 span=1..1")))
+        laid(n, lambda: (slab(), None if copy else w(f"  place zoom{target} MiniBoard x=100 y=70 span=1..1"),
+                         prize_shown(n)))
         if copy:
             R.carried(n, view)
         rewards(n)
@@ -396,14 +427,23 @@ def body16(view, copy):
     pressed(16, copy, "1..4")
 
     def layout():
+        # Shut, the compartment's stone door with its ring, which the tap opens (the words floated
+        # over a bare pedestal top); open and empty, the pot it takes shows faint with its mark.
+        w("  shape door rect x=90 y=40 w=120 h=90 radius=6 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=3 "
+          "noinput span=1..4")
+        w("  shape _ ellipse x=138 y=70 w=24 h=24 fill=#2E2820 line=#C9A04A linewidth=3 noinput span=1..4")
         w("  shape _ rect x=90 y=40 w=120 h=90 radius=6 fill=#15110D alpha=0.85 noinput span=5..10")
+        w("  place _ Item frame=12 stop x=127 y=62 alpha=0.35 noinput span=5..5")
+        if 12 in MARKS:
+            MARKS[12](w, 140, 75, 20, "  ", " span=5..5")
         w("  place _ Item frame=12 stop x=127 y=62 noinput span=6..10")
     laid(16, layout)
     if not copy:
         # On the urn's shut top, as large as the strip's words once the close-up scales it down.
-        w(f"  shape tapopen rect x=20 y=95 w={UNITS - 40} h=56 radius=10 fill=#2B2116 line=#F0D080 linewidth=3 "
+        # Under the compartment's door, which it names, not over it.
+        w(f"  shape tapopen rect x=20 y=185 w={UNITS - 40} h=56 radius=10 fill=#2B2116 line=#F0D080 linewidth=3 "
           "alpha=0.9 noinput span=1..1")
-        w(f"  place _ WordTapToOpen x={UNITS // 2 - 120} y=102 sx=1.6 sy=1.6 noinput span=1..1")
+        w(f"  place _ WordTapToOpen x={UNITS // 2 - 120} y=192 sx=1.6 sy=1.6 noinput span=1..1")
     rewards(16)
 
 
@@ -424,7 +464,9 @@ def body26(view, copy):
             w("  place q1..q3 Wheel x=90 y=90 dx=40 span=4..4")
     laid(26, layout)
     R.shown(26, view, "5..10")
-    rewards(26, low=True)
+    # What it hands out lies in the middle of the opened tablet, inside its frame: low on its face
+    # the tile stood half over the frame's lower edge.
+    rewards(26)
 
 
 clip(26, 10, "a1:1,a2:4,s1:5,a3:10", body26)
@@ -605,6 +647,12 @@ CENTRES_82 = [(319, 174), (257, 275), (115, 136), (319, 95), (250, 198), (127, 3
 def board82():
     cells = [(x - 17, y - 17) for x, y in CENTRES_82]
     links(cells, SPEC.board(82)["links"], 34)
+    # Each goal place wears a ring of the colour it wants, round its token, on the board itself: the
+    # goal plate alone, small beside it, read as another graph.
+    for i, ((x, y), f) in enumerate(zip(CENTRES_82, SPEC.board(82)["goal"])):
+        if f and f <= 5:
+            w(f"  shape want{i + 1} ellipse x={x - 24} y={y - 24} w=48 h=48 fill={COLOURS[f - 1]} line=#2B2116 linewidth=1 "
+              "noinput span=1..1")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} Token82 x={x} y={y} span=1..1")
 
@@ -717,15 +765,56 @@ for k in range(1, 5):
         w(f"    key 12 x={STAND_X[k] - STAND_X[k - 1]}")
     if k > 1:
         w("  place hit1 Marker x=10 y=20 noinput")
-# A blade swings down over its place on frames 21 to 40 and stands up on 1 to 20; the second blade of
-# each place runs four frames ahead of the first.
-w("symbol BladeEdge autoplay=no shape=rect w=40 h=30 fill=#C8C8D0 shade=#6A6A78")
+# A blade drops down its rails over its place on frames 21 to 40 and stands up under the ceiling on 1
+# to 20; the second blade of each place runs four frames ahead of the first. Drawn as a guillotine's
+# steel with a red cutting edge, sliding in rails from a housing: two grey blocks read as the ledge's
+# stones, and their rising as vanishing, so the first player never saw the blades up or down.
+BLADE_KEYS = [(1, -120), (20, -120), (24, 0), (36, 0), (40, -120)]
+BLADE_AHEAD = 4
+BLADE_W, BLADE_H = 40, 30
+w(f"symbol BladeEdge autoplay=no shape=rect w={BLADE_W} h={BLADE_H} fill=#000000 alpha=0.01")
+w("  shape _ rect x=0 y=0 w=40 h=18 radius=2 fill=#C8C8D0 shade=#6A6A78 line=#2B2116 linewidth=1 noinput")
+w("  shape _ poly x=0 y=17 points=0,0;40,0;40,4;34,13;27,6;20,13;13,6;6,13;0,4 fill=#B23A3A line=#2B2116 "
+  "linewidth=1 noinput")
 w("symbol Blade frames=40 autoplay=yes")
-w("  place hit BladeEdge x=0 y=-120 noinput")
-w("    key 20 y=-120")
-w("    key 24 y=0")
-w("    key 36 y=0")
-w("    key 40 y=-120")
+w(f"  place hit BladeEdge x=0 y={BLADE_KEYS[0][1]} noinput")
+for f_, y_ in BLADE_KEYS[1:]:
+    w(f"    key {f_} y={y_}")
+# The man's body (ManBody, its head over it) at a place, and a blade's height over it on frame f.
+MAN_TOP, MAN_BOTTOM = -20, 50
+
+
+def blade_y(f):
+    for (f0, y0), (f1, y1) in zip(BLADE_KEYS, BLADE_KEYS[1:]):
+        if f0 <= f <= f1:
+            return y0 + (y1 - y0) * (f - f0) / (f1 - f0)
+    return BLADE_KEYS[-1][1]
+
+
+def blade_clear(f):
+    """Whether a blade on frame f stands clear of the man under it."""
+    y = blade_y((f - 1) % 40 + 1)
+    return y + BLADE_H <= MAN_TOP or y >= MAN_BOTTOM
+
+
+# The lamp by the walk button: green while both blades of every place stand clear of the man, from
+# three frames after they rise clear to five before the first comes down (a press on green, a
+# moment late, is never caught), red otherwise. It runs as the first blades do (all the places'
+# blades swing together), its frame 1 the first of the green ones.
+SAFE = [f for f in range(1, 41)
+        if all(blade_clear(f + d) and blade_clear(f + d + BLADE_AHEAD) for d in range(-3, 6))]
+GREEN_FROM = next(f for f in SAFE if (f - 2) % 40 + 1 not in SAFE)
+GREEN = len(SAFE)
+assert SAFE == sorted((GREEN_FROM + k - 1) % 40 + 1 for k in range(GREEN)), SAFE
+w("symbol SafeLamp frames=40 autoplay=yes shape=ellipse w=44 h=44 fill=#2B2116 line=#F0D080 linewidth=2")
+w(f"  shape go ellipse x=6 y=6 w=32 h=32 fill=#3CC878 line=#1E6A4E linewidth=2 noinput span=1..{GREEN}")
+w(f"  shape _ poly x=16 y=13 points=0,0;14,9;0,18 fill=#F4E6C0 noinput span=1..{GREEN}")
+w(f"  shape stop ellipse x=6 y=6 w=32 h=32 fill=#B23A3A line=#6A1A1A linewidth=2 noinput span={GREEN + 1}..40")
+w(f"  shape _ rect x=13 y=19 w=18 h=6 fill=#F4E6C0 noinput span={GREEN + 1}..40")
+# A blade's rails and the housing it rises into, under the blade.
+w("symbol BladeRails autoplay=no shape=rect w=52 h=26 radius=3 fill=#3A332A line=#8C8170 linewidth=1")
+w("  shape _ rect x=2 y=26 w=5 h=180 fill=#2E2820 line=#6B6152 linewidth=1 noinput")
+w("  shape _ rect x=45 y=26 w=5 h=180 fill=#2E2820 line=#6B6152 linewidth=1 noinput")
 w("symbol Trigger autoplay=no shape=rect w=30 h=30 fill=#FFFFFF alpha=0.01")
 w("symbol Bell autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2")
 w("  shape _ rect x=26 y=-10 w=8 h=12 fill=#9A6A2C noinput")
@@ -742,12 +831,20 @@ for k in range(1, 5):
     w(f"  place man{k} Man{k} x={STAND_X[k - 1]} y=170" + (" hidden" if k > 1 else ""))
 for k in range(1, 4):
     x = STAND_X[k - 1] - 6
+    w(f"  place _ BladeRails x={x - 6} y={170 + BLADE_KEYS[0][1] - 26} noinput span=1..1")
     w(f"  place b{k} Blade x={x} y=170 noinput span=1..1")
-    w(f"  place bb{k} Blade x={x} y=170 frame=5 noinput span=1..1")
+    w(f"  place bb{k} Blade x={x} y=170 frame={1 + BLADE_AHEAD} noinput span=1..1")
+# The lamp on the first blades' beat: its frame 1 stands with their frame GREEN_FROM.
+w(f"  place lamp SafeLamp x=140 y=270 frame={(1 - GREEN_FROM) % 40 + 1} noinput span=1..1")
 for k in range(2, 5):
     w(f"  place hit{k} Trigger x={STAND_X[k - 1] - 2} y=180 noinput")
 level_art.button(w, "walking", 20, 270, 110, 44, "\u25b6", "colour=#FFF4D8 size=18 ", BTN, indent="  ", suffix=" span=1..1")
 w("  place stopbell Bell x=540 y=150 on=2")
+# The bell is the way back: it names the room it leads to. The crossing gives nothing else: the
+# first player rang it three times for a prize.
+w("  shape _ rect x=520 y=218 w=100 h=34 radius=6 fill=#2B2116 line=#D8AE48 linewidth=1 noinput on=2")
+level_art.word_over(w, level_art.way_caption("main7", "WordBack"), 520, 218, 100, 34, "  ", " on=2",
+                   name="stopbell_to")
 w("  place ghint HintToggle x=560 y=10")
 w("  place tskip1 LangButton x=480 y=270 hidden")
 # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
@@ -899,6 +996,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
 # The ending over the last hall it leaves.
 level_art.render_ending(w, "main11", "main9", ("promo", "Promo"))
 
+LOOSE_SIGNS = {}   # {close-up: (the lying item's box, its sign's box)}
 for z in range(1, 83):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -925,6 +1023,9 @@ for z in range(1, 83):
         w(f"    place puzz{z} Puz{z} x=100 y=60")
         if f"zoom{z}" in WAITS:   # under the board, left of its skip button
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=100 y=368 noinput")
+        if z in RULES:   # the board's rule in words, under it, clear of its waiting sign
+            rx, ry = RULE_AT.get(z, (100, 368))
+            w(f"    place rule {RULES[z]} x={rx} y={ry} noinput")
         w("    place skip_btn LangButton x=530 y=380")
         level_art.button(w, "reset_btn", 660, 380, 60, 36, "Reset", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=290")
@@ -947,6 +1048,14 @@ for z in range(1, 83):
         R.place(z, view, f"puzz{z}", f"Puz{z}")
     if view in SIGN_OF:   # the sign it bears in its room, over what its clip shows, as there
         sx, sy, d = tap_sign_at(box) if z in TAPS else sign_at(view, box)
+        if z in LOOSE:
+            # Under the item lying on the object, not over it: room 9's pedestals drew their star
+            # across the tile on them.
+            if iy + round(46 * k) + 4 + d <= 410:
+                sy = max(sy, iy + round(46 * k) + 4)
+            elif sx < ix + 46 * k and ix < sx + d and sy < iy + 46 * k and iy < sy + d:
+                sx = round(ix - d - 4)   # left of it where the play bar leaves no room under it
+            LOOSE_SIGNS[z] = ((ix, iy, 46 * k, 46 * k), (sx, sy, d, d))
         level_art.room_sign(w, SIGN_OF[view], sx, sy, d)
     if z in LOCKS or z == 26:
         w("    place lock1 LockButton x={} y={}".format(*level_art.render_beside(box, 80, 80)))
@@ -1041,6 +1150,9 @@ w()
 level_art.containers(w, 15)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# A close-up's chest or box that opens at a tap says so: room 6's moon chest, no lock on it, stood
+# shut until the player's hint sent them back to tap it.
+level_art.tap_to_open_words(out, SPEC, 15, views=("zoom",))
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 15, locks=True)
 # A lock whose clue lies in two rooms says so too.
@@ -1147,6 +1259,23 @@ for z, pad in SPEC.taps().items():
     assert len(every) == presses and f"symbol {PIPS[z]} frames={presses * step} " in "\n".join(out), (z, every)
     for k, frame in enumerate([1] + [k * step for k in range(1, presses + 1)]):
         assert pips_lit(out, PIPS[z], frame) == every[:k], (z, k, pips_lit(out, PIPS[z], frame))
+# A board's rule in words lies whole on the screen, clear of the strip, of the Back button and of
+# what its close-up shows and presses: the board, its sign, its skip and reset buttons.
+for z, sym in RULES.items():
+    rx, ry, rw, rh = level_art.placed_box(out, f"zoom{z}", "rule")
+    assert 0 <= rx and rx + rw <= 735 and ry + rh <= 480, (z, (rx, ry, rw, rh))
+    for other in ("skip_btn", f"puzz{z}", f"puzz{z}_unarmed", "hint", "downbtn2"):
+        # The Back button is a button of its own, where closeup_back lays it.
+        ob = (20, 420, 90, 44) if other == "downbtn2" else level_art.placed_box(out, f"zoom{z}", other)
+        assert not ob or not (rx < ob[0] + ob[2] and ob[0] < rx + rw and ry < ob[1] + ob[3] and ob[1] < ry + rh), \
+            (z, other, (rx, ry, rw, rh), ob)
+# A close-up's sign lies clear of the item lying on its object, on the stage.
+for z, ((ax, ay, aw, ah), (bx, by, bw, bh)) in LOOSE_SIGNS.items():
+    assert not (ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah) and by + bh <= 410, (z, LOOSE_SIGNS[z])
+# Room 6's moon chest, shut with no lock, says up close that a tap opens it; the trap's bell names
+# the room it leads back to; the lamp runs on the first blades' beat.
+assert any("TapToOpen" in line for line in symbol_body(out, "Puz41")), "zoom41 says a tap opens it"
+assert any(f"WordRoom{level_art.shown_room(7)}" in line and "on=2" in line for line in symbol_body(out, "Trap2"))
 # No item's mark is an octagon, the circle's near twin, anywhere the package draws one.
 assert not any(re.search(r" poly x=\S+ y=\S+ points=(\d+,\d+;){7}\d+,\d+ fill=#[0-9A-F]{6} line=#FFFFFF", line)
                for line in out), "an octagon mark"
@@ -1156,6 +1285,7 @@ sys.stdout.write("\n".join(out) + "\n")
 # ---- Captions: the shared ones as levels 1 and 4 word them; the trap's hint, the subtitles and the
 # title are level 15's own.
 from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
+import caption_blocks  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -1163,7 +1293,8 @@ cap = intro(l4, 15, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["Level1.promoskip"]),
         ("Trap2.tskip1", l1["Level1.tskip1"]), ("TrapPanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("TrapPanel.tryagain", l1["LifePanel.txt1"])]
-own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT, **UNARMED_TEXTS}
+own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT, **UNARMED_TEXTS,
+       "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

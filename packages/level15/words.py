@@ -98,3 +98,23 @@ SUBTITLES = [
      "あなたは自由だ。", "너는 자유다.", "Anda bebas.", "Jesteś wolny.", "Você está livre.", "Ты свободен.", "Eres libre.",
      "Du är fri.", "Özgürsün.", "Bạn đã tự do."],
 ]
+
+# The crane's rule, under its board: its arrows move the magnet only while held down (single taps
+# did nothing, and nothing said so).
+CRANE_HOLD = ["Hold an arrow down to move the magnet; ↑ lifts a piece, ↓ drops it.",
+              "اضغط مطوّلًا على سهم لتحريك المغناطيس؛ ↑ يرفع قطعة و↓ يُسقطها.",
+              "Hold en pil nede for at flytte magneten; ↑ løfter en brik, ↓ slipper den.",
+              "Maintenez une flèche pour déplacer l'aimant ; ↑ soulève une pièce, ↓ la lâche.",
+              "Halte einen Pfeil gedrückt, um den Magneten zu bewegen; ↑ hebt ein Teil, ↓ lässt es fallen.",
+              "Κράτα πατημένο ένα βέλος για να κινήσεις τον μαγνήτη· ↑ σηκώνει κομμάτι, ↓ το αφήνει.",
+              "Tieni premuta una freccia per muovere il magnete; ↑ solleva un pezzo, ↓ lo lascia.",
+              "矢印を押し続けると磁石が動く。↑で駒を持ち上げ、↓で落とす。",
+              "화살표를 길게 누르면 자석이 움직여요. ↑는 조각을 들고 ↓는 내려놓아요.",
+              "Tekan lama anak panah untuk menggerakkan magnet; ↑ mengangkat kepingan, ↓ melepaskannya.",
+              "Przytrzymaj strzałkę, by przesunąć magnes; ↑ podnosi element, ↓ go upuszcza.",
+              "Mantenha uma seta pressionada para mover o ímã; ↑ levanta uma peça, ↓ a solta.",
+              "Удерживайте стрелку, чтобы двигать магнит; ↑ поднимает фигурку, ↓ отпускает её.",
+              "Mantén pulsada una flecha para mover el imán; ↑ levanta una pieza, ↓ la suelta.",
+              "Håll ned en pil för att flytta magneten; ↑ lyfter en bit, ↓ släpper den.",
+              "Mıknatısı hareket ettirmek için bir oku basılı tut; ↑ parçayı kaldırır, ↓ bırakır.",
+              "Giữ một mũi tên để di chuyển nam châm; ↑ nhấc một mảnh, ↓ thả nó xuống."]

@@ -201,6 +201,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Walks{"xtxtxs", 0, 3, false, false, false, "the skip leaves the trap unpassed"}),
     [](const auto& info) { return testsupport::caseName(info.param.why); });
 
+// The lamp by the walk button says when to walk: a walk on green (frames 1 to 13 of its 40) always
+// passes, at every place, and one on red once a blade is down (its frames 22 to 36) is caught.
+struct LampWalk {
+  int from, to;  // the lamp's frames the walk waits for
+  bool caught;
+  const char* why;
+};
+
+class Level15Lamp : public Level15Play, public ::testing::WithParamInterface<LampWalk> {};
+
+TEST_P(Level15Lamp, WalksAsItsLightSays) {
+  const LampWalk& c = GetParam();
+  go("main10");
+  ASSERT_TRUE(run("settle"));
+  const std::string wait = "wait-until game1.gameMc.trap2.lamp frame " + std::to_string(c.from) + ".." +
+                           std::to_string(c.to) + " within 3000\ntap game1.gameMc.trap2.walking\n";
+  for (int place = 1; place <= 3; ++place) {
+    ASSERT_TRUE(run(wait + "settle")) << c.why;
+    if (c.caught) {
+      EXPECT_TRUE(run("expect game1.gameMc.trap2.txt visible yes")) << c.why << " at place " << place;
+      return;
+    }
+    EXPECT_TRUE(run("expect game1.gameMc.trap2.txt visible no\nexpect game1.gameMc.trap2.man" +
+                    std::to_string(place + 1) + " visible yes"))
+        << c.why << " at place " << place;
+    // The walk button takes presses again a moment after the man arrives: a press before then
+    // would wait and land at another moment of the blades.
+    ASSERT_TRUE(run("wait 400"));
+  }
+  EXPECT_TRUE(run("expect game1.gameMc.trap2 frame 2")) << c.why << ": the bell";
+}
+
+INSTANTIATE_TEST_SUITE_P(Light, Level15Lamp,
+                         ::testing::Values(LampWalk{1, 3, false, "green as it lights"},
+                                           LampWalk{6, 8, false, "green midway"},
+                                           LampWalk{11, 13, false, "green before it turns"},
+                                           LampWalk{22, 24, true, "red as a blade comes down"},
+                                           LampWalk{29, 31, true, "red midway"},
+                                           LampWalk{34, 36, true, "red as the blade rises"}),
+                         [](const auto& info) { return testsupport::caseName(info.param.why); });
+
 // The skip comes back on the next visit while the trap is unpassed, and never after the bell.
 TEST_F(Level15Play, TheSkipShowsOnArrivalUntilTheBellIsRung) {
   g.app->runtime().dispatch([&] { save().setText("gtrapcount1", "3"); });
