@@ -933,6 +933,10 @@ def badge_object(z, box, indent="    "):
     ph = round(bw * 480 / 800)
     w(f"{indent}shape _ picture picture={level_art.render_picture(f'zoom{z}')} x={x} y={y + (bh - ph) // 2} w={bw} "
       f"h={ph} noinput")
+    # The sign the object bears in its room, on the picture's corner: "its clue is in Room 7" with
+    # a small panel alone left the first player among the room's six panels.
+    if f"zoom{z}" in SIGN_OF:
+        level_art.room_sign(w, SIGN_OF[f"zoom{z}"], x + bw - 20, y + 2, 24, indent)
 
 
 def code_source(lock, x, y, indent="    "):
@@ -958,7 +962,23 @@ def lock_badge(lock, x, y, indent="    "):
     badge_object(lock, box, indent)
 
 
-SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+# {hot-spot: the sign it bears in its room}. A clue's object bears the sign of the lock it opens,
+# and no other lock of its rooms bears it: the first player read room 2's sun and moon pieces as
+# room 3's sun chest's (they open its eye chest) and room 2's waves panel as a waves lock's (it opens
+# the sun chest). A chest whose opened face shows another's code (zoom80's, zoom61's niche) bears
+# that lock's sign; zoom17 keeps its own, its clue being room 2's star panel, and room 3 keeps off
+# the sign of room 2's chest whose code zoom17 shows.
+BOARDS = {f"zoom{z}" for z in SKIPS}
+ZOOMS_OF = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"]
+                           if o["name"].startswith("zoom") and o["name"] not in BOARDS] for room in ROOMS}
+SERVES = dict(CLUE_LOCK)
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items() if z != 17})
+SIGNED = {z for zs in ZOOMS_OF.values() for z in zs}
+SIGN_OF, _, CLUE_SIGN = level_art.clue_signs(ZOOMS_OF, SIGNED, PROP, SERVES, bear=SIGNED & set(SERVES), crowded=True,
+                                             others=(set(LOCKS) | set(TAPS)) - set(SERVES),
+                                             also={17: [18]})
+# Every clue bears its lock's sign (a clue on a lock that is itself a clue, its root's).
+assert all(SIGN_OF[f"zoom{z}"] == SIGN_OF[f"zoom{n}"] or n in SERVES for z, n in SERVES.items()), "a clue off its lock's sign"
 
 
 def sign_at(name, box):
@@ -971,8 +991,8 @@ def sign_at(name, box):
         return x, box[1] - d - 4, d
     return x, y, d
 COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (76, 77)}
-# The boards stand in their rooms, entered through their gates alone: their places there hidden.
-BOARDS = {f"zoom{z}" for z in SKIPS}
+# The boards stand in their rooms, entered through their gates alone: their places there hidden
+# (BOARDS).
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     names = [o["name"] for o in room["objects"]]
@@ -1000,10 +1020,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
     R.lying(zooms, label, LYING)
     # Signs tell a room's like objects apart.
-    signed = level_art.render_signs([f"zoom{z}" for z in zooms], PROP, ())
-    for name, sign in signed.items():
-        level_art.room_sign(w, sign, *sign_at(name, places[name]))
-    SIGN_OF.update(signed)
+    for name in [f"zoom{z}" for z in zooms if f"zoom{z}" in SIGN_OF]:
+        level_art.room_sign(w, SIGN_OF[name], *sign_at(name, places[name]))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself;
     # a gate's copy carries the way into it, a copy holding a way on lets it take presses. The
     # ladder, once set, stands before the wall and what hangs on it: its copy comes last.
@@ -1078,6 +1096,7 @@ def neighbour_states(n):
 
 
 NB_SYMBOLS = []
+CLOSE_SIGNS = {}  # {close-up: (the lines of the sign its object bears there, its (x, y, d))}
 ZOOMS = list(range(1, 81)) + list(range(91, 96))
 for z in ZOOMS:
     view = f"zoom{z}"
@@ -1091,7 +1110,9 @@ for z in ZOOMS:
         # A board's hint and its clue lamp stand under its video button, clear of both strips.
         level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(580, 300))
     if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room
+        mark = len(out)
         level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
+        CLOSE_SIGNS[view] = (out[mark:], sign_at(view, box))
     if z in LYING:
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
         for path, item in LYING[z]:
@@ -1155,6 +1176,36 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 22, locks=True)
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 22, level_art.hint_cards(SPEC, CARD_OVERRIDES, True, True)))
+
+
+def clear_of_waiting():
+    """A press panel's sign over it moves to its face's top corner where the sign saying what the
+    panel waits for came to stand on it: room 3's star panel read as bearing no sign."""
+    heads = {line.split()[1]: line for line in out if line.startswith("symbol Unarmed")}
+    for view, (lines, (x, y, d)) in CLOSE_SIGNS.items():
+        start = out.index(f"  frame {view}")
+        end = next((i for i in range(start + 1, len(out)) if out[i].startswith("  frame ")), len(out))
+        placed = next((out[i].split() for i in range(start, end) if "_unarmed Unarmed" in out[i]), None)
+        if not placed:
+            continue
+        num = {k: float(v) for k, v in (t.split("=") for t in placed if t[:2] in ("x=", "y="))}
+        head = dict(t.split("=") for t in heads[placed[2]].split() if t[:2] in ("w=", "h="))
+        left = level_art.SIGN_ITEM + 4 if "place _ Slot" in "\n".join(out[out.index(heads[placed[2]]):][:8]) else 0
+        sx, sy, sw, sh = num["x"] - left, num["y"], float(head["w"]) + left, float(head["h"])
+        def meets(x, y, d):
+            return x < sx + sw and sx < x + d and y < sy + sh and sy < y + d
+        if not meets(x, y, d):
+            continue
+        bx, by, _, _ = R.box(level_art.number(view, "zoom"))
+        at = (round(bx + 8), round(by + 6), 30)
+        assert not meets(*at), f"{view}: its sign meets its waiting sign"
+        i = next(i for i in range(start, end) if out[i:i + len(lines)] == lines)
+        moved = []
+        level_art.room_sign(moved.append, SIGN_OF[view], *at)
+        out[i:i + len(lines)] = moved
+
+
+clear_of_waiting()
 # The neighbours' done states the close-ups place (neighbour_states), as symbols of their own.
 for line in NB_SYMBOLS:
     w(line)
