@@ -85,12 +85,19 @@ OWN_ITEMS += sorted({item for items in SINGLE.values() for item in items
                      if item not in OWN_ITEMS and sum(LOOKS[d] == LOOKS[item] for d in set(DROPPED)) > 1})
 # The single drops' marks are hollow: a token for a box of its own never looks as if it fits one of
 # a set's sockets, whose marks are filled.
-ITEM_MARKS = level_art.own_marks(OWN_ITEMS, hollow={item for items in SINGLE.values() for item in items})
+# Marks apart at a glance and none green: the tiles' icon is a green diamond, and the first player
+# took a tile marked blue triangle for room 2's wheel's green-diamond hole (its icon the hole's mark).
+GREEN = level_art.OWN_MARK_COLOURS.index("#50C060")
+ITEM_MARKS = level_art.own_marks(OWN_ITEMS, hollow={item for items in SINGLE.values() for item in items}, apart=True,
+                                 near=level_art.OWN_MARK_NEAR + (GREEN,))
 # The items that open a view of their own at a press (papers, the statue, the leaf, the mask, the
 # lion's pieces) bear a round "i" at their icon's top corner: a lion piece read as a puzzle piece to
 # drag somewhere, and the press opened its view instead.
 LOOKED_AT = {e["item"] for e in SPEC["examine"]}
-item_frames = partial(item_frames, marks=level_art.looked_at_marks(ITEM_MARKS, LOOKED_AT))
+# In the bag a mark stands a little in from the slot's corner and smaller: at the corner its
+# outline ran over the slot's edge towards the strip's scroll bar.
+BAG_MARKS = {f: (lambda w, x, y, m=m: m(w, x - 4, y - 2, 14)) for f, m in ITEM_MARKS.items()}
+item_frames = partial(item_frames, marks=level_art.looked_at_marks(BAG_MARKS, LOOKED_AT))
 
 
 BTN = level_art.BUTTON_FACE
@@ -1213,6 +1220,8 @@ for line in NB_SYMBOLS:
 
 # Exactly the items that open at a press bear the look sign in the bag.
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
+# No mark is green, the tiles' own icon's colour.
+assert level_art.OWN_MARK_COLOURS[GREEN] not in "\n".join(out), "a green mark"
 # No opened object is a gold-rimmed box: each is a hollow in its stone (recess).
 assert not [line for line in out if " opening rect " in line and "line=#D8AE48" in line]
 level_art.package_end(w, out)
