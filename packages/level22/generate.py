@@ -998,6 +998,10 @@ def sign_at(name, box):
         return x, box[1] - d - 4, d
     return x, y, d
 COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (76, 77)}
+# The close-ups holding a drop target or a socket set.
+TAKE_VIEWS = {d["view"] for d in SPEC["drops"]} | {t["view"] for t in SPEC["sockets"]}
+# The targets a room takes items on itself (main10's ladder stand), whose own sign refuses there.
+ROOM_TARGETS = {(d["view"], d["target"]) for d in SPEC["drops"] if d["view"].startswith("main")}
 # The boards stand in their rooms, entered through their gates alone: their places there hidden
 # (BOARDS).
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
@@ -1051,6 +1055,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         level_art.render_spot(w, "zoom93", places["zoom93"])
     if s == 10:
         w("    place mcHint_36 Hint x=640 y=100")
+    # Over each object whose close-up takes items, its refusal sign in the room (hidden): an item
+    # it does not take, let go over it here, shows it (the controller's), as it would up close.
+    for z in zooms:
+        if f"zoom{z}" in TAKE_VIEWS and z not in GATES and (label, f"puz{z}") not in ROOM_TARGETS:
+            x, y, bw, bh = places[f"zoom{z}"]
+            d = level_art.REFUSED_D
+            w(f"    place zoom{z}_refused {level_art.REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
+              "hidden noinput")
 
 def seen_beside(n, m):
     """(x of, y of): where a point of close-up m's own view lies where close-up n's view shows m's

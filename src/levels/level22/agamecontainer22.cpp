@@ -122,6 +122,34 @@ void Agamecontainer22::intoCloseUpTaking(int item, platform::DisplayObject& slot
     views().nav.zoomFun(view);
     return;
   }
+  // Over an object whose close-up takes other items (room 5's door and a disc), the room says it
+  // refuses this one, where it was let go: flying home alone read as a drop that missed.
+  for (const std::string& view : dropCloseUps()) {
+    auto spot = timeline().findQuiet(view);
+    if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
+    auto sign = timeline().findQuiet(view + engine::REFUSED_SIGN);
+    if (!sign || sign->visible() || !sign->parent()) return;
+    const platform::Rect from = sign->bounds(), to = slot.bounds();
+    const platform::Point at = sign->parent()->globalToLocal({to.x + to.w / 2, to.y + to.h / 2});
+    const platform::Point was = sign->parent()->globalToLocal({from.x + from.w / 2, from.y + from.h / 2});
+    sign->setPosition(sign->x() + at.x - was.x, sign->y() + at.y - was.y);
+    sign->setVisible(true);
+    std::weak_ptr<platform::DisplayObject> weak = sign;
+    views().laterWhileShown(engine::REFUSED_MS, [weak] {
+      if (auto s = weak.lock()) s->setVisible(false);
+    });
+    return;
+  }
+}
+
+std::vector<std::string> Agamecontainer22::dropCloseUps() {
+  std::vector<std::string> out;
+  const auto& drops = views().drops;
+  for (const auto& r : drops.rules)
+    if (r.view.rfind("zoom", 0) == 0) out.push_back(r.view);
+  for (const auto& t : drops.sockets)
+    if (t.view.rfind("zoom", 0) == 0) out.push_back(t.view);
+  return out;
 }
 
 void Agamecontainer22::resets() {

@@ -52,8 +52,11 @@ class Agamecontainer22 : public engine::Agamecontainer {
   void showNeighboursDone();
   // The close-ups whose drop rules or sockets still wait for `item`.
   std::vector<std::string> closeUpsWaitingFor(int item);
-  // On a scene, `item` let go over the hot-spot of a close-up that takes it: that close-up opens.
+  // On a scene, `item` let go over the hot-spot of a close-up that takes it: that close-up opens;
+  // over one that takes only other items, its sign in the room (`zoom<N>_refused`) shows.
   void intoCloseUpTaking(int item, platform::DisplayObject& slot);
+  // The close-ups holding a drop target or a socket set.
+  std::vector<std::string> dropCloseUps();
 
   // The flag that finishes each close-up clip: a gate's gate flag, else the clip's solved flag.
   std::map<std::string, std::string> doneFlag_;
