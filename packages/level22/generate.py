@@ -1192,7 +1192,11 @@ level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zo
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 22, locks=True)
+# The ladder's stand takes it up close as well as in main10 (the controller's rule): its refusal
+# sign there too.
+UP_CLOSE = [dict(d, view="zoom67") for d in SPEC["drops"] if d["view"] == "main10" and d["target"] == "puz67"]
+assert UP_CLOSE
+level_art.refusal_signs(out, level_art.Spec(dict(SPEC.d, drops=SPEC["drops"] + UP_CLOSE), SPEC.clip), 22, locks=True)
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 22, level_art.hint_cards(SPEC, CARD_OVERRIDES, True, True)))
 

@@ -53,9 +53,10 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
     if (!gate.gate.empty()) doneFlag_[name] = gate.gate;
   for (int z = 1; z <= 80; ++z) {
     auto& h = spec.handler(levels::n("zoom", z));
-    h = [this, own = std::move(h)] {
+    h = [this, z, own = std::move(h)] {
       if (own) own();
       showNeighboursDone();
+      if (z == 67) ladderUpClose();
     };
   }
   // The token boards drop every press while a move glides (input off): each shades itself exactly
@@ -140,6 +141,20 @@ void Agamecontainer22::intoCloseUpTaking(int item, platform::DisplayObject& slot
     });
     return;
   }
+}
+
+void Agamecontainer22::ladderUpClose() {
+  // The ladder goes in on its stand's close-up as on main10: let go there, it was dropped with
+  // nothing said. The same drop on the same clip, the controller's: the description keeps its one
+  // drop on main10, which the close-up's render does not draw.
+  auto& rules = views().drops.rules;
+  if (std::any_of(rules.begin(), rules.end(), [](const engine::DropRule& r) { return r.view == "zoom67"; })) return;
+  auto ladder = std::find_if(rules.begin(), rules.end(),
+                             [](const engine::DropRule& r) { return r.view == "main10" && r.target == "puz67"; });
+  if (ladder == rules.end()) return;
+  engine::DropRule upClose = *ladder;
+  upClose.view = "zoom67";
+  rules.push_back(std::move(upClose));
 }
 
 std::vector<std::string> Agamecontainer22::dropCloseUps() {

@@ -269,12 +269,9 @@ namespace {
 
 std::vector<engine::DropRule> dropRules() {
   // The single drops: close-up (0: the scene main10), item, and the step it waits in ("" frame 1).
-  // The ladder goes in on main10 and on the stand's close-up alike: let go there, it was dropped
-  // with nothing said.
   const std::tuple<int, int, std::string> drops[] = {
       {9, 5, ""},   {23, 11, ""}, {26, 14, ""}, {37, 21, "s1"}, {37, 20, "s2"}, {43, 27, "s1"},
-      {57, 34, ""}, {59, 37, ""}, {61, 38, ""}, {66, 42, ""},   {0, 43, ""},    {67, 43, ""},
-      {70, 44, "s1"},
+      {57, 34, ""}, {59, 37, ""}, {61, 38, ""}, {66, 42, ""},   {0, 43, ""},    {70, 44, "s1"},
   };
   std::vector<engine::DropRule> out;
   for (const auto& [z, item, stage] : drops) {
@@ -342,9 +339,9 @@ void addClips(engine::LevelSpec& spec) {
   for (const auto& [k, flag, h, rewards] : PLAYED)
     putClip(puzzles, puz(k), k, flag, h ? hint(h) : "", rewards);
   spec.puzzle("puz61").finish.sets = solved(61);
-  // The ladder: placed on main10 or on its close-up; its end shows the way up once the
-  // switch of zoom70 is thrown, its plate (the room it leads to) with it, as a way's face goes with
-  // its way.
+  // The ladder: placed on main10 (on its close-up too, by the controller); its end shows the way
+  // up once the switch of zoom70 is thrown, its plate (the room it leads to) with it, as a way's
+  // face goes with its way.
   putClip(puzzles, puz(67), 67, hit(43), "").end = [](Step& step) {
     setVisible(step.api.timeline().child("mcHint_36"), false);
     step.api.save().set(solved(67));
