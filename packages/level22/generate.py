@@ -1166,6 +1166,9 @@ for z in ZOOMS:
         # player finds it but by trying its wheels' thousands of settings.
         x, y = level_art.render_under(box, 400, 40, bottom=440)
         level_art.view_clue(w, level_art.answer(PUZ[f"puz{z}"]), box=(x, y, 400))
+        # Its plate named, so that the code and its plate go once the chest is open (the controller's).
+        assert out[-2].startswith("    shape _ rect "), out[-2]
+        out[-2] = out[-2].replace("shape _ rect", "shape clueplate rect", 1)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
         # Cut on its stone's face: the clue on a plate of its own, whose lock it is beside it.
         cx, cy = R.stage(z, 0.0, R.middle(z))

@@ -16,6 +16,8 @@ constexpr int BLOCKS = 8;
 constexpr double SLIDE_STEP = 5;
 // How often a token board's shade follows the input lock: within a frame.
 constexpr int BUSY_CHECK_MS = 30;
+// How often a close-up's words that go once it is done look at its flag.
+constexpr int DONE_CHECK_MS = 100;
 
 std::string inTrap(const std::string& child) {
   return std::string(TRAP) + "." + child;
@@ -56,6 +58,7 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
     h = [this, z, own = std::move(h)] {
       if (own) own();
       showNeighboursDone();
+      hideOnceDone(z);
       if (z == 67) ladderUpClose();
     };
   }
@@ -155,6 +158,29 @@ void Agamecontainer22::ladderUpClose() {
   engine::DropRule upClose = *ladder;
   upClose.view = "zoom67";
   rules.push_back(std::move(upClose));
+}
+
+void Agamecontainer22::hideOnceDone(int z) {
+  // A pad's words on its bar, and zoom80's code cut under its wheels, say what to do there: left
+  // up over the opened panel or chest they read as a step still to take.
+  std::string flag;
+  std::vector<std::string> paths;
+  if (z == 80) {
+    flag = "puzzlesolved120";
+    paths = {"clue", "clueplate"};
+  } else if (std::any_of(tapRows().begin(), tapRows().end(), [z](const TapRow& t) { return t.n == z; })) {
+    flag = levels::n("puzzlesolved", z);
+    paths = {"barwords"};
+  } else {
+    return;
+  }
+  auto hide = [this, flag, paths] {
+    if (!save().flag(flag)) return;
+    for (const auto& p : paths)
+      if (auto o = timeline().findQuiet(p); o && o->visible()) o->setVisible(false);
+  };
+  hide();
+  views().whileShown(DONE_CHECK_MS, hide);
 }
 
 std::vector<std::string> Agamecontainer22::dropCloseUps() {
