@@ -980,7 +980,9 @@ ZOOMS_OF = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["ob
                            if o["name"].startswith("zoom") and o["name"] not in BOARDS] for room in ROOMS}
 SERVES = dict(CLUE_LOCK)
 SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items() if z != 17})
-SIGNED = {z for zs in ZOOMS_OF.values() for z in zs}
+# Room 11's two door leaves open of themselves once its last chest is open: signs on them read as
+# locks whose clues the first player looked for.
+SIGNED = {z for zs in ZOOMS_OF.values() for z in zs} - {76, 77}
 SIGN_OF, _, CLUE_SIGN = level_art.clue_signs(ZOOMS_OF, SIGNED, PROP, SERVES, bear=SIGNED & set(SERVES), crowded=True,
                                              others=(set(LOCKS) | set(TAPS)) - set(SERVES),
                                              also={17: [18]})
