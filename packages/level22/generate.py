@@ -85,12 +85,19 @@ OWN_ITEMS += sorted({item for items in SINGLE.values() for item in items
                      if item not in OWN_ITEMS and sum(LOOKS[d] == LOOKS[item] for d in set(DROPPED)) > 1})
 # The single drops' marks are hollow: a token for a box of its own never looks as if it fits one of
 # a set's sockets, whose marks are filled.
-ITEM_MARKS = level_art.own_marks(OWN_ITEMS, hollow={item for items in SINGLE.values() for item in items})
+# Marks apart at a glance and none green: the tiles' icon is a green diamond, and the first player
+# took a tile marked blue triangle for room 2's wheel's green-diamond hole (its icon the hole's mark).
+GREEN = level_art.OWN_MARK_COLOURS.index("#50C060")
+ITEM_MARKS = level_art.own_marks(OWN_ITEMS, hollow={item for items in SINGLE.values() for item in items}, apart=True,
+                                 near=level_art.OWN_MARK_NEAR + (GREEN,))
 # The items that open a view of their own at a press (papers, the statue, the leaf, the mask, the
 # lion's pieces) bear a round "i" at their icon's top corner: a lion piece read as a puzzle piece to
 # drag somewhere, and the press opened its view instead.
 LOOKED_AT = {e["item"] for e in SPEC["examine"]}
-item_frames = partial(item_frames, marks=level_art.looked_at_marks(ITEM_MARKS, LOOKED_AT))
+# In the bag a mark stands a little in from the slot's corner and smaller: at the corner its
+# outline ran over the slot's edge towards the strip's scroll bar.
+BAG_MARKS = {f: (lambda w, x, y, m=m: m(w, x - 4, y - 2, 14)) for f, m in ITEM_MARKS.items()}
+item_frames = partial(item_frames, marks=level_art.looked_at_marks(BAG_MARKS, LOOKED_AT))
 
 
 BTN = level_art.BUTTON_FACE
@@ -933,6 +940,10 @@ def badge_object(z, box, indent="    "):
     ph = round(bw * 480 / 800)
     w(f"{indent}shape _ picture picture={level_art.render_picture(f'zoom{z}')} x={x} y={y + (bh - ph) // 2} w={bw} "
       f"h={ph} noinput")
+    # The sign the object bears in its room, on the picture's corner: "its clue is in Room 7" with
+    # a small panel alone left the first player among the room's six panels.
+    if f"zoom{z}" in SIGN_OF:
+        level_art.room_sign(w, SIGN_OF[f"zoom{z}"], x + bw - 20, y + 2, 24, indent)
 
 
 def code_source(lock, x, y, indent="    "):
@@ -958,7 +969,25 @@ def lock_badge(lock, x, y, indent="    "):
     badge_object(lock, box, indent)
 
 
-SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+# {hot-spot: the sign it bears in its room}. A clue's object bears the sign of the lock it opens,
+# and no other lock of its rooms bears it: the first player read room 2's sun and moon pieces as
+# room 3's sun chest's (they open its eye chest) and room 2's waves panel as a waves lock's (it opens
+# the sun chest). A chest whose opened face shows another's code (zoom80's, zoom61's niche) bears
+# that lock's sign; zoom17 keeps its own, its clue being room 2's star panel, and room 3 keeps off
+# the sign of room 2's chest whose code zoom17 shows.
+BOARDS = {f"zoom{z}" for z in SKIPS}
+ZOOMS_OF = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"]
+                           if o["name"].startswith("zoom") and o["name"] not in BOARDS] for room in ROOMS}
+SERVES = dict(CLUE_LOCK)
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items() if z != 17})
+# Room 11's two door leaves open of themselves once its last chest is open: signs on them read as
+# locks whose clues the first player looked for.
+SIGNED = {z for zs in ZOOMS_OF.values() for z in zs} - {76, 77}
+SIGN_OF, _, CLUE_SIGN = level_art.clue_signs(ZOOMS_OF, SIGNED, PROP, SERVES, bear=SIGNED & set(SERVES), crowded=True,
+                                             others=(set(LOCKS) | set(TAPS)) - set(SERVES),
+                                             also={17: [18]})
+# Every clue bears its lock's sign (a clue on a lock that is itself a clue, its root's).
+assert all(SIGN_OF[f"zoom{z}"] == SIGN_OF[f"zoom{n}"] or n in SERVES for z, n in SERVES.items()), "a clue off its lock's sign"
 
 
 def sign_at(name, box):
@@ -971,8 +1000,12 @@ def sign_at(name, box):
         return x, box[1] - d - 4, d
     return x, y, d
 COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (76, 77)}
-# The boards stand in their rooms, entered through their gates alone: their places there hidden.
-BOARDS = {f"zoom{z}" for z in SKIPS}
+# The close-ups holding a drop target or a socket set.
+TAKE_VIEWS = {d["view"] for d in SPEC["drops"]} | {t["view"] for t in SPEC["sockets"]}
+# The targets a room takes items on itself (main10's ladder stand), whose own sign refuses there.
+ROOM_TARGETS = {(d["view"], d["target"]) for d in SPEC["drops"] if d["view"].startswith("main")}
+# The boards stand in their rooms, entered through their gates alone: their places there hidden
+# (BOARDS).
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     names = [o["name"] for o in room["objects"]]
@@ -1000,10 +1033,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
     R.lying(zooms, label, LYING)
     # Signs tell a room's like objects apart.
-    signed = level_art.render_signs([f"zoom{z}" for z in zooms], PROP, ())
-    for name, sign in signed.items():
-        level_art.room_sign(w, sign, *sign_at(name, places[name]))
-    SIGN_OF.update(signed)
+    for name in [f"zoom{z}" for z in zooms if f"zoom{z}" in SIGN_OF]:
+        level_art.room_sign(w, SIGN_OF[name], *sign_at(name, places[name]))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself;
     # a gate's copy carries the way into it, a copy holding a way on lets it take presses. The
     # ladder, once set, stands before the wall and what hangs on it: its copy comes last.
@@ -1026,6 +1057,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         level_art.render_spot(w, "zoom93", places["zoom93"])
     if s == 10:
         w("    place mcHint_36 Hint x=640 y=100")
+    # Over each object whose close-up takes items, its refusal sign in the room (hidden): an item
+    # it does not take, let go over it here, shows it (the controller's), as it would up close.
+    for z in zooms:
+        if f"zoom{z}" in TAKE_VIEWS and z not in GATES and (label, f"puz{z}") not in ROOM_TARGETS:
+            x, y, bw, bh = places[f"zoom{z}"]
+            d = level_art.REFUSED_D
+            w(f"    place zoom{z}_refused {level_art.REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
+              "hidden noinput")
 
 def seen_beside(n, m):
     """(x of, y of): where a point of close-up m's own view lies where close-up n's view shows m's
@@ -1078,6 +1117,7 @@ def neighbour_states(n):
 
 
 NB_SYMBOLS = []
+CLOSE_SIGNS = {}  # {close-up: (the lines of the sign its object bears there, its (x, y, d))}
 ZOOMS = list(range(1, 81)) + list(range(91, 96))
 for z in ZOOMS:
     view = f"zoom{z}"
@@ -1091,7 +1131,9 @@ for z in ZOOMS:
         # A board's hint and its clue lamp stand under its video button, clear of both strips.
         level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(580, 300))
     if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room
+        mark = len(out)
         level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
+        CLOSE_SIGNS[view] = (out[mark:], sign_at(view, box))
     if z in LYING:
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
         for path, item in LYING[z]:
@@ -1126,6 +1168,9 @@ for z in ZOOMS:
         # player finds it but by trying its wheels' thousands of settings.
         x, y = level_art.render_under(box, 400, 40, bottom=440)
         level_art.view_clue(w, level_art.answer(PUZ[f"puz{z}"]), box=(x, y, 400))
+        # Its plate named, so that the code and its plate go once the chest is open (the controller's).
+        assert out[-2].startswith("    shape _ rect "), out[-2]
+        out[-2] = out[-2].replace("shape _ rect", "shape clueplate rect", 1)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
         # Cut on its stone's face: the clue on a plate of its own, whose lock it is beside it.
         cx, cy = R.stage(z, 0.0, R.middle(z))
@@ -1152,9 +1197,43 @@ level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zo
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 22, locks=True)
+# The ladder's stand takes it up close as well as in main10 (the controller's rule): its refusal
+# sign there too.
+UP_CLOSE = [dict(d, view="zoom67") for d in SPEC["drops"] if d["view"] == "main10" and d["target"] == "puz67"]
+assert UP_CLOSE
+level_art.refusal_signs(out, level_art.Spec(dict(SPEC.d, drops=SPEC["drops"] + UP_CLOSE), SPEC.clip), 22, locks=True)
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 22, level_art.hint_cards(SPEC, CARD_OVERRIDES, True, True)))
+
+
+def clear_of_waiting():
+    """A press panel's sign over it moves to its face's top corner where the sign saying what the
+    panel waits for came to stand on it: room 3's star panel read as bearing no sign."""
+    heads = {line.split()[1]: line for line in out if line.startswith("symbol Unarmed")}
+    for view, (lines, (x, y, d)) in CLOSE_SIGNS.items():
+        start = out.index(f"  frame {view}")
+        end = next((i for i in range(start + 1, len(out)) if out[i].startswith("  frame ")), len(out))
+        placed = next((out[i].split() for i in range(start, end) if "_unarmed Unarmed" in out[i]), None)
+        if not placed:
+            continue
+        num = {k: float(v) for k, v in (t.split("=") for t in placed if t[:2] in ("x=", "y="))}
+        head = dict(t.split("=") for t in heads[placed[2]].split() if t[:2] in ("w=", "h="))
+        left = level_art.SIGN_ITEM + 4 if "place _ Slot" in "\n".join(out[out.index(heads[placed[2]]):][:8]) else 0
+        sx, sy, sw, sh = num["x"] - left, num["y"], float(head["w"]) + left, float(head["h"])
+        def meets(x, y, d):
+            return x < sx + sw and sx < x + d and y < sy + sh and sy < y + d
+        if not meets(x, y, d):
+            continue
+        bx, by, _, _ = R.box(level_art.number(view, "zoom"))
+        at = (round(bx + 8), round(by + 6), 30)
+        assert not meets(*at), f"{view}: its sign meets its waiting sign"
+        i = next(i for i in range(start, end) if out[i:i + len(lines)] == lines)
+        moved = []
+        level_art.room_sign(moved.append, SIGN_OF[view], *at)
+        out[i:i + len(lines)] = moved
+
+
+clear_of_waiting()
 # The neighbours' done states the close-ups place (neighbour_states), as symbols of their own.
 for line in NB_SYMBOLS:
     w(line)
@@ -1162,6 +1241,8 @@ for line in NB_SYMBOLS:
 
 # Exactly the items that open at a press bear the look sign in the bag.
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
+# No mark is green, the tiles' own icon's colour.
+assert level_art.OWN_MARK_COLOURS[GREEN] not in "\n".join(out), "a green mark"
 # No opened object is a gold-rimmed box: each is a hollow in its stone (recess).
 assert not [line for line in out if " opening rect " in line and "line=#D8AE48" in line]
 level_art.package_end(w, out)

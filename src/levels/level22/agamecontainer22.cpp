@@ -16,6 +16,8 @@ constexpr int BLOCKS = 8;
 constexpr double SLIDE_STEP = 5;
 // How often a token board's shade follows the input lock: within a frame.
 constexpr int BUSY_CHECK_MS = 30;
+// How often a close-up's words that go once it is done look at its flag.
+constexpr int DONE_CHECK_MS = 100;
 
 std::string inTrap(const std::string& child) {
   return std::string(TRAP) + "." + child;
@@ -53,9 +55,11 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
     if (!gate.gate.empty()) doneFlag_[name] = gate.gate;
   for (int z = 1; z <= 80; ++z) {
     auto& h = spec.handler(levels::n("zoom", z));
-    h = [this, own = std::move(h)] {
+    h = [this, z, own = std::move(h)] {
       if (own) own();
       showNeighboursDone();
+      hideOnceDone(z);
+      if (z == 67) ladderUpClose();
     };
   }
   // The token boards drop every press while a move glides (input off): each shades itself exactly
@@ -122,6 +126,71 @@ void Agamecontainer22::intoCloseUpTaking(int item, platform::DisplayObject& slot
     views().nav.zoomFun(view);
     return;
   }
+  // Over an object whose close-up takes other items (room 5's door and a disc), the room says it
+  // refuses this one, where it was let go: flying home alone read as a drop that missed.
+  for (const std::string& view : dropCloseUps()) {
+    auto spot = timeline().findQuiet(view);
+    if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
+    auto sign = timeline().findQuiet(view + engine::REFUSED_SIGN);
+    if (!sign || sign->visible() || !sign->parent()) return;
+    const platform::Rect from = sign->bounds(), to = slot.bounds();
+    const platform::Point at = sign->parent()->globalToLocal({to.x + to.w / 2, to.y + to.h / 2});
+    const platform::Point was = sign->parent()->globalToLocal({from.x + from.w / 2, from.y + from.h / 2});
+    sign->setPosition(sign->x() + at.x - was.x, sign->y() + at.y - was.y);
+    sign->setVisible(true);
+    std::weak_ptr<platform::DisplayObject> weak = sign;
+    views().laterWhileShown(engine::REFUSED_MS, [weak] {
+      if (auto s = weak.lock()) s->setVisible(false);
+    });
+    return;
+  }
+}
+
+void Agamecontainer22::ladderUpClose() {
+  // The ladder goes in on its stand's close-up as on main10: let go there, it was dropped with
+  // nothing said. The same drop on the same clip, the controller's: the description keeps its one
+  // drop on main10, which the close-up's render does not draw.
+  auto& rules = views().drops.rules;
+  if (std::any_of(rules.begin(), rules.end(), [](const engine::DropRule& r) { return r.view == "zoom67"; })) return;
+  auto ladder = std::find_if(rules.begin(), rules.end(),
+                             [](const engine::DropRule& r) { return r.view == "main10" && r.target == "puz67"; });
+  if (ladder == rules.end()) return;
+  engine::DropRule upClose = *ladder;
+  upClose.view = "zoom67";
+  rules.push_back(std::move(upClose));
+}
+
+void Agamecontainer22::hideOnceDone(int z) {
+  // A pad's words on its bar, and zoom80's code cut under its wheels, say what to do there: left
+  // up over the opened panel or chest they read as a step still to take.
+  std::string flag;
+  std::vector<std::string> paths;
+  if (z == 80) {
+    flag = "puzzlesolved120";
+    paths = {"clue", "clueplate"};
+  } else if (std::any_of(tapRows().begin(), tapRows().end(), [z](const TapRow& t) { return t.n == z; })) {
+    flag = levels::n("puzzlesolved", z);
+    paths = {"barwords"};
+  } else {
+    return;
+  }
+  auto hide = [this, flag, paths] {
+    if (!save().flag(flag)) return;
+    for (const auto& p : paths)
+      if (auto o = timeline().findQuiet(p); o && o->visible()) o->setVisible(false);
+  };
+  hide();
+  views().whileShown(DONE_CHECK_MS, hide);
+}
+
+std::vector<std::string> Agamecontainer22::dropCloseUps() {
+  std::vector<std::string> out;
+  const auto& drops = views().drops;
+  for (const auto& r : drops.rules)
+    if (r.view.rfind("zoom", 0) == 0) out.push_back(r.view);
+  for (const auto& t : drops.sockets)
+    if (t.view.rfind("zoom", 0) == 0) out.push_back(t.view);
+  return out;
 }
 
 void Agamecontainer22::resets() {

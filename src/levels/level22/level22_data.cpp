@@ -339,9 +339,9 @@ void addClips(engine::LevelSpec& spec) {
   for (const auto& [k, flag, h, rewards] : PLAYED)
     putClip(puzzles, puz(k), k, flag, h ? hint(h) : "", rewards);
   spec.puzzle("puz61").finish.sets = solved(61);
-  // The ladder: placed on main10 (its close-up only shows it); its end shows the way up once the
-  // switch of zoom70 is thrown, its plate (the room it leads to) with it, as a way's face goes with
-  // its way.
+  // The ladder: placed on main10 (on its close-up too, by the controller); its end shows the way
+  // up once the switch of zoom70 is thrown, its plate (the room it leads to) with it, as a way's
+  // face goes with its way.
   putClip(puzzles, puz(67), 67, hit(43), "").end = [](Step& step) {
     setVisible(step.api.timeline().child("mcHint_36"), false);
     step.api.save().set(solved(67));
