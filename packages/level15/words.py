@@ -100,9 +100,10 @@ SUBTITLES = [
 ]
 
 # The crane's rule, under its board: its arrows move the magnet only while held down (single taps
-# did nothing, and nothing said so).
+# did nothing, and nothing said so). Arabic names the arrows in words: among right-to-left words
+# the glyph store and the text library set an arrow apart.
 CRANE_HOLD = ["Hold an arrow down to move the magnet; ↑ lifts a piece, ↓ drops it.",
-              "اضغط مطوّلًا على سهم لتحريك المغناطيس؛ ↑ يرفع قطعة و↓ يُسقطها.",
+              "اضغط مطوّلًا على سهم لتحريك المغناطيس؛ الأعلى يرفع والأسفل يُسقط.",
               "Hold en pil nede for at flytte magneten; ↑ løfter en brik, ↓ slipper den.",
               "Maintenez une flèche pour déplacer l'aimant ; ↑ soulève une pièce, ↓ la lâche.",
               "Halte einen Pfeil gedrückt, um den Magneten zu bewegen; ↑ hebt ein Teil, ↓ lässt es fallen.",
