@@ -1173,3 +1173,25 @@ def without_hint_panel(kept):
     pairs = kept.items() if isinstance(kept, dict) else kept
     return [(k, lines) for k, lines in pairs if k != "HintPics.mcTranslationText" and not k.startswith("HintWord")
             and not k.startswith("Unarmed")]
+
+
+# Under a lock no clue of its level shows the code of (its free hint gives it): a player otherwise
+# searches every room for a clue that is not there.
+NO_CLUE_WORDS = [
+    "No clue shows this code: the ? button gives it.",
+    "لا يُظهر أي دليل هذا الرمز: زر ؟ يعطيه.",
+    "Intet spor viser denne kode: knappen ? giver den.",
+    "Aucun indice ne montre ce code : le bouton ? le donne.",
+    "Kein Hinweis zeigt diesen Code: der Knopf ? nennt ihn.",
+    "Κανένα στοιχείο δεν δείχνει αυτόν τον κωδικό: το κουμπί ? τον δίνει.",
+    "Nessun indizio mostra questo codice: il pulsante ? lo dà.",
+    "この暗証番号を示す手がかりはどこにもない。?ボタンが教えてくれる。",
+    "어떤 단서도 이 암호를 보여 주지 않는다. ? 버튼이 알려 준다.",
+    "Tiada petunjuk menunjukkan kod ini: butang ? memberikannya.",
+    "Żadna wskazówka nie pokazuje tego kodu: poda go przycisk ?.",
+    "Nenhuma pista mostra este código: o botão ? dá-o.",
+    "Ни одна подсказка не показывает этот код: его даёт кнопка ?.",
+    "Ninguna pista muestra este código: el botón ? lo da.",
+    "Ingen ledtråd visar denna kod: knappen ? ger den.",
+    "Hiçbir ipucu bu şifreyi göstermez: ? düğmesi verir.",
+    "Không manh mối nào cho thấy mã này: nút ? cho biết."]

@@ -1169,24 +1169,7 @@ RUN_WORDS = [
     "Bir bloğa, sonra bir oka dokunarak onu yoldan kaydır. Bir topa dokun, bir deliğe yuvarlansın.",
     "Chạm một khối rồi một mũi tên để đẩy nó khỏi đường. Chạm một quả bóng để nó lăn vào lỗ."]
 # zoom4's panel, whose code no view of the level shows: its "?" card gives it.
-NO_CLUE_WORDS = [
-    "No clue in the vault shows this code: the ? button gives it.",
-    "لا يُظهر أي دليل في القبو هذا الرمز: زر ؟ يعطيه.",
-    "Intet spor i hvælvingen viser denne kode: knappen ? giver den.",
-    "Aucun indice de la crypte ne montre ce code : le bouton ? le donne.",
-    "Kein Hinweis im Gewölbe zeigt diesen Code: der Knopf ? nennt ihn.",
-    "Κανένα στοιχείο στον θόλο δεν δείχνει αυτόν τον κωδικό: το κουμπί ? τον δίνει.",
-    "Nessun indizio nella cripta mostra questo codice: il pulsante ? lo dà.",
-    "この暗号を示す手がかりは地下室にない。?ボタンが教えてくれる。",
-    "금고의 어떤 단서도 이 암호를 보여 주지 않아요. ? 버튼이 알려 줘요.",
-    "Tiada petunjuk di bilik kebal menunjukkan kod ini: butang ? memberikannya.",
-    "Żadna wskazówka w krypcie nie pokazuje tego kodu: poda go przycisk ?.",
-    "Nenhuma pista da cripta mostra este código: o botão ? dá-o.",
-    "Ни одна подсказка в склепе не показывает этот код: его даёт кнопка ?.",
-    "Ninguna pista de la cripta muestra este código: el botón ? lo da.",
-    "Ingen ledtråd i valvet visar den här koden: knappen ? ger den.",
-    "Mahzende hiçbir ipucu bu şifreyi göstermez: ? düğmesi verir.",
-    "Không manh mối nào trong hầm cho thấy mã này: nút ? cho biết."]
+NO_CLUE_WORDS = caption_blocks.NO_CLUE_WORDS
 # zoom35's sliders: where their setting shows.
 RACK_PLATE_WORDS = [
     "Set the sliders as a disc in this room shows them.",

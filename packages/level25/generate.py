@@ -1403,24 +1403,7 @@ LOCK_WORDS = {
         "Şifresi: dört sikke bir arada, çantada bakılınca.",
         "Mã của nó: đủ bốn đồng xu, xem trong túi."],
 }
-LOCK_WORDS["LockWords15"] = [
-    "No clue in the temple shows its code: the ? button gives it.",
-    "لا يُظهر أي دليل في المعبد رمزه: زر ؟ يعطيه.",
-    "Intet spor i templet viser dens kode: knappen ? giver den.",
-    "Aucun indice du temple ne montre son code : le bouton ? le donne.",
-    "Kein Hinweis im Tempel zeigt seinen Code: der Knopf ? nennt ihn.",
-    "Κανένα στοιχείο στον ναό δεν δείχνει τον κωδικό του: το κουμπί ? τον δίνει.",
-    "Nessun indizio nel tempio mostra il suo codice: il pulsante ? lo dà.",
-    "この暗証番号を示す手がかりは神殿にない。?ボタンが教えてくれる。",
-    "신전의 어떤 단서도 이 암호를 보여 주지 않는다. ? 버튼이 알려 준다.",
-    "Tiada petunjuk di kuil menunjukkan kodnya: butang ? memberikannya.",
-    "Żadna wskazówka w świątyni nie pokazuje jego kodu: poda go przycisk ?.",
-    "Nenhuma pista do templo mostra o seu código: o botão ? dá-o.",
-    "Ни одна подсказка в храме не показывает его код: его даёт кнопка ?.",
-    "Ninguna pista del templo muestra su código: el botón ? lo da.",
-    "Ingen ledtråd i templet visar dess kod: knappen ? ger den.",
-    "Tapınakta hiçbir ipucu şifresini göstermez: ? düğmesi verir.",
-    "Không manh mối nào trong đền cho thấy mã của nó: nút ? cho biết."]
+LOCK_WORDS["LockWords15"] = caption_blocks.NO_CLUE_WORDS
 own.update(LOCK_WORDS)
 own.update(UNARMED_TEXTS)
 # The gathering views' two stages: the pieces gathered so far, each in its hollow; all gathered, the
