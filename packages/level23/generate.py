@@ -530,6 +530,7 @@ level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75
 # The ball run's rule and goal under it: its arrows show only once a block is pressed, and a ball
 # rolls only up a free lane, so taps on the balls alone read as a board that does nothing.
 level_art.word_symbol(w, "RunWords", 340, 44, "radius=6 fill=#1E242A alpha=0.75")
+level_art.word_symbol(w, "TileWords", 440, 44, "radius=6 fill=#1E242A alpha=0.75")
 # Words under a close-up's object saying where its code or setting lies, gone once it is open (the
 # level hides `lockwords` at the clip's last frame): room 2's moon panel, whose code no view of
 # the level shows (its "?" gives it), and room 6's sliders, set as a disc of that room shows them.
@@ -1024,6 +1025,9 @@ for z in range(1, 74):
     if z == 12:
         gx, gy = level_art.render_beside(box, 118, 118)
         w(f"    place goal Goal12 x={gx} y={gy} noinput")
+        # The rule in words under the board: the plate alone read as a pattern to match.
+        tx, ty = level_art.render_under(box, 440, 44, bottom=392)
+        w(f"    place rule TileWords x={tx} y={ty} noinput")
     if z == RACK_CLUE:
         rx, ry = level_art.render_under(box, 284, 116)
         rack_setting(rx, ry)
@@ -1397,7 +1401,7 @@ STORY = [
 own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
        "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
-own.update({"RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
+own.update({"TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(23)) + "\n")
