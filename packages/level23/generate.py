@@ -531,6 +531,9 @@ level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75
 # rolls only up a free lane, so taps on the balls alone read as a board that does nothing.
 level_art.word_symbol(w, "RunWords", 340, 44, "radius=6 fill=#1E242A alpha=0.75")
 level_art.word_symbol(w, "TileWords", 440, 44, "radius=6 fill=#1E242A alpha=0.75")
+level_art.word_symbol(w, "GoalWords", 84, 44, "radius=6 fill=#1E242A alpha=0.75")
+GOAL_WORDS = ["Goal", "الهدف", "Mål", "But", "Ziel", "Στόχος", "Meta", "目標", "목표", "Matlamat", "Cel", "Meta",
+              "Цель", "Meta", "Mål", "Hedef", "Mục tiêu"]
 # Words under a close-up's object saying where its code or setting lies, gone once it is open (the
 # level hides `lockwords` at the clip's last frame): room 2's moon panel, whose code no view of
 # the level shows (its "?" gives it), and room 6's sliders, set as a disc of that room shows them.
@@ -1013,6 +1016,10 @@ for z in range(1, 74):
         elif SPEC.board(z) and skip["clueToggle"]:
             # Under the video button, clear of the strip on the right; lit, the goal shows below it.
             w(f"    place hint GoalToggle{z} x=598 y=300")
+            # Room 2's named beside it (zoom67's hint stands there): an unlabelled lamp was found
+            # only by chance, and the board's goal with it.
+            if z == 65:
+                w("    place goalwords GoalWords x=646 y=300 noinput")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
@@ -1401,7 +1408,7 @@ STORY = [
 own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
        "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
-own.update({"TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
+own.update({"GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(23)) + "\n")
