@@ -530,6 +530,10 @@ level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75
 # The ball run's rule and goal under it: its arrows show only once a block is pressed, and a ball
 # rolls only up a free lane, so taps on the balls alone read as a board that does nothing.
 level_art.word_symbol(w, "RunWords", 340, 44, "radius=6 fill=#1E242A alpha=0.75")
+level_art.word_symbol(w, "TileWords", 440, 44, "radius=6 fill=#1E242A alpha=0.75")
+level_art.word_symbol(w, "GoalWords", 84, 44, "radius=6 fill=#1E242A alpha=0.75")
+GOAL_WORDS = ["Goal", "الهدف", "Mål", "But", "Ziel", "Στόχος", "Meta", "目標", "목표", "Matlamat", "Cel", "Meta",
+              "Цель", "Meta", "Mål", "Hedef", "Mục tiêu"]
 # Words under a close-up's object saying where its code or setting lies, gone once it is open (the
 # level hides `lockwords` at the clip's last frame): room 2's moon panel, whose code no view of
 # the level shows (its "?" gives it), and room 6's sliders, set as a disc of that room shows them.
@@ -1012,6 +1016,10 @@ for z in range(1, 74):
         elif SPEC.board(z) and skip["clueToggle"]:
             # Under the video button, clear of the strip on the right; lit, the goal shows below it.
             w(f"    place hint GoalToggle{z} x=598 y=300")
+            # Room 2's named beside it (zoom67's hint stands there): an unlabelled lamp was found
+            # only by chance, and the board's goal with it.
+            if z == 65:
+                w("    place goalwords GoalWords x=646 y=300 noinput")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
@@ -1024,6 +1032,9 @@ for z in range(1, 74):
     if z == 12:
         gx, gy = level_art.render_beside(box, 118, 118)
         w(f"    place goal Goal12 x={gx} y={gy} noinput")
+        # The rule in words under the board: the plate alone read as a pattern to match.
+        tx, ty = level_art.render_under(box, 440, 44, bottom=392)
+        w(f"    place rule TileWords x={tx} y={ty} noinput")
     if z == RACK_CLUE:
         rx, ry = level_art.render_under(box, 284, 116)
         rack_setting(rx, ry)
@@ -1061,6 +1072,31 @@ level_art.tap_to_open_words(out, SPEC, 23, views=("zoom",))
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 23, level_art.hint_cards(SPEC, CARD_OVERRIDES), plain=True)
 assert UNARMED_TEXTS and not any(t.startswith("Not ready") for ts in UNARMED_TEXTS.values() for t in ts), \
     "every waiting sign of level 23 says what to do, not that the lock is not ready"
+
+# A waiting lock says first that it sleeps until its code is seen: with only where the code lies,
+# a code of this room tried early met the red sign and read as wrong (Room 2's diamond chest).
+# Two lines on a taller plate, grown downward from where the kit set it.
+ASLEEP_WORDS = ["Asleep until you have seen its code.", "نائم حتى ترى رمزه.", "Sover, til du har set dens kode.",
+                "Endormi tant que son code n'est pas vu.", "Schläft, bis du seinen Code gesehen hast.",
+                "Κοιμάται ώσπου να δεις τον κωδικό του.", "Dorme finché non ne vedi il codice.",
+                "暗号を見るまで眠っている。", "암호를 보기 전까지 잠들어 있어요.", "Tidur hingga anda melihat kodnya.",
+                "Śpi, dopóki nie zobaczysz kodu.", "Dorme até você ver o código.", "Спит, пока вы не увидите код.",
+                "Dormido hasta que veas su código.", "Sover tills du har sett dess kod.",
+                "Şifresini görene dek uykuda.", "Đang ngủ cho đến khi bạn thấy mã."]
+# Only the signs of a code in plain sight: the others already send the player to an item first.
+ASLEEP = {sym for sym, texts in UNARMED_TEXTS.items() if texts[0].startswith("Its code is shown")}
+UNARMED_TEXTS = {sym: [f"{a} {t}" for a, t in zip(ASLEEP_WORDS, texts)] if sym in ASLEEP else texts
+                 for sym, texts in UNARMED_TEXTS.items()}
+for _i, _ln in enumerate(out):
+    _m = re.match(r"^symbol (\S+) .*\bh=(\d+)\b", _ln)
+    if _m and _m.group(1) in ASLEEP:
+        out[_i] = re.sub(r"\bh=\d+\b", "h=44", _ln, count=1)
+    # A sign low on its close-up grows upward instead, clear of the caption line under the play area.
+    _m = re.match(r"^(\s+place \S+_unarmed (\S+) x=\d+ y=)(\d+)(.*)$", _ln)
+    if _m and _m.group(2) in ASLEEP and int(_m.group(3)) + 44 > 440:
+        out[_i] = f"{_m.group(1)}{int(_m.group(3)) - 14}{_m.group(4)}"
+assert ASLEEP and max(len(t) for s in ASLEEP for t in UNARMED_TEXTS[s]) <= 2 * level_art.UNARMED_LINE, \
+    "a waiting sign's words fit its two lines"
 
 
 def keep_sign(z):
@@ -1355,7 +1391,7 @@ STORY = [
 own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
        "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
-own.update({"RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
+own.update({"GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(23)) + "\n")
