@@ -1073,31 +1073,6 @@ UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 23, level_art.hint_cards
 assert UNARMED_TEXTS and not any(t.startswith("Not ready") for ts in UNARMED_TEXTS.values() for t in ts), \
     "every waiting sign of level 23 says what to do, not that the lock is not ready"
 
-# A waiting lock says first that it sleeps until its code is seen: with only where the code lies,
-# a code of this room tried early met the red sign and read as wrong (Room 2's diamond chest).
-# Two lines on a taller plate, grown downward from where the kit set it.
-ASLEEP_WORDS = ["Asleep until you have seen its code.", "نائم حتى ترى رمزه.", "Sover, til du har set dens kode.",
-                "Endormi tant que son code n'est pas vu.", "Schläft, bis du seinen Code gesehen hast.",
-                "Κοιμάται ώσπου να δεις τον κωδικό του.", "Dorme finché non ne vedi il codice.",
-                "暗号を見るまで眠っている。", "암호를 보기 전까지 잠들어 있어요.", "Tidur hingga anda melihat kodnya.",
-                "Śpi, dopóki nie zobaczysz kodu.", "Dorme até você ver o código.", "Спит, пока вы не увидите код.",
-                "Dormido hasta que veas su código.", "Sover tills du har sett dess kod.",
-                "Şifresini görene dek uykuda.", "Đang ngủ cho đến khi bạn thấy mã."]
-# Only the signs of a code in plain sight: the others already send the player to an item first.
-ASLEEP = {sym for sym, texts in UNARMED_TEXTS.items() if texts[0].startswith("Its code is shown")}
-UNARMED_TEXTS = {sym: [f"{a} {t}" for a, t in zip(ASLEEP_WORDS, texts)] if sym in ASLEEP else texts
-                 for sym, texts in UNARMED_TEXTS.items()}
-for _i, _ln in enumerate(out):
-    _m = re.match(r"^symbol (\S+) .*\bh=(\d+)\b", _ln)
-    if _m and _m.group(1) in ASLEEP:
-        out[_i] = re.sub(r"\bh=\d+\b", "h=44", _ln, count=1)
-    # A sign low on its close-up grows upward instead, clear of the caption line under the play area.
-    _m = re.match(r"^(\s+place \S+_unarmed (\S+) x=\d+ y=)(\d+)(.*)$", _ln)
-    if _m and _m.group(2) in ASLEEP and int(_m.group(3)) + 44 > 440:
-        out[_i] = f"{_m.group(1)}{int(_m.group(3)) - 14}{_m.group(4)}"
-assert ASLEEP and max(len(t) for s in ASLEEP for t in UNARMED_TEXTS[s]) <= 2 * level_art.UNARMED_LINE, \
-    "a waiting sign's words fit its two lines"
-
 
 def keep_sign(z):
     """Close-up z's waiting sign kept once its clue is seen, until its lock opens: the same sign
