@@ -251,9 +251,9 @@ for f in sorted(set(SPENT_ITEM.values())):
     w(f"  shape _ ellipse x=-30 y=-4 w=34 h=34 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput")
     w(f"  place item Item frame={f} stop x=-28 y=-2 sx=0.65 sy=0.65 noinput")
     w("  place _ Spent x=0 y=0 noinput")
-    # In words under it: the second first player, the rod of room 1's middle chest already taken from
+    # In words low on its object, clear of its middle: the second first player, the rod of room 1's middle chest already taken from
     # its niche, tapped the chest on and on for its code.
-    w("  place found FoundWords x=-62 y=32 noinput")
+    w("  place found FoundWords x=-68 y=46 noinput")
 
 
 # ---- The rooms are rendered (packages/level24/art): each view's background, each object's states as
