@@ -246,6 +246,10 @@ FOUND_WORDS = ["Already found", "وُجد من قبل", "Allerede fundet", "Déj
                "Βρέθηκε ήδη", "Già trovato", "もう見つけた", "이미 찾음", "Sudah dijumpai", "Już znalezione",
                "Já encontrado", "Уже найдено", "Ya encontrado", "Redan hittad", "Zaten bulundu", "Đã tìm thấy"]
 level_art.word_symbol(w, "FoundWords", 96, 22, "radius=5 fill=#2B2116 alpha=0.85")
+# Words only where a code lock stands whose item was found elsewhere first: its code, read off its
+# clue, would otherwise seem to wait for a lock that no longer answers.
+FOUND_LOCKED = {f for spot, f in SPENT_ITEM.items() if (PUZ.get(f"puz{spot[4:]}") or {}).get("lock")}
+assert FOUND_LOCKED, "a code lock's item lies elsewhere too"
 for f in sorted(set(SPENT_ITEM.values())):
     w(f"symbol SpentItem{f} autoplay=no")
     w(f"  shape _ ellipse x=-30 y=-4 w=34 h=34 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput")
@@ -253,7 +257,8 @@ for f in sorted(set(SPENT_ITEM.values())):
     w("  place _ Spent x=0 y=0 noinput")
     # In words low on its object, clear of its middle: the second first player, the rod of room 1's middle chest already taken from
     # its niche, tapped the chest on and on for its code.
-    w("  place found FoundWords x=-68 y=46 noinput")
+    if f in FOUND_LOCKED:
+        w("  place found FoundWords x=-68 y=46 noinput")
 
 
 # ---- The rooms are rendered (packages/level24/art): each view's background, each object's states as
