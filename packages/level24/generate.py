@@ -241,11 +241,24 @@ TWICE_PLACED = {f for f, at in PLACES_OF.items() if len(at) > 1}
 SPENT_ITEM = {spot: int(when[3:-6]) for spot, when in HIDDEN_BY.items()
               if spot.startswith("zoom") and re.fullmatch(r"obj\d+_taken", when) and int(when[3:-6]) in TWICE_PLACED}
 assert SPENT_ITEM, "the level places an item twice"
+# Found elsewhere first: the place it also lay in is done with.
+FOUND_WORDS = ["Already found", "وُجد من قبل", "Allerede fundet", "Déjà trouvé", "Schon gefunden",
+               "Βρέθηκε ήδη", "Già trovato", "もう見つけた", "이미 찾음", "Sudah dijumpai", "Już znalezione",
+               "Já encontrado", "Уже найдено", "Ya encontrado", "Redan hittad", "Zaten bulundu", "Đã tìm thấy"]
+level_art.word_symbol(w, "FoundWords", 96, 22, "radius=5 fill=#2B2116 alpha=0.85")
+# Words only where a code lock stands whose item was found elsewhere first: its code, read off its
+# clue, would otherwise seem to wait for a lock that no longer answers.
+FOUND_LOCKED = {f for spot, f in SPENT_ITEM.items() if (PUZ.get(f"puz{spot[4:]}") or {}).get("lock")}
+assert FOUND_LOCKED, "a code lock's item lies elsewhere too"
 for f in sorted(set(SPENT_ITEM.values())):
     w(f"symbol SpentItem{f} autoplay=no")
     w(f"  shape _ ellipse x=-30 y=-4 w=34 h=34 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput")
     w(f"  place item Item frame={f} stop x=-28 y=-2 sx=0.65 sy=0.65 noinput")
     w("  place _ Spent x=0 y=0 noinput")
+    # In words low on its object, clear of its middle: the second first player, the rod of room 1's middle chest already taken from
+    # its niche, tapped the chest on and on for its code.
+    if f in FOUND_LOCKED:
+        w("  place found FoundWords x=-68 y=46 noinput")
 
 
 # ---- The rooms are rendered (packages/level24/art): each view's background, each object's states as
@@ -824,6 +837,66 @@ RING91_WORDS = [
     "Köşe düğmesi yanındaki üç yeri açar; değiştirmek için iki açık yere dokun. \u21bb halkayı çevirir. Ayrılınca sıfırlanır.",
     "Nút góc mở ba vị trí cạnh nó; chạm hai vị trí đang mở để đổi chỗ. \u21bb xoay vòng. Rời đi thì vòng trở lại ban đầu."]
 level_art.word_symbol(w, "RingWords91", 448, 54, "radius=6 fill=#2B2116 alpha=0.85")
+# The other boards' rules beside them, as zoom91's: the second first player found the maze's arrows
+# dead until a block was tapped, and read neither the bridged rings nor the lever board, nor what
+# their solve opens.
+BOARD_WORDS = {
+    92: [
+        "Tap a block to pick it; each arrow then moves it one cell. Fill the centre square as the card shows.",
+        "المس قطعة لاختيارها؛ كل سهم يحركها خانة واحدة. املأ المربع الأوسط كما تُظهر البطاقة.",
+        "Tryk på en blok for at vælge den; hver pil flytter den ét felt. Fyld midten som kortet viser.",
+        "Touchez un bloc pour le choisir ; chaque flèche le déplace d'une case. Remplissez le centre comme la carte.",
+        "Tippe einen Block an, um ihn zu wählen; jeder Pfeil bewegt ihn ein Feld. Fülle die Mitte wie die Karte.",
+        "Άγγιξε ένα κομμάτι για να το επιλέξεις· κάθε βέλος το μετακινεί ένα τετράγωνο. Γέμισε το κέντρο όπως η κάρτα.",
+        "Tocca un blocco per sceglierlo; ogni freccia lo sposta di una casella. Riempi il centro come la carta.",
+        "ブロックをタップして選び、矢印で一マスずつ動かす。カードのとおりに中央を埋めよう。",
+        "블록을 눌러 고른 뒤 화살표로 한 칸씩 움직입니다. 카드처럼 가운데를 채우세요.",
+        "Ketik blok untuk memilihnya; setiap anak panah menggerakkannya satu petak. Isi tengah seperti kad.",
+        "Dotknij klocka, by go wybrać; każda strzałka przesuwa go o pole. Wypełnij środek jak na karcie.",
+        "Toque um bloco para escolhê-lo; cada seta o move uma casa. Preencha o centro como no cartão.",
+        "Коснитесь блока, чтобы выбрать его; каждая стрелка двигает его на клетку. Заполните центр как на карте.",
+        "Toca un bloque para elegirlo; cada flecha lo mueve una casilla. Llena el centro como en la carta.",
+        "Tryck på ett block för att välja det; varje pil flyttar det en ruta. Fyll mitten som kortet visar.",
+        "Seçmek için bir bloğa dokun; her ok onu bir kare taşır. Ortayı karttaki gibi doldur.",
+        "Chạm một khối để chọn; mỗi mũi tên đẩy nó một ô. Lấp ô giữa như trên thẻ."],
+    94: [
+        "A ring button turns its ring; a bridge button swaps its two ends. Match the card; then the sun disc pays once its three stones are in.",
+        "زر الحلقة يديرها؛ زر الجسر يبدّل طرفيه. طابق البطاقة؛ ثم يعطي قرص الشمس جائزته حين توضع أحجاره الثلاثة.",
+        "En ringknap drejer sin ring; en broknap bytter broens ender. Følg kortet; så giver soldisken, når dens tre sten sidder i.",
+        "Un bouton d'anneau le tourne ; un bouton de pont échange ses bouts. Suivez la carte ; puis le disque du soleil paie avec ses trois pierres.",
+        "Ein Ringknopf dreht den Ring; ein Brückenknopf tauscht die Enden. Folge der Karte; dann gibt die Sonnenscheibe mit ihren drei Steinen.",
+        "Το κουμπί δακτυλίου τον γυρίζει· το κουμπί γέφυρας αλλάζει τις άκρες. Ακολούθησε την κάρτα· μετά ο δίσκος του ήλιου δίνει με τις τρεις πέτρες.",
+        "Un pulsante d'anello lo gira; uno di ponte ne scambia i capi. Segui la carta; poi il disco del sole premia con le sue tre pietre.",
+        "輪のボタンで輪が回り、橋のボタンで両端が入れ替わる。カードに合わせたら、太陽の円盤に石を三つ入れよう。",
+        "고리 버튼은 고리를 돌리고 다리 버튼은 양 끝을 바꿉니다. 카드에 맞춘 뒤 태양 원판에 돌 세 개를 넣으세요.",
+        "Butang cincin memutarnya; butang jambatan menukar hujungnya. Ikut kad; kemudian cakera matahari memberi apabila tiga batunya masuk.",
+        "Przycisk pierścienia go obraca; przycisk mostu zamienia końce. Ułóż jak na karcie; potem dysk słońca da nagrodę za trzy kamienie.",
+        "Um botão de anel o gira; um de ponte troca suas pontas. Siga o cartão; depois o disco do sol paga com suas três pedras.",
+        "Кнопка кольца вращает его; кнопка моста меняет концы. Сложите как на карте; затем диск солнца даст награду с тремя камнями.",
+        "Un botón de anillo lo gira; uno de puente cambia sus extremos. Sigue la carta; luego el disco del sol paga con sus tres piedras.",
+        "En ringknapp vrider ringen; en broknapp byter ändarna. Följ kortet; sedan ger solskivan när dess tre stenar sitter i.",
+        "Halka düğmesi halkayı çevirir; köprü düğmesi uçları değiştirir. Karta uydur; sonra güneş diski üç taşıyla ödül verir.",
+        "Nút vòng xoay vòng; nút cầu đổi hai đầu. Xếp như thẻ; rồi đĩa mặt trời trao thưởng khi đủ ba viên đá."],
+    95: [
+        "Bring a ball to the pick-up lever and pull it; pull a drop lever as the ball passes to drop it in that lever's slots. Match the card.",
+        "أحضر كرة إلى ذراع الالتقاط واسحبه؛ اسحب ذراع إسقاط حين تمر الكرة لتسقط في خانتيه. طابق البطاقة.",
+        "Før en kugle til løftearmen og træk; træk en faldarm, mens kuglen passerer, så falder den i dens huller. Følg kortet.",
+        "Amenez une boule au levier de prise et tirez ; tirez un levier de chute à son passage pour la mettre dans ses cases. Suivez la carte.",
+        "Bring eine Kugel zum Greifhebel und zieh; zieh einen Fallhebel, wenn sie vorbeifährt, dann fällt sie in seine Fächer. Wie die Karte.",
+        "Φέρε μια μπάλα στον μοχλό λήψης και τράβα· τράβα μοχλό πτώσης καθώς περνά, για να πέσει στις θέσεις του. Όπως η κάρτα.",
+        "Porta una palla alla leva di presa e tira; tira una leva di caduta al suo passaggio per farla cadere nei suoi posti. Come la carta.",
+        "玉を取り上げレバーへ運んで引き、玉が通る時に落としレバーを引くとその穴に落ちる。カードのとおりに。",
+        "공을 집기 레버로 가져와 당기고, 공이 지나갈 때 떨굼 레버를 당기면 그 칸에 떨어집니다. 카드처럼.",
+        "Bawa bola ke tuil angkat dan tarik; tarik tuil jatuh ketika bola lalu untuk menjatuhkannya ke petaknya. Ikut kad.",
+        "Doprowadź kulę do dźwigni chwytu i pociągnij; pociągnij dźwignię zrzutu, gdy kula mija, a wpadnie do jej miejsc. Jak na karcie.",
+        "Leve uma bola à alavanca de pegar e puxe; puxe uma alavanca de queda quando ela passar para soltá-la em seus lugares. Como o cartão.",
+        "Подведите шар к рычагу захвата и потяните; потяните рычаг сброса, когда шар проходит, и он упадёт в его гнёзда. Как на карте.",
+        "Lleva una bola a la palanca de recogida y tira; tira de una palanca de caída al pasar la bola para soltarla en sus huecos. Como la carta.",
+        "För en kula till lyftspaken och dra; dra en fallspak när kulan passerar så faller den i dess fack. Som kortet.",
+        "Bir topu alma koluna getir ve çek; top geçerken bir bırakma kolunu çek, onun yuvalarına düşer. Karttaki gibi.",
+        "Đưa bóng tới cần nhặt rồi kéo; kéo cần thả khi bóng đi qua để nó rơi vào ô của cần ấy. Xếp như thẻ."]}
+for z in BOARD_WORDS:
+    level_art.word_symbol(w, f"BoardWords{z}", 448, 54, "radius=6 fill=#2B2116 alpha=0.85")
 # The keepsakes no place takes say so where they are found: the first player carried room 5's blue
 # piece on, looking for its place.
 KEEPSAKE_WORDS = [
@@ -894,6 +967,13 @@ for k in (1, 3, 4, 5, 6):
 w("symbol Skull2 frames=10 autoplay=no shape=ellipse w=160 h=180 fill=#E9DCB5 shade=#B8A888 line=#6A5A3A linewidth=2")
 w("  shape _ ellipse x=30 y=50 w=36 h=40 fill=#2B2116 noinput")
 w("  shape _ ellipse x=94 y=50 w=36 h=40 fill=#2B2116 noinput")
+# Under its eyes the hollow the Crowbar goes in, the Crowbar faint in it until it is set in: the
+# second first player, told only that something from the bag goes here, tried a gem, a disc and a
+# knife on it. The hollow leaves with the Crowbar before the code shows on the last frame.
+level_art.drop_slot(w, 5, y=96, x=40, until=9, hollow_until=9)
+w("  place _ Item frame=5 stop x=57 y=103 alpha=0.55 noinput span=1..1")
+if 5 in MARKS:
+    MARKS[5](w, 98, 134, 20, "  ", " span=1..1")
 w(f"  text clue x=10 y=120 w=140 h=40 size=20 bold align=center colour=#2B2116 noinput on=10 \"{SPEC.answer_of('puz35')}\"")
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
@@ -992,6 +1072,9 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         if z == 91:
             w("    place hint Goal91 x=40 y=130")
             w("    place rules RingWords91 x=110 y=45 noinput")
+        elif z in BOARD_WORDS:
+            w(f"    place hint {'Two95' if z == 95 else 'Two'} x=600 y=320")
+            w(f"    place rules BoardWords{z} x=110 y=45 noinput")
         else:
             w(f"    place hint {'Two95' if z == 95 else 'Two'} x=600 y=320")
         if z in OFFERS:
@@ -1301,6 +1384,7 @@ TRAP_WORDS = [
     "\u25b6 düğmesine yalnızca üstündeki iğne yukarıdayken bas.",
     "Chỉ nhấn \u25b6 khi cây kim ngay trên đầu anh ấy đang nâng lên."]
 own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
+       **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()}, "FoundWords": FOUND_WORDS,
        "KeepsakeWords": KEEPSAKE_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402
