@@ -475,6 +475,55 @@ TEST_F(ViewsTest, ADragEndedByThePointerLeavingIsACleanMiss) {
   EXPECT_TRUE(save().flag("puz1_hit"));
 }
 
+// An item let go in a room over the hot-spot of a close-up that still takes it opens that close-up,
+// the item back in its slot to be set in there; over a close-up that takes it no more, or takes
+// other items, or under a cover drawn over the hot-spot, the room stays.
+TEST_F(ViewsTest, AnItemLetGoOverACloseUpTakingItOpensThatCloseUp) {
+  struct Case {
+    const char* what;
+    int item;
+    std::function<void(ViewsTest&)> before;
+    bool covered;
+    std::string lands;
+  };
+  const std::vector<Case> cases = {
+      {"the box's coin", 5, nullptr, false, "zoom1"},
+      {"a chest stone", 7, nullptr, false, "zoom1"},
+      {"the key, which the other close-up takes", 2, nullptr, false, "main1"},
+      {"the coin once the box has it", 5, [](ViewsTest& t) { t.save().set("puz1_hit"); }, false, "main1"},
+      {"a stone whose socket is filled", 7, [](ViewsTest& t) { t.save().set("st_hit2"); }, false, "main1"},
+      {"the coin under a cover", 5, nullptr, true, "main1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord("main1", {{1, holding(c.item)}, {2, holding(6)}}));
+    ASSERT_EQ(label(), "main1");
+    if (c.before) c.before(*this);
+    auto door = tl().child("door");
+    auto spot = tl().child("zoom1");
+    ASSERT_TRUE(door && spot);
+    if (c.covered) door->setPosition(spot->x(), spot->y());
+    bool opened = false;
+    views().drops.upFunCode = [&](int item, platform::DisplayObject& slot) {
+      opened = views().drops.intoCloseUpTaking(item, slot, door.get());
+    };
+    dragSlotOnto(1, "zoom1");
+    rt.advanceMs(1000);
+    EXPECT_EQ(label(), c.lands);
+    EXPECT_EQ(opened, c.lands != "main1");
+    EXPECT_EQ(stripItems(), (std::vector<int>{c.item, 6})) << "nothing taken in the room";
+    EXPECT_EQ(strip().slot(1)->y(), strip().home(1).y);
+  }
+  // On a close-up it opens nothing: the close-up's own rules had their chance.
+  resume(savedRecord("zoom1", {{1, holding(2)}}));
+  views().drops.upFunCode = [&](int item, platform::DisplayObject& slot) {
+    EXPECT_FALSE(views().drops.intoCloseUpTaking(item, slot));
+  };
+  dragSlot(1, {140, 130});
+  EXPECT_EQ(label(), "zoom1");
+  EXPECT_EQ(views().drops.closeUpsTaking(2), (std::vector<std::string>{"zoom2"}));
+}
+
 TEST_F(ViewsTest, ASecondSlotCannotBeTakenWhileOneIsHeld) {
   resume(savedRecord("zoom1", {{1, holding(7)}, {2, holding(5)}}));
   auto a = centre(*strip().slot(1));

@@ -169,23 +169,69 @@ void DragDrop::showRefused(int k) {
     auto t = tl.findQuiet(target);
     auto sign = t ? tl.findQuiet(target + REFUSED_SIGN) : nullptr;
     if (!sign || sign->visible() || !overlaps(*t, hitChild, k)) return;
-    // Where the item was let go, which is where the player looks: over the middle of a large
-    // target the sign stood far from a drop on its edge, and went unseen.
-    if (auto slot = views_.strip.slot(k); slot && sign->parent()) {
-      const platform::Rect from = sign->bounds(), to = slot->bounds();
-      const auto* parent = sign->parent();
-      const platform::Point at = parent->globalToLocal({to.x + to.w / 2, to.y + to.h / 2});
-      const platform::Point was = parent->globalToLocal({from.x + from.w / 2, from.y + from.h / 2});
-      sign->setPosition(sign->x() + at.x - was.x, sign->y() + at.y - was.y);
-    }
-    sign->setVisible(true);
-    std::weak_ptr<platform::DisplayObject> weak = sign;
-    views_.laterWhileShown(REFUSED_MS, [weak] {
-      if (auto s = weak.lock()) s->setVisible(false);
-    });
+    // Where the item was let go: over the middle of a large target the sign stood far from a drop
+    // on its edge, and went unseen.
+    flashSign(sign, views_.strip.slot(k).get());
   };
   for (const auto& r : rules) over(r.view, r.target, r.hitChild);
   for (const auto& t : sockets) over(t.view, t.target, t.hitChild);
+}
+
+void DragDrop::flashSign(const platform::DisplayPtr& sign, const platform::DisplayObject* at) {
+  if (!sign) return;
+  if (at && sign->parent()) {
+    const platform::Rect from = sign->bounds(), to = at->bounds();
+    const auto* parent = sign->parent();
+    const platform::Point mid = parent->globalToLocal({to.x + to.w / 2, to.y + to.h / 2});
+    const platform::Point was = parent->globalToLocal({from.x + from.w / 2, from.y + from.h / 2});
+    sign->setPosition(sign->x() + mid.x - was.x, sign->y() + mid.y - was.y);
+  }
+  sign->setVisible(true);
+  std::weak_ptr<platform::DisplayObject> weak = sign;
+  views_.laterWhileShown(REFUSED_MS, [weak] {
+    if (auto s = weak.lock()) s->setVisible(false);
+  });
+}
+
+std::vector<std::string> DragDrop::closeUpsTaking(int item) const {
+  const auto& save = level_.save();
+  const auto& rows = views_.rows();
+  auto closeUp = [&](const std::string& view) {
+    auto row = rows.find(view);
+    return row != rows.end() && row->second.kind == ViewKind::Zoom;
+  };
+  std::vector<std::string> out;
+  for (const auto& r : rules)
+    if (closeUp(r.view) && accepts(r.items, item) && !save.flag(r.flag)) out.push_back(r.view);
+  for (const auto& t : sockets) {
+    if (!closeUp(t.view)) continue;
+    // A socket with no items of its own takes any of its target's.
+    const bool targets = accepts(t.items, item);
+    for (const auto& s : t.sockets)
+      if (!save.flag(s.flag) && (accepts(s.items, item) || (s.items.empty() && targets))) {
+        out.push_back(t.view);
+        break;
+      }
+  }
+  return out;
+}
+
+bool DragDrop::intoCloseUpTaking(int item, platform::DisplayObject& slot,
+                                 const platform::DisplayObject* cover) {
+  auto& tl = level_.timeline();
+  const auto row = views_.rows().find(tl.currentLabel());
+  // A rule of the scene itself took it: its slot is hidden.
+  if (row == views_.rows().end() || row->second.kind != ViewKind::Scene || !slot.visible()) return false;
+  if (cover && cover->visible() && platform::hitTestObject(*cover, slot)) return false;
+  for (const std::string& view : closeUpsTaking(item)) {
+    auto spot = tl.findQuiet(view);
+    if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
+    // Home first: let go where the close-up's own target now lies, it would read as refused there.
+    views_.strip.sendHome(views_.strip.slotWithItem(item));
+    views_.nav.zoomFun(view);
+    return true;
+  }
+  return false;
 }
 
 bool DragDrop::waitsForItem(const std::string& path) const {

@@ -55,6 +55,20 @@ class DragDrop {
   // set not complete.
   bool waitsForItem(const std::string& path) const;
 
+  // The close-ups (zoom views) whose drop rules not fired yet, or sockets not filled yet, take
+  // `item`.
+  std::vector<std::string> closeUpsTaking(int item) const;
+  // On a scene, `item` let go from `slot` over the hot-spot of a close-up that takes it leads into
+  // that close-up, where it goes in (the rules take it only there; let go in the room it flew home
+  // as if the object took nothing): the item goes home first, and the close-up opens. `cover`, an
+  // object drawn over hot-spots while it shows (a door still covered), takes such a drop from
+  // them. True when a close-up opened.
+  bool intoCloseUpTaking(int item, platform::DisplayObject& slot,
+                         const platform::DisplayObject* cover = nullptr);
+  // Shows `sign` for REFUSED_MS; over the middle of `at` when given (where an item was let go, which
+  // is where the player looks).
+  void flashSign(const platform::DisplayPtr& sign, const platform::DisplayObject* at);
+
   // Shows the filled sockets' clips of the targets and their copies on `label`, and hides the
   // others (a fresh arrival rebuilds them as the art draws them).
   void showFilledSockets(const std::string& label);

@@ -96,52 +96,23 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   // An item let go in a room over an object whose close-up takes it (room 1's key over its door)
   // opens that close-up, where it goes in: the rules take it only there, and dropped in the room it
   // flew home as if the object took nothing.
-  views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { intoCloseUpTaking(item, slot); };
-}
-
-std::vector<std::string> Agamecontainer22::closeUpsWaitingFor(int item) {
-  std::vector<std::string> out;
-  const auto& drops = views().drops;
-  for (const auto& r : drops.rules)
-    if (std::count(r.items.begin(), r.items.end(), item) && !save().flag(r.flag)) out.push_back(r.view);
-  for (const auto& t : drops.sockets) {
-    const bool free = std::count(t.items.begin(), t.items.end(), item) > 0;
-    for (const auto& s : t.sockets)
-      if (!save().flag(s.flag) && (std::count(s.items.begin(), s.items.end(), item) || (s.items.empty() && free)))
-        out.push_back(t.view);
-  }
-  return out;
+  views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) {
+    intoCloseUpTaking(item, slot);
+  };
 }
 
 void Agamecontainer22::intoCloseUpTaking(int item, platform::DisplayObject& slot) {
-  const std::string here = timeline().currentLabel();
+  auto& drops = views().drops;
+  if (drops.intoCloseUpTaking(item, slot)) return;
   // A rule of the scene itself (main10's ladder) took it: its slot is hidden.
-  if (here.rfind("main", 0) != 0 || !slot.visible()) return;
-  for (const std::string& view : closeUpsWaitingFor(item)) {
-    if (view.rfind("zoom", 0) != 0) continue;
-    auto spot = timeline().findQuiet(view);
-    if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
-    // Home first: let go where the close-up's own target now lies, it would read as refused there.
-    views().strip.sendHome(views().strip.slotWithItem(item));
-    views().nav.zoomFun(view);
-    return;
-  }
+  if (timeline().currentLabel().rfind("main", 0) != 0 || !slot.visible()) return;
   // Over an object whose close-up takes other items (room 5's door and a disc), the room says it
   // refuses this one, where it was let go: flying home alone read as a drop that missed.
   for (const std::string& view : dropCloseUps()) {
     auto spot = timeline().findQuiet(view);
     if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
     auto sign = timeline().findQuiet(view + engine::REFUSED_SIGN);
-    if (!sign || sign->visible() || !sign->parent()) return;
-    const platform::Rect from = sign->bounds(), to = slot.bounds();
-    const platform::Point at = sign->parent()->globalToLocal({to.x + to.w / 2, to.y + to.h / 2});
-    const platform::Point was = sign->parent()->globalToLocal({from.x + from.w / 2, from.y + from.h / 2});
-    sign->setPosition(sign->x() + at.x - was.x, sign->y() + at.y - was.y);
-    sign->setVisible(true);
-    std::weak_ptr<platform::DisplayObject> weak = sign;
-    views().laterWhileShown(engine::REFUSED_MS, [weak] {
-      if (auto s = weak.lock()) s->setVisible(false);
-    });
+    if (sign && !sign->visible()) drops.flashSign(sign, &slot);
     return;
   }
 }
@@ -151,9 +122,11 @@ void Agamecontainer22::ladderUpClose() {
   // nothing said. The same drop on the same clip, the controller's: the description keeps its one
   // drop on main10, which the close-up's render does not draw.
   auto& rules = views().drops.rules;
-  if (std::any_of(rules.begin(), rules.end(), [](const engine::DropRule& r) { return r.view == "zoom67"; })) return;
-  auto ladder = std::find_if(rules.begin(), rules.end(),
-                             [](const engine::DropRule& r) { return r.view == "main10" && r.target == "puz67"; });
+  if (std::any_of(rules.begin(), rules.end(), [](const engine::DropRule& r) { return r.view == "zoom67"; }))
+    return;
+  auto ladder = std::find_if(rules.begin(), rules.end(), [](const engine::DropRule& r) {
+    return r.view == "main10" && r.target == "puz67";
+  });
   if (ladder == rules.end()) return;
   engine::DropRule upClose = *ladder;
   upClose.view = "zoom67";

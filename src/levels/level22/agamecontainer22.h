@@ -50,10 +50,9 @@ class Agamecontainer22 : public engine::Agamecontainer {
   // On a close-up, each neighbour its picture shows at its edges (`nb_puz<M>`) in its done state
   // exactly while the flag that finishes clip puz<M> is set.
   void showNeighboursDone();
-  // The close-ups whose drop rules or sockets still wait for `item`.
-  std::vector<std::string> closeUpsWaitingFor(int item);
-  // On a scene, `item` let go over the hot-spot of a close-up that takes it: that close-up opens;
-  // over one that takes only other items, its sign in the room (`zoom<N>_refused`) shows.
+  // On a scene, `item` let go over the hot-spot of a close-up that takes it: that close-up opens
+  // (the drop table's); over one that takes only other items, its sign in the room
+  // (`zoom<N>_refused`) shows.
   void intoCloseUpTaking(int item, platform::DisplayObject& slot);
   // On close-up z, the words that go once it is done (a pad's bar words, zoom80's cut code) go the
   // moment it is, in view.

@@ -103,20 +103,6 @@ Agamecontainer24::Agamecontainer24() {
   views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { letGoElsewhere(item, slot); };
 }
 
-std::vector<std::string> Agamecontainer24::closeUpsWaitingFor(int item) {
-  std::vector<std::string> out;
-  const auto& drops = views().drops;
-  for (const auto& r : drops.rules)
-    if (std::count(r.items.begin(), r.items.end(), item) && !sharedobj.flag(r.flag)) out.push_back(r.view);
-  for (const auto& t : drops.sockets) {
-    const bool free = std::count(t.items.begin(), t.items.end(), item) > 0;
-    for (const auto& s : t.sockets)
-      if (!sharedobj.flag(s.flag) && (std::count(s.items.begin(), s.items.end(), item) || (s.items.empty() && free)))
-        out.push_back(t.view);
-  }
-  return out;
-}
-
 // The first player dragged main6's Stone onto its door in the room, where nothing took it, and the
 // Lever onto its socket up close, where it is refused without a word (it goes in from the room).
 // Let go over a room's hot-spot whose close-up takes the item, the item leads into that close-up,
@@ -129,27 +115,16 @@ void Agamecontainer24::letGoElsewhere(int item, platform::DisplayObject& slot) {
   if (here.rfind("main", 0) == 0) {
     // A door still covered (main6's until the Lever is in) answers nothing.
     auto cover = timeline().findQuiet("door");
-    for (const std::string& view : closeUpsWaitingFor(item)) {
-      if (view.rfind("zoom", 0) != 0) continue;
-      auto spot = timeline().findQuiet(view);
-      if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
-      if (cover && cover->visible() && platform::hitTestObject(*cover, slot)) continue;
-      views().strip.sendHome(views().strip.slotWithItem(item));
-      views().nav.zoomFun(view);
-      return;
-    }
+    views().drops.intoCloseUpTaking(item, slot, cover.get());
     return;
   }
   for (const auto& r : views().drops.rules) {
-    if (r.view == here || std::count(r.items.begin(), r.items.end(), item) == 0 || sharedobj.flag(r.flag)) continue;
+    if (r.view == here || std::count(r.items.begin(), r.items.end(), item) == 0 || sharedobj.flag(r.flag))
+      continue;
     auto target = timeline().findQuiet(r.target);
     auto sign = target ? timeline().findQuiet(r.target + engine::REFUSED_SIGN) : nullptr;
     if (!sign || sign->visible() || !target->visible() || !platform::hitTestObject(*target, slot)) continue;
-    sign->setVisible(true);
-    std::weak_ptr<platform::DisplayObject> weak = sign;
-    views().laterWhileShown(engine::REFUSED_MS, [weak] {
-      if (auto s = weak.lock()) s->setVisible(false);
-    });
+    views().drops.flashSign(sign, nullptr);
   }
 }
 

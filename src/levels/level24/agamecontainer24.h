@@ -39,7 +39,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
 
   // An item let go where the player sees its place but its rule stands on another view.
   void letGoElsewhere(int item, platform::DisplayObject& slot);
-  std::vector<std::string> closeUpsWaitingFor(int item);
 
   // zoom91's sectors.
   void setUp91(platform::Clip& ring);
