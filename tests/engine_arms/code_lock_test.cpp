@@ -183,8 +183,8 @@ TEST(CodeLockRow, ShortRowsShowTheirHintWhileARightAnswerWouldOpen) {
 }
 
 // A press on the lock button that opens nothing shows the lock's refusal sign long enough to read,
-// whether its clue is known or it still waits for it (dimmed, its button with it); a right code
-// opens without it.
+// or, while it waits for its clue, blinks its sign of what it waits for; a right code opens
+// without either.
 TEST_F(ArmsTest, WrongCodeOnTheLockButtonShowsTheRefusalSign) {
   play();
   go("zoom23");
@@ -196,7 +196,23 @@ TEST_F(ArmsTest, WrongCodeOnTheLockButtonShowsTheRefusalSign) {
   EXPECT_TRUE(visible("puz23_refused")) << "the sign went before it could be read";
   rt.advanceMs(engine::arms::CodeLocks::REFUSED_MS);
   EXPECT_FALSE(visible("puz23_refused"));
+  // Where the art draws the sign of what the lock waits for (the view shows it while it waits),
+  // that sign answers the press, blinking, and the refusal, which read as a wrong code, stays off.
+  auto wait = tl().child("puz23_unarmed");
+  ASSERT_TRUE(wait);
+  wait->setVisible(true);
+  ASSERT_TRUE(tap("lock1"));
+  EXPECT_FALSE(visible("puz23_refused")) << "a lock waiting for its clue read as a wrong code";
+  EXPECT_LT(wait->alpha(), 0.5) << "the waiting sign did not answer";
+  rt.advanceMs(200);
+  EXPECT_EQ(wait->alpha(), 1.0) << "a blink, not a fade";
+  ASSERT_TRUE(tap("lock1"));  // mid-blink: the blink runs on, and the sign ends as it stood
+  rt.advanceMs(1000);
+  EXPECT_EQ(wait->alpha(), 1.0);
+  EXPECT_TRUE(wait->visible());
+  EXPECT_FALSE(visible("puz23_refused"));
   save().set("i22_hit");
+  wait->setVisible(false);
   ASSERT_TRUE(tap("lock1"));
   EXPECT_TRUE(visible("puz23_refused"));
   rt.advanceMs(engine::arms::CodeLocks::REFUSED_MS + 100);

@@ -122,10 +122,11 @@ void CodeLocks::openLock(const platform::ClipPtr& mc, const CodeLock& lock) {
       if (auto wh = weakWheel.lock()) turnDial(armed, *wh);
     });
   }
-  if (button) armButton(api_, button, "press", BUTTON_KEY, [this, armed] {
-    tryOpen(armed);
-    refuseWrong(armed);
-  });
+  if (button)
+    armButton(api_, button, "press", BUTTON_KEY, [this, armed] {
+      tryOpen(armed);
+      refuseWrong(armed);
+    });
 }
 
 void CodeLocks::remember(const std::shared_ptr<Armed>& state, const platform::ClipPtr& mc, CodeLock lock) {
@@ -184,13 +185,44 @@ bool CodeLocks::rightCode(const Armed& lock) const {
 
 void CodeLocks::refuseWrong(const std::shared_ptr<Armed>& lock) {
   if (lock->opened) return;
-  // A lock still waiting for its clue stands dimmed, its sign saying what it waits for; a press
-  // there is refused all the same, and says so: a press that shows nothing reads as a dead button.
+  // A press that shows nothing reads as a dead button: a wrong code says so, and a lock still
+  // waiting for its clue says what it waits for.
   if (auto mc = lock->mc.lock()) showRefused(api_, mc->name());
 }
 
 void showRefused(LevelApi& api, const std::string& clip) {
+  // A panel still waiting for its clue refuses every press for that reason: its sign of what it
+  // waits for answers, blinking, where the refusal sign read as a wrong code (a right code entered
+  // early opens once the clue is found).
+  if (auto wait = api.timeline().findQuiet(clip + UNARMED_SIGN); wait && wait->visible()) {
+    blinkSign(api, wait);
+    return;
+  }
   showSignFor(api, clip + CodeLocks::REFUSED_SIGN, CodeLocks::REFUSED_MS);
+}
+
+void blinkSign(LevelApi& api, const platform::DisplayPtr& sign) {
+  static constexpr const char* BLINKING = "engine.blinking";
+  static constexpr int STEP_MS = 160, STEPS = 4;
+  static constexpr double DIM = 0.2;
+  // A press during a blink lets that blink run: starting again would take its dimmed alpha as
+  // the sign's own.
+  if (!sign || sign->hasProp(BLINKING)) return;
+  const double base = sign->alpha();
+  sign->setProp(BLINKING, true);
+  sign->setAlpha(base * DIM);
+  std::weak_ptr<platform::DisplayObject> weak = sign;
+  for (int k = 1; k <= STEPS; ++k) {
+    api.later(k * STEP_MS, "", [weak, base, k](platform::DisplayObject&) {
+      auto s = weak.lock();
+      if (!s) return;
+      s->setAlpha(k % 2 ? base : base * DIM);
+      if (k == STEPS) {
+        s->setAlpha(base);
+        s->removeProp(BLINKING);
+      }
+    });
+  }
 }
 
 void showSignFor(LevelApi& api, const std::string& path, int ms) {

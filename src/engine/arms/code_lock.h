@@ -85,8 +85,11 @@ class CodeLocks {
 };
 
 // Shows the timeline's child `<clip>_refused`, where the art draws one, for REFUSED_MS: an entry
-// a lock or panel of `clip` did not take says so.
+// a lock or panel of `clip` did not take says so. While `clip` waits for its clue (its
+// `<clip>_unarmed` sign shows), that sign blinks instead.
 void showRefused(LevelApi& api, const std::string& clip);
+// Blinks `sign` a few times over about two thirds of a second, ending as it stood.
+void blinkSign(LevelApi& api, const platform::DisplayPtr& sign);
 // Shows the timeline's child at `path`, where the art draws one, for `ms`; a sign already up
 // stays as it is.
 void showSignFor(LevelApi& api, const std::string& path, int ms);
