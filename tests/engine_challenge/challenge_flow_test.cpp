@@ -376,6 +376,27 @@ TEST_F(ChallengeTest, SkipAtTheLastSecondStopsTheCountdown) {
   EXPECT_EQ(root->coins, 0);
 }
 
+// The skip's confirm page never stands over the offer: the offer goes while it is up, comes back
+// when the skip is not confirmed, and stays gone once it is.
+TEST_F(ChallengeTest, TheSkipConfirmHidesTheOfferUntilAnswered) {
+  play(50);
+  enter("zoom67");
+  ASSERT_TRUE(shown("challenge_mc"));
+  ASSERT_TRUE(tap("skip_btn"));
+  rt.advanceFrames(3);
+  EXPECT_FALSE(shown("challenge_mc")) << "two panels over each other";
+  ASSERT_TRUE(tap("control:mcSkip.btn2"));
+  EXPECT_TRUE(shown("challenge_mc")) << "the offer not confirmed away came back";
+  wait(ChallengeSet::OFFER_GRACE_MS);
+  ASSERT_TRUE(tap("skip_btn"));
+  rt.advanceFrames(3);
+  EXPECT_FALSE(shown("challenge_mc"));
+  ASSERT_TRUE(tap("control:mcSkip.btn1"));
+  EXPECT_EQ(label(), "zoom17");
+  EXPECT_FALSE(shown("challenge_mc"));
+  EXPECT_EQ(root->coins, 50);
+}
+
 TEST_F(ChallengeTest, ContinueOnAnOfferedCloseUpDoesNotOfferAgain) {
   play(50);
   enter("zoom67");

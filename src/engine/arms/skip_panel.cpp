@@ -198,6 +198,12 @@ void SkipPanel::skipfun(int k) {
   if (!panel || !p) return;
   opener_ = k;
   panel->setVisible(true);
+  offerUnder_.reset();
+  // The challenge set's offer panel: it comes back if the skip is not confirmed.
+  if (auto offer = api_.timeline().child("challenge_mc"); offer && offer->visible()) {
+    offer->setVisible(false);
+    offerUnder_ = offer;
+  }
   guard_.watch(panel, api_.timeline().currentLabel());
   // Whatever an earlier opening bound to the confirm page must not act for this puzzle.
   disarmButton(panel->child("btn1"), "press", KEY);
@@ -227,6 +233,7 @@ void SkipPanel::confirm(int k) {
   if (!p || !panel_ || opener_ != k) return;
   panel_->setVisible(false);
   opener_ = 0;
+  offerUnder_.reset();
   if (p->onConfirm) p->onConfirm();
   api_.save().set(p->solved);
   if (p->hideControlsOnConfirm) showControls(*p, false, p->toggleHiddenWhenSolved);
@@ -253,6 +260,8 @@ void SkipPanel::close() {
   if (!panel_) return;
   panel_->setVisible(false);
   opener_ = 0;
+  if (auto offer = offerUnder_.lock(); offer && offer->onStage()) offer->setVisible(true);
+  offerUnder_.reset();
 }
 
 void SkipPanel::resetfun(int k) {

@@ -173,6 +173,9 @@ class SkipPanel {
   std::map<int, puzzles::BoardRig> rigs_;
   std::map<int, std::weak_ptr<platform::Clip>> laidOn_;  // puzzle -> the clip its rig was attached to
   platform::ClipPtr panel_;
+  // The challenge offer the confirm page stood over, hidden while it is up: the two panels
+  // overlapped, each cutting the other's words.
+  std::weak_ptr<platform::DisplayObject> offerUnder_;
   int opener_ = 0;
   int arrival_ = 0;
 };
