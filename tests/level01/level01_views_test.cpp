@@ -254,8 +254,8 @@ TEST_F(Level01Test, EachGatesBoardStandsBesideTheGateThatOpensOnIt) {
 }
 
 // Room 6's chest waits for its clue: dimmed, its lock button with it, the sign under it saying where
-// the clue lies; a press on the button is refused in sight, long enough to read. Once the clue is
-// known, the chest, its button and the sign stand as any lock's.
+// the clue lies; a press on the button blinks that sign, and shows no refusal (it read as a wrong
+// code). Once the clue is known, the chest, its button and the sign stand as any lock's.
 TEST_F(Level01Test, TheChestOfRoom6SaysItWaitsAndRefusesAnEarlyPress) {
   auto alpha = [this](const char* path) {
     auto o = timeline().findQuiet(path);
@@ -266,8 +266,9 @@ TEST_F(Level01Test, TheChestOfRoom6SaysItWaitsAndRefusesAnEarlyPress) {
   const double waiting = alpha("lock1");
   EXPECT_GT(waiting, 0.0);
   EXPECT_LT(waiting, 1.0) << "the lock button stood bright by its faded chest";
-  ASSERT_TRUE(run("tap game1.gameMc.lock1\nexpect game1.gameMc.puz35_refused visible yes\nwait 2000\n"
-                  "expect game1.gameMc.puz35_refused visible yes\nwait 700\nexpect game1.gameMc.puz35_refused visible no"));
+  ASSERT_TRUE(run("tap game1.gameMc.lock1\nexpect game1.gameMc.puz35_unarmed blinking yes\n"
+                  "expect game1.gameMc.puz35_refused visible no\nwait 1000\n"
+                  "expect game1.gameMc.puz35_unarmed blinking no\nexpect game1.gameMc.puz35_unarmed seen yes"));
   EXPECT_FALSE(save().flag("puzzlesolved35"));
   save().set("i24_hit");
   go("main6");

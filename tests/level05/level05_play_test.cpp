@@ -167,12 +167,12 @@ TEST_F(Level05Test, TheRoomAndTheNeighbouringCloseUpsShowWhatWasDone) {
   ASSERT_TRUE(run("settle\nexpect ${L}.seen4 visible no"));
 }
 
-// A chest waiting for its clue says where the clue lies, and a press of its lock there is refused
-// in sight; once the clue is found the sign goes, and a wrong code is refused in sight too.
+// A chest waiting for its clue says where the clue lies, and a press of its lock there blinks that
+// sign; once the clue is found the sign goes, and a wrong code is refused in sight.
 TEST_F(Level05Test, AChestWaitingForItsClueSaysWhereItLies) {
   go("zoom5");
   ASSERT_TRUE(run("settle\nexpect ${L}.puz5_unarmed visible yes\ntap ${L}.lock1\n"
-                  "expect ${L}.puz5_refused visible yes"));
+                  "expect ${L}.puz5_unarmed blinking yes\nexpect ${L}.puz5_refused visible no"));
   set({"puzzlesolved3"});
   go("main1");
   go("zoom5");

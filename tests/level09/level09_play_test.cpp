@@ -48,7 +48,8 @@ TEST_F(Level09Test, TheFirePathsOpenHintReadsWholeInEveryLanguage) {
   const std::pair<std::string, std::string> toggles[] = {{"main5", "ghint"}, {"main10", "main10_mc.ghint"}};
   for (const auto& [scene, toggle] : toggles) {
     go(scene);
-    ASSERT_TRUE(run("settle\ntap game1.gameMc." + toggle + "\nsettle\nexpect game1.gameMc." + toggle + " frame 2\n"));
+    ASSERT_TRUE(
+        run("settle\ntap game1.gameMc." + toggle + "\nsettle\nexpect game1.gameMc." + toggle + " frame 2\n"));
     // Opened, its words stand below the play bar, which is drawn over the scene.
     auto home = timeline().findQuiet("mcGamePlayUiContainer.gamePlayUI.Home_btn");
     auto opened = timeline().findQuiet(toggle + ".ghinttxt");
@@ -150,8 +151,8 @@ TEST_F(Level09Test, TheUrnBesideTheGoldDialsDrawsTheirCode) {
     if (at.ballTaken) script += "expect game1.gameMc.zoom24 visible no\n";
     for (std::size_t k = 0; k < levels::level09::DIALS23.size(); ++k) {
       const std::string dial = std::string("game1.gameMc.") + at.dial + std::to_string(k + 1);
-      script += "expect " + dial + " frame " + std::to_string(levels::level09::DIALS23[k]) + "\nexpect " + dial +
-                " seen yes\n";
+      script += "expect " + dial + " frame " + std::to_string(levels::level09::DIALS23[k]) + "\nexpect " +
+                dial + " seen yes\n";
     }
     ASSERT_TRUE(run(script)) << at.view << (at.ballTaken ? " with its ball taken" : "");
   }
@@ -162,22 +163,28 @@ TEST_F(Level09Test, TheUrnBesideTheGoldDialsDrawsTheirCode) {
 TEST_F(Level09Test, ThePlacedLeverSaysATapPullsIt) {
   save().set("i19_hit");
   go("zoom22");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz22 frame 5\nexpect game1.gameMc.puzz22.pullwords seen yes\n"
-                  "tap game1.gameMc.puzz22\nwait-until game1.gameMc label main1 within 5000\n"));
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.puzz22 frame 5\nexpect game1.gameMc.puzz22.pullwords seen yes\n"
+          "tap game1.gameMc.puzz22\nwait-until game1.gameMc label main1 within 5000\n"));
   EXPECT_TRUE(save().flag("puzzlesolved22"));
 }
 
-// An Open pressed before the code can open says so with the lock's sign, for as long as a player
-// reads it: the chests still waiting for their clue, and the gold dials set wrong.
-TEST_F(Level09Test, AnOpenThatCannotOpenShowsItsLocksRefusal) {
-  for (const char* n : {"11", "15", "23"}) {
+// An Open pressed before the code can open says so, for as long as a player reads it: the chests
+// still waiting for their clue blink their sign of what they wait for (no refusal: it read as a
+// wrong code), and the gold dials set wrong show the lock's refusal.
+TEST_F(Level09Test, AnOpenThatCannotOpenSaysWhy) {
+  for (const char* n : {"11", "15"}) {
     go(std::string("zoom") + n);
-    const std::string sign = std::string("game1.gameMc.puzz") + n + "_refused";
-    ASSERT_TRUE(run("settle\nexpect " + sign + " visible no\ntap game1.gameMc.lock1\nexpect " + sign +
-                    " seen yes\nwait 2000\nexpect " + sign + " visible yes\nwait 1000\nexpect " + sign +
-                    " visible no"))
+    const std::string clip = std::string("game1.gameMc.puzz") + n;
+    ASSERT_TRUE(run("settle\nexpect " + clip + "_unarmed seen yes\ntap game1.gameMc.lock1\nexpect " + clip +
+                    "_unarmed blinking yes\nexpect " + clip + "_refused visible no"))
         << n;
   }
+  go("zoom23");
+  const std::string sign = "game1.gameMc.puzz23_refused";
+  ASSERT_TRUE(run("settle\nexpect " + sign + " visible no\ntap game1.gameMc.lock1\nexpect " + sign +
+                  " seen yes\nwait 2000\nexpect " + sign + " visible yes\nwait 1000\nexpect " + sign +
+                  " visible no"));
   EXPECT_FALSE(save().flag("puzzlesolved23"));
 }
 
@@ -185,8 +192,9 @@ TEST_F(Level09Test, AnOpenThatCannotOpenShowsItsLocksRefusal) {
 // opens on the door's own card.
 TEST_F(Level09Test, TheBallDoorShowsItsHintBeforeAnyBall) {
   go("zoom40");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.mcHint_18 seen yes\ntap game1.gameMc.mcHint_18\nsettle\n"
-                  "expect game1.gameMc.mcHintContainer frame 18"));
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.mcHint_18 seen yes\ntap game1.gameMc.mcHint_18\nsettle\n"
+          "expect game1.gameMc.mcHintContainer frame 18"));
 }
 
 // The tile wheel asleep until its scroll is read says what wakes it, and says nothing once awake.
@@ -210,10 +218,13 @@ class Level09ArabicTest : public testsupport::HostedLevelTest<Agamecontainer9> {
 };
 
 TEST_F(Level09ArabicTest, TheWaitingSignsAndTheFirePlateReadInThePlayersLanguage) {
-  save().set("i19_hit");   // the lever set in its slot, waiting for its tap
-  for (const auto& [view, sign] : std::vector<std::pair<std::string, std::string>>{
-           {"zoom11", "puzz11_unarmed"}, {"zoom64", "puzz64_unarmed"}, {"main5", "firewords"},
-           {"zoom22", "puzz22.pullwords"}, {"zoom81", "rule"}}) {
+  save().set("i19_hit");  // the lever set in its slot, waiting for its tap
+  for (const auto& [view, sign] :
+       std::vector<std::pair<std::string, std::string>>{{"zoom11", "puzz11_unarmed"},
+                                                        {"zoom64", "puzz64_unarmed"},
+                                                        {"main5", "firewords"},
+                                                        {"zoom22", "puzz22.pullwords"},
+                                                        {"zoom81", "rule"}}) {
     go(view);
     EXPECT_TRUE(run("settle\nexpect game1.gameMc." + sign + " label arabic")) << view;
   }

@@ -181,8 +181,8 @@ expect . label Levels
   EXPECT_EQ(g.map()->hostedLevel(), nullptr);
 }
 
-// A lock or panel waiting for its clue says what it waits for, and a press on it is refused where
-// it is looked at rather than going unanswered; once its clue is known the sign is gone.
+// A lock or panel waiting for its clue says what it waits for, and a press on it blinks that sign
+// rather than going unanswered or reading as wrong; once its clue is known the sign is gone.
 TEST_F(Level11Play, APanelWaitingForItsClueSaysSoAndRefusesItsPresses) {
   struct Case {
     const char* view;
@@ -202,8 +202,8 @@ TEST_F(Level11Play, APanelWaitingForItsClueSaysSoAndRefusesItsPresses) {
     go(c.view);
     std::string script = "settle\nexpect " + clip + "_unarmed seen yes\n";
     if (*c.press)
-      script += "tap " + clip + "." + c.press + "\nexpect " + clip + "_refused visible yes\nwait 2500\nexpect " +
-                clip + "_refused visible no\n";
+      script += "tap " + clip + "." + c.press + "\nexpect " + clip + "_unarmed blinking yes\nexpect " + clip +
+                "_refused visible no\nwait 1000\nexpect " + clip + "_unarmed blinking no\n";
     ASSERT_TRUE(run(script)) << c.view << " " << c.press;
     g.app->runtime().dispatch([&] { save().set(c.clue); });
     go("main2");

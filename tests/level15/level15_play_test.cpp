@@ -64,9 +64,9 @@ TEST_F(Level15Play, TheWoodPieceUnderTheMagnifierGivesTheChestItsCode) {
   ASSERT_TRUE(run("settle\ntap " + L + ".obj46\nsettle\nexpect item:46 present"));
   go("zoom29");
   EXPECT_TRUE(run("settle\nexpect " + L + ".puzz29_unarmed seen yes\nexpect " + L + ".mcHint_18 visible no"));
-  EXPECT_TRUE(run("tap " + L + ".lock1\nframes 2\nexpect " + L + ".puzz29_refused seen yes\nwait 2000\nexpect " + L +
-                  ".puzz29_refused seen yes"))
-      << "a press on the waiting chest is refused in sight, long enough to read";
+  EXPECT_TRUE(run("tap " + L + ".lock1\nframes 2\nexpect " + L + ".puzz29_unarmed blinking yes\nexpect " + L +
+                  ".puzz29_refused visible no"))
+      << "a press on the waiting chest says it waits, not that its code is wrong";
   ASSERT_TRUE(run("tap item:19\nexpect " + L + " label iner4\nexpect " + L + ".in4_mc frame 1"));
   EXPECT_TRUE(run("expect " + L + ".in4_mc.clue visible no"));
   EXPECT_TRUE(run("drag item:46 to " + L + ".in4_mc\nwait 500\nexpect " + L + ".in4_mc.clue seen yes\nwait 2500\nexpect " +

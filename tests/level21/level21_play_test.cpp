@@ -376,7 +376,7 @@ TEST_F(Level21Play, AScenesCopyShowsItsClipsStateAndGoesWithItsHotSpot) {
 }
 
 // A lock or panel waiting for its clue is faded with a sign over it saying where the clue lies,
-// and a press of its lock button there is refused in sight; once the clue is in, the sign is gone
+// and a press of its lock button there blinks that sign; once the clue is in, the sign is gone
 // and the lock and its button look as live as the lock takes its code.
 TEST_F(Level21Play, AWaitingLockSaysWhatItWaitsForAndLooksLiveOnceItsClueIsIn) {
   struct Waiting {
@@ -401,7 +401,8 @@ TEST_F(Level21Play, AWaitingLockSaysWhatItWaitsForAndLooksLiveOnceItsClueIsIn) {
     EXPECT_LT(alpha(r.clip), 1.0);
     if (r.lock) {
       EXPECT_LT(alpha("lock1"), 1.0);
-      EXPECT_TRUE(run("tap game1.gameMc.lock1\nexpect " + clip + "_refused visible yes"));
+      EXPECT_TRUE(run("tap game1.gameMc.lock1\nexpect " + clip + "_unarmed blinking yes\nexpect " + clip +
+                      "_refused visible no"));
     }
     save().set(r.clue);
     go("main1");

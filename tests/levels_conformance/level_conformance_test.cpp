@@ -459,7 +459,8 @@ TEST_P(LevelConformance, EveryDropTargetShowsItsRefusal) {
   ASSERT_TRUE(pkg);
   const std::string unsigned_ = lines(testsupport::refusalsUnsigned(*pkg, level()));
   if (REFUSALS_STILL_UNSIGNED.count(GetParam()))
-    EXPECT_NE(unsigned_, "") << "every target shows its refusal now: take the level off REFUSALS_STILL_UNSIGNED";
+    EXPECT_NE(unsigned_, "")
+        << "every target shows its refusal now: take the level off REFUSALS_STILL_UNSIGNED";
   else
     EXPECT_EQ(unsigned_, "");
 }
@@ -719,10 +720,11 @@ TEST_P(LevelConformance, APanelNotYetArmedLooksSo) {
   EXPECT_TRUE(alike.empty()) << lines(alike);
 }
 
-// A press on the button of a code lock still waiting for its clue says it is refused, as a wrong
-// code does: the lock's `<clip>_refused` shows, on its own close-up, in a new game. A press that
-// shows nothing reads as a dead button or as the wrong code.
-TEST_P(LevelConformance, APressOnAWaitingLockShowsItsRefusal) {
+// A press on the button of a code lock still waiting for its clue says so, on its own close-up, in
+// a new game: its sign of what it waits for blinks, and its refusal, which read as a wrong code,
+// stays off; a lock that draws no such sign shows its refusal. A press that shows nothing reads
+// as a dead button.
+TEST_P(LevelConformance, APressOnAWaitingLockSaysItWaits) {
   const int n = GetParam();
   std::vector<std::pair<std::string, engine::arms::PuzzleClip>> waiting;
   for (const auto& [clip, row] : level().arms().puzzles.rows())
@@ -750,19 +752,28 @@ TEST_P(LevelConformance, APressOnAWaitingLockShowsItsRefusal) {
     auto button = tl.findQuiet(row.lock->Llockname);
     if (!button || !testsupport::smokedetail::shownAll(*button)) continue;
     auto sign = tl.findQuiet(clip + engine::REFUSED_SIGN);
-    if (!sign) {
-      silent.push_back(row.view + ": " + clip + " draws no " + clip + engine::REFUSED_SIGN);
+    auto wait = tl.findQuiet(clip + engine::UNARMED_SIGN);
+    const bool waits = wait && testsupport::smokedetail::shownAll(*wait);
+    if (!sign && !waits) {
+      silent.push_back(row.view + ": " + clip + " draws neither " + clip + engine::UNARMED_SIGN + " nor " +
+                       clip + engine::REFUSED_SIGN);
       continue;
     }
     if (!g.app->runScript("tap game1.gameMc." + row.lock->Llockname)) {
       silent.push_back(row.view + ": " + row.lock->Llockname + " cannot be tapped");
       continue;
     }
-    g.app->advanceMs(100);
-    // Seen: shown, and its middle covered by nothing drawn over it.
-    if (!g.app->runScript("expect game1.gameMc." + clip + engine::REFUSED_SIGN + " seen yes"))
-      silent.push_back(row.view + ": a press on " + row.lock->Llockname + " while " + row.lock->cluestr +
-                       " is unknown shows no sign in sight");
+    g.app->advanceMs(50);
+    const std::string press =
+        row.view + ": a press on " + row.lock->Llockname + " while " + row.lock->cluestr;
+    if (waits) {
+      if (!engine::arms::blinking(*wait))
+        silent.push_back(press + " is unknown leaves its waiting sign still");
+      if (sign && sign->visible()) silent.push_back(press + " is unknown reads as a wrong code");
+    } else if (!g.app->runScript("expect game1.gameMc." + clip + engine::REFUSED_SIGN + " seen yes")) {
+      // Seen: shown, and its middle covered by nothing drawn over it.
+      silent.push_back(press + " is unknown shows no sign in sight");
+    }
     g.app->advanceMs(engine::REFUSED_MS + 100);
   }
   EXPECT_TRUE(silent.empty()) << lines(silent);
@@ -832,7 +843,8 @@ TEST_P(LevelConformance, ASleepingBoardSaysWhatWakesIt) {
       silent.push_back(p.view + ": " + p.clip + " sleeps until " + p.dormantUntil + " and says nothing");
   }
   if (SLEEPERS_STILL_SILENT.count(n))
-    EXPECT_FALSE(silent.empty()) << "every sleeping board says what wakes it now: take the level off SLEEPERS_STILL_SILENT";
+    EXPECT_FALSE(silent.empty())
+        << "every sleeping board says what wakes it now: take the level off SLEEPERS_STILL_SILENT";
   else
     EXPECT_TRUE(silent.empty()) << lines(silent);
 }
@@ -1031,7 +1043,8 @@ std::string orderReading(const std::string& text) {
       size_t k = spelt.size();
       while (k > 0 && std::isdigit(static_cast<unsigned char>(spelt[k - 1]))) --k;
       const std::string sign = spelt.substr(k);
-      const int count = j > i + TIMES.size() ? std::stoi(text.substr(i + TIMES.size(), j - i - TIMES.size())) : 0;
+      const int count =
+          j > i + TIMES.size() ? std::stoi(text.substr(i + TIMES.size(), j - i - TIMES.size())) : 0;
       if (sign.empty() || count < 1) return "";
       for (int c = 1; c < count; ++c) spelt += " " + sign;
       i = j;
@@ -1057,7 +1070,8 @@ void readingsUnder(const platform::PackageDef& pkg, const platform::SymbolDef& s
     const double k = scale * std::min(std::abs(p.scaleX), std::abs(p.scaleY));
     if (!p.shows.empty()) {
       out.push_back(orderReading(p.shows));
-    } else if (p.kind == platform::PlacementDef::Kind::Text || p.kind == platform::PlacementDef::Kind::Button) {
+    } else if (p.kind == platform::PlacementDef::Kind::Text ||
+               p.kind == platform::PlacementDef::Kind::Button) {
       if (p.text.size * k >= 8) out.push_back(orderReading(p.text.text));
     } else if (const auto* inner = pkg.symbol(p.symbol); inner && depth < 8) {
       readingsUnder(pkg, *inner, 0, k, {}, out, depth + 1);
@@ -1068,7 +1082,8 @@ void readingsUnder(const platform::PackageDef& pkg, const platform::SymbolDef& s
 // The views where what sets `flag` stands: a view entered, a clip solved, ended or tapped open, a
 // gate opened, a board solved, a drop or a socket set made; a view that sets it once other flags are
 // set stands for the views of those. A clip the tables tie to no view is "@" and its name.
-std::set<std::string> viewsSetting(const engine::Agamecontainer& level, const std::string& flag, int depth = 0) {
+std::set<std::string> viewsSetting(const engine::Agamecontainer& level, const std::string& flag,
+                                   int depth = 0) {
   std::set<std::string> out;
   if (flag.empty() || depth > 2) return out;
   for (const auto& [label, row] : level.views().rows())
@@ -1086,7 +1101,8 @@ std::set<std::string> viewsSetting(const engine::Agamecontainer& level, const st
     }
   // A clip that names no view of its own (an item view's paper) stands for the views that place it.
   for (const auto& [clip, p] : level.arms().puzzles.rows())
-    if (p.solved == flag || p.finish.sets == flag || p.clickOpen == flag) out.insert(p.view.empty() ? "@" + clip : p.view);
+    if (p.solved == flag || p.finish.sets == flag || p.clickOpen == flag)
+      out.insert(p.view.empty() ? "@" + clip : p.view);
   for (const auto& [clip, g] : level.arms().puzzles.gates())
     if (g.gate == flag) out.insert(g.view);
   for (const auto& [k, p] : level.arms().skip.puzzles())
@@ -1114,7 +1130,8 @@ std::map<std::string, std::set<std::string>> cluesSetOnEntry(int n, const engine
   auto* hosted = g.level();
   for (const auto& label : tables.tableLabelNames()) {
     const auto kind = engine::viewKindOf(label);
-    if (label == app::leavingLabel(n) || (kind != engine::ViewKind::Zoom && kind != engine::ViewKind::Item)) continue;
+    if (label == app::leavingLabel(n) || (kind != engine::ViewKind::Zoom && kind != engine::ViewKind::Item))
+      continue;
     g.app->runtime().dispatch([&] {
       for (const auto& c : clues) hosted->sharedobj.set(c, false);
       hosted->timeline().goTo(label);
@@ -1186,7 +1203,8 @@ TEST_P(LevelConformance, EveryTapPanelDrawsItsOrder) {
     };
     readView(row.view, {clip, row.taps->progress});
     auto setters = viewsSetting(level(), row.taps->clue);
-    if (auto it = onEntry.find(row.taps->clue); it != onEntry.end()) setters.insert(it->second.begin(), it->second.end());
+    if (auto it = onEntry.find(row.taps->clue); it != onEntry.end())
+      setters.insert(it->second.begin(), it->second.end());
     for (const auto& v : setters) {
       if (v == row.view) continue;
       if (v[0] != '@') {

@@ -222,8 +222,8 @@ void Session::step(int64_t us) {
     while (pollAll()) {
       const auto now = std::chrono::steady_clock::now();
       if (now >= deadline) break;
-      std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(deadline - now,
-                                                                                 std::chrono::milliseconds(1)));
+      std::this_thread::sleep_for(
+          std::min<std::chrono::steady_clock::duration>(deadline - now, std::chrono::milliseconds(1)));
     }
   }
 }
@@ -555,6 +555,17 @@ Outcome Session::expectVisible(const std::string& path, bool visible) const {
     return Outcome::failure(path + " is not shown (" +
                             (hiddenAt.empty() ? "not on the stage" : "hidden: " + hiddenAt) + ")");
   return Outcome::failure(path + " is shown");
+}
+
+Outcome Session::expectBlinking(const std::string& path, bool blinking) const {
+  std::string why;
+  DisplayPtr obj = find(path, why);
+  if (!obj) return blinking ? Outcome::failure(why) : Outcome::success();
+  std::string hiddenAt;
+  const bool is =
+      obj->hasProp(DisplayObject::BLINKING_PROP) && shownOnStage(*obj, hiddenAt) && obj->onStage();
+  if (is == blinking) return Outcome::success();
+  return Outcome::failure(path + (blinking ? " is not blinking" : " is blinking"));
 }
 
 Outcome Session::expectSeen(const std::string& path, bool seen) const {

@@ -145,6 +145,8 @@ class Session {
   // Whether a tap can reach the object (as `tap` looks for its point); `tappable no` holds for an
   // object that does not exist.
   Outcome expectTappable(const std::string& path, bool tappable) const;
+  // A blink runs on the object now (a sign answering a press), and it is shown.
+  Outcome expectBlinking(const std::string& path, bool blinking) const;
   // Whether the inventory strip holds item picture `picture`; fails when the content cannot tell.
   Outcome expectItem(const std::string& picture, bool present) const;
   // The inventory strip holds `count` items.

@@ -223,6 +223,10 @@ Outcome Walkthrough::runOnce(const Command& c, const std::vector<std::string>& a
       if (a[2] != "yes" && a[2] != "no") return Outcome::failure("seen takes yes or no");
       return session_.expectSeen(a[0], a[2] == "yes");
     }
+    if (what == "blinking") {
+      if (a[2] != "yes" && a[2] != "no") return Outcome::failure("blinking takes yes or no");
+      return session_.expectBlinking(a[0], a[2] == "yes");
+    }
     if (what == "tappable") {
       if (a[2] != "yes" && a[2] != "no") return Outcome::failure("tappable takes yes or no");
       return session_.expectTappable(a[0], a[2] == "yes");

@@ -38,6 +38,7 @@ const std::map<std::string, std::vector<Shape>>& grammar() {
         {{"", "visible", ""}},
         {{"", "seen", ""}},
         {{"", "tappable", ""}},
+        {{"", "blinking", ""}},
         {{"", "present"}},
         {{"", "absent"}},
         {{"", "text", ""}}}},

@@ -201,15 +201,18 @@ void showRefused(LevelApi& api, const std::string& clip) {
   showSignFor(api, clip + CodeLocks::REFUSED_SIGN, CodeLocks::REFUSED_MS);
 }
 
+bool blinking(const platform::DisplayObject& sign) {
+  return sign.hasProp(platform::DisplayObject::BLINKING_PROP);
+}
+
 void blinkSign(LevelApi& api, const platform::DisplayPtr& sign) {
-  static constexpr const char* BLINKING = "engine.blinking";
   static constexpr int STEP_MS = 160, STEPS = 4;
   static constexpr double DIM = 0.2;
   // A press during a blink lets that blink run: starting again would take its dimmed alpha as
   // the sign's own.
-  if (!sign || sign->hasProp(BLINKING)) return;
+  if (!sign || sign->hasProp(platform::DisplayObject::BLINKING_PROP)) return;
   const double base = sign->alpha();
-  sign->setProp(BLINKING, true);
+  sign->setProp(platform::DisplayObject::BLINKING_PROP, true);
   sign->setAlpha(base * DIM);
   std::weak_ptr<platform::DisplayObject> weak = sign;
   for (int k = 1; k <= STEPS; ++k) {
@@ -219,7 +222,7 @@ void blinkSign(LevelApi& api, const platform::DisplayPtr& sign) {
       s->setAlpha(k % 2 ? base : base * DIM);
       if (k == STEPS) {
         s->setAlpha(base);
-        s->removeProp(BLINKING);
+        s->removeProp(platform::DisplayObject::BLINKING_PROP);
       }
     });
   }

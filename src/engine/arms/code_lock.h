@@ -90,6 +90,8 @@ class CodeLocks {
 void showRefused(LevelApi& api, const std::string& clip);
 // Blinks `sign` a few times over about two thirds of a second, ending as it stood.
 void blinkSign(LevelApi& api, const platform::DisplayPtr& sign);
+// A blink of blinkSign's runs on `sign` now.
+bool blinking(const platform::DisplayObject& sign);
 // Shows the timeline's child at `path`, where the art draws one, for `ms`; a sign already up
 // stays as it is.
 void showSignFor(LevelApi& api, const std::string& path, int ms);

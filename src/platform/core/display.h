@@ -125,6 +125,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     return fallback;
   }
   void setProp(const std::string& key, std::any v) { props_[key] = std::move(v); }
+  // Held while a blink runs on the object (a sign answering a press): test players read it.
+  static constexpr const char* BLINKING_PROP = "blinking";
   bool hasProp(const std::string& key) const { return props_.count(key) != 0; }
   void removeProp(const std::string& key) { props_.erase(key); }
 
