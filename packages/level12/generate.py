@@ -754,11 +754,45 @@ w("    shape _ ellipse x=4 y=4 w=26 h=20 fill=#2E9C74 noinput")
 AIM_X = {1: -150, 2: -75, 3: 0, 4: 75, 5: 150}
 w("symbol Sling frames=70 labels=s1:1,s2:10,s3:20,s4:30,s5:40,s6:50,s7:60 autoplay=no")
 w("  shape _ poly x=0 y=0 points=0,0;30,60;60,0;52,0;30,44;8,0 fill=#7A4C28 shade=#4A2E18 noinput")
-w("  shape pouch ellipse x=20 y=40 w=20 h=14 fill=#4A2E18 noinput span=1..59")
-w("  shape pouch ellipse x=18 y=36 w=24 h=18 fill=#8C8170 noinput span=60..70")
+w("  shape pouch ellipse x=20 y=40 w=20 h=14 fill=#4A2E18 noinput span=1..9")
+# Loaded, aimed or shooting, a stone lies in the pouch as the floor's stones are drawn, in a gold
+# ring: a pouch turning grey was all the first player saw of the sling being loaded.
+w("  shape loaded ellipse x=10 y=30 w=40 h=34 fill=#F0D080 alpha=0.35 line=#F0D080 linewidth=3 noinput span=10..70")
+w("  shape stone ellipse x=16 y=37 w=28 h=22 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=1 noinput "
+  "span=10..70")
 for lab, pot in (("s4", 1), ("s2", 2), ("s5", 3), ("s3", 4), ("s6", 5)):
     start = {"s2": 10, "s3": 20, "s4": 30, "s5": 40, "s6": 50}[lab]
     w(f"  shape aim rect x={30 + AIM_X[pot] // 5} y=-40 w=6 h=40 fill=#F2A33A noinput span={start}..{start + 9}")
+# How the sling-shot is played, in words beside it: empty, a stone is tapped to load it; loaded, a
+# pot is tapped to shoot. The first player found the pots took no tap until a stone was loaded, and
+# lost ten minutes to it. The level's code turns the words to the sling's state.
+SLING_WORDS = {
+    "SlingLoadWords": [
+        "Tap a stone on the floor to load the sling-shot.", "المس حجرًا على الأرض لتلقيم المقلاع.",
+        "Tryk på en sten på gulvet for at lade slangebøssen.", "Touchez une pierre au sol pour charger la fronde.",
+        "Tippe einen Stein am Boden an, um die Schleuder zu laden.",
+        "Άγγιξε μια πέτρα στο πάτωμα για να γεμίσεις τη σφεντόνα.",
+        "Tocca una pietra sul pavimento per caricare la fionda.", "床の石をタップしてパチンコに込めよう。",
+        "바닥의 돌을 눌러 새총에 장전하세요.", "Ketik batu di lantai untuk mengisi lastik.",
+        "Dotknij kamienia na podłodze, by załadować procę.", "Toque uma pedra no chão para carregar o estilingue.",
+        "Коснитесь камня на полу, чтобы зарядить рогатку.", "Toca una piedra del suelo para cargar el tirachinas.",
+        "Tryck på en sten på golvet för att ladda slangbellan.", "Sapanı doldurmak için yerdeki bir taşa dokun.",
+        "Chạm một viên đá trên sàn để nạp ná cao su."],
+    "SlingShootWords": [
+        "Loaded! Now tap a pot to shoot at it.", "تم التلقيم! المس الآن جرّة لتصيبها.",
+        "Ladet! Tryk nu på en krukke for at skyde på den.", "Chargée ! Touchez un pot pour tirer dessus.",
+        "Geladen! Tippe jetzt einen Topf an, um darauf zu schießen.", "Γεμάτη! Άγγιξε τώρα ένα πιθάρι για να το χτυπήσεις.",
+        "Carica! Ora tocca un vaso per colpirlo.", "装てん完了！壺をタップして撃とう。", "장전 완료! 항아리를 눌러 쏘세요.",
+        "Sudah diisi! Ketik tempayan untuk menembaknya.", "Załadowana! Dotknij dzbana, by w niego strzelić.",
+        "Carregado! Toque um pote para atirar nele.", "Заряжено! Коснитесь горшка, чтобы выстрелить.",
+        "¡Cargado! Toca una vasija para dispararle.", "Laddad! Tryck på en kruka för att skjuta på den.",
+        "Dolduruldu! Şimdi vurmak için bir çömleğe dokun.", "Đã nạp! Giờ chạm một chum để bắn."]}
+for sym in SLING_WORDS:
+    level_art.word_symbol(w, sym, 300, 36, "radius=6 fill=#2B2116 alpha=0.85")
+w("symbol SlingHow frames=2 autoplay=no")
+w("  place load SlingLoadWords x=0 y=0 noinput span=1..1")
+w("  place shoot SlingShootWords x=0 y=0 noinput span=2..2")
+w("  shape _ rect x=0 y=0 w=300 h=36 radius=6 fill=#000000 alpha=0 line=#F0D080 linewidth=2 noinput span=2..2")
 # Where the sling-shot is set up: a forked post on a stone.
 w("symbol SlingHit autoplay=no shape=rect w=80 h=60 radius=8 fill=#2E2820 alpha=0.6 line=#C9A04A linewidth=1")
 w("  shape _ rect x=16 y=46 w=48 h=10 radius=3 fill=#8C8170 shade=#4A4136 noinput")
@@ -887,6 +921,10 @@ SLING_AT = (HIT_AT[0] + (HIT_W - SLING_W) // 2, HIT_AT[1])
 assert SLING_AT[0] + SLING_W / 2 == HIT_AT[0] + HIT_W / 2, "the sling-shot stands beside its post"
 w(f"  place sling Sling x={SLING_AT[0]} y={SLING_AT[1]}")
 w(f"  place hit SlingHit x={HIT_AT[0]} y={HIT_AT[1]}")
+# Beside the sling-shot, under the room's door and clear of the stones and the item-name plate.
+HOW_AT = (SLING_AT[0] + SLING_W + 12, HIT_AT[1] + 8)
+assert HOW_AT[0] + 300 <= 730 and HOW_AT[1] >= 322 + 28 + 6 and HOW_AT[1] + 36 <= 440
+w(f"  place how SlingHow x={HOW_AT[0]} y={HOW_AT[1]} noinput")
 x2, y2, k2, _ = level_art.render_clip_at(ART["main3"]["places"]["door2"])
 w(f"  place door2 Door12 x={x2} y={y2} sx={k2:.3f} sy={k2:.3f}")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", caption=(180, 30), wide=280, high=170)
@@ -1506,6 +1544,6 @@ TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", 
 clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(12)) + "\n")
