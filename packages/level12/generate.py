@@ -1307,19 +1307,57 @@ level_art.tap_to_open_words(out, SPEC, 12, views=("zoom",))
 CLUE_ITEM_LOCK = {e["item"]: f"zoom{({2: 15, 4: 18} | PLATE_LOCK)[level_art.number(e['view'], 'iner')]}"
                   for e in SPEC["examine"] if level_art.number(e["view"], "iner") in {2, 4} | set(PLATE_LOCK)}
 assert not set(CLUE_ITEM_LOCK) & set(MARKS) and all(lock in SIGN_OF for lock in CLUE_ITEM_LOCK.values())
+CLUE_MARK = {}
 for sym in ("Slot", "Item"):
     head = out.index(next(ln for ln in out if ln.startswith(f"symbol {sym} frames=")))
     for item, lock in sorted(CLUE_ITEM_LOCK.items(), reverse=True):
         at = next(i for i in range(head + 1, len(out)) if out[i] == f"  frame {item}") + 2
-        mark = ["    shape _ ellipse x=25 y=25 w=21 h=21 fill=#2B2116 line=#FFFFFF linewidth=1 noinput"]
+        # The sign lies on the kind of thing it opens: a small chest for a chest's code, a round
+        # shell for a shell panel's presses. Room 2's moon chest and moon panel each take a tablet
+        # of their own, and the two read as one tablet wanted twice.
+        mark = (["    shape _ rect x=23 y=25 w=24 h=21 radius=2 fill=#7A4C28 line=#FFFFFF linewidth=1 noinput",
+                 "    shape _ rect x=23 y=31 w=24 h=1 fill=#FFFFFF noinput"]
+                if level_art.number(lock, "zoom") in LOCKS else
+                ["    shape _ ellipse x=25 y=25 w=21 h=21 fill=#2B2116 line=#FFFFFF linewidth=1 noinput"])
         level_art.room_sign(mark.append, SIGN_OF[lock], 28, 28, 15)
         out[at:at] = mark
+        CLUE_MARK[item] = mark
+# No two clue items of one look for locks of one room bear one mark: each reads as its own lock's.
+for a, b in __import__("itertools").combinations(sorted(CLUE_MARK), 2):
+    alike = ICON[CAP[a]] == ICON[CAP[b]] and IN_ROOM[CLUE_ITEM_LOCK[a]] == IN_ROOM[CLUE_ITEM_LOCK[b]]
+    assert not alike or CLUE_MARK[a] != CLUE_MARK[b], f"items {a} and {b} read as one"
 AT_LEVEL = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level12 "))
 out[AT_LEVEL:AT_LEVEL] = FROM_LINES
 # Every lock still waiting for its clue says where that clue lies.
 # Room 2's locks hand out the clue items of the next ones in turn: a sign met early names an item
 # still to be found, and says so.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 12, find=True))
+# The moon panel's tablet is not the moon chest's, which that chest keeps once open: its sign says
+# to find the panel's own, so the chest's tablet going reads as meant.
+SECOND_TABLET = ["Not ready: find this panel's own tablet in {room}, then look at it.",
+                 "غير جاهز: جد اللوح الخاص بهذه اللوحة في {room}، ثم انظر إليه.",
+                 "Ikke klar: find dette panels egen tavle i {room}, og se så på den.",
+                 "Pas prêt : trouvez la tablette de ce panneau, de {room}, puis regardez-la.",
+                 "Noch nicht bereit: finde die eigene Tafel dieses Feldes aus {room} und sieh sie an.",
+                 "Δεν είναι έτοιμο: βρες την πλάκα αυτού του πίνακα από: {room} και κοίτα την.",
+                 "Non è pronto: trova la tavoletta di questo pannello qui: {room}, poi guardala.",
+                 "まだ使えない：{room}でこのパネル専用の石板を見つけて、よく見よう。",
+                 "아직 안 됩니다: {room}에서 이 판 전용 석판을 찾아 살펴보세요.",
+                 "Belum sedia: cari kepingan khas panel ini di {room}, kemudian lihat kepingan itu.",
+                 "Jeszcze nie: znajdź tabliczkę tego panelu w miejscu: {room} i obejrzyj ją.",
+                 "Ainda não: encontre a tábua deste painel em: {room} e olhe-a.",
+                 "Пока нельзя: найдите табличку этой панели здесь: {room} и осмотрите её.",
+                 "Aún no: encuentra la tablilla de este panel en: {room} y mírala.",
+                 "Inte redo: hitta den här panelens egen tavla i {room} och titta på den.",
+                 "Henüz değil: bu panelin kendi tabletini şurada bul: {room} ve ona bak.",
+                 "Chưa được: hãy tìm tấm bảng riêng của bảng nút này ở {room} rồi xem nó."]
+TABLETS = sorted(item for item, lock in CLUE_ITEM_LOCK.items() if CAP[item] == "clue plate" and lock in ("zoom17", "zoom19"))
+assert TABLETS == [14, 16] and SIGN_OF["zoom17"] == SIGN_OF["zoom19"] and IN_ROOM["zoom17"] == IN_ROOM["zoom19"]
+SECOND_AT = level_art.number(IN_ROOM["zoom19"], "main")
+SECOND_SIGN = level_art.unarmed_symbol("find", SECOND_AT, TABLETS[1])
+assert SECOND_SIGN in UNARMED_TEXTS and any(ln.startswith(f"    place puz19_unarmed {SECOND_SIGN} ") for ln in out)
+import caption_blocks  # noqa: E402
+UNARMED_TEXTS[SECOND_SIGN] = [t.format(room=r.format(SECOND_AT)) for t, r in zip(SECOND_TABLET, caption_blocks.ROOM)]
 
 
 def marked_drops_signed(lines):
