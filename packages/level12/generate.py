@@ -656,6 +656,27 @@ CELLS65 = [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65
 LINKS65 = SPEC.board(65)["links"]
 assert not level_art.links_under([(x + 18, y + 18) for x, y in CELLS65], LINKS65, 30)
 board(65, CELLS65, "Piece8e", links=LINKS65)
+# Its select-then-move rule in words over it: the first player found nothing said a token is
+# tapped first and then the hole it goes to.
+BOARD_WORDS = {"BoardWords65": [
+    "Tap a token, then an empty hole joined to it by a groove: it moves there.",
+    "المس قطعة، ثم ثقبًا فارغًا متصلًا بها بأخدود: تنتقل إليه.",
+    "Tryk på en brik og så på et tomt hul, der er forbundet med den: den flytter dertil.",
+    "Touchez un jeton, puis un trou vide relié par une rainure : il s'y déplace.",
+    "Tippe einen Stein an, dann ein leeres Loch, das eine Rille mit ihm verbindet: er zieht dorthin.",
+    "Άγγιξε ένα πούλι, μετά μια άδεια τρύπα ενωμένη μαζί του με αυλάκι: πηγαίνει εκεί.",
+    "Tocca una pedina, poi un buco vuoto unito a essa da un solco: ci si sposta.",
+    "コマをタップし、溝でつながった空いた穴をタップすると、そこへ動く。",
+    "말을 누른 다음 홈으로 이어진 빈 구멍을 누르면 그리로 옮겨집니다.",
+    "Ketik satu buah, kemudian lubang kosong yang bersambung dengan alur: ia bergerak ke situ.",
+    "Dotknij pionka, potem pustego dołka połączonego z nim rowkiem: pionek tam przejdzie.",
+    "Toque uma peça e depois um buraco vazio ligado a ela por um sulco: ela vai para lá.",
+    "Коснитесь фишки, затем пустой лунки, соединённой с ней желобком: фишка перейдёт туда.",
+    "Toca una ficha y luego un hueco vacío unido a ella por un surco: se mueve allí.",
+    "Tryck på en pjäs och sedan på ett tomt hål som en fåra förenar med den: den flyttar dit.",
+    "Bir taşa, sonra ona oluk ile bağlı boş bir deliğe dokun: taş oraya gider.",
+    "Chạm một quân, rồi chạm lỗ trống nối với nó bằng rãnh: quân sẽ đi tới đó."]}
+level_art.word_symbol(w, "BoardWords65", 400, 40, "radius=6 fill=#2B2116 alpha=0.85")
 # Its fifth knob stands beside the other four, inside the board: at its edge it ran past it.
 board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
       [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
@@ -1205,6 +1226,8 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     elif z >= 61:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         level_art.skip_panel(w, z - 60, BTN)
+        if f"BoardWords{z}" in BOARD_WORDS:   # over the board, between the strip's top and its rim
+            w(f"    place rules BoardWords{z} x=160 y=46 noinput")
         if view in WAITS:   # under the board, clear of its goal plate and its buttons
             w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=180 y=344 noinput")
         if z in (61, 66):
@@ -1582,6 +1605,6 @@ TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", 
 clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(12)) + "\n")
