@@ -874,6 +874,12 @@ def rendered_door(sym, view, clip, to, labels="", frames=12, pressed=False, sock
               f"line=#D8AE48 linewidth={max(1, round(2 * ki))} noinput span=1..{frames - 1}")
         # Either wheel goes into the first free hole: the holes are numbered, beside them.
         level_art.hole_numbers_at(w, at, f"1..{frames - 1}", size=44 * ki, text=round(14 * ki), above=True)
+        # Each hole shows faint what it takes, as the horn's seal does: room 8's empty holes said
+        # nothing, and the first player tried the two stones of room 3 in them.
+        takes = next(t["items"] for t in SPEC["sockets"] if t["target"] == clip)
+        for i, (x, y) in enumerate(at):
+            w(f"  place wanted{i + 1} {ICON[CAP[takes[0]]]} x={x} y={y} sx={ki:.3f} sy={ki:.3f} alpha=0.45 noinput "
+              f"span=1..{frames - 1}")
         for i, (x, y) in enumerate(at):
             w(f"  place i{i + 1} {sockets} x={x} y={y} sx={ki:.3f} sy={ki:.3f} span=1..{frames - 1}")
     wants = DOOR_TAKES.get(clip)
@@ -1116,6 +1122,36 @@ def sling_room(places):
     w("    place scorp ScorpMsg x=150 y=190 overlaps")
 
 
+# The socket sets whose items come partly from another room: {N: (items, room, plate width)},
+# each plate the items, an arrow and that room's name (written before the level's frames).
+FROM_ELSEWHERE = {}
+FROM_LINES = []
+for t in SPEC["sockets"]:
+    # A scene's own set (the horn, a door) goes by its clip's name, a close-up's by its number.
+    n = t["target"] if t["view"].startswith("main") else level_art.number(t["view"], "zoom")
+    here = t["view"] if isinstance(n, str) else IN_ROOM[f"zoom{n}"]
+    away = {}
+    for item in t["items"]:
+        giver = next((g for g, got in REWARDS.items() if item in got), None)
+        if giver is not None and IN_ROOM.get(f"zoom{giver}", here) != here:
+            away.setdefault(IN_ROOM[f"zoom{giver}"], []).append(item)
+    for room, items in away.items():
+        wide = 4 + 44 * len(items) + 30 + level_art.ROOM_WORD[1] + 6
+        FROM_ELSEWHERE[n] = (items, room, wide)
+        FROM_LINES.append(f"symbol From{n} autoplay=no shape=rect w={wide} h=44 radius=8 fill=#2B2116 alpha=0.88 "
+                          "line=#D8AE48 linewidth=2")
+        for i, item in enumerate(items):
+            FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i} y=1 sx=0.9 sy=0.9 noinput")
+            if item in MARKS:
+                MARKS[item](FROM_LINES.append, 4 + 44 * i + 28, 28, 14, "  ", "")
+        ax = 4 + 44 * len(items)
+        FROM_LINES.append(f"  text _ x={ax} y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2192\"")
+        FROM_LINES.append(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(room, 'main'))} x={ax + 30} y=7 "
+                          "noinput")
+# Room 8's door takes a wheel from room 7 too: its plate stands over the door, as room 7's dial's
+# over the dial.
+assert set(FROM_ELSEWHERE) == {52, "door7"}, FROM_ELSEWHERE
+
 for room in ROOMS:
     label = room["name"]
     s = level_art.number(label, "main")
@@ -1171,37 +1207,16 @@ for room in ROOMS:
         w("    place mcHint_26 Hint x=540 y=430")
     if s == 4:
         w("    place mcHint_28 Hint x=540 y=430")
+    for door, (_, _, fw) in FROM_ELSEWHERE.items():
+        if door in places and door in [o["name"] for o in room["objects"]]:
+            dx, dy, dw, _ = places[door]
+            w(f"    place {door}_from From{door} x={round(dx + (dw - fw) / 2)} y={dy - 48} noinput")
 # The ending: the story over the last hall it leaves.
 w("  frame main9")
 level_art.render_background(w, "main8")
 w("    place b_promo Story x=80 y=56")
 w("    place promoskip LangButton x=600 y=420")
 
-# The socket sets whose items come partly from another room: {N: (items, room, plate width)},
-# each plate the items, an arrow and that room's name (written before the level's frames).
-FROM_ELSEWHERE = {}
-FROM_LINES = []
-for n, t in SPEC.sockets().items():
-    here = IN_ROOM[f"zoom{n}"]
-    away = {}
-    for item in t["items"]:
-        giver = next((g for g, got in REWARDS.items() if item in got), None)
-        if giver is not None and IN_ROOM.get(f"zoom{giver}", here) != here:
-            away.setdefault(IN_ROOM[f"zoom{giver}"], []).append(item)
-    for room, items in away.items():
-        wide = 4 + 44 * len(items) + 30 + level_art.ROOM_WORD[1] + 6
-        FROM_ELSEWHERE[n] = (items, room, wide)
-        FROM_LINES.append(f"symbol From{n} autoplay=no shape=rect w={wide} h=44 radius=8 fill=#2B2116 alpha=0.88 "
-                          "line=#D8AE48 linewidth=2")
-        for i, item in enumerate(items):
-            FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i} y=1 sx=0.9 sy=0.9 noinput")
-            if item in MARKS:
-                MARKS[item](FROM_LINES.append, 4 + 44 * i + 28, 28, 14, "  ", "")
-        ax = 4 + 44 * len(items)
-        FROM_LINES.append(f"  text _ x={ax} y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2192\"")
-        FROM_LINES.append(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(room, 'main'))} x={ax + 30} y=7 "
-                          "noinput")
-assert set(FROM_ELSEWHERE) == {52}, FROM_ELSEWHERE
 
 for z in list(range(1, 58)) + list(range(61, 67)):
     view = f"zoom{z}"
