@@ -263,18 +263,31 @@ def opened_clue(n, z=None):
 
 
 def opened_copy(n, z=None):
-    """The scene's copy of clip n shows the code it held once open, large enough to read in the
-    room, beside its lock's sign: once its lock is open the room takes no tap on it."""
+    """The scene's copy of clip n shows the code it held once open on its object's face, within
+    the object's box, beside its lock's sign: once its lock is open the room takes no tap on it.
+    A plate 100 px wide over a chest 48 px wide (room 4's "2468") or over a panel's rim ("4562")
+    read as a label floating over the room."""
     if n in OPENED:
-        z = mid(n) + 0.25 if z is None else z
-        cx, cy = R.face(n, 0.0, z)
-        ks = level_art.render_clip_at(R.box(n, scene_of(n)))[2]
+        z = mid(n) if z is None else z
+        box = R.box(n, scene_of(n))
+        bx, by, ks, _ = level_art.render_clip_at(box)
         u = 1 / ks
-        w(f"  shape _ rect x={round(cx - 50 * u, 1)} y={round(cy - 10 * u, 1)} w={round(100 * u, 1)} "
-          f"h={round(20 * u, 1)} radius={round(4 * u, 1)} fill=#2B2116 alpha=0.8 noinput on=10")
-        w(f"  text clue x={round(cx - 32 * u, 1)} y={round(cy - 9 * u, 1)} w={round(80 * u, 1)} h={round(18 * u, 1)} "
-          f"size={round(13 * u)} bold align=center colour=#F4E6C0 noinput on=10 \"{OPENED[n][1]}\"")
-        lock_sign(n, cx - 48 * u, cy - 8 * u, 16 * u, " on=10")
+        code = OPENED[n][1].replace(" ", "")
+        pw = min(100, box[2] - 6)   # stage px
+        # The sign (as high as the plate) and the digits, each about 0.7 of the size wide, fill it.
+        size = min(13.0, (pw - 6) / (0.7 * len(code) + 1))
+        ph = round(size + 6)
+        cx, cy = R.face(n, 0.0, z)
+        x0, y0 = cx - pw / 2 * u, cy - ph / 2 * u
+        # The plate lies wholly on its object, as the room shows it.
+        assert box[0] <= bx + x0 * ks and bx + (x0 + pw * u) * ks <= box[0] + box[2] + 0.5, f"zoom{n}'s code runs off it"
+        assert box[1] <= by + y0 * ks and by + (y0 + ph * u) * ks <= box[1] + box[3] + 0.5, f"zoom{n}'s code runs off it"
+        w(f"  shape _ rect x={round(x0, 1)} y={round(y0, 1)} w={round(pw * u, 1)} h={round(ph * u, 1)} "
+          f"radius={round(3 * u, 1)} fill=#2B2116 alpha=0.85 noinput on=10")
+        d = (ph - 4) * u
+        w(f"  text clue x={round(x0 + (ph - 1) * u, 1)} y={round(y0 + 1 * u, 1)} w={round((pw - ph) * u, 1)} "
+          f"h={round((ph - 2) * u, 1)} size={round(size * u)} bold align=center colour=#F4E6C0 noinput on=10 \"{code}\"")
+        lock_sign(n, x0 + 2 * u, y0 + 2 * u, d, " on=10")
 
 
 def pressed_whole(n, span):
@@ -396,7 +409,8 @@ for n, item in DROPS.items():
     def copy(n=n, item=item):
         mark_in_room(n, item)
         put_in(n, item, "2..10")
-        opened_copy(n, mid(n) + DROP_OVER)
+        # In the room, the code lies on what was put in its eye, inside the ring.
+        opened_copy(n)
     puzzle(n, 10, "a1:1,a2:10", body, copy)
 
 
