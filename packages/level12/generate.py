@@ -317,7 +317,9 @@ for n, answer in LOCKS.items():
 
     def body(n=n, places=places, step=step):
         shown_state(n, f"zoom{n}", "2..10")
-        kw = min(1.0, R.metres(n, step) * 0.92 / 34)
+        # Each wheel as wide as its slot's opening (three quarters of the step, 0.34 m high, as the
+        # render cuts it): at 0.92 of the step the sun chest's eight wheels stood over their slots.
+        kw = min(1.0, R.metres(n, step * 0.75) / 34, R.metres(n, 0.32) / 48)
         for i, (x, _) in enumerate(places):
             cx, cy = R.centred(n, x, CHEST_WHEELS, 34, kw)
             w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
@@ -1444,6 +1446,23 @@ def opened_copies_last(lines):
 
 
 opened_copies_last(out)
+
+
+def wheels_in_slots(lines):
+    """Every lock's wheels, up close and in the room, are no wider than the opening of the slot each
+    stands in (three quarters of the distance between two, as the render cuts them): the sun chest's
+    eight stood over their slots' edges."""
+    text = "\n".join(lines)
+    for n in LOCKS:
+        for sym in (f"Puz{n}", f"Puz{n}Copy"):
+            body = re.search(rf"^symbol {sym} .*?(?=^symbol |\Z)", text, re.S | re.M)
+            wheels = sorted((float(m.group(1)), float(m.group(2))) for m in
+                            re.finditer(r"^  place q\d+ Wheel x=(\S+) y=\S+ sx=(\S+) ", body.group(0) if body else "", re.M))
+            for (x, k), (x2, _) in zip(wheels, wheels[1:]):
+                assert 34 * k <= 0.76 * (x2 - x), f"{sym}'s wheels ({34 * k:.1f} wide, {x2 - x:.1f} apart) overrun their slots"
+
+
+wheels_in_slots(out)
 level_art.package_end(w, out)
 
 
