@@ -263,18 +263,31 @@ def opened_clue(n, z=None):
 
 
 def opened_copy(n, z=None):
-    """The scene's copy of clip n shows the code it held once open, large enough to read in the
-    room, beside its lock's sign: once its lock is open the room takes no tap on it."""
+    """The scene's copy of clip n shows the code it held once open on its object's face, within
+    the object's box, beside its lock's sign: once its lock is open the room takes no tap on it.
+    A plate 100 px wide over a chest 48 px wide (room 4's "2468") or over a panel's rim ("4562")
+    read as a label floating over the room."""
     if n in OPENED:
-        z = mid(n) + 0.25 if z is None else z
-        cx, cy = R.face(n, 0.0, z)
-        ks = level_art.render_clip_at(R.box(n, scene_of(n)))[2]
+        z = mid(n) if z is None else z
+        box = R.box(n, scene_of(n))
+        bx, by, ks, _ = level_art.render_clip_at(box)
         u = 1 / ks
-        w(f"  shape _ rect x={round(cx - 50 * u, 1)} y={round(cy - 10 * u, 1)} w={round(100 * u, 1)} "
-          f"h={round(20 * u, 1)} radius={round(4 * u, 1)} fill=#2B2116 alpha=0.8 noinput on=10")
-        w(f"  text clue x={round(cx - 32 * u, 1)} y={round(cy - 9 * u, 1)} w={round(80 * u, 1)} h={round(18 * u, 1)} "
-          f"size={round(13 * u)} bold align=center colour=#F4E6C0 noinput on=10 \"{OPENED[n][1]}\"")
-        lock_sign(n, cx - 48 * u, cy - 8 * u, 16 * u, " on=10")
+        code = OPENED[n][1].replace(" ", "")
+        pw = min(100, box[2] - 6)   # stage px
+        # The sign (as high as the plate) and the digits, each about 0.7 of the size wide, fill it.
+        size = min(13.0, (pw - 6) / (0.7 * len(code) + 1))
+        ph = round(size + 6)
+        cx, cy = R.face(n, 0.0, z)
+        x0, y0 = cx - pw / 2 * u, cy - ph / 2 * u
+        # The plate lies wholly on its object, as the room shows it.
+        assert box[0] <= bx + x0 * ks and bx + (x0 + pw * u) * ks <= box[0] + box[2] + 0.5, f"zoom{n}'s code runs off it"
+        assert box[1] <= by + y0 * ks and by + (y0 + ph * u) * ks <= box[1] + box[3] + 0.5, f"zoom{n}'s code runs off it"
+        w(f"  shape _ rect x={round(x0, 1)} y={round(y0, 1)} w={round(pw * u, 1)} h={round(ph * u, 1)} "
+          f"radius={round(3 * u, 1)} fill=#2B2116 alpha=0.85 noinput on=10")
+        d = (ph - 4) * u
+        w(f"  text clue x={round(x0 + (ph - 1) * u, 1)} y={round(y0 + 1 * u, 1)} w={round((pw - ph) * u, 1)} "
+          f"h={round((ph - 2) * u, 1)} size={round(size * u)} bold align=center colour=#F4E6C0 noinput on=10 \"{code}\"")
+        lock_sign(n, x0 + 2 * u, y0 + 2 * u, d, " on=10")
 
 
 def pressed_whole(n, span):
@@ -304,7 +317,9 @@ for n, answer in LOCKS.items():
 
     def body(n=n, places=places, step=step):
         shown_state(n, f"zoom{n}", "2..10")
-        kw = min(1.0, R.metres(n, step) * 0.92 / 34)
+        # Each wheel as wide as its slot's opening (three quarters of the step, 0.34 m high, as the
+        # render cuts it): at 0.92 of the step the sun chest's eight wheels stood over their slots.
+        kw = min(1.0, R.metres(n, step * 0.75) / 34, R.metres(n, 0.32) / 48)
         for i, (x, _) in enumerate(places):
             cx, cy = R.centred(n, x, CHEST_WHEELS, 34, kw)
             w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
@@ -396,7 +411,8 @@ for n, item in DROPS.items():
     def copy(n=n, item=item):
         mark_in_room(n, item)
         put_in(n, item, "2..10")
-        opened_copy(n, mid(n) + DROP_OVER)
+        # In the room, the code lies on what was put in its eye, inside the ring.
+        opened_copy(n)
     puzzle(n, 10, "a1:1,a2:10", body, copy)
 
 
@@ -656,6 +672,27 @@ CELLS65 = [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65
 LINKS65 = SPEC.board(65)["links"]
 assert not level_art.links_under([(x + 18, y + 18) for x, y in CELLS65], LINKS65, 30)
 board(65, CELLS65, "Piece8e", links=LINKS65)
+# Its select-then-move rule in words over it: the first player found nothing said a token is
+# tapped first and then the hole it goes to.
+BOARD_WORDS = {"BoardWords65": [
+    "Tap a token, then an empty hole joined to it by a groove: it moves there.",
+    "المس قطعة، ثم ثقبًا فارغًا متصلًا بها بأخدود: تنتقل إليه.",
+    "Tryk på en brik og så på et tomt hul, der er forbundet med den: den flytter dertil.",
+    "Touchez un jeton, puis un trou vide relié par une rainure : il s'y déplace.",
+    "Tippe einen Stein an, dann ein leeres Loch, das eine Rille mit ihm verbindet: er zieht dorthin.",
+    "Άγγιξε ένα πούλι, μετά μια άδεια τρύπα ενωμένη μαζί του με αυλάκι: πηγαίνει εκεί.",
+    "Tocca una pedina, poi un buco vuoto unito a essa da un solco: ci si sposta.",
+    "コマをタップし、溝でつながった空いた穴をタップすると、そこへ動く。",
+    "말을 누른 다음 홈으로 이어진 빈 구멍을 누르면 그리로 옮겨집니다.",
+    "Ketik satu buah, kemudian lubang kosong yang bersambung dengan alur: ia bergerak ke situ.",
+    "Dotknij pionka, potem pustego dołka połączonego z nim rowkiem: pionek tam przejdzie.",
+    "Toque uma peça e depois um buraco vazio ligado a ela por um sulco: ela vai para lá.",
+    "Коснитесь фишки, затем пустой лунки, соединённой с ней желобком: фишка перейдёт туда.",
+    "Toca una ficha y luego un hueco vacío unido a ella por un surco: se mueve allí.",
+    "Tryck på en pjäs och sedan på ett tomt hål som en fåra förenar med den: den flyttar dit.",
+    "Bir taşa, sonra ona oluk ile bağlı boş bir deliğe dokun: taş oraya gider.",
+    "Chạm một quân, rồi chạm lỗ trống nối với nó bằng rãnh: quân sẽ đi tới đó."]}
+level_art.word_symbol(w, "BoardWords65", 400, 40, "radius=6 fill=#2B2116 alpha=0.85")
 # Its fifth knob stands beside the other four, inside the board: at its edge it ran past it.
 board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
       [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
@@ -754,11 +791,45 @@ w("    shape _ ellipse x=4 y=4 w=26 h=20 fill=#2E9C74 noinput")
 AIM_X = {1: -150, 2: -75, 3: 0, 4: 75, 5: 150}
 w("symbol Sling frames=70 labels=s1:1,s2:10,s3:20,s4:30,s5:40,s6:50,s7:60 autoplay=no")
 w("  shape _ poly x=0 y=0 points=0,0;30,60;60,0;52,0;30,44;8,0 fill=#7A4C28 shade=#4A2E18 noinput")
-w("  shape pouch ellipse x=20 y=40 w=20 h=14 fill=#4A2E18 noinput span=1..59")
-w("  shape pouch ellipse x=18 y=36 w=24 h=18 fill=#8C8170 noinput span=60..70")
+w("  shape pouch ellipse x=20 y=40 w=20 h=14 fill=#4A2E18 noinput span=1..9")
+# Loaded, aimed or shooting, a stone lies in the pouch as the floor's stones are drawn, in a gold
+# ring: a pouch turning grey was all the first player saw of the sling being loaded.
+w("  shape loaded ellipse x=10 y=30 w=40 h=34 fill=#F0D080 alpha=0.35 line=#F0D080 linewidth=3 noinput span=10..70")
+w("  shape stone ellipse x=16 y=37 w=28 h=22 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=1 noinput "
+  "span=10..70")
 for lab, pot in (("s4", 1), ("s2", 2), ("s5", 3), ("s3", 4), ("s6", 5)):
     start = {"s2": 10, "s3": 20, "s4": 30, "s5": 40, "s6": 50}[lab]
     w(f"  shape aim rect x={30 + AIM_X[pot] // 5} y=-40 w=6 h=40 fill=#F2A33A noinput span={start}..{start + 9}")
+# How the sling-shot is played, in words beside it: empty, a stone is tapped to load it; loaded, a
+# pot is tapped to shoot. The first player found the pots took no tap until a stone was loaded, and
+# lost ten minutes to it. The level's code turns the words to the sling's state.
+SLING_WORDS = {
+    "SlingLoadWords": [
+        "Tap a stone on the floor to load the sling-shot.", "المس حجرًا على الأرض لتلقيم المقلاع.",
+        "Tryk på en sten på gulvet for at lade slangebøssen.", "Touchez une pierre au sol pour charger la fronde.",
+        "Tippe einen Stein am Boden an, um die Schleuder zu laden.",
+        "Άγγιξε μια πέτρα στο πάτωμα για να γεμίσεις τη σφεντόνα.",
+        "Tocca una pietra sul pavimento per caricare la fionda.", "床の石をタップしてパチンコに込めよう。",
+        "바닥의 돌을 눌러 새총에 장전하세요.", "Ketik batu di lantai untuk mengisi lastik.",
+        "Dotknij kamienia na podłodze, by załadować procę.", "Toque uma pedra no chão para carregar o estilingue.",
+        "Коснитесь камня на полу, чтобы зарядить рогатку.", "Toca una piedra del suelo para cargar el tirachinas.",
+        "Tryck på en sten på golvet för att ladda slangbellan.", "Sapanı doldurmak için yerdeki bir taşa dokun.",
+        "Chạm một viên đá trên sàn để nạp ná cao su."],
+    "SlingShootWords": [
+        "Loaded! Now tap a pot to shoot at it.", "تم التلقيم! المس الآن جرّة لتصيبها.",
+        "Ladet! Tryk nu på en krukke for at skyde på den.", "Chargée ! Touchez un pot pour tirer dessus.",
+        "Geladen! Tippe jetzt einen Topf an, um darauf zu schießen.", "Γεμάτη! Άγγιξε τώρα ένα πιθάρι για να το χτυπήσεις.",
+        "Carica! Ora tocca un vaso per colpirlo.", "装てん完了！壺をタップして撃とう。", "장전 완료! 항아리를 눌러 쏘세요.",
+        "Sudah diisi! Ketik tempayan untuk menembaknya.", "Załadowana! Dotknij dzbana, by w niego strzelić.",
+        "Carregado! Toque um pote para atirar nele.", "Заряжено! Коснитесь горшка, чтобы выстрелить.",
+        "¡Cargado! Toca una vasija para dispararle.", "Laddad! Tryck på en kruka för att skjuta på den.",
+        "Dolduruldu! Şimdi vurmak için bir çömleğe dokun.", "Đã nạp! Giờ chạm một chum để bắn."]}
+for sym in SLING_WORDS:
+    level_art.word_symbol(w, sym, 300, 36, "radius=6 fill=#2B2116 alpha=0.85")
+w("symbol SlingHow frames=2 autoplay=no")
+w("  place load SlingLoadWords x=0 y=0 noinput span=1..1")
+w("  place shoot SlingShootWords x=0 y=0 noinput span=2..2")
+w("  shape _ rect x=0 y=0 w=300 h=36 radius=6 fill=#000000 alpha=0 line=#F0D080 linewidth=2 noinput span=2..2")
 # Where the sling-shot is set up: a forked post on a stone.
 w("symbol SlingHit autoplay=no shape=rect w=80 h=60 radius=8 fill=#2E2820 alpha=0.6 line=#C9A04A linewidth=1")
 w("  shape _ rect x=16 y=46 w=48 h=10 radius=3 fill=#8C8170 shade=#4A4136 noinput")
@@ -819,6 +890,12 @@ def rendered_door(sym, view, clip, to, labels="", frames=12, pressed=False, sock
               f"line=#D8AE48 linewidth={max(1, round(2 * ki))} noinput span=1..{frames - 1}")
         # Either wheel goes into the first free hole: the holes are numbered, beside them.
         level_art.hole_numbers_at(w, at, f"1..{frames - 1}", size=44 * ki, text=round(14 * ki), above=True)
+        # Each hole shows faint what it takes, as the horn's seal does: room 8's empty holes said
+        # nothing, and the first player tried the two stones of room 3 in them.
+        takes = next(t["items"] for t in SPEC["sockets"] if t["target"] == clip)
+        for i, (x, y) in enumerate(at):
+            w(f"  place wanted{i + 1} {ICON[CAP[takes[0]]]} x={x} y={y} sx={ki:.3f} sy={ki:.3f} alpha=0.45 noinput "
+              f"span=1..{frames - 1}")
         for i, (x, y) in enumerate(at):
             w(f"  place i{i + 1} {sockets} x={x} y={y} sx={ki:.3f} sy={ki:.3f} span=1..{frames - 1}")
     wants = DOOR_TAKES.get(clip)
@@ -887,6 +964,10 @@ SLING_AT = (HIT_AT[0] + (HIT_W - SLING_W) // 2, HIT_AT[1])
 assert SLING_AT[0] + SLING_W / 2 == HIT_AT[0] + HIT_W / 2, "the sling-shot stands beside its post"
 w(f"  place sling Sling x={SLING_AT[0]} y={SLING_AT[1]}")
 w(f"  place hit SlingHit x={HIT_AT[0]} y={HIT_AT[1]}")
+# Beside the sling-shot, under the room's door and clear of the stones and the item-name plate.
+HOW_AT = (SLING_AT[0] + SLING_W + 12, HIT_AT[1] + 8)
+assert HOW_AT[0] + 300 <= 730 and HOW_AT[1] >= 322 + 28 + 6 and HOW_AT[1] + 36 <= 440
+w(f"  place how SlingHow x={HOW_AT[0]} y={HOW_AT[1]} noinput")
 x2, y2, k2, _ = level_art.render_clip_at(ART["main3"]["places"]["door2"])
 w(f"  place door2 Door12 x={x2} y={y2} sx={k2:.3f} sy={k2:.3f}")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", caption=(180, 30), wide=280, high=170)
@@ -1057,6 +1138,36 @@ def sling_room(places):
     w("    place scorp ScorpMsg x=150 y=190 overlaps")
 
 
+# The socket sets whose items come partly from another room: {N: (items, room, plate width)},
+# each plate the items, an arrow and that room's name (written before the level's frames).
+FROM_ELSEWHERE = {}
+FROM_LINES = []
+for t in SPEC["sockets"]:
+    # A scene's own set (the horn, a door) goes by its clip's name, a close-up's by its number.
+    n = t["target"] if t["view"].startswith("main") else level_art.number(t["view"], "zoom")
+    here = t["view"] if isinstance(n, str) else IN_ROOM[f"zoom{n}"]
+    away = {}
+    for item in t["items"]:
+        giver = next((g for g, got in REWARDS.items() if item in got), None)
+        if giver is not None and IN_ROOM.get(f"zoom{giver}", here) != here:
+            away.setdefault(IN_ROOM[f"zoom{giver}"], []).append(item)
+    for room, items in away.items():
+        wide = 4 + 44 * len(items) + 30 + level_art.ROOM_WORD[1] + 6
+        FROM_ELSEWHERE[n] = (items, room, wide)
+        FROM_LINES.append(f"symbol From{n} autoplay=no shape=rect w={wide} h=44 radius=8 fill=#2B2116 alpha=0.88 "
+                          "line=#D8AE48 linewidth=2")
+        for i, item in enumerate(items):
+            FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i} y=1 sx=0.9 sy=0.9 noinput")
+            if item in MARKS:
+                MARKS[item](FROM_LINES.append, 4 + 44 * i + 28, 28, 14, "  ", "")
+        ax = 4 + 44 * len(items)
+        FROM_LINES.append(f"  text _ x={ax} y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2192\"")
+        FROM_LINES.append(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(room, 'main'))} x={ax + 30} y=7 "
+                          "noinput")
+# Room 8's door takes a wheel from room 7 too: its plate stands over the door, as room 7's dial's
+# over the dial.
+assert set(FROM_ELSEWHERE) == {52, "door7"}, FROM_ELSEWHERE
+
 for room in ROOMS:
     label = room["name"]
     s = level_art.number(label, "main")
@@ -1112,37 +1223,16 @@ for room in ROOMS:
         w("    place mcHint_26 Hint x=540 y=430")
     if s == 4:
         w("    place mcHint_28 Hint x=540 y=430")
+    for door, (_, _, fw) in FROM_ELSEWHERE.items():
+        if door in places and door in [o["name"] for o in room["objects"]]:
+            dx, dy, dw, _ = places[door]
+            w(f"    place {door}_from From{door} x={round(dx + (dw - fw) / 2)} y={dy - 48} noinput")
 # The ending: the story over the last hall it leaves.
 w("  frame main9")
 level_art.render_background(w, "main8")
 w("    place b_promo Story x=80 y=56")
 w("    place promoskip LangButton x=600 y=420")
 
-# The socket sets whose items come partly from another room: {N: (items, room, plate width)},
-# each plate the items, an arrow and that room's name (written before the level's frames).
-FROM_ELSEWHERE = {}
-FROM_LINES = []
-for n, t in SPEC.sockets().items():
-    here = IN_ROOM[f"zoom{n}"]
-    away = {}
-    for item in t["items"]:
-        giver = next((g for g, got in REWARDS.items() if item in got), None)
-        if giver is not None and IN_ROOM.get(f"zoom{giver}", here) != here:
-            away.setdefault(IN_ROOM[f"zoom{giver}"], []).append(item)
-    for room, items in away.items():
-        wide = 4 + 44 * len(items) + 30 + level_art.ROOM_WORD[1] + 6
-        FROM_ELSEWHERE[n] = (items, room, wide)
-        FROM_LINES.append(f"symbol From{n} autoplay=no shape=rect w={wide} h=44 radius=8 fill=#2B2116 alpha=0.88 "
-                          "line=#D8AE48 linewidth=2")
-        for i, item in enumerate(items):
-            FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i} y=1 sx=0.9 sy=0.9 noinput")
-            if item in MARKS:
-                MARKS[item](FROM_LINES.append, 4 + 44 * i + 28, 28, 14, "  ", "")
-        ax = 4 + 44 * len(items)
-        FROM_LINES.append(f"  text _ x={ax} y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2192\"")
-        FROM_LINES.append(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(room, 'main'))} x={ax + 30} y=7 "
-                          "noinput")
-assert set(FROM_ELSEWHERE) == {52}, FROM_ELSEWHERE
 
 for z in list(range(1, 58)) + list(range(61, 67)):
     view = f"zoom{z}"
@@ -1167,6 +1257,8 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     elif z >= 61:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         level_art.skip_panel(w, z - 60, BTN)
+        if f"BoardWords{z}" in BOARD_WORDS:   # over the board, between the strip's top and its rim
+            w(f"    place rules BoardWords{z} x=160 y=46 noinput")
         if view in WAITS:   # under the board, clear of its goal plate and its buttons
             w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=180 y=344 noinput")
         if z in (61, 66):
@@ -1269,19 +1361,57 @@ level_art.tap_to_open_words(out, SPEC, 12, views=("zoom",))
 CLUE_ITEM_LOCK = {e["item"]: f"zoom{({2: 15, 4: 18} | PLATE_LOCK)[level_art.number(e['view'], 'iner')]}"
                   for e in SPEC["examine"] if level_art.number(e["view"], "iner") in {2, 4} | set(PLATE_LOCK)}
 assert not set(CLUE_ITEM_LOCK) & set(MARKS) and all(lock in SIGN_OF for lock in CLUE_ITEM_LOCK.values())
+CLUE_MARK = {}
 for sym in ("Slot", "Item"):
     head = out.index(next(ln for ln in out if ln.startswith(f"symbol {sym} frames=")))
     for item, lock in sorted(CLUE_ITEM_LOCK.items(), reverse=True):
         at = next(i for i in range(head + 1, len(out)) if out[i] == f"  frame {item}") + 2
-        mark = ["    shape _ ellipse x=25 y=25 w=21 h=21 fill=#2B2116 line=#FFFFFF linewidth=1 noinput"]
+        # The sign lies on the kind of thing it opens: a small chest for a chest's code, a round
+        # shell for a shell panel's presses. Room 2's moon chest and moon panel each take a tablet
+        # of their own, and the two read as one tablet wanted twice.
+        mark = (["    shape _ rect x=23 y=25 w=24 h=21 radius=2 fill=#7A4C28 line=#FFFFFF linewidth=1 noinput",
+                 "    shape _ rect x=23 y=31 w=24 h=1 fill=#FFFFFF noinput"]
+                if level_art.number(lock, "zoom") in LOCKS else
+                ["    shape _ ellipse x=25 y=25 w=21 h=21 fill=#2B2116 line=#FFFFFF linewidth=1 noinput"])
         level_art.room_sign(mark.append, SIGN_OF[lock], 28, 28, 15)
         out[at:at] = mark
+        CLUE_MARK[item] = mark
+# No two clue items of one look for locks of one room bear one mark: each reads as its own lock's.
+for a, b in __import__("itertools").combinations(sorted(CLUE_MARK), 2):
+    alike = ICON[CAP[a]] == ICON[CAP[b]] and IN_ROOM[CLUE_ITEM_LOCK[a]] == IN_ROOM[CLUE_ITEM_LOCK[b]]
+    assert not alike or CLUE_MARK[a] != CLUE_MARK[b], f"items {a} and {b} read as one"
 AT_LEVEL = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level12 "))
 out[AT_LEVEL:AT_LEVEL] = FROM_LINES
 # Every lock still waiting for its clue says where that clue lies.
 # Room 2's locks hand out the clue items of the next ones in turn: a sign met early names an item
 # still to be found, and says so.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 12, find=True))
+# The moon panel's tablet is not the moon chest's, which that chest keeps once open: its sign says
+# to find the panel's own, so the chest's tablet going reads as meant.
+SECOND_TABLET = ["Not ready: find this panel's own tablet in {room}, then look at it.",
+                 "غير جاهز: جد اللوح الخاص بهذه اللوحة في {room}، ثم انظر إليه.",
+                 "Ikke klar: find dette panels egen tavle i {room}, og se så på den.",
+                 "Pas prêt : trouvez la tablette de ce panneau, de {room}, puis regardez-la.",
+                 "Noch nicht bereit: finde die eigene Tafel dieses Feldes aus {room} und sieh sie an.",
+                 "Δεν είναι έτοιμο: βρες την πλάκα αυτού του πίνακα από: {room} και κοίτα την.",
+                 "Non è pronto: trova la tavoletta di questo pannello qui: {room}, poi guardala.",
+                 "まだ使えない：{room}でこのパネル専用の石板を見つけて、よく見よう。",
+                 "아직 안 됩니다: {room}에서 이 판 전용 석판을 찾아 살펴보세요.",
+                 "Belum sedia: cari kepingan khas panel ini di {room}, kemudian lihat kepingan itu.",
+                 "Jeszcze nie: znajdź tabliczkę tego panelu w miejscu: {room} i obejrzyj ją.",
+                 "Ainda não: encontre a tábua deste painel em: {room} e olhe-a.",
+                 "Пока нельзя: найдите табличку этой панели здесь: {room} и осмотрите её.",
+                 "Aún no: encuentra la tablilla de este panel en: {room} y mírala.",
+                 "Inte redo: hitta den här panelens egen tavla i {room} och titta på den.",
+                 "Henüz değil: bu panelin kendi tabletini şurada bul: {room} ve ona bak.",
+                 "Chưa được: hãy tìm tấm bảng riêng của bảng nút này ở {room} rồi xem nó."]
+TABLETS = sorted(item for item, lock in CLUE_ITEM_LOCK.items() if CAP[item] == "clue plate" and lock in ("zoom17", "zoom19"))
+assert TABLETS == [14, 16] and SIGN_OF["zoom17"] == SIGN_OF["zoom19"] and IN_ROOM["zoom17"] == IN_ROOM["zoom19"]
+SECOND_AT = level_art.number(IN_ROOM["zoom19"], "main")
+SECOND_SIGN = level_art.unarmed_symbol("find", SECOND_AT, TABLETS[1])
+assert SECOND_SIGN in UNARMED_TEXTS and any(ln.startswith(f"    place puz19_unarmed {SECOND_SIGN} ") for ln in out)
+import caption_blocks  # noqa: E402
+UNARMED_TEXTS[SECOND_SIGN] = [t.format(room=r.format(SECOND_AT)) for t, r in zip(SECOND_TABLET, caption_blocks.ROOM)]
 
 
 def marked_drops_signed(lines):
@@ -1316,6 +1446,23 @@ def opened_copies_last(lines):
 
 
 opened_copies_last(out)
+
+
+def wheels_in_slots(lines):
+    """Every lock's wheels, up close and in the room, are no wider than the opening of the slot each
+    stands in (three quarters of the distance between two, as the render cuts them): the sun chest's
+    eight stood over their slots' edges."""
+    text = "\n".join(lines)
+    for n in LOCKS:
+        for sym in (f"Puz{n}", f"Puz{n}Copy"):
+            body = re.search(rf"^symbol {sym} .*?(?=^symbol |\Z)", text, re.S | re.M)
+            wheels = sorted((float(m.group(1)), float(m.group(2))) for m in
+                            re.finditer(r"^  place q\d+ Wheel x=(\S+) y=\S+ sx=(\S+) ", body.group(0) if body else "", re.M))
+            for (x, k), (x2, _) in zip(wheels, wheels[1:]):
+                assert 34 * k <= 0.76 * (x2 - x), f"{sym}'s wheels ({34 * k:.1f} wide, {x2 - x:.1f} apart) overrun their slots"
+
+
+wheels_in_slots(out)
 level_art.package_end(w, out)
 
 
@@ -1506,6 +1653,6 @@ TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", 
 clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(12)) + "\n")

@@ -121,6 +121,35 @@ TEST_F(Level12Play, APotPressedWithAnEmptySlingMovesNothingAndALoadedSlingKeepsI
   EXPECT_TRUE(run("expect game1.gameMc.sling_trap.k1 frame 2\nexpect game1.gameMc.sling_trap.k2 frame 1"));
 }
 
+// The words beside a placed sling-shot follow its state: a stone to tap while it is empty, a pot
+// once loaded, a stone again after each shot and after a failed order; none once the trap is passed
+// or while no sling-shot stands.
+TEST_F(Level12Play, TheSlingShotsWordsSayWhatTheNextTapDoes) {
+  const std::string how = "game1.gameMc.sling_trap.how";
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect " + how + " visible no"));
+  save().set("obj19_taken");
+  save().set("i19_hit");
+  go("main2");
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect " + how + " seen yes\nexpect " + how + " frame 1"));
+  ASSERT_TRUE(run("tap game1.gameMc.sling_trap.k1\nexpect " + how + " frame 2"));
+  // Aimed and shooting, the stone is still in the sling.
+  ASSERT_TRUE(run("tap game1.gameMc.sling_trap.p4\nwait 300\nexpect " + how + " frame 2"));
+  ASSERT_TRUE(run("wait 900\nexpect " + how + " frame 1"));
+  // Pot 2 before pot 3: a failure, the trap starts again with the sling empty.
+  ASSERT_TRUE(shoot(2, 2));
+  ASSERT_EQ(save().count("gtrapcount2", 0), 1);
+  ASSERT_TRUE(run("tap game1.gameMc.txt1.btn\nexpect " + how + " frame 1"));
+  int stone = 1;
+  for (int pot : {4, 1, 3, 2, 5}) ASSERT_TRUE(shoot(stone++, pot)) << pot;
+  ASSERT_TRUE(save().flag("puzzlesolved88"));
+  EXPECT_TRUE(run("expect " + how + " visible no"));
+  go("main2");
+  go("main3");
+  EXPECT_TRUE(run("settle\nexpect " + how + " visible no"));
+}
+
 TEST_F(Level12Play, TheBeachCountsOnlyTheDueButtonAndAFishInTheAirSendsTheHeroBack) {
   go("main6");
   ASSERT_TRUE(run("settle\ntap game1.gameMc.beach_trap.btn1\nsettle"));

@@ -17,6 +17,7 @@ Agamecontainer12::Agamecontainer12() {
       r.effect = [this] {
         showNeeded("sling_trap.sling", true);
         showNeeded("sling_trap.hit", false);
+        slingWords();
       };
   spec.handler("main3") = [this] { main3Handler(); };
   spec.handler("main6") = [this] { main6Handler(); };
@@ -97,6 +98,7 @@ void Agamecontainer12::main3Handler() {
   curpot_ = 0;
   stoneplaced_ = false;
   sthit_.fill(false);
+  slingWords();
   for (int n = 1; n <= 5; ++n) {
     const std::string p = levels::n("sling_trap.p", n);
     showFrame(needClip(p + ".st"), 1);
@@ -118,6 +120,7 @@ void Agamecontainer12::main3Handler() {
     sling->bindFrame("s1", KEY, [this](platform::Clip& c) {
       c.stop();
       stoneplaced_ = false;
+      slingWords();
     });
     sling->bindFrame("s7", KEY, [](platform::Clip& c) { c.stop(); });
     for (int pot = 1; pot <= 5; ++pot)
@@ -136,7 +139,16 @@ void Agamecontainer12::kfun(int stone) {
   if (stoneplaced_) return;
   showFrame(needClip(levels::n("sling_trap.k", stone)), 2);
   stoneplaced_ = true;
+  slingWords();
   if (auto sling = needClip("sling_trap.sling")) sling->goTo("s7");
+}
+
+// The words beside the sling-shot say what the next tap does: a stone to load it while it is empty,
+// a pot to shoot once it is loaded. They show while the sling-shot stands and the trap is to play.
+void Agamecontainer12::slingWords() {
+  const bool shown = sharedobj.flag("i19_hit") && !sharedobj.flag("puzzlesolved88");
+  showNeeded("sling_trap.how", shown);
+  showFrame(needClip("sling_trap.how"), stoneplaced_ ? 2 : 1);
 }
 
 void Agamecontainer12::selectpot(int pot) {
@@ -206,6 +218,7 @@ void Agamecontainer12::funz() {
   curpot_ = 0;
   stoneplaced_ = false;
   sthit_.fill(false);
+  slingWords();
   for (int n = 1; n <= 5; ++n) {
     showFrame(needClip(levels::n("sling_trap.k", n)), 1);
     showFrame(needClip(levels::n("sling_trap.p", n) + ".st.pot"), 1);
@@ -215,6 +228,7 @@ void Agamecontainer12::funz() {
 
 void Agamecontainer12::finaltrap() {
   sharedobj.set("puzzlesolved88");
+  slingWords();
   if (auto scroll = need("obj26")) {
     setVisible(scroll, !sharedobj.flag("obj26_taken"));
     if (!sharedobj.flag("obj26_taken")) views().pickUps.arm(scroll, 26, "obj26_taken");

@@ -40,6 +40,7 @@ class Agamecontainer12 : public engine::Agamecontainer {
   void funz();
   void finaltrap();
   void armTrapButtons(bool armed);
+  void slingWords();
 
   // The beach trap of main6.
   void main6Handler();
