@@ -521,7 +521,9 @@ board(72, 25, lambda k: (50 + 46 * ((k - 1) % 5), 14 + 46 * ((k - 1) // 5)), "Pi
 
 # The exchange boards' rule in words, under each: two taps on pieces the board joins trade them, so
 # two taps that change nothing seen (plain pieces alike) never read as a board that does nothing.
-TRADES = {70: "LinkedTradeWords", 72: "TradeWords", 71: "RunWords"}
+TRADES = {70: "LinkedTradeWords", 72: "TradeWords", 71: "RunWords", 73: "CardWords"}
+# Each plate's left, centred under its board (x 160, 340 wide) but the grid's, which level 21 sets.
+RULE_X = {72: 150, 73: 110}
 # The grid's words as level 21 sets them, on a plate as wide; the linked board's fit its own.
 for sym, ww in (("LinkedTradeWords", 340), ("TradeWords", 360)):
     level_art.word_symbol(w, sym, ww, 44, "radius=6 fill=#1E242A alpha=0.75")
@@ -531,6 +533,9 @@ level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75
 # rolls only up a free lane, so taps on the balls alone read as a board that does nothing.
 level_art.word_symbol(w, "RunWords", 340, 44, "radius=6 fill=#1E242A alpha=0.75")
 level_art.word_symbol(w, "TileWords", 440, 44, "radius=6 fill=#1E242A alpha=0.75")
+# The cards' rule under them: a wrong pair turns every card back down, the pairs found too, which a
+# player met unwarned read as a board that lost what it had found.
+level_art.word_symbol(w, "CardWords", 440, 44, "radius=6 fill=#1E242A alpha=0.75")
 level_art.word_symbol(w, "GoalWords", 84, 44, "radius=6 fill=#1E242A alpha=0.75")
 GOAL_WORDS = ["Goal", "الهدف", "Mål", "But", "Ziel", "Στόχος", "Meta", "目標", "목표", "Matlamat", "Cel", "Meta",
               "Цель", "Meta", "Mål", "Hedef", "Mục tiêu"]
@@ -1008,7 +1013,7 @@ for z in range(1, 74):
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
         if z in TRADES:
-            w(f"    place rule {TRADES[z]} x={150 if z == 72 else 160} y=356 noinput")
+            w(f"    place rule {TRADES[z]} x={RULE_X.get(z, 160)} y=356 noinput")
         skip = next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")
         if SPEC.board(z) and skip["clueToggle"] and not skip["toggleArmed"]:
             # A goal that stands as drawn: right of the board, clear of the strip.
@@ -1179,6 +1184,25 @@ RUN_WORDS = [
     "Tryck på ett block och sedan en pil för att skjuta bort det från en bana. Tryck på en kula så rullar den i ett hål.",
     "Bir bloğa, sonra bir oka dokunarak onu yoldan kaydır. Bir topa dokun, bir deliğe yuvarlansın.",
     "Chạm một khối rồi một mũi tên để đẩy nó khỏi đường. Chạm một quả bóng để nó lăn vào lỗ."]
+# zoom73's rule, under the cards.
+CARD_WORDS = [
+    "A pair of one sign stays up. A wrong pair turns every card back down, the pairs found too.",
+    "يبقى الزوج ذو الرمز الواحد مكشوفًا. والزوج الخاطئ يقلب كل البطاقات، حتى الأزواج التي وجدتها.",
+    "Et par med samme tegn bliver liggende. Et forkert par vender alle kort om igen, også de fundne par.",
+    "Une paire du même signe reste visible. Une mauvaise paire retourne toutes les cartes, même les paires trouvées.",
+    "Ein Paar mit demselben Zeichen bleibt offen. Ein falsches Paar dreht alle Karten wieder um, auch gefundene Paare.",
+    "Ένα ζευγάρι με ίδιο σημάδι μένει ανοιχτό. Ένα λάθος ζευγάρι ξαναγυρίζει όλες τις κάρτες, και όσα βρήκες.",
+    "Una coppia dello stesso segno resta scoperta. Una coppia sbagliata rigira tutte le carte, anche quelle trovate.",
+    "同じ印の2枚は表のまま。違う2枚だと、見つけた組も含めて全部裏に戻る。",
+    "같은 표시의 두 장은 앞면으로 남아요. 틀린 두 장이면 찾은 쌍까지 모두 다시 뒤집혀요.",
+    "Pasangan tanda yang sama kekal terbuka. Pasangan yang salah menutup semula semua kad, termasuk yang dijumpai.",
+    "Para z tym samym znakiem zostaje odkryta. Zła para zakrywa wszystkie karty, także znalezione pary.",
+    "Um par do mesmo sinal fica virado. Um par errado desvira todas as cartas, até os pares achados.",
+    "Пара с одним знаком остаётся открытой. Неверная пара закрывает все карты, даже найденные пары.",
+    "Una pareja del mismo signo queda descubierta. Una pareja errónea tapa todas las cartas, también las halladas.",
+    "Ett par med samma tecken ligger kvar. Ett fel par vänder ner alla kort igen, även de funna paren.",
+    "Aynı işaretli çift açık kalır. Yanlış bir çift, bulunanlar dahil tüm kartları yeniden kapatır.",
+    "Cặp cùng ký hiệu vẫn ngửa. Cặp sai sẽ úp lại mọi thẻ, kể cả các cặp đã tìm được."]
 # zoom4's panel, whose code no view of the level shows: its "?" card gives it.
 NO_CLUE_WORDS = caption_blocks.NO_CLUE_WORDS
 # zoom35's sliders: where their setting shows.
@@ -1366,7 +1390,7 @@ STORY = [
 own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
        "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
-own.update({"GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
+own.update({"CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(23)) + "\n")
