@@ -341,6 +341,22 @@ TEST_F(Level23Play, ARefusedPairOnTheLinkedBoardLeavesNothingLit) {
   EXPECT_TRUE(run("expect ${L}.rule seen yes"));
 }
 
+// zoom73's cards: a wrong pair stays up a second before every card turns down, found pairs too; a
+// card pressed meanwhile turns the board down first and stays up, the first of the next pair.
+TEST_F(Level23Play, AWrongPairOfCardsShowsASecondAndTheNextPressStartsAfresh) {
+  ASSERT_TRUE(onBoard("zoom73"));
+  using levels::level23::CARDS_WRONG_MS;
+  auto card = [](const std::string& c, int f) { return "expect ${L}.puz73." + c + " frame " + std::to_string(f) + "\n"; };
+  ASSERT_TRUE(run("tap ${L}.puz73.s1\ntap ${L}.puz73.n1\nwait 400\n" + card("s1", 3) + card("n1", 3)));
+  ASSERT_TRUE(run("tap ${L}.puz73.s2\ntap ${L}.puz73.n3\nwait " + std::to_string(CARDS_WRONG_MS - 100) + "\n" +
+                  card("s2", 2) + card("n3", 2) + card("s1", 3) + "wait 200\n" + card("s2", 1) + card("n3", 1) +
+                  card("s1", 1) + card("n1", 1)));
+  ASSERT_TRUE(run("tap ${L}.puz73.s4\ntap ${L}.puz73.n5\nwait 300\ntap ${L}.puz73.s2\nframes 2\n" + card("s4", 1) +
+                  card("n5", 1) + card("s2", 2) + "wait " + std::to_string(CARDS_WRONG_MS + 100) + "\n" +
+                  card("s2", 2) + "tap ${L}.puz73.n2\nwait 400\n" + card("s2", 3) + card("n2", 3)));
+  EXPECT_TRUE(run("expect ${L}.rule seen yes"));
+}
+
 // zoom69's arrows: a tap let go before a frame has passed still moves the marker its few frames,
 // as a held arrow moves it until let go; with no press it stands.
 TEST_F(Level23Play, AMazeArrowTappedMovesTheMarkerAStep) {

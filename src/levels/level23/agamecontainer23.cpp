@@ -209,6 +209,7 @@ void Agamecontainer23::runFrame() {
 void Agamecontainer23::dealCards(platform::Clip& puzzle) {
   deal_.begin(puzzle);
   cards_ = MemoryCards{};
+  wrongPair_ = 0;
   showCards();
   for (int i = 0; i < 10; ++i) {
     const std::string name = cardName(i);
@@ -224,17 +225,29 @@ void Agamecontainer23::showCards() {
 }
 
 void Agamecontainer23::turnCard(const std::string& name) {
+  // A wrong pair still showing turns down now: left to its close, the card this press turns up
+  // would turn down with it and yet count as the first of the next pair, unseen.
+  if (wrongPair_) {
+    wrongPair_ = 0;
+    cards_.faceDown();
+  }
   const auto turn = cards_.press(name);
   showCards();
   if (turn == MemoryCards::Turn::First) return;
   const int pair = name[1] - '0';
-  // The close waits on the view: leaving it, or a new deal, drops it.
-  views().laterWhileShown(CLOSE_MS, deal_.guard([this, turn, pair] {
-    if (turn == MemoryCards::Turn::Mismatch) {
+  if (turn == MemoryCards::Turn::Mismatch) {
+    // The wrong pair stays up long enough to be seen and remembered.
+    const int wrong = wrongPair_ = ++wrongPairs_;
+    views().laterWhileShown(CARDS_WRONG_MS, deal_.guard([this, wrong] {
+      if (wrongPair_ != wrong) return;
+      wrongPair_ = 0;
       cards_.faceDown();
       showCards();
-      return;
-    }
+    }));
+    return;
+  }
+  // The close waits on the view: leaving it, or a new deal, drops it.
+  views().laterWhileShown(CLOSE_MS, deal_.guard([this, pair] {
     cards_.matched(pair);
     showCards();
     if (!cards_.solved()) return;

@@ -50,6 +50,8 @@ class Agamecontainer23 : public engine::Agamecontainer {
 
   MemoryCards cards_;
   ClipSetUp deal_;  // a close left from an earlier deal does nothing
+  int wrongPair_ = 0;  // the wrong pair whose close is pending (counted), 0 when none
+  int wrongPairs_ = 0;
 };
 
 }  // namespace levels::level23
