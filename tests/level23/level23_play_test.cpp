@@ -341,6 +341,35 @@ TEST_F(Level23Play, ARefusedPairOnTheLinkedBoardLeavesNothingLit) {
   EXPECT_TRUE(run("expect ${L}.rule seen yes"));
 }
 
+// The exchange boards of rooms 7 and 10: a pair that trades glows both while it glides, and
+// nothing glows once it has landed: the chosen piece's glow alone, carried on to the place last
+// tapped, read as a piece still chosen there.
+TEST_F(Level23Play, ATradingPairGlowsBothUntilItLands) {
+  struct Board {
+    const char *zoom, *puz;
+    int a, b;
+  };
+  for (auto [zoom, puz, a, b] : {Board{"zoom70", "puz70", 1, 2}, {"zoom72", "puz72", 1, 2}}) {
+    SCOPED_TRACE(zoom);
+    ASSERT_TRUE(onBoard(zoom));
+    auto cell = [this, puz = std::string(puz)](int k) { return puz + ".q" + std::to_string(k); };
+    auto lit = [this, &cell](int k) { return !level()->need(cell(k))->glows().empty(); };
+    auto frame = [this, &cell](int k) { return level()->needClip(cell(k))->currentFrame(); };
+    const int fa = frame(a), fb = frame(b);
+    ASSERT_TRUE(run("tap ${L}." + cell(a) + "\nframes 2"));
+    EXPECT_TRUE(lit(a));
+    EXPECT_FALSE(lit(b));
+    ASSERT_TRUE(run("tap ${L}." + cell(b) + "\nframes 2"));
+    EXPECT_TRUE(lit(a));
+    EXPECT_TRUE(lit(b));
+    ASSERT_TRUE(run("settle"));
+    EXPECT_FALSE(lit(a));
+    EXPECT_FALSE(lit(b));
+    EXPECT_EQ(frame(a), fb);
+    EXPECT_EQ(frame(b), fa);
+  }
+}
+
 // zoom73's cards: a wrong pair stays up a second before every card turns down, found pairs too; a
 // card pressed meanwhile turns the board down first and stays up, the first of the next pair.
 TEST_F(Level23Play, AWrongPairOfCardsShowsASecondAndTheNextPressStartsAfresh) {
