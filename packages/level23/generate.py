@@ -607,7 +607,48 @@ for k, (_, _, bw, bh) in enumerate(RUN_BLOCKS, 1):
     w(f"symbol RunBlock{k} autoplay=no shape=rect w={bw} h={bh} radius=3 fill=#9A6A2C shade=#5A3E14")
 for k, (_, _, ww, wh) in enumerate(RUN_WALLS, 1):
     w(f"symbol RunWall{k} autoplay=no shape=rect w={ww} h={wh} fill=#1E242A")
+# Each ball's lane, from its home along its turns up to its hole, as the level rolls it: the turn
+# zones alone showed no way, so a ball under no hole read as one that could never reach one. Each
+# lane in a colour of its own; the two that share a stretch in the middle run there side by side.
+RUN_ROUTES = [([(1, 2), (3, 1), (11, 4), (12, 1)], 13), ([(4, 2), (6, 1), (9, 2), (8, 1)], 15),
+              ([(7, 4), (5, 1), (9, 4), (10, 1)], 14)]
+RUN_LANES = [("#7FD8F0", 0), ("#F070B0", -4), ("#8CE070", 4)]
+
+
+def run_lane(b):
+    """Ball b's lane: its middle's turning points, from home to the middle of its hole. A ball
+    steps 5 px up first and turns at the first of its zones it overlaps (ball 1 at the last)."""
+    def meets(x, y, zone):
+        zx, zy, zw = RUN_ZONES[zone]
+        return x < zx + zw and zx < x + 20 and y < zy + 20 and zy < y + 20
+    x, y = RUN_BALLS[b]
+    turns, goal = RUN_ROUTES[b]
+    step = {1: (0, -5), 2: (5, 0), 3: (0, 5), 4: (-5, 0)}
+    way, points = 1, [(x + 10, y + 10)]
+    for _ in range(200):
+        x, y = x + step[way][0], y + step[way][1]
+        if meets(x, y, goal):
+            gx, gy = RUN_GOALS[[13, 14, 15].index(goal)]
+            assert gx + 12 == x + 10, f"ball {b + 1} reaches its hole off its middle"
+            return points + [(x + 10, gy + 12)]
+        hits = [d for zone, d in turns if meets(x, y, zone)]
+        if hits and (hits[-1] if b == 0 else hits[0]) != way:
+            way = hits[-1] if b == 0 else hits[0]
+            points.append((x + 10, y + 10))
+    raise AssertionError(f"ball {b + 1} never reaches its hole")
+
+
 w(f"symbol Puz71 frames=2 autoplay=no shape=rect w=340 h=260 {PANEL}")
+for b, (colour, dy) in enumerate(RUN_LANES):
+    lane = run_lane(b)
+    for (x1, y1), (x2, y2) in zip(lane, lane[1:]):
+        # Drawn a half-width past each corner, so the bends close.
+        ex = 4 * ((x2 > x1) - (x2 < x1))
+        ey = 4 * ((y2 > y1) - (y2 < y1))
+        level_art.road(w, x1 - ex, y1 + dy - ey, x2 + ex, y2 + dy + ey, 8, f"{colour} alpha=0.55", extra=" span=1..1")
+    # Its hole ringed in its colour.
+    hx, hy = RUN_GOALS[[13, 14, 15].index(RUN_ROUTES[b][1])]
+    w(f"  shape _ ellipse x={hx - 4} y={hy - 4} w=32 h=32 fill={colour} alpha=0.55 noinput span=1..1")
 for k, (x, y, _, _) in enumerate(RUN_WALLS, 1):
     w(f"  place h{k} RunWall{k} x={x} y={y} noinput span=1..1")
 for k, (x, y, zw) in sorted(RUN_ZONES.items()):
