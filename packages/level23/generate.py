@@ -189,6 +189,11 @@ def goal_toggle(z):
 # words name, not a "?" like the hint button's own.
 goal_toggle(65)
 goal_toggle(67)
+# zoom10's disc as its card draws it: its three holes laid as the disc lays them, one above and two
+# below, each bearing the hollow mark of the Egg it takes, as the disc's do (disc_card): the bare
+# gold rings in a row the card drew read as holes of other colours than the disc's marks.
+DISC10 = [(55, 21), (38, 51), (72, 51)]  # the holes' middles on the card's 110 x 80 target
+DISC10_ITEMS = level_art.socket_items(SPEC.sockets()[10])
 # zoom11's box as its card draws it: its square hollow with the mark of the Lever it takes.
 w("symbol Slot11Card autoplay=no shape=rect w=80 h=60 radius=6 fill=#1E242A")
 MARKS[6](w, 28, 18, 24, "  ", "", hollow=True)
@@ -202,7 +207,28 @@ for k in range(8):
     w(f"  place _ Lever4 x={10 + 30 * k} y=10 noinput")
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES, marks=MARKS,
                                              toggle="GoalToggle67")
-level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, wheels=11, caption="#1E242A",
+
+
+def disc_card(w):
+    """The hint panel, zoom10's card's holes laid on a disc as the disc lays them, each with the
+    hollow mark of the Egg it takes: the kit draws a socket card's holes bare, in a row."""
+    first = len(out)
+    HINT_PICS(w)
+    frame = out.index(f"  frame {level_art.number(HINTS[10], 'mcHint_')}", first)
+    tx, ty = 172, 25  # where the kit draws a put card's target
+    end = next((i for i in range(frame + 1, len(out)) if not out[i].startswith("    ")), len(out))
+    holes = [i for i in range(frame + 1, end) if out[i].startswith("    shape _ ellipse") and "fill=#2E2820" in out[i]]
+    assert len(holes) == len(DISC10) and holes == list(range(holes[0], holes[0] + len(holes))), \
+        "zoom10's card draws its holes otherwise than the disc card expects"
+    disc = [f"    shape _ ellipse x={tx + 19} y={ty + 1} w=72 h=72 fill=#4E5A66 line=#CDE6F0 linewidth=2 noinput"]
+    for (cx, cy), f in zip(DISC10, DISC10_ITEMS):
+        disc.append(f"    shape _ ellipse x={tx + cx - 13} y={ty + cy - 13} w=26 h=26 fill=#2E2820 line=#D8AE48 "
+                    "linewidth=2 noinput")
+        MARKS[f](lambda line: disc.append(line), tx + cx - 8, ty + cy - 8, 16, "    ", hollow=True)
+    out[holes[0]:holes[-1] + 1] = disc
+
+
+level_art.hall_symbols(w, item_frames, disc_card, BTN, OFFERS, 110, wheels=11, caption="#1E242A",
                        wheel_look="shape=rect w=34 h=48 radius=5 fill=#CDE6F0 shade=#7A98A8 line=#1E242A linewidth=2",
                        socket=("#1E242A", "#CDE6F0", "#7FD8F0"), small_buttons=False)
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#444C56 shade=#1E242A")
@@ -353,6 +379,13 @@ for n, k in SOCKETS.items():
            lambda view, n=n, k=k, end=end: sockets(n, k, view, end),
            opens=f"2..{end}")
     DRAWN.add(n)
+
+
+# The disc's card lays its hollows as the disc does: the first above, the second left of the third.
+_d10 = socket_places(10, 3)
+assert _d10[0][1] < min(_d10[1][1], _d10[2][1]) and _d10[1][0] < _d10[0][0] < _d10[2][0], \
+    "zoom10's card lays its hollows otherwise than the disc"
+assert DISC10[0][1] < min(DISC10[1][1], DISC10[2][1]) and DISC10[1][0] < DISC10[0][0] < DISC10[2][0]
 
 
 # Drop targets: the hollow with its item faint in it, waiting at "a1", the item in on the last frame.
