@@ -565,7 +565,9 @@ level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75
 # The ball run's rule and goal under it: its arrows show only once a block is pressed, and a ball
 # rolls only up a free lane, so taps on the balls alone read as a board that does nothing.
 level_art.word_symbol(w, "RunWords", 340, 44, "radius=6 fill=#1E242A alpha=0.75")
-level_art.word_symbol(w, "TileWords", 440, 44, "radius=6 fill=#1E242A alpha=0.75")
+# (As wide as leaves it clear of the goal plate beside the board, which a wider one ran over.)
+TILE_WORDS_W = 400
+level_art.word_symbol(w, "TileWords", TILE_WORDS_W, 44, "radius=6 fill=#1E242A alpha=0.75")
 # The cards' rule under them: a wrong pair turns every card back down, the pairs found too, which a
 # player met unwarned read as a board that lost what it had found.
 level_art.word_symbol(w, "CardWords", 440, 44, "radius=6 fill=#1E242A alpha=0.75")
@@ -1112,7 +1114,10 @@ for z in range(1, 74):
         gx, gy = level_art.render_beside(box, 118, 118)
         w(f"    place goal Goal12 x={gx} y={gy} noinput")
         # The rule in words under the board: the plate alone read as a pattern to match.
-        tx, ty = level_art.render_under(box, 440, 44, bottom=392)
+        tx, ty = level_art.render_under(box, TILE_WORDS_W, 44, bottom=392)
+        tx = min(tx, gx - 6 - TILE_WORDS_W)
+        assert tx >= 100, "zoom12's rule runs into the Back button"
+        assert not level_art._meets((tx, ty, TILE_WORDS_W, 44), (gx, gy, 118, 118)), "zoom12's rule covers its goal"
         w(f"    place rule TileWords x={tx} y={ty} noinput")
     if z == RACK_CLUE:
         rx, ry = level_art.render_under(box, 284, 116)
