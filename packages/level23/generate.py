@@ -565,6 +565,7 @@ level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75
 # The ball run's rule and goal under it: its arrows show only once a block is pressed, and a ball
 # rolls only up a free lane, so taps on the balls alone read as a board that does nothing.
 level_art.word_symbol(w, "RunWords", 340, 44, "radius=6 fill=#1E242A alpha=0.75")
+level_art.word_symbol(w, "RunResetWords", 340, 40, "radius=6 fill=#5A2E2E alpha=0.9")
 # (As wide as leaves it clear of the goal plate beside the board, which a wider one ran over.)
 TILE_WORDS_W = 400
 level_art.word_symbol(w, "TileWords", TILE_WORDS_W, 44, "radius=6 fill=#1E242A alpha=0.75")
@@ -1090,6 +1091,10 @@ for z in range(1, 74):
         w(f"    place puz{z} Puz{z} x=160 y=90")
         if z in TRADES:
             w(f"    place rule {TRADES[z]} x={RULE_X.get(z, 160)} y=356 noinput")
+        if z == 71:
+            # Over the board, shown a moment when a ball meets a block (the level shows it): the
+            # board put back at once read as a ball that did nothing when tapped.
+            w("    place runreset RunResetWords x=160 y=46 hidden noinput")
         skip = next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")
         if SPEC.board(z) and skip["clueToggle"] and not skip["toggleArmed"]:
             # A goal that stands as drawn: right of the board, clear of the strip.
@@ -1282,6 +1287,25 @@ CARD_WORDS = [
     "Ett par med samma tecken ligger kvar. Ett fel par vänder ner alla kort igen, även de funna paren.",
     "Aynı işaretli çift açık kalır. Yanlış bir çift, bulunanlar dahil tüm kartları yeniden kapatır.",
     "Cặp cùng ký hiệu vẫn ngửa. Cặp sai sẽ úp lại mọi thẻ, kể cả các cặp đã tìm được."]
+# zoom71's sign when a ball meets a block and the board goes back.
+RUN_RESET_WORDS = [
+    "A ball met a block: every ball and block is back at its start.",
+    "اصطدمت كرة بكتلة: عادت كل الكرات والكتل إلى أماكنها الأولى.",
+    "En kugle ramte en klods: alle kugler og klodser er tilbage ved start.",
+    "Une bille a touché un bloc : billes et blocs reviennent au départ.",
+    "Eine Kugel traf einen Block: Alle Kugeln und Blöcke stehen wieder am Start.",
+    "Μια μπάλα χτύπησε τουβλάκι: όλες οι μπάλες και τα τουβλάκια γύρισαν στην αρχή.",
+    "Una pallina ha urtato un blocco: palline e blocchi tornano all'inizio.",
+    "玉がブロックに当たった。玉もブロックもすべて最初の位置に戻る。",
+    "공이 블록에 닿았어요. 공과 블록이 모두 처음 자리로 돌아가요.",
+    "Bola terkena blok: semua bola dan blok kembali ke tempat asal.",
+    "Kulka trafiła w klocek: wszystkie kulki i klocki wracają na start.",
+    "Uma bola bateu num bloco: bolas e blocos voltam ao início.",
+    "Шар задел блок: все шары и блоки вернулись на свои места.",
+    "Una bola tocó un bloque: bolas y bloques vuelven al inicio.",
+    "En kula träffade ett block: alla kulor och block är tillbaka vid start.",
+    "Bir top bir bloğa çarptı: tüm toplar ve bloklar başa döndü.",
+    "Một quả bóng chạm khối: mọi bóng và khối trở về chỗ ban đầu."]
 # zoom4's panel, whose code no view of the level shows: its "?" card gives it.
 NO_CLUE_WORDS = caption_blocks.NO_CLUE_WORDS
 # zoom35's sliders: where their setting shows.
@@ -1469,7 +1493,7 @@ STORY = [
 own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
        "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
-own.update({"CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
+own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(23)) + "\n")

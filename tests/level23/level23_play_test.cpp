@@ -386,6 +386,24 @@ TEST_F(Level23Play, AWrongPairOfCardsShowsASecondAndTheNextPressStartsAfresh) {
   EXPECT_TRUE(run("expect ${L}.rule seen yes"));
 }
 
+// zoom71's ball run: the first ball's lane runs under a block, so released at the start it meets
+// it and the board goes back at once; a sign over the board says so for a moment, and a ball
+// released again takes it away.
+TEST_F(Level23Play, ABallMeetingABlockSaysTheBoardWentBack) {
+  go("zoom71");
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom71\nexpect ${L}.runreset visible no"));
+  auto ball = [this] { return level()->need("puz71.b1"); };
+  const double x = ball()->x(), y = ball()->y();
+  // It meets the block a little over half a second after its release.
+  ASSERT_TRUE(run("tap ${L}.puz71.b1\nframes 20\nexpect ${L}.runreset visible yes"));
+  EXPECT_EQ(ball()->x(), x);
+  EXPECT_EQ(ball()->y(), y);
+  ASSERT_TRUE(run("wait " + std::to_string(levels::level23::RUN_RESET_SIGN_MS - 1500) +
+                  "\nexpect ${L}.runreset visible yes\nwait 1500\nexpect ${L}.runreset visible no"));
+  ASSERT_TRUE(run("tap ${L}.puz71.b1\nframes 20\nexpect ${L}.runreset visible yes\ntap ${L}.puz71.b2\nframes 1\n"
+                  "expect ${L}.runreset visible no"));
+}
+
 // zoom69's arrows: a tap let go before a frame has passed still moves the marker its few frames,
 // as a held arrow moves it until let go; with no press it stands.
 TEST_F(Level23Play, AMazeArrowTappedMovesTheMarkerAStep) {

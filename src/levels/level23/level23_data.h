@@ -24,6 +24,8 @@ inline constexpr int DOOR_OPEN_MS = 900;
 // How long zoom73's two cards of a wrong pair stay up before every card turns down: a third of a
 // second flashed them past unseen, where a player must see them to remember them.
 inline constexpr int CARDS_WRONG_MS = 1000;
+// How long zoom71's sign that a ball met a block, and the board went back, stands over it.
+inline constexpr int RUN_RESET_SIGN_MS = 2500;
 // The five interchangeable Diamonds the slots of main8 take.
 inline const std::vector<int> DIAMONDS = {26, 27, 32, 34, 35};
 
