@@ -189,6 +189,11 @@ def goal_toggle(z):
 # words name, not a "?" like the hint button's own.
 goal_toggle(65)
 goal_toggle(67)
+# zoom10's disc as its card draws it: its three holes laid as the disc lays them, one above and two
+# below, each bearing the hollow mark of the Egg it takes, as the disc's do (disc_card): the bare
+# gold rings in a row the card drew read as holes of other colours than the disc's marks.
+DISC10 = [(55, 21), (38, 51), (72, 51)]  # the holes' middles on the card's 110 x 80 target
+DISC10_ITEMS = level_art.socket_items(SPEC.sockets()[10])
 # zoom11's box as its card draws it: its square hollow with the mark of the Lever it takes.
 w("symbol Slot11Card autoplay=no shape=rect w=80 h=60 radius=6 fill=#1E242A")
 MARKS[6](w, 28, 18, 24, "  ", "", hollow=True)
@@ -202,7 +207,28 @@ for k in range(8):
     w(f"  place _ Lever4 x={10 + 30 * k} y=10 noinput")
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES, marks=MARKS,
                                              toggle="GoalToggle67")
-level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, wheels=11, caption="#1E242A",
+
+
+def disc_card(w):
+    """The hint panel, zoom10's card's holes laid on a disc as the disc lays them, each with the
+    hollow mark of the Egg it takes: the kit draws a socket card's holes bare, in a row."""
+    first = len(out)
+    HINT_PICS(w)
+    frame = out.index(f"  frame {level_art.number(HINTS[10], 'mcHint_')}", first)
+    tx, ty = 172, 25  # where the kit draws a put card's target
+    end = next((i for i in range(frame + 1, len(out)) if not out[i].startswith("    ")), len(out))
+    holes = [i for i in range(frame + 1, end) if out[i].startswith("    shape _ ellipse") and "fill=#2E2820" in out[i]]
+    assert len(holes) == len(DISC10) and holes == list(range(holes[0], holes[0] + len(holes))), \
+        "zoom10's card draws its holes otherwise than the disc card expects"
+    disc = [f"    shape _ ellipse x={tx + 19} y={ty + 1} w=72 h=72 fill=#4E5A66 line=#CDE6F0 linewidth=2 noinput"]
+    for (cx, cy), f in zip(DISC10, DISC10_ITEMS):
+        disc.append(f"    shape _ ellipse x={tx + cx - 13} y={ty + cy - 13} w=26 h=26 fill=#2E2820 line=#D8AE48 "
+                    "linewidth=2 noinput")
+        MARKS[f](lambda line: disc.append(line), tx + cx - 8, ty + cy - 8, 16, "    ", hollow=True)
+    out[holes[0]:holes[-1] + 1] = disc
+
+
+level_art.hall_symbols(w, item_frames, disc_card, BTN, OFFERS, 110, wheels=11, caption="#1E242A",
                        wheel_look="shape=rect w=34 h=48 radius=5 fill=#CDE6F0 shade=#7A98A8 line=#1E242A linewidth=2",
                        socket=("#1E242A", "#CDE6F0", "#7FD8F0"), small_buttons=False)
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#444C56 shade=#1E242A")
@@ -353,6 +379,13 @@ for n, k in SOCKETS.items():
            lambda view, n=n, k=k, end=end: sockets(n, k, view, end),
            opens=f"2..{end}")
     DRAWN.add(n)
+
+
+# The disc's card lays its hollows as the disc does: the first above, the second left of the third.
+_d10 = socket_places(10, 3)
+assert _d10[0][1] < min(_d10[1][1], _d10[2][1]) and _d10[1][0] < _d10[0][0] < _d10[2][0], \
+    "zoom10's card lays its hollows otherwise than the disc"
+assert DISC10[0][1] < min(DISC10[1][1], DISC10[2][1]) and DISC10[1][0] < DISC10[0][0] < DISC10[2][0]
 
 
 # Drop targets: the hollow with its item faint in it, waiting at "a1", the item in on the last frame.
@@ -521,7 +554,9 @@ board(72, 25, lambda k: (50 + 46 * ((k - 1) % 5), 14 + 46 * ((k - 1) // 5)), "Pi
 
 # The exchange boards' rule in words, under each: two taps on pieces the board joins trade them, so
 # two taps that change nothing seen (plain pieces alike) never read as a board that does nothing.
-TRADES = {70: "LinkedTradeWords", 72: "TradeWords", 71: "RunWords"}
+TRADES = {70: "LinkedTradeWords", 72: "TradeWords", 71: "RunWords", 73: "CardWords"}
+# Each plate's left, centred under its board (x 160, 340 wide) but the grid's, which level 21 sets.
+RULE_X = {72: 150, 73: 110}
 # The grid's words as level 21 sets them, on a plate as wide; the linked board's fit its own.
 for sym, ww in (("LinkedTradeWords", 340), ("TradeWords", 360)):
     level_art.word_symbol(w, sym, ww, 44, "radius=6 fill=#1E242A alpha=0.75")
@@ -530,7 +565,13 @@ level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75
 # The ball run's rule and goal under it: its arrows show only once a block is pressed, and a ball
 # rolls only up a free lane, so taps on the balls alone read as a board that does nothing.
 level_art.word_symbol(w, "RunWords", 340, 44, "radius=6 fill=#1E242A alpha=0.75")
-level_art.word_symbol(w, "TileWords", 440, 44, "radius=6 fill=#1E242A alpha=0.75")
+level_art.word_symbol(w, "RunResetWords", 340, 40, "radius=6 fill=#5A2E2E alpha=0.9")
+# (As wide as leaves it clear of the goal plate beside the board, which a wider one ran over.)
+TILE_WORDS_W = 400
+level_art.word_symbol(w, "TileWords", TILE_WORDS_W, 44, "radius=6 fill=#1E242A alpha=0.75")
+# The cards' rule under them: a wrong pair turns every card back down, the pairs found too, which a
+# player met unwarned read as a board that lost what it had found.
+level_art.word_symbol(w, "CardWords", 440, 44, "radius=6 fill=#1E242A alpha=0.75")
 level_art.word_symbol(w, "GoalWords", 84, 44, "radius=6 fill=#1E242A alpha=0.75")
 GOAL_WORDS = ["Goal", "الهدف", "Mål", "But", "Ziel", "Στόχος", "Meta", "目標", "목표", "Matlamat", "Cel", "Meta",
               "Цель", "Meta", "Mål", "Hedef", "Mục tiêu"]
@@ -602,7 +643,48 @@ for k, (_, _, bw, bh) in enumerate(RUN_BLOCKS, 1):
     w(f"symbol RunBlock{k} autoplay=no shape=rect w={bw} h={bh} radius=3 fill=#9A6A2C shade=#5A3E14")
 for k, (_, _, ww, wh) in enumerate(RUN_WALLS, 1):
     w(f"symbol RunWall{k} autoplay=no shape=rect w={ww} h={wh} fill=#1E242A")
+# Each ball's lane, from its home along its turns up to its hole, as the level rolls it: the turn
+# zones alone showed no way, so a ball under no hole read as one that could never reach one. Each
+# lane in a colour of its own; the two that share a stretch in the middle run there side by side.
+RUN_ROUTES = [([(1, 2), (3, 1), (11, 4), (12, 1)], 13), ([(4, 2), (6, 1), (9, 2), (8, 1)], 15),
+              ([(7, 4), (5, 1), (9, 4), (10, 1)], 14)]
+RUN_LANES = [("#7FD8F0", 0), ("#F070B0", -4), ("#8CE070", 4)]
+
+
+def run_lane(b):
+    """Ball b's lane: its middle's turning points, from home to the middle of its hole. A ball
+    steps 5 px up first and turns at the first of its zones it overlaps (ball 1 at the last)."""
+    def meets(x, y, zone):
+        zx, zy, zw = RUN_ZONES[zone]
+        return x < zx + zw and zx < x + 20 and y < zy + 20 and zy < y + 20
+    x, y = RUN_BALLS[b]
+    turns, goal = RUN_ROUTES[b]
+    step = {1: (0, -5), 2: (5, 0), 3: (0, 5), 4: (-5, 0)}
+    way, points = 1, [(x + 10, y + 10)]
+    for _ in range(200):
+        x, y = x + step[way][0], y + step[way][1]
+        if meets(x, y, goal):
+            gx, gy = RUN_GOALS[[13, 14, 15].index(goal)]
+            assert gx + 12 == x + 10, f"ball {b + 1} reaches its hole off its middle"
+            return points + [(x + 10, gy + 12)]
+        hits = [d for zone, d in turns if meets(x, y, zone)]
+        if hits and (hits[-1] if b == 0 else hits[0]) != way:
+            way = hits[-1] if b == 0 else hits[0]
+            points.append((x + 10, y + 10))
+    raise AssertionError(f"ball {b + 1} never reaches its hole")
+
+
 w(f"symbol Puz71 frames=2 autoplay=no shape=rect w=340 h=260 {PANEL}")
+for b, (colour, dy) in enumerate(RUN_LANES):
+    lane = run_lane(b)
+    for (x1, y1), (x2, y2) in zip(lane, lane[1:]):
+        # Drawn a half-width past each corner, so the bends close.
+        ex = 4 * ((x2 > x1) - (x2 < x1))
+        ey = 4 * ((y2 > y1) - (y2 < y1))
+        level_art.road(w, x1 - ex, y1 + dy - ey, x2 + ex, y2 + dy + ey, 8, f"{colour} alpha=0.55", extra=" span=1..1")
+    # Its hole ringed in its colour.
+    hx, hy = RUN_GOALS[[13, 14, 15].index(RUN_ROUTES[b][1])]
+    w(f"  shape _ ellipse x={hx - 4} y={hy - 4} w=32 h=32 fill={colour} alpha=0.55 noinput span=1..1")
 for k, (x, y, _, _) in enumerate(RUN_WALLS, 1):
     w(f"  place h{k} RunWall{k} x={x} y={y} noinput span=1..1")
 for k, (x, y, zw) in sorted(RUN_ZONES.items()):
@@ -1008,7 +1090,11 @@ for z in range(1, 74):
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
         if z in TRADES:
-            w(f"    place rule {TRADES[z]} x={150 if z == 72 else 160} y=356 noinput")
+            w(f"    place rule {TRADES[z]} x={RULE_X.get(z, 160)} y=356 noinput")
+        if z == 71:
+            # Over the board, shown a moment when a ball meets a block (the level shows it): the
+            # board put back at once read as a ball that did nothing when tapped.
+            w("    place runreset RunResetWords x=160 y=46 hidden noinput")
         skip = next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")
         if SPEC.board(z) and skip["clueToggle"] and not skip["toggleArmed"]:
             # A goal that stands as drawn: right of the board, clear of the strip.
@@ -1033,7 +1119,10 @@ for z in range(1, 74):
         gx, gy = level_art.render_beside(box, 118, 118)
         w(f"    place goal Goal12 x={gx} y={gy} noinput")
         # The rule in words under the board: the plate alone read as a pattern to match.
-        tx, ty = level_art.render_under(box, 440, 44, bottom=392)
+        tx, ty = level_art.render_under(box, TILE_WORDS_W, 44, bottom=392)
+        tx = min(tx, gx - 6 - TILE_WORDS_W)
+        assert tx >= 100, "zoom12's rule runs into the Back button"
+        assert not level_art._meets((tx, ty, TILE_WORDS_W, 44), (gx, gy, 118, 118)), "zoom12's rule covers its goal"
         w(f"    place rule TileWords x={tx} y={ty} noinput")
     if z == RACK_CLUE:
         rx, ry = level_art.render_under(box, 284, 116)
@@ -1179,6 +1268,44 @@ RUN_WORDS = [
     "Tryck på ett block och sedan en pil för att skjuta bort det från en bana. Tryck på en kula så rullar den i ett hål.",
     "Bir bloğa, sonra bir oka dokunarak onu yoldan kaydır. Bir topa dokun, bir deliğe yuvarlansın.",
     "Chạm một khối rồi một mũi tên để đẩy nó khỏi đường. Chạm một quả bóng để nó lăn vào lỗ."]
+# zoom73's rule, under the cards.
+CARD_WORDS = [
+    "A pair of one sign stays up. A wrong pair turns every card back down, the pairs found too.",
+    "يبقى الزوج ذو الرمز الواحد مكشوفًا. والزوج الخاطئ يقلب كل البطاقات، حتى الأزواج التي وجدتها.",
+    "Et par med samme tegn bliver liggende. Et forkert par vender alle kort om igen, også de fundne par.",
+    "Une paire du même signe reste visible. Une mauvaise paire retourne toutes les cartes, même les paires trouvées.",
+    "Ein Paar mit demselben Zeichen bleibt offen. Ein falsches Paar dreht alle Karten wieder um, auch gefundene Paare.",
+    "Ένα ζευγάρι με ίδιο σημάδι μένει ανοιχτό. Ένα λάθος ζευγάρι ξαναγυρίζει όλες τις κάρτες, και όσα βρήκες.",
+    "Una coppia dello stesso segno resta scoperta. Una coppia sbagliata rigira tutte le carte, anche quelle trovate.",
+    "同じ印の2枚は表のまま。違う2枚だと、見つけた組も含めて全部裏に戻る。",
+    "같은 표시의 두 장은 앞면으로 남아요. 틀린 두 장이면 찾은 쌍까지 모두 다시 뒤집혀요.",
+    "Pasangan tanda yang sama kekal terbuka. Pasangan yang salah menutup semula semua kad, termasuk yang dijumpai.",
+    "Para z tym samym znakiem zostaje odkryta. Zła para zakrywa wszystkie karty, także znalezione pary.",
+    "Um par do mesmo sinal fica virado. Um par errado desvira todas as cartas, até os pares achados.",
+    "Пара с одним знаком остаётся открытой. Неверная пара закрывает все карты, даже найденные пары.",
+    "Una pareja del mismo signo queda descubierta. Una pareja errónea tapa todas las cartas, también las halladas.",
+    "Ett par med samma tecken ligger kvar. Ett fel par vänder ner alla kort igen, även de funna paren.",
+    "Aynı işaretli çift açık kalır. Yanlış bir çift, bulunanlar dahil tüm kartları yeniden kapatır.",
+    "Cặp cùng ký hiệu vẫn ngửa. Cặp sai sẽ úp lại mọi thẻ, kể cả các cặp đã tìm được."]
+# zoom71's sign when a ball meets a block and the board goes back.
+RUN_RESET_WORDS = [
+    "A ball met a block: every ball and block is back at its start.",
+    "اصطدمت كرة بكتلة: عادت كل الكرات والكتل إلى أماكنها الأولى.",
+    "En kugle ramte en klods: alle kugler og klodser er tilbage ved start.",
+    "Une bille a touché un bloc : billes et blocs reviennent au départ.",
+    "Eine Kugel traf einen Block: Alle Kugeln und Blöcke stehen wieder am Start.",
+    "Μια μπάλα χτύπησε τουβλάκι: όλες οι μπάλες και τα τουβλάκια γύρισαν στην αρχή.",
+    "Una pallina ha urtato un blocco: palline e blocchi tornano all'inizio.",
+    "玉がブロックに当たった。玉もブロックもすべて最初の位置に戻る。",
+    "공이 블록에 닿았어요. 공과 블록이 모두 처음 자리로 돌아가요.",
+    "Bola terkena blok: semua bola dan blok kembali ke tempat asal.",
+    "Kulka trafiła w klocek: wszystkie kulki i klocki wracają na start.",
+    "Uma bola bateu num bloco: bolas e blocos voltam ao início.",
+    "Шар задел блок: все шары и блоки вернулись на свои места.",
+    "Una bola tocó un bloque: bolas y bloques vuelven al inicio.",
+    "En kula träffade ett block: alla kulor och block är tillbaka vid start.",
+    "Bir top bir bloğa çarptı: tüm toplar ve bloklar başa döndü.",
+    "Một quả bóng chạm khối: mọi bóng và khối trở về chỗ ban đầu."]
 # zoom4's panel, whose code no view of the level shows: its "?" card gives it.
 NO_CLUE_WORDS = caption_blocks.NO_CLUE_WORDS
 # zoom35's sliders: where their setting shows.
@@ -1366,7 +1493,7 @@ STORY = [
 own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
        "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
-own.update({"GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
+own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(23)) + "\n")

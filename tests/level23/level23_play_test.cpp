@@ -341,6 +341,69 @@ TEST_F(Level23Play, ARefusedPairOnTheLinkedBoardLeavesNothingLit) {
   EXPECT_TRUE(run("expect ${L}.rule seen yes"));
 }
 
+// The exchange boards of rooms 7 and 10: a pair that trades glows both while it glides, and
+// nothing glows once it has landed: the chosen piece's glow alone, carried on to the place last
+// tapped, read as a piece still chosen there.
+TEST_F(Level23Play, ATradingPairGlowsBothUntilItLands) {
+  struct Board {
+    const char *zoom, *puz;
+    int a, b;
+  };
+  for (auto [zoom, puz, a, b] : {Board{"zoom70", "puz70", 1, 2}, {"zoom72", "puz72", 1, 2}}) {
+    SCOPED_TRACE(zoom);
+    ASSERT_TRUE(onBoard(zoom));
+    auto cell = [this, puz = std::string(puz)](int k) { return puz + ".q" + std::to_string(k); };
+    auto lit = [this, &cell](int k) { return !level()->need(cell(k))->glows().empty(); };
+    auto frame = [this, &cell](int k) { return level()->needClip(cell(k))->currentFrame(); };
+    const int fa = frame(a), fb = frame(b);
+    ASSERT_TRUE(run("tap ${L}." + cell(a) + "\nframes 2"));
+    EXPECT_TRUE(lit(a));
+    EXPECT_FALSE(lit(b));
+    ASSERT_TRUE(run("tap ${L}." + cell(b) + "\nframes 2"));
+    EXPECT_TRUE(lit(a));
+    EXPECT_TRUE(lit(b));
+    ASSERT_TRUE(run("settle"));
+    EXPECT_FALSE(lit(a));
+    EXPECT_FALSE(lit(b));
+    EXPECT_EQ(frame(a), fb);
+    EXPECT_EQ(frame(b), fa);
+  }
+}
+
+// zoom73's cards: a wrong pair stays up a second before every card turns down, found pairs too; a
+// card pressed meanwhile turns the board down first and stays up, the first of the next pair.
+TEST_F(Level23Play, AWrongPairOfCardsShowsASecondAndTheNextPressStartsAfresh) {
+  ASSERT_TRUE(onBoard("zoom73"));
+  using levels::level23::CARDS_WRONG_MS;
+  auto card = [](const std::string& c, int f) { return "expect ${L}.puz73." + c + " frame " + std::to_string(f) + "\n"; };
+  ASSERT_TRUE(run("tap ${L}.puz73.s1\ntap ${L}.puz73.n1\nwait 400\n" + card("s1", 3) + card("n1", 3)));
+  ASSERT_TRUE(run("tap ${L}.puz73.s2\ntap ${L}.puz73.n3\nwait " + std::to_string(CARDS_WRONG_MS - 100) + "\n" +
+                  card("s2", 2) + card("n3", 2) + card("s1", 3) + "wait 200\n" + card("s2", 1) + card("n3", 1) +
+                  card("s1", 1) + card("n1", 1)));
+  ASSERT_TRUE(run("tap ${L}.puz73.s4\ntap ${L}.puz73.n5\nwait 300\ntap ${L}.puz73.s2\nframes 2\n" + card("s4", 1) +
+                  card("n5", 1) + card("s2", 2) + "wait " + std::to_string(CARDS_WRONG_MS + 100) + "\n" +
+                  card("s2", 2) + "tap ${L}.puz73.n2\nwait 400\n" + card("s2", 3) + card("n2", 3)));
+  EXPECT_TRUE(run("expect ${L}.rule seen yes"));
+}
+
+// zoom71's ball run: the first ball's lane runs under a block, so released at the start it meets
+// it and the board goes back at once; a sign over the board says so for a moment, and a ball
+// released again takes it away.
+TEST_F(Level23Play, ABallMeetingABlockSaysTheBoardWentBack) {
+  go("zoom71");
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom71\nexpect ${L}.runreset visible no"));
+  auto ball = [this] { return level()->need("puz71.b1"); };
+  const double x = ball()->x(), y = ball()->y();
+  // It meets the block a little over half a second after its release.
+  ASSERT_TRUE(run("tap ${L}.puz71.b1\nframes 20\nexpect ${L}.runreset visible yes"));
+  EXPECT_EQ(ball()->x(), x);
+  EXPECT_EQ(ball()->y(), y);
+  ASSERT_TRUE(run("wait " + std::to_string(levels::level23::RUN_RESET_SIGN_MS - 1500) +
+                  "\nexpect ${L}.runreset visible yes\nwait 1500\nexpect ${L}.runreset visible no"));
+  ASSERT_TRUE(run("tap ${L}.puz71.b1\nframes 20\nexpect ${L}.runreset visible yes\ntap ${L}.puz71.b2\nframes 1\n"
+                  "expect ${L}.runreset visible no"));
+}
+
 // zoom69's arrows: a tap let go before a frame has passed still moves the marker its few frames,
 // as a held arrow moves it until let go; with no press it stands.
 TEST_F(Level23Play, AMazeArrowTappedMovesTheMarkerAStep) {

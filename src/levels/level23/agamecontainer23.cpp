@@ -17,6 +17,7 @@ constexpr int MEMORY = 9;  // zoom73's skip panel
 constexpr int RUN = 7;     // zoom71's
 constexpr const char* RUN_KEY = "level23.run";
 constexpr int RUN_EXIT_MS = 100;
+constexpr const char* RUN_RESET_SIGN = "runreset";
 constexpr const char* WAY_KEY = "level23.wayOn";
 
 std::string cardName(int i) {
@@ -131,6 +132,7 @@ std::string runChild(size_t i) {
 
 void Agamecontainer23::runSetUp(platform::Clip& puzzle) {
   run71_.begin(puzzle);
+  runResetSign(false);  // a reset drops the sign's pending close with the steps
   run_ = BallRun{};
   runHomes_.clear();
   for (size_t i = 0; i < 9; ++i) {
@@ -173,6 +175,7 @@ void Agamecontainer23::runArm() {
   for (int b = 1; b <= 3; ++b)
     engine::armButton(*this, runPart(n("b", b)), "click", RUN_KEY, [this, b] {
       if (!run_.release(b)) return;
+      runResetSign(false);
       for (int k = 1; k <= 4; ++k)
         if (auto a = runPart(n("s", k))) a->setVisible(false);
     });
@@ -200,15 +203,28 @@ void Agamecontainer23::runFrame() {
     if (e != BallRun::Event::None) enabletrue();
   }
   runShow();
+  if (e == BallRun::Event::Reset) runResetSign(true);
   if (e == BallRun::Event::Solved) {
     sharedobj.set("puzzlesolved76");
     goOnLater(RUN_EXIT_MS, "zoom71", "zoom45");
   }
 }
 
+void Agamecontainer23::runResetSign(bool shown) {
+  auto sign = timeline().child(RUN_RESET_SIGN);
+  if (!sign) return;
+  sign->setVisible(shown);
+  if (!shown) return;
+  const int at = ++runResets_;
+  views().laterWhileShown(RUN_RESET_SIGN_MS, run71_.guard([this, at] {
+    if (at == runResets_) runResetSign(false);
+  }));
+}
+
 void Agamecontainer23::dealCards(platform::Clip& puzzle) {
   deal_.begin(puzzle);
   cards_ = MemoryCards{};
+  wrongPair_ = 0;
   showCards();
   for (int i = 0; i < 10; ++i) {
     const std::string name = cardName(i);
@@ -224,17 +240,29 @@ void Agamecontainer23::showCards() {
 }
 
 void Agamecontainer23::turnCard(const std::string& name) {
+  // A wrong pair still showing turns down now: left to its close, the card this press turns up
+  // would turn down with it and yet count as the first of the next pair, unseen.
+  if (wrongPair_) {
+    wrongPair_ = 0;
+    cards_.faceDown();
+  }
   const auto turn = cards_.press(name);
   showCards();
   if (turn == MemoryCards::Turn::First) return;
   const int pair = name[1] - '0';
-  // The close waits on the view: leaving it, or a new deal, drops it.
-  views().laterWhileShown(CLOSE_MS, deal_.guard([this, turn, pair] {
-    if (turn == MemoryCards::Turn::Mismatch) {
+  if (turn == MemoryCards::Turn::Mismatch) {
+    // The wrong pair stays up long enough to be seen and remembered.
+    const int wrong = wrongPair_ = ++wrongPairs_;
+    views().laterWhileShown(CARDS_WRONG_MS, deal_.guard([this, wrong] {
+      if (wrongPair_ != wrong) return;
+      wrongPair_ = 0;
       cards_.faceDown();
       showCards();
-      return;
-    }
+    }));
+    return;
+  }
+  // The close waits on the view: leaving it, or a new deal, drops it.
+  views().laterWhileShown(CLOSE_MS, deal_.guard([this, pair] {
     cards_.matched(pair);
     showCards();
     if (!cards_.solved()) return;

@@ -28,6 +28,9 @@ class Agamecontainer23 : public engine::Agamecontainer {
   platform::DisplayPtr runPart(const std::string& name);
   void runShow();
   void runArm();
+  // The sign over the board that a ball met a block and everything went back: shown a moment at
+  // that reset (the balls and blocks jump home at once), gone at the next release.
+  void runResetSign(bool shown);
   // zoom73: a set-up (entry or reset) turns every card face down; a press turns one.
   void dealCards(platform::Clip& puzzle);
   void turnCard(const std::string& name);
@@ -47,9 +50,12 @@ class Agamecontainer23 : public engine::Agamecontainer {
   BallRun run_;
   ClipSetUp run71_;                                  // a reset stills the steps of the set-up before it
   std::vector<std::pair<double, double>> runHomes_;  // each moving child's home, as it stood
+  int runResets_ = 0;                                // the resets signed, so a later one keeps its sign
 
   MemoryCards cards_;
   ClipSetUp deal_;  // a close left from an earlier deal does nothing
+  int wrongPair_ = 0;  // the wrong pair whose close is pending (counted), 0 when none
+  int wrongPairs_ = 0;
 };
 
 }  // namespace levels::level23

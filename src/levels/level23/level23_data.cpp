@@ -686,9 +686,12 @@ void addBoards(engine::LevelSpec& spec) {
   p68.board = boardOf(pz::slideView, slide, slideBoard68);
   // zoom70 and zoom72: a pair glides after a pause, and is tested once it has settled. A pair that
   // may not trade clears the choice: two pieces left lit with nothing moving read as a board that
-  // ignores its taps.
+  // ignores its taps. A pair that trades is lit both, until it lands: the chosen piece's glow alone,
+  // carried over onto the place last tapped, read as a piece still chosen there.
   auto swaps = [white](int delay, double seconds, int settle, pz::LinkedLayout (*layout)()) {
     const pz::BoardStyle st{.seconds = seconds,
+                            .moveGlow = white,
+                            .glowAllMoving = true,
                             .startDelayMs = delay,
                             .selectGlow = white,
                             .refusedGlows = false,

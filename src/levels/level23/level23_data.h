@@ -21,6 +21,11 @@ inline constexpr int GEAR = 5;
 // How long main5's door, which its clip opens at once, stands open before play moves on: long
 // enough to see it open.
 inline constexpr int DOOR_OPEN_MS = 900;
+// How long zoom73's two cards of a wrong pair stay up before every card turns down: a third of a
+// second flashed them past unseen, where a player must see them to remember them.
+inline constexpr int CARDS_WRONG_MS = 1000;
+// How long zoom71's sign that a ball met a block, and the board went back, stands over it.
+inline constexpr int RUN_RESET_SIGN_MS = 2500;
 // The five interchangeable Diamonds the slots of main8 take.
 inline const std::vector<int> DIAMONDS = {26, 27, 32, 34, 35};
 
@@ -53,7 +58,8 @@ struct NineTiles {
 
 // zoom73's ten cards s1..s5 and n1..n5 (pair k is s<k> with n<k>; frames 1 face down, 2 up, 3
 // matched). Two presses make an attempt: a pair is matched, anything else (the same card twice
-// included) turns every card face down, matched ones too. The closes follow later (`settle`).
+// included) turns every card face down, matched ones too. The closes follow later (`settle`); a
+// press while a wrong pair still shows turns the board down first, so the card it turns stays up.
 struct MemoryCards {
   enum class Turn { First, Match, Mismatch };
   std::vector<int> frames = std::vector<int>(10, 1);  // s1..s5, then n1..n5
