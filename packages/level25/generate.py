@@ -253,7 +253,7 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
                 own=OFFERS)
 # What room 1's four-wheel locks wait for, and what the gathering views ask at each stage, in words
 # under them.
-for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "EmptyWords"):
+for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "LockWords22", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "ScorpWords", 230, 72, "radius=6 fill=#2B2116 alpha=0.85")
 # Said a moment over a shut door or an empty key hollow that is tapped (LOCKED in the level's code).
@@ -394,6 +394,10 @@ LOCK_MARKED = {3, 4, 9}
 # The one lock no clue of the level opens and no view shows the code of: its free hint carries it.
 NO_CLUE = 15
 assert not SPEC.locks()[NO_CLUE].get("clue") and NO_CLUE not in SERVES.values()
+# Room 3's dial opens on an order no clue of the level shows either (its second hint gives it): a
+# player searched every room for five numbers. It says so, as this chest does.
+NO_CLUE_DIAL = 22
+assert NO_CLUE_DIAL not in SERVES.values() and NO_CLUE_DIAL not in LOCKS and HINT_OVERRIDES[DIAL_HINT]["kind"] == "code"
 # Every code shown in an opened clip carries its lock's sign too (room 8's niche holds the eye
 # chest's).
 SIGN_LOCKS = LOCK_MARKED | {n for z, n in SERVES.items() if z in OPENED} | ITEM_CLUED
@@ -414,6 +418,30 @@ def lock_mark(lock, x, y, on="on=10", d=26, indent="  "):
     frames `on`."""
     if lock in SIGN_LOCKS:
         w(f"{indent}place _ LockSign{lock} x={x} y={y} sx={d / 100:.2f} sy={d / 100:.2f} noinput{' ' + on if on else ''}")
+
+
+# The room each code's lock stands in, named beside the code where it is not the clue's own room,
+# and on every paper, book and gathered set, which the player carries away: the first player held
+# two codes under a sun (Room 3's panel's 4321 for Room 4's keypad, the paper set's 5432 for Room
+# 2's chest) with nothing saying which sun lock each opens.
+CLUE_LOCK_ROOM = {z: level_art.room_of(SPEC, f"zoom{n}") for z, n in SERVES.items()
+                  if z in CLUES and level_art.room_of(SPEC, f"zoom{n}") != level_art.room_of(SPEC, f"zoom{z}")}
+LOCK_ROOM_SIZE = (120, 34)
+
+
+def lock_room(room, x, y, indent="    ", suffix=""):
+    """A keyhole, an arrow and the name of `room` (the room a code's lock stands in) on a plate at
+    (x, y), LOCK_ROOM_SIZE, as the ways name the rooms they lead to."""
+    sym, rw, rh = level_art.ROOM_WORD[0].format(room), *level_art.ROOM_WORD[1:]
+    pw, ph = LOCK_ROOM_SIZE
+    w(f"{indent}shape lockroom rect x={x} y={y} w={pw} h={ph} radius=8 fill=#15110D alpha=0.85 line=#D8AE48 "
+      f"linewidth=1 noinput{suffix}")
+    w(f"{indent}shape _ ellipse x={x + 9} y={y + 7} w=10 h=10 fill=#F0D080 noinput{suffix}")
+    w(f"{indent}shape _ rect x={x + 12} y={y + 15} w=4 h=12 fill=#F0D080 noinput{suffix}")
+    w(f"{indent}text _ x={x + 22} y={y + 4} w=20 h=26 size=18 bold align=center colour=#F0D080 noinput{suffix} "
+      f"\"{level_art.ARROWS['right']}\"")
+    k = min(70 / rw, 26 / rh)
+    w(f"{indent}place _ {sym} x={x + 46} y={y + round((ph - rh * k) / 2)} sx={k:.2f} sy={k:.2f} noinput{suffix}")
 
 
 def sign_on(name, box):
@@ -541,7 +569,7 @@ for n in sorted(CLICKS):
 
 # zoom22: the wheel's hollow ("a1"), the dial r1 with its turn and enter buttons ("a2"), the key
 # ("a3"), laid on the panel's face: its number with the turn button under it on the left, the enter
-# button on the right, and its rule in words under them. The two buttons are told apart by their
+# button on the right, and its rule in words left of the panel. The two buttons are told apart by their
 # signs.
 def dial_button(sym, sign):
     """A button of the dial: the stone button's look with its sign; frame 2 pressed."""
@@ -554,11 +582,14 @@ def dial_button(sym, sign):
 
 dial_button("DialTurn", "\u21bb")
 dial_button("DialEnter", "\u2713")
-level_art.word_symbol(w, "DialWords", 260, 58, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "DialWords", 190, 96, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "Wait22", 300, 40, "radius=6 fill=#2B2116 alpha=0.9")
 w("symbol Dial6 frames=6 autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2")
 for f in range(1, 7):
     w(f"  text _ x=0 y=18 w=60 h=24 size=18 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
+
+
+DIAL_WORDS_AT = (-190, 97)
 
 
 def body22(copy):
@@ -572,7 +603,8 @@ def body22(copy):
             w("  place r1 Dial6 x=20 y=36 span=10..10")
             w("  place b1 DialTurn x=28 y=104 span=10..10")
             w("  place z1 DialEnter x=208 y=52 span=10..10")
-            w("  place _ DialWords x=20 y=160 noinput span=10..10")
+            # Left of the panel: on its face, under the buttons, they lay over the sign it bears.
+            w(f"  place _ DialWords x={DIAL_WORDS_AT[0]} y={DIAL_WORDS_AT[1]} noinput span=10..10")
             # Shown by the level while the dial still sleeps, so its dead buttons say what wakes it.
             w("  place wait Wait22 x=0 y=-46 hidden noinput span=10..10")
     on_face(22, body)
@@ -997,7 +1029,16 @@ VIEW_CLUE = {k: SPEC.answer_of(f"puz{n}") for k, n in VIEW_LOCK.items()}
 assert set(VIEW_LOCK.values()) == ITEM_CLUED, "every lock read in an item's view is one of these"
 # Opened, each bears its lock's sign under the code, large: the item's own mark beside a code read as
 # the sign of the lock it opens (a green square, a yellow diamond), so it shows only while shut.
-VIEW_SIGN = (128, 118, 44)
+# Beside it, the room that lock stands in (lock_room): the two side by side under the code.
+VIEW_SIGN = (63, 118, 44)
+VIEW_ROOM_AT = (VIEW_SIGN[0] + VIEW_SIGN[2] + 10, VIEW_SIGN[1] + (VIEW_SIGN[2] - LOCK_ROOM_SIZE[1]) // 2)
+assert VIEW_ROOM_AT[0] + LOCK_ROOM_SIZE[0] - 150 == 150 - VIEW_SIGN[0], "the sign and the room centred under the code"
+
+
+def view_lock(k):
+    """Item view k's lock, opened: its sign and the room it stands in, under the code."""
+    lock_mark(VIEW_LOCK[k], VIEW_SIGN[0], VIEW_SIGN[1], d=VIEW_SIGN[2])
+    lock_room(level_art.room_of(SPEC, f"zoom{VIEW_LOCK[k]}"), *VIEW_ROOM_AT, "  ", " on=10")
 # Each paper shows, shut, that a tap opens it (folded, sealed, a corner turned up), under a seal of
 # its own colour, and the mark its item carries in the bag, so two papers are never taken for one.
 PAPER_ITEM = level_art.examined_items(SPEC)
@@ -1009,7 +1050,7 @@ for k in (1, 4, 5, 6, 7):
     if PAPER_ITEM[k] in MARKS:
         MARKS[PAPER_ITEM[k]](w, 14, 150, 32, "  ", " span=1..9")
     w(f"  text clue x=20 y=70 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
-    lock_mark(VIEW_LOCK[k], VIEW_SIGN[0], VIEW_SIGN[1], d=VIEW_SIGN[2])
+    view_lock(k)
 # Each piece of a set has its hollow, the piece faint in it until found and the room it is found in
 # under it (level_art.set_hollows): a set seen in part says how many pieces are still to find, and
 # where. The pieces side by side in the sheet's middle, however many the set holds.
@@ -1035,7 +1076,7 @@ for k, items in ((2, GATHERED[9]), (3, GATHERED[14])):
     w("  place _ GatherWords x=10 y=152 noinput span=1..3")
     w("  place _ UnfoldWords x=10 y=8 noinput span=4..9")
     w(f"  text clue x=20 y=70 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
-    lock_mark(VIEW_LOCK[k], VIEW_SIGN[0], VIEW_SIGN[1], d=VIEW_SIGN[2])
+    view_lock(k)
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
@@ -1205,6 +1246,8 @@ for z in range(1, 76):
         # its values drawn apart.
         cx, cy = R.stage(z, 0.0, R.middle(z))
         level_art.view_clue(w, level_art.apart(CLUES[z]), "#F4E6C0", (cx - 150, cy - 20, 300))
+        if z in CLUE_LOCK_ROOM:   # under the code, the room its lock stands in
+            lock_room(CLUE_LOCK_ROOM[z], round(cx - LOCK_ROOM_SIZE[0] / 2), round(cy + 26))
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
     if z in LOCKS:
@@ -1214,6 +1257,7 @@ for z in range(1, 76):
         ux, uy = level_art.render_under(box, 200, 16, bottom=404)
         bar = BAR_OF.get(z, max(BAR_OF.values(), key=lambda b: int(b[len("Progress"):])))
         w(f"    place loadMc {bar} x={ux} y={uy}")
+        bar_y = uy
     if z in (62, 64):   # an empty key hollow tapped says it is locked
         w(f"    place puz{z}_waiting LockedKey x=250 y=66 hidden noinput")
     if view in WAITS:
@@ -1226,6 +1270,9 @@ for z in range(1, 76):
         ux = min(ux, lx - 506)
         ux = min(ux, lx - 550) if z in CODE_INSIDE else ux
         w(f"    place lockwords LockWords{z}{'Signed' if z in CODE_INSIDE else ''} x={ux} y={uy} noinput")
+    if z == NO_CLUE_DIAL:   # under the dial's bar
+        ux, uy = level_art.render_under(box, 500, 26, bottom=404)
+        w(f"    place lockwords LockWords{z} x={ux} y={bar_y + 22} noinput")
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -1404,6 +1451,7 @@ LOCK_WORDS = {
         "Mã của nó: đủ bốn đồng xu, xem trong túi."],
 }
 LOCK_WORDS["LockWords15"] = caption_blocks.NO_CLUE_WORDS
+LOCK_WORDS[f"LockWords{NO_CLUE_DIAL}"] = caption_blocks.NO_CLUE_WORDS
 own.update(LOCK_WORDS)
 own.update(UNARMED_TEXTS)
 # The gathering views' two stages: the pieces gathered so far, each in its hollow; all gathered, the
