@@ -255,7 +255,10 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
 # under them.
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "LockWords22", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
-level_art.word_symbol(w, "ScorpWords", 230, 72, "radius=6 fill=#2B2116 alpha=0.85")
+# What the scorpion's glow means and how long it stays away: the first player's taps between its
+# glows went unanswered, and the five seconds read as the time to open a chest and put its Symbol in,
+# where they are the time to reach the chest.
+level_art.word_symbol(w, "ScorpWords", 300, 80, "radius=6 fill=#2B2116 alpha=0.85")
 # Said a moment over a shut door or an empty key hollow that is tapped (LOCKED in the level's code).
 level_art.word_symbol(w, "LockedDoor", 240, 44, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
 level_art.word_symbol(w, "LockedKey", 300, 34, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
@@ -1172,7 +1175,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             w(f"    place iron{k} Iron x={20 + 22 * (k - 1)} y=300 noinput")
             w(f"    place handle{k} Handle x={22 + 22 * (k - 1)} y=260 noinput")
         w("    place man Figure x=676 y=300 noinput")
-        w("    place _ ScorpWords x=66 y=360 noinput")
+        w("    place scorpwords ScorpWords x=66 y=360 noinput")
         # Room 5's way back closes for good once the symbol of zoom36 is taken: its place stays,
         # dark and struck through, under the way while it is open.
         x, y, bw, bh = places["way.main4"]
@@ -1552,25 +1555,25 @@ own["RuleWords66"] = [
     "Tryck på en bit, sedan på en fri plats som en linje förbinder: den flyttar dit. Flytta varje bit till sin plats i målet.",
     "Bir parçaya, sonra çizgiyle bağlı boş bir yere dokun: oraya geçer. Her parçayı hedefteki yerine götür.",
     "Chạm một quân, rồi một chỗ trống nối bằng đường kẻ: nó đi tới đó. Đưa mỗi quân về chỗ của nó trong mục tiêu."]
-# What the scorpion of main5 does when tapped.
+# What the scorpion of main5 does when tapped, and what its glow means.
 own["ScorpWords"] = [
-    "Tap the scorpion while it glows: it leaves for five seconds, and the chests open while it is away.",
-    "انقر العقرب حين يتوهج: يبتعد خمس ثوانٍ، وتنفتح الصناديق ما دام غائبًا.",
-    "Tryk på skorpionen, mens den lyser: den går væk i fem sekunder, og kisterne åbner, mens den er væk.",
-    "Touchez le scorpion quand il brille : il s'éloigne cinq secondes, et les coffres s'ouvrent pendant son absence.",
-    "Tippe den Skorpion an, während er leuchtet: Er geht fünf Sekunden weg, und die Truhen öffnen sich, solange er fort ist.",
-    "Πάτα τον σκορπιό όσο λάμπει: φεύγει για πέντε δευτερόλεπτα, και τα σεντούκια ανοίγουν όσο λείπει.",
-    "Tocca lo scorpione mentre brilla: si allontana cinque secondi e i forzieri si aprono finché è via.",
-    "サソリが光っている間に押すと5秒離れ、そのあいだ箱が開く。",
-    "전갈이 빛날 때 누르면 5초 동안 떠나고, 그동안 상자들이 열려요.",
-    "Ketik kala jengking semasa ia bercahaya: ia pergi lima saat, dan peti terbuka selagi ia tiada.",
-    "Dotknij skorpiona, gdy świeci: odejdzie na pięć sekund, a skrzynie otworzą się, póki go nie ma.",
-    "Toque no escorpião enquanto ele brilha: sai por cinco segundos e os baús abrem enquanto está fora.",
-    "Нажмите на скорпиона, пока он светится: он уйдёт на пять секунд, и пока его нет, сундуки открыты.",
-    "Toca el escorpión mientras brilla: se aparta cinco segundos y los cofres se abren mientras no está.",
-    "Tryck på skorpionen medan den lyser: den går bort i fem sekunder, och kistorna öppnas medan den är borta.",
-    "Akrep parlarken ona dokun: beş saniye uzaklaşır ve o yokken sandıklar açılır.",
-    "Chạm vào con bọ cạp khi nó phát sáng: nó rời đi năm giây, và các rương mở ra khi nó vắng mặt."]
+    "Tap the scorpion while it glows: between glows it pays no heed. It then leaves for five seconds: tap a chest before it comes back. Inside, take your time.",
+    "انقر العقرب وهو يتوهج: بين التوهجات لا يبالي. عندها يغيب خمس ثوانٍ: انقر صندوقًا قبل عودته. وفي داخله خذ وقتك.",
+    "Tryk på skorpionen, mens den lyser: mellem glimtene reagerer den ikke. Så går den væk i fem sekunder: tryk på en kiste, før den kommer tilbage. Derinde har du god tid.",
+    "Touchez le scorpion quand il brille : entre deux lueurs, il ne réagit pas. Il part alors cinq secondes : touchez un coffre avant son retour. Dedans, prenez votre temps.",
+    "Tippe den Skorpion an, während er leuchtet: dazwischen reagiert er nicht. Dann geht er fünf Sekunden weg: tippe vor seiner Rückkehr eine Truhe an. Darin hast du alle Zeit.",
+    "Πάτα τον σκορπιό όσο λάμπει: ανάμεσα στις λάμψεις δεν αντιδρά. Τότε φεύγει για πέντε δευτερόλεπτα: πάτα ένα σεντούκι πριν γυρίσει. Μέσα, πάρε τον χρόνο σου.",
+    "Tocca lo scorpione mentre brilla: tra un bagliore e l'altro non reagisce. Allora si allontana cinque secondi: tocca un forziere prima che torni. Dentro, fai con calma.",
+    "サソリが光っている間に押そう。光っていない間は反応しない。5秒離れるので、戻る前に箱を押そう。箱の中ではゆっくりでよい。",
+    "전갈이 빛날 때 누르세요. 빛나지 않을 땐 반응이 없어요. 5초 동안 떠나니 그 전에 상자를 누르세요. 상자 안에선 천천히 해도 돼요.",
+    "Ketik kala jengking semasa ia bercahaya: di antara cahayanya ia tidak peduli. Ia pergi lima saat: ketik peti sebelum ia kembali. Di dalamnya, ambil masa anda.",
+    "Dotknij skorpiona, gdy świeci: między błyskami nie reaguje. Odejdzie wtedy na pięć sekund: dotknij skrzyni, zanim wróci. W środku nie musisz się spieszyć.",
+    "Toque no escorpião enquanto brilha: entre os brilhos ele não reage. Sai então por cinco segundos: toque num baú antes de ele voltar. Lá dentro, sem pressa.",
+    "Нажмите на скорпиона, пока он светится: между вспышками он не отзывается. Тогда он уйдёт на пять секунд: нажмите на сундук, пока он не вернулся. Внутри можно не спешить.",
+    "Toca el escorpión mientras brilla: entre destellos no hace caso. Se aparta cinco segundos: toca un cofre antes de que vuelva. Dentro, tómate tu tiempo.",
+    "Tryck på skorpionen medan den lyser: mellan skenen bryr den sig inte. Då går den bort i fem sekunder: tryck på en kista innan den kommer tillbaka. Där inne har du gott om tid.",
+    "Akrep parlarken ona dokun: parlamadığında tepki vermez. Beş saniye uzaklaşır: o dönmeden bir sandığa dokun. İçeride acele etme.",
+    "Chạm vào con bọ cạp khi nó phát sáng: lúc không sáng nó không phản ứng. Nó sẽ rời đi năm giây: chạm vào một rương trước khi nó quay lại. Vào trong rồi thì cứ thong thả."]
 # The box board's rule, under it.
 own["RuleWords67"] = [
     "Tap the gem, then an arrow: it steps and pushes a box ahead. Push the four boxes onto the gold squares.",

@@ -261,6 +261,30 @@ expect game1.gameMc.zoom37 visible no
 )"));
 }
 
+// The five seconds are the time to reach a chest, as the room's words say: a chest entered while the
+// scorpion is away waits for its Symbol however long the player stays, and the scorpion is home
+// again on the way back.
+TEST_F(Level25Play, AChestEnteredWhileTheScorpionIsAwayWaitsPastItsFiveSeconds) {
+  go("main5");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.scorpwords seen yes
+wait-until game1.gameMc.handle1 frame 1..30 within 3000
+tap game1.gameMc.scor_button
+tap game1.gameMc.zoom37
+settle
+wait 8000
+expect game1.gameMc label zoom37
+expect game1.gameMc.puz37 label a1
+expect game1.gameMc.puz37 frame 1
+tap game1.gameMc.downbtn2
+settle
+expect game1.gameMc label main5
+expect game1.gameMc.scor_button frame 1
+expect game1.gameMc.zoom37 visible no
+)"));
+}
+
 TEST_F(Level25Play, AMissedCatchThrowsAgainWithInputBack) {
   go("main10");
   ASSERT_TRUE(run(toJump() + toCatch()));
