@@ -61,7 +61,15 @@ def star_mark(w, x, y, size=16, indent="    ", on=""):
 # The Symbols, the clue papers and the books share an icon each, and each goes in one place only:
 # every one carries a mark of its own, drawn in the hole that takes it too.
 SHARED_ICON = sorted(i for i, c in enumerate(CAP) if c in ("Symbol", "Cluepaper", "Book") and i != BLOCK_SYMBOL)
-MARKS = {**level_art.own_marks(SHARED_ICON), BLOCK_SYMBOL: star_mark}
+# The items of one socket set that look alike (room 4's two Levers, room 5's three Balls) each go
+# in one hollow of their set only, wherever on it they are let go: each bears a mark of its own too,
+# drawn in its hollow, so the hollow says which it takes. Unmarked, a Lever let go on the top hole
+# went into the bottom one, and the holes showed nothing of what they took. Their marks come after
+# the others', which keep theirs.
+ALIKE_IN_SET = sorted(i for t in SPEC["sockets"] for i in (s_["items"][0] for s_ in t["sockets"])
+                      if [CAP[s_["items"][0]] for s_ in t["sockets"]].count(CAP[i]) > 1 and i not in SHARED_ICON)
+assert ALIKE_IN_SET == [28, 29, 36, 37, 38], ALIKE_IN_SET
+MARKS = {**level_art.own_marks(SHARED_ICON + ALIKE_IN_SET), BLOCK_SYMBOL: star_mark}
 # On an item's icon (the strip, the hint cards) the mark stands larger than the kit's, so that its
 # shape reads as it does in the hole that takes it: at the kit's size an octagon read as a dot.
 ICON_MARK = 20
@@ -533,7 +541,13 @@ def sockets(n, t, view):
         # Up close the hollow takes a tap (the set's sign of what it waits for answers it).
         w(f"  shape _ ellipse x={x} y={y} w={round(44 * ki, 1)} h={round(44 * ki, 1)} fill=#2A2638 alpha=0.6 "
           f"line=#D8AE48 linewidth=1{'' if view == f'zoom{n}' else ' noinput'}")
-        if s["items"][0] in MARKS:
+        if s["items"][0] in ALIKE_IN_SET:
+            # One of items alike (a Lever, a Ball): its mark in its own colour at the hollow's foot
+            # corner, as the strip shows it on the item, the item itself faint over the hollow.
+            w(f"  place _ Item frame={s['items'][0]} stop x={round(x - ki, 1)} y={round(y - ki, 1)} sx={ki:.3f} "
+              f"sy={ki:.3f} alpha=0.5 noinput")
+            MARKS[s["items"][0]](w, round(x + 24 * ki, 1), round(y + 24 * ki, 1), round(20 * ki, 1), "  ")
+        elif s["items"][0] in MARKS:
             # The item's own mark in its own colour: drawn hollow its outline read as another colour
             # and shape, and faint over the dark hollow an orange read as brown and a blue as teal,
             # which another item is.
@@ -1340,10 +1354,28 @@ for _n, _t in SOCKETS.items():
             continue
         _own = []
         MARKS[_item](_own.append, 0, 0, 24, "  ")
-        _drawn = _body[_i + 1:_i + 1 + len(_own)]
+        # An item alike to others of its set lies faint in its hollow under its mark.
+        _after = _body[_i + 1:]
+        if _item in ALIKE_IN_SET:
+            assert _after[0].lstrip().startswith(f"place _ Item frame={_item} "), f"zoom{_n}: item {_item} in its hollow"
+            _after = _after[1:]
+        _drawn = _after[:len(_own)]
         assert [re.search(r"fill=(#\w+)", x).group(1) for x in _drawn] == \
             [re.search(r"fill=(#\w+)", x).group(1) for x in _own], f"zoom{_n}: the hollow draws item {_item}'s mark"
         assert not any(re.search(r" (opacity|alpha)=", x) for x in _drawn), f"zoom{_n}: item {_item}'s mark unfaded"
+# Items alike in one set each bear a mark none other of their set bears: its hollow says which it takes.
+for _t in SPEC["sockets"]:
+    _items = [_s["items"][0] for _s in _t["sockets"]]
+    for _i in _items:
+        _alike = [j for j in _items if CAP[j] == CAP[_i]]
+        if len(_alike) > 1:
+            _looks = []
+            for j in _alike:
+                assert j in MARKS, f"{_t['target']}: item {j} bears a mark"
+                _lines = []
+                MARKS[j](_lines.append, 0, 0, 24, "  ")
+                _looks.append(tuple(_lines))
+            assert len(set(_looks)) == len(_alike), f"{_t['target']}: the marks of its items alike differ"
 _lid = _box(next(line for line in _body50 if line.lstrip().startswith("shape lid ")))
 for _hollow in (_box(line) for line in _body50 if " line=#D8AE48 linewidth=1" in line and "ellipse" in line):
     assert (_hollow[0] >= _lid[0] + _lid[2] or _hollow[0] + _hollow[2] <= _lid[0] or
