@@ -767,7 +767,7 @@ for g, kind in enumerate(GOAL65):
 w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
 # The same rule on the disc's close-up, always seen, in the column of its buttons.
-level_art.word_symbol(w, "RulePlate65", 180, 100, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "RulePlate65", 196, 100, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords69", 400, 72, "radius=6 fill=#2B2116 alpha=0.85")
@@ -794,7 +794,15 @@ for k in range(5):
         x, y = polar(k, 150, CX, CY, 44 * (p_ - 1))
         # The round disc's corners lie under the stacks: only its box meets them.
         w(f"  place s{3 * k + p_ + 1} Stone x={x - 15} y={y - 15} overlaps")
-w(f"  button b1 x=390 y=310 w=56 h=40 {BTN} label=\"{DISC_TURN}\" colour=#FFF4D8")
+# The turn button is a small disc, its groups' colours round its arrow: a bare arrow, it read as
+# the board's reset button beside it, which bears the same arrow.
+TURN65 = (394, 306, 48)
+_tx, _ty, _td = TURN65
+w(f"  button b1 x={_tx} y={_ty} w={_td} h={_td} {BTN.replace('radius=8', f'radius={_td // 2}')} "
+  f"label=\"{DISC_TURN}\" size=18 colour=#FFF4D8")
+for g, kind in enumerate(GOAL65):
+    x, y = polar(g, _td * 0.36, _tx + _td / 2, _ty + _td / 2)
+    w(f"  shape {'turnmark' if g == 0 else '_'} ellipse x={x - 4} y={y - 4} w=8 h=8 fill={STONE[kind - 1]} line=#2B2116 linewidth=1 noinput")
 w("  shape done ellipse x=200 y=150 w=60 h=60 fill=#2E9C74 noinput on=2")
 w()
 
@@ -1240,7 +1248,7 @@ for z in range(1, 76):
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
         if z == 65:   # the stone disc's rule under its buttons, its goal button beside its hint
             w(f"    place hint Toggle_puz65 x={TOGGLE65_AT[0]} y={TOGGLE65_AT[1]}")
-            w("    place rule65 RulePlate65 x=550 y=330 noinput")
+            w("    place rule65 RulePlate65 x=534 y=330 noinput")
         elif z != 69:
             w(f"    place hint Toggle x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
         if z == 66:   # the node board's rule, between the board and its buttons
@@ -1363,6 +1371,12 @@ for _n, _t in SOCKETS.items():
         assert [re.search(r"fill=(#\w+)", x).group(1) for x in _drawn] == \
             [re.search(r"fill=(#\w+)", x).group(1) for x in _own], f"zoom{_n}: the hollow draws item {_item}'s mark"
         assert not any(re.search(r" (opacity|alpha)=", x) for x in _drawn), f"zoom{_n}: item {_item}'s mark unfaded"
+# The stone disc's turn button is a disc bearing its groups' colours round its arrow (its rule names
+# it so, at its end).
+_body65 = symbol_body("Puz65")
+_turn = next(line for line in _body65 if line.lstrip().startswith("button b1 "))
+assert f" radius={TURN65[2] // 2} " in _turn and sum(" turnmark " in x or (x.lstrip().startswith("shape _ ellipse")
+                                                   and " w=8 h=8 " in x) for x in _body65) == len(GOAL65)
 # Items alike in one set each bear a mark none other of their set bears: its hollow says which it takes.
 for _t in SPEC["sockets"]:
     _items = [_s["items"][0] for _s in _t["sockets"]]
@@ -1703,43 +1717,60 @@ own["LockedKey"] = [
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
     "Tap a glowing stone: it moves onto the part of the disc it faces, and stays. "
-    "\u21ba turns the disc. Fill each part with three stones of its rim's colour.",
-    "انقر حجرًا مضيئًا: ينتقل إلى جزء القرص المقابل له ويبقى. زر التدوير يدير القرص. "
+    "The small disc button turns the disc. Fill each part with three stones of its rim's colour.",
+    "انقر حجرًا مضيئًا: ينتقل إلى جزء القرص المقابل له ويبقى. زر القرص الصغير يدير القرص. "
     "املأ كل جزء بثلاثة أحجار بلون إطاره.",
     "Tryk på en sten, der lyser: den flytter til den del af skiven, den vender mod, og bliver. "
-    "\u21ba drejer skiven. Fyld hver del med tre sten i dens kants farve.",
+    "Den lille skiveknap drejer skiven. Fyld hver del med tre sten i dens kants farve.",
     "Touchez une pierre qui brille : elle va sur la part du disque en face d'elle et y reste. "
-    "\u21ba tourne le disque. Remplissez chaque part de trois pierres de la couleur de son bord.",
+    "Le petit bouton-disque tourne le disque. Remplissez chaque part de trois pierres de la couleur de son bord.",
     "Tippe einen leuchtenden Stein an: Er wandert auf den Teil der Scheibe vor ihm und bleibt. "
-    "\u21ba dreht die Scheibe. Fülle jeden Teil mit drei Steinen in der Farbe seines Rands.",
+    "Der kleine Scheibenknopf dreht die Scheibe. Fülle jeden Teil mit drei Steinen in der Farbe seines Rands.",
     "Πάτα μια πέτρα που λάμπει: πηγαίνει στο κομμάτι του δίσκου απέναντί της και μένει. "
-    "\u21ba γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες στο χρώμα του πλαισίου του.",
+    "Το μικρό κουμπί-δίσκος γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες στο χρώμα του πλαισίου του.",
     "Tocca una pietra che brilla: va sulla parte del disco di fronte e resta. "
-    "\u21ba gira il disco. Riempi ogni parte con tre pietre del colore del suo bordo.",
-    "光る石を押すと、向かい合う円盤の区画へ移り、戻らない。回転ボタンで円盤が回る。"
+    "Il piccolo pulsante a disco gira il disco. Riempi ogni parte con tre pietre del colore del suo bordo.",
+    "光る石を押すと、向かい合う円盤の区画へ移り、戻らない。小さな円盤のボタンで円盤が回る。"
     "各区画を、ふちと同じ色の石3つでうめよう。",
-    "빛나는 돌을 누르면 마주 보는 원판 칸으로 옮겨져 남아요. 회전 버튼은 원판을 돌려요. "
+    "빛나는 돌을 누르면 마주 보는 원판 칸으로 옮겨져 남아요. 작은 원판 버튼은 원판을 돌려요. "
     "각 칸을 테두리와 같은 색의 돌 세 개로 채우세요.",
     "Ketik batu yang bercahaya: ia berpindah ke bahagian cakera di depannya dan kekal. "
-    "\u21ba memutar cakera. Isi setiap bahagian dengan tiga batu sewarna bingkainya.",
+    "Butang cakera kecil memutar cakera. Isi setiap bahagian dengan tiga batu sewarna bingkainya.",
     "Dotknij świecącego kamienia: przejdzie na część tarczy naprzeciw i zostanie. "
-    "\u21ba obraca tarczę. Wypełnij każdą część trzema kamieniami w kolorze jej obwódki.",
+    "Mały przycisk-tarcza obraca tarczę. Wypełnij każdą część trzema kamieniami w kolorze jej obwódki.",
     "Toque numa pedra que brilha: ela vai para a parte do disco à sua frente e fica. "
-    "\u21ba gira o disco. Encha cada parte com três pedras da cor da sua borda.",
+    "O pequeno botão-disco gira o disco. Encha cada parte com três pedras da cor da sua borda.",
     "Нажмите светящийся камень: он перейдёт на часть диска напротив и останется. "
-    "\u21ba вращает диск. Заполните каждую часть тремя камнями цвета её ободка.",
+    "Маленькая кнопка-диск вращает диск. Заполните каждую часть тремя камнями цвета её ободка.",
     "Toca una piedra que brilla: pasa a la parte del disco que tiene enfrente y se queda. "
-    "\u21ba gira el disco. Llena cada parte con tres piedras del color de su borde.",
+    "El pequeño botón-disco gira el disco. Llena cada parte con tres piedras del color de su borde.",
     "Tryck på en sten som lyser: den flyttar till den del av skivan den vetter mot och stannar. "
-    "\u21ba vrider skivan. Fyll varje del med tre stenar i dess kants färg.",
+    "Den lilla skivknappen vrider skivan. Fyll varje del med tre stenar i dess kants färg.",
     "Parlayan bir taşa dokun: karşısındaki disk bölümüne geçer ve kalır. "
-    "\u21ba diski döndürür. Her bölümü kenarının renginde üç taşla doldur.",
+    "Küçük disk düğmesi diski döndürür. Her bölümü kenarının renginde üç taşla doldur.",
     "Chạm một viên đá đang sáng: nó sang phần đĩa đối diện và ở lại. "
-    "\u21ba xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng màu viền của nó."]
-# The same rule beside the board, in its narrower plate: the Japanese and Korean said more briefly.
+    "Nút đĩa nhỏ xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng màu viền của nó."]
+# The same rule beside the board, in its narrower plate: the Japanese and Korean said more briefly,
 own["RulePlate65"] = list(own["RuleWords65"])
-own["RulePlate65"][7] = "光る石を押すと向かいの区画へ移る。回転ボタンで円盤が回る。各区画をふちと同じ色の石3つでうめよう。"
-own["RulePlate65"][8] = "빛나는 돌을 누르면 마주 보는 칸으로 옮겨져요. 회전 버튼은 원판을 돌려요. 각 칸을 테두리 색의 돌 세 개로 채우세요."
+own["RulePlate65"][7] = "光る石を押すと向かいの区画へ移る。小さな円盤のボタンで円盤が回る。各区画をふちと同じ色の石3つでうめよう。"
+own["RulePlate65"][8] = "빛나는 돌을 누르면 마주 보는 칸으로 옮겨져요. 작은 원판 버튼은 원판을 돌려요. 각 칸을 테두리 색의 돌 세 개로 채우세요."
+# and the turn button named more briefly where the plate's lines run short.
+for _k, _long, _short in ((2, "Den lille skiveknap", "Skiveknappen"), (6, "Il piccolo pulsante a disco", "Il pulsante a disco"),
+                          (9, "Butang cakera kecil memutar cakera", "Butang cakera memutarnya"),
+                          (11, "O pequeno botão-disco", "O botão-disco"), (13, "El pequeño botón-disco", "El botón-disco"),
+                          (14, "Den lilla skivknappen", "Skivknappen"), (15, "Küçük disk düğmesi", "Disk düğmesi")):
+    assert _long in own["RulePlate65"][_k], _k
+    own["RulePlate65"][_k] = own["RulePlate65"][_k].replace(_long, _short)
+# Where that is not short enough, the plate leaves out that the stone stays (the goal's rule says it).
+for _k, _stays in ((2, ", og bliver."), (9, " dan kekal."), (11, " e fica."), (13, " y se queda."), (14, " och stannar.")):
+    assert _stays in own["RulePlate65"][_k], _k
+    own["RulePlate65"][_k] = own["RulePlate65"][_k].replace(_stays, ".", 1)
+own["RulePlate65"][9] = ("Ketik batu bercahaya: ia ke bahagian cakera di depannya. Butang cakera memutarnya. "
+                         "Isi tiap bahagian dengan tiga batu sewarna bingkainya.")
+# The disc's rule names its turn button as the small disc, not by the arrow the board's reset button
+# bears too.
+assert not any(level_art.SIGNS["Reset"] in t for t in own["RuleWords65"] + own["RulePlate65"]), \
+    "the disc's rule names its turn button apart from the reset button's sign"
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(25)) + "\n")
