@@ -507,18 +507,26 @@ for n, t in TAPS.items():
 # Drop targets: a hollow waiting on frame 1 ("a1", where the drop plays on), the item set in after,
 # faint in it until then with its own mark, so the hollow says which of the strip's items it takes.
 # The key hollows take a tap, which says they are locked (the level's code).
+# A niche is narrow: laid on its face at the chests' size its hollow, the item faint in it and its
+# mark read as a speck (room 1's niche of the block's Symbol). There they stand grown about their
+# middle.
+HOLLOW_GROWN = {"niche": 2.2}
 for n, item in DROPS.items():
     if n in (22, 48):
         continue
     def hollow(n=n, item=item):
         def body():
-            level_art.drop_slot(w, item, 50, faint=True, mark=MARKS.get(item))
+            lines = []
+            level_art.drop_slot(lines.append, item, 50, faint=True, mark=MARKS.get(item))
             # The hollow takes a tap while it waits, so that the target says what it wants: drawn
             # only by shapes that take none, a tap on it met nothing (room 5's star chest).
-            w(f"  shape _ rect x=110 y=50 w=80 h=60 {CATCH} span=1..9")
+            lines.append(f"  shape _ rect x=110 y=50 w=80 h=60 {CATCH} span=1..9")
             # Done: a green rim round the hollow.
-            w("  shape glow rect x=104 y=44 w=92 h=72 radius=8 fill=#2E9C74 alpha=0 line=#2E9C74 linewidth=4 "
-              "noinput on=10")
+            lines.append("  shape glow rect x=104 y=44 w=92 h=72 radius=8 fill=#2E9C74 alpha=0 line=#2E9C74 "
+                         "linewidth=4 noinput on=10")
+            k = HOLLOW_GROWN.get(R.prop(n), 1)
+            for line in level_art.laid_lines(lines, round(150 * (1 - k), 1), round(80 * (1 - k), 1), k):
+                w(line)
         on_face(n, body)
         if n in (62, 64):
             level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..1")
@@ -1371,6 +1379,18 @@ for _n, _t in SOCKETS.items():
         assert [re.search(r"fill=(#\w+)", x).group(1) for x in _drawn] == \
             [re.search(r"fill=(#\w+)", x).group(1) for x in _own], f"zoom{_n}: the hollow draws item {_item}'s mark"
         assert not any(re.search(r" (opacity|alpha)=", x) for x in _drawn), f"zoom{_n}: item {_item}'s mark unfaded"
+# A niche's hollow reads as large on its close-up as a chest's: at the chests' size it read as a speck.
+def _stage_width(n):
+    """How wide drop target n's hollow is drawn on its close-up, in stage pixels."""
+    slot = next(line for line in symbol_body(f"Puz{n}") if line.lstrip().startswith("shape slot rect "))
+    frame = out.index(f"  frame zoom{n}")
+    place = next(line for line in out[frame + 1:] if line.lstrip().startswith(f"place puz{n} Puz{n} "))
+    return _box(slot)[2] * float(re.search(r" sx=([\d.]+)", place).group(1))
+
+
+_chest_hollow = min(_stage_width(n) for n in DROPS if R.prop(n) == "chest" and n not in (22, 48))
+for _n in (n for n in DROPS if R.prop(n) == "niche" and n not in (22, 48)):
+    assert _stage_width(_n) >= 0.9 * _chest_hollow, f"zoom{_n}'s hollow reads as large as a chest's"
 # The stone disc's turn button is a disc bearing its groups' colours round its arrow (its rule names
 # it so, at its end).
 _body65 = symbol_body("Puz65")
