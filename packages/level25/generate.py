@@ -962,11 +962,16 @@ LABELS = {"a1": 1, "a2": 420, "a3": 1200, "a4": 1470, "a5": 1800, "a6": 2330, "a
           "a9": 3820, "a10": 4300, "s1": 4310}
 # A missed catch plays from "s1" to the story's end, then throws again: a second's pause, so the
 # stone is back before the player has looked away.
-PROMO_FRAMES = 4340
+# The miss plays 40 frames, over which the shards lie where the stone broke and its words say so.
+PROMO_FRAMES = LABELS["s1"] + 40
+# The catch says so the frame the story plays on from it (sp27, the level's code cues it too).
+CAUGHT_CUE = (LABELS["a6"] + 1, 27)
+MISSED_SUB = 28
 CUES = [(3, 1), (74, 2), (330, 3), (454, 5), (667, 6), (877, 7), (1131, 8), (1220, 9), (1466, 10), (1549, 11),
-        (1732, 12), (2125, 13), (2167, 14), (2239, 15), (2549, 16), (2616, 17), (2913, 18), (3201, 19),
+        (1732, 12), (2125, 13), (2167, 14), (2239, 15), CAUGHT_CUE, (2549, 16), (2616, 17), (2913, 18), (3201, 19),
         (3490, 20), (3811, 21), (3870, 22), (4220, 24)]
-for k in range(1, 27):
+assert CUES == sorted(CUES)
+for k in range(1, 29):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.75")
 w("symbol Jumper frames=20 autoplay=no")
 w("  shape _ rect x=0 y=0 w=30 h=60 radius=10 fill=#B23A3A shade=#6A1A1A noinput")
@@ -1048,6 +1053,12 @@ w(f"  place trow Throw x=300 y=10 on={LABELS['a6']}")
 # A tap anywhere on the stone's fall catches it.
 w(f"  button catchit x=280 y=0 w=100 h=260 radius=0 fillalpha=0.01 label=\"\" on={LABELS['a6']}")
 w(f"  place hit GemHole x=290 y=140 on={LABELS['a8']}")
+# Missed: the stone's shards on the altar where it fell, and the words that another one falls.
+_miss = f"span={LABELS['s1']}..{PROMO_FRAMES}"
+for _pts, _x in (("0,10;8,0;16,6;12,14", 292), ("0,4;10,0;14,10;4,14", 314), ("0,8;6,0;16,4;10,12", 336)):
+    w(f"  shape {'shards' if _x == 292 else '_'} poly x={_x} y=218 points={_pts} fill=#9A6A2C line=#F2E6A0 "
+      f"linewidth=1 noinput {_miss}")
+w(f"  place sp{MISSED_SUB} Sub{MISSED_SUB} x=90 y=260 {_miss}")
 w()
 w("symbol Closing frames=40 labels=a2:2 autoplay=no shape=rect w=500 h=300 radius=12 fill=#141821 line=#D8AE48 linewidth=2")
 w("  shape sun ellipse x=200 y=100 w=100 h=100 fill=#F2A33A noinput")
