@@ -61,7 +61,15 @@ def star_mark(w, x, y, size=16, indent="    ", on=""):
 # The Symbols, the clue papers and the books share an icon each, and each goes in one place only:
 # every one carries a mark of its own, drawn in the hole that takes it too.
 SHARED_ICON = sorted(i for i, c in enumerate(CAP) if c in ("Symbol", "Cluepaper", "Book") and i != BLOCK_SYMBOL)
-MARKS = {**level_art.own_marks(SHARED_ICON), BLOCK_SYMBOL: star_mark}
+# The items of one socket set that look alike (room 4's two Levers, room 5's three Balls) each go
+# in one hollow of their set only, wherever on it they are let go: each bears a mark of its own too,
+# drawn in its hollow, so the hollow says which it takes. Unmarked, a Lever let go on the top hole
+# went into the bottom one, and the holes showed nothing of what they took. Their marks come after
+# the others', which keep theirs.
+ALIKE_IN_SET = sorted(i for t in SPEC["sockets"] for i in (s_["items"][0] for s_ in t["sockets"])
+                      if [CAP[s_["items"][0]] for s_ in t["sockets"]].count(CAP[i]) > 1 and i not in SHARED_ICON)
+assert ALIKE_IN_SET == [28, 29, 36, 37, 38], ALIKE_IN_SET
+MARKS = {**level_art.own_marks(SHARED_ICON + ALIKE_IN_SET), BLOCK_SYMBOL: star_mark}
 # On an item's icon (the strip, the hint cards) the mark stands larger than the kit's, so that its
 # shape reads as it does in the hole that takes it: at the kit's size an octagon read as a dot.
 ICON_MARK = 20
@@ -253,9 +261,12 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
                 own=OFFERS)
 # What room 1's four-wheel locks wait for, and what the gathering views ask at each stage, in words
 # under them.
-for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "EmptyWords"):
+for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "LockWords22", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
-level_art.word_symbol(w, "ScorpWords", 230, 72, "radius=6 fill=#2B2116 alpha=0.85")
+# What the scorpion's glow means and how long it stays away: the first player's taps between its
+# glows went unanswered, and the five seconds read as the time to open a chest and put its Symbol in,
+# where they are the time to reach the chest.
+level_art.word_symbol(w, "ScorpWords", 300, 80, "radius=6 fill=#2B2116 alpha=0.85")
 # Said a moment over a shut door or an empty key hollow that is tapped (LOCKED in the level's code).
 level_art.word_symbol(w, "LockedDoor", 240, 44, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
 level_art.word_symbol(w, "LockedKey", 300, 34, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
@@ -394,6 +405,10 @@ LOCK_MARKED = {3, 4, 9}
 # The one lock no clue of the level opens and no view shows the code of: its free hint carries it.
 NO_CLUE = 15
 assert not SPEC.locks()[NO_CLUE].get("clue") and NO_CLUE not in SERVES.values()
+# Room 3's dial opens on an order no clue of the level shows either (its second hint gives it): a
+# player searched every room for five numbers. It says so, as this chest does.
+NO_CLUE_DIAL = 22
+assert NO_CLUE_DIAL not in SERVES.values() and NO_CLUE_DIAL not in LOCKS and HINT_OVERRIDES[DIAL_HINT]["kind"] == "code"
 # Every code shown in an opened clip carries its lock's sign too (room 8's niche holds the eye
 # chest's).
 SIGN_LOCKS = LOCK_MARKED | {n for z, n in SERVES.items() if z in OPENED} | ITEM_CLUED
@@ -414,6 +429,30 @@ def lock_mark(lock, x, y, on="on=10", d=26, indent="  "):
     frames `on`."""
     if lock in SIGN_LOCKS:
         w(f"{indent}place _ LockSign{lock} x={x} y={y} sx={d / 100:.2f} sy={d / 100:.2f} noinput{' ' + on if on else ''}")
+
+
+# The room each code's lock stands in, named beside the code where it is not the clue's own room,
+# and on every paper, book and gathered set, which the player carries away: the first player held
+# two codes under a sun (Room 3's panel's 4321 for Room 4's keypad, the paper set's 5432 for Room
+# 2's chest) with nothing saying which sun lock each opens.
+CLUE_LOCK_ROOM = {z: level_art.room_of(SPEC, f"zoom{n}") for z, n in SERVES.items()
+                  if z in CLUES and level_art.room_of(SPEC, f"zoom{n}") != level_art.room_of(SPEC, f"zoom{z}")}
+LOCK_ROOM_SIZE = (120, 34)
+
+
+def lock_room(room, x, y, indent="    ", suffix=""):
+    """A keyhole, an arrow and the name of `room` (the room a code's lock stands in) on a plate at
+    (x, y), LOCK_ROOM_SIZE, as the ways name the rooms they lead to."""
+    sym, rw, rh = level_art.ROOM_WORD[0].format(room), *level_art.ROOM_WORD[1:]
+    pw, ph = LOCK_ROOM_SIZE
+    w(f"{indent}shape lockroom rect x={x} y={y} w={pw} h={ph} radius=8 fill=#15110D alpha=0.85 line=#D8AE48 "
+      f"linewidth=1 noinput{suffix}")
+    w(f"{indent}shape _ ellipse x={x + 9} y={y + 7} w=10 h=10 fill=#F0D080 noinput{suffix}")
+    w(f"{indent}shape _ rect x={x + 12} y={y + 15} w=4 h=12 fill=#F0D080 noinput{suffix}")
+    w(f"{indent}text _ x={x + 22} y={y + 4} w=20 h=26 size=18 bold align=center colour=#F0D080 noinput{suffix} "
+      f"\"{level_art.ARROWS['right']}\"")
+    k = min(70 / rw, 26 / rh)
+    w(f"{indent}place _ {sym} x={x + 46} y={y + round((ph - rh * k) / 2)} sx={k:.2f} sy={k:.2f} noinput{suffix}")
 
 
 def sign_on(name, box):
@@ -468,18 +507,26 @@ for n, t in TAPS.items():
 # Drop targets: a hollow waiting on frame 1 ("a1", where the drop plays on), the item set in after,
 # faint in it until then with its own mark, so the hollow says which of the strip's items it takes.
 # The key hollows take a tap, which says they are locked (the level's code).
+# A niche is narrow: laid on its face at the chests' size its hollow, the item faint in it and its
+# mark read as a speck (room 1's niche of the block's Symbol). There they stand grown about their
+# middle.
+HOLLOW_GROWN = {"niche": 2.2}
 for n, item in DROPS.items():
     if n in (22, 48):
         continue
     def hollow(n=n, item=item):
         def body():
-            level_art.drop_slot(w, item, 50, faint=True, mark=MARKS.get(item))
+            lines = []
+            level_art.drop_slot(lines.append, item, 50, faint=True, mark=MARKS.get(item))
             # The hollow takes a tap while it waits, so that the target says what it wants: drawn
             # only by shapes that take none, a tap on it met nothing (room 5's star chest).
-            w(f"  shape _ rect x=110 y=50 w=80 h=60 {CATCH} span=1..9")
+            lines.append(f"  shape _ rect x=110 y=50 w=80 h=60 {CATCH} span=1..9")
             # Done: a green rim round the hollow.
-            w("  shape glow rect x=104 y=44 w=92 h=72 radius=8 fill=#2E9C74 alpha=0 line=#2E9C74 linewidth=4 "
-              "noinput on=10")
+            lines.append("  shape glow rect x=104 y=44 w=92 h=72 radius=8 fill=#2E9C74 alpha=0 line=#2E9C74 "
+                         "linewidth=4 noinput on=10")
+            k = HOLLOW_GROWN.get(R.prop(n), 1)
+            for line in level_art.laid_lines(lines, round(150 * (1 - k), 1), round(80 * (1 - k), 1), k):
+                w(line)
         on_face(n, body)
         if n in (62, 64):
             level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..1")
@@ -502,7 +549,13 @@ def sockets(n, t, view):
         # Up close the hollow takes a tap (the set's sign of what it waits for answers it).
         w(f"  shape _ ellipse x={x} y={y} w={round(44 * ki, 1)} h={round(44 * ki, 1)} fill=#2A2638 alpha=0.6 "
           f"line=#D8AE48 linewidth=1{'' if view == f'zoom{n}' else ' noinput'}")
-        if s["items"][0] in MARKS:
+        if s["items"][0] in ALIKE_IN_SET:
+            # One of items alike (a Lever, a Ball): its mark in its own colour at the hollow's foot
+            # corner, as the strip shows it on the item, the item itself faint over the hollow.
+            w(f"  place _ Item frame={s['items'][0]} stop x={round(x - ki, 1)} y={round(y - ki, 1)} sx={ki:.3f} "
+              f"sy={ki:.3f} alpha=0.5 noinput")
+            MARKS[s["items"][0]](w, round(x + 24 * ki, 1), round(y + 24 * ki, 1), round(20 * ki, 1), "  ")
+        elif s["items"][0] in MARKS:
             # The item's own mark in its own colour: drawn hollow its outline read as another colour
             # and shape, and faint over the dark hollow an orange read as brown and a blue as teal,
             # which another item is.
@@ -541,7 +594,7 @@ for n in sorted(CLICKS):
 
 # zoom22: the wheel's hollow ("a1"), the dial r1 with its turn and enter buttons ("a2"), the key
 # ("a3"), laid on the panel's face: its number with the turn button under it on the left, the enter
-# button on the right, and its rule in words under them. The two buttons are told apart by their
+# button on the right, and its rule in words left of the panel. The two buttons are told apart by their
 # signs.
 def dial_button(sym, sign):
     """A button of the dial: the stone button's look with its sign; frame 2 pressed."""
@@ -554,11 +607,14 @@ def dial_button(sym, sign):
 
 dial_button("DialTurn", "\u21bb")
 dial_button("DialEnter", "\u2713")
-level_art.word_symbol(w, "DialWords", 260, 58, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "DialWords", 190, 96, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "Wait22", 300, 40, "radius=6 fill=#2B2116 alpha=0.9")
 w("symbol Dial6 frames=6 autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2")
 for f in range(1, 7):
     w(f"  text _ x=0 y=18 w=60 h=24 size=18 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
+
+
+DIAL_WORDS_AT = (-190, 97)
 
 
 def body22(copy):
@@ -572,7 +628,8 @@ def body22(copy):
             w("  place r1 Dial6 x=20 y=36 span=10..10")
             w("  place b1 DialTurn x=28 y=104 span=10..10")
             w("  place z1 DialEnter x=208 y=52 span=10..10")
-            w("  place _ DialWords x=20 y=160 noinput span=10..10")
+            # Left of the panel: on its face, under the buttons, they lay over the sign it bears.
+            w(f"  place _ DialWords x={DIAL_WORDS_AT[0]} y={DIAL_WORDS_AT[1]} noinput span=10..10")
             # Shown by the level while the dial still sleeps, so its dead buttons say what wakes it.
             w("  place wait Wait22 x=0 y=-46 hidden noinput span=10..10")
     on_face(22, body)
@@ -718,7 +775,7 @@ for g, kind in enumerate(GOAL65):
 w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
 # The same rule on the disc's close-up, always seen, in the column of its buttons.
-level_art.word_symbol(w, "RulePlate65", 180, 100, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "RulePlate65", 196, 100, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords69", 400, 72, "radius=6 fill=#2B2116 alpha=0.85")
@@ -745,7 +802,15 @@ for k in range(5):
         x, y = polar(k, 150, CX, CY, 44 * (p_ - 1))
         # The round disc's corners lie under the stacks: only its box meets them.
         w(f"  place s{3 * k + p_ + 1} Stone x={x - 15} y={y - 15} overlaps")
-w(f"  button b1 x=390 y=310 w=56 h=40 {BTN} label=\"{DISC_TURN}\" colour=#FFF4D8")
+# The turn button is a small disc, its groups' colours round its arrow: a bare arrow, it read as
+# the board's reset button beside it, which bears the same arrow.
+TURN65 = (394, 306, 48)
+_tx, _ty, _td = TURN65
+w(f"  button b1 x={_tx} y={_ty} w={_td} h={_td} {BTN.replace('radius=8', f'radius={_td // 2}')} "
+  f"label=\"{DISC_TURN}\" size=18 colour=#FFF4D8")
+for g, kind in enumerate(GOAL65):
+    x, y = polar(g, _td * 0.36, _tx + _td / 2, _ty + _td / 2)
+    w(f"  shape {'turnmark' if g == 0 else '_'} ellipse x={x - 4} y={y - 4} w=8 h=8 fill={STONE[kind - 1]} line=#2B2116 linewidth=1 noinput")
 w("  shape done ellipse x=200 y=150 w=60 h=60 fill=#2E9C74 noinput on=2")
 w()
 
@@ -897,11 +962,16 @@ LABELS = {"a1": 1, "a2": 420, "a3": 1200, "a4": 1470, "a5": 1800, "a6": 2330, "a
           "a9": 3820, "a10": 4300, "s1": 4310}
 # A missed catch plays from "s1" to the story's end, then throws again: a second's pause, so the
 # stone is back before the player has looked away.
-PROMO_FRAMES = 4340
+# The miss plays 40 frames, over which the shards lie where the stone broke and its words say so.
+PROMO_FRAMES = LABELS["s1"] + 40
+# The catch says so the frame the story plays on from it (sp27, the level's code cues it too).
+CAUGHT_CUE = (LABELS["a6"] + 1, 27)
+MISSED_SUB = 28
 CUES = [(3, 1), (74, 2), (330, 3), (454, 5), (667, 6), (877, 7), (1131, 8), (1220, 9), (1466, 10), (1549, 11),
-        (1732, 12), (2125, 13), (2167, 14), (2239, 15), (2549, 16), (2616, 17), (2913, 18), (3201, 19),
+        (1732, 12), (2125, 13), (2167, 14), (2239, 15), CAUGHT_CUE, (2549, 16), (2616, 17), (2913, 18), (3201, 19),
         (3490, 20), (3811, 21), (3870, 22), (4220, 24)]
-for k in range(1, 27):
+assert CUES == sorted(CUES)
+for k in range(1, 29):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.75")
 w("symbol Jumper frames=20 autoplay=no")
 w("  shape _ rect x=0 y=0 w=30 h=60 radius=10 fill=#B23A3A shade=#6A1A1A noinput")
@@ -983,6 +1053,12 @@ w(f"  place trow Throw x=300 y=10 on={LABELS['a6']}")
 # A tap anywhere on the stone's fall catches it.
 w(f"  button catchit x=280 y=0 w=100 h=260 radius=0 fillalpha=0.01 label=\"\" on={LABELS['a6']}")
 w(f"  place hit GemHole x=290 y=140 on={LABELS['a8']}")
+# Missed: the stone's shards on the altar where it fell, and the words that another one falls.
+_miss = f"span={LABELS['s1']}..{PROMO_FRAMES}"
+for _pts, _x in (("0,10;8,0;16,6;12,14", 292), ("0,4;10,0;14,10;4,14", 314), ("0,8;6,0;16,4;10,12", 336)):
+    w(f"  shape {'shards' if _x == 292 else '_'} poly x={_x} y=218 points={_pts} fill=#9A6A2C line=#F2E6A0 "
+      f"linewidth=1 noinput {_miss}")
+w(f"  place sp{MISSED_SUB} Sub{MISSED_SUB} x=90 y=260 {_miss}")
 w()
 w("symbol Closing frames=40 labels=a2:2 autoplay=no shape=rect w=500 h=300 radius=12 fill=#141821 line=#D8AE48 linewidth=2")
 w("  shape sun ellipse x=200 y=100 w=100 h=100 fill=#F2A33A noinput")
@@ -997,7 +1073,16 @@ VIEW_CLUE = {k: SPEC.answer_of(f"puz{n}") for k, n in VIEW_LOCK.items()}
 assert set(VIEW_LOCK.values()) == ITEM_CLUED, "every lock read in an item's view is one of these"
 # Opened, each bears its lock's sign under the code, large: the item's own mark beside a code read as
 # the sign of the lock it opens (a green square, a yellow diamond), so it shows only while shut.
-VIEW_SIGN = (128, 118, 44)
+# Beside it, the room that lock stands in (lock_room): the two side by side under the code.
+VIEW_SIGN = (63, 118, 44)
+VIEW_ROOM_AT = (VIEW_SIGN[0] + VIEW_SIGN[2] + 10, VIEW_SIGN[1] + (VIEW_SIGN[2] - LOCK_ROOM_SIZE[1]) // 2)
+assert VIEW_ROOM_AT[0] + LOCK_ROOM_SIZE[0] - 150 == 150 - VIEW_SIGN[0], "the sign and the room centred under the code"
+
+
+def view_lock(k):
+    """Item view k's lock, opened: its sign and the room it stands in, under the code."""
+    lock_mark(VIEW_LOCK[k], VIEW_SIGN[0], VIEW_SIGN[1], d=VIEW_SIGN[2])
+    lock_room(level_art.room_of(SPEC, f"zoom{VIEW_LOCK[k]}"), *VIEW_ROOM_AT, "  ", " on=10")
 # Each paper shows, shut, that a tap opens it (folded, sealed, a corner turned up), under a seal of
 # its own colour, and the mark its item carries in the bag, so two papers are never taken for one.
 PAPER_ITEM = level_art.examined_items(SPEC)
@@ -1009,7 +1094,7 @@ for k in (1, 4, 5, 6, 7):
     if PAPER_ITEM[k] in MARKS:
         MARKS[PAPER_ITEM[k]](w, 14, 150, 32, "  ", " span=1..9")
     w(f"  text clue x=20 y=70 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
-    lock_mark(VIEW_LOCK[k], VIEW_SIGN[0], VIEW_SIGN[1], d=VIEW_SIGN[2])
+    view_lock(k)
 # Each piece of a set has its hollow, the piece faint in it until found and the room it is found in
 # under it (level_art.set_hollows): a set seen in part says how many pieces are still to find, and
 # where. The pieces side by side in the sheet's middle, however many the set holds.
@@ -1035,7 +1120,7 @@ for k, items in ((2, GATHERED[9]), (3, GATHERED[14])):
     w("  place _ GatherWords x=10 y=152 noinput span=1..3")
     w("  place _ UnfoldWords x=10 y=8 noinput span=4..9")
     w(f"  text clue x=20 y=70 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
-    lock_mark(VIEW_LOCK[k], VIEW_SIGN[0], VIEW_SIGN[1], d=VIEW_SIGN[2])
+    view_lock(k)
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
@@ -1131,7 +1216,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             w(f"    place iron{k} Iron x={20 + 22 * (k - 1)} y=300 noinput")
             w(f"    place handle{k} Handle x={22 + 22 * (k - 1)} y=260 noinput")
         w("    place man Figure x=676 y=300 noinput")
-        w("    place _ ScorpWords x=66 y=360 noinput")
+        w("    place scorpwords ScorpWords x=66 y=360 noinput")
         # Room 5's way back closes for good once the symbol of zoom36 is taken: its place stays,
         # dark and struck through, under the way while it is open.
         x, y, bw, bh = places["way.main4"]
@@ -1182,7 +1267,7 @@ for z in range(1, 76):
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
         if z == 65:   # the stone disc's rule under its buttons, its goal button beside its hint
             w(f"    place hint Toggle_puz65 x={TOGGLE65_AT[0]} y={TOGGLE65_AT[1]}")
-            w("    place rule65 RulePlate65 x=550 y=330 noinput")
+            w("    place rule65 RulePlate65 x=534 y=330 noinput")
         elif z != 69:
             w(f"    place hint Toggle x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
         if z == 66:   # the node board's rule, between the board and its buttons
@@ -1205,6 +1290,8 @@ for z in range(1, 76):
         # its values drawn apart.
         cx, cy = R.stage(z, 0.0, R.middle(z))
         level_art.view_clue(w, level_art.apart(CLUES[z]), "#F4E6C0", (cx - 150, cy - 20, 300))
+        if z in CLUE_LOCK_ROOM:   # under the code, the room its lock stands in
+            lock_room(CLUE_LOCK_ROOM[z], round(cx - LOCK_ROOM_SIZE[0] / 2), round(cy + 26))
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
     if z in LOCKS:
@@ -1214,6 +1301,7 @@ for z in range(1, 76):
         ux, uy = level_art.render_under(box, 200, 16, bottom=404)
         bar = BAR_OF.get(z, max(BAR_OF.values(), key=lambda b: int(b[len("Progress"):])))
         w(f"    place loadMc {bar} x={ux} y={uy}")
+        bar_y = uy
     if z in (62, 64):   # an empty key hollow tapped says it is locked
         w(f"    place puz{z}_waiting LockedKey x=250 y=66 hidden noinput")
     if view in WAITS:
@@ -1226,6 +1314,9 @@ for z in range(1, 76):
         ux = min(ux, lx - 506)
         ux = min(ux, lx - 550) if z in CODE_INSIDE else ux
         w(f"    place lockwords LockWords{z}{'Signed' if z in CODE_INSIDE else ''} x={ux} y={uy} noinput")
+    if z == NO_CLUE_DIAL:   # under the dial's bar
+        ux, uy = level_art.render_under(box, 500, 26, bottom=404)
+        w(f"    place lockwords LockWords{z} x={ux} y={bar_y + 22} noinput")
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -1290,10 +1381,46 @@ for _n, _t in SOCKETS.items():
             continue
         _own = []
         MARKS[_item](_own.append, 0, 0, 24, "  ")
-        _drawn = _body[_i + 1:_i + 1 + len(_own)]
+        # An item alike to others of its set lies faint in its hollow under its mark.
+        _after = _body[_i + 1:]
+        if _item in ALIKE_IN_SET:
+            assert _after[0].lstrip().startswith(f"place _ Item frame={_item} "), f"zoom{_n}: item {_item} in its hollow"
+            _after = _after[1:]
+        _drawn = _after[:len(_own)]
         assert [re.search(r"fill=(#\w+)", x).group(1) for x in _drawn] == \
             [re.search(r"fill=(#\w+)", x).group(1) for x in _own], f"zoom{_n}: the hollow draws item {_item}'s mark"
         assert not any(re.search(r" (opacity|alpha)=", x) for x in _drawn), f"zoom{_n}: item {_item}'s mark unfaded"
+# A niche's hollow reads as large on its close-up as a chest's: at the chests' size it read as a speck.
+def _stage_width(n):
+    """How wide drop target n's hollow is drawn on its close-up, in stage pixels."""
+    slot = next(line for line in symbol_body(f"Puz{n}") if line.lstrip().startswith("shape slot rect "))
+    frame = out.index(f"  frame zoom{n}")
+    place = next(line for line in out[frame + 1:] if line.lstrip().startswith(f"place puz{n} Puz{n} "))
+    return _box(slot)[2] * float(re.search(r" sx=([\d.]+)", place).group(1))
+
+
+_chest_hollow = min(_stage_width(n) for n in DROPS if R.prop(n) == "chest" and n not in (22, 48))
+for _n in (n for n in DROPS if R.prop(n) == "niche" and n not in (22, 48)):
+    assert _stage_width(_n) >= 0.9 * _chest_hollow, f"zoom{_n}'s hollow reads as large as a chest's"
+# The stone disc's turn button is a disc bearing its groups' colours round its arrow (its rule names
+# it so, at its end).
+_body65 = symbol_body("Puz65")
+_turn = next(line for line in _body65 if line.lstrip().startswith("button b1 "))
+assert f" radius={TURN65[2] // 2} " in _turn and sum(" turnmark " in x or (x.lstrip().startswith("shape _ ellipse")
+                                                   and " w=8 h=8 " in x) for x in _body65) == len(GOAL65)
+# Items alike in one set each bear a mark none other of their set bears: its hollow says which it takes.
+for _t in SPEC["sockets"]:
+    _items = [_s["items"][0] for _s in _t["sockets"]]
+    for _i in _items:
+        _alike = [j for j in _items if CAP[j] == CAP[_i]]
+        if len(_alike) > 1:
+            _looks = []
+            for j in _alike:
+                assert j in MARKS, f"{_t['target']}: item {j} bears a mark"
+                _lines = []
+                MARKS[j](_lines.append, 0, 0, 24, "  ")
+                _looks.append(tuple(_lines))
+            assert len(set(_looks)) == len(_alike), f"{_t['target']}: the marks of its items alike differ"
 _lid = _box(next(line for line in _body50 if line.lstrip().startswith("shape lid ")))
 for _hollow in (_box(line) for line in _body50 if " line=#D8AE48 linewidth=1" in line and "ellipse" in line):
     assert (_hollow[0] >= _lid[0] + _lid[2] or _hollow[0] + _hollow[2] <= _lid[0] or
@@ -1404,6 +1531,7 @@ LOCK_WORDS = {
         "Mã của nó: đủ bốn đồng xu, xem trong túi."],
 }
 LOCK_WORDS["LockWords15"] = caption_blocks.NO_CLUE_WORDS
+LOCK_WORDS[f"LockWords{NO_CLUE_DIAL}"] = caption_blocks.NO_CLUE_WORDS
 own.update(LOCK_WORDS)
 own.update(UNARMED_TEXTS)
 # The gathering views' two stages: the pieces gathered so far, each in its hollow; all gathered, the
@@ -1504,25 +1632,25 @@ own["RuleWords66"] = [
     "Tryck på en bit, sedan på en fri plats som en linje förbinder: den flyttar dit. Flytta varje bit till sin plats i målet.",
     "Bir parçaya, sonra çizgiyle bağlı boş bir yere dokun: oraya geçer. Her parçayı hedefteki yerine götür.",
     "Chạm một quân, rồi một chỗ trống nối bằng đường kẻ: nó đi tới đó. Đưa mỗi quân về chỗ của nó trong mục tiêu."]
-# What the scorpion of main5 does when tapped.
+# What the scorpion of main5 does when tapped, and what its glow means.
 own["ScorpWords"] = [
-    "Tap the scorpion while it glows: it leaves for five seconds, and the chests open while it is away.",
-    "انقر العقرب حين يتوهج: يبتعد خمس ثوانٍ، وتنفتح الصناديق ما دام غائبًا.",
-    "Tryk på skorpionen, mens den lyser: den går væk i fem sekunder, og kisterne åbner, mens den er væk.",
-    "Touchez le scorpion quand il brille : il s'éloigne cinq secondes, et les coffres s'ouvrent pendant son absence.",
-    "Tippe den Skorpion an, während er leuchtet: Er geht fünf Sekunden weg, und die Truhen öffnen sich, solange er fort ist.",
-    "Πάτα τον σκορπιό όσο λάμπει: φεύγει για πέντε δευτερόλεπτα, και τα σεντούκια ανοίγουν όσο λείπει.",
-    "Tocca lo scorpione mentre brilla: si allontana cinque secondi e i forzieri si aprono finché è via.",
-    "サソリが光っている間に押すと5秒離れ、そのあいだ箱が開く。",
-    "전갈이 빛날 때 누르면 5초 동안 떠나고, 그동안 상자들이 열려요.",
-    "Ketik kala jengking semasa ia bercahaya: ia pergi lima saat, dan peti terbuka selagi ia tiada.",
-    "Dotknij skorpiona, gdy świeci: odejdzie na pięć sekund, a skrzynie otworzą się, póki go nie ma.",
-    "Toque no escorpião enquanto ele brilha: sai por cinco segundos e os baús abrem enquanto está fora.",
-    "Нажмите на скорпиона, пока он светится: он уйдёт на пять секунд, и пока его нет, сундуки открыты.",
-    "Toca el escorpión mientras brilla: se aparta cinco segundos y los cofres se abren mientras no está.",
-    "Tryck på skorpionen medan den lyser: den går bort i fem sekunder, och kistorna öppnas medan den är borta.",
-    "Akrep parlarken ona dokun: beş saniye uzaklaşır ve o yokken sandıklar açılır.",
-    "Chạm vào con bọ cạp khi nó phát sáng: nó rời đi năm giây, và các rương mở ra khi nó vắng mặt."]
+    "Tap the scorpion while it glows: between glows it pays no heed. It then leaves for five seconds: tap a chest before it comes back. Inside, take your time.",
+    "انقر العقرب وهو يتوهج: بين التوهجات لا يبالي. عندها يغيب خمس ثوانٍ: انقر صندوقًا قبل عودته. وفي داخله خذ وقتك.",
+    "Tryk på skorpionen, mens den lyser: mellem glimtene reagerer den ikke. Så går den væk i fem sekunder: tryk på en kiste, før den kommer tilbage. Derinde har du god tid.",
+    "Touchez le scorpion quand il brille : entre deux lueurs, il ne réagit pas. Il part alors cinq secondes : touchez un coffre avant son retour. Dedans, prenez votre temps.",
+    "Tippe den Skorpion an, während er leuchtet: dazwischen reagiert er nicht. Dann geht er fünf Sekunden weg: tippe vor seiner Rückkehr eine Truhe an. Darin hast du alle Zeit.",
+    "Πάτα τον σκορπιό όσο λάμπει: ανάμεσα στις λάμψεις δεν αντιδρά. Τότε φεύγει για πέντε δευτερόλεπτα: πάτα ένα σεντούκι πριν γυρίσει. Μέσα, πάρε τον χρόνο σου.",
+    "Tocca lo scorpione mentre brilla: tra un bagliore e l'altro non reagisce. Allora si allontana cinque secondi: tocca un forziere prima che torni. Dentro, fai con calma.",
+    "サソリが光っている間に押そう。光っていない間は反応しない。5秒離れるので、戻る前に箱を押そう。箱の中ではゆっくりでよい。",
+    "전갈이 빛날 때 누르세요. 빛나지 않을 땐 반응이 없어요. 5초 동안 떠나니 그 전에 상자를 누르세요. 상자 안에선 천천히 해도 돼요.",
+    "Ketik kala jengking semasa ia bercahaya: di antara cahayanya ia tidak peduli. Ia pergi lima saat: ketik peti sebelum ia kembali. Di dalamnya, ambil masa anda.",
+    "Dotknij skorpiona, gdy świeci: między błyskami nie reaguje. Odejdzie wtedy na pięć sekund: dotknij skrzyni, zanim wróci. W środku nie musisz się spieszyć.",
+    "Toque no escorpião enquanto brilha: entre os brilhos ele não reage. Sai então por cinco segundos: toque num baú antes de ele voltar. Lá dentro, sem pressa.",
+    "Нажмите на скорпиона, пока он светится: между вспышками он не отзывается. Тогда он уйдёт на пять секунд: нажмите на сундук, пока он не вернулся. Внутри можно не спешить.",
+    "Toca el escorpión mientras brilla: entre destellos no hace caso. Se aparta cinco segundos: toca un cofre antes de que vuelva. Dentro, tómate tu tiempo.",
+    "Tryck på skorpionen medan den lyser: mellan skenen bryr den sig inte. Då går den bort i fem sekunder: tryck på en kista innan den kommer tillbaka. Där inne har du gott om tid.",
+    "Akrep parlarken ona dokun: parlamadığında tepki vermez. Beş saniye uzaklaşır: o dönmeden bir sandığa dokun. İçeride acele etme.",
+    "Chạm vào con bọ cạp khi nó phát sáng: lúc không sáng nó không phản ứng. Nó sẽ rời đi năm giây: chạm vào một rương trước khi nó quay lại. Vào trong rồi thì cứ thong thả."]
 # The box board's rule, under it.
 own["RuleWords67"] = [
     "Tap the gem, then an arrow: it steps and pushes a box ahead. Push the four boxes onto the gold squares.",
@@ -1620,43 +1748,60 @@ own["LockedKey"] = [
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
     "Tap a glowing stone: it moves onto the part of the disc it faces, and stays. "
-    "\u21ba turns the disc. Fill each part with three stones of its rim's colour.",
-    "انقر حجرًا مضيئًا: ينتقل إلى جزء القرص المقابل له ويبقى. زر التدوير يدير القرص. "
+    "The small disc button turns the disc. Fill each part with three stones of its rim's colour.",
+    "انقر حجرًا مضيئًا: ينتقل إلى جزء القرص المقابل له ويبقى. زر القرص الصغير يدير القرص. "
     "املأ كل جزء بثلاثة أحجار بلون إطاره.",
     "Tryk på en sten, der lyser: den flytter til den del af skiven, den vender mod, og bliver. "
-    "\u21ba drejer skiven. Fyld hver del med tre sten i dens kants farve.",
+    "Den lille skiveknap drejer skiven. Fyld hver del med tre sten i dens kants farve.",
     "Touchez une pierre qui brille : elle va sur la part du disque en face d'elle et y reste. "
-    "\u21ba tourne le disque. Remplissez chaque part de trois pierres de la couleur de son bord.",
+    "Le petit bouton-disque tourne le disque. Remplissez chaque part de trois pierres de la couleur de son bord.",
     "Tippe einen leuchtenden Stein an: Er wandert auf den Teil der Scheibe vor ihm und bleibt. "
-    "\u21ba dreht die Scheibe. Fülle jeden Teil mit drei Steinen in der Farbe seines Rands.",
+    "Der kleine Scheibenknopf dreht die Scheibe. Fülle jeden Teil mit drei Steinen in der Farbe seines Rands.",
     "Πάτα μια πέτρα που λάμπει: πηγαίνει στο κομμάτι του δίσκου απέναντί της και μένει. "
-    "\u21ba γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες στο χρώμα του πλαισίου του.",
+    "Το μικρό κουμπί-δίσκος γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες στο χρώμα του πλαισίου του.",
     "Tocca una pietra che brilla: va sulla parte del disco di fronte e resta. "
-    "\u21ba gira il disco. Riempi ogni parte con tre pietre del colore del suo bordo.",
-    "光る石を押すと、向かい合う円盤の区画へ移り、戻らない。回転ボタンで円盤が回る。"
+    "Il piccolo pulsante a disco gira il disco. Riempi ogni parte con tre pietre del colore del suo bordo.",
+    "光る石を押すと、向かい合う円盤の区画へ移り、戻らない。小さな円盤のボタンで円盤が回る。"
     "各区画を、ふちと同じ色の石3つでうめよう。",
-    "빛나는 돌을 누르면 마주 보는 원판 칸으로 옮겨져 남아요. 회전 버튼은 원판을 돌려요. "
+    "빛나는 돌을 누르면 마주 보는 원판 칸으로 옮겨져 남아요. 작은 원판 버튼은 원판을 돌려요. "
     "각 칸을 테두리와 같은 색의 돌 세 개로 채우세요.",
     "Ketik batu yang bercahaya: ia berpindah ke bahagian cakera di depannya dan kekal. "
-    "\u21ba memutar cakera. Isi setiap bahagian dengan tiga batu sewarna bingkainya.",
+    "Butang cakera kecil memutar cakera. Isi setiap bahagian dengan tiga batu sewarna bingkainya.",
     "Dotknij świecącego kamienia: przejdzie na część tarczy naprzeciw i zostanie. "
-    "\u21ba obraca tarczę. Wypełnij każdą część trzema kamieniami w kolorze jej obwódki.",
+    "Mały przycisk-tarcza obraca tarczę. Wypełnij każdą część trzema kamieniami w kolorze jej obwódki.",
     "Toque numa pedra que brilha: ela vai para a parte do disco à sua frente e fica. "
-    "\u21ba gira o disco. Encha cada parte com três pedras da cor da sua borda.",
+    "O pequeno botão-disco gira o disco. Encha cada parte com três pedras da cor da sua borda.",
     "Нажмите светящийся камень: он перейдёт на часть диска напротив и останется. "
-    "\u21ba вращает диск. Заполните каждую часть тремя камнями цвета её ободка.",
+    "Маленькая кнопка-диск вращает диск. Заполните каждую часть тремя камнями цвета её ободка.",
     "Toca una piedra que brilla: pasa a la parte del disco que tiene enfrente y se queda. "
-    "\u21ba gira el disco. Llena cada parte con tres piedras del color de su borde.",
+    "El pequeño botón-disco gira el disco. Llena cada parte con tres piedras del color de su borde.",
     "Tryck på en sten som lyser: den flyttar till den del av skivan den vetter mot och stannar. "
-    "\u21ba vrider skivan. Fyll varje del med tre stenar i dess kants färg.",
+    "Den lilla skivknappen vrider skivan. Fyll varje del med tre stenar i dess kants färg.",
     "Parlayan bir taşa dokun: karşısındaki disk bölümüne geçer ve kalır. "
-    "\u21ba diski döndürür. Her bölümü kenarının renginde üç taşla doldur.",
+    "Küçük disk düğmesi diski döndürür. Her bölümü kenarının renginde üç taşla doldur.",
     "Chạm một viên đá đang sáng: nó sang phần đĩa đối diện và ở lại. "
-    "\u21ba xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng màu viền của nó."]
-# The same rule beside the board, in its narrower plate: the Japanese and Korean said more briefly.
+    "Nút đĩa nhỏ xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng màu viền của nó."]
+# The same rule beside the board, in its narrower plate: the Japanese and Korean said more briefly,
 own["RulePlate65"] = list(own["RuleWords65"])
-own["RulePlate65"][7] = "光る石を押すと向かいの区画へ移る。回転ボタンで円盤が回る。各区画をふちと同じ色の石3つでうめよう。"
-own["RulePlate65"][8] = "빛나는 돌을 누르면 마주 보는 칸으로 옮겨져요. 회전 버튼은 원판을 돌려요. 각 칸을 테두리 색의 돌 세 개로 채우세요."
+own["RulePlate65"][7] = "光る石を押すと向かいの区画へ移る。小さな円盤のボタンで円盤が回る。各区画をふちと同じ色の石3つでうめよう。"
+own["RulePlate65"][8] = "빛나는 돌을 누르면 마주 보는 칸으로 옮겨져요. 작은 원판 버튼은 원판을 돌려요. 각 칸을 테두리 색의 돌 세 개로 채우세요."
+# and the turn button named more briefly where the plate's lines run short.
+for _k, _long, _short in ((2, "Den lille skiveknap", "Skiveknappen"), (6, "Il piccolo pulsante a disco", "Il pulsante a disco"),
+                          (9, "Butang cakera kecil memutar cakera", "Butang cakera memutarnya"),
+                          (11, "O pequeno botão-disco", "O botão-disco"), (13, "El pequeño botón-disco", "El botón-disco"),
+                          (14, "Den lilla skivknappen", "Skivknappen"), (15, "Küçük disk düğmesi", "Disk düğmesi")):
+    assert _long in own["RulePlate65"][_k], _k
+    own["RulePlate65"][_k] = own["RulePlate65"][_k].replace(_long, _short)
+# Where that is not short enough, the plate leaves out that the stone stays (the goal's rule says it).
+for _k, _stays in ((2, ", og bliver."), (9, " dan kekal."), (11, " e fica."), (13, " y se queda."), (14, " och stannar.")):
+    assert _stays in own["RulePlate65"][_k], _k
+    own["RulePlate65"][_k] = own["RulePlate65"][_k].replace(_stays, ".", 1)
+own["RulePlate65"][9] = ("Ketik batu bercahaya: ia ke bahagian cakera di depannya. Butang cakera memutarnya. "
+                         "Isi tiap bahagian dengan tiga batu sewarna bingkainya.")
+# The disc's rule names its turn button as the small disc, not by the arrow the board's reset button
+# bears too.
+assert not any(level_art.SIGNS["Reset"] in t for t in own["RuleWords65"] + own["RulePlate65"]), \
+    "the disc's rule names its turn button apart from the reset button's sign"
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(25)) + "\n")

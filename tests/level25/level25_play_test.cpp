@@ -261,14 +261,42 @@ expect game1.gameMc.zoom37 visible no
 )"));
 }
 
+// The five seconds are the time to reach a chest, as the room's words say: a chest entered while the
+// scorpion is away waits for its Symbol however long the player stays, and the scorpion is home
+// again on the way back.
+TEST_F(Level25Play, AChestEnteredWhileTheScorpionIsAwayWaitsPastItsFiveSeconds) {
+  go("main5");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.scorpwords seen yes
+wait-until game1.gameMc.handle1 frame 1..30 within 3000
+tap game1.gameMc.scor_button
+tap game1.gameMc.zoom37
+settle
+wait 8000
+expect game1.gameMc label zoom37
+expect game1.gameMc.puz37 label a1
+expect game1.gameMc.puz37 frame 1
+tap game1.gameMc.downbtn2
+settle
+expect game1.gameMc label main5
+expect game1.gameMc.scor_button frame 1
+expect game1.gameMc.zoom37 visible no
+)"));
+}
+
 TEST_F(Level25Play, AMissedCatchThrowsAgainWithInputBack) {
   go("main10");
   ASSERT_TRUE(run(toJump() + toCatch()));
   EXPECT_TRUE(level()->catchPolling());
-  // No catch: the throw runs out, the story plays its miss and stands on the catch again within
-  // a second and a half, the stone falling anew.
+  // No catch: the throw runs out, the story plays its miss, which says so over the shards, and
+  // stands on the catch again within a second and a half, the stone falling anew.
   ASSERT_TRUE(run(R"(
 wait-until game1.gameMc.promo label s1 within 10000
+frames 2
+expect game1.gameMc.promo.sp28 visible yes
+expect game1.gameMc.promo.sp28 text "Missed: it broke. Another stone falls: tap it!"
+expect game1.gameMc.promo.shards visible yes
 wait-until game1.gameMc.promo label a6 within 1500
 settle
 expect game1.gameMc.promo.trow frame 1..24
@@ -416,6 +444,9 @@ TEST_P(Level25Catch, ATapOnTheFallingStoneCatchesIt) {
   g.app->runtime().dispatch([&] { in.pointerDown(x, y); });
   g.app->runtime().dispatch([&] { in.pointerUp(x, y); });
   EXPECT_FALSE(level()->catchPolling()) << "tapped at " << x << "," << y;
+  // The catch says so at once.
+  ASSERT_TRUE(run("frames 2\nexpect game1.gameMc.promo.sp27 visible yes\n"
+                  "expect game1.gameMc.promo.sp27 text \"Caught! The stone is safe.\""));
   ASSERT_TRUE(run("wait-until game1.gameMc.promo label a8 within 40000"));
 }
 

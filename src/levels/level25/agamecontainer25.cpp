@@ -31,15 +31,16 @@ std::string stonePath(int i) {
   return i <= 15 ? n("puz65.s", i) : n("puz65.cir.s", i);
 }
 
-// The finale's subtitle cues: {frame of promo, subtitle clip, voice line (0 none)}.
+// The finale's subtitle cues: {frame of promo, subtitle clip, voice line (0 none)}. The frame after
+// the catch says it was caught (sp27).
 struct Cue {
   int frame, sub, voice;
 };
 constexpr Cue CUES[] = {{3, 1, 1},      {74, 2, 2},     {330, 3, 3},    {454, 5, 4},    {667, 6, 5},
                         {877, 7, 6},    {1131, 8, 7},   {1220, 9, 8},   {1466, 10, 9},  {1549, 11, 10},
-                        {1732, 12, 0},  {2125, 13, 11}, {2167, 14, 12}, {2239, 15, 13}, {2549, 16, 16},
-                        {2616, 17, 17}, {2913, 18, 18}, {3201, 19, 19}, {3490, 20, 20}, {3811, 21, 22},
-                        {3870, 22, 23}, {4220, 24, 24}};
+                        {1732, 12, 0},  {2125, 13, 11}, {2167, 14, 12}, {2239, 15, 13}, {2331, 27, 0},
+                        {2549, 16, 16}, {2616, 17, 17}, {2913, 18, 18}, {3201, 19, 19}, {3490, 20, 20},
+                        {3811, 21, 22}, {3870, 22, 23}, {4220, 24, 24}};
 // Voice lines that follow a cue later: {frame of the cue, ms after it, voice line}.
 constexpr int LATER_LINES[][3] = {{2239, 3000, 14}, {2239, 5200, 15}, {3490, 5000, 21}};
 constexpr int POLL_MS = 3;
@@ -48,6 +49,8 @@ constexpr int JUMP_MS = 400;
 constexpr int MISSED_AT = 25;
 // The subtitle shown at each stop a1..a10 of the finale ("" none).
 constexpr const char* STOP_SUBTITLES[] = {"", "", "sp4", "sp25", "", "", "sp26", "sp23", "sp23", "", ""};
+// Said over the shards of a missed catch, from its label "s1" on.
+constexpr const char* MISSED_SUBTITLE = "sp28";
 
 // A door that leads on to `to` on the first arrival after `when` holds: `flag` marks it done.
 void doorStart(Step& step, const std::string& scene, const std::string& when, const std::string& flag,
@@ -415,6 +418,7 @@ void Agamecontainer25::main10Handler() {
     p->bindFrame(n("a", k), n("level25a", k), [this, k](platform::Clip& story) { promoStop(k, story); });
   // The story stands on "a1" as the scene is entered: its stop runs at once.
   p->bindAndRun("a1", "level25a1", [this](platform::Clip& story) { promoStop(1, story); });
+  p->bindFrame("s1", "level25missedwords", [this](platform::Clip& story) { subtitle(*this, story, MISSED_SUBTITLE); });
   // A missed catch ends by going back to the catch with a fresh throw.
   p->bindFrame(p->totalFrames(), "level25missed", [](platform::Clip& story) { story.goTo("a6"); });
 }
