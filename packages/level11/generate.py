@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 11's art: its rooms as rendered (packages/level11/art), and over them what the engine
 draws: its dials, wheels and stones, the island, the boards and the halls' signs."""
+import math
 import sys
 
 sys.path.insert(0, "packages")
@@ -253,6 +254,152 @@ level_art.plate_buttons(w, stones=False)
 level_art.stone_button(w)
 SHOW_WAY = ("ShowWayWord", 112, 30)
 level_art.word_symbol(w, *SHOW_WAY)
+# What the first player met with no words, said in words on the screen (the languages in the
+# order of NAME below).
+# Room 2's rings board: a groove that runs under a piece of another ring read as two grooves
+# meeting there (the first player called them lines, as the words do).
+RING_WORDS = [
+    "A button moves the pieces of its ring one place along the arrows. A line that passes under a piece does not stop there.",
+    "الزر يحرك قطع حلقته مكاناً واحداً باتجاه الأسهم. الخط الذي يمر تحت قطعة لا يتوقف عندها.",
+    "En knap flytter brikkerne i sin ring én plads langs pilene. En linje, der løber under en brik, stopper ikke der.",
+    "Un bouton déplace les pièces de son anneau d'une place selon les flèches. Une ligne qui passe sous une pièce ne s'y arrête pas.",
+    "Ein Knopf rückt die Steine seines Rings einen Platz in Pfeilrichtung. Eine Linie, die unter einem Stein verläuft, hält dort nicht.",
+    "Ένα κουμπί μετακινεί τα κομμάτια του δακτυλίου του μία θέση κατά τα βέλη. Γραμμή που περνά κάτω από κομμάτι δεν σταματά εκεί.",
+    "Un pulsante sposta i pezzi del suo anello di un posto lungo le frecce. Una linea che passa sotto un pezzo non si ferma lì.",
+    "ボタンはその輪の駒を矢印の向きに一つ進める。駒の下を通る線はそこで止まらない。",
+    "버튼은 그 고리의 말을 화살표 방향으로 한 칸 옮깁니다. 말 아래로 지나는 선은 거기서 멈추지 않습니다.",
+    "Butang menggerakkan kepingan cincinnya satu tempat mengikut anak panah. Garisan yang lalu di bawah kepingan tidak berhenti di situ.",
+    "Przycisk przesuwa elementy swojego pierścienia o miejsce wzdłuż strzałek. Linia biegnąca pod elementem nie kończy się na nim.",
+    "Um botão move as peças do seu anel um lugar no sentido das setas. Uma linha que passa sob uma peça não para ali.",
+    "Кнопка сдвигает фишки своего кольца на одно место по стрелкам. Линия, идущая под фишкой, на ней не останавливается.",
+    "Un botón mueve las piezas de su anillo un lugar según las flechas. Una línea que pasa bajo una pieza no se detiene allí.",
+    "En knapp flyttar brickorna i sin ring ett steg längs pilarna. En linje som går under en bricka stannar inte där.",
+    "Bir düğme halkasındaki taşları oklar yönünde bir yer ilerletir. Bir taşın altından geçen çizgi orada durmaz.",
+    "Mỗi nút đẩy các quân trong vòng của nó đi một chỗ theo mũi tên. Đường chạy dưới một quân không dừng ở đó."]
+# The sliding boards of Room 5 and Room 7: a tap on a piece did nothing the player could see.
+SLIDE_WORDS = [
+    "Tap a piece, then a free place a line joins it to: the piece slides there. Match the goal.",
+    "المس قطعة، ثم مكاناً فارغاً يصلها به خط: تنزلق القطعة إليه. طابق الهدف.",
+    "Tryk på en brik og så på en fri plads, en linje fører til: brikken glider derhen. Følg målet.",
+    "Touchez une pièce, puis une place libre reliée par une ligne : elle y glisse. Reproduisez le modèle.",
+    "Tippe einen Stein an, dann einen freien Platz, zu dem eine Linie führt: Er gleitet dorthin. Stelle das Ziel nach.",
+    "Άγγιξε ένα κομμάτι, μετά μια ελεύθερη θέση που το ενώνει γραμμή: γλιστρά εκεί. Φτιάξε τον στόχο.",
+    "Tocca un pezzo, poi un posto libero unito da una linea: il pezzo scivola lì. Riproduci l'obiettivo.",
+    "駒をタップし、線でつながった空きをタップすると駒がそこへ滑る。目標のとおりに並べよう。",
+    "말을 누른 뒤 선으로 이어진 빈 자리를 누르면 말이 미끄러져 갑니다. 목표처럼 맞추세요.",
+    "Ketik kepingan, kemudian tempat kosong yang disambung garisan: kepingan meluncur ke situ. Ikut sasaran.",
+    "Dotknij elementu, potem wolnego miejsca połączonego linią: element tam się przesunie. Ułóż jak cel.",
+    "Toque uma peça e depois um lugar livre ligado por uma linha: a peça desliza para lá. Siga o objetivo.",
+    "Коснитесь фишки, затем свободного места, связанного линией: фишка скользнёт туда. Сложите как цель.",
+    "Toca una pieza y luego un lugar libre unido por una línea: la pieza se desliza allí. Sigue el objetivo.",
+    "Tryck på en bricka och sedan på en fri plats som en linje leder till: brickan glider dit. Följ målet.",
+    "Bir taşa, sonra ona çizgi ile bağlı boş bir yere dokun: taş oraya kayar. Hedefe uydur.",
+    "Chạm một quân, rồi chạm ô trống nối với nó bằng đường: quân trượt tới đó. Xếp như mục tiêu."]
+# Room 6's board takes its five pieces from the left only: the first player learnt it from refusals.
+ORDER_WORDS = [
+    "The pieces go in from the left, 1 to 5: each place shows its piece's mark.",
+    "توضع القطع من اليسار، من 1 إلى 5: كل مكان يُظهر علامة قطعته.",
+    "Brikkerne sættes i fra venstre, 1 til 5: hver plads viser sin briks mærke.",
+    "Les pièces se posent depuis la gauche, de 1 à 5 : chaque place montre la marque de sa pièce.",
+    "Die Stücke kommen von links hinein, 1 bis 5: Jeder Platz zeigt das Zeichen seines Stücks.",
+    "Τα κομμάτια μπαίνουν από αριστερά, 1 έως 5: κάθε θέση δείχνει το σημάδι του κομματιού της.",
+    "I pezzi vanno messi da sinistra, da 1 a 5: ogni posto mostra il segno del suo pezzo.",
+    "木片は左から1〜5の順に置く。各場所にその木片の印がある。",
+    "조각은 왼쪽부터 1에서 5까지 놓습니다. 자리마다 그 조각의 표시가 있습니다.",
+    "Kepingan dimasukkan dari kiri, 1 hingga 5: setiap tempat menunjukkan tanda kepingannya.",
+    "Kawałki wkładaj od lewej, od 1 do 5: każde miejsce pokazuje znak swojego kawałka.",
+    "As peças entram da esquerda, de 1 a 5: cada lugar mostra a marca da sua peça.",
+    "Куски ставятся слева, с 1 по 5: каждое место показывает знак своего куска.",
+    "Las piezas van desde la izquierda, del 1 al 5: cada lugar muestra la marca de su pieza.",
+    "Bitarna sätts in från vänster, 1 till 5: varje plats visar sin bits märke.",
+    "Parçalar soldan, 1'den 5'e konur: her yer kendi parçasının işaretini gösterir.",
+    "Đặt các mảnh từ trái sang, từ 1 đến 5: mỗi chỗ có dấu của mảnh của nó."]
+# The binocular is lent: it comes back after each look, which read as a use that failed.
+LENT_WORDS = [
+    "The binocular comes back to you after each look, until its code opens the chest in Room 6.",
+    "يعود المنظار إليك بعد كل نظرة، حتى يفتح رمزه الصندوق في الغرفة 6.",
+    "Kikkerten kommer tilbage efter hvert kig, indtil dens kode åbner kisten i rum 6.",
+    "Les jumelles vous reviennent après chaque regard, jusqu'à ce que leur code ouvre le coffre de la salle 6.",
+    "Das Fernglas kommt nach jedem Blick zurück, bis sein Code die Truhe in Raum 6 öffnet.",
+    "Τα κιάλια επιστρέφουν μετά από κάθε ματιά, μέχρι ο κωδικός τους να ανοίξει το σεντούκι στο δωμάτιο 6.",
+    "Il binocolo torna a te dopo ogni sguardo, finché il suo codice non apre il baule della stanza 6.",
+    "双眼鏡は見るたびに戻ってくる。その番号で部屋6の箱が開くまで。",
+    "쌍안경은 볼 때마다 돌아옵니다. 그 번호로 방 6의 상자가 열릴 때까지.",
+    "Teropong kembali kepada anda selepas setiap pandangan, sehingga kodnya membuka peti di Bilik 6.",
+    "Lornetka wraca po każdym spojrzeniu, dopóki jej kod nie otworzy skrzyni w pokoju 6.",
+    "O binóculo volta a você após cada olhada, até que seu código abra o baú da sala 6.",
+    "Бинокль возвращается после каждого взгляда, пока его код не откроет сундук в комнате 6.",
+    "Los prismáticos vuelven a ti tras cada mirada, hasta que su código abra el cofre de la sala 6.",
+    "Kikaren kommer tillbaka efter varje titt, tills dess kod öppnar kistan i rum 6.",
+    "Dürbün her bakıştan sonra geri gelir, kodu 6. odadaki sandığı açana dek.",
+    "Ống nhòm trở lại sau mỗi lần nhìn, cho đến khi mã của nó mở rương ở phòng 6."]
+# The last chest's symbol ends the level at its taking: the first player did not know it was the
+# way out.
+OUT_WORDS = [
+    "The last symbol: take it and the temple lets you out.",
+    "الرمز الأخير: خذه فيفتح لك المعبد طريق الخروج.",
+    "Det sidste symbol: tag det, så lukker templet dig ud.",
+    "Le dernier symbole : prenez-le et le temple vous laisse sortir.",
+    "Das letzte Symbol: Nimm es, und der Tempel lässt dich hinaus.",
+    "Το τελευταίο σύμβολο: πάρ' το και ο ναός σε αφήνει να βγεις.",
+    "L'ultimo simbolo: prendilo e il tempio ti lascia uscire.",
+    "最後のシンボル。取れば神殿から外へ出られる。",
+    "마지막 상징: 가지면 신전 밖으로 나갈 수 있습니다.",
+    "Simbol terakhir: ambil dan kuil akan melepaskan anda keluar.",
+    "Ostatni symbol: weź go, a świątynia cię wypuści.",
+    "O último símbolo: pegue-o e o templo deixa você sair.",
+    "Последний символ: возьмите его, и храм выпустит вас.",
+    "El último símbolo: tómalo y el templo te deja salir.",
+    "Den sista symbolen: ta den så släpper templet ut dig.",
+    "Son sembol: onu al, tapınak seni dışarı bırakır.",
+    "Biểu tượng cuối cùng: lấy nó và ngôi đền sẽ cho bạn ra."]
+# Room 1's fallen log looks like something to search.
+LOG_WORDS = [
+    "An old log, nothing in it. The door leads on.",
+    "جذع قديم، لا شيء فيه. الباب يقود إلى الأمام.",
+    "En gammel stamme, intet i den. Døren fører videre.",
+    "Un vieux tronc, rien dedans. La porte mène plus loin.",
+    "Ein alter Stamm, nichts darin. Die Tür führt weiter.",
+    "Ένας παλιός κορμός, τίποτα μέσα. Η πόρτα οδηγεί πιο πέρα.",
+    "Un vecchio tronco, dentro non c'è nulla. La porta conduce oltre.",
+    "古い丸太。中には何もない。扉の先へ進もう。",
+    "오래된 통나무, 안에 아무것도 없습니다. 문으로 나아가세요.",
+    "Batang kayu lama, tiada apa di dalamnya. Pintu membawa ke hadapan.",
+    "Stary pień, nic w nim nie ma. Drzwi prowadzą dalej.",
+    "Um tronco velho, nada dentro. A porta leva adiante.",
+    "Старое бревно, в нём ничего. Дверь ведёт дальше.",
+    "Un tronco viejo, nada dentro. La puerta lleva más allá.",
+    "En gammal stock, inget i den. Dörren leder vidare.",
+    "Eski bir kütük, içinde bir şey yok. Kapı ileri götürür.",
+    "Khúc gỗ cũ, bên trong không có gì. Cánh cửa dẫn tiếp."]
+# The dial panel's check that matches none of its three combinations: the sign stays beside the
+# check until a dial turns, worded.
+WRONG_WORDS = [
+    "Not one of the three: turn the dials and check again.",
+    "ليست واحدة من الثلاث: أدر الأقراص وتحقق مجدداً.",
+    "Ikke en af de tre: drej skiverne og tjek igen.",
+    "Aucune des trois : tournez les disques et vérifiez encore.",
+    "Keine der drei: Dreh die Scheiben und prüfe erneut.",
+    "Κανένας από τους τρεις: γύρισε τους δίσκους και έλεγξε ξανά.",
+    "Nessuna delle tre: gira i dischi e controlla di nuovo.",
+    "三つのどれでもない。円盤を回してもう一度。",
+    "셋 중 어느 것도 아닙니다. 원판을 돌려 다시 확인하세요.",
+    "Bukan salah satu daripada tiga: putar cakera dan semak lagi.",
+    "Żadna z trzech: obróć tarcze i sprawdź ponownie.",
+    "Nenhuma das três: gire os discos e confira de novo.",
+    "Ни одна из трёх: поверните диски и проверьте снова.",
+    "Ninguna de las tres: gira los discos y comprueba otra vez.",
+    "Ingen av de tre: vrid skivorna och kontrollera igen.",
+    "Üçünden biri değil: diskleri çevir ve yeniden dene.",
+    "Không phải một trong ba: xoay đĩa rồi thử lại."]
+# Each: its symbol's width and height.
+OWN_WORDS = {"RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
+             "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
+             "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
+             "WrongWords15": (WRONG_WORDS, 300, 40)}
+for _sym, (_texts, _ww, _wh) in OWN_WORDS.items():
+    assert len(_texts) == 17, _sym
+    level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
 w("symbol Toggle frames=2 autoplay=no shape=rect w=40 h=40 radius=8 fill=#3C64B4 line=#F0D080 linewidth=1")
 w("  text _ x=0 y=8 w=40 align=center colour=#F4E6C0 bold noinput \"\u2139\"")
 w("  frame 2")
@@ -421,8 +568,18 @@ TAKES = SPEC.drop_items()
 def awaited(item, x=104, y=64, k=2.0, span="1..1"):
     """What an empty place takes, drawn faint where it goes (an item is 46 across at scale `k`),
     with the item's own mark hollow on it: a niche, an axle or a socket says what it waits for, as
-    its hint does, and which of the items drawn alike."""
-    w(f"  place awaited Item frame={item} stop x={x} y={y} sx={k:.3f} sy={k:.3f} alpha=0.5 noinput span={span}")
+    its hint does, and which of the items drawn alike. Under it a dark hollow rimmed by a dashed
+    ring, the outline of a place: the faint coin alone, bearing no mark, read as a coin to take."""
+    cx, cy, r = x + 23 * k, y + 23 * k, 23 * k + 8
+    w(f"  shape awaitedhollow ellipse x={round(cx - r, 1)} y={round(cy - r, 1)} w={round(2 * r, 1)} h={round(2 * r, 1)} "
+      f"fill=#15110D alpha=0.6 noinput span={span}")
+    dashes = 18
+    for i in range(dashes):
+        a, b = 2 * math.pi * i / dashes, 2 * math.pi * (i + 0.55) / dashes
+        px, py, pts = level_art.link_poly(cx + r * math.cos(a), cy + r * math.sin(a), cx + r * math.cos(b),
+                                          cy + r * math.sin(b), 4)
+        w(f"  shape {'awaitedring' if i == 0 else '_'} poly x={px} y={py} points={pts} fill=#F0D080 noinput span={span}")
+    w(f"  place awaited Item frame={item} stop x={x} y={y} sx={k:.3f} sy={k:.3f} alpha=0.4 noinput span={span}")
     if item in MARKS:
         MARKS[item](w, round(x + 11 * k, 1), round(y + 11 * k, 1), round(24 * k), "  ", f" span={span}", hollow=True)
 
@@ -586,7 +743,6 @@ def board(n, frames=2):
     w(f"  shape solved rect x=20 y=20 w={wide - 40} h=260 radius=10 fill=#2E9C74 alpha=0.4 noinput on={frames}")
 
 
-import math
 # Puzzle 65: an eight-ring with three rings of three inside and around it. Each ring is drawn as its
 # track, a groove from place to place with an arrowhead the way its pieces go round; each button, in
 # a column left of the board, bears a small map of the board with its own ring lit, so the button
@@ -999,6 +1155,10 @@ for s in range(1, 11):
     if s == 1:
         x, y, k, _ = level_art.render_clip_at(places["bt1"])
         w(f"    place bt1 Entrance x={x} y={y} sx={k:.3f} sy={k:.3f}")
+        # The log fallen by the left wall (the room's dressing, where the render laid it) takes a
+        # tap and says it holds nothing (the level's code shows its note).
+        w("    place log Place x=60 y=312 sx=1.20 sy=0.52 alpha=0")
+        w("    place log_note LogWords x=40 y=268 hidden noinput")
     if s == 8:
         # The island fills the room right of its way back.
         w("    place island_trap Island x=206 y=52 sx=0.9 sy=0.9")
@@ -1013,6 +1173,9 @@ for s in range(1, 11):
         x, y, k, _ = level_art.render_clip_at(places["m6"])
         w(f"    place m6 Passage x={x} y={y} sx={k:.3f} sy={k:.3f}")
         w(f"    place door Door6 x={x} y={y} sx={k:.3f} sy={k:.3f}")
+        # The board's order in words under it, over the top of the door's render (open or shut),
+        # under the waiting signs.
+        w("    place order OrderWords6 x=428 y=134 noinput")
         # The waiting signs over what waits for the board, above it, inside the play area.
         boxes = {**{name: places[name] for name in BOARD_WAITS if name != "door"}, "door": places["m6"]}
         for name, (x, y, bw, bh) in boxes.items():
@@ -1044,6 +1207,11 @@ for z in range(1, 70):
     if z in SKIPS:
         # A wider board stands as much further left, clear of the skip button's column.
         w(f"    place puz{z} Puz{z} x={120 - BOARD_LEFT.get(z, 0)} y=40")
+        # The rule under the board, clear of its goal at the right.
+        if z == 65:
+            w("    place rules RingWords65 x=46 y=346 noinput")
+        elif z in (66, 67):
+            w("    place rules SlideWords x=120 y=346 noinput")
         w("    place skip_btn LangButton x=560 y=80")
         level_art.button(w, "reset_btn", 575, 130, 90, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
@@ -1068,7 +1236,17 @@ for z in range(1, 70):
         # A press on a panel still waiting for its clue is refused over its face.
         x, y = R.stage(z, 0.0, MID["panel"])
         w(f"    place puz{z}_refused Refused x={x - 22} y={y - 22} hidden noinput")
+    if z == 38:
+        # Under the binocular's socket: why it comes back.
+        w("    place lent LentWords38 x=180 y=398 noinput")
+    if z == 15:
+        # Under the panel: a check that matched none of the combinations (the level's code shows
+        # it until a dial turns).
+        w("    place puz15_wrong WrongWords15 x=250 y=384 hidden noinput")
     if z == 58:
+        # Over the chest: its symbol is the way out (the level's code shows it once the chest is
+        # open with the symbol in it).
+        w("    place wayout OutWords58 x=200 y=54 hidden noinput")
         # Under the chest: what it waits for, at a tap on it.
         ux, uy = level_art.render_under(box, 360, level_art.unarmed_height(CHEST_WAIT), bottom=414)
         w(f"    place puz58_waiting {level_art.unarmed_symbol(*CHEST_WAIT)} x={ux} y={uy} hidden noinput")
@@ -1121,6 +1299,6 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {**UNARMED_TEXTS, "Level11.title": named_title(11, NAME), "ShowWayButton.showway": [
     "Show the way", "أظهر الطريق", "Vis vejen", "Montrer le chemin", "Den Weg zeigen", "Δείξε τον δρόμο", "Mostra la via",
     "道を見る", "길 보기", "Tunjukkan jalan", "Pokaż drogę", "Mostrar o caminho", "Показать путь", "Mostrar el camino",
-    "Visa vägen", "Yolu göster", "Xem đường đi"]})))
+    "Visa vägen", "Yolu göster", "Xem đường đi"], **{sym: texts for sym, (texts, _, _) in OWN_WORDS.items()}})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(11)) + "\n")

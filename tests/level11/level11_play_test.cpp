@@ -164,6 +164,35 @@ TEST_F(Level11Play, TheGatedButtonsOfMainSixAndItsDoorWaitForTheFifthPiece) {
   EXPECT_TRUE(save().flag("i50_hit"));
 }
 
+// A gated button's refusal hides the four; the pressed one's sign then stays for as long as they
+// are gone (a tap there finds nothing to answer it), and goes with them coming back once the fifth
+// piece is laid on the board in the room.
+TEST_F(Level11Play, AGatedButtonsSignStaysWhileTheFourAreGone) {
+  const int pieces[] = {23, 24, 21, 22, 26};
+  g.app->runtime().dispatch([&] {
+    int slot = 1;
+    for (int f : pieces) {
+      save().set("obj" + std::to_string(f) + "_taken");
+      level()->views().strip.putInSlot(slot++, f, "obj" + std::to_string(f) + "_taken");
+    }
+  });
+  go("main5");
+  go("main6");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.zoom42\nwait 3000"));
+  auto shown = [&](const std::string& path) { return level()->timeline().findQuiet(path)->visible(); };
+  EXPECT_TRUE(shown("zoom42_waiting"));
+  for (const char* other : {"zoom44_waiting", "zoom45_waiting", "zoom49_waiting"}) EXPECT_FALSE(shown(other)) << other;
+  for (const char* b : {"zoom42", "zoom44", "zoom45", "zoom49"}) EXPECT_FALSE(shown(b)) << b;
+  std::string drops = "settle\n";
+  for (int f : pieces) drops += "drag item:" + std::to_string(f) + " to game1.gameMc.mn6\nsettle\n";
+  ASSERT_TRUE(run(drops));
+  ASSERT_TRUE(save().flag("i50_hit"));
+  EXPECT_FALSE(shown("zoom42_waiting"));
+  for (const char* b : {"zoom42", "zoom44", "zoom45", "zoom49"}) EXPECT_TRUE(shown(b)) << b;
+  ASSERT_TRUE(run("tap game1.gameMc.zoom42\nsettle"));
+  EXPECT_EQ(level()->timeline().currentLabel(), "zoom42");
+}
+
 TEST_F(Level11Play, HomeDuringTheCountdownLeavesNothingRunning) {
   g.app->runtime().dispatch([&] { save().set("obj9_taken"); });
   go("zoom68");
@@ -244,6 +273,35 @@ TEST_F(Level11Play, AWrongTryIsRefusedInSight) {
   EXPECT_FALSE(save().flag("i15_hit"));
 }
 
+// The dial panel's check that matches none of its combinations stays worded under it until a dial
+// turns, after the refusal sign has gone; a check that lights a lamp says nothing of the kind, and
+// the words start each visit unsaid.
+TEST_F(Level11Play, AWrongCheckOfTheDialsStaysWordedUntilADialTurns) {
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved1"); });
+  go("main4");
+  go("zoom15");
+  const std::string words = "game1.gameMc.puz15_wrong";
+  ASSERT_TRUE(run("settle\nexpect " + words + " visible no\ntap game1.gameMc.puz15.ok\nexpect " + words +
+                  " seen yes\nwait 3000\nexpect game1.gameMc.puz15_refused visible no\nexpect " + words +
+                  " seen yes\ntap game1.gameMc.puz15.r1\nexpect " + words + " visible no"));
+  // Dials 2, 1, 3: the first combination.
+  ASSERT_TRUE(run("tap game1.gameMc.puz15.ok\nexpect " + words + " visible yes\n2x tap game1.gameMc.puz15.r3\n"
+                  "tap game1.gameMc.puz15.ok\nexpect " + words + " visible no\nexpect game1.gameMc.puz15.s1 frame 2"));
+  ASSERT_TRUE(run("tap game1.gameMc.puz15.r2\ntap game1.gameMc.puz15.ok\nexpect " + words + " visible yes"));
+  go("main4");
+  go("zoom15");
+  ASSERT_TRUE(run("settle\nexpect " + words + " visible no"));
+}
+
+// Room 1's fallen log answers a tap with its note for a moment, and the room stays.
+TEST_F(Level11Play, TheLogOfRoomOneSaysItHoldsNothing) {
+  go("main1");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.log_note visible no\ntap game1.gameMc.log\nexpect game1.gameMc.log_note "
+                  "seen yes\nwait 2600\nexpect game1.gameMc.log_note visible no"));
+  EXPECT_EQ(level()->timeline().currentLabel(), "main1");
+  EXPECT_FALSE(save().flag("i29_hit"));
+}
+
 // The last chest, shut until the rings board on it is solved, says so at a tap, long enough to read;
 // once the board is solved it opens instead.
 TEST_F(Level11Play, TheLastChestSaysItWaitsForTheRingsBoard) {
@@ -267,6 +325,18 @@ expect game1.gameMc.puz58.obj41 visible yes
 tap game1.gameMc.puz58
 expect game1.gameMc.puz58_waiting visible no
 )"));
+}
+
+// The last chest says its symbol is the way out only once it stands open with the symbol in it.
+TEST_F(Level11Play, TheOpenLastChestNamesItsSymbolTheWayOut) {
+  go("main9");
+  go("zoom58");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.wayout visible no"));
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved74"); });
+  go("main9");
+  go("zoom58");
+  ASSERT_TRUE(run("expect game1.gameMc.wayout visible no\nsettle\nexpect game1.gameMc.wayout seen yes\n"
+                  "expect game1.gameMc.puz58.obj41 visible yes"));
 }
 
 // The binocular shows the far wall's code long enough to read it before it comes back to the strip.

@@ -15,6 +15,17 @@ Agamecontainer11::Agamecontainer11() {
   spec.handler("main9") = [this] { main9Handler(); };
   spec.handler("zoom58") = [this] { zoom58Handler(); };
   spec.handler("iner4") = [this] { iner4Handler(); };
+  spec.handler("main1") = [this] { main1Handler(); };
+  spec.handler("main6") = [this] { main6Handler(); };
+  // The dial panel's words for a check that matched none start each visit unsaid.
+  spec.handler("zoom15") = [this] { setVisible(need("puz15_wrong"), false); };
+  // The board filled while its gated buttons stand hidden by a refusal: they come back at once,
+  // their waiting signs go.
+  auto& board = spec.puzzle("mn6");
+  board.steps["a6"] = [this, filled = board.steps.at("a6")](Step& step) {
+    filled(step);
+    if (step.onView()) boardFilled();
+  };
   // The binocular comes back after each look until the lock of zoom39 is open.
   spec.puzzle("puz38").end = [this](Step& step) {
     step.clip.goTo(1);
@@ -49,11 +60,46 @@ void Agamecontainer11::landed(int) {
   later(ENDING_DELAY_MS, "", [this](platform::DisplayObject&) { timeline().goTo("main10"); });
 }
 
+// ---------------------------------------------------------------- main1 and main6
+
+void Agamecontainer11::main1Handler() {
+  // The fallen log takes a tap and says it holds nothing, where a tap met nothing at all.
+  setVisible(need("log_note"), false);
+  engine::arms::armButton(*this, need("log"), "click", KEY,
+                          [this] { engine::arms::showSignFor(*this, "log_note", engine::REFUSED_MS); });
+}
+
+void Agamecontainer11::main6Handler() {
+  // A press on a gated button before the board is full hides the four (the refusal of the
+  // navigation table); the pressed one's sign then stays for as long as they are gone, so that
+  // the taps that find nothing there still read what the place waits for.
+  gatedRefused_ = false;
+  for (const auto& name : gatedButtons()) {
+    setVisible(need(name + "_waiting"), false);
+    engine::arms::armButton(*this, need(name), "click", KEY, [this, name] {
+      if (sharedobj.flag(GATE_FLAG) || timeline().currentLabel() != "main6") return;
+      gatedRefused_ = true;
+      for (const auto& other : gatedButtons()) setVisible(need(other + "_waiting"), other == name);
+    });
+  }
+}
+
+void Agamecontainer11::boardFilled() {
+  if (!gatedRefused_) return;
+  gatedRefused_ = false;
+  // None of their items can have been taken before the board was full: all four lead on now.
+  for (const auto& name : gatedButtons()) {
+    setVisible(need(name + "_waiting"), false);
+    setVisible(need(name), true);
+  }
+}
+
 // ---------------------------------------------------------------- the last chest
 
 void Agamecontainer11::zoom58Handler() {
   auto chest = needClip("puz58");
   if (!chest) return;
+  setVisible(need("wayout"), false);
   chest->bindFrame(1, KEY, [this](platform::Clip& c) {
     c.stop();
     if (sharedobj.flag("new_var5")) {
@@ -70,6 +116,8 @@ void Agamecontainer11::zoom58Handler() {
     auto item = c.child("obj41");
     if (!sharedobj.flag("obj41_taken")) {
       if (item) views().pickUps.arm(item, 41, "obj41_taken");
+      // Its symbol is the way out: taking it ends the level, and the chest says so.
+      setVisible(need("wayout"), true);
       return;
     }
     // Back at the chest with its item taken: the level ends.

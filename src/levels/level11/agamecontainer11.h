@@ -29,6 +29,9 @@ class Agamecontainer11 : public engine::Agamecontainer {
   void zoom58Handler();
   void main9Handler();
   void iner4Handler();
+  void main1Handler();
+  void main6Handler();
+  void boardFilled();
   void landed(int item);
 
   // The island trap (main8).
@@ -47,6 +50,7 @@ class Agamecontainer11 : public engine::Agamecontainer {
   int manCell_ = ISLAND_START;   // the man's cell
   double manX_ = 0, manY_ = 0;   // his start position
   int visit_ = 0;                // each arrival on main8; an earlier visit's scripts do nothing
+  bool gatedRefused_ = false;    // main6's gated buttons hidden by a refusal on this visit
 };
 
 }  // namespace levels::level11

@@ -589,7 +589,12 @@ engine::arms::ClipBoard dialPanel15() {
           },
       .onPress =
           [](engine::LevelApi& api, const pz::Board& b, bool, int k) {
-            if (k != 4) return;
+            // A check that matched none stays worded under the panel until a dial turns.
+            auto wrong = api.timeline().findQuiet("puz15_wrong");
+            if (k != 4) {
+              engine::setVisible(wrong, false);
+              return;
+            }
             bool found = false;
             for (const auto& c : dialCombinations())
               if (b.frame(1) == c.frames[0] && b.frame(2) == c.frames[1] && b.frame(3) == c.frames[2]) {
@@ -598,6 +603,7 @@ engine::arms::ClipBoard dialPanel15() {
               }
             // A check that lights no lamp says so where it was pressed.
             if (!found) engine::arms::showRefused(api, "puz15");
+            engine::setVisible(wrong, !found);
           }};
 }
 
