@@ -161,20 +161,104 @@ RULES = {
 # zoom48's stone, the skull's symbol laid on it: the laying counted as a part of the clue of the
 # chest in {room} (caption_blocks.ROOM's name).
 COUNTED = [
-    "Counted: a part of the clue of the chest in {room}.",
-    "احتُسب: جزء من دليل الصندوق في {room}.",
-    "Talt med: en del af ledetråden til kisten i {room}.",
-    "Compté : une partie de l'indice du coffre ici : {room}.",
-    "Gezählt: ein Teil des Hinweises für die Truhe in {room}.",
-    "Μετρήθηκε: μέρος του στοιχείου για το σεντούκι εδώ: {room}.",
-    "Contato: una parte dell'indizio del baule qui: {room}.",
-    "記録した：{room}の箱の手がかりの一部。",
-    "기록됨: {room} 상자 단서의 일부예요.",
-    "Dikira: sebahagian petunjuk peti di {room}.",
-    "Zaliczone: część wskazówki do skrzyni w miejscu: {room}.",
-    "Contado: uma parte da pista do baú em: {room}.",
-    "Засчитано: часть подсказки к сундуку здесь: {room}.",
-    "Contado: una parte de la pista del cofre en: {room}.",
-    "Räknat: en del av ledtråden till kistan i {room}.",
-    "Sayıldı: şuradaki sandığın ipucunun bir parçası: {room}.",
-    "Đã tính: một phần manh mối của rương ở {room}."]
+    "Counted: a part of the clue of the chest in {room}. The symbol comes back to your bag.",
+    "احتُسب: جزء من دليل الصندوق في {room}. يعود الرمز إلى حقيبتك.",
+    "Talt med: en del af ledetråden til kisten i {room}. Symbolet kommer tilbage i din taske.",
+    "Compté : une partie de l'indice du coffre ici : {room}. Le symbole revient dans votre sac.",
+    "Gezählt: ein Teil des Hinweises für die Truhe in {room}. Das Zeichen kommt zurück in deinen Beutel.",
+    "Μετρήθηκε: μέρος του στοιχείου για το σεντούκι εδώ: {room}. Το σύμβολο γυρίζει στην τσάντα σου.",
+    "Contato: una parte dell'indizio del baule qui: {room}. Il simbolo torna nella tua borsa.",
+    "記録した：{room}の箱の手がかりの一部。記号は袋に戻る。",
+    "기록됨: {room} 상자 단서의 일부예요. 상징은 가방으로 돌아와요.",
+    "Dikira: sebahagian petunjuk peti di {room}. Simbol itu kembali ke beg anda.",
+    "Zaliczone: część wskazówki do skrzyni w miejscu: {room}. Symbol wraca do twojej torby.",
+    "Contado: uma parte da pista do baú em: {room}. O símbolo volta para a sua bolsa.",
+    "Засчитано: часть подсказки к сундуку здесь: {room}. Символ возвращается в сумку.",
+    "Contado: una parte de la pista del cofre en: {room}. El símbolo vuelve a tu bolsa.",
+    "Räknat: en del av ledtråden till kistan i {room}. Symbolen kommer tillbaka till din väska.",
+    "Sayıldı: şuradaki sandığın ipucunun bir parçası: {room}. Sembol çantana geri döner.",
+    "Đã tính: một phần manh mối của rương ở {room}. Biểu tượng trở lại túi của bạn."]
+
+# A lock whose clue is an item laid in its place elsewhere (the laying lights the code there): its
+# sign draws the item. "Its clue is in Room 7" sent a player who had looked round Room 7 away.
+LAY_WORDS = [
+    "Not ready: lay this item in its place in {room}.",
+    "غير جاهز: ضع هذا الغرض في مكانه في {room}.",
+    "Ikke klar: læg denne genstand på dens plads i {room}.",
+    "Pas prêt : posez cet objet à sa place, ici : {room}.",
+    "Noch nicht bereit: lege diesen Gegenstand an seinen Platz in {room}.",
+    "Δεν είναι έτοιμο: βάλε αυτό το αντικείμενο στη θέση του εδώ: {room}.",
+    "Non è pronto: metti questo oggetto al suo posto qui: {room}.",
+    "まだ使えない：この品を{room}のその場所に置こう。",
+    "아직 안 됩니다: 이 물건을 {room}의 제자리에 놓으세요.",
+    "Belum sedia: letakkan barang ini di tempatnya di {room}.",
+    "Jeszcze nie: połóż ten przedmiot na jego miejscu w miejscu: {room}.",
+    "Ainda não: ponha este objeto no lugar dele em: {room}.",
+    "Пока нельзя: положите этот предмет на его место здесь: {room}.",
+    "Aún no: pon este objeto en su sitio en: {room}.",
+    "Inte redo: lägg detta föremål på sin plats i {room}.",
+    "Henüz değil: bu eşyayı şuradaki yerine koy: {room}.",
+    "Chưa được: đặt vật này vào chỗ của nó ở {room}."]
+
+# A lock whose clue lies inside another lock (open, that one shows this one's code): its sign draws
+# the sign that lock bears. "Its clue is in Room 7" sent a player round Room 7's panels.
+INSIDE_WORDS = [
+    "Not ready: its code lies inside the lock with this sign in {room}: open that one first.",
+    "غير جاهز: رمزه داخل القفل الذي يحمل هذه العلامة في {room}: افتحه أولًا.",
+    "Ikke klar: koden ligger inde i låsen med dette tegn i {room}: åbn den først.",
+    "Pas prêt : son code est dans la serrure à ce signe, ici : {room}. Ouvrez-la d'abord.",
+    "Noch nicht bereit: sein Code liegt im Schloss mit diesem Zeichen in {room}: öffne es zuerst.",
+    "Δεν είναι έτοιμο: ο κωδικός του είναι μέσα στην κλειδαριά με αυτό το σήμα εδώ: {room}. Άνοιξέ την πρώτα.",
+    "Non è pronto: il suo codice è dentro la serratura con questo segno qui: {room}. Aprila prima.",
+    "まだ使えない：暗証番号は{room}のこの印の錠の中にある。先にそれを開けよう。",
+    "아직 안 됩니다: 암호는 {room}에서 이 표시가 있는 자물쇠 안에 있어요. 그것부터 여세요.",
+    "Belum sedia: kodnya di dalam kunci bertanda ini di {room}: buka yang itu dahulu.",
+    "Jeszcze nie: kod jest w zamku z tym znakiem w miejscu: {room}. Najpierw otwórz tamten.",
+    "Ainda não: o código está dentro da fechadura com este sinal em: {room}. Abra essa primeiro.",
+    "Пока нельзя: код лежит в замке с этим знаком здесь: {room}. Сначала откройте его.",
+    "Aún no: su código está dentro de la cerradura con este signo en: {room}. Ábrela primero.",
+    "Inte redo: koden ligger i låset med detta tecken i {room}: öppna det först.",
+    "Henüz değil: şifresi şuradaki bu işaretli kilidin içinde: {room}. Önce onu aç.",
+    "Chưa được: mã nằm trong ổ khóa có dấu này ở {room}: hãy mở nó trước."]
+
+# Beside a code: the lock it opens, by the sign that lock bears and its room. Codes stood beside
+# locks of other counts (34526 by 4-wheel chests) and clues bore signs of their own room's, which a
+# player took for the lock bearing the same sign.
+FOR_WORDS = [
+    "Code of the lock with this sign in {room}.",
+    "رمز القفل الذي يحمل هذه العلامة في {room}.",
+    "Kode til låsen med dette tegn i {room}.",
+    "Code de la serrure à ce signe, ici : {room}.",
+    "Code des Schlosses mit diesem Zeichen in {room}.",
+    "Κωδικός της κλειδαριάς με αυτό το σήμα εδώ: {room}.",
+    "Codice della serratura con questo segno qui: {room}.",
+    "{room}の、この印の錠の暗証番号。",
+    "{room}에서 이 표시가 있는 자물쇠의 암호.",
+    "Kod kunci bertanda ini di {room}.",
+    "Kod zamka z tym znakiem w miejscu: {room}.",
+    "Código da fechadura com este sinal em: {room}.",
+    "Код замка с этим знаком здесь: {room}.",
+    "Código de la cerradura con este signo en: {room}.",
+    "Kod till låset med detta tecken i {room}.",
+    "Şuradaki bu işaretli kilidin şifresi: {room}.",
+    "Mã của ổ khóa có dấu này ở {room}."]
+
+# The same for the one lock of its room bearing no sign (the only button panel there).
+FOR_PAD_WORDS = [
+    "Code of the button panel in {room}.",
+    "رمز لوحة الأزرار في {room}.",
+    "Kode til knappanelet i {room}.",
+    "Code du panneau à boutons, ici : {room}.",
+    "Code der Tastentafel in {room}.",
+    "Κωδικός του πίνακα με τα κουμπιά εδώ: {room}.",
+    "Codice del pannello a pulsanti qui: {room}.",
+    "{room}のボタン盤の暗証番号。",
+    "{room}에 있는 버튼판의 암호.",
+    "Kod panel butang di {room}.",
+    "Kod panelu z przyciskami w miejscu: {room}.",
+    "Código do painel de botões em: {room}.",
+    "Код панели с кнопками здесь: {room}.",
+    "Código del panel de botones en: {room}.",
+    "Kod till knappanelen i {room}.",
+    "Şuradaki düğme panelinin şifresi: {room}.",
+    "Mã của bảng nút ở {room}."]
