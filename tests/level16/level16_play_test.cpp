@@ -345,7 +345,15 @@ TEST_F(Level16Play, Zoom24sStonesCountOnlyInOrderAndSinkBackAfterThreeSeconds) {
   }
   ASSERT_TRUE(run("tap " + P + ".s4\nframes 1"));
   EXPECT_TRUE(save().flag("puzzlesolved24"));
-  ASSERT_TRUE(run("wait 3100\nexpect " + P + ".s4 frame 1\nexpect " + P + ".s1 frame 1"));
+  // Each stays down with its digit bared until it comes back: they flashed, looping to frame 1.
+  ASSERT_TRUE(run("wait 2000"));
+  for (int stone = 1; stone <= 4; ++stone) {
+    SCOPED_TRACE(stone);
+    auto s = level()->needClip("puz24.s" + std::to_string(stone));
+    EXPECT_EQ(s->currentFrame(), s->totalFrames());
+    EXPECT_TRUE(run("expect " + P + ".s" + std::to_string(stone) + ".digit visible yes"));
+  }
+  ASSERT_TRUE(run("wait 1100\nexpect " + P + ".s4 frame 1\nexpect " + P + ".s1 frame 1"));
 }
 
 TEST_F(Level16Play, Zoom28sLidLiftsAtAPressAndHoldsTheStar) {

@@ -257,7 +257,12 @@ void Agamecontainer16::armStones(platform::Clip& clip) {
 void Agamecontainer16::pressStone(int k) {
   if (k > stonesMade_ + 1) return;
   const std::string path = levels::n("puz24.s", k);
-  if (auto s = needClip(path)) s->playFrom(1);
+  if (auto s = needClip(path)) {
+    // Sunk, it stays down on its last frame, its digit bared, until it comes back: played on, it
+    // looped to its plain first frame, and the digit only flashed.
+    s->bindFrame(s->totalFrames(), KEY, [](platform::Clip& c) { c.stop(); });
+    s->playFrom(1);
+  }
   views().laterWhileShown(STONE_MS, [this, path] { showFrame(needClip(path), 1); });
   stonesMade_ = k < STONES ? std::max(stonesMade_, k) : 0;
   if (k == STONES) sharedobj.set("puzzlesolved24");
