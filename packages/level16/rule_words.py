@@ -20,40 +20,42 @@ RULES = {
         "Tryck på stenarna i ordning, 1 till 4: var och en visar en siffra i en kod.",
         "Taşlara sırayla bas, 1'den 4'e: her biri bir kodun bir rakamını gösterir.",
         "Nhấn các viên đá theo thứ tự từ 1 đến 4: mỗi viên hiện một chữ số của mã."],
-    # Room 2's ring: a symbol outside it goes into the ring's place over it, one in the ring goes back
-    # out; the goal is the ring's five places, not the slots round it (a player set the outer ones).
+    # Room 2's ring: a symbol outside it goes into the ring's place under it, one in the ring back
+    # into the slot over it, only while that slot is empty ("one inside to take it out" did nothing
+    # under a full slot); the goal is the ring's five places, not the slots round it.
     "Rule65": [
-        "Tap a symbol outside the ring to set it in, one inside to take it out; the arrow turns the ring. "
-        "Fill the ring's five places as the scroll shows.",
-        "انقر رمزًا خارج الحلقة لتضعه فيها، ورمزًا داخلها لتخرجه؛ السهم يدير الحلقة. املأ أماكن الحلقة الخمسة كما تُظهر اللفافة.",
-        "Tryk på et symbol uden for ringen for at sætte det ind, på et inde i den for at tage det ud; pilen "
-        "drejer ringen. Fyld ringens fem pladser, som rullen viser.",
-        "Touchez un symbole hors de l'anneau pour l'y placer, un symbole dedans pour l'en sortir ; la flèche "
-        "tourne l'anneau. Remplissez ses cinq places comme le montre le parchemin.",
-        "Tippe ein Zeichen außerhalb des Rings an, um es einzusetzen, eines darin, um es herauszunehmen; der "
-        "Pfeil dreht den Ring. Fülle seine fünf Plätze, wie die Rolle zeigt.",
-        "Πάτα ένα σύμβολο έξω από τον δακτύλιο για να μπει, ένα μέσα για να βγει· το βέλος γυρίζει τον "
-        "δακτύλιο. Γέμισε τις πέντε θέσεις του όπως δείχνει ο πάπυρος.",
-        "Tocca un simbolo fuori dall'anello per metterlo dentro, uno dentro per toglierlo; la freccia gira "
-        "l'anello. Riempi i suoi cinque posti come mostra la pergamena.",
-        "輪の外の記号を押すと輪に入り、輪の中の記号を押すと外に出る。矢印で輪が回る。巻物のとおりに輪の五つの場所を埋める。",
-        "고리 밖의 기호를 누르면 안으로, 안의 기호를 누르면 밖으로 나가요. 화살표는 고리를 돌려요. 두루마리처럼 고리의 다섯 자리를 채우세요.",
-        "Ketik simbol di luar cincin untuk memasukkannya, simbol di dalam untuk mengeluarkannya; anak panah "
-        "memutar cincin. Isi lima tempat cincin seperti yang ditunjukkan skrol.",
-        "Dotknij symbolu poza pierścieniem, by go włożyć, symbolu w środku, by go wyjąć; strzałka obraca "
-        "pierścień. Wypełnij jego pięć miejsc tak, jak pokazuje zwój.",
-        "Toque num símbolo fora do anel para o pôr dentro, num de dentro para o tirar; a seta roda o anel. "
-        "Preencha os cinco lugares do anel como o pergaminho mostra.",
-        "Нажмите на символ снаружи кольца, чтобы вставить его, на символ внутри, чтобы вынуть; стрелка "
-        "поворачивает кольцо. Заполните пять мест кольца, как показывает свиток.",
-        "Toca un símbolo fuera del anillo para meterlo, uno dentro para sacarlo; la flecha gira el anillo. "
-        "Llena los cinco sitios del anillo como muestra el pergamino.",
-        "Tryck på en symbol utanför ringen för att sätta in den, på en inuti för att ta ut den; pilen vrider "
-        "ringen. Fyll ringens fem platser som rullen visar.",
-        "Halkanın dışındaki bir sembole dokunarak içine koy, içindekine dokunarak çıkar; ok halkayı çevirir. "
-        "Halkanın beş yerini tomarın gösterdiği gibi doldur.",
-        "Chạm một biểu tượng ngoài vòng để đặt vào, một biểu tượng trong vòng để lấy ra; mũi tên xoay vòng. "
-        "Lấp năm chỗ của vòng như cuộn giấy cho thấy."],
+        "Tap a symbol outside the ring to set it in below it, one inside to put it back in the empty slot "
+        "above it; the arrow turns the ring. Fill the ring's five places as the scroll shows.",
+        "انقر رمزًا خارج الحلقة لتضعه في المكان تحته، ورمزًا داخلها لتعيده إلى الخانة الفارغة فوقه؛ السهم يدير الحلقة. "
+        "املأ أماكن الحلقة الخمسة كما تُظهر اللفافة.",
+        "Tryk på et symbol uden for ringen for at sætte det ind under det, på et inde i den for at lægge det "
+        "tilbage i den tomme plads over det; pilen drejer ringen. Fyld ringens fem pladser, som rullen viser.",
+        "Touchez un symbole hors de l'anneau pour le placer dessous, un symbole dedans pour le remettre dans la "
+        "case vide au-dessus ; la flèche tourne l'anneau. Remplissez ses cinq places comme le montre le parchemin.",
+        "Tippe ein Zeichen außerhalb des Rings an, um es darunter einzusetzen, eines darin, um es in das leere "
+        "Feld darüber zurückzulegen; der Pfeil dreht den Ring. Fülle seine fünf Plätze, wie die Rolle zeigt.",
+        "Πάτα ένα σύμβολο έξω από τον δακτύλιο για να μπει από κάτω, ένα μέσα για να γυρίσει στην άδεια θέση "
+        "από πάνω του· το βέλος γυρίζει τον δακτύλιο. Γέμισε τις πέντε θέσεις του όπως δείχνει ο πάπυρος.",
+        "Tocca un simbolo fuori dall'anello per metterlo sotto, uno dentro per rimetterlo nella casella vuota "
+        "sopra; la freccia gira l'anello. Riempi i suoi cinque posti come mostra la pergamena.",
+        "輪の外の記号を押すとその下の場所に入り、輪の中の記号を押すと上の空いた枠に戻る。矢印で輪が回る。巻物のとおりに輪の五つの場所を埋める。",
+        "고리 밖의 기호를 누르면 그 아래 자리로, 안의 기호를 누르면 위의 빈칸으로 돌아가요. 화살표는 고리를 돌려요. 두루마리처럼 고리의 다섯 자리를 채우세요.",
+        "Ketik simbol di luar cincin untuk memasukkannya ke bawahnya, simbol di dalam untuk mengembalikannya ke "
+        "petak kosong di atasnya; anak panah memutar cincin. Isi lima tempat cincin seperti yang ditunjukkan skrol.",
+        "Dotknij symbolu poza pierścieniem, by włożyć go pod spód, symbolu w środku, by odłożyć go do pustego "
+        "pola nad nim; strzałka obraca pierścień. Wypełnij jego pięć miejsc tak, jak pokazuje zwój.",
+        "Toque num símbolo fora do anel para o pôr no lugar por baixo, num de dentro para o devolver à casa "
+        "vazia por cima; a seta roda o anel. Preencha os cinco lugares do anel como o pergaminho mostra.",
+        "Нажмите на символ снаружи кольца, чтобы вставить его под ним, на символ внутри, чтобы вернуть его в "
+        "пустую ячейку над ним; стрелка поворачивает кольцо. Заполните пять мест кольца, как показывает свиток.",
+        "Toca un símbolo fuera del anillo para meterlo debajo, uno dentro para devolverlo a la casilla vacía "
+        "de encima; la flecha gira el anillo. Llena los cinco sitios del anillo como muestra el pergamino.",
+        "Tryck på en symbol utanför ringen för att sätta in den under, på en inuti för att lägga tillbaka den i "
+        "den tomma platsen ovanför; pilen vrider ringen. Fyll ringens fem platser som rullen visar.",
+        "Halkanın dışındaki bir sembole dokunarak altına koy, içindekine dokunarak üstündeki boş yuvaya geri "
+        "koy; ok halkayı çevirir. Halkanın beş yerini tomarın gösterdiği gibi doldur.",
+        "Chạm một biểu tượng ngoài vòng để đặt vào chỗ bên dưới, một biểu tượng trong vòng để trả về ô trống "
+        "bên trên; mũi tên xoay vòng. Lấp năm chỗ của vòng như cuộn giấy cho thấy."],
     # Room 5's three rings: the tick marks the bottom ring's symbol where the three rings meet, when
     # all three show it there; the goal is every symbol of the bottom ring marked.
     "Rule67": [
@@ -262,3 +264,23 @@ FOR_PAD_WORDS = [
     "Kod till knappanelen i {room}.",
     "Şuradaki düğme panelinin şifresi: {room}.",
     "Mã của bảng nút ở {room}."]
+
+# The same beside one part of a code shared out among several panels.
+FOR_PART_WORDS = [
+    "A part of the code of the lock with this sign in {room}.",
+    "جزء من رمز القفل الذي يحمل هذه العلامة في {room}.",
+    "En del af koden til låsen med dette tegn i {room}.",
+    "Une partie du code de la serrure à ce signe, ici : {room}.",
+    "Ein Teil des Codes des Schlosses mit diesem Zeichen in {room}.",
+    "Μέρος του κωδικού της κλειδαριάς με αυτό το σήμα εδώ: {room}.",
+    "Una parte del codice della serratura con questo segno qui: {room}.",
+    "{room}の、この印の錠の暗証番号の一部。",
+    "{room}에서 이 표시가 있는 자물쇠 암호의 일부.",
+    "Sebahagian kod kunci bertanda ini di {room}.",
+    "Część kodu zamka z tym znakiem w miejscu: {room}.",
+    "Uma parte do código da fechadura com este sinal em: {room}.",
+    "Часть кода замка с этим знаком здесь: {room}.",
+    "Una parte del código de la cerradura con este signo en: {room}.",
+    "En del av koden till låset med detta tecken i {room}.",
+    "Şuradaki bu işaretli kilidin şifresinin bir parçası: {room}.",
+    "Một phần mã của ổ khóa có dấu này ở {room}."]
