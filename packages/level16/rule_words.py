@@ -20,40 +20,42 @@ RULES = {
         "Tryck på stenarna i ordning, 1 till 4: var och en visar en siffra i en kod.",
         "Taşlara sırayla bas, 1'den 4'e: her biri bir kodun bir rakamını gösterir.",
         "Nhấn các viên đá theo thứ tự từ 1 đến 4: mỗi viên hiện một chữ số của mã."],
-    # Room 2's ring: a symbol outside it goes into the ring's place over it, one in the ring goes back
-    # out; the goal is the ring's five places, not the slots round it (a player set the outer ones).
+    # Room 2's ring: a symbol outside it goes into the ring's place under it, one in the ring back
+    # into the slot over it, only while that slot is empty ("one inside to take it out" did nothing
+    # under a full slot); the goal is the ring's five places, not the slots round it.
     "Rule65": [
-        "Tap a symbol outside the ring to set it in, one inside to take it out; the arrow turns the ring. "
-        "Fill the ring's five places as the scroll shows.",
-        "انقر رمزًا خارج الحلقة لتضعه فيها، ورمزًا داخلها لتخرجه؛ السهم يدير الحلقة. املأ أماكن الحلقة الخمسة كما تُظهر اللفافة.",
-        "Tryk på et symbol uden for ringen for at sætte det ind, på et inde i den for at tage det ud; pilen "
-        "drejer ringen. Fyld ringens fem pladser, som rullen viser.",
-        "Touchez un symbole hors de l'anneau pour l'y placer, un symbole dedans pour l'en sortir ; la flèche "
-        "tourne l'anneau. Remplissez ses cinq places comme le montre le parchemin.",
-        "Tippe ein Zeichen außerhalb des Rings an, um es einzusetzen, eines darin, um es herauszunehmen; der "
-        "Pfeil dreht den Ring. Fülle seine fünf Plätze, wie die Rolle zeigt.",
-        "Πάτα ένα σύμβολο έξω από τον δακτύλιο για να μπει, ένα μέσα για να βγει· το βέλος γυρίζει τον "
-        "δακτύλιο. Γέμισε τις πέντε θέσεις του όπως δείχνει ο πάπυρος.",
-        "Tocca un simbolo fuori dall'anello per metterlo dentro, uno dentro per toglierlo; la freccia gira "
-        "l'anello. Riempi i suoi cinque posti come mostra la pergamena.",
-        "輪の外の記号を押すと輪に入り、輪の中の記号を押すと外に出る。矢印で輪が回る。巻物のとおりに輪の五つの場所を埋める。",
-        "고리 밖의 기호를 누르면 안으로, 안의 기호를 누르면 밖으로 나가요. 화살표는 고리를 돌려요. 두루마리처럼 고리의 다섯 자리를 채우세요.",
-        "Ketik simbol di luar cincin untuk memasukkannya, simbol di dalam untuk mengeluarkannya; anak panah "
-        "memutar cincin. Isi lima tempat cincin seperti yang ditunjukkan skrol.",
-        "Dotknij symbolu poza pierścieniem, by go włożyć, symbolu w środku, by go wyjąć; strzałka obraca "
-        "pierścień. Wypełnij jego pięć miejsc tak, jak pokazuje zwój.",
-        "Toque num símbolo fora do anel para o pôr dentro, num de dentro para o tirar; a seta roda o anel. "
-        "Preencha os cinco lugares do anel como o pergaminho mostra.",
-        "Нажмите на символ снаружи кольца, чтобы вставить его, на символ внутри, чтобы вынуть; стрелка "
-        "поворачивает кольцо. Заполните пять мест кольца, как показывает свиток.",
-        "Toca un símbolo fuera del anillo para meterlo, uno dentro para sacarlo; la flecha gira el anillo. "
-        "Llena los cinco sitios del anillo como muestra el pergamino.",
-        "Tryck på en symbol utanför ringen för att sätta in den, på en inuti för att ta ut den; pilen vrider "
-        "ringen. Fyll ringens fem platser som rullen visar.",
-        "Halkanın dışındaki bir sembole dokunarak içine koy, içindekine dokunarak çıkar; ok halkayı çevirir. "
-        "Halkanın beş yerini tomarın gösterdiği gibi doldur.",
-        "Chạm một biểu tượng ngoài vòng để đặt vào, một biểu tượng trong vòng để lấy ra; mũi tên xoay vòng. "
-        "Lấp năm chỗ của vòng như cuộn giấy cho thấy."],
+        "Tap a symbol outside the ring to set it in below it, one inside to put it back in the empty slot "
+        "above it; the arrow turns the ring. Fill the ring's five places as the scroll shows.",
+        "انقر رمزًا خارج الحلقة لتضعه في المكان تحته، ورمزًا داخلها لتعيده إلى الخانة الفارغة فوقه؛ السهم يدير الحلقة. "
+        "املأ أماكن الحلقة الخمسة كما تُظهر اللفافة.",
+        "Tryk på et symbol uden for ringen for at sætte det ind under det, på et inde i den for at lægge det "
+        "tilbage i den tomme plads over det; pilen drejer ringen. Fyld ringens fem pladser, som rullen viser.",
+        "Touchez un symbole hors de l'anneau pour le placer dessous, un symbole dedans pour le remettre dans la "
+        "case vide au-dessus ; la flèche tourne l'anneau. Remplissez ses cinq places comme le montre le parchemin.",
+        "Tippe ein Zeichen außerhalb des Rings an, um es darunter einzusetzen, eines darin, um es in das leere "
+        "Feld darüber zurückzulegen; der Pfeil dreht den Ring. Fülle seine fünf Plätze, wie die Rolle zeigt.",
+        "Πάτα ένα σύμβολο έξω από τον δακτύλιο για να μπει από κάτω, ένα μέσα για να γυρίσει στην άδεια θέση "
+        "από πάνω του· το βέλος γυρίζει τον δακτύλιο. Γέμισε τις πέντε θέσεις του όπως δείχνει ο πάπυρος.",
+        "Tocca un simbolo fuori dall'anello per metterlo sotto, uno dentro per rimetterlo nella casella vuota "
+        "sopra; la freccia gira l'anello. Riempi i suoi cinque posti come mostra la pergamena.",
+        "輪の外の記号を押すとその下の場所に入り、輪の中の記号を押すと上の空いた枠に戻る。矢印で輪が回る。巻物のとおりに輪の五つの場所を埋める。",
+        "고리 밖의 기호를 누르면 그 아래 자리로, 안의 기호를 누르면 위의 빈칸으로 돌아가요. 화살표는 고리를 돌려요. 두루마리처럼 고리의 다섯 자리를 채우세요.",
+        "Ketik simbol di luar cincin untuk memasukkannya ke bawahnya, simbol di dalam untuk mengembalikannya ke "
+        "petak kosong di atasnya; anak panah memutar cincin. Isi lima tempat cincin seperti yang ditunjukkan skrol.",
+        "Dotknij symbolu poza pierścieniem, by włożyć go pod spód, symbolu w środku, by odłożyć go do pustego "
+        "pola nad nim; strzałka obraca pierścień. Wypełnij jego pięć miejsc tak, jak pokazuje zwój.",
+        "Toque num símbolo fora do anel para o pôr no lugar por baixo, num de dentro para o devolver à casa "
+        "vazia por cima; a seta roda o anel. Preencha os cinco lugares do anel como o pergaminho mostra.",
+        "Нажмите на символ снаружи кольца, чтобы вставить его под ним, на символ внутри, чтобы вернуть его в "
+        "пустую ячейку над ним; стрелка поворачивает кольцо. Заполните пять мест кольца, как показывает свиток.",
+        "Toca un símbolo fuera del anillo para meterlo debajo, uno dentro para devolverlo a la casilla vacía "
+        "de encima; la flecha gira el anillo. Llena los cinco sitios del anillo como muestra el pergamino.",
+        "Tryck på en symbol utanför ringen för att sätta in den under, på en inuti för att lägga tillbaka den i "
+        "den tomma platsen ovanför; pilen vrider ringen. Fyll ringens fem platser som rullen visar.",
+        "Halkanın dışındaki bir sembole dokunarak altına koy, içindekine dokunarak üstündeki boş yuvaya geri "
+        "koy; ok halkayı çevirir. Halkanın beş yerini tomarın gösterdiği gibi doldur.",
+        "Chạm một biểu tượng ngoài vòng để đặt vào chỗ bên dưới, một biểu tượng trong vòng để trả về ô trống "
+        "bên trên; mũi tên xoay vòng. Lấp năm chỗ của vòng như cuộn giấy cho thấy."],
     # Room 5's three rings: the tick marks the bottom ring's symbol where the three rings meet, when
     # all three show it there; the goal is every symbol of the bottom ring marked.
     "Rule67": [
@@ -161,20 +163,124 @@ RULES = {
 # zoom48's stone, the skull's symbol laid on it: the laying counted as a part of the clue of the
 # chest in {room} (caption_blocks.ROOM's name).
 COUNTED = [
-    "Counted: a part of the clue of the chest in {room}.",
-    "احتُسب: جزء من دليل الصندوق في {room}.",
-    "Talt med: en del af ledetråden til kisten i {room}.",
-    "Compté : une partie de l'indice du coffre ici : {room}.",
-    "Gezählt: ein Teil des Hinweises für die Truhe in {room}.",
-    "Μετρήθηκε: μέρος του στοιχείου για το σεντούκι εδώ: {room}.",
-    "Contato: una parte dell'indizio del baule qui: {room}.",
-    "記録した：{room}の箱の手がかりの一部。",
-    "기록됨: {room} 상자 단서의 일부예요.",
-    "Dikira: sebahagian petunjuk peti di {room}.",
-    "Zaliczone: część wskazówki do skrzyni w miejscu: {room}.",
-    "Contado: uma parte da pista do baú em: {room}.",
-    "Засчитано: часть подсказки к сундуку здесь: {room}.",
-    "Contado: una parte de la pista del cofre en: {room}.",
-    "Räknat: en del av ledtråden till kistan i {room}.",
-    "Sayıldı: şuradaki sandığın ipucunun bir parçası: {room}.",
-    "Đã tính: một phần manh mối của rương ở {room}."]
+    "Counted: a part of the clue of the chest in {room}. The symbol comes back to your bag.",
+    "احتُسب: جزء من دليل الصندوق في {room}. يعود الرمز إلى حقيبتك.",
+    "Talt med: en del af ledetråden til kisten i {room}. Symbolet kommer tilbage i din taske.",
+    "Compté : une partie de l'indice du coffre ici : {room}. Le symbole revient dans votre sac.",
+    "Gezählt: ein Teil des Hinweises für die Truhe in {room}. Das Zeichen kommt zurück in deinen Beutel.",
+    "Μετρήθηκε: μέρος του στοιχείου για το σεντούκι εδώ: {room}. Το σύμβολο γυρίζει στην τσάντα σου.",
+    "Contato: una parte dell'indizio del baule qui: {room}. Il simbolo torna nella tua borsa.",
+    "記録した：{room}の箱の手がかりの一部。記号は袋に戻る。",
+    "기록됨: {room} 상자 단서의 일부예요. 상징은 가방으로 돌아와요.",
+    "Dikira: sebahagian petunjuk peti di {room}. Simbol itu kembali ke beg anda.",
+    "Zaliczone: część wskazówki do skrzyni w miejscu: {room}. Symbol wraca do twojej torby.",
+    "Contado: uma parte da pista do baú em: {room}. O símbolo volta para a sua bolsa.",
+    "Засчитано: часть подсказки к сундуку здесь: {room}. Символ возвращается в сумку.",
+    "Contado: una parte de la pista del cofre en: {room}. El símbolo vuelve a tu bolsa.",
+    "Räknat: en del av ledtråden till kistan i {room}. Symbolen kommer tillbaka till din väska.",
+    "Sayıldı: şuradaki sandığın ipucunun bir parçası: {room}. Sembol çantana geri döner.",
+    "Đã tính: một phần manh mối của rương ở {room}. Biểu tượng trở lại túi của bạn."]
+
+# A lock whose clue is an item laid in its place elsewhere (the laying lights the code there): its
+# sign draws the item. "Its clue is in Room 7" sent a player who had looked round Room 7 away.
+LAY_WORDS = [
+    "Not ready: lay this item in its place in {room}.",
+    "غير جاهز: ضع هذا الغرض في مكانه في {room}.",
+    "Ikke klar: læg denne genstand på dens plads i {room}.",
+    "Pas prêt : posez cet objet à sa place, ici : {room}.",
+    "Noch nicht bereit: lege diesen Gegenstand an seinen Platz in {room}.",
+    "Δεν είναι έτοιμο: βάλε αυτό το αντικείμενο στη θέση του εδώ: {room}.",
+    "Non è pronto: metti questo oggetto al suo posto qui: {room}.",
+    "まだ使えない：この品を{room}のその場所に置こう。",
+    "아직 안 됩니다: 이 물건을 {room}의 제자리에 놓으세요.",
+    "Belum sedia: letakkan barang ini di tempatnya di {room}.",
+    "Jeszcze nie: połóż ten przedmiot na jego miejscu w miejscu: {room}.",
+    "Ainda não: ponha este objeto no lugar dele em: {room}.",
+    "Пока нельзя: положите этот предмет на его место здесь: {room}.",
+    "Aún no: pon este objeto en su sitio en: {room}.",
+    "Inte redo: lägg detta föremål på sin plats i {room}.",
+    "Henüz değil: bu eşyayı şuradaki yerine koy: {room}.",
+    "Chưa được: đặt vật này vào chỗ của nó ở {room}."]
+
+# A lock whose clue lies inside another lock (open, that one shows this one's code): its sign draws
+# the sign that lock bears. "Its clue is in Room 7" sent a player round Room 7's panels.
+INSIDE_WORDS = [
+    "Not ready: its code lies inside the lock with this sign in {room}: open that one first.",
+    "غير جاهز: رمزه داخل القفل الذي يحمل هذه العلامة في {room}: افتحه أولًا.",
+    "Ikke klar: koden ligger inde i låsen med dette tegn i {room}: åbn den først.",
+    "Pas prêt : son code est dans la serrure à ce signe, ici : {room}. Ouvrez-la d'abord.",
+    "Noch nicht bereit: sein Code liegt im Schloss mit diesem Zeichen in {room}: öffne es zuerst.",
+    "Δεν είναι έτοιμο: ο κωδικός του είναι μέσα στην κλειδαριά με αυτό το σήμα εδώ: {room}. Άνοιξέ την πρώτα.",
+    "Non è pronto: il suo codice è dentro la serratura con questo segno qui: {room}. Aprila prima.",
+    "まだ使えない：暗証番号は{room}のこの印の錠の中にある。先にそれを開けよう。",
+    "아직 안 됩니다: 암호는 {room}에서 이 표시가 있는 자물쇠 안에 있어요. 그것부터 여세요.",
+    "Belum sedia: kodnya di dalam kunci bertanda ini di {room}: buka yang itu dahulu.",
+    "Jeszcze nie: kod jest w zamku z tym znakiem w miejscu: {room}. Najpierw otwórz tamten.",
+    "Ainda não: o código está dentro da fechadura com este sinal em: {room}. Abra essa primeiro.",
+    "Пока нельзя: код лежит в замке с этим знаком здесь: {room}. Сначала откройте его.",
+    "Aún no: su código está dentro de la cerradura con este signo en: {room}. Ábrela primero.",
+    "Inte redo: koden ligger i låset med detta tecken i {room}: öppna det först.",
+    "Henüz değil: şifresi şuradaki bu işaretli kilidin içinde: {room}. Önce onu aç.",
+    "Chưa được: mã nằm trong ổ khóa có dấu này ở {room}: hãy mở nó trước."]
+
+# Beside a code: the lock it opens, by the sign that lock bears and its room. Codes stood beside
+# locks of other counts (34526 by 4-wheel chests) and clues bore signs of their own room's, which a
+# player took for the lock bearing the same sign.
+FOR_WORDS = [
+    "Code of the lock with this sign in {room}.",
+    "رمز القفل الذي يحمل هذه العلامة في {room}.",
+    "Kode til låsen med dette tegn i {room}.",
+    "Code de la serrure à ce signe, ici : {room}.",
+    "Code des Schlosses mit diesem Zeichen in {room}.",
+    "Κωδικός της κλειδαριάς με αυτό το σήμα εδώ: {room}.",
+    "Codice della serratura con questo segno qui: {room}.",
+    "{room}の、この印の錠の暗証番号。",
+    "{room}에서 이 표시가 있는 자물쇠의 암호.",
+    "Kod kunci bertanda ini di {room}.",
+    "Kod zamka z tym znakiem w miejscu: {room}.",
+    "Código da fechadura com este sinal em: {room}.",
+    "Код замка с этим знаком здесь: {room}.",
+    "Código de la cerradura con este signo en: {room}.",
+    "Kod till låset med detta tecken i {room}.",
+    "Şuradaki bu işaretli kilidin şifresi: {room}.",
+    "Mã của ổ khóa có dấu này ở {room}."]
+
+# The same for the one lock of its room bearing no sign (the only button panel there).
+FOR_PAD_WORDS = [
+    "Code of the button panel in {room}.",
+    "رمز لوحة الأزرار في {room}.",
+    "Kode til knappanelet i {room}.",
+    "Code du panneau à boutons, ici : {room}.",
+    "Code der Tastentafel in {room}.",
+    "Κωδικός του πίνακα με τα κουμπιά εδώ: {room}.",
+    "Codice del pannello a pulsanti qui: {room}.",
+    "{room}のボタン盤の暗証番号。",
+    "{room}에 있는 버튼판의 암호.",
+    "Kod panel butang di {room}.",
+    "Kod panelu z przyciskami w miejscu: {room}.",
+    "Código do painel de botões em: {room}.",
+    "Код панели с кнопками здесь: {room}.",
+    "Código del panel de botones en: {room}.",
+    "Kod till knappanelen i {room}.",
+    "Şuradaki düğme panelinin şifresi: {room}.",
+    "Mã của bảng nút ở {room}."]
+
+# The same beside one part of a code shared out among several panels.
+FOR_PART_WORDS = [
+    "A part of the code of the lock with this sign in {room}.",
+    "جزء من رمز القفل الذي يحمل هذه العلامة في {room}.",
+    "En del af koden til låsen med dette tegn i {room}.",
+    "Une partie du code de la serrure à ce signe, ici : {room}.",
+    "Ein Teil des Codes des Schlosses mit diesem Zeichen in {room}.",
+    "Μέρος του κωδικού της κλειδαριάς με αυτό το σήμα εδώ: {room}.",
+    "Una parte del codice della serratura con questo segno qui: {room}.",
+    "{room}の、この印の錠の暗証番号の一部。",
+    "{room}에서 이 표시가 있는 자물쇠 암호의 일부.",
+    "Sebahagian kod kunci bertanda ini di {room}.",
+    "Część kodu zamka z tym znakiem w miejscu: {room}.",
+    "Uma parte do código da fechadura com este sinal em: {room}.",
+    "Часть кода замка с этим знаком здесь: {room}.",
+    "Una parte del código de la cerradura con este signo en: {room}.",
+    "En del av koden till låset med detta tecken i {room}.",
+    "Şuradaki bu işaretli kilidin şifresinin bir parçası: {room}.",
+    "Một phần mã của ổ khóa có dấu này ở {room}."]

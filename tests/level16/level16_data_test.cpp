@@ -166,6 +166,26 @@ TEST(Level16Data, TheStripSpellsTheRecordsSlipsAndKeepsEveryOtherCaption) {
       EXPECT_EQ(c.find(slip), std::string::npos) << c;
 }
 
+// Lock 50's sign state: what is still to lay, then the unseen views' rooms, each once and in order.
+TEST(Level16Data, Lock50sWaitingStateNamesTheLayingAndTheRoomsStillUnseen) {
+  struct Case {
+    bool laid;
+    std::vector<int> unseen;
+    const char* state;
+  } cases[] = {{false, {7, 3, 3}, "lay3_7"}, {false, {3}, "lay3"}, {false, {}, "lay"},
+               {true, {3, 7}, "clue3_7"},  {true, {7}, "clue7"},  {true, {3, 3}, "clue3"}};
+  for (const auto& c : cases) EXPECT_EQ(levels::level16::waitState50(c.laid, c.unseen), c.state);
+  // The states shown: every laying state, and every clue state but the armed one (nothing left).
+  const auto states = levels::level16::waitStates50({3, 3, 7});
+  EXPECT_EQ(std::set<std::string>(states.begin(), states.end()),
+            (std::set<std::string>{"lay", "lay3", "lay7", "lay3_7", "clue3", "clue7", "clue3_7"}));
+  EXPECT_EQ(states.size(), 7u);
+  EXPECT_EQ(levels::level16::roomOf("main7"), 7);
+  EXPECT_EQ(levels::level16::roomOf("main12"), 12);
+  EXPECT_EQ(levels::level16::roomOf("zoom7"), 0);
+  EXPECT_EQ(levels::level16::roomOf("main"), 0);
+}
+
 // Every lock and pad that waits for its clue draws over it on its close-up the sign of what it
 // waits for, worded in every language and naming every room the clue is gathered from; a clue an
 // item's view gives draws that item, and one given at a tap in that view says to tap.
@@ -178,17 +198,39 @@ TEST(Level16Package, EveryPanelWaitingForItsClueSaysWhatItWaitsFor) {
     int item = 0;  // the item whose view gives the clue, 0 for a clue seen in a room
     bool tap = false;
   };
+  // A lock whose clue is an item laid elsewhere draws that item; lock 50's sign holds one sign a
+  // state of its clue (waitState50), "lay" ones drawing the symbol to lay in Room 4.
   const std::map<std::string, Want> wants = {
-      {"puz10", {{1}, 2, true}}, {"puz61", {{8}, 20, true}}, {"puz62", {{1}, 11}},   {"puz25", {{3}}},
-      {"puz26", {{7}}},          {"puz36", {{2, 3, 5}}},     {"puz50", {{3, 4, 7}}}, {"puz54", {{8}}},
+      {"puz10", {{1}, 2, true}},    {"puz61", {{8}, 20, true}},   {"puz62", {{1}, 11}},        {"puz25", {{3}}},
+      {"puz26", {{7}}},             {"puz36", {{2, 3, 5}}},       {"puz54", {{8}, 37}},        {"puz56", {{7}, 38}},
+      {"puz58", {{7}, 28}},         {"puz50.lay3_7", {{3, 4, 7}, 48}}, {"puz50.lay3", {{3, 4}, 48}},
+      {"puz50.lay7", {{4, 7}, 48}}, {"puz50.lay", {{4}, 48}},     {"puz50.clue3_7", {{3, 7}}}, {"puz50.clue3", {{3}}},
+      {"puz50.clue7", {{7}}},
   };
   std::set<std::string> waiting;
+  std::vector<std::pair<std::string, std::string>> signs;  // (name, symbol)
   for (const auto& [name, clip] : levelSpec().puzzles) {
     if (engine::arms::armingClue(clip).empty()) continue;
     waiting.insert(name);
     const std::string sign = testsupport::symbolOnLabel(pkg, "Level16", clip.view, name + "_unarmed");
+    if (name != "puz50") {
+      signs.push_back({name, sign});
+      continue;
+    }
+    // Every state lock 50's code may show is a sign of its own.
+    const auto* held = pkg.symbol(sign);
+    ASSERT_TRUE(held) << "puz50's sign";
+    for (const auto& state : levels::level16::waitStates50({3, 3, 7})) {
+      const auto at = std::find_if(held->placements.begin(), held->placements.end(),
+                                   [&](const auto& p) { return p.name == state; });
+      ASSERT_NE(at, held->placements.end()) << "puz50's sign shows no " << state;
+      signs.push_back({"puz50." + state, at->symbol});
+      waiting.insert("puz50." + state);
+    }
+  }
+  for (const auto& [name, sign] : signs) {
     const auto* words = sign.empty() ? nullptr : pkg.caption("", "", sign);
-    ASSERT_TRUE(words) << name << " on " << clip.view << " waits without saying for what";
+    ASSERT_TRUE(words) << name << " waits without saying for what";
     EXPECT_EQ(words->texts.size(), 17u) << sign;
     const auto w = wants.find(name);
     if (w == wants.end()) continue;

@@ -345,7 +345,15 @@ TEST_F(Level16Play, Zoom24sStonesCountOnlyInOrderAndSinkBackAfterThreeSeconds) {
   }
   ASSERT_TRUE(run("tap " + P + ".s4\nframes 1"));
   EXPECT_TRUE(save().flag("puzzlesolved24"));
-  ASSERT_TRUE(run("wait 3100\nexpect " + P + ".s4 frame 1\nexpect " + P + ".s1 frame 1"));
+  // Each stays down with its digit bared until it comes back: they flashed, looping to frame 1.
+  ASSERT_TRUE(run("wait 2000"));
+  for (int stone = 1; stone <= 4; ++stone) {
+    SCOPED_TRACE(stone);
+    auto s = level()->needClip("puz24.s" + std::to_string(stone));
+    EXPECT_EQ(s->currentFrame(), s->totalFrames());
+    EXPECT_TRUE(run("expect " + P + ".s" + std::to_string(stone) + ".digit visible yes"));
+  }
+  ASSERT_TRUE(run("wait 1100\nexpect " + P + ".s4 frame 1\nexpect " + P + ".s1 frame 1"));
 }
 
 TEST_F(Level16Play, Zoom28sLidLiftsAtAPressAndHoldsTheStar) {
@@ -361,16 +369,63 @@ TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   for (int k : {43, 44, 49}) save().set("puzzlesolved" + std::to_string(k));
   go("zoom48");
   const std::string P = std::string(L) + ".puz48";
-  // The clue plays, long enough to read lock 50's code and that the laying counted, the skull
-  // comes back, and the clue's last part completes lock 50's clue.
-  ASSERT_TRUE(run("settle\ndrag item:48 to " + P + "\nwait 2000\nexpect " + P + ".counted visible yes\nexpect " +
-                  P + ".clue text \"3 4 5 2 6\""));
-  ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\nexpect " + P + ".counted visible no\nexpect item:48 present"));
+  const std::string LENT = std::string(L) + ".lent48";
+  // The clue plays, long enough to read lock 50's code in the niche; under the niche the code and
+  // the words that the laying counted stand from then on, after the skull has come back too, and
+  // the clue's last part completes lock 50's clue.
+  ASSERT_TRUE(run("settle\nexpect " + LENT + " visible no\ndrag item:48 to " + P + "\nwait 2000\nexpect " + P +
+                  ".clue text \"3 4 5 2 6\"\nexpect " + LENT + " visible yes\nexpect " + LENT +
+                  ".clue text \"3 4 5 2 6\"\nexpect " + LENT + ".counted seen yes"));
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\nexpect " + LENT + " visible yes\nexpect item:48 present"));
   EXPECT_TRUE(save().flag("i7_hit"));
   EXPECT_TRUE(save().flag("puzzlesolved45"));
-  // It plays again on every drop; once lock 50 is open the skull stays out.
+  // A new arrival still shows them.
+  go("zoom49");
+  ASSERT_TRUE(run("settle"));
+  go("zoom48");
+  ASSERT_TRUE(run("settle\nexpect " + LENT + " visible yes"));
+  // It plays again on every drop; once lock 50 is open the skull stays out and the words go.
   save().set("puzzlesolved50");
-  ASSERT_TRUE(run("drag item:48 to " + P + "\nsettle\nexpect item:48 absent"));
+  ASSERT_TRUE(run("drag item:48 to " + P + "\nsettle\nexpect item:48 absent\nexpect " + LENT + " visible no"));
+}
+
+// Lock 50's sign says what of its four-part clue is still to do, in the order a player met it
+// (Room 7's view seen, the symbol laid in Room 4, Room 3's two views last): worded once for all, it
+// said "lay this item" after the symbol had been laid, and the laying seemed undone.
+TEST_F(Level16Play, Lock50sSignNamesWhatIsStillToDoAndItsPartsCountInAnyOrder) {
+  const std::string SIGN = std::string(L) + ".puz50_unarmed";
+  const auto shows = [&](const std::string& state) {
+    std::string script = "settle\nexpect " + SIGN + " visible yes";
+    for (const char* s : {"lay3_7", "lay3", "lay7", "lay", "clue3_7", "clue3", "clue7"})
+      script += "\nexpect " + SIGN + "." + s + " visible " + (state == s ? "yes" : "no");
+    return run(script);
+  };
+  ASSERT_TRUE(run("set L game1.gameMc"));
+  give({48});
+  go("zoom50");
+  ASSERT_TRUE(shows("lay3_7"));
+  go("zoom49");
+  ASSERT_TRUE(run("settle"));
+  go("zoom50");
+  ASSERT_TRUE(shows("lay3"));
+  go("zoom48");
+  ASSERT_TRUE(run("settle\ndrag item:48 to ${L}.puz48\nsettle\nexpect item:48 present"));
+  EXPECT_FALSE(save().flag("puzzlesolved45"));
+  go("zoom50");
+  ASSERT_TRUE(shows("clue3"));
+  go("zoom43");
+  ASSERT_TRUE(run("settle"));
+  go("zoom50");
+  ASSERT_TRUE(shows("clue3"));
+  go("zoom44");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(save().flag("puzzlesolved45"));
+  // All four in: no sign, and the code opens the lock.
+  go("zoom50");
+  ASSERT_TRUE(run("settle\nexpect " + SIGN +
+                  " visible no\n2x tap ${L}.puz50.q1\n3x tap ${L}.puz50.q2\n4x tap ${L}.puz50.q3\n"
+                  "tap ${L}.puz50.q4\n5x tap ${L}.puz50.q5\ntap ${L}.lock1\nsettle\nexpect ${L}.lock1 frame 2"));
+  EXPECT_TRUE(save().flag("puzzlesolved50"));
 }
 
 // main6's way into zoom53 stays until item 39 is in, in whichever order lock 54 is opened: opened

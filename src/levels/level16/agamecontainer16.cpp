@@ -15,6 +15,9 @@ constexpr int CHECK_LOOK_MS = 100;  // the pressed look of zoom69's arrows and o
 constexpr int CHECK_WIN_MS = 200;   // from a solving check to the relay scene
 constexpr int STONES_FRAME_63 = 4;  // zoom63's stage of stones ("a2")
 constexpr const char* STONES_HINT_63 = "mcHint_41";
+constexpr int LENT_LIT_48 = 8;  // the frame zoom48's clip lights lock 50's code on
+constexpr const char* LENT_48 = "lent48";
+constexpr const char* WAIT_50 = "puz50_unarmed";
 
 // zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
 // the places r2..r6 of the disc mc, which c1 turns 60 degrees at a time. A slot's symbol goes to the
@@ -49,11 +52,28 @@ Agamecontainer16::Agamecontainer16() {
   spec.jumps.front().onEnd = [this] { endLater(); };
   spec.puzzle("puz24").start = [this](engine::arms::PuzzleStep& step) { armStones(step.clip); };
   // zoom48's clue played out: the skull comes back to the strip until lock 50 takes it for good.
-  spec.puzzle("puz48").end = [this](engine::arms::PuzzleStep& step) {
+  auto& lent = spec.puzzle("puz48");
+  lent.end = [this](engine::arms::PuzzleStep& step) {
     engine::showLabel(step.clip, "a1");
     views().strip.showIf(48, !sharedobj.flag("puzzlesolved50"));
     // The skull's clue is the last of the four parts of lock 50's clue, in whichever order they come.
     if (views().holds(lockClue50())) sharedobj.set("puzzlesolved45");
+    if (step.onView()) showLent48();
+  };
+  // The code and the words that the laying counted stand under the niche from the frame the clip
+  // lights the code on, and after the symbol has come back.
+  lent.frameSteps[LENT_LIT_48] = [this](engine::arms::PuzzleStep& step) {
+    if (step.onView()) showLent48();
+  };
+  auto& at48 = spec.handler("zoom48");
+  at48 = [this, before = at48] {
+    if (before) before();
+    showLent48();
+  };
+  auto& at50 = spec.handler("zoom50");
+  at50 = [this, before = at50] {
+    if (before) before();
+    showWait50();
   };
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
   // zoom63's stones have a "?" of their own (the package's, which no table names): shown while the
@@ -92,6 +112,22 @@ Agamecontainer16::Agamecontainer16() {
     if (button) pressedLook(levels::n("puz69.u", k), {"puz69.u1", "puz69.u2", "puz69.u3", "puz69.u4"});
   };
   apply(std::move(spec));
+}
+
+void Agamecontainer16::showLent48() {
+  setVisible(engine::arms::childAt(*this, LENT_48), sharedobj.flag("i7_hit") && !sharedobj.flag("puzzlesolved50"));
+}
+
+void Agamecontainer16::showWait50() {
+  std::vector<int> rooms, unseen;
+  for (int z : clueViews50()) {
+    const int room = roomOf(sceneOf(levels::zoom(z)));
+    rooms.push_back(room);
+    if (!sharedobj.flag(levels::solved(z))) unseen.push_back(room);
+  }
+  const std::string shown = waitState50(sharedobj.flag("i7_hit"), unseen);
+  for (const auto& state : waitStates50(rooms))
+    setVisible(engine::arms::childAt(*this, std::string(WAIT_50) + "." + state), state == shown);
 }
 
 void Agamecontainer16::showStonesHint63() {
@@ -221,7 +257,12 @@ void Agamecontainer16::armStones(platform::Clip& clip) {
 void Agamecontainer16::pressStone(int k) {
   if (k > stonesMade_ + 1) return;
   const std::string path = levels::n("puz24.s", k);
-  if (auto s = needClip(path)) s->playFrom(1);
+  if (auto s = needClip(path)) {
+    // Sunk, it stays down on its last frame, its digit bared, until it comes back: played on, it
+    // looped to its plain first frame, and the digit only flashed.
+    s->bindFrame(s->totalFrames(), KEY, [](platform::Clip& c) { c.stop(); });
+    s->playFrom(1);
+  }
   views().laterWhileShown(STONE_MS, [this, path] { showFrame(needClip(path), 1); });
   stonesMade_ = k < STONES ? std::max(stonesMade_, k) : 0;
   if (k == STONES) sharedobj.set("puzzlesolved24");

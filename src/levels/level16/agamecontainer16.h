@@ -49,6 +49,11 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void armCheck69(platform::Clip& clip);
   // zoom63's stones' own hint button, shown exactly while its stones wait.
   void showStonesHint63();
+  // zoom48's code and "counted" words, shown once the skull's symbol has been laid there until lock
+  // 50 opens.
+  void showLent48();
+  // Lock 50's waiting sign on the state of its clue's four parts (waitState50).
+  void showWait50();
   void pressedLook(const std::string& pressed, const std::vector<std::string>& back);
 
   // iner4's set complete: each symbol, tapped, plays with input off for PIECE_MS.

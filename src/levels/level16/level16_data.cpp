@@ -21,8 +21,48 @@ const std::vector<int>& setPieces(int view) {
   return view == 4 ? four : view == 5 ? five : none;
 }
 
+const std::vector<int>& clueViews50() {
+  static const std::vector<int> views = {43, 44, 49};
+  return views;
+}
+
 std::string lockClue50() {
-  return solved(43) + "&" + solved(44) + "&" + solved(49) + "&i7_hit";
+  std::string clue;
+  for (int z : clueViews50()) clue += solved(z) + "&";
+  return clue + "i7_hit";
+}
+
+std::string waitState50(bool laid, const std::vector<int>& unseenRooms) {
+  std::set<int> rooms(unseenRooms.begin(), unseenRooms.end());
+  std::string state = laid ? "clue" : "lay";
+  const char* between = "";
+  for (int room : rooms) {
+    state += between + std::to_string(room);
+    between = "_";
+  }
+  return state;
+}
+
+std::vector<std::string> waitStates50(const std::vector<int>& rooms) {
+  const std::set<int> all(rooms.begin(), rooms.end());
+  const std::vector<int> each(all.begin(), all.end());
+  std::vector<std::string> out;
+  for (unsigned mask = 0; mask < (1u << each.size()); ++mask) {
+    std::vector<int> left;
+    for (size_t i = 0; i < each.size(); ++i)
+      if (mask & (1u << i)) left.push_back(each[i]);
+    out.push_back(waitState50(false, left));
+    // Laid with every view seen, the lock is armed and shows no sign.
+    if (!left.empty()) out.push_back(waitState50(true, left));
+  }
+  return out;
+}
+
+int roomOf(const std::string& scene) {
+  if (scene.rfind("main", 0) != 0 || scene.size() == 4) return 0;
+  const std::string digits = scene.substr(4);
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
+  return std::stoi(digits);
 }
 
 std::string sceneOf(const std::string& closeUp) {
@@ -587,7 +627,7 @@ std::vector<engine::ViewRow> viewRows() {
   // A group of clue views sets its combined flag once all four are seen, in any order.
   seenTogether(zooms, {1, 2, 3, 4}, solved(6));
   seenTogether(zooms, {17, 18, 34, 35}, solved(7));
-  for (int m : {43, 44, 49}) engine::rowOf(zooms, zoom(m)).sets.push_back({solved(45), lockClue50()});
+  for (int m : clueViews50()) engine::rowOf(zooms, zoom(m)).sets.push_back({solved(45), lockClue50()});
   // zoom71 is a passage: on to main8 once the disc is solved, else back to main2.
   engine::rowOf(zooms, "zoom71").relays = {{.when = solved(70), .to = "main8"}, {.when = "", .to = "main2"}};
   rows.insert(rows.end(), zooms.begin(), zooms.end());
@@ -669,7 +709,8 @@ engine::LevelSpec levelSpec() {
   addItemViews(spec);
   addSkippables(spec);
   // The signs over the locks and pads still waiting for their clue, in the player's language.
-  levels::translateWaitingSigns(spec);
+  // Lock 50's sign holds one sign a state (the level's code shows one), each a word of its own.
+  levels::translateWaitingSigns(spec, {"puz50"});
 
   // The intro: no skip button; the English voice from frame 25, heard doubled, its held copy looping
   // until frame 46 stops it.

@@ -85,6 +85,16 @@ const std::vector<int>& setPieces(int view);
 
 // Lock 50's clue: the three clue views seen and the skull's clue played on zoom48, in any order.
 std::string lockClue50();
+// Those three clue views, in order.
+const std::vector<int>& clueViews50();
+// The state lock 50's waiting sign shows, the name of its child of `puz50_unarmed`: "lay" while the
+// skull's symbol is still to lay on zoom48, else "clue", then the rooms (in order, each once) of
+// the clue views still unseen, joined by "_" ("lay3_7", "clue7", "lay").
+std::string waitState50(bool laid, const std::vector<int>& unseenRooms);
+// Every state that sign may show, for `rooms` the rooms of all three views.
+std::vector<std::string> waitStates50(const std::vector<int>& rooms);
+// The room a scene label main<N> is, N; 0 for any other label.
+int roomOf(const std::string& scene);
 
 // The scene (or relay scene) each close-up returns to; "" for any other label.
 std::string sceneOf(const std::string& closeUp);
