@@ -897,6 +897,22 @@ BOARD_WORDS = {
         "Đưa bóng tới cần nhặt rồi kéo; kéo cần thả khi bóng đi qua để nó rơi vào ô của cần ấy. Xếp như thẻ."]}
 for z in BOARD_WORDS:
     level_art.word_symbol(w, f"BoardWords{z}", 448, 54, "radius=6 fill=#2B2116 alpha=0.85")
+# A board entered again once solved or skipped says so where its rule stood (the level's code shows
+# one or the other): a player back on the solved ring read its rule, its skip and its video as a
+# board still to play. Skip, reset and video stay, as on every entry.
+SOLVED_WORDS = [
+    "Solved. Nothing is left to do on this board.", "تم الحل. لم يبقَ شيء لفعله في هذه اللوحة.",
+    "Løst. Der er intet tilbage at gøre på denne plade.", "Résolu. Il ne reste rien à faire sur ce plateau.",
+    "Gelöst. Auf diesem Brett bleibt nichts mehr zu tun.",
+    "Λύθηκε. Δεν μένει τίποτα να γίνει σε αυτόν τον πίνακα.",
+    "Risolto. Non resta nulla da fare su questa tavola.", "解けた。この盤でやることはもうない。",
+    "풀었습니다. 이 판에서 더 할 일은 없습니다.", "Selesai. Tiada apa lagi perlu dibuat pada papan ini.",
+    "Rozwiązane. Na tej planszy nie ma już nic do zrobienia.",
+    "Resolvido. Não resta nada a fazer neste tabuleiro.", "Решено. На этой доске больше нечего делать.",
+    "Resuelto. No queda nada por hacer en este tablero.",
+    "Löst. Det finns inget kvar att göra på den här brädan.", "Çözüldü. Bu tahtada yapacak bir şey kalmadı.",
+    "Đã giải. Không còn gì để làm trên bảng này."]
+level_art.word_symbol(w, "SolvedWords", 448, 54, "radius=6 fill=#2B2116 alpha=0.85")
 # The keepsakes no place takes say so where they are found: the first player carried room 5's blue
 # piece on, looking for its place.
 KEEPSAKE_WORDS = [
@@ -1077,6 +1093,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             w(f"    place rules BoardWords{z} x=110 y=45 noinput")
         else:
             w(f"    place hint {'Two95' if z == 95 else 'Two'} x=600 y=320")
+        w("    place solved SolvedWords x=110 y=45 hidden noinput")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif z in R.clips:
@@ -1384,7 +1401,7 @@ TRAP_WORDS = [
     "\u25b6 düğmesine yalnızca üstündeki iğne yukarıdayken bas.",
     "Chỉ nhấn \u25b6 khi cây kim ngay trên đầu anh ấy đang nâng lên."]
 own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
-       **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()}, "FoundWords": FOUND_WORDS,
+       **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()}, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
        "KeepsakeWords": KEEPSAKE_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402

@@ -245,6 +245,55 @@ TEST_F(Level24Trap, TheSkipShowsFromTheThirdStrikeAndAfterReentryAndHomeStopsThe
   EXPECT_EQ(needle->y(), y);
 }
 
+// A board entered again once solved says so where its rule stood and gives no hint; its skip,
+// reset and video stay, as on every entry.
+struct SolvedBoard {
+  int zoom;
+  const char* solved;
+  const char* hint;  // "" none
+  bool rules;        // the board has its rule in words
+};
+
+class Level24SolvedBoards : public Level24Play, public ::testing::WithParamInterface<SolvedBoard> {};
+
+TEST_P(Level24SolvedBoards, SaySolvedAndGiveNoHint) {
+  const auto& c = GetParam();
+  const std::string z = "zoom" + std::to_string(c.zoom);
+  const std::string at = std::string(L) + ".";
+  // Unsolved: the rule shows, not the words of done.
+  level()->sharedobj.set("chall_var2");
+  level()->sharedobj.set("chall_var3");
+  go(z);
+  ASSERT_TRUE(run("settle\nexpect " + at + "solved visible no"));
+  if (c.rules) {
+    EXPECT_TRUE(run("expect " + at + "rules visible yes"));
+  }
+  if (*c.hint) {
+    EXPECT_TRUE(run("expect " + at + c.hint + " visible yes"));
+  }
+  go("main1");
+  level()->sharedobj.set(c.solved);
+  go(z);
+  ASSERT_TRUE(run("settle\nexpect " + at + "solved seen yes"));
+  if (c.rules) {
+    EXPECT_TRUE(run("expect " + at + "rules visible no"));
+  }
+  if (*c.hint) {
+    EXPECT_TRUE(run("expect " + at + c.hint + " visible no"));
+  }
+  EXPECT_TRUE(run("expect " + at + "skip_btn visible yes"));
+  EXPECT_TRUE(run("expect " + at + "challenge_mc visible no"));
+  EXPECT_TRUE(run("expect " + at + "solved text \"Solved. Nothing is left to do on this board.\""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Level24SolvedBoards,
+                         ::testing::Values(SolvedBoard{91, "puzzlesolved82", "mcHint_23", true},
+                                           SolvedBoard{92, "puzzlesolved84", "mcHint_24", true},
+                                           SolvedBoard{93, "puzzlesolved86", "mcHint_25", false},
+                                           SolvedBoard{94, "puzzlesolved88", "mcHint_26", true},
+                                           SolvedBoard{95, "puzzlesolved90", "", true}),
+                         [](const auto& info) { return "zoom" + std::to_string(info.param.zoom); });
+
 // The ending's subtitles: each stands inside its own cue's span and nowhere else.
 TEST_F(Level24Play, EachSubtitleStandsOnlyInItsCuesSpan) {
   const auto& cues = levels::level24::endingCueFrames();

@@ -37,6 +37,7 @@ constexpr int PICK_AFTER_MS = 300;
 constexpr double PICK_SECONDS = 0.5;
 constexpr double RIDE_SECONDS[] = {0.5, 0.5, 0.5, 0.5, 0.8, 0.8, 0.8, 0.5};  // from q17, q18, .. q24
 constexpr int CLEAR_END_MS = 200;
+constexpr int SKIPPABLE_BOARDS = 5;
 
 std::string part(const std::string& path) {
   return BOX + path;
@@ -63,6 +64,19 @@ Agamecontainer24::Agamecontainer24() {
       // The Cross can be laid on its clue again while it is held.
       sharedobj.set(k == 18 ? "i22a_hit" : "i22b_hit", false);
       views().strip.showIf(22, !(sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25")));
+    };
+  }
+  // A board entered again once solved or skipped says so in place of its rule: the second first
+  // player, back on the solved ring, read its rule and its skip as a board still to play.
+  for (int k = 1; k <= SKIPPABLE_BOARDS; ++k) {
+    const auto& board = spec.skippable(k);
+    auto& arrive = spec.handler(board.view);
+    arrive = [this, own = std::move(arrive), view = board.view, flag = board.solved] {
+      if (own) own();
+      if (timeline().currentLabel() != view) return;
+      const bool done = sharedobj.flag(flag);
+      setVisible(timeline().child("rules"), !done);
+      setVisible(timeline().child("solved"), done);
     };
   }
   for (int k : {24, 25}) {
