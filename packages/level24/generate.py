@@ -70,7 +70,8 @@ def twice(mark):
         if mark:
             mark(w, x, y, size, indent, suffix, hollow=hollow)
         w(f"{indent}shape _ ellipse x={x - 25} y={y - 26} w=22 h=16 fill=#D8AE48 line=#2B2116 linewidth=1 noinput{suffix}")
-        w(f"{indent}text _ x={x - 25} y={y - 25} w=22 h=14 size=10 bold align=center colour=#2B2116 noinput{suffix} "
+        # Named: after the first use the level's code writes "×1" on it, the uses left.
+        w(f"{indent}text uses x={x - 25} y={y - 25} w=22 h=14 size=10 bold align=center colour=#2B2116 noinput{suffix} "
           "\"\u00d72\"")
     return draw
 

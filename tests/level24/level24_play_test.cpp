@@ -356,15 +356,44 @@ TEST_P(Level24Crowbar, ServesTwiceInEitherOrderThenLeaves) {
   });
   const std::string box = "settle\ndrag item:5 to ${L}.puz6\nsettle";
   const std::string skull = "tap item:7\nsettle\nexpect ${L} label iner2\ndrag item:5 to ${L}.cp2\nsettle";
+  // Its badge in the strip counts the uses it has left.
+  auto badge = [&](const char* left) {
+    return run(std::string("expect ") + L + "." + level()->views().strip.slotPathForItem(5) + ".uses text \"" +
+               left + "\"");
+  };
+  EXPECT_TRUE(badge("\u00d72"));
   for (int use = 1; use <= 2; ++use) {
     const bool onBox = (use == 1) == boxFirst;
     go(onBox ? "zoom6" : "main2");
     ASSERT_TRUE(run(std::string("set L game1.gameMc\nsettle\n") + (onBox ? box : skull))) << use;
     EXPECT_TRUE(run(std::string("expect item:5 ") + (use == 1 ? "present" : "absent"))) << "use " << use;
+    if (use == 1) {
+      EXPECT_TRUE(badge("\u00d71")) << "one place left";
+    }
     if (!onBox) {
       ASSERT_TRUE(run("tap ${L}.closeBtn\nsettle"));
     }
   }
+}
+
+// The Cross (22) serves zoom18's clue and zoom19's: its badge counts down with each, and it stays
+// in the strip until both their locks are open.
+TEST_F(Level24Play, TheCrossBadgeCountsItsPlacesLeft) {
+  g.app->runtime().dispatch([&] { level()->views().strip.putInSlot(1, 22, "obj22_taken"); });
+  auto badge = [&](const char* left) {
+    return run(std::string("expect ") + L + "." + level()->views().strip.slotPathForItem(22) + ".uses text \"" +
+               left + "\"");
+  };
+  EXPECT_TRUE(badge("\u00d72"));
+  go("zoom18");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\ndrag item:22 to ${L}.puz18\nsettle\nexpect item:22 present"));
+  EXPECT_TRUE(badge("\u00d71"));
+  // Laid again on a clue already read, it has no more places than before.
+  ASSERT_TRUE(run("drag item:22 to ${L}.puz18\nsettle"));
+  EXPECT_TRUE(badge("\u00d71"));
+  go("zoom19");
+  ASSERT_TRUE(run("settle\ndrag item:22 to ${L}.puz19\nsettle\nexpect item:22 present"));
+  EXPECT_TRUE(badge("\u00d70"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, Level24Crowbar, ::testing::Bool(),
