@@ -250,6 +250,12 @@ level_art.word_symbol(w, "FoundWords", 96, 22, "radius=5 fill=#2B2116 alpha=0.85
 # Words only where a code lock stands whose item was found elsewhere first: its code, read off its
 # clue, would otherwise seem to wait for a lock that no longer answers.
 FOUND_LOCKED = {f for spot, f in SPENT_ITEM.items() if (PUZ.get(f"puz{spot[4:]}") or {}).get("lock")}
+# The same beside that lock's code where its clue shows it (zoom6's 4 5 2, room 1's middle chest's):
+# a player with the Stick taken from the niche read the code and looked for a lock it opened. The
+# level's code shows it once the code stands there and the item is held.
+FOUND_AT_CODE = {n: f for spot, f in SPENT_ITEM.items() if f in FOUND_LOCKED
+                 for n, flag in ENDS.items() if flag == PUZ[f"puz{spot[4:]}"]["lock"]["clue"]}
+assert FOUND_AT_CODE == {6: 3}, FOUND_AT_CODE
 assert FOUND_LOCKED, "a code lock's item lies elsewhere too"
 for f in sorted(set(SPENT_ITEM.values())):
     w(f"symbol SpentItem{f} autoplay=no")
@@ -1099,6 +1105,9 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             level_art.challenge_offer(w, z)
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in FOUND_AT_CODE:
+        # Right of the code, clear of the ring and of the lock's sign under it.
+        w(f"    place found{FOUND_AT_CODE[z]} SpentItem{FOUND_AT_CODE[z]} x=520 y=268 hidden noinput")
     if z in KEPT_IN:
         # Under a lock's wheels, not over them (zoom69's chest): they are dialled before it opens.
         w(f"    place keepsake KeepsakeWords x=160 y={KEEPSAKE_UNDER if z in LOCKS else 368} noinput")

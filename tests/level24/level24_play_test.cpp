@@ -396,6 +396,37 @@ TEST_F(Level24Play, TheCrossBadgeCountsItsPlacesLeft) {
   EXPECT_TRUE(badge("\u00d70"));
 }
 
+// zoom6's code (4 5 2) opens room 1's middle chest, whose Stick also lies in a niche: taken there
+// first, the code bears the chest's "already found" tick; taken from the chest, or not yet, it
+// does not (nor before the code shows).
+struct FoundCase {
+  const char* name;
+  bool stickHeld, codeShown, found;
+};
+
+class Level24FoundAtCode : public Level24Play, public ::testing::WithParamInterface<FoundCase> {};
+
+TEST_P(Level24FoundAtCode, TheCodeSaysItsStickIsFound) {
+  const auto& c = GetParam();
+  if (c.stickHeld) level()->sharedobj.set("obj3_taken");
+  if (c.codeShown) {
+    level()->sharedobj.set("i5_hit");
+    level()->sharedobj.set("puzzlesolved6");
+  }
+  go("zoom6");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".found3 " + (c.found ? "seen yes" : "visible no")));
+  if (c.found) {
+    EXPECT_TRUE(run(std::string("expect ") + L + ".found3.found text \"Already found\""));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Level24FoundAtCode,
+                         ::testing::Values(FoundCase{"stickHeldCodeShown", true, true, true},
+                                           FoundCase{"stickHeldNoCode", true, false, false},
+                                           FoundCase{"stickNotHeld", false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Orders, Level24Crowbar, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "boxFirst" : "skullFirst");

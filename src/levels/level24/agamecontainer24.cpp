@@ -67,6 +67,12 @@ Agamecontainer24::Agamecontainer24() {
   spec.puzzle("puz6").end = [this](Step&) {
     views().strip.showIf(5, !sharedobj.flag("puzzlesolved92"));
     showUsesLeft("puzzlesolved6");
+    showFoundAtCode(true);
+  };
+  auto& code6 = spec.handler("zoom6");
+  code6 = [this, own = std::move(code6)] {
+    if (own) own();
+    showFoundAtCode(false);
   };
   spec.puzzle("cp2").end = [this](Step&) {
     views().strip.showIf(5, !sharedobj.flag("puzzlesolved6"));
@@ -134,6 +140,14 @@ Agamecontainer24::Agamecontainer24() {
     if (moved) moved();
     showUsesLeft();
   };
+}
+
+// Room 1's middle chest (zoom7) gives the Stick that also lies in a niche: once that Stick is held,
+// the chest's code where zoom6 shows it bears the chest's "already found" tick too.
+void Agamecontainer24::showFoundAtCode(bool shown) {
+  if (timeline().currentLabel() != "zoom6") return;
+  setVisible(timeline().child("found3"),
+             sharedobj.flag("obj3_taken") && (shown || sharedobj.flag("puzzlesolved6")));
 }
 
 void Agamecontainer24::inerwindowfun() {
