@@ -1389,27 +1389,29 @@ NAME = ["The Crypt of Statues", "سرداب التماثيل", "Statuernes krypt
         "Склеп статуй", "La cripta de las estatuas", "Statyernas krypta", "Heykeller Mahzeni",
         "Hầm mộ tượng đá"]
 # The needle trap's rule, beside its step button. A step is tested against the needle of the spot
-# the man stands on as he leaves it (the level's trap): the first player read "the needle just
-# ahead of him" as the next one and was struck. At the start no needle stands over him: the first
-# press, which walks him in, is safe, as the words have it.
+# the man stands on as he leaves it, a moment after the press (the level's trap): the first player
+# read "the needle just ahead of him" as the next one and was struck; a later one, told to press
+# while that needle is up, pressed as it stood at its top and was struck as it came down. Pressed
+# while it rises, the step is out from under it before it falls again. At the start no needle
+# stands over him: the first press, which walks him in, is safe.
 TRAP_WORDS = [
-    "Press \u25b6 only while the needle over him is up.",
-    "اضغط زر السهم فقط والإبرة التي فوقه مرفوعة.",
-    "Tryk \u25b6 kun, mens nålen over ham er oppe.",
-    "Appuyez sur \u25b6 seulement quand l'aiguille au-dessus de lui est levée.",
-    "Drücke \u25b6 nur, solange die Nadel über ihm oben ist.",
-    "Πάτα \u25b6 μόνο όταν η βελόνα από πάνω του είναι ψηλά.",
-    "Premi \u25b6 solo mentre l'ago sopra di lui è alzato.",
-    "真上の針が上がっている間だけ \u25b6 を押そう。",
-    "바로 위의 바늘이 올라가 있을 때만 \u25b6 를 누르세요.",
-    "Tekan \u25b6 hanya semasa jarum di atasnya terangkat.",
-    "Naciskaj \u25b6 tylko, gdy igła nad nim jest w górze.",
-    "Pressione \u25b6 só enquanto a agulha acima dele está erguida.",
-    "Нажимайте \u25b6, только пока игла над ним поднята.",
-    "Pulsa \u25b6 solo mientras la aguja sobre él está arriba.",
-    "Tryck \u25b6 bara medan nålen ovanför honom är uppe.",
-    "\u25b6 düğmesine yalnızca üstündeki iğne yukarıdayken bas.",
-    "Chỉ nhấn \u25b6 khi cây kim ngay trên đầu anh ấy đang nâng lên."]
+    "Press \u25b6 while the needle over him is rising, never while it falls: he steps out a moment later.",
+    "اضغط زر السهم والإبرة التي فوقه تصعد، لا وهي تنزل: يخطو بعد لحظة.",
+    "Tryk \u25b6, mens nålen over ham stiger, aldrig mens den falder: han går et øjeblik efter.",
+    "Appuyez sur \u25b6 pendant que l'aiguille au-dessus de lui monte, jamais quand elle descend : il avance un instant après.",
+    "Drücke \u25b6, während die Nadel über ihm steigt, nie während sie fällt: er geht einen Moment später los.",
+    "Πάτα \u25b6 όσο η βελόνα από πάνω του ανεβαίνει, ποτέ όταν κατεβαίνει: προχωρά μια στιγμή μετά.",
+    "Premi \u25b6 mentre l'ago sopra di lui sale, mai mentre scende: avanza un attimo dopo.",
+    "真上の針が上がっている途中で \u25b6 を押そう。下がる途中はだめ。少し後に彼が進む。",
+    "바로 위의 바늘이 올라가는 동안 \u25b6 를 누르세요. 내려올 때는 안 됩니다. 잠시 뒤에 걸어 나갑니다.",
+    "Tekan \u25b6 semasa jarum di atasnya sedang naik, jangan semasa ia turun: dia melangkah sejurus kemudian.",
+    "Naciskaj \u25b6, gdy igła nad nim się podnosi, nigdy gdy opada: ruszy chwilę później.",
+    "Pressione \u25b6 enquanto a agulha acima dele sobe, nunca enquanto desce: ele avança um instante depois.",
+    "Нажимайте \u25b6, пока игла над ним поднимается, но не когда опускается: он шагнёт мгновением позже.",
+    "Pulsa \u25b6 mientras la aguja sobre él sube, nunca mientras baja: avanza un momento después.",
+    "Tryck \u25b6 medan nålen ovanför honom stiger, aldrig medan den sjunker: han går ett ögonblick senare.",
+    "Üstündeki iğne yükselirken \u25b6 düğmesine bas, inerken asla: bir an sonra yürür.",
+    "Nhấn \u25b6 khi cây kim trên đầu anh ấy đang nâng lên, đừng nhấn khi nó hạ xuống: anh ấy bước đi ngay sau đó."]
 own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
        **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()}, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
        "KeepsakeWords": KEEPSAKE_WORDS, **UNARMED_TEXTS}

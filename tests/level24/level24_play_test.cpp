@@ -245,6 +245,55 @@ TEST_F(Level24Trap, TheSkipShowsFromTheThirdStrikeAndAfterReentryAndHomeStopsThe
   EXPECT_EQ(needle->y(), y);
 }
 
+// The trap's rule in words: a press while the needle over him rises passes, at every spot; the
+// fast needle of spot 2 pressed while it falls strikes (the needle is tested a moment after the
+// press, by when a falling one is down).
+class Level24TrapRule : public Level24Trap {
+ protected:
+  double needleY(int k) { return level()->need("greece_trap.needle" + std::to_string(k))->y(); }
+  // Frame by frame until needle k has moved `rising` ? up : down for three frames, clear of its
+  // ends by `margin` (y 0 is its top).
+  testing::AssertionResult waitFor(int k, bool rising, double margin) {
+    int run1 = 0;
+    double y = needleY(k);
+    for (int f = 0; f < 600; ++f) {
+      if (auto r = run("frames 1"); !r) return r;
+      const double now = needleY(k);
+      const bool up = now < y;
+      run1 = (up == rising && now != y) ? run1 + 1 : 0;
+      y = now;
+      if (run1 >= 3 && y > margin && y < 180 - margin) return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "needle " << k << " never moved so";
+  }
+  testing::AssertionResult press() { return run("tap " + trap("sn_arrw") + "\nsettle"); }
+};
+
+TEST_F(Level24TrapRule, PressedWhileTheNeedleOverHimRisesEachStepPasses) {
+  go("main5");
+  ASSERT_TRUE(run("settle\ntap " + trap("sn_arrw") + "\nwait 2000\nsettle"));
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(waitFor(k, true, 25));
+    ASSERT_TRUE(press());
+    ASSERT_TRUE(run(std::string("expect ") + L + ".texter visible no"));
+    EXPECT_EQ(level()->trapPresses(), k + 1);
+  }
+  EXPECT_TRUE(level()->sharedobj.flag("puzzlesolved100"));
+}
+
+TEST_F(Level24TrapRule, PressedWhileTheFastNeedleOverHimFallsTheStepIsStruck) {
+  go("main5");
+  ASSERT_TRUE(run("settle\ntap " + trap("sn_arrw") + "\nwait 2000\nsettle"));
+  ASSERT_TRUE(waitFor(1, true, 25));
+  ASSERT_TRUE(press());
+  ASSERT_EQ(level()->trapPresses(), 2);
+  ASSERT_TRUE(waitFor(2, false, 25));
+  ASSERT_TRUE(press());
+  EXPECT_TRUE(run(std::string("expect ") + L + ".texter visible yes"));
+  EXPECT_EQ(level()->sharedobj.text("gtrapcount"), "1");
+}
+
 // A board entered again once solved says so where its rule stood and gives no hint; its skip,
 // reset and video stay, as on every entry.
 struct SolvedBoard {
