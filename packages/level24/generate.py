@@ -956,6 +956,14 @@ SPANS = [(64, 131), (135, 500), (502, 784), (786, 936), (939, 1325), (1328, 1722
          (4188, 4446), (4449, 4855), (4858, 5452), (5455, 6000), (6003, 6046)]
 w(f"symbol Promo frames={LAST_FRAME} labels=a1:2,a2:{LAST_FRAME} autoplay=no shape=rect w=560 h=320 radius=12 "
   "fill=#141821 line=#D8AE48 linewidth=2")
+# The last door the story tells of stands behind the three statues, shut until the cue that opens
+# it, then the light beyond it: a first player heard of a last door that never showed.
+OPENS = SPANS[12][0]
+w(f"  shape door rect x=100 y=20 w=360 h=200 radius=8 fill=#5A4026 shade=#3A2816 line=#2A1A0C linewidth=3 "
+  f"noinput span=1..{OPENS - 1}")
+w(f"  shape _ rect x=278 y=20 w=4 h=200 fill=#2A1A0C noinput span=1..{OPENS - 1}")
+w(f"  shape light rect x=100 y=20 w=360 h=200 radius=8 fill=#F4E6C0 shade=#D8AE48 line=#2A1A0C linewidth=3 "
+  f"noinput span={OPENS}..{LAST_FRAME}")
 for x in (120, 250, 380):
     w(f"  shape _ poly x={x} y=60 points=30,0;50,20;50,140;60,160;0,160;10,140;10,20 fill=#B8A888 shade=#7A6A4A noinput")
 w("  place mc VoiceClip x=0 y=0")
