@@ -70,7 +70,8 @@ def twice(mark):
         if mark:
             mark(w, x, y, size, indent, suffix, hollow=hollow)
         w(f"{indent}shape _ ellipse x={x - 25} y={y - 26} w=22 h=16 fill=#D8AE48 line=#2B2116 linewidth=1 noinput{suffix}")
-        w(f"{indent}text _ x={x - 25} y={y - 25} w=22 h=14 size=10 bold align=center colour=#2B2116 noinput{suffix} "
+        # Named: after the first use the level's code writes "×1" on it, the uses left.
+        w(f"{indent}text uses x={x - 25} y={y - 25} w=22 h=14 size=10 bold align=center colour=#2B2116 noinput{suffix} "
           "\"\u00d72\"")
     return draw
 
@@ -249,6 +250,12 @@ level_art.word_symbol(w, "FoundWords", 96, 22, "radius=5 fill=#2B2116 alpha=0.85
 # Words only where a code lock stands whose item was found elsewhere first: its code, read off its
 # clue, would otherwise seem to wait for a lock that no longer answers.
 FOUND_LOCKED = {f for spot, f in SPENT_ITEM.items() if (PUZ.get(f"puz{spot[4:]}") or {}).get("lock")}
+# The same beside that lock's code where its clue shows it (zoom6's 4 5 2, room 1's middle chest's):
+# a player with the Stick taken from the niche read the code and looked for a lock it opened. The
+# level's code shows it once the code stands there and the item is held.
+FOUND_AT_CODE = {n: f for spot, f in SPENT_ITEM.items() if f in FOUND_LOCKED
+                 for n, flag in ENDS.items() if flag == PUZ[f"puz{spot[4:]}"]["lock"]["clue"]}
+assert FOUND_AT_CODE == {6: 3}, FOUND_AT_CODE
 assert FOUND_LOCKED, "a code lock's item lies elsewhere too"
 for f in sorted(set(SPENT_ITEM.values())):
     w(f"symbol SpentItem{f} autoplay=no")
@@ -897,6 +904,22 @@ BOARD_WORDS = {
         "Đưa bóng tới cần nhặt rồi kéo; kéo cần thả khi bóng đi qua để nó rơi vào ô của cần ấy. Xếp như thẻ."]}
 for z in BOARD_WORDS:
     level_art.word_symbol(w, f"BoardWords{z}", 448, 54, "radius=6 fill=#2B2116 alpha=0.85")
+# A board entered again once solved or skipped says so where its rule stood (the level's code shows
+# one or the other): a player back on the solved ring read its rule, its skip and its video as a
+# board still to play. Skip, reset and video stay, as on every entry.
+SOLVED_WORDS = [
+    "Solved. Nothing is left to do on this board.", "تم الحل. لم يبقَ شيء لفعله في هذه اللوحة.",
+    "Løst. Der er intet tilbage at gøre på denne plade.", "Résolu. Il ne reste rien à faire sur ce plateau.",
+    "Gelöst. Auf diesem Brett bleibt nichts mehr zu tun.",
+    "Λύθηκε. Δεν μένει τίποτα να γίνει σε αυτόν τον πίνακα.",
+    "Risolto. Non resta nulla da fare su questa tavola.", "解けた。この盤でやることはもうない。",
+    "풀었습니다. 이 판에서 더 할 일은 없습니다.", "Selesai. Tiada apa lagi perlu dibuat pada papan ini.",
+    "Rozwiązane. Na tej planszy nie ma już nic do zrobienia.",
+    "Resolvido. Não resta nada a fazer neste tabuleiro.", "Решено. На этой доске больше нечего делать.",
+    "Resuelto. No queda nada por hacer en este tablero.",
+    "Löst. Det finns inget kvar att göra på den här brädan.", "Çözüldü. Bu tahtada yapacak bir şey kalmadı.",
+    "Đã giải. Không còn gì để làm trên bảng này."]
+level_art.word_symbol(w, "SolvedWords", 448, 54, "radius=6 fill=#2B2116 alpha=0.85")
 # The keepsakes no place takes say so where they are found: the first player carried room 5's blue
 # piece on, looking for its place.
 KEEPSAKE_WORDS = [
@@ -933,6 +956,14 @@ SPANS = [(64, 131), (135, 500), (502, 784), (786, 936), (939, 1325), (1328, 1722
          (4188, 4446), (4449, 4855), (4858, 5452), (5455, 6000), (6003, 6046)]
 w(f"symbol Promo frames={LAST_FRAME} labels=a1:2,a2:{LAST_FRAME} autoplay=no shape=rect w=560 h=320 radius=12 "
   "fill=#141821 line=#D8AE48 linewidth=2")
+# The last door the story tells of stands behind the three statues, shut until the cue that opens
+# it, then the light beyond it: a first player heard of a last door that never showed.
+OPENS = SPANS[12][0]
+w(f"  shape door rect x=100 y=20 w=360 h=200 radius=8 fill=#5A4026 shade=#3A2816 line=#2A1A0C linewidth=3 "
+  f"noinput span=1..{OPENS - 1}")
+w(f"  shape _ rect x=278 y=20 w=4 h=200 fill=#2A1A0C noinput span=1..{OPENS - 1}")
+w(f"  shape light rect x=100 y=20 w=360 h=200 radius=8 fill=#F4E6C0 shade=#D8AE48 line=#2A1A0C linewidth=3 "
+  f"noinput span={OPENS}..{LAST_FRAME}")
 for x in (120, 250, 380):
     w(f"  shape _ poly x={x} y=60 points=30,0;50,20;50,140;60,160;0,160;10,140;10,20 fill=#B8A888 shade=#7A6A4A noinput")
 w("  place mc VoiceClip x=0 y=0")
@@ -1077,10 +1108,14 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             w(f"    place rules BoardWords{z} x=110 y=45 noinput")
         else:
             w(f"    place hint {'Two95' if z == 95 else 'Two'} x=600 y=320")
+        w("    place solved SolvedWords x=110 y=45 hidden noinput")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in FOUND_AT_CODE:
+        # Right of the code, clear of the ring and of the lock's sign under it.
+        w(f"    place found{FOUND_AT_CODE[z]} SpentItem{FOUND_AT_CODE[z]} x=520 y=268 hidden noinput")
     if z in KEPT_IN:
         # Under a lock's wheels, not over them (zoom69's chest): they are dialled before it opens.
         w(f"    place keepsake KeepsakeWords x=160 y={KEEPSAKE_UNDER if z in LOCKS else 368} noinput")
@@ -1362,29 +1397,31 @@ NAME = ["The Crypt of Statues", "سرداب التماثيل", "Statuernes krypt
         "Склеп статуй", "La cripta de las estatuas", "Statyernas krypta", "Heykeller Mahzeni",
         "Hầm mộ tượng đá"]
 # The needle trap's rule, beside its step button. A step is tested against the needle of the spot
-# the man stands on as he leaves it (the level's trap): the first player read "the needle just
-# ahead of him" as the next one and was struck. At the start no needle stands over him: the first
-# press, which walks him in, is safe, as the words have it.
+# the man stands on as he leaves it, a moment after the press (the level's trap): the first player
+# read "the needle just ahead of him" as the next one and was struck; a later one, told to press
+# while that needle is up, pressed as it stood at its top and was struck as it came down. Pressed
+# while it rises, the step is out from under it before it falls again. At the start no needle
+# stands over him: the first press, which walks him in, is safe.
 TRAP_WORDS = [
-    "Press \u25b6 only while the needle over him is up.",
-    "اضغط زر السهم فقط والإبرة التي فوقه مرفوعة.",
-    "Tryk \u25b6 kun, mens nålen over ham er oppe.",
-    "Appuyez sur \u25b6 seulement quand l'aiguille au-dessus de lui est levée.",
-    "Drücke \u25b6 nur, solange die Nadel über ihm oben ist.",
-    "Πάτα \u25b6 μόνο όταν η βελόνα από πάνω του είναι ψηλά.",
-    "Premi \u25b6 solo mentre l'ago sopra di lui è alzato.",
-    "真上の針が上がっている間だけ \u25b6 を押そう。",
-    "바로 위의 바늘이 올라가 있을 때만 \u25b6 를 누르세요.",
-    "Tekan \u25b6 hanya semasa jarum di atasnya terangkat.",
-    "Naciskaj \u25b6 tylko, gdy igła nad nim jest w górze.",
-    "Pressione \u25b6 só enquanto a agulha acima dele está erguida.",
-    "Нажимайте \u25b6, только пока игла над ним поднята.",
-    "Pulsa \u25b6 solo mientras la aguja sobre él está arriba.",
-    "Tryck \u25b6 bara medan nålen ovanför honom är uppe.",
-    "\u25b6 düğmesine yalnızca üstündeki iğne yukarıdayken bas.",
-    "Chỉ nhấn \u25b6 khi cây kim ngay trên đầu anh ấy đang nâng lên."]
+    "Press \u25b6 while the needle over him is rising, never while it falls: he steps out a moment later.",
+    "اضغط زر السهم والإبرة التي فوقه تصعد، لا وهي تنزل: يخطو بعد لحظة.",
+    "Tryk \u25b6, mens nålen over ham stiger, aldrig mens den falder: han går et øjeblik efter.",
+    "Appuyez sur \u25b6 pendant que l'aiguille au-dessus de lui monte, jamais quand elle descend : il avance un instant après.",
+    "Drücke \u25b6, während die Nadel über ihm steigt, nie während sie fällt: er geht einen Moment später los.",
+    "Πάτα \u25b6 όσο η βελόνα από πάνω του ανεβαίνει, ποτέ όταν κατεβαίνει: προχωρά μια στιγμή μετά.",
+    "Premi \u25b6 mentre l'ago sopra di lui sale, mai mentre scende: avanza un attimo dopo.",
+    "真上の針が上がっている途中で \u25b6 を押そう。下がる途中はだめ。少し後に彼が進む。",
+    "바로 위의 바늘이 올라가는 동안 \u25b6 를 누르세요. 내려올 때는 안 됩니다. 잠시 뒤에 걸어 나갑니다.",
+    "Tekan \u25b6 semasa jarum di atasnya sedang naik, jangan semasa ia turun: dia melangkah sejurus kemudian.",
+    "Naciskaj \u25b6, gdy igła nad nim się podnosi, nigdy gdy opada: ruszy chwilę później.",
+    "Pressione \u25b6 enquanto a agulha acima dele sobe, nunca enquanto desce: ele avança um instante depois.",
+    "Нажимайте \u25b6, пока игла над ним поднимается, но не когда опускается: он шагнёт мгновением позже.",
+    "Pulsa \u25b6 mientras la aguja sobre él sube, nunca mientras baja: avanza un momento después.",
+    "Tryck \u25b6 medan nålen ovanför honom stiger, aldrig medan den sjunker: han går ett ögonblick senare.",
+    "Üstündeki iğne yükselirken \u25b6 düğmesine bas, inerken asla: bir an sonra yürür.",
+    "Nhấn \u25b6 khi cây kim trên đầu anh ấy đang nâng lên, đừng nhấn khi nó hạ xuống: anh ấy bước đi ngay sau đó."]
 own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
-       **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()}, "FoundWords": FOUND_WORDS,
+       **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()}, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
        "KeepsakeWords": KEEPSAKE_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402

@@ -245,6 +245,104 @@ TEST_F(Level24Trap, TheSkipShowsFromTheThirdStrikeAndAfterReentryAndHomeStopsThe
   EXPECT_EQ(needle->y(), y);
 }
 
+// The trap's rule in words: a press while the needle over him rises passes, at every spot; the
+// fast needle of spot 2 pressed while it falls strikes (the needle is tested a moment after the
+// press, by when a falling one is down).
+class Level24TrapRule : public Level24Trap {
+ protected:
+  double needleY(int k) { return level()->need("greece_trap.needle" + std::to_string(k))->y(); }
+  // Frame by frame until needle k has moved `rising` ? up : down for three frames, clear of its
+  // ends by `margin` (y 0 is its top).
+  testing::AssertionResult waitFor(int k, bool rising, double margin) {
+    int run1 = 0;
+    double y = needleY(k);
+    for (int f = 0; f < 600; ++f) {
+      if (auto r = run("frames 1"); !r) return r;
+      const double now = needleY(k);
+      const bool up = now < y;
+      run1 = (up == rising && now != y) ? run1 + 1 : 0;
+      y = now;
+      if (run1 >= 3 && y > margin && y < 180 - margin) return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "needle " << k << " never moved so";
+  }
+  testing::AssertionResult press() { return run("tap " + trap("sn_arrw") + "\nsettle"); }
+};
+
+TEST_F(Level24TrapRule, PressedWhileTheNeedleOverHimRisesEachStepPasses) {
+  go("main5");
+  ASSERT_TRUE(run("settle\ntap " + trap("sn_arrw") + "\nwait 2000\nsettle"));
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(waitFor(k, true, 25));
+    ASSERT_TRUE(press());
+    ASSERT_TRUE(run(std::string("expect ") + L + ".texter visible no"));
+    EXPECT_EQ(level()->trapPresses(), k + 1);
+  }
+  EXPECT_TRUE(level()->sharedobj.flag("puzzlesolved100"));
+}
+
+TEST_F(Level24TrapRule, PressedWhileTheFastNeedleOverHimFallsTheStepIsStruck) {
+  go("main5");
+  ASSERT_TRUE(run("settle\ntap " + trap("sn_arrw") + "\nwait 2000\nsettle"));
+  ASSERT_TRUE(waitFor(1, true, 25));
+  ASSERT_TRUE(press());
+  ASSERT_EQ(level()->trapPresses(), 2);
+  ASSERT_TRUE(waitFor(2, false, 25));
+  ASSERT_TRUE(press());
+  EXPECT_TRUE(run(std::string("expect ") + L + ".texter visible yes"));
+  EXPECT_EQ(level()->sharedobj.text("gtrapcount"), "1");
+}
+
+// A board entered again once solved says so where its rule stood and gives no hint; its skip,
+// reset and video stay, as on every entry.
+struct SolvedBoard {
+  int zoom;
+  const char* solved;
+  const char* hint;  // "" none
+  bool rules;        // the board has its rule in words
+};
+
+class Level24SolvedBoards : public Level24Play, public ::testing::WithParamInterface<SolvedBoard> {};
+
+TEST_P(Level24SolvedBoards, SaySolvedAndGiveNoHint) {
+  const auto& c = GetParam();
+  const std::string z = "zoom" + std::to_string(c.zoom);
+  const std::string at = std::string(L) + ".";
+  // Unsolved: the rule shows, not the words of done.
+  level()->sharedobj.set("chall_var2");
+  level()->sharedobj.set("chall_var3");
+  go(z);
+  ASSERT_TRUE(run("settle\nexpect " + at + "solved visible no"));
+  if (c.rules) {
+    EXPECT_TRUE(run("expect " + at + "rules visible yes"));
+  }
+  if (*c.hint) {
+    EXPECT_TRUE(run("expect " + at + c.hint + " visible yes"));
+  }
+  go("main1");
+  level()->sharedobj.set(c.solved);
+  go(z);
+  ASSERT_TRUE(run("settle\nexpect " + at + "solved seen yes"));
+  if (c.rules) {
+    EXPECT_TRUE(run("expect " + at + "rules visible no"));
+  }
+  if (*c.hint) {
+    EXPECT_TRUE(run("expect " + at + c.hint + " visible no"));
+  }
+  EXPECT_TRUE(run("expect " + at + "skip_btn visible yes"));
+  EXPECT_TRUE(run("expect " + at + "challenge_mc visible no"));
+  EXPECT_TRUE(run("expect " + at + "solved text \"Solved. Nothing is left to do on this board.\""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Level24SolvedBoards,
+                         ::testing::Values(SolvedBoard{91, "puzzlesolved82", "mcHint_23", true},
+                                           SolvedBoard{92, "puzzlesolved84", "mcHint_24", true},
+                                           SolvedBoard{93, "puzzlesolved86", "mcHint_25", false},
+                                           SolvedBoard{94, "puzzlesolved88", "mcHint_26", true},
+                                           SolvedBoard{95, "puzzlesolved90", "", true}),
+                         [](const auto& info) { return "zoom" + std::to_string(info.param.zoom); });
+
 // The ending's subtitles: each stands inside its own cue's span and nowhere else.
 TEST_F(Level24Play, EachSubtitleStandsOnlyInItsCuesSpan) {
   const auto& cues = levels::level24::endingCueFrames();
@@ -307,16 +405,76 @@ TEST_P(Level24Crowbar, ServesTwiceInEitherOrderThenLeaves) {
   });
   const std::string box = "settle\ndrag item:5 to ${L}.puz6\nsettle";
   const std::string skull = "tap item:7\nsettle\nexpect ${L} label iner2\ndrag item:5 to ${L}.cp2\nsettle";
+  // Its badge in the strip counts the uses it has left.
+  auto badge = [&](const char* left) {
+    return run(std::string("expect ") + L + "." + level()->views().strip.slotPathForItem(5) + ".uses text \"" +
+               left + "\"");
+  };
+  EXPECT_TRUE(badge("\u00d72"));
   for (int use = 1; use <= 2; ++use) {
     const bool onBox = (use == 1) == boxFirst;
     go(onBox ? "zoom6" : "main2");
     ASSERT_TRUE(run(std::string("set L game1.gameMc\nsettle\n") + (onBox ? box : skull))) << use;
     EXPECT_TRUE(run(std::string("expect item:5 ") + (use == 1 ? "present" : "absent"))) << "use " << use;
+    if (use == 1) {
+      EXPECT_TRUE(badge("\u00d71")) << "one place left";
+    }
     if (!onBox) {
       ASSERT_TRUE(run("tap ${L}.closeBtn\nsettle"));
     }
   }
 }
+
+// The Cross (22) serves zoom18's clue and zoom19's: its badge counts down with each, and it stays
+// in the strip until both their locks are open.
+TEST_F(Level24Play, TheCrossBadgeCountsItsPlacesLeft) {
+  g.app->runtime().dispatch([&] { level()->views().strip.putInSlot(1, 22, "obj22_taken"); });
+  auto badge = [&](const char* left) {
+    return run(std::string("expect ") + L + "." + level()->views().strip.slotPathForItem(22) + ".uses text \"" +
+               left + "\"");
+  };
+  EXPECT_TRUE(badge("\u00d72"));
+  go("zoom18");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\ndrag item:22 to ${L}.puz18\nsettle\nexpect item:22 present"));
+  EXPECT_TRUE(badge("\u00d71"));
+  // Laid again on a clue already read, it has no more places than before.
+  ASSERT_TRUE(run("drag item:22 to ${L}.puz18\nsettle"));
+  EXPECT_TRUE(badge("\u00d71"));
+  go("zoom19");
+  ASSERT_TRUE(run("settle\ndrag item:22 to ${L}.puz19\nsettle\nexpect item:22 present"));
+  EXPECT_TRUE(badge("\u00d70"));
+}
+
+// zoom6's code (4 5 2) opens room 1's middle chest, whose Stick also lies in a niche: taken there
+// first, the code bears the chest's "already found" tick; taken from the chest, or not yet, it
+// does not (nor before the code shows).
+struct FoundCase {
+  const char* name;
+  bool stickHeld, codeShown, found;
+};
+
+class Level24FoundAtCode : public Level24Play, public ::testing::WithParamInterface<FoundCase> {};
+
+TEST_P(Level24FoundAtCode, TheCodeSaysItsStickIsFound) {
+  const auto& c = GetParam();
+  if (c.stickHeld) level()->sharedobj.set("obj3_taken");
+  if (c.codeShown) {
+    level()->sharedobj.set("i5_hit");
+    level()->sharedobj.set("puzzlesolved6");
+  }
+  go("zoom6");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".found3 " + (c.found ? "seen yes" : "visible no")));
+  if (c.found) {
+    EXPECT_TRUE(run(std::string("expect ") + L + ".found3.found text \"Already found\""));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Level24FoundAtCode,
+                         ::testing::Values(FoundCase{"stickHeldCodeShown", true, true, true},
+                                           FoundCase{"stickHeldNoCode", true, false, false},
+                                           FoundCase{"stickNotHeld", false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Orders, Level24Crowbar, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {

@@ -38,6 +38,14 @@ constexpr double PICK_SECONDS = 0.5;
 constexpr double RIDE_SECONDS[] = {0.5, 0.5, 0.5, 0.5, 0.8, 0.8, 0.8, 0.5};  // from q17, q18, .. q24
 constexpr int CLEAR_END_MS = 200;
 
+// The items that serve two places, each with the flag its use at either place sets.
+struct Lent {
+  int item;
+  std::array<const char*, 2> done;
+};
+constexpr Lent LENT[] = {{5, {"puzzlesolved6", "puzzlesolved92"}}, {22, {"puzzlesolved18", "puzzlesolved19"}}};
+constexpr int SKIPPABLE_BOARDS = 5;
+
 std::string part(const std::string& path) {
   return BOX + path;
 }
@@ -56,13 +64,39 @@ Agamecontainer24::Agamecontainer24() {
   };
   // The Crowbar (5) and the Cross (22) serve twice: shown again after the first use, gone after the
   // second.
-  spec.puzzle("puz6").end = [this](Step&) { views().strip.showIf(5, !sharedobj.flag("puzzlesolved92")); };
-  spec.puzzle("cp2").end = [this](Step&) { views().strip.showIf(5, !sharedobj.flag("puzzlesolved6")); };
+  spec.puzzle("puz6").end = [this](Step&) {
+    views().strip.showIf(5, !sharedobj.flag("puzzlesolved92"));
+    showUsesLeft("puzzlesolved6");
+    showFoundAtCode(true);
+  };
+  auto& code6 = spec.handler("zoom6");
+  code6 = [this, own = std::move(code6)] {
+    if (own) own();
+    showFoundAtCode(false);
+  };
+  spec.puzzle("cp2").end = [this](Step&) {
+    views().strip.showIf(5, !sharedobj.flag("puzzlesolved6"));
+    showUsesLeft("puzzlesolved92");
+  };
   for (int k : {18, 19}) {
     spec.puzzle(n("puz", k)).end = [this, k](Step&) {
       // The Cross can be laid on its clue again while it is held.
       sharedobj.set(k == 18 ? "i22a_hit" : "i22b_hit", false);
       views().strip.showIf(22, !(sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25")));
+      showUsesLeft(n("puzzlesolved", k));
+    };
+  }
+  // A board entered again once solved or skipped says so in place of its rule: the second first
+  // player, back on the solved ring, read its rule and its skip as a board still to play.
+  for (int k = 1; k <= SKIPPABLE_BOARDS; ++k) {
+    const auto& board = spec.skippable(k);
+    auto& arrive = spec.handler(board.view);
+    arrive = [this, own = std::move(arrive), view = board.view, flag = board.solved] {
+      if (own) own();
+      if (timeline().currentLabel() != view) return;
+      const bool done = sharedobj.flag(flag);
+      setVisible(timeline().child("rules"), !done);
+      setVisible(timeline().child("solved"), done);
     };
   }
   for (int k : {24, 25}) {
@@ -101,6 +135,36 @@ Agamecontainer24::Agamecontainer24() {
   ring.setup = [this](platform::Clip& clip) { setUp91(clip); };
   apply(std::move(spec));
   views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { letGoElsewhere(item, slot); };
+  // A slot that moves shows its item's badge as drawn: the uses left are written again.
+  views().strip.onRearranged = [this, moved = std::move(views().strip.onRearranged)] {
+    if (moved) moved();
+    showUsesLeft();
+  };
+}
+
+// Room 1's middle chest (zoom7) gives the Stick that also lies in a niche: once that Stick is held,
+// the chest's code where zoom6 shows it bears the chest's "already found" tick too.
+void Agamecontainer24::showFoundAtCode(bool shown) {
+  if (timeline().currentLabel() != "zoom6") return;
+  setVisible(timeline().child("found3"),
+             sharedobj.flag("obj3_taken") && (shown || sharedobj.flag("puzzlesolved6")));
+}
+
+void Agamecontainer24::inerwindowfun() {
+  showUsesLeft();
+}
+
+// A first player took the Crowbar's "x2" for a count that never changed: after its first use it
+// reads x1, the one place it still serves.
+void Agamecontainer24::showUsesLeft(const std::string& ending) {
+  for (const Lent& lent : LENT) {
+    auto slot = views().strip.slot(views().strip.slotWithItem(lent.item));
+    if (!slot) continue;
+    const auto left = std::count_if(lent.done.begin(), lent.done.end(),
+                                    [&](const char* f) { return f != ending && !sharedobj.flag(f); });
+    if (auto badge = std::dynamic_pointer_cast<platform::TextField>(slot->child("uses")))
+      badge->setText("\u00d7" + std::to_string(left));
+  }
 }
 
 // The first player dragged main6's Stone onto its door in the room, where nothing took it, and the

@@ -5,6 +5,7 @@
 // lever sorting of zoom95.
 #include <array>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ class Agamecontainer24 : public engine::Agamecontainer {
 
  protected:
   void resets() override;
+  void inerwindowfun() override;
 
  private:
   // The needle trap.
@@ -37,6 +39,11 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void stepEnd(int k);
   void leaveTrap(int ms);
 
+  // The Crowbar's and the Cross's badges in the strip: the uses they have left, the use whose
+  // clip is `ending` (its flag set just after) counted as done.
+  void showUsesLeft(const std::string& ending = "");
+  // zoom6's code of a lock whose Stick is already held says so; `shown`: the code is showing now.
+  void showFoundAtCode(bool shown);
   // An item let go where the player sees its place but its rule stands on another view.
   void letGoElsewhere(int item, platform::DisplayObject& slot);
 

@@ -397,6 +397,8 @@ void addSkippables(engine::LevelSpec& spec) {
     auto& p = spec.addSkippable(r.k, zoom(r.z), puz(r.z), boardSolved(r.z), r.gate, r.video);
     p.clueToggle = true;
     if (r.hintNo) p.hintButton = hint(r.hintNo);
+    // Skip, reset and video stay on a solved board; its hint button goes with the solve.
+    p.hintUntilSolved = true;
     p.controls = engine::arms::SkipControls::Always;
     p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = r.winMs;
