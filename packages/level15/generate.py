@@ -139,6 +139,11 @@ WAITS.update({"zoom64": level_art.item_wait(SPEC, 32), "zoom81": level_art.item_
 # 16's view): its sign, hidden until the lock stands there, says so (the level's code shows it while
 # the lock waits), as every other lock's does; a player tried the one code of the room on it.
 WAITS["zoom26"] = level_art.item_wait(SPEC, 16)
+# A lock's or pad's sign is worded as a player reads it, "this room" where its clue lies in the room
+# it stands in: "its clue is in Room 2", read in Room 2, sent the first player looking for Room 2.
+# The boards' signs name an item to find, not a code, and keep their words.
+WAITS = {v: level_art.plain_wait(SPEC, v, wait) if level_art.number(v, "zoom") in set(LOCKS) | set(TAPS) | {26}
+         else wait for v, wait in WAITS.items()}
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # zoom29's sign shows the two items beside its words: the magnifier onto the wood piece.
 w("symbol Waits29 autoplay=no")
@@ -151,9 +156,11 @@ level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=34, small_buttons=F
 # and swapped nothing, saying nothing; the crane's arrows move only while held.
 # The crane's stands beside its arrows, right of the board, where its waiting sign and the play bar
 # leave it room.
-RULES = {62: "TradeWords", 81: "CraneHold"}
+# Room 7's door board takes its shapes by dragging only: a tap there did nothing and said nothing.
+RULES = {62: "TradeWords", 63: "RingDrag", 81: "CraneHold"}
 RULE_AT = {81: (566, 112)}
 level_art.word_symbol(w, "TradeWords", 400, 44, level_art.ON_PAPER)
+level_art.word_symbol(w, "RingDrag", 400, 44, level_art.ON_PAPER)
 level_art.word_symbol(w, "CraneHold", 164, 110, level_art.ON_PAPER)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
@@ -190,6 +197,11 @@ def hole_mark(item, x, y, d):
     if item in MARKS:
         size = max(20, min(d - 4, round(BADGE * d / 44)))
         MARKS[item](w, x + (d - size) // 2, y + (d - size) // 2, size, "  ", hollow=True)
+    else:
+        # An item of its own look bears no mark: its hollow shows it faint (room 3's third hollow,
+        # bare, was taken for one that takes nothing).
+        k = d / 44
+        w(f"  place _ Item frame={item} stop x={x} y={y} sx={k:.3f} sy={k:.3f} alpha=0.35 noinput")
 
 
 w("symbol MiniBoard autoplay=no shape=rect w=100 h=80 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
@@ -240,6 +252,26 @@ CARVED = {z: CARVINGS[level_art.CARVING_ORDER.index(MOTIFS[sorted(c for c in zs 
           for zs in ZOOMS.values() for z in zs if z in PLAIN}
 
 
+# A clue whose lock stands in another room names that room beside it, under a keyhole (the kit's
+# plate, as level 11's): room 3's codes open locks of rooms 4 and 5, and nothing said so. An item's
+# view is read anywhere, so its clue names the lock's room where that is not the room the item is
+# found in.
+def lock_room(lock, here):
+    """The room lock `lock` stands in where it is not `here`, else None."""
+    room = level_art.room_of(SPEC, f"zoom{lock}")
+    return room if room != here else None
+
+
+LOCK_ROOM = {z: lock_room(n, level_art.room_of(SPEC, f"zoom{z}")) for z, n in list(SERVES.items()) + [(57, 58)]}
+LOCK_ROOM = {z: r for z, r in LOCK_ROOM.items() if r}
+ITEM_OF_VIEW = {level_art.number(e["view"], "iner"): e["item"] for e in SPEC["examine"]}
+
+
+def view_lock_room(i, lock):
+    """The room item view iner<i>'s clue names: its lock's, where that is not where its item lies."""
+    return lock_room(lock, level_art.item_room(SPEC, ITEM_OF_VIEW[i]))
+
+
 def lock_sign(n, x, y, d, extra=""):
     """The sign of lock or panel n, d across at x, y (a clip's or a view's units), where a clue to
     it is read."""
@@ -278,6 +310,9 @@ def code_on(n, text, on, copy, dz=0.18):
     w(f"  shape _ rect x={round(cx - 120 * k, 1)} y={round(cy - 20 * k, 1)} w={round(240 * k, 1)} h={round(40 * k, 1)} "
       f"radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput on={on}")
     R.text(n, "clue", 0.0, R.middle(n) + dz, 220, 28, 18, f"\"{text}\"", f" on={on}")
+    if n in LOCK_ROOM:
+        pw, _ = level_art.LOCK_ROOM_PLATE
+        level_art.lock_room_plate(w, LOCK_ROOM[n], round(cx - pw / 2 * k, 1), round(cy + 24 * k, 1), "  ", f" on={on}", k)
 
 
 def code_of(z):
@@ -301,6 +336,9 @@ def orders_on(n, orders, on):
         w(f"  text {name} x={round(x0 + 36 * k, 1)} y={round(cy - 14 * k, 1)} w={round((half - 42) * k, 1)} "
           f"h={round(28 * k, 1)} size={max(6, round(18 * k))} bold align=center colour=#F4E6C0 noinput on={on} "
           f"\"{text}\"")
+    if n in LOCK_ROOM:
+        pw, _ = level_art.LOCK_ROOM_PLATE
+        level_art.lock_room_plate(w, LOCK_ROOM[n], round(cx - pw / 2 * k, 1), round(cy + 24 * k, 1), "  ", f" on={on}", k)
 
 
 def pressed(n, copy, span="1..9"):
@@ -746,6 +784,8 @@ w(f"  place _ StIconLens x=130 y=20 sx=1.5 sy=1.5 noinput span=2..{IN4_FRAMES - 
 lock_sign(29, 40, 118, 34, f" span=8..{IN4_FRAMES - 3}")
 w(f"  text clue x=30 y=120 w=240 h=30 size=18 bold align=center colour=#F4E6C0 noinput span=8..{IN4_FRAMES - 3} "
   f"\"{code_of(29)}\"")
+if view_lock_room(4, 29):
+    level_art.lock_room_plate(w, view_lock_room(4, 29), 90, 156, "  ", f" span=8..{IN4_FRAMES - 3}")
 # The views whose picture is the clue itself.
 INER_SHOWS = {3: LOCK26, 5: code_of(37), 7: code_of(51)}
 INER_LOCK = {3: 26, 5: 37, 7: 51}   # the lock each one's code opens, whose sign it shows
@@ -819,6 +859,7 @@ w("symbol Trigger autoplay=no shape=rect w=30 h=30 fill=#FFFFFF alpha=0.01")
 w("symbol Bell autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2")
 w("  shape _ rect x=26 y=-10 w=8 h=12 fill=#9A6A2C noinput")
 level_art.word_symbol(w, "WalkHint", 360, 30, level_art.ON_PAPER)
+level_art.word_symbol(w, "TrapWalk", 400, 30, level_art.ON_PAPER)
 w("symbol HintToggle frames=2 autoplay=no")
 w("  shape face ellipse x=0 y=0 w=44 h=44 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=1")
 w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")
@@ -839,6 +880,10 @@ w(f"  place lamp SafeLamp x=140 y=270 frame={(1 - GREEN_FROM) % 40 + 1} noinput 
 for k in range(2, 5):
     w(f"  place hit{k} Trigger x={STAND_X[k - 1] - 2} y=180 noinput")
 level_art.button(w, "walking", 20, 270, 110, 44, "\u25b6", "colour=#FFF4D8 size=18 ", BTN, indent="  ", suffix=" span=1..1")
+# Its rule in words, right of the lamp, while it is crossed: the first player found ▶ and the lamp
+# with nothing saying what either meant (the "?" hid the words).
+TRAP_RULE_AT = (200, 322, 400, 30)
+w(f"  place rule TrapWalk x={TRAP_RULE_AT[0]} y={TRAP_RULE_AT[1]} noinput span=1..1")
 w("  place stopbell Bell x=540 y=150 on=2")
 # The bell is the way back: it names the room it leads to. The crossing gives nothing else: the
 # first player rang it three times for a prize.
@@ -1077,6 +1122,8 @@ for z in range(1, 83):
         # the four shares of zoom21's code all bear its sign.
         cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
         level_art.view_clue(w, IN_PLACE.get(z, CLUES[z]), box=(cx - 200, cy - 20, 400), shows=PART.get(z, ""))
+        if z in LOCK_ROOM:
+            level_art.lock_room_plate(w, LOCK_ROOM[z], round(cx - level_art.LOCK_ROOM_PLATE[0] / 2), round(cy + 26))
 INER_CLIP = {1: ("in1_mc", "In1"), 2: ("in2_mc", "In2"), 4: ("in4_mc", "In4"), 6: ("in6_mc", "In6")}
 for i in range(1, 9):
     w(f"  frame iner{i}")
@@ -1088,6 +1135,8 @@ for i in range(1, 9):
         w(f"    shape _ rect x=220 y=150 w=300 h=120 radius=12 {STONE} noinput")
         level_art.room_sign(w, SIGN_OF[f"zoom{INER_LOCK[i]}"], 234, 188, 44)
         w(f"    text clue x=230 y=190 w=280 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{INER_SHOWS[i]}\"")
+        if view_lock_room(i, INER_LOCK[i]):
+            level_art.lock_room_plate(w, view_lock_room(i, INER_LOCK[i]), 310, 276)
     if i == 8:
         # The crane's buckets and the pieces each wants.
         for b, pieces in enumerate(([3, 4, 11, 10], [12, 9, 6, 5])):
@@ -1156,7 +1205,8 @@ level_art.tap_to_open_words(out, SPEC, 15, views=("zoom",))
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 15, locks=True)
 # A lock whose clue lies in two rooms says so too.
-UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
+UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES),
+                                                  plain=True))
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
@@ -1242,7 +1292,18 @@ for n, answer in LOCKS.items():
                                               for wx, _, ww, _ in wheels), (n, wheels, bx)
 
 
-# A press panel's sign up close lies clear of its keys.
+# Every socket's hollow says what it takes: its item's mark, or, for an item bearing none, the item
+# faint where it goes, up close and in the room.
+for n, items in SOCKETS.items():
+    for sym in (f"Puz{n}", f"Puz{n}Copy"):
+        body_ = list(symbol_body(out, sym))
+        for i, item in enumerate(items):
+            at = next(j for j, line in enumerate(body_) if line.startswith(f"  place i{i + 1} Socket{item} "))
+            xy = re.search(r" x=(\S+) y=(\S+) ", body_[at]).groups()
+            faint = any(re.match(rf"^  place _ Item frame={item} stop x={re.escape(xy[0])} y={re.escape(xy[1])} .* "
+                                 r"alpha=0\.35 noinput$", line) for line in body_[:at])
+            assert faint if item not in MARKS else not faint, (sym, i + 1, item)
+
 for n in TAPS:
     x, y, k, _ = level_art.render_clip_at(R.box(n))
     sx, sy, d = tap_sign_at(R.box(n))
@@ -1269,6 +1330,28 @@ for z, sym in RULES.items():
         ob = (20, 420, 90, 44) if other == "downbtn2" else level_art.placed_box(out, f"zoom{z}", other)
         assert not ob or not (rx < ob[0] + ob[2] and ob[0] < rx + rw and ry < ob[1] + ob[3] and ob[1] < ry + rh), \
             (z, other, (rx, ry, rw, rh), ob)
+# A clue names its lock's room beside a keyhole exactly where the lock stands in another room (an
+# item's view: another room than its item's): on its close-up, in its opened clip or in its view.
+_BODIES = level_art._frame_bodies(out, level_art._timeline_head(out))[1]
+_PLACES = {z: (f"frame zoom{z}", [out[i] for i in _BODIES[f"zoom{z}"]]) if z in CLUES else
+           (f"clip Puz{z}", list(symbol_body(out, f"Puz{z}"))) for z in list(SERVES) + [57]}
+_PLACES.update({f"iner{i}": (f"frame iner{i}", [out[j] for j in _BODIES[f"iner{i}"]]) for i in INER_SHOWS})
+_PLACES.update({"iner4": ("clip In4", list(symbol_body(out, "In4")))})
+_WANT = {**{z: LOCK_ROOM.get(z) for z in list(SERVES) + [57]},
+         **{f"iner{i}": view_lock_room(i, INER_LOCK[i]) for i in INER_SHOWS}, "iner4": view_lock_room(4, 29)}
+for key, (where, lines) in _PLACES.items():
+    at = [j for j, line in enumerate(lines) if re.match(r"^\s+shape lockroom ", line)]
+    named = [re.search(r" (WordRoom\d+) ", lines[j + 4]).group(1) for j in at if len(lines) > j + 4 and
+             " WordRoom" in lines[j + 4]]
+    want = _WANT[key]
+    assert named == ([f"WordRoom{want}"] if want else []), (where, want, named)
+assert sum(1 for r in _WANT.values() if r) >= 12, _WANT
+# The corridor's rule lies under its controls (the walk button, the lamp, the skip that comes after
+# three failures, all above y=314), on the stage over the play bar (Trap2 stands at 60, 60).
+rx, ry, rw, rh = TRAP_RULE_AT
+controls = [(20, 270, 110, 44), (140, 270, 44, 44), (480, 270, 120, 36)]
+assert all(ry >= cy + ch for cx, cy, cw, ch in controls) and 60 + ry + rh <= 420 and 60 + rx + rw <= 735, TRAP_RULE_AT
+assert any(line.startswith("  place rule TrapWalk ") for line in symbol_body(out, "Trap2"))
 # A close-up's sign lies clear of the item lying on its object, on the stage.
 for z, ((ax, ay, aw, ah), (bx, by, bw, bh)) in LOOSE_SIGNS.items():
     assert not (ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah) and by + bh <= 410, (z, LOOSE_SIGNS[z])
@@ -1294,7 +1377,8 @@ cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["L
         ("Trap2.tskip1", l1["Level1.tskip1"]), ("TrapPanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("TrapPanel.tryagain", l1["LifePanel.txt1"])]
 own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT, **UNARMED_TEXTS,
-       "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD}
+       "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD, "RingDrag": words.RING_DRAG,
+       "TrapWalk": words.TRAP_WALK}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

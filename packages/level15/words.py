@@ -119,3 +119,41 @@ CRANE_HOLD = ["Hold an arrow down to move the magnet; ↑ lifts a piece, ↓ dro
               "Håll ned en pil för att flytta magneten; ↑ lyfter en bit, ↓ släpper den.",
               "Mıknatısı hareket ettirmek için bir oku basılı tut; ↑ parçayı kaldırır, ↓ bırakır.",
               "Giữ một mũi tên để di chuyển nam châm; ↑ nhấc một mảnh, ↓ thả nó xuống."]
+
+# Room 7's door board: its shapes go into the ring by dragging alone.
+RING_DRAG = ["Drag the shapes into the ring's places, in the card's order.",
+             "اسحب الأشكال إلى أماكن الحلقة بترتيب البطاقة.",
+             "Træk figurerne ind på ringens pladser i kortets rækkefølge.",
+             "Faites glisser les formes dans les cases de l'anneau, dans l'ordre de la carte.",
+             "Zieh die Formen auf die Plätze des Rings, in der Reihenfolge der Karte.",
+             "Σύρε τα σχήματα στις θέσεις του δαχτυλιδιού, με τη σειρά της κάρτας.",
+             "Trascina le forme nei posti dell'anello, nell'ordine della carta.",
+             "形をカードの順に輪の枠へドラッグしよう。",
+             "모양을 카드의 순서대로 고리의 자리로 끌어다 놓으세요.",
+             "Seret bentuk ke tempat cincin, mengikut susunan kad.",
+             "Przeciągnij kształty na miejsca pierścienia w kolejności z karty.",
+             "Arraste as formas para os lugares do anel, na ordem do cartão.",
+             "Перетащите фигуры на места кольца в порядке карточки.",
+             "Arrastra las figuras a los huecos del anillo, en el orden de la tarjeta.",
+             "Dra formerna till ringens platser, i kortets ordning.",
+             "Şekilleri kartın sırasıyla halkanın yerlerine sürükle.",
+             "Kéo các hình vào các ô của vòng, theo thứ tự trên thẻ."]
+
+# The blade corridor's rule, under it while it is crossed: the walk button and the lamp beside it.
+TRAP_WALK = ["Press ▶ to walk on while the lamp is green.",
+             "اضغط ▶ لتمشي والمصباح أخضر.",
+             "Tryk på ▶ for at gå videre, mens lampen er grøn.",
+             "Appuyez sur ▶ pour avancer quand la lampe est verte.",
+             "Drück ▶, um weiterzugehen, solange die Lampe grün ist.",
+             "Πάτα ▶ για να προχωρήσεις όσο η λάμπα είναι πράσινη.",
+             "Premi ▶ per avanzare mentre la lampada è verde.",
+             "ランプが緑の間に▶を押して進もう。",
+             "등불이 초록색일 때 ▶를 눌러 나아가세요.",
+             "Tekan ▶ untuk berjalan ketika pelita hijau.",
+             "Naciśnij ▶, aby iść dalej, gdy lampa jest zielona.",
+             "Toque em ▶ para avançar enquanto a lâmpada está verde.",
+             "Нажмите ▶, чтобы идти дальше, пока лампа зелёная.",
+             "Pulsa ▶ para avanzar mientras la lámpara está verde.",
+             "Tryck på ▶ för att gå vidare medan lampan är grön.",
+             "Lamba yeşilken ilerlemek için ▶ tuşuna bas.",
+             "Nhấn ▶ để bước tiếp khi đèn đang xanh."]
