@@ -1022,9 +1022,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z in LOOSE:
             R.lie(z, label, LOOSE[z])
-        if f"zoom{z}" in SPENT:
-            x, y, bw, bh = places[f"zoom{z}"]
-            level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
+        # A board's niche bears the seal once its copy goes with the prize taken.
+        for spot in (f"zoom{z}", f"puzz{z}"):
+            if spot in SPENT:
+                x, y, bw, bh = places[f"zoom{z}"]
+                level_art.spent_mark(w, spot, (x, y, 1), (bw, bh))
     for name, zs in COVERS.get(s, {}).items():
         sym = f"Grate{s}{name.title()}"
         GRATES[sym] = [places[f"zoom{z}"] for z in zs]
@@ -1355,6 +1357,9 @@ assert any(line.startswith("  place rule TrapWalk ") for line in symbol_body(out
 # A close-up's sign lies clear of the item lying on its object, on the stage.
 for z, ((ax, ay, aw, ah), (bx, by, bw, bh)) in LOOSE_SIGNS.items():
     assert not (ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah) and by + bh <= 410, (z, LOOSE_SIGNS[z])
+# Every board's niche that hands out a prize bears the seal once its copy goes with the prize.
+_SEALED = {level_art.number(line.split()[1][:-len("_spent")], "puzz") for line in out if re.match(r"^    place puzz\d+_spent Spent ", line)}
+assert _SEALED == {z for z in GATES if REWARDS.get(z) and z != 46} and all(f"puzz{z}" in SPENT for z in _SEALED), _SEALED
 # Room 6's moon chest, shut with no lock, says up close that a tap opens it; the trap's bell names
 # the room it leads back to; the lamp runs on the first blades' beat.
 assert any("TapToOpen" in line for line in symbol_body(out, "Puz41")), "zoom41 says a tap opens it"
