@@ -297,6 +297,10 @@ def rewards(n, on=10, low=False):
     the hollow of a drop target's face)."""
     p = R.prop(n)
     z = FACE[p][0] - FACE[p][2] * 0.3 if low and p not in ("chest", "pedestal") else R.middle(n)
+    if p == "pedestal":
+        # On its top, its foot behind the top's front edge: at the pedestal's own middle the
+        # prize stood in the air over it, before the wall.
+        z = level_art.RENDER_ITEMS_AT["pedestal"]
     R.items(n, REWARDS.get(n, []), z=z, on=on)
 
 
@@ -371,6 +375,9 @@ for n, k in TAPS.items():
         R.shown(n, view, "2..10")
         rewards(n)
     clip(n, 10, "", body)
+OPENING_EDGE = "#3A332A"
+
+
 def hollow_round(start):
     """A dark hollow, on their frame, round each item the lines written from `start` hand out: a
     filled niche with no open state rendered opens there, under the hollow that took its item (a
@@ -380,8 +387,10 @@ def hollow_round(start):
         if m:
             x, y, k, on = float(m.group(1)), float(m.group(2)), float(m.group(3)), m.group(4)
             d = round(58 * k, 1)
+            # Cut in the stone, its edge the stone's: rimmed in gold, it stayed an empty frame
+            # once its item was taken.
             out.insert(i, f"  shape opening rect x={round(x - 6 * k, 1)} y={round(y - 6 * k, 1)} w={d} h={d} radius=6 "
-                          f"fill=#15110D alpha=0.85 line=#D8AE48 linewidth=2 noinput span={on}..{on}")
+                          f"fill=#15110D alpha=0.85 line={OPENING_EDGE} linewidth=2 noinput span={on}..{on}")
 
 
 for n, item in DROPS.items():
@@ -391,7 +400,8 @@ for n, item in DROPS.items():
         laid(n, lambda: (w("  shape rim rect x=104 y=24 w=92 h=72 radius=8 fill=#C9A04A shade=#7A5A2A noinput"),
                          level_art.drop_slot(w, item, 30, faint=True, mark=MARKS.get(item)),
                          w("  shape glow rect x=60 y=100 w=180 h=16 radius=6 fill=#F2A33A opacity=0.6 noinput span=6..10")))
-        if not R.state(n, view, "10..10"):
+        # A pedestal hands its prize out on its top, with no hollow opening round it.
+        if not R.state(n, view, "10..10") and R.prop(n) != "pedestal":
             start = len(out)
             rewards(n, low=True)
             hollow_round(start)
@@ -1245,6 +1255,20 @@ def overlapping_openings(lines):
 
 
 assert not overlapping_openings(out), overlapping_openings(out)
+# The kit's opened panels too are cut in the stone here, their edge the stone's, not gold.
+out[:] = [line.replace(" line=#D8AE48 ", f" line={OPENING_EDGE} ", 1) if line.startswith("  shape opening ") else line
+          for line in out]
+# An opened hollow is cut in the stone, never framed in gold; a pedestal's prize lies on its top,
+# at the kit's height for what a pedestal holds, with no hollow round it.
+assert all(f" line={OPENING_EDGE} " in line for line in out if line.startswith("  shape opening ")), "a gold opening"
+for n in DROPS:
+    if R.prop(n) != "pedestal" or not REWARDS.get(n):
+        continue
+    body_ = list(symbol_body(out, f"Puz{n}"))
+    k = R.item_k(n)
+    tops = [float(re.search(r" y=(\S+) ", line).group(1)) for line in body_ if re.match(r"^  place obj\d+ Item ", line)]
+    _, want = R.centred(n, 0.0, level_art.RENDER_ITEMS_AT["pedestal"], 44, k)
+    assert tops and all(abs(t - want) < 0.2 for t in tops) and not any(" opening " in line for line in body_), (n, tops)
 
 
 def held_boxes(lines, sym):
