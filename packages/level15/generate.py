@@ -161,6 +161,8 @@ RULES = {62: "TradeWords", 63: "RingDrag", 81: "CraneHold"}
 RULE_AT = {81: (566, 112)}
 level_art.word_symbol(w, "TradeWords", 400, 44, level_art.ON_PAPER)
 level_art.word_symbol(w, "RingDrag", 400, 44, level_art.ON_PAPER)
+for sym_ in ("SlabNiche", "SlabDoor"):
+    level_art.word_symbol(w, sym_, 400, 30, level_art.ON_PAPER)
 level_art.word_symbol(w, "CraneHold", 164, 110, level_art.ON_PAPER)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
@@ -444,6 +446,24 @@ def slab():
       "noinput span=1..9")
 
 
+# A board's slab says, up close, what it waits for: its board, tapped and solved (a flat blue box
+# read as a placeholder); in the room it shows the board's picture, as up close.
+SLAB_WORDS = {"niche": "SlabNiche", "door": "SlabDoor"}
+SLAB_WORDS_W, SLAB_WORDS_H = 400, 30
+SLAB_WORDS_AT = {}   # {close-up: the words' stage box}
+
+
+def slab_words(n, sym, span):
+    """Over (or under) close-up n's slab, on the stage, the words `sym` at their own size, shown
+    over the frames `span` of its clip."""
+    x, y, k, _ = level_art.render_clip_at(R.box(n))
+    sx, sy = level_art.render_waiting_at(R.box(n), SLAB_WORDS_H, SLAB_WORDS_W)
+    SLAB_WORDS_AT[n] = (sx, sy, SLAB_WORDS_W, SLAB_WORDS_H)
+    ki = 1 / k
+    w(f"  place slabwords {sym} x={round((sx - x) * ki, 1)} y={round((sy - y) * ki, 1)} sx={ki:.3f} sy={ki:.3f} "
+      f"noinput span={span}")
+
+
 for n, target in GATES.items():
     if n == 46:
         continue
@@ -451,10 +471,12 @@ for n, target in GATES.items():
     def body(view, copy, n=n, target=target):
         # The way into the puzzle is the board itself, set into the slab; the scene's copy carries
         # the gate's hot-spot.
-        laid(n, lambda: (slab(), None if copy else w(f"  place zoom{target} MiniBoard x=100 y=70 span=1..1"),
-                         prize_shown(n)))
+        laid(n, lambda: (slab(), w(f"  place _ MiniBoard x=100 y=70 noinput span=1..1") if copy else
+                         w(f"  place zoom{target} MiniBoard x=100 y=70 span=1..1"), prize_shown(n)))
         if copy:
             R.carried(n, view)
+        else:
+            slab_words(n, SLAB_WORDS["niche"], "1..1")
         rewards(n)
     clip(n, 10, "", body)
 for n in CLICKS:
@@ -554,12 +576,14 @@ def body46(view, copy):
     def layout():
         w("  shape lid rect x=20 y=14 w=260 h=192 radius=8 fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2 "
           "noinput span=1..1")
-        if not copy:
-            w("  place zoom63 MiniBoard x=100 y=70 span=1..1")
+        w("  place zoom63 MiniBoard x=100 y=70 span=1..1" if not copy else
+          "  place _ MiniBoard x=100 y=70 noinput span=1..1")
         w("  shape _ rect x=140 y=60 w=20 h=90 radius=4 fill=#2E2820 noinput span=2..5")
         w("  place _ Item frame=27 stop x=127 y=50 noinput span=6..10")
     R.shown(46, view, "10..10")
     laid(46, layout)
+    if not copy:
+        slab_words(46, SLAB_WORDS["door"], "1..1")
 
 
 clip(46, 10, "a1:1,a2:5,a3:10", body46)
@@ -1126,7 +1150,13 @@ for z in range(1, 83):
     if f"zoom{z}" in WAITS:
         # Over its object, or under it where the play bar leaves no room: where its clue lies.
         wide = 476 if z == 29 else 360
-        sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[f"zoom{z}"]), wide)
+        high = level_art.unarmed_height(WAITS[f"zoom{z}"])
+        sx, sy = level_art.render_waiting_at(box, high, wide)
+        if z in TAPS:
+            # Under a press panel, over its pips, which stand under it: a sign of two lines ran
+            # down over them.
+            _, py = level_art.render_under(box, level_art.press_pips_width(PRESSES[z]), level_art.PIP + 8)
+            sy = min(sy, py + 2 - high) if sy > box[1] else sy
         sign = "Waits29" if z == 29 else level_art.unarmed_symbol(*WAITS[f"zoom{z}"])
         w(f"    place puzz{z}_unarmed {sign} x={sx} y={sy} noinput{' hidden' if z == 26 else ''}")
     if z in CLUES:
@@ -1381,6 +1411,14 @@ assert any(line.startswith("  place rule TrapWalk ") for line in symbol_body(out
 # A close-up's sign lies clear of the item lying on its object, on the stage.
 for z, ((ax, ay, aw, ah), (bx, by, bw, bh)) in LOOSE_SIGNS.items():
     assert not (ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah) and by + bh <= 410, (z, LOOSE_SIGNS[z])
+# Every board's slab says what it waits for up close, its words whole on the stage, clear of the
+# strip, the Back button and the top bar, and of the slab's own sign.
+assert set(SLAB_WORDS_AT) == set(GATES), (sorted(SLAB_WORDS_AT), sorted(GATES))
+for n, (sx, sy, sw, sh) in SLAB_WORDS_AT.items():
+    assert 0 <= sx and sx + sw <= 735 - 4 and 46 <= sy and sy + sh <= 410 and not (sx < 110 and sy + sh > 420), (n, sx, sy)
+    if f"zoom{n}" in SIGN_OF:
+        gx, gy, gd = sign_at(f"zoom{n}", R.box(n))
+        assert not (sx < gx + gd and gx < sx + sw and sy < gy + gd and gy < sy + sh), (n, "over its sign")
 # Every board's niche that hands out a prize bears the seal once its copy goes with the prize.
 _SEALED = {level_art.number(line.split()[1][:-len("_spent")], "puzz") for line in out if re.match(r"^    place puzz\d+_spent Spent ", line)}
 assert _SEALED == {z for z in GATES if REWARDS.get(z) and z != 46} and all(f"puzz{z}" in SPENT for z in _SEALED), _SEALED
@@ -1407,7 +1445,7 @@ cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["L
         ("TrapPanel.tryagain", l1["LifePanel.txt1"])]
 own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT, **UNARMED_TEXTS,
        "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD, "RingDrag": words.RING_DRAG,
-       "TrapWalk": words.TRAP_WALK}
+       "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
