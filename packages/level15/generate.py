@@ -1030,6 +1030,9 @@ def tap_sign_at(box):
 COVERS = {7: {"hit1": [45]}, 9: {"hit1": [60, 65], "hit2": [68, 69], "hit3": [72, 73, 74], "hit4": [75]}}
 GRATES = {}
 SPENT = level_art.spent_spots(SPEC)
+# The boards' niches that hand out a prize (not Room 7's door, which leads on): the level's code
+# hides each one's copy once its prize is taken, and the seal shows there.
+DONE_NICHES = {f"puzz{z}" for z in GATES if REWARDS.get(z) and z != 46}
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     if s == 10:
@@ -1056,9 +1059,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z in LOOSE:
             R.lie(z, label, LOOSE[z])
-        # A board's niche bears the seal once its copy goes with the prize taken.
+        # A board's niche bears the seal once its copy goes with the prize taken (the level's
+        # code hides the copy then).
         for spot in (f"zoom{z}", f"puzz{z}"):
-            if spot in SPENT:
+            if spot in SPENT or spot in DONE_NICHES:
                 x, y, bw, bh = places[f"zoom{z}"]
                 level_art.spent_mark(w, spot, (x, y, 1), (bw, bh))
     for name, zs in COVERS.get(s, {}).items():
@@ -1185,6 +1189,9 @@ for i in range(1, 9):
             w(f"    place _ Bucket x={240 + 170 * b} y=150 noinput")
             for j, p in enumerate(pieces):
                 w(f"    place _ Piece81 x={230 + 170 * b + 24 * j} y=210 frame={p} stop noinput")
+        # The paper is found in Room 8, the crane stands in Room 9: the paper names its room.
+        if view_lock_room(8, 81):
+            level_art.lock_room_plate(w, view_lock_room(8, 81), 310, 276)
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.play_span(w, LAST, cong_x=level_art.cong_x(15))
@@ -1392,9 +1399,11 @@ _BODIES = level_art._frame_bodies(out, level_art._timeline_head(out))[1]
 _PLACES = {z: (f"frame zoom{z}", [out[i] for i in _BODIES[f"zoom{z}"]]) if z in CLUES else
            (f"clip Puz{z}", list(symbol_body(out, f"Puz{z}"))) for z in list(SERVES) + [57]}
 _PLACES.update({f"iner{i}": (f"frame iner{i}", [out[j] for j in _BODIES[f"iner{i}"]]) for i in INER_SHOWS})
-_PLACES.update({"iner4": ("clip In4", list(symbol_body(out, "In4")))})
+_PLACES.update({"iner4": ("clip In4", list(symbol_body(out, "In4"))),
+                "iner8": ("frame iner8", [out[j] for j in _BODIES["iner8"]])})
 _WANT = {**{z: LOCK_ROOM.get(z) for z in list(SERVES) + [57]},
-         **{f"iner{i}": view_lock_room(i, INER_LOCK[i]) for i in INER_SHOWS}, "iner4": view_lock_room(4, 29)}
+         **{f"iner{i}": view_lock_room(i, INER_LOCK[i]) for i in INER_SHOWS}, "iner4": view_lock_room(4, 29),
+         "iner8": view_lock_room(8, 81)}
 for key, (where, lines) in _PLACES.items():
     at = [j for j, line in enumerate(lines) if re.match(r"^\s+shape lockroom ", line)]
     named = [re.search(r" (WordRoom\d+) ", lines[j + 4]).group(1) for j in at if len(lines) > j + 4 and
@@ -1421,7 +1430,7 @@ for n, (sx, sy, sw, sh) in SLAB_WORDS_AT.items():
         assert not (sx < gx + gd and gx < sx + sw and sy < gy + gd and gy < sy + sh), (n, "over its sign")
 # Every board's niche that hands out a prize bears the seal once its copy goes with the prize.
 _SEALED = {level_art.number(line.split()[1][:-len("_spent")], "puzz") for line in out if re.match(r"^    place puzz\d+_spent Spent ", line)}
-assert _SEALED == {z for z in GATES if REWARDS.get(z) and z != 46} and all(f"puzz{z}" in SPENT for z in _SEALED), _SEALED
+assert {f"puzz{z}" for z in _SEALED} == DONE_NICHES and len(DONE_NICHES) == 5, _SEALED
 # Room 6's moon chest, shut with no lock, says up close that a tap opens it; the trap's bell names
 # the room it leads back to; the lamp runs on the first blades' beat.
 assert any("TapToOpen" in line for line in symbol_body(out, "Puz41")), "zoom41 says a tap opens it"

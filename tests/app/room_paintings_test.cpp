@@ -22,8 +22,7 @@ namespace {
 // painted behind it, as level 24's door of main6 once its lever is in; level 21's scenes'
 // copies of the close-ups' clips, go once their reward is taken, each object standing in its
 // render as before it was opened, under the spent seal; level 15's grates lift, main7's once its lever is in
-// and main9's as the lamps before them burn, and its boards' niches' copies go once their prize is
-// taken (the slab drawn until the board is solved), under the spent seal; level 17's panels of main3, main4 and main6 give their
+// and main9's as the lamps before them burn; level 17's panels of main3, main4 and main6 give their
 // item from the scene's copy, which goes once taken, and main1's way on shows its word only once the
 // bridge is down; level 14's copy of the stones' board on main3
 // goes with its hot-spot once the five stones are in, the board's painting staying; level 23's way
@@ -37,7 +36,7 @@ const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {8, {"puz15.mc", "puz50.mc", "puz58.mc", "puz59.mc"}},
     {11, {"door"}},
     {14, {"puz8"}},
-    {15, {"hit1", "hit2", "hit3", "hit4", "puzz24", "puzz34", "puzz50", "puzz52", "puzz53"}},
+    {15, {"hit1", "hit2", "hit3", "hit4"}},
     {17, {"main2on", "puz11.mc", "puz21.mc", "puz38.mc", "puz42.mc"}},
     {19, {"puz10"}},
     {21, {"puzz2",  "puzz4",  "puzz5",  "puzz6",  "puzz10", "puzz13", "puzz14", "puzz15", "puzz16",

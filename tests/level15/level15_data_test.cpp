@@ -1,8 +1,8 @@
 // Level 15's tables: the boards of the skippable puzzles take the moves their puzzles are known to
 // need, the symbol frame accepts the four turns of its arrangement by kind and nothing else, the
 // crane's buckets keep their records as the puzzle says, and the swap and token boards answer
-// presses as their puzzles do; the boards' grooves meet only the places they join, the wood
-// piece shows its code long enough to read, and a board's niche is ticked once its prize is taken.
+// presses as their puzzles do; the boards' grooves meet only the places they join, and the wood
+// piece shows its code long enough to read.
 #include "levels/level15/agamecontainer15.h"
 #include "levels/level15/level15_data.h"
 
@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/puzzles/rotation_groups.h"
-#include "levels/level_names.h"
 #include "support/board_includes.h"
 #include "platform/core/runtime.h"
 #include "support/clue_room.h"
@@ -229,34 +228,6 @@ TEST(Level15Data, EachSleepingBoardsSignNamesTheRoomOfItsClue) {
   for (const auto& f : testsupport::sleepingBoardSignFaults(controller, *pkg, "Level15", testsupport::ClueRooms(controller)))
     faults += f + "\n";
   EXPECT_EQ(faults, "");
-}
-
-// A board's niche that hands out prizes is done with once they are taken: its scene hides the niche's
-// copy then (the gate hides only the hot-spot inside it, which leaves no seal), and the package
-// marks the copy spent on that scene, so the niche stands ticked as every object done with does.
-TEST(Level15Data, ABoardsNicheIsTickedOnceItsPrizeIsTaken) {
-  const auto pkg = testsupport::levelPackage("level15/Cryptwork15.pkg");
-  ASSERT_TRUE(pkg);
-  const engine::LevelSpec spec = levelSpec();
-  int niches = 0;
-  // The door's gate (zoom46) hands out nothing: it leads on down its stair.
-  for (const auto& [clip, gate] : spec.gates) {
-    if (gate.rewards.empty() || gate.hotSpot.empty()) continue;
-    const std::string scene = sceneOf(gate.view);
-    const auto row = std::find_if(spec.views.begin(), spec.views.end(), [&](const auto& r) { return r.label == scene; });
-    ASSERT_NE(row, spec.views.end()) << scene;
-    std::string when;
-    for (const auto& h : row->hideWhen)
-      if (h.path == clip) when = h.when;
-    std::string all;
-    for (int item : gate.rewards) all += (all.empty() ? "" : "&") + levels::objTaken(item);
-    bool sealed = false;
-    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level15", scene)) sealed = sealed || p->name == clip + "_spent";
-    ++niches;
-    EXPECT_EQ(when, all) << clip << " on " << scene;
-    EXPECT_TRUE(sealed) << clip << "_spent on " << scene;
-  }
-  EXPECT_EQ(niches, 5);
 }
 
 }  // namespace

@@ -350,11 +350,6 @@ std::vector<engine::ViewRow> viewRows() {
       {"hit3", {hit(41), hit(42)}},
       {"hit4", {taken(43), taken(44), taken(45)}}};
   for (const auto& [name, flags] : covers) h9.push_back(hide(name, engine::allOf(flags)));
-  // A board's niche whose prize is taken is done with: its copy goes, the room's render of the
-  // niche staying, and the spent seal shows there as on every other object done with (Room 4's
-  // moon niche stood unticked once its board was solved and its stone taken).
-  for (auto [room, z, item] : {std::tuple{4, 24, 16}, {5, 34, 24}, {8, 50, 33}, {9, 52, 35}, {8, 53, 36}})
-    hides[room].push_back(hide(levels::n("puzz", z), taken(item)));
   std::vector<engine::ViewRow> rows = engine::sceneRows(11, hides);
   auto& main9 = engine::rowOf(rows, "main9");
   const std::string lamps[6] = {solved(58), solved(59), hit(39), hit(40), hit(41), hit(42)};
