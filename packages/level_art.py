@@ -840,6 +840,31 @@ def way_caption(name, word):
     return (ROOM_WORD[0].format(room), *ROOM_WORD[1:]) if room else WORDS["Back" if word == "WordBack" else "on"]
 
 
+LOCK_ROOM_PLATE = (120, 34)
+
+
+def lock_room_plate(w, room, x, y, indent="    ", suffix="", k=1.0, name="lockroom"):
+    """Beside a clue whose lock stands in another room: a keyhole, an arrow and the name of the
+    room `room` (main<room>) its lock stands in, on a dark plate LOCK_ROOM_PLATE wide at x, y, `k`
+    times its size (a clip's units); the plate is named `name`. A code read in one room and tried
+    in another otherwise said nothing of where."""
+    def u(v):
+        return round(v * k, 1) if k != 1 else v
+    sym, rw, rh = way_caption(f"main{room}", "WordOn")
+    pw, ph = LOCK_ROOM_PLATE
+    w(f"{indent}shape {name} rect x={x} y={y} w={u(pw)} h={u(ph)} radius={u(8)} fill=#15110D alpha=0.85 "
+      f"line=#D8AE48 linewidth=1 noinput{suffix}")
+    w(f"{indent}shape _ ellipse x={round(x + u(9), 1)} y={round(y + u(7), 1)} w={u(10)} h={u(10)} fill=#F0D080 "
+      f"noinput{suffix}")
+    w(f"{indent}shape _ rect x={round(x + u(12), 1)} y={round(y + u(15), 1)} w={u(4)} h={u(12)} fill=#F0D080 "
+      f"noinput{suffix}")
+    w(f"{indent}text _ x={round(x + u(22), 1)} y={round(y + u(4), 1)} w={u(20)} h={u(26)} size={max(6, round(18 * k))} "
+      f"bold align=center colour=#F0D080 noinput{suffix} \"{ARROWS['right']}\"")
+    s = min(70 / rw, 26 / rh) * k
+    dy = round((ph - rh * s) / 2) if k == 1 else round((ph * k - rh * s) / 2, 1)
+    w(f"{indent}place _ {sym} x={round(x + u(46), 1)} y={round(y + dy, 1)} sx={s:.2f} sy={s:.2f} noinput{suffix}")
+
+
 def own_keys(keys):
     """A way's look and extra keys without size and align: the arrow's size and side are the way's."""
     kept = " ".join(k for k in keys.split() if not k.startswith(("size=", "align=")))

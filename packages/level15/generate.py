@@ -139,6 +139,11 @@ WAITS.update({"zoom64": level_art.item_wait(SPEC, 32), "zoom81": level_art.item_
 # 16's view): its sign, hidden until the lock stands there, says so (the level's code shows it while
 # the lock waits), as every other lock's does; a player tried the one code of the room on it.
 WAITS["zoom26"] = level_art.item_wait(SPEC, 16)
+# A lock's or pad's sign is worded as a player reads it, "this room" where its clue lies in the room
+# it stands in: "its clue is in Room 2", read in Room 2, sent the first player looking for Room 2.
+# The boards' signs name an item to find, not a code, and keep their words.
+WAITS = {v: level_art.plain_wait(SPEC, v, wait) if level_art.number(v, "zoom") in set(LOCKS) | set(TAPS) | {26}
+         else wait for v, wait in WAITS.items()}
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # zoom29's sign shows the two items beside its words: the magnifier onto the wood piece.
 w("symbol Waits29 autoplay=no")
@@ -151,9 +156,13 @@ level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=34, small_buttons=F
 # and swapped nothing, saying nothing; the crane's arrows move only while held.
 # The crane's stands beside its arrows, right of the board, where its waiting sign and the play bar
 # leave it room.
-RULES = {62: "TradeWords", 81: "CraneHold"}
+# Room 7's door board takes its shapes by dragging only: a tap there did nothing and said nothing.
+RULES = {62: "TradeWords", 63: "RingDrag", 81: "CraneHold"}
 RULE_AT = {81: (566, 112)}
 level_art.word_symbol(w, "TradeWords", 400, 44, level_art.ON_PAPER)
+level_art.word_symbol(w, "RingDrag", 400, 44, level_art.ON_PAPER)
+for sym_ in ("SlabNiche", "SlabDoor"):
+    level_art.word_symbol(w, sym_, 400, 30, level_art.ON_PAPER)
 level_art.word_symbol(w, "CraneHold", 164, 110, level_art.ON_PAPER)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
@@ -190,6 +199,11 @@ def hole_mark(item, x, y, d):
     if item in MARKS:
         size = max(20, min(d - 4, round(BADGE * d / 44)))
         MARKS[item](w, x + (d - size) // 2, y + (d - size) // 2, size, "  ", hollow=True)
+    else:
+        # An item of its own look bears no mark: its hollow shows it faint (room 3's third hollow,
+        # bare, was taken for one that takes nothing).
+        k = d / 44
+        w(f"  place _ Item frame={item} stop x={x} y={y} sx={k:.3f} sy={k:.3f} alpha=0.35 noinput")
 
 
 w("symbol MiniBoard autoplay=no shape=rect w=100 h=80 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
@@ -240,6 +254,26 @@ CARVED = {z: CARVINGS[level_art.CARVING_ORDER.index(MOTIFS[sorted(c for c in zs 
           for zs in ZOOMS.values() for z in zs if z in PLAIN}
 
 
+# A clue whose lock stands in another room names that room beside it, under a keyhole (the kit's
+# plate, as level 11's): room 3's codes open locks of rooms 4 and 5, and nothing said so. An item's
+# view is read anywhere, so its clue names the lock's room where that is not the room the item is
+# found in.
+def lock_room(lock, here):
+    """The room lock `lock` stands in where it is not `here`, else None."""
+    room = level_art.room_of(SPEC, f"zoom{lock}")
+    return room if room != here else None
+
+
+LOCK_ROOM = {z: lock_room(n, level_art.room_of(SPEC, f"zoom{z}")) for z, n in list(SERVES.items()) + [(57, 58)]}
+LOCK_ROOM = {z: r for z, r in LOCK_ROOM.items() if r}
+ITEM_OF_VIEW = {level_art.number(e["view"], "iner"): e["item"] for e in SPEC["examine"]}
+
+
+def view_lock_room(i, lock):
+    """The room item view iner<i>'s clue names: its lock's, where that is not where its item lies."""
+    return lock_room(lock, level_art.item_room(SPEC, ITEM_OF_VIEW[i]))
+
+
 def lock_sign(n, x, y, d, extra=""):
     """The sign of lock or panel n, d across at x, y (a clip's or a view's units), where a clue to
     it is read."""
@@ -265,6 +299,10 @@ def rewards(n, on=10, low=False):
     the hollow of a drop target's face)."""
     p = R.prop(n)
     z = FACE[p][0] - FACE[p][2] * 0.3 if low and p not in ("chest", "pedestal") else R.middle(n)
+    if p == "pedestal":
+        # On its top, its foot behind the top's front edge: at the pedestal's own middle the
+        # prize stood in the air over it, before the wall.
+        z = level_art.RENDER_ITEMS_AT["pedestal"]
     R.items(n, REWARDS.get(n, []), z=z, on=on)
 
 
@@ -278,6 +316,9 @@ def code_on(n, text, on, copy, dz=0.18):
     w(f"  shape _ rect x={round(cx - 120 * k, 1)} y={round(cy - 20 * k, 1)} w={round(240 * k, 1)} h={round(40 * k, 1)} "
       f"radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput on={on}")
     R.text(n, "clue", 0.0, R.middle(n) + dz, 220, 28, 18, f"\"{text}\"", f" on={on}")
+    if n in LOCK_ROOM:
+        pw, _ = level_art.LOCK_ROOM_PLATE
+        level_art.lock_room_plate(w, LOCK_ROOM[n], round(cx - pw / 2 * k, 1), round(cy + 24 * k, 1), "  ", f" on={on}", k)
 
 
 def code_of(z):
@@ -301,6 +342,9 @@ def orders_on(n, orders, on):
         w(f"  text {name} x={round(x0 + 36 * k, 1)} y={round(cy - 14 * k, 1)} w={round((half - 42) * k, 1)} "
           f"h={round(28 * k, 1)} size={max(6, round(18 * k))} bold align=center colour=#F4E6C0 noinput on={on} "
           f"\"{text}\"")
+    if n in LOCK_ROOM:
+        pw, _ = level_art.LOCK_ROOM_PLATE
+        level_art.lock_room_plate(w, LOCK_ROOM[n], round(cx - pw / 2 * k, 1), round(cy + 24 * k, 1), "  ", f" on={on}", k)
 
 
 def pressed(n, copy, span="1..9"):
@@ -333,6 +377,9 @@ for n, k in TAPS.items():
         R.shown(n, view, "2..10")
         rewards(n)
     clip(n, 10, "", body)
+OPENING_EDGE = "#3A332A"
+
+
 def hollow_round(start):
     """A dark hollow, on their frame, round each item the lines written from `start` hand out: a
     filled niche with no open state rendered opens there, under the hollow that took its item (a
@@ -342,8 +389,10 @@ def hollow_round(start):
         if m:
             x, y, k, on = float(m.group(1)), float(m.group(2)), float(m.group(3)), m.group(4)
             d = round(58 * k, 1)
+            # Cut in the stone, its edge the stone's: rimmed in gold, it stayed an empty frame
+            # once its item was taken.
             out.insert(i, f"  shape opening rect x={round(x - 6 * k, 1)} y={round(y - 6 * k, 1)} w={d} h={d} radius=6 "
-                          f"fill=#15110D alpha=0.85 line=#D8AE48 linewidth=2 noinput span={on}..{on}")
+                          f"fill=#15110D alpha=0.85 line={OPENING_EDGE} linewidth=2 noinput span={on}..{on}")
 
 
 for n, item in DROPS.items():
@@ -353,7 +402,8 @@ for n, item in DROPS.items():
         laid(n, lambda: (w("  shape rim rect x=104 y=24 w=92 h=72 radius=8 fill=#C9A04A shade=#7A5A2A noinput"),
                          level_art.drop_slot(w, item, 30, faint=True, mark=MARKS.get(item)),
                          w("  shape glow rect x=60 y=100 w=180 h=16 radius=6 fill=#F2A33A opacity=0.6 noinput span=6..10")))
-        if not R.state(n, view, "10..10"):
+        # A pedestal hands its prize out on its top, with no hollow opening round it.
+        if not R.state(n, view, "10..10") and R.prop(n) != "pedestal":
             start = len(out)
             rewards(n, low=True)
             hollow_round(start)
@@ -396,6 +446,24 @@ def slab():
       "noinput span=1..9")
 
 
+# A board's slab says, up close, what it waits for: its board, tapped and solved (a flat blue box
+# read as a placeholder); in the room it shows the board's picture, as up close.
+SLAB_WORDS = {"niche": "SlabNiche", "door": "SlabDoor"}
+SLAB_WORDS_W, SLAB_WORDS_H = 400, 30
+SLAB_WORDS_AT = {}   # {close-up: the words' stage box}
+
+
+def slab_words(n, sym, span):
+    """Over (or under) close-up n's slab, on the stage, the words `sym` at their own size, shown
+    over the frames `span` of its clip."""
+    x, y, k, _ = level_art.render_clip_at(R.box(n))
+    sx, sy = level_art.render_waiting_at(R.box(n), SLAB_WORDS_H, SLAB_WORDS_W)
+    SLAB_WORDS_AT[n] = (sx, sy, SLAB_WORDS_W, SLAB_WORDS_H)
+    ki = 1 / k
+    w(f"  place slabwords {sym} x={round((sx - x) * ki, 1)} y={round((sy - y) * ki, 1)} sx={ki:.3f} sy={ki:.3f} "
+      f"noinput span={span}")
+
+
 for n, target in GATES.items():
     if n == 46:
         continue
@@ -403,10 +471,12 @@ for n, target in GATES.items():
     def body(view, copy, n=n, target=target):
         # The way into the puzzle is the board itself, set into the slab; the scene's copy carries
         # the gate's hot-spot.
-        laid(n, lambda: (slab(), None if copy else w(f"  place zoom{target} MiniBoard x=100 y=70 span=1..1"),
-                         prize_shown(n)))
+        laid(n, lambda: (slab(), w(f"  place _ MiniBoard x=100 y=70 noinput span=1..1") if copy else
+                         w(f"  place zoom{target} MiniBoard x=100 y=70 span=1..1"), prize_shown(n)))
         if copy:
             R.carried(n, view)
+        else:
+            slab_words(n, SLAB_WORDS["niche"], "1..1")
         rewards(n)
     clip(n, 10, "", body)
 for n in CLICKS:
@@ -506,12 +576,14 @@ def body46(view, copy):
     def layout():
         w("  shape lid rect x=20 y=14 w=260 h=192 radius=8 fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2 "
           "noinput span=1..1")
-        if not copy:
-            w("  place zoom63 MiniBoard x=100 y=70 span=1..1")
+        w("  place zoom63 MiniBoard x=100 y=70 span=1..1" if not copy else
+          "  place _ MiniBoard x=100 y=70 noinput span=1..1")
         w("  shape _ rect x=140 y=60 w=20 h=90 radius=4 fill=#2E2820 noinput span=2..5")
         w("  place _ Item frame=27 stop x=127 y=50 noinput span=6..10")
     R.shown(46, view, "10..10")
     laid(46, layout)
+    if not copy:
+        slab_words(46, SLAB_WORDS["door"], "1..1")
 
 
 clip(46, 10, "a1:1,a2:5,a3:10", body46)
@@ -746,6 +818,8 @@ w(f"  place _ StIconLens x=130 y=20 sx=1.5 sy=1.5 noinput span=2..{IN4_FRAMES - 
 lock_sign(29, 40, 118, 34, f" span=8..{IN4_FRAMES - 3}")
 w(f"  text clue x=30 y=120 w=240 h=30 size=18 bold align=center colour=#F4E6C0 noinput span=8..{IN4_FRAMES - 3} "
   f"\"{code_of(29)}\"")
+if view_lock_room(4, 29):
+    level_art.lock_room_plate(w, view_lock_room(4, 29), 90, 156, "  ", f" span=8..{IN4_FRAMES - 3}")
 # The views whose picture is the clue itself.
 INER_SHOWS = {3: LOCK26, 5: code_of(37), 7: code_of(51)}
 INER_LOCK = {3: 26, 5: 37, 7: 51}   # the lock each one's code opens, whose sign it shows
@@ -819,6 +893,7 @@ w("symbol Trigger autoplay=no shape=rect w=30 h=30 fill=#FFFFFF alpha=0.01")
 w("symbol Bell autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2")
 w("  shape _ rect x=26 y=-10 w=8 h=12 fill=#9A6A2C noinput")
 level_art.word_symbol(w, "WalkHint", 360, 30, level_art.ON_PAPER)
+level_art.word_symbol(w, "TrapWalk", 400, 30, level_art.ON_PAPER)
 w("symbol HintToggle frames=2 autoplay=no")
 w("  shape face ellipse x=0 y=0 w=44 h=44 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=1")
 w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")
@@ -839,6 +914,10 @@ w(f"  place lamp SafeLamp x=140 y=270 frame={(1 - GREEN_FROM) % 40 + 1} noinput 
 for k in range(2, 5):
     w(f"  place hit{k} Trigger x={STAND_X[k - 1] - 2} y=180 noinput")
 level_art.button(w, "walking", 20, 270, 110, 44, "\u25b6", "colour=#FFF4D8 size=18 ", BTN, indent="  ", suffix=" span=1..1")
+# Its rule in words, right of the lamp, while it is crossed: the first player found ▶ and the lamp
+# with nothing saying what either meant (the "?" hid the words).
+TRAP_RULE_AT = (200, 322, 400, 30)
+w(f"  place rule TrapWalk x={TRAP_RULE_AT[0]} y={TRAP_RULE_AT[1]} noinput span=1..1")
 w("  place stopbell Bell x=540 y=150 on=2")
 # The bell is the way back: it names the room it leads to. The crossing gives nothing else: the
 # first player rang it three times for a prize.
@@ -951,6 +1030,9 @@ def tap_sign_at(box):
 COVERS = {7: {"hit1": [45]}, 9: {"hit1": [60, 65], "hit2": [68, 69], "hit3": [72, 73, 74], "hit4": [75]}}
 GRATES = {}
 SPENT = level_art.spent_spots(SPEC)
+# The boards' niches that hand out a prize (not Room 7's door, which leads on): the level's code
+# hides each one's copy once its prize is taken, and the seal shows there.
+DONE_NICHES = {f"puzz{z}" for z in GATES if REWARDS.get(z) and z != 46}
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     if s == 10:
@@ -977,9 +1059,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z in LOOSE:
             R.lie(z, label, LOOSE[z])
-        if f"zoom{z}" in SPENT:
-            x, y, bw, bh = places[f"zoom{z}"]
-            level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
+        # A board's niche bears the seal once its copy goes with the prize taken (the level's
+        # code hides the copy then).
+        for spot in (f"zoom{z}", f"puzz{z}"):
+            if spot in SPENT or spot in DONE_NICHES:
+                x, y, bw, bh = places[f"zoom{z}"]
+                level_art.spent_mark(w, spot, (x, y, 1), (bw, bh))
     for name, zs in COVERS.get(s, {}).items():
         sym = f"Grate{s}{name.title()}"
         GRATES[sym] = [places[f"zoom{z}"] for z in zs]
@@ -1069,7 +1154,13 @@ for z in range(1, 83):
     if f"zoom{z}" in WAITS:
         # Over its object, or under it where the play bar leaves no room: where its clue lies.
         wide = 476 if z == 29 else 360
-        sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[f"zoom{z}"]), wide)
+        high = level_art.unarmed_height(WAITS[f"zoom{z}"])
+        sx, sy = level_art.render_waiting_at(box, high, wide)
+        if z in TAPS:
+            # Under a press panel, over its pips, which stand under it: a sign of two lines ran
+            # down over them.
+            _, py = level_art.render_under(box, level_art.press_pips_width(PRESSES[z]), level_art.PIP + 8)
+            sy = min(sy, py + 2 - high) if sy > box[1] else sy
         sign = "Waits29" if z == 29 else level_art.unarmed_symbol(*WAITS[f"zoom{z}"])
         w(f"    place puzz{z}_unarmed {sign} x={sx} y={sy} noinput{' hidden' if z == 26 else ''}")
     if z in CLUES:
@@ -1077,6 +1168,8 @@ for z in range(1, 83):
         # the four shares of zoom21's code all bear its sign.
         cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
         level_art.view_clue(w, IN_PLACE.get(z, CLUES[z]), box=(cx - 200, cy - 20, 400), shows=PART.get(z, ""))
+        if z in LOCK_ROOM:
+            level_art.lock_room_plate(w, LOCK_ROOM[z], round(cx - level_art.LOCK_ROOM_PLATE[0] / 2), round(cy + 26))
 INER_CLIP = {1: ("in1_mc", "In1"), 2: ("in2_mc", "In2"), 4: ("in4_mc", "In4"), 6: ("in6_mc", "In6")}
 for i in range(1, 9):
     w(f"  frame iner{i}")
@@ -1088,12 +1181,17 @@ for i in range(1, 9):
         w(f"    shape _ rect x=220 y=150 w=300 h=120 radius=12 {STONE} noinput")
         level_art.room_sign(w, SIGN_OF[f"zoom{INER_LOCK[i]}"], 234, 188, 44)
         w(f"    text clue x=230 y=190 w=280 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{INER_SHOWS[i]}\"")
+        if view_lock_room(i, INER_LOCK[i]):
+            level_art.lock_room_plate(w, view_lock_room(i, INER_LOCK[i]), 310, 276)
     if i == 8:
         # The crane's buckets and the pieces each wants.
         for b, pieces in enumerate(([3, 4, 11, 10], [12, 9, 6, 5])):
             w(f"    place _ Bucket x={240 + 170 * b} y=150 noinput")
             for j, p in enumerate(pieces):
                 w(f"    place _ Piece81 x={230 + 170 * b + 24 * j} y=210 frame={p} stop noinput")
+        # The paper is found in Room 8, the crane stands in Room 9: the paper names its room.
+        if view_lock_room(8, 81):
+            level_art.lock_room_plate(w, view_lock_room(8, 81), 310, 276)
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.play_span(w, LAST, cong_x=level_art.cong_x(15))
@@ -1156,7 +1254,8 @@ level_art.tap_to_open_words(out, SPEC, 15, views=("zoom",))
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 15, locks=True)
 # A lock whose clue lies in two rooms says so too.
-UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
+UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES),
+                                                  plain=True))
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
@@ -1193,6 +1292,20 @@ def overlapping_openings(lines):
 
 
 assert not overlapping_openings(out), overlapping_openings(out)
+# The kit's opened panels too are cut in the stone here, their edge the stone's, not gold.
+out[:] = [line.replace(" line=#D8AE48 ", f" line={OPENING_EDGE} ", 1) if line.startswith("  shape opening ") else line
+          for line in out]
+# An opened hollow is cut in the stone, never framed in gold; a pedestal's prize lies on its top,
+# at the kit's height for what a pedestal holds, with no hollow round it.
+assert all(f" line={OPENING_EDGE} " in line for line in out if line.startswith("  shape opening ")), "a gold opening"
+for n in DROPS:
+    if R.prop(n) != "pedestal" or not REWARDS.get(n):
+        continue
+    body_ = list(symbol_body(out, f"Puz{n}"))
+    k = R.item_k(n)
+    tops = [float(re.search(r" y=(\S+) ", line).group(1)) for line in body_ if re.match(r"^  place obj\d+ Item ", line)]
+    _, want = R.centred(n, 0.0, level_art.RENDER_ITEMS_AT["pedestal"], 44, k)
+    assert tops and all(abs(t - want) < 0.2 for t in tops) and not any(" opening " in line for line in body_), (n, tops)
 
 
 def held_boxes(lines, sym):
@@ -1242,7 +1355,18 @@ for n, answer in LOCKS.items():
                                               for wx, _, ww, _ in wheels), (n, wheels, bx)
 
 
-# A press panel's sign up close lies clear of its keys.
+# Every socket's hollow says what it takes: its item's mark, or, for an item bearing none, the item
+# faint where it goes, up close and in the room.
+for n, items in SOCKETS.items():
+    for sym in (f"Puz{n}", f"Puz{n}Copy"):
+        body_ = list(symbol_body(out, sym))
+        for i, item in enumerate(items):
+            at = next(j for j, line in enumerate(body_) if line.startswith(f"  place i{i + 1} Socket{item} "))
+            xy = re.search(r" x=(\S+) y=(\S+) ", body_[at]).groups()
+            faint = any(re.match(rf"^  place _ Item frame={item} stop x={re.escape(xy[0])} y={re.escape(xy[1])} .* "
+                                 r"alpha=0\.35 noinput$", line) for line in body_[:at])
+            assert faint if item not in MARKS else not faint, (sym, i + 1, item)
+
 for n in TAPS:
     x, y, k, _ = level_art.render_clip_at(R.box(n))
     sx, sy, d = tap_sign_at(R.box(n))
@@ -1269,9 +1393,44 @@ for z, sym in RULES.items():
         ob = (20, 420, 90, 44) if other == "downbtn2" else level_art.placed_box(out, f"zoom{z}", other)
         assert not ob or not (rx < ob[0] + ob[2] and ob[0] < rx + rw and ry < ob[1] + ob[3] and ob[1] < ry + rh), \
             (z, other, (rx, ry, rw, rh), ob)
+# A clue names its lock's room beside a keyhole exactly where the lock stands in another room (an
+# item's view: another room than its item's): on its close-up, in its opened clip or in its view.
+_BODIES = level_art._frame_bodies(out, level_art._timeline_head(out))[1]
+_PLACES = {z: (f"frame zoom{z}", [out[i] for i in _BODIES[f"zoom{z}"]]) if z in CLUES else
+           (f"clip Puz{z}", list(symbol_body(out, f"Puz{z}"))) for z in list(SERVES) + [57]}
+_PLACES.update({f"iner{i}": (f"frame iner{i}", [out[j] for j in _BODIES[f"iner{i}"]]) for i in INER_SHOWS})
+_PLACES.update({"iner4": ("clip In4", list(symbol_body(out, "In4"))),
+                "iner8": ("frame iner8", [out[j] for j in _BODIES["iner8"]])})
+_WANT = {**{z: LOCK_ROOM.get(z) for z in list(SERVES) + [57]},
+         **{f"iner{i}": view_lock_room(i, INER_LOCK[i]) for i in INER_SHOWS}, "iner4": view_lock_room(4, 29),
+         "iner8": view_lock_room(8, 81)}
+for key, (where, lines) in _PLACES.items():
+    at = [j for j, line in enumerate(lines) if re.match(r"^\s+shape lockroom ", line)]
+    named = [re.search(r" (WordRoom\d+) ", lines[j + 4]).group(1) for j in at if len(lines) > j + 4 and
+             " WordRoom" in lines[j + 4]]
+    want = _WANT[key]
+    assert named == ([f"WordRoom{want}"] if want else []), (where, want, named)
+assert sum(1 for r in _WANT.values() if r) >= 12, _WANT
+# The corridor's rule lies under its controls (the walk button, the lamp, the skip that comes after
+# three failures, all above y=314), on the stage over the play bar (Trap2 stands at 60, 60).
+rx, ry, rw, rh = TRAP_RULE_AT
+controls = [(20, 270, 110, 44), (140, 270, 44, 44), (480, 270, 120, 36)]
+assert all(ry >= cy + ch for cx, cy, cw, ch in controls) and 60 + ry + rh <= 420 and 60 + rx + rw <= 735, TRAP_RULE_AT
+assert any(line.startswith("  place rule TrapWalk ") for line in symbol_body(out, "Trap2"))
 # A close-up's sign lies clear of the item lying on its object, on the stage.
 for z, ((ax, ay, aw, ah), (bx, by, bw, bh)) in LOOSE_SIGNS.items():
     assert not (ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah) and by + bh <= 410, (z, LOOSE_SIGNS[z])
+# Every board's slab says what it waits for up close, its words whole on the stage, clear of the
+# strip, the Back button and the top bar, and of the slab's own sign.
+assert set(SLAB_WORDS_AT) == set(GATES), (sorted(SLAB_WORDS_AT), sorted(GATES))
+for n, (sx, sy, sw, sh) in SLAB_WORDS_AT.items():
+    assert 0 <= sx and sx + sw <= 735 - 4 and 46 <= sy and sy + sh <= 410 and not (sx < 110 and sy + sh > 420), (n, sx, sy)
+    if f"zoom{n}" in SIGN_OF:
+        gx, gy, gd = sign_at(f"zoom{n}", R.box(n))
+        assert not (sx < gx + gd and gx < sx + sw and sy < gy + gd and gy < sy + sh), (n, "over its sign")
+# Every board's niche that hands out a prize bears the seal once its copy goes with the prize.
+_SEALED = {level_art.number(line.split()[1][:-len("_spent")], "puzz") for line in out if re.match(r"^    place puzz\d+_spent Spent ", line)}
+assert {f"puzz{z}" for z in _SEALED} == DONE_NICHES and len(DONE_NICHES) == 5, _SEALED
 # Room 6's moon chest, shut with no lock, says up close that a tap opens it; the trap's bell names
 # the room it leads back to; the lamp runs on the first blades' beat.
 assert any("TapToOpen" in line for line in symbol_body(out, "Puz41")), "zoom41 says a tap opens it"
@@ -1294,7 +1453,8 @@ cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["L
         ("Trap2.tskip1", l1["Level1.tskip1"]), ("TrapPanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("TrapPanel.tryagain", l1["LifePanel.txt1"])]
 own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT, **UNARMED_TEXTS,
-       "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD}
+       "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD, "RingDrag": words.RING_DRAG,
+       "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

@@ -23,6 +23,14 @@ constexpr int TRAP_LEAVE_MS = 100;
 // The crane's empty frame and its step each frame.
 constexpr int EMPTY_81 = 13;
 constexpr int CRANE_STEP_81 = 5;
+// The boards' niches that hand out a prize, by scene: the niche's copy (puzz<z>) and its prize.
+struct DoneNiche {
+  const char* scene;
+  int z;
+  int item;
+};
+constexpr DoneNiche DONE_NICHES[] = {{"main4", 24, 16}, {"main5", 34, 24}, {"main8", 50, 33}, {"main8", 53, 36},
+                                     {"main9", 52, 35}};
 
 }  // namespace
 
@@ -30,6 +38,15 @@ Agamecontainer15::Agamecontainer15() {
   auto spec = levelSpec();
   spec.handler("main10") = [this] { main10Handler(); };
   spec.handler("zoom81") = [this] { zoom81Handler(); };
+  // A board's niche whose prize is taken is done with: its copy goes (it draws nothing by then), the
+  // room's render of the niche staying, and the art's spent seal `puzz<z>_spent` shows there as on
+  // every object done with (Room 4's moon niche stood unticked, the gate hiding only the hot-spot
+  // inside its copy, which no seal follows).
+  for (const char* scene : {"main4", "main5", "main8", "main9"})
+    spec.handler(scene) = [this, scene = std::string(scene)] {
+      for (const auto& n : DONE_NICHES)
+        if (scene == n.scene) showNeeded(levels::n("puzz", n.z), !sharedobj.flag(objTaken(n.item)));
+    };
   // The trap's skip leaves it unpassed and is back on main7 100 ms later, whatever happens meanwhile.
   spec.trap(FAILURES).onSkip = [this] {
     poll_.stop();
