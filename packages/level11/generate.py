@@ -97,17 +97,8 @@ def pair_sign(z, x, y, d, indent="    ", suffix="", name="pairsign"):
 
 def lock_room(z, x, y, indent="    ", suffix=""):
     """Under clue z's code: a keyhole, an arrow and the name of the room its lock stands in."""
-    if z not in LOCK_ROOM:
-        return
-    sym, rw, rh = level_art.way_caption(f"main{LOCK_ROOM[z]}", "WordOn")
-    w(f"{indent}shape lockroom rect x={x} y={y} w=120 h=34 radius=8 fill=#15110D alpha=0.85 line=#D8AE48 linewidth=1 "
-      f"noinput{suffix}")
-    w(f"{indent}shape _ ellipse x={x + 9} y={y + 7} w=10 h=10 fill=#F0D080 noinput{suffix}")
-    w(f"{indent}shape _ rect x={x + 12} y={y + 15} w=4 h=12 fill=#F0D080 noinput{suffix}")
-    w(f"{indent}text _ x={x + 22} y={y + 4} w=20 h=26 size=18 bold align=center colour=#F0D080 noinput{suffix} "
-      f"\"{level_art.ARROWS['right']}\"")
-    k = min(70 / rw, 26 / rh)
-    w(f"{indent}place _ {sym} x={x + 46} y={y + round((34 - rh * k) / 2)} sx={k:.2f} sy={k:.2f} noinput{suffix}")
+    if z in LOCK_ROOM:
+        level_art.lock_room_plate(w, LOCK_ROOM[z], x, y, indent, suffix)
 DIAL_COMBOS = {int(z): tuple(int(f) for f in combo) for z, *combo in SPEC["art"]["dials15"]}
 # Each close-up's hint button number.
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}

@@ -437,22 +437,13 @@ def lock_mark(lock, x, y, on="on=10", d=26, indent="  "):
 # 2's chest) with nothing saying which sun lock each opens.
 CLUE_LOCK_ROOM = {z: level_art.room_of(SPEC, f"zoom{n}") for z, n in SERVES.items()
                   if z in CLUES and level_art.room_of(SPEC, f"zoom{n}") != level_art.room_of(SPEC, f"zoom{z}")}
-LOCK_ROOM_SIZE = (120, 34)
+LOCK_ROOM_SIZE = level_art.LOCK_ROOM_PLATE
 
 
 def lock_room(room, x, y, indent="    ", suffix=""):
     """A keyhole, an arrow and the name of `room` (the room a code's lock stands in) on a plate at
     (x, y), LOCK_ROOM_SIZE, as the ways name the rooms they lead to."""
-    sym, rw, rh = level_art.ROOM_WORD[0].format(room), *level_art.ROOM_WORD[1:]
-    pw, ph = LOCK_ROOM_SIZE
-    w(f"{indent}shape lockroom rect x={x} y={y} w={pw} h={ph} radius=8 fill=#15110D alpha=0.85 line=#D8AE48 "
-      f"linewidth=1 noinput{suffix}")
-    w(f"{indent}shape _ ellipse x={x + 9} y={y + 7} w=10 h=10 fill=#F0D080 noinput{suffix}")
-    w(f"{indent}shape _ rect x={x + 12} y={y + 15} w=4 h=12 fill=#F0D080 noinput{suffix}")
-    w(f"{indent}text _ x={x + 22} y={y + 4} w=20 h=26 size=18 bold align=center colour=#F0D080 noinput{suffix} "
-      f"\"{level_art.ARROWS['right']}\"")
-    k = min(70 / rw, 26 / rh)
-    w(f"{indent}place _ {sym} x={x + 46} y={y + round((ph - rh * k) / 2)} sx={k:.2f} sy={k:.2f} noinput{suffix}")
+    level_art.lock_room_plate(w, room, x, y, indent, suffix)
 
 
 def sign_on(name, box):
