@@ -683,16 +683,12 @@ def linked(view):
 
 # The token boards' tracks show where a token can go: along its column, and on zoom94 along the
 # two top rows too.
-# While a move plays the board takes no press (its description locks input for the glide): a shade
-# over it says so until it takes presses again, so a quick tap it drops is not taken for one it took.
-BOARD_BUSY = "fill=#15110D alpha=0.4 noinput hidden span=1..1"
 AT92 = {c: (20 + 42 * ((c - 1) % 7), 30 + 70 * ((c - 1) // 7)) for c in range(1, 22)}
 w(f"symbol Puz92 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
 level_art.board_links(w, {c: (x + 15, y + 15) for c, (x, y) in AT92.items()}, linked("zoom92"), 6, "#2B2116",
                       extra=" span=1..1")
 for c, (x, y) in AT92.items():
     w(f"  place q{c} Token8 x={x} y={y} span=1..1")
-w(f"  shape moving rect x=0 y=0 w=320 h=240 radius=12 {BOARD_BUSY}")
 solved_seal()
 w(f"symbol Puz93 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
 for c in range(1, 17):
@@ -711,7 +707,6 @@ level_art.board_links(w, {c: (x + 15, y + 15) for c, (x, y) in AT94.items()}, li
                       extra=" span=1..1")
 for c, (x, y) in AT94.items():
     w(f"  place q{c} Sort4 x={x} y={y} span=1..1")
-w(f"  shape moving rect x=0 y=0 w=320 h=240 radius=12 {BOARD_BUSY}")
 solved_seal()
 # zoom95: the blocks on their 6 x 6 grid of 40 px, the walls h1..h6 and the exit s1 beside row 2.
 CELL = 40

@@ -14,8 +14,6 @@ namespace {
 constexpr const char* KEY = "level22";
 constexpr int BLOCKS = 8;
 constexpr double SLIDE_STEP = 5;
-// How often a token board's shade follows the input lock: within a frame.
-constexpr int BUSY_CHECK_MS = 30;
 // How often a close-up's words that go once it is done look at its flag.
 constexpr int DONE_CHECK_MS = 100;
 
@@ -60,20 +58,6 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
       showNeighboursDone();
       hideOnceDone(z);
       if (z == 67) ladderUpClose();
-    };
-  }
-  // The token boards drop every press while a move glides (input off): each shades itself exactly
-  // as long, so a quick tap it drops is not taken for one it took.
-  for (const char* board : {"zoom92", "zoom94"}) {
-    auto& h = spec.handler(board);
-    h = [this, board, own = std::move(h)] {
-      if (own) own();
-      const std::string shade = std::string("puz") + (board + 4) + ".moving";
-      auto show = [this, shade] {
-        if (auto s = timeline().findQuiet(shade)) s->setVisible(inputLocked());
-      };
-      show();
-      views().whileShown(BUSY_CHECK_MS, show);
     };
   }
   // The two steps of zoom37 set their own flags beside the drops'.
