@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 22's art: the chain halls, in their rendered rooms."""
+import re
 import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -64,7 +65,13 @@ LION_PIECES = [e["item"] for e in SPEC["examine"] if e["view"] == "iner3"]
 ICON["Lion piece"] = "StIconPuzzlepiece"
 # The ladder, zoom66's reward (the strip names it so).
 LADDER_ITEM = CAP.index("Ladder")
-LOOKS = [("Lion piece" if f in LION_PIECES else c) for f, c in enumerate(CAP)]
+# The strip names each diamond by its mark and the lion's pieces as pieces (the controller's
+# heldNames), where the record calls them all "Symbol": each draws as a symbol.
+MARK_COLOURS = ["red", "blue", "yellow", "green", "purple", "orange", "cyan", "white", "pink", "brown"]
+MARK_SHAPES = ["circle", "square", "triangle", "diamond", "octagon"]
+MARK_NAME = re.compile(rf"^(hollow )?({'|'.join(MARK_COLOURS)}) ({'|'.join(MARK_SHAPES + ['ring'])})$", re.I)
+HELD = {f for f, c in enumerate(CAP) if MARK_NAME.match(c) or c in ("Green diamond", "Lion piece")}
+LOOKS = [("Lion piece" if f in LION_PIECES else "Symbol" if f in HELD else c) for f, c in enumerate(CAP)]
 out, w, item_frames = level_art.writer(LOOKS, ICON)
 # The sets whose sockets each take an item of their own hold items that share one icon: each such
 # item carries a mark of its own (a shape in a colour), and its socket shows the same mark, large,
@@ -97,6 +104,23 @@ LOOKED_AT = {e["item"] for e in SPEC["examine"]}
 # In the bag a mark stands a little in from the slot's corner and smaller: at the corner its
 # outline ran over the slot's edge towards the strip's scroll bar.
 BAG_MARKS = {f: (lambda w, x, y, m=m: m(w, x - 4, y - 2, 14)) for f, m in ITEM_MARKS.items()}
+# Each marked diamond's name in the strip is the mark it bears, as own_marks gives it out: its
+# colour and shape, "hollow" for an outlined one (a hollow circle a ring). A name off its mark would
+# send the player to the wrong hole.
+for item, draw in ITEM_MARKS.items():
+    # The mark as drawn: its colour (the fill, or a hollow one's outline) and its shape.
+    drawn = []
+    draw(drawn.append, 0, 0, 16)
+    hollow = "fill=#15110D" in drawn[0]
+    hue = re.search(r" line=(#\w+)" if hollow else r" fill=(#\w+)", drawn[0]).group(1)
+    colour = MARK_COLOURS[level_art.OWN_MARK_COLOURS.index(hue)]
+    points = re.search(r" points=(\S+)", drawn[0])
+    shape = MARK_SHAPES[level_art.OWN_MARK_SHAPES.index(points.group(1) if points else None)]
+    mark = f"{colour} ring" if hollow and shape == "circle" else f"hollow {colour} {shape}" if hollow else f"{colour} {shape}"
+    assert LOOKS[item] != "Symbol" or CAP[item] == mark.capitalize(), (item, CAP[item], mark)
+assert len(MARK_COLOURS) == len(level_art.OWN_MARK_COLOURS) and len(MARK_SHAPES) == len(level_art.OWN_MARK_SHAPES)
+# Every other symbol is a plain green diamond or one of the lion's pieces.
+assert all(CAP[f] == ("Lion piece" if f in LION_PIECES else "Green diamond") for f in HELD if f not in OWN_ITEMS)
 item_frames = partial(item_frames, marks=level_art.looked_at_marks(BAG_MARKS, LOOKED_AT))
 
 
@@ -1426,8 +1450,8 @@ BLOCK_RULE = [
     "Bir bloğa, sonra bir oka dokun: bir şey durdurana kadar kayar. Hedef: kırmızı bloğu yeşil aralıktan dışarı çıkarmak.",
     "Chạm vào một khối, rồi vào một mũi tên: khối trượt tới khi bị chặn lại. Mục tiêu: đưa khối đỏ ra qua khe xanh."]
 # Codes lie in the item views (papers, the lion the pieces make): the instructions say which items
-# open; the lion's pieces are named by their picture, as their caption is a symbol's.
-BAG = {"Clue": "clue", "Cluepaper": "clue papers", "Symbol": "puzzle pieces", "Statue": "statue",
+# open; the lion's pieces are named as the strip names them.
+BAG = {"Clue": "clue", "Cluepaper": "clue papers", "Lion piece": "puzzle pieces", "Statue": "statue",
        "Palmscript": "palm script", "Mask": "mask"}
 cap = items_looked_at(intro(l4, 22, 4), 22, SPEC, BAG) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),

@@ -35,6 +35,33 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
+const std::map<int, std::string>& heldNames() {
+  static const std::map<int, std::string> names = {
+      {1, "Green diamond"},
+      {2, "Green diamond"},
+      {3, "Green diamond"},
+      {4, "Green diamond"},
+      {7, "Purple octagon"},
+      {9, "Red circle"},
+      {10, "Pink diamond"},
+      {11, "Brown ring"},
+      {12, "Blue square"},
+      {13, "Yellow triangle"},
+      {14, "Hollow red triangle"},
+      {15, "Lion piece"},
+      {16, "Lion piece"},
+      {17, "Lion piece"},
+      {20, "Hollow blue diamond"},
+      {21, "Hollow yellow octagon"},
+      {28, "Brown octagon"},
+      {29, "Blue triangle"},
+      {31, "Red square"},
+      {34, "Hollow purple square"},
+      {38, "Hollow brown square"},
+  };
+  return names;
+}
+
 namespace {
 
 // The close-ups of each scene, by scene number.
@@ -471,6 +498,7 @@ engine::LevelSpec levelSpec() {
   // The strip names what a player holds in words they read: the record's own spelling of the
   // ladder ("Lader") stays in the record, the held ladder reads as one.
   spec.strip.captions[LADDER] = "Ladder";
+  for (const auto& [item, name] : heldNames()) spec.strip.captions[size_t(item)] = name;
   // Its rooms hand out more items than the strip's window shows: a pick-up whose slot stands out of
   // the window scrolls it in first, or the item flew off past the strip's end and seemed lost.
   spec.strip.revealLanding = true;
