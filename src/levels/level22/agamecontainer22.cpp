@@ -118,14 +118,11 @@ void Agamecontainer22::ladderUpClose() {
 }
 
 void Agamecontainer22::hideOnceDone(int z) {
-  // A pad's words on its bar, and zoom80's code cut under its wheels, say what to do there: left
-  // up over the opened panel or chest they read as a step still to take.
+  // A pad's words on its bar say what to do there: left up over the opened panel they read as a
+  // step still to take.
   std::string flag;
   std::vector<std::string> paths;
-  if (z == 80) {
-    flag = "puzzlesolved120";
-    paths = {"clue", "clueplate"};
-  } else if (std::any_of(tapRows().begin(), tapRows().end(), [z](const TapRow& t) { return t.n == z; })) {
+  if (std::any_of(tapRows().begin(), tapRows().end(), [z](const TapRow& t) { return t.n == z; })) {
     flag = levels::n("puzzlesolved", z);
     paths = {"barwords"};
   } else {
@@ -204,6 +201,7 @@ void Agamecontainer22::main4Handler() {
         auto next = needClip(inTrap(levels::n("q", k + 1)));
         showFrame(next, 1);
         setVisible(next, true);
+        showGuide(k + 1);
         return;
       }
       crossed();
@@ -229,6 +227,13 @@ void Agamecontainer22::under2traps() {
   setVisible(need(inTrap("q1")), true);
   showNeeded(inTrap("man2"), false);
   showFrame(needClip(inTrap("door")), 10);
+  showGuide(1);
+}
+
+void Agamecontainer22::showGuide(int frame) {
+  auto guide = needClip(inTrap("guide"));
+  if (frame > 0) showFrame(guide, frame);
+  setVisible(guide, frame > 0);
 }
 
 void Agamecontainer22::clikfn(int side) {
@@ -239,6 +244,7 @@ void Agamecontainer22::clikfn(int side) {
   const int k = ++countg_;
   if (k >= TRAP_STEPS) {
     countg_ = TRAP_STEPS;
+    showGuide(2 * TRAP_STEPS);
     if (auto q = needClip(inTrap(levels::n("q", TRAP_STEPS)))) q->playFrom(1);
     return;
   }
@@ -248,6 +254,7 @@ void Agamecontainer22::clikfn(int side) {
     enabletrue();
     return;
   }
+  showGuide(TRAP_STEPS + k);
   if (auto q = needClip(inTrap(levels::n("q", k)))) q->playFrom(1);
 }
 
@@ -283,6 +290,7 @@ void Agamecontainer22::standCrossed() {
   for (const auto& [chain, frame] : chains) showFrame(needClip(inTrap(chain)), frame);
   for (const char* c : {"c1", "c2", "c3", "c4"}) showFrame(needClip(inTrap(c)), 1);
   for (const char* b : {"n1", "n2"}) showNeeded(inTrap(b), false);
+  showGuide(0);
   stopLoop();
   showFrame(needClip(inTrap("door")), 10);
 }
