@@ -1005,25 +1005,42 @@ def press_pips_width(presses):
     return 6 + (PIP + 6) * presses
 
 
-def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None):
+def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None, steady=0):
     """A trap's lamp, `d` wide at (x, y), in the looping clip of `frames` frames that strikes: red
     on the frames `danger` spans ((first, last), or a list of such windows for a hazard that
     strikes more than once a loop), when a step there is struck, green on all the others, when it
     is safe. Put it in the clip whose timeline the strike runs on, so it keeps time.
     `ahead` (first, last): a step toward the hazard begun on frame f is under it from frame f+first
     to f+last (the loop wrapping); the frames, not red, on which such a start would be struck are
-    amber, so that green means a step begun now gets past."""
+    amber, so that green means a step begun now gets past. `steady`: a green of fewer frames (the
+    loop wrapping) is amber too, too short for a player to step on it: a lamp blinking green for a
+    third of a second reads as flickering."""
     windows = sorted([danger] if isinstance(danger[0], int) else danger)
 
     def strikes(f):
         return any(a <= f <= b for a, b in windows)
 
-    def state(f):
+    def shown(f):
         if strikes(f):
             return "red"
         if ahead and any(strikes((f + o - 1) % frames + 1) for o in range(ahead[0], ahead[1] + 1)):
             return "amber"
         return "green"
+
+    looked = {f: shown(f) for f in range(1, frames + 1)}
+    if steady and "green" in looked.values() and set(looked.values()) != {"green"}:
+        for f in range(1, frames + 1):
+            if looked[f] != "green" or looked[(f - 2) % frames + 1] == "green":
+                continue
+            run = [f]
+            while looked[run[-1] % frames + 1] == "green":
+                run.append(run[-1] % frames + 1)
+            if len(run) < steady:
+                for g in run:
+                    looked[g] = "amber"
+
+    def state(f):
+        return looked[f]
 
     looks = {"red": "fill=#B23A3A shade=#6A1E1E", "amber": "fill=#E8A33A shade=#8A5A18",
              "green": "fill=#3FC08E shade=#1E6A4E"}

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 22's art: the chain halls, in their rendered rooms."""
+import re
 import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -64,7 +65,13 @@ LION_PIECES = [e["item"] for e in SPEC["examine"] if e["view"] == "iner3"]
 ICON["Lion piece"] = "StIconPuzzlepiece"
 # The ladder, zoom66's reward (the strip names it so).
 LADDER_ITEM = CAP.index("Ladder")
-LOOKS = [("Lion piece" if f in LION_PIECES else c) for f, c in enumerate(CAP)]
+# The strip names each diamond by its mark and the lion's pieces as pieces (the controller's
+# heldNames), where the record calls them all "Symbol": each draws as a symbol.
+MARK_COLOURS = ["red", "blue", "yellow", "green", "purple", "orange", "cyan", "white", "pink", "brown"]
+MARK_SHAPES = ["circle", "square", "triangle", "diamond", "octagon"]
+MARK_NAME = re.compile(rf"^(hollow )?({'|'.join(MARK_COLOURS)}) ({'|'.join(MARK_SHAPES + ['ring'])})$", re.I)
+HELD = {f for f, c in enumerate(CAP) if MARK_NAME.match(c) or c in ("Green diamond", "Lion piece")}
+LOOKS = [("Lion piece" if f in LION_PIECES else "Symbol" if f in HELD else c) for f, c in enumerate(CAP)]
 out, w, item_frames = level_art.writer(LOOKS, ICON)
 # The sets whose sockets each take an item of their own hold items that share one icon: each such
 # item carries a mark of its own (a shape in a colour), and its socket shows the same mark, large,
@@ -97,6 +104,23 @@ LOOKED_AT = {e["item"] for e in SPEC["examine"]}
 # In the bag a mark stands a little in from the slot's corner and smaller: at the corner its
 # outline ran over the slot's edge towards the strip's scroll bar.
 BAG_MARKS = {f: (lambda w, x, y, m=m: m(w, x - 4, y - 2, 14)) for f, m in ITEM_MARKS.items()}
+# Each marked diamond's name in the strip is the mark it bears, as own_marks gives it out: its
+# colour and shape, "hollow" for an outlined one (a hollow circle a ring). A name off its mark would
+# send the player to the wrong hole.
+for item, draw in ITEM_MARKS.items():
+    # The mark as drawn: its colour (the fill, or a hollow one's outline) and its shape.
+    drawn = []
+    draw(drawn.append, 0, 0, 16)
+    hollow = "fill=#15110D" in drawn[0]
+    hue = re.search(r" line=(#\w+)" if hollow else r" fill=(#\w+)", drawn[0]).group(1)
+    colour = MARK_COLOURS[level_art.OWN_MARK_COLOURS.index(hue)]
+    points = re.search(r" points=(\S+)", drawn[0])
+    shape = MARK_SHAPES[level_art.OWN_MARK_SHAPES.index(points.group(1) if points else None)]
+    mark = f"{colour} ring" if hollow and shape == "circle" else f"hollow {colour} {shape}" if hollow else f"{colour} {shape}"
+    assert LOOKS[item] != "Symbol" or CAP[item] == mark.capitalize(), (item, CAP[item], mark)
+assert len(MARK_COLOURS) == len(level_art.OWN_MARK_COLOURS) and len(MARK_SHAPES) == len(level_art.OWN_MARK_SHAPES)
+# Every other symbol is a plain green diamond or one of the lion's pieces.
+assert all(CAP[f] == ("Lion piece" if f in LION_PIECES else "Green diamond") for f in HELD if f not in OWN_ITEMS)
 item_frames = partial(item_frames, marks=level_art.looked_at_marks(BAG_MARKS, LOOKED_AT))
 
 
@@ -118,45 +142,46 @@ w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#C9A04A noinput")
 w("  shape _ rect x=16 y=30 w=12 h=6 fill=#4A4136 noinput")
 w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
-# The rack's key lies behind room 9's grate, which stays shut till that room's block board is
-# solved: its card says so, or the grate reads as empty and the card as wrong.
+# The moon panel's key lies behind room 9's studded slab, which stays shut till that room's block
+# board is solved: its card says so, or the slab reads as empty and the card as wrong. The words
+# name what the rooms draw: the first player found no rack nor grate in them.
 GRATE_KEY = [
-    "Put this key in the rack. It lies behind Room 9's grate, which opens once Room 9's block board is solved.",
-    "ضع هذا المفتاح في الرف. إنه خلف شبكة الغرفة 9، وتنفتح حين تُحلّ لوحة الكتل في الغرفة 9.",
-    "Sæt nøglen i stativet. Den ligger bag gitteret i rum 9, som åbner, når klodsbrættet i rum 9 er løst.",
-    "Mettez cette clé sur le râtelier. Elle est derrière la grille de la salle 9, qui s'ouvre une fois le plateau de blocs de la salle 9 résolu.",
-    "Steck diesen Schlüssel in das Gestell. Er liegt hinter dem Gitter in Raum 9, das aufgeht, sobald das Blockbrett in Raum 9 gelöst ist.",
-    "Βάλε αυτό το κλειδί στη θήκη. Βρίσκεται πίσω από τη σχάρα του δωματίου 9, που ανοίγει μόλις λυθεί το ταμπλό με τα τουβλάκια του δωματίου 9.",
-    "Metti questa chiave nella rastrelliera. È dietro la grata della stanza 9, che si apre quando il tavoliere dei blocchi della stanza 9 è risolto.",
-    "この鍵を棚に掛けよう。鍵は部屋9の格子の奥にあり、部屋9のブロック盤を解くと格子が開く。",
-    "이 열쇠를 걸이에 넣으세요. 열쇠는 9번 방 창살 뒤에 있고, 9번 방의 블록 판을 풀면 창살이 열려요.",
-    "Letakkan kunci ini di rak. Ia di sebalik jeriji Bilik 9, yang terbuka apabila papan blok Bilik 9 diselesaikan.",
-    "Włóż ten klucz do stojaka. Leży za kratą w pokoju 9, która otwiera się po rozwiązaniu planszy z klockami w pokoju 9.",
-    "Coloque esta chave no suporte. Ela está atrás da grade da sala 9, que abre quando o tabuleiro de blocos da sala 9 é resolvido.",
-    "Вставьте этот ключ в стойку. Он лежит за решёткой комнаты 9, которая откроется, когда доска с брусками в комнате 9 будет решена.",
-    "Pon esta llave en el soporte. Está tras la reja de la sala 9, que se abre cuando se resuelve el tablero de bloques de la sala 9.",
-    "Sätt nyckeln i stället. Den ligger bakom gallret i rum 9, som öppnas när blockbrädet i rum 9 är löst.",
-    "Bu anahtarı rafa tak. Anahtar 9. odanın ızgarasının ardında; ızgara 9. odadaki blok tahtası çözülünce açılır.",
-    "Đặt chìa khóa này vào giá. Nó nằm sau song sắt của Phòng 9, song sắt mở khi bàn khối của Phòng 9 được giải."]
-# The grate's tiles are room 9's block board itself: the words send the player to them.
+    "Put this key in this moon panel. It lies in Room 9 behind the dark slab with three studs, which opens once its block board is solved.",
+    "ضع هذا المفتاح في لوحة القمر هذه. إنه في الغرفة 9 خلف البلاطة الداكنة ذات المسامير الثلاثة، وتنفتح حين تُحلّ لوحة الكتل الخاصة بها.",
+    "Sæt nøglen i dette månepanel. Den ligger i rum 9 bag den mørke plade med tre knopper, som åbner, når dens klodsbræt er løst.",
+    "Mettez cette clé dans ce panneau de la lune. Elle est dans la salle 9, derrière la dalle sombre à trois clous, qui s'ouvre une fois son plateau de blocs résolu.",
+    "Steck diesen Schlüssel in diese Mondtafel. Er liegt in Raum 9 hinter der dunklen Platte mit drei Knöpfen, die aufgeht, sobald ihr Blockbrett gelöst ist.",
+    "Βάλε αυτό το κλειδί σε αυτό το πάνελ του φεγγαριού. Βρίσκεται στο δωμάτιο 9 πίσω από τη σκούρα πλάκα με τα τρία καρφιά, που ανοίγει μόλις λυθεί το ταμπλό της με τα τουβλάκια.",
+    "Metti questa chiave in questo pannello della luna. È nella stanza 9 dietro la lastra scura con tre borchie, che si apre quando il suo tavoliere dei blocchi è risolto.",
+    "この鍵をこの月のパネルに差そう。鍵は部屋9の、三つの鋲がある暗い石板の奥にあり、石板はそのブロック盤を解くと開く。",
+    "이 열쇠를 이 달 패널에 넣으세요. 열쇠는 9번 방의 징 세 개가 박힌 어두운 판 뒤에 있고, 그 판은 블록 판을 풀면 열려요.",
+    "Masukkan kunci ini ke dalam panel bulan ini. Ia di Bilik 9 di sebalik papak gelap bertatah tiga, yang terbuka apabila papan bloknya diselesaikan.",
+    "Włóż ten klucz do tego panelu księżyca. Leży w pokoju 9 za ciemną płytą z trzema ćwiekami, która otwiera się po rozwiązaniu jej planszy z klockami.",
+    "Coloque esta chave neste painel da lua. Ela está na sala 9, atrás da laje escura com três cravos, que abre quando o seu tabuleiro de blocos é resolvido.",
+    "Вставьте этот ключ в эту панель с луной. Он лежит в комнате 9 за тёмной плитой с тремя заклёпками, которая откроется, когда её доска с брусками будет решена.",
+    "Pon esta llave en este panel de la luna. Está en la sala 9, tras la losa oscura de tres clavos, que se abre cuando se resuelve su tablero de bloques.",
+    "Sätt nyckeln i den här månpanelen. Den ligger i rum 9 bakom den mörka plattan med tre nitar, som öppnas när dess blockbräde är löst.",
+    "Bu anahtarı bu ay panosuna tak. Anahtar 9. odada, üç çivili koyu levhanın ardında; levha blok tahtası çözülünce açılır.",
+    "Đặt chìa khóa này vào tấm bảng mặt trăng này. Nó nằm ở Phòng 9, sau phiến đá tối có ba đinh tán, phiến đá mở khi bàn khối của nó được giải."]
+# The slab's studs are the way into room 9's block board: the words send the player to them.
 GRATE_WORDS = [
-    "Tap the tiles on this grate: it opens once their block board is solved.",
-    "اضغط البلاطات على هذه الشبكة: تنفتح حين تُحلّ لوحة كتلها.",
-    "Tryk på fliserne på gitteret: det åbner, når deres klodsbræt er løst.",
-    "Touchez les carreaux de cette grille : elle s'ouvre une fois leur plateau de blocs résolu.",
-    "Tippe auf die Fliesen am Gitter: Es geht auf, sobald ihr Blockbrett gelöst ist.",
-    "Πάτα τα πλακάκια στη σχάρα: ανοίγει μόλις λυθεί το ταμπλό τους με τα τουβλάκια.",
-    "Tocca le piastrelle della grata: si apre quando il loro tavoliere dei blocchi è risolto.",
-    "格子のタイルを押そう。そのブロック盤を解くと開く。",
-    "창살의 타일을 누르세요. 그 블록 판을 풀면 열려요.",
-    "Ketik jubin pada jeriji ini: ia terbuka apabila papan bloknya diselesaikan.",
-    "Dotknij płytek na kracie: otworzy się po rozwiązaniu ich planszy z klockami.",
-    "Toque nos ladrilhos desta grade: ela abre quando o tabuleiro de blocos deles é resolvido.",
-    "Нажмите на плитки решётки: она откроется, когда их доска с брусками будет решена.",
-    "Toca las baldosas de esta reja: se abre cuando su tablero de bloques está resuelto.",
-    "Tryck på plattorna på gallret: det öppnas när deras blockbräde är löst.",
-    "Bu ızgaradaki karolara dokun: blok tahtaları çözülünce açılır.",
-    "Chạm vào các ô trên song sắt: nó mở khi bàn khối của chúng được giải."]
+    "Tap the studded slab to play its block board: the slab opens once the board is solved.",
+    "اضغط البلاطة ذات المسامير لتلعب لوحة كتلها: تنفتح البلاطة حين تُحلّ اللوحة.",
+    "Tryk på pladen med knopper for at spille dens klodsbræt: pladen åbner, når brættet er løst.",
+    "Touchez la dalle à clous pour jouer son plateau de blocs : la dalle s'ouvre une fois le plateau résolu.",
+    "Tippe auf die Platte mit den Knöpfen, um ihr Blockbrett zu spielen: Die Platte geht auf, sobald das Brett gelöst ist.",
+    "Πάτα την πλάκα με τα καρφιά για να παίξεις το ταμπλό της με τα τουβλάκια: η πλάκα ανοίγει μόλις λυθεί το ταμπλό.",
+    "Tocca la lastra con le borchie per giocare il suo tavoliere dei blocchi: la lastra si apre quando è risolto.",
+    "鋲のある石板を押してブロック盤を遊ぼう。盤を解くと石板が開く。",
+    "징이 박힌 판을 눌러 블록 판을 푸세요. 판을 풀면 열려요.",
+    "Ketik papak bertatah untuk bermain papan bloknya: papak terbuka apabila papan itu diselesaikan.",
+    "Dotknij płyty z ćwiekami, by zagrać w jej planszę z klockami: płyta otworzy się po rozwiązaniu planszy.",
+    "Toque na laje com cravos para jogar o seu tabuleiro de blocos: a laje abre quando o tabuleiro é resolvido.",
+    "Нажмите на плиту с заклёпками, чтобы сыграть на её доске с брусками: плита откроется, когда доска будет решена.",
+    "Toca la losa de clavos para jugar su tablero de bloques: la losa se abre cuando el tablero está resuelto.",
+    "Tryck på plattan med nitar för att spela dess blockbräde: plattan öppnas när brädet är löst.",
+    "Blok tahtasını oynamak için çivili levhaya dokun: tahta çözülünce levha açılır.",
+    "Chạm vào phiến đá có đinh tán để chơi bàn khối của nó: phiến đá mở khi bàn được giải."]
 # The ring board opens two gates, in two rooms: each gate says so, naming the other's room, so a
 # player who meets the board again through the second gate knows it for the same one.
 SHARED_GATE = [
@@ -488,6 +513,24 @@ def stepped(n, view):
 for n in sorted(STEPPED):
     R.clip(n, 20, STEP_LABELS, lambda n=n: stepped(n, f"zoom{n}"), lambda n=n: stepped(n, scene_of(n)))
     DRAWN.add(n)
+# A set whose holes each take an item of their own says so under it while it waits, and where those
+# items are found (its hint card's rooms): room 2's wheel said nothing at a tap, and only its "?"
+# told the first player what it wanted.
+TAKES_ROOMS = {c.view: c.room for c in level_art.hint_cards(SPEC, CARD_OVERRIDES, True, True).values()
+               if c.view and c.kind == "put"}
+TAKES = {n: TAKES_ROOMS[f"zoom{n}"] for n in OWN if n not in DRAWN and TAKES_ROOMS.get(f"zoom{n}")}
+
+
+def takes_words(n):
+    """Under set n's object in its close-up, while it waits: its holes take the items of their marks,
+    found in the rooms of its card."""
+    if n in TAKES:
+        x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+        ux, uy = level_art.render_under(R.box(n), 260, 54, bottom=414)
+        w(f"  place takes TakesWords{n} x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
+          "span=1..1")
+
+
 # Socket sets: sockets i1.., the set opening from frame 2.
 for n in SOCKETS:
     if n in DRAWN:
@@ -497,6 +540,7 @@ for n in SOCKETS:
         socket_set(n, view, "1..10", 2)
         if view == f"zoom{n}":
             clue_on(n, 10)
+            takes_words(n)
         rewards(n, 10)
 
     R.clip(n, 10, "", lambda n=n: sockets(n, f"zoom{n}"), lambda n=n: sockets(n, scene_of(n)))
@@ -683,16 +727,12 @@ def linked(view):
 
 # The token boards' tracks show where a token can go: along its column, and on zoom94 along the
 # two top rows too.
-# While a move plays the board takes no press (its description locks input for the glide): a shade
-# over it says so until it takes presses again, so a quick tap it drops is not taken for one it took.
-BOARD_BUSY = "fill=#15110D alpha=0.4 noinput hidden span=1..1"
 AT92 = {c: (20 + 42 * ((c - 1) % 7), 30 + 70 * ((c - 1) // 7)) for c in range(1, 22)}
 w(f"symbol Puz92 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
 level_art.board_links(w, {c: (x + 15, y + 15) for c, (x, y) in AT92.items()}, linked("zoom92"), 6, "#2B2116",
                       extra=" span=1..1")
 for c, (x, y) in AT92.items():
     w(f"  place q{c} Token8 x={x} y={y} span=1..1")
-w(f"  shape moving rect x=0 y=0 w=320 h=240 radius=12 {BOARD_BUSY}")
 solved_seal()
 w(f"symbol Puz93 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
 for c in range(1, 17):
@@ -711,7 +751,6 @@ level_art.board_links(w, {c: (x + 15, y + 15) for c, (x, y) in AT94.items()}, li
                       extra=" span=1..1")
 for c, (x, y) in AT94.items():
     w(f"  place q{c} Sort4 x={x} y={y} span=1..1")
-w(f"  shape moving rect x=0 y=0 w=320 h=240 radius=12 {BOARD_BUSY}")
 solved_seal()
 # zoom95: the blocks on their 6 x 6 grid of 40 px, the walls h1..h6 and the exit s1 beside row 2.
 CELL = 40
@@ -769,6 +808,14 @@ w("  shape _ ellipse x=2 y=-18 w=20 h=20 fill=#E9DCB5 noinput")
 # The arrow that moves the runner on, by step (the other does nothing; the last step takes either),
 # drawn over his head while he waits for it, as the buttons draw it.
 RIGHT_ARROW = {1: "\u25bc", 2: "\u25b2", 3: "\u25bc", 4: "\u25b2", 5: "\u25bc", 6: "\u25b2\u25bc"}
+# The side that moves the runner on at each step (the controller's rightSide; 0 either), and the
+# buttons' x: n1 is the up arrow, n2 the down one.
+RIGHT_SIDE = {1: 2, 2: 1, 3: 2, 4: 1, 5: 2, 6: 0}
+assert all(RIGHT_ARROW[k] == ("\u25b2\u25bc" if s == 0 else "\u25b2" if s == 1 else "\u25bc") for k, s in RIGHT_SIDE.items())
+BUTTON_X = {1: 40, 2: 150}
+TRAP_STEPS = len(RIGHT_SIDE)
+# The guide's words (x, y, w, h), on the plate beside the buttons.
+GUIDE_WORDS = (258, 372, 290, 60)
 ARROW_PTS = {"\u25b2": "0,14;8,0;16,14", "\u25bc": "0,0;16,0;8,14"}
 for k in range(1, 8):
     w(f"symbol Run{k} frames={RUN_FRAMES[k]} autoplay=no")
@@ -784,6 +831,8 @@ for k in range(1, 8):
         x, y = STEP_X[k - 1] + 4, 252 - 18 * (len(arrows) - 1 - i)
         w(f"  shape _ poly x={x} y={y} points={ARROW_PTS[a]} fill=#FFF4D8 line=#2B2116 linewidth=2 noinput span=1..1")
 w("symbol Hit autoplay=no shape=rect w=10 h=60 fill=#2E9C74 alpha=0.01")
+LAMP_X = {}  # {step: the x of its hazard's lamp}
+LAMP_STEADY = 12
 for step, (kind, i, windows) in HAZARDS.items():
     # The hit area spans the stretch from where the run's window begins to the stand it ends on.
     x0 = run_x(step, RUN_WINDOW[step]) + BODY_W - 2
@@ -800,8 +849,10 @@ for step, (kind, i, windows) in HAZARDS.items():
     # strikes, amber while a step toward it begun now would meet it coming down (the run plays from
     # its frame 2 at the press and is under the hazard from its window to its end, and a moment
     # more while the player presses on), green else.
-    level_art.trap_lamp(w, (x0 + x1) // 2 - 8, 52, windows, HAZARD_FRAMES,
-                        ahead=(max(0, RUN_WINDOW[step] - 3), RUN_FRAMES[step] + 10))
+    # No green shorter than LAMP_STEADY: a green of a third of a second read as the lamps flickering.
+    LAMP_X[step] = (x0 + x1) // 2 - 8
+    level_art.trap_lamp(w, LAMP_X[step], 52, windows, HAZARD_FRAMES,
+                        ahead=(max(0, RUN_WINDOW[step] - 3), RUN_FRAMES[step] + 10), steady=LAMP_STEADY)
     w(f"  place {name} {sym} x={x0} y={UP} noinput")
     keys = {1: UP, HAZARD_FRAMES: UP}
     for a, b in windows:
@@ -816,11 +867,15 @@ for step, (kind, i, windows) in HAZARDS.items():
 w(f"symbol StillRing frames=20 autoplay=no shape=ellipse w=40 h=40 {IRON}")
 w(f"symbol TrapDoor frames=10 autoplay=no shape=rect w=60 h=120 radius=4 {IRON}")
 w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
-level_art.word_symbol(w, "ChainWords", 242, 56)
+for k in range(1, TRAP_STEPS + 1):
+    level_art.word_symbol(w, f"StepWords{k}", GUIDE_WORDS[2], GUIDE_WORDS[3])
+level_art.word_symbol(w, "RunWords", GUIDE_WORDS[2], GUIDE_WORDS[3])
 level_art.word_symbol(w, "LampWords", 268, 44)
 level_art.word_symbol(w, "BarWords", 210, 50, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "SwitchWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "GrateWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+for n in TAKES:
+    level_art.word_symbol(w, f"TakesWords{n}", 260, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in SHARED_WORDS:
     level_art.word_symbol(w, f"SharedGate{n}Words", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
@@ -829,6 +884,24 @@ RULE_OF = {91: "DiscRule", 92: "TokenRule", 93: "TurnRule", 94: "TokenRule", 95:
 for sym in sorted(set(RULE_OF.values())):
     level_art.word_symbol(w, sym, 440, 60, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), wide=300, high=180)
+# The trap's guide, on the frame the controller shows: while the runner waits for step k's press
+# (frame k) the lamp that decides it ringed, the button of its arrow lit and words naming both and
+# the lamp he waits under; while he runs step k (TRAP_STEPS + k) the lamp he passes ringed. With a
+# lamp for each hazard and the arrow flipping each step, the first player could not tell which
+# lamp counted or what to press.
+w(f"symbol TrapGuide frames={2 * TRAP_STEPS} autoplay=no")
+for f in range(1, 2 * TRAP_STEPS + 1):
+    k = (f - 1) % TRAP_STEPS + 1
+    if k in LAMP_X:
+        w(f"  shape mark ellipse x={LAMP_X[k] - 4} y=48 w=24 h=24 fill=#000000 alpha=0 line=#FFE070 linewidth=3 "
+          f"noinput on={f}")
+    if f <= TRAP_STEPS:
+        for side in (1, 2):
+            if RIGHT_SIDE[k] in (side, 0):
+                w(f"  shape _ rect x={BUTTON_X[side] - 5} y=379 w=100 h=54 radius=10 fill=#000000 alpha=0 "
+                  f"line=#FFE070 linewidth=4 noinput on={f}")
+    words = f"StepWords{k}" if f <= TRAP_STEPS else "RunWords"
+    w(f"  place words {words} x={GUIDE_WORDS[0]} y={GUIDE_WORDS[1]} noinput on={f}")
 w("symbol ChainTrap autoplay=no")
 w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
 for k in range(1, 8):
@@ -841,16 +914,16 @@ w("  place c3 StillRing x=520 y=60 noinput")
 w("  place c4 StillRing x=600 y=60 noinput")
 w(f"  place door TrapDoor x={STEP_X[7] - 18} y=230")
 w(f"  place man2 Beyond x={STEP_X[7] + 18} y=300")
-w(f"  button n1 x=40 y=384 w=90 h=44 {BTN} label=\"\u25b2\" colour=#FFF4D8")
-w(f"  button n2 x=150 y=384 w=90 h=44 {BTN} label=\"\u25bc\" colour=#FFF4D8")
-# What the two buttons do, drawn and worded beside them: a runner stepping on under a raised chain.
-# It ends above the item-name plate at the stage's foot.
-w("  shape _ rect x=250 y=372 w=300 h=64 radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
-w(f"  shape _ rect x=258 y=384 w=40 h=8 radius=3 {IRON} noinput")
-w("  shape _ rect x=262 y=404 w=8 h=20 radius=3 fill=#B23A3A noinput")
-w("  shape _ ellipse x=261 y=395 w=10 h=10 fill=#E9DCB5 noinput")
-w("  shape _ poly x=276 y=408 points=0,3;12,3;12,0;20,6;12,12;12,9;0,9 fill=#D8AE48 noinput")
-w("  place _ ChainWords x=302 y=376 noinput")
+w(f"  button n1 x={BUTTON_X[1]} y=384 w=90 h=44 {BTN} label=\"\u25b2\" colour=#FFF4D8")
+w(f"  button n2 x={BUTTON_X[2]} y=384 w=90 h=44 {BTN} label=\"\u25bc\" colour=#FFF4D8")
+# The plate beside the two buttons, on which the guide says what to press now. It ends above the
+# item-name plate at the stage's foot.
+w(f"  shape _ rect x={GUIDE_WORDS[0] - 6} y={GUIDE_WORDS[1] - 4} w={GUIDE_WORDS[2] + 12} h={GUIDE_WORDS[3] + 8} radius=8 "
+  "fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
+# Each lamp's number beside it, which the guide's words name.
+for step, x in LAMP_X.items():
+    w(f"  text _ x={x + 22} y=49 w=14 h=22 size=15 bold colour=#F4E6C0 noinput \"{step}\"")
+w("  place guide TrapGuide x=0 y=0 noinput overlaps")
 # What the lamps' colours mean, each lamp drawn beside its words, on the wall under the hazards.
 w("  shape _ rect x=250 y=160 w=300 h=56 radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
 for i, look in enumerate(("fill=#3FC08E", "fill=#E8A33A", "fill=#B23A3A")):
@@ -976,10 +1049,17 @@ def lock_badge(lock, x, y, indent="    "):
 # that lock's sign; zoom17 keeps its own, its clue being room 2's star panel, and room 3 keeps off
 # the sign of room 2's chest whose code zoom17 shows.
 BOARDS = {f"zoom{z}" for z in SKIPS}
+# Codes of locks that open on their code alone, cut in another object of their room: {close-up: lock}.
+# Cut under its own wheels the code read as the lock showing its own answer.
+CUT_AT = {49: 80}
+assert all(not PUZ[f"puz{n}"]["lock"]["clue"] and SCENE_OF[z] == SCENE_OF[n] for z, n in CUT_AT.items())
 ZOOMS_OF = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"]
                            if o["name"].startswith("zoom") and o["name"] not in BOARDS] for room in ROOMS}
 SERVES = dict(CLUE_LOCK)
 SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items() if z != 17})
+# Lock 80 opens on its code alone: the code is cut in the niche of zoom49 (CUT_CODES), which bears
+# its sign.
+SERVES.update({z: n for z, n in CUT_AT.items()})
 # Room 11's two door leaves open of themselves once its last chest is open: signs on them read as
 # locks whose clues the first player looked for.
 SIGNED = {z for zs in ZOOMS_OF.values() for z in zs} - {76, 77}
@@ -1163,7 +1243,12 @@ for z in ZOOMS:
         w(f"    place barwords BarWords x={x - 5} y={y + 22} noinput")
     if z in LOCKS and PUZ[f"puz{z}"]["lock"]["clue"]:
         code_source(z, 24, 292)
-    if z in LOCKS and not PUZ[f"puz{z}"]["lock"]["clue"] and z not in HINTS:
+    if z in CUT_AT:
+        # The code of the lock that opens on it alone, cut under this object, its lock beside it.
+        x, y = level_art.render_under(box, 300, 40, bottom=440)
+        level_art.view_clue(w, level_art.answer(PUZ[f"puz{CUT_AT[z]}"]), box=(x, y, 300))
+        lock_badge(CUT_AT[z], 24, 292)
+    if z in LOCKS and not PUZ[f"puz{z}"]["lock"]["clue"] and z not in HINTS and z not in CUT_AT.values():
         # A lock that opens on its code alone and has no hint: the code is cut under it, or no
         # player finds it but by trying its wheels' thousands of settings.
         x, y = level_art.render_under(box, 400, 40, bottom=440)
@@ -1204,6 +1289,21 @@ assert UP_CLOSE
 level_art.refusal_signs(out, level_art.Spec(dict(SPEC.d, drops=SPEC["drops"] + UP_CLOSE), SPEC.clip), 22, locks=True)
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 22, level_art.hint_cards(SPEC, CARD_OVERRIDES, True, True)))
+# Lock 52 waits for two sightings of its code, the mask's and the panel's of zoom51 (the
+# description's join): its sign draws the mask and sends the player to its match in the room, where
+# "its clue is in Room 7" left the first player, who had read the mask, at a lock that would not
+# take the code. Its sign stands where the plain one would, the mask's picture at its left.
+MASK = next(e["item"] for e in SPEC["examine"] if e["view"] == "iner7")
+PAIR52 = ("pair", level_art.room_of(SPEC, "zoom51"), MASK)
+AT52 = next(i for i, line in enumerate(out) if line.startswith("    place puz52_unarmed "))
+PLAIN52 = out[AT52].split()[2]
+X52 = float(out[AT52].split(" x=")[1].split()[0])
+out[AT52] = out[AT52].replace(f" {PLAIN52} ", f" {level_art.unarmed_symbol(*PAIR52)} ").replace(
+    f" x={out[AT52].split(' x=')[1].split()[0]} ", f" x={round(X52 + level_art.SIGN_ITEM + 4)} ")
+PAIR_LINES = []
+UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {"puz52": PAIR52}))
+HEAD52 = level_art._timeline_head(out)
+out[HEAD52:HEAD52] = PAIR_LINES
 
 
 def clear_of_waiting():
@@ -1239,6 +1339,13 @@ for line in NB_SYMBOLS:
     w(line)
 
 
+# No lock's close-up shows its own code: the first player read zoom80's, cut under its wheels.
+for n in LOCKS:
+    start = out.index(f"  frame zoom{n}")
+    end = next(i for i in range(start + 1, len(out)) if out[i].startswith("  frame "))
+    code = level_art.answer(PUZ[f"puz{n}"])
+    assert not [line for line in out[start:end] if line.lstrip().startswith("text ")
+                and code.replace(" ", "") in line.split('"')[-2].replace(" ", "")], f"zoom{n} shows its code"
 # Exactly the items that open at a press bear the look sign in the bag.
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 # No mark is green, the tiles' own icon's colour.
@@ -1263,25 +1370,89 @@ HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء
        "사슬에 맞아 뒤로 밀려났다.", "Rantai menolak anda ke belakang.", "Łańcuch odrzucił cię do tyłu.",
        "Uma corrente derrubou você para trás.", "Цепь отбросила тебя назад.", "Una cadena te hizo retroceder.",
        "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
-# What the chain trap's two arrow buttons do (the plate beside them).
-CHAIN_WORDS = [
-    "The arrow over the runner moves him on; the other does nothing. Pass each chain while its lamp is green.",
-    "السهم فوق العدّاء يحرّكه إلى الأمام، والآخر لا يفعل شيئًا. اعبر كل سلسلة ومصباحها أخضر.",
-    "Pilen over løberen flytter ham frem, den anden gør intet. Passér hver kæde, mens dens lampe er grøn.",
-    "La flèche au-dessus du coureur le fait avancer, l'autre ne fait rien. Passez chaque chaîne quand sa lampe est verte.",
-    "Der Pfeil über dem Läufer bringt ihn weiter, der andere tut nichts. Lauf unter jeder Kette durch, solange ihre Lampe grün ist.",
-    "Το βέλος πάνω από τον δρομέα τον πάει μπροστά, το άλλο δεν κάνει τίποτα. Πέρνα κάθε αλυσίδα όσο η λάμπα της είναι πράσινη.",
-    "La freccia sopra il corridore lo fa avanzare, l'altra non fa nulla. Passa ogni catena quando la sua lampada è verde.",
-    "走者の上の矢印で前に進み、もう片方は何もしない。ランプが緑の間に鎖を通り抜けよう。",
-    "달리는 사람 위의 화살표가 앞으로 보내고, 다른 하나는 아무것도 하지 않아요. 등이 초록일 때 사슬을 지나가세요.",
-    "Anak panah di atas pelari menggerakkannya, yang lain tidak berbuat apa-apa. Lalu setiap rantai ketika lampunya hijau.",
-    "Strzałka nad biegaczem przesuwa go dalej, druga nic nie robi. Mijaj każdy łańcuch, gdy jego lampka jest zielona.",
-    "A seta sobre o corredor o faz avançar, a outra não faz nada. Passe cada corrente enquanto a sua lâmpada está verde.",
-    "Стрелка над бегуном двигает его вперёд, другая ничего не делает. Проходите цепь, пока её лампа зелёная.",
-    "La flecha sobre el corredor lo hace avanzar y la otra no hace nada. Pasa cada cadena mientras su lámpara está verde.",
-    "Pilen över löparen flyttar honom framåt, den andra gör ingenting. Passera varje kedja medan dess lampa är grön.",
-    "Koşucunun üstündeki ok onu ilerletir, öteki hiçbir şey yapmaz. Her zinciri lambası yeşilken geç.",
-    "Mũi tên trên đầu người chạy đưa anh ấy tiến lên, mũi kia không làm gì. Hãy qua mỗi sợi xích khi đèn của nó xanh."]
+# The trap guide's words: while the runner waits for step k, what to press and when, by the lamps'
+# numbers ({arrow} its arrow; {p} the lamp of the hazard he waits under, which strikes him there).
+STEP_FIRST = [
+    "Step 1 of 6: press {arrow} when the ringed lamp 1 is green. Nothing strikes you here.",
+    "الخطوة 1 من 6: اضغط {arrow} حين يكون المصباح 1 المطوّق أخضر. لا شيء يضربك هنا.",
+    "Trin 1 af 6: tryk {arrow}, når den indkredsede lampe 1 er grøn. Intet rammer dig her.",
+    "Étape 1 sur 6 : appuyez sur {arrow} quand la lampe 1 cerclée est verte. Rien ne vous frappe ici.",
+    "Schritt 1 von 6: Drücke {arrow}, wenn die umrandete Lampe 1 grün ist. Hier trifft dich nichts.",
+    "Βήμα 1 από 6: πάτα {arrow} όταν η κυκλωμένη λάμπα 1 είναι πράσινη. Εδώ τίποτα δεν σε χτυπά.",
+    "Passo 1 di 6: premi {arrow} quando la lampada 1 cerchiata è verde. Qui niente ti colpisce.",
+    "6歩中1歩目：丸で囲んだランプ1が緑のときに{arrow}を押そう。ここでは何も当たらない。",
+    "6걸음 중 1걸음: 동그라미 친 램프 1번이 초록일 때 {arrow} 버튼을 누르세요. 여기서는 아무것도 치지 않아요.",
+    "Langkah 1 daripada 6: tekan {arrow} apabila lampu 1 yang dibulatkan hijau. Tiada apa memukul anda di sini.",
+    "Krok 1 z 6: naciśnij {arrow}, gdy zakreślona lampka 1 jest zielona. Tu nic cię nie uderzy.",
+    "Passo 1 de 6: toque em {arrow} quando a lâmpada 1 circulada estiver verde. Aqui nada atinge você.",
+    "Шаг 1 из 6: нажмите {arrow}, когда обведённая лампа 1 зелёная. Здесь ничего не бьёт.",
+    "Paso 1 de 6: pulsa {arrow} cuando la lámpara 1 rodeada esté verde. Aquí nada te golpea.",
+    "Steg 1 av 6: tryck {arrow} när den inringade lampan 1 är grön. Här träffar ingenting dig.",
+    "Adım 1/6: daire içindeki 1. lamba yeşilken {arrow} düğmesine bas. Burada sana hiçbir şey çarpmaz.",
+    "Bước 1/6: bấm {arrow} khi đèn 1 được khoanh tròn có màu xanh. Ở đây không gì đánh trúng bạn."]
+STEP_ON = [
+    "Step {k} of 6: press {arrow} when the ringed lamp {k} is green. You wait under lamp {p}: it strikes you when lamp {p} is red.",
+    "الخطوة {k} من 6: اضغط {arrow} حين يكون المصباح {k} المطوّق أخضر. أنت تنتظر تحت المصباح {p}: يضربك حين يكون المصباح {p} أحمر.",
+    "Trin {k} af 6: tryk {arrow}, når den indkredsede lampe {k} er grøn. Du venter under lampe {p}: den rammer dig, når lampe {p} er rød.",
+    "Étape {k} sur 6 : appuyez sur {arrow} quand la lampe {k} cerclée est verte. Vous attendez sous la lampe {p} : elle vous frappe quand la lampe {p} est rouge.",
+    "Schritt {k} von 6: Drücke {arrow}, wenn die umrandete Lampe {k} grün ist. Du wartest unter Lampe {p}: Sie trifft dich, wenn Lampe {p} rot ist.",
+    "Βήμα {k} από 6: πάτα {arrow} όταν η κυκλωμένη λάμπα {k} είναι πράσινη. Περιμένεις κάτω από τη λάμπα {p}: σε χτυπά όταν η λάμπα {p} είναι κόκκινη.",
+    "Passo {k} di 6: premi {arrow} quando la lampada {k} cerchiata è verde. Aspetti sotto la lampada {p}: ti colpisce quando la lampada {p} è rossa.",
+    "6歩中{k}歩目：丸で囲んだランプ{k}が緑のときに{arrow}を押そう。今はランプ{p}の下で待っている。ランプ{p}が赤になると打たれる。",
+    "6걸음 중 {k}걸음: 동그라미 친 램프 {k}번이 초록일 때 {arrow} 버튼을 누르세요. 지금은 램프 {p}번 아래에서 기다려요. 램프 {p}번이 빨강이면 맞아요.",
+    "Langkah {k} daripada 6: tekan {arrow} apabila lampu {k} yang dibulatkan hijau. Anda menunggu di bawah lampu {p}: ia memukul anda apabila lampu {p} merah.",
+    "Krok {k} z 6: naciśnij {arrow}, gdy zakreślona lampka {k} jest zielona. Czekasz pod lampką {p}: uderza cię, gdy lampka {p} jest czerwona.",
+    "Passo {k} de 6: toque em {arrow} quando a lâmpada {k} circulada estiver verde. Você espera sob a lâmpada {p}: ela atinge você quando a lâmpada {p} está vermelha.",
+    "Шаг {k} из 6: нажмите {arrow}, когда обведённая лампа {k} зелёная. Вы ждёте под лампой {p}: бьёт, когда лампа {p} красная.",
+    "Paso {k} de 6: pulsa {arrow} cuando la lámpara {k} rodeada esté verde. Esperas bajo la lámpara {p}: te golpea cuando la lámpara {p} está roja.",
+    "Steg {k} av 6: tryck {arrow} när den inringade lampan {k} är grön. Du väntar under lampa {p}: den träffar dig när lampa {p} är röd.",
+    "Adım {k}/6: daire içindeki {k}. lamba yeşilken {arrow} düğmesine bas. {p}. lambanın altında bekliyorsun: {p}. lamba kırmızıyken sana çarpar.",
+    "Bước {k}/6: bấm {arrow} khi đèn {k} được khoanh tròn có màu xanh. Bạn đang chờ dưới đèn {p}: nó đánh trúng bạn khi đèn {p} màu đỏ."]
+STEP_LAST = [
+    "Last step: press either arrow, nothing strikes on it. You wait under lamp {p}: it strikes you when lamp {p} is red.",
+    "الخطوة الأخيرة: اضغط أيّ سهم، لا شيء يضرب فيها. أنت تنتظر تحت المصباح {p}: يضربك حين يكون المصباح {p} أحمر.",
+    "Sidste trin: tryk på en af pilene, intet rammer her. Du venter under lampe {p}: den rammer dig, når lampe {p} er rød.",
+    "Dernière étape : appuyez sur l'une ou l'autre flèche, rien n'y frappe. Vous attendez sous la lampe {p} : elle vous frappe quand la lampe {p} est rouge.",
+    "Letzter Schritt: Drücke einen der Pfeile, hier trifft nichts. Du wartest unter Lampe {p}: Sie trifft dich, wenn Lampe {p} rot ist.",
+    "Τελευταίο βήμα: πάτα όποιο βέλος θες, τίποτα δεν χτυπά εκεί. Περιμένεις κάτω από τη λάμπα {p}: σε χτυπά όταν η λάμπα {p} είναι κόκκινη.",
+    "Ultimo passo: premi una freccia qualsiasi, lì niente colpisce. Aspetti sotto la lampada {p}: ti colpisce quando la lampada {p} è rossa.",
+    "最後の一歩：どちらの矢印でもよく、何も当たらない。今はランプ{p}の下で待っている。ランプ{p}が赤になると打たれる。",
+    "마지막 걸음: 어느 화살표든 누르세요. 여기서는 아무것도 치지 않아요. 지금은 램프 {p}번 아래에서 기다려요. 램프 {p}번이 빨강이면 맞아요.",
+    "Langkah terakhir: tekan mana-mana anak panah, tiada apa memukul di situ. Anda menunggu di bawah lampu {p}: ia memukul anda apabila lampu {p} merah.",
+    "Ostatni krok: naciśnij dowolną strzałkę, tu nic nie uderza. Czekasz pod lampką {p}: uderza cię, gdy lampka {p} jest czerwona.",
+    "Último passo: toque em qualquer seta, nada atinge ali. Você espera sob a lâmpada {p}: ela atinge você quando a lâmpada {p} está vermelha.",
+    "Последний шаг: нажмите любую стрелку, здесь ничего не бьёт. Вы ждёте под лампой {p}: бьёт, когда лампа {p} красная.",
+    "Último paso: pulsa cualquier flecha, ahí nada golpea. Esperas bajo la lámpara {p}: te golpea cuando la lámpara {p} está roja.",
+    "Sista steget: tryck på vilken pil som helst, inget träffar där. Du väntar under lampa {p}: den träffar dig när lampa {p} är röd.",
+    "Son adım: herhangi bir oka bas, orada hiçbir şey çarpmaz. {p}. lambanın altında bekliyorsun: {p}. lamba kırmızıyken sana çarpar.",
+    "Bước cuối: bấm mũi tên nào cũng được, ở đó không gì đánh trúng. Bạn đang chờ dưới đèn {p}: nó đánh trúng bạn khi đèn {p} màu đỏ."]
+RUN_WORDS = [
+    "He runs past the ringed lamp: wait till he stops, then press again.",
+    "إنه يركض متجاوزًا المصباح المطوّق: انتظر حتى يتوقف، ثم اضغط من جديد.",
+    "Han løber forbi den indkredsede lampe: vent, til han står stille, og tryk så igen.",
+    "Il court sous la lampe cerclée : attendez qu'il s'arrête, puis appuyez de nouveau.",
+    "Er läuft an der umrandeten Lampe vorbei: Warte, bis er steht, dann drücke wieder.",
+    "Τρέχει περνώντας την κυκλωμένη λάμπα: περίμενε να σταματήσει και πάτα ξανά.",
+    "Corre oltre la lampada cerchiata: aspetta che si fermi, poi premi di nuovo.",
+    "走者は丸で囲んだランプの下を走っている。止まるまで待ってから、また押そう。",
+    "동그라미 친 램프 아래를 달리고 있어요. 멈출 때까지 기다렸다가 다시 누르세요.",
+    "Dia berlari melepasi lampu yang dibulatkan: tunggu sehingga dia berhenti, kemudian tekan lagi.",
+    "Biegnie obok zakreślonej lampki: poczekaj, aż stanie, i naciśnij znowu.",
+    "Ele corre sob a lâmpada circulada: espere até ele parar e toque de novo.",
+    "Он бежит мимо обведённой лампы: подождите, пока он остановится, и нажмите снова.",
+    "Corre bajo la lámpara rodeada: espera a que se pare y pulsa otra vez.",
+    "Han springer förbi den inringade lampan: vänta tills han står still och tryck sedan igen.",
+    "Daire içindeki lambanın altından koşuyor: durana kadar bekle, sonra yine bas.",
+    "Anh ấy đang chạy qua đèn được khoanh tròn: chờ anh ấy dừng lại rồi bấm tiếp."]
+
+
+def step_words(k):
+    """The 17 texts of the guide's words while the runner waits for step k."""
+    arrow = RIGHT_ARROW[k] if RIGHT_SIDE[k] else ""
+    texts = STEP_FIRST if k == 1 else STEP_LAST if not RIGHT_SIDE[k] else STEP_ON
+    return [t.format(k=k, p=k - 1, arrow=arrow) for t in texts]
+
+
 # The lamps' three colours, in the order their lamps stand beside the words.
 LAMP_WORDS = [
     "Green: step on now. Amber: wait, it would fall on you on the way. Red: it strikes whoever is under it.",
@@ -1357,6 +1528,35 @@ LION_WORDS = [
     "Koden syns när du har alla tre bitarna.",
     "Üç parçanın hepsi sende olunca kodu görünür.",
     "Mã hiện ra khi bạn có đủ cả ba mảnh."]
+# What a set whose holes each take their own item says under it while it waits ({room}: where
+# those items are found).
+TAKES_WORDS = [
+    "Each hole takes the item that bears its mark. Find them in {room}.",
+    "كل فتحة تأخذ الغرض الذي يحمل علامتها. جدها في {room}.",
+    "Hvert hul tager den ting, der bærer dets mærke. Find dem i {room}.",
+    "Chaque trou prend l'objet qui porte sa marque. Trouvez-les ici : {room}.",
+    "Jedes Loch nimmt das Ding mit seinem Zeichen. Finde sie in {room}.",
+    "Κάθε τρύπα παίρνει το αντικείμενο με το σημάδι της. Βρες τα εδώ: {room}.",
+    "Ogni foro prende l'oggetto che porta il suo segno. Trovali qui: {room}.",
+    "各穴には同じ印のついた物が入る。{room}で見つけよう。",
+    "각 구멍에는 같은 표시가 있는 물건이 들어가요. {room}에서 찾으세요.",
+    "Setiap lubang mengambil barang yang membawa tandanya. Cari di {room}.",
+    "Każdy otwór przyjmuje przedmiot z jego znakiem. Znajdziesz je tu: {room}.",
+    "Cada buraco recebe o item que tem a sua marca. Encontre-os em: {room}.",
+    "Каждое гнездо берёт предмет с его знаком. Ищите их здесь: {room}.",
+    "Cada hueco toma el objeto que lleva su marca. Búscalos en: {room}.",
+    "Varje hål tar saken som bär dess märke. Hitta dem i {room}.",
+    "Her delik, kendi işaretini taşıyan eşyayı alır. Onları şurada bul: {room}.",
+    "Mỗi lỗ nhận vật mang dấu của nó. Hãy tìm chúng ở {room}."]
+
+
+def takes_texts(rooms):
+    """TAKES_WORDS with the rooms `rooms` (a room or a list) named."""
+    rooms = rooms if isinstance(rooms, (list, tuple)) else [rooms]
+    return [t.format(room=j.join(r.format(n) for n in rooms))
+            for t, r, j in zip(TAKES_WORDS, caption_blocks.ROOM, caption_blocks.ROOM_JOIN)]
+
+
 # The boards' rules: what a move does, and where the goal is shown (the goal button).
 DISC_RULE = [
     "Tap a disc to give it its next colour. Goal: the colours the goal button shows.",
@@ -1431,15 +1631,15 @@ BLOCK_RULE = [
     "Bir bloğa, sonra bir oka dokun: bir şey durdurana kadar kayar. Hedef: kırmızı bloğu yeşil aralıktan dışarı çıkarmak.",
     "Chạm vào một khối, rồi vào một mũi tên: khối trượt tới khi bị chặn lại. Mục tiêu: đưa khối đỏ ra qua khe xanh."]
 # Codes lie in the item views (papers, the lion the pieces make): the instructions say which items
-# open; the lion's pieces are named by their picture, as their caption is a symbol's.
-BAG = {"Clue": "clue", "Cluepaper": "clue papers", "Symbol": "puzzle pieces", "Statue": "statue",
+# open; the lion's pieces are named as the strip names them.
+BAG = {"Clue": "clue", "Cluepaper": "clue papers", "Lion piece": "puzzle pieces", "Statue": "statue",
        "Palmscript": "palm script", "Mask": "mask"}
 cap = items_looked_at(intro(l4, 22, 4), 22, SPEC, BAG) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, "RunWords": RUN_WORDS, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.

@@ -4,7 +4,8 @@ lights one pip per right press and no more, press_bars gives each press panel a 
 with every right press and stands full on the last, board_links joins every pair of linked places once,
 from centre to centre, group_map lights exactly the places of its group, row by row as the board
 lays them, and trap_lamp shows one lamp on every frame, red exactly while it strikes and, given
-the stretch a step takes, amber exactly where a step begun then would be struck, turn_rows_plan
+the stretch a step takes, amber exactly where a step begun then would be struck and, given a steady length, green
+no shorter than it, turn_rows_plan
 fixes a turn board band by band or gives no plan.
 
     check_signals.py REPO"""
@@ -21,6 +22,19 @@ def spans(line):
 
 def on(lines, frame):
     return [s for s in lines if (r := spans(s)) and r[0] <= frame <= r[1]]
+
+
+def _green_run(lines, frame, frames):
+    """The length of the green run of the lamp `lines` that frame `frame` stands in (the loop wrapping)."""
+    def green(f):
+        return "#3FC08E" in on(lines, (f - 1) % frames + 1)[0]
+    a = frame
+    while green(a - 1) and frame - a < frames:
+        a -= 1
+    n = 0
+    while green(a + n) and n < frames:
+        n += 1
+    return n
 
 
 def checks(level_art, check):
@@ -114,6 +128,33 @@ def checks(level_art, check):
         check(f"{what}: one lamp on every frame", all(len(on(out, f)) == 1 for f in range(1, 31)))
         lit = {f for f in range(1, 31) if "#E8A33A" in on(out, f)[0]}
         check(f"{what}: amber exactly where a step begun would be struck", lit == amber)
+
+    # steady: no green shorter than it, the loop wrapping; red exactly where it strikes; green only
+    # where the lamp without it shows green.
+    for danger, frames, ahead, steady in (([(10, 12), (20, 22)], 30, (3, 5), 6),
+                                          ([(1, 10), (70, 75), (150, 160)], 300, (22, 50), 12),
+                                          ([(5, 10)], 300, (32, 50), 30)):
+        plain, kept = [], []
+        level_art.trap_lamp(plain.append, 0, 0, danger, frames, ahead=ahead)
+        level_art.trap_lamp(kept.append, 0, 0, danger, frames, ahead=ahead, steady=steady)
+        what = f"trap_lamp {danger} ahead {ahead} steady {steady}"
+        check(f"{what}: one lamp on every frame", all(len(on(kept, f)) == 1 for f in range(1, frames + 1)))
+        green = [("#3FC08E" in on(kept, f)[0]) for f in range(1, frames + 1)]
+        check(f"{what}: red exactly on the frames it strikes", all(
+            ("#B23A3A" in on(kept, f)[0]) == any(a <= f <= b for a, b in danger) for f in range(1, frames + 1)))
+        check(f"{what}: green only where it is green without it", all(
+            "#3FC08E" in on(plain, f)[0] for f in range(1, frames + 1) if green[f - 1]))
+        starts = [f for f in range(frames) if green[f] and not green[f - 1]]
+        runs = []
+        for f in starts:
+            n = 0
+            while green[(f + n) % frames]:
+                n += 1
+            runs.append(n)
+        check(f"{what}: every green at least {steady} frames long", runs and min(runs) >= steady)
+        check(f"{what}: every green of that length kept", all(
+            "#3FC08E" in on(kept, f)[0] for f in range(1, frames + 1) if "#3FC08E" in on(plain, f)[0]
+            and _green_run(plain, f, frames) >= steady))
 
     # turn_rows_plan: a 3 x 2 board of two rings (rows 1-2 and 2-3) fixed row by row reaches its
     # goal; one whose last rows its ring alone cannot fix gives no plan.

@@ -83,6 +83,46 @@ TEST_F(ChainTrap, OnlyTheRightSideMovesTheRunnerAndTheCrossingStaysCrossed) {
   EXPECT_EQ(failures(), 0);
 }
 
+// The guide says what counts now: on frame k while the runner waits for step k's press (the lamp
+// that decides it, its arrow), on TRAP_STEPS + k while he runs step k; a wrong press leaves it, a
+// hit brings it back to step 1, and the crossing hides it.
+TEST_F(ChainTrap, TheGuideShowsTheStepTheRunnerWaitsFor) {
+  auto& l = enter();
+  ASSERT_EQ(l.countg(), 0);
+  auto frame = [&] {
+    auto g = std::dynamic_pointer_cast<platform::Clip>(tl().findQuiet("under2.guide"));
+    return g && g->visible() ? g->currentFrame() : 0;
+  };
+  const int steps = levels::level22::TRAP_STEPS;
+  EXPECT_EQ(frame(), 1);
+  side(1);
+  EXPECT_EQ(frame(), 1) << "a wrong press: still step 1";
+  ASSERT_TRUE(tap("under2.n2"));
+  rt.advanceFrames(2);
+  EXPECT_EQ(frame(), steps + 1) << "running step 1";
+  rt.advanceFrames(43);
+  EXPECT_EQ(frame(), 2) << "waiting for step 2";
+  catchWith("b1");
+  rt.advanceMs(20);
+  ASSERT_EQ(failures(), 1);
+  EXPECT_EQ(frame(), 1) << "knocked back to the start";
+  ASSERT_TRUE(tap("under2.txt1.try_btn"));
+  auto hit = tl().findQuiet("under2.b1.chain.hit");
+  hit->setPosition(1000, 1000);
+  const int sides[] = {2, 1, 2, 1, 2};
+  for (int k = 1; k <= 5; ++k) {
+    side(sides[k - 1]);
+    EXPECT_EQ(frame(), k + 1) << "waiting for step " << k + 1;
+  }
+  ASSERT_TRUE(tap("under2.n1"));
+  rt.advanceFrames(2);
+  EXPECT_EQ(frame(), 2 * steps) << "running the last step";
+  rt.advanceFrames(43);
+  EXPECT_EQ(label(), "main5");
+  go("main4");
+  EXPECT_EQ(frame(), 0) << "crossed: no guide";
+}
+
 TEST_F(ChainTrap, WaitingUnderAHazardIsAHitThatSendsTheRunnerBackWithOneLoop) {
   auto& l = enter();
   EXPECT_FALSE(visible("under2.txt1"));

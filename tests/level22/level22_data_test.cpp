@@ -46,12 +46,30 @@ TEST(Level22Data, TheDescriptionAnswersEverySceneCloseUpPuzzleAndItemView) {
   EXPECT_EQ(l22::strInventoryObject()[43], "Lader");
 }
 
-TEST(Level22Data, TheStripNamesTheLadderAsALadderAndEveryOtherItemAsTheRecordDoes) {
-  // A player holding the ladder reads "Ladder" under it; the record's captions stay as stored.
+TEST(Level22Data, TheStripNamesTheLadderAndEveryDiamondApartAndEveryOtherItemAsTheRecordDoes) {
+  // A player holding the ladder reads "Ladder" under it, a diamond its mark; the record's captions
+  // stay as stored.
   const auto captions = l22::levelSpec().strip.captions;
   ASSERT_EQ(captions.size(), l22::strInventoryObject().size());
-  for (size_t f = 0; f < captions.size(); ++f)
-    EXPECT_EQ(captions[f], int(f) == l22::LADDER ? "Ladder" : l22::strInventoryObject()[f]) << f;
+  const auto& named = l22::heldNames();
+  for (size_t f = 0; f < captions.size(); ++f) {
+    const std::string& stored = l22::strInventoryObject()[f];
+    if (int(f) == l22::LADDER)
+      EXPECT_EQ(captions[f], "Ladder");
+    else if (named.count(int(f)))
+      EXPECT_EQ(captions[f], named.at(int(f))) << f;
+    else
+      EXPECT_EQ(captions[f], stored) << f;
+    // No item is left as the record's bare "Symbol", and only those are renamed.
+    EXPECT_NE(captions[f].substr(0, 6), "Symbol") << f;
+    EXPECT_EQ(named.count(int(f)) == 1, stored.rfind("Symbol", 0) == 0) << f;
+  }
+  // The marked diamonds' names differ: two alike would say nothing of which is which.
+  std::map<std::string, int> marked;
+  for (const auto& [item, name] : named)
+    if (name != "Green diamond" && name != "Lion piece") ++marked[name];
+  EXPECT_GT(marked.size(), 10u);
+  for (const auto& [name, n] : marked) EXPECT_EQ(n, 1) << name;
 }
 
 TEST(Level22Data, EveryLockWheelFitsItsAnswerAndLock80NeedsNoClue) {

@@ -359,33 +359,36 @@ TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
   }
 }
 
-// A token board drops every press while a move glides: it lies shaded exactly as long, each move
-// of the two boards (the timed one's challenge accepted first), and not while it takes presses.
-TEST_F(Level22Play, ATokenBoardIsShadedExactlyWhileItDropsPresses) {
+// The token boards count quick taps: each tap of a board's whole solution a frame or three after
+// the last, most while a token still glides, is played as it lands, so the board ends solved as
+// if tapped slowly (the timed one's challenge accepted first).
+TEST_F(Level22Play, TheTokenBoardsCountQuickTaps) {
   struct Case {
     const char* view;
     const char* puzzle;
-    const char* token;
-    const char* to;
+    const char* solved;
   };
-  for (const Case& c : {Case{"zoom92", "puz92", "q2", "q9"}, Case{"zoom94", "puz94", "q7", "q4"}}) {
+  for (const Case& c : {Case{"zoom92", "puz92", "puzzlesolved84"}, Case{"zoom94", "puz94", "puzzlesolved88"}}) {
+    std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level22/" + c.puzzle +
+                     ".solution.walk");
+    std::string line, script = "settle\n";
+    int taps = 0;
+    while (std::getline(in, line))
+      if (line.rfind("tap ", 0) == 0)
+        script += std::string("tap ") + L + "." + c.puzzle + "." + line.substr(line.rfind('.') + 1) + "\nframes " +
+                  std::to_string(1 + taps++ % 3) + "\n";
+    ASSERT_GT(taps, 10) << c.view;
     if (std::string(c.view) == "zoom94") {
       ASSERT_TRUE(accept(c.view));
     } else {
       go(c.view);
     }
-    ASSERT_TRUE(run("settle"));
-    const std::string board = std::string(L) + "." + c.puzzle + ".";
-    EXPECT_TRUE(run("expect " + board + "moving visible no")) << c.view;
-    ASSERT_TRUE(run("tap " + board + c.token + "\nframes 3"));
-    EXPECT_FALSE(level()->inputLocked()) << c.view << ": a token picked, the board takes presses";
-    EXPECT_TRUE(run("expect " + board + "moving visible no")) << c.view;
-    ASSERT_TRUE(run("tap " + board + c.to + "\nframes 6"));
-    EXPECT_TRUE(level()->inputLocked()) << c.view;
-    EXPECT_TRUE(run("expect " + board + "moving seen yes")) << c.view;
-    ASSERT_TRUE(run("settle"));
-    EXPECT_FALSE(level()->inputLocked()) << c.view;
-    EXPECT_TRUE(run("expect " + board + "moving visible no")) << c.view;
+    EXPECT_FALSE(save().flag(c.solved)) << c.view;
+    ASSERT_TRUE(run(script)) << c.view;
+    // Every tap was made long before the glides it follows had ended; the board plays them out.
+    EXPECT_FALSE(save().flag(c.solved)) << c.view;
+    ASSERT_TRUE(run("wait 90000\nsettle")) << c.view;
+    EXPECT_TRUE(save().flag(c.solved)) << c.view;
   }
 }
 

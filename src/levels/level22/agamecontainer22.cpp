@@ -14,8 +14,6 @@ namespace {
 constexpr const char* KEY = "level22";
 constexpr int BLOCKS = 8;
 constexpr double SLIDE_STEP = 5;
-// How often a token board's shade follows the input lock: within a frame.
-constexpr int BUSY_CHECK_MS = 30;
 // How often a close-up's words that go once it is done look at its flag.
 constexpr int DONE_CHECK_MS = 100;
 
@@ -60,20 +58,6 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
       showNeighboursDone();
       hideOnceDone(z);
       if (z == 67) ladderUpClose();
-    };
-  }
-  // The token boards drop every press while a move glides (input off): each shades itself exactly
-  // as long, so a quick tap it drops is not taken for one it took.
-  for (const char* board : {"zoom92", "zoom94"}) {
-    auto& h = spec.handler(board);
-    h = [this, board, own = std::move(h)] {
-      if (own) own();
-      const std::string shade = std::string("puz") + (board + 4) + ".moving";
-      auto show = [this, shade] {
-        if (auto s = timeline().findQuiet(shade)) s->setVisible(inputLocked());
-      };
-      show();
-      views().whileShown(BUSY_CHECK_MS, show);
     };
   }
   // The two steps of zoom37 set their own flags beside the drops'.
@@ -134,14 +118,11 @@ void Agamecontainer22::ladderUpClose() {
 }
 
 void Agamecontainer22::hideOnceDone(int z) {
-  // A pad's words on its bar, and zoom80's code cut under its wheels, say what to do there: left
-  // up over the opened panel or chest they read as a step still to take.
+  // A pad's words on its bar say what to do there: left up over the opened panel they read as a
+  // step still to take.
   std::string flag;
   std::vector<std::string> paths;
-  if (z == 80) {
-    flag = "puzzlesolved120";
-    paths = {"clue", "clueplate"};
-  } else if (std::any_of(tapRows().begin(), tapRows().end(), [z](const TapRow& t) { return t.n == z; })) {
+  if (std::any_of(tapRows().begin(), tapRows().end(), [z](const TapRow& t) { return t.n == z; })) {
     flag = levels::n("puzzlesolved", z);
     paths = {"barwords"};
   } else {
@@ -220,6 +201,7 @@ void Agamecontainer22::main4Handler() {
         auto next = needClip(inTrap(levels::n("q", k + 1)));
         showFrame(next, 1);
         setVisible(next, true);
+        showGuide(k + 1);
         return;
       }
       crossed();
@@ -245,6 +227,13 @@ void Agamecontainer22::under2traps() {
   setVisible(need(inTrap("q1")), true);
   showNeeded(inTrap("man2"), false);
   showFrame(needClip(inTrap("door")), 10);
+  showGuide(1);
+}
+
+void Agamecontainer22::showGuide(int frame) {
+  auto guide = needClip(inTrap("guide"));
+  if (frame > 0) showFrame(guide, frame);
+  setVisible(guide, frame > 0);
 }
 
 void Agamecontainer22::clikfn(int side) {
@@ -255,6 +244,7 @@ void Agamecontainer22::clikfn(int side) {
   const int k = ++countg_;
   if (k >= TRAP_STEPS) {
     countg_ = TRAP_STEPS;
+    showGuide(2 * TRAP_STEPS);
     if (auto q = needClip(inTrap(levels::n("q", TRAP_STEPS)))) q->playFrom(1);
     return;
   }
@@ -264,6 +254,7 @@ void Agamecontainer22::clikfn(int side) {
     enabletrue();
     return;
   }
+  showGuide(TRAP_STEPS + k);
   if (auto q = needClip(inTrap(levels::n("q", k)))) q->playFrom(1);
 }
 
@@ -299,6 +290,7 @@ void Agamecontainer22::standCrossed() {
   for (const auto& [chain, frame] : chains) showFrame(needClip(inTrap(chain)), frame);
   for (const char* c : {"c1", "c2", "c3", "c4"}) showFrame(needClip(inTrap(c)), 1);
   for (const char* b : {"n1", "n2"}) showNeeded(inTrap(b), false);
+  showGuide(0);
   stopLoop();
   showFrame(needClip(inTrap("door")), 10);
 }

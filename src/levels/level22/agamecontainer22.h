@@ -38,6 +38,10 @@ class Agamecontainer22 : public engine::Agamecontainer {
   void crossed();
   // The trap as a crossing leaves it: chains raised, arrows gone, no loop.
   void standCrossed();
+  // The trap's guide (`guide`): frame k while the runner waits for step k's press (the lamp that
+  // decides it ringed, its arrow's button lit, its words), TRAP_STEPS + k while he runs step k;
+  // hidden at 0, once crossed.
+  void showGuide(int frame);
   void stopLoop();
   // zoom95's blocks.
   platform::DisplayPtr block95(int k);
@@ -54,8 +58,8 @@ class Agamecontainer22 : public engine::Agamecontainer {
   // (the drop table's); over one that takes only other items, its sign in the room
   // (`zoom<N>_refused`) shows.
   void intoCloseUpTaking(int item, platform::DisplayObject& slot);
-  // On close-up z, the words that go once it is done (a pad's bar words, zoom80's cut code) go the
-  // moment it is, in view.
+  // On close-up z, the words that go once it is done (a pad's bar words) go the moment it is, in
+  // view.
   void hideOnceDone(int z);
   // The ladder's drop on main10 taken on its stand's close-up as well (from its first arrival).
   void ladderUpClose();

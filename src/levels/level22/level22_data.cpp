@@ -35,6 +35,33 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
+const std::map<int, std::string>& heldNames() {
+  static const std::map<int, std::string> names = {
+      {1, "Green diamond"},
+      {2, "Green diamond"},
+      {3, "Green diamond"},
+      {4, "Green diamond"},
+      {7, "Purple octagon"},
+      {9, "Red circle"},
+      {10, "Pink diamond"},
+      {11, "Brown ring"},
+      {12, "Blue square"},
+      {13, "Yellow triangle"},
+      {14, "Hollow red triangle"},
+      {15, "Lion piece"},
+      {16, "Lion piece"},
+      {17, "Lion piece"},
+      {20, "Hollow blue diamond"},
+      {21, "Hollow yellow octagon"},
+      {28, "Brown octagon"},
+      {29, "Blue triangle"},
+      {31, "Red square"},
+      {34, "Hollow purple square"},
+      {38, "Hollow brown square"},
+  };
+  return names;
+}
+
 namespace {
 
 // The close-ups of each scene, by scene number.
@@ -414,6 +441,15 @@ void addGates(engine::LevelSpec& spec) {
   g.steps["s1"] = standUntil(solved(58), "s2");
 }
 
+// The token boards count quick taps: a press while a token glides is played as it lands, where
+// the first player's second move, tapped at once, was lost to the glide.
+pz::BoardStyle quickTaps() {
+  pz::BoardStyle s = pz::pickAndSendStyle();
+  s.lockInput = false;
+  s.queuePresses = true;
+  return s;
+}
+
 void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& s : SKIPS) {
     auto& p = spec.addSkippable(s.k, zoom(s.zoom), puz(s.zoom), s.solved, s.gate, s.video);
@@ -433,7 +469,7 @@ void addSkippables(engine::LevelSpec& spec) {
     } else if (s.zoom == 92) {
       p.board = [](engine::LevelApi& api) {
         auto r =
-            pz::rig(api, pz::tokenView, pz::pickAndSendStyle(), tokenBoard92(), {.keepAfterMove = false});
+            pz::rig(api, pz::tokenView, quickTaps(), tokenBoard92(), {.keepAfterMove = false});
         r.board->acceptAlso(endB92());
         return r;
       };
@@ -444,7 +480,7 @@ void addSkippables(engine::LevelSpec& spec) {
       p.dormantLayout = ringBoard93().start;
       p.board = boardOf(pz::turnView, {}, ringBoard93);
     } else if (s.zoom == 94) {
-      p.board = boardOf(pz::tokenView, pz::pickAndSendStyle(), tokenBoard94,
+      p.board = boardOf(pz::tokenView, quickTaps(), tokenBoard94,
                         pz::TokenBoard::Options{.keepAfterMove = false});
       spec.timedPuzzle = s.k;
     } else {
@@ -462,6 +498,7 @@ engine::LevelSpec levelSpec() {
   // The strip names what a player holds in words they read: the record's own spelling of the
   // ladder ("Lader") stays in the record, the held ladder reads as one.
   spec.strip.captions[LADDER] = "Ladder";
+  for (const auto& [item, name] : heldNames()) spec.strip.captions[size_t(item)] = name;
   // Its rooms hand out more items than the strip's window shows: a pick-up whose slot stands out of
   // the window scrolls it in first, or the item flew off past the strip's end and seemed lost.
   spec.strip.revealLanding = true;

@@ -3,6 +3,9 @@
 // views, five skippable puzzles, the chain trap of main4 and the door of main11. What is the level's
 // own besides its tables (the trap, the block slide, the doors' one completion, zoom93's hint while
 // dormant) is its controller's, Agamecontainer22.
+#include <map>
+#include <string>
+
 #include "engine/level_description.h"
 #include "engine/puzzles/block_slide.h"
 #include "levels/kit_trap_moves.h"
@@ -24,6 +27,11 @@ inline constexpr int TRAP_CHECK_MS = 5;
 
 // Caption of each item picture frame (index 0 is ""), as the record stores them.
 const std::vector<std::string>& strInventoryObject();
+// The names the strip gives the items the record calls "Symbol": a marked diamond by its mark's
+// colour and shape ("hollow" for an outlined mark, a hollow circle a ring), the plain ones as green
+// diamonds, the lion's pieces as pieces; short enough for the name plate. Every diamond named
+// "Symbol" left the first player to tell them apart by the picture alone.
+const std::map<int, std::string>& heldNames();
 
 // The scene a close-up's back button returns to ("" for a label that is no close-up).
 std::string sceneOf(const std::string& closeUp);
