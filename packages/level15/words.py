@@ -139,9 +139,10 @@ RING_DRAG = ["Drag the shapes into the ring's places, in the card's order.",
              "Şekilleri kartın sırasıyla halkanın yerlerine sürükle.",
              "Kéo các hình vào các ô của vòng, theo thứ tự trên thẻ."]
 
-# The blade corridor's rule, under it while it is crossed: the walk button and the lamp beside it.
+# The blade corridor's rule, under it while it is crossed: the walk button and the lamp beside it
+# (Arabic names the button in words, as the crane's rule does).
 TRAP_WALK = ["Press ▶ to walk on while the lamp is green.",
-             "اضغط ▶ لتمشي والمصباح أخضر.",
+             "اضغط زر السهم لتمشي والمصباح أخضر.",
              "Tryk på ▶ for at gå videre, mens lampen er grøn.",
              "Appuyez sur ▶ pour avancer quand la lampe est verte.",
              "Drück ▶, um weiterzugehen, solange die Lampe grün ist.",

@@ -1446,11 +1446,17 @@ RUN_WORDS = [
     "Anh ấy đang chạy qua đèn được khoanh tròn: chờ anh ấy dừng lại rồi bấm tiếp."]
 
 
+# Arabic and Vietnamese name the arrow in words: among their words the glyph store and the text
+# library set an arrow apart (the glyph check).
+ARROW_NAMED = {1: {"\u25b2": "السهم العلوي", "\u25bc": "السهم السفلي"},
+               16: {"\u25b2": "mũi tên lên", "\u25bc": "mũi tên xuống"}}
+
+
 def step_words(k):
     """The 17 texts of the guide's words while the runner waits for step k."""
     arrow = RIGHT_ARROW[k] if RIGHT_SIDE[k] else ""
     texts = STEP_FIRST if k == 1 else STEP_LAST if not RIGHT_SIDE[k] else STEP_ON
-    return [t.format(k=k, p=k - 1, arrow=arrow) for t in texts]
+    return [t.format(k=k, p=k - 1, arrow=ARROW_NAMED.get(i, {}).get(arrow, arrow)) for i, t in enumerate(texts)]
 
 
 # The lamps' three colours, in the order their lamps stand beside the words.
