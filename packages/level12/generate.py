@@ -982,11 +982,13 @@ pot_order(3, 2, 2)
 for sym in ("SlingMsg", "EarlyMsg"):
     w(f"symbol {sym} autoplay=no shape=rect w=320 h=60 radius=10 fill=#3A2E22 line=#C9A04A linewidth=2")
     w("  place txt Message x=10 y=8")
-# What a broken pot frees, said while the creature leaves its pot (the trap hides the panel itself).
+# What a broken pot frees, said while the creature leaves its pot (the trap hides the panel itself,
+# 1.5 s on): its second line says the order was right, in words, not on a button: drawn as an OK
+# button, it was tapped after the panel had gone, and the tap opened the niche under it.
 for sym in ("SnakeMsg", "ScorpMsg"):
     w(f"symbol {sym} autoplay=no shape=rect w=320 h=96 radius=10 fill=#3A2E22 line=#C9A04A linewidth=2")
     w("  place txt Message x=10 y=8")
-    w("  place btn SmallLang x=115 y=58")
+    w("  place btn Caption x=70 y=58 noinput")
 w()
 
 # The beach trap.
@@ -1475,8 +1477,11 @@ l1 = shipped(1)
 l4 = shipped(4)
 
 
-OK = ["OK", "حسنًا", "OK", "OK", "OK", "Εντάξει", "OK", "OK", "확인", "OK", "OK", "OK", "ОК", "Vale", "OK",
-      "Tamam", "OK"]
+RIGHT_ORDER = ["Right order: go on.", "الترتيب صحيح: تابع.", "Rigtig rækkefølge: fortsæt.", "Bon ordre : continuez.",
+               "Richtige Reihenfolge: weiter.", "Σωστή σειρά: συνέχισε.", "Ordine giusto: avanti.",
+               "正しい順番。先へ進もう。", "순서가 맞아요. 계속하세요.", "Susunan betul: teruskan.",
+               "Dobra kolejność: dalej.", "Ordem certa: continue.", "Верный порядок: дальше.", "Orden correcto: sigue.",
+               "Rätt ordning: fortsätt.", "Doğru sıra: devam et.", "Đúng thứ tự: tiếp tục."]
 FIND_SLING = ["Find a sling-shot first.", "ابحث عن مقلاع أولًا.", "Find først en slangebøsse.",
               "Trouvez d'abord une fronde.", "Finde zuerst eine Schleuder.", "Βρες πρώτα μια σφεντόνα.",
               "Trova prima una fionda.", "まずパチンコを見つけよう。", "먼저 새총을 찾으세요.",
@@ -1645,7 +1650,7 @@ cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level
        ("LifePanel.btn", l1["LifePanel.txt1"]),
        ("LifePanel2.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel2.Rlife", l1["LifePanel.Rlife"]),
        ("LifePanel2.btn", l1["LifePanel.txt1"]),
-       ("SnakeMsg.btn", language_lines(OK)), ("ScorpMsg.btn", language_lines(OK))]
+       ("SnakeMsg.btn", language_lines(RIGHT_ORDER)), ("ScorpMsg.btn", language_lines(RIGHT_ORDER))]
 cap += [(f"Sub{k + 1}", language_lines(t)) for k, t in enumerate(STORY_LINES)]
 cap += [("SlingMsg.txt", language_lines(FIND_SLING)), ("EarlyMsg.txt", language_lines(POTS_FIRST)),
         ("SnakeMsg.txt", language_lines(SNAKE_FLEES)), ("ScorpMsg.txt", language_lines(SCORPION_FLEES))]
