@@ -119,7 +119,8 @@ assert not ({24, 25} & set(MARKS)) and ICON[CAP[24]] == ICON[CAP[25]] == "StIcon
 SEA = "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2"
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS)
 level_art.play_head(w, item_frames, HINT_PICS, BTN,
-                    "symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8")
+                    "symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8",
+                    small_buttons=False)
 # Three boards sleep until a scroll is opened in its item's view: the column board until item 26,
 # which the level's code lays in room 3 once its trap is passed, the ring boards until items 28 and
 # 34. Each sign names the room its scroll is found in, and says to find it: the level's locks hand
