@@ -204,10 +204,12 @@ TEST_F(ArmsTest, WrongCodeOnTheLockButtonShowsTheRefusalSign) {
   ASSERT_TRUE(tap("lock1"));
   EXPECT_FALSE(visible("puz23_refused")) << "a lock waiting for its clue read as a wrong code";
   EXPECT_LT(wait->alpha(), 0.5) << "the waiting sign did not answer";
-  rt.advanceMs(200);
+  rt.advanceMs(engine::arms::BLINK_STEP_MS);
   EXPECT_EQ(wait->alpha(), 1.0) << "a blink, not a fade";
+  rt.advanceMs(engine::arms::BLINK_STEP_MS);
+  EXPECT_LT(wait->alpha(), 0.5) << "one blink is missed by a player who looks up a moment later";
   ASSERT_TRUE(tap("lock1"));  // mid-blink: the blink runs on, and the sign ends as it stood
-  rt.advanceMs(1000);
+  rt.advanceMs(engine::arms::BLINK_MS);
   EXPECT_EQ(wait->alpha(), 1.0);
   EXPECT_TRUE(wait->visible());
   EXPECT_FALSE(visible("puz23_refused"));

@@ -267,7 +267,7 @@ TEST_F(Level01Test, TheChestOfRoom6SaysItWaitsAndRefusesAnEarlyPress) {
   EXPECT_GT(waiting, 0.0);
   EXPECT_LT(waiting, 1.0) << "the lock button stood bright by its faded chest";
   ASSERT_TRUE(run("tap game1.gameMc.lock1\nexpect game1.gameMc.puz35_unarmed blinking yes\n"
-                  "expect game1.gameMc.puz35_refused visible no\nwait 1000\n"
+                  "expect game1.gameMc.puz35_refused visible no\nwait 2100\n"
                   "expect game1.gameMc.puz35_unarmed blinking no\nexpect game1.gameMc.puz35_unarmed seen yes"));
   EXPECT_FALSE(save().flag("puzzlesolved35"));
   save().set("i24_hit");

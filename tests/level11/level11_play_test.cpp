@@ -232,7 +232,7 @@ TEST_F(Level11Play, APanelWaitingForItsClueSaysSoAndRefusesItsPresses) {
     std::string script = "settle\nexpect " + clip + "_unarmed seen yes\n";
     if (*c.press)
       script += "tap " + clip + "." + c.press + "\nexpect " + clip + "_unarmed blinking yes\nexpect " + clip +
-                "_refused visible no\nwait 1000\nexpect " + clip + "_unarmed blinking no\n";
+                "_refused visible no\nwait 2100\nexpect " + clip + "_unarmed blinking no\n";
     ASSERT_TRUE(run(script)) << c.view << " " << c.press;
     g.app->runtime().dispatch([&] { save().set(c.clue); });
     go("main2");

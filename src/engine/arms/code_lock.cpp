@@ -206,7 +206,6 @@ bool blinking(const platform::DisplayObject& sign) {
 }
 
 void blinkSign(LevelApi& api, const platform::DisplayPtr& sign) {
-  static constexpr int STEP_MS = 160, STEPS = 4;
   static constexpr double DIM = 0.2;
   // A press during a blink lets that blink run: starting again would take its dimmed alpha as
   // the sign's own.
@@ -215,12 +214,12 @@ void blinkSign(LevelApi& api, const platform::DisplayPtr& sign) {
   sign->setProp(platform::DisplayObject::BLINKING_PROP, true);
   sign->setAlpha(base * DIM);
   std::weak_ptr<platform::DisplayObject> weak = sign;
-  for (int k = 1; k <= STEPS; ++k) {
-    api.later(k * STEP_MS, "", [weak, base, k](platform::DisplayObject&) {
+  for (int k = 1; k <= BLINK_STEPS; ++k) {
+    api.later(k * BLINK_STEP_MS, "", [weak, base, k](platform::DisplayObject&) {
       auto s = weak.lock();
       if (!s) return;
       s->setAlpha(k % 2 ? base : base * DIM);
-      if (k == STEPS) {
+      if (k == BLINK_STEPS) {
         s->setAlpha(base);
         s->removeProp(platform::DisplayObject::BLINKING_PROP);
       }

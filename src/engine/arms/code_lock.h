@@ -88,7 +88,9 @@ class CodeLocks {
 // a lock or panel of `clip` did not take says so. While `clip` waits for its clue (its
 // `<clip>_unarmed` sign shows), that sign blinks instead.
 void showRefused(LevelApi& api, const std::string& clip);
-// Blinks `sign` a few times over about two thirds of a second, ending as it stood.
+// Blinks `sign` BLINK_STEPS / 2 times over BLINK_MS, ending as it stood: as long as a refusal
+// stays up, so a player who looks up a moment after the press still sees the answer.
+inline constexpr int BLINK_STEP_MS = 250, BLINK_STEPS = 8, BLINK_MS = BLINK_STEP_MS * BLINK_STEPS;
 void blinkSign(LevelApi& api, const platform::DisplayPtr& sign);
 // A blink of blinkSign's runs on `sign` now.
 bool blinking(const platform::DisplayObject& sign);
