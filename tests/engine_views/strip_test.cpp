@@ -243,15 +243,20 @@ class StripWindow : public ViewsTest, public ::testing::WithParamInterface<int> 
     levelDomain = rt.createDomain(r.package);
     host = std::make_unique<FakeHost>(rt, *root, levelDomain);
   }
+  // Resumes a game whose every slot holds an item.
+  void resumeFull() {
+    const int n = GetParam();
+    std::vector<std::pair<int, std::vector<Value>>> slots;
+    for (int k = 1; k <= n; ++k) slots.push_back({k, holding(k % 12 + 1)});
+    ASSERT_TRUE(storage->write("veskel1.conf", Value(savedRecord("main2", slots))));
+    host->host(std::make_unique<ViewsLevel>(n));
+    ASSERT_TRUE(tap("btnContinue"));
+  }
 };
 
 TEST_P(StripWindow, EverySlotScrollsIntoViewAndTheThumbDrivesTheColumn) {
   const int n = GetParam();
-  std::vector<std::pair<int, std::vector<Value>>> slots;
-  for (int k = 1; k <= n; ++k) slots.push_back({k, holding(k % 12 + 1)});
-  ASSERT_TRUE(storage->write("veskel1.conf", Value(savedRecord("main2", slots))));
-  host->host(std::make_unique<ViewsLevel>(n));
-  ASSERT_TRUE(tap("btnContinue"));
+  ASSERT_NO_FATAL_FAILURE(resumeFull());
   ASSERT_EQ(strip().slotCount(), n);
   auto column = tl().findQuiet("mcContent.mcContainer");
   ASSERT_TRUE(column);
@@ -289,6 +294,42 @@ TEST_P(StripWindow, EverySlotScrollsIntoViewAndTheThumbDrivesTheColumn) {
   rt.input().pointerUp(from.x, tb.y + tb.h + 50);
   rt.advanceMs(600);
   EXPECT_EQ(column->y(), -range);
+}
+
+// The mouse wheel over the strip, or over its bar, scrolls the column a slot a notch and the thumb
+// with it, within the column's range; a turn anywhere else leaves the strip where it stands.
+TEST_P(StripWindow, TheMouseWheelOverTheStripScrollsItASlotANotch) {
+  const int n = GetParam();
+  ASSERT_NO_FATAL_FAILURE(resumeFull());
+  auto column = tl().findQuiet("mcContent.mcContainer");
+  ASSERT_TRUE(column);
+  const double range = column->bounds().h - (platform::Stage::HEIGHT - column->bounds().y);
+  const double pitch = strip().home(2).y - strip().home(1).y;
+  ASSERT_GT(pitch, 0);
+  const auto over = centre(*strip().slot(1));
+  auto thumb = host->controller->control("_mcScrollbar")->asContainer()->findQuiet("scrollBar.thumb");
+  ASSERT_TRUE(thumb);
+  const auto bar = centre(*thumb);
+
+  rt.input().wheel(over.x, over.y, 1);  // already at the top
+  rt.advanceMs(600);
+  EXPECT_EQ(column->y(), 0);
+  rt.input().wheel(20, over.y, -1);  // in the room, not over the strip
+  rt.advanceMs(600);
+  EXPECT_EQ(column->y(), 0);
+  rt.input().wheel(over.x, over.y, -1);
+  rt.advanceMs(600);
+  EXPECT_EQ(column->y(), -std::floor(std::min(pitch, range) + 0.5));
+  EXPECT_GT(thumb->y(), 0) << "the thumb stayed at the top of a scrolled column";
+  rt.input().wheel(bar.x, bar.y, -1000);  // over the bar, far past the end
+  rt.advanceMs(600);
+  EXPECT_EQ(column->y(), -range);
+  auto last = strip().slot(n)->bounds();
+  EXPECT_EQ(last.y + last.h, platform::Stage::HEIGHT);
+  rt.input().wheel(over.x, over.y, 1000);
+  rt.advanceMs(600);
+  EXPECT_EQ(column->y(), 0);
+  EXPECT_EQ(thumb->y(), 0);
 }
 
 // A pick-up whose slot stands out of the window, below it or above it once the strip was scrolled

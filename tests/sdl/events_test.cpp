@@ -69,6 +69,28 @@ TEST(Events, MouseActsAsTouchInStageCoordinates) {
   tr.translate(mouse(SDL_MOUSEBUTTONDOWN, 800, 50), rt.input());
   tr.translate(mouse(SDL_MOUSEBUTTONUP, 800, 50), rt.input());
   EXPECT_TRUE(got.empty());
+  // The wheel reaches what lies under the pointer, through the letterbox, a flipped wheel (a
+  // "natural" scrolling setting) the right way round.
+  std::vector<double> turned;
+  target->on("wheel", "t", [&](platform::Event& e) {
+    turned.push_back(e.delta);
+    sx = e.stageX;
+    sy = e.stageY;
+  });
+  SDL_Event w{};
+  w.type = SDL_MOUSEWHEEL;
+  w.wheel.mouseX = 800;
+  w.wheel.mouseY = 600;
+  w.wheel.y = -2;
+  tr.translate(w, rt.input());
+  w.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  tr.translate(w, rt.input());
+  w.wheel.y = 0;  // a sideways turn
+  w.wheel.x = 1;
+  tr.translate(w, rt.input());
+  EXPECT_EQ(turned, (std::vector<double>{-2, 2}));
+  EXPECT_DOUBLE_EQ(sx, 400);
+  EXPECT_DOUBLE_EQ(sy, 240);
 }
 
 TEST(Events, KeysAndWindowChangesBecomeStageEvents) {

@@ -394,6 +394,32 @@ void InventoryStrip::ScrollbarContentExampleView() {
   };
   stage.on("move", SCROLL_KEY, follow, level_.owner());
   stage.on("release", SCROLL_KEY, follow, level_.owner());
+  // The mouse wheel over the strip or its bar scrolls the column a slot a notch, as a desktop
+  // player expects of any list (the bar is a thin target).
+  stage.on("wheel", SCROLL_KEY, [this](platform::Event& ev) { wheel(ev.stageX, ev.stageY, ev.delta); },
+           level_.owner());
+}
+
+void InventoryStrip::wheel(double x, double y, double notches) {
+  auto col = column();
+  auto* strip = col ? col->parent() : nullptr;
+  if (!strip || notches == 0) return;
+  const double range = std::max(0.0, col->bounds().h - window());
+  if (range <= 0) return;
+  platform::Rect area = col->bounds();
+  if (auto t = thumb_.lock(); t && t->parent()) {
+    const platform::Rect rail = t->parent()->bounds();
+    const double right = std::max(area.x + area.w, rail.x + rail.w);
+    area.x = std::min(area.x, rail.x);
+    area.w = right - area.x;
+  }
+  const double top = strip->localToGlobal({0, 0}).y;
+  if (x < area.x || x >= area.x + area.w || y < top) return;
+  const double pitch = slotCount() >= 2 ? home(2).y - home(1).y : 60.0;
+  const double p = std::clamp(scrolled_ - notches * pitch / range, 0.0, 1.0);
+  if (p == scrolled_) return;
+  if (auto t = thumb_.lock()) t->setY(std::floor(thumbRange_ * p + 0.5));
+  update(p);
 }
 
 double InventoryStrip::window() const {

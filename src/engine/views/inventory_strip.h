@@ -65,6 +65,9 @@ class InventoryStrip {
   // Scrolls the column, and the thumb with it, just far enough that slot k stands whole in the
   // window; nothing when it already does.
   void reveal(int k);
+  // A mouse-wheel turn at a stage point: over the strip or its bar, the column (and the thumb)
+  // moves a slot a notch, `notches` > 0 back towards the first slot; elsewhere nothing.
+  void wheel(double stageX, double stageY, double notches);
   // Height of the part of the column the stage shows, L: the strip's top to the stage's bottom.
   double window() const;
 

@@ -37,6 +37,7 @@ struct Event {
   double stageX = 0, stageY = 0;
   double localX = 0, localY = 0;  // the point in the target's own coordinates
   bool stopped = false;           // set by a listener to end the bubbling
+  double delta = 0;               // "wheel": notches turned, > 0 away from the player
 };
 using Listener = std::function<void(Event&)>;
 

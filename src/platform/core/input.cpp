@@ -213,7 +213,8 @@ DisplayObject* InputRouter::hitTargetAt(double x, double y) const {
   return resolveTarget(leafAt(x, y));
 }
 
-void InputRouter::dispatchBubbling(const std::string& type, DisplayObject* target, double sx, double sy) {
+void InputRouter::dispatchBubbling(const std::string& type, DisplayObject* target, double sx, double sy,
+                                   double delta) {
   if (!target) return;
   std::vector<DisplayPtr> path;
   for (DisplayObject* o = target; o; o = o->parent()) path.push_back(o->shared_from_this());
@@ -223,6 +224,7 @@ void InputRouter::dispatchBubbling(const std::string& type, DisplayObject* targe
   ev.stage = &runtime_.stage();
   ev.stageX = sx;
   ev.stageY = sy;
+  ev.delta = delta;
   Point local = target->globalToLocal({sx, sy});
   ev.localX = local.x;
   ev.localY = local.y;
@@ -277,6 +279,10 @@ void InputRouter::pointerUp(double x, double y) {
     // Click: the same target under press and release, and it is still on the stage.
     if (wasDown && pressed && pressed.get() == t && t->onStage()) dispatchBubbling("click", t, x, y);
   });
+}
+
+void InputRouter::wheel(double x, double y, double notches) {
+  runtime_.dispatch([&] { dispatchBubbling("wheel", hitTargetAt(x, y), x, y, notches); });
 }
 
 void InputRouter::pointerLeaveWindow() {

@@ -66,6 +66,9 @@ class InputRouter {
   void pointerMove(double stageX, double stageY);
   void pointerUp(double stageX, double stageY);
   void pointerLeaveWindow();
+  // A turn of the mouse wheel with the pointer at the point: `notches` > 0 away from the player.
+  // A "wheel" event bubbles from what lies under the point (a desktop's way to scroll a list).
+  void wheel(double stageX, double stageY, double notches);
   void backKey();
   // The application goes to the background ("deactivate": on the desktop the window is minimised
   // or hidden) and comes back ("activate").
@@ -103,7 +106,7 @@ class InputRouter {
   DisplayObject* resolveTarget(DisplayObject* leaf) const;
   // Why the object cannot be shown ("not on stage", "hidden: <path>"), or "" when it can.
   std::string notShown(const DisplayObject& obj) const;
-  void dispatchBubbling(const std::string& type, DisplayObject* target, double sx, double sy);
+  void dispatchBubbling(const std::string& type, DisplayObject* target, double sx, double sy, double delta = 0);
   void dispatchStage(const std::string& type);
   void updateDrag();
 

@@ -39,6 +39,13 @@ EventTranslator::Action EventTranslator::translate(const SDL_Event& e, InputRout
       input.pointerMove(p.x, p.y);
       return Action::None;
     }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.y == 0) return Action::None;
+      Point p = box_.toStage(e.wheel.mouseX, e.wheel.mouseY);
+      const double notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      input.wheel(p.x, p.y, notches);
+      return Action::None;
+    }
     case SDL_KEYDOWN:
       if (e.key.repeat) return Action::None;
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
