@@ -396,8 +396,9 @@ void InventoryStrip::ScrollbarContentExampleView() {
   stage.on("release", SCROLL_KEY, follow, level_.owner());
   // The mouse wheel over the strip or its bar scrolls the column a slot a notch, as a desktop
   // player expects of any list (the bar is a thin target).
-  stage.on("wheel", SCROLL_KEY, [this](platform::Event& ev) { wheel(ev.stageX, ev.stageY, ev.delta); },
-           level_.owner());
+  stage.on(
+      "wheel", SCROLL_KEY, [this](platform::Event& ev) { wheel(ev.stageX, ev.stageY, ev.delta); },
+      level_.owner());
 }
 
 void InventoryStrip::wheel(double x, double y, double notches) {
