@@ -391,10 +391,10 @@ OWN_WORDS = {"RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 3
 for _sym, (_texts, _ww, _wh) in OWN_WORDS.items():
     assert len(_texts) == 17, _sym
     level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
-w("symbol Toggle frames=2 autoplay=no shape=rect w=40 h=40 radius=8 fill=#3C64B4 line=#F0D080 linewidth=1")
-w("  text _ x=0 y=8 w=40 align=center colour=#F4E6C0 bold noinput \"\u2139\"")
-w("  frame 2")
-w("    shape _ rect x=4 y=4 w=32 h=32 radius=6 fill=#D8AE48 noinput")
+# The boards' clue toggle draws nothing: each board's goal stands beside it from the first look
+# (board_goals lays it on the close-up, the toggle being placed hidden), where the first player met
+# Room 2's rings goal only behind the toggle's "i". Its two frames stay, as its press plays them.
+w("symbol Toggle frames=2 autoplay=no shape=rect w=40 h=40 fill=#000000 alpha=0")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
 drums("Wheel", 8, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
 # The keyhole a code is tried at; an opened lock's (frame 2) is gone, as there is nothing to try.
@@ -1207,7 +1207,7 @@ for z in range(1, 70):
         level_art.button(w, "reset_btn", 575, 130, 90, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
         if z != 68:
-            w("    place hint Toggle x=600 y=270")
+            w("    place hint Toggle x=600 y=270 hidden")
         if z in (67, 68):
             # The counter stands in the right column, clear of the play bar over the top.
             level_art.challenge_parts(w, "Offer", (200, 150), (550, 320),
