@@ -2,6 +2,7 @@
 """Level 11's art: its rooms as rendered (packages/level11/art), and over them what the engine
 draws: its dials, wheels and stones, the island, the boards and the halls' signs."""
 import math
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -1038,7 +1039,11 @@ for x in (96, 282):
 # hall). Each is a doorway, its arrow pointing out through the wall and the name of the room it
 # leads to in it, beside that room's sign: a stone bearing the sign alone read as a day and night
 # switch, not as a way to a room.
-WAY_W, WAY_H, WAY_X, WAY_TOP, WAY_STEP = 56, 54, 6, 112, 58
+# Each room's way keeps one place in the column, by room number, in every hall: the hall's own
+# place holds its banner, so the first player, who found the ways reordered from room to room,
+# finds each where it was (a way not yet open leaves its place empty).
+WAY_W, WAY_H, WAY_X, WAY_TOP, WAY_STEP = 56, 54, 6, 48, 58
+assert WAY_TOP + WAY_STEP * (len(WAYS) - 1) + WAY_H <= level_art.ROOM_NAME_AT[0][1] - 6
 for t, sign in SIGN.items():
     w(f"symbol Way{t} autoplay=no shape=rect w={WAY_W} h={WAY_H} radius=8 fill=#8C8170 shade=#5A5044 line=#3A332A "
       "linewidth=2")
@@ -1050,8 +1055,9 @@ for t, sign in SIGN.items():
     w(f"  place name {_room} x={round((WAY_W - _rw * _k) / 2)} y={WAY_H - 3 - round(_rh * _k)} sx={_k:.2f} sy={_k:.2f} "
       "noinput")
     assert _room == level_art.ROOM_WORD[0].format(level_art.shown_room(t)), (t, _room)
-    w(f"symbol Banner{t} autoplay=no shape=poly points=0,0;48,0;48,60;24,48;0,60 fill=#4A2E18 shade=#2E1C0E")
-    level_art.room_sign(w, sign, 8, 8, 32, "  ")
+    w(f"symbol Banner{t} autoplay=no shape=poly points=0,0;48,0;48,{WAY_H};24,{WAY_H - 11};0,{WAY_H} fill=#4A2E18 "
+      "shade=#2E1C0E")
+    level_art.room_sign(w, sign, 8, 6, 32, "  ")
 w()
 
 level_art.spent_symbol(w)
@@ -1139,10 +1145,11 @@ for s in range(1, 11):
     if 2 <= s <= 7:
         # The ways between the halls: the column of way stones down the left wall, under the
         # hall's own banner.
-        others = [t for t in WAYS if t != s]
-        w(f"    place _ Banner{s} x={WAY_X + 4} y=48 noinput")
-        for i, t in enumerate(others):
-            w(f"    place main{t} Way{t} x={WAY_X} y={WAY_TOP + WAY_STEP * i}")
+        for i, t in enumerate(WAYS):
+            if t == s:
+                w(f"    place _ Banner{s} x={WAY_X + 4} y={WAY_TOP + WAY_STEP * i} noinput")
+            else:
+                w(f"    place main{t} Way{t} x={WAY_X} y={WAY_TOP + WAY_STEP * i}")
     if s == 1:
         x, y, k, _ = level_art.render_clip_at(places["bt1"])
         w(f"    place bt1 Entrance x={x} y={y} sx={k:.3f} sy={k:.3f}")
@@ -1175,6 +1182,13 @@ for s in range(1, 11):
             w(f"    place {name}_waiting {level_art.unarmed_symbol(*BOARD_WAITS[name])} x={sx} y={sy} hidden noinput")
     if s == 9:
         w("    place puz58 Chest58 x=0 y=0")
+# Every way to a room stands at one place in every hall that shows it.
+_way_at = {}
+for _l in out:
+    _m = re.match(r"    place main(\d) Way\1 x=(\d+) y=(\d+)$", _l)
+    if _m:
+        _way_at.setdefault(_m.group(1), set()).add((_m.group(2), _m.group(3)))
+assert len(_way_at) == len(WAYS) and all(len(v) == 1 for v in _way_at.values()), _way_at
 # The close-ups: each its render, the object's clip on its box.
 ON_BOX = set(LOCKS) | set(TAPS) | set(SINGLE) | set(SOCKETS) | set(STEPPED) | set(GATES) | set(CLICKS) | {15, 38, 58}
 for z in range(1, 70):
