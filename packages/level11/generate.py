@@ -384,6 +384,26 @@ WRONG_WORDS = [
     "Ingen av de tre: vrid skivorna och kontrollera igen.",
     "Üçünden biri değil: diskleri çevir ve yeniden dene.",
     "Không phải một trong ba: xoay đĩa rồi thử lại."]
+# Room 2's upper socket: a sign and a code over "key -> Room 3" did not read as the code of the
+# lock bearing that sign in Room 3; the words before the room's plate say so.
+LOCK_SIGN_WORDS = [
+    "The code of the lock with this sign, in:",
+    "رمز القفل الذي يحمل هذه العلامة، في:",
+    "Koden til låsen med dette tegn, i:",
+    "Le code de la serrure à ce signe, dans :",
+    "Der Code des Schlosses mit diesem Zeichen, in:",
+    "Ο κωδικός της κλειδαριάς με αυτό το σήμα, στο:",
+    "Il codice della serratura con questo segno, in:",
+    "この印の錠の番号。錠のある部屋：",
+    "이 표시가 있는 자물쇠의 번호, 위치:",
+    "Kod kunci yang bertanda ini, di:",
+    "Kod zamka z tym znakiem, w:",
+    "O código da fechadura com este sinal, em:",
+    "Код замка с этим знаком, в:",
+    "El código de la cerradura con este signo, en:",
+    "Koden till låset med det här tecknet, i:",
+    "Bu işaretli kilidin kodu, yeri:",
+    "Mã của ổ khóa có dấu này, ở:"]
 # Room 2's and Room 5's alcoves take their two items one after the other: a drop out of turn is
 # refused with the order drawn, in words.
 TURN_WORDS = [
@@ -405,7 +425,7 @@ TURN_WORDS = [
     "Bu sırayla: önce 1, sonra 2.",
     "Theo thứ tự này: trước 1, rồi 2."]
 # Each: its symbol's width and height.
-OWN_WORDS = {"TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
+OWN_WORDS = {"LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
              "WrongWords15": (WRONG_WORDS, 300, 40)}
@@ -1255,7 +1275,13 @@ for z in range(1, 70):
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx=1.6 sy=1.6")
     if z in CLUES:
         level_art.carved_clue(w, CLUES[z])
-        lock_room(z, 340, 266)
+        if z in PAIR_SIGN and z in LOCK_ROOM:
+            # "The code of the lock with this sign, in:" and the room's plate, in one line under the
+            # slab (its name kept for the plate, which the walkthrough finds).
+            w("    place signwords LockSignWords x=200 y=263 noinput")
+            lock_room(z, 480, 266)
+        else:
+            lock_room(z, 340, 266)
         pair_sign(z, 224, 159, 52)
     if z in DIAL_COMBOS:
         w(f"    place combo Combo{z} x=270 y=170 noinput")
