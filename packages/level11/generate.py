@@ -2,6 +2,7 @@
 """Level 11's art: its rooms as rendered (packages/level11/art), and over them what the engine
 draws: its dials, wheels and stones, the island, the boards and the halls' signs."""
 import math
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -383,18 +384,58 @@ WRONG_WORDS = [
     "Ingen av de tre: vrid skivorna och kontrollera igen.",
     "Üçünden biri değil: diskleri çevir ve yeniden dene.",
     "Không phải một trong ba: xoay đĩa rồi thử lại."]
+# Room 2's upper socket: a sign and a code over "key -> Room 3" did not read as the code of the
+# lock bearing that sign in Room 3; the words before the room's plate say so.
+LOCK_SIGN_WORDS = [
+    "The code of the lock with this sign, in:",
+    "رمز القفل الذي يحمل هذه العلامة، في:",
+    "Koden til låsen med dette tegn, i:",
+    "Le code de la serrure à ce signe, dans :",
+    "Der Code des Schlosses mit diesem Zeichen, in:",
+    "Ο κωδικός της κλειδαριάς με αυτό το σήμα, στο:",
+    "Il codice della serratura con questo segno, in:",
+    "この印の錠の番号。錠のある部屋：",
+    "이 표시가 있는 자물쇠의 번호, 위치:",
+    "Kod kunci yang bertanda ini, di:",
+    "Kod zamka z tym znakiem, w:",
+    "O código da fechadura com este sinal, em:",
+    "Код замка с этим знаком, в:",
+    "El código de la cerradura con este signo, en:",
+    "Koden till låset med det här tecknet, i:",
+    "Bu işaretli kilidin kodu, yeri:",
+    "Mã của ổ khóa có dấu này, ở:"]
+# Room 2's and Room 5's alcoves take their two items one after the other: a drop out of turn is
+# refused with the order drawn, in words.
+TURN_WORDS = [
+    "In this order: first 1, then 2.",
+    "بهذا الترتيب: أولاً 1، ثم 2.",
+    "I denne rækkefølge: først 1, så 2.",
+    "Dans cet ordre : d'abord 1, puis 2.",
+    "In dieser Reihenfolge: zuerst 1, dann 2.",
+    "Με αυτή τη σειρά: πρώτα το 1, μετά το 2.",
+    "In quest'ordine: prima 1, poi 2.",
+    "この順番で：まず1、次に2。",
+    "이 순서대로: 먼저 1, 그다음 2.",
+    "Mengikut susunan ini: mula-mula 1, kemudian 2.",
+    "W tej kolejności: najpierw 1, potem 2.",
+    "Nesta ordem: primeiro 1, depois 2.",
+    "В этом порядке: сначала 1, потом 2.",
+    "En este orden: primero 1, luego 2.",
+    "I den här ordningen: först 1, sedan 2.",
+    "Bu sırayla: önce 1, sonra 2.",
+    "Theo thứ tự này: trước 1, rồi 2."]
 # Each: its symbol's width and height.
-OWN_WORDS = {"RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
+OWN_WORDS = {"LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
              "WrongWords15": (WRONG_WORDS, 300, 40)}
 for _sym, (_texts, _ww, _wh) in OWN_WORDS.items():
     assert len(_texts) == 17, _sym
     level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
-w("symbol Toggle frames=2 autoplay=no shape=rect w=40 h=40 radius=8 fill=#3C64B4 line=#F0D080 linewidth=1")
-w("  text _ x=0 y=8 w=40 align=center colour=#F4E6C0 bold noinput \"\u2139\"")
-w("  frame 2")
-w("    shape _ rect x=4 y=4 w=32 h=32 radius=6 fill=#D8AE48 noinput")
+# The boards' clue toggle draws nothing: each board's goal stands beside it from the first look
+# (board_goals lays it on the close-up, the toggle being placed hidden), where the first player met
+# Room 2's rings goal only behind the toggle's "i". Its two frames stay, as its press plays them.
+w("symbol Toggle frames=2 autoplay=no shape=rect w=40 h=40 fill=#000000 alpha=0")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
 drums("Wheel", 8, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
 # The keyhole a code is tried at; an opened lock's (frame 2) is gone, as there is nothing to try.
@@ -431,14 +472,28 @@ FACE = {"panel": (1.85, 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (1.725, 
 CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42   # render/props.py's chest: its wheels' slots
 
 
-def laid(n, start):
-    """The lines written since out[start], in the flat 300 x 220 layout, moved onto close-up n's face."""
+def laid(n, start, grow=1.0):
+    """The lines written since out[start], in the flat 300 x 220 layout, moved onto close-up n's face,
+    `grow` times as large about its middle."""
     lines = out[start:]
     del out[start:]
-    out.extend(level_art.laid_lines(lines, *R.laid_on(n, FACE[R.prop(n)])))
+    x, y, k = R.laid_on(n, FACE[R.prop(n)])
+    out.extend(level_art.laid_lines(lines, x - 150 * k * (grow - 1), y - 110 * k * (grow - 1), k * grow))
+
+
+# Where, metres up its object, a close-up of a small face (a niche, a dial's seal, a press panel,
+# a winch) shows what it gives, each item 44 px tall: laid with the flat 300 x 220 layout it stood
+# 15 px tall at its face's corner, over a dial's hollow or off the winch in the air. In the opened
+# hollow's middle, on the dial's hub, where the winch's rope ends.
+PRIZE_AT = {"niche": FACE["niche"][0], "seal": MID["seal"], "panel": FACE["panel"][0], "winch": 0.3}
+# The items a close-up's body hands out while it is drawn (`puz`), to lie as PRIZE_AT says.
+PRIZES = []
 
 
 def rewards(items, on, y=150, x0=40):
+    if PRIZES:
+        PRIZES[-1].append((items, on))
+        return
     for i, f in enumerate(items):
         w(f"  place obj{f} Item frame={f} stop x={x0 + 60 * i} y={y} on={on}")
 
@@ -456,11 +511,12 @@ def shown_state(n, view, frames, opens):
 def hollow(n, mid, on):
     """Close-up n's face opened on the frames `on` (its middle `mid` metres up), where no open state
     is rendered: a dark hollow in it, rimmed in the stone's own dark. A bright rim read as the frame
-    of something still to take once what lay there was taken."""
+    of something still to take once what lay there was taken. Opaque: the carved stones of a press
+    panel showed through a see-through one as ghosts of buttons still there."""
     x, y = R.face(n, -0.45, mid + 0.3)
     x2, y2 = R.face(n, 0.45, mid - 0.3)
     w(f"  shape opening rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=8 fill=#15110D "
-      f"alpha=0.85 line=#2E2820 linewidth=2 noinput span={on}")
+      f"line=#2E2820 linewidth=2 noinput span={on}")
 
 
 def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
@@ -478,7 +534,11 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
                 (REWARDS.get(n) or n in OPEN_CLUE):
             hollow(n, FACE[R.prop(n)][0], f"{opens}..{frames}")
         start = len(out)
+        prized = not copy and R.prop(n) in PRIZE_AT
+        if prized:
+            PRIZES.append([])
         b()
+        given = PRIZES.pop() if prized else []
         if n in OPEN_CLUE and not copy:
             at = f"on={frames}" if opens == frames else f"span={opens}..{frames}"
             # The far wall's code stands dark and large on the binocular's lenses.
@@ -495,7 +555,11 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
             w(f"  text clue {look} noinput {at} \"{OPEN_CLUE[n]}\"")
             lock_room(n, 90, 140, "  ", f" {at}")
             pair_sign(n, 20, 88, 46, "  ", f" {at}")
-        laid(n, start)
+        # An alcove's two places, laid at the face's scale, stood 42 px wide with their turns' numbers
+        # 12 px tall: as large as the alcove holds them.
+        laid(n, start, 1.4 if n in STEPPED and R.prop(n) == "niche" and not copy else 1.0)
+        for items, on in given:
+            R.rewards(n, items, [f"obj{f}" for f in items], on, PRIZE_AT[R.prop(n)])
         if own:
             own(copy)
         if copy:
@@ -602,12 +666,19 @@ for n in SOCKETS:
 STEP_FRAMES = {"a1": 1, "a2": 5, "a3": 10}
 for n in STEPPED:
     def body(n=n, r=REWARDS.get(n, [])):
-        # Each item laid in at a step stays in its hollow from then on, beside the one still to come.
+        # Each item laid in at a step stays in its hollow from then on, beside the one still to come,
+        # until the place opens (its last frame): then the opened hollow shows what it gives, where
+        # the items laid in stood drawn over it.
         steps = [d for d in SPEC["drops"] if d["target"] == f"puz{n}"]
         for k, d in enumerate(steps):
             x = 110 + 90 * k - 45 * (len(steps) - 1)
             level_art.drop_slot(w, d["items"][0], 40, faint=True, x=x, mark=MARKS.get(d["items"][0]),
-                                start=STEP_FRAMES[d["playFrom"]["label"]] + 1, name=f"slot{k + 1}")
+                                start=STEP_FRAMES[d["playFrom"]["label"]] + 1, name=f"slot{k + 1}",
+                                **({"until": 9, "hollow_until": 9} if R.prop(n) == "niche" else {}))
+            if R.prop(n) == "niche":
+                # Its turn over it, as the board of Room 6 numbers its places.
+                w(f"  text turn{k + 1} x={x + 20} y=2 w=40 h=34 size=28 bold align=center colour=#F0D080 noinput "
+                  f"span=1..9 \"{k + 1}\"")
         if n == 36:
             w(f"  button hit1 x=110 y=150 w=80 h=40 label=\"\u21bb\" size=12 on=5 {BTN}")
         rewards(r, 10)
@@ -1038,7 +1109,11 @@ for x in (96, 282):
 # hall). Each is a doorway, its arrow pointing out through the wall and the name of the room it
 # leads to in it, beside that room's sign: a stone bearing the sign alone read as a day and night
 # switch, not as a way to a room.
-WAY_W, WAY_H, WAY_X, WAY_TOP, WAY_STEP = 56, 54, 6, 112, 58
+# Each room's way keeps one place in the column, by room number, in every hall: the hall's own
+# place holds its banner, so the first player, who found the ways reordered from room to room,
+# finds each where it was (a way not yet open leaves its place empty).
+WAY_W, WAY_H, WAY_X, WAY_TOP, WAY_STEP = 56, 54, 6, 48, 58
+assert WAY_TOP + WAY_STEP * (len(WAYS) - 1) + WAY_H <= level_art.ROOM_NAME_AT[0][1] - 6
 for t, sign in SIGN.items():
     w(f"symbol Way{t} autoplay=no shape=rect w={WAY_W} h={WAY_H} radius=8 fill=#8C8170 shade=#5A5044 line=#3A332A "
       "linewidth=2")
@@ -1050,8 +1125,9 @@ for t, sign in SIGN.items():
     w(f"  place name {_room} x={round((WAY_W - _rw * _k) / 2)} y={WAY_H - 3 - round(_rh * _k)} sx={_k:.2f} sy={_k:.2f} "
       "noinput")
     assert _room == level_art.ROOM_WORD[0].format(level_art.shown_room(t)), (t, _room)
-    w(f"symbol Banner{t} autoplay=no shape=poly points=0,0;48,0;48,60;24,48;0,60 fill=#4A2E18 shade=#2E1C0E")
-    level_art.room_sign(w, sign, 8, 8, 32, "  ")
+    w(f"symbol Banner{t} autoplay=no shape=poly points=0,0;48,0;48,{WAY_H};24,{WAY_H - 11};0,{WAY_H} fill=#4A2E18 "
+      "shade=#2E1C0E")
+    level_art.room_sign(w, sign, 8, 6, 32, "  ")
 w()
 
 level_art.spent_symbol(w)
@@ -1139,10 +1215,11 @@ for s in range(1, 11):
     if 2 <= s <= 7:
         # The ways between the halls: the column of way stones down the left wall, under the
         # hall's own banner.
-        others = [t for t in WAYS if t != s]
-        w(f"    place _ Banner{s} x={WAY_X + 4} y=48 noinput")
-        for i, t in enumerate(others):
-            w(f"    place main{t} Way{t} x={WAY_X} y={WAY_TOP + WAY_STEP * i}")
+        for i, t in enumerate(WAYS):
+            if t == s:
+                w(f"    place _ Banner{s} x={WAY_X + 4} y={WAY_TOP + WAY_STEP * i} noinput")
+            else:
+                w(f"    place main{t} Way{t} x={WAY_X} y={WAY_TOP + WAY_STEP * i}")
     if s == 1:
         x, y, k, _ = level_art.render_clip_at(places["bt1"])
         w(f"    place bt1 Entrance x={x} y={y} sx={k:.3f} sy={k:.3f}")
@@ -1175,6 +1252,13 @@ for s in range(1, 11):
             w(f"    place {name}_waiting {level_art.unarmed_symbol(*BOARD_WAITS[name])} x={sx} y={sy} hidden noinput")
     if s == 9:
         w("    place puz58 Chest58 x=0 y=0")
+# Every way to a room stands at one place in every hall that shows it.
+_way_at = {}
+for _l in out:
+    _m = re.match(r"    place main(\d) Way\1 x=(\d+) y=(\d+)$", _l)
+    if _m:
+        _way_at.setdefault(_m.group(1), set()).add((_m.group(2), _m.group(3)))
+assert len(_way_at) == len(WAYS) and all(len(v) == 1 for v in _way_at.values()), _way_at
 # The close-ups: each its render, the object's clip on its box.
 ON_BOX = set(LOCKS) | set(TAPS) | set(SINGLE) | set(SOCKETS) | set(STEPPED) | set(GATES) | set(CLICKS) | {15, 38, 58}
 for z in range(1, 70):
@@ -1191,7 +1275,13 @@ for z in range(1, 70):
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx=1.6 sy=1.6")
     if z in CLUES:
         level_art.carved_clue(w, CLUES[z])
-        lock_room(z, 340, 266)
+        if z in PAIR_SIGN and z in LOCK_ROOM:
+            # "The code of the lock with this sign, in:" and the room's plate, in one line under the
+            # slab (its name kept for the plate, which the walkthrough finds).
+            w("    place signwords LockSignWords x=200 y=263 noinput")
+            lock_room(z, 480, 266)
+        else:
+            lock_room(z, 340, 266)
         pair_sign(z, 224, 159, 52)
     if z in DIAL_COMBOS:
         w(f"    place combo Combo{z} x=270 y=170 noinput")
@@ -1207,7 +1297,7 @@ for z in range(1, 70):
         level_art.button(w, "reset_btn", 575, 130, 90, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
         if z != 68:
-            w("    place hint Toggle x=600 y=270")
+            w("    place hint Toggle x=600 y=270 hidden")
         if z in (67, 68):
             # The counter stands in the right column, clear of the play bar over the top.
             level_art.challenge_parts(w, "Offer", (200, 150), (550, 320),
@@ -1258,6 +1348,28 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 11, locks=True)
+# An alcove that takes two items in turn refuses one out of turn (or any other) with its order: the
+# refusal disc, its two items numbered as its places are, and the words. The first player's skull,
+# let go over its own place before the stick was in, read as a drop that did nothing.
+TURNS = {n: [d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}"] for n in STEPPED if R.prop(n) == "niche"}
+_turn_syms = []
+for _n, _items in TURNS.items():
+    assert len(_items) == 2, (_n, _items)
+    _turn_syms.append(f"symbol RefusedTurn{_n} autoplay=no shape=rect w=250 h=108 radius=10 fill=#2B2116 alpha=0.92 "
+                      "line=#D8AE48 linewidth=2")
+    _turn_syms.append("  place _ Refused x=8 y=8 noinput")
+    for _k, _f in enumerate(_items):
+        _x = 60 + 96 * _k
+        _turn_syms.append(f"  text _ x={_x} y=16 w=22 h=30 size=24 bold align=center colour=#F0D080 noinput \"{_k + 1}\"")
+        _turn_syms.append(f"  place _ Item frame={_f} stop x={_x + 22} y=8 noinput")
+    _turn_syms.append(f"  text _ x=130 y=14 w=24 h=30 size=22 bold align=center colour=#F0D080 noinput "
+                      f"\"{level_art.ARROWS['right']}\"")
+    _turn_syms.append("  place words TurnWords x=9 y=60 noinput")
+    # (refusal_signs writes the sign on the line of the target it follows.)
+    _at = next(i for i, l in enumerate(out) if f"place puz{_n}_refused Refused " in l)
+    out[_at] = out[_at].replace(f"place puz{_n}_refused Refused ", f"place puz{_n}_refused RefusedTurn{_n} ", 1)
+_lvl = next(i for i, l in enumerate(out) if l.startswith("symbol Level11 "))
+out[_lvl:_lvl] = _turn_syms
 # Room 9's caskets open at a tap on them up close, and shut they looked like ones that do nothing:
 # each says so while shut, as the papers do.
 level_art.tap_to_open_words(out, SPEC, 11, views=("zoom",))

@@ -73,6 +73,12 @@ TEST_F(Level11Play, TheIslandJudgesEachWalkAgainstTheRouteShown) {
     EXPECT_EQ(save().count("gtrapcount1", 0) - before, c.failures) << c.what;
     const bool crossed = level()->timeline().findQuiet("island_trap.manz")->visible();
     EXPECT_EQ(crossed, c.crossed) << c.what;
+    // Across, no step numbers stay on the stones; short of the shore the route shown stays drawn.
+    for (int k = 1; k <= 3; ++k) {
+      auto route = engine::asClipPtr(level()->timeline().findQuiet("island_trap.stone.i" + std::to_string(k)));
+      const bool drawn = route && route->currentFrame() > 1;
+      EXPECT_EQ(drawn, !crossed && k == c.presses) << c.what << ": route " << k;
+    }
     if (c.taps == std::vector<int>{12}) {
       EXPECT_EQ(level()->islandCell(), levels::level11::ISLAND_START);
     }

@@ -192,7 +192,13 @@ void Agamecontainer11::main8Handler() {
   // Every arrival judges the first tap from the start: the walk of an earlier visit is dropped.
   islandReset();
   engine::showFrame(needClip("island_trap.stone"), count_ ? count_ : 1);
-  if (!count_) clearShownRoute();
+  if (!count_) {
+    clearShownRoute();
+  } else if (auto stone = needClip("island_trap.stone")) {
+    // The route judged stands drawn whole, as its press left it: a crossing takes its numbers off
+    // the stones, and an arrival that walks it again shows it again.
+    if (auto route = asClipPtr(stone->child(n("i", count_)))) engine::showFrame(*route, route->totalFrames());
+  }
   if (auto md = needClip("island_trap.md81")) {
     md->bindFrame(1, KEY, [this](platform::Clip& c) {
       c.stop();
@@ -308,6 +314,9 @@ void Agamecontainer11::routeCheck() {
       for (const char* c : {"island_trap.qz", "island_trap.man", "island_trap.hit"})
         setVisible(need(c), false);
       engine::arms::disarmButton(need("island_trap.hit"), "press", KEY);
+      // Across, the way shown has served: its numbers leave the stones, which read as a way still
+      // to walk.
+      clearShownRoute();
       if (count_ >= 3) count_ = 0;
       return;
     }
