@@ -13,7 +13,10 @@ import words  # noqa: E402
 from render import plan  # noqa: E402
 
 SPEC, CAP, SCENE_OF = level_art.opening(15, clip="puzz")
-ICON = {"Symbol": "StIconSymbol", "Symbol ": "StIconSymbol", "Chisel": "StIconChisel", "Star": "StIconStar",
+# The symbol tiles are bare tiles, each told apart by its mark alone: on the style's symbol tile a
+# green diamond under every mark was taken for the tile's own sign (a red-marked tile was carried to
+# the ring whose hollow shows a green diamond).
+ICON = {"Symbol": "StIconTile", "Symbol ": "StIconTile", "Chisel": "StIconChisel", "Star": "StIconStar",
         "Palm Script": "StIconPaper", "Scroll": "StIconScroll", "Pot": "StIconPot", "Stone": "StIconStone",
         "Wood Piece": "StIconPlank", "WoodPiece ": "StIconPlank", "IronBall": "StIconBall", "Lever": "StIconLever",
         "Axe": "StIconAxe", "Key": "StIconKey", "Flower": "StIconFlower", "Diamond": "StIconGem",
@@ -83,10 +86,14 @@ def marks_apart(items):
             for i, item in zip(LOOKS, items)}
 
 
+# The tiles take one run of marks; every other icon's items share a second, so that no two of them
+# bear one mark: a gem and a star, each with a blue square, went to the two rings of Room 8 whose
+# hollows both showed a blue square, and the gem was refused at the star's.
 MARKS = {}
-for icon_ in sorted({ICON[CAP[f]] for f in APART}):
-    MARKS.update(marks_apart([f for f in APART if ICON[CAP[f]] == icon_]))
+MARKS.update(marks_apart([f for f in APART if ICON[CAP[f]] == "StIconTile"]))
+MARKS.update(marks_apart([f for f in APART if ICON[CAP[f]] != "StIconTile"]))
 assert not level_art.icon_clashes(CAP, ICON, MARKS, PLACES), level_art.icon_clashes(CAP, ICON, MARKS, PLACES)
+assert all(f in MARKS for f in range(1, len(CAP)) if ICON[CAP[f]] == "StIconTile"), "a bare tile bears its mark"
 out, w, item_frames = level_art.writer(CAP, ICON)
 # The items that open a view of their own at a press (a clue to read) carry a round "i" at their
 # icon's top corner, in the bag and wherever an item is drawn, a sign no room and no tile bears:
@@ -157,10 +164,13 @@ level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=34, small_buttons=F
 # The crane's stands beside its arrows, right of the board, where its waiting sign and the play bar
 # leave it room.
 # Room 7's door board takes its shapes by dragging only: a tap there did nothing and said nothing.
-RULES = {62: "TradeWords", 63: "RingDrag", 81: "CraneHold"}
+# Room 8's token board says what a tap does and where the tokens go: the first player's taps moved
+# tokens they had not meant to and they skipped it.
+RULES = {62: "TradeWords", 63: "RingDrag", 81: "CraneHold", 82: "TokenMove"}
 RULE_AT = {81: (566, 112)}
 level_art.word_symbol(w, "TradeWords", 400, 44, level_art.ON_PAPER)
 level_art.word_symbol(w, "RingDrag", 400, 44, level_art.ON_PAPER)
+level_art.word_symbol(w, "TokenMove", 420, 44, level_art.ON_PAPER)
 for sym_ in ("SlabNiche", "SlabDoor"):
     level_art.word_symbol(w, sym_, 400, 30, level_art.ON_PAPER)
 level_art.word_symbol(w, "CraneHold", 164, 110, level_art.ON_PAPER)
@@ -200,10 +210,18 @@ def hole_mark(item, x, y, d):
         size = max(20, min(d - 4, round(BADGE * d / 44)))
         MARKS[item](w, x + (d - size) // 2, y + (d - size) // 2, size, "  ", hollow=True)
     else:
-        # An item of its own look bears no mark: its hollow shows it faint (room 3's third hollow,
-        # bare, was taken for one that takes nothing).
+        # An item of its own look bears no mark: its hollow shows its outline, in its colour, on the
+        # dark (room 3's third hollow, bare, was taken for one that takes nothing; the ball drawn
+        # faint in it read as a knob already set there).
+        shape, colour = OUTLINES[ICON[CAP[item]]]
         k = d / 44
-        w(f"  place _ Item frame={item} stop x={x} y={y} sx={k:.3f} sy={k:.3f} alpha=0.35 noinput")
+        w(f"  shape _ {shape} x={round(x + 6 * k, 1)} y={round(y + 6 * k, 1)} w={round(32 * k, 1)} h={round(32 * k, 1)} "
+          f"fill=#15110D line={colour} linewidth=3 noinput")
+
+
+# The outline (its shape and colour, as the style's icon draws it) a hollow shows of an unmarked
+# item it takes.
+OUTLINES = {"StIconBall": ("ellipse", "#E06A4A")}
 
 
 w("symbol MiniBoard autoplay=no shape=rect w=100 h=80 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
@@ -668,8 +686,23 @@ def places63():
     return cells + frame
 
 
+# The card the ring's shapes follow, as the clue toggle shows it, clockwise from the top left
+# corner of the ring (the level's code reads the ring so).
+CARD63 = "ABBBAACA"
+CARD63_AT = (176, 180, 158, 112)
+# On the board the card is laid as the ring is, its places clockwise from the top left.
+CARD63_RING = [(0, 0), (1, 0), (2, 0), (2, 1), (2, 2), (1, 2), (0, 2), (0, 1)]
+
+
 def board63():
     pl = places63()
+    # The card lies on the board under the ring, so the order it asks for is read where the shapes
+    # are dragged: behind the "!" alone, the first player found no card.
+    cx, cy, cw, ch = CARD63_AT
+    w(f"  shape card rect x={cx} y={cy} w={cw} h={ch} radius=8 fill=#3A2E22 line=#C9A04A linewidth=1 noinput span=1..1")
+    for kind, (col, row) in zip(CARD63, CARD63_RING):
+        at = f"x={cx + 28 + 34 * col} y={cy + 4 + 34 * row}"
+        w(f"  shape _ {SYMBOL_LOOK[kind].replace('x=6 y=6', at).replace('x=4 y=4', at)} fill=#D8AE48 noinput span=1..1")
     for i, (x, y) in enumerate(pl):
         w(f"  place w{i + 1} Mark63 x={x} y={y} noinput span=1..1")
     for i, (x, y) in enumerate(pl):
@@ -763,6 +796,12 @@ w("  place bucket1 Bucket x=30 y=30 span=1..1")
 w("  place bucket2 Bucket x=240 y=30 span=1..1")
 w("  place q13 Piece81 x=50 y=40 frame=13 stop span=1..1")
 w("  place q14 Piece81 x=260 y=40 frame=13 stop span=1..1")
+# What each bucket holds, along its foot, a place for each piece it wants (the level's code shows
+# them): the first player could not see what the buckets had taken.
+BUCKET_AT = {1: (30, 30), 2: (240, 30)}
+for b, (bx, by) in BUCKET_AT.items():
+    for j in range(4):
+        w(f"  place in{b}{j + 1} Piece81 x={bx + 3 + 16.5 * j} y={by + 32} sx=0.55 sy=0.55 frame=13 stop noinput span=1..1")
 for k in range(12):
     w(f"  place q{k + 1} Piece81 x={40 + 44 * (k % 6)} y={200 + 40 * (k // 6)} frame={k + 1} stop span=1..1")
 w("  place magnet Magnet x=150 y=100 span=1..1")
@@ -902,13 +941,15 @@ w("    place hinttxt WalkHint x=-300 y=50")
 level_art.life_panel(w, "TrapPanel", "trapouttxt", "tryagain", lives=None, caption=(180, 30), wide=280, high=170)
 w("symbol Trap2 frames=2 autoplay=no")
 w("  shape floor rect x=0 y=230 w=620 h=12 fill=#4A4136 noinput")
-for k in range(1, 5):
-    w(f"  place man{k} Man{k} x={STAND_X[k - 1]} y=170" + (" hidden" if k > 1 else ""))
 for k in range(1, 4):
     x = STAND_X[k - 1] - 6
     w(f"  place _ BladeRails x={x - 6} y={170 + BLADE_KEYS[0][1] - 26} noinput span=1..1")
     w(f"  place b{k} Blade x={x} y=170 noinput span=1..1")
     w(f"  place bb{k} Blade x={x} y=170 frame={1 + BLADE_AHEAD} noinput span=1..1")
+# The man walks in front of the blades' rails, drawn after them: drawn first, every blade came down
+# over him where he stood.
+for k in range(1, 5):
+    w(f"  place man{k} Man{k} x={STAND_X[k - 1]} y=170" + (" hidden" if k > 1 else ""))
 # The lamp on the first blades' beat: its frame 1 stands with their frame GREEN_FROM.
 w(f"  place lamp SafeLamp x=140 y=270 frame={(1 - GREEN_FROM) % 40 + 1} noinput span=1..1")
 for k in range(2, 5):
@@ -980,9 +1021,14 @@ for f_ in range(1, 11):
       f"shade=#4A2E18 line=#2B2116 linewidth=2 noinput on={f_}")
 # main2's door opens onto its way on, which its scene stands there once it is open: the door's own
 # way through (dmain3, to the same room) takes the presses under it.
-level_art.render_door(w, ART, "Door2", "main2", "main2_mc", "", frames=10)
-w(f"  button dmain3 x=0 y=0 w={UNITS} h={level_art.render_clip_at(ART['main2']['places']['main2_mc'])[3]} label=\"\" "
-  "fillalpha=0.01 on=10")
+# It stands open from its first frame of play and holds so for a second and a half before the level
+# moves on (100 ms after its last frame): open on its last frame alone, the first player was in
+# Room 3 before seeing that the code had opened anything.
+DOOR2_FRAMES = 45
+_, _, _, DOOR2_HIGH = level_art.render_clip_at(ART["main2"]["places"]["main2_mc"])
+w(f"symbol Door2 frames={DOOR2_FRAMES} autoplay=no shape=rect w={UNITS} h={DOOR2_HIGH} fill=#000000 alpha=0")
+level_art.render_layer(w, ART, "main2.main2_mc.open", ART["main2"]["places"]["main2_mc"], f" span=2..{DOOR2_FRAMES}")
+w(f"  button dmain3 x=0 y=0 w={UNITS} h={DOOR2_HIGH} label=\"\" fillalpha=0.01 on={DOOR2_FRAMES}")
 level_art.render_door(w, ART, "Door4", "main4", "main4_mc", "main6", frames=10)
 level_art.render_door(w, ART, "Door6", "main6", "main6_mc", "main7", pressed=True, frames=10, label="a1")
 level_art.render_door(w, ART, "Door9", "main9", "main9_mc", "", frames=10)
@@ -991,6 +1037,18 @@ w("  frame 12")
 w("    shape _ ellipse x=6 y=6 w=24 h=24 fill=#F2A33A noinput")
 level_art.spent_symbol(w)
 w()
+
+
+def key_boxes(lines, sym, key=r"Key\d+", size=(40, 44)):
+    """The boxes (its units) of the keys (`key` symbols `size` across) of the written clip `sym`."""
+    boxes = []
+    for line in symbol_body(lines, sym):
+        m = re.match(rf"^  place q\d+ {key} x=(\S+) y=(\S+) sx=(\S+) ", line)
+        if m:
+            k = float(m.group(3))
+            boxes.append((float(m.group(1)), float(m.group(2)), size[0] * k, size[1] * k))
+    return boxes
+
 
 # ---- The level timeline: the first room behind the title; each view its own render.
 LAST = "iner8"
@@ -1033,6 +1091,7 @@ SPENT = level_art.spent_spots(SPEC)
 # The boards' niches that hand out a prize (not Room 7's door, which leads on): the level's code
 # hides each one's copy once its prize is taken, and the seal shows there.
 DONE_NICHES = {f"puzz{z}" for z in GATES if REWARDS.get(z) and z != 46}
+ROOM_LOOSE_SIGNS = {}   # {(room, close-up): (the lying item's box, its sign's box)}
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     if s == 10:
@@ -1055,7 +1114,19 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # opened box still names the lock its code opens.
     for z in zooms:
         if f"zoom{z}" in SIGN_OF:
-            level_art.room_sign(w, SIGN_OF[f"zoom{z}"], *sign_at(f"zoom{z}", places[f"zoom{z}"]))
+            sx, sy, d = sign_at(f"zoom{z}", places[f"zoom{z}"])
+            if z in LOOSE:
+                # Clear of the item lying on the object, under it, or left of it where the play bar
+                # leaves no room under it: room 9's pedestals drew their star across the tile.
+                ix, iy = R.lying_at(z, label, 0.8)
+                iw = 46 * 0.8
+                if sx < ix + iw and ix < sx + d and sy < iy + iw and iy < sy + d:
+                    if iy + iw + 2 + d <= 410:
+                        sy = round(iy + iw + 2)
+                    else:
+                        sx = round(ix - d - 2)
+                ROOM_LOOSE_SIGNS[(label, z)] = ((ix, iy, iw, iw), (sx, sy, d, d))
+            level_art.room_sign(w, SIGN_OF[f"zoom{z}"], sx, sy, d)
     for z in zooms:
         if z in LOOSE:
             R.lie(z, label, LOOSE[z])
@@ -1130,6 +1201,13 @@ for z in range(1, 83):
         ix, iy = R.lying_at(z, view, k)
         w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={ix} y={iy} sx={k} sy={k}")
     elif z in R.clips:
+        if z in LOCKS:
+            # Each wheel stands on the dark of its slot, outside the clip: a lock waiting for its
+            # clue is faded whole, and the slots' rendered glow showed through over its digits.
+            cx_, cy_, ck_, _ = level_art.render_clip_at(box)
+            for wx, wy, ww, wh in key_boxes(out, f"Puz{z}", "Wheel", (34, 48)):
+                w(f"    shape _ rect x={round(cx_ + wx * ck_, 1)} y={round(cy_ + wy * ck_, 1)} w={round(ww * ck_, 1)} "
+                  f"h={round(wh * ck_, 1)} radius=4 fill=#2B2116 noinput")
         R.place(z, view, f"puzz{z}", f"Puz{z}")
     if view in SIGN_OF:   # the sign it bears in its room, over what its clip shows, as there
         sx, sy, d = tap_sign_at(box) if z in TAPS else sign_at(view, box)
@@ -1227,7 +1305,7 @@ def clue_toggle(z):
         return
     w("    shape _ rect x=-120 y=50 w=160 h=110 radius=8 fill=#3A2E22 line=#C9A04A linewidth=1 noinput")
     if z == 63:
-        for i, kind in enumerate("ABBBAACA"):
+        for i, kind in enumerate(CARD63):
             w(f"    shape _ {SYMBOL_LOOK[kind].replace('x=6 y=6', f'x={-112 + 36 * (i % 4)} y={60 + 40 * (i // 4)}').replace('x=4 y=4', f'x={-112 + 36 * (i % 4)} y={60 + 40 * (i // 4)}')} fill=#D8AE48 noinput")
     else:
         for b, pieces in enumerate(([3, 4, 11, 10], [12, 9, 6, 5])):
@@ -1334,38 +1412,35 @@ for n in sorted(set(DROPS) | {26}):
         held = held_boxes(out, f"Puz{n}")
         under = [b for b in held if ax < b[0] + b[2] and b[0] < ax + ad and ay < b[1] + b[3] and b[1] < ay + ad]
         assert held and not under, (n, view, (ax, ay, ad), under)
-def key_boxes(lines, sym, key=r"Key\d+", size=(40, 44)):
-    """The boxes (its units) of the keys (`key` symbols `size` across) of the written clip `sym`."""
-    boxes = []
-    for line in symbol_body(lines, sym):
-        m = re.match(rf"^  place q\d+ {key} x=(\S+) y=(\S+) sx=(\S+) ", line)
-        if m:
-            k = float(m.group(3))
-            boxes.append((float(m.group(1)), float(m.group(2)), size[0] * k, size[1] * k))
-    return boxes
-
-
 # A lock's wheels and its button lie whole on the stage up close, clear of the strip: the first
-# player found a chest's wheels partly under it.
+# player found a chest's wheels partly under it. Each wheel stands on its dark backing, laid in the
+# close-up's frame before the clip, which its fading leaves whole.
+_FRAMES = level_art._frame_bodies(out, level_art._timeline_head(out))[1]
 for n, answer in LOCKS.items():
     x, y, k, _ = level_art.render_clip_at(R.box(n))
     wheels = key_boxes(out, f"Puz{n}", "Wheel", (34, 48))
+    _body = [out[i] for i in _FRAMES[f"zoom{n}"]]
+    _clip = next(i for i, line in enumerate(_body) if line.startswith(f"    place puzz{n} Puz{n} "))
+    _backs = {tuple(float(v) for v in m.groups()) for line in _body[:_clip] for m in
+              [re.match(r"^    shape _ rect x=(\S+) y=(\S+) w=(\S+) h=(\S+) radius=4 fill=#2B2116 noinput$", line)] if m}
+    assert all(any(abs(bx - (x + wx * k)) < 0.2 and abs(by - (y + wy * k)) < 0.2 and bw >= ww * k - 0.2
+                   for bx, by, bw, _ in _backs) for wx, wy, ww, _ in wheels), (n, "a wheel with no backing")
     bx, _ = level_art.render_beside(R.box(n), 80, 80)
     assert len(wheels) == len(answer) and all(0 <= x + wx * k and x + (wx + ww) * k <= 735 - 4 and bx + 80 <= 735 - 4
                                               for wx, _, ww, _ in wheels), (n, wheels, bx)
 
 
-# Every socket's hollow says what it takes: its item's mark, or, for an item bearing none, the item
-# faint where it goes, up close and in the room.
+# Every socket's hollow says what it takes: its item's mark, or, for an item bearing none, its
+# outline where it goes, up close and in the room.
 for n, items in SOCKETS.items():
     for sym in (f"Puz{n}", f"Puz{n}Copy"):
         body_ = list(symbol_body(out, sym))
         for i, item in enumerate(items):
             at = next(j for j, line in enumerate(body_) if line.startswith(f"  place i{i + 1} Socket{item} "))
-            xy = re.search(r" x=(\S+) y=(\S+) ", body_[at]).groups()
-            faint = any(re.match(rf"^  place _ Item frame={item} stop x={re.escape(xy[0])} y={re.escape(xy[1])} .* "
-                                 r"alpha=0\.35 noinput$", line) for line in body_[:at])
-            assert faint if item not in MARKS else not faint, (sym, i + 1, item)
+            # Never the item itself, faint: that read as one already set in.
+            faint = any(re.match(rf"^  place _ Item frame={item} stop ", line) for line in body_[:at])
+            outline = re.match(r"^  shape _ \w+ .* fill=#15110D line=#\w+ linewidth=3 noinput$", body_[at - 1])
+            assert not faint and (item in MARKS or outline), (sym, i + 1, item)
 
 for n in TAPS:
     x, y, k, _ = level_art.render_clip_at(R.box(n))
@@ -1417,9 +1492,15 @@ rx, ry, rw, rh = TRAP_RULE_AT
 controls = [(20, 270, 110, 44), (140, 270, 44, 44), (480, 270, 120, 36)]
 assert all(ry >= cy + ch for cx, cy, cw, ch in controls) and 60 + ry + rh <= 420 and 60 + rx + rw <= 735, TRAP_RULE_AT
 assert any(line.startswith("  place rule TrapWalk ") for line in symbol_body(out, "Trap2"))
-# A close-up's sign lies clear of the item lying on its object, on the stage.
-for z, ((ax, ay, aw, ah), (bx, by, bw, bh)) in LOOSE_SIGNS.items():
-    assert not (ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah) and by + bh <= 410, (z, LOOSE_SIGNS[z])
+_TRAP = list(symbol_body(out, "Trap2"))
+_AT = {re.match(r"^  place (\w+) ", l).group(1): i for i, l in enumerate(_TRAP) if re.match(r"^  place \w+ ", l)}
+assert max(_AT[f"{b}{k}"] for b in ("b", "bb") for k in range(1, 4)) < min(_AT[f"man{k}"] for k in range(1, 5)), \
+    "the man is drawn over the blades"
+# A close-up's sign lies clear of the item lying on its object, on the stage, up close and in the room.
+assert {z for _, z in ROOM_LOOSE_SIGNS} == {z for z in LOOSE if f"zoom{z}" in SIGN_OF}, sorted(ROOM_LOOSE_SIGNS)
+for z, ((ax, ay, aw, ah), (bx, by, bw, bh)) in list(LOOSE_SIGNS.items()) + list(ROOM_LOOSE_SIGNS.items()):
+    assert not (ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah) and by + bh <= 410, \
+        (z, (ax, ay, aw, ah), (bx, by, bw, bh))
 # Every board's slab says what it waits for up close, its words whole on the stage, clear of the
 # strip, the Back button and the top bar, and of the slab's own sign.
 assert set(SLAB_WORDS_AT) == set(GATES), (sorted(SLAB_WORDS_AT), sorted(GATES))
@@ -1428,6 +1509,18 @@ for n, (sx, sy, sw, sh) in SLAB_WORDS_AT.items():
     if f"zoom{n}" in SIGN_OF:
         gx, gy, gd = sign_at(f"zoom{n}", R.box(n))
         assert not (sx < gx + gd and gx < sx + sw and sy < gy + gd and gy < sy + sh), (n, "over its sign")
+# Room 7's ring board shows its card on the board, laid as the ring, clockwise from its top left
+# corner as the level's code reads the ring, clear of the shapes' places and of the ring's.
+_CARD = [l for l in symbol_body(out, "Puz63") if re.match(r"^  shape _ (ellipse|poly) .* fill=#D8AE48 noinput span=1\.\.1$", l)]
+_KINDS = {v.split(" x=")[0] + " " + v.split(" y=")[1].split(" ", 1)[1]: k for k, v in SYMBOL_LOOK.items()}
+assert "".join(_KINDS[l.split("shape _ ")[1].split(" x=")[0] + " " + l.split(" y=")[1].split(" ", 1)[1]
+                      .split(" fill=")[0]] for l in _CARD) == CARD63, _CARD
+# The ring's places as the level's code reads them, clockwise from the top left: the card's.
+RING63 = [13, 14, 15, 17, 20, 19, 18, 16]
+assert [places63()[p - 1] for p in RING63] == [(190 + 44 * c, 40 + 44 * r) for c, r in CARD63_RING]
+_cx, _cy, _cw, _ch = CARD63_AT
+assert _cx + _cw <= 340 and _cy + _ch <= BOARD_H and not any(
+    _cx < x + 40 and x < _cx + _cw and _cy < y + 40 and y < _cy + _ch for x, y in places63()), CARD63_AT
 # Every board's niche that hands out a prize bears the seal once its copy goes with the prize.
 _SEALED = {level_art.number(line.split()[1][:-len("_spent")], "puzz") for line in out if re.match(r"^    place puzz\d+_spent Spent ", line)}
 assert {f"puzz{z}" for z in _SEALED} == DONE_NICHES and len(DONE_NICHES) == 5, _SEALED
@@ -1454,6 +1547,7 @@ cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["L
         ("TrapPanel.tryagain", l1["LifePanel.txt1"])]
 own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT, **UNARMED_TEXTS,
        "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD, "RingDrag": words.RING_DRAG,
+       "TokenMove": words.TOKEN_MOVE,
        "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 from caption_blocks import with_trap_words  # noqa: E402

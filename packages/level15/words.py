@@ -194,3 +194,22 @@ SLAB_DOOR = ["Tap the board and solve it to open this door.",
              "Tryck på brädet och lös det för att öppna dörren.",
              "Tahtaya dokun ve onu çöz: bu kapı açılır.",
              "Chạm vào bàn cờ và giải nó để mở cánh cửa này."]
+
+# Room 8's token board: what a tap does, and the goal.
+TOKEN_MOVE = ["Tap a token, then a free place on one of its lines: it moves there. Bring each token to the ring of its colour.",
+              "المس قطعة، ثم مكانًا فارغًا على أحد خطوطها: فتنتقل إليه. أوصل كل قطعة إلى الحلقة التي بلونها.",
+              "Tryk på en brik og så på en tom plads på en af dens linjer: den flytter dertil. Før hver brik til ringen i dens farve.",
+              "Touchez un jeton, puis une case libre sur l'une de ses lignes : il s'y déplace. Amenez chaque jeton sur l'anneau de sa couleur.",
+              "Tippe einen Stein an, dann einen freien Platz auf einer seiner Linien: Er zieht dorthin. Bring jeden Stein auf den Ring seiner Farbe.",
+              "Πάτα ένα πιόνι, μετά μια κενή θέση σε μια γραμμή του: πηγαίνει εκεί. Φέρε κάθε πιόνι στον δακτύλιο του χρώματός του.",
+              "Tocca una pedina, poi un posto libero su una delle sue linee: ci si sposta. Porta ogni pedina sull'anello del suo colore.",
+              "コマをタップし、その線でつながった空き場所をタップすると、そこへ動く。各コマを同じ色の輪へ運ぼう。",
+              "말을 누른 뒤 그 선으로 이어진 빈자리를 누르면 그리로 옮겨 간다. 각 말을 같은 색의 고리로 옮겨라.",
+              "Ketik satu token, kemudian tempat kosong pada salah satu garisnya: ia bergerak ke situ. Bawa setiap token ke gelang warnanya.",
+              "Dotknij pionka, potem wolnego miejsca na jednej z jego linii: przesunie się tam. Doprowadź każdy pionek do pierścienia jego koloru.",
+              "Toque numa peça e depois num lugar vazio numa das suas linhas: ela vai para lá. Leve cada peça ao anel da sua cor.",
+              "Нажми на фишку, затем на свободное место на одной из её линий: она перейдёт туда. Приведи каждую фишку на кольцо её цвета.",
+              "Toca una ficha y luego un lugar libre en una de sus líneas: se mueve allí. Lleva cada ficha al anillo de su color.",
+              "Tryck på en bricka och sedan på en tom plats på en av dess linjer: den flyttar dit. För varje bricka till ringen i dess färg.",
+              "Bir taşa, sonra onun çizgilerinden birindeki boş bir yere dokun: oraya gider. Her taşı kendi renginin halkasına götür.",
+              "Chạm vào một quân, rồi vào một chỗ trống trên một đường của nó: quân sẽ đi tới đó. Đưa mỗi quân tới vòng cùng màu."]

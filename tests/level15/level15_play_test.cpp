@@ -137,7 +137,7 @@ TEST_F(Level15Play, RoomTwoRevisitedKeepsItsWayOnOnceTheDoorIsOpen) {
   go("main2");
   ASSERT_TRUE(run("wait-until " + L + " label main3 within 3000\nsettle\ntap " + L + ".main2\nsettle\nexpect " + L +
                   " label main2"));
-  EXPECT_TRUE(run("expect " + L + ".main2_mc frame 10\nexpect " + L + ".main3 seen yes\nexpect " + L +
+  EXPECT_TRUE(run("expect " + L + ".main2_mc frame 45\nexpect " + L + ".main3 seen yes\nexpect " + L +
                   ".main3_to seen yes"));
   EXPECT_TRUE(run("tap " + L + ".main3\nsettle\nexpect " + L + " label main3"));
 }
@@ -279,6 +279,30 @@ TEST_F(Level15Play, TheCraneLiftsOnlyUnderItsGripAndDropsOnlyOverABucket) {
   ASSERT_TRUE(run("press " + c + ".n1\nframes 40\nrelease " + c + ".n1\nexpect " + c + ".magnet visible yes"));
   EXPECT_FALSE(level()->craneMoving());
   EXPECT_FALSE(save().flag("puzzlesolved81"));
+}
+
+// Let down onto the floor over a piece of the floor row, the magnet lifts that piece, not the one
+// above it; each bucket shows the pieces its record holds, and a wrong piece empties it.
+TEST_F(Level15Play, TheCraneLiftsFromTheFloorAndItsBucketsShowWhatTheyHold) {
+  g.app->runtime().dispatch([&] { save().set("puzzlesolvedin8"); });
+  go("zoom81");
+  ASSERT_TRUE(run("settle"));
+  const std::string c = "game1.gameMc.puzz81";
+  // Over piece 9 (x 128, the floor row), held down until the floor stops it.
+  ASSERT_TRUE(run("press " + c + ".n4\nframes 5\nrelease " + c + ".n4\npress " + c + ".n3\nframes 40\nrelease " + c +
+                  ".n3\ntap " + c + ".b1\nexpect " + c + ".magnet.m1 frame 9\nexpect " + c + ".q9 frame 13\nexpect " + c +
+                  ".q3 frame 3"));
+  EXPECT_FALSE(level()->craneMoving());
+  // Into bucket 2, which wants it: shown there at its place, the second.
+  ASSERT_TRUE(run("press " + c + ".n1\nframes 40\nrelease " + c + ".n1\npress " + c + ".n2\nframes 25\nrelease " + c +
+                  ".n2\ntap " + c + ".b2\nsettle\nexpect " + c + ".in22 frame 9\nexpect " + c + ".in21 frame 13"));
+  EXPECT_TRUE(level()->bucket(2).got[1]);
+  // Piece 3 up from the row above the floor and into bucket 2, which does not want it: emptied.
+  ASSERT_TRUE(run("press " + c + ".n3\nframes 32\nrelease " + c + ".n3\npress " + c + ".n4\nframes 25\nrelease " + c +
+                  ".n4\ntap " + c + ".b1\nexpect " + c + ".magnet.m1 frame 3\npress " + c + ".n1\nframes 40\nrelease " +
+                  c + ".n1\npress " + c + ".n2\nframes 25\nrelease " + c + ".n2\ntap " + c + ".b2\nsettle\nexpect " + c +
+                  ".in22 frame 13"));
+  for (bool got : level()->bucket(2).got) EXPECT_FALSE(got);
 }
 
 // A socket close-up left to the map once all its sockets are filled, and continued: the view comes

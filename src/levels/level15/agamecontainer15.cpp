@@ -214,6 +214,7 @@ void Agamecontainer15::z2listenfun() {
   showFrame(needClip("puzz81.magnet.m1"), EMPTY_81);
   for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) showFrame(needClip(c), 1);
   for (int k = 1; k <= 14; ++k) showFrame(needClip(n("puzz81.q", k)), k <= 12 ? k : EMPTY_81);
+  showBuckets81();
   for (int k = 1; k <= 4; ++k) {
     auto arrow = need(n("puzz81.n", k));
     engine::arms::armButton(*this, arrow, "press", KEY, [this, k] { z2nav(k); });
@@ -236,18 +237,39 @@ void Agamecontainer15::z2nav(int arrow) {
 
 void Agamecontainer15::z2fic() {
   auto m1 = needClip("puzz81.magnet.m1");
-  auto grip = timeline().findQuiet("puzz81.magnet.mhit");
-  if (!m1 || !grip || m1->currentFrame() != EMPTY_81) return;
+  if (!m1 || m1->currentFrame() != EMPTY_81) return;
+  // The lift takes the piece under the place a carried piece hangs in, between the claws (the
+  // most of it, where two lie under it). A grip only at that place's foot missed a piece of the
+  // floor row whenever the magnet was let down onto the floor, which it showed standing over it.
+  const platform::Rect hang = m1->bounds();
+  platform::ClipPtr taken;
+  double most = 0;
   for (int k = 1; k <= 12; ++k) {
     auto piece = asClipPtr(timeline().findQuiet(n("puzz81.q", k)));
     if (!piece || piece->currentFrame() == EMPTY_81) continue;
     auto hit = piece->child("hit");
-    if (!hit || !platform::hitTestObject(*hit, *grip)) continue;
-    for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) showFrame(needClip(c), 2);
-    store_ = piece->currentFrame();
-    showFrame(piece, EMPTY_81);
-    showFrame(m1, store_);
-    return;
+    if (!hit) continue;
+    const platform::Rect b = hit->bounds();
+    if (!b.overlaps(hang)) continue;
+    const double area = (std::min(b.right(), hang.right()) - std::max(b.x, hang.x)) *
+                        (std::min(b.bottom(), hang.bottom()) - std::max(b.y, hang.y));
+    if (area > most) most = area, taken = piece;
+  }
+  if (!taken) return;
+  for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) showFrame(needClip(c), 2);
+  store_ = taken->currentFrame();
+  showFrame(taken, EMPTY_81);
+  showFrame(m1, store_);
+}
+
+void Agamecontainer15::showBuckets81() {
+  // Each bucket shows the pieces it holds, those its record has: the player checks a bucket
+  // against the paper, and sees it emptied by a wrong piece.
+  for (int b = 1; b <= 2; ++b) {
+    const Bucket81& bucket = buckets_[size_t(b - 1)];
+    for (size_t i = 0; i < bucket.got.size(); ++i)
+      if (auto held = asClipPtr(timeline().findQuiet(n(n("puzz81.in", b), int(i) + 1))))
+        showFrame(held, bucket.got[i] ? bucket.wanted(i) : EMPTY_81);
   }
 }
 
@@ -263,6 +285,7 @@ void Agamecontainer15::z2leave() {
     showFrame(needClip(shown), store_);
     showFrame(m1, EMPTY_81);
     buckets_[size_t(b - 1)].receive(store_);
+    showBuckets81();
     if (buckets_[0].complete && buckets_[1].complete) {
       for (int k = 1; k <= 4; ++k) {
         engine::arms::disarmButton(need(n("puzz81.n", k)), "press", KEY);

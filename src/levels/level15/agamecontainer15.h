@@ -44,6 +44,7 @@ class Agamecontainer15 : public engine::Agamecontainer {
   void z2nav(int arrow);
   void z2fic();
   void z2leave();
+  void showBuckets81();
 
   int counted_ = 0;
   std::array<bool, 3> checked_{};  // checks A, B, C of the current attempt

@@ -297,9 +297,20 @@ pz::TokenBoard makeTokenBoard82() {
                                                 .highlightTrail = false});
 }
 
-void Bucket81::receive(int piece) {
+namespace {
+const std::vector<int>& wants81(int bucket) {
   static const std::vector<int> sets[2] = {{3, 4, 11, 10}, {12, 9, 6, 5}};
-  const auto& want = sets[bucket == 2 ? 1 : 0];
+  return sets[bucket == 2 ? 1 : 0];
+}
+}  // namespace
+
+int Bucket81::wanted(size_t i) const {
+  const auto& want = wants81(bucket);
+  return i < want.size() ? want[i] : 0;
+}
+
+void Bucket81::receive(int piece) {
+  const auto& want = wants81(bucket);
   bool mine = false;
   for (size_t i = 0; i < want.size(); ++i)
     if (want[i] == piece) got[i] = mine = true;

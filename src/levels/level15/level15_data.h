@@ -56,6 +56,8 @@ struct Bucket81 {
   std::vector<bool> got = std::vector<bool>(4, false);
   bool complete = false;
   void receive(int piece);
+  // The piece that its record's place i stands for.
+  int wanted(size_t i) const;
 };
 
 // The whole level: every table above and the engine's rows built from them.
