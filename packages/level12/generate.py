@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 12's art: the sunken temple."""
+import math
 import re
 import sys
 
@@ -354,20 +355,31 @@ for n, (k, answer) in TAPS.items():
 # hint); what the ring hands out, or the code it shows, comes out over the ring, clear of the sign
 # at its foot.
 DROP_OVER = 0.38   # metres over the eye: between the ring's top and the panel's
+DASHES = 18   # the dashes of the ring round an empty eye
 
 
 def put_in(n, item, span, faint=False):
     """Item `item` in the eye of drop target n over the frames `span`; `faint`: larger and faint,
-    in a gold rim, on the dark eye, as what the ring waits for."""
+    on a dark hollow in a dashed gold ring, as what the ring waits for. A light disc there read as
+    glass with the tool locked behind it (room 1's hammer, room 2's mallet): the hollow is the
+    outline of a place, as every place of the kit that takes one item draws it, and a tap on it
+    answers that something from the bag goes there (the ring's waiting sign)."""
     ki = R.item_k(n) * (1.25 if faint else 1)
     ix, iy = R.centred(n, 0.0, mid(n), 44, ki)
     if faint:
-        d = round(60 * ki, 1)
+        r = 30 * ki
         cx, cy = R.face(n, 0.0, mid(n))
-        w(f"  shape wants ellipse x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={d} h={d} fill=#F4E6C0 "
-          f"alpha=0.25 line=#D8AE48 linewidth={max(1, round(3 * ki))} noinput span={span}")
+        # The hollow takes the tap, so it reaches the ring (nothing on it answers taps of its own).
+        w(f"  shape wants ellipse x={round(cx - r, 1)} y={round(cy - r, 1)} w={round(2 * r, 1)} h={round(2 * r, 1)} "
+          f"fill=#15110D alpha=0.7 span={span}")
+        for i in range(DASHES):
+            a, b = 2 * math.pi * i / DASHES, 2 * math.pi * (i + 0.55) / DASHES
+            px, py, pts = level_art.link_poly(cx + r * math.cos(a), cy + r * math.sin(a), cx + r * math.cos(b),
+                                              cy + r * math.sin(b), max(2, round(4 * ki)))
+            w(f"  shape {'wantsring' if i == 0 else '_'} poly x={px} y={py} points={pts} fill=#F0D080 noinput "
+              f"span={span}")
     w(f"  place {'wanted' if faint else '_'} {ICON[CAP[item]]} x={ix} y={iy} sx={ki:.3f} sy={ki:.3f}"
-      f"{' alpha=0.6' if faint else ''} noinput span={span}")
+      f"{' alpha=0.5' if faint else ''} noinput span={span}")
     if faint and item in MARKS:
         # An item of a look shared with others that go elsewhere (room 5's and room 7's symbols)
         # bears its place's mark: the eye waiting for it bears that mark too, drawn hollow.
