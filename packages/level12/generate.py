@@ -1037,9 +1037,14 @@ w("symbol Fish autoplay=no")
 w("  place fsh Leap x=0 y=0")
 w("symbol Rock autoplay=no shape=ellipse w=50 h=24 fill=#8C8170 shade=#4A4136")
 w("symbol BeachTrap autoplay=no")
-w(f"  shape sea rect x=0 y=230 w=580 h=150 {SEA} noinput")
+# The sea takes a tap and answers nothing, so a tap on the board (its rocks lie on it and let taps
+# through to it) never reaches the room behind it: the first player's tap on the second rock took
+# room 5's doorway under it.
+w(f"  shape sea rect x=0 y=230 w=580 h=150 {SEA}")
+assert all(ROCK_Y >= 230 and ROCK_Y + 24 <= 380 and 0 <= STAND_X[k] - 12 and STAND_X[k] + 38 <= 580 for k in range(1, 9)), \
+    "every rock lies on the sea"
 for k in range(1, 9):
-    w(f"  place _ Rock x={STAND_X[k] - 12} y={ROCK_Y} noinput")
+    w(f"  place rock{k} Rock x={STAND_X[k] - 12} y={ROCK_Y} noinput")
 for k, x in ((1, 195), (2, 335), (3, 470)):
     w(f"  place fish{k} Fish x={x} y=180 noinput")
 w("  place hero Hero x=0 y=0")
