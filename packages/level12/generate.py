@@ -264,6 +264,9 @@ def opened_clue(n, z=None):
         lock_sign(n, cx - 80 * k, cy - 15 * k, 30 * k, " on=10")
 
 
+CUT_PLATE = "fill=#D8AE48 shade=#9A6A2C line=#4A2E18"
+
+
 def opened_copy(n, z=None):
     """The scene's copy of clip n shows the code it held once open on its object's face, within
     the object's box, beside its lock's sign: once its lock is open the room takes no tap on it.
@@ -284,11 +287,14 @@ def opened_copy(n, z=None):
         # The plate lies wholly on its object, as the room shows it.
         assert box[0] <= bx + x0 * ks and bx + (x0 + pw * u) * ks <= box[0] + box[2] + 0.5, f"zoom{n}'s code runs off it"
         assert box[1] <= by + y0 * ks and by + (y0 + ph * u) * ks <= box[1] + box[3] + 0.5, f"zoom{n}'s code runs off it"
+        # A brass plate set into the object, its digits cut dark, as the chests' wheels are: a dark
+        # plate with light digits is the room's way plates' look, and room 4's "4562" and "2468"
+        # read as labels floating over the niche and the chest.
         w(f"  shape _ rect x={round(x0, 1)} y={round(y0, 1)} w={round(pw * u, 1)} h={round(ph * u, 1)} "
-          f"radius={round(3 * u, 1)} fill=#2B2116 alpha=0.85 noinput on=10")
+          f"radius={round(2 * u, 1)} {CUT_PLATE} linewidth={round(u, 1)} noinput on=10")
         d = (ph - 4) * u
         w(f"  text clue x={round(x0 + (ph - 1) * u, 1)} y={round(y0 + 1 * u, 1)} w={round((pw - ph) * u, 1)} "
-          f"h={round((ph - 2) * u, 1)} size={round(size * u)} bold align=center colour=#F4E6C0 noinput on=10 \"{code}\"")
+          f"h={round((ph - 2) * u, 1)} size={round(size * u)} bold align=center colour=#2B2116 noinput on=10 \"{code}\"")
         lock_sign(n, x0 + 2 * u, y0 + 2 * u, d, " on=10")
 
 
@@ -799,8 +805,12 @@ for k in range(1, 6):
 w("symbol SlingStone frames=3 autoplay=no shape=ellipse w=34 h=28 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=1")
 w("  frame 2")
 w("    shape _ ellipse x=4 y=4 w=26 h=20 fill=#4A4136 noinput")
+# A passed trap's stones lie spent, as one taken into the sling: green discs read as things still
+# to do on a floor whose trap was done.
+TAKEN_STONE = "    shape _ ellipse x=4 y=4 w=26 h=20 fill=#4A4136 noinput"
 w("  frame 3")
-w("    shape _ ellipse x=4 y=4 w=26 h=20 fill=#2E9C74 noinput")
+w(TAKEN_STONE)
+assert out[-3] == TAKEN_STONE, "a passed trap's stones look as one taken into the sling"
 AIM_X = {1: -150, 2: -75, 3: 0, 4: 75, 5: 150}
 w("symbol Sling frames=70 labels=s1:1,s2:10,s3:20,s4:30,s5:40,s6:50,s7:60 autoplay=no")
 w("  shape _ poly x=0 y=0 points=0,0;30,60;60,0;52,0;30,44;8,0 fill=#7A4C28 shade=#4A2E18 noinput")
