@@ -6,6 +6,7 @@ import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+import caption_blocks  # noqa: E402
 from render import plan  # noqa: E402
 
 # The tables the level's description holds come from it (velloran-levelspec 12); the rest is the
@@ -1169,9 +1170,21 @@ def sling_room(places):
 
 
 # The socket sets whose items come partly from another room: {N: (items, room, plate width)},
-# each plate the items, an arrow and that room's name (written before the level's frames).
+# each plate the items faint in hollows, as the set waits for them, and words that they are needed
+# here and which room they are found in (written before the level's frames). With an arrow and the
+# room's name alone, room 8's plate over its door read as that door's way, and room 7's as a way
+# over its dial.
 FROM_ELSEWHERE = {}
 FROM_LINES = []
+FROM_WORDS = {}
+FROM_TEXT = ["Needed here. Found in: {room}.", "مطلوب هنا. مكانه: {room}.", "Skal bruges her. Findes i: {room}.",
+             "À mettre ici. Où chercher : {room}.", "Gehört hierher. Zu finden in: {room}.",
+             "Χρειάζεται εδώ. Πού θα το βρεις: {room}.", "Va messo qui. Dove cercare: {room}.",
+             "ここに置く物。ある場所：{room}。", "여기에 놓을 물건. 있는 곳: {room}.", "Diperlukan di sini. Cari di: {room}.",
+             "Potrzebne tutaj. Gdzie szukać: {room}.", "Vai aqui. Onde procurar: {room}.",
+             "Нужно здесь. Где искать: {room}.", "Va aquí. Dónde buscar: {room}.", "Behövs här. Finns i: {room}.",
+             "Buraya gerekli. Bulunduğu yer: {room}.", "Cần đặt ở đây. Tìm ở: {room}."]
+FROM_WORD_W, FROM_WORD_H = 176, 36
 for t in SPEC["sockets"]:
     # A scene's own set (the horn, a door) goes by its clip's name, a close-up's by its number.
     n = t["target"] if t["view"].startswith("main") else level_art.number(t["view"], "zoom")
@@ -1182,18 +1195,24 @@ for t in SPEC["sockets"]:
         if giver is not None and IN_ROOM.get(f"zoom{giver}", here) != here:
             away.setdefault(IN_ROOM[f"zoom{giver}"], []).append(item)
     for room, items in away.items():
-        wide = 4 + 44 * len(items) + 30 + level_art.ROOM_WORD[1] + 6
+        wide = 4 + 44 * len(items) + 6 + FROM_WORD_W + 6
         FROM_ELSEWHERE[n] = (items, room, wide)
         FROM_LINES.append(f"symbol From{n} autoplay=no shape=rect w={wide} h=44 radius=8 fill=#2B2116 alpha=0.88 "
                           "line=#D8AE48 linewidth=2")
         for i, item in enumerate(items):
-            FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i} y=1 sx=0.9 sy=0.9 noinput")
+            cx = 4 + 44 * i + 20
+            FROM_LINES.append(f"  shape _ ellipse x={cx - 19} y=3 w=38 h=38 fill=#15110D line=#F0D080 linewidth=1 noinput")
+            FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i + 2} y=4 sx=0.8 sy=0.8 alpha=0.6 noinput")
             if item in MARKS:
-                MARKS[item](FROM_LINES.append, 4 + 44 * i + 28, 28, 14, "  ", "")
-        ax = 4 + 44 * len(items)
-        FROM_LINES.append(f"  text _ x={ax} y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2192\"")
-        FROM_LINES.append(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(room, 'main'))} x={ax + 30} y=7 "
-                          "noinput")
+                MARKS[item](FROM_LINES.append, 4 + 44 * i + 26, 26, 14, "  ", "", hollow=True)
+        word = f"FromWords{level_art.number(room, 'main')}"
+        FROM_LINES.append(f"  place words {word} x={4 + 44 * len(items) + 6} y=4 noinput")
+        if word not in FROM_WORDS:
+            FROM_WORDS[word] = [t.format(room=r.format(level_art.number(room, "main")))
+                                for t, r in zip(FROM_TEXT, caption_blocks.ROOM)]
+            FROM_LINES[0:0] = [f"symbol {word} languages tag=Word autoplay=no shape=rect w={FROM_WORD_W} "
+                               f"h={FROM_WORD_H} fill=#2B2116 alpha=0"]
+assert not any("\u2192" in ln for ln in FROM_LINES), "a need's plate bears no way's arrow"
 # Room 8's door takes a wheel from room 7 too: its plate stands over the door, as room 7's dial's
 # over the dial.
 assert set(FROM_ELSEWHERE) == {52, "door7"}, FROM_ELSEWHERE
@@ -1255,8 +1274,15 @@ for room in ROOMS:
         w("    place mcHint_28 Hint x=540 y=430")
     for door, (_, _, fw) in FROM_ELSEWHERE.items():
         if door in places and door in [o["name"] for o in room["objects"]]:
+            # Just over the holes' numbers, as the need of those holes: over the door's top it read
+            # as the door's way. Within the play area, clear of the strip.
             dx, dy, dw, _ = places[door]
-            w(f"    place {door}_from From{door} x={round(dx + (dw - fw) / 2)} y={dy - 48} noinput")
+            at, _ = pair_at(label, door, 2)
+            _, by, k, _ = level_art.render_clip_at(places[door])
+            numbers_top = by + (min(y for _, y in at) - 44) * k
+            fx = min(round(dx + (dw - fw) / 2), level_art.WAITING_AREA[2] - fw)
+            assert fx >= level_art.WAITING_AREA[0]
+            w(f"    place {door}_from From{door} x={fx} y={round(numbers_top - 46)} noinput")
 # The ending: the story over the last hall it leaves.
 w("  frame main9")
 level_art.render_background(w, "main8")
@@ -1686,6 +1712,6 @@ TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", 
 clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS, **FROM_WORDS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(12)) + "\n")

@@ -27,6 +27,16 @@ Agamecontainer12::Agamecontainer12() {
   spec.trap("gtrapcount1").onSkip = [this] {
     views().laterWhileShown(200, [this] { timeline().goTo("main7"); });
   };
+  // Room 7's dial: the plate saying where its missing tiles are found goes once the dial is full,
+  // at once as the last tile goes in (the dial plays on from frame 2) and on every later visit.
+  // The level's code does it, so the description's rows (the rooms' pictures' inputs) stay as
+  // they are.
+  spec.handler("zoom52") = [this, own = std::move(spec.handler("zoom52"))] {
+    if (own) own();
+    showNeeded("from52", !sharedobj.flag("puzzlesolved52"));
+    if (auto dial = needClip("puz52"))
+      dial->bindFrame(2, KEY, [this](platform::Clip&) { showNeeded("from52", false); });
+  };
   // door2 stands inside the trap clip: main3's handler binds it.
   door2_.view = "main3";
   door2_.solved = "i20_hit";
