@@ -93,7 +93,12 @@ MARKED = level_art.marked_apart(CAP, ICON, PLACE_OF)
 FIRSTS = [f for f in MARKED if f == min(g for g in MARKED if PLACE_OF[g] == PLACE_OF[f])]
 MARKS = level_art.own_marks(FIRSTS, apart=True)
 MARKS.update({f: MARKS[next(g for g in FIRSTS if PLACE_OF[g] == PLACE_OF[f])] for f in MARKED})
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, marks=MARKS)
+# The items that open a view of their own at a press (the scrolls, the tablets, the stick) bear a
+# round "i" at their icon's top corner wherever an item is drawn: the first player never opened
+# the stick, which shows the iron it takes, and carried both to the end.
+LOOKED_AT = {e["item"] for e in SPEC["examine"]}
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS,
+                      marks=level_art.looked_at_marks(MARKS, LOOKED_AT))
 SOCKETS_MARK = {n: MARKS.get(t["items"][0]) for n, t in SPEC.sockets().items() if t["items"] and n in SOCKETS}
 digits = partial(level_art.digits, w)
 
@@ -713,6 +718,86 @@ BOARD_WORDS = {"BoardWords65": [
     "Bir taşa, sonra ona oluk ile bağlı boş bir deliğe dokun: taş oraya gider.",
     "Chạm một quân, rồi chạm lỗ trống nối với nó bằng rãnh: quân sẽ đi tới đó."]}
 level_art.word_symbol(w, "BoardWords65", 400, 40, "radius=6 fill=#2B2116 alpha=0.85")
+# The column board's two turns in words over it: the first player read ▲ and ▼ as turning the whole
+# column and only later found the small gauges of the rows each turns. The reset puts the colours
+# back as they began and leaves the carrier where it stands (the level's rule), so the words say
+# that too: after a reset the carrier stood in another column than at the first look. Arabic and
+# Vietnamese name the arrows in words, as the glyph store sets an arrow apart from their words.
+BOARD_WORDS["BoardWords63"] = [
+    "▲ turns rows 1-4 of the carrier's column up one place, ▼ rows 3-6 down one. "
+    "↺ puts the colours back; the carrier stays in its column.",
+    "السهم العلوي يرفع الصفوف 1-4 في عمود الحامل خانة، والسفلي يُنزل الصفوف 3-6 خانة. "
+    "الإعادة تعيد الألوان ويبقى الحامل في عموده.",
+    "▲ drejer række 1-4 i bærerens søjle ét felt op, ▼ række 3-6 ét felt ned. "
+    "↺ sætter farverne tilbage; bæreren bliver i sin søjle.",
+    "▲ fait monter d'une case les rangées 1-4 de la colonne du chariot, ▼ descendre d'une case les rangées 3-6. "
+    "↺ remet les couleurs ; le chariot reste dans sa colonne.",
+    "▲ dreht die Reihen 1-4 der Spalte des Schlittens um ein Feld nach oben, ▼ die Reihen 3-6 um eins nach unten. "
+    "↺ setzt die Farben zurück; der Schlitten bleibt in seiner Spalte.",
+    "Το ▲ ανεβάζει μία θέση τις σειρές 1-4 της στήλης του φορέα, το ▼ κατεβάζει μία θέση τις σειρές 3-6. "
+    "Το ↺ επαναφέρει τα χρώματα· ο φορέας μένει στη στήλη του.",
+    "▲ sposta in su di un posto le righe 1-4 della colonna del carrello, ▼ in giù di uno le righe 3-6. "
+    "↺ rimette i colori; il carrello resta nella sua colonna.",
+    "▲はキャリアの列の1〜4段を1つ上へ、▼は3〜6段を1つ下へ回す。↺で色が元に戻る。キャリアは今の列に残る。",
+    "▲는 운반대가 있는 열의 1~4칸을 한 칸 위로, ▼는 3~6칸을 한 칸 아래로 돌립니다. "
+    "↺는 색을 처음대로 되돌리고, 운반대는 그 열에 남습니다.",
+    "▲ memusingkan baris 1-4 lajur pembawa satu petak ke atas, ▼ baris 3-6 satu petak ke bawah. "
+    "↺ memulihkan warna; pembawa kekal di lajurnya.",
+    "▲ przesuwa rzędy 1-4 kolumny wózka o jedno pole w górę, ▼ rzędy 3-6 o jedno w dół. "
+    "↺ przywraca kolory; wózek zostaje w swojej kolumnie.",
+    "▲ sobe uma casa as linhas 1-4 da coluna do carrinho, ▼ desce uma casa as linhas 3-6. "
+    "↺ repõe as cores; o carrinho fica na sua coluna.",
+    "▲ сдвигает ряды 1-4 столбца каретки на клетку вверх, ▼ ряды 3-6 на клетку вниз. "
+    "↺ возвращает цвета; каретка остаётся в своём столбце.",
+    "▲ sube una casilla las filas 1-4 de la columna del carro, ▼ baja una casilla las filas 3-6. "
+    "↺ repone los colores; el carro se queda en su columna.",
+    "▲ vrider rad 1-4 i bärarens kolumn ett steg upp, ▼ rad 3-6 ett steg ned. "
+    "↺ återställer färgerna; bäraren stannar i sin kolumn.",
+    "▲ taşıyıcının sütunundaki 1-4. sıraları bir yukarı, ▼ 3-6. sıraları bir aşağı kaydırır. "
+    "↺ renkleri geri koyar; taşıyıcı sütununda kalır.",
+    "Mũi tên lên đẩy hàng 1-4 của cột có giá đỡ lên một ô, mũi tên xuống đẩy hàng 3-6 xuống một ô. "
+    "Nút làm lại đặt lại các màu; giá đỡ vẫn ở cột của nó."]
+assert all("▲" not in t and "↺" not in t for t in BOARD_WORDS["BoardWords63"][1::15])
+# Room 3's two loose stones go into nothing: each close-up says so where the stone is taken, with
+# the words level 24's keepsakes use: the first player carried them to the end, looking for their use.
+BLANK_WORDS = {"BlankPaperWords": [
+    "A blank paper: nothing shows on it yet.", "ورقة فارغة: لا يظهر عليها شيء بعد.",
+    "Et blankt papir: der står intet på det endnu.", "Une feuille blanche : rien n'y apparaît encore.",
+    "Ein leeres Blatt: noch steht nichts darauf.", "Ένα λευκό χαρτί: τίποτα δεν φαίνεται πάνω του ακόμα.",
+    "Un foglio bianco: non vi appare ancora nulla.", "白紙：まだ何も見えない。", "빈 종이: 아직 아무것도 보이지 않습니다.",
+    "Kertas kosong: belum ada apa-apa padanya.", "Czysta kartka: na razie nic na niej nie widać.",
+    "Um papel em branco: ainda não mostra nada.", "Чистый лист: на нём пока ничего не видно.",
+    "Un papel en blanco: aún no muestra nada.", "Ett tomt papper: ännu syns inget på det.",
+    "Boş bir kâğıt: üzerinde henüz bir şey görünmüyor.", "Một tờ giấy trắng: chưa hiện gì trên đó."]}
+level_art.word_symbol(w, "BlankPaperWords", 290, 44, "radius=8 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
+# The paper opens no view: it is the one item of its look laid into a place, not read.
+assert CAP[21] == "paper" and 21 not in {e["item"] for e in SPEC["examine"]}
+KEEPSAKE_WORDS = {"KeepsakeWords": [
+    "A keepsake: take it along, no place needs it.",
+    "تذكار: خذه معك، لا يحتاجه أي مكان.",
+    "Et minde: tag det med, intet sted skal bruge det.",
+    "Un souvenir : emportez-le, aucun endroit n'en a besoin.",
+    "Ein Andenken: nimm es mit, kein Ort braucht es.",
+    "Ένα ενθύμιο: πάρ' το μαζί σου, κανένα σημείο δεν το χρειάζεται.",
+    "Un ricordo: portalo con te, nessun posto ne ha bisogno.",
+    "記念の品：持っていこう。どこにも使わない。",
+    "기념품: 가져가세요. 쓰이는 곳은 없습니다.",
+    "Cenderamata: bawalah, tiada tempat yang memerlukannya.",
+    "Pamiątka: weź ją, żadne miejsce jej nie potrzebuje.",
+    "Uma lembrança: leve-a, nenhum lugar precisa dela.",
+    "Сувенир: возьмите его с собой, он нигде не нужен.",
+    "Un recuerdo: llévalo, ningún lugar lo necesita.",
+    "Ett minne: ta med det, ingen plats behöver det.",
+    "Bir hatıra: yanına al, hiçbir yerde gerekmez.",
+    "Một vật kỷ niệm: hãy mang theo, không nơi nào cần đến nó."]}
+KEPT = {24, 25}
+# Nothing takes them: no drop rule, socket or item view names either.
+assert not KEPT & ({f for d in SPEC["drops"] for f in d["items"]} | {f for t in SPEC["sockets"] for f in t["items"]}
+                   | {f for t in SPEC["sockets"] for hole in t["sockets"] for f in hole["items"]}
+                   | {e["item"] for e in SPEC["examine"]})
+level_art.word_symbol(w, "KeepsakeWords", 400, 44, "radius=6 fill=#2B2116 alpha=0.85")
+BOARD_AT = {65: (160, 46, 400, 40), 63: (40, 44, 660, 44)}
+level_art.word_symbol(w, "BoardWords63", *BOARD_AT[63][2:], "radius=6 fill=#2B2116 alpha=0.85")
 # Its fifth knob stands beside the other four, inside the board: at its edge it ran past it.
 board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
       [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
@@ -1310,11 +1395,13 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         k = round(min(2.0, max(1.0, bw / 160)), 2)
         ix, iy = lying_on(z, view, k)
         w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={ix} y={iy} sx={k} sy={k}")
+        if LOOSE[z] in KEPT:   # under the niche, over the back button's row
+            w("    place keepsake KeepsakeWords x=200 y=364 noinput")
     elif z >= 61:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         level_art.skip_panel(w, z - 60, BTN)
-        if f"BoardWords{z}" in BOARD_WORDS:   # over the board, between the strip's top and its rim
-            w(f"    place rules BoardWords{z} x=160 y=46 noinput")
+        if f"BoardWords{z}" in BOARD_WORDS:   # over the board or under it, clear of its buttons
+            w(f"    place rules BoardWords{z} x={BOARD_AT[z][0]} y={BOARD_AT[z][1]} noinput")
         if view in WAITS:   # under the board, clear of its goal plate and its buttons
             w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=180 y=344 noinput")
         if z in (61, 66):
@@ -1374,6 +1461,9 @@ for i in range(1, 12):
 # trap's message, main6's above the way back, off the beach's buttons.
 level_art.room_names(w, level_art.rooms_of(SPEC), own={"main3": (8, 436), "main6": (620, 46)}, lines=out)
 level_art.play_span(w, LAST)
+# A tap on the blank paper in the bag says it shows nothing yet (the level's code shows it a moment):
+# the scrolls open at a tap, and the first player found the paper do nothing. Beside the strip.
+w("    place paper_blank BlankPaperWords x=430 y=220 hidden noinput")
 w()
 
 for s, (clip, to) in DOORS.items():
@@ -1712,6 +1802,8 @@ TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", 
 clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS, **FROM_WORDS})))
+# Exactly the items that open a view bear the "i" in the bag.
+assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS, **FROM_WORDS, **KEEPSAKE_WORDS, **BLANK_WORDS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(12)) + "\n")

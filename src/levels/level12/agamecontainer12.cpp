@@ -1,5 +1,7 @@
 #include "levels/level12/agamecontainer12.h"
 
+#include <cmath>
+
 #include "engine/puzzles/rotation_groups.h"
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
@@ -49,6 +51,18 @@ Agamecontainer12::Agamecontainer12() {
       if (auto hero = needClip("beach_trap.hero")) hero->goTo("s8");
   };
   arms().heroes.add(path);
+  views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { letGo(item, slot); };
+}
+
+// The blank paper opens no view: a tap on it in the bag (let go where it was picked up) says that
+// nothing shows on it yet, where the scrolls open at a tap and the paper seemed to do nothing.
+void Agamecontainer12::letGo(int item, platform::DisplayObject& slot) {
+  if (item != BLANK_PAPER || !slot.visible()) return;
+  const int k = views().strip.slotWithItem(item);
+  if (!k) return;
+  const platform::Point home = views().strip.home(k);
+  if (std::abs(slot.x() - home.x) > TAP_SLACK || std::abs(slot.y() - home.y) > TAP_SLACK) return;
+  engine::arms::showSignFor(*this, "paper_blank", engine::REFUSED_MS);
 }
 
 Agamecontainer12::~Agamecontainer12() = default;
