@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Level 12's art: the sunken temple."""
+import math
 import re
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+import caption_blocks  # noqa: E402
 from render import plan  # noqa: E402
 
 # The tables the level's description holds come from it (velloran-levelspec 12); the rest is the
@@ -91,7 +93,12 @@ MARKED = level_art.marked_apart(CAP, ICON, PLACE_OF)
 FIRSTS = [f for f in MARKED if f == min(g for g in MARKED if PLACE_OF[g] == PLACE_OF[f])]
 MARKS = level_art.own_marks(FIRSTS, apart=True)
 MARKS.update({f: MARKS[next(g for g in FIRSTS if PLACE_OF[g] == PLACE_OF[f])] for f in MARKED})
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, marks=MARKS)
+# The items that open a view of their own at a press (the scrolls, the tablets, the stick) bear a
+# round "i" at their icon's top corner wherever an item is drawn: the first player never opened
+# the stick, which shows the iron it takes, and carried both to the end.
+LOOKED_AT = {e["item"] for e in SPEC["examine"]}
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS,
+                      marks=level_art.looked_at_marks(MARKS, LOOKED_AT))
 SOCKETS_MARK = {n: MARKS.get(t["items"][0]) for n, t in SPEC.sockets().items() if t["items"] and n in SOCKETS}
 digits = partial(level_art.digits, w)
 
@@ -263,6 +270,9 @@ def opened_clue(n, z=None):
         lock_sign(n, cx - 80 * k, cy - 15 * k, 30 * k, " on=10")
 
 
+CUT_PLATE = "fill=#D8AE48 shade=#9A6A2C line=#4A2E18"
+
+
 def opened_copy(n, z=None):
     """The scene's copy of clip n shows the code it held once open on its object's face, within
     the object's box, beside its lock's sign: once its lock is open the room takes no tap on it.
@@ -283,11 +293,14 @@ def opened_copy(n, z=None):
         # The plate lies wholly on its object, as the room shows it.
         assert box[0] <= bx + x0 * ks and bx + (x0 + pw * u) * ks <= box[0] + box[2] + 0.5, f"zoom{n}'s code runs off it"
         assert box[1] <= by + y0 * ks and by + (y0 + ph * u) * ks <= box[1] + box[3] + 0.5, f"zoom{n}'s code runs off it"
+        # A brass plate set into the object, its digits cut dark, as the chests' wheels are: a dark
+        # plate with light digits is the room's way plates' look, and room 4's "4562" and "2468"
+        # read as labels floating over the niche and the chest.
         w(f"  shape _ rect x={round(x0, 1)} y={round(y0, 1)} w={round(pw * u, 1)} h={round(ph * u, 1)} "
-          f"radius={round(3 * u, 1)} fill=#2B2116 alpha=0.85 noinput on=10")
+          f"radius={round(2 * u, 1)} {CUT_PLATE} linewidth={round(u, 1)} noinput on=10")
         d = (ph - 4) * u
         w(f"  text clue x={round(x0 + (ph - 1) * u, 1)} y={round(y0 + 1 * u, 1)} w={round((pw - ph) * u, 1)} "
-          f"h={round((ph - 2) * u, 1)} size={round(size * u)} bold align=center colour=#F4E6C0 noinput on=10 \"{code}\"")
+          f"h={round((ph - 2) * u, 1)} size={round(size * u)} bold align=center colour=#2B2116 noinput on=10 \"{code}\"")
         lock_sign(n, x0 + 2 * u, y0 + 2 * u, d, " on=10")
 
 
@@ -354,20 +367,31 @@ for n, (k, answer) in TAPS.items():
 # hint); what the ring hands out, or the code it shows, comes out over the ring, clear of the sign
 # at its foot.
 DROP_OVER = 0.38   # metres over the eye: between the ring's top and the panel's
+DASHES = 18   # the dashes of the ring round an empty eye
 
 
 def put_in(n, item, span, faint=False):
     """Item `item` in the eye of drop target n over the frames `span`; `faint`: larger and faint,
-    in a gold rim, on the dark eye, as what the ring waits for."""
+    on a dark hollow in a dashed gold ring, as what the ring waits for. A light disc there read as
+    glass with the tool locked behind it (room 1's hammer, room 2's mallet): the hollow is the
+    outline of a place, as every place of the kit that takes one item draws it, and a tap on it
+    answers that something from the bag goes there (the ring's waiting sign)."""
     ki = R.item_k(n) * (1.25 if faint else 1)
     ix, iy = R.centred(n, 0.0, mid(n), 44, ki)
     if faint:
-        d = round(60 * ki, 1)
+        r = 30 * ki
         cx, cy = R.face(n, 0.0, mid(n))
-        w(f"  shape wants ellipse x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={d} h={d} fill=#F4E6C0 "
-          f"alpha=0.25 line=#D8AE48 linewidth={max(1, round(3 * ki))} noinput span={span}")
+        # The hollow takes the tap, so it reaches the ring (nothing on it answers taps of its own).
+        w(f"  shape wants ellipse x={round(cx - r, 1)} y={round(cy - r, 1)} w={round(2 * r, 1)} h={round(2 * r, 1)} "
+          f"fill=#15110D alpha=0.7 span={span}")
+        for i in range(DASHES):
+            a, b = 2 * math.pi * i / DASHES, 2 * math.pi * (i + 0.55) / DASHES
+            px, py, pts = level_art.link_poly(cx + r * math.cos(a), cy + r * math.sin(a), cx + r * math.cos(b),
+                                              cy + r * math.sin(b), max(2, round(4 * ki)))
+            w(f"  shape {'wantsring' if i == 0 else '_'} poly x={px} y={py} points={pts} fill=#F0D080 noinput "
+              f"span={span}")
     w(f"  place {'wanted' if faint else '_'} {ICON[CAP[item]]} x={ix} y={iy} sx={ki:.3f} sy={ki:.3f}"
-      f"{' alpha=0.6' if faint else ''} noinput span={span}")
+      f"{' alpha=0.5' if faint else ''} noinput span={span}")
     if faint and item in MARKS:
         # An item of a look shared with others that go elsewhere (room 5's and room 7's symbols)
         # bears its place's mark: the eye waiting for it bears that mark too, drawn hollow.
@@ -694,6 +718,86 @@ BOARD_WORDS = {"BoardWords65": [
     "Bir taşa, sonra ona oluk ile bağlı boş bir deliğe dokun: taş oraya gider.",
     "Chạm một quân, rồi chạm lỗ trống nối với nó bằng rãnh: quân sẽ đi tới đó."]}
 level_art.word_symbol(w, "BoardWords65", 400, 40, "radius=6 fill=#2B2116 alpha=0.85")
+# The column board's two turns in words over it: the first player read ▲ and ▼ as turning the whole
+# column and only later found the small gauges of the rows each turns. The reset puts the colours
+# back as they began and leaves the carrier where it stands (the level's rule), so the words say
+# that too: after a reset the carrier stood in another column than at the first look. Arabic and
+# Vietnamese name the arrows in words, as the glyph store sets an arrow apart from their words.
+BOARD_WORDS["BoardWords63"] = [
+    "▲ turns rows 1-4 of the carrier's column up one place, ▼ rows 3-6 down one. "
+    "↺ puts the colours back; the carrier stays in its column.",
+    "السهم العلوي يرفع الصفوف 1-4 في عمود الحامل خانة، والسفلي يُنزل الصفوف 3-6 خانة. "
+    "الإعادة تعيد الألوان ويبقى الحامل في عموده.",
+    "▲ drejer række 1-4 i bærerens søjle ét felt op, ▼ række 3-6 ét felt ned. "
+    "↺ sætter farverne tilbage; bæreren bliver i sin søjle.",
+    "▲ fait monter d'une case les rangées 1-4 de la colonne du chariot, ▼ descendre d'une case les rangées 3-6. "
+    "↺ remet les couleurs ; le chariot reste dans sa colonne.",
+    "▲ dreht die Reihen 1-4 der Spalte des Schlittens um ein Feld nach oben, ▼ die Reihen 3-6 um eins nach unten. "
+    "↺ setzt die Farben zurück; der Schlitten bleibt in seiner Spalte.",
+    "Το ▲ ανεβάζει μία θέση τις σειρές 1-4 της στήλης του φορέα, το ▼ κατεβάζει μία θέση τις σειρές 3-6. "
+    "Το ↺ επαναφέρει τα χρώματα· ο φορέας μένει στη στήλη του.",
+    "▲ sposta in su di un posto le righe 1-4 della colonna del carrello, ▼ in giù di uno le righe 3-6. "
+    "↺ rimette i colori; il carrello resta nella sua colonna.",
+    "▲はキャリアの列の1〜4段を1つ上へ、▼は3〜6段を1つ下へ回す。↺で色が元に戻る。キャリアは今の列に残る。",
+    "▲는 운반대가 있는 열의 1~4칸을 한 칸 위로, ▼는 3~6칸을 한 칸 아래로 돌립니다. "
+    "↺는 색을 처음대로 되돌리고, 운반대는 그 열에 남습니다.",
+    "▲ memusingkan baris 1-4 lajur pembawa satu petak ke atas, ▼ baris 3-6 satu petak ke bawah. "
+    "↺ memulihkan warna; pembawa kekal di lajurnya.",
+    "▲ przesuwa rzędy 1-4 kolumny wózka o jedno pole w górę, ▼ rzędy 3-6 o jedno w dół. "
+    "↺ przywraca kolory; wózek zostaje w swojej kolumnie.",
+    "▲ sobe uma casa as linhas 1-4 da coluna do carrinho, ▼ desce uma casa as linhas 3-6. "
+    "↺ repõe as cores; o carrinho fica na sua coluna.",
+    "▲ сдвигает ряды 1-4 столбца каретки на клетку вверх, ▼ ряды 3-6 на клетку вниз. "
+    "↺ возвращает цвета; каретка остаётся в своём столбце.",
+    "▲ sube una casilla las filas 1-4 de la columna del carro, ▼ baja una casilla las filas 3-6. "
+    "↺ repone los colores; el carro se queda en su columna.",
+    "▲ vrider rad 1-4 i bärarens kolumn ett steg upp, ▼ rad 3-6 ett steg ned. "
+    "↺ återställer färgerna; bäraren stannar i sin kolumn.",
+    "▲ taşıyıcının sütunundaki 1-4. sıraları bir yukarı, ▼ 3-6. sıraları bir aşağı kaydırır. "
+    "↺ renkleri geri koyar; taşıyıcı sütununda kalır.",
+    "Mũi tên lên đẩy hàng 1-4 của cột có giá đỡ lên một ô, mũi tên xuống đẩy hàng 3-6 xuống một ô. "
+    "Nút làm lại đặt lại các màu; giá đỡ vẫn ở cột của nó."]
+assert all("▲" not in t and "↺" not in t for t in BOARD_WORDS["BoardWords63"][1::15])
+# Room 3's two loose stones go into nothing: each close-up says so where the stone is taken, with
+# the words level 24's keepsakes use: the first player carried them to the end, looking for their use.
+BLANK_WORDS = {"BlankPaperWords": [
+    "A blank paper: nothing shows on it yet.", "ورقة فارغة: لا يظهر عليها شيء بعد.",
+    "Et blankt papir: der står intet på det endnu.", "Une feuille blanche : rien n'y apparaît encore.",
+    "Ein leeres Blatt: noch steht nichts darauf.", "Ένα λευκό χαρτί: τίποτα δεν φαίνεται πάνω του ακόμα.",
+    "Un foglio bianco: non vi appare ancora nulla.", "白紙：まだ何も見えない。", "빈 종이: 아직 아무것도 보이지 않습니다.",
+    "Kertas kosong: belum ada apa-apa padanya.", "Czysta kartka: na razie nic na niej nie widać.",
+    "Um papel em branco: ainda não mostra nada.", "Чистый лист: на нём пока ничего не видно.",
+    "Un papel en blanco: aún no muestra nada.", "Ett tomt papper: ännu syns inget på det.",
+    "Boş bir kâğıt: üzerinde henüz bir şey görünmüyor.", "Một tờ giấy trắng: chưa hiện gì trên đó."]}
+level_art.word_symbol(w, "BlankPaperWords", 290, 44, "radius=8 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
+# The paper opens no view: it is the one item of its look laid into a place, not read.
+assert CAP[21] == "paper" and 21 not in {e["item"] for e in SPEC["examine"]}
+KEEPSAKE_WORDS = {"KeepsakeWords": [
+    "A keepsake: take it along, no place needs it.",
+    "تذكار: خذه معك، لا يحتاجه أي مكان.",
+    "Et minde: tag det med, intet sted skal bruge det.",
+    "Un souvenir : emportez-le, aucun endroit n'en a besoin.",
+    "Ein Andenken: nimm es mit, kein Ort braucht es.",
+    "Ένα ενθύμιο: πάρ' το μαζί σου, κανένα σημείο δεν το χρειάζεται.",
+    "Un ricordo: portalo con te, nessun posto ne ha bisogno.",
+    "記念の品：持っていこう。どこにも使わない。",
+    "기념품: 가져가세요. 쓰이는 곳은 없습니다.",
+    "Cenderamata: bawalah, tiada tempat yang memerlukannya.",
+    "Pamiątka: weź ją, żadne miejsce jej nie potrzebuje.",
+    "Uma lembrança: leve-a, nenhum lugar precisa dela.",
+    "Сувенир: возьмите его с собой, он нигде не нужен.",
+    "Un recuerdo: llévalo, ningún lugar lo necesita.",
+    "Ett minne: ta med det, ingen plats behöver det.",
+    "Bir hatıra: yanına al, hiçbir yerde gerekmez.",
+    "Một vật kỷ niệm: hãy mang theo, không nơi nào cần đến nó."]}
+KEPT = {24, 25}
+# Nothing takes them: no drop rule, socket or item view names either.
+assert not KEPT & ({f for d in SPEC["drops"] for f in d["items"]} | {f for t in SPEC["sockets"] for f in t["items"]}
+                   | {f for t in SPEC["sockets"] for hole in t["sockets"] for f in hole["items"]}
+                   | {e["item"] for e in SPEC["examine"]})
+level_art.word_symbol(w, "KeepsakeWords", 400, 44, "radius=6 fill=#2B2116 alpha=0.85")
+BOARD_AT = {65: (160, 46, 400, 40), 63: (40, 44, 660, 44)}
+level_art.word_symbol(w, "BoardWords63", *BOARD_AT[63][2:], "radius=6 fill=#2B2116 alpha=0.85")
 # Its fifth knob stands beside the other four, inside the board: at its edge it ran past it.
 board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
       [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
@@ -787,8 +891,12 @@ for k in range(1, 6):
 w("symbol SlingStone frames=3 autoplay=no shape=ellipse w=34 h=28 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=1")
 w("  frame 2")
 w("    shape _ ellipse x=4 y=4 w=26 h=20 fill=#4A4136 noinput")
+# A passed trap's stones lie spent, as one taken into the sling: green discs read as things still
+# to do on a floor whose trap was done.
+TAKEN_STONE = "    shape _ ellipse x=4 y=4 w=26 h=20 fill=#4A4136 noinput"
 w("  frame 3")
-w("    shape _ ellipse x=4 y=4 w=26 h=20 fill=#2E9C74 noinput")
+w(TAKEN_STONE)
+assert out[-3] == TAKEN_STONE, "a passed trap's stones look as one taken into the sling"
 AIM_X = {1: -150, 2: -75, 3: 0, 4: 75, 5: 150}
 w("symbol Sling frames=70 labels=s1:1,s2:10,s3:20,s4:30,s5:40,s6:50,s7:60 autoplay=no")
 w("  shape _ poly x=0 y=0 points=0,0;30,60;60,0;52,0;30,44;8,0 fill=#7A4C28 shade=#4A2E18 noinput")
@@ -1025,9 +1133,14 @@ w("symbol Fish autoplay=no")
 w("  place fsh Leap x=0 y=0")
 w("symbol Rock autoplay=no shape=ellipse w=50 h=24 fill=#8C8170 shade=#4A4136")
 w("symbol BeachTrap autoplay=no")
-w(f"  shape sea rect x=0 y=230 w=580 h=150 {SEA} noinput")
+# The sea takes a tap and answers nothing, so a tap on the board (its rocks lie on it and let taps
+# through to it) never reaches the room behind it: the first player's tap on the second rock took
+# room 5's doorway under it.
+w(f"  shape sea rect x=0 y=230 w=580 h=150 {SEA}")
+assert all(ROCK_Y >= 230 and ROCK_Y + 24 <= 380 and 0 <= STAND_X[k] - 12 and STAND_X[k] + 38 <= 580 for k in range(1, 9)), \
+    "every rock lies on the sea"
 for k in range(1, 9):
-    w(f"  place _ Rock x={STAND_X[k] - 12} y={ROCK_Y} noinput")
+    w(f"  place rock{k} Rock x={STAND_X[k] - 12} y={ROCK_Y} noinput")
 for k, x in ((1, 195), (2, 335), (3, 470)):
     w(f"  place fish{k} Fish x={x} y=180 noinput")
 w("  place hero Hero x=0 y=0")
@@ -1142,9 +1255,21 @@ def sling_room(places):
 
 
 # The socket sets whose items come partly from another room: {N: (items, room, plate width)},
-# each plate the items, an arrow and that room's name (written before the level's frames).
+# each plate the items faint in hollows, as the set waits for them, and words that they are needed
+# here and which room they are found in (written before the level's frames). With an arrow and the
+# room's name alone, room 8's plate over its door read as that door's way, and room 7's as a way
+# over its dial.
 FROM_ELSEWHERE = {}
 FROM_LINES = []
+FROM_WORDS = {}
+FROM_TEXT = ["Needed here. Found in: {room}.", "مطلوب هنا. مكانه: {room}.", "Skal bruges her. Findes i: {room}.",
+             "À mettre ici. Où chercher : {room}.", "Gehört hierher. Zu finden in: {room}.",
+             "Χρειάζεται εδώ. Πού θα το βρεις: {room}.", "Va messo qui. Dove cercare: {room}.",
+             "ここに置く物。ある場所：{room}。", "여기에 놓을 물건. 있는 곳: {room}.", "Diperlukan di sini. Cari di: {room}.",
+             "Potrzebne tutaj. Gdzie szukać: {room}.", "Vai aqui. Onde procurar: {room}.",
+             "Нужно здесь. Где искать: {room}.", "Va aquí. Dónde buscar: {room}.", "Behövs här. Finns i: {room}.",
+             "Buraya gerekli. Bulunduğu yer: {room}.", "Cần đặt ở đây. Tìm ở: {room}."]
+FROM_WORD_W, FROM_WORD_H = 176, 36
 for t in SPEC["sockets"]:
     # A scene's own set (the horn, a door) goes by its clip's name, a close-up's by its number.
     n = t["target"] if t["view"].startswith("main") else level_art.number(t["view"], "zoom")
@@ -1155,18 +1280,24 @@ for t in SPEC["sockets"]:
         if giver is not None and IN_ROOM.get(f"zoom{giver}", here) != here:
             away.setdefault(IN_ROOM[f"zoom{giver}"], []).append(item)
     for room, items in away.items():
-        wide = 4 + 44 * len(items) + 30 + level_art.ROOM_WORD[1] + 6
+        wide = 4 + 44 * len(items) + 6 + FROM_WORD_W + 6
         FROM_ELSEWHERE[n] = (items, room, wide)
         FROM_LINES.append(f"symbol From{n} autoplay=no shape=rect w={wide} h=44 radius=8 fill=#2B2116 alpha=0.88 "
                           "line=#D8AE48 linewidth=2")
         for i, item in enumerate(items):
-            FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i} y=1 sx=0.9 sy=0.9 noinput")
+            cx = 4 + 44 * i + 20
+            FROM_LINES.append(f"  shape _ ellipse x={cx - 19} y=3 w=38 h=38 fill=#15110D line=#F0D080 linewidth=1 noinput")
+            FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i + 2} y=4 sx=0.8 sy=0.8 alpha=0.6 noinput")
             if item in MARKS:
-                MARKS[item](FROM_LINES.append, 4 + 44 * i + 28, 28, 14, "  ", "")
-        ax = 4 + 44 * len(items)
-        FROM_LINES.append(f"  text _ x={ax} y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2192\"")
-        FROM_LINES.append(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(room, 'main'))} x={ax + 30} y=7 "
-                          "noinput")
+                MARKS[item](FROM_LINES.append, 4 + 44 * i + 26, 26, 14, "  ", "", hollow=True)
+        word = f"FromWords{level_art.number(room, 'main')}"
+        FROM_LINES.append(f"  place words {word} x={4 + 44 * len(items) + 6} y=4 noinput")
+        if word not in FROM_WORDS:
+            FROM_WORDS[word] = [t.format(room=r.format(level_art.number(room, "main")))
+                                for t, r in zip(FROM_TEXT, caption_blocks.ROOM)]
+            FROM_LINES[0:0] = [f"symbol {word} languages tag=Word autoplay=no shape=rect w={FROM_WORD_W} "
+                               f"h={FROM_WORD_H} fill=#2B2116 alpha=0"]
+assert not any("\u2192" in ln for ln in FROM_LINES), "a need's plate bears no way's arrow"
 # Room 8's door takes a wheel from room 7 too: its plate stands over the door, as room 7's dial's
 # over the dial.
 assert set(FROM_ELSEWHERE) == {52, "door7"}, FROM_ELSEWHERE
@@ -1228,8 +1359,15 @@ for room in ROOMS:
         w("    place mcHint_28 Hint x=540 y=430")
     for door, (_, _, fw) in FROM_ELSEWHERE.items():
         if door in places and door in [o["name"] for o in room["objects"]]:
+            # Just over the holes' numbers, as the need of those holes: over the door's top it read
+            # as the door's way. Within the play area, clear of the strip.
             dx, dy, dw, _ = places[door]
-            w(f"    place {door}_from From{door} x={round(dx + (dw - fw) / 2)} y={dy - 48} noinput")
+            at, _ = pair_at(label, door, 2)
+            _, by, k, _ = level_art.render_clip_at(places[door])
+            numbers_top = by + (min(y for _, y in at) - 44) * k
+            fx = min(round(dx + (dw - fw) / 2), level_art.WAITING_AREA[2] - fw)
+            assert fx >= level_art.WAITING_AREA[0]
+            w(f"    place {door}_from From{door} x={fx} y={round(numbers_top - 46)} noinput")
 # The ending: the story over the last hall it leaves.
 w("  frame main9")
 level_art.render_background(w, "main8")
@@ -1257,11 +1395,13 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         k = round(min(2.0, max(1.0, bw / 160)), 2)
         ix, iy = lying_on(z, view, k)
         w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={ix} y={iy} sx={k} sy={k}")
+        if LOOSE[z] in KEPT:   # under the niche, over the back button's row
+            w("    place keepsake KeepsakeWords x=200 y=364 noinput")
     elif z >= 61:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         level_art.skip_panel(w, z - 60, BTN)
-        if f"BoardWords{z}" in BOARD_WORDS:   # over the board, between the strip's top and its rim
-            w(f"    place rules BoardWords{z} x=160 y=46 noinput")
+        if f"BoardWords{z}" in BOARD_WORDS:   # over the board or under it, clear of its buttons
+            w(f"    place rules BoardWords{z} x={BOARD_AT[z][0]} y={BOARD_AT[z][1]} noinput")
         if view in WAITS:   # under the board, clear of its goal plate and its buttons
             w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=180 y=344 noinput")
         if z in (61, 66):
@@ -1321,6 +1461,9 @@ for i in range(1, 12):
 # trap's message, main6's above the way back, off the beach's buttons.
 level_art.room_names(w, level_art.rooms_of(SPEC), own={"main3": (8, 436), "main6": (620, 46)}, lines=out)
 level_art.play_span(w, LAST)
+# A tap on the blank paper in the bag says it shows nothing yet (the level's code shows it a moment):
+# the scrolls open at a tap, and the first player found the paper do nothing. Beside the strip.
+w("    place paper_blank BlankPaperWords x=430 y=220 hidden noinput")
 w()
 
 for s, (clip, to) in DOORS.items():
@@ -1659,6 +1802,8 @@ TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", 
 clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS})))
+# Exactly the items that open a view bear the "i" in the bag.
+assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS, **FROM_WORDS, **KEEPSAKE_WORDS, **BLANK_WORDS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(12)) + "\n")

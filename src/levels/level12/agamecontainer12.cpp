@@ -1,5 +1,7 @@
 #include "levels/level12/agamecontainer12.h"
 
+#include <cmath>
+
 #include "engine/puzzles/rotation_groups.h"
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
@@ -27,6 +29,16 @@ Agamecontainer12::Agamecontainer12() {
   spec.trap("gtrapcount1").onSkip = [this] {
     views().laterWhileShown(200, [this] { timeline().goTo("main7"); });
   };
+  // Room 7's dial: the plate saying where its missing tiles are found goes once the dial is full,
+  // at once as the last tile goes in (the dial plays on from frame 2) and on every later visit.
+  // The level's code does it, so the description's rows (the rooms' pictures' inputs) stay as
+  // they are.
+  spec.handler("zoom52") = [this, own = std::move(spec.handler("zoom52"))] {
+    if (own) own();
+    showNeeded("from52", !sharedobj.flag("puzzlesolved52"));
+    if (auto dial = needClip("puz52"))
+      dial->bindFrame(2, KEY, [this](platform::Clip&) { showNeeded("from52", false); });
+  };
   // door2 stands inside the trap clip: main3's handler binds it.
   door2_.view = "main3";
   door2_.solved = "i20_hit";
@@ -39,6 +51,18 @@ Agamecontainer12::Agamecontainer12() {
       if (auto hero = needClip("beach_trap.hero")) hero->goTo("s8");
   };
   arms().heroes.add(path);
+  views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { letGo(item, slot); };
+}
+
+// The blank paper opens no view: a tap on it in the bag (let go where it was picked up) says that
+// nothing shows on it yet, where the scrolls open at a tap and the paper seemed to do nothing.
+void Agamecontainer12::letGo(int item, platform::DisplayObject& slot) {
+  if (item != BLANK_PAPER || !slot.visible()) return;
+  const int k = views().strip.slotWithItem(item);
+  if (!k) return;
+  const platform::Point home = views().strip.home(k);
+  if (std::abs(slot.x() - home.x) > TAP_SLACK || std::abs(slot.y() - home.y) > TAP_SLACK) return;
+  engine::arms::showSignFor(*this, "paper_blank", engine::REFUSED_MS);
 }
 
 Agamecontainer12::~Agamecontainer12() = default;

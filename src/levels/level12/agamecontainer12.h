@@ -42,6 +42,11 @@ class Agamecontainer12 : public engine::Agamecontainer {
   void armTrapButtons(bool armed);
   void slingWords();
 
+  // A tap in the bag on the blank paper (item frame 21), which opens no view.
+  static constexpr int BLANK_PAPER = 21;
+  static constexpr double TAP_SLACK = 30;  // px a tap may move its slot: the drag centres it
+  void letGo(int item, platform::DisplayObject& slot);
+
   // The beach trap of main6.
   void main6Handler();
   void lastStand(bool allJumped);
