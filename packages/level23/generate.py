@@ -1173,6 +1173,59 @@ def keep_sign(z):
 for _z in sorted(LOCK_WORDS_KEPT):
     keep_sign(_z)
 
+# Room 2's diamond chest wakes once the eye chest beside it is open: its code lies inside that one.
+# "Shown somewhere in this room", by the two codes on the wall, sent a player to try those on it.
+_LOCKS = SPEC.locks()
+INSIDE_LOCKS = {z: level_art.number(lock["clue"], "puzzlesolved") for z, lock in _LOCKS.items()
+                if lock["clue"] and _LOCKS.get(level_art.number(lock["clue"], "puzzlesolved") or 0, {}).get("solved")
+                == lock["clue"]}
+assert INSIDE_LOCKS == {6: 5} and SCENE_OF[6] == SCENE_OF[5] and R.prop(5) == "chest", INSIDE_LOCKS
+INSIDE_WORDS = [
+    "Its code lies inside the chest with this sign, in this room: open that one first.",
+    "رمزه داخل الصندوق الذي يحمل هذه العلامة في هذه الغرفة: افتحه أولًا.",
+    "Dens kode ligger inde i kisten med dette tegn i dette rum: åbn den først.",
+    "Son code est dans le coffre à ce signe, dans cette salle : ouvrez-le d'abord.",
+    "Sein Code liegt in der Truhe mit diesem Zeichen in diesem Raum: öffne sie zuerst.",
+    "Ο κωδικός του είναι μέσα στο σεντούκι με αυτό το σήμα σε αυτόν τον χώρο: άνοιξέ το πρώτα.",
+    "Il suo codice è dentro il baule con questo segno, in questa sala: aprilo prima.",
+    "暗号はこの部屋の、この印の箱の中にある。先にそれを開けよう。",
+    "암호는 이 방에서 이 표시가 있는 상자 안에 있어요. 그것부터 여세요.",
+    "Kodnya di dalam peti bertanda ini di bilik ini: buka yang itu dahulu.",
+    "Jego kod leży w skrzyni z tym znakiem w tej sali: najpierw otwórz tamtą.",
+    "O código dele está dentro do baú com este sinal, nesta sala: abra esse primeiro.",
+    "Его код лежит в сундуке с этим знаком в этом зале: сначала откройте его.",
+    "Su código está dentro del cofre con este signo, en esta sala: ábrelo primero.",
+    "Dess kod ligger i kistan med detta tecken i det här rummet: öppna den först.",
+    "Şifresi bu odadaki bu işaretli sandığın içinde: önce onu aç.",
+    "Mã của nó nằm trong rương có dấu này ở phòng này: hãy mở nó trước."]
+
+
+def inside_sign(z, holder):
+    """Close-up z's waiting sign in place of the kit's: the sign the chest `holder` bears in the
+    room on a plate at its left, as an item a sign names stands, and the words that its code lies
+    in that chest, to open first."""
+    sym = f"UnarmedInside{SCENE_OF[z]}Of{holder}"
+    at = next(i for i, ln in enumerate(out) if re.match(rf"^\s+place puz{z}_unarmed ", ln))
+    old = out[at].split()[2]
+    assert [ln for ln in out if re.match(rf"^\s+place \S+ {old} ", ln)] == [out[at]], f"{old} serves another lock"
+    h, left = 44, level_art.SIGN_ITEM + 4
+    x = float(re.search(r" x=(-?[\d.]+)", out[at]).group(1))
+    out[at] = re.sub(rf" {old} x=\S+", f" {sym} x={x + left:g}", out[at])
+    head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {old} "))
+    end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))
+    lines = [f"symbol {sym} languages tag=Word autoplay=no shape=rect w=360 h={h} radius=6 fill=#2B2116 alpha=0.85",
+             f"  shape _ rect x={-left} y={(h - level_art.SIGN_ITEM) // 2} w={level_art.SIGN_ITEM} "
+             f"h={level_art.SIGN_ITEM} radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"]
+    level_art.room_sign(lines.append, SIGN_OF[f"zoom{holder}"], -left + 5, (h - level_art.SIGN_ITEM) // 2 + 5,
+                        level_art.SIGN_ITEM - 10, indent="  ")
+    out[head:end] = lines
+    del UNARMED_TEXTS[old]
+    UNARMED_TEXTS[sym] = INSIDE_WORDS
+
+
+for _z, _holder in INSIDE_LOCKS.items():
+    inside_sign(_z, _holder)
+
 
 def clear_of_rewards():
     """Each close-up's rewards clear of its lock's digit windows and of the sign its object bears
