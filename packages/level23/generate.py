@@ -130,24 +130,26 @@ CARD_OVERRIDES[level_art.number(HINTS[73], "mcHint_")] = dict(texts=[
     "Vänd två kort åt gången: ett par visar samma tecken, ett kort i varje rad. Hitta alla fem paren.",
     "Her seferinde iki kart çevir: bir çift aynı işareti gösterir, her sırada bir kart. Beş çiftin hepsini bul.",
     "Lật hai thẻ mỗi lần: một cặp có cùng ký hiệu, mỗi hàng một thẻ. Tìm đủ năm cặp."])
+# All nine, said so: "every tile", beside a plate whose marked tiles stood out, read as the marked
+# ones alone, and those four pressed left the board waiting with nothing said.
 TILE_WORDS = [
-    "Press every tile once: the marked ones light up, as the plate beside the board shows.",
-    "اضغط كل بلاطة مرة واحدة: تضيء المعلَّمة منها، كما تُظهر اللوحة بجانب اللوح.",
-    "Tryk én gang på hver flise: de mærkede lyser op, som pladen ved siden af viser.",
-    "Appuyez une fois sur chaque dalle : les dalles marquées s'allument, comme le montre la plaque à côté.",
-    "Drück jede Platte einmal: Die markierten leuchten auf, wie die Tafel daneben zeigt.",
-    "Πάτα κάθε πλακίδιο μία φορά: τα σημαδεμένα ανάβουν, όπως δείχνει η πλάκα δίπλα.",
-    "Premi ogni tessera una volta: quelle segnate si illuminano, come mostra la targa accanto.",
-    "どのタイルも1回ずつ押そう。印のあるタイルが光る。横の板の通り。",
-    "모든 타일을 한 번씩 누르세요. 표시된 타일이 옆 판처럼 빛납니다.",
-    "Tekan setiap jubin sekali: yang bertanda akan menyala, seperti papan di sebelahnya.",
-    "Naciśnij każdą płytkę raz: oznaczone się zapalą, jak pokazuje tabliczka obok.",
-    "Pressione cada ladrilho uma vez: os marcados acendem, como mostra a placa ao lado.",
-    "Нажмите каждую плитку по разу: отмеченные загорятся, как показывает табличка рядом.",
-    "Pulsa cada baldosa una vez: las marcadas se iluminan, como muestra la placa de al lado.",
-    "Tryck en gång på varje platta: de märkta lyser, som skylten bredvid visar.",
-    "Her karoya bir kez bas: işaretliler yanar, yanındaki levhada görüldüğü gibi.",
-    "Nhấn mỗi ô một lần: các ô có dấu sẽ sáng, như tấm bảng bên cạnh cho thấy."]
+    "Press all nine tiles, plain ones too: each sinks, and the marked ones light up, as on the plate.",
+    "اضغط البلاطات التسع كلها، والعادية أيضًا: تنخفض كل واحدة، وتضيء المعلَّمة، كما في اللوحة.",
+    "Tryk på alle ni fliser, også de glatte: hver synker, og de mærkede lyser op, som på pladen.",
+    "Appuyez sur les neuf dalles, les unies aussi : chacune s'enfonce, les marquées s'allument, comme sur la plaque.",
+    "Drück alle neun Platten, auch die glatten: Jede sinkt ein, die markierten leuchten auf, wie auf der Tafel.",
+    "Πάτα και τα εννιά πλακίδια, και τα απλά: το καθένα βυθίζεται, τα σημαδεμένα ανάβουν, όπως στην πλάκα.",
+    "Premi tutte e nove le tessere, anche le lisce: ognuna si abbassa, le segnate si illuminano, come sulla targa.",
+    "無地のものも含め、9枚すべてのタイルを押そう。押すと沈み、印のあるタイルは光る。板の通り。",
+    "무늬 없는 것까지 타일 아홉 개를 모두 누르세요. 누르면 들어가고, 표시된 타일은 판처럼 빛나요.",
+    "Tekan kesemua sembilan jubin, yang kosong juga: setiap satu tenggelam, yang bertanda menyala, seperti papan.",
+    "Naciśnij wszystkie dziewięć płytek, też gładkie: każda się wciśnie, oznaczone się zapalą, jak na tabliczce.",
+    "Pressione os nove ladrilhos, os lisos também: cada um afunda, e os marcados acendem, como na placa.",
+    "Нажмите все девять плиток, и простые тоже: каждая утопится, а отмеченные загорятся, как на табличке.",
+    "Pulsa las nueve baldosas, también las lisas: cada una se hunde y las marcadas se iluminan, como en la placa.",
+    "Tryck på alla nio plattor, även de släta: varje sjunker in, och de märkta lyser, som på skylten.",
+    "Düz olanlar dahil dokuz karonun hepsine bas: her biri çöker, işaretliler yanar, levhadaki gibi.",
+    "Nhấn cả chín ô, cả ô trơn: mỗi ô lún xuống, còn các ô có dấu sẽ sáng, như trên tấm bảng."]
 if 12 in HINTS:
     CARD_OVERRIDES[level_art.number(HINTS[12], "mcHint_")] = dict(texts=TILE_WORDS)
 # zoom24's table takes a Statue found in room 5, which the player reaches only through this room's
@@ -410,11 +412,15 @@ for n, items in DROPS.items():
 # The nine tiles of zoom12: tiles q1..q9, each with a plain face and a marked one; frame 2 the
 # solved board.
 w("symbol Tile frames=3 autoplay=no shape=rect w=50 h=50 radius=6 fill=#7A98A8 shade=#444C56 line=#1E242A linewidth=2")
+# Every tile once pressed sinks, its face darker in a pale rim, so every press shows; a marked one
+# lights in it too. (Lit over a raised face, a marked tile read as pressed and a plain one not yet
+# wanted.)
+TILE_SUNK = "    shape _ rect x=4 y=4 w=42 h=42 radius=4 fill=#4E5A66 line=#CDE6F0 linewidth=2 noinput"
 w("  frame 2")
+w(TILE_SUNK)
 w("    shape _ ellipse x=13 y=13 w=24 h=24 fill=#7FD8F0 line=#1E242A linewidth=2 noinput")
-# A plain tile once pressed: sunk, its face darker, so every press shows.
 w("  frame 3")
-w("    shape _ rect x=4 y=4 w=42 h=42 radius=4 fill=#4E5A66 line=#CDE6F0 linewidth=2 noinput")
+w(TILE_SUNK)
 
 
 def tiles():
@@ -424,7 +430,7 @@ def tiles():
     # panel takes.
     marked = [int(d) for d in CLUES[12].split()]
     for k in range(1, 10):
-        w(f"  place _ Tile frame={2 if k in marked else 1} stop x={102 + 34 * ((k - 1) % 3)} "
+        w(f"  place _ Tile frame={2 if k in marked else 3} stop x={102 + 34 * ((k - 1) % 3)} "
           f"y={74 + 34 * ((k - 1) // 3)} sx=0.6 sy=0.6 noinput on=2")
     # Its code on a plate under the small board, clear of the sign and the ring above it.
     level_art.plated_clue(w, CLUES[12], 2, 182)
