@@ -260,13 +260,15 @@ def on_face(n, draw):
     R.laid(n, draw, out)
 
 
-def door_way(n, to, on, copy):
-    """The way on `to` through close-up n's opened door, on the frames `on`, in its close-up or its
-    scene's copy (each as large on the stage as the room's ways)."""
+def door_way(n, to, on, copy, named=None):
+    """The way on `to` through close-up n's opened door, on its last frame `on` (from frame `named`
+    on, where given), in its close-up or its scene's copy (each as large on the stage as the room's
+    ways)."""
     _, _, k, high = level_art.render_clip_at(R.box(n))
     if copy:
         k = level_art.render_clip_at(R.box(n, scene_of(n)))[2]
-    level_art.render_door_way(w, to, high, k, on)
+    spread = (lambda ln: w(re.sub(rf" on={on}$", f" span={named}..{on}", ln))) if named else w
+    level_art.render_door_way(spread, to, high, k, on)
 
 
 def puzzle(n, frames, labels, face=None, units=None, copy_units=None, opens=None, copy_face=None):
@@ -313,9 +315,11 @@ for n, k in TAPS.items():
         lambda view, n=n, k=k: R.numbered_stones(n, k, "Two", 44, FACES["panel"][0], prefix="q"),
         opens="2..10" if REWARDS.get(n, ([], []))[0] else None)
     DRAWN.add(n)
-# The staged clips. One whose end takes the player to another room (WAY_IN) opens over a second
-# (WAY_FRAMES), so the way is seen opening before play moves on: its door swings open on its way.
-WAY_FRAMES = 40
+# The staged clips. One whose end takes the player to another room (WAY_IN) opens over a while
+# (WAY_FRAMES), so the way is seen opening before play moves on: its door swings open on its way,
+# which is named on it over the last WAY_NAMED frames. Named on the last frame alone, it showed a
+# moment before the player stood in the next room, their own room's rest unseen.
+WAY_FRAMES, WAY_NAMED = 80, 45
 
 
 def slots(n, end, copy=False):
@@ -340,7 +344,8 @@ def slots(n, end, copy=False):
 for n in sorted(STAGED):
     end = WAY_FRAMES if n in WAY_IN else 20
     labels = STAGE_LABELS.replace("a3:20", f"a3:{end}")
-    way = (lambda view, n=n, end=end: door_way(n, WAY_IN[n], end, view != f"zoom{n}")) if n in WAY_IN else None
+    way = (lambda view, n=n, end=end: door_way(n, WAY_IN[n], end, view != f"zoom{n}", end - WAY_NAMED + 1)) \
+        if n in WAY_IN else None
     carry = (lambda view, n=n: R.carried(n, view)) if n in HOT_GATES else way
     # A door the handle opens stands open from the press on, as its way opens: shown open on its
     # last frame alone, it flashed open as play moved on.
@@ -371,7 +376,7 @@ def sockets(n, k, view, end):
             MARKS[f](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", hollow=True)
     level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, "q", look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
     if n in WAY_IN:
-        door_way(n, WAY_IN[n], end, view != f"zoom{n}")
+        door_way(n, WAY_IN[n], end, view != f"zoom{n}", end - WAY_NAMED + 1)
 
 
 for n, k in SOCKETS.items():
