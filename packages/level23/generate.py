@@ -967,9 +967,15 @@ level_art.render_timeline_head(w, 23, BTN, lambda: level_art.title_plate(w))
 
 SCENES = SPEC.views("main")
 SPENT = level_art.spent_spots(SPEC)
-# A board its gate leads to stands in its room with a hidden place there: it is entered through
-# its gate alone, which leads to the board until it is solved.
-GATED_BOARDS = {z for g, z in GATES.items() if z in SKIPS and SCENE_OF.get(g) == SCENE_OF.get(z)}
+# A board its gate leads to stands in its room as a panel of its own. One whose place the room
+# hides once the gate's reward is taken leads into it from there, as its gate does, until then:
+# hidden, the panel read as a place that answered nothing (room 2's, by its star gate); done, it
+# bears the spent seal as the others. A board whose place never goes is entered through its gate
+# alone (which its drop may wait on): its place stays hidden.
+# (Each bears no sign in its room: a board covers its own, and the signs of its room's like
+# objects stay as they were told apart without it.)
+BESIDE_GATES = {z for g, z in GATES.items() if z in SKIPS and SCENE_OF.get(g) == SCENE_OF.get(z)}
+GATED_BOARDS = {z for z in BESIDE_GATES if f"zoom{z}" not in level_art.spent_spots(SPEC)}
 COPIED = {z for zs in SPEC.copies().values() for z in zs} | HOT_GATES
 # main8's stepping figure, drawn by the engine, stands on the floor before the slots, clear of them.
 FIGURE_AT = (452, 270, 0.85)
@@ -1025,7 +1031,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     cover_lying(zooms, first)
     placed = {path for z in zooms for path, _ in LYING.get(z, [])}
     # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in GATED_BOARDS], label, {f"zoom{z}" for z in DROPS}))
+    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in BESIDE_GATES], label, {f"zoom{z}" for z in DROPS}))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself;
     # a gate's copy takes the press into its close-up, a door's its way on.
     for z in zooms:

@@ -323,6 +323,22 @@ TEST_F(Level23Play, AnEmptySlotInARowAnswersATap) {
   }
 }
 
+// The boards standing in their rooms beside their gates: each one's own panel is a place of its
+// room that leads into it, as its gate does (room 2's, hidden, read as a panel answering nothing).
+TEST_F(Level23Play, EachBoardsPanelLeadsIntoItsBoard) {
+  struct Panel {
+    const char *scene, *board;
+  };
+  for (auto [scene, board] : {Panel{"main2", "zoom65"}, {"main5", "zoom67"}, {"main6", "zoom68"}, {"main6", "zoom73"},
+                              {"main7", "zoom70"}}) {
+    SCOPED_TRACE(board);
+    go(scene);
+    const std::string spot = std::string("${L}.") + board;
+    ASSERT_TRUE(run("settle\nexpect " + spot + " tappable yes\nexpect " + spot + "_spent visible no\ntap " + spot +
+                    "\nsettle\nexpect ${L} label " + board));
+  }
+}
+
 // zoom70's exchanges: two pieces no line joins are refused with the choice cleared, nothing left
 // lit; two joined ones trade their pictures.
 TEST_F(Level23Play, ARefusedPairOnTheLinkedBoardLeavesNothingLit) {
