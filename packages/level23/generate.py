@@ -134,7 +134,7 @@ CARD_OVERRIDES[level_art.number(HINTS[73], "mcHint_")] = dict(texts=[
 # ones alone, and those four pressed left the board waiting with nothing said.
 TILE_WORDS = [
     "Press all nine tiles, plain ones too: each sinks, and the marked ones light up, as on the plate.",
-    "اضغط البلاطات التسع كلها، والعادية أيضًا: تنخفض كل واحدة، وتضيء المعلَّمة، كما في اللوحة.",
+    "اضغط البلاطات التسع كلها، والعادية أيضًا: كلها تنخفض، والمعلَّمة تضيء كما في اللوحة.",
     "Tryk på alle ni fliser, også de glatte: hver synker, og de mærkede lyser op, som på pladen.",
     "Appuyez sur les neuf dalles, les unies aussi : chacune s'enfonce, les marquées s'allument, comme sur la plaque.",
     "Drück alle neun Platten, auch die glatten: Jede sinkt ein, die markierten leuchten auf, wie auf der Tafel.",
