@@ -130,24 +130,26 @@ CARD_OVERRIDES[level_art.number(HINTS[73], "mcHint_")] = dict(texts=[
     "Vänd två kort åt gången: ett par visar samma tecken, ett kort i varje rad. Hitta alla fem paren.",
     "Her seferinde iki kart çevir: bir çift aynı işareti gösterir, her sırada bir kart. Beş çiftin hepsini bul.",
     "Lật hai thẻ mỗi lần: một cặp có cùng ký hiệu, mỗi hàng một thẻ. Tìm đủ năm cặp."])
+# All nine, said so: "every tile", beside a plate whose marked tiles stood out, read as the marked
+# ones alone, and those four pressed left the board waiting with nothing said.
 TILE_WORDS = [
-    "Press every tile once: the marked ones light up, as the plate beside the board shows.",
-    "اضغط كل بلاطة مرة واحدة: تضيء المعلَّمة منها، كما تُظهر اللوحة بجانب اللوح.",
-    "Tryk én gang på hver flise: de mærkede lyser op, som pladen ved siden af viser.",
-    "Appuyez une fois sur chaque dalle : les dalles marquées s'allument, comme le montre la plaque à côté.",
-    "Drück jede Platte einmal: Die markierten leuchten auf, wie die Tafel daneben zeigt.",
-    "Πάτα κάθε πλακίδιο μία φορά: τα σημαδεμένα ανάβουν, όπως δείχνει η πλάκα δίπλα.",
-    "Premi ogni tessera una volta: quelle segnate si illuminano, come mostra la targa accanto.",
-    "どのタイルも1回ずつ押そう。印のあるタイルが光る。横の板の通り。",
-    "모든 타일을 한 번씩 누르세요. 표시된 타일이 옆 판처럼 빛납니다.",
-    "Tekan setiap jubin sekali: yang bertanda akan menyala, seperti papan di sebelahnya.",
-    "Naciśnij każdą płytkę raz: oznaczone się zapalą, jak pokazuje tabliczka obok.",
-    "Pressione cada ladrilho uma vez: os marcados acendem, como mostra a placa ao lado.",
-    "Нажмите каждую плитку по разу: отмеченные загорятся, как показывает табличка рядом.",
-    "Pulsa cada baldosa una vez: las marcadas se iluminan, como muestra la placa de al lado.",
-    "Tryck en gång på varje platta: de märkta lyser, som skylten bredvid visar.",
-    "Her karoya bir kez bas: işaretliler yanar, yanındaki levhada görüldüğü gibi.",
-    "Nhấn mỗi ô một lần: các ô có dấu sẽ sáng, như tấm bảng bên cạnh cho thấy."]
+    "Press all nine tiles, plain ones too: each sinks, and the marked ones light up, as on the plate.",
+    "اضغط البلاطات التسع كلها، والعادية أيضًا: كلها تنخفض، والمعلَّمة تضيء كما في اللوحة.",
+    "Tryk på alle ni fliser, også de glatte: hver synker, og de mærkede lyser op, som på pladen.",
+    "Appuyez sur les neuf dalles, les unies aussi : chacune s'enfonce, les marquées s'allument, comme sur la plaque.",
+    "Drück alle neun Platten, auch die glatten: Jede sinkt ein, die markierten leuchten auf, wie auf der Tafel.",
+    "Πάτα και τα εννιά πλακίδια, και τα απλά: το καθένα βυθίζεται, τα σημαδεμένα ανάβουν, όπως στην πλάκα.",
+    "Premi tutte e nove le tessere, anche le lisce: ognuna si abbassa, le segnate si illuminano, come sulla targa.",
+    "無地のものも含め、9枚すべてのタイルを押そう。押すと沈み、印のあるタイルは光る。板の通り。",
+    "무늬 없는 것까지 타일 아홉 개를 모두 누르세요. 누르면 들어가고, 표시된 타일은 판처럼 빛나요.",
+    "Tekan kesemua sembilan jubin, yang kosong juga: setiap satu tenggelam, yang bertanda menyala, seperti papan.",
+    "Naciśnij wszystkie dziewięć płytek, też gładkie: każda się wciśnie, oznaczone się zapalą, jak na tabliczce.",
+    "Pressione os nove ladrilhos, os lisos também: cada um afunda, e os marcados acendem, como na placa.",
+    "Нажмите все девять плиток, и простые тоже: каждая утопится, а отмеченные загорятся, как на табличке.",
+    "Pulsa las nueve baldosas, también las lisas: cada una se hunde y las marcadas se iluminan, como en la placa.",
+    "Tryck på alla nio plattor, även de släta: varje sjunker in, och de märkta lyser, som på skylten.",
+    "Düz olanlar dahil dokuz karonun hepsine bas: her biri çöker, işaretliler yanar, levhadaki gibi.",
+    "Nhấn cả chín ô, cả ô trơn: mỗi ô lún xuống, còn các ô có dấu sẽ sáng, như trên tấm bảng."]
 if 12 in HINTS:
     CARD_OVERRIDES[level_art.number(HINTS[12], "mcHint_")] = dict(texts=TILE_WORDS)
 # zoom24's table takes a Statue found in room 5, which the player reaches only through this room's
@@ -258,13 +260,15 @@ def on_face(n, draw):
     R.laid(n, draw, out)
 
 
-def door_way(n, to, on, copy):
-    """The way on `to` through close-up n's opened door, on the frames `on`, in its close-up or its
-    scene's copy (each as large on the stage as the room's ways)."""
+def door_way(n, to, on, copy, named=None):
+    """The way on `to` through close-up n's opened door, on its last frame `on` (from frame `named`
+    on, where given), in its close-up or its scene's copy (each as large on the stage as the room's
+    ways)."""
     _, _, k, high = level_art.render_clip_at(R.box(n))
     if copy:
         k = level_art.render_clip_at(R.box(n, scene_of(n)))[2]
-    level_art.render_door_way(w, to, high, k, on)
+    spread = (lambda ln: w(re.sub(rf" on={on}$", f" span={named}..{on}", ln))) if named else w
+    level_art.render_door_way(spread, to, high, k, on)
 
 
 def puzzle(n, frames, labels, face=None, units=None, copy_units=None, opens=None, copy_face=None):
@@ -311,9 +315,11 @@ for n, k in TAPS.items():
         lambda view, n=n, k=k: R.numbered_stones(n, k, "Two", 44, FACES["panel"][0], prefix="q"),
         opens="2..10" if REWARDS.get(n, ([], []))[0] else None)
     DRAWN.add(n)
-# The staged clips. One whose end takes the player to another room (WAY_IN) opens over a second
-# (WAY_FRAMES), so the way is seen opening before play moves on: its door swings open on its way.
-WAY_FRAMES = 40
+# The staged clips. One whose end takes the player to another room (WAY_IN) opens over a while
+# (WAY_FRAMES), so the way is seen opening before play moves on: its door swings open on its way,
+# which is named on it over the last WAY_NAMED frames. Named on the last frame alone, it showed a
+# moment before the player stood in the next room, their own room's rest unseen.
+WAY_FRAMES, WAY_NAMED = 80, 45
 
 
 def slots(n, end, copy=False):
@@ -338,7 +344,8 @@ def slots(n, end, copy=False):
 for n in sorted(STAGED):
     end = WAY_FRAMES if n in WAY_IN else 20
     labels = STAGE_LABELS.replace("a3:20", f"a3:{end}")
-    way = (lambda view, n=n, end=end: door_way(n, WAY_IN[n], end, view != f"zoom{n}")) if n in WAY_IN else None
+    way = (lambda view, n=n, end=end: door_way(n, WAY_IN[n], end, view != f"zoom{n}", end - WAY_NAMED + 1)) \
+        if n in WAY_IN else None
     carry = (lambda view, n=n: R.carried(n, view)) if n in HOT_GATES else way
     # A door the handle opens stands open from the press on, as its way opens: shown open on its
     # last frame alone, it flashed open as play moved on.
@@ -369,7 +376,7 @@ def sockets(n, k, view, end):
             MARKS[f](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", hollow=True)
     level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, "q", look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
     if n in WAY_IN:
-        door_way(n, WAY_IN[n], end, view != f"zoom{n}")
+        door_way(n, WAY_IN[n], end, view != f"zoom{n}", end - WAY_NAMED + 1)
 
 
 for n, k in SOCKETS.items():
@@ -410,11 +417,15 @@ for n, items in DROPS.items():
 # The nine tiles of zoom12: tiles q1..q9, each with a plain face and a marked one; frame 2 the
 # solved board.
 w("symbol Tile frames=3 autoplay=no shape=rect w=50 h=50 radius=6 fill=#7A98A8 shade=#444C56 line=#1E242A linewidth=2")
+# Every tile once pressed sinks, its face darker in a pale rim, so every press shows; a marked one
+# lights in it too. (Lit over a raised face, a marked tile read as pressed and a plain one not yet
+# wanted.)
+TILE_SUNK = "    shape _ rect x=4 y=4 w=42 h=42 radius=4 fill=#4E5A66 line=#CDE6F0 linewidth=2 noinput"
 w("  frame 2")
+w(TILE_SUNK)
 w("    shape _ ellipse x=13 y=13 w=24 h=24 fill=#7FD8F0 line=#1E242A linewidth=2 noinput")
-# A plain tile once pressed: sunk, its face darker, so every press shows.
 w("  frame 3")
-w("    shape _ rect x=4 y=4 w=42 h=42 radius=4 fill=#4E5A66 line=#CDE6F0 linewidth=2 noinput")
+w(TILE_SUNK)
 
 
 def tiles():
@@ -424,7 +435,7 @@ def tiles():
     # panel takes.
     marked = [int(d) for d in CLUES[12].split()]
     for k in range(1, 10):
-        w(f"  place _ Tile frame={2 if k in marked else 1} stop x={102 + 34 * ((k - 1) % 3)} "
+        w(f"  place _ Tile frame={2 if k in marked else 3} stop x={102 + 34 * ((k - 1) % 3)} "
           f"y={74 + 34 * ((k - 1) // 3)} sx=0.6 sy=0.6 noinput on=2")
     # Its code on a plate under the small board, clear of the sign and the ring above it.
     level_art.plated_clue(w, CLUES[12], 2, 182)
@@ -956,9 +967,15 @@ level_art.render_timeline_head(w, 23, BTN, lambda: level_art.title_plate(w))
 
 SCENES = SPEC.views("main")
 SPENT = level_art.spent_spots(SPEC)
-# A board its gate leads to stands in its room with a hidden place there: it is entered through
-# its gate alone, which leads to the board until it is solved.
-GATED_BOARDS = {z for g, z in GATES.items() if z in SKIPS and SCENE_OF.get(g) == SCENE_OF.get(z)}
+# A board its gate leads to stands in its room as a panel of its own. One whose place the room
+# hides once the gate's reward is taken leads into it from there, as its gate does, until then:
+# hidden, the panel read as a place that answered nothing (room 2's, by its star gate); done, it
+# bears the spent seal as the others. A board whose place never goes is entered through its gate
+# alone (which its drop may wait on): its place stays hidden.
+# (Each bears no sign in its room: a board covers its own, and the signs of its room's like
+# objects stay as they were told apart without it.)
+BESIDE_GATES = {z for g, z in GATES.items() if z in SKIPS and SCENE_OF.get(g) == SCENE_OF.get(z)}
+GATED_BOARDS = {z for z in BESIDE_GATES if f"zoom{z}" not in level_art.spent_spots(SPEC)}
 COPIED = {z for zs in SPEC.copies().values() for z in zs} | HOT_GATES
 # main8's stepping figure, drawn by the engine, stands on the floor before the slots, clear of them.
 FIGURE_AT = (452, 270, 0.85)
@@ -1014,7 +1031,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     cover_lying(zooms, first)
     placed = {path for z in zooms for path, _ in LYING.get(z, [])}
     # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in GATED_BOARDS], label, {f"zoom{z}" for z in DROPS}))
+    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in BESIDE_GATES], label, {f"zoom{z}" for z in DROPS}))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself;
     # a gate's copy takes the press into its close-up, a door's its way on.
     for z in zooms:
@@ -1172,6 +1189,59 @@ def keep_sign(z):
 
 for _z in sorted(LOCK_WORDS_KEPT):
     keep_sign(_z)
+
+# Room 2's diamond chest wakes once the eye chest beside it is open: its code lies inside that one.
+# "Shown somewhere in this room", by the two codes on the wall, sent a player to try those on it.
+_LOCKS = SPEC.locks()
+INSIDE_LOCKS = {z: level_art.number(lock["clue"], "puzzlesolved") for z, lock in _LOCKS.items()
+                if lock["clue"] and _LOCKS.get(level_art.number(lock["clue"], "puzzlesolved") or 0, {}).get("solved")
+                == lock["clue"]}
+assert INSIDE_LOCKS == {6: 5} and SCENE_OF[6] == SCENE_OF[5] and R.prop(5) == "chest", INSIDE_LOCKS
+INSIDE_WORDS = [
+    "Its code lies inside the chest with this sign, in this room: open that one first.",
+    "رمزه داخل الصندوق الذي يحمل هذه العلامة في هذه الغرفة: افتحه أولًا.",
+    "Dens kode ligger inde i kisten med dette tegn i dette rum: åbn den først.",
+    "Son code est dans le coffre à ce signe, dans cette salle : ouvrez-le d'abord.",
+    "Sein Code liegt in der Truhe mit diesem Zeichen in diesem Raum: öffne sie zuerst.",
+    "Ο κωδικός του είναι μέσα στο σεντούκι με αυτό το σήμα σε αυτόν τον χώρο: άνοιξέ το πρώτα.",
+    "Il suo codice è dentro il baule con questo segno, in questa sala: aprilo prima.",
+    "暗号はこの部屋の、この印の箱の中にある。先にそれを開けよう。",
+    "암호는 이 방에서 이 표시가 있는 상자 안에 있어요. 그것부터 여세요.",
+    "Kodnya di dalam peti bertanda ini di bilik ini: buka yang itu dahulu.",
+    "Jego kod leży w skrzyni z tym znakiem w tej sali: najpierw otwórz tamtą.",
+    "O código dele está dentro do baú com este sinal, nesta sala: abra esse primeiro.",
+    "Его код лежит в сундуке с этим знаком в этом зале: сначала откройте его.",
+    "Su código está dentro del cofre con este signo, en esta sala: ábrelo primero.",
+    "Dess kod ligger i kistan med detta tecken i det här rummet: öppna den först.",
+    "Şifresi bu odadaki bu işaretli sandığın içinde: önce onu aç.",
+    "Mã của nó nằm trong rương có dấu này ở phòng này: hãy mở nó trước."]
+
+
+def inside_sign(z, holder):
+    """Close-up z's waiting sign in place of the kit's: the sign the chest `holder` bears in the
+    room on a plate at its left, as an item a sign names stands, and the words that its code lies
+    in that chest, to open first."""
+    sym = f"UnarmedInside{SCENE_OF[z]}Of{holder}"
+    at = next(i for i, ln in enumerate(out) if re.match(rf"^\s+place puz{z}_unarmed ", ln))
+    old = out[at].split()[2]
+    assert [ln for ln in out if re.match(rf"^\s+place \S+ {old} ", ln)] == [out[at]], f"{old} serves another lock"
+    h, left = 44, level_art.SIGN_ITEM + 4
+    x = float(re.search(r" x=(-?[\d.]+)", out[at]).group(1))
+    out[at] = re.sub(rf" {old} x=\S+", f" {sym} x={x + left:g}", out[at])
+    head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {old} "))
+    end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))
+    lines = [f"symbol {sym} languages tag=Word autoplay=no shape=rect w=360 h={h} radius=6 fill=#2B2116 alpha=0.85",
+             f"  shape _ rect x={-left} y={(h - level_art.SIGN_ITEM) // 2} w={level_art.SIGN_ITEM} "
+             f"h={level_art.SIGN_ITEM} radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"]
+    level_art.room_sign(lines.append, SIGN_OF[f"zoom{holder}"], -left + 5, (h - level_art.SIGN_ITEM) // 2 + 5,
+                        level_art.SIGN_ITEM - 10, indent="  ")
+    out[head:end] = lines
+    del UNARMED_TEXTS[old]
+    UNARMED_TEXTS[sym] = INSIDE_WORDS
+
+
+for _z, _holder in INSIDE_LOCKS.items():
+    inside_sign(_z, _holder)
 
 
 def clear_of_rewards():

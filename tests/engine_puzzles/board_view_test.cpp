@@ -282,6 +282,89 @@ TEST_F(BoardViewTest, SwapBoardRiggedFromItsLinkedLayoutTakesItsOptions) {
   }
 }
 
+// A board as the levels draw one: its own panel under its four places (cells 40 px wide at x =
+// 100 k, y 100), which takes a press where no piece stands; quick taps on it, held 100 ms each.
+class QuickTapsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::PackageBuilder b("backed");
+    b.symbol("Cell").frames(6).autoplay(false).art(platform::ShapeDef{});
+    platform::ShapeDef panel;
+    panel.w = 600;
+    panel.h = 300;
+    auto& board = b.symbol("Board").autoplay(false).art(panel);
+    for (int k = 1; k <= 4; ++k) board.place("q" + std::to_string(k), "Cell").at(100.0 * k, 100);
+    domain = rt.createDomain(b.build());
+    puzzle = domain->instantiate("Board");
+    rt.stage().addChild(puzzle);
+    level = std::make_unique<puzzletest::BoardLevel>(rt, puzzle);
+  }
+  std::unique_ptr<BoardView> attached(bool byPlace) {
+    BoardStyle style;
+    style.seconds = 0.5;
+    style.lockInput = false;
+    style.queuePresses = true;
+    style.pressByPlace = byPlace;
+    auto view = swapView(*level, swaps, style);
+    view->attach(puzzle);
+    return view;
+  }
+  void down(int place) { rt.input().pointerDown(100.0 * place + 20, 120); }
+  void up(int place) { rt.input().pointerUp(100.0 * place + 20, 120); }
+  void tap(int place) {
+    down(place);
+    rt.advanceMs(100);
+    up(place);
+  }
+
+  platform::Runtime rt;
+  // Four places in a chain, each trading with its neighbours.
+  SwapBoard swaps{{1, 2, 3, 4}, {4, 3, 2, 1}, {{2}, {1, 3}, {2, 4}, {3}}, {.unlinkedSelects = false, .sameDrops = false}};
+  platform::DomainPtr domain;
+  platform::ClipPtr puzzle;
+  std::unique_ptr<puzzletest::BoardLevel> level;
+};
+
+// The second pair pressed while the first still glides: with `pressByPlace` each press counts for
+// the place under it at rest, though its piece has left it; without it (other levels' boards) the
+// press on the place its piece has left is lost, as before, and the next press picks alone.
+TEST_F(QuickTapsTest, APressDuringAGlideCountsForThePlaceUnderItWithPressByPlace) {
+  for (bool byPlace : {true, false}) {
+    SCOPED_TRACE(byPlace ? "by place" : "by clip");
+    swaps.reset();
+    auto view = attached(byPlace);
+    tap(1);
+    tap(2);  // 1 and 2 trade: their pieces glide past each other, over 500 ms
+    ASSERT_TRUE(view->busy());
+    rt.advanceMs(150);
+    tap(2);  // piece 1 nears place 2, piece 2 has left it: the press meets neither
+    tap(3);  // the piece of place 3 stands still
+    rt.advanceMs(2000);
+    EXPECT_FALSE(view->busy());
+    EXPECT_EQ(swaps.frames(), byPlace ? (Frames{2, 3, 1, 4}) : (Frames{2, 1, 3, 4}));
+    EXPECT_EQ(swaps.selected(), byPlace ? 0 : 3);
+    EXPECT_EQ(puzzle->child("q1")->x(), 100) << "the clips stand home";
+  }
+}
+
+// A press taken by place during a glide and let go once the board rests, on the piece standing
+// there, is one press: its click does not count it again.
+TEST_F(QuickTapsTest, APressTakenByPlaceIsNotCountedAgainByItsClick) {
+  auto view = attached(true);
+  tap(1);
+  tap(2);
+  rt.advanceMs(100);
+  down(4);  // during the glide
+  rt.advanceMs(1000);
+  EXPECT_FALSE(view->busy());
+  EXPECT_EQ(swaps.selected(), 4) << "played as the glide landed";
+  up(4);  // its click, on the piece of place 4 at rest
+  EXPECT_EQ(swaps.selected(), 4) << "not pressed a second time";
+  tap(3);
+  rt.advanceMs(1000);
+  EXPECT_EQ(swaps.frames(), (Frames{2, 1, 4, 3}));
+}
+
 // Presses on a board whose moves are instant and reported after a settle delay, at a player's pace
 // and faster: each move is reported once, when its own delay is up, and the win test fires once;
 // a press that moves nothing (a pick, a blocked direction) reports nothing, even when a move

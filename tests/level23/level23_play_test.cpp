@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "levels/level23/agamecontainer23.h"
 #include "levels/level23/level23_data.h"
@@ -323,6 +324,22 @@ TEST_F(Level23Play, AnEmptySlotInARowAnswersATap) {
   }
 }
 
+// The boards standing in their rooms beside their gates: each one's own panel is a place of its
+// room that leads into it, as its gate does (room 2's, hidden, read as a panel answering nothing).
+TEST_F(Level23Play, EachBoardsPanelLeadsIntoItsBoard) {
+  struct Panel {
+    const char *scene, *board;
+  };
+  for (auto [scene, board] : {Panel{"main2", "zoom65"}, {"main5", "zoom67"}, {"main6", "zoom68"}, {"main6", "zoom73"},
+                              {"main7", "zoom70"}}) {
+    SCOPED_TRACE(board);
+    go(scene);
+    const std::string spot = std::string("${L}.") + board;
+    ASSERT_TRUE(run("settle\nexpect " + spot + " tappable yes\nexpect " + spot + "_spent visible no\ntap " + spot +
+                    "\nsettle\nexpect ${L} label " + board));
+  }
+}
+
 // zoom70's exchanges: two pieces no line joins are refused with the choice cleared, nothing left
 // lit; two joined ones trade their pictures.
 TEST_F(Level23Play, ARefusedPairOnTheLinkedBoardLeavesNothingLit) {
@@ -421,31 +438,56 @@ TEST_F(Level23Play, AMazeArrowTappedMovesTheMarkerAStep) {
   EXPECT_EQ(x(), tapped);
 }
 
-// The sliding board of room 6 and the swap board of room 7 count quick taps: the whole solution
-// tapped a frame to three apart, most taps while a piece still glides, solves the board once the
-// glides have played out, as it does tapped slowly.
-TEST_F(Level23Play, TheSlidingAndSwapBoardsCountQuickTaps) {
+// The sliding board of room 6 and the swap boards of rooms 7 and 10 count quick taps: the whole
+// solution tapped on the places, where a player taps (not where a gliding piece has got to), a
+// frame to three apart, most taps while a piece still glides over the place tapped or has left it
+// bare, solves the board once the glides have played out, as it does tapped slowly; each tap let
+// go at once, or held a few frames as a finger is (a piece gliding in under it before the release
+// took the click from the press, which was lost).
+class Level23QuickTaps : public Level23Play, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level23QuickTaps, TheSlidingAndSwapBoardsCountQuickTaps) {
   struct Board {
     const char *zoom, *puz, *solvedFlag;
+    int cells;
   };
-  for (auto [zoom, puz, solvedFlag] :
-       {Board{"zoom68", "puz68", "puzzlesolved73"}, {"zoom70", "puz70", "puzzlesolved75"}}) {
+  const int held = GetParam();  // frames between press and release
+  for (auto [zoom, puz, solvedFlag, cells] : {Board{"zoom68", "puz68", "puzzlesolved73", 16},
+                                              {"zoom70", "puz70", "puzzlesolved75", 13},
+                                              {"zoom72", "puz72", "puzzlesolved77", 25}}) {
     SCOPED_TRACE(zoom);
-    std::ifstream in(testsupport::sourcePath("tests/walkthroughs/level23/" + std::string(puz) + ".solution.walk"));
-    std::string line, script = "settle\n";
-    int taps = 0;
-    while (std::getline(in, line))
-      if (line.rfind("tap ", 0) == 0)
-        script += line + "\nframes " + std::to_string(1 + taps++ % 3) + "\n";
-    ASSERT_GT(taps, 8);
     ASSERT_TRUE(onBoard(zoom));
-    EXPECT_FALSE(save().flag(solvedFlag));
-    ASSERT_TRUE(run(script));
+    ASSERT_TRUE(run("settle"));
+    auto& input = g.app->runtime().input();
+    std::vector<platform::TapPoint> at(size_t(cells) + 1);
+    for (int k = 1; k <= cells; ++k) {
+      at[size_t(k)] = input.findTapPoint(*level()->need(std::string(puz) + ".q" + std::to_string(k)));
+      ASSERT_TRUE(at[size_t(k)].ok) << k << ": " << at[size_t(k)].reason;
+    }
+    std::ifstream in(
+        testsupport::sourcePath("tests/walkthroughs/level23/" + std::string(puz) + ".solution.walk"));
+    const std::string prefix = std::string("tap ${L}.") + puz + ".q";
+    std::string line;
+    int taps = 0;
+    while (std::getline(in, line)) {
+      if (line.rfind(prefix, 0) != 0) continue;
+      const auto& p = at[size_t(std::stoi(line.substr(prefix.size())))];
+      g.app->runtime().dispatch([&] { input.pointerDown(p.x, p.y); });
+      if (held) {
+        ASSERT_TRUE(run("frames " + std::to_string(held)));
+      }
+      g.app->runtime().dispatch([&] { input.pointerUp(p.x, p.y); });
+      ASSERT_TRUE(run("frames " + std::to_string(1 + taps++ % 3)));
+    }
+    ASSERT_GT(taps, 8);
     EXPECT_FALSE(save().flag(solvedFlag));
     ASSERT_TRUE(run("wait 60000\nsettle"));
     EXPECT_TRUE(save().flag(solvedFlag));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Held, Level23QuickTaps, ::testing::Values(0, 3),
+                         [](const ::testing::TestParamInfo<int>& i) { return "frames" + std::to_string(i.param); });
 
 // An item lying on its object is drawn over the object's top (main5's Skull above its column):
 // the object's hot-spot covers the item whole, so a tap on the item drawn opens its close-up.

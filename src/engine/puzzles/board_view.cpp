@@ -1,6 +1,7 @@
 #include "engine/puzzles/board_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/clip_util.h"
 #include "engine/puzzles/block_maze.h"
@@ -19,6 +20,7 @@ namespace engine::puzzles {
 
 namespace {
 constexpr const char* KEY = "engine.board";
+constexpr const char* PLACE_KEY = "engine.board.place";
 }
 
 BoardRig::BoardRig() = default;
@@ -96,11 +98,49 @@ void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
   home_ = cells_->positions();
   show();
   if (!armed) return;
-  if (style_.cellsArmed) cells_->arm(style_.event, KEY, [this](int k) { press(false, k); });
+  if (style_.cellsArmed)
+    cells_->arm(style_.event, KEY, [this](int k) {
+      if (std::exchange(takenAtPress_, false)) return;
+      press(false, k);
+    });
   if (buttons_) buttons_->arm(style_.event, KEY, [this](int k) { press(true, k); });
   for (size_t i = 0; i < controls_.size(); ++i)
     armButton(api_, controls_[i], style_.controls[i].event, KEY,
               [this, k = buttonCount_ + int(i) + 1] { press(true, k); });
+  // Heard on the puzzle clip, so a press on a place its piece has left is heard too; the clip may
+  // outlive this view (a new set-up's view arms it again).
+  if (style_.pressByPlace && style_.queuePresses && style_.cellsArmed && puzzle) {
+    std::weak_ptr<int> alive = alive_;
+    puzzle->on(
+        "press", PLACE_KEY,
+        [this, alive](platform::Event& ev) {
+          if (!alive.expired()) pressedAt({ev.stageX, ev.stageY});
+        },
+        api_.owner());
+  }
+}
+
+void BoardView::pressedAt(platform::Point at) {
+  takenAtPress_ = false;
+  if (running_ == 0) return;  // the click plays it, as ever
+  takenAtPress_ = true;
+  if (int k = placeAt(at)) queued_.push_back({false, k});
+}
+
+int BoardView::placeAt(platform::Point at) const {
+  for (int k = 1; cells_ && k <= cells_->count() && k <= int(home_.size()); ++k) {
+    auto c = cells_->cell(k);
+    auto* parent = c ? c->parent() : nullptr;
+    if (!parent) continue;
+    // Its box as it stands now, moved by the way from where it stands to its home.
+    const platform::Point now = parent->localToGlobal({c->x(), c->y()});
+    const platform::Point home = parent->localToGlobal(home_[size_t(k - 1)]);
+    platform::Rect box = c->bounds();
+    box.x += home.x - now.x;
+    box.y += home.y - now.y;
+    if (box.contains(at.x, at.y)) return k;
+  }
+  return 0;
 }
 
 void BoardView::armRefusal(const std::function<void()>& refused) {
@@ -113,6 +153,8 @@ void BoardView::armRefusal(const std::function<void()>& refused) {
 
 void BoardView::disarm() {
   queued_.clear();
+  takenAtPress_ = false;
+  if (auto puzzle = puzzle_.lock()) puzzle->off("press", PLACE_KEY);
   if (cells_) cells_->disarm(style_.event, KEY);
   if (buttons_) buttons_->disarm(style_.event, KEY);
   for (size_t i = 0; i < controls_.size(); ++i) disarmButton(controls_[i], style_.controls[i].event, KEY);
@@ -140,6 +182,7 @@ void BoardView::show() {
 void BoardView::stopMotion() {
   ++generation_;
   queued_.clear();
+  takenAtPress_ = false;
   motion_.stop();
   if (running_ > 0) {
     running_ = 0;

@@ -89,6 +89,12 @@ struct BoardStyle {
   // Presses that come while a move plays are kept and played in turn as it lands, where they were
   // dropped (a board played by quick taps); with `lockInput` off, so that they reach the board.
   bool queuePresses = false;
+  // With `queuePresses`: a press on the board while a move plays is taken at once, for the place
+  // whose piece stands under it at rest, and the click it ends in is not taken again. A piece
+  // gliding under the finger between press and release lost the click (or gave it to the piece
+  // passing), and a place its piece had left took no press at all. The press is heard on the
+  // puzzle clip, whose own art under the places takes it where no piece stands.
+  bool pressByPlace = false;
   bool disarmOnSolve = true;                    // false: the board still answers during the win delay
   std::string sound{};                          // played at the start of each move ("" none)
   std::vector<ExchangeWay> ways{};              // exchanges of these pairs pass their marks first
@@ -182,6 +188,10 @@ class BoardView {
   void finish(const BoardMove& move, int movesBefore, bool button, int k);
   void settle(Outcome outcome);
   void stopMotion();
+  // `pressByPlace`: a press at stage point `at`, heard on the puzzle clip before its click.
+  void pressedAt(platform::Point at);
+  // The place whose piece covers stage point `at` when it stands at home (0 none).
+  int placeAt(platform::Point at) const;
   using Targets = std::vector<std::pair<platform::ClipPtr, platform::Point>>;
   void glide(const Targets& targets, double seconds, std::function<void()> then,
              const std::vector<std::pair<platform::DisplayPtr, double>>& turns = {},
@@ -200,6 +210,7 @@ class BoardView {
   Motion motion_;
   int running_ = 0;
   std::vector<std::pair<bool, int>> queued_;  // presses kept while a move plays (`queuePresses`)
+  bool takenAtPress_ = false;                 // the last press was queued by place: its click is not
   int generation_ = 0;  // moves dropped by a reset or a new set-up never start late
   std::function<void(int)> onMove_;
   std::function<void()> onSolved_;

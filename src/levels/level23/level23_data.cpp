@@ -668,8 +668,10 @@ void addBoards(engine::LevelSpec& spec) {
   const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pz::glowOf(0xFFFFFF, 1, 20, 2);
   // zoom65: each slide is counted and tested 100 ms after it ends; it plays the move challenge.
   // Quick taps count on the sliding and swap boards: a tap while a piece glides is played as it
-  // lands, where the glide's input lock dropped it.
-  const pz::BoardStyle slide{.moveGlow = blue, .settleMs = 100, .lockInput = false, .queuePresses = true};
+  // lands, where the glide's input lock dropped it, and is taken for the place tapped, whatever
+  // glides over it between press and release.
+  const pz::BoardStyle slide{
+      .moveGlow = blue, .settleMs = 100, .lockInput = false, .queuePresses = true, .pressByPlace = true};
   auto& p65 = spec.skippable(2);
   p65.clueToggle = true;
   p65.board = boardOf(pz::slideView, slide, slideBoard65);
@@ -697,7 +699,8 @@ void addBoards(engine::LevelSpec& spec) {
                             .refusedGlows = false,
                             .settleMs = settle,
                             .lockInput = false,
-                            .queuePresses = true};
+                            .queuePresses = true,
+                            .pressByPlace = true};
     return boardOf(pz::swapView, st, layout, SWAP_OPTIONS);
   };
   spec.skippable(6).board = swaps(400, 1.0, 2000, swapBoard70);
