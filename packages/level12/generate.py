@@ -738,9 +738,9 @@ BOARD_WORDS["BoardWords63"] = [
     "Το ↺ επαναφέρει τα χρώματα· ο φορέας μένει στη στήλη του.",
     "▲ sposta in su di un posto le righe 1-4 della colonna del carrello, ▼ in giù di uno le righe 3-6. "
     "↺ rimette i colori; il carrello resta nella sua colonna.",
-    "▲はキャリアの列の1〜4段を1つ上へ、▼は3〜6段を1つ下へ回す。↺で色が元に戻る。キャリアは今の列に残る。",
+    "▲はキャリアの列の1〜4段を1つ上へ、▼は3〜6段を1つ下へ回す。やり直しボタンで色が元に戻る。キャリアは今の列に残る。",
     "▲는 운반대가 있는 열의 1~4칸을 한 칸 위로, ▼는 3~6칸을 한 칸 아래로 돌립니다. "
-    "↺는 색을 처음대로 되돌리고, 운반대는 그 열에 남습니다.",
+    "되돌리기 버튼은 색을 처음대로 되돌리고, 운반대는 그 열에 남습니다.",
     "▲ memusingkan baris 1-4 lajur pembawa satu petak ke atas, ▼ baris 3-6 satu petak ke bawah. "
     "↺ memulihkan warna; pembawa kekal di lajurnya.",
     "▲ przesuwa rzędy 1-4 kolumny wózka o jedno pole w górę, ▼ rzędy 3-6 o jedno w dół. "
@@ -758,6 +758,8 @@ BOARD_WORDS["BoardWords63"] = [
     "Mũi tên lên đẩy hàng 1-4 của cột có giá đỡ lên một ô, mũi tên xuống đẩy hàng 3-6 xuống một ô. "
     "Nút làm lại đặt lại các màu; giá đỡ vẫn ở cột của nó."]
 assert all("▲" not in t and "↺" not in t for t in BOARD_WORDS["BoardWords63"][1::15])
+# The Japanese and Korean fonts have the arrows but not the turn-back sign: they name its button.
+assert all("↺" not in BOARD_WORDS["BoardWords63"][k] for k in (7, 8))
 # Room 3's two loose stones go into nothing: each close-up says so where the stone is taken, with
 # the words level 24's keepsakes use: the first player carried them to the end, looking for their use.
 BLANK_WORDS = {"BlankPaperWords": [
