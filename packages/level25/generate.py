@@ -118,7 +118,7 @@ goal_button("Toggle")
 # Each board's card draws that board, not the kit's stand-in grid of tiles, which reads as a board of
 # its own.
 BOARD_CARDS = {65: ("Disc", 240, 240), 66: ("Puz66", 340, 340), 67: ("Puz67", 420, 260), 68: ("Puz68", 320, 210),
-               69: ("Puz69", 420, 220)}
+               69: ("Card69", 176, 130, (280, 130))}
 HINT_OVERRIDES = {level_art.number(HINTS[z], "mcHint_"): dict(board=b) for z, b in BOARD_CARDS.items()}
 # Zoom22's dial opens on its order alone (the positions the controller accepts in turn, each set
 # with the enter button): no clue in the level shows it, so the dial's hint card carries it.
@@ -770,7 +770,11 @@ level_art.word_symbol(w, "RulePlate65", 196, 100, "radius=6 fill=#2B2116 alpha=0
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords69", 400, 72, "radius=6 fill=#2B2116 alpha=0.85")
-level_art.word_symbol(w, "Refused69", 250, 40, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
+# A refused press says why: the way was free but the ring was off the numbers (Refused69), or the
+# track does not go that way from the piece's cell (NoWay69): pressed towards a cell drawn beside it
+# but not joined to it, the reset read as a rule of the ring's that had no reason.
+level_art.word_symbol(w, "Refused69", 270, 56, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
+level_art.word_symbol(w, "NoWay69", 270, 56, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
 # The goal's first half, which the goal plate cannot draw: blue and red go out through the exit.
 w("symbol Leave69 autoplay=no shape=rect w=120 h=40 radius=6 fill=#2B2116 alpha=0.85")
 w("  shape _ ellipse x=8 y=8 w=24 h=24 fill=#3C64B4 line=#2B2116 linewidth=1 noinput")
@@ -906,6 +910,23 @@ for k, (a, b, dx, dy) in WINDOWS69.items():
     x, y = TRACK[k - 1]
     w(f"  text _ x={x + 30 * dx} y={y + 30 * dy + 8} w=30 h=14 size=10 bold align=center colour=#F2A33A "
       f"noinput \"{a}-{b}\"")
+# Where two cells lie side by side but the track does not join them (cell 11 over cell 18, and the
+# like), a wall of the recess's stone stands between them: the first player pressed down from cell
+# 11 into the cell drawn under it, and the reset had no reason they could see.
+JOINED69 = {frozenset((c, t)) for c, near in enumerate(_steps, start=1) for t in near if 0 < t <= len(_steps)}
+WALLS69 = []
+for _a, (_ca, _ra) in enumerate(_at, start=1):
+    for _b, (_cb, _rb) in enumerate(_at, start=1):
+        if _a < _b and abs(_ca - _cb) + abs(_ra - _rb) == 1 and frozenset((_a, _b)) not in JOINED69:
+            WALLS69.append((_a, _b))
+            _x, _y = TRACK[_a - 1]
+            if _ca == _cb:   # one above the other: a wall across the cells' shared edge
+                w(f"  shape _ rect x={_x - 1} y={_y + 30 * max(_rb - _ra, 0) - 3} w=32 h=6 radius=2 "
+                  f"fill=#141821 line=#8C8A9C linewidth=1 noinput")
+            else:
+                w(f"  shape _ rect x={_x + 30 * max(_cb - _ca, 0) - 3} y={_y - 1} w=6 h=32 radius=2 "
+                  f"fill=#141821 line=#8C8A9C linewidth=1 noinput")
+assert (11, 18) in WALLS69, "the track's turn over cell 18 is walled off"
 w("  place ch Beacon x=300 y=150")
 # The pieces still to leave wait beside the exit.
 _ex, _ey = TRACK[21]
@@ -914,6 +935,31 @@ w(f"  place hit2 Waiting2 x={_ex - 50} y={_ey + 5} noinput")
 for d, (x, y, sign) in enumerate([(340, 20, "\u25b2"), (372, 60, "\u25b6"), (340, 100, "\u25bc"), (308, 60, "\u25c0")],
                                   start=1):
     w(f"  button n{d} x={x} y={y} w=30 h=30 {BTN} label=\"{sign}\" colour=#FFF4D8")
+w()
+
+# The exit slide's hint card draws the track alone, at the card's size: the board itself, shrunk to
+# a third beside the card's words, was a thumbnail whose numbers no one could read. Its cells are
+# joined where the track joins them, so the way it winds reads, the orange cells with their numbers.
+CARD69_STEP = 18
+w("symbol Card69 autoplay=no shape=rect w=176 h=130 fill=#2A2638 alpha=0")
+for _a, _b in sorted(tuple(sorted(j)) for j in JOINED69):
+    (_ca, _ra), (_cb, _rb) = _at[_a - 1], _at[_b - 1]
+    _x, _y = 8 + CARD69_STEP * min(_ca, _cb) + 5, 2 + CARD69_STEP * min(_ra, _rb) + 5
+    _horizontal = _ra == _rb
+    w(f"  shape _ rect x={_x} y={_y} w={CARD69_STEP + 4 if _horizontal else 4} "
+      f"h={4 if _horizontal else CARD69_STEP + 4} fill=#D8AE48 noinput")
+for k, (c, r) in enumerate(_at, start=1):
+    _x, _y = 8 + CARD69_STEP * c, 2 + CARD69_STEP * r
+    _fill = "#F2A33A" if k in WINDOWS69 else "#5A5670"
+    # Cells apart, the gold joins between them show where the track runs (and where it does not).
+    w(f"  shape _ rect x={_x} y={_y} w=14 h=14 radius=2 fill={_fill} line=#2B2116 linewidth=1 noinput")
+    if k <= 3:
+        w(f"  shape _ ellipse x={_x + 2} y={_y + 2} w=10 h=10 fill={('#D8AE48', '#B23A3A', '#3C64B4')[k - 1]} "
+          "line=#2B2116 linewidth=1 noinput")
+for k, (a, b, dx, dy) in WINDOWS69.items():
+    c, r = _at[k - 1]
+    _x, _y = 8 + CARD69_STEP * (c + dx) + 7, 2 + CARD69_STEP * (r + dy) + 7
+    w(f"  text _ x={_x - 20} y={_y - 7} w=40 h=14 size=11 bold align=center colour=#F2E6A0 noinput \"{a}-{b}\"")
 w()
 
 # The scorpion of main5: its button (home on 1, away on 2), three irons set on frame 10, three
@@ -1268,7 +1314,8 @@ for z in range(1, 76):
         if z == 69:   # the exit slide's rule, under the board beside its goal, below the offer
             w("    place _ Leave69 x=196 y=302 noinput")
             w("    place _ RuleWords69 x=204 y=352 noinput")
-            w("    place puz69_refused Refused69 x=110 y=160 hidden noinput")
+            w("    place puz69_refused Refused69 x=100 y=152 hidden noinput")
+            w("    place puz69_noway NoWay69 x=100 y=152 hidden noinput")
         if z in OFFERS:
             # The countdown over the board's right, clear of the strip's first slot (x 735).
             # The offer covers each of the ring's stones on zoom65 whole or not at all, and stands
@@ -1682,24 +1729,46 @@ own["RuleWords69"] = [
     'Bir taşa, sonra bir oka dokun. Mavi ve kırmızı yolun sonundaki çıkıştan çıkar; sonra sarıyı oraya getir. Bir taş turuncu karedeyken taşlar yalnızca halka o karenin sayılarını gösterirken ilerler.',
     'Chạm một quân, rồi chạm một mũi tên. Quân xanh và đỏ ra qua lối ra ở cuối đường; sau đó đưa quân vàng tới đó. Khi có quân đứng trên ô cam, các quân chỉ đi khi vòng hiện các số của ô đó.']
 # Said over the track a moment as a refused move sends the pieces back, so the jump reads as the rule.
+# Said over the track a moment as a refused move sends the pieces back, so the jump reads as the rule,
+# with its reason: the ring was off the numbers of every orange cell a piece stood on.
 own["Refused69"] = [
-    'Not now: every piece back to the start',
-    'ليس الآن: عادت كل القطع إلى البداية',
-    'Ikke nu: alle brikker tilbage til start',
-    'Pas maintenant : toutes les pièces au départ',
-    'Nicht jetzt: alle Teile zurück zum Start',
-    'Όχι τώρα: όλα τα κομμάτια στην αρχή',
-    "Non ora: tutti i pezzi all'inizio",
-    '今は動けない：駒はすべて最初に戻る',
-    '지금은 안 됨: 모든 말이 처음으로',
-    'Bukan sekarang: semua kepingan kembali ke mula',
-    'Nie teraz: wszystkie pionki na start',
-    'Agora não: todas as peças ao início',
-    'Не сейчас: все фишки снова в начале',
-    'Ahora no: todas las piezas al inicio',
-    'Inte nu: alla pjäser tillbaka till start',
-    'Şimdi olmaz: tüm taşlar başa döndü',
-    'Chưa được: mọi quân về lại đầu']
+    "Not now: the ring was not on an orange cell's numbers. Every piece back to the start.",
+    "ليس الآن: لم تكن الحلقة على أرقام خانة برتقالية. عادت كل القطع إلى البداية.",
+    "Ikke nu: ringen viste ikke et orange felts tal. Alle brikker tilbage til start.",
+    "Pas maintenant : l'anneau n'était pas sur les nombres d'une case orange. Toutes les pièces au départ.",
+    "Nicht jetzt: der Ring zeigte nicht die Zahlen eines orangen Felds. Alle Teile zurück zum Start.",
+    "Όχι τώρα: ο δακτύλιος δεν έδειχνε τους αριθμούς πορτοκαλί κελιού. Όλα τα κομμάτια στην αρχή.",
+    "Non ora: l'anello non era sui numeri di una casella arancione. Tutti i pezzi all'inizio.",
+    "今は動けない：輪がオレンジのマスの数字ではなかった。駒はすべて最初に戻る。",
+    "지금은 안 됨: 고리가 주황 칸의 숫자가 아니었다. 모든 말이 처음으로.",
+    "Bukan sekarang: cincin tidak menunjukkan nombor petak jingga. Semua kepingan kembali ke mula.",
+    "Nie teraz: pierścień nie pokazywał liczb pomarańczowego pola. Wszystkie pionki na start.",
+    "Agora não: o anel não estava nos números de uma casa laranja. Todas as peças ao início.",
+    "Не сейчас: кольцо не показывало числа оранжевой клетки. Все фишки снова в начале.",
+    "Ahora no: el anillo no estaba en los números de una casilla naranja. Todas las piezas al inicio.",
+    "Inte nu: ringen visade inte en orange rutas tal. Alla pjäser tillbaka till start.",
+    "Şimdi olmaz: halka turuncu karenin sayılarında değildi. Tüm taşlar başa döndü.",
+    "Chưa được: vòng không ở các số của ô cam. Mọi quân về lại đầu."]
+# Said instead where the track does not go the way pressed from the piece's cell (or a piece stands
+# in the way there).
+own["NoWay69"] = [
+    "The track does not go that way from this cell. Every piece back to the start.",
+    "المسار لا يمضي في هذا الاتجاه من هذه الخانة. عادت كل القطع إلى البداية.",
+    "Banen går ikke den vej fra dette felt. Alle brikker tilbage til start.",
+    "Le parcours ne va pas par là depuis cette case. Toutes les pièces au départ.",
+    "Die Bahn führt von diesem Feld nicht in diese Richtung. Alle Teile zurück zum Start.",
+    "Η διαδρομή δεν πηγαίνει προς τα εκεί από αυτό το κελί. Όλα τα κομμάτια στην αρχή.",
+    "Il percorso non va da quella parte da questa casella. Tutti i pezzi all'inizio.",
+    "このマスからその向きに道はない。駒はすべて最初に戻る。",
+    "이 칸에서는 그쪽으로 길이 없다. 모든 말이 처음으로.",
+    "Laluan tidak menghala ke situ dari petak ini. Semua kepingan kembali ke mula.",
+    "Tor nie biegnie w tę stronę z tego pola. Wszystkie pionki na start.",
+    "O percurso não segue por aí a partir desta casa. Todas as peças ao início.",
+    "С этой клетки путь туда не ведёт. Все фишки снова в начале.",
+    "El recorrido no va por ahí desde esta casilla. Todas las piezas al inicio.",
+    "Banan går inte åt det hållet från den här rutan. Alla pjäser tillbaka till start.",
+    "Yol bu kareden o yöne gitmiyor. Tüm taşlar başa döndü.",
+    "Đường không đi hướng đó từ ô này. Mọi quân về lại đầu."]
 own["LockedDoor"] = [
     "Locked: it opens once this room's puzzles are solved.",
     "مقفل: ينفتح عندما تُحَل ألغاز هذه الغرفة.",

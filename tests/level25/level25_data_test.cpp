@@ -264,7 +264,7 @@ TEST(Level25Data, TheExitSlideMovesOnlyInTheWindowsOfItsOccupiedTimedCells) {
   // A refused press starts the track afresh, the selection kept; the exit's way out does nothing.
   {
     int refusals = 0;
-    auto track = makeExitBoard69([] { return 9; }, [&refusals] { ++refusals; });
+    auto track = makeExitBoard69([] { return 9; }, [&refusals](Refusal) { ++refusals; });
     pz::Frames f(22, 4);
     f[7] = 1;  // the main piece on cell 8, its window (2..8) shut
     track.setFrames(f);
@@ -294,6 +294,47 @@ TEST(Level25Data, TheExitSlideMovesOnlyInTheWindowsOfItsOccupiedTimedCells) {
   board.pick(21);
   board.press(0);
   EXPECT_TRUE(board.solved());
+}
+
+TEST(Level25Data, ARefusedPressOfTheExitSlideSaysWhetherTheTrackGoesThatWay) {
+  // The track turns at cell 11 (on to 12 rightwards, back to 10 leftwards): the cell drawn under it
+  // is cell 18, which it does not reach. A press that way is refused for the way, in a window or not.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> pieces;  // {cell, piece}
+    int picked, direction, chFrame;
+    Refusal why;
+  };
+  const Case cases[] = {
+      {"down from cell 11 in its window: no track that way", {{11, 1}}, 11, 2, 29, Refusal::NoWay},
+      {"down from cell 11 out of its window", {{11, 1}}, 11, 2, 20, Refusal::NoWay},
+      {"onto a piece in a window", {{8, 1}, {9, 2}}, 8, 1, 5, Refusal::NoWay},
+      {"along the track out of every window", {{11, 1}}, 11, 1, 26, Refusal::NotNow},
+      {"along the track, 8's window shut", {{8, 1}}, 8, 1, 9, Refusal::NotNow},
+  };
+  // Directions as the buttons n1..n4 number them less one: 0 up, 1 right, 2 down, 3 left.
+  for (const auto& c : cases) {
+    std::vector<Refusal> said;
+    auto track = makeExitBoard69([&c] { return c.chFrame; }, [&said](Refusal why) { said.push_back(why); });
+    pz::Frames f(22, 4);
+    for (auto [cell, piece] : c.pieces) f[size_t(cell - 1)] = piece;
+    track.setFrames(f);
+    track.pick(c.picked);
+    EXPECT_FALSE(track.press(c.direction)) << c.what;
+    EXPECT_EQ(track.frames(), track.start()) << c.what;
+    ASSERT_EQ(said.size(), 1u) << c.what;
+    EXPECT_EQ(said[0], c.why) << c.what;
+  }
+  // A press the window lets through is no refusal at all.
+  std::vector<Refusal> said;
+  auto track = makeExitBoard69([] { return 30; }, [&said](Refusal why) { said.push_back(why); });
+  pz::Frames f(22, 4);
+  f[10] = 1;
+  track.setFrames(f);
+  track.pick(11);
+  EXPECT_TRUE(track.press(1));
+  EXPECT_EQ(track.frame(12), 1);
+  EXPECT_TRUE(said.empty());
 }
 
 TEST(Level25Data, TheWaysBetweenViewsAreTheLevelsOwn) {

@@ -380,14 +380,28 @@ TEST_F(Level25Play, TheScorpionAndTheTapPanelsTakeATapAnywhereOnThem) {
 // A refused press on the exit slide sends the pieces back and says so over the track a moment.
 TEST_F(Level25Play, TheExitSlidesRefusedMoveShowsItsSign) {
   go("zoom69");
-  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle\n"
-                  "expect game1.gameMc.puz69_refused visible no\ntap game1.gameMc.puz69.q3\n"
-                  "tap game1.gameMc.puz69.n2\nexpect game1.gameMc.puz69.q4 frame 3\n"
-                  "expect game1.gameMc.puz69_refused visible no"));
-  // Cell 4 has no neighbour upwards: the press is refused and the track starts again.
-  ASSERT_TRUE(run("tap game1.gameMc.puz69.n1\nexpect game1.gameMc.puz69.q3 frame 3\n"
-                  "expect game1.gameMc.puz69_refused seen yes\nscreenshot l25-refused69.png\nwait 2600\n"
-                  "expect game1.gameMc.puz69_refused visible no"));
+  const std::string mc = "game1.gameMc.";
+  ASSERT_TRUE(run("settle\ntap " + mc + "challenge_mc.ignore_btn\nsettle\n"
+                  "expect " + mc + "puz69_refused visible no\ntap " + mc + "puz69.q3\n"
+                  "tap " + mc + "puz69.n2\nexpect " + mc + "puz69.q4 frame 3\n"
+                  "expect " + mc + "puz69_refused visible no\nexpect " + mc + "puz69_noway visible no"));
+  // Cell 4 has no neighbour upwards: the press is refused for the way, and the track starts again.
+  ASSERT_TRUE(run("tap " + mc + "puz69.n1\nexpect " + mc + "puz69.q3 frame 3\nexpect " + mc +
+                  "puz69_noway seen yes\nexpect " + mc + "puz69_refused visible no\n"
+                  "expect " + mc + "puz69_noway text \"The track does not go that way from this cell. Every piece "
+                  "back to the start.\"\nscreenshot l25-noway69.png\nwait 2600\nexpect " + mc +
+                  "puz69_noway visible no"));
+  // The third piece walked onto cell 8, the first orange one (ring 2 to 8): a press along the track
+  // while the ring shows another number is refused for the ring.
+  ASSERT_TRUE(run("tap " + mc + "puz69.q3\ntap " + mc + "puz69.n2\ntap " + mc + "puz69.n3\ntap " + mc +
+                  "puz69.n3\ntap " + mc + "puz69.n3\ntap " + mc + "puz69.n2\nexpect " + mc + "puz69.q8 frame 3\n"
+                  "wait-until " + mc + "puz69.ch frame 20..60 within 8000\ntap " + mc + "puz69.n2\n"
+                  "expect " + mc + "puz69.q3 frame 3\nexpect " + mc + "puz69_refused seen yes\nexpect " + mc +
+                  "puz69_noway visible no\nscreenshot l25-refused69.png\nwait 2600\n"
+                  "expect " + mc + "puz69_refused visible no"));
+  // Its hint card draws the track at the card's size, its orange cells with their numbers.
+  ASSERT_TRUE(run("tap " + mc + "mcHint_34\nsettle\nexpect " + mc + "mcHintContainer seen yes\n"
+                  "screenshot l25-hint69.png\ntap " + mc + "mcHintContainer\nsettle"));
 }
 
 // Room 3's dial, its wheel in, says what wakes it while room 2's wheel still lacks its pieces, and
