@@ -263,6 +263,8 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
 # under them.
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "LockWords22", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
+# Room 3's star hollow, till its knob is in: what it takes and where that is found, on two lines.
+level_art.word_symbol(w, "TakeWords22", 500, 40, "radius=6 fill=#2B2116 alpha=0.75")
 # What the scorpion's glow means and how long it stays away: the first player's taps between its
 # glows went unanswered, and the five seconds read as the time to open a chest and put its Symbol in,
 # where they are the time to reach the chest.
@@ -1196,7 +1198,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
     # A hot-spot over each object's rendered box (a door's clip over its door, none where a gate's
     # copy carries it; hidden on the alcoves of the relays and on a board entered through its gate
-    # alone). A hot-spot the room hides once done with bears the spent seal there.
+    # alone).
     for o in room["objects"]:
         name, z = o["name"], level_art.number(o["name"], "zoom")
         if name in DOOR_OF:
@@ -1214,9 +1216,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
                 k = min(bw, bh) * 0.8 / 240
                 w(f"    place _ Disc x={round(x + bw / 2 - 120 * k)} y={round(y + bh / 2 - 120 * k)} "
                   f"sx={k:.3f} sy={k:.3f} noinput")
-            if name in SPENT:
+            if z == 66:
+                # Room 3's way straight into the node board shows the board, small, in its frame: an
+                # empty frame that bore the board's seal once it was solved read as a place the
+                # player had done nothing at.
                 x, y, bw, bh = places[name]
-                level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
+                k = min(bw, bh) * 0.8 / 340
+                w(f"    place _ Puz66 x={round(x + bw / 2 - 170 * k)} y={round(y + bh / 2 - 170 * k)} "
+                  f"sx={k:.3f} sy={k:.3f} noinput nochildinput")
     for z in zooms:
         if z in LYING:
             R.lie(z, label, LYING[z], LYING_AS[z])
@@ -1240,6 +1247,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z in COPIED:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput nochildinput")
+    # A hot-spot the room hides once done with bears the spent seal, over what the copies draw: drawn
+    # under them, room 1's filled wheel (whose render reaches past its box) covered its own seal and
+    # cut the niche's beside it.
+    for o in room["objects"]:
+        name = o["name"]
+        if name in SPENT and name not in DOOR_OF and level_art.number(name, "zoom") not in CARRIED | RELAYS | GATED_BOARDS:
+            x, y, bw, bh = places[name]
+            level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     if s == 5:
         # The scorpion on the floor before the pedestals' right, its nest beside it, the figure it
         # guards by the wall past them, the irons and their handles on the left wall by the way
@@ -1277,6 +1292,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w(f"    place {DOORS[s][0]}_waiting LockedDoor x={x} y={round(dy + dh / 2 - 22)} hidden noinput")
 
 LOCK_SIZE = (86, 60)
+# The key hollows whose key carries the player on to another room, and the room each leads to.
+KEY_WAYS = {z: level_art.number(SPEC["puzzles"][f"puz{z}"]["finish"]["to"], "main")
+            for z in (62, 64) if SPEC["puzzles"][f"puz{z}"]["finish"]["to"].startswith("main")}
+assert KEY_WAYS == {62: 4, 64: 8}, KEY_WAYS
 for z in range(1, 76):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -1335,6 +1354,11 @@ for z in range(1, 76):
     if z in LOCKS:
         lx, ly = level_art.render_beside(box, *LOCK_SIZE, bottom=404)
         w(f"    place lock1 LockButton x={lx} y={ly}")
+    if z in KEY_WAYS:
+        # A key hollow that carries the player on names the room it leads to, as a way does: the
+        # first player was carried from room 5 to room 8 with nothing that said so.
+        kx, ky = level_art.render_under(box, *LOCK_ROOM_SIZE, bottom=404)
+        lock_room(KEY_WAYS[z], kx, ky)
     if z in TAPS or z == 22:
         ux, uy = level_art.render_under(box, 200, 16, bottom=404)
         bar = BAR_OF.get(z, max(BAR_OF.values(), key=lambda b: int(b[len("Progress"):])))
@@ -1355,6 +1379,9 @@ for z in range(1, 76):
     if z == NO_CLUE_DIAL:   # under the dial's bar
         ux, uy = level_art.render_under(box, 500, 26, bottom=404)
         w(f"    place lockwords LockWords{z} x={ux} y={bar_y + 22} noinput")
+        # Until the knob is in, the dial is a hollow for it: its words say what it takes and where
+        # that is found, where the dial's words (shown once the dial is in) read as a code lock's.
+        w(f"    place takewords TakeWords{z} x={ux} y={bar_y + 17} hidden noinput")
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -1570,6 +1597,25 @@ LOCK_WORDS = {
 }
 LOCK_WORDS["LockWords15"] = caption_blocks.NO_CLUE_WORDS
 LOCK_WORDS[f"LockWords{NO_CLUE_DIAL}"] = caption_blocks.NO_CLUE_WORDS
+# Room 3's star hollow takes the round knob its moon wheel gives: said under it until the knob is in.
+LOCK_WORDS[f"TakeWords{NO_CLUE_DIAL}"] = [
+    "It takes the round knob: this room's moon wheel gives it, its three hollows filled.",
+    "يأخذ المقبض المستدير: تعطيه عجلة القمر في هذه الغرفة حين تُملأ تجاويفها الثلاثة.",
+    "Den tager den runde knop: rummets månehjul giver den, når dets tre huller er fyldt.",
+    "Il prend le bouton rond : la roue de la lune de cette salle le donne, ses trois creux remplis.",
+    "Hier kommt der runde Knauf hin: das Mondrad dieses Raums gibt ihn, sind seine drei Mulden gefüllt.",
+    "Παίρνει το στρογγυλό πόμολο: ο τροχός της σελήνης του δωματίου το δίνει, με τις τρεις κοιλότητές του γεμάτες.",
+    "Prende il pomello rotondo: lo dà la ruota della luna di questa stanza, riempiti i suoi tre incavi.",
+    "丸いノブをはめる所。この部屋の月の輪の三つのくぼみを満たすと手に入る。",
+    "둥근 손잡이를 넣는 곳. 이 방 달 바퀴의 홈 세 개를 채우면 얻는다.",
+    "Ia menerima tombol bulat: roda bulan bilik ini memberikannya apabila tiga lekuknya diisi.",
+    "Pasuje tu okrągła gałka: daje ją księżycowe koło tej komnaty, gdy wypełnisz jego trzy wgłębienia.",
+    "Leva o puxador redondo: a roda da lua desta sala dá-o com as suas três cavidades cheias.",
+    "Сюда нужна круглая ручка: её даёт лунное колесо этой комнаты, когда заполнены три его углубления.",
+    "Lleva el pomo redondo: la rueda de la luna de esta sala lo da con sus tres huecos llenos.",
+    "Hit hör den runda knoppen: rummets månhjul ger den när dess tre fördjupningar är fyllda.",
+    "Yuvarlak topuzu alır: bu odanın ay çarkı, üç oyuğu dolunca onu verir.",
+    "Chỗ này nhận núm tròn: bánh xe mặt trăng của phòng này cho nó khi ba hốc đã đầy."]
 own.update(LOCK_WORDS)
 own.update(UNARMED_TEXTS)
 # The gathering views' two stages: the pieces gathered so far, each in its hollow; all gathered, the

@@ -484,8 +484,10 @@ TEST(Level25Data, TheBlocksSymbolLooksApartFromThePaintingsAndItsHollowShowsIt) 
 }
 
 // Room 1's hot-spot zoom65 opens the stone disc straight away: drawn as a tablet, it read as a clue
-// of its own. The room draws the board's disc over that hot-spot's place.
-TEST(Level25Data, TheWayStraightIntoTheStoneDiscIsDrawnAsTheDisc) {
+// of its own. Room 3's zoom66 opens the node board so: an empty frame, it bore the board's seal once
+// the board was solved, a place the player had done nothing at. Each room draws its board over
+// that hot-spot's place.
+TEST(Level25Data, TheWaysStraightIntoTheBoardsAreDrawnAsTheirBoards) {
   const auto r =
       platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level25/Cryptwork25.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();

@@ -421,6 +421,55 @@ TEST_F(Level25Play, TheSleepingDialSaysWhatWakesIt) {
   }
 }
 
+// Room 3's star hollow says what it takes and where that is found until the knob is in (the dial's
+// words, that no clue shows its order, read as a code lock's over a hollow for an item); the dial
+// in, its own words show.
+TEST_F(Level25Play, TheStarHollowSaysWhatItTakesUntilTheKnobIsIn) {
+  const std::string mc = "game1.gameMc.";
+  for (bool in : {false, true}) {
+    save().set("i2_hit", in);
+    go("main3");
+    ASSERT_TRUE(run("settle"));
+    go("zoom22");
+    ASSERT_TRUE(run("settle"));
+    EXPECT_TRUE(run("expect " + mc + "takewords " + (in ? "visible no" : "seen yes") + "\nexpect " + mc +
+                    "lockwords " + (in ? "seen yes" : "visible no")))
+        << (in ? "knob in" : "knob not in");
+    if (!in) {
+      EXPECT_TRUE(run("expect " + mc + "takewords text \"It takes the round knob: this room's moon wheel gives it, "
+                      "its three hollows filled.\"\nscreenshot l25-hollow22.png"));
+    }
+  }
+}
+
+// A spot done with bears its seal whole where the player sees it, over whatever its neighbours'
+// copies draw: room 1's filled wheel, drawn over the seals, hid its own and cut the niche's beside it.
+TEST_F(Level25Play, EverySealOfRoomOneIsSeen) {
+  // Room 1's coins and symbols taken, its wheel filled and its stone disc solved (its door not yet
+  // open, which would carry the player on).
+  for (const char* flag : {"obj2_taken", "obj3_taken", "obj4_taken", "obj5_taken", "obj6_taken", "obj7_taken",
+                           "obj9_taken", "puzzlesolved10", "puzzlesolved70"})
+    save().set(flag);
+  go("main3");
+  ASSERT_TRUE(run("settle"));
+  go("main1");
+  ASSERT_TRUE(run("settle\nscreenshot l25-seals1.png"));
+  for (const char* spot : {"zoom8", "zoom10", "zoom65", "zoom7", "zoom5"}) {
+    const std::string seal = std::string("game1.gameMc.") + spot + "_spent";
+    // Its middle uncovered: the wheel's render covered the niche's seal from a third of it on.
+    EXPECT_TRUE(run("expect " + seal + " seen yes")) << spot;
+  }
+}
+
+// The key hollows that carry the player on name the room they lead to, on the plate a clue's lock
+// room stands on (room 5's key took the first player to room 8 with nothing that said so).
+TEST_F(Level25Play, AKeyHollowThatCarriesThePlayerOnNamesTheRoom) {
+  for (const char* view : {"zoom62", "zoom64"}) {
+    go(view);
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.lockroom seen yes")) << view;
+  }
+}
+
 // The exit slide's arrows move a piece the way they point on the drawn track: the third piece walks
 // from cell 3 to cell 8 by the arrow towards each next cell as the board shows it.
 TEST_F(Level25Play, TheExitSlidesArrowsPointWhereThePieceGoes) {

@@ -183,6 +183,9 @@ Agamecontainer25::Agamecontainer25() {
       armButton(*this, scroll, "click", KEY, [this] { views().nav.zoomFun("zoom1"); });
     }
   };
+  // Room 3's star hollow says what it takes until the knob is in; then the dial's words say no
+  // clue shows its order.
+  spec.handler("zoom22") = [this] { showDialWords(save().flag(hit(2))); };
   // main11 leaves the level uncompleted; it is no resume point (a Continue resumes on main1).
   spec.handler("main11") = [this] { Homeclickfun(); };
   spec.handler("main5") = [this] { main5Handler(); };
@@ -241,6 +244,7 @@ void Agamecontainer25::puz22a2(Step& step) {
     step.clip.goTo("a3");
     return;
   }
+  if (step.onView()) showDialWords(true);
   auto dial = asClipPtr(step.clip.child("r1"));
   if (dial) dial->stop();
   auto b1 = step.clip.child("b1");
@@ -253,6 +257,11 @@ void Agamecontainer25::puz22a2(Step& step) {
   if (!awake || !dial || !b1 || !z1) return;
   armButton(*this, b1, "click", KEY, [dial] { showFrame(dial, dial->currentFrame() % DIAL_POSITIONS + 1); });
   armButton(*this, z1, "click", KEY, [this] { dialEnter(); });
+}
+
+void Agamecontainer25::showDialWords(bool knobIn) {
+  setVisible(engine::arms::childAt(*this, "takewords"), !knobIn);
+  setVisible(engine::arms::childAt(*this, "lockwords"), knobIn);
 }
 
 void Agamecontainer25::dialEnter() {
