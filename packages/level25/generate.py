@@ -702,6 +702,12 @@ for s, (clip, sym, to) in DOORS.items():
         # that a door which opens of itself says what it waits for.
         high = level_art.render_clip_at(ART["main1"]["places"]["d1"])[3]
         lock_mark(4, 110, round(high * 0.3), "span=1..11", 80)
+    if s in (1, 4):
+        # The doors that lead on by themselves are seen opening: the level's code plays them from
+        # frame 2, their open look coming up over the frames before the last.
+        level_art.render_layer(w, ART, f"main{s}.{clip}.open", ART[f"main{s}"]["places"][clip], " span=2..11")
+        for f in range(2, 12):
+            w(f"    key {f} alpha={(f - 1) / 11:.2f}")
 # main9's passage takes the key dropped on it ("a1") and opens on the way to main7.
 _box9 = ART["main9"]["places"]["mn9"]
 _, _, _k9, _high9 = level_art.render_clip_at(_box9)

@@ -161,19 +161,33 @@ TEST_F(Level25Play, EveryRoomShowsItsName) {
 
 // The doors of main1 and main4 that carry the player on stand open in the moment before the move.
 TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
+  // {scene, its door, what opens it, the room it leads to, a spot of the scene, a spot of that room}
   const struct {
-    const char *scene, *door, *when, *next;
-  } rows[] = {{"main1", "d1", "puzzlesolved4", "main2"}, {"main4", "d2", "puzzlesolved63", "main5"}};
+    const char *scene, *door, *when, *next, *here, *there;
+  } rows[] = {{"main1", "d1", "puzzlesolved4", "main2", "zoom10", "zoom11"},
+              {"main4", "d2", "puzzlesolved63", "main5", "zoom28", "zoom36"}};
   for (const auto& r : rows) {
+    const std::string mc = "game1.gameMc.";
     go("main3");
     ASSERT_TRUE(run("settle"));
     save().set(r.when);
     go(r.scene);
-    EXPECT_TRUE(run(std::string("frames 1\nexpect game1.gameMc.") + r.door + " frame 12")) << r.door;
+    // The door is seen opening, over the frames before its last, then stands open.
+    EXPECT_TRUE(run("frames 1\nexpect " + mc + r.door + " frame 2..11")) << r.door;
+    // Nothing takes a tap while the move is under way, from its first frames on: the first player's
+    // tap, meant for room 1, acted on room 2 once the move had happened under it.
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_TRUE(run("expect " + mc + r.here + " tappable no\nframes 1")) << r.door << " frame " << k;
+    EXPECT_TRUE(run("wait-until " + mc + r.door + " frame 12 within 1000\nexpect " + mc + r.here + " tappable no"))
+        << r.door;
     // Open a second before the way leads on: a fifth of one passed unseen.
-    EXPECT_TRUE(run(std::string("wait 1000\nexpect game1.gameMc label ") + r.scene)) << r.door;
-    ASSERT_TRUE(run("wait 400\nsettle"));
+    EXPECT_TRUE(run(std::string("wait 500\nexpect game1.gameMc label ") + r.scene + "\nexpect " + mc + r.here +
+                    " tappable no"))
+        << r.door;
+    ASSERT_TRUE(run("wait 500\nsettle"));
     EXPECT_EQ(label(), r.next);
+    // Once the next room shows, it takes taps at once.
+    EXPECT_TRUE(run("expect " + mc + r.there + " tappable yes")) << r.door;
   }
 }
 

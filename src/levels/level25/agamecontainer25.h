@@ -63,6 +63,8 @@ class Agamecontainer25 : public engine::Agamecontainer {
   bool finaleOver_ = false;
   // zoom48's "a3" sends the player to main8: that arrival alone is carried on through m8.
   bool carryOnM8_ = false;
+  // A door's move on is under way: input is held until the next room shows.
+  bool doorMoving_ = false;
 };
 
 }  // namespace levels::level25
