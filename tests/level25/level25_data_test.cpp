@@ -493,25 +493,43 @@ TEST(Level25Data, TheWaysStraightIntoTheBoardsAreDrawnAsTheirBoards) {
   ASSERT_TRUE(r.ok()) << r.error.describe();
   const auto* root = r.package->symbol("Level25");
   ASSERT_TRUE(root);
-  const auto at = root->labels.find("main1");
-  ASSERT_NE(at, root->labels.end());
-  const auto on = [&](const auto& p) { return p.firstFrame <= at->second && at->second <= p.lastFrame; };
-  const auto spot = std::find_if(root->placements.begin(), root->placements.end(),
-                                 [&](const auto& p) { return on(p) && p.name == "zoom65"; });
-  ASSERT_NE(spot, root->placements.end()) << "main1 has no hot-spot zoom65";
-  const auto* place = r.package->symbol(spot->symbol);
-  ASSERT_TRUE(place && place->art);
-  // The hot-spot's box on the stage (its symbol's face scaled as placed).
-  const double x0 = spot->x, y0 = spot->y, x1 = x0 + place->art->w * spot->scaleX,
-               y1 = y0 + place->art->h * spot->scaleY;
-  const auto* disc = r.package->symbol("Disc");
-  ASSERT_TRUE(disc && disc->art);
-  EXPECT_TRUE(std::any_of(root->placements.begin(), root->placements.end(), [&](const auto& p) {
-    if (!on(p) || p.symbol != "Disc") return false;
-    const double cx = p.x + disc->art->w * p.scaleX / 2, cy = p.y + disc->art->h * p.scaleY / 2;
-    return x0 <= cx && cx <= x1 && y0 <= cy && cy <= y1;
-  })) << "main1 draws no stone disc over zoom65's place";
+  const struct {
+    const char *scene, *spot, *board;
+  } rows[] = {{"main1", "zoom65", "Disc"}, {"main3", "zoom66", "Puz66"}};
+  for (const auto& row : rows) {
+    const auto at = root->labels.find(row.scene);
+    ASSERT_NE(at, root->labels.end());
+    const auto on = [&](const auto& p) { return p.firstFrame <= at->second && at->second <= p.lastFrame; };
+    const auto spot = std::find_if(root->placements.begin(), root->placements.end(),
+                                   [&](const auto& p) { return on(p) && p.name == row.spot; });
+    ASSERT_NE(spot, root->placements.end()) << row.scene << " has no hot-spot " << row.spot;
+    const auto* place = r.package->symbol(spot->symbol);
+    ASSERT_TRUE(place && place->art);
+    // The hot-spot's box on the stage (its symbol's face scaled as placed).
+    const double x0 = spot->x, y0 = spot->y, x1 = x0 + place->art->w * spot->scaleX,
+                 y1 = y0 + place->art->h * spot->scaleY;
+    const auto* board = r.package->symbol(row.board);
+    ASSERT_TRUE(board && board->art);
+    EXPECT_TRUE(std::any_of(root->placements.begin(), root->placements.end(), [&](const auto& p) {
+      if (!on(p) || p.symbol != row.board) return false;
+      const double w = board->art->w * p.scaleX, h = board->art->h * p.scaleY;
+      const double cx = p.x + w / 2, cy = p.y + h / 2;
+      // Within the place, and no speck: at least half its shorter side.
+      return x0 <= cx && cx <= x1 && y0 <= cy && cy <= y1 && std::min(w, h) >= std::min(x1 - x0, y1 - y0) / 2;
+    })) << row.scene << " draws no " << row.board << " over " << row.spot << "'s place";
+  }
 }
+
+}  // namespace
+}  // namespace level25test
+
+namespace level25test {
+namespace {
+
+// Room 1's four-wheel locks (three like chests) were met with nothing that said where their codes
+// lie, and a code once found did not say which lock it opens. Each lock's close-up says in words
+// where its code lies, the lock bears a sign of its own there, and the code is drawn with the sign
+// of the lock it opens; the door zoom4's lock opens bears that lock's sign.
 
 }  // namespace
 }  // namespace level25test
