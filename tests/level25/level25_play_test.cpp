@@ -637,6 +637,20 @@ TEST_F(Level25Play, ContinueAfterTheGemReplaysTheFinaleWithoutAskingForIt) {
       run("wait-until game1.gameMc label cong within 10000\nsettle\nexpect save veskel25.conf empty"));
 }
 
+// The finale's last line ends on its own: from the story's last stop the closing view follows at
+// once and the completion after its animation, with no tap (the first player, in the window, saw
+// the last line stand until they tapped).
+TEST_F(Level25Play, TheFinalesLastLineEndsOnItsOwn) {
+  g.app->runtime().dispatch([&] {
+    save().set("i53_hit");
+    save().setText("labelname", "main10");
+  });
+  ASSERT_TRUE(g.continueLevel(25, {.then = "settle"}));
+  ASSERT_TRUE(run(toJump(false) + toCatch() + "tap game1.gameMc.promo.catchit\n"
+                  "wait-until game1.gameMc.promo label a10 within 60000\nexpect game1.gameMc label main10"));
+  EXPECT_TRUE(run("wait 300\nexpect game1.gameMc label zoom75\nwait-until game1.gameMc label cong within 3000"));
+}
+
 // A new game after the gem was given forgets the giving and starts with the Gemstone in the strip.
 TEST_F(Level25Play, ANewGameForgetsTheGivenGemAndStartsWithTheGemstone) {
   g.app->runtime().dispatch([&] {
