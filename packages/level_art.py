@@ -3959,8 +3959,9 @@ class HintCard:
     ("board", 0), ("gate", 0)) and the code a clue-less lock's card carries. A level mends what
     the tables cannot say with `plates` (the pieces of a split code, drawn with split_mark beside
     each, as its clue views show them), `keys` ((rows, columns, keys pressed in order): a pad
-    drawn with its order), `texts` (the card's own 17 texts) and `board` ((symbol, width, height):
-    a board's own picture, drawn on its goal or board card in place of the plain tile grid, so a
+    drawn with its order), `texts` (the card's own 17 texts) and `board` ((symbol, width, height),
+    or with a fourth entry (w, h), the most room the picture may take, 110 x 96 by default: a
+    board's own picture, drawn on its goal or board card in place of the plain tile grid, so a
     board of another shape than a grid is known on the card) and `sign` (the sign a lock shares
     with its clue, pair_sign's: drawn on the card's clue and on its lock, so the card says which
     of a room's codes to look for) and `pairs` ([(item, (symbol, width, height))]: each item drawn
@@ -4781,8 +4782,11 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
           f"noinput \"{card.code}\"")
     elif kind in ("goal", "board"):
         if card.board:
-            sym, bw, bh = card.board
-            k = min(110 / bw, 96 / bh)
+            # A fourth entry gives the room its picture may take, for a board whose cells and numbers
+            # must read on the card (a long track); else it stands small beside the card's words.
+            sym, bw, bh = card.board[:3]
+            aw, ah = card.board[3] if len(card.board) > 3 else (110, 96)
+            k = min(aw / bw, ah / bh)
             w(f"    place _ {sym} x={round(150 - bw * k / 2) - (30 if kind == 'goal' else 0)} "
               f"y={round(66 - bh * k / 2)} sx={k:.3f} sy={k:.3f} noinput")
         else:

@@ -118,7 +118,7 @@ goal_button("Toggle")
 # Each board's card draws that board, not the kit's stand-in grid of tiles, which reads as a board of
 # its own.
 BOARD_CARDS = {65: ("Disc", 240, 240), 66: ("Puz66", 340, 340), 67: ("Puz67", 420, 260), 68: ("Puz68", 320, 210),
-               69: ("Puz69", 420, 220)}
+               69: ("Card69", 176, 130, (280, 130))}
 HINT_OVERRIDES = {level_art.number(HINTS[z], "mcHint_"): dict(board=b) for z, b in BOARD_CARDS.items()}
 # Zoom22's dial opens on its order alone (the positions the controller accepts in turn, each set
 # with the enter button): no clue in the level shows it, so the dial's hint card carries it.
@@ -263,6 +263,8 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
 # under them.
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "LockWords22", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
+# Room 3's star hollow, till its knob is in: what it takes and where that is found, on two lines.
+level_art.word_symbol(w, "TakeWords22", 500, 40, "radius=6 fill=#2B2116 alpha=0.75")
 # What the scorpion's glow means and how long it stays away: the first player's taps between its
 # glows went unanswered, and the five seconds read as the time to open a chest and put its Symbol in,
 # where they are the time to reach the chest.
@@ -700,6 +702,12 @@ for s, (clip, sym, to) in DOORS.items():
         # that a door which opens of itself says what it waits for.
         high = level_art.render_clip_at(ART["main1"]["places"]["d1"])[3]
         lock_mark(4, 110, round(high * 0.3), "span=1..11", 80)
+    if s in (1, 4):
+        # The doors that lead on by themselves are seen opening: the level's code plays them from
+        # frame 2, their open look coming up over the frames before the last.
+        level_art.render_layer(w, ART, f"main{s}.{clip}.open", ART[f"main{s}"]["places"][clip], " span=2..11")
+        for f in range(2, 12):
+            w(f"    key {f} alpha={(f - 1) / 11:.2f}")
 # main9's passage takes the key dropped on it ("a1") and opens on the way to main7.
 _box9 = ART["main9"]["places"]["mn9"]
 _, _, _k9, _high9 = level_art.render_clip_at(_box9)
@@ -770,7 +778,11 @@ level_art.word_symbol(w, "RulePlate65", 196, 100, "radius=6 fill=#2B2116 alpha=0
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords69", 400, 72, "radius=6 fill=#2B2116 alpha=0.85")
-level_art.word_symbol(w, "Refused69", 250, 40, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
+# A refused press says why: the way was free but the ring was off the numbers (Refused69), or the
+# track does not go that way from the piece's cell (NoWay69): pressed towards a cell drawn beside it
+# but not joined to it, the reset read as a rule of the ring's that had no reason.
+level_art.word_symbol(w, "Refused69", 270, 56, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
+level_art.word_symbol(w, "NoWay69", 270, 56, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
 # The goal's first half, which the goal plate cannot draw: blue and red go out through the exit.
 w("symbol Leave69 autoplay=no shape=rect w=120 h=40 radius=6 fill=#2B2116 alpha=0.85")
 w("  shape _ ellipse x=8 y=8 w=24 h=24 fill=#3C64B4 line=#2B2116 linewidth=1 noinput")
@@ -906,6 +918,23 @@ for k, (a, b, dx, dy) in WINDOWS69.items():
     x, y = TRACK[k - 1]
     w(f"  text _ x={x + 30 * dx} y={y + 30 * dy + 8} w=30 h=14 size=10 bold align=center colour=#F2A33A "
       f"noinput \"{a}-{b}\"")
+# Where two cells lie side by side but the track does not join them (cell 11 over cell 18, and the
+# like), a wall of the recess's stone stands between them: the first player pressed down from cell
+# 11 into the cell drawn under it, and the reset had no reason they could see.
+JOINED69 = {frozenset((c, t)) for c, near in enumerate(_steps, start=1) for t in near if 0 < t <= len(_steps)}
+WALLS69 = []
+for _a, (_ca, _ra) in enumerate(_at, start=1):
+    for _b, (_cb, _rb) in enumerate(_at, start=1):
+        if _a < _b and abs(_ca - _cb) + abs(_ra - _rb) == 1 and frozenset((_a, _b)) not in JOINED69:
+            WALLS69.append((_a, _b))
+            _x, _y = TRACK[_a - 1]
+            if _ca == _cb:   # one above the other: a wall across the cells' shared edge
+                w(f"  shape _ rect x={_x - 1} y={_y + 30 * max(_rb - _ra, 0) - 3} w=32 h=6 radius=2 "
+                  f"fill=#141821 line=#8C8A9C linewidth=1 noinput")
+            else:
+                w(f"  shape _ rect x={_x + 30 * max(_cb - _ca, 0) - 3} y={_y - 1} w=6 h=32 radius=2 "
+                  f"fill=#141821 line=#8C8A9C linewidth=1 noinput")
+assert (11, 18) in WALLS69, "the track's turn over cell 18 is walled off"
 w("  place ch Beacon x=300 y=150")
 # The pieces still to leave wait beside the exit.
 _ex, _ey = TRACK[21]
@@ -914,6 +943,31 @@ w(f"  place hit2 Waiting2 x={_ex - 50} y={_ey + 5} noinput")
 for d, (x, y, sign) in enumerate([(340, 20, "\u25b2"), (372, 60, "\u25b6"), (340, 100, "\u25bc"), (308, 60, "\u25c0")],
                                   start=1):
     w(f"  button n{d} x={x} y={y} w=30 h=30 {BTN} label=\"{sign}\" colour=#FFF4D8")
+w()
+
+# The exit slide's hint card draws the track alone, at the card's size: the board itself, shrunk to
+# a third beside the card's words, was a thumbnail whose numbers no one could read. Its cells are
+# joined where the track joins them, so the way it winds reads, the orange cells with their numbers.
+CARD69_STEP = 18
+w("symbol Card69 autoplay=no shape=rect w=176 h=130 fill=#2A2638 alpha=0")
+for _a, _b in sorted(tuple(sorted(j)) for j in JOINED69):
+    (_ca, _ra), (_cb, _rb) = _at[_a - 1], _at[_b - 1]
+    _x, _y = 8 + CARD69_STEP * min(_ca, _cb) + 5, 2 + CARD69_STEP * min(_ra, _rb) + 5
+    _horizontal = _ra == _rb
+    w(f"  shape _ rect x={_x} y={_y} w={CARD69_STEP + 4 if _horizontal else 4} "
+      f"h={4 if _horizontal else CARD69_STEP + 4} fill=#D8AE48 noinput")
+for k, (c, r) in enumerate(_at, start=1):
+    _x, _y = 8 + CARD69_STEP * c, 2 + CARD69_STEP * r
+    _fill = "#F2A33A" if k in WINDOWS69 else "#5A5670"
+    # Cells apart, the gold joins between them show where the track runs (and where it does not).
+    w(f"  shape _ rect x={_x} y={_y} w=14 h=14 radius=2 fill={_fill} line=#2B2116 linewidth=1 noinput")
+    if k <= 3:
+        w(f"  shape _ ellipse x={_x + 2} y={_y + 2} w=10 h=10 fill={('#D8AE48', '#B23A3A', '#3C64B4')[k - 1]} "
+          "line=#2B2116 linewidth=1 noinput")
+for k, (a, b, dx, dy) in WINDOWS69.items():
+    c, r = _at[k - 1]
+    _x, _y = 8 + CARD69_STEP * (c + dx) + 7, 2 + CARD69_STEP * (r + dy) + 7
+    w(f"  text _ x={_x - 20} y={_y - 7} w=40 h=14 size=11 bold align=center colour=#F2E6A0 noinput \"{a}-{b}\"")
 w()
 
 # The scorpion of main5: its button (home on 1, away on 2), three irons set on frame 10, three
@@ -1150,7 +1204,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
     # A hot-spot over each object's rendered box (a door's clip over its door, none where a gate's
     # copy carries it; hidden on the alcoves of the relays and on a board entered through its gate
-    # alone). A hot-spot the room hides once done with bears the spent seal there.
+    # alone).
     for o in room["objects"]:
         name, z = o["name"], level_art.number(o["name"], "zoom")
         if name in DOOR_OF:
@@ -1168,9 +1222,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
                 k = min(bw, bh) * 0.8 / 240
                 w(f"    place _ Disc x={round(x + bw / 2 - 120 * k)} y={round(y + bh / 2 - 120 * k)} "
                   f"sx={k:.3f} sy={k:.3f} noinput")
-            if name in SPENT:
+            if z == 66:
+                # Room 3's way straight into the node board shows the board, small, in its frame: an
+                # empty frame that bore the board's seal once it was solved read as a place the
+                # player had done nothing at.
                 x, y, bw, bh = places[name]
-                level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
+                k = min(bw, bh) * 0.8 / 340
+                w(f"    place _ Puz66 x={round(x + bw / 2 - 170 * k)} y={round(y + bh / 2 - 170 * k)} "
+                  f"sx={k:.3f} sy={k:.3f} noinput nochildinput")
     for z in zooms:
         if z in LYING:
             R.lie(z, label, LYING[z], LYING_AS[z])
@@ -1194,6 +1253,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z in COPIED:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput nochildinput")
+    # A hot-spot the room hides once done with bears the spent seal, over what the copies draw: drawn
+    # under them, room 1's filled wheel (whose render reaches past its box) covered its own seal and
+    # cut the niche's beside it.
+    for o in room["objects"]:
+        name = o["name"]
+        if name in SPENT and name not in DOOR_OF and level_art.number(name, "zoom") not in CARRIED | RELAYS | GATED_BOARDS:
+            x, y, bw, bh = places[name]
+            level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     if s == 5:
         # The scorpion on the floor before the pedestals' right, its nest beside it, the figure it
         # guards by the wall past them, the irons and their handles on the left wall by the way
@@ -1231,6 +1298,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w(f"    place {DOORS[s][0]}_waiting LockedDoor x={x} y={round(dy + dh / 2 - 22)} hidden noinput")
 
 LOCK_SIZE = (86, 60)
+# The key hollows whose key carries the player on to another room, and the room each leads to.
+KEY_WAYS = {z: level_art.number(SPEC["puzzles"][f"puz{z}"]["finish"]["to"], "main")
+            for z in (62, 64) if SPEC["puzzles"][f"puz{z}"]["finish"]["to"].startswith("main")}
+assert KEY_WAYS == {62: 4, 64: 8}, KEY_WAYS
 for z in range(1, 76):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -1268,7 +1339,8 @@ for z in range(1, 76):
         if z == 69:   # the exit slide's rule, under the board beside its goal, below the offer
             w("    place _ Leave69 x=196 y=302 noinput")
             w("    place _ RuleWords69 x=204 y=352 noinput")
-            w("    place puz69_refused Refused69 x=110 y=160 hidden noinput")
+            w("    place puz69_refused Refused69 x=100 y=152 hidden noinput")
+            w("    place puz69_noway NoWay69 x=100 y=152 hidden noinput")
         if z in OFFERS:
             # The countdown over the board's right, clear of the strip's first slot (x 735).
             # The offer covers each of the ring's stones on zoom65 whole or not at all, and stands
@@ -1288,6 +1360,11 @@ for z in range(1, 76):
     if z in LOCKS:
         lx, ly = level_art.render_beside(box, *LOCK_SIZE, bottom=404)
         w(f"    place lock1 LockButton x={lx} y={ly}")
+    if z in KEY_WAYS:
+        # A key hollow that carries the player on names the room it leads to, as a way does: the
+        # first player was carried from room 5 to room 8 with nothing that said so.
+        kx, ky = level_art.render_under(box, *LOCK_ROOM_SIZE, bottom=404)
+        lock_room(KEY_WAYS[z], kx, ky)
     if z in TAPS or z == 22:
         ux, uy = level_art.render_under(box, 200, 16, bottom=404)
         bar = BAR_OF.get(z, max(BAR_OF.values(), key=lambda b: int(b[len("Progress"):])))
@@ -1308,6 +1385,9 @@ for z in range(1, 76):
     if z == NO_CLUE_DIAL:   # under the dial's bar
         ux, uy = level_art.render_under(box, 500, 26, bottom=404)
         w(f"    place lockwords LockWords{z} x={ux} y={bar_y + 22} noinput")
+        # Until the knob is in, the dial is a hollow for it: its words say what it takes and where
+        # that is found, where the dial's words (shown once the dial is in) read as a code lock's.
+        w(f"    place takewords TakeWords{z} x={ux} y={bar_y + 17} hidden noinput")
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -1523,6 +1603,25 @@ LOCK_WORDS = {
 }
 LOCK_WORDS["LockWords15"] = caption_blocks.NO_CLUE_WORDS
 LOCK_WORDS[f"LockWords{NO_CLUE_DIAL}"] = caption_blocks.NO_CLUE_WORDS
+# Room 3's star hollow takes the round knob its moon wheel gives: said under it until the knob is in.
+LOCK_WORDS[f"TakeWords{NO_CLUE_DIAL}"] = [
+    "It takes the round knob: this room's moon wheel gives it, its three hollows filled.",
+    "يأخذ المقبض المستدير: تعطيه عجلة القمر في هذه الغرفة حين تُملأ تجاويفها الثلاثة.",
+    "Den tager den runde knop: rummets månehjul giver den, når dets tre huller er fyldt.",
+    "Il prend le bouton rond : la roue de la lune de cette salle le donne, ses trois creux remplis.",
+    "Hier kommt der runde Knauf hin: das Mondrad dieses Raums gibt ihn, sind seine drei Mulden gefüllt.",
+    "Παίρνει το στρογγυλό πόμολο: ο τροχός της σελήνης του δωματίου το δίνει, με τις τρεις κοιλότητές του γεμάτες.",
+    "Prende il pomello rotondo: lo dà la ruota della luna di questa stanza, riempiti i suoi tre incavi.",
+    "丸いノブをはめる所。この部屋の月の輪の三つのくぼみを満たすと手に入る。",
+    "둥근 손잡이를 넣는 곳. 이 방 달 바퀴의 홈 세 개를 채우면 얻는다.",
+    "Ia menerima tombol bulat: roda bulan bilik ini memberikannya apabila tiga lekuknya diisi.",
+    "Pasuje tu okrągła gałka: daje ją księżycowe koło tej komnaty, gdy wypełnisz jego trzy wgłębienia.",
+    "Leva o puxador redondo: a roda da lua desta sala dá-o com as suas três cavidades cheias.",
+    "Сюда нужна круглая ручка: её даёт лунное колесо этой комнаты, когда заполнены три его углубления.",
+    "Lleva el pomo redondo: la rueda de la luna de esta sala lo da con sus tres huecos llenos.",
+    "Hit hör den runda knoppen: rummets månhjul ger den när dess tre fördjupningar är fyllda.",
+    "Yuvarlak topuzu alır: bu odanın ay çarkı, üç oyuğu dolunca onu verir.",
+    "Chỗ này nhận núm tròn: bánh xe mặt trăng của phòng này cho nó khi ba hốc đã đầy."]
 own.update(LOCK_WORDS)
 own.update(UNARMED_TEXTS)
 # The gathering views' two stages: the pieces gathered so far, each in its hollow; all gathered, the
@@ -1682,24 +1781,46 @@ own["RuleWords69"] = [
     'Bir taşa, sonra bir oka dokun. Mavi ve kırmızı yolun sonundaki çıkıştan çıkar; sonra sarıyı oraya getir. Bir taş turuncu karedeyken taşlar yalnızca halka o karenin sayılarını gösterirken ilerler.',
     'Chạm một quân, rồi chạm một mũi tên. Quân xanh và đỏ ra qua lối ra ở cuối đường; sau đó đưa quân vàng tới đó. Khi có quân đứng trên ô cam, các quân chỉ đi khi vòng hiện các số của ô đó.']
 # Said over the track a moment as a refused move sends the pieces back, so the jump reads as the rule.
+# Said over the track a moment as a refused move sends the pieces back, so the jump reads as the rule,
+# with its reason: the ring was off the numbers of every orange cell a piece stood on.
 own["Refused69"] = [
-    'Not now: every piece back to the start',
-    'ليس الآن: عادت كل القطع إلى البداية',
-    'Ikke nu: alle brikker tilbage til start',
-    'Pas maintenant : toutes les pièces au départ',
-    'Nicht jetzt: alle Teile zurück zum Start',
-    'Όχι τώρα: όλα τα κομμάτια στην αρχή',
-    "Non ora: tutti i pezzi all'inizio",
-    '今は動けない：駒はすべて最初に戻る',
-    '지금은 안 됨: 모든 말이 처음으로',
-    'Bukan sekarang: semua kepingan kembali ke mula',
-    'Nie teraz: wszystkie pionki na start',
-    'Agora não: todas as peças ao início',
-    'Не сейчас: все фишки снова в начале',
-    'Ahora no: todas las piezas al inicio',
-    'Inte nu: alla pjäser tillbaka till start',
-    'Şimdi olmaz: tüm taşlar başa döndü',
-    'Chưa được: mọi quân về lại đầu']
+    "Not now: the ring was not on an orange cell's numbers. Every piece back to the start.",
+    "ليس الآن: لم تكن الحلقة على أرقام خانة برتقالية. عادت كل القطع إلى البداية.",
+    "Ikke nu: ringen viste ikke et orange felts tal. Alle brikker tilbage til start.",
+    "Pas maintenant : l'anneau n'était pas sur les nombres d'une case orange. Toutes les pièces au départ.",
+    "Nicht jetzt: der Ring zeigte nicht die Zahlen eines orangen Felds. Alle Teile zurück zum Start.",
+    "Όχι τώρα: ο δακτύλιος δεν έδειχνε τους αριθμούς πορτοκαλί κελιού. Όλα τα κομμάτια στην αρχή.",
+    "Non ora: l'anello non era sui numeri di una casella arancione. Tutti i pezzi all'inizio.",
+    "今は動けない：輪がオレンジのマスの数字ではなかった。駒はすべて最初に戻る。",
+    "지금은 안 됨: 고리가 주황 칸의 숫자가 아니었다. 모든 말이 처음으로.",
+    "Bukan sekarang: cincin tidak menunjukkan nombor petak jingga. Semua kepingan kembali ke mula.",
+    "Nie teraz: pierścień nie pokazywał liczb pomarańczowego pola. Wszystkie pionki na start.",
+    "Agora não: o anel não estava nos números de uma casa laranja. Todas as peças ao início.",
+    "Не сейчас: кольцо не показывало числа оранжевой клетки. Все фишки снова в начале.",
+    "Ahora no: el anillo no estaba en los números de una casilla naranja. Todas las piezas al inicio.",
+    "Inte nu: ringen visade inte en orange rutas tal. Alla pjäser tillbaka till start.",
+    "Şimdi olmaz: halka turuncu karenin sayılarında değildi. Tüm taşlar başa döndü.",
+    "Chưa được: vòng không ở các số của ô cam. Mọi quân về lại đầu."]
+# Said instead where the track does not go the way pressed from the piece's cell (or a piece stands
+# in the way there).
+own["NoWay69"] = [
+    "The track does not go that way from this cell. Every piece back to the start.",
+    "المسار لا يمضي في هذا الاتجاه من هذه الخانة. عادت كل القطع إلى البداية.",
+    "Banen går ikke den vej fra dette felt. Alle brikker tilbage til start.",
+    "Le parcours ne va pas par là depuis cette case. Toutes les pièces au départ.",
+    "Die Bahn führt von diesem Feld nicht in diese Richtung. Alle Teile zurück zum Start.",
+    "Η διαδρομή δεν πηγαίνει προς τα εκεί από αυτό το κελί. Όλα τα κομμάτια στην αρχή.",
+    "Il percorso non va da quella parte da questa casella. Tutti i pezzi all'inizio.",
+    "このマスからその向きに道はない。駒はすべて最初に戻る。",
+    "이 칸에서는 그쪽으로 길이 없다. 모든 말이 처음으로.",
+    "Laluan tidak menghala ke situ dari petak ini. Semua kepingan kembali ke mula.",
+    "Tor nie biegnie w tę stronę z tego pola. Wszystkie pionki na start.",
+    "O percurso não segue por aí a partir desta casa. Todas as peças ao início.",
+    "С этой клетки путь туда не ведёт. Все фишки снова в начале.",
+    "El recorrido no va por ahí desde esta casilla. Todas las piezas al inicio.",
+    "Banan går inte åt det hållet från den här rutan. Alla pjäser tillbaka till start.",
+    "Yol bu kareden o yöne gitmiyor. Tüm taşlar başa döndü.",
+    "Đường không đi hướng đó từ ô này. Mọi quân về lại đầu."]
 own["LockedDoor"] = [
     "Locked: it opens once this room's puzzles are solved.",
     "مقفل: ينفتح عندما تُحَل ألغاز هذه الغرفة.",

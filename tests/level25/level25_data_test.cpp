@@ -264,7 +264,7 @@ TEST(Level25Data, TheExitSlideMovesOnlyInTheWindowsOfItsOccupiedTimedCells) {
   // A refused press starts the track afresh, the selection kept; the exit's way out does nothing.
   {
     int refusals = 0;
-    auto track = makeExitBoard69([] { return 9; }, [&refusals] { ++refusals; });
+    auto track = makeExitBoard69([] { return 9; }, [&refusals](Refusal) { ++refusals; });
     pz::Frames f(22, 4);
     f[7] = 1;  // the main piece on cell 8, its window (2..8) shut
     track.setFrames(f);
@@ -294,6 +294,47 @@ TEST(Level25Data, TheExitSlideMovesOnlyInTheWindowsOfItsOccupiedTimedCells) {
   board.pick(21);
   board.press(0);
   EXPECT_TRUE(board.solved());
+}
+
+TEST(Level25Data, ARefusedPressOfTheExitSlideSaysWhetherTheTrackGoesThatWay) {
+  // The track turns at cell 11 (on to 12 rightwards, back to 10 leftwards): the cell drawn under it
+  // is cell 18, which it does not reach. A press that way is refused for the way, in a window or not.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> pieces;  // {cell, piece}
+    int picked, direction, chFrame;
+    Refusal why;
+  };
+  const Case cases[] = {
+      {"down from cell 11 in its window: no track that way", {{11, 1}}, 11, 2, 29, Refusal::NoWay},
+      {"down from cell 11 out of its window", {{11, 1}}, 11, 2, 20, Refusal::NoWay},
+      {"onto a piece in a window", {{8, 1}, {9, 2}}, 8, 1, 5, Refusal::NoWay},
+      {"along the track out of every window", {{11, 1}}, 11, 1, 26, Refusal::NotNow},
+      {"along the track, 8's window shut", {{8, 1}}, 8, 1, 9, Refusal::NotNow},
+  };
+  // Directions as the buttons n1..n4 number them less one: 0 up, 1 right, 2 down, 3 left.
+  for (const auto& c : cases) {
+    std::vector<Refusal> said;
+    auto track = makeExitBoard69([&c] { return c.chFrame; }, [&said](Refusal why) { said.push_back(why); });
+    pz::Frames f(22, 4);
+    for (auto [cell, piece] : c.pieces) f[size_t(cell - 1)] = piece;
+    track.setFrames(f);
+    track.pick(c.picked);
+    EXPECT_FALSE(track.press(c.direction)) << c.what;
+    EXPECT_EQ(track.frames(), track.start()) << c.what;
+    ASSERT_EQ(said.size(), 1u) << c.what;
+    EXPECT_EQ(said[0], c.why) << c.what;
+  }
+  // A press the window lets through is no refusal at all.
+  std::vector<Refusal> said;
+  auto track = makeExitBoard69([] { return 30; }, [&said](Refusal why) { said.push_back(why); });
+  pz::Frames f(22, 4);
+  f[10] = 1;
+  track.setFrames(f);
+  track.pick(11);
+  EXPECT_TRUE(track.press(1));
+  EXPECT_EQ(track.frame(12), 1);
+  EXPECT_TRUE(said.empty());
 }
 
 TEST(Level25Data, TheWaysBetweenViewsAreTheLevelsOwn) {
@@ -443,32 +484,52 @@ TEST(Level25Data, TheBlocksSymbolLooksApartFromThePaintingsAndItsHollowShowsIt) 
 }
 
 // Room 1's hot-spot zoom65 opens the stone disc straight away: drawn as a tablet, it read as a clue
-// of its own. The room draws the board's disc over that hot-spot's place.
-TEST(Level25Data, TheWayStraightIntoTheStoneDiscIsDrawnAsTheDisc) {
+// of its own. Room 3's zoom66 opens the node board so: an empty frame, it bore the board's seal once
+// the board was solved, a place the player had done nothing at. Each room draws its board over
+// that hot-spot's place.
+TEST(Level25Data, TheWaysStraightIntoTheBoardsAreDrawnAsTheirBoards) {
   const auto r =
       platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level25/Cryptwork25.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
   const auto* root = r.package->symbol("Level25");
   ASSERT_TRUE(root);
-  const auto at = root->labels.find("main1");
-  ASSERT_NE(at, root->labels.end());
-  const auto on = [&](const auto& p) { return p.firstFrame <= at->second && at->second <= p.lastFrame; };
-  const auto spot = std::find_if(root->placements.begin(), root->placements.end(),
-                                 [&](const auto& p) { return on(p) && p.name == "zoom65"; });
-  ASSERT_NE(spot, root->placements.end()) << "main1 has no hot-spot zoom65";
-  const auto* place = r.package->symbol(spot->symbol);
-  ASSERT_TRUE(place && place->art);
-  // The hot-spot's box on the stage (its symbol's face scaled as placed).
-  const double x0 = spot->x, y0 = spot->y, x1 = x0 + place->art->w * spot->scaleX,
-               y1 = y0 + place->art->h * spot->scaleY;
-  const auto* disc = r.package->symbol("Disc");
-  ASSERT_TRUE(disc && disc->art);
-  EXPECT_TRUE(std::any_of(root->placements.begin(), root->placements.end(), [&](const auto& p) {
-    if (!on(p) || p.symbol != "Disc") return false;
-    const double cx = p.x + disc->art->w * p.scaleX / 2, cy = p.y + disc->art->h * p.scaleY / 2;
-    return x0 <= cx && cx <= x1 && y0 <= cy && cy <= y1;
-  })) << "main1 draws no stone disc over zoom65's place";
+  const struct {
+    const char *scene, *spot, *board;
+  } rows[] = {{"main1", "zoom65", "Disc"}, {"main3", "zoom66", "Puz66"}};
+  for (const auto& row : rows) {
+    const auto at = root->labels.find(row.scene);
+    ASSERT_NE(at, root->labels.end());
+    const auto on = [&](const auto& p) { return p.firstFrame <= at->second && at->second <= p.lastFrame; };
+    const auto spot = std::find_if(root->placements.begin(), root->placements.end(),
+                                   [&](const auto& p) { return on(p) && p.name == row.spot; });
+    ASSERT_NE(spot, root->placements.end()) << row.scene << " has no hot-spot " << row.spot;
+    const auto* place = r.package->symbol(spot->symbol);
+    ASSERT_TRUE(place && place->art);
+    // The hot-spot's box on the stage (its symbol's face scaled as placed).
+    const double x0 = spot->x, y0 = spot->y, x1 = x0 + place->art->w * spot->scaleX,
+                 y1 = y0 + place->art->h * spot->scaleY;
+    const auto* board = r.package->symbol(row.board);
+    ASSERT_TRUE(board && board->art);
+    EXPECT_TRUE(std::any_of(root->placements.begin(), root->placements.end(), [&](const auto& p) {
+      if (!on(p) || p.symbol != row.board) return false;
+      const double w = board->art->w * p.scaleX, h = board->art->h * p.scaleY;
+      const double cx = p.x + w / 2, cy = p.y + h / 2;
+      // Within the place, and no speck: at least half its shorter side.
+      return x0 <= cx && cx <= x1 && y0 <= cy && cy <= y1 && std::min(w, h) >= std::min(x1 - x0, y1 - y0) / 2;
+    })) << row.scene << " draws no " << row.board << " over " << row.spot << "'s place";
+  }
 }
+
+}  // namespace
+}  // namespace level25test
+
+namespace level25test {
+namespace {
+
+// Room 1's four-wheel locks (three like chests) were met with nothing that said where their codes
+// lie, and a code once found did not say which lock it opens. Each lock's close-up says in words
+// where its code lies, the lock bears a sign of its own there, and the code is drawn with the sign
+// of the lock it opens; the door zoom4's lock opens bears that lock's sign.
 
 }  // namespace
 }  // namespace level25test

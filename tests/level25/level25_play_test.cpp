@@ -161,19 +161,33 @@ TEST_F(Level25Play, EveryRoomShowsItsName) {
 
 // The doors of main1 and main4 that carry the player on stand open in the moment before the move.
 TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
+  // {scene, its door, what opens it, the room it leads to, a spot of the scene, a spot of that room}
   const struct {
-    const char *scene, *door, *when, *next;
-  } rows[] = {{"main1", "d1", "puzzlesolved4", "main2"}, {"main4", "d2", "puzzlesolved63", "main5"}};
+    const char *scene, *door, *when, *next, *here, *there;
+  } rows[] = {{"main1", "d1", "puzzlesolved4", "main2", "zoom10", "zoom11"},
+              {"main4", "d2", "puzzlesolved63", "main5", "zoom28", "zoom36"}};
   for (const auto& r : rows) {
+    const std::string mc = "game1.gameMc.";
     go("main3");
     ASSERT_TRUE(run("settle"));
     save().set(r.when);
     go(r.scene);
-    EXPECT_TRUE(run(std::string("frames 1\nexpect game1.gameMc.") + r.door + " frame 12")) << r.door;
+    // The door is seen opening, over the frames before its last, then stands open.
+    EXPECT_TRUE(run("frames 1\nexpect " + mc + r.door + " frame 2..11")) << r.door;
+    // Nothing takes a tap while the move is under way, from its first frames on: the first player's
+    // tap, meant for room 1, acted on room 2 once the move had happened under it.
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_TRUE(run("expect " + mc + r.here + " tappable no\nframes 1")) << r.door << " frame " << k;
+    EXPECT_TRUE(run("wait-until " + mc + r.door + " frame 12 within 1000\nexpect " + mc + r.here + " tappable no"))
+        << r.door;
     // Open a second before the way leads on: a fifth of one passed unseen.
-    EXPECT_TRUE(run(std::string("wait 1000\nexpect game1.gameMc label ") + r.scene)) << r.door;
-    ASSERT_TRUE(run("wait 400\nsettle"));
+    EXPECT_TRUE(run(std::string("wait 500\nexpect game1.gameMc label ") + r.scene + "\nexpect " + mc + r.here +
+                    " tappable no"))
+        << r.door;
+    ASSERT_TRUE(run("wait 500\nsettle"));
     EXPECT_EQ(label(), r.next);
+    // Once the next room shows, it takes taps at once.
+    EXPECT_TRUE(run("expect " + mc + r.there + " tappable yes")) << r.door;
   }
 }
 
@@ -380,14 +394,28 @@ TEST_F(Level25Play, TheScorpionAndTheTapPanelsTakeATapAnywhereOnThem) {
 // A refused press on the exit slide sends the pieces back and says so over the track a moment.
 TEST_F(Level25Play, TheExitSlidesRefusedMoveShowsItsSign) {
   go("zoom69");
-  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle\n"
-                  "expect game1.gameMc.puz69_refused visible no\ntap game1.gameMc.puz69.q3\n"
-                  "tap game1.gameMc.puz69.n2\nexpect game1.gameMc.puz69.q4 frame 3\n"
-                  "expect game1.gameMc.puz69_refused visible no"));
-  // Cell 4 has no neighbour upwards: the press is refused and the track starts again.
-  ASSERT_TRUE(run("tap game1.gameMc.puz69.n1\nexpect game1.gameMc.puz69.q3 frame 3\n"
-                  "expect game1.gameMc.puz69_refused seen yes\nscreenshot l25-refused69.png\nwait 2600\n"
-                  "expect game1.gameMc.puz69_refused visible no"));
+  const std::string mc = "game1.gameMc.";
+  ASSERT_TRUE(run("settle\ntap " + mc + "challenge_mc.ignore_btn\nsettle\n"
+                  "expect " + mc + "puz69_refused visible no\ntap " + mc + "puz69.q3\n"
+                  "tap " + mc + "puz69.n2\nexpect " + mc + "puz69.q4 frame 3\n"
+                  "expect " + mc + "puz69_refused visible no\nexpect " + mc + "puz69_noway visible no"));
+  // Cell 4 has no neighbour upwards: the press is refused for the way, and the track starts again.
+  ASSERT_TRUE(run("tap " + mc + "puz69.n1\nexpect " + mc + "puz69.q3 frame 3\nexpect " + mc +
+                  "puz69_noway seen yes\nexpect " + mc + "puz69_refused visible no\n"
+                  "expect " + mc + "puz69_noway text \"The track does not go that way from this cell. Every piece "
+                  "back to the start.\"\nscreenshot l25-noway69.png\nwait 2600\nexpect " + mc +
+                  "puz69_noway visible no"));
+  // The third piece walked onto cell 8, the first orange one (ring 2 to 8): a press along the track
+  // while the ring shows another number is refused for the ring.
+  ASSERT_TRUE(run("tap " + mc + "puz69.q3\ntap " + mc + "puz69.n2\ntap " + mc + "puz69.n3\ntap " + mc +
+                  "puz69.n3\ntap " + mc + "puz69.n3\ntap " + mc + "puz69.n2\nexpect " + mc + "puz69.q8 frame 3\n"
+                  "wait-until " + mc + "puz69.ch frame 20..60 within 8000\ntap " + mc + "puz69.n2\n"
+                  "expect " + mc + "puz69.q3 frame 3\nexpect " + mc + "puz69_refused seen yes\nexpect " + mc +
+                  "puz69_noway visible no\nscreenshot l25-refused69.png\nwait 2600\n"
+                  "expect " + mc + "puz69_refused visible no"));
+  // Its hint card draws the track at the card's size, its orange cells with their numbers.
+  ASSERT_TRUE(run("tap " + mc + "mcHint_34\nsettle\nexpect " + mc + "mcHintContainer seen yes\n"
+                  "screenshot l25-hint69.png\ntap " + mc + "mcHintContainer\nsettle"));
 }
 
 // Room 3's dial, its wheel in, says what wakes it while room 2's wheel still lacks its pieces, and
@@ -404,6 +432,55 @@ TEST_F(Level25Play, TheSleepingDialSaysWhatWakesIt) {
                            : "seen yes\nexpect game1.gameMc.puz22.wait text \"Not ready: it wakes once every "
                              "hollow of the wheel in Room 2 is filled.\"\nscreenshot l25-dial22.png")))
         << (awake ? "awake" : "asleep");
+  }
+}
+
+// Room 3's star hollow says what it takes and where that is found until the knob is in (the dial's
+// words, that no clue shows its order, read as a code lock's over a hollow for an item); the dial
+// in, its own words show.
+TEST_F(Level25Play, TheStarHollowSaysWhatItTakesUntilTheKnobIsIn) {
+  const std::string mc = "game1.gameMc.";
+  for (bool in : {false, true}) {
+    save().set("i2_hit", in);
+    go("main3");
+    ASSERT_TRUE(run("settle"));
+    go("zoom22");
+    ASSERT_TRUE(run("settle"));
+    EXPECT_TRUE(run("expect " + mc + "takewords " + (in ? "visible no" : "seen yes") + "\nexpect " + mc +
+                    "lockwords " + (in ? "seen yes" : "visible no")))
+        << (in ? "knob in" : "knob not in");
+    if (!in) {
+      EXPECT_TRUE(run("expect " + mc + "takewords text \"It takes the round knob: this room's moon wheel gives it, "
+                      "its three hollows filled.\"\nscreenshot l25-hollow22.png"));
+    }
+  }
+}
+
+// A spot done with bears its seal whole where the player sees it, over whatever its neighbours'
+// copies draw: room 1's filled wheel, drawn over the seals, hid its own and cut the niche's beside it.
+TEST_F(Level25Play, EverySealOfRoomOneIsSeen) {
+  // Room 1's coins and symbols taken, its wheel filled and its stone disc solved (its door not yet
+  // open, which would carry the player on).
+  for (const char* flag : {"obj2_taken", "obj3_taken", "obj4_taken", "obj5_taken", "obj6_taken", "obj7_taken",
+                           "obj9_taken", "puzzlesolved10", "puzzlesolved70"})
+    save().set(flag);
+  go("main3");
+  ASSERT_TRUE(run("settle"));
+  go("main1");
+  ASSERT_TRUE(run("settle\nscreenshot l25-seals1.png"));
+  for (const char* spot : {"zoom8", "zoom10", "zoom65", "zoom7", "zoom5"}) {
+    const std::string seal = std::string("game1.gameMc.") + spot + "_spent";
+    // Its middle uncovered: the wheel's render covered the niche's seal from a third of it on.
+    EXPECT_TRUE(run("expect " + seal + " seen yes")) << spot;
+  }
+}
+
+// The key hollows that carry the player on name the room they lead to, on the plate a clue's lock
+// room stands on (room 5's key took the first player to room 8 with nothing that said so).
+TEST_F(Level25Play, AKeyHollowThatCarriesThePlayerOnNamesTheRoom) {
+  for (const char* view : {"zoom62", "zoom64"}) {
+    go(view);
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.lockroom seen yes")) << view;
   }
 }
 
@@ -558,6 +635,20 @@ TEST_F(Level25Play, ContinueAfterTheGemReplaysTheFinaleWithoutAskingForIt) {
                   "expect item:1 absent"));
   ASSERT_TRUE(
       run("wait-until game1.gameMc label cong within 10000\nsettle\nexpect save veskel25.conf empty"));
+}
+
+// The finale's last line ends on its own: from the story's last stop the closing view follows at
+// once and the completion after its animation, with no tap (the first player, in the window, saw
+// the last line stand until they tapped).
+TEST_F(Level25Play, TheFinalesLastLineEndsOnItsOwn) {
+  g.app->runtime().dispatch([&] {
+    save().set("i53_hit");
+    save().setText("labelname", "main10");
+  });
+  ASSERT_TRUE(g.continueLevel(25, {.then = "settle"}));
+  ASSERT_TRUE(run(toJump(false) + toCatch() + "tap game1.gameMc.promo.catchit\n"
+                  "wait-until game1.gameMc.promo label a10 within 60000\nexpect game1.gameMc label main10"));
+  EXPECT_TRUE(run("wait 300\nexpect game1.gameMc label zoom75\nwait-until game1.gameMc label cong within 3000"));
 }
 
 // A new game after the gem was given forgets the giving and starts with the Gemstone in the strip.

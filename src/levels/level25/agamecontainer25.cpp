@@ -1,6 +1,7 @@
 #include "levels/level25/agamecontainer25.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/arms/code_lock.h"
 
@@ -52,16 +53,44 @@ constexpr const char* STOP_SUBTITLES[] = {"", "", "sp4", "sp25", "", "", "sp26",
 // Said over the shards of a missed catch, from its label "s1" on.
 constexpr const char* MISSED_SUBTITLE = "sp28";
 
+// Goes from the scene shown to `to` after DOOR_MS with input held until then: a tap made while the
+// door stood open (the first player's, meant for room 1) acted on the room the move led to. `from`
+// (when given) must still be shown for the move to happen; `then` runs as it happens.
+void moveOnHeld(engine::LevelApi& api, const std::string& from, const std::string& to, bool& moving,
+                std::function<void()> then = {}) {
+  moving = true;
+  api.enablefalse();
+  api.later(DOOR_MS, "", [&api, from, to, &moving, then](platform::DisplayObject& obj) {
+    moving = false;
+    if (then) then();
+    auto* tl = obj.asClip();
+    if (tl && (from.empty() || tl->currentLabel() == from)) tl->goTo(to);
+    api.enabletrue();
+  });
+}
+
 // A door that leads on to `to` on the first arrival after `when` holds: `flag` marks it done.
 void doorStart(Step& step, const std::string& scene, const std::string& when, const std::string& flag,
-               const std::string& to) {
+               const std::string& to, bool& moving) {
   auto& save = step.api.save();
-  if (step.api.timeline().currentLabel() != scene || !save.flag(when)) return;
-  save.set(flag);
-  // The door stands open for the moment before the move, so the player sees where the way went.
-  step.clip.goTo(step.clip.totalFrames());
-  step.clip.stop();
-  step.api.goToLater(DOOR_MS, to);
+  if (moving || step.api.timeline().currentLabel() != scene || !save.flag(when)) return;
+  // The door is seen opening (its frames from 2 on), then stands open for the moment before the
+  // move, so the player sees where the way went. It is marked open as the move happens: marked at
+  // once, its first frame, run again on the arrival, sent it open at a stroke and gave input back.
+  step.clip.playFrom(2);
+  moveOnHeld(step.api, "", to, moving, [&save, flag] { save.set(flag); });
+  // The scene's copies, which jump to their last frames on the arrival after this one's first,
+  // give input back as they end: each frame of the opening holds it again.
+  auto& api = step.api;
+  for (int f = 2; f < step.clip.totalFrames(); ++f)
+    step.clip.bindFrame(f, "level25doorhold", [&api, &moving](platform::Clip&) {
+      if (moving) api.enablefalse();
+    });
+}
+
+// A door's last frame releases input; while its move is still to come, input stays held.
+void holdWhileMoving(Step& step, bool moving) {
+  if (moving) step.api.enablefalse();
 }
 
 // The box pushing of zoom67: `bug` on the beetle's cell, glowing once pressed.
@@ -138,16 +167,20 @@ void figure(engine::LevelApi& api, int frame, const std::string& part, bool play
 
 Agamecontainer25::Agamecontainer25() {
   auto spec = levelSpec();
-  spec.puzzle("d1").start = [](Step& step) { doorStart(step, "main1", "puzzlesolved4", "pu1", "main2"); };
-  spec.puzzle("d2").start = [](Step& step) {
-    doorStart(step, "main4", "puzzlesolved63", "i25_hit", "main5");
+  spec.puzzle("d1").start = [this](Step& step) {
+    doorStart(step, "main1", "puzzlesolved4", "pu1", "main2", doorMoving_);
   };
+  spec.puzzle("d2").start = [this](Step& step) {
+    doorStart(step, "main4", "puzzlesolved63", "i25_hit", "main5", doorMoving_);
+  };
+  for (const char* door : {"d1", "d2"})
+    spec.puzzle(door).end = [this](Step& step) { holdWhileMoving(step, doorMoving_); };
   // main8's passage leads on only on the arrival zoom48's last stage makes; later arrivals show it
   // open with the way to main9.
   spec.puzzle("m8").end = [this](Step& step) {
     if (!carryOnM8_ || step.api.timeline().currentLabel() != "main8") return;
     carryOnM8_ = false;
-    step.api.goOnLater(DOOR_MS, "main8", "main9");
+    moveOnHeld(step.api, "main8", "main9", doorMoving_);
   };
   auto& p48 = spec.puzzle("puz48");
   p48.steps["a3"] = [this](Step& step) {
@@ -183,6 +216,9 @@ Agamecontainer25::Agamecontainer25() {
       armButton(*this, scroll, "click", KEY, [this] { views().nav.zoomFun("zoom1"); });
     }
   };
+  // Room 3's star hollow says what it takes until the knob is in; then the dial's words say no
+  // clue shows its order.
+  spec.handler("zoom22") = [this] { showDialWords(save().flag(hit(2))); };
   // main11 leaves the level uncompleted; it is no resume point (a Continue resumes on main1).
   spec.handler("main11") = [this] { Homeclickfun(); };
   spec.handler("main5") = [this] { main5Handler(); };
@@ -241,6 +277,7 @@ void Agamecontainer25::puz22a2(Step& step) {
     step.clip.goTo("a3");
     return;
   }
+  if (step.onView()) showDialWords(true);
   auto dial = asClipPtr(step.clip.child("r1"));
   if (dial) dial->stop();
   auto b1 = step.clip.child("b1");
@@ -253,6 +290,11 @@ void Agamecontainer25::puz22a2(Step& step) {
   if (!awake || !dial || !b1 || !z1) return;
   armButton(*this, b1, "click", KEY, [dial] { showFrame(dial, dial->currentFrame() % DIAL_POSITIONS + 1); });
   armButton(*this, z1, "click", KEY, [this] { dialEnter(); });
+}
+
+void Agamecontainer25::showDialWords(bool knobIn) {
+  setVisible(engine::arms::childAt(*this, "takewords"), !knobIn);
+  setVisible(engine::arms::childAt(*this, "lockwords"), knobIn);
 }
 
 void Agamecontainer25::dialEnter() {

@@ -30,6 +30,8 @@ class Agamecontainer25 : public engine::Agamecontainer {
   // zoom22 at "a2": the dial r1 with its button b1 and enter button z1.
   void puz22a2(Step& step);
   void dialEnter();
+  // Under zoom22: what the hollow takes (the knob not yet in), or the dial's words.
+  void showDialWords(bool knobIn);
   // The progress bar of the close-up shown full: its panel has opened.
   void fillBar();
 
@@ -61,6 +63,8 @@ class Agamecontainer25 : public engine::Agamecontainer {
   bool finaleOver_ = false;
   // zoom48's "a3" sends the player to main8: that arrival alone is carried on through m8.
   bool carryOnM8_ = false;
+  // A door's move on is under way: input is held until the next room shows.
+  bool doorMoving_ = false;
 };
 
 }  // namespace levels::level25

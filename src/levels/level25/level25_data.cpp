@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "engine/arms/code_lock.h"
 #include "engine/arms/puzzle_clip.h"
@@ -319,7 +320,12 @@ bool exitMoveAllowed(const pz::Board& b, int to, int chFrame) {
   return !occupied;
 }
 
-pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame, std::function<void()> refused) {
+Refusal refusalOf(const pz::DirectionBoard& b, int cell, int direction) {
+  const int to = b.stepFrom(cell, direction);
+  return !to || b.frame(to) != 4 ? Refusal::NoWay : Refusal::NotNow;
+}
+
+pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame, std::function<void(Refusal)> refused) {
   auto l = exitTrack69();
   pz::DirectionBoard::Options o;
   // The second and third pieces leave through the exit; the main piece arriving there solves it.
@@ -331,10 +337,14 @@ pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame, std::function<v
   };
   o.target = allowed;
   // A refused move starts the track afresh, but for the exit's way out, which names no cell.
-  o.restartsOn = [allowed](const pz::DirectionBoard& b, int cell, int direction) {
-    return !(cell == 22 && direction == 3) && !allowed(b, cell, direction);
+  // The reason is taken as the press is refused, before the restart moves the pieces.
+  auto why = std::make_shared<Refusal>(Refusal::NotNow);
+  o.restartsOn = [allowed, why](const pz::DirectionBoard& b, int cell, int direction) {
+    if ((cell == 22 && direction == 3) || allowed(b, cell, direction)) return false;
+    *why = refusalOf(b, cell, direction);
+    return true;
   };
-  o.restarted = std::move(refused);
+  if (refused) o.restarted = [why, refused = std::move(refused)] { refused(*why); };
   return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, o);
 }
 
@@ -531,8 +541,17 @@ void addSkippables(engine::LevelSpec& spec) {
       auto ch = engine::asClipPtr(level->timeline().findQuiet("puz69.ch"));
       return ch ? ch->currentFrame() : 0;
     };
-    // The pieces jumping back say why: the board's sign stands over it a moment.
-    auto refused = [level] { engine::arms::showRefused(*level, "puz69"); };
+    // The pieces jumping back say why: the board's sign of the reason stands over it a moment (a
+    // piece sent where the track does not go read as a rule of the ring's that had no reason).
+    auto refused = [level](Refusal why) {
+      const bool noWay = why == Refusal::NoWay;
+      // One reason at a time: the other's sign, still up from a press before, goes.
+      setVisible(engine::arms::childAt(*level, noWay ? "puz69_refused" : "puz69_noway"), false);
+      if (noWay)
+        engine::arms::showSignFor(*level, "puz69_noway", engine::arms::CodeLocks::REFUSED_MS);
+      else
+        engine::arms::showRefused(*level, "puz69");
+    };
     return pz::rig(api, pz::directionView, exit, makeExitBoard69(chFrame, refused));
   };
   spec.movePuzzle = 2;
