@@ -223,27 +223,28 @@ INSIDE_WORDS = [
     "Henüz değil: şifresi şuradaki bu işaretli kilidin içinde: {room}. Önce onu aç.",
     "Chưa được: mã nằm trong ổ khóa có dấu này ở {room}: hãy mở nó trước."]
 
-# Beside a code: the lock it opens, by the sign that lock bears and its room. Codes stood beside
+# Beside a code: the lock it opens, by the sign that lock bears (drawn on a padlock, apart from the
+# sign of the panel showing the code) and its room. Codes stood beside
 # locks of other counts (34526 by 4-wheel chests) and clues bore signs of their own room's, which a
 # player took for the lock bearing the same sign.
 FOR_WORDS = [
-    "Code of the lock with this sign in {room}.",
-    "رمز القفل الذي يحمل هذه العلامة في {room}.",
-    "Kode til låsen med dette tegn i {room}.",
-    "Code de la serrure à ce signe, ici : {room}.",
-    "Code des Schlosses mit diesem Zeichen in {room}.",
-    "Κωδικός της κλειδαριάς με αυτό το σήμα εδώ: {room}.",
-    "Codice della serratura con questo segno qui: {room}.",
-    "{room}の、この印の錠の暗証番号。",
-    "{room}에서 이 표시가 있는 자물쇠의 암호.",
-    "Kod kunci bertanda ini di {room}.",
-    "Kod zamka z tym znakiem w miejscu: {room}.",
-    "Código da fechadura com este sinal em: {room}.",
-    "Код замка с этим знаком здесь: {room}.",
-    "Código de la cerradura con este signo en: {room}.",
-    "Kod till låset med detta tecken i {room}.",
-    "Şuradaki bu işaretli kilidin şifresi: {room}.",
-    "Mã của ổ khóa có dấu này ở {room}."]
+    "Code of the lock in {room} that bears the sign on this padlock.",
+    "رمز القفل في {room} الذي يحمل العلامة المرسومة على هذا القفل.",
+    "Kode til låsen i {room}, der bærer tegnet på denne hængelås.",
+    "Code de la serrure qui porte le signe de ce cadenas, ici : {room}.",
+    "Code des Schlosses in {room}, das das Zeichen dieses Vorhängeschlosses trägt.",
+    "Κωδικός της κλειδαριάς με το σήμα αυτού του λουκέτου, εδώ: {room}.",
+    "Codice della serratura con il segno di questo lucchetto, qui: {room}.",
+    "{room}の、この南京錠の印がある錠の暗証番号。",
+    "{room}에서 이 자물쇠 그림의 표시가 있는 자물쇠의 암호.",
+    "Kod kunci di {room} yang bertanda seperti mangga ini.",
+    "Kod zamka ze znakiem z tej kłódki w miejscu: {room}.",
+    "Código da fechadura com o sinal deste cadeado em: {room}.",
+    "Код замка со знаком этого замочка здесь: {room}.",
+    "Código de la cerradura con el signo de este candado en: {room}.",
+    "Kod till låset i {room} som bär tecknet på detta hänglås.",
+    "Şuradaki, bu asma kilidin işaretini taşıyan kilidin şifresi: {room}.",
+    "Mã của ổ khóa ở {room} mang dấu trên ổ khóa nhỏ này."]
 
 # The same for the one lock of its room bearing no sign (the only button panel there).
 FOR_PAD_WORDS = [
@@ -267,20 +268,20 @@ FOR_PAD_WORDS = [
 
 # The same beside one part of a code shared out among several panels.
 FOR_PART_WORDS = [
-    "A part of the code of the lock with this sign in {room}.",
-    "جزء من رمز القفل الذي يحمل هذه العلامة في {room}.",
-    "En del af koden til låsen med dette tegn i {room}.",
-    "Une partie du code de la serrure à ce signe, ici : {room}.",
-    "Ein Teil des Codes des Schlosses mit diesem Zeichen in {room}.",
-    "Μέρος του κωδικού της κλειδαριάς με αυτό το σήμα εδώ: {room}.",
-    "Una parte del codice della serratura con questo segno qui: {room}.",
-    "{room}の、この印の錠の暗証番号の一部。",
-    "{room}에서 이 표시가 있는 자물쇠 암호의 일부.",
-    "Sebahagian kod kunci bertanda ini di {room}.",
-    "Część kodu zamka z tym znakiem w miejscu: {room}.",
-    "Uma parte do código da fechadura com este sinal em: {room}.",
-    "Часть кода замка с этим знаком здесь: {room}.",
-    "Una parte del código de la cerradura con este signo en: {room}.",
-    "En del av koden till låset med detta tecken i {room}.",
-    "Şuradaki bu işaretli kilidin şifresinin bir parçası: {room}.",
-    "Một phần mã của ổ khóa có dấu này ở {room}."]
+    "A part of the code of the lock in {room} that bears the sign on this padlock.",
+    "جزء من رمز القفل في {room} الذي يحمل العلامة المرسومة على هذا القفل.",
+    "En del af koden til låsen i {room}, der bærer tegnet på denne hængelås.",
+    "Une partie du code de la serrure qui porte le signe de ce cadenas, ici : {room}.",
+    "Ein Teil des Codes des Schlosses in {room}, das das Zeichen dieses Vorhängeschlosses trägt.",
+    "Μέρος του κωδικού της κλειδαριάς με το σήμα αυτού του λουκέτου, εδώ: {room}.",
+    "Una parte del codice della serratura con il segno di questo lucchetto, qui: {room}.",
+    "{room}の、この南京錠の印がある錠の暗証番号の一部。",
+    "{room}에서 이 자물쇠 그림의 표시가 있는 자물쇠 암호의 일부.",
+    "Sebahagian kod kunci di {room} yang bertanda seperti mangga ini.",
+    "Część kodu zamka ze znakiem z tej kłódki w miejscu: {room}.",
+    "Uma parte do código da fechadura com o sinal deste cadeado em: {room}.",
+    "Часть кода замка со знаком этого замочка здесь: {room}.",
+    "Una parte del código de la cerradura con el signo de este candado en: {room}.",
+    "En del av koden till låset i {room} som bär tecknet på detta hänglås.",
+    "Şuradaki, bu asma kilidin işaretini taşıyan kilidin şifresinin bir parçası: {room}.",
+    "Một phần mã của ổ khóa ở {room} mang dấu trên ổ khóa nhỏ này."]

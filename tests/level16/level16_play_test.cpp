@@ -370,11 +370,12 @@ TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   go("zoom48");
   const std::string P = std::string(L) + ".puz48";
   const std::string LENT = std::string(L) + ".lent48";
-  // The clue plays, long enough to read lock 50's code in the niche; under the niche the code and
-  // the words that the laying counted stand from then on, after the skull has come back too, and
-  // the clue's last part completes lock 50's clue.
+  // The clue plays; under the niche lock 50's code and the words that the laying counted stand
+  // from the laying on, after the skull has come back too, and the clue's last part completes lock
+  // 50's clue. The code shows there alone: a second copy lit in the niche for the clip's three
+  // seconds read as two messages, both gone too soon.
   ASSERT_TRUE(run("settle\nexpect " + LENT + " visible no\ndrag item:48 to " + P + "\nwait 2000\nexpect " + P +
-                  ".clue text \"3 4 5 2 6\"\nexpect " + LENT + " visible yes\nexpect " + LENT +
+                  ".clue visible no\nexpect " + LENT + " visible yes\nexpect " + LENT +
                   ".clue text \"3 4 5 2 6\"\nexpect " + LENT + ".counted seen yes"));
   ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\nexpect " + LENT + " visible yes\nexpect item:48 present"));
   EXPECT_TRUE(save().flag("i7_hit"));

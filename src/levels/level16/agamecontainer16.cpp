@@ -17,6 +17,7 @@ constexpr int STONES_FRAME_63 = 4;  // zoom63's stage of stones ("a2")
 constexpr const char* STONES_HINT_63 = "mcHint_41";
 constexpr int LENT_LIT_48 = 8;  // the frame zoom48's clip lights lock 50's code on
 constexpr const char* LENT_48 = "lent48";
+constexpr const char* WAY_16 = "way16";  // Room 2's press spot over the Room 3 plate of the full wheel
 constexpr const char* WAIT_50 = "puz50_unarmed";
 
 // zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
@@ -70,6 +71,21 @@ Agamecontainer16::Agamecontainer16() {
     if (before) before();
     showLent48();
   };
+  // A close-up that shows a wheel or seal at its edge shows the items in it, as the room does.
+  sockets_ = spec.sockets;
+  for (int z = 1; z <= 71; ++z) {
+    auto& at = spec.handler(levels::zoom(z));
+    at = [this, before = at] {
+      if (before) before();
+      showNeighbourSockets();
+    };
+  }
+  // Room 2's plate under the full wheel answers a tap as the wheel does (it leads on to Room 3).
+  auto& at2 = spec.handler("main2");
+  at2 = [this, before = at2] {
+    if (before) before();
+    armWay16();
+  };
   auto& at50 = spec.handler("zoom50");
   at50 = [this, before = at50] {
     if (before) before();
@@ -112,6 +128,30 @@ Agamecontainer16::Agamecontainer16() {
     if (button) pressedLook(levels::n("puz69.u", k), {"puz69.u1", "puz69.u2", "puz69.u3", "puz69.u4"});
   };
   apply(std::move(spec));
+}
+
+void Agamecontainer16::armWay16() {
+  auto spot = engine::arms::childAt(*this, WAY_16);
+  if (!spot) return;
+  const bool open = sharedobj.flag("puzzlesolved16");
+  setVisible(spot, open);
+  if (open)
+    engine::armButton(*this, spot, "click", KEY, [this] {
+      timeline().goTo("zoom16");
+      timeline().stop();
+    });
+}
+
+void Agamecontainer16::showNeighbourSockets() {
+  const std::string shown = timeline().currentLabel();
+  for (const auto& t : sockets_) {
+    if (t.view == shown) continue;  // the close-up's own target: the engine's
+    auto target = timeline().findQuiet(t.target);
+    auto* box = target ? target->asContainer() : nullptr;
+    if (!box) continue;
+    for (const auto& s : t.sockets)
+      if (auto q = box->findQuiet(s.clip)) q->setVisible(sharedobj.flag(s.flag));
+  }
 }
 
 void Agamecontainer16::showLent48() {

@@ -49,6 +49,12 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void armCheck69(platform::Clip& clip);
   // zoom63's stones' own hint button, shown exactly while its stones wait.
   void showStonesHint63();
+  // Room 2's spot over the Room 3 plate of the full wheel: shown and armed once the wheel is full,
+  // a tap on it leading on as a tap on the wheel does.
+  void armWay16();
+  // The socket targets a close-up shows at its edge (copies under the target's name): each
+  // socket's item shown exactly while it is filled, as in the room.
+  void showNeighbourSockets();
   // zoom48's code and "counted" words, shown once the skull's symbol has been laid there until lock
   // 50 opens.
   void showLent48();
@@ -62,6 +68,8 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // The stones of the order made so far (0..3): kept in memory, across leaving and a new game,
   // until the fourth stone completes the order.
   int stonesMade_ = 0;
+  // The level's socket targets (their views, clips and sockets), for showNeighbourSockets.
+  std::vector<engine::SocketTarget> sockets_;
   // The disc's quarter turn, input back on once it stands.
   engine::puzzles::Motion discTurn_{*this};
 };
