@@ -1297,6 +1297,15 @@ assert WALK_Y < 290, "the walker's body covers the hit boxes"
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 24, locks=True)
+# Room 4's eye seal's code reads at CLUE_PX on its close-up, its plate's size times the clip's.
+SEAL_CODES = [n for n in SOCKETS if n in ENDS and R.prop(n) == "seal"]
+assert SEAL_CODES == [41], SEAL_CODES
+for n in SEAL_CODES:
+    head = out.index(next(line for line in out if line.startswith(f"symbol Puz{n} ")))
+    text = next(line for line in out[head + 1:] if line.startswith("  text clue "))
+    placed = next(line for line in out if line.startswith(f"    place puz{n} Puz{n} "))
+    px = float(re.search(r" size=([\d.]+)", text).group(1)) * float(re.search(r" sx=([\d.]+)", placed).group(1))
+    assert px >= CLUE_PX - 1, (n, px)
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 24)
 level_art.package_end(w, out)

@@ -3,7 +3,9 @@
 // into, one pick-up at a time, a missed piece lost, a ride ended by a reset or by leaving the view),
 // the gate of zoom57 opening with input on, the needle trap (the walk-in, struck and passed steps,
 // the skip after three strikes and a re-entry, nothing moving after Home), the ending's subtitle
-// spans, zoom93's move challenge at its 20th and 21st turn, and the Crowbar serving twice.
+// spans and a tap moving the story on, zoom93's move challenge at its 20th and 21st turn, the
+// Crowbar serving twice, the Cross's badge, room 1's middle chest opened on its code whichever place
+// gave its Stick, and the Lever set in from main6 and up close alike.
 #include <gtest/gtest.h>
 
 #include <string>
