@@ -69,8 +69,10 @@ def twice(mark):
     def draw(w, x, y, size=16, indent="    ", suffix="", hollow=None):
         if mark:
             mark(w, x, y, size, indent, suffix, hollow=hollow)
-        w(f"{indent}shape _ ellipse x={x - 25} y={y - 26} w=22 h=16 fill=#D8AE48 line=#2B2116 linewidth=1 noinput{suffix}")
-        # Named: after the first use the level's code writes "×1" on it, the uses left.
+        # Named: after the first use the level's code writes "×1" on it, the uses left, and takes the
+        # badge away once none is left (the Cross, kept to be laid again, read "×0").
+        w(f"{indent}shape usesdisc ellipse x={x - 25} y={y - 26} w=22 h=16 fill=#D8AE48 line=#2B2116 linewidth=1 "
+          f"noinput{suffix}")
         w(f"{indent}text uses x={x - 25} y={y - 25} w=22 h=14 size=10 bold align=center colour=#2B2116 noinput{suffix} "
           "\"\u00d72\"")
     return draw
@@ -121,9 +123,8 @@ OVERRIDES = {HINTS[n]: {"sign": SIGN_OF[f"zoom{n}"]} for n in set(SERVES.values(
 # The goal stands on the board's close-up (board_goals' plates moved there below): the card shows
 # it and says to bring the pieces there, with no goal button to tap.
 OVERRIDES.update({HINTS[z]: {"board": board, "kind": "board"} for z, board in BOARD_CARDS.items() if z in HINTS})
-# The Lever's hints of main6: the socket it goes into is set in from the room, never up close (the
-# level's drop rule), and the first player, told to look in room 10 for a Lever they held, never
-# found where it went.
+# The Lever's hints of main6: it goes into its socket in the room and up close alike; the first
+# player, told to look in room 10 for a Lever they held, never found where it went.
 LEVER_HINT_ROOM = [
     "Drag the Lever onto its socket in this room: the plate above the door with the sign shown. Then the door opens.",
     "اسحب الذراع إلى مقبسه في هذه الغرفة: اللوح فوق الباب الذي يحمل العلامة المعروضة. عندها ينفتح الباب.",
@@ -143,23 +144,23 @@ LEVER_HINT_ROOM = [
     "Kolu bu odadaki yuvasına sürükle: kapının üstündeki, gösterilen işareti taşıyan levha. Sonra kapı açılır.",
     "Kéo cần gạt vào ổ của nó trong phòng này: tấm phía trên cửa có dấu như trong hình. Khi đó cửa sẽ mở."]
 LEVER_HINT_CLOSE = [
-    "The Lever goes in from the room, not up close: go back and drag it onto this socket there.",
-    "يوضع الذراع من الغرفة لا عن قرب: ارجع واسحبه إلى هذا المقبس هناك.",
-    "Håndtaget sættes i fra rummet, ikke tæt på: gå tilbage og træk det hen på denne holder der.",
-    "Le levier se pose depuis la salle, pas de près : revenez et faites-le glisser sur ce support là-bas.",
-    "Der Hebel wird im Raum eingesetzt, nicht aus der Nähe: geh zurück und zieh ihn dort auf diese Halterung.",
-    "Ο μοχλός μπαίνει από τον χώρο, όχι από κοντά: γύρνα πίσω και σύρε τον εκεί σε αυτή την υποδοχή.",
-    "La leva si mette dalla sala, non da vicino: torna indietro e trascinala lì su questo supporto.",
-    "レバーは近くではなく部屋の画面で差し込む。戻って、そこでこの差し込み口へドラッグしよう。",
-    "레버는 가까이가 아니라 방에서 꽂습니다. 돌아가서 그곳의 이 자리로 끌어 놓으세요.",
-    "Tuil dipasang dari bilik, bukan dari dekat: kembali dan seret ke soket ini di sana.",
-    "Dźwignię wkłada się z widoku sali, nie z bliska: wróć i przeciągnij ją tam na to gniazdo.",
-    "A alavanca se coloca a partir da sala, não de perto: volte e arraste-a até este encaixe lá.",
-    "Рычаг ставится из зала, а не вблизи: вернитесь и перетащите его там в это гнездо.",
-    "La palanca se pone desde la sala, no de cerca: vuelve y arrástrala allí a este soporte.",
-    "Spaken sätts i från rummet, inte på nära håll: gå tillbaka och dra den till det här fästet där.",
-    "Kol yakından değil, odadan takılır: geri dön ve onu oradaki bu yuvaya sürükle.",
-    "Cần gạt được lắp từ phòng, không phải khi xem gần: quay lại và kéo nó vào ổ này ở đó."]
+    "Drag the Lever onto this socket. Then the door opens.",
+    "اسحب الذراع إلى هذا المقبس. عندها ينفتح الباب.",
+    "Træk håndtaget hen på denne holder. Så åbner døren sig.",
+    "Faites glisser le levier sur ce support. La porte s'ouvre alors.",
+    "Zieh den Hebel auf diese Halterung. Dann öffnet sich die Tür.",
+    "Σύρε τον μοχλό σε αυτή την υποδοχή. Τότε η πόρτα ανοίγει.",
+    "Trascina la leva su questo supporto. Allora la porta si apre.",
+    "レバーをこの差し込み口へドラッグしよう。すると扉が開く。",
+    "레버를 이 꽂는 자리로 끌어 놓으세요. 그러면 문이 열립니다.",
+    "Seret tuil ke soket ini. Kemudian pintu terbuka.",
+    "Przeciągnij dźwignię na to gniazdo. Wtedy drzwi się otworzą.",
+    "Arraste a alavanca até este encaixe. Então a porta se abre.",
+    "Перетащите рычаг в это гнездо. Тогда дверь откроется.",
+    "Arrastra la palanca a este soporte. Entonces la puerta se abre.",
+    "Dra spaken till det här fästet. Då öppnas dörren.",
+    "Kolu bu yuvaya sürükle. Sonra kapı açılır.",
+    "Kéo cần gạt vào ổ này. Khi đó cửa sẽ mở."]
 LEVER_CARD = {"kind": "put_here", "items": [40], "target": ("drop", 1), "pairs": [(40, ("Socket48Card", 90, 80))]}
 OVERRIDES[31] = {**LEVER_CARD, "texts": LEVER_HINT_ROOM}
 OVERRIDES[HINTS[48]] = {**LEVER_CARD, "texts": LEVER_HINT_CLOSE}
@@ -225,6 +226,30 @@ for n, gate_at in FROM.items():
     level_art.room_sign(w, SIGN_OF[f"zoom{gate_at}"], 90, 8, 28, "  ")
     w(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(IN_ROOM[f'zoom{gate_at}'], 'main'))} "
       f"x={wide - 68} y=7 noinput")
+# A clue paper handed out once the panel it orders is already open leaves the strip as it lands,
+# and where it lands says where its order was used: the paper, a tick, an arrow on to the panel's
+# sign and room. The first player, who had read room 3's order off room 2's tablet, saw room 4's
+# moon seal's paper vanish from the strip unused.
+# Such a paper's flag is set by a clue view as well: the panel it orders can open before it comes.
+SET_BY_VIEWS = {s["flag"] for v in SPEC["views"].values() for s in v.get("sets", [])}
+PAPER_FLAG = {e["item"]: c["clickOpen"] for e in SPEC["examine"] for c in PUZ.values()
+              if c["view"] == e["view"] and c["clickOpen"]}
+SPENT_PAPER = {f: level_art.number(n, "puz") for f, flag in PAPER_FLAG.items() if flag in SET_BY_VIEWS
+               for n, p in PUZ.items() if (p.get("taps") or p.get("lock") or {}).get("clue") == flag
+               and any(f in q["rewards"] for q in PUZ.values())}
+assert SPENT_PAPER == {38: 31}, SPENT_PAPER
+PAPER_FROM = {f: next(level_art.number(q, "puz") for q, r in PUZ.items() if f in r["rewards"]) for f in SPENT_PAPER}
+for f, n in SPENT_PAPER.items():
+    wide = 150 + 68
+    CAUSE_W[f"Used{f}"] = wide
+    w(f"symbol Used{f} autoplay=no shape=rect w={wide} h={CAUSE_H} radius=8 fill=#2B2116 alpha=0.88 "
+      "line=#D8AE48 linewidth=2")
+    w(f"  place _ Item frame={f} stop x=4 y=1 sx=0.9 sy=0.9 noinput")
+    w("  place _ Spent x=36 y=9 noinput")
+    w("  text _ x=60 y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2192\"")
+    level_art.room_sign(w, SIGN_OF[f"zoom{n}"], 90, 8, 28, "  ")
+    w(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(IN_ROOM[f'zoom{n}'], 'main'))} "
+      f"x={wide - 68} y=7 noinput")
 # A spot whose item is the one already taken from that item's other place (the level gives the
 # Stick of frame 3, the Sword of 39 and the Lever of 40 two places each, one key) is ticked in its
 # room as soon as that item is taken: its tick bears the item, so it reads as "you hold this".
@@ -241,31 +266,32 @@ for g in GATES.values():
 TWICE_PLACED = {f for f, at in PLACES_OF.items() if len(at) > 1}
 SPENT_ITEM = {spot: int(when[3:-6]) for spot, when in HIDDEN_BY.items()
               if spot.startswith("zoom") and re.fullmatch(r"obj\d+_taken", when) and int(when[3:-6]) in TWICE_PLACED}
+# Room 1's third niche, which the rooms' rows never hide, gives the middle chest's Stick: the level's
+# code hides it once emptied, as its neighbours, and keeps the chest until it is open too. The niche
+# bears the Stick's tick there.
+ROOM1_NICHE = "zoom3"
+assert SPENT_ITEM.get("zoom7") == LYING[3] == 3 and ROOM1_NICHE not in HIDDEN_BY, "room 1's niche and chest give one Stick"
+SPENT_ITEM[ROOM1_NICHE] = 3
 assert SPENT_ITEM, "the level places an item twice"
 # Found elsewhere first: the place it also lay in is done with.
 FOUND_WORDS = ["Already found", "وُجد من قبل", "Allerede fundet", "Déjà trouvé", "Schon gefunden",
                "Βρέθηκε ήδη", "Già trovato", "もう見つけた", "이미 찾음", "Sudah dijumpai", "Już znalezione",
                "Já encontrado", "Уже найдено", "Ya encontrado", "Redan hittad", "Zaten bulundu", "Đã tìm thấy"]
-level_art.word_symbol(w, "FoundWords", 96, 22, "radius=5 fill=#2B2116 alpha=0.85")
-# Words only where a code lock stands whose item was found elsewhere first: its code, read off its
-# clue, would otherwise seem to wait for a lock that no longer answers.
+level_art.word_symbol(w, "FoundWords", 112, 24, "radius=5 fill=#2B2116 alpha=0.85")
+# Words only where a code lock stands whose item was found elsewhere first: opened, it would
+# otherwise seem to have lost what it held.
 FOUND_LOCKED = {f for spot, f in SPENT_ITEM.items() if (PUZ.get(f"puz{spot[4:]}") or {}).get("lock")}
-# The same beside that lock's code where its clue shows it (zoom6's 4 5 2, room 1's middle chest's):
-# a player with the Stick taken from the niche read the code and looked for a lock it opened. The
-# level's code shows it once the code stands there and the item is held.
-FOUND_AT_CODE = {n: f for spot, f in SPENT_ITEM.items() if f in FOUND_LOCKED
-                 for n, flag in ENDS.items() if flag == PUZ[f"puz{spot[4:]}"]["lock"]["clue"]}
-assert FOUND_AT_CODE == {6: 3}, FOUND_AT_CODE
 assert FOUND_LOCKED, "a code lock's item lies elsewhere too"
 for f in sorted(set(SPENT_ITEM.values())):
-    w(f"symbol SpentItem{f} autoplay=no")
-    w(f"  shape _ ellipse x=-30 y=-4 w=34 h=34 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput")
-    w(f"  place item Item frame={f} stop x=-28 y=-2 sx=0.65 sy=0.65 noinput")
-    w("  place _ Spent x=0 y=0 noinput")
-    # In words low on its object, clear of its middle: the second first player, the rod of room 1's middle chest already taken from
-    # its niche, tapped the chest on and on for its code.
-    if f in FOUND_LOCKED:
-        w("  place found FoundWords x=-68 y=46 noinput")
+    for sym in [f"SpentItem{f}"] + ([f"FoundItem{f}"] if f in FOUND_LOCKED else []):
+        w(f"symbol {sym} autoplay=no")
+        w(f"  shape _ ellipse x=-30 y=-4 w=34 h=34 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput")
+        w(f"  place item Item frame={f} stop x=-28 y=-2 sx=0.65 sy=0.65 noinput")
+        w("  place _ Spent x=0 y=0 noinput")
+        # In words under it where the lock opens onto it taken elsewhere: the rooms' ticks say "done"
+        # alone, and a first player read room 1's words on the chest as its niche's.
+        if sym.startswith("Found"):
+            w("  place found FoundWords x=-76 y=46 noinput")
 
 
 # ---- The rooms are rendered (packages/level24/art): each view's background, each object's states as
@@ -318,12 +344,30 @@ def spent_on_copy(n, view, on):
     w(f"  place _ Spent x={round(UNITS - 18 / k, 1)} y={round(-6 / k, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput on={on}")
 
 
+# A lock whose item was found elsewhere first opens onto that item's tick where it lay, with its
+# words: the first player, the Stick taken from room 1's niche, knew the middle chest's code and
+# found the chest dead to a tap. The level's code shows it while the item is held.
+FOUND_IN = {int(spot[4:]): f for spot, f in SPENT_ITEM.items()
+            if f in FOUND_LOCKED and (PUZ.get(f"puz{spot[4:]}") or {}).get("lock")}
+assert FOUND_IN == {7: 3}, FOUND_IN
+
+
+def found_in(n):
+    item = next(line for line in out[::-1] if line.startswith(f"  place obj{FOUND_IN[n]} "))
+    x, y, k = (float(re.search(f" {c}=(-?[\\d.]+)", item).group(1)) for c in ("x", "y", "sx"))
+    # SpentItem's tick stands right of its item's disc: the disc where the item lay.
+    w(f"  place found FoundItem{FOUND_IN[n]} x={round(x + 30 * k, 1)} y={round(y + 2 * k, 1)} sx=1.4 sy=1.4 "
+      "hidden noinput on=10")
+
+
 # Code locks: wheels q1.. on frame 1, opening from "a1" to the open lid on the last frame.
 for n, answer in LOCKS.items():
     def body(n=n, k=len(answer)):
         wheels(n, k)
         shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
+        if n in FOUND_IN:
+            found_in(n)
     R.clip(n, 10, "a1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 # Press-in-order panels: stone buttons q1.. on frame 1 where the panel's face has them cut, each
 # numbered with the place its order names.
@@ -396,6 +440,23 @@ def sockets(n, t, view, span="1..10", filled="2..10"):
     level_art.filled_sockets(w, items, 0, 0, 0, "i", span=span, look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
 
 
+# The code a full seal gives stands on a plate of its own under its knob, CLUE_PX tall on the
+# close-up: laid on the knob it was 11 px, and the first player, who read room 4's eye seal's 4 2 3
+# there, found it hard to read.
+CLUE_PX = 26
+
+
+def code_under_seal(n):
+    k = level_art.render_clip_at(R.box(n))[2]
+    high = level_art.render_clip_at(R.box(n))[3]
+    pw, ph = 150 / k, (CLUE_PX + 14) / k
+    x, y = (UNITS - pw) / 2, min(high - ph, 0.76 * high)
+    w(f"  shape _ rect x={x:.1f} y={y:.1f} w={pw:.1f} h={ph:.1f} radius={8 / k:.1f} fill=#2B2116 alpha=0.9 "
+      f"line=#D8AE48 linewidth={2 / k:.1f} noinput on=10")
+    w(f"  text clue x={x:.1f} y={y + 5 / k:.1f} w={pw:.1f} h={(CLUE_PX + 4) / k:.1f} size={CLUE_PX / k:.1f} bold "
+      f"align=center colour=#F4E6C0 noinput on=10 \"{level_art.signs_apart(CODE_OF[ENDS[n]])}\"")
+
+
 # Socket sets: one socket per item, each shown once its item is in.
 for n, t in SOCKETS.items():
     if n in STAGED:
@@ -403,7 +464,9 @@ for n, t in SOCKETS.items():
     def body(n=n, t=t):
         sockets(n, t, f"zoom{n}")
         rewards(n, 10)
-        if n in ENDS:
+        if n in ENDS and R.prop(n) == "seal":
+            code_under_seal(n)
+        elif n in ENDS:
             on_face(n, lambda: level_art.clue_text(w, CODE_OF[ENDS[n]], 10, 116))
     R.clip(n, 10, "", body, lambda n=n, t=t: (sockets(n, t, scene_of(n)), rewards(n, 10)))
 
@@ -743,6 +806,24 @@ def board_body(n, sym, cells):
         cx, cy, r = RING95
         w(f"  shape _ ellipse x={cx - r - 14} y={cy - r - 14} w={2 * r + 28} h={2 * r + 28} fill=#2B2116 alpha=0.6 line=#8A6A3E linewidth=2 noinput span=1..1")
         w(f"  shape hit poly x={cx - 6} y={cy - r - 26} points=0,0;12,0;6,8 fill=#F0D080 noinput span=1..1")
+        # The ball under the marker is the one the pick-up lifts: a gold ring round its place, and a
+        # chute from it up to the belt's start, the way it goes.
+        px, py = ring_places95()[0]
+        bx, by = BELT95[0]
+        w(f"  shape _ ellipse x={px - 4} y={py - 4} w={PIECE95 + 8} h={PIECE95 + 8} fill=#000000 alpha=0 "
+          "line=#F0D080 linewidth=2 noinput span=1..1")
+        w(f"  shape _ poly x=0 y=0 points={bx + 8},{by + PIECE95};{bx + PIECE95 - 8},{by + PIECE95};"
+          f"{px + PIECE95 - 8},{cy - r - 26};{px + 8},{cy - r - 26} fill=#F0D080 alpha=0.35 noinput span=1..1")
+        # The pick-up lever bears the marker too; each drop lever the gold box over the belt place it
+        # catches from, joined to it.
+        lx, ly = LEVER95[5]
+        w(f"  shape _ poly x={lx + 6} y={ly + 44} points=0,0;12,0;6,8 fill=#F0D080 noinput span=1..1")
+        for k in range(1, 5):
+            x, y = LEVER95[k]
+            w(f"  shape _ rect x={x - 3} y={BELT95[0][1] - 3} w={PIECE95 + 6} h={PIECE95 + 6} radius=4 fill=#000000 "
+              "alpha=0 line=#F0D080 linewidth=2 noinput span=1..1")
+            w(f"  shape _ rect x={x + PIECE95 // 2 - 1} y={BELT95[0][1] + PIECE95 + 3} w=2 h={y - BELT95[0][1] - PIECE95 - 1} "
+              "fill=#F0D080 noinput span=1..1")
         w(f"  button s6 x={cx - 15} y={cy - 15} w=30 h=30 {BTN.replace('radius=8', 'radius=15')} label=\"\" span=1..1")
         w(f"  shape _ poly x={cx - 6} y={cy - 7} points=0,0;14,7;0,14 fill=#FFF4D8 noinput span=1..1")
         for k, (x, y) in LEVER95.items():
@@ -884,26 +965,30 @@ BOARD_WORDS = {
         "En ringknapp vrider ringen; en broknapp byter ändarna. Följ kortet; sedan ger solskivan när dess tre stenar sitter i.",
         "Halka düğmesi halkayı çevirir; köprü düğmesi uçları değiştirir. Karta uydur; sonra güneş diski üç taşıyla ödül verir.",
         "Nút vòng xoay vòng; nút cầu đổi hai đầu. Xếp như thẻ; rồi đĩa mặt trời trao thưởng khi đủ ba viên đá."],
+    # Where the pick-up takes from and when a drop lever catches: the third first player, twice at
+    # the machine, could not see what the pick-up lever did or when a drop lever would take.
     95: [
-        "Bring a ball to the pick-up lever and pull it; pull a drop lever as the ball passes to drop it in that lever's slots. Match the card.",
-        "أحضر كرة إلى ذراع الالتقاط واسحبه؛ اسحب ذراع إسقاط حين تمر الكرة لتسقط في خانتيه. طابق البطاقة.",
-        "Før en kugle til løftearmen og træk; træk en faldarm, mens kuglen passerer, så falder den i dens huller. Følg kortet.",
-        "Amenez une boule au levier de prise et tirez ; tirez un levier de chute à son passage pour la mettre dans ses cases. Suivez la carte.",
-        "Bring eine Kugel zum Greifhebel und zieh; zieh einen Fallhebel, wenn sie vorbeifährt, dann fällt sie in seine Fächer. Wie die Karte.",
-        "Φέρε μια μπάλα στον μοχλό λήψης και τράβα· τράβα μοχλό πτώσης καθώς περνά, για να πέσει στις θέσεις του. Όπως η κάρτα.",
-        "Porta una palla alla leva di presa e tira; tira una leva di caduta al suo passaggio per farla cadere nei suoi posti. Come la carta.",
-        "玉を取り上げレバーへ運んで引き、玉が通る時に落としレバーを引くとその穴に落ちる。カードのとおりに。",
-        "공을 집기 레버로 가져와 당기고, 공이 지나갈 때 떨굼 레버를 당기면 그 칸에 떨어집니다. 카드처럼.",
-        "Bawa bola ke tuil angkat dan tarik; tarik tuil jatuh ketika bola lalu untuk menjatuhkannya ke petaknya. Ikut kad.",
-        "Doprowadź kulę do dźwigni chwytu i pociągnij; pociągnij dźwignię zrzutu, gdy kula mija, a wpadnie do jej miejsc. Jak na karcie.",
-        "Leve uma bola à alavanca de pegar e puxe; puxe uma alavanca de queda quando ela passar para soltá-la em seus lugares. Como o cartão.",
-        "Подведите шар к рычагу захвата и потяните; потяните рычаг сброса, когда шар проходит, и он упадёт в его гнёзда. Как на карте.",
-        "Lleva una bola a la palanca de recogida y tira; tira de una palanca de caída al pasar la bola para soltarla en sus huecos. Como la carta.",
-        "För en kula till lyftspaken och dra; dra en fallspak när kulan passerar så faller den i dess fack. Som kortet.",
-        "Bir topu alma koluna getir ve çek; top geçerken bir bırakma kolunu çek, onun yuvalarına düşer. Karttaki gibi.",
-        "Đưa bóng tới cần nhặt rồi kéo; kéo cần thả khi bóng đi qua để nó rơi vào ô của cần ấy. Xếp như thẻ."]}
+        "Turn the ring with its middle button to bring a ball under the gold marker; the marked lever lifts it onto the belt. Pull a drop lever while the ball is in the gold box over it. Match the card.",
+        "أدر الحلقة بزرها الأوسط لتأتي بكرة تحت العلامة الذهبية؛ الذراع المعلَّم يرفعها إلى السير. اسحب ذراع إسقاط والكرة في الإطار الذهبي فوقه. طابق البطاقة.",
+        "Drej ringen med dens midterknap, så en kugle kommer under guldmærket; den mærkede arm løfter den op på båndet. Træk en faldarm, mens kuglen er i guldfeltet over den. Følg kortet.",
+        "Tournez l'anneau avec son bouton central pour amener une boule sous le repère doré ; le levier marqué la pose sur le tapis. Tirez un levier de chute quand la boule est dans le cadre doré au-dessus. Suivez la carte.",
+        "Dreh den Ring mit seinem Mittelknopf, bis eine Kugel unter der Goldmarke steht; der markierte Hebel hebt sie aufs Band. Zieh einen Fallhebel, solange die Kugel im Goldrahmen darüber ist. Wie die Karte.",
+        "Γύρνα τον δακτύλιο με το μεσαίο κουμπί του για να φέρεις μια μπάλα κάτω από το χρυσό σημάδι· ο σημαδεμένος μοχλός την ανεβάζει στον ιμάντα. Τράβα μοχλό πτώσης όσο η μπάλα είναι στο χρυσό πλαίσιο από πάνω του. Όπως η κάρτα.",
+        "Gira l'anello con il suo pulsante centrale per portare una palla sotto il segno dorato; la leva segnata la solleva sul nastro. Tira una leva di caduta mentre la palla è nel riquadro dorato sopra di essa. Come la carta.",
+        "中央のボタンで輪を回し、玉を金の印の下へ。印のレバーで玉がベルトに上がる。玉が落としレバーの上の金の枠にある間にそのレバーを引く。カードのとおりに。",
+        "가운데 버튼으로 고리를 돌려 공을 금색 표시 아래로 가져오세요. 표시된 레버가 공을 벨트에 올립니다. 공이 떨굼 레버 위 금색 칸에 있을 때 그 레버를 당기세요. 카드처럼.",
+        "Putar gelang dengan butang tengahnya untuk membawa bola ke bawah tanda emas; tuil bertanda mengangkatnya ke tali sawat. Tarik tuil jatuh semasa bola dalam kotak emas di atasnya. Ikut kad.",
+        "Obracaj pierścień środkowym przyciskiem, aż kula stanie pod złotym znakiem; oznaczona dźwignia podnosi ją na taśmę. Pociągnij dźwignię zrzutu, gdy kula jest w złotej ramce nad nią. Jak na karcie.",
+        "Gire o anel com o botão do meio para trazer uma bola para baixo da marca dourada; a alavanca marcada a leva à esteira. Puxe uma alavanca de queda enquanto a bola está no quadro dourado acima dela. Como o cartão.",
+        "Вращайте кольцо средней кнопкой, чтобы шар встал под золотой меткой; рычаг с меткой поднимает его на ленту. Тяните рычаг сброса, пока шар в золотой рамке над ним. Как на карте.",
+        "Gira el anillo con su botón central para llevar una bola bajo la marca dorada; la palanca marcada la sube a la cinta. Tira de una palanca de caída mientras la bola está en el marco dorado sobre ella. Como la carta.",
+        "Vrid ringen med mittknappen så att en kula hamnar under guldmärket; den märkta spaken lyfter upp den på bandet. Dra en fallspak medan kulan är i guldrutan ovanför den. Som kortet.",
+        "Halkayı ortadaki düğmesiyle çevirip bir topu altın işaretin altına getir; işaretli kol onu banda kaldırır. Top bir bırakma kolunun üstündeki altın çerçevedeyken o kolu çek. Karttaki gibi.",
+        "Xoay vòng bằng nút giữa để đưa một quả bóng xuống dưới dấu vàng; cần có dấu nhấc nó lên băng chuyền. Kéo cần thả khi bóng ở trong khung vàng phía trên nó. Xếp như thẻ."]}
+# zoom95's says more and takes a wider plate: clear of the board under it and of the strip.
+WORDS_PLATE = {z: (600, 60) if z == 95 else (448, 54) for z in BOARD_WORDS}
 for z in BOARD_WORDS:
-    level_art.word_symbol(w, f"BoardWords{z}", 448, 54, "radius=6 fill=#2B2116 alpha=0.85")
+    level_art.word_symbol(w, f"BoardWords{z}", *WORDS_PLATE[z], "radius=6 fill=#2B2116 alpha=0.85")
 # A board entered again once solved or skipped says so where its rule stood (the level's code shows
 # one or the other): a player back on the solved ring read its rule, its skip and its video as a
 # board still to play. Skip, reset and video stay, as on every entry.
@@ -945,6 +1030,12 @@ KEEPSAKE_UNDER = 384
 KEPT_IN = {z for z, f in LYING.items() if f in KEEPSAKES} | {n for n, items in REWARDS.items() if set(items) & KEEPSAKES}
 assert KEPT_IN, "the keepsakes are found somewhere"
 level_art.word_symbol(w, "KeepsakeWords", 400, 44, "radius=6 fill=#2B2116 alpha=0.85")
+KEEP46_W = 442
+KEEP46_AT = ((800 - 80 - KEEP46_W) // 2, 338)
+assert KEEPSAKES & {LYING.get(73)}, "room 5's niche holds a keepsake"
+w(f"symbol Keep46 autoplay=no shape=rect w={KEEP46_W} h=48 radius=8 fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth=2")
+w(f"  place _ Item frame={LYING[73]} stop x=4 y=4 sx=0.9 sy=0.9 noinput")
+w("  place _ KeepsakeWords x=38 y=2 noinput")
 
 # The ending cut-scene: frame 1 still, the voice from frame 2, one subtitle per cue.
 LAST_FRAME = 6050
@@ -983,11 +1074,18 @@ for k, order in PAPER_ORDER.items():
 for z, (n, _) in SHOWN.items():
     if n in TAPS:
         level_art.order_plate(w, f"ClueOrder{z}", TAPS[n]["answer"], ORDER_LOOK, "#2B2116")
+EXAMINED = {e["view"]: e["item"] for e in SPEC["examine"]}
 for k in (1, 3, 4, 5, 6):
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
     # Folded, the paper is darker and rimmed: a tan alone is lost on the sandstone wall.
     w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#7A5A34 line=#4A2E18 linewidth=3 noinput span=1..9")
+    # The item looked at stands on its card from the first frame to the open one, large until the card
+    # opens, then small in its corner beside its words: a first player, tapping the book, the feather
+    # or the paper in the strip, met a bare brown card.
+    item = EXAMINED[f"iner{k}"]
+    w(f"  place item Item frame={item} stop x=106 y=36 sx=2 sy=2 noinput span=1..9")
+    w(f"  place _ Item frame={item} stop x=6 y=6 sx=0.8 sy=0.8 noinput on=10")
     if k in PAPER_ORDER:
         ow, oh = level_art.order_size(PAPER_ORDER[k])
         w(f"  place clue PaperOrder{k} x={(300 - ow * 3 // 2) // 2} y={(200 - oh * 3 // 2) // 2} sx=1.5 sy=1.5 "
@@ -1013,7 +1111,7 @@ w()
 LAST = "iner6"
 level_art.render_timeline_head(w, 24, BTN, lambda: level_art.title_plate(w))
 
-SPENT = level_art.spent_spots(SPEC)
+SPENT = level_art.spent_spots(SPEC) | {ROOM1_NICHE}
 # The clips each scene shows a copy of, from the description: a copy lies on its hot-spot's object
 # and shows the clip's state there (an open lid, what lies in it, the filled sockets), without the
 # wheels and buttons only the close-up works. The gates' copies carry the way into their close-ups.
@@ -1027,6 +1125,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place greece_trap NeedleTrap x=0 y=0")
         w("    place tskip1 LangButton x=600 y=420")
         w("    place texter LifePanel x=250 y=230 overlaps")
+        # On the floor under the walk, the niche's piece says it is a keepsake to take: a first player,
+        # at the needles, never took it, and passed on to room 6 without it.
+        w(f"    place keep46 Keep46 x={KEEP46_AT[0]} y={KEEP46_AT[1]} noinput")
     if s == 8:
         w("    place promo Promo x=120 y=60")
         w("    place promoskip LangButton x=600 y=420")
@@ -1105,7 +1206,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             w("    place rules RingWords91 x=110 y=45 noinput")
         elif z in BOARD_WORDS:
             w(f"    place hint {'Two95' if z == 95 else 'Two'} x=600 y=320")
-            w(f"    place rules BoardWords{z} x=110 y=45 noinput")
+            w(f"    place rules BoardWords{z} x={110 if z != 95 else 100} y={45 if z != 95 else 40} noinput")
         else:
             w(f"    place hint {'Two95' if z == 95 else 'Two'} x=600 y=320")
         w("    place solved SolvedWords x=110 y=45 hidden noinput")
@@ -1113,9 +1214,10 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             level_art.challenge_offer(w, z)
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
-    if z in FOUND_AT_CODE:
-        # Right of the code, clear of the ring and of the lock's sign under it.
-        w(f"    place found{FOUND_AT_CODE[z]} SpentItem{FOUND_AT_CODE[z]} x=520 y=268 hidden noinput")
+    for f, at in PAPER_FROM.items():
+        if z == at:
+            # Above the object, over the play area's top, where the paper leaves from.
+            w(f"    place used{f} Used{f} x={(720 - CAUSE_W[f'Used{f}']) // 2} y=52 hidden noinput")
     if z in KEPT_IN:
         # Under a lock's wheels, not over them (zoom69's chest): they are dialled before it opens.
         w(f"    place keepsake KeepsakeWords x=160 y={KEEPSAKE_UNDER if z in LOCKS else 368} noinput")
@@ -1195,13 +1297,15 @@ assert WALK_Y < 290, "the walker's body covers the hit boxes"
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 24, locks=True)
-# The Lever's socket up close refuses the Lever, which goes in from main6 (the level's rule): its
-# refusal sign shows there too (the level's own code, letGoElsewhere), and its hint says where.
-ZOOM48 = out.index("  frame zoom48")
-AT48 = next(i for i in range(ZOOM48 + 1, len(out)) if out[i].startswith("    place puz48 "))
-assert "_refused" not in out[AT48]
-SIGN48 = level_art._refusal_sign_at(out, out[AT48], "")
-out[AT48] += f"\n    place puz48_refused {level_art.REFUSED_SIGN} x={SIGN48[0]} y={SIGN48[1]} hidden noinput"
+# Room 4's eye seal's code reads at CLUE_PX on its close-up, its plate's size times the clip's.
+SEAL_CODES = [n for n in SOCKETS if n in ENDS and R.prop(n) == "seal"]
+assert SEAL_CODES == [41], SEAL_CODES
+for n in SEAL_CODES:
+    head = out.index(next(line for line in out if line.startswith(f"symbol Puz{n} ")))
+    text = next(line for line in out[head + 1:] if line.startswith("  text clue "))
+    placed = next(line for line in out if line.startswith(f"    place puz{n} Puz{n} "))
+    px = float(re.search(r" size=([\d.]+)", text).group(1)) * float(re.search(r" sx=([\d.]+)", placed).group(1))
+    assert px >= CLUE_PX - 1, (n, px)
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 24)
 level_art.package_end(w, out)

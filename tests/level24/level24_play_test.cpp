@@ -3,7 +3,9 @@
 // into, one pick-up at a time, a missed piece lost, a ride ended by a reset or by leaving the view),
 // the gate of zoom57 opening with input on, the needle trap (the walk-in, struck and passed steps,
 // the skip after three strikes and a re-entry, nothing moving after Home), the ending's subtitle
-// spans, zoom93's move challenge at its 20th and 21st turn, and the Crowbar serving twice.
+// spans and a tap moving the story on, zoom93's move challenge at its 20th and 21st turn, the
+// Crowbar serving twice, the Cross's badge, room 1's middle chest opened on its code whichever place
+// gave its Stick, and the Lever set in from main6 and up close alike.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -360,6 +362,27 @@ TEST_F(Level24Play, EachSubtitleStandsOnlyInItsCuesSpan) {
   }
 }
 
+// A tap on the ending's story shows its next line at once (from anywhere in a line, whichever),
+// and a tap on its last line ends it as the story's own end does.
+TEST_F(Level24Play, ATapOnTheStoryShowsItsNextLineAndTheLastTapEndsIt) {
+  const auto& cues = levels::level24::endingCueFrames();
+  go("main8");
+  const std::string promo = std::string(L) + ".promo";
+  ASSERT_TRUE(run("wait-until " + promo + " frame " + std::to_string(cues[0] + 1) + ".." +
+                  std::to_string(cues[1] - 2) + " within 10000"));
+  for (size_t k = 1; k < cues.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    ASSERT_TRUE(run("tap " + promo + "\nwait 100"));
+    const int to = k + 1 < cues.size() ? cues[k + 1] - 1 : cues[k] + 30;
+    EXPECT_TRUE(run("expect " + promo + " frame " + std::to_string(cues[k]) + ".." + std::to_string(to)));
+    EXPECT_TRUE(run("expect " + promo + ".txt" + std::to_string(k + 1) + " visible yes"));
+    EXPECT_TRUE(run("expect " + promo + ".txt" + std::to_string(k) + " visible no"));
+    EXPECT_TRUE(run(std::string("expect ") + L + " label main8"));
+  }
+  ASSERT_TRUE(run("tap " + promo + "\nwait-until " + L + " label cong within 1000"));
+  EXPECT_TRUE(level() == nullptr || !level()->sharedobj.flag("puzzlesolved101")) << "the record is wiped";
+}
+
 // zoom93's move challenge: turns that bring their lines back round (rows in 3, columns in 4) count
 // like any other, then the solver's 10 turns. Ten of them first put the solve on the 20th turn,
 // which pays; eleven put it on the 21st, past the limit, which pays nothing.
@@ -425,8 +448,8 @@ TEST_P(Level24Crowbar, ServesTwiceInEitherOrderThenLeaves) {
   }
 }
 
-// The Cross (22) serves zoom18's clue and zoom19's: its badge counts down with each, and it stays
-// in the strip until both their locks are open.
+// The Cross (22) serves zoom18's clue and zoom19's: its badge counts down with each and goes once
+// none is left, and the Cross stays in the strip until both their locks are open.
 TEST_F(Level24Play, TheCrossBadgeCountsItsPlacesLeft) {
   g.app->runtime().dispatch([&] { level()->views().strip.putInSlot(1, 22, "obj22_taken"); });
   auto badge = [&](const char* left) {
@@ -442,39 +465,74 @@ TEST_F(Level24Play, TheCrossBadgeCountsItsPlacesLeft) {
   EXPECT_TRUE(badge("\u00d71"));
   go("zoom19");
   ASSERT_TRUE(run("settle\ndrag item:22 to ${L}.puz19\nsettle\nexpect item:22 present"));
-  EXPECT_TRUE(badge("\u00d70"));
+  // Both places served: it stays, to be laid again until both locks are open, with no "×0" on it.
+  const std::string slot = std::string(L) + "." + level()->views().strip.slotPathForItem(22);
+  EXPECT_TRUE(run("expect " + slot + ".uses visible no"));
+  EXPECT_TRUE(run("expect " + slot + ".usesdisc visible no"));
+  EXPECT_TRUE(run("expect " + slot + " seen yes"));
 }
 
-// zoom6's code (4 5 2) opens room 1's middle chest, whose Stick also lies in a niche: taken there
-// first, the code bears the chest's "already found" tick; taken from the chest, or not yet, it
-// does not (nor before the code shows).
-struct FoundCase {
+// Room 1's middle chest (zoom7, code 4 5 2) gives the Stick that also lies in a niche: taken there
+// first, the chest still answers a tap and its code, and opens onto that Stick's "already found"
+// tick; taken from the chest itself, the tick stands there once it is gone. Either way the opened
+// chest, its Stick held, leaves the room's hot-spots with its tick in its place.
+struct ChestCase {
   const char* name;
-  bool stickHeld, codeShown, found;
+  bool fromNiche;
 };
 
-class Level24FoundAtCode : public Level24Play, public ::testing::WithParamInterface<FoundCase> {};
+class Level24Chest : public Level24Play, public ::testing::WithParamInterface<ChestCase> {};
 
-TEST_P(Level24FoundAtCode, TheCodeSaysItsStickIsFound) {
+TEST_P(Level24Chest, OpensOnItsCodeAndShowsItsStickFound) {
   const auto& c = GetParam();
-  if (c.stickHeld) level()->sharedobj.set("obj3_taken");
-  if (c.codeShown) {
-    level()->sharedobj.set("i5_hit");
-    level()->sharedobj.set("puzzlesolved6");
-  }
-  go("zoom6");
+  if (c.fromNiche) level()->sharedobj.set("obj3_taken");
+  level()->sharedobj.set("i5_hit");
+  level()->sharedobj.set("puzzlesolved6");
+  go("main1");
   ASSERT_TRUE(run("settle"));
-  EXPECT_TRUE(run(std::string("expect ") + L + ".found3 " + (c.found ? "seen yes" : "visible no")));
-  if (c.found) {
-    EXPECT_TRUE(run(std::string("expect ") + L + ".found3.found text \"Already found\""));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7 visible yes")) << "the chest answers a tap";
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7_spent visible no"));
+  ASSERT_TRUE(run("tap game1.gameMc.zoom7\nsettle\nexpect game1.gameMc label zoom7\n3x tap game1.gameMc.puz7.q1\n4x tap game1.gameMc.puz7.q2\n"
+                  "tap game1.gameMc.puz7.q3\ntap game1.gameMc.lock1\nsettle"));
+  EXPECT_TRUE(level()->sharedobj.flag("puzzlesolved7")) << "its code opens it";
+  if (c.fromNiche) {
+    EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.obj3 visible no"));
+    EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found seen yes"));
+    EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found.item frame 3"));
+    EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found.found text \"Already found\""));
+  } else {
+    EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found visible no")) << "the Stick itself lies there";
+    ASSERT_TRUE(run("tap game1.gameMc.puz7.obj3\nsettle\nexpect item:3 present"));
   }
+  ASSERT_TRUE(run("tap game1.gameMc.downbtn2\nsettle\nexpect game1.gameMc label main1"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7 visible no"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7_spent seen yes"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Level24FoundAtCode,
-                         ::testing::Values(FoundCase{"stickHeldCodeShown", true, true, true},
-                                           FoundCase{"stickHeldNoCode", true, false, false},
-                                           FoundCase{"stickNotHeld", false, true, false}),
+INSTANTIATE_TEST_SUITE_P(Cases, Level24Chest,
+                         ::testing::Values(ChestCase{"stickFromTheNiche", true}, ChestCase{"stickFromTheChest", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The Lever (40) goes into main6's socket from the room and from the socket's close-up alike: taken
+// once, under the one flag, and the door opens; a second Lever-less visit takes nothing more.
+class Level24Lever : public Level24Play, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Level24Lever, GoesInFromTheRoomAndUpClose) {
+  level()->sharedobj.set("obj40_taken");
+  g.app->runtime().dispatch([&] { level()->views().strip.putInSlot(1, 40, "obj40_taken"); });
+  go(GetParam());
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label " + GetParam()));
+  ASSERT_TRUE(run(std::string("drag item:40 to ") + L + ".puz48\nsettle"));
+  EXPECT_TRUE(level()->sharedobj.flag("i40_hit"));
+  EXPECT_TRUE(run("expect item:40 absent"));
+  go("main6");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".door visible no"));
+  EXPECT_TRUE(level()->sharedobj.flag("puzzlesolved61"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Level24Lever, ::testing::Values("main6", "zoom48"),
+                         [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Orders, Level24Crowbar, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {

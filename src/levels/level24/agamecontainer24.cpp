@@ -45,6 +45,18 @@ struct Lent {
 };
 constexpr Lent LENT[] = {{5, {"puzzlesolved6", "puzzlesolved92"}}, {22, {"puzzlesolved18", "puzzlesolved19"}}};
 constexpr int SKIPPABLE_BOARDS = 5;
+constexpr const char* STORY = "promo";
+// main6's Lever and its socket, whose close-up takes it too.
+constexpr int LEVER = 40;
+constexpr const char* LEVER_CLOSE_UP = "zoom48";
+constexpr const char* LEVER_SOCKET = "puz48";
+constexpr const char* LEVER_IN = "i40_hit";
+// Room 5's keepsake lying in its niche, and its words on the floor.
+constexpr int KEEPSAKE5 = 46;
+constexpr const char* KEEPSAKE5_WORDS = "keep46";
+constexpr int SPENT_PAPER = 38;
+constexpr const char* PAPER_PANEL_SOLVED = "puzzlesolved31";
+constexpr const char* STORY_END = "a2";
 
 std::string part(const std::string& path) {
   return BOX + path;
@@ -67,12 +79,26 @@ Agamecontainer24::Agamecontainer24() {
   spec.puzzle("puz6").end = [this](Step&) {
     views().strip.showIf(5, !sharedobj.flag("puzzlesolved92"));
     showUsesLeft("puzzlesolved6");
-    showFoundAtCode(true);
   };
-  auto& code6 = spec.handler("zoom6");
-  code6 = [this, own = std::move(code6)] {
+  auto& room1 = spec.handler("main1");
+  room1 = [this, own = std::move(room1)] {
     if (own) own();
-    showFoundAtCode(false);
+    showRoom1Stick();
+  };
+  auto& room5 = spec.handler("main5");
+  room5 = [this, own = std::move(room5)] {
+    if (own) own();
+    showKeepsake5();
+  };
+  auto& chest7 = spec.handler("zoom7");
+  chest7 = [this, own = std::move(chest7)] {
+    if (own) own();
+    showFoundInChest();
+  };
+  auto& open7 = spec.puzzle("puz7").end;
+  open7 = [this, own = std::move(open7)](Step& step) {
+    if (own) own(step);
+    showFoundInChest();
   };
   spec.puzzle("cp2").end = [this](Step&) {
     views().strip.showIf(5, !sharedobj.flag("puzzlesolved6"));
@@ -120,6 +146,23 @@ Agamecontainer24::Agamecontainer24() {
     }
   };
   spec.skippable(5).setup = [this](platform::Clip& puzzle) { zpuz95(puzzle); };
+  // Room 4's moon seal's Cluepaper orders room 3's panel, which room 2's tablet may have opened
+  // first: come then, the paper leaves the strip as it lands, and its place says where its order
+  // was used (the first player saw it vanish unused on a later visit to room 3).
+  spec.strip.onLanded = [this](int item, const std::string&) {
+    if (item == KEEPSAKE5) showKeepsake5();
+    if (item != SPENT_PAPER || !sharedobj.flag(PAPER_PANEL_SOLVED)) return;
+    views().strip.visiblefalse(SPENT_PAPER);
+    // Shown while the player stays in the view it landed from.
+    setVisible(timeline().findQuiet(n("used", SPENT_PAPER)), true);
+  };
+  // The ending's story moves on to its next line at a tap, and from its last line to its end: a
+  // first player, tapping on a line as on a page, waited and pressed the story's skip.
+  auto& ending = spec.handler("main8");
+  ending = [this, own = std::move(ending)] {
+    if (own) own();
+    armButton(*this, timeline().findQuiet(STORY), "press", KEY, [this] { nextLine(); });
+  };
   // The second stage of zoom10 is a lock: opened, it plays back from the sockets' stage.
   spec.puzzle("puz10").steps["s2"] = [this](Step& step) {
     step.clip.stop();
@@ -142,12 +185,47 @@ Agamecontainer24::Agamecontainer24() {
   };
 }
 
-// Room 1's middle chest (zoom7) gives the Stick that also lies in a niche: once that Stick is held,
-// the chest's code where zoom6 shows it bears the chest's "already found" tick too.
-void Agamecontainer24::showFoundAtCode(bool shown) {
-  if (timeline().currentLabel() != "zoom6") return;
-  setVisible(timeline().child("found3"),
-             sharedobj.flag("obj3_taken") && (shown || sharedobj.flag("puzzlesolved6")));
+// Room 1's middle chest (zoom7) gives the Stick that also lies in a niche: opened with that Stick
+// held, it shows the Stick's "already found" tick where the Stick lay.
+void Agamecontainer24::showFoundInChest() {
+  if (timeline().currentLabel() != "zoom7") return;
+  setVisible(timeline().findQuiet("puz7.found"), sharedobj.flag("obj3_taken"));
+}
+
+// The Stick of room 1's third niche (3) is the middle chest's reward too, under one key, and the
+// description hides the chest's hot-spot once that Stick is taken, the niche's never: a first
+// player, the Stick taken from the niche, found the niche's tick on the chest and the chest dead to
+// the code they knew. The niche goes once emptied, as its neighbours do; the chest once open too.
+void Agamecontainer24::showRoom1Stick() {
+  if (timeline().currentLabel() != "main1") return;
+  const bool taken = sharedobj.flag("obj3_taken");
+  const bool opened = taken && sharedobj.flag("puzzlesolved7");
+  setVisible(timeline().findQuiet("zoom3"), !taken);
+  setVisible(timeline().findQuiet("zoom3_spent"), taken);
+  setVisible(timeline().findQuiet("zoom7"), !opened);
+  setVisible(timeline().findQuiet("zoom7_spent"), opened);
+}
+
+// Room 5's floor says its niche holds a keepsake while it lies there.
+void Agamecontainer24::showKeepsake5() {
+  if (timeline().currentLabel() != "main5") return;
+  setVisible(timeline().findQuiet(KEEPSAKE5_WORDS), !sharedobj.flag(n("obj", KEEPSAKE5, "_taken")));
+}
+
+void Agamecontainer24::nextLine() {
+  if (timeline().currentLabel() != "main8") return;
+  auto story = needClip(STORY);
+  if (!story || !story->isPlaying()) return;
+  const auto& cues = endingCueFrames();
+  const auto next = std::upper_bound(cues.begin(), cues.end(), story->currentFrame());
+  // Read at the player's pace, the voice would run behind the lines.
+  if (auto voice = asClipPtr(story->findQuiet("mc"))) showFrame(*voice, 1);
+  if (next == cues.end()) {
+    engine::showLabel(*story, STORY_END);
+    return;
+  }
+  // Just before the next line's cue, which shows it as it plays.
+  story->playFrom(*next - 1);
 }
 
 void Agamecontainer24::inerwindowfun() {
@@ -155,23 +233,27 @@ void Agamecontainer24::inerwindowfun() {
 }
 
 // A first player took the Crowbar's "x2" for a count that never changed: after its first use it
-// reads x1, the one place it still serves.
+// reads x1, the one place it still serves; after its last the badge goes.
 void Agamecontainer24::showUsesLeft(const std::string& ending) {
   for (const Lent& lent : LENT) {
     auto slot = views().strip.slot(views().strip.slotWithItem(lent.item));
     if (!slot) continue;
     const auto left = std::count_if(lent.done.begin(), lent.done.end(),
                                     [&](const char* f) { return f != ending && !sharedobj.flag(f); });
-    if (auto badge = std::dynamic_pointer_cast<platform::TextField>(slot->child("uses")))
-      badge->setText("\u00d7" + std::to_string(left));
+    auto badge = std::dynamic_pointer_cast<platform::TextField>(slot->child("uses"));
+    if (badge) badge->setText("\u00d7" + std::to_string(left));
+    // None left: the Cross stays to be laid on its clues again until both their locks are open,
+    // and a "×0" read as a fault.
+    setVisible(badge, left > 0);
+    setVisible(slot->child("usesdisc"), left > 0);
   }
 }
 
-// The first player dragged main6's Stone onto its door in the room, where nothing took it, and the
-// Lever onto its socket up close, where it is refused without a word (it goes in from the room).
-// Let go over a room's hot-spot whose close-up takes the item, the item leads into that close-up,
-// where it is set in; let go over a target up close whose rule is the room's, the target's
-// refusal sign shows, and its hint says where it goes.
+// The first player dragged main6's Stone onto its door in the room, where nothing took it: let go
+// over a room's hot-spot whose close-up takes the item, the item leads into that close-up, where it
+// is set in. The next one let the Lever go on its socket up close, which drew that Lever and
+// refused it (the level's rule takes it in the room): up close it goes in as in the room, under
+// the room's rule's flag, its end the same.
 void Agamecontainer24::letGoElsewhere(int item, platform::DisplayObject& slot) {
   // A rule took it: its slot is hidden.
   if (!slot.visible()) return;
@@ -182,14 +264,17 @@ void Agamecontainer24::letGoElsewhere(int item, platform::DisplayObject& slot) {
     views().drops.intoCloseUpTaking(item, slot, cover.get());
     return;
   }
-  for (const auto& r : views().drops.rules) {
-    if (r.view == here || std::count(r.items.begin(), r.items.end(), item) == 0 || sharedobj.flag(r.flag))
-      continue;
-    auto target = timeline().findQuiet(r.target);
-    auto sign = target ? timeline().findQuiet(r.target + engine::REFUSED_SIGN) : nullptr;
-    if (!sign || sign->visible() || !target->visible() || !platform::hitTestObject(*target, slot)) continue;
-    views().drops.flashSign(sign, nullptr);
-  }
+  if (here != LEVER_CLOSE_UP || item != LEVER || sharedobj.flag(LEVER_IN)) return;
+  auto socket = asClipPtr(timeline().findQuiet(LEVER_SOCKET));
+  if (!socket || socket->currentFrame() != 1 || !platform::hitTestObject(*socket, slot)) return;
+  auto& strip = views().strip;
+  const int k = strip.slotOf(&slot);
+  slot.setVisible(false);
+  strip.setPlaced(k, false);
+  sharedobj.set(LEVER_IN);
+  enablefalse();
+  socket->playFrom(1);
+  strip.rearrange();
 }
 
 Agamecontainer24::~Agamecontainer24() = default;

@@ -42,9 +42,16 @@ class Agamecontainer24 : public engine::Agamecontainer {
   // The Crowbar's and the Cross's badges in the strip: the uses they have left, the use whose
   // clip is `ending` (its flag set just after) counted as done.
   void showUsesLeft(const std::string& ending = "");
-  // zoom6's code of a lock whose Stick is already held says so; `shown`: the code is showing now.
-  void showFoundAtCode(bool shown);
-  // An item let go where the player sees its place but its rule stands on another view.
+  // Room 1's middle chest, open, shows its Stick's tick where the Stick lay while it is held.
+  void showFoundInChest();
+  // Room 1's third niche and middle chest, which give one Stick: each hot-spot or its tick.
+  void showRoom1Stick();
+  // Room 5's words on its keepsake, while it lies in the niche.
+  void showKeepsake5();
+  // A tap on the ending's story: its next line, or from its last line its end.
+  void nextLine();
+  // An item let go on a room's hot-spot whose close-up takes it leads into that close-up; the Lever
+  // let go on its socket up close goes in.
   void letGoElsewhere(int item, platform::DisplayObject& slot);
 
   // zoom91's sectors.
