@@ -4508,6 +4508,42 @@ def code_text(code):
 
 # A hint card is 300 by 200: its picture over the upper 130 pixels, its words on a plate under it.
 HINT_CARD = "shape=rect w=300 h=200 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2"
+def seen_beside(own, shown):
+    """(x of, y of, scale): where a point of a close-up's own view lies where another close-up's
+    view shows that object at its edge, from the object's box in its own view (`own`) and in the
+    other (`shown`): a box the stage's edge cuts is matched by its other side and its uncut length.
+    None where the stage cuts it both ways."""
+    bx, by, bw, bh = own
+    nx, ny, nw, nh = shown
+    cut_x, cut_y = nx <= 0 or nx + nw >= 800, ny <= 0 or ny + nh >= 480
+    if cut_x and cut_y:
+        return None
+    k = nh / bh if cut_x else nw / bw
+    fx = (lambda x: nx + nw - (bx + bw - x) * k) if nx <= 0 else (lambda x: nx + (x - bx) * k)
+    fy = (lambda y: ny + nh - (by + bh - y) * k) if ny <= 0 else (lambda y: ny + (y - by) * k)
+    return fx, fy, k
+
+
+# An item no place takes says so where it is found (players carried such items to the end,
+# looking for their use), in the 17 languages.
+KEEPSAKE_WORDS = [
+    "A keepsake: take it along, no place needs it.",
+    "تذكار: خذه معك، لا يحتاجه أي مكان.",
+    "Et minde: tag det med, intet sted skal bruge det.",
+    "Un souvenir : emportez-le, aucun endroit n'en a besoin.",
+    "Ein Andenken: nimm es mit, kein Ort braucht es.",
+    "Ένα ενθύμιο: πάρ' το μαζί σου, κανένα σημείο δεν το χρειάζεται.",
+    "Un ricordo: portalo con te, nessun posto ne ha bisogno.",
+    "記念の品：持っていこう。どこにも使わない。",
+    "기념품: 가져가세요. 쓰이는 곳은 없습니다.",
+    "Cenderamata: bawalah, tiada tempat yang memerlukannya.",
+    "Pamiątka: weź ją, żadne miejsce jej nie potrzebuje.",
+    "Uma lembrança: leve-a, nenhum lugar precisa dela.",
+    "Сувенир: возьмите его с собой, он нигде не нужен.",
+    "Un recuerdo: llévalo, ningún lugar lo necesita.",
+    "Ett minne: ta med det, ingen plats behöver det.",
+    "Bir hatıra: yanına al, hiçbir yerde gerekmez.",
+    "Một vật kỷ niệm: hãy mang theo, không nơi nào cần đến nó."]
 HINT_WORDS = "shape=rect w=284 h=58 radius=6 fill=#241B12 alpha=0.8"
 _ARROW = "points=0,9;26,9;26,0;44,16;26,32;26,23;0,23 fill=#D8AE48 line=#9A6A2C linewidth=1"
 

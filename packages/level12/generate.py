@@ -761,7 +761,7 @@ assert all("▲" not in t and "↺" not in t for t in BOARD_WORDS["BoardWords63"
 # The Japanese and Korean fonts have the arrows but not the turn-back sign: they name its button.
 assert all("↺" not in BOARD_WORDS["BoardWords63"][k] for k in (7, 8))
 # Room 3's two loose stones go into nothing: each close-up says so where the stone is taken, with
-# the words level 24's keepsakes use: the first player carried them to the end, looking for their use.
+# the kit's keepsake words: the first player carried them to the end, looking for their use.
 BLANK_WORDS = {"BlankPaperWords": [
     "A blank paper: nothing shows on it yet.", "ورقة فارغة: لا يظهر عليها شيء بعد.",
     "Et blankt papir: der står intet på det endnu.", "Une feuille blanche : rien n'y apparaît encore.",
@@ -774,24 +774,7 @@ BLANK_WORDS = {"BlankPaperWords": [
 level_art.word_symbol(w, "BlankPaperWords", 290, 44, "radius=8 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
 # The paper opens no view: it is the one item of its look laid into a place, not read.
 assert CAP[21] == "paper" and 21 not in {e["item"] for e in SPEC["examine"]}
-KEEPSAKE_WORDS = {"KeepsakeWords": [
-    "A keepsake: take it along, no place needs it.",
-    "تذكار: خذه معك، لا يحتاجه أي مكان.",
-    "Et minde: tag det med, intet sted skal bruge det.",
-    "Un souvenir : emportez-le, aucun endroit n'en a besoin.",
-    "Ein Andenken: nimm es mit, kein Ort braucht es.",
-    "Ένα ενθύμιο: πάρ' το μαζί σου, κανένα σημείο δεν το χρειάζεται.",
-    "Un ricordo: portalo con te, nessun posto ne ha bisogno.",
-    "記念の品：持っていこう。どこにも使わない。",
-    "기념품: 가져가세요. 쓰이는 곳은 없습니다.",
-    "Cenderamata: bawalah, tiada tempat yang memerlukannya.",
-    "Pamiątka: weź ją, żadne miejsce jej nie potrzebuje.",
-    "Uma lembrança: leve-a, nenhum lugar precisa dela.",
-    "Сувенир: возьмите его с собой, он нигде не нужен.",
-    "Un recuerdo: llévalo, ningún lugar lo necesita.",
-    "Ett minne: ta med det, ingen plats behöver det.",
-    "Bir hatıra: yanına al, hiçbir yerde gerekmez.",
-    "Một vật kỷ niệm: hãy mang theo, không nơi nào cần đến nó."]}
+KEEPSAKE_WORDS = {"KeepsakeWords": level_art.KEEPSAKE_WORDS}
 KEPT = {24, 25}
 # Nothing takes them: no drop rule, socket or item view names either.
 assert not KEPT & ({f for d in SPEC["drops"] for f in d["items"]} | {f for t in SPEC["sockets"] for f in t["items"]}

@@ -1147,18 +1147,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
               "hidden noinput")
 
 def seen_beside(n, m):
-    """(x of, y of): where a point of close-up m's own view lies where close-up n's view shows m's
-    object at its edge, by the boxes of m in the two (a box the stage's edge cuts is matched by its
-    other side and its uncut length); None where the stage cuts it both ways."""
-    bx, by, bw, bh = R.box(m)
-    nx, ny, nw, nh = ART[f"zoom{n}"]["places"][f"zoom{m}"]
-    cut_x, cut_y = nx <= 0 or nx + nw >= 800, ny <= 0 or ny + nh >= 480
-    if cut_x and cut_y:
-        return None
-    k = nh / bh if cut_x else nw / bw
-    fx = (lambda x: nx + nw - (bx + bw - x) * k) if nx <= 0 else (lambda x: nx + (x - bx) * k)
-    fy = (lambda y: ny + nh - (by + bh - y) * k) if ny <= 0 else (lambda y: ny + (y - by) * k)
-    return fx, fy, k
+    """level_art.seen_beside for close-up m's object at the edge of close-up n's view."""
+    return level_art.seen_beside(R.box(m), ART[f"zoom{n}"]["places"][f"zoom{m}"])
 
 
 def neighbour_states(n):

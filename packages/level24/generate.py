@@ -1007,24 +1007,7 @@ SOLVED_WORDS = [
 level_art.word_symbol(w, "SolvedWords", 448, 54, "radius=6 fill=#2B2116 alpha=0.85")
 # The keepsakes no place takes say so where they are found: the first player carried room 5's blue
 # piece on, looking for its place.
-KEEPSAKE_WORDS = [
-    "A keepsake: take it along, no place needs it.",
-    "تذكار: خذه معك، لا يحتاجه أي مكان.",
-    "Et minde: tag det med, intet sted skal bruge det.",
-    "Un souvenir : emportez-le, aucun endroit n'en a besoin.",
-    "Ein Andenken: nimm es mit, kein Ort braucht es.",
-    "Ένα ενθύμιο: πάρ' το μαζί σου, κανένα σημείο δεν το χρειάζεται.",
-    "Un ricordo: portalo con te, nessun posto ne ha bisogno.",
-    "記念の品：持っていこう。どこにも使わない。",
-    "기념품: 가져가세요. 쓰이는 곳은 없습니다.",
-    "Cenderamata: bawalah, tiada tempat yang memerlukannya.",
-    "Pamiątka: weź ją, żadne miejsce jej nie potrzebuje.",
-    "Uma lembrança: leve-a, nenhum lugar precisa dela.",
-    "Сувенир: возьмите его с собой, он нигде не нужен.",
-    "Un recuerdo: llévalo, ningún lugar lo necesita.",
-    "Ett minne: ta med det, ingen plats behöver det.",
-    "Bir hatıra: yanına al, hiçbir yerde gerekmez.",
-    "Một vật kỷ niệm: hãy mang theo, không nơi nào cần đến nó."]
+KEEPSAKE_WORDS = level_art.KEEPSAKE_WORDS
 KEEPSAKES = {f for f in range(1, len(CAP)) if CAP[f] == "Keepsake (not needed)"}
 KEEPSAKE_UNDER = 384
 KEPT_IN = {z for z, f in LYING.items() if f in KEEPSAKES} | {n for n, items in REWARDS.items() if set(items) & KEEPSAKES}
