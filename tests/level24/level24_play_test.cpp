@@ -3,9 +3,9 @@
 // into, one pick-up at a time, a missed piece lost, a ride ended by a reset or by leaving the view),
 // the gate of zoom57 opening with input on, the needle trap (the walk-in, struck and passed steps,
 // the skip after three strikes and a re-entry, nothing moving after Home), the ending's subtitle
-// spans and a tap moving the story on, zoom93's move challenge at its 20th and 21st turn, the
-// Crowbar serving twice, the Cross's badge, room 1's middle chest opened on its code whichever place
-// gave its Stick, and the Lever set in from main6 and up close alike.
+// spans, zoom93's move challenge at its 20th and 21st turn, the Crowbar serving twice, the Cross's
+// badge, room 1's middle chest opened on its code whichever place gave its Stick, and the Lever set
+// in from main6 and up close alike.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -360,27 +360,6 @@ TEST_F(Level24Play, EachSubtitleStandsOnlyInItsCuesSpan) {
           run("expect " + promo + ".txt" + std::to_string(j + 1) + " visible " + (j == k ? "yes" : "no")))
           << "txt" << j + 1;
   }
-}
-
-// A tap on the ending's story shows its next line at once (from anywhere in a line, whichever),
-// and a tap on its last line ends it as the story's own end does.
-TEST_F(Level24Play, ATapOnTheStoryShowsItsNextLineAndTheLastTapEndsIt) {
-  const auto& cues = levels::level24::endingCueFrames();
-  go("main8");
-  const std::string promo = std::string(L) + ".promo";
-  ASSERT_TRUE(run("wait-until " + promo + " frame " + std::to_string(cues[0] + 1) + ".." +
-                  std::to_string(cues[1] - 2) + " within 10000"));
-  for (size_t k = 1; k < cues.size(); ++k) {
-    SCOPED_TRACE(k + 1);
-    ASSERT_TRUE(run("tap " + promo + "\nwait 100"));
-    const int to = k + 1 < cues.size() ? cues[k + 1] - 1 : cues[k] + 30;
-    EXPECT_TRUE(run("expect " + promo + " frame " + std::to_string(cues[k]) + ".." + std::to_string(to)));
-    EXPECT_TRUE(run("expect " + promo + ".txt" + std::to_string(k + 1) + " visible yes"));
-    EXPECT_TRUE(run("expect " + promo + ".txt" + std::to_string(k) + " visible no"));
-    EXPECT_TRUE(run(std::string("expect ") + L + " label main8"));
-  }
-  ASSERT_TRUE(run("tap " + promo + "\nwait-until " + L + " label cong within 1000"));
-  EXPECT_TRUE(level() == nullptr || !level()->sharedobj.flag("puzzlesolved101")) << "the record is wiped";
 }
 
 // zoom93's move challenge: turns that bring their lines back round (rows in 3, columns in 4) count

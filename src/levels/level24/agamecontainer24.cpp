@@ -45,7 +45,6 @@ struct Lent {
 };
 constexpr Lent LENT[] = {{5, {"puzzlesolved6", "puzzlesolved92"}}, {22, {"puzzlesolved18", "puzzlesolved19"}}};
 constexpr int SKIPPABLE_BOARDS = 5;
-constexpr const char* STORY = "promo";
 // main6's Lever and its socket, whose close-up takes it too.
 constexpr int LEVER = 40;
 constexpr const char* LEVER_CLOSE_UP = "zoom48";
@@ -56,7 +55,6 @@ constexpr int KEEPSAKE5 = 46;
 constexpr const char* KEEPSAKE5_WORDS = "keep46";
 constexpr int SPENT_PAPER = 38;
 constexpr const char* PAPER_PANEL_SOLVED = "puzzlesolved31";
-constexpr const char* STORY_END = "a2";
 
 std::string part(const std::string& path) {
   return BOX + path;
@@ -156,13 +154,6 @@ Agamecontainer24::Agamecontainer24() {
     // Shown while the player stays in the view it landed from.
     setVisible(timeline().findQuiet(n("used", SPENT_PAPER)), true);
   };
-  // The ending's story moves on to its next line at a tap, and from its last line to its end: a
-  // first player, tapping on a line as on a page, waited and pressed the story's skip.
-  auto& ending = spec.handler("main8");
-  ending = [this, own = std::move(ending)] {
-    if (own) own();
-    armButton(*this, timeline().findQuiet(STORY), "press", KEY, [this] { nextLine(); });
-  };
   // The second stage of zoom10 is a lock: opened, it plays back from the sockets' stage.
   spec.puzzle("puz10").steps["s2"] = [this](Step& step) {
     step.clip.stop();
@@ -210,22 +201,6 @@ void Agamecontainer24::showRoom1Stick() {
 void Agamecontainer24::showKeepsake5() {
   if (timeline().currentLabel() != "main5") return;
   setVisible(timeline().findQuiet(KEEPSAKE5_WORDS), !sharedobj.flag(n("obj", KEEPSAKE5, "_taken")));
-}
-
-void Agamecontainer24::nextLine() {
-  if (timeline().currentLabel() != "main8") return;
-  auto story = needClip(STORY);
-  if (!story || !story->isPlaying()) return;
-  const auto& cues = endingCueFrames();
-  const auto next = std::upper_bound(cues.begin(), cues.end(), story->currentFrame());
-  // Read at the player's pace, the voice would run behind the lines.
-  if (auto voice = asClipPtr(story->findQuiet("mc"))) showFrame(*voice, 1);
-  if (next == cues.end()) {
-    engine::showLabel(*story, STORY_END);
-    return;
-  }
-  // Just before the next line's cue, which shows it as it plays.
-  story->playFrom(*next - 1);
 }
 
 void Agamecontainer24::inerwindowfun() {

@@ -48,8 +48,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void showRoom1Stick();
   // Room 5's words on its keepsake, while it lies in the niche.
   void showKeepsake5();
-  // A tap on the ending's story: its next line, or from its last line its end.
-  void nextLine();
   // An item let go on a room's hot-spot whose close-up takes it leads into that close-up; the Lever
   // let go on its socket up close goes in.
   void letGoElsewhere(int item, platform::DisplayObject& slot);
