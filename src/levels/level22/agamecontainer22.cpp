@@ -125,6 +125,11 @@ void Agamecontainer22::hideOnceDone(int z) {
   if (std::any_of(tapRows().begin(), tapRows().end(), [z](const TapRow& t) { return t.n == z; })) {
     flag = levels::n("puzzlesolved", z);
     paths = {"barwords"};
+  } else if (z == 80) {
+    // The eye chest's words saying where its code is shown: over the open chest they read as a
+    // code still to find.
+    flag = levels::solved(120);
+    paths = {"codeat"};
   } else {
     return;
   }
