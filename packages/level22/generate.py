@@ -187,23 +187,23 @@ GRATE_WORDS = [
 # and finds that box open. "Ring board ... turn its rings" named a board the first player never
 # saw.
 SHARED_GATE = [
-    "One board of turning squares opens this box and the box in {room}: tap it to play. Solved once, both open.",
-    "لوحة واحدة من المربعات الدوّارة تفتح هذا الصندوق والصندوق في {room}: اضغطها لتلعب. تُحلّ مرة فينفتح الاثنان.",
-    "Ét bræt med drejende firkanter åbner denne kasse og kassen i {room}: tryk for at spille. Løst én gang åbner begge.",
-    "Un seul plateau de carrés tournants ouvre cette boîte et celle de la {room} : touchez-le pour jouer. Résolu une fois, les deux s'ouvrent.",
-    "Ein Brett mit drehenden Vierecken öffnet diesen Kasten und den Kasten in {room}: Tippe darauf, um zu spielen. Einmal gelöst, gehen beide auf.",
-    "Ένα ταμπλό με τετράγωνα που γυρίζουν ανοίγει αυτό το κουτί και το κουτί αλλού: {room}. Πάτα το για να παίξεις. Λυμένο μία φορά, ανοίγουν και τα δύο.",
-    "Un'unica tavola di quadrati che girano apre questa scatola e quella della {room}: toccala per giocare. Risolta una volta, si aprono entrambe.",
-    "回る四角の盤ひとつで、この箱と{room}の箱が開く。押して遊ぼう。一度解けば両方開く。",
-    "돌아가는 네모 판 하나가 이 상자와 {room}의 상자를 엽니다. 눌러서 풀어 보세요. 한 번 풀면 둘 다 열려요.",
-    "Satu papan petak berputar membuka kotak ini dan kotak di {room}: ketik untuk bermain. Sekali selesai, kedua-duanya terbuka.",
-    "Jedna plansza obracanych kwadratów otwiera tę skrzynkę i skrzynkę w: {room}. Dotknij jej, by grać. Raz rozwiązana otwiera obie.",
-    "Um só tabuleiro de quadrados que giram abre esta caixa e a caixa da {room}: toque nele para jogar. Resolvido uma vez, abrem-se as duas.",
-    "Одна доска вращающихся квадратов открывает этот ящик и ящик здесь: {room}. Нажмите, чтобы играть. Решите один раз — откроются оба.",
-    "Un solo tablero de cuadrados que giran abre esta caja y la de la {room}: tócalo para jugar. Resuelto una vez, se abren las dos.",
-    "Ett bräde med vridbara rutor öppnar den här lådan och lådan i {room}: tryck för att spela. Löst en gång öppnas båda.",
-    "Tek bir dönen kareler tahtası bu kutuyu ve şuradaki kutuyu açar: {room}. Oynamak için dokun. Bir kez çözülünce ikisi de açılır.",
-    "Một bàn ô vuông xoay mở hộp này và hộp ở {room}: chạm vào để chơi. Giải một lần, cả hai cùng mở."]
+    "One board of turning squares opens this box and the box in {room}: tap it to play.",
+    "لوحة مربعات دوّارة واحدة تفتح هذا الصندوق وصندوق {room}: اضغطها لتلعب.",
+    "Ét bræt med drejende felter åbner denne kasse og kassen i {room}: tryk for at spille.",
+    "Un plateau de carrés tournants ouvre cette boîte et celle de la {room} : touchez-le.",
+    "Ein Drehfelderbrett öffnet diesen Kasten und den in {room}: tippe darauf.",
+    "Ένα ταμπλό με τετράγωνα ανοίγει αυτό το κουτί και εκείνο εδώ: {room}. Πάτα το.",
+    "Una tavola di quadrati girevoli apre questa scatola e quella della {room}: toccala.",
+    "回る四角の盤ひとつで、この箱と{room}の箱が開く。押して遊ぼう。",
+    "돌아가는 네모 판 하나가 이 상자와 {room}의 상자를 엽니다. 눌러서 푸세요.",
+    "Satu papan petak berputar membuka kotak ini dan kotak di {room}: ketik untuk main.",
+    "Jedna plansza obracanych pól otwiera tę skrzynkę i tę w: {room}. Dotknij jej.",
+    "Um tabuleiro de quadrados giratórios abre esta caixa e a da {room}: toque nele.",
+    "Одна доска поворотных квадратов открывает этот ящик и ящик здесь: {room}. Нажмите.",
+    "Un tablero de cuadros giratorios abre esta caja y la de la {room}: tócalo.",
+    "Ett bräde med vridrutor öppnar den här lådan och lådan i {room}: tryck för att spela.",
+    "Tek bir dönen kare tahtası bu kutuyu ve şuradakini açar: {room}. Dokun.",
+    "Một bàn ô xoay mở hộp này và hộp ở {room}: chạm để chơi."]
 # The ladder's card, shown on main10 itself: where in the room it goes, as well as where it lies.
 LADDER_CARD = [
     "Set the ladder in the hollow of the stone stand in the middle of this room. It lies in {room}.",
@@ -1354,6 +1354,23 @@ out[AT52] = out[AT52].replace(f" {PLAIN52} ", f" {level_art.unarmed_symbol(*PAIR
 PAIR_LINES = []
 UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {"puz52": PAIR52}))
 UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {f"puz{n}": wait for n, wait in CODE_AT.items()}))
+# The chest whose code the lion's pieces give, when all are found: its sign names every room they
+# lie in, as its badges do; "look at this item from Room 5" sent the first player to Room 5 alone,
+# where the pieces' own view named Room 6.
+LION_LOCK = ITEM_LOCK["iner3"]
+LION_ROOMS = tuple(sorted({level_art.room_of(SPEC, f"zoom{found_in(i)}") for i in LION_PIECES}))
+if len(LION_ROOMS) > 1:
+    SET32 = ("set", LION_ROOMS, LION_PIECES[0])
+    AT32 = next(i for i, line in enumerate(out) if line.startswith(f"    place puz{LION_LOCK}_unarmed "))
+    OLD32 = out[AT32].split()[2]
+    out[AT32] = out[AT32].replace(f" {OLD32} ", f" {level_art.unarmed_symbol(*SET32)} ")
+    # The one-room sign, placed nowhere else now, goes with its words.
+    if not any(f" {OLD32} " in line for line in out if not line.startswith("symbol ")):
+        head = out.index(next(line for line in out if line.startswith(f"symbol {OLD32} ")))
+        end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))
+        del out[head:end]
+        UNARMED_TEXTS.pop(OLD32)
+    UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {f"puz{LION_LOCK}": SET32}))
 HEAD52 = level_art._timeline_head(out)
 out[HEAD52:HEAD52] = PAIR_LINES
 

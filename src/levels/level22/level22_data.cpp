@@ -1,12 +1,9 @@
 #include "levels/level22/level22_data.h"
 
-#include <string>
 #include <tuple>
-#include <vector>
 
 #include "engine/arms/press_stage.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/conditions.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/token_board.h"
@@ -260,14 +257,7 @@ std::vector<engine::ViewRow> viewRows() {
       {61, solved(62)}, {62, t(39)},      {63, t(40)},      {66, t(43)},      {64, t(41)},
       {65, t(42)},      {70, solved(71)}, {72, solved(73)}, {73, t(45)},      {74, t(46)},
       {75, solved(75)}, {24, t(13)},      {49, t(30)}};
-  auto hides = engine::hidesByCloseUp(when, SCENES, LYING);
-  // The niche of zoom49 bears, cut under the mask, the code of the eye chest zoom80: the mask goes
-  // when taken, the niche stays open till that chest is open, or the code went with the mask and
-  // the first player stalled at the chest.
-  auto& main7 = hides.at(7);
-  for (auto& h : main7) std::erase(h.paths, zoom(49));
-  main7.push_back(engine::hide(zoom(49), engine::allOf({t(30), solved(120)})));
-  auto rows = engine::sceneRows(11, hides);
+  auto rows = engine::sceneRows(11, engine::hidesByCloseUp(when, SCENES, LYING));
   // The ladder's hint until the ladder stands.
   rows[9].hints.push_back({"mcHint_36", "!" + hit(43)});
 
@@ -295,8 +285,6 @@ std::vector<engine::ViewRow> viewRows() {
   engine::rowOf(zooms, zoom(51)).sets.push_back({solved(101), solved(50)});
   // A pad's words on its bar go once the pad has opened: the bar counts nothing more.
   for (const TapRow& t : tapRows()) engine::rowOf(zooms, zoom(t.n)).hideWhen.push_back({"barwords", solved(t.n)});
-  // The eye chest's words saying where its code is shown go once it is open.
-  engine::rowOf(zooms, zoom(80)).hideWhen.push_back({"codeat", solved(120)});
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
   // The clue of item 6 counts as read at its sight.
