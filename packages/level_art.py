@@ -1005,7 +1005,7 @@ def press_pips_width(presses):
     return 6 + (PIP + 6) * presses
 
 
-def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None, steady=0):
+def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None, steady=0, warn=0):
     """A trap's lamp, `d` wide at (x, y), in the looping clip of `frames` frames that strikes: red
     on the frames `danger` spans ((first, last), or a list of such windows for a hazard that
     strikes more than once a loop), when a step there is struck, green on all the others, when it
@@ -1014,7 +1014,9 @@ def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None, steady=0):
     to f+last (the loop wrapping); the frames, not red, on which such a start would be struck are
     amber, so that green means a step begun now gets past. `steady`: a green of fewer frames (the
     loop wrapping) is amber too, too short for a player to step on it: a lamp blinking green for a
-    third of a second reads as flickering."""
+    third of a second reads as flickering. `warn`: the frames before each red that would be green
+    are amber, so many of them (the loop wrapping): a lamp whose legend says amber comes first and
+    that went green to red read as lying."""
     windows = sorted([danger] if isinstance(danger[0], int) else danger)
 
     def strikes(f):
@@ -1028,6 +1030,12 @@ def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None, steady=0):
         return "green"
 
     looked = {f: shown(f) for f in range(1, frames + 1)}
+    for a, _ in windows:
+        for o in range(1, warn + 1):
+            g = (a - o - 1) % frames + 1
+            if looked[g] == "red":
+                break
+            looked[g] = "amber"
     if steady and "green" in looked.values() and set(looked.values()) != {"green"}:
         for f in range(1, frames + 1):
             if looked[f] != "green" or looked[(f - 2) % frames + 1] == "green":

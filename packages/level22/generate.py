@@ -182,26 +182,28 @@ GRATE_WORDS = [
     "Tryck på plattan med nitar för att spela dess blockbräde: plattan öppnas när brädet är löst.",
     "Blok tahtasını oynamak için çivili levhaya dokun: tahta çözülünce levha açılır.",
     "Chạm vào phiến đá có đinh tán để chơi bàn khối của nó: phiến đá mở khi bàn được giải."]
-# The ring board opens two gates, in two rooms: each gate says so, naming the other's room, so a
-# player who meets the board again through the second gate knows it for the same one.
+# The board of turning squares opens two boxes, in two rooms: each says so, naming the other's
+# room, so a player who meets the board again through the second box knows it for the same one,
+# and finds that box open. "Ring board ... turn its rings" named a board the first player never
+# saw.
 SHARED_GATE = [
-    "One ring board opens this gate and the gate in {room}: tap it to turn its rings.",
-    "لوحة حلقات واحدة تفتح هذه البوابة والبوابة في {room}: اضغطها لتدير حلقاتها.",
-    "Ét ringbræt åbner denne port og porten i {room}: tryk på det for at dreje ringene.",
-    "Un seul plateau d'anneaux ouvre cette porte et celle de la {room} : touchez-le pour tourner ses anneaux.",
-    "Ein Ringbrett öffnet dieses Tor und das Tor in {room}: Tippe darauf, um die Ringe zu drehen.",
-    "Ένα ταμπλό με δαχτυλίδια ανοίγει αυτή την πύλη και την πύλη αλλού: {room}. Πάτα το για να γυρίσεις τα δαχτυλίδια.",
-    "Un'unica tavola di anelli apre questo cancello e quello della {room}: toccala per girarne gli anelli.",
-    "ひとつのリング盤がこの門と{room}の門を開ける。押してリングを回そう。",
-    "하나의 고리 판이 이 문과 {room}의 문을 엽니다. 눌러서 고리를 돌리세요.",
-    "Satu papan cincin membuka pintu pagar ini dan pintu pagar di {room}: ketik untuk memutar cincinnya.",
-    "Jedna plansza pierścieni otwiera tę bramę i bramę w: {room}. Dotknij jej, by obracać pierścienie.",
-    "Um só tabuleiro de anéis abre este portão e o portão da {room}: toque nele para girar os anéis.",
-    "Одна доска колец открывает эти ворота и ворота здесь: {room}. Нажмите на неё, чтобы вращать кольца.",
-    "Un solo tablero de anillos abre esta puerta y la de la {room}: tócalo para girar sus anillos.",
-    "Ett ringbräde öppnar den här porten och porten i {room}: tryck på det för att vrida ringarna.",
-    "Tek bir halka tahtası bu kapıyı ve şuradaki kapıyı açar: {room}. Halkaları çevirmek için dokun.",
-    "Một bàn vòng mở cổng này và cổng ở {room}: chạm vào để xoay các vòng."]
+    "One board of turning squares opens this box and the box in {room}: tap it to play.",
+    "لوحة مربعات دوّارة واحدة تفتح هذا الصندوق وصندوق {room}: اضغطها لتلعب.",
+    "Ét bræt med drejende felter åbner denne kasse og kassen i {room}: tryk for at spille.",
+    "Un plateau de carrés tournants ouvre cette boîte et celle de la {room} : touchez-le.",
+    "Ein Drehfelderbrett öffnet diesen Kasten und den in {room}: tippe darauf.",
+    "Ένα ταμπλό με τετράγωνα ανοίγει αυτό το κουτί και εκείνο εδώ: {room}. Πάτα το.",
+    "Una tavola di quadrati girevoli apre questa scatola e quella della {room}: toccala.",
+    "回る四角の盤ひとつで、この箱と{room}の箱が開く。押して遊ぼう。",
+    "돌아가는 네모 판 하나가 이 상자와 {room}의 상자를 엽니다. 눌러서 푸세요.",
+    "Satu papan petak berputar membuka kotak ini dan kotak di {room}: ketik untuk main.",
+    "Jedna plansza obracanych pól otwiera tę skrzynkę i tę w: {room}. Dotknij jej.",
+    "Um tabuleiro de quadrados giratórios abre esta caixa e a da {room}: toque nele.",
+    "Одна доска поворотных квадратов открывает этот ящик и ящик здесь: {room}. Нажмите.",
+    "Un tablero de cuadros giratorios abre esta caja y la de la {room}: tócalo.",
+    "Ett bräde med vridrutor öppnar den här lådan och lådan i {room}: tryck för att spela.",
+    "Tek bir dönen kare tahtası bu kutuyu ve şuradakini açar: {room}. Dokun.",
+    "Một bàn ô xoay mở hộp này và hộp ở {room}: chạm để chơi."]
 # The ladder's card, shown on main10 itself: where in the room it goes, as well as where it lies.
 LADDER_CARD = [
     "Set the ladder in the hollow of the stone stand in the middle of this room. It lies in {room}.",
@@ -641,7 +643,7 @@ def gate_words(n):
     if words:
         x0, y0, k, _ = level_art.render_clip_at(R.box(n))
         ux, uy = level_art.render_under(R.box(n), 220, 54, bottom=414)
-        w(f"  place _ {words} x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
+        w(f"  place gatewords {words} x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
           "span=1..9")
 
 
@@ -833,6 +835,7 @@ for k in range(1, 8):
 w("symbol Hit autoplay=no shape=rect w=10 h=60 fill=#2E9C74 alpha=0.01")
 LAMP_X = {}  # {step: the x of its hazard's lamp}
 LAMP_STEADY = 12
+LAMP_WARN = 24
 for step, (kind, i, windows) in HAZARDS.items():
     # The hit area spans the stretch from where the run's window begins to the stand it ends on.
     x0 = run_x(step, RUN_WINDOW[step]) + BODY_W - 2
@@ -851,8 +854,11 @@ for step, (kind, i, windows) in HAZARDS.items():
     # more while the player presses on), green else.
     # No green shorter than LAMP_STEADY: a green of a third of a second read as the lamps flickering.
     LAMP_X[step] = (x0 + x1) // 2 - 8
+    # Amber for LAMP_WARN frames before every red, as the legend says: lamps 4 and 5 went green
+    # straight to red, where a step begun was still safe, and the first player read them as lying.
     level_art.trap_lamp(w, LAMP_X[step], 52, windows, HAZARD_FRAMES,
-                        ahead=(max(0, RUN_WINDOW[step] - 3), RUN_FRAMES[step] + 10), steady=LAMP_STEADY)
+                        ahead=(max(0, RUN_WINDOW[step] - 3), RUN_FRAMES[step] + 10), steady=LAMP_STEADY,
+                        warn=LAMP_WARN)
     w(f"  place {name} {sym} x={x0} y={UP} noinput")
     keys = {1: UP, HAZARD_FRAMES: UP}
     for a, b in windows:
@@ -864,12 +870,29 @@ for step, (kind, i, windows) in HAZARDS.items():
             keys[b + 1] = UP
     for f in sorted(keys):
         w(f"    key {f} y={keys[f]}")
+# As the legend says, every lamp shows amber before it turns red, for LAMP_WARN frames at least.
+for sym in [f"{'Swing' if kind == 'b' else 'Loop'}{i}" for kind, i, _ in HAZARDS.values()]:
+    body = out[out.index(f"symbol {sym} frames={HAZARD_FRAMES}") + 1:]
+    body = body[:next(i for i, line in enumerate(body) if not line.startswith("  shape _ ellipse"))]
+    lit = {}
+    for line in body:
+        a, b = map(int, line.split(" span=")[1].split(".."))
+        lit.update({f: line.split(" fill=")[1].split()[0] for f in range(a, b + 1)})
+    reds = [f for f in lit if lit[f] == "#B23A3A" and lit[(f - 2) % HAZARD_FRAMES + 1] != "#B23A3A"]
+    assert all(lit[(f - o - 1) % HAZARD_FRAMES + 1] == "#E8A33A" for f in reds for o in range(1, LAMP_WARN + 1)
+               if lit[(f - o - 1) % HAZARD_FRAMES + 1] != "#B23A3A"), f"{sym}: a lamp turns red with no amber first"
 w(f"symbol StillRing frames=20 autoplay=no shape=ellipse w=40 h=40 {IRON}")
 w(f"symbol TrapDoor frames=10 autoplay=no shape=rect w=60 h=120 radius=4 {IRON}")
 w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
 for k in range(1, TRAP_STEPS + 1):
     level_art.word_symbol(w, f"StepWords{k}", GUIDE_WORDS[2], GUIDE_WORDS[3])
 level_art.word_symbol(w, "RunWords", GUIDE_WORDS[2], GUIDE_WORDS[3])
+# A walk longer than the others says so while it runs: step 3's takes six seconds where the others
+# take one and a third, and the first player, timing the lamps, took it for a stall.
+LONG_RUNS = {k: round(n / 30) for k, n in RUN_FRAMES.items() if k <= TRAP_STEPS and n > min(RUN_FRAMES.values())}
+assert LONG_RUNS == {3: 6}, LONG_RUNS
+for k in LONG_RUNS:
+    level_art.word_symbol(w, f"RunWords{k}", GUIDE_WORDS[2], GUIDE_WORDS[3])
 level_art.word_symbol(w, "LampWords", 268, 44)
 level_art.word_symbol(w, "BarWords", 210, 50, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "SwitchWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
@@ -900,7 +923,7 @@ for f in range(1, 2 * TRAP_STEPS + 1):
             if RIGHT_SIDE[k] in (side, 0):
                 w(f"  shape _ rect x={BUTTON_X[side] - 5} y=379 w=100 h=54 radius=10 fill=#000000 alpha=0 "
                   f"line=#FFE070 linewidth=4 noinput on={f}")
-    words = f"StepWords{k}" if f <= TRAP_STEPS else "RunWords"
+    words = f"StepWords{k}" if f <= TRAP_STEPS else f"RunWords{k}" if k in LONG_RUNS else "RunWords"
     w(f"  place words {words} x={GUIDE_WORDS[0]} y={GUIDE_WORDS[1]} noinput on={f}")
 w("symbol ChainTrap autoplay=no")
 w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
@@ -1023,14 +1046,32 @@ def code_source(lock, x, y, indent="    "):
     """On a lock whose code lies elsewhere, where that code is: the clue's object, or the item that
     opens to show it, small on a plate with its room named."""
     views = [z for z, n in CLUE_LOCK.items() if n == lock] + [v for v, n in ITEM_LOCK.items() if n == lock]
+    # A code shown on another chest once that opens (zoom48's on the eye chest zoom80): that chest,
+    # where "its clue is in Room 7" alone left the first player among the room's chests.
+    views = views or [z for z, n in SERVES.items() if n == lock and z in LOCKS]
     if not views:
+        return
+    # A code shared out among objects in several rooms: one of them for each room, stacked up from
+    # the first. Room 3's star chest named Room 2 alone, where half its code lay in Room 3.
+    rooms = {}
+    for z in views:
+        if not isinstance(z, str):
+            rooms.setdefault(level_art.room_of(SPEC, f"zoom{z}"), z)
+    if len(rooms) > 1:
+        for i, (room, z) in enumerate(rooms.items()):
+            badge_object(z, badge_plate(x, y - 68 * i, room, indent), indent)
         return
     v = views[0]
     if isinstance(v, str):
-        item = next(e["item"] for e in SPEC["examine"] if e["view"] == v)
-        at = found_in(item)
-        bx, by, _, _ = badge_plate(x, y, level_art.room_of(SPEC, f"zoom{at}") if at else None, indent)
-        w(f"{indent}place _ Item frame={item} stop x={bx + 8} y={by + 7} noinput")
+        # Each room its items are found in (the lion's pieces lie in two): the chest named Room 5
+        # alone, where the pieces' own view named Room 6, and a piece lay there.
+        found = {}
+        for item in [e["item"] for e in SPEC["examine"] if e["view"] == v]:
+            at = found_in(item)
+            found.setdefault(level_art.room_of(SPEC, f"zoom{at}") if at else None, item)
+        for i, (room, item) in enumerate(found.items()):
+            bx, by, _, _ = badge_plate(x, y - 68 * i, room, indent)
+            w(f"{indent}place _ Item frame={item} stop x={bx + 8} y={by + 7} noinput")
     else:
         badge_object(v, badge_plate(x, y, level_art.room_of(SPEC, f"zoom{v}"), indent), indent)
 
@@ -1060,6 +1101,8 @@ SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items() if z != 
 # Lock 80 opens on its code alone: the code is cut in the niche of zoom49 (CUT_CODES), which bears
 # its sign.
 SERVES.update({z: n for z, n in CUT_AT.items()})
+# What such a lock's words say: its code is shown in its own room.
+CODE_AT = {n: ("shownhere", level_art.room_of(SPEC, f"zoom{n}")) for n in CUT_AT.values()}
 # Room 11's two door leaves open of themselves once its last chest is open: signs on them read as
 # locks whose clues the first player looked for.
 SIGNED = {z for zs in ZOOMS_OF.values() for z in zs} - {76, 77}
@@ -1238,6 +1281,14 @@ for z in ZOOMS:
         x, y = level_art.render_under(box, 300, 40, bottom=440)
         level_art.view_clue(w, level_art.answer(PUZ[f"puz{CUT_AT[z]}"]), box=(x, y, 300))
         lock_badge(CUT_AT[z], 24, 292)
+    if z in CUT_AT.values():
+        # A lock that opens on its code alone, cut in another object of its room: that object
+        # small with its room, as every lock whose code lies elsewhere shows it, and words saying
+        # so, for no sign says it waits: the first player found the eye chest bare and its code
+        # nowhere. The words go once it is open (the controller's).
+        at = next(c for c, n in CUT_AT.items() if n == z)
+        badge_object(at, badge_plate(24, 292, level_art.room_of(SPEC, f"zoom{at}")))
+        w(f"    place codeat {level_art.unarmed_symbol(*CODE_AT[z])} x=220 y=110 noinput")
     if z in LOCKS and not PUZ[f"puz{z}"]["lock"]["clue"] and z not in HINTS and z not in CUT_AT.values():
         # A lock that opens on its code alone and has no hint: the code is cut under it, or no
         # player finds it but by trying its wheels' thousands of settings.
@@ -1292,6 +1343,24 @@ out[AT52] = out[AT52].replace(f" {PLAIN52} ", f" {level_art.unarmed_symbol(*PAIR
     f" x={out[AT52].split(' x=')[1].split()[0]} ", f" x={round(X52 + level_art.SIGN_ITEM + 4)} ")
 PAIR_LINES = []
 UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {"puz52": PAIR52}))
+UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {f"puz{n}": wait for n, wait in CODE_AT.items()}))
+# The chest whose code the lion's pieces give, when all are found: its sign names every room they
+# lie in, as its badges do; "look at this item from Room 5" sent the first player to Room 5 alone,
+# where the pieces' own view named Room 6.
+LION_LOCK = ITEM_LOCK["iner3"]
+LION_ROOMS = tuple(sorted({level_art.room_of(SPEC, f"zoom{found_in(i)}") for i in LION_PIECES}))
+if len(LION_ROOMS) > 1:
+    SET32 = ("set", LION_ROOMS, LION_PIECES[0])
+    AT32 = next(i for i, line in enumerate(out) if line.startswith(f"    place puz{LION_LOCK}_unarmed "))
+    OLD32 = out[AT32].split()[2]
+    out[AT32] = out[AT32].replace(f" {OLD32} ", f" {level_art.unarmed_symbol(*SET32)} ")
+    # The one-room sign, placed nowhere else now, goes with its words.
+    if not any(f" {OLD32} " in line for line in out if not line.startswith("symbol ")):
+        head = out.index(next(line for line in out if line.startswith(f"symbol {OLD32} ")))
+        end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))
+        del out[head:end]
+        UNARMED_TEXTS.pop(OLD32)
+    UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {f"puz{LION_LOCK}": SET32}))
 HEAD52 = level_art._timeline_head(out)
 out[HEAD52:HEAD52] = PAIR_LINES
 
@@ -1336,6 +1405,19 @@ for n in LOCKS:
     code = level_art.answer(PUZ[f"puz{n}"])
     assert not [line for line in out[start:end] if line.lstrip().startswith("text ")
                 and code.replace(" ", "") in line.split('"')[-2].replace(" ", "")], f"zoom{n} shows its code"
+# A lock whose code another chest shows once open, or another object bears cut, shows that one's
+# picture: the first player, at the two eye chests, found no place for either's code.
+for at, n in [(z, n) for z, n in SERVES.items() if z in LOCKS] + list(CUT_AT.items()):
+    start = out.index(f"  frame zoom{n}")
+    end = next(i for i in range(start + 1, len(out)) if out[i].startswith("  frame "))
+    assert any(f" picture={level_art.render_picture(f'zoom{at}')} x=30 y=302 " in line for line in out[start:end]), (n, at)
+# A lock whose code lies in parts in several rooms names each of them beside it.
+for n in set(CLUE_LOCK.values()) & set(LOCKS):
+    start = out.index(f"  frame zoom{n}")
+    end = next(i for i in range(start + 1, len(out)) if out[i].startswith("  frame "))
+    rooms = {level_art.room_of(SPEC, f"zoom{z}") for z, m in CLUE_LOCK.items() if m == n}
+    named = {int(line.split("WordRoom")[1].split()[0]) for line in out[start:end] if " WordRoom" in line}
+    assert rooms <= named, (n, rooms, named)
 # Exactly the items that open at a press bear the look sign in the bag.
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 # No mark is green, the tiles' own icon's colour.
@@ -1434,6 +1516,26 @@ RUN_WORDS = [
     "Han springer förbi den inringade lampan: vänta tills han står still och tryck sedan igen.",
     "Daire içindeki lambanın altından koşuyor: durana kadar bekle, sonra yine bas.",
     "Anh ấy đang chạy qua đèn được khoanh tròn: chờ anh ấy dừng lại rồi bấm tiếp."]
+
+
+LONG_RUN_WORDS = [
+    "A long walk, about {s} seconds: wait till he stops, then press again.",
+    "مشية طويلة، نحو {s} ثوانٍ: انتظر حتى يتوقف، ثم اضغط من جديد.",
+    "En lang gang, omkring {s} sekunder: vent, til han står stille, og tryk så igen.",
+    "Une longue marche, environ {s} secondes : attendez qu'il s'arrête, puis appuyez de nouveau.",
+    "Ein langer Weg, etwa {s} Sekunden: Warte, bis er steht, dann drücke wieder.",
+    "Μεγάλη διαδρομή, περίπου {s} δευτερόλεπτα: περίμενε να σταματήσει και πάτα ξανά.",
+    "Un tratto lungo, circa {s} secondi: aspetta che si fermi, poi premi di nuovo.",
+    "長い道のり、約{s}秒。止まるまで待ってから、また押そう。",
+    "긴 걸음이에요, 약 {s}초. 멈출 때까지 기다렸다가 다시 누르세요.",
+    "Perjalanan panjang, kira-kira {s} saat: tunggu sehingga dia berhenti, kemudian tekan lagi.",
+    "Długie przejście, około {s} sekund: poczekaj, aż stanie, i naciśnij znowu.",
+    "Uma caminhada longa, cerca de {s} segundos: espere até ele parar e toque de novo.",
+    "Долгий путь, около {s} секунд: подождите, пока он остановится, и нажмите снова.",
+    "Un tramo largo, unos {s} segundos: espera a que se pare y pulsa otra vez.",
+    "En lång sträcka, cirka {s} sekunder: vänta tills han står still och tryck sedan igen.",
+    "Uzun bir yürüyüş, yaklaşık {s} saniye: durana kadar bekle, sonra yine bas.",
+    "Một quãng đi dài, khoảng {s} giây: chờ anh ấy dừng lại rồi bấm tiếp."]
 
 
 # Arabic and Vietnamese name the arrow in words: among their words the glyph store and the text
@@ -1635,7 +1737,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, "RunWords": RUN_WORDS, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, "RunWords": RUN_WORDS, **{f"RunWords{k}": [t.format(s=n) for t in LONG_RUN_WORDS] for k, n in LONG_RUNS.items()}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.

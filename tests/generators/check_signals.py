@@ -156,6 +156,30 @@ def checks(level_art, check):
             "#3FC08E" in on(kept, f)[0] for f in range(1, frames + 1) if "#3FC08E" in on(plain, f)[0]
             and _green_run(plain, f, frames) >= steady))
 
+    # warn: amber on the frames before every red that are not red (the loop wrapping), never green
+    # straight to red; red and the other frames as without it.
+    for danger, frames, ahead, steady, warn in (([(5, 10)], 300, (32, 50), 12, 20),
+                                                ([(1, 10), (70, 75), (150, 160)], 300, (22, 50), 12, 20),
+                                                ([(10, 12), (16, 18)], 30, None, 0, 6)):
+        plain, warned = [], []
+        level_art.trap_lamp(plain.append, 0, 0, danger, frames, ahead=ahead, steady=steady)
+        level_art.trap_lamp(warned.append, 0, 0, danger, frames, ahead=ahead, steady=steady, warn=warn)
+        what = f"trap_lamp {danger} ahead {ahead} warn {warn}"
+        red = {f for f in range(1, frames + 1) if any(a <= f <= b for a, b in danger)}
+        before = {(a - o - 1) % frames + 1 for a, _ in danger for o in range(1, warn + 1)}
+        check(f"{what}: one lamp on every frame", all(len(on(warned, f)) == 1 for f in range(1, frames + 1)))
+        check(f"{what}: red exactly on the frames it strikes",
+              {f for f in range(1, frames + 1) if "#B23A3A" in on(warned, f)[0]} == red)
+        check(f"{what}: amber on the {warn} frames before each red that are not red", all(
+            "#E8A33A" in on(warned, f)[0] for f in before - red))
+        check(f"{what}: no green just before a red", all(
+            "#3FC08E" not in on(warned, (a - 2) % frames + 1)[0] for a, _ in danger))
+        # (or amber for a green that the warning left too short to step on)
+        def colour(lines, f):
+            return next(c for c in ("#B23A3A", "#E8A33A", "#3FC08E") if c in on(lines, f)[0])
+        check(f"{what}: every other frame as without it", all(
+            colour(warned, f) == colour(plain, f) or (colour(plain, f), colour(warned, f)) == ("#3FC08E", "#E8A33A")
+            for f in range(1, frames + 1) if f not in before))
     # turn_rows_plan: a 3 x 2 board of two rings (rows 1-2 and 2-3) fixed row by row reaches its
     # goal; one whose last rows its ring alone cannot fix gives no plan.
     rings = [[1, 2, 4, 3], [3, 4, 6, 5]]

@@ -23,7 +23,7 @@ TEST(Level22Served, PlaysFromTheHubToTheEndByPlay) {
 }
 
 // The variants, each from a first start: the boards and the trap skipped; both offers declined;
-// leave and Continue after each scene and from each item view; everything skipped in French; once
+// leave and Continue after each scene and from each item view, by play and skipping; everything skipped in French; once
 // past the trap, back to main1 and on again, by play and skipping; the rings of zoom93 taken from
 // the gate of zoom47, which sends the player back to main3, by play and skipping.
 class Level22Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
                       std::map<std::string, std::string>{{"decline", "yes"}},
                       std::map<std::string, std::string>{{"leave", "yes"}},
+                      // The trap skipped, then Continue from each scene: play resumes past it.
+                      std::map<std::string, std::string>{{"leave", "yes"}, {"mode", "skip"}},
                       std::map<std::string, std::string>{{"mode", "skip"}, {"lang", "4"}},
                       std::map<std::string, std::string>{{"walkback", "yes"}},
                       std::map<std::string, std::string>{{"walkback", "yes"}, {"mode", "skip"}},

@@ -60,6 +60,17 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
       if (z == 67) ladderUpClose();
     };
   }
+  // The niche of zoom49 bears, cut under the mask, the code of the eye chest zoom80: the mask
+  // leaves main7 when taken, the niche only once that chest is open, or the code went with the
+  // mask and the first player stalled at the chest. The controller's, so the rendered pictures,
+  // made from the description's rows, stay fresh.
+  auto& main7 = spec.handler("main7");
+  main7 = [this, own = std::move(main7)] {
+    if (own) own();
+    if (!save().flag(levels::taken(30)) || save().flag(levels::solved(120))) return;
+    showNeeded("zoom49", true);
+    if (auto seal = timeline().findQuiet("zoom49_spent")) seal->setVisible(false);
+  };
   // The two steps of zoom37 set their own flags beside the drops'.
   for (auto& d : spec.drops) {
     if (d.flag == "i21_hit") d.effect = [this] { save().set("puzzlesolved30"); };
@@ -125,6 +136,11 @@ void Agamecontainer22::hideOnceDone(int z) {
   if (std::any_of(tapRows().begin(), tapRows().end(), [z](const TapRow& t) { return t.n == z; })) {
     flag = levels::n("puzzlesolved", z);
     paths = {"barwords"};
+  } else if (z == 80) {
+    // The eye chest's words saying where its code is shown: over the open chest they read as a
+    // code still to find.
+    flag = levels::solved(120);
+    paths = {"codeat"};
   } else {
     return;
   }
