@@ -4514,8 +4514,6 @@ def code_text(code):
     return " ".join("".join(signs[i:i + size]) for i in range(0, len(signs), size))
 
 
-# A hint card is 300 by 200: its picture over the upper 130 pixels, its words on a plate under it.
-HINT_CARD = "shape=rect w=300 h=200 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2"
 def seen_beside(own, shown):
     """(x of, y of, scale): where a point of a close-up's own view lies where another close-up's
     view shows that object at its edge, from the object's box in its own view (`own`) and in the
@@ -4552,6 +4550,10 @@ KEEPSAKE_WORDS = [
     "Ett minne: ta med det, ingen plats behöver det.",
     "Bir hatıra: yanına al, hiçbir yerde gerekmez.",
     "Một vật kỷ niệm: hãy mang theo, không nơi nào cần đến nó."]
+
+
+# A hint card is 300 by 200: its picture over the upper 130 pixels, its words on a plate under it.
+HINT_CARD = "shape=rect w=300 h=200 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2"
 HINT_WORDS = "shape=rect w=284 h=58 radius=6 fill=#241B12 alpha=0.8"
 _ARROW = "points=0,9;26,9;26,0;44,16;26,32;26,23;0,23 fill=#D8AE48 line=#9A6A2C linewidth=1"
 
