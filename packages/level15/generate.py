@@ -413,12 +413,26 @@ def hollow_round(start):
                           f"fill=#15110D alpha=0.85 line={OPENING_EDGE} linewidth=2 noinput span={on}..{on}")
 
 
+# An item with no mark of its own shows in the hollow that takes it as its bare icon, half seen and
+# as large as the hollow holds: the strip's round backing under it, faint on the dark hollow, read as
+# a dark round stone in room 6's pedestal, where the axe goes.
+BARE_FAINT, BARE_K = 0.6, 1.35
+
+
+def faint_bare(item, x=110, y=30):
+    """The bare icon of `item` faint in the 80 x 60 hollow at x, y of a drop target's layout."""
+    d = 40 * BARE_K
+    w(f"  place _ {ICON[CAP[item]]} x={round(x + (80 - d) / 2, 1)} y={round(y + (60 - d) / 2, 1)} sx={BARE_K} sy={BARE_K} "
+      f"alpha={BARE_FAINT} noinput span=1..1")
+
+
 for n, item in DROPS.items():
     def body(view, copy, n=n, item=item):
         # The hollow shows faint what it takes, with that item's own mark, in the room as up close;
         # a gold rim round it sets it off the dark stone.
         laid(n, lambda: (w("  shape rim rect x=104 y=24 w=92 h=72 radius=8 fill=#C9A04A shade=#7A5A2A noinput"),
-                         level_art.drop_slot(w, item, 30, faint=True, mark=MARKS.get(item)),
+                         level_art.drop_slot(w, item, 30, faint=item in MARKS, mark=MARKS.get(item)),
+                         None if item in MARKS else faint_bare(item),
                          w("  shape glow rect x=60 y=100 w=180 h=16 radius=6 fill=#F2A33A opacity=0.6 noinput span=6..10")))
         # A pedestal hands its prize out on its top, with no hollow opening round it.
         if not R.state(n, view, "10..10") and R.prop(n) != "pedestal":
@@ -1395,6 +1409,20 @@ for n in DROPS:
     tops = [float(re.search(r" y=(\S+) ", line).group(1)) for line in body_ if re.match(r"^  place obj\d+ Item ", line)]
     _, want = R.centred(n, 0.0, level_art.RENDER_ITEMS_AT["pedestal"], 44, k)
     assert tops and all(abs(t - want) < 0.2 for t in tops) and not any(" opening " in line for line in body_), (n, tops)
+
+
+# Every drop target's hollow shows what it takes, in the room as up close: a marked item faint with
+# its mark, an unmarked one as its bare icon faint, never the strip's picture with its round backing
+# (which read as a stone).
+_SYMS = {line.split()[1] for line in out if line.startswith("symbol ")}
+for n, item in DROPS.items():
+    for sym in (f"Puz{n}", f"Puz{n}Copy"):
+        if sym not in _SYMS:
+            continue
+        body_ = list(symbol_body(out, sym))
+        strip_faint = [l for l in body_ if re.match(rf"^  place _ Item frame={item} stop .*alpha=", l)]
+        bare = [l for l in body_ if l.startswith(f"  place _ {ICON[CAP[item]]} ") and f" alpha={BARE_FAINT} " in l]
+        assert (strip_faint and not bare) if item in MARKS else (bare and not strip_faint), (sym, item)
 
 
 def held_boxes(lines, sym):
