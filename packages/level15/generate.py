@@ -594,10 +594,34 @@ def body35(view, copy):
 clip(35, 10, "a1:1,a2:2,a3:10", body35)
 
 
-# zoom44: a chest that opens by itself once the wood piece is in zoom43.
+# zoom44: a chest that opens by itself once the wood piece is in zoom43. Shut, it says so up close,
+# the wood piece drawn beside its words: with no lock nor sign on it, the first player tried the axe
+# on it and learnt of the bookshelf from its hint alone.
+CHEST_WAITS_W, CHEST_WAITS_H = 360, 44
+CHEST_WAITS_AT = []   # its stage box, its item's plate at its left
+
+
 def body44(view, copy):
     R.shown(44, view, "2..10")
+    if not copy:
+        x, y, k, _ = level_art.render_clip_at(R.box(44))
+        left = level_art.SIGN_ITEM + 4
+        sx, sy = level_art.render_waiting_at(R.box(44), CHEST_WAITS_H, CHEST_WAITS_W + left)
+        CHEST_WAITS_AT[:] = [(sx, sy, CHEST_WAITS_W + left, CHEST_WAITS_H)]
+        # Whole on the stage, clear of the strip, the Back button and the top bar.
+        assert 0 <= sx and sx + CHEST_WAITS_W + left <= 735 - 4 and 46 <= sy and sy + CHEST_WAITS_H <= 410, (sx, sy)
+        ki = 1 / k
+        w(f"  place waits Waits44 x={round((sx + left - x) * ki, 1)} y={round((sy - y) * ki, 1)} sx={ki:.3f} sy={ki:.3f} "
+          "noinput span=1..1")
     rewards(44)
+
+
+# The wood piece the bookshelf (zoom43) takes, which opens the chest.
+SHELF_WOOD = 29
+assert DROPS[43] == SHELF_WOOD, DROPS.get(43)
+w(f"symbol Waits44 languages tag=Word autoplay=no shape=rect w={CHEST_WAITS_W} h={CHEST_WAITS_H} radius=6 fill=#2B2116 "
+  "alpha=0.85")
+level_art.sign_item(w, SHELF_WOOD, h=CHEST_WAITS_H)
 
 
 clip(44, 10, "", body44)
@@ -1587,7 +1611,8 @@ cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["L
 own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT, **UNARMED_TEXTS,
        "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD, "RingDrag": words.RING_DRAG,
        "TokenMove": words.TOKEN_MOVE,
-       "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR}
+       "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR,
+       "Waits44": words.CHEST_WAITS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
