@@ -627,6 +627,34 @@ level_art.sign_item(w, SHELF_WOOD, h=CHEST_WAITS_H)
 clip(44, 10, "", body44)
 
 
+# Room 7's doorway, its stair open once the lever is in, leads down into the blade corridor again
+# (crossed, that leads back to room 7), never on: it bears a way's plate saying so, as large on the
+# stage as the room's other ways, where the first player took the open doorway for the way on and
+# crossed the corridor twice.
+CORRIDOR_W, CORRIDOR_H = 118, 30
+level_art.word_symbol(w, "WayCorridor", CORRIDOR_W, CORRIDOR_H)
+CORRIDOR_PLATE = (CORRIDOR_W + 34, CORRIDOR_H + 8)
+w(f"symbol CorridorPlate autoplay=no shape=rect w={CORRIDOR_PLATE[0]} h={CORRIDOR_PLATE[1]} {level_art.WAY_PLATE}")
+w("  place _ WayCorridor x=30 y=4 noinput")
+w(f"  text _ x=2 y=4 w=26 h={CORRIDOR_H} size=20 bold align=center colour=#F0D080 noinput \"{level_art.ARROWS['up']}\"")
+CORRIDOR_AT = []   # the plate's stage box in room 7
+
+
+def corridor_plate(view):
+    """On the copy of zoom46's clip in room 7, on its open frame, the plate naming the corridor, at
+    head height in the doorway as a way's, at its stage size."""
+    x, y, k, _ = level_art.render_clip_at(R.box(46, view))
+    bx, by, bw, bh = R.box(46, view)
+    pw, ph = CORRIDOR_PLATE
+    sx, sy = bx + round((bw - pw) / 2), by + round(bh / 3 - ph / 2)
+    CORRIDOR_AT[:] = [(sx, sy, pw, ph)]
+    # Whole on the stage, clear of the strip, at head height in the doorway.
+    assert 0 <= sx and sx + pw <= 735 - 4 and by <= sy and sy + ph <= by + bh / 2, (sx, sy, (bx, by, bw, bh))
+    ki = 1 / k
+    w(f"  place corridor CorridorPlate x={round((sx - x) * ki, 1)} y={round((sy - y) * ki, 1)} sx={ki:.3f} sy={ki:.3f} "
+      "noinput on=10")
+
+
 # zoom46: the gate of puzzle 63 opens to "a2", where the lever goes in; "a3" opens the stair down.
 def body46(view, copy):
     def layout():
@@ -640,6 +668,8 @@ def body46(view, copy):
     laid(46, layout)
     if not copy:
         slab_words(46, SLAB_WORDS["door"], "1..1")
+    else:
+        corridor_plate(view)
 
 
 clip(46, 10, "a1:1,a2:5,a3:10", body46)
@@ -1612,7 +1642,7 @@ own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": word
        "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD, "RingDrag": words.RING_DRAG,
        "TokenMove": words.TOKEN_MOVE,
        "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR,
-       "Waits44": words.CHEST_WAITS}
+       "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

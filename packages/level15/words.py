@@ -233,3 +233,10 @@ CHEST_WAITS = ["Opens once this item is set in the bookshelf of this room.",
                "Öppnas när den här saken ställs i bokhyllan i det här rummet.",
                "Bu eşya bu odadaki kitaplığa konunca açılır.",
                "Mở ra khi vật này được đặt vào giá sách trong phòng này."]
+
+# The plate on room 7's doorway once its stair is open: where it leads, the blade corridor again
+# (crossed, it leads back to room 7), not on.
+CORRIDOR = ["Blade corridor", "ممر الشفرات", "Klingegangen", "Couloir des lames", "Klingengang",
+            "Διάδρομος λεπίδων", "Corridoio delle lame", "刃の通路", "칼날 통로", "Koridor bilah",
+            "Korytarz ostrzy", "Corredor das lâminas", "Коридор лезвий", "Pasillo de cuchillas",
+            "Klingkorridoren", "Bıçaklı koridor", "Hành lang lưỡi dao"]
