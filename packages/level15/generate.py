@@ -1328,6 +1328,11 @@ for z in range(1, 83):
         if z in LOCK_ROOM:
             level_art.lock_room_plate(w, LOCK_ROOM[z], round(cx - level_art.LOCK_ROOM_PLATE[0] / 2), round(cy + 26))
 INER_CLIP = {1: ("in1_mc", "In1"), 2: ("in2_mc", "In2"), 4: ("in4_mc", "In4"), 6: ("in6_mc", "In6")}
+# A stone showing a code: its lock's sign at the top of its face, the code on a row of its own under it.
+INER_SIGN_AT = (352, 160, 36)
+INER_CODE_AT = (230, 210, 280, 40)
+assert INER_SIGN_AT[1] + INER_SIGN_AT[2] + 10 <= INER_CODE_AT[1] and INER_CODE_AT[1] + INER_CODE_AT[3] <= 150 + 120, \
+    (INER_SIGN_AT, INER_CODE_AT)
 for i in range(1, 9):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -1336,8 +1341,12 @@ for i in range(1, 9):
         w(f"    place {name} {sym} x=220 y=130")
     if i in INER_SHOWS:
         w(f"    shape _ rect x=220 y=150 w=300 h=120 radius=12 {STONE} noinput")
-        level_art.room_sign(w, SIGN_OF[f"zoom{INER_LOCK[i]}"], 234, 188, 44)
-        w(f"    text clue x=230 y=190 w=280 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{INER_SHOWS[i]}\"")
+        # The sign of the lock it opens over the code, clear of its row: beside the digits, the
+        # diamond with its vein was read as one more of them (a code of four read off "2 3 3").
+        sx, sy, sd = INER_SIGN_AT
+        level_art.room_sign(w, SIGN_OF[f"zoom{INER_LOCK[i]}"], sx, sy, sd)
+        w(f"    text clue x={INER_CODE_AT[0]} y={INER_CODE_AT[1]} w={INER_CODE_AT[2]} h={INER_CODE_AT[3]} size=20 bold "
+          f"align=center colour=#F4E6C0 noinput \"{INER_SHOWS[i]}\"")
         if view_lock_room(i, INER_LOCK[i]):
             level_art.lock_room_plate(w, view_lock_room(i, INER_LOCK[i]), 310, 276)
     if i == 8:
