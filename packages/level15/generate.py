@@ -413,12 +413,26 @@ def hollow_round(start):
                           f"fill=#15110D alpha=0.85 line={OPENING_EDGE} linewidth=2 noinput span={on}..{on}")
 
 
+# An item with no mark of its own shows in the hollow that takes it as its bare icon, half seen and
+# as large as the hollow holds: the strip's round backing under it, faint on the dark hollow, read as
+# a dark round stone in room 6's pedestal, where the axe goes.
+BARE_FAINT, BARE_K = 0.6, 1.35
+
+
+def faint_bare(item, x=110, y=30):
+    """The bare icon of `item` faint in the 80 x 60 hollow at x, y of a drop target's layout."""
+    d = 40 * BARE_K
+    w(f"  place _ {ICON[CAP[item]]} x={round(x + (80 - d) / 2, 1)} y={round(y + (60 - d) / 2, 1)} sx={BARE_K} sy={BARE_K} "
+      f"alpha={BARE_FAINT} noinput span=1..1")
+
+
 for n, item in DROPS.items():
     def body(view, copy, n=n, item=item):
         # The hollow shows faint what it takes, with that item's own mark, in the room as up close;
         # a gold rim round it sets it off the dark stone.
         laid(n, lambda: (w("  shape rim rect x=104 y=24 w=92 h=72 radius=8 fill=#C9A04A shade=#7A5A2A noinput"),
-                         level_art.drop_slot(w, item, 30, faint=True, mark=MARKS.get(item)),
+                         level_art.drop_slot(w, item, 30, faint=item in MARKS, mark=MARKS.get(item)),
+                         None if item in MARKS else faint_bare(item),
                          w("  shape glow rect x=60 y=100 w=180 h=16 radius=6 fill=#F2A33A opacity=0.6 noinput span=6..10")))
         # A pedestal hands its prize out on its top, with no hollow opening round it.
         if not R.state(n, view, "10..10") and R.prop(n) != "pedestal":
@@ -580,13 +594,65 @@ def body35(view, copy):
 clip(35, 10, "a1:1,a2:2,a3:10", body35)
 
 
-# zoom44: a chest that opens by itself once the wood piece is in zoom43.
+# zoom44: a chest that opens by itself once the wood piece is in zoom43. Shut, it says so up close,
+# the wood piece drawn beside its words: with no lock nor sign on it, the first player tried the axe
+# on it and learnt of the bookshelf from its hint alone.
+CHEST_WAITS_W, CHEST_WAITS_H = 360, 44
+CHEST_WAITS_AT = []   # its stage box, its item's plate at its left
+
+
 def body44(view, copy):
     R.shown(44, view, "2..10")
+    if not copy:
+        x, y, k, _ = level_art.render_clip_at(R.box(44))
+        left = level_art.SIGN_ITEM + 4
+        sx, sy = level_art.render_waiting_at(R.box(44), CHEST_WAITS_H, CHEST_WAITS_W + left)
+        CHEST_WAITS_AT[:] = [(sx, sy, CHEST_WAITS_W + left, CHEST_WAITS_H)]
+        # Whole on the stage, clear of the strip, the Back button and the top bar.
+        assert 0 <= sx and sx + CHEST_WAITS_W + left <= 735 - 4 and 46 <= sy and sy + CHEST_WAITS_H <= 410, (sx, sy)
+        ki = 1 / k
+        w(f"  place waits Waits44 x={round((sx + left - x) * ki, 1)} y={round((sy - y) * ki, 1)} sx={ki:.3f} sy={ki:.3f} "
+          "noinput span=1..1")
     rewards(44)
 
 
+# The wood piece the bookshelf (zoom43) takes, which opens the chest.
+SHELF_WOOD = 29
+assert DROPS[43] == SHELF_WOOD, DROPS.get(43)
+w(f"symbol Waits44 languages tag=Word autoplay=no shape=rect w={CHEST_WAITS_W} h={CHEST_WAITS_H} radius=6 fill=#2B2116 "
+  "alpha=0.85")
+level_art.sign_item(w, SHELF_WOOD, h=CHEST_WAITS_H)
+
+
 clip(44, 10, "", body44)
+
+
+# Room 7's doorway, its stair open once the lever is in, leads down into the blade corridor again
+# (crossed, that leads back to room 7), never on: it bears a way's plate saying so, as large on the
+# stage as the room's other ways, where the first player took the open doorway for the way on and
+# crossed the corridor twice.
+CORRIDOR_W, CORRIDOR_H = 118, 30
+level_art.word_symbol(w, "WayCorridor", CORRIDOR_W, CORRIDOR_H)
+CORRIDOR_PLATE = (CORRIDOR_W + 34, CORRIDOR_H + 8)
+w(f"symbol CorridorPlate autoplay=no shape=rect w={CORRIDOR_PLATE[0]} h={CORRIDOR_PLATE[1]} {level_art.WAY_PLATE}")
+w("  place _ WayCorridor x=30 y=4 noinput")
+w(f"  text _ x=2 y=4 w=26 h={CORRIDOR_H} size=20 bold align=center colour=#F0D080 noinput \"{level_art.ARROWS['up']}\"")
+CORRIDOR_AT = []   # the plate's stage box in room 7
+
+
+def corridor_plate(view):
+    """On the copy of zoom46's clip in room 7, on its open frame, the plate naming the corridor, at
+    head height in the doorway as a way's, at its stage size."""
+    x, y, k, _ = level_art.render_clip_at(R.box(46, view))
+    bx, by, bw, bh = R.box(46, view)
+    pw, ph = CORRIDOR_PLATE
+    sx, sy = bx + round((bw - pw) / 2), by + round(bh / 3 - ph / 2)
+    CORRIDOR_AT[:] = [(sx, sy, pw, ph)]
+    # Whole on the stage, clear of the strip, at head height in the doorway.
+    assert 0 <= sx and sx + pw <= 735 - 4 and by <= sy and sy + ph <= by + bh / 2, (sx, sy, (bx, by, bw, bh))
+    ki = 1 / k
+    w(f"  place corridor CorridorPlate x={round((sx - x) * ki, 1)} y={round((sy - y) * ki, 1)} sx={ki:.3f} sy={ki:.3f} "
+      "noinput on=10")
 
 
 # zoom46: the gate of puzzle 63 opens to "a2", where the lever goes in; "a3" opens the stair down.
@@ -602,6 +668,8 @@ def body46(view, copy):
     laid(46, layout)
     if not copy:
         slab_words(46, SLAB_WORDS["door"], "1..1")
+    else:
+        corridor_plate(view)
 
 
 clip(46, 10, "a1:1,a2:5,a3:10", body46)
@@ -1092,6 +1160,8 @@ SPENT = level_art.spent_spots(SPEC)
 # hides each one's copy once its prize is taken, and the seal shows there.
 DONE_NICHES = {f"puzz{z}" for z in GATES if REWARDS.get(z) and z != 46}
 ROOM_LOOSE_SIGNS = {}   # {(room, close-up): (the lying item's box, its sign's box)}
+# The close-ups that take items (their drops and sockets).
+TAKE_VIEWS = {d["view"] for d in SPEC["drops"]} | {t["view"] for t in SPEC["sockets"]}
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     if s == 10:
@@ -1149,6 +1219,15 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         # tables say when), as every other room shows its ways.
         level_art.render_way(w, "main3", places["main2_mc"], "WordOn")
     level_art.render_ways(w, room, places)
+    # Over each object whose close-up takes items, its refusal sign in the room (hidden): an item it
+    # does not take, let go over it here, shows it (the controller's), as up close; one it takes
+    # opens the close-up.
+    for z in zooms:
+        if f"zoom{z}" in TAKE_VIEWS:
+            x, y, bw, bh = places[f"zoom{z}"]
+            d = level_art.REFUSED_D
+            w(f"    place zoom{z}_refused {level_art.REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
+              "hidden noinput")
 # The ending over the last hall it leaves.
 level_art.render_ending(w, "main11", "main9", ("promo", "Promo"))
 
@@ -1249,6 +1328,11 @@ for z in range(1, 83):
         if z in LOCK_ROOM:
             level_art.lock_room_plate(w, LOCK_ROOM[z], round(cx - level_art.LOCK_ROOM_PLATE[0] / 2), round(cy + 26))
 INER_CLIP = {1: ("in1_mc", "In1"), 2: ("in2_mc", "In2"), 4: ("in4_mc", "In4"), 6: ("in6_mc", "In6")}
+# A stone showing a code: its lock's sign at the top of its face, the code on a row of its own under it.
+INER_SIGN_AT = (352, 160, 36)
+INER_CODE_AT = (230, 210, 280, 40)
+assert INER_SIGN_AT[1] + INER_SIGN_AT[2] + 10 <= INER_CODE_AT[1] and INER_CODE_AT[1] + INER_CODE_AT[3] <= 150 + 120, \
+    (INER_SIGN_AT, INER_CODE_AT)
 for i in range(1, 9):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -1257,8 +1341,12 @@ for i in range(1, 9):
         w(f"    place {name} {sym} x=220 y=130")
     if i in INER_SHOWS:
         w(f"    shape _ rect x=220 y=150 w=300 h=120 radius=12 {STONE} noinput")
-        level_art.room_sign(w, SIGN_OF[f"zoom{INER_LOCK[i]}"], 234, 188, 44)
-        w(f"    text clue x=230 y=190 w=280 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{INER_SHOWS[i]}\"")
+        # The sign of the lock it opens over the code, clear of its row: beside the digits, the
+        # diamond with its vein was read as one more of them (a code of four read off "2 3 3").
+        sx, sy, sd = INER_SIGN_AT
+        level_art.room_sign(w, SIGN_OF[f"zoom{INER_LOCK[i]}"], sx, sy, sd)
+        w(f"    text clue x={INER_CODE_AT[0]} y={INER_CODE_AT[1]} w={INER_CODE_AT[2]} h={INER_CODE_AT[3]} size=20 bold "
+          f"align=center colour=#F4E6C0 noinput \"{INER_SHOWS[i]}\"")
         if view_lock_room(i, INER_LOCK[i]):
             level_art.lock_room_plate(w, view_lock_room(i, INER_LOCK[i]), 310, 276)
     if i == 8:
@@ -1384,6 +1472,20 @@ for n in DROPS:
     tops = [float(re.search(r" y=(\S+) ", line).group(1)) for line in body_ if re.match(r"^  place obj\d+ Item ", line)]
     _, want = R.centred(n, 0.0, level_art.RENDER_ITEMS_AT["pedestal"], 44, k)
     assert tops and all(abs(t - want) < 0.2 for t in tops) and not any(" opening " in line for line in body_), (n, tops)
+
+
+# Every drop target's hollow shows what it takes, in the room as up close: a marked item faint with
+# its mark, an unmarked one as its bare icon faint, never the strip's picture with its round backing
+# (which read as a stone).
+_SYMS = {line.split()[1] for line in out if line.startswith("symbol ")}
+for n, item in DROPS.items():
+    for sym in (f"Puz{n}", f"Puz{n}Copy"):
+        if sym not in _SYMS:
+            continue
+        body_ = list(symbol_body(out, sym))
+        strip_faint = [l for l in body_ if re.match(rf"^  place _ Item frame={item} stop .*alpha=", l)]
+        bare = [l for l in body_ if l.startswith(f"  place _ {ICON[CAP[item]]} ") and f" alpha={BARE_FAINT} " in l]
+        assert (strip_faint and not bare) if item in MARKS else (bare and not strip_faint), (sym, item)
 
 
 def held_boxes(lines, sym):
@@ -1548,7 +1650,8 @@ cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["L
 own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT, **UNARMED_TEXTS,
        "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD, "RingDrag": words.RING_DRAG,
        "TokenMove": words.TOKEN_MOVE,
-       "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR}
+       "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR,
+       "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

@@ -213,3 +213,30 @@ TOKEN_MOVE = ["Tap a token, then a free place on one of its lines: it moves ther
               "Tryck på en bricka och sedan på en tom plats på en av dess linjer: den flyttar dit. För varje bricka till ringen i dess färg.",
               "Bir taşa, sonra onun çizgilerinden birindeki boş bir yere dokun: oraya gider. Her taşı kendi renginin halkasına götür.",
               "Chạm vào một quân, rồi vào một chỗ trống trên một đường của nó: quân sẽ đi tới đó. Đưa mỗi quân tới vòng cùng màu."]
+
+# On room 7's chest up close while it stands shut: it has no lock of its own, and opens once the
+# wood piece drawn beside these words is set in the bookshelf beside it.
+CHEST_WAITS = ["Opens once this item is set in the bookshelf of this room.",
+               "يُفتح عندما يوضع هذا الغرض في رف الكتب في هذه الغرفة.",
+               "Åbner, når denne ting sættes i bogreolen i dette rum.",
+               "S'ouvre quand cet objet est placé dans la bibliothèque de cette salle.",
+               "Öffnet sich, sobald dieses Ding im Bücherregal dieses Raums steht.",
+               "Ανοίγει μόλις αυτό το αντικείμενο μπει στη βιβλιοθήκη αυτού του δωματίου.",
+               "Si apre quando questo oggetto è messo nella libreria di questa stanza.",
+               "この物をこの部屋の本棚に置くと開く。",
+               "이 물건을 이 방의 책장에 넣으면 열려요.",
+               "Terbuka apabila barang ini diletakkan di rak buku bilik ini.",
+               "Otworzy się, gdy ten przedmiot trafi na regał w tym pokoju.",
+               "Abre quando este item for posto na estante desta sala.",
+               "Откроется, когда этот предмет поставят на книжную полку в этой комнате.",
+               "Se abre cuando este objeto se pone en la estantería de esta sala.",
+               "Öppnas när den här saken ställs i bokhyllan i det här rummet.",
+               "Bu eşya bu odadaki kitaplığa konunca açılır.",
+               "Mở ra khi vật này được đặt vào giá sách trong phòng này."]
+
+# The plate on room 7's doorway once its stair is open: where it leads, the blade corridor again
+# (crossed, it leads back to room 7), not on.
+CORRIDOR = ["Blade corridor", "ممر الشفرات", "Klingegangen", "Couloir des lames", "Klingengang",
+            "Διάδρομος λεπίδων", "Corridoio delle lame", "刃の通路", "칼날 통로", "Koridor bilah",
+            "Korytarz ostrzy", "Corredor das lâminas", "Коридор лезвий", "Pasillo de cuchillas",
+            "Klingkorridoren", "Bıçaklı koridor", "Hành lang lưỡi dao"]

@@ -126,6 +126,62 @@ TEST_F(Level15Play, ALookAlikeTileInAnothersHollowIsRefusedInSight) {
   EXPECT_TRUE(in);
 }
 
+// An item let go in a room over an object: where that object's close-up takes it, the close-up
+// opens and the item waits in the strip to go in there; where it takes other items, the room shows
+// that object's refusal sign where the item was let go; under main7's grate, nothing answers, as
+// nothing does a tap there.
+struct RoomDrop {
+  const char* scene;
+  int item;
+  const char* over;      // the hot-spot let go over
+  const char* lands;     // the label shown after
+  const char* refused;   // the room's sign shown, or ""
+};
+const RoomDrop ROOM_DROPS[] = {
+    {"main2", 1, "zoom3", "zoom3", ""},               // the tile onto its own hollow
+    {"main2", 1, "zoom5", "main2", "zoom5_refused"},  // onto a board of other tiles' sockets
+    {"main2", 3, "zoom5", "zoom5", ""},               // onto the board that takes it
+    {"main2", 3, "zoom7", "main2", "zoom7_refused"},  // onto the pedestal that takes the knife
+    {"main7", 30, "zoom45", "main7", ""},             // the key onto its niche behind the grate
+};
+
+TEST_F(Level15Play, AnItemLetGoOnAnObjectInItsRoomIsTakenUpCloseOrRefused) {
+  const std::string L = "game1.gameMc";
+  g.app->runtime().dispatch([&] {
+    save().set("puzzlesolved2");
+    save().set("puzzlesolved4");
+    save().set("puzzlesolved43");
+  });
+  go("zoom2");
+  ASSERT_TRUE(run("settle\ntap " + L + ".puzz2.obj1\nsettle\nexpect item:1 present"));
+  go("zoom4");
+  ASSERT_TRUE(run("settle\ntap " + L + ".puzz4.obj3\nsettle\nexpect item:3 present"));
+  go("zoom44");
+  ASSERT_TRUE(run("settle\ntap " + L + ".puzz44.obj30\nsettle\nexpect item:30 present"));
+  for (const RoomDrop& c : ROOM_DROPS) {
+    SCOPED_TRACE(std::string(c.scene) + " item " + std::to_string(c.item) + " over " + c.over);
+    go(c.scene);
+    ASSERT_TRUE(run("settle\nexpect " + L + " label " + c.scene));
+    EXPECT_TRUE(run("drag item:" + std::to_string(c.item) + " to " + L + "." + c.over + "\nframes 3\nexpect " + L +
+                    " label " + c.lands + "\nexpect item:" + std::to_string(c.item) + " present"));
+    if (*c.refused) {
+      EXPECT_TRUE(run("expect " + L + "." + c.refused + " seen yes"));
+    }
+    for (const char* other : {"zoom5_refused", "zoom7_refused", "zoom45_refused"}) {
+      if (std::string(other) != c.refused && std::string(c.lands) == c.scene) {
+        EXPECT_TRUE(run("expect " + L + "." + other + " visible no")) << other;
+      }
+    }
+    run("settle\nwait 2600\nsettle");
+  }
+  // The grate gone with the lever in, the key's niche opens as every other object does.
+  g.app->runtime().dispatch([&] { save().set("i27_hit"); });
+  go("main6");
+  go("main7");
+  EXPECT_TRUE(run("settle\nexpect " + L + ".hit1 visible no\ndrag item:30 to " + L + ".zoom45\nframes 3\nexpect " + L +
+                  " label zoom45"));
+}
+
 // main2's door, once open, first leads on by itself; a later visit keeps a way on to main3 beside
 // the open door, named as every room's ways are, which a closed door never shows.
 TEST_F(Level15Play, RoomTwoRevisitedKeepsItsWayOnOnceTheDoorIsOpen) {

@@ -31,6 +31,8 @@ struct DoneNiche {
 };
 constexpr DoneNiche DONE_NICHES[] = {{"main4", 24, 16}, {"main5", 34, 24}, {"main8", 50, 33}, {"main8", 53, 36},
                                      {"main9", 52, 35}};
+// The grates a scene draws over hot-spots it keeps shut (main7's hit1, main9's hit1 to hit4).
+constexpr const char* GRATES[] = {"hit1", "hit2", "hit3", "hit4"};
 
 }  // namespace
 
@@ -73,6 +75,34 @@ Agamecontainer15::Agamecontainer15() {
   // The crane: set up on the puzzle's start and by its reset.
   spec.skippable(5).setup = [this](platform::Clip&) { z2listenfun(); };
   apply(std::move(spec));
+  // The rules take an item up close only: let go on its object in the room (the knife on room 2's
+  // pedestal), it flew home as if the object took nothing.
+  views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { letGoInRoom(item, slot); };
+}
+
+void Agamecontainer15::letGoInRoom(int item, platform::DisplayObject& slot) {
+  const std::string here = timeline().currentLabel();
+  // A rule of the scene itself (main1's rope) took it: its slot is hidden.
+  if (here.rfind("main", 0) != 0 || !slot.visible()) return;
+  // The grates (main7's window, main9's chain) keep what stands behind them shut, to drops as to taps.
+  for (const char* grate : GRATES)
+    if (auto g = timeline().findQuiet(grate); g && g->visible() && platform::hitTestObject(*g, slot)) return;
+  auto& drops = views().drops;
+  // Over an object whose close-up takes it, that close-up opens, where it goes in.
+  if (drops.intoCloseUpTaking(item, slot)) return;
+  // Over one whose close-up takes other items, the room says it refuses this one, where it was let
+  // go, as the close-up would.
+  std::vector<std::string> takers;
+  for (const auto& r : drops.rules) takers.push_back(r.view);
+  for (const auto& t : drops.sockets) takers.push_back(t.view);
+  for (const std::string& view : takers) {
+    if (view.rfind("zoom", 0) != 0) continue;
+    auto spot = timeline().findQuiet(view);
+    if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
+    auto sign = timeline().findQuiet(view + engine::REFUSED_SIGN);
+    if (sign && !sign->visible()) drops.flashSign(sign, &slot);
+    return;
+  }
 }
 
 void Agamecontainer15::resets() {

@@ -29,6 +29,10 @@ class Agamecontainer15 : public engine::Agamecontainer {
   void resets() override;
 
  private:
+  // On a scene, `item` let go from `slot` over the hot-spot of a close-up that takes it opens that
+  // close-up; over one that takes only other items, its sign in the room (`zoom<N>_refused`) shows.
+  void letGoInRoom(int item, platform::DisplayObject& slot);
+
   // The walking trap of main10.
   void main10Handler();
   // The men on their first frames; `arm` on arrival (the walk button armed), else a new attempt.
