@@ -1370,6 +1370,39 @@ assert not any("\u2192" in ln for ln in FROM_LINES), "a need's plate bears no wa
 # Room 8's door takes a wheel from room 7 too: its plate stands over the door, as room 7's dial's
 # over the dial.
 assert set(FROM_ELSEWHERE) == {52, "door7"}, FROM_ELSEWHERE
+# Room 7's door opens at a tap, and room 8's door takes a wheel room 7 holds: over room 7's door, the
+# way on, a plate of the same look shows that wheel and says it is needed there and lies here, until
+# it is taken (the level's code hides it then). The first player opened the door with nothing in
+# room 7 done and stopped at room 8's door.
+NEEDED_ON = {}   # {room: (door it stands over, items, the room they are needed in)}
+for door, (items, room, _) in FROM_ELSEWHERE.items():
+    if isinstance(door, str):
+        here = next(t["view"] for t in SPEC["sockets"] if t["target"] == door)
+        way = next(clip for clip, to in ((c, t) for c, t in DOORS.values()) if to == here)
+        NEEDED_ON[room] = (way, items, here)
+NEED_TEXT = ["Needed in: {room}. Found in this room.", "مطلوب في: {room}. مكانه هذه الغرفة.",
+             "Skal bruges i: {room}. Findes i dette rum.", "À mettre dans : {room}. Se trouve dans cette salle.",
+             "Gehört in: {room}. Zu finden in diesem Raum.", "Χρειάζεται σε: {room}. Βρίσκεται σε αυτόν τον χώρο.",
+             "Serve in: {room}. Si trova in questa sala.", "{room}で使う物。この部屋にある。",
+             "{room}에서 쓰는 물건. 이 방에 있습니다.", "Diperlukan di: {room}. Ada di bilik ini.",
+             "Potrzebne w miejscu: {room}. Leży w tej sali.", "Vai em: {room}. Está nesta sala.",
+             "Нужно здесь: {room}. Находится в этом зале.", "Va en: {room}. Está en esta sala.",
+             "Behövs i: {room}. Finns i det här rummet.", "Gereken yer: {room}. Bu odada bulunur.",
+             "Cần ở: {room}. Có trong phòng này."]
+for room, (way, items, here) in NEEDED_ON.items():
+    word = f"NeededIn{level_art.number(here, 'main')}"
+    wide = 4 + 44 * len(items) + 6 + FROM_WORD_W + 6
+    FROM_WORDS[word] = [t.format(room=r.format(level_art.number(here, "main"))) for t, r in zip(NEED_TEXT, caption_blocks.ROOM)]
+    FROM_LINES[0:0] = [f"symbol {word} languages tag=Word autoplay=no shape=rect w={FROM_WORD_W} h={FROM_WORD_H} "
+                       "fill=#2B2116 alpha=0"]
+    FROM_LINES.append(f"symbol Needed{level_art.number(room, 'main')} autoplay=no shape=rect w={wide} h=44 radius=8 "
+                      "fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth=2")
+    for i, item in enumerate(items):
+        cx = 4 + 44 * i + 20
+        FROM_LINES.append(f"  shape _ ellipse x={cx - 19} y=3 w=38 h=38 fill=#15110D line=#F0D080 linewidth=1 noinput")
+        FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i + 2} y=4 sx=0.8 sy=0.8 alpha=0.6 noinput")
+    FROM_LINES.append(f"  place words {word} x={4 + 44 * len(items) + 6} y=4 noinput")
+assert set(NEEDED_ON) == {"main7"} and NEEDED_ON["main7"][0] == "door6", NEEDED_ON
 
 for room in ROOMS:
     label = room["name"]
@@ -1437,6 +1470,19 @@ for room in ROOMS:
             fx = min(round(dx + (dw - fw) / 2), level_art.WAITING_AREA[2] - fw)
             assert fx >= level_art.WAITING_AREA[0]
             w(f"    place {door}_from From{door} x={fx} y={round(numbers_top - 46)} noinput")
+    if label in NEEDED_ON:
+        # Over the door's top, clear of the "Tap to open" on its leaf.
+        way, items, _ = NEEDED_ON[label]
+        dx, dy, dw, _ = places[way]
+        nw = 4 + 44 * len(items) + 6 + FROM_WORD_W + 6
+        nx = min(round(dx + (dw - nw) / 2), level_art.WAITING_AREA[2] - nw)
+        ny = round(dy - 50)
+        assert nx >= level_art.WAITING_AREA[0] and ny >= 48
+        # Clear of every other object of the room.
+        for name, (ox, oy, ow, oh) in places.items():
+            assert name == way or name.startswith("way.") or ox + ow <= nx or nx + nw <= ox or oy + oh <= ny or ny + 44 <= oy, \
+                f"{label}: the need's plate lies over {name}"
+        w(f"    place {way}_needs Needed{s} x={nx} y={ny} noinput")
 # The ending: the story over the last hall it leaves.
 w("  frame main9")
 level_art.render_background(w, "main8")
