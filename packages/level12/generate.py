@@ -274,13 +274,14 @@ CUT_PLATE = "fill=#D8AE48 shade=#9A6A2C line=#4A2E18"
 
 
 def opened_copy(n, z=None):
-    """The scene's copy of clip n shows the code it held once open on its object's face, within
-    the object's box, beside its lock's sign: once its lock is open the room takes no tap on it.
-    A plate 100 px wide over a chest 48 px wide (room 4's "2468") or over a panel's rim ("4562")
-    read as a label floating over the room."""
+    """The scene's copy of clip n shows the code it held once open on a brass plate at its object,
+    beside its lock's sign: once its lock is open the room takes no tap on it. The plate is as wide
+    as the object and stands at its foot (a chest's, on the floor before it) or, where that meets
+    another object, over its top: laid across the object it hid what the object shows (room 4's
+    "2468" the star chest's sign, "4562" the paper in the socket's eye)."""
     if n in OPENED:
-        z = mid(n) if z is None else z
-        box = R.box(n, scene_of(n))
+        view = scene_of(n)
+        box = R.box(n, view)
         bx, by, ks, _ = level_art.render_clip_at(box)
         u = 1 / ks
         code = OPENED[n][1].replace(" ", "")
@@ -288,20 +289,34 @@ def opened_copy(n, z=None):
         # The sign (as high as the plate) and the digits, each about 0.7 of the size wide, fill it.
         size = min(13.0, (pw - 6) / (0.7 * len(code) + 1))
         ph = round(size + 6)
-        cx, cy = R.face(n, 0.0, z)
-        x0, y0 = cx - pw / 2 * u, cy - ph / 2 * u
-        # The plate lies wholly on its object, as the room shows it.
-        assert box[0] <= bx + x0 * ks and bx + (x0 + pw * u) * ks <= box[0] + box[2] + 0.5, f"zoom{n}'s code runs off it"
-        assert box[1] <= by + y0 * ks and by + (y0 + ph * u) * ks <= box[1] + box[3] + 0.5, f"zoom{n}'s code runs off it"
-        # A brass plate set into the object, its digits cut dark, as the chests' wheels are: a dark
-        # plate with light digits is the room's way plates' look, and room 4's "4562" and "2468"
-        # read as labels floating over the niche and the chest.
+        sx = round(box[0] + (box[2] - pw) / 2)
+        sy = next((y for y in (box[1] + box[3] + 2, box[1] - ph - 2) if code_plate_clear(view, n, (sx, y, pw, ph))),
+                  None)
+        assert sy is not None, f"zoom{n}'s code has no place clear of the room's objects"
+        x0, y0 = (sx - bx) * u, (sy - by) * u
+        # A brass plate, its digits cut dark, as the chests' wheels are: a dark plate with light
+        # digits is the room's way plates' look.
         w(f"  shape _ rect x={round(x0, 1)} y={round(y0, 1)} w={round(pw * u, 1)} h={round(ph * u, 1)} "
           f"radius={round(2 * u, 1)} {CUT_PLATE} linewidth={round(u, 1)} noinput on=10")
         d = (ph - 4) * u
         w(f"  text clue x={round(x0 + (ph - 1) * u, 1)} y={round(y0 + 1 * u, 1)} w={round((pw - ph) * u, 1)} "
           f"h={round((ph - 2) * u, 1)} size={round(size * u)} bold align=center colour=#2B2116 noinput on=10 \"{code}\"")
         lock_sign(n, x0 + 2 * u, y0 + 2 * u, d, " on=10")
+        CODE_PLATES[n] = (view, (sx, sy, pw, ph))
+
+
+CODE_PLATES = {}   # {close-up: (room, its code's plate on the stage)}
+CODE_AREA = (4, 46, 726, 436)   # the room's view: under the play bar, over the item-name bar
+
+
+def code_plate_clear(view, n, rect):
+    """Whether a code's plate at `rect` lies in the room's view and off every object and way of
+    `view`, its own object's included."""
+    x, y, pw, ph = rect
+    if x < CODE_AREA[0] or y < CODE_AREA[1] or x + pw > CODE_AREA[2] or y + ph > CODE_AREA[3]:
+        return False
+    return all(ox + ow <= x or x + pw <= ox or oy + oh <= y or y + ph <= oy
+               for ox, oy, ow, oh in ART[view]["places"].values())
 
 
 def pressed_whole(n, span):
@@ -1717,6 +1732,10 @@ def opened_copies_last(lines):
 
 
 opened_copies_last(out)
+# Every code the room shows once open has its plate, and no two lie over each other.
+assert set(CODE_PLATES) == {n for n in OPENED if f"zoom{n}" in IN_ROOM}, (sorted(CODE_PLATES), sorted(OPENED))
+for (ra, (xa, ya, wa, ha)), (rb, (xb, yb, wb, hb)) in __import__("itertools").combinations(CODE_PLATES.values(), 2):
+    assert ra != rb or xa + wa <= xb or xb + wb <= xa or ya + ha <= yb or yb + hb <= ya, "two codes' plates meet"
 
 
 def wheels_in_slots(lines):
