@@ -274,13 +274,14 @@ CUT_PLATE = "fill=#D8AE48 shade=#9A6A2C line=#4A2E18"
 
 
 def opened_copy(n, z=None):
-    """The scene's copy of clip n shows the code it held once open on its object's face, within
-    the object's box, beside its lock's sign: once its lock is open the room takes no tap on it.
-    A plate 100 px wide over a chest 48 px wide (room 4's "2468") or over a panel's rim ("4562")
-    read as a label floating over the room."""
+    """The scene's copy of clip n shows the code it held once open on a brass plate at its object,
+    beside its lock's sign: once its lock is open the room takes no tap on it. The plate is as wide
+    as the object and stands at its foot (a chest's, on the floor before it) or, where that meets
+    another object, over its top: laid across the object it hid what the object shows (room 4's
+    "2468" the star chest's sign, "4562" the paper in the socket's eye)."""
     if n in OPENED:
-        z = mid(n) if z is None else z
-        box = R.box(n, scene_of(n))
+        view = scene_of(n)
+        box = R.box(n, view)
         bx, by, ks, _ = level_art.render_clip_at(box)
         u = 1 / ks
         code = OPENED[n][1].replace(" ", "")
@@ -288,20 +289,34 @@ def opened_copy(n, z=None):
         # The sign (as high as the plate) and the digits, each about 0.7 of the size wide, fill it.
         size = min(13.0, (pw - 6) / (0.7 * len(code) + 1))
         ph = round(size + 6)
-        cx, cy = R.face(n, 0.0, z)
-        x0, y0 = cx - pw / 2 * u, cy - ph / 2 * u
-        # The plate lies wholly on its object, as the room shows it.
-        assert box[0] <= bx + x0 * ks and bx + (x0 + pw * u) * ks <= box[0] + box[2] + 0.5, f"zoom{n}'s code runs off it"
-        assert box[1] <= by + y0 * ks and by + (y0 + ph * u) * ks <= box[1] + box[3] + 0.5, f"zoom{n}'s code runs off it"
-        # A brass plate set into the object, its digits cut dark, as the chests' wheels are: a dark
-        # plate with light digits is the room's way plates' look, and room 4's "4562" and "2468"
-        # read as labels floating over the niche and the chest.
+        sx = round(box[0] + (box[2] - pw) / 2)
+        sy = next((y for y in (box[1] + box[3] + 2, box[1] - ph - 2) if code_plate_clear(view, n, (sx, y, pw, ph))),
+                  None)
+        assert sy is not None, f"zoom{n}'s code has no place clear of the room's objects"
+        x0, y0 = (sx - bx) * u, (sy - by) * u
+        # A brass plate, its digits cut dark, as the chests' wheels are: a dark plate with light
+        # digits is the room's way plates' look.
         w(f"  shape _ rect x={round(x0, 1)} y={round(y0, 1)} w={round(pw * u, 1)} h={round(ph * u, 1)} "
           f"radius={round(2 * u, 1)} {CUT_PLATE} linewidth={round(u, 1)} noinput on=10")
         d = (ph - 4) * u
         w(f"  text clue x={round(x0 + (ph - 1) * u, 1)} y={round(y0 + 1 * u, 1)} w={round((pw - ph) * u, 1)} "
           f"h={round((ph - 2) * u, 1)} size={round(size * u)} bold align=center colour=#2B2116 noinput on=10 \"{code}\"")
         lock_sign(n, x0 + 2 * u, y0 + 2 * u, d, " on=10")
+        CODE_PLATES[n] = (view, (sx, sy, pw, ph))
+
+
+CODE_PLATES = {}   # {close-up: (room, its code's plate on the stage)}
+CODE_AREA = (4, 46, 726, 436)   # the room's view: under the play bar, over the item-name bar
+
+
+def code_plate_clear(view, n, rect):
+    """Whether a code's plate at `rect` lies in the room's view and off every object and way of
+    `view`, its own object's included."""
+    x, y, pw, ph = rect
+    if x < CODE_AREA[0] or y < CODE_AREA[1] or x + pw > CODE_AREA[2] or y + ph > CODE_AREA[3]:
+        return False
+    return all(ox + ow <= x or x + pw <= ox or oy + oh <= y or y + ph <= oy
+               for ox, oy, ow, oh in ART[view]["places"].values())
 
 
 def pressed_whole(n, span):
@@ -788,6 +803,57 @@ board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66
       [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
 w()
 
+# What each clue plate opens, named under its code: a chest, or a panel of shell buttons.
+PLATE_KIND = {n: "chest" if n in LOCKS else "panel" for n in PLATE_LOCK.values()}
+assert all(n in LOCKS or n in TAPS for n in PLATE_LOCK.values())
+PLATE_KIND_MARK = {
+    "chest": "    shape plate_kind rect x=226 y=200 w=44 h=40 radius=3 fill=#7A4C28 line=#FFFFFF linewidth=1 noinput",
+    "panel": "    shape plate_kind ellipse x=228 y=200 w=40 h=40 fill=#2B2116 line=#FFFFFF linewidth=1 noinput"}
+PLATE_FOR_WORDS = {"chest": "PlateForChest", "panel": "PlateForPanel"}
+PLATE_WORDS = {"PlateForChest": [
+    "For the chest with this sign.", "للصندوق الذي يحمل هذه العلامة.", "Til kisten med dette tegn.",
+    "Pour le coffre qui porte ce signe.", "Für die Truhe mit diesem Zeichen.", "Για το σεντούκι με αυτό το σύμβολο.",
+    "Per il forziere con questo segno.", "この印のある箱のためのもの。", "이 표시가 있는 상자용입니다.",
+    "Untuk peti yang bertanda ini.", "Do skrzyni z tym znakiem.", "Para o baú com este sinal.",
+    "Для сундука с этим знаком.", "Para el cofre con este signo.", "Till kistan med det här tecknet.",
+    "Bu işareti taşıyan sandık için.", "Dành cho rương có dấu này."],
+    "PlateForPanel": [
+    "For the shell panel with this sign.", "للوحة الأصداف التي تحمل هذه العلامة.", "Til muslingepanelet med dette tegn.",
+    "Pour le panneau de coquillages qui porte ce signe.", "Für das Muschelfeld mit diesem Zeichen.",
+    "Για τον πίνακα με τα κοχύλια με αυτό το σύμβολο.", "Per il pannello di conchiglie con questo segno.",
+    "この印のある貝のパネルのためのもの。", "이 표시가 있는 조개 판용입니다.", "Untuk panel kerang yang bertanda ini.",
+    "Do panelu z muszlami z tym znakiem.", "Para o painel de conchas com este sinal.",
+    "Для панели с ракушками с этим знаком.", "Para el panel de conchas con este signo.",
+    "Till snäckpanelen med det här tecknet.", "Bu işareti taşıyan deniz kabuğu paneli için.",
+    "Dành cho bảng vỏ sò có dấu này."]}
+for sym in PLATE_WORDS:
+    level_art.word_symbol(w, sym, 276, 30, "radius=6 fill=#2B2116 alpha=0.85")
+# Room 2's two moon tablets, up close, say they open things of two kinds.
+assert SIGN_OF["zoom17"] == SIGN_OF["zoom19"] and PLATE_KIND[17] != PLATE_KIND[19]
+
+# A socket set whose tiles bear a mark says so over it, the mark at the plate's left: no rim, as
+# no button is there.
+TAKES_W, TAKES_H = 250, 44
+HOLES = {SOCKETS[n] for n in SOCKETS_MARK if SOCKETS_MARK[n]}
+assert len(HOLES) == 1, "one sentence names the holes of every marked set"
+HOLES = HOLES.pop()
+TAKES_WORDS = {"TakesWords": [t.format(k=HOLES) for t in (
+    "Takes {k} tiles with this mark, in any order.", "يأخذ {k} قطع تحمل هذه العلامة، بأي ترتيب.",
+    "Tager {k} brikker med dette mærke, i vilkårlig rækkefølge.",
+    "Prend {k} tuiles portant cette marque, dans n'importe quel ordre.",
+    "Nimmt {k} Plättchen mit diesem Zeichen, in beliebiger Reihenfolge.",
+    "Δέχεται {k} πλακίδια με αυτό το σημάδι, με οποιαδήποτε σειρά.",
+    "Accoglie {k} tessere con questo segno, in qualsiasi ordine.", "この印のあるタイルを{k}枚、どの順でも入れられる。",
+    "이 표시가 있는 타일 {k}개를 순서 상관없이 넣습니다.", "Menerima {k} jubin bertanda ini, dalam apa-apa susunan.",
+    "Przyjmuje {k} płytki z tym znakiem, w dowolnej kolejności.", "Recebe {k} peças com esta marca, em qualquer ordem.",
+    "Принимает {k} плитки с этим знаком, в любом порядке.", "Admite {k} fichas con esta marca, en cualquier orden.",
+    "Tar {k} brickor med det här märket, i valfri ordning.", "Bu işareti taşıyan {k} karo alır, sırası fark etmez.",
+    "Nhận {k} viên gạch có dấu này, theo thứ tự bất kỳ.")]}
+level_art.word_symbol(w, "TakesWords", TAKES_W - 48, TAKES_H - 4)
+w(f"symbol TakesWithMark autoplay=no shape=rect w={TAKES_W} h={TAKES_H} radius=8 fill=#2B2116 alpha=0.88")
+w("  place words TakesWords x=44 y=2 noinput")
+assert "line=" not in out[-2], "the plate of a set's mark bears no button's rim"
+
 # Item views: each shows the item it examines on its folded paper.
 EXAMINED = level_art.examined_items(SPEC)
 
@@ -1013,7 +1079,7 @@ w("  shape _ poly x=0 y=30 points=0,20;8,0;16,20 fill=#8C8170 shade=#4A4136 noin
 w("    key 5 y=0")
 w("    key 12 y=30")
 rendered_door("Door12", "main3", "door2", "main4", " labels=a1:1")
-# The trap's goal, over its pots: all five broken, 4 before 1, 3 before 2, and 5 last.
+# The pots of the trap's rule as its failure panel draws them.
 def rule_pot(x, y, k, suffix=""):
     """A small numbered pot, 22 x 26, as the trap's rules and its failure panel draw them."""
     w(f"  shape _ poly x={x} y={y} points=6,0;16,0;22,8;19,26;3,26;0,8 fill=#9C7F55 shade=#6B4A28 noinput{suffix}")
@@ -1025,26 +1091,34 @@ def rule_arrow(x, y, suffix=""):
     w(f"  shape _ poly x={x} y={y + 4} points=0,6;14,6;14,0;24,9;14,18;14,12;0,12 fill=#F4E6C0 noinput{suffix}")
 
 
-w("symbol PotRules autoplay=no shape=rect w=344 h=40 radius=8 fill=#2B2116 alpha=0.85 line=#C9A04A linewidth=2")
-x = 10
-for first, then in ((4, 1), (3, 2)):
-    rule_pot(x, 7, first)
-    rule_arrow(x + 26, 7)
-    rule_pot(x + 54, 7, then)
-    x += 96
-w(f"  shape _ rect x={x - 10} y=8 w=2 h=24 fill=#C9A04A noinput")
-# The other four before 5: one wide pot numbered "1-4". Drawn as four heaps of shards, they read as
-# the room's spikes, and the first player looked for what the spikes had to do with pot 5.
-w(f"  shape _ poly x={x} y=7 points=6,0;34,0;40,8;37,26;3,26;0,8 fill=#9C7F55 shade=#6B4A28 noinput")
-w(f"  text _ x={x} y=11 w=40 h=18 size=13 bold align=center colour=#2B2116 noinput \"1-4\"")
-rule_arrow(x + 48, 7)
-rule_pot(x + 78, 7, 5)
-w(f"  shape _ poly x={x + 106} y=10 points=0,11;6,5;11,11;22,0;26,4;11,20 fill=#3FC08E noinput")
+# The order in words: drawn as "4 -> 1", the first player read it as a move to make, not as the
+# order the pots are to be broken in.
+POT_RULE_WORDS = {"PotRuleWords": [
+    "Break pot 4 before pot 1, and pot 3 before pot 2. Break pot 5 last.",
+    "اكسر الجرة 4 قبل الجرة 1، والجرة 3 قبل الجرة 2. اكسر الجرة 5 أخيرًا.",
+    "Knus krukke 4 før krukke 1 og krukke 3 før krukke 2. Knus krukke 5 til sidst.",
+    "Cassez le pot 4 avant le pot 1, et le pot 3 avant le pot 2. Cassez le pot 5 en dernier.",
+    "Zerbrich Topf 4 vor Topf 1 und Topf 3 vor Topf 2. Zerbrich Topf 5 zuletzt.",
+    "Σπάσε το πιθάρι 4 πριν από το 1 και το 3 πριν από το 2. Σπάσε το πιθάρι 5 τελευταίο.",
+    "Rompi il vaso 4 prima del vaso 1 e il vaso 3 prima del vaso 2. Rompi il vaso 5 per ultimo.",
+    "壺4は壺1より先に、壺3は壺2より先に割る。壺5は最後に割る。",
+    "항아리 4는 항아리 1보다 먼저, 항아리 3은 항아리 2보다 먼저 깨세요. 항아리 5는 마지막에 깨세요.",
+    "Pecahkan tempayan 4 sebelum tempayan 1, dan tempayan 3 sebelum tempayan 2. Pecahkan tempayan 5 paling akhir.",
+    "Rozbij dzban 4 przed dzbanem 1, a dzban 3 przed dzbanem 2. Dzban 5 rozbij na końcu.",
+    "Parta o pote 4 antes do pote 1 e o pote 3 antes do pote 2. Parta o pote 5 por último.",
+    "Разбейте горшок 4 раньше горшка 1, а горшок 3 раньше горшка 2. Горшок 5 разбейте последним.",
+    "Rompe la vasija 4 antes que la 1, y la 3 antes que la 2. Rompe la vasija 5 la última.",
+    "Krossa kruka 4 före kruka 1 och kruka 3 före kruka 2. Krossa kruka 5 sist.",
+    "4. çömleği 1. çömlekten, 3. çömleği 2. çömlekten önce kır. 5. çömleği en son kır.",
+    "Đập chum 4 trước chum 1, chum 3 trước chum 2. Đập chum 5 sau cùng."]}
+POT_RULE_AT = (170, 50, 440, 50)   # in the trap, over the pots' ledge (its pots' tops at 108)
+assert POT_RULE_AT[1] >= 48 and POT_RULE_AT[1] + POT_RULE_AT[3] < 108
+level_art.word_symbol(w, "PotRuleWords", *POT_RULE_AT[2:], "radius=8 fill=#2B2116 alpha=0.88")
 # The trap stands over the whole room: its rules and pots on a ledge up the wall over the room's
 # objects, the spikes under them, the stones, the sling-shot and its post on the floor, its way on
 # the room's door.
 w("symbol SlingTrap autoplay=no")
-w("  place rules PotRules x=220 y=56 noinput")
+w(f"  place rules PotRuleWords x={POT_RULE_AT[0]} y={POT_RULE_AT[1]} noinput")
 w("  shape floor rect x=215 y=178 w=350 h=8 fill=#3C4A58 shade=#26323C noinput")
 for k in range(1, 6):
     w(f"  place p{k} Pot{k} x={225 + 68 * (k - 1)} y=108")
@@ -1117,6 +1191,30 @@ w("    key 6 y=90")
 w("symbol Fish autoplay=no")
 w("  place fsh Leap x=0 y=0")
 w("symbol Rock autoplay=no shape=ellipse w=50 h=24 fill=#8C8170 shade=#4A4136")
+# The crossing's rule in words on the sea, under the fish: the first player found the two jumps
+# by trial and was caught at the last ring, not knowing a leap is to be timed to its fish.
+BEACH_WORDS = {"BeachWords": [
+    "Step over plain water, leap at a gold ring. Leap just after its fish dives: a fish leaping up as you pass sends you back.",
+    "اخطُ فوق الماء الصافي، واقفز عند الحلقة الذهبية. اقفز بعد أن تغوص سمكتها مباشرة: السمكة القافزة وأنت تعبر تعيدك إلى البداية.",
+    "Gå over det rene vand, spring ved en guldring. Spring lige efter at fisken dykker: en fisk, der springer op, mens du passerer, sender dig tilbage.",
+    "Avancez sur l'eau libre, sautez à un anneau doré. Sautez juste après que son poisson a plongé : un poisson qui bondit à votre passage vous renvoie au départ.",
+    "Geh über freies Wasser, spring an einem goldenen Ring. Spring gleich, nachdem sein Fisch abgetaucht ist: ein Fisch, der beim Vorbeikommen hochspringt, schickt dich zurück.",
+    "Πέρνα πάνω από το καθαρό νερό, πήδα σε χρυσό δαχτυλίδι. Πήδα μόλις βουτήξει το ψάρι του: ψάρι που πηδά καθώς περνάς σε γυρίζει στην αρχή.",
+    "Passa sull'acqua libera, salta a un anello d'oro. Salta appena il suo pesce si immerge: un pesce che balza mentre passi ti rimanda all'inizio.",
+    "何もない水は歩いて渡り、金の輪の所は跳ぶ。魚が潜った直後に跳ぼう。通るときに魚が跳ねると最初に戻される。",
+    "빈 물 위는 걸어서, 금색 고리에서는 뛰어 건너세요. 물고기가 잠수한 직후에 뛰세요: 지나갈 때 물고기가 튀어 오르면 처음으로 돌아갑니다.",
+    "Langkah di atas air kosong, lompat di gelang emas. Lompat sebaik ikannya menyelam: ikan yang melompat ketika anda lalu menghantar anda ke permulaan.",
+    "Przejdź nad czystą wodą, skacz przy złotym kółku. Skacz zaraz po tym, jak ryba zanurkuje: ryba wyskakująca, gdy przechodzisz, odsyła cię na start.",
+    "Passe sobre a água livre, salte num anel dourado. Salte logo depois de o peixe mergulhar: um peixe que salta quando passa manda-o para o início.",
+    "Над чистой водой шагайте, у золотого кольца прыгайте. Прыгайте сразу после того, как рыба нырнёт: рыба, выпрыгнувшая на пути, вернёт вас к началу.",
+    "Pasa sobre el agua libre, salta en un anillo dorado. Salta justo después de que su pez se sumerja: un pez que salta al pasar te devuelve al inicio.",
+    "Gå över fritt vatten, hoppa vid en guldring. Hoppa precis efter att fisken dykt: en fisk som hoppar upp när du passerar skickar dig tillbaka.",
+    "Boş suyun üstünden adımla, altın halkada atla. Balığı daldıktan hemen sonra atla: geçerken sıçrayan bir balık seni başa gönderir.",
+    "Bước qua chỗ nước trống, nhảy ở vòng vàng. Hãy nhảy ngay sau khi cá lặn xuống: cá nhảy lên lúc bạn qua sẽ đưa bạn về đầu."]}
+BEACH_WORDS_AT = (10, 318, 560, 54)   # in the trap: on the sea under the fish, over its foot
+FISH_FOOT = 180 + 90 + 22   # a fish at rest under the water: its clip's y, its leap's depth, its height
+assert FISH_FOOT < BEACH_WORDS_AT[1] and BEACH_WORDS_AT[1] + BEACH_WORDS_AT[3] <= 380 and ROCK_Y + 24 < BEACH_WORDS_AT[1]
+level_art.word_symbol(w, "BeachWords", *BEACH_WORDS_AT[2:], "radius=6 fill=#1E3A5A alpha=0.8")
 w("symbol BeachTrap autoplay=no")
 # The sea takes a tap and answers nothing, so a tap on the board (its rocks lie on it and let taps
 # through to it) never reaches the room behind it: the first player's tap on the second rock took
@@ -1128,6 +1226,7 @@ for k in range(1, 9):
     w(f"  place rock{k} Rock x={STAND_X[k] - 12} y={ROCK_Y} noinput")
 for k, x in ((1, 195), (2, 335), (3, 470)):
     w(f"  place fish{k} Fish x={x} y=180 noinput")
+w(f"  place rule BeachWords x={BEACH_WORDS_AT[0]} y={BEACH_WORDS_AT[1]} noinput")
 w("  place hero Hero x=0 y=0")
 # Both buttons take the hero on to the next rock: btn2 a step over plain water, btn1 a leap over a
 # fish's gap. Each face draws its jump, rock to rock, over what lies between.
@@ -1286,6 +1385,39 @@ assert not any("\u2192" in ln for ln in FROM_LINES), "a need's plate bears no wa
 # Room 8's door takes a wheel from room 7 too: its plate stands over the door, as room 7's dial's
 # over the dial.
 assert set(FROM_ELSEWHERE) == {52, "door7"}, FROM_ELSEWHERE
+# Room 7's door opens at a tap, and room 8's door takes a wheel room 7 holds: over room 7's door, the
+# way on, a plate of the same look shows that wheel and says it is needed there and lies here, until
+# it is taken (the level's code hides it then). The first player opened the door with nothing in
+# room 7 done and stopped at room 8's door.
+NEEDED_ON = {}   # {room: (door it stands over, items, the room they are needed in)}
+for door, (items, room, _) in FROM_ELSEWHERE.items():
+    if isinstance(door, str):
+        here = next(t["view"] for t in SPEC["sockets"] if t["target"] == door)
+        way = next(clip for clip, to in ((c, t) for c, t in DOORS.values()) if to == here)
+        NEEDED_ON[room] = (way, items, here)
+NEED_TEXT = ["Needed in: {room}. Found in this room.", "مطلوب في: {room}. مكانه هذه الغرفة.",
+             "Skal bruges i: {room}. Findes i dette rum.", "À mettre dans : {room}. Se trouve dans cette salle.",
+             "Gehört in: {room}. Zu finden in diesem Raum.", "Χρειάζεται σε: {room}. Βρίσκεται σε αυτόν τον χώρο.",
+             "Serve in: {room}. Si trova in questa sala.", "{room}で使う物。この部屋にある。",
+             "{room}에서 쓰는 물건. 이 방에 있습니다.", "Diperlukan di: {room}. Ada di bilik ini.",
+             "Potrzebne w miejscu: {room}. Leży w tej sali.", "Vai em: {room}. Está nesta sala.",
+             "Нужно здесь: {room}. Находится в этом зале.", "Va en: {room}. Está en esta sala.",
+             "Behövs i: {room}. Finns i det här rummet.", "Gereken yer: {room}. Bu odada bulunur.",
+             "Cần ở: {room}. Có trong phòng này."]
+for room, (way, items, here) in NEEDED_ON.items():
+    word = f"NeededIn{level_art.number(here, 'main')}"
+    wide = 4 + 44 * len(items) + 6 + FROM_WORD_W + 6
+    FROM_WORDS[word] = [t.format(room=r.format(level_art.number(here, "main"))) for t, r in zip(NEED_TEXT, caption_blocks.ROOM)]
+    FROM_LINES[0:0] = [f"symbol {word} languages tag=Word autoplay=no shape=rect w={FROM_WORD_W} h={FROM_WORD_H} "
+                       "fill=#2B2116 alpha=0"]
+    FROM_LINES.append(f"symbol Needed{level_art.number(room, 'main')} autoplay=no shape=rect w={wide} h=44 radius=8 "
+                      "fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth=2")
+    for i, item in enumerate(items):
+        cx = 4 + 44 * i + 20
+        FROM_LINES.append(f"  shape _ ellipse x={cx - 19} y=3 w=38 h=38 fill=#15110D line=#F0D080 linewidth=1 noinput")
+        FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i + 2} y=4 sx=0.8 sy=0.8 alpha=0.6 noinput")
+    FROM_LINES.append(f"  place words {word} x={4 + 44 * len(items) + 6} y=4 noinput")
+assert set(NEEDED_ON) == {"main7"} and NEEDED_ON["main7"][0] == "door6", NEEDED_ON
 
 for room in ROOMS:
     label = room["name"]
@@ -1353,6 +1485,19 @@ for room in ROOMS:
             fx = min(round(dx + (dw - fw) / 2), level_art.WAITING_AREA[2] - fw)
             assert fx >= level_art.WAITING_AREA[0]
             w(f"    place {door}_from From{door} x={fx} y={round(numbers_top - 46)} noinput")
+    if label in NEEDED_ON:
+        # Over the door's top, clear of the "Tap to open" on its leaf.
+        way, items, _ = NEEDED_ON[label]
+        dx, dy, dw, _ = places[way]
+        nw = 4 + 44 * len(items) + 6 + FROM_WORD_W + 6
+        nx = min(round(dx + (dw - nw) / 2), level_art.WAITING_AREA[2] - nw)
+        ny = round(dy - 50)
+        assert nx >= level_art.WAITING_AREA[0] and ny >= 48
+        # Clear of every other object of the room.
+        for name, (ox, oy, ow, oh) in places.items():
+            assert name == way or name.startswith("way.") or ox + ow <= nx or nx + nw <= ox or oy + oh <= ny or ny + 44 <= oy, \
+                f"{label}: the need's plate lies over {name}"
+        w(f"    place {way}_needs Needed{s} x={nx} y={ny} noinput")
 # The ending: the story over the last hall it leaves.
 w("  frame main9")
 level_art.render_background(w, "main8")
@@ -1394,11 +1539,15 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
     if z in SOCKETS and SOCKETS_MARK.get(z):
-        # The mark the set's items bear, on a plate beside the seal: any of them fills the next free
-        # hole, so no hole bears it.
-        mx, my = level_art.render_beside(box, 40, 36, low=False)
-        w(f"    shape _ rect x={mx} y={my} w=40 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-        SOCKETS_MARK[z](w, mx + 8, my + 6, 24)
+        # The mark the set's items bear, over the seal, with words that its holes take those tiles
+        # in any order: a mark alone on a gold-rimmed plate beside the seal read as a button, and
+        # said nothing of which tile goes where.
+        # Over the plate of the tiles still to come from another room, where the seal has one.
+        over = max(48, round(y - 50)) if z in FROM_ELSEWHERE else y
+        mx, my = round(x + (bw - TAKES_W) / 2), max(48, round(over - TAKES_H - 6))
+        assert my + TAKES_H <= over and my + TAKES_H <= y, f"zoom{z}: the plate of its mark lies over the seal"
+        w(f"    place takes TakesWithMark x={mx} y={my} noinput")
+        SOCKETS_MARK[z](w, mx + 8, my + (TAKES_H - 26) // 2, 26)
     if z in FROM_ELSEWHERE:
         # Over the seal, the items it still wants from another room and that room: room 7's dial
         # showed one brown tile's hole filled and two empty, and the first player looked for the
@@ -1437,8 +1586,14 @@ for i in range(1, 12):
         # The plate bears the sign of the lock it opens, and its code in runs of one digit, set apart
         # and large: fifteen presses in one line of small type were hard to count.
         lock = f"zoom{PLATE_LOCK[i]}"
+        # The sign lies on the kind of thing the plate opens, as on its item in the bag, and words
+        # under the code name that kind: room 2's two moon tablets, one the moon chest's and one the
+        # moon panel's, looked alike up close and the first player took the one for the other.
+        kind = PLATE_KIND[PLATE_LOCK[i]]
+        w(PLATE_KIND_MARK[kind])
         if lock in SIGN_OF:
             level_art.room_sign(w, SIGN_OF[lock], 232, 204, 32)
+        w(f"    place plate_for {PLATE_FOR_WORDS[kind]} x=232 y=244 noinput")
         w(f"    text clue x=266 y=198 w=248 h=44 size={20 if len(PLATES[i]) > 7 else 24} bold align=center "
           f"colour=#2B2116 noinput \"{in_runs(PLATES[i])}\"")
 # Each room's name on a plate of its own.
@@ -1577,6 +1732,10 @@ def opened_copies_last(lines):
 
 
 opened_copies_last(out)
+# Every code the room shows once open has its plate, and no two lie over each other.
+assert set(CODE_PLATES) == {n for n in OPENED if f"zoom{n}" in IN_ROOM}, (sorted(CODE_PLATES), sorted(OPENED))
+for (ra, (xa, ya, wa, ha)), (rb, (xb, yb, wb, hb)) in __import__("itertools").combinations(CODE_PLATES.values(), 2):
+    assert ra != rb or xa + wa <= xb or xb + wb <= xa or ya + ha <= yb or yb + hb <= ya, "two codes' plates meet"
 
 
 def wheels_in_slots(lines):
@@ -1789,6 +1948,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 # Exactly the items that open a view bear the "i" in the bag.
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS, **FROM_WORDS, **KEEPSAKE_WORDS, **BLANK_WORDS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS, **FROM_WORDS, **KEEPSAKE_WORDS, **BLANK_WORDS, **PLATE_WORDS, **TAKES_WORDS, **BEACH_WORDS, **POT_RULE_WORDS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(12)) + "\n")

@@ -39,6 +39,12 @@ Agamecontainer12::Agamecontainer12() {
     if (auto dial = needClip("puz52"))
       dial->bindFrame(2, KEY, [this](platform::Clip&) { showNeeded("from52", false); });
   };
+  // Room 7's door opens at a tap, and room 8's door takes the wheel room 7 holds: the plate over
+  // room 7's door saying so stands until that wheel is taken.
+  spec.handler("main7") = [this, own = std::move(spec.handler("main7"))] {
+    if (own) own();
+    showNeeded("door6_needs", !sharedobj.flag("obj42_taken"));
+  };
   // door2 stands inside the trap clip: main3's handler binds it.
   door2_.view = "main3";
   door2_.solved = "i20_hit";
