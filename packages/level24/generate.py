@@ -273,11 +273,32 @@ ROOM1_NICHE = "zoom3"
 assert SPENT_ITEM.get("zoom7") == LYING[3] == 3 and ROOM1_NICHE not in HIDDEN_BY, "room 1's niche and chest give one Stick"
 SPENT_ITEM[ROOM1_NICHE] = 3
 assert SPENT_ITEM, "the level places an item twice"
-# Found elsewhere first: the place it also lay in is done with.
-FOUND_WORDS = ["Already found", "وُجد من قبل", "Allerede fundet", "Déjà trouvé", "Schon gefunden",
-               "Βρέθηκε ήδη", "Già trovato", "もう見つけた", "이미 찾음", "Sudah dijumpai", "Już znalezione",
-               "Já encontrado", "Уже найдено", "Ya encontrado", "Redan hittad", "Zaten bulundu", "Đã tìm thấy"]
-level_art.word_symbol(w, "FoundWords", 112, 24, "radius=5 fill=#2B2116 alpha=0.85")
+# Found elsewhere first: the place it also lay in is done with. The words name the Stick and the
+# niche it was taken from: "Already found" alone read to a player as a Stick lost from the chest.
+FOUND_WORDS = [
+    "You already took this Stick from the top right niche.",
+    "أخذت هذه العصا من قبل من الكوّة العلوية اليمنى.",
+    "Du har allerede taget denne pind fra nichen øverst til højre.",
+    "Vous avez déjà pris ce bâton dans la niche en haut à droite.",
+    "Diesen Stab hast du schon aus der Nische oben rechts genommen.",
+    "Πήρες ήδη αυτό το ραβδί από την κόγχη πάνω δεξιά.",
+    "Hai già preso questo bastone dalla nicchia in alto a destra.",
+    "この棒はもう右上のくぼみから取った。",
+    "이 막대는 이미 오른쪽 위 벽감에서 가져왔어요.",
+    "Anda sudah mengambil kayu ini dari ceruk kanan atas.",
+    "Ten kij już zabrałeś z niszy w prawym górnym rogu.",
+    "Você já pegou este bastão no nicho de cima à direita.",
+    "Эту палку вы уже взяли из ниши справа вверху.",
+    "Ya tomaste este palo del nicho de arriba a la derecha.",
+    "Du har redan tagit den här pinnen från nischen uppe till höger.",
+    "Bu çubuğu zaten sağ üstteki oyuktan aldın.",
+    "Bạn đã lấy cây gậy này từ hốc trên cùng bên phải rồi."]
+FOUND_W, FOUND_H = 240, 44
+NICHES1 = {z: ART["main1"]["places"][z] for z in PROP if PROP[z] == "niche" and IN_ROOM[z] == "main1"}
+TOP1 = min(y for _, y, _, _ in NICHES1.values())
+assert NICHES1[ROOM1_NICHE][1] <= TOP1 + 8 and NICHES1[ROOM1_NICHE][0] == max(
+    x for x, y, _, _ in NICHES1.values() if y <= TOP1 + 8), "the words' niche is room 1's top right one"
+level_art.word_symbol(w, "FoundWords", FOUND_W, FOUND_H, "radius=5 fill=#2B2116 alpha=0.85")
 # Words only where a code lock stands whose item was found elsewhere first: opened, it would
 # otherwise seem to have lost what it held.
 FOUND_LOCKED = {f for spot, f in SPENT_ITEM.items() if (PUZ.get(f"puz{spot[4:]}") or {}).get("lock")}
@@ -291,7 +312,7 @@ for f in sorted(set(SPENT_ITEM.values())):
         # In words under it where the lock opens onto it taken elsewhere: the rooms' ticks say "done"
         # alone, and a first player read room 1's words on the chest as its niche's.
         if sym.startswith("Found"):
-            w("  place found FoundWords x=-76 y=46 noinput")
+            w(f"  place found FoundWords x={-13 - FOUND_W // 2} y=46 noinput")
 
 
 # ---- The rooms are rendered (packages/level24/art): each view's background, each object's states as

@@ -478,7 +478,9 @@ TEST_P(Level24Chest, OpensOnItsCodeAndShowsItsStickFound) {
     EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.obj3 visible no"));
     EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found seen yes"));
     EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found.item frame 3"));
-    EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found.found text \"Already found\""));
+    // Its words name the Stick and where it was taken, not a bare "already found".
+    EXPECT_TRUE(run(std::string("expect ") + L +
+                    ".puz7.found.found text \"You already took this Stick from the top right niche.\""));
   } else {
     EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found visible no")) << "the Stick itself lies there";
     ASSERT_TRUE(run("tap game1.gameMc.puz7.obj3\nsettle\nexpect item:3 present"));
