@@ -273,6 +273,19 @@ ROOM1_NICHE = "zoom3"
 assert SPENT_ITEM.get("zoom7") == LYING[3] == 3 and ROOM1_NICHE not in HIDDEN_BY, "room 1's niche and chest give one Stick"
 SPENT_ITEM[ROOM1_NICHE] = 3
 assert SPENT_ITEM, "the level places an item twice"
+# A spot whose item was taken at its other place, in another room, says where on its tick: the item,
+# the tick, an arrow back, that place's sign and its room. The first player, who had the Sword of
+# room 4's moon seal, met room 9's press panel ticked on arrival and dead to a tap, and took the tick
+# for a fault of the panel (one key for both places, so the panel goes once either is emptied). The
+# arrow's plate is the child `from`: the level's code hides it where the spot's own solve gave the item.
+ELSEWHERE = {}
+for spot, f in SPENT_ITEM.items():
+    others = PLACES_OF[f] - {level_art.number(spot, "zoom")}
+    assert len(others) == 1, (spot, others)
+    other = f"zoom{others.pop()}"
+    if IN_ROOM[other] != IN_ROOM[spot]:
+        ELSEWHERE[spot] = other
+assert set(ELSEWHERE) == {"zoom62", "zoom65"}, ELSEWHERE
 # Found elsewhere first: the place it also lay in is done with. The words name the Stick and the
 # niche it was taken from: "Already found" alone read to a player as a Stick lost from the chest.
 FOUND_WORDS = [
@@ -303,7 +316,7 @@ level_art.word_symbol(w, "FoundWords", FOUND_W, FOUND_H, "radius=5 fill=#2B2116 
 # otherwise seem to have lost what it held.
 FOUND_LOCKED = {f for spot, f in SPENT_ITEM.items() if (PUZ.get(f"puz{spot[4:]}") or {}).get("lock")}
 assert FOUND_LOCKED, "a code lock's item lies elsewhere too"
-for f in sorted(set(SPENT_ITEM.values())):
+for f in sorted({f for spot, f in SPENT_ITEM.items() if spot not in ELSEWHERE}):
     for sym in [f"SpentItem{f}"] + ([f"FoundItem{f}"] if f in FOUND_LOCKED else []):
         w(f"symbol {sym} autoplay=no")
         w(f"  shape _ ellipse x=-30 y=-4 w=34 h=34 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput")
@@ -313,6 +326,21 @@ for f in sorted(set(SPENT_ITEM.values())):
         # alone, and a first player read room 1's words on the chest as its niche's.
         if sym.startswith("Found"):
             w(f"  place found FoundWords x={-13 - FOUND_W // 2} y=46 noinput")
+
+FROM_W = 138
+for spot, other in sorted(ELSEWHERE.items()):
+    f = SPENT_ITEM[spot]
+    w(f"symbol SpentAt{spot[4:]} autoplay=no")
+    w(f"  shape _ ellipse x=-30 y=-4 w=34 h=34 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput")
+    w(f"  place item Item frame={f} stop x=-28 y=-2 sx=0.65 sy=0.65 noinput")
+    w("  place _ Spent x=0 y=0 noinput")
+    w(f"  place from SpentFrom{spot[4:]} x={26 - FROM_W} y=-{CAUSE_H + 6} noinput")
+    w(f"symbol SpentFrom{spot[4:]} autoplay=no shape=rect w={FROM_W} h={CAUSE_H} radius=8 fill=#2B2116 alpha=0.88 "
+      "line=#D8AE48 linewidth=2")
+    w("  text _ x=4 y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2190\"")
+    level_art.room_sign(w, SIGN_OF[other], 34, 8, 28, "  ")
+    w(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(IN_ROOM[other], 'main'))} x={FROM_W - 70} y=7 "
+      "noinput")
 
 
 # ---- The rooms are rendered (packages/level24/art): each view's background, each object's states as
@@ -1158,7 +1186,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     level_art.render_spent_marks(w, [z for z in zooms if z not in CARRIED], places, SPENT)
     for i in range(mark, len(out)):
         spot = out[i].split()[1][:-len("_spent")]
-        if spot in SPENT_ITEM:
+        if spot in ELSEWHERE:
+            out[i] = out[i].replace(" Spent ", f" SpentAt{spot[4:]} ")
+        elif spot in SPENT_ITEM:
             out[i] = out[i].replace(" Spent ", f" SpentItem{SPENT_ITEM[spot]} ")
     if s == 6:
         # The cover over zoom50's door until the Lever is in; the Lever's hint while it is held.

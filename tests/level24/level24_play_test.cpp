@@ -494,6 +494,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, Level24Chest,
                          ::testing::Values(ChestCase{"stickFromTheNiche", true}, ChestCase{"stickFromTheChest", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Room 9's press panel (zoom62) gives the Sword that room 4's moon seal (zoom37) gives too, under one
+// key: taken from the seal, the panel is ticked on arrival and its tick points back to the seal's
+// room; taken from the panel itself, by its ten presses, the tick stands alone.
+struct SwordCase {
+  const char* name;
+  const char* solved;  // the flag of the place that gave the Sword
+  bool pointsBack;
+};
+
+class Level24Sword : public Level24Play, public ::testing::WithParamInterface<SwordCase> {};
+
+TEST_P(Level24Sword, ThePanelsTickSaysWhereItsSwordCameFrom) {
+  const auto& c = GetParam();
+  level()->sharedobj.set("obj39_taken");
+  level()->sharedobj.set(c.solved);
+  go("main9");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label main9"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom62 visible no"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom62_spent seen yes"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom62_spent.item frame 39"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom62_spent.from seen " + (c.pointsBack ? "yes" : "no")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Level24Sword,
+                         ::testing::Values(SwordCase{"fromTheMoonSeal", "puzzlesolved37", true},
+                                           SwordCase{"fromThePanel", "puzzlesolved62", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The Lever (40) goes into main6's socket from the room and from the socket's close-up alike: taken
 // once, under the one flag, and the door opens; a second Lever-less visit takes nothing more.
 class Level24Lever : public Level24Play, public ::testing::WithParamInterface<const char*> {};
