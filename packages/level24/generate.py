@@ -164,6 +164,19 @@ LEVER_HINT_CLOSE = [
 LEVER_CARD = {"kind": "put_here", "items": [40], "target": ("drop", 1), "pairs": [(40, ("Socket48Card", 90, 80))]}
 OVERRIDES[31] = {**LEVER_CARD, "texts": LEVER_HINT_ROOM}
 OVERRIDES[HINTS[48]] = {**LEVER_CARD, "texts": LEVER_HINT_CLOSE}
+# A panel whose clue is given in several rooms names each, on its card and its not-ready sign: room
+# 3's diamond panel, its order seen on room 2's tablet and read off room 4's moon seal's paper alike,
+# named room 2 alone, and the first player, who read the paper first, took the sign for a mistake.
+# The tables' card names the rooms of the close-ups that show it; wake_rooms counts the paper's too.
+CLUE_OF = {p["view"]: (p["lock"] or p["taps"])["clue"] for p in PUZ.values() if p["view"] and (p["lock"] or p["taps"])}
+CLUE_ROOMS = {}
+for h, card in level_art.hint_cards(SPEC).items():
+    if card.kind in ("clue", "order") and CLUE_OF.get(card.view):
+        rooms = level_art.wake_rooms(SPEC, CLUE_OF[card.view])
+        if len(rooms) > 1 and rooms != sorted(card.room if isinstance(card.room, (list, tuple)) else [card.room]):
+            CLUE_ROOMS[h] = {"room": rooms}
+assert CLUE_ROOMS == {HINTS[31]: {"room": [2, 4]}}, CLUE_ROOMS
+OVERRIDES.update(CLUE_ROOMS)
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS, overrides=OVERRIDES,
                                              shown={h: f"zoom{z}" for z, h in SEAL_HINTS.items()})
 level_art.crypt_head(w, 24, ICON, item_frames, HINT_PICS, BTN,
@@ -1341,7 +1354,7 @@ for n in SEAL_CODES:
     px = float(re.search(r" size=([\d.]+)", text).group(1)) * float(re.search(r" sx=([\d.]+)", placed).group(1))
     assert px >= CLUE_PX - 1, (n, px)
 # A lock still waiting for its clue says where that clue lies.
-UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 24)
+UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 24, cards=level_art.hint_cards(SPEC, overrides=CLUE_ROOMS))
 level_art.package_end(w, out)
 
 

@@ -4,8 +4,9 @@
 // the gate of zoom57 opening with input on, the needle trap (the walk-in, struck and passed steps,
 // the skip after three strikes and a re-entry, nothing moving after Home), the ending's subtitle
 // spans, zoom93's move challenge at its 20th and 21st turn, the Crowbar serving twice, the Cross's
-// badge, room 1's middle chest opened on its code whichever place gave its Stick, and the Lever set
-// in from main6 and up close alike.
+// badge, room 1's middle chest opened on its code whichever place gave its Stick, room 9's panel's
+// tick saying whichever place gave its Sword, room 3's diamond panel's sign naming both rooms of its
+// order, and the Lever set in from main6 and up close alike.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -521,6 +522,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, Level24Sword,
                          ::testing::Values(SwordCase{"fromTheMoonSeal", "puzzlesolved37", true},
                                            SwordCase{"fromThePanel", "puzzlesolved62", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Room 3's diamond panel waits for its order, which room 2's tablet shows and room 4's moon seal's
+// paper gives alike: its sign names both rooms, and it goes once the order is known either way.
+TEST_F(Level24Play, TheDiamondPanelsSignNamesBothRoomsOfItsOrder) {
+  go("zoom31");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom31"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".puz31_unarmed seen yes"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".puz31_unarmed text \"Not ready: its clue is in Room 2, Room 4.\""));
+  level()->sharedobj.set("puzzlesolved96");
+  go("main3");
+  go("zoom31");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom31"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".puz31_unarmed visible no"));
+}
 
 // The Lever (40) goes into main6's socket from the room and from the socket's close-up alike: taken
 // once, under the one flag, and the door opens; a second Lever-less visit takes nothing more.
