@@ -492,6 +492,13 @@ def sockets(n, t, view, span="1..10", filled="2..10"):
     at = R.hollows(n, len(t["sockets"]), R.middle(n))
     ki = R.item_k(n)
     R.state(n, view, filled)
+    if view == f"zoom{n}":
+        # Up close each empty hole shows the item it takes, faint, under its number and mark, as a
+        # drop target's hollow does: the first player met the wheels' bare holes and had to ask the
+        # hint what each took. Its own item covers it once in.
+        for k, ((x, y), item) in enumerate(zip(at, level_art.socket_items(t)), 1):
+            w(f"  place want{k} Item frame={item} stop x={round(x - 1, 1)} y={round(y - 1, 1)} sx={ki:.3f} sy={ki:.3f} "
+              f"alpha=0.4 noinput span={span}")
     for (x, y), mark in zip(at, level_art.socket_marks(t, MARKS)):
         if mark:
             mark(w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", f" span={span}", hollow=True)
