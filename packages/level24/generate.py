@@ -164,6 +164,19 @@ LEVER_HINT_CLOSE = [
 LEVER_CARD = {"kind": "put_here", "items": [40], "target": ("drop", 1), "pairs": [(40, ("Socket48Card", 90, 80))]}
 OVERRIDES[31] = {**LEVER_CARD, "texts": LEVER_HINT_ROOM}
 OVERRIDES[HINTS[48]] = {**LEVER_CARD, "texts": LEVER_HINT_CLOSE}
+# A panel whose clue is given in several rooms names each, on its card and its not-ready sign: room
+# 3's diamond panel, its order seen on room 2's tablet and read off room 4's moon seal's paper alike,
+# named room 2 alone, and the first player, who read the paper first, took the sign for a mistake.
+# The tables' card names the rooms of the close-ups that show it; wake_rooms counts the paper's too.
+CLUE_OF = {p["view"]: (p["lock"] or p["taps"])["clue"] for p in PUZ.values() if p["view"] and (p["lock"] or p["taps"])}
+CLUE_ROOMS = {}
+for h, card in level_art.hint_cards(SPEC).items():
+    if card.kind in ("clue", "order") and CLUE_OF.get(card.view):
+        rooms = level_art.wake_rooms(SPEC, CLUE_OF[card.view])
+        if len(rooms) > 1 and rooms != sorted(card.room if isinstance(card.room, (list, tuple)) else [card.room]):
+            CLUE_ROOMS[h] = {"room": rooms}
+assert CLUE_ROOMS == {HINTS[31]: {"room": [2, 4]}}, CLUE_ROOMS
+OVERRIDES.update(CLUE_ROOMS)
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS, overrides=OVERRIDES,
                                              shown={h: f"zoom{z}" for z, h in SEAL_HINTS.items()})
 level_art.crypt_head(w, 24, ICON, item_frames, HINT_PICS, BTN,
@@ -273,16 +286,50 @@ ROOM1_NICHE = "zoom3"
 assert SPENT_ITEM.get("zoom7") == LYING[3] == 3 and ROOM1_NICHE not in HIDDEN_BY, "room 1's niche and chest give one Stick"
 SPENT_ITEM[ROOM1_NICHE] = 3
 assert SPENT_ITEM, "the level places an item twice"
-# Found elsewhere first: the place it also lay in is done with.
-FOUND_WORDS = ["Already found", "وُجد من قبل", "Allerede fundet", "Déjà trouvé", "Schon gefunden",
-               "Βρέθηκε ήδη", "Già trovato", "もう見つけた", "이미 찾음", "Sudah dijumpai", "Już znalezione",
-               "Já encontrado", "Уже найдено", "Ya encontrado", "Redan hittad", "Zaten bulundu", "Đã tìm thấy"]
-level_art.word_symbol(w, "FoundWords", 112, 24, "radius=5 fill=#2B2116 alpha=0.85")
+# A spot whose item was taken at its other place, in another room, says where on its tick: the item,
+# the tick, an arrow back, that place's sign and its room. The first player, who had the Sword of
+# room 4's moon seal, met room 9's press panel ticked on arrival and dead to a tap, and took the tick
+# for a fault of the panel (one key for both places, so the panel goes once either is emptied). The
+# arrow's plate is the child `from`: the level's code hides it where the spot's own solve gave the item.
+ELSEWHERE = {}
+for spot, f in SPENT_ITEM.items():
+    others = PLACES_OF[f] - {level_art.number(spot, "zoom")}
+    assert len(others) == 1, (spot, others)
+    other = f"zoom{others.pop()}"
+    if IN_ROOM[other] != IN_ROOM[spot]:
+        ELSEWHERE[spot] = other
+assert set(ELSEWHERE) == {"zoom62", "zoom65"}, ELSEWHERE
+# Found elsewhere first: the place it also lay in is done with. The words name the Stick and the
+# niche it was taken from: "Already found" alone read to a player as a Stick lost from the chest.
+FOUND_WORDS = [
+    "You already took this Stick from the top right niche.",
+    "أخذت هذه العصا من قبل من الكوّة العلوية اليمنى.",
+    "Du har allerede taget denne pind fra nichen øverst til højre.",
+    "Vous avez déjà pris ce bâton dans la niche en haut à droite.",
+    "Diesen Stab hast du schon aus der Nische oben rechts genommen.",
+    "Πήρες ήδη αυτό το ραβδί από την κόγχη πάνω δεξιά.",
+    "Hai già preso questo bastone dalla nicchia in alto a destra.",
+    "この棒はもう右上のくぼみから取った。",
+    "이 막대는 이미 오른쪽 위 벽감에서 가져왔어요.",
+    "Anda sudah mengambil kayu ini dari ceruk kanan atas.",
+    "Ten kij już zabrałeś z niszy w prawym górnym rogu.",
+    "Você já pegou este bastão no nicho de cima à direita.",
+    "Эту палку вы уже взяли из ниши справа вверху.",
+    "Ya tomaste este palo del nicho de arriba a la derecha.",
+    "Du har redan tagit den här pinnen från nischen uppe till höger.",
+    "Bu çubuğu zaten sağ üstteki oyuktan aldın.",
+    "Bạn đã lấy cây gậy này từ hốc trên cùng bên phải rồi."]
+FOUND_W, FOUND_H = 240, 44
+NICHES1 = {z: ART["main1"]["places"][z] for z in PROP if PROP[z] == "niche" and IN_ROOM[z] == "main1"}
+TOP1 = min(y for _, y, _, _ in NICHES1.values())
+assert NICHES1[ROOM1_NICHE][1] <= TOP1 + 8 and NICHES1[ROOM1_NICHE][0] == max(
+    x for x, y, _, _ in NICHES1.values() if y <= TOP1 + 8), "the words' niche is room 1's top right one"
+level_art.word_symbol(w, "FoundWords", FOUND_W, FOUND_H, "radius=5 fill=#2B2116 alpha=0.85")
 # Words only where a code lock stands whose item was found elsewhere first: opened, it would
 # otherwise seem to have lost what it held.
 FOUND_LOCKED = {f for spot, f in SPENT_ITEM.items() if (PUZ.get(f"puz{spot[4:]}") or {}).get("lock")}
 assert FOUND_LOCKED, "a code lock's item lies elsewhere too"
-for f in sorted(set(SPENT_ITEM.values())):
+for f in sorted({f for spot, f in SPENT_ITEM.items() if spot not in ELSEWHERE}):
     for sym in [f"SpentItem{f}"] + ([f"FoundItem{f}"] if f in FOUND_LOCKED else []):
         w(f"symbol {sym} autoplay=no")
         w(f"  shape _ ellipse x=-30 y=-4 w=34 h=34 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput")
@@ -291,7 +338,22 @@ for f in sorted(set(SPENT_ITEM.values())):
         # In words under it where the lock opens onto it taken elsewhere: the rooms' ticks say "done"
         # alone, and a first player read room 1's words on the chest as its niche's.
         if sym.startswith("Found"):
-            w("  place found FoundWords x=-76 y=46 noinput")
+            w(f"  place found FoundWords x={-13 - FOUND_W // 2} y=46 noinput")
+
+FROM_W = 138
+for spot, other in sorted(ELSEWHERE.items()):
+    f = SPENT_ITEM[spot]
+    w(f"symbol SpentAt{spot[4:]} autoplay=no")
+    w(f"  shape _ ellipse x=-30 y=-4 w=34 h=34 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput")
+    w(f"  place item Item frame={f} stop x=-28 y=-2 sx=0.65 sy=0.65 noinput")
+    w("  place _ Spent x=0 y=0 noinput")
+    w(f"  place from SpentFrom{spot[4:]} x={26 - FROM_W} y=-{CAUSE_H + 6} noinput")
+    w(f"symbol SpentFrom{spot[4:]} autoplay=no shape=rect w={FROM_W} h={CAUSE_H} radius=8 fill=#2B2116 alpha=0.88 "
+      "line=#D8AE48 linewidth=2")
+    w("  text _ x=4 y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2190\"")
+    level_art.room_sign(w, SIGN_OF[other], 34, 8, 28, "  ")
+    w(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(IN_ROOM[other], 'main'))} x={FROM_W - 70} y=7 "
+      "noinput")
 
 
 # ---- The rooms are rendered (packages/level24/art): each view's background, each object's states as
@@ -430,6 +492,13 @@ def sockets(n, t, view, span="1..10", filled="2..10"):
     at = R.hollows(n, len(t["sockets"]), R.middle(n))
     ki = R.item_k(n)
     R.state(n, view, filled)
+    if view == f"zoom{n}":
+        # Up close each empty hole shows the item it takes, faint, under its number and mark, as a
+        # drop target's hollow does: the first player met the wheels' bare holes and had to ask the
+        # hint what each took. Its own item covers it once in.
+        for k, ((x, y), item) in enumerate(zip(at, level_art.socket_items(t)), 1):
+            w(f"  place want{k} Item frame={item} stop x={round(x - 1, 1)} y={round(y - 1, 1)} sx={ki:.3f} sy={ki:.3f} "
+              f"alpha=0.4 noinput span={span}")
     for (x, y), mark in zip(at, level_art.socket_marks(t, MARKS)):
         if mark:
             mark(w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", f" span={span}", hollow=True)
@@ -1137,7 +1206,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     level_art.render_spent_marks(w, [z for z in zooms if z not in CARRIED], places, SPENT)
     for i in range(mark, len(out)):
         spot = out[i].split()[1][:-len("_spent")]
-        if spot in SPENT_ITEM:
+        if spot in ELSEWHERE:
+            out[i] = out[i].replace(" Spent ", f" SpentAt{spot[4:]} ")
+        elif spot in SPENT_ITEM:
             out[i] = out[i].replace(" Spent ", f" SpentItem{SPENT_ITEM[spot]} ")
     if s == 6:
         # The cover over zoom50's door until the Lever is in; the Lever's hint while it is held.
@@ -1290,7 +1361,7 @@ for n in SEAL_CODES:
     px = float(re.search(r" size=([\d.]+)", text).group(1)) * float(re.search(r" sx=([\d.]+)", placed).group(1))
     assert px >= CLUE_PX - 1, (n, px)
 # A lock still waiting for its clue says where that clue lies.
-UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 24)
+UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 24, cards=level_art.hint_cards(SPEC, overrides=CLUE_ROOMS))
 level_art.package_end(w, out)
 
 

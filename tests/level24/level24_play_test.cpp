@@ -4,8 +4,9 @@
 // the gate of zoom57 opening with input on, the needle trap (the walk-in, struck and passed steps,
 // the skip after three strikes and a re-entry, nothing moving after Home), the ending's subtitle
 // spans, zoom93's move challenge at its 20th and 21st turn, the Crowbar serving twice, the Cross's
-// badge, room 1's middle chest opened on its code whichever place gave its Stick, and the Lever set
-// in from main6 and up close alike.
+// badge, room 1's middle chest opened on its code whichever place gave its Stick, room 9's panel's
+// tick saying whichever place gave its Sword, room 3's diamond panel's sign naming both rooms of its
+// order, and the Lever set in from main6 and up close alike.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -478,7 +479,9 @@ TEST_P(Level24Chest, OpensOnItsCodeAndShowsItsStickFound) {
     EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.obj3 visible no"));
     EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found seen yes"));
     EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found.item frame 3"));
-    EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found.found text \"Already found\""));
+    // Its words name the Stick and where it was taken, not a bare "already found".
+    EXPECT_TRUE(run(std::string("expect ") + L +
+                    ".puz7.found.found text \"You already took this Stick from the top right niche.\""));
   } else {
     EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found visible no")) << "the Stick itself lies there";
     ASSERT_TRUE(run("tap game1.gameMc.puz7.obj3\nsettle\nexpect item:3 present"));
@@ -491,6 +494,48 @@ TEST_P(Level24Chest, OpensOnItsCodeAndShowsItsStickFound) {
 INSTANTIATE_TEST_SUITE_P(Cases, Level24Chest,
                          ::testing::Values(ChestCase{"stickFromTheNiche", true}, ChestCase{"stickFromTheChest", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Room 9's press panel (zoom62) gives the Sword that room 4's moon seal (zoom37) gives too, under one
+// key: taken from the seal, the panel is ticked on arrival and its tick points back to the seal's
+// room; taken from the panel itself, by its ten presses, the tick stands alone.
+struct SwordCase {
+  const char* name;
+  const char* solved;  // the flag of the place that gave the Sword
+  bool pointsBack;
+};
+
+class Level24Sword : public Level24Play, public ::testing::WithParamInterface<SwordCase> {};
+
+TEST_P(Level24Sword, ThePanelsTickSaysWhereItsSwordCameFrom) {
+  const auto& c = GetParam();
+  level()->sharedobj.set("obj39_taken");
+  level()->sharedobj.set(c.solved);
+  go("main9");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label main9"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom62 visible no"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom62_spent seen yes"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom62_spent.item frame 39"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom62_spent.from seen " + (c.pointsBack ? "yes" : "no")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Level24Sword,
+                         ::testing::Values(SwordCase{"fromTheMoonSeal", "puzzlesolved37", true},
+                                           SwordCase{"fromThePanel", "puzzlesolved62", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Room 3's diamond panel waits for its order, which room 2's tablet shows and room 4's moon seal's
+// paper gives alike: its sign names both rooms, and it goes once the order is known either way.
+TEST_F(Level24Play, TheDiamondPanelsSignNamesBothRoomsOfItsOrder) {
+  go("zoom31");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom31"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".puz31_unarmed seen yes"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".puz31_unarmed text \"Not ready: its clue is in Room 2, Room 4.\""));
+  level()->sharedobj.set("puzzlesolved96");
+  go("main3");
+  go("zoom31");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom31"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".puz31_unarmed visible no"));
+}
 
 // The Lever (40) goes into main6's socket from the room and from the socket's close-up alike: taken
 // once, under the one flag, and the door opens; a second Lever-less visit takes nothing more.

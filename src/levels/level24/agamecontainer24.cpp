@@ -54,6 +54,10 @@ constexpr const char* LEVER_IN = "i40_hit";
 constexpr int KEEPSAKE5 = 46;
 constexpr const char* KEEPSAKE5_WORDS = "keep46";
 constexpr int SPENT_PAPER = 38;
+// Room 9's press panel, which the description hides once its Sword is taken here or from room 4's
+// moon seal, and the flag its own solve sets.
+constexpr const char* SWORD_PANEL_FROM = "zoom62_spent.from";
+constexpr const char* SWORD_PANEL_SOLVED = "puzzlesolved62";
 constexpr const char* PAPER_PANEL_SOLVED = "puzzlesolved31";
 
 std::string part(const std::string& path) {
@@ -82,6 +86,11 @@ Agamecontainer24::Agamecontainer24() {
   room1 = [this, own = std::move(room1)] {
     if (own) own();
     showRoom1Stick();
+  };
+  auto& room9 = spec.handler("main9");
+  room9 = [this, own = std::move(room9)] {
+    if (own) own();
+    showRoom9Sword();
   };
   auto& room5 = spec.handler("main5");
   room5 = [this, own = std::move(room5)] {
@@ -195,6 +204,15 @@ void Agamecontainer24::showRoom1Stick() {
   setVisible(timeline().findQuiet("zoom3_spent"), taken);
   setVisible(timeline().findQuiet("zoom7"), !opened);
   setVisible(timeline().findQuiet("zoom7_spent"), opened);
+}
+
+// The Sword of room 9's press panel is room 4's moon seal's second reward too, under one key: taken
+// there, the panel is ticked on arrival, before the player did anything to it, and its tick bears
+// an arrow back to the seal's sign and room (a first player took a bare tick for a fault). The arrow
+// goes where the panel's own solve gave the Sword.
+void Agamecontainer24::showRoom9Sword() {
+  if (timeline().currentLabel() != "main9") return;
+  setVisible(timeline().findQuiet(SWORD_PANEL_FROM), !sharedobj.flag(SWORD_PANEL_SOLVED));
 }
 
 // Room 5's floor says its niche holds a keepsake while it lies there.

@@ -46,6 +46,9 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void showFoundInChest();
   // Room 1's third niche and middle chest, which give one Stick: each hot-spot or its tick.
   void showRoom1Stick();
+  // Room 9's press panel shares its Sword's key with room 4's moon seal: its tick says where that
+  // Sword came from unless the panel's own solve gave it.
+  void showRoom9Sword();
   // Room 5's words on its keepsake, while it lies in the niche.
   void showKeepsake5();
   // An item let go on a room's hot-spot whose close-up takes it leads into that close-up; the Lever
