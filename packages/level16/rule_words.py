@@ -285,3 +285,25 @@ FOR_PART_WORDS = [
     "En del av koden till låset i {room} som bär tecknet på detta hänglås.",
     "Şuradaki, bu asma kilidin işaretini taşıyan kilidin şifresinin bir parçası: {room}.",
     "Một phần mã của ổ khóa ở {room} mang dấu trên ổ khóa nhỏ này."]
+
+# Under a drop target's empty hollow, while it waits: it is a slot, and the item drawn faint in it is
+# what goes there (a player took Room 1's niches' dim badges for pictures, not for places to fill).
+SLOT_WORDS = [
+    "Empty slot: drag here the item drawn in it.",
+    "خانة فارغة: اسحب إليها الغرض المرسوم فيها.",
+    "Tom plads: træk den genstand, der er tegnet i den, herhen.",
+    "Emplacement vide : glissez-y l'objet dessiné dedans.",
+    "Leerer Platz: zieh den Gegenstand hierher, der darin gezeichnet ist.",
+    "Άδεια θέση: σύρε εδώ το αντικείμενο που είναι ζωγραφισμένο μέσα.",
+    "Spazio vuoto: trascina qui l'oggetto disegnato dentro.",
+    "空きの穴：中に描かれた持ち物をここへドラッグしよう。",
+    "빈 자리: 안에 그려진 물건을 여기로 끌어 놓으세요.",
+    "Slot kosong: seret ke sini barang yang dilukis di dalamnya.",
+    "Puste miejsce: przeciągnij tu przedmiot narysowany w środku.",
+    "Espaço vazio: arraste para aqui o objeto desenhado nele.",
+    "Пустое место: перетащите сюда предмет, нарисованный в нём.",
+    "Hueco vacío: arrastra aquí el objeto dibujado en él.",
+    "Tom plats: dra hit föremålet som är ritat i den.",
+    "Boş yuva: içinde çizili eşyayı buraya sürükle.",
+    "Ô trống: kéo vật được vẽ trong ô vào đây."]
+
