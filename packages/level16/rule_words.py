@@ -348,3 +348,40 @@ WAY8_WORDS = [
     "{room} için bir yan yol, mahzenin en ucu. Bu odanın diski çözülünce açılır.",
     "Lối phụ tới {room}, cuối hầm mộ. Nó mở khi đĩa của phòng này được giải."]
 
+# Over a full wheel whose solve carries the player on: it is full and its way opens, where it leads.
+OPENS_WORDS = [
+    "The wheel is full: its way into {room} opens.",
+    "العجلة ممتلئة: ينفتح طريقها إلى {room}.",
+    "Hjulet er fuldt: dets vej ind til {room} åbner sig.",
+    "La roue est pleine : son passage vers {room} s'ouvre.",
+    "Das Rad ist voll: sein Weg nach {room} öffnet sich.",
+    "Ο τροχός γέμισε: ανοίγει το πέρασμά του προς {room}.",
+    "La ruota è piena: si apre il suo passaggio verso {room}.",
+    "輪がそろった：{room}への道が開く。",
+    "바퀴가 다 찼어요: {room}로 가는 길이 열려요.",
+    "Roda sudah penuh: jalannya ke {room} terbuka.",
+    "Koło jest pełne: otwiera się jego przejście do miejsca: {room}.",
+    "A roda está cheia: abre-se a sua passagem para {room}.",
+    "Колесо заполнено: открывается его проход сюда: {room}.",
+    "La rueda está llena: se abre su paso a {room}.",
+    "Hjulet är fullt: dess väg in till {room} öppnas.",
+    "Çark doldu: {room} yolu açılıyor.",
+    "Bánh xe đã đầy: lối vào {room} mở ra."]
+OPENS_FOREST_WORDS = [
+    "The wheel is full: its way on to the forest opens.",
+    "العجلة ممتلئة: ينفتح طريقها إلى الغابة.",
+    "Hjulet er fuldt: dets vej videre til skoven åbner sig.",
+    "La roue est pleine : son passage vers la forêt s'ouvre.",
+    "Das Rad ist voll: sein Weg hinaus in den Wald öffnet sich.",
+    "Ο τροχός γέμισε: ανοίγει το πέρασμά του προς το δάσος.",
+    "La ruota è piena: si apre il suo passaggio verso la foresta.",
+    "輪がそろった：森への道が開く。",
+    "바퀴가 다 찼어요: 숲으로 가는 길이 열려요.",
+    "Roda sudah penuh: jalannya ke hutan terbuka.",
+    "Koło jest pełne: otwiera się jego przejście do lasu.",
+    "A roda está cheia: abre-se a sua passagem para a floresta.",
+    "Колесо заполнено: открывается его проход в лес.",
+    "La rueda está llena: se abre su paso al bosque.",
+    "Hjulet är fullt: dess väg ut till skogen öppnas.",
+    "Çark doldu: ormana giden yolu açılıyor.",
+    "Bánh xe đã đầy: lối ra khu rừng mở ra."]
