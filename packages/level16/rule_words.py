@@ -266,22 +266,122 @@ FOR_PAD_WORDS = [
     "Şuradaki düğme panelinin şifresi: {room}.",
     "Mã của bảng nút ở {room}."]
 
-# The same beside one part of a code shared out among several panels.
+# The same beside one part of a code shared out among several panels: it says the padlock's sign
+# is the lock's, not the panel's own (a player on Room 1's moon panel took the sun on its padlock
+# for a wrong icon), and that the other panels give the rest.
 FOR_PART_WORDS = [
-    "A part of the code of the lock in {room} that bears the sign on this padlock.",
-    "جزء من رمز القفل في {room} الذي يحمل العلامة المرسومة على هذا القفل.",
-    "En del af koden til låsen i {room}, der bærer tegnet på denne hængelås.",
-    "Une partie du code de la serrure qui porte le signe de ce cadenas, ici : {room}.",
-    "Ein Teil des Codes des Schlosses in {room}, das das Zeichen dieses Vorhängeschlosses trägt.",
-    "Μέρος του κωδικού της κλειδαριάς με το σήμα αυτού του λουκέτου, εδώ: {room}.",
-    "Una parte del codice della serratura con il segno di questo lucchetto, qui: {room}.",
-    "{room}の、この南京錠の印がある錠の暗証番号の一部。",
-    "{room}에서 이 자물쇠 그림의 표시가 있는 자물쇠 암호의 일부.",
-    "Sebahagian kod kunci di {room} yang bertanda seperti mangga ini.",
-    "Część kodu zamka ze znakiem z tej kłódki w miejscu: {room}.",
-    "Uma parte do código da fechadura com o sinal deste cadeado em: {room}.",
-    "Часть кода замка со знаком этого замочка здесь: {room}.",
-    "Una parte del código de la cerradura con el signo de este candado en: {room}.",
-    "En del av koden till låset i {room} som bär tecknet på detta hänglås.",
-    "Şuradaki, bu asma kilidin işaretini taşıyan kilidin şifresinin bir parçası: {room}.",
-    "Một phần mã của ổ khóa ở {room} mang dấu trên ổ khóa nhỏ này."]
+    "A part of the code of the lock in {room} that bears the sign on this padlock: the sign is that lock's, "
+    "not this panel's. The other panels give the rest.",
+    "جزء من رمز القفل في {room} الذي يحمل العلامة المرسومة على هذا القفل: العلامة علامة ذلك القفل، "
+    "لا علامة هذه اللوحة. اللوحات الأخرى تعطي الباقي.",
+    "En del af koden til låsen i {room}, der bærer tegnet på denne hængelås: tegnet er låsens, ikke dette "
+    "panels. De andre paneler giver resten.",
+    "Une partie du code de la serrure qui porte le signe de ce cadenas, ici : {room}. Le signe est celui de "
+    "la serrure, pas de ce panneau. Les autres panneaux donnent le reste.",
+    "Ein Teil des Codes des Schlosses in {room} mit dem Zeichen dieses Vorhängeschlosses: das Zeichen des "
+    "Schlosses, nicht dieser Tafel. Den Rest geben die anderen Tafeln.",
+    "Μέρος του κωδικού της κλειδαριάς με το σήμα αυτού του λουκέτου, εδώ: {room}. Το σήμα είναι της "
+    "κλειδαριάς, όχι αυτού του πίνακα. Οι άλλοι πίνακες δίνουν τα υπόλοιπα.",
+    "Una parte del codice della serratura con il segno di questo lucchetto, qui: {room}. Il segno è della "
+    "serratura, non di questo pannello. Gli altri pannelli danno il resto.",
+    "{room}の、この南京錠の印がある錠の暗証番号の一部。印は錠のもので、このパネルのものではない。残りはほかのパネルにある。",
+    "{room}에서 이 자물쇠 그림의 표시가 있는 자물쇠 암호의 일부. 표시는 그 자물쇠의 것이지 이 판의 것이 아니에요. "
+    "나머지는 다른 판들에 있어요.",
+    "Sebahagian kod kunci di {room} yang bertanda seperti mangga ini: tanda itu milik kunci, bukan panel ini. "
+    "Panel lain memberi bakinya.",
+    "Część kodu zamka ze znakiem z tej kłódki w miejscu: {room}. Znak należy do zamka, nie do tego panelu. "
+    "Resztę dają pozostałe panele.",
+    "Uma parte do código da fechadura com o sinal deste cadeado em: {room}. O sinal é da fechadura, não "
+    "deste painel. Os outros painéis dão o resto.",
+    "Часть кода замка со знаком этого замочка здесь: {room}. Знак — этого замка, а не этой панели. "
+    "Остальное дают другие панели.",
+    "Una parte del código de la cerradura con el signo de este candado en: {room}. El signo es de la "
+    "cerradura, no de este panel. Los otros paneles dan el resto.",
+    "En del av koden till låset i {room} som bär tecknet på detta hänglås: tecknet är låsets, inte den här "
+    "panelens. De andra panelerna ger resten.",
+    "Şuradaki, bu asma kilidin işaretini taşıyan kilidin şifresinin bir parçası: {room}. İşaret kilidin, bu "
+    "panelin değil. Kalanını öteki paneller verir.",
+    "Một phần mã của ổ khóa ở {room} mang dấu trên ổ khóa nhỏ này: dấu là của ổ khóa, không phải của tấm "
+    "này. Các tấm khác cho phần còn lại."]
+
+
+# Under a drop target's empty hollow, while it waits: it is a slot, and the item drawn faint in it is
+# what goes there (a player took Room 1's niches' dim badges for pictures, not for places to fill).
+SLOT_WORDS = [
+    "Empty slot: drag here the item drawn in it.",
+    "خانة فارغة: اسحب إليها الغرض المرسوم فيها.",
+    "Tom plads: træk den genstand, der er tegnet i den, herhen.",
+    "Emplacement vide : glissez-y l'objet dessiné dedans.",
+    "Leerer Platz: zieh den Gegenstand hierher, der darin gezeichnet ist.",
+    "Άδεια θέση: σύρε εδώ το αντικείμενο που είναι ζωγραφισμένο μέσα.",
+    "Spazio vuoto: trascina qui l'oggetto disegnato dentro.",
+    "空きの穴：中に描かれた持ち物をここへドラッグしよう。",
+    "빈 자리: 안에 그려진 물건을 여기로 끌어 놓으세요.",
+    "Slot kosong: seret ke sini barang yang dilukis di dalamnya.",
+    "Puste miejsce: przeciągnij tu przedmiot narysowany w środku.",
+    "Espaço vazio: arraste para aqui o objeto desenhado nele.",
+    "Пустое место: перетащите сюда предмет, нарисованный в нём.",
+    "Hueco vacío: arrastra aquí el objeto dibujado en él.",
+    "Tom plats: dra hit föremålet som är ritat i den.",
+    "Boş yuva: içinde çizili eşyayı buraya sürükle.",
+    "Ô trống: kéo vật được vẽ trong ô vào đây."]
+
+# Under Room 2's door on to Room 8: the rooms bear the crypt's numbers, not the order they are
+# reached in (a player read "Room 8" after Room 2 as rooms skipped), and the door opens on the disc.
+WAY8_WORDS = [
+    "A side way to {room}, the crypt's far end. It opens once this room's disc is set.",
+    "ممر جانبي إلى {room}، أقصى السرداب. يُفتح حين تُضبط أسطوانة هذه الغرفة.",
+    "En sidevej til {room}, kryptens fjerne ende. Den åbner, når dette rums skive er sat.",
+    "Un passage de côté vers {room}, au fond de la crypte. Il s'ouvre une fois le disque de cette salle réglé.",
+    "Ein Seitengang nach {room}, ans ferne Ende der Gruft. Er öffnet sich, sobald die Scheibe dieses Raums "
+    "gelöst ist.",
+    "Πλαϊνό πέρασμα προς {room}, στην άκρη της κρύπτης. Ανοίγει μόλις λυθεί ο δίσκος αυτού του χώρου.",
+    "Un passaggio laterale verso {room}, in fondo alla cripta. Si apre quando il disco di questa sala è risolto.",
+    "{room}への脇道、地下墓所の奥。この部屋の円盤を解くと開く。",
+    "{room}로 가는 옆길, 지하 묘실의 끝. 이 방의 원반을 풀면 열려요.",
+    "Laluan sisi ke {room}, hujung kubur. Ia terbuka sebaik cakera bilik ini selesai.",
+    "Boczne przejście do miejsca: {room}, na końcu krypty. Otwiera się, gdy tarcza tej sali jest ułożona.",
+    "Uma passagem lateral para {room}, no fundo da cripta. Abre-se quando o disco desta sala estiver feito.",
+    "Боковой проход сюда: {room}, в дальний конец склепа. Откроется, когда диск этого зала будет собран.",
+    "Un paso lateral a {room}, al fondo de la cripta. Se abre cuando el disco de esta sala esté resuelto.",
+    "En sidogång till {room}, kryptans bortre ände. Den öppnas när det här rummets skiva är löst.",
+    "{room} için bir yan yol, mahzenin en ucu. Bu odanın diski çözülünce açılır.",
+    "Lối phụ tới {room}, cuối hầm mộ. Nó mở khi đĩa của phòng này được giải."]
+
+# Over a full wheel whose solve carries the player on: it is full and its way opens, where it leads.
+OPENS_WORDS = [
+    "The wheel is full: its way into {room} opens.",
+    "العجلة ممتلئة: ينفتح طريقها إلى {room}.",
+    "Hjulet er fuldt: dets vej ind til {room} åbner sig.",
+    "La roue est pleine : son passage vers {room} s'ouvre.",
+    "Das Rad ist voll: sein Weg nach {room} öffnet sich.",
+    "Ο τροχός γέμισε: ανοίγει το πέρασμά του προς {room}.",
+    "La ruota è piena: si apre il suo passaggio verso {room}.",
+    "輪がそろった：{room}への道が開く。",
+    "바퀴가 다 찼어요: {room}로 가는 길이 열려요.",
+    "Roda sudah penuh: jalannya ke {room} terbuka.",
+    "Koło jest pełne: otwiera się jego przejście do miejsca: {room}.",
+    "A roda está cheia: abre-se a sua passagem para {room}.",
+    "Колесо заполнено: открывается его проход сюда: {room}.",
+    "La rueda está llena: se abre su paso a {room}.",
+    "Hjulet är fullt: dess väg in till {room} öppnas.",
+    "Çark doldu: {room} yolu açılıyor.",
+    "Bánh xe đã đầy: lối vào {room} mở ra."]
+OPENS_FOREST_WORDS = [
+    "The wheel is full: its way on to the forest opens.",
+    "العجلة ممتلئة: ينفتح طريقها إلى الغابة.",
+    "Hjulet er fuldt: dets vej videre til skoven åbner sig.",
+    "La roue est pleine : son passage vers la forêt s'ouvre.",
+    "Das Rad ist voll: sein Weg hinaus in den Wald öffnet sich.",
+    "Ο τροχός γέμισε: ανοίγει το πέρασμά του προς το δάσος.",
+    "La ruota è piena: si apre il suo passaggio verso la foresta.",
+    "輪がそろった：森への道が開く。",
+    "바퀴가 다 찼어요: 숲으로 가는 길이 열려요.",
+    "Roda sudah penuh: jalannya ke hutan terbuka.",
+    "Koło jest pełne: otwiera się jego przejście do lasu.",
+    "A roda está cheia: abre-se a sua passagem para a floresta.",
+    "Колесо заполнено: открывается его проход в лес.",
+    "La rueda está llena: se abre su paso al bosque.",
+    "Hjulet är fullt: dess väg ut till skogen öppnas.",
+    "Çark doldu: ormana giden yolu açılıyor.",
+    "Bánh xe đã đầy: lối ra khu rừng mở ra."]

@@ -370,6 +370,10 @@ TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   go("zoom48");
   const std::string P = std::string(L) + ".puz48";
   const std::string LENT = std::string(L) + ".lent48";
+  const std::string RULE = std::string(L) + ".rule48";
+  // Until the symbol is laid, the niche's rule stands where the laying's words will: how the symbol
+  // is made and where; it goes with the laying and stays gone.
+  ASSERT_TRUE(run("settle\nexpect " + RULE + " seen yes"));
   // The clue plays; under the niche lock 50's code and the words that the laying counted stand
   // from the laying on, after the skull has come back too, and the clue's last part completes lock
   // 50's clue. The code shows there alone: a second copy lit in the niche for the clip's three
@@ -377,14 +381,15 @@ TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   ASSERT_TRUE(run("settle\nexpect " + LENT + " visible no\ndrag item:48 to " + P + "\nwait 2000\nexpect " + P +
                   ".clue visible no\nexpect " + LENT + " visible yes\nexpect " + LENT +
                   ".clue text \"3 4 5 2 6\"\nexpect " + LENT + ".counted seen yes"));
-  ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\nexpect " + LENT + " visible yes\nexpect item:48 present"));
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\nexpect " + LENT + " visible yes\nexpect " + RULE +
+                  " visible no\nexpect item:48 present"));
   EXPECT_TRUE(save().flag("i7_hit"));
   EXPECT_TRUE(save().flag("puzzlesolved45"));
   // A new arrival still shows them.
   go("zoom49");
   ASSERT_TRUE(run("settle"));
   go("zoom48");
-  ASSERT_TRUE(run("settle\nexpect " + LENT + " visible yes"));
+  ASSERT_TRUE(run("settle\nexpect " + LENT + " visible yes\nexpect " + RULE + " visible no"));
   // It plays again on every drop; once lock 50 is open the skull stays out and the words go.
   save().set("puzzlesolved50");
   ASSERT_TRUE(run("drag item:48 to " + P + "\nsettle\nexpect item:48 absent\nexpect " + LENT + " visible no"));

@@ -17,6 +17,7 @@ constexpr int STONES_FRAME_63 = 4;  // zoom63's stage of stones ("a2")
 constexpr const char* STONES_HINT_63 = "mcHint_41";
 constexpr int LENT_LIT_48 = 8;  // the frame zoom48's clip lights lock 50's code on
 constexpr const char* LENT_48 = "lent48";
+constexpr const char* RULE_48 = "rule48";  // zoom48's rule, standing until its symbol is laid
 constexpr const char* WAY_16 = "way16";  // Room 2's press spot over the Room 3 plate of the full wheel
 constexpr const char* WAIT_50 = "puz50_unarmed";
 
@@ -156,6 +157,7 @@ void Agamecontainer16::showNeighbourSockets() {
 
 void Agamecontainer16::showLent48() {
   setVisible(engine::arms::childAt(*this, LENT_48), sharedobj.flag("i7_hit") && !sharedobj.flag("puzzlesolved50"));
+  setVisible(engine::arms::childAt(*this, RULE_48), !sharedobj.flag("i7_hit"));
 }
 
 void Agamecontainer16::showWait50() {
