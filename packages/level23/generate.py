@@ -1096,9 +1096,6 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             bx, by, bw, bh = places[f"zoom{z}"]
             w(f"    place zoom{z}_refused {level_art.REFUSED_SIGN} x={bx + bw // 2 - level_art.REFUSED_D // 2} "
               f"y={by + bh // 2 - level_art.REFUSED_D // 2} hidden noinput")
-    # (A clue's object keeps its code there instead, on the plate below.)
-    level_art.render_spent_marks(w, [z for z in zooms if z not in HOT_GATES | GATED_BOARDS | SPENT_CLUES], places,
-                                 SPENT)
     first = len(out)
     R.lying(zooms, label, LYING)
     cover_lying(zooms, first)
@@ -1111,6 +1108,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         if z in COPIED and z in R.clips:
             extra = "" if z in HOT_GATES else " noinput" if z in WAY_IN else " noinput nochildinput"
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", extra)
+    # The spent seals over the copies: room 2's open door, whose picture reaches past its doorway,
+    # covered half of the seals of the screen panel and the pedestal beside it.
+    # (A clue's object keeps its code there instead, on the plate below.)
+    level_art.render_spent_marks(w, [z for z in zooms if z not in HOT_GATES | GATED_BOARDS | SPENT_CLUES], places,
+                                 SPENT)
     if s == 1:
         w(f"    place m1 M1 x={places['m1'][0]} y={places['m1'][1]}")
         level_art.render_place(w, "mz1", "Mz1", places["mz1"])
