@@ -3692,7 +3692,9 @@ def _nested_refusal_sign(out, view, path, hit, suffix="_refused", sign=REFUSED_S
         if head is None:
             return False
         body = range(head + 1, next((i for i in range(head + 1, len(out)) if not out[i].startswith("  ")), len(out)))
-        if any(re.match(rf"^\s+place {re.escape(name)}{suffix} ", out[i]) for i in body):
+        # (A sign written already may stand in a line of its own or after another's "\n": a symbol
+        # two views place, as a scene's thing seen at a close-up's edge, is signed once.)
+        if any(re.search(rf"(^|\n)\s+place {re.escape(name)}{suffix} ", out[i]) for i in body):
             return True
         at = next((i for i in body if re.match(rf"^\s+(?:place|shape|button) {re.escape(name)} ", out[i])), None)
         if at is None:

@@ -325,19 +325,22 @@ WAY_FRAMES, WAY_NAMED = 80, 45
 def slots(n, end, copy=False):
     """The hollows staged clip n takes its items in, each faint in it until it is in; the gates'
     way to their board over the hollow once filled; the handle to pull where there is one."""
+    # On a door that opens on its way (WAY_IN), what was set in it and its handle go as it swings
+    # open: left on, they floated over the open doorway.
+    held = STAGE_OPEN - 1 if n in WAY_IN else end
     for i, item in enumerate(DROPS.get(n, [])):
         w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#1E242A noinput span=1..9")
         w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 alpha=0.35 noinput span=1..9")
         if item in MARKS:
             MARKS[item](w, 63 + 90 * i, 56, 24, "  ", " span=1..9", hollow=True)
-        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span=10..{end}")
+        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span=10..{held}")
     if copy:
         return
     if n in GATES:
         w(f"  place zoom{GATES[n]} Place x=80 y=40 sx=1.40 sy=1.40 alpha=0 span=10..10")
     else:
-        w(f"  place sw Switch x=220 y=90 noinput span=10..{end - 1}")
-        w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..{end - 1}")
+        w(f"  place sw Switch x=220 y=90 noinput span=10..{min(held, end - 1)}")
+        w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..{min(held, end - 1)}")
     rewards(n, end, REWARD_Y.get(n, 150))
 
 
@@ -367,14 +370,18 @@ def socket_places(n, k):
 def sockets(n, k, view, end):
     at = socket_places(n, k)
     ki = R.item_k(n)
+    # A door's sockets and what went in them stand on it while it is shut alone (frame 1): left on
+    # as it swung open, they floated over the open doorway.
+    shut = " span=1..1" if R.prop(n) == "door" else ""
     if R.prop(n) == "door":
         for x, y in at:
             w(f"  shape _ ellipse x={x} y={y} w={round(44 * ki, 1)} h={round(44 * ki, 1)} fill=#1E242A "
-              f"line=#CDE6F0 linewidth=2 noinput span=1..{end - 1}")
+              f"line=#CDE6F0 linewidth=2 noinput{shut}")
     for (x, y), f in zip(at, SOCKET_ITEMS[n]):
         if f in MARKS:
-            MARKS[f](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", hollow=True)
-    level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, "q", look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
+            MARKS[f](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", shut, hollow=True)
+    level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, "q", look=f"sx={ki:.3f} sy={ki:.3f}", at=at,
+                             span=shut.strip()[5:])
     if n in WAY_IN:
         door_way(n, WAY_IN[n], end, view != f"zoom{n}", end - WAY_NAMED + 1)
 
@@ -482,8 +489,13 @@ for n, target in GATES.items():
 
     def slab(n=n, target=target, copy=False):
         w(f"  shape lid rect x=60 y=30 w=180 h=150 {SLAB} noinput span=1..9")
-        w("  shape _ poly x=130 y=70 points=20,0;40,35;20,70;0,35 fill=#1E242A line=#7FD8F0 linewidth=2 noinput "
-          "span=1..9")
+        # Its mark is a small board of pieces, as the board that opens it: a diamond cut in it read
+        # as a slot for one of the Diamonds in the bag, which it never takes.
+        w("  shape _ rect x=105 y=60 w=90 h=90 radius=8 fill=#1E242A line=#7FD8F0 linewidth=2 noinput span=1..9")
+        for k in range(9):
+            w(f"  shape _ ellipse x={113 + 26 * (k % 3)} y={68 + 26 * (k // 3)} w=22 h=22 "
+              f"fill={('#D8AE48', '#B23A3A', '#3C64B4', '#2E9C74')[(k * 2) % 4]} line=#1E242A linewidth=1 "
+              "noinput span=1..9")
         if not copy:
             w(f"  place zoom{target} Place x=60 y=30 sx=1.80 sy=1.50 alpha=0 span=1..1")
             rewards(n, 10)
@@ -594,6 +606,31 @@ LOCK_WORDS = {4: "NoClueWords", 35: "RackWords"}
 LOCK_WORDS_KEPT = {18}
 for _sym in LOCK_WORDS.values():
     level_art.word_symbol(w, _sym, 440, 44, "radius=6 fill=#2B2116 alpha=0.85")
+# The close-ups of no code, clue or item: room 5's star ring, like the rings beside it that hold
+# codes. (The level's code refuses an item let go on it.)
+BARE = {66}
+assert not any(66 in t for t in (CLUES, LYING, SKIPS, GATES, DROPS, SOCKETS, SPEC.hint_buttons())) \
+    and "puz66" not in PUZ, "room 5's star ring holds something"
+level_art.word_symbol(w, "BareWords", 440, 44, "radius=6 fill=#2B2116 alpha=0.85")
+w("symbol Area autoplay=no shape=rect w=100 h=100 fill=#000000 alpha=0")
+BARE_WORDS = [
+    "This ring holds nothing and takes nothing: its sign alone marks it.",
+    "هذه الحلقة لا تحوي شيئًا ولا تأخذ شيئًا: علامتها وحدها تميّزها.",
+    "Denne ring rummer intet og tager intet: kun dens tegn kendetegner den.",
+    "Cet anneau ne contient rien et ne prend rien : seul son signe le distingue.",
+    "Dieser Ring birgt nichts und nimmt nichts: nur sein Zeichen kennzeichnet ihn.",
+    "Αυτός ο δακτύλιος δεν κρατά τίποτα και δεν παίρνει τίποτα: μόνο το σήμα του τον ξεχωρίζει.",
+    "Questo anello non contiene nulla e non prende nulla: solo il suo segno lo distingue.",
+    "この輪には何もなく、何も受け付けない。印があるだけだ。",
+    "이 고리에는 아무것도 없고 아무것도 받지 않습니다. 표시만 있을 뿐입니다.",
+    "Gelang ini tidak memegang apa-apa dan tidak menerima apa-apa: hanya tandanya yang menandainya.",
+    "Ten pierścień nic nie skrywa i niczego nie przyjmuje: wyróżnia go tylko znak.",
+    "Este anel não guarda nada e não aceita nada: só o seu sinal o marca.",
+    "Это кольцо ничего не хранит и ничего не принимает: его отличает лишь знак.",
+    "Este anillo no guarda nada ni acepta nada: solo su signo lo distingue.",
+    "Den här ringen rymmer inget och tar inget: bara dess tecken utmärker den.",
+    "Bu halka hiçbir şey tutmaz ve hiçbir şey almaz: onu yalnızca işareti belirler.",
+    "Chiếc vòng này không chứa gì và không nhận gì: chỉ có dấu của nó đánh dấu nó."]
 
 
 def goal_column(z, sym, size=34):
@@ -741,6 +778,25 @@ w()
 # The item views: iner2 takes the Lever and gives the Gear's item, iner7 takes the Skull; in6 and
 # in8 to in10 open on a press.
 VIEW_CLIPS = {2: "in2", 6: "in6", 7: "in7", 8: "in8", 9: "in9", 10: "in10"}
+level_art.word_symbol(w, "GearWords", 300, 30, "radius=6 fill=#2B2116 alpha=0.85")
+GEAR_LOOK_WORDS = [
+    "Drag the lever from your bag into the gear's hub.",
+    "اسحب الرافعة من حقيبتك إلى محور الترس.",
+    "Træk håndtaget fra din taske ind i tandhjulets nav.",
+    "Faites glisser le levier de votre sac dans le moyeu de l'engrenage.",
+    "Zieh den Hebel aus deiner Tasche in die Nabe des Zahnrads.",
+    "Σύρε τον μοχλό από την τσάντα σου στον άξονα του γραναζιού.",
+    "Trascina la leva dalla borsa nel mozzo dell'ingranaggio.",
+    "バッグのレバーを歯車の軸へドラッグしよう。",
+    "가방의 레버를 톱니바퀴 축으로 끌어 놓으세요.",
+    "Seret tuil dari beg anda ke hab gear.",
+    "Przeciągnij dźwignię z torby do piasty koła zębatego.",
+    "Arraste a alavanca da sua bolsa para o eixo da engrenagem.",
+    "Перетащите рычаг из сумки в ступицу шестерни.",
+    "Arrastra la palanca de tu bolsa al eje del engranaje.",
+    "Dra spaken från din väska in i kugghjulets nav.",
+    "Çantandaki kolu dişlinin göbeğine sürükle.",
+    "Kéo cần gạt từ túi vào trục của bánh răng."]
 # The papers of the item views show the code of the lock or panel their flag arms.
 ARMED_BY = {}
 for p in PUZ.values():
@@ -798,6 +854,10 @@ for k, name in VIEW_CLIPS.items():
         # The Gear's hub shows no faint Lever: drawn in its hub, it read as a lever already there.
         level_art.drop_slot(w, VIEW_TAKES[k], faint=k != 2, mark=MARKS.get(VIEW_TAKES[k]),
                             until=9 if PUZ[name]["rewards"] else 10, hollow_until=9 if k == 2 else None)
+        if k == 2:
+            # Over it, until the Lever is in, what its hub takes: the hollow alone was found by the
+            # hint only, the plain Lever carried to the door, where it does not go.
+            w("  place gearwords GearWords x=0 y=0 noinput span=1..9")
     elif k in NOT_PAPER:
         view_item(k, " span=1..9")
         level_art.tap_rings(w, 250, 160, suffix=" span=1..9")
@@ -858,10 +918,13 @@ MN5_BOX = ART["main5"]["places"]["mn5"]
 _, _, MN5_K, MN5_HIGH = level_art.render_clip_at(MN5_BOX)
 w(f"symbol Mn5 frames={MN5_END} labels=a1:1,a2:10,a3:{MN5_END} autoplay=no shape=rect w={level_art.RENDER_UNITS} "
   f"h={MN5_HIGH} fill=#000000 alpha=0")
-level_art.render_layer(w, ART, "main5.mn5.open", MN5_BOX, f" span=11..{MN5_END}")
+# Both in, they stand on the shut door a moment, then it swings open from MN5_OPEN on, bare: left
+# on it, they floated over the open doorway.
+MN5_OPEN = 14
+level_art.render_layer(w, ART, "main5.mn5.open", MN5_BOX, f" span={MN5_OPEN}..{MN5_END}")
 # Until they are in, the Bow's and the Arrow's hollows on the door show them faint: it takes these two.
 MN5_ITEM = 1 / MN5_K
-for dx, item, until, first in ((-0.32, 31, 9, 10), (0.32, 28, MN5_END - 1, 11)):
+for dx, item, until, first in ((-0.32, 31, 9, 10), (0.32, 28, 10, 11)):
     ux, uy = level_art.render_face(MN5_BOX, "door", dx, HEIGHTS["door"])
     x, y = round(ux - 23 * MN5_ITEM, 1), round(uy - 23 * MN5_ITEM, 1)
     w(f"  shape _ rect x={x - 6 * MN5_ITEM:.1f} y={y - 6 * MN5_ITEM:.1f} w={58 * MN5_ITEM:.1f} h={58 * MN5_ITEM:.1f} "
@@ -869,9 +932,12 @@ for dx, item, until, first in ((-0.32, 31, 9, 10), (0.32, 28, MN5_END - 1, 11)):
     w(f"  place _ Item frame={item} stop x={x} y={y} sx={MN5_ITEM:.3f} sy={MN5_ITEM:.3f} alpha=0.35 noinput "
       f"span=1..{until}")
     # Set in, each stays on the door a moment as it starts to swing open.
-    w(f"  place _ Item frame={item} stop x={x} y={y} sx={MN5_ITEM:.3f} sy={MN5_ITEM:.3f} noinput span={first}..14")
-# Both in, the door opens on the way on, named as the rooms' ways are.
-level_art.render_door_way(w, "main7", MN5_HIGH, MN5_K, MN5_END)
+    w(f"  place _ Item frame={item} stop x={x} y={y} sx={MN5_ITEM:.3f} sy={MN5_ITEM:.3f} noinput "
+      f"span={first}..{MN5_OPEN - 1}")
+# Both in, the door opens on the way on, named as the rooms' ways are from its opening on: named on
+# its last frame alone, it showed a moment before play moved on.
+level_art.render_door_way(lambda ln: w(re.sub(rf" on={MN5_END}$", f" span={MN5_OPEN}..{MN5_END}", ln)), "main7",
+                          MN5_HIGH, MN5_K, MN5_END)
 w("symbol Loop frames=40 labels=a2:40 autoplay=no shape=ellipse w=60 h=60 fill=#7FD8F0 alpha=0.5")
 w("  shape _ rect x=26 y=0 w=8 h=30 fill=#1E242A noinput")
 w("    key 1 rot=0")
@@ -976,6 +1042,8 @@ SPENT = level_art.spent_spots(SPEC)
 # objects stay as they were told apart without it.)
 BESIDE_GATES = {z for g, z in GATES.items() if z in SKIPS and SCENE_OF.get(g) == SCENE_OF.get(z)}
 GATED_BOARDS = {z for z in BESIDE_GATES if f"zoom{z}" not in level_art.spent_spots(SPEC)}
+# Such a board has two ways in, its own panel and its gate: {board: its gate}.
+BOARD_GATES = {z: g for g, z in GATES.items() if z in BESIDE_GATES - GATED_BOARDS}
 COPIED = {z for zs in SPEC.copies().values() for z in zs} | HOT_GATES
 # main8's stepping figure, drawn by the engine, stands on the floor before the slots, clear of them.
 FIGURE_AT = (452, 270, 0.85)
@@ -1023,9 +1091,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z not in HOT_GATES:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden" if z in GATED_BOARDS else "")
-    # (A clue's object keeps its code there instead, on the plate below.)
-    level_art.render_spent_marks(w, [z for z in zooms if z not in HOT_GATES | GATED_BOARDS | SPENT_CLUES], places,
-                                 SPENT)
+        if z in BARE:
+            # Its refusal sign in the room too: an item let go on it there is refused as up close.
+            bx, by, bw, bh = places[f"zoom{z}"]
+            w(f"    place zoom{z}_refused {level_art.REFUSED_SIGN} x={bx + bw // 2 - level_art.REFUSED_D // 2} "
+              f"y={by + bh // 2 - level_art.REFUSED_D // 2} hidden noinput")
     first = len(out)
     R.lying(zooms, label, LYING)
     cover_lying(zooms, first)
@@ -1038,6 +1108,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         if z in COPIED and z in R.clips:
             extra = "" if z in HOT_GATES else " noinput" if z in WAY_IN else " noinput nochildinput"
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", extra)
+    # The spent seals over the copies: room 2's open door, whose picture reaches past its doorway,
+    # covered half of the seals of the screen panel and the pedestal beside it.
+    # (A clue's object keeps its code there instead, on the plate below.)
+    level_art.render_spent_marks(w, [z for z in zooms if z not in HOT_GATES | GATED_BOARDS | SPENT_CLUES], places,
+                                 SPENT)
     if s == 1:
         w(f"    place m1 M1 x={places['m1'][0]} y={places['m1'][1]}")
         level_art.render_place(w, "mz1", "Mz1", places["mz1"])
@@ -1065,13 +1140,27 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             w(f"    place {p} Item frame={p[3:]} stop x={200 + 10 * int(p[3:])} y=380 noinput")
     # A clue's object whose hot-spot the room hides once its lock is open keeps its code readable
     # there, on a plate over its foot that the engine shows while the hot-spot is hidden.
+    # Under its object where that is clear of the room's other objects and ways, else over its
+    # foot, else above it: laid over its foot alone, a plate wider than its object ran over its
+    # neighbour (room 5's) or the doorway beside it (room 10's).
     for z in sorted(SPENT_CLUES & set(zooms)):
         x, y, ow, oh = places[f"zoom{z}"]
         pw = max(80, 8 * len(CLUES[z]))
-        w(f"    place zoom{z}_spent ClueLeft{z} x={round(x + ow / 2 - pw / 2)} y={round(y + oh - 24)} noinput")
+        others = [b for name, b in places.items() if b and name != f"zoom{z}"]
+        px = round(x + ow / 2 - pw / 2)
+        spots = [(sx, sy) for sy in (round(y + oh + 2), round(y + oh - 24), round(y - 24))
+                 for sx in (px, round(x), round(x + ow - pw))]
+        clear = [(cx, cy) for cx, cy in spots if cy >= 44 and cy + 22 <= 440
+                 and not any(level_art._meets((cx, cy, pw, 22), b) for b in others)]
+        assert clear, f"zoom{z}'s code plate meets another object wherever it stands"
+        w(f"    place zoom{z}_spent ClueLeft{z} x={clear[0][0]} y={clear[0][1]} noinput")
     level_art.render_ways(w, room, places)
 # The ending story over its bare room.
 NEIGHBOURS = {z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS}
+# (The level's code takes there the drops its room's places take.)
+EDGE_THINGS = {2: ("main1", "m1", "M1")}
+assert {d["target"] for d in SPEC["drops"] if d["view"] == "main1"} >= {"m1.puz1", "m1.puz2"}, \
+    "main1's disc takes no Bones"
 
 for z in range(1, 74):
     if z not in SCENE_OF:
@@ -1080,6 +1169,15 @@ for z in range(1, 74):
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     box = R.box(z)
+    if z in EDGE_THINGS:
+        # A scene's thing at the close-up's edge, its places drawn on it as in its room, where the
+        # level takes the same drops (main1's disc, beside the right niche).
+        room, thing, sym = EDGE_THINGS[z]
+        seen = level_art.seen_beside(ART[room]["places"][thing], ART[view]["places"][thing])
+        assert seen, f"{view} shows {thing} cut both ways"
+        fx, fy, k = seen
+        tx, ty = ART[room]["places"][thing][:2]
+        w(f"    place {thing} {sym} x={fx(tx):.1f} y={fy(ty):.1f} sx={k:.3f} sy={k:.3f}")
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         # A board's hint stands right of its goal lamp, clear of the item-name strip.
@@ -1106,6 +1204,10 @@ for z in range(1, 74):
         level_art.skip_panel(w, SKIPS[z], BTN)
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
+        if z in BOARD_GATES:
+            # Over the board, the sign of the gate it opens (OpensGate): entered by a tap on that
+            # gate, the board on its own panel read as the wrong thing opening.
+            w(f"    place opens OpensGate{z} x={160 + level_art.SIGN_ITEM + 4} y=42 noinput")
         if z in TRADES:
             w(f"    place rule {TRADES[z]} x={RULE_X.get(z, 160)} y=356 noinput")
         if z == 71:
@@ -1128,6 +1230,15 @@ for z in range(1, 74):
             level_art.challenge_offer(w, z)
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in BARE:
+        # A bare ring that looks like the room's others, which hold a code or take an item: it says
+        # that it takes nothing, and an item let go on it is refused with the sign the places
+        # that take items show (the level shows it), where nothing answered before.
+        ux, uy = level_art.render_under(box, 440, 44)
+        w(f"    place barewords BareWords x={ux} y={uy} noinput")
+        w(f"    place bare Area x={box[0]} y={box[1]} sx={box[2] / 100:.2f} sy={box[3] / 100:.2f} noinput")
+        w(f"    place bare_refused {level_art.REFUSED_SIGN} x={box[0] + box[2] // 2 - level_art.REFUSED_D // 2} "
+          f"y={box[1] + box[3] // 2 - level_art.REFUSED_D // 2} hidden noinput")
     if z in LOCK_WORDS:
         # Under the object, over the progress bar of a press panel.
         lx, ly = level_art.render_under(box, 440, 44, bottom=392)
@@ -1243,6 +1354,41 @@ def inside_sign(z, holder):
 for _z, _holder in INSIDE_LOCKS.items():
     inside_sign(_z, _holder)
 
+# A board entered from its gate as from its own panel says, over it, which gate its solve opens:
+# that gate's sign on a plate at its left, as an item a sign names stands, and the words.
+OPENS_WORDS = [
+    "Solved, this board opens the panel with this sign, beside it in this room.",
+    "عند حلّها، تفتح هذه اللوحة اللوح الذي يحمل هذه العلامة، بجانبها في هذه الغرفة.",
+    "Løst åbner denne tavle panelet med dette tegn ved siden af den i dette rum.",
+    "Résolu, ce plateau ouvre le panneau à ce signe, à côté de lui dans cette salle.",
+    "Gelöst öffnet dieses Brett die Tafel mit diesem Zeichen neben ihm in diesem Raum.",
+    "Λυμένος, αυτός ο πίνακας ανοίγει το πάνελ με αυτό το σήμα, δίπλα του σε αυτόν τον χώρο.",
+    "Risolta, questa tavola apre il pannello con questo segno, accanto a lei in questa sala.",
+    "解くと、この盤はこの部屋で隣にある、この印のパネルを開く。",
+    "풀면 이 판이 이 방에서 옆에 있는, 이 표시의 판을 엽니다.",
+    "Apabila selesai, papan ini membuka panel bertanda ini, di sebelahnya di bilik ini.",
+    "Rozwiązana, ta plansza otwiera panel z tym znakiem obok niej w tej sali.",
+    "Resolvido, este tabuleiro abre o painel com este sinal, ao lado dele nesta sala.",
+    "Решённое, это поле открывает панель с этим знаком рядом с ним в этом зале.",
+    "Resuelto, este tablero abre el panel con este signo, a su lado en esta sala.",
+    "Löst öppnar den här brädan panelen med detta tecken bredvid den i det här rummet.",
+    "Çözülünce bu tahta, bu odada yanındaki bu işaretli paneli açar.",
+    "Khi giải xong, bàn này mở tấm bảng có dấu này, bên cạnh nó trong phòng này."]
+OPENS_TEXTS = {}
+_at = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level23 "))
+for _z, _g in sorted(BOARD_GATES.items()):
+    assert f"zoom{_g}" in SIGN_OF, f"zoom{_g}, the gate of board {_z}, bears no sign to name it by"
+    _h, _left = 44, level_art.SIGN_ITEM + 4
+    _lines = [f"symbol OpensGate{_z} languages tag=Word autoplay=no shape=rect w=340 h={_h} radius=6 "
+              "fill=#2B2116 alpha=0.85",
+              f"  shape _ rect x={-_left} y={(_h - level_art.SIGN_ITEM) // 2} w={level_art.SIGN_ITEM} "
+              f"h={level_art.SIGN_ITEM} radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"]
+    level_art.room_sign(_lines.append, SIGN_OF[f"zoom{_g}"], -_left + 5, (_h - level_art.SIGN_ITEM) // 2 + 5,
+                        level_art.SIGN_ITEM - 10, indent="  ")
+    out[_at:_at] = _lines
+    _at += len(_lines)
+    OPENS_TEXTS[f"OpensGate{_z}"] = OPENS_WORDS
+
 
 def clear_of_rewards():
     """Each close-up's rewards clear of its lock's digit windows and of the sign its object bears
@@ -1286,6 +1432,33 @@ _in2 = itertools.takewhile(lambda ln: not ln.startswith("symbol "),
                            _lines[next(i for i, ln in enumerate(_lines) if ln.startswith("symbol In2 ")) + 1:])
 assert not any(re.match(rf"^  place _ Item frame={VIEW_TAKES[2]} stop .*alpha=", ln) for ln in _in2), \
     "the Gear's hub draws the Lever faint, as if laid there"
+
+
+def clear_of_open_doorways():
+    """Nothing set in a door that opens on its way, and no handle or hollow of it, lies over its
+    open doorway: every such line of the door's clips ends before its open render shows. (Left on,
+    the Lever and the handle of zoom11, room 4's Symbols and main5's Bow and Arrow floated over the
+    open doorways.) The gates' slabs bear a small board, never a diamond: read as a slot, a Diamond
+    was carried to them."""
+    lines = [part for line in out for part in line.split("\n")]
+    doors = [f"Puz{n}{c}" for n in WAY_IN for c in ("", "Copy")] + ["Mn5"]
+    for sym in doors:
+        head = next(i for i, ln in enumerate(lines) if ln.startswith(f"symbol {sym} "))
+        body = list(itertools.takewhile(lambda ln: not ln.startswith("symbol "), lines[head + 1:]))
+        opened = min(int(re.search(r" span=(\d+)\.\.", ln).group(1)) for ln in body
+                     if "picture=R_" in ln and "_open " in ln)
+        for ln in body:
+            if re.match(r"^  (place \S+ (Item|Switch) |button hit1 |shape (slot\d+|_ ellipse .*fill=#1E242A))", ln):
+                m = re.search(r" span=(\d+)\.\.(\d+)", ln) or re.search(r" on=(\d+)()", ln)
+                last = int(m.group(2) or m.group(1)) if m else 10 ** 6
+                assert last < opened, f"{sym}: {ln.strip()} shows over its open doorway (from frame {opened})"
+    for g in GATES:
+        head = next((i for i, ln in enumerate(lines) if ln.startswith(f"symbol Puz{g} ")), None)
+        body = list(itertools.takewhile(lambda ln: not ln.startswith("symbol "), lines[head + 1:])) if head else []
+        assert not any("points=20,0;40,35;20,70;0,35" in ln for ln in body), f"zoom{g}'s slab bears a diamond"
+
+
+clear_of_open_doorways()
 level_art.package_end(w, out)
 
 
@@ -1563,6 +1736,8 @@ STORY = [
 own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
        "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
+own.update(OPENS_TEXTS)
+own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS})
 own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/clip_util.h"
 #include "platform/core/input.h"
 
 namespace levels::level23 {
@@ -19,6 +20,7 @@ constexpr const char* RUN_KEY = "level23.run";
 constexpr int RUN_EXIT_MS = 100;
 constexpr const char* RUN_RESET_SIGN = "runreset";
 constexpr const char* WAY_KEY = "level23.wayOn";
+constexpr const char* DISC_EDGE = "zoom2";  // the close-up that shows main1's disc at its edge
 
 std::string cardName(int i) {
   return n(i < 5 ? "s" : "n", i % 5 + 1);
@@ -36,10 +38,56 @@ Agamecontainer23::Agamecontainer23() {
   spec.view("main1").handler = [this] {
     bindWayOn({"m1.puz1", "m1.puz2"}, "i16_hit&i17_hit", "mz1", "mcHint_01");
   };
+  spec.view(DISC_EDGE).handler = [this] { discAtEdge(); };
   spec.view("main8").handler = [this] {
     bindWayOn(range("m8.n", 1, 5), engine::allOf(range("i", 18, 22, "_hit")), "main9", "");
   };
   apply(std::move(spec));
+  views().drops.upFunCode = [this](int, platform::DisplayObject& slot) { refuseOnBare(slot); };
+}
+
+void Agamecontainer23::discAtEdge() {
+  // main1's disc stands at the right niche's edge, its places drawn there as in the room: a Bone
+  // let go on it there goes in as in the room, where it was dropped with nothing said. The same
+  // drops on the same places, the controller's: the description keeps them on main1, which is
+  // what the rendered pictures are made from.
+  auto& rules = views().drops.rules;
+  if (std::none_of(rules.begin(), rules.end(), [](const engine::DropRule& r) { return r.view == DISC_EDGE; })) {
+    std::vector<engine::DropRule> edge;
+    for (const auto& r : rules)
+      if (r.view == "main1" && r.target.rfind("m1.", 0) == 0) edge.push_back(r);
+    for (auto& r : edge) {
+      r.view = DISC_EDGE;
+      rules.push_back(std::move(r));
+    }
+  }
+  // Each place shows what the room's does: empty at "a1", its Bone in at "a2", where a drop's play
+  // stops and gives back the input the drop locked.
+  for (const auto& r : rules) {
+    if (r.view != DISC_EDGE) continue;
+    auto place = std::dynamic_pointer_cast<platform::Clip>(timeline().findQuiet(r.target));
+    if (!place) continue;
+    place->bindFrame(place->totalFrames(), WAY_KEY, [this](platform::Clip& c) {
+      c.stop();
+      enabletrue();
+    });
+    place->goTo(sharedobj.flag(r.flag) ? place->totalFrames() : 1);
+    place->stop();
+  }
+}
+
+void Agamecontainer23::refuseOnBare(platform::DisplayObject& slot) {
+  // Taken by a rule: its slot holds it no more.
+  if (!slot.visible()) return;
+  const std::string here = timeline().currentLabel();
+  for (const BarePlace& bare : BARE_PLACES) {
+    if (here != bare.view) continue;
+    auto area = timeline().findQuiet(bare.area);
+    if (!area || !area->visible() || !platform::hitTestObject(*area, slot)) continue;
+    auto sign = timeline().findQuiet(std::string(bare.area) + engine::REFUSED_SIGN);
+    if (sign && !sign->visible()) views().drops.flashSign(sign, &slot);
+    return;
+  }
 }
 
 void Agamecontainer23::bindWayOn(const std::vector<std::string>& clips, const std::string& all,

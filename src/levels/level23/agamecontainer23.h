@@ -38,6 +38,12 @@ class Agamecontainer23 : public engine::Agamecontainer {
 
   // main1's places and main8's slots: the end of a filling shows the way on (and hides the hint)
   // once every one of them is filled; the scene's rows show it only on arrival.
+  // An item let go on a place that takes none (room 5's star ring, up close or in the room) is
+  // refused with that place's sign, where it flew home with nothing said.
+  void refuseOnBare(platform::DisplayObject& slot);
+  // zoom2: main1's disc at its edge takes the Bones as in the room and shows those in.
+  void discAtEdge();
+
   void bindWayOn(const std::vector<std::string>& clips, const std::string& all, const std::string& way,
                  const std::string& hint);
 

@@ -26,6 +26,13 @@ inline constexpr int DOOR_OPEN_MS = 900;
 inline constexpr int CARDS_WRONG_MS = 1000;
 // How long zoom71's sign that a ball met a block, and the board went back, stands over it.
 inline constexpr int RUN_RESET_SIGN_MS = 2500;
+// The places that look like others but take no item: the view, and the child whose box an item is
+// let go over; the art draws `<area>_refused` beside it.
+struct BarePlace {
+  const char* view;
+  const char* area;
+};
+inline constexpr BarePlace BARE_PLACES[] = {{"zoom66", "bare"}, {"main5", "zoom66"}};
 // The five interchangeable Diamonds the slots of main8 take.
 inline const std::vector<int> DIAMONDS = {26, 27, 32, 34, 35};
 
