@@ -279,6 +279,48 @@ TEST_F(Level11Play, AWrongTryIsRefusedInSight) {
   EXPECT_FALSE(save().flag("i15_hit"));
 }
 
+// The dial panel keeps its dials as they were turned from one visit to the next, and the room's copy
+// of it shows them and the lamps of the combinations found; a panel made afresh (a new game over a
+// save that found some) lights the lamps their saved flags name.
+TEST_F(Level11Play, TheDialsStayAsTurnedAndTheRoomShowsThem) {
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved1"); });
+  const std::string p = "game1.gameMc.puz15.";
+  go("main4");
+  go("zoom15");
+  // Dials 2, 1, 3: the first combination; then the second dial on one.
+  ASSERT_TRUE(run("settle\ntap " + p + "r1\n2x tap " + p + "r3\ntap " + p + "ok\ntap " + p + "r2\nsettle"));
+  ASSERT_TRUE(save().flag(levels::level11::dialCombinations()[0].flag));
+  for (const std::string view : {"main4", "zoom15", "main4"}) {
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + p + "n1 frame 2\nexpect " + p + "n2 frame 2\nexpect " + p +
+                    "n3 frame 3\nexpect " + p + "s1 frame 2\nexpect " + p + "s2 frame 1\nexpect " + p +
+                    "s3 frame 1"))
+        << view;
+  }
+  // A new game: the dials start on their first sign, in the room and up close, the lamps dark.
+  g.app->runtime().dispatch([&] {
+    save().clear();
+    level()->resets();
+    save().set("puzzlesolved1");
+  });
+  go("main5");
+  go("main4");
+  ASSERT_TRUE(run("settle\nexpect " + p + "n1 frame 1\nexpect " + p + "n2 frame 1"));
+  go("zoom15");
+  ASSERT_TRUE(run("settle\nexpect " + p + "n1 frame 1\nexpect " + p + "s1 frame 1"));
+  // The second combination's flag saved, a panel made afresh lights its lamp alone.
+  g.app->runtime().dispatch([&] {
+    save().clear();
+    level()->resets();
+    save().set("puzzlesolved1");
+    save().set(levels::level11::dialCombinations()[1].flag);
+  });
+  go("main5");
+  go("main4");
+  go("zoom15");
+  ASSERT_TRUE(run("settle\nexpect " + p + "s1 frame 1\nexpect " + p + "s2 frame 2\nexpect " + p + "s3 frame 1"));
+}
+
 // The dial panel's check that matches none of its combinations stays worded under it until a dial
 // turns, after the refusal sign has gone; a check that lights a lamp says nothing of the kind, and
 // the words start each visit unsaid.
