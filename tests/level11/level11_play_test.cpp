@@ -170,10 +170,10 @@ TEST_F(Level11Play, TheGatedButtonsOfMainSixAndItsDoorWaitForTheFifthPiece) {
   EXPECT_TRUE(save().flag("i50_hit"));
 }
 
-// A gated button's refusal hides the four; the pressed one's sign then stays for as long as they
-// are gone (a tap there finds nothing to answer it), and goes with them coming back once the fifth
-// piece is laid on the board in the room.
-TEST_F(Level11Play, AGatedButtonsSignStaysWhileTheFourAreGone) {
+// A gated button's refusal hides the four and shows the pressed one's sign; after the time every
+// refusal's sign stands, the sign goes and the four stand again, each refused again with its own
+// sign until the fifth piece is laid on the board in the room, when they lead on.
+TEST_F(Level11Play, AGatedButtonsRefusalPassesAndTheFourStandAgain) {
   const int pieces[] = {23, 24, 21, 22, 26};
   g.app->runtime().dispatch([&] {
     int slot = 1;
@@ -184,17 +184,34 @@ TEST_F(Level11Play, AGatedButtonsSignStaysWhileTheFourAreGone) {
   });
   go("main5");
   go("main6");
-  ASSERT_TRUE(run("settle\ntap game1.gameMc.zoom42\nwait 3000"));
   auto shown = [&](const std::string& path) { return level()->timeline().findQuiet(path)->visible(); };
-  EXPECT_TRUE(shown("zoom42_waiting"));
-  for (const char* other : {"zoom44_waiting", "zoom45_waiting", "zoom49_waiting"}) EXPECT_FALSE(shown(other)) << other;
-  for (const char* b : {"zoom42", "zoom44", "zoom45", "zoom49"}) EXPECT_FALSE(shown(b)) << b;
+  const char* const four[] = {"zoom42", "zoom44", "zoom45", "zoom49"};
+  for (const char* pressed : {"zoom42", "zoom49"}) {
+    ASSERT_TRUE(run(std::string("settle\ntap game1.gameMc.") + pressed));
+    EXPECT_EQ(level()->timeline().currentLabel(), "main6") << pressed;
+    for (const char* b : four) {
+      EXPECT_EQ(shown(std::string(b) + "_waiting"), std::string(b) == pressed) << pressed << " " << b;
+      EXPECT_FALSE(shown(b)) << pressed << " " << b;
+    }
+    ASSERT_TRUE(run("wait " + std::to_string(engine::REFUSED_MS + 200)));
+    for (const char* b : four) {
+      EXPECT_FALSE(shown(std::string(b) + "_waiting")) << pressed << " " << b;
+      EXPECT_TRUE(shown(b)) << pressed << " " << b;
+    }
+  }
+  // A refusal's step left pending by a visit does not bring the four back on the next one early.
+  ASSERT_TRUE(run("tap game1.gameMc.zoom44\nwait 1500"));
+  go("main5");
+  go("main6");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.zoom45\nwait 1500"));
+  EXPECT_TRUE(shown("zoom45_waiting"));
+  EXPECT_FALSE(shown("zoom42"));
   std::string drops = "settle\n";
   for (int f : pieces) drops += "drag item:" + std::to_string(f) + " to game1.gameMc.mn6\nsettle\n";
   ASSERT_TRUE(run(drops));
   ASSERT_TRUE(save().flag("i50_hit"));
-  EXPECT_FALSE(shown("zoom42_waiting"));
-  for (const char* b : {"zoom42", "zoom44", "zoom45", "zoom49"}) EXPECT_TRUE(shown(b)) << b;
+  EXPECT_FALSE(shown("zoom45_waiting"));
+  for (const char* b : four) EXPECT_TRUE(shown(b)) << b;
   ASSERT_TRUE(run("tap game1.gameMc.zoom42\nsettle"));
   EXPECT_EQ(level()->timeline().currentLabel(), "zoom42");
 }

@@ -100,12 +100,23 @@ void Agamecontainer11::main6Handler() {
   // navigation table); the pressed one's sign then stays for as long as they are gone, so that
   // the taps that find nothing there still read what the place waits for.
   gatedRefused_ = false;
+  ++main6Visit_;
   for (const auto& name : gatedButtons()) {
     setVisible(need(name + "_waiting"), false);
     engine::arms::armButton(*this, need(name), "click", KEY, [this, name] {
       if (sharedobj.flag(GATE_FLAG) || timeline().currentLabel() != "main6") return;
       gatedRefused_ = true;
       for (const auto& other : gatedButtons()) setVisible(need(other + "_waiting"), other == name);
+      // The sign goes as every refusal's does, and the four stand again to be tapped: kept while
+      // they were gone, it stood over the room to its end.
+      later(engine::REFUSED_MS, "", [this, visit = main6Visit_](platform::DisplayObject&) {
+        if (visit != main6Visit_ || !gatedRefused_ || timeline().currentLabel() != "main6") return;
+        gatedRefused_ = false;
+        for (const auto& other : gatedButtons()) {
+          setVisible(need(other + "_waiting"), false);
+          setVisible(need(other), true);
+        }
+      });
     });
   }
 }
