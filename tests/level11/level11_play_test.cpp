@@ -216,6 +216,22 @@ TEST_F(Level11Play, AGatedButtonsRefusalPassesAndTheFourStandAgain) {
   EXPECT_EQ(level()->timeline().currentLabel(), "zoom42");
 }
 
+// The ways out of the island's rooms lead where their plates say, Room 7: the island, once
+// crossed, leads straight on to Room 9, so no way leads back to Room 8 from there.
+TEST_F(Level11Play, TheWaysOfTheIslandsRoomsLeadToRoomSeven) {
+  for (const char* view : {"main8", "main9"}) {
+    go("main7");
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc.main7_to seen yes\ntap game1.gameMc.main7\nsettle")) << view;
+    EXPECT_EQ(level()->timeline().currentLabel(), "main7") << view;
+  }
+  // Crossed, the island sends an arrival on to Room 9.
+  g.app->runtime().dispatch([&] { save().set("i28_hit"); });
+  go("main8");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_EQ(level()->timeline().currentLabel(), "main9");
+}
+
 TEST_F(Level11Play, HomeDuringTheCountdownLeavesNothingRunning) {
   g.app->runtime().dispatch([&] { save().set("obj9_taken"); });
   go("zoom68");
