@@ -619,14 +619,18 @@ def way_on_copy(n, frames):
 
 def wheels(n, k, copy=False):
     """A code lock's k wheels q1.. in the slots the render cut across its chest's front. On the
-    room's copy the same wheels, unnamed and deaf: the render's slots alone, a few px each, read
-    as one fewer than the close-up's wheels (Room 7's chest of five as a code of four)."""
+    room's copy their faces without digits (too small there to read) where the wheels stand: the
+    render's slots alone, a few px each, read as one fewer than the close-up's wheels (Room 7's
+    chest of five as a code of four)."""
     step, places = plan.face_places("wheels", k, SIZES["chest"][0])
     kw = R.metres(n, step) * 0.9 / 30
     for i, (x, _) in enumerate(places):
         cx, cy = R.centred(n, x, CHEST_WHEELS, 30, kw)
-        name, deaf = ("_", " noinput") if copy else (f"q{i + 1}", "")
-        w(f"  place {name} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f}{deaf} span=1..1")
+        if copy:
+            w(f"  shape _ rect x={cx} y={round(cy - 7 * kw, 1)} w={round(30 * kw, 1)} h={round(44 * kw, 1)} radius=4 "
+              "fill=#9A6A2C line=#F0D080 linewidth=3 noinput span=1..1")
+        else:
+            w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
 
 
 for n, answer in LOCKS.items():
