@@ -456,7 +456,7 @@ TURN_WORDS = [
 OWN_WORDS = {"LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
-             "WrongWords15": (WRONG_WORDS, 300, 40), "RuleWords15": (RULE_WORDS15, 200, 110)}
+             "WrongWords15": (WRONG_WORDS, 300, 40), "RuleWords15": (RULE_WORDS15, 200, 90)}
 for _sym, (_texts, _ww, _wh) in OWN_WORDS.items():
     assert len(_texts) == 17, _sym
     level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
@@ -856,16 +856,18 @@ RINGS65 = SPEC.board(65)["groups"]
 mid65 = {q: (x + 17, y + 17) for q, (x, y) in pos65.items()}
 
 
-def ring_track(ring, centres, width, fill, extra, indent="  ", head=None, clear=0, heads=None):
-    """Ring `ring`'s track through `centres` in its order, closed, with an arrowhead `head` long on
-    each step pointing on: at the step's middle or, where that lies under a piece (`clear` its
-    radius) or on another head (`heads`, the middles written so far), as near it as is clear."""
+def ring_track(ring, centres, width, fill, extra, indent="  "):
+    """Ring `ring`'s track through `centres` in its order, closed."""
     for a, b in zip(ring, ring[1:] + ring[:1]):
         (x1, y1), (x2, y2) = centres[a], centres[b]
         x, y, pts = level_art.link_poly(x1, y1, x2, y2, width)
         w(f"{indent}shape _ poly x={x} y={y} points={pts} fill={fill} noinput{extra}")
-    if not head:
-        return
+
+
+def ring_heads(ring, centres, extra, head, clear, heads, indent="  "):
+    """On each step of ring `ring` an arrowhead `head` long pointing on, over every track: at the
+    step's middle or, where that lies under a piece (`clear` its radius) or on another head
+    (`heads`, those written so far with their sizes), as near it as is clear."""
     for a, b in zip(ring, ring[1:] + ring[:1]):
         (x1, y1), (x2, y2) = centres[a], centres[b]
         ln = math.hypot(x2 - x1, y2 - y1)
@@ -874,14 +876,13 @@ def ring_track(ring, centres, width, fill, extra, indent="  ", head=None, clear=
         def free(t, h):
             cx, cy = x1 + (x2 - x1) * t, y1 + (y2 - y1) * t
             return all(math.hypot(cx - px, cy - py) >= clear + h / 2 - 1 for px, py in centres.values()) and \
-                all(math.hypot(cx - hx, cy - hy) >= max(h, hh) for hx, hy, hh in (heads or []))
+                all(math.hypot(cx - hx, cy - hy) >= max(h, hh) for hx, hy, hh in heads)
         # As large as the step leaves room for between its pieces, never under 12 px.
         t, h = next(((t, h) for h in range(head, 11, -2) for d in range(0, 40)
                      for t in (0.5 + d / 100, 0.5 - d / 100) if free(t, h)), (None, None))
         assert t is not None, ("no clear place for the arrowhead of step", a, b)
         cx, cy = x1 + (x2 - x1) * t, y1 + (y2 - y1) * t
-        if heads is not None:
-            heads.append((cx, cy, h))
+        heads.append((cx, cy, h))
         mx, my = cx + ux * h / 2, cy + uy * h / 2
         tip = [(mx, my), (mx - ux * h - uy * h * 0.6, my - uy * h + ux * h * 0.6),
                (mx - ux * h + uy * h * 0.6, my - uy * h - ux * h * 0.6)]
@@ -916,7 +917,9 @@ for b, ring in enumerate(RINGS65, start=1):
 board(65)
 HEADS65 = []
 for ring in RINGS65:
-    ring_track(ring, mid65, 8, "#2E2820", " span=1..1", head=HEAD65, clear=17, heads=HEADS65)
+    ring_track(ring, mid65, 8, "#2E2820", " span=1..1")
+for ring in RINGS65:
+    ring_heads(ring, mid65, " span=1..1", HEAD65, 17, HEADS65)
 # Every step of every ring bears its arrowhead, clear of the pieces, most at the full size.
 assert len(HEADS65) == sum(len(r) for r in RINGS65), HEADS65
 assert sum(h == HEAD65 for _, _, h in HEADS65) >= len(HEADS65) - 2, HEADS65
