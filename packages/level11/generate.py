@@ -107,6 +107,8 @@ NHINTS = SPEC.hint_numbers()[-1]
 SKIPS = SPEC.skips()   # close-up: video number
 # Scene copies of the close-ups' clips (a small picture of the spot's state under its hot-spot).
 COPIES = SPEC.copies()
+# Main6's board of five pieces, hung high on the back wall left of the middle, clear of the door.
+BOARD6 = (176, 47)
 # Items lying on the scenes, by the close-up that gives them, drawn 0.8 of the strip's 46.
 SCENE_OBJ = SPEC.scene_items()
 LYING_PX = round(46 * 0.8)
@@ -117,8 +119,14 @@ WAYS = [2, 3, 4, 5, 6, 7]
 SIGN = dict(zip(WAYS, level_art.ROOM_SIGNS))
 # The rings board's buttons (zoom65), each a small map of the board: its scale and size. They stand
 # in a column at the left of the board's panel, which is as much wider.
+# Each also bears, right of its map, the way its ring turns on the screen (clockwise or not) in
+# a glyph as tall as a line of the words: the board's arrowheads alone were too small to read.
 MAP_K, MAP_W, MAP_H = 0.17, 66, 54
-BOARD_LEFT = {65: MAP_W + 14}
+TURN_W = 26
+# The arrowheads along the board's tracks, in px: large and bright enough to read the way at a
+# phone's size (14 px in the tracks' own dark read as nothing).
+HEAD65 = 20
+BOARD_LEFT = {65: MAP_W + TURN_W + 14}
 
 out = []
 
@@ -384,6 +392,26 @@ WRONG_WORDS = [
     "Ingen av de tre: vrid skivorna och kontrollera igen.",
     "Üçünden biri değil: diskleri çevir ve yeniden dene.",
     "Không phải một trong ba: xoay đĩa rồi thử lại."]
+# The dial panel's rule, on it from the first look: its one wrong check's words were the first to
+# say that a check takes one room's three colours, each room's code in turn.
+RULE_WORDS15 = [
+    "One room's three colours per check: set a room's code, check, then the next room's.",
+    "كل فحص يأخذ ألوان غرفة واحدة الثلاثة: اضبط رمز غرفة، تحقق، ثم رمز الغرفة التالية.",
+    "Hver kontrol tager ét rums tre farver: indstil et rums kode, tjek, så det næste rums.",
+    "Chaque vérification prend les trois couleurs d'une salle : réglez le code d'une salle, vérifiez, puis la suivante.",
+    "Jede Prüfung nimmt die drei Farben eines Raums: Stell den Code eines Raums ein, prüfe, dann den des nächsten.",
+    "Κάθε έλεγχος παίρνει τα τρία χρώματα ενός δωματίου: βάλε τον κωδικό του, έλεγξε, μετά του επόμενου.",
+    "Ogni controllo prende i tre colori di una stanza: imposta il codice di una stanza, controlla, poi la successiva.",
+    "一回の確認に一つの部屋の三色。部屋の番号を合わせて確認し、次の部屋へ。",
+    "한 번 확인에 한 방의 세 색. 한 방의 번호를 맞추고 확인한 뒤 다음 방으로.",
+    "Setiap semakan mengambil tiga warna satu bilik: tetapkan kod satu bilik, semak, kemudian bilik seterusnya.",
+    "Każde sprawdzenie to trzy kolory jednego pokoju: ustaw kod pokoju, sprawdź, potem następnego.",
+    "Cada verificação usa as três cores de uma sala: ajuste o código de uma sala, confira, depois o da seguinte.",
+    "Каждая проверка — три цвета одной комнаты: выставьте код комнаты, проверьте, затем следующей.",
+    "Cada comprobación toma los tres colores de una sala: pon el código de una sala, comprueba y luego el de la siguiente.",
+    "Varje kontroll tar ett rums tre färger: ställ in ett rums kod, kontrollera, sedan nästa rums.",
+    "Her denetim bir odanın üç rengini alır: bir odanın kodunu kur, denetle, sonra sonrakinin.",
+    "Mỗi lần kiểm tra lấy ba màu của một phòng: đặt mã của một phòng, kiểm tra, rồi đến phòng kế tiếp."]
 # Room 2's upper socket: a sign and a code over "key -> Room 3" did not read as the code of the
 # lock bearing that sign in Room 3; the words before the room's plate say so.
 LOCK_SIGN_WORDS = [
@@ -428,7 +456,7 @@ TURN_WORDS = [
 OWN_WORDS = {"LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
-             "WrongWords15": (WRONG_WORDS, 300, 40)}
+             "WrongWords15": (WRONG_WORDS, 300, 40), "RuleWords15": (RULE_WORDS15, 200, 90)}
 for _sym, (_texts, _ww, _wh) in OWN_WORDS.items():
     assert len(_texts) == 17, _sym
     level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
@@ -589,17 +617,24 @@ def way_on_copy(n, frames):
       f"sx={m:.3f} sy={m:.3f} noinput on={frames}")
 
 
-def wheels(n, k):
-    """A code lock's k wheels q1.. in the slots the render cut across its chest's front."""
+def wheels(n, k, copy=False):
+    """A code lock's k wheels q1.. in the slots the render cut across its chest's front. On the
+    room's copy their faces without digits (too small there to read) where the wheels stand: the
+    render's slots alone, a few px each, read as one fewer than the close-up's wheels (Room 7's
+    chest of five as a code of four)."""
     step, places = plan.face_places("wheels", k, SIZES["chest"][0])
     kw = R.metres(n, step) * 0.9 / 30
     for i, (x, _) in enumerate(places):
         cx, cy = R.centred(n, x, CHEST_WHEELS, 30, kw)
-        w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+        if copy:
+            w(f"  shape _ rect x={cx} y={round(cy - 7 * kw, 1)} w={round(30 * kw, 1)} h={round(44 * kw, 1)} radius=4 "
+              "fill=#9A6A2C line=#F0D080 linewidth=3 noinput span=1..1")
+        else:
+            w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
 
 
 for n, answer in LOCKS.items():
-    puz(n, 10, "a1:2", lambda n=n: rewards(REWARDS.get(n, []), 10), own=lambda copy, n=n, k=len(answer): None if copy else wheels(n, k))
+    puz(n, 10, "a1:2", lambda n=n: rewards(REWARDS.get(n, []), 10), own=lambda copy, n=n, k=len(answer): wheels(n, k, copy))
 
 
 def keys(n, k):
@@ -821,31 +856,58 @@ RINGS65 = SPEC.board(65)["groups"]
 mid65 = {q: (x + 17, y + 17) for q, (x, y) in pos65.items()}
 
 
-def ring_track(ring, centres, width, fill, extra, indent="  ", head=None):
-    """Ring `ring`'s track through `centres` in its order, closed, with an arrowhead `head` long at
-    each step's middle pointing on."""
+def ring_track(ring, centres, width, fill, extra, indent="  "):
+    """Ring `ring`'s track through `centres` in its order, closed."""
     for a, b in zip(ring, ring[1:] + ring[:1]):
         (x1, y1), (x2, y2) = centres[a], centres[b]
         x, y, pts = level_art.link_poly(x1, y1, x2, y2, width)
         w(f"{indent}shape _ poly x={x} y={y} points={pts} fill={fill} noinput{extra}")
-        if head:
-            ln = math.hypot(x2 - x1, y2 - y1)
-            ux, uy = (x2 - x1) / ln, (y2 - y1) / ln
-            mx, my = (x1 + x2) / 2 + ux * head / 2, (y1 + y2) / 2 + uy * head / 2
-            tip = [(mx, my), (mx - ux * head - uy * head * 0.6, my - uy * head + ux * head * 0.6),
-                   (mx - ux * head + uy * head * 0.6, my - uy * head - ux * head * 0.6)]
-            ox, oy = min(p[0] for p in tip), min(p[1] for p in tip)
-            w(f"{indent}shape _ poly x={round(ox)} y={round(oy)} points="
-              + ";".join(f"{round(px - ox)},{round(py - oy)}" for px, py in tip) + f" fill={fill} noinput{extra}")
+
+
+def ring_heads(ring, centres, extra, head, clear, heads, indent="  "):
+    """On each step of ring `ring` an arrowhead `head` long pointing on, over every track: at the
+    step's middle or, where that lies under a piece (`clear` its radius) or on another head
+    (`heads`, those written so far with their sizes), as near it as is clear."""
+    for a, b in zip(ring, ring[1:] + ring[:1]):
+        (x1, y1), (x2, y2) = centres[a], centres[b]
+        ln = math.hypot(x2 - x1, y2 - y1)
+        ux, uy = (x2 - x1) / ln, (y2 - y1) / ln
+
+        def free(t, h):
+            cx, cy = x1 + (x2 - x1) * t, y1 + (y2 - y1) * t
+            return all(math.hypot(cx - px, cy - py) >= clear + h / 2 - 1 for px, py in centres.values()) and \
+                all(math.hypot(cx - hx, cy - hy) >= max(h, hh) for hx, hy, hh in heads)
+        # As large as the step leaves room for between its pieces, never under 12 px.
+        t, h = next(((t, h) for h in range(head, 11, -2) for d in range(0, 40)
+                     for t in (0.5 + d / 100, 0.5 - d / 100) if free(t, h)), (None, None))
+        assert t is not None, ("no clear place for the arrowhead of step", a, b)
+        cx, cy = x1 + (x2 - x1) * t, y1 + (y2 - y1) * t
+        heads.append((cx, cy, h))
+        mx, my = cx + ux * h / 2, cy + uy * h / 2
+        tip = [(mx, my), (mx - ux * h - uy * h * 0.6, my - uy * h + ux * h * 0.6),
+               (mx - ux * h + uy * h * 0.6, my - uy * h - ux * h * 0.6)]
+        ox, oy = min(p[0] for p in tip), min(p[1] for p in tip)
+        w(f"{indent}shape _ poly x={round(ox)} y={round(oy)} points="
+          + ";".join(f"{round(px - ox)},{round(py - oy)}" for px, py in tip)
+          + f" fill=#F0D080 line=#2E2820 linewidth=2 noinput{extra}")
+
+
+def clockwise(ring, centres):
+    """True when ring `ring`, followed in its order, runs clockwise on the screen (y down)."""
+    pts = [centres[q] for q in ring]
+    return sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2) in zip(pts, pts[1:] + pts[:1])) > 0
 
 
 # The buttons' maps: the board's places at 0.17 of their spread on a dark plate, the ring's own large
 # and bright, the others small and dim.
 mx0, my0 = min(x for x, _ in mid65.values()), min(y for _, y in mid65.values())
 for b, ring in enumerate(RINGS65, start=1):
-    w(f"symbol Ring65_{b} autoplay=no shape=rect w={MAP_W} h={MAP_H} radius=8 fill=#9A6A2C shade=#5A3E14 "
+    w(f"symbol Ring65_{b} autoplay=no shape=rect w={MAP_W + TURN_W} h={MAP_H} radius=8 fill=#9A6A2C shade=#5A3E14 "
       "line=#F0D080 linewidth=2")
     w(f"  shape _ rect x=4 y=4 w={MAP_W - 8} h={MAP_H - 8} radius=5 fill=#2B2116 noinput")
+    turn = "\u21bb" if clockwise(ring, mid65) else "\u21ba"
+    w(f"  text turn x={MAP_W - 4} y=8 w={TURN_W + 2} h={MAP_H - 16} size=24 bold align=center colour=#FFF4D8 "
+      f"noinput \"{turn}\"")
     at = {q: (9 + (x - mx0) * MAP_K, 9 + (y - my0) * MAP_K) for q, (x, y) in mid65.items()}
     ring_track(ring, at, 3, "#F0CC60", "")
     for q, (x, y) in at.items():
@@ -853,8 +915,14 @@ for b, ring in enumerate(RINGS65, start=1):
         look = "fill=#FFE08A line=#2B2116 linewidth=1" if q in ring else "fill=#6B6152"
         w(f"  shape _ ellipse x={round(x - d / 2, 1)} y={round(y - d / 2, 1)} w={d} h={d} {look} noinput")
 board(65)
+HEADS65 = []
 for ring in RINGS65:
-    ring_track(ring, mid65, 8, "#2E2820", " span=1..1", head=14)
+    ring_track(ring, mid65, 8, "#2E2820", " span=1..1")
+for ring in RINGS65:
+    ring_heads(ring, mid65, " span=1..1", HEAD65, 17, HEADS65)
+# Every step of every ring bears its arrowhead, clear of the pieces, most at the full size.
+assert len(HEADS65) == sum(len(r) for r in RINGS65), HEADS65
+assert sum(h == HEAD65 for _, _, h in HEADS65) >= len(HEADS65) - 2, HEADS65
 for q in range(1, 15):
     x, y = pos65[q]
     w(f"  place q{q} Kind4 x={x} y={y} span=1..1")
@@ -1236,14 +1304,21 @@ for s in range(1, 11):
     if s == 6:
         # The board of five pieces hangs on the wall over the chests, right of the symbol slots,
         # with its hint beside it; the passage's door stands in its doorway, barred until then.
-        w("    place mn6 Board6 x=452 y=60")
-        w("    place mcHint_36 Hint x=664 y=66")
+        w(f"    place mn6 Board6 x={BOARD6[0]} y={BOARD6[1]}")
+        w(f"    place mcHint_36 Hint x={BOARD6[0] + 206} y={BOARD6[1] + 10}")
         x, y, k, _ = level_art.render_clip_at(places["m6"])
         w(f"    place m6 Passage x={x} y={y} sx={k:.3f} sy={k:.3f}")
         w(f"    place door Door6 x={x} y={y} sx={k:.3f} sy={k:.3f}")
-        # The board's order in words under it, over the top of the door's render (open or shut),
-        # under the waiting signs.
-        w("    place order OrderWords6 x=428 y=134 noinput")
+        # The board's order in words beside it, under the waiting signs.
+        w(f"    place order OrderWords6 x={BOARD6[0] + 252} y={BOARD6[1] + 8} noinput")
+        # The board, its hint and its words over the wall alone: drawn over the door's top they hid
+        # the door the board opens, and over an object they would take its taps.
+        drawn = [(BOARD6[0], BOARD6[1], 200, 70), (BOARD6[0] + 206, BOARD6[1] + 10, 40, 40),
+                 (BOARD6[0] + 252, BOARD6[1] + 8) + OWN_WORDS["OrderWords6"][1:]]
+        for bx, by, bw, bh in drawn:
+            assert bx + bw <= 724 and by >= 46, (bx, by)
+            for spot, (ox, oy, ow, oh) in places.items():
+                assert not (bx < ox + ow and ox < bx + bw and by < oy + oh and oy < by + bh), (spot, (bx, by))
         # The waiting signs over what waits for the board, above it, inside the play area.
         boxes = {**{name: places[name] for name in BOARD_WAITS if name != "door"}, "door": places["m6"]}
         for name, (x, y, bw, bh) in boxes.items():
@@ -1324,6 +1399,8 @@ for z in range(1, 70):
         # Under the panel: a check that matched none of the combinations (the level's code shows
         # it until a dial turns).
         w("    place puz15_wrong WrongWords15 x=250 y=384 hidden noinput")
+        # Beside the panel, from the first look: how a check is made.
+        w("    place rule RuleWords15 x=30 y=150 noinput")
     if z == 58:
         # Over the chest: its symbol is the way out (the level's code shows it once the chest is
         # open with the symbol in it).

@@ -97,6 +97,60 @@ TEST(Level11Art, EachRingButtonMapsTheRingItShifts) {
   EXPECT_EQ(faces.size(), layout.groups.size()) << "two buttons share one face";
 }
 
+// Each ring button bears the way its ring turns on the screen, in a glyph of a line's height (the
+// board's small arrowheads were all there was to read it by): clockwise where the engine's group
+// order, in which a press passes each piece on, runs clockwise over the board's pieces. On the
+// board, every step of a ring bears an arrowhead at least 12 px long, most of them 20.
+TEST(Level11Art, EachRingButtonBearsTheWayItsRingTurns) {
+  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* board = pkg->symbol("Puz65");
+  ASSERT_NE(board, nullptr);
+  const auto layout = turnBoard65();
+  std::map<int, Point> at;
+  for (int q = 1; q <= int(layout.start.size()); ++q) {
+    const auto* p = placed(*board, "q" + std::to_string(q));
+    ASSERT_NE(p, nullptr) << q;
+    const auto* piece = pkg->symbol(p->symbol);
+    ASSERT_TRUE(piece && piece->art) << q;
+    at[q] = {p->x + piece->art->w * p->scaleX / 2, p->y + piece->art->h * p->scaleY / 2};
+  }
+  std::set<std::string> glyphs;
+  for (size_t g = 0; g < layout.groups.size(); ++g) {
+    const auto& ring = layout.groups[g];
+    double area = 0;  // twice the signed area, y down: > 0 clockwise on the screen
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const Point a = at[ring[i]], b = at[ring[(i + 1) % ring.size()]];
+      area += a.x * b.y - b.x * a.y;
+    }
+    const auto* b = placed(*board, "n" + std::to_string(g + 1));
+    ASSERT_NE(b, nullptr) << g;
+    const auto* face = pkg->symbol(b->symbol);
+    ASSERT_NE(face, nullptr) << g;
+    const auto* turn = placed(*face, "turn");
+    ASSERT_TRUE(turn && turn->kind == PlacementDef::Kind::Text) << g;
+    EXPECT_EQ(turn->text.text, area > 0 ? "\u21bb" : "\u21ba") << "button n" << g + 1;
+    EXPECT_GE(turn->text.size, 20) << g;
+    glyphs.insert(turn->text.text);
+  }
+  EXPECT_EQ(glyphs.size(), 2u) << "the board's rings turn both ways";
+  // The arrowheads: the board's bright triangles, one per step of every ring.
+  size_t steps = 0, full = 0, heads = 0;
+  for (const auto& ring : layout.groups) steps += ring.size();
+  for (const auto& p : board->placements) {
+    if (p.kind != PlacementDef::Kind::Shape || p.shape.kind != ShapeDef::Kind::Polygon || p.shape.points.size() != 3)
+      continue;
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (auto [x, y] : p.shape.points) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    const double span = std::max(x1 - x0, y1 - y0);
+    ++heads;
+    EXPECT_GE(span, 12) << "an arrowhead too small to read";
+    if (span >= 20) ++full;
+  }
+  EXPECT_EQ(heads, steps);
+  EXPECT_GE(full + 2, steps);
+}
+
 // The dial panel's lamps stand in a row apart from the dials (a light over a dial read as that dial
 // set right), and each lit lamp shows the combination that lights it, the dials' own signs in the
 // dials' order.

@@ -170,10 +170,10 @@ TEST_F(Level11Play, TheGatedButtonsOfMainSixAndItsDoorWaitForTheFifthPiece) {
   EXPECT_TRUE(save().flag("i50_hit"));
 }
 
-// A gated button's refusal hides the four; the pressed one's sign then stays for as long as they
-// are gone (a tap there finds nothing to answer it), and goes with them coming back once the fifth
-// piece is laid on the board in the room.
-TEST_F(Level11Play, AGatedButtonsSignStaysWhileTheFourAreGone) {
+// A gated button's refusal hides the four and shows the pressed one's sign; after the time every
+// refusal's sign stands, the sign goes and the four stand again, each refused again with its own
+// sign until the fifth piece is laid on the board in the room, when they lead on.
+TEST_F(Level11Play, AGatedButtonsRefusalPassesAndTheFourStandAgain) {
   const int pieces[] = {23, 24, 21, 22, 26};
   g.app->runtime().dispatch([&] {
     int slot = 1;
@@ -184,19 +184,52 @@ TEST_F(Level11Play, AGatedButtonsSignStaysWhileTheFourAreGone) {
   });
   go("main5");
   go("main6");
-  ASSERT_TRUE(run("settle\ntap game1.gameMc.zoom42\nwait 3000"));
   auto shown = [&](const std::string& path) { return level()->timeline().findQuiet(path)->visible(); };
-  EXPECT_TRUE(shown("zoom42_waiting"));
-  for (const char* other : {"zoom44_waiting", "zoom45_waiting", "zoom49_waiting"}) EXPECT_FALSE(shown(other)) << other;
-  for (const char* b : {"zoom42", "zoom44", "zoom45", "zoom49"}) EXPECT_FALSE(shown(b)) << b;
+  const char* const four[] = {"zoom42", "zoom44", "zoom45", "zoom49"};
+  for (const char* pressed : {"zoom42", "zoom49"}) {
+    ASSERT_TRUE(run(std::string("settle\ntap game1.gameMc.") + pressed));
+    EXPECT_EQ(level()->timeline().currentLabel(), "main6") << pressed;
+    for (const char* b : four) {
+      EXPECT_EQ(shown(std::string(b) + "_waiting"), std::string(b) == pressed) << pressed << " " << b;
+      EXPECT_FALSE(shown(b)) << pressed << " " << b;
+    }
+    ASSERT_TRUE(run("wait " + std::to_string(engine::REFUSED_MS + 200)));
+    for (const char* b : four) {
+      EXPECT_FALSE(shown(std::string(b) + "_waiting")) << pressed << " " << b;
+      EXPECT_TRUE(shown(b)) << pressed << " " << b;
+    }
+  }
+  // A refusal's step left pending by a visit does not bring the four back on the next one early.
+  ASSERT_TRUE(run("tap game1.gameMc.zoom44\nwait 1500"));
+  go("main5");
+  go("main6");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.zoom45\nwait 1500"));
+  EXPECT_TRUE(shown("zoom45_waiting"));
+  EXPECT_FALSE(shown("zoom42"));
   std::string drops = "settle\n";
   for (int f : pieces) drops += "drag item:" + std::to_string(f) + " to game1.gameMc.mn6\nsettle\n";
   ASSERT_TRUE(run(drops));
   ASSERT_TRUE(save().flag("i50_hit"));
-  EXPECT_FALSE(shown("zoom42_waiting"));
-  for (const char* b : {"zoom42", "zoom44", "zoom45", "zoom49"}) EXPECT_TRUE(shown(b)) << b;
+  EXPECT_FALSE(shown("zoom45_waiting"));
+  for (const char* b : four) EXPECT_TRUE(shown(b)) << b;
   ASSERT_TRUE(run("tap game1.gameMc.zoom42\nsettle"));
   EXPECT_EQ(level()->timeline().currentLabel(), "zoom42");
+}
+
+// The ways out of the island's rooms lead where their plates say, Room 7: the island, once
+// crossed, leads straight on to Room 9, so no way leads back to Room 8 from there.
+TEST_F(Level11Play, TheWaysOfTheIslandsRoomsLeadToRoomSeven) {
+  for (const char* view : {"main8", "main9"}) {
+    go("main7");
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc.main7_to seen yes\ntap game1.gameMc.main7\nsettle")) << view;
+    EXPECT_EQ(level()->timeline().currentLabel(), "main7") << view;
+  }
+  // Crossed, the island sends an arrival on to Room 9.
+  g.app->runtime().dispatch([&] { save().set("i28_hit"); });
+  go("main8");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_EQ(level()->timeline().currentLabel(), "main9");
 }
 
 TEST_F(Level11Play, HomeDuringTheCountdownLeavesNothingRunning) {
@@ -277,6 +310,48 @@ TEST_F(Level11Play, AWrongTryIsRefusedInSight) {
   }
   EXPECT_FALSE(save().flag("puzzlesolved4"));
   EXPECT_FALSE(save().flag("i15_hit"));
+}
+
+// The dial panel keeps its dials as they were turned from one visit to the next, and the room's copy
+// of it shows them and the lamps of the combinations found; a panel made afresh (a new game over a
+// save that found some) lights the lamps their saved flags name.
+TEST_F(Level11Play, TheDialsStayAsTurnedAndTheRoomShowsThem) {
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved1"); });
+  const std::string p = "game1.gameMc.puz15.";
+  go("main4");
+  go("zoom15");
+  // Dials 2, 1, 3: the first combination; then the second dial on one.
+  ASSERT_TRUE(run("settle\ntap " + p + "r1\n2x tap " + p + "r3\ntap " + p + "ok\ntap " + p + "r2\nsettle"));
+  ASSERT_TRUE(save().flag(levels::level11::dialCombinations()[0].flag));
+  for (const std::string view : {"main4", "zoom15", "main4"}) {
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + p + "n1 frame 2\nexpect " + p + "n2 frame 2\nexpect " + p +
+                    "n3 frame 3\nexpect " + p + "s1 frame 2\nexpect " + p + "s2 frame 1\nexpect " + p +
+                    "s3 frame 1"))
+        << view;
+  }
+  // A new game: the dials start on their first sign, in the room and up close, the lamps dark.
+  g.app->runtime().dispatch([&] {
+    save().clear();
+    level()->resets();
+    save().set("puzzlesolved1");
+  });
+  go("main5");
+  go("main4");
+  ASSERT_TRUE(run("settle\nexpect " + p + "n1 frame 1\nexpect " + p + "n2 frame 1"));
+  go("zoom15");
+  ASSERT_TRUE(run("settle\nexpect " + p + "n1 frame 1\nexpect " + p + "s1 frame 1"));
+  // The second combination's flag saved, a panel made afresh lights its lamp alone.
+  g.app->runtime().dispatch([&] {
+    save().clear();
+    level()->resets();
+    save().set("puzzlesolved1");
+    save().set(levels::level11::dialCombinations()[1].flag);
+  });
+  go("main5");
+  go("main4");
+  go("zoom15");
+  ASSERT_TRUE(run("settle\nexpect " + p + "s1 frame 1\nexpect " + p + "s2 frame 2\nexpect " + p + "s3 frame 1"));
 }
 
 // The dial panel's check that matches none of its combinations stays worded under it until a dial

@@ -17,6 +17,15 @@ Agamecontainer11::Agamecontainer11() {
   spec.handler("iner4") = [this] { iner4Handler(); };
   spec.handler("main1") = [this] { main1Handler(); };
   spec.handler("main6") = [this] { main6Handler(); };
+  spec.handler("main4") = [this] { main4Handler(); };
+  // Each press on the dial panel keeps its dials for the room's copy of it.
+  for (auto& b : spec.boards)
+    if (b.clip == "puz15")
+      b.onPress = [this, then = b.onPress](engine::LevelApi& api, const engine::puzzles::Board& board, bool button,
+                                           int k) {
+        if (then) then(api, board, button, k);
+        for (int d = 1; d <= 3; ++d) dials15_[size_t(d - 1)] = board.frame(d);
+      };
   // The dial panel's words for a check that matched none start each visit unsaid.
   spec.handler("zoom15") = [this] { setVisible(need("puz15_wrong"), false); };
   // The board filled while its gated buttons stand hidden by a refusal: they come back at once,
@@ -52,6 +61,23 @@ Agamecontainer11::Agamecontainer11() {
 
 Agamecontainer11::~Agamecontainer11() = default;
 
+void Agamecontainer11::resets() {
+  Agamecontainer::resets();
+  dials15_ = {1, 1, 1};
+}
+
+void Agamecontainer11::main4Handler() {
+  // The room's copy of the dial panel shows it as it stands: its dials as last turned, a lamp lit
+  // for each combination found (it drew three dials on their first sign and dark lamps).
+  // Solved, the copy stands on its last frame, where neither is drawn.
+  auto quiet = [this](const std::string& path) { return asClipPtr(timeline().findQuiet(path)); };
+  for (int d = 1; d <= 3; ++d)
+    if (auto dial = quiet(n("puz15.n", d))) engine::showFrame(*dial, dials15_[size_t(d - 1)]);
+  const auto& combos = dialCombinations();
+  for (size_t i = 0; i < combos.size(); ++i)
+    if (auto lamp = quiet(n("puz15.s", int(i) + 1))) engine::showFrame(*lamp, sharedobj.flag(combos[i].flag) ? 2 : 1);
+}
+
 void Agamecontainer11::landed(int) {
   // Taking the last item ends play: the ending scene follows.
   if (!sharedobj.flag("obj41_taken")) return;
@@ -74,12 +100,23 @@ void Agamecontainer11::main6Handler() {
   // navigation table); the pressed one's sign then stays for as long as they are gone, so that
   // the taps that find nothing there still read what the place waits for.
   gatedRefused_ = false;
+  ++main6Visit_;
   for (const auto& name : gatedButtons()) {
     setVisible(need(name + "_waiting"), false);
     engine::arms::armButton(*this, need(name), "click", KEY, [this, name] {
       if (sharedobj.flag(GATE_FLAG) || timeline().currentLabel() != "main6") return;
       gatedRefused_ = true;
       for (const auto& other : gatedButtons()) setVisible(need(other + "_waiting"), other == name);
+      // The sign goes as every refusal's does, and the four stand again to be tapped: kept while
+      // they were gone, it stood over the room to its end.
+      later(engine::REFUSED_MS, "", [this, visit = main6Visit_](platform::DisplayObject&) {
+        if (visit != main6Visit_ || !gatedRefused_ || timeline().currentLabel() != "main6") return;
+        gatedRefused_ = false;
+        for (const auto& other : gatedButtons()) {
+          setVisible(need(other + "_waiting"), false);
+          setVisible(need(other), true);
+        }
+      });
     });
   }
 }

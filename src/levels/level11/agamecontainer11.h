@@ -17,6 +17,9 @@ class Agamecontainer11 : public engine::Agamecontainer {
   Agamecontainer11();
   ~Agamecontainer11() override;
 
+  // A new game: the engine's, and the dials main4's copy shows back on their first sign.
+  void resets() override;
+
   // The island trap as it stands: the route shown (0 none), the walk so far, the man's cell.
   int islandRoute() const { return count_; }
   const std::string& islandWalk() const { return stoneSt_; }
@@ -31,6 +34,7 @@ class Agamecontainer11 : public engine::Agamecontainer {
   void iner4Handler();
   void main1Handler();
   void main6Handler();
+  void main4Handler();
   void boardFilled();
   void landed(int item);
 
@@ -51,6 +55,10 @@ class Agamecontainer11 : public engine::Agamecontainer {
   double manX_ = 0, manY_ = 0;   // his start position
   int visit_ = 0;                // each arrival on main8; an earlier visit's scripts do nothing
   bool gatedRefused_ = false;    // main6's gated buttons hidden by a refusal on this visit
+  int main6Visit_ = 0;           // each arrival on main6; a refusal's later step of an earlier one does nothing
+  // zoom15's dials as last turned (their frames), shown on main4's copy of the panel; the board
+  // itself keeps them between arrivals until a new game.
+  std::array<int, 3> dials15_{1, 1, 1};
 };
 
 }  // namespace levels::level11

@@ -580,8 +580,15 @@ engine::arms::ClipBoard dialPanel15() {
       .clip = "puz15",
       .skipWhen = "puzzlesolved15",
       .armWhen = "puzzlesolved1",
-      .board = [shape, style](engine::LevelApi& api,
-                              platform::Clip&) { return pz::rig(api, pz::stateView<Dials15>, style, shape); },
+      // A board made afresh (a new game, a Continue) lights the lamps of the combinations already
+      // found: their flags are saved, and dark lamps asked for them again.
+      .board =
+          [shape, style](engine::LevelApi& api, platform::Clip&) {
+            auto made = shape;
+            const auto& combos = dialCombinations();
+            for (size_t i = 0; i < combos.size(); ++i) made.start.found[i] = api.save().flag(combos[i].flag);
+            return pz::rig(api, pz::stateView<Dials15>, style, made);
+          },
       .solved = "puzzlesolved15",
       .onSolved =
           [](engine::LevelApi& api, platform::Clip& clip) {
@@ -604,7 +611,10 @@ engine::arms::ClipBoard dialPanel15() {
             // A check that lights no lamp says so where it was pressed.
             if (!found) engine::arms::showRefused(api, "puz15");
             engine::setVisible(wrong, !found);
-          }};
+          },
+      // The dials stay as they were turned between arrivals: set back on each visit, a room's
+      // code half set had to be set again.
+      .keep = true};
 }
 
 }  // namespace
