@@ -400,6 +400,20 @@ def rewards(n, on):
     R.rewards(n, got, [f"obj{f}" for f in got], on, R.middle(n))
 
 
+# An object done with that the description never hides (room 1's moon chest, whose code opens the
+# door) bears the spent seal in its room's copy on its done frame, where the engine draws it over a
+# hidden one: the first player found the moon chest open with no tick, where its neighbours had one.
+DONE_TICKS = {4: 10}
+
+
+def tick_on_copy(n, on):
+    """The spent seal `tick` on the top right corner of close-up n's copy in its room, on frame `on`,
+    where spent_mark puts a hidden hot-spot's."""
+    k = level_art.render_clip_at(R.box(n, scene_of(n)))[2]
+    w(f"  place tick Spent x={round(level_art.RENDER_UNITS - 18 / k, 1)} y={round(-6 / k, 1)} sx={1 / k:.3f} "
+      f"sy={1 / k:.3f} noinput on={on}")
+
+
 # Room 1's four-wheel locks are told apart by their signs: each lock bears its sign (LockSign<N>)
 # in the room and up close, and each clue of theirs carries it, so that a code found reads as that
 # lock's.
@@ -489,7 +503,12 @@ for n, answer in LOCKS.items():
         shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
         opened_clue(n)
-    R.clip(n, 10, "a1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+    def copy(n=n):
+        shown(n, scene_of(n), "2..10")
+        rewards(n, 10)
+        if n in DONE_TICKS:
+            tick_on_copy(n, DONE_TICKS[n])
+    R.clip(n, 10, "a1:2", body, copy)
 # Press-in-order panels: numbered stone buttons q1.. where the panel's face has them cut.
 for n, t in TAPS.items():
     def body(n=n, k=len(t["buttons"])):
