@@ -263,6 +263,8 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
 # under them.
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "LockWords22", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
+# Room 2's wheel, once filled: what it woke, over it.
+level_art.word_symbol(w, "FilledWords21", 440, 40, "radius=6 fill=#1E4A3A alpha=0.9")
 # Room 3's star hollow, till its knob is in: what it takes and where that is found, on two lines.
 level_art.word_symbol(w, "TakeWords22", 500, 40, "radius=6 fill=#2B2116 alpha=0.75")
 # What the scorpion's glow means and how long it stays away: the first player's taps between its
@@ -581,14 +583,39 @@ def sockets(n, t, view):
     return at
 
 
+# Room 2's wheel gives nothing: filled, it wakes room 3's star dial. Its rendered full state shows
+# plain bosses where the Symbols went in, and the first player saw nothing happen: up close each
+# hollow bears a green rim and the words over it say what woke, in the room the seal of a set done.
+WAKES = {21: 22}
+WAKE_WORDS = (440, 40)
+assert all(not REWARDS.get(n) for n in WAKES), "a set that wakes another object gives nothing itself"
+
+
+def woken(n, at):
+    """On frame 10 of close-up n's clip: a green rim round each of its hollows `at` and, over its
+    object, the words naming what it woke (FilledWords<n>), at the stage's own size."""
+    ki = R.item_k(n)
+    for x, y in at:
+        w(f"  shape _ ellipse x={round(x - 4 * ki, 1)} y={round(y - 4 * ki, 1)} w={round(52 * ki, 1)} "
+          f"h={round(52 * ki, 1)} fill=#2E9C74 alpha=0 line=#3FC08E linewidth={round(4 * ki, 1)} noinput on=10")
+    bx, by, k, _ = level_art.render_clip_at(R.box(n))
+    ux, uy = level_art.render_under(R.box(n), *WAKE_WORDS, over=True)
+    w(f"  place filled FilledWords{n} x={round((ux - bx) / k, 1)} y={round((uy - by) / k, 1)} sx={1 / k:.3f} "
+      f"sy={1 / k:.3f} noinput on=10")
+
+
 # Socket sets: the seal's hollows take the items; the seal shows full once the set is in.
 for n, t in SOCKETS.items():
     if n == 50:
         continue
     def body(n=n, t=t, view=None):
-        sockets(n, t, view or f"zoom{n}")
+        at = sockets(n, t, view or f"zoom{n}")
         R.state(n, view or f"zoom{n}", "10..10")
         rewards(n, 10)
+        if n in WAKES and view is None:
+            woken(n, at)
+        elif n in WAKES:
+            tick_on_copy(n, 10)
     R.clip(n, 10, "", body, lambda n=n, b=body: b(view=scene_of(n)))
 
 
@@ -1704,6 +1731,25 @@ own["Wait22"] = [t.format(room=r.format(level_art.room_of(SPEC, "zoom21"))) for 
     'Inte redo: den vaknar när varje fördjupning i hjulet i {room} är fylld.',
     'Henüz değil: çarkın her oyuğu dolunca uyanır ({room}).',
     'Chưa được: sẽ chạy khi mọi hốc của bánh xe ở {room} được lấp đầy.'], caption_blocks.ROOM)]
+own["FilledWords21"] = [t.format(room=r.format(level_art.room_of(SPEC, f"zoom{WAKES[21]}"))) for t, r in zip([
+    "Filled: the star dial in {room} is awake now.",
+    "امتلأت: قرص النجمة في {room} يعمل الآن.",
+    "Fyldt: stjerneskiven i {room} er vågen nu.",
+    "Rempli : le cadran à l'étoile ({room}) est éveillé.",
+    "Gefüllt: die Sternscheibe in {room} ist jetzt wach.",
+    "Γέμισε: ο δίσκος του αστεριού ({room}) ξύπνησε.",
+    "Pieno: il disco della stella ({room}) ora è sveglio.",
+    "埋まった：{room}の星のダイヤルが動くようになった。",
+    "채워졌어요: {room}의 별 다이얼이 이제 움직여요.",
+    "Terisi: dail bintang di {room} kini bangun.",
+    "Pełne: tarcza z gwiazdą ({room}) już działa.",
+    "Cheia: o disco da estrela ({room}) já despertou.",
+    "Заполнено: диск со звездой ({room}) ожил.",
+    "Lleno: el dial de la estrella ({room}) ya despertó.",
+    "Fylld: stjärnskivan i {room} är vaken nu.",
+    "Doldu: yıldızlı kadran artık uyandı ({room}).",
+    "Đã đầy: mặt số ngôi sao ở {room} giờ đã chạy."], caption_blocks.ROOM)]
+assert SIGN_OF[f"zoom{WAKES[21]}"] == "star", "the wheel's words name the dial by its sign"
 own["DialWords"] = [
     "\u21bb turns the dial. \u2713 sets the number it shows. Set five numbers in turn: the bar fills.",
     "زر التدوير يدير القرص. زر التأكيد يثبّت الرقم الظاهر. ثبّت خمسة أرقام بالترتيب: يمتلئ الشريط.",
