@@ -1343,6 +1343,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         x = round(min(max(dx + dw / 2 - 120, 6), 724 - 240))
         w(f"    place {DOORS[s][0]}_waiting LockedDoor x={x} y={round(dy + dh / 2 - 22)} hidden noinput")
 
+# Room 3's dial's two hints follow each other (the knob's until it is in, the dial's order once room
+# 2's wheel is filled, till the dial opens): they stand in one place, where the second stood beside
+# the first and read as the first one moving as the dial woke. While both show (the wheel filled
+# before the knob is in), the knob's lies over the dial's: one button, which gives the knob's card.
+HINTS_IN_TURN = {22}
+assert ALL_HINTS[22] == [HINTS[22], f"mcHint_{DIAL_HINT:02d}"], ALL_HINTS[22]
 LOCK_SIZE = (86, 60)
 # The key hollows whose key carries the player on to another room, and the room each leads to.
 KEY_WAYS = {z: level_art.number(SPEC["puzzles"][f"puz{z}"]["finish"]["to"], "main")
@@ -1357,7 +1363,10 @@ for z in range(1, 76):
     box = R.box(z)
     if z != 75:
         level_art.closeup_back(w, BTN)
-    for i, h in enumerate(ALL_HINTS.get(z, [])):
+    if z in HINTS_IN_TURN:   # the first to go over the other, so that a tap gives it while both show
+        for h in reversed(ALL_HINTS[z]):
+            w(f"    place {h} Hint x=640 y=100")
+    for i, h in enumerate(ALL_HINTS.get(z, []) if z not in HINTS_IN_TURN else []):
         w(f"    place {h} Hint x={640 - 56 * i} y=100")
     if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room (a board covers its own)
         sign_on(view, box)
