@@ -700,7 +700,7 @@ def slab(shut="1..9", box=(60, 30, 180, 150), dot=26, gap=36):
     x, y, bw, bh = box
     w(f"  shape lid rect x={x} y={y} w={bw} h={bh} radius=8 fill=#5A5470 shade=#3A3650 line=#D8AE48 linewidth=2 "
       f"noinput span={shut}")
-    for i in range(3):
+    for i in range(3 if dot else 0):
         w(f"  shape _ ellipse x={x + bw // 2 - gap - dot // 2 + gap * i} y={y + bh // 2 - dot // 2} w={dot} h={dot} "
           f"fill=#9A6A2C line=#D8AE48 linewidth=2 noinput span={shut}")
 
@@ -710,10 +710,35 @@ def slab(shut="1..9", box=(60, 30, 180, 150), dot=26, gap=36):
 SLAB50 = dict(box=(100, 46, 100, 74), dot=20, gap=28)
 
 
+# The gates whose board has a hot-spot of its own beside them in the room, drawn there as its board
+# (room 1's stone disc, room 3's node board): the gate's slab bears that board, small, in place of
+# its studs, so that a tap on it reads as opening that board. The first player found a plain slab
+# open the disc beside it, and read it as the wrong thing opening.
+GATE_BOARDS = {6: ("Disc", 240, 240), 16: ("Puz66", 340, 340)}
+assert {n: level_art.number(GATES[n]["puzzle"], "zoom") for n in GATE_BOARDS} == {6: 65, 16: 66}, \
+    "each gate bears the board it opens onto"
+
+
+def gate_face(n):
+    """Gate n's slab, shut, with its board's picture on it where it has one (GATE_BOARDS)."""
+    if n not in GATE_BOARDS:
+        slab()
+        return
+    slab(dot=0)
+    sym, bw, bh = GATE_BOARDS[n]
+    k = min(150 / bw, 130 / bh)
+    w(f"  place boardsign {sym} x={round(150 - bw * k / 2, 1)} y={round(105 - bh * k / 2, 1)} sx={k:.3f} sy={k:.3f} "
+      "noinput nochildinput span=1..9")
+
+
 def gate(n, view):
-    on_face(n, slab)
+    on_face(n, lambda: gate_face(n))
     shown(n, view, "10..10")
     rewards(n, 10)
+    if view != f"zoom{n}":
+        # Its board solved, the gate bears the board's seal in the room, as the board's own hot-spot
+        # does once its prize is taken.
+        tick_on_copy(n, 10)
     if view != f"zoom{n}" and n in CARRIED:
         R.carried(n, view)
 
