@@ -679,13 +679,26 @@ def body22(copy):
 R.clip(22, 20, "a1:1,a2:10,a3:20", lambda: body22(False), lambda: body22(True))
 
 
-# zoom48: the wheel's hollow ("a1"), then a press on the alcove opens it ("a2"), open on "a3".
+# zoom48: the wheel's hollow ("a1"), then a press on the alcove opens it ("a2"), open on "a3". The
+# niche is narrow: at the chests' size its hollow and the wheel faint in it read as a speck, and the
+# first player found a blank plate over the niche's sign and tried their gem there. The hollow
+# stands grown about its middle, rimmed, the wheel it takes plainer in it, and up close it takes a
+# tap, which its sign of what it waits for answers.
+HOLLOW48 = 1.7
+
+
 def body48(copy):
-    on_face(48, lambda: (w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 noinput span=1..9"),
-                         w("  place _ Item frame=46 stop x=127 y=47 alpha=0.3 noinput span=1..1"),
-                         w("  place _ Item frame=46 stop x=127 y=47 noinput span=2..20"),
-                         w("  shape lid rect x=60 y=120 w=180 h=70 radius=8 fill=#5A5470 shade=#3A3650 line=#D8AE48 "
-                           "linewidth=2 noinput span=1..19")))
+    def hollow():
+        lines = [f"  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 line=#D8AE48 linewidth=2"
+                 f"{' noinput' if copy else ''} span=1..9",
+                 "  place _ Item frame=46 stop x=127 y=47 alpha=0.55 noinput span=1..1",
+                 "  place _ Item frame=46 stop x=127 y=47 noinput span=2..20"]
+        for line in level_art.laid_lines(lines, round(150 * (1 - HOLLOW48), 1), round(70 * (1 - HOLLOW48), 1),
+                                         HOLLOW48):
+            w(line)
+        w("  shape lid rect x=60 y=120 w=180 h=70 radius=8 fill=#5A5470 shade=#3A3650 line=#D8AE48 "
+          "linewidth=2 noinput span=1..19")
+    on_face(48, hollow)
     if not copy:
         level_art.render_pressed(w, level_art.render_clip_at(R.box(48))[3], "10..19")
 
