@@ -518,6 +518,24 @@ for n, t in TAPS.items():
         shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
     R.clip(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+# The key hollows whose key carries the player on to another room, and the room each leads to.
+KEY_WAYS = {z: level_art.number(SPEC["puzzles"][f"puz{z}"]["finish"]["to"], "main")
+            for z in (62, 64) if SPEC["puzzles"][f"puz{z}"]["finish"]["to"].startswith("main")}
+assert KEY_WAYS == {62: 4, 64: 8}, KEY_WAYS
+
+
+def way_on_copy(n, view):
+    """Over the top of key hollow n's object in its room `view`, once its key is in: the room it
+    leads to, on the plate its close-up bears. A tap there leads on, as a way does, and the room
+    named it no more than its close-up did, a moment before the move: the first player was carried
+    from room 2 to room 4 with nothing in room 2 that said where that niche went."""
+    bx, by, k, _ = level_art.render_clip_at(R.box(n, view))
+    pw, _ph = LOCK_ROOM_SIZE
+    x, y = R.box(n, view)[0] + R.box(n, view)[2] / 2 - pw / 2, by - 4
+    level_art.lock_room_plate(w, KEY_WAYS[n], round((x - bx) / k, 1), round((y - by) / k, 1), "  ", " on=10",
+                              k=1 / k, name="way")
+
+
 # Drop targets: a hollow waiting on frame 1 ("a1", where the drop plays on), the item set in after,
 # faint in it until then with its own mark, so the hollow says which of the strip's items it takes.
 # The key hollows take a tap, which says they are locked (the level's code).
@@ -550,6 +568,8 @@ for n, item in DROPS.items():
         rewards(n, 10)
         if view is None:
             opened_clue(n, 124, large=True)
+        elif n in KEY_WAYS:
+            way_on_copy(n, view)
     R.clip(n, 10, "a1:1", drop_body, lambda n=n, d=drop_body: d(view=scene_of(n)))
 
 
@@ -1388,10 +1408,6 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
 HINTS_IN_TURN = {22}
 assert ALL_HINTS[22] == [HINTS[22], f"mcHint_{DIAL_HINT:02d}"], ALL_HINTS[22]
 LOCK_SIZE = (86, 60)
-# The key hollows whose key carries the player on to another room, and the room each leads to.
-KEY_WAYS = {z: level_art.number(SPEC["puzzles"][f"puz{z}"]["finish"]["to"], "main")
-            for z in (62, 64) if SPEC["puzzles"][f"puz{z}"]["finish"]["to"].startswith("main")}
-assert KEY_WAYS == {62: 4, 64: 8}, KEY_WAYS
 for z in range(1, 76):
     view = f"zoom{z}"
     w(f"  frame {view}")
