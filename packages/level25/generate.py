@@ -263,6 +263,8 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
 # under them.
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "LockWords22", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
+# What the Gemstone held from the start is for, said a moment where it is let go without use.
+level_art.word_symbol(w, "GemWords", 300, 64, "radius=8 fill=#1E2E5A line=#9CC8FF linewidth=2 alpha=0.95")
 # Room 2's wheel, once filled: what it woke, over it.
 level_art.word_symbol(w, "FilledWords21", 440, 40, "radius=6 fill=#1E4A3A alpha=0.9")
 # Room 3's star hollow, till its knob is in: what it takes and where that is found, on two lines.
@@ -1510,7 +1512,13 @@ for i in range(1, 11):
 # main6 and main9 hold no close-up, yet a way leads there: they are rooms the player stands in too.
 level_art.room_names(w, sorted(set(level_art.rooms_of(SPEC)) | {"main6", "main9"}, key=lambda l: (len(l), l)),
                      lines=out)
-level_art.close_level(w, 25, LAST, panel_x=2)
+level_art.play_span(w, LAST, cong_x=2)
+# The Gemstone held from the start is for the finale alone: let go anywhere else (a tap on it in the
+# bag among them) it says so a moment (the level's code shows it), beside the strip's first slot
+# that holds it.
+w("    place gem_words GemWords x=420 y=150 hidden noinput")
+w()
+level_art.containers(w, 25)
 w()
 level_art.board_goals(SPEC, out, cover={66}, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
 # A way a solve opens is seen opening.
@@ -1794,6 +1802,24 @@ own["Wait22"] = [t.format(room=r.format(level_art.room_of(SPEC, "zoom21"))) for 
     'Inte redo: den vaknar när varje fördjupning i hjulet i {room} är fylld.',
     'Henüz değil: çarkın her oyuğu dolunca uyanır ({room}).',
     'Chưa được: sẽ chạy khi mọi hốc của bánh xe ở {room} được lấp đầy.'], caption_blocks.ROOM)]
+own["GemWords"] = [
+    "Keep this gem: no lock or hollow takes it. It is for the very end of the sanctum.",
+    "احتفظ بهذه الجوهرة: لا يأخذها قفل ولا تجويف. إنها لنهاية المعبد.",
+    "Behold ædelstenen: ingen lås eller hulning tager den. Den er til helligdommens ende.",
+    "Gardez cette gemme : aucune serrure ni aucun creux ne la prend. Elle sert à la fin du sanctuaire.",
+    "Behalte den Edelstein: kein Schloss und keine Mulde nimmt ihn. Er ist für das Ende des Heiligtums.",
+    "Κράτα το πετράδι: καμία κλειδαριά ή κοιλότητα δεν το παίρνει. Είναι για το τέλος του ιερού.",
+    "Tieni questa gemma: nessuna serratura o incavo la prende. Serve alla fine del santuario.",
+    "この宝石は取っておこう。どの錠にもくぼみにも使わない。聖域の最後に使う。",
+    "이 보석은 간직하세요. 자물쇠나 홈에는 쓰이지 않아요. 성소의 맨 끝에 쓰여요.",
+    "Simpan permata ini: tiada kunci atau lekuk mengambilnya. Ia untuk penghujung tempat suci.",
+    "Zachowaj ten klejnot: nie bierze go żaden zamek ani wgłębienie. Jest na koniec sanktuarium.",
+    "Guarde esta gema: nenhuma fechadura ou cavidade a aceita. Ela é para o fim do santuário.",
+    "Сохраните самоцвет: его не берёт ни замок, ни гнездо. Он нужен в самом конце святилища.",
+    "Guarda esta gema: ninguna cerradura ni hueco la toma. Es para el final del santuario.",
+    "Behåll ädelstenen: inget lås eller hål tar den. Den är till helgedomens slut.",
+    "Bu mücevheri sakla: hiçbir kilit ya da oyuk onu almaz. Tapınağın en sonu içindir.",
+    "Giữ viên ngọc này: không ổ khóa hay hốc nào nhận nó. Nó dành cho phút cuối của thánh điện."]
 own["FilledWords21"] = [t.format(room=r.format(level_art.room_of(SPEC, f"zoom{WAKES[21]}"))) for t, r in zip([
     "Filled: the star dial in {room} is awake now.",
     "امتلأت: قرص النجمة في {room} يعمل الآن.",
