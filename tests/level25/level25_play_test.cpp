@@ -505,6 +505,24 @@ TEST_F(Level25Play, AKeyHollowThatCarriesThePlayerOnNamesTheRoom) {
   }
 }
 
+// Once its key is in, a key hollow that carries the player on names, in its room too, the room it
+// leads to: room 2's niche led to room 4 with nothing in room 2 that said so.
+TEST_F(Level25Play, AKeyHollowWithItsKeyNamesInItsRoomWhereItLeads) {
+  const struct {
+    const char *scene, *clip, *keyIn;
+  } cases[] = {{"main2", "puz62", "i14_hit"}, {"main5", "puz64", "i15_hit"}};
+  for (const auto& c : cases) {
+    const std::string way = std::string("game1.gameMc.") + c.clip + ".way";
+    for (bool in : {false, true}) {
+      save().set(c.keyIn, in);
+      go("main3");
+      ASSERT_TRUE(run("settle"));
+      go(c.scene);
+      EXPECT_TRUE(run("settle\nexpect " + way + (in ? " seen yes" : " visible no"))) << c.clip << (in ? " in" : " empty");
+    }
+  }
+}
+
 // The exit slide's arrows move a piece the way they point on the drawn track: the third piece walks
 // from cell 3 to cell 8 by the arrow towards each next cell as the board shows it.
 TEST_F(Level25Play, TheExitSlidesArrowsPointWhereThePieceGoes) {
