@@ -263,6 +263,10 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
 # under them.
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "LockWords22", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
+# What the Gemstone held from the start is for, said a moment where it is let go without use.
+level_art.word_symbol(w, "GemWords", 300, 64, "radius=8 fill=#1E2E5A line=#9CC8FF linewidth=2 alpha=0.95")
+# Room 2's wheel, once filled: what it woke, over it.
+level_art.word_symbol(w, "FilledWords21", 440, 40, "radius=6 fill=#1E4A3A alpha=0.9")
 # Room 3's star hollow, till its knob is in: what it takes and where that is found, on two lines.
 level_art.word_symbol(w, "TakeWords22", 500, 40, "radius=6 fill=#2B2116 alpha=0.75")
 # What the scorpion's glow means and how long it stays away: the first player's taps between its
@@ -400,6 +404,20 @@ def rewards(n, on):
     R.rewards(n, got, [f"obj{f}" for f in got], on, R.middle(n))
 
 
+# An object done with that the description never hides (room 1's moon chest, whose code opens the
+# door) bears the spent seal in its room's copy on its done frame, where the engine draws it over a
+# hidden one: the first player found the moon chest open with no tick, where its neighbours had one.
+DONE_TICKS = {4: 10}
+
+
+def tick_on_copy(n, on):
+    """The spent seal `tick` on the top right corner of close-up n's copy in its room, on frame `on`,
+    where spent_mark puts a hidden hot-spot's."""
+    k = level_art.render_clip_at(R.box(n, scene_of(n)))[2]
+    w(f"  place tick Spent x={round(level_art.RENDER_UNITS - 18 / k, 1)} y={round(-6 / k, 1)} sx={1 / k:.3f} "
+      f"sy={1 / k:.3f} noinput on={on}")
+
+
 # Room 1's four-wheel locks are told apart by their signs: each lock bears its sign (LockSign<N>)
 # in the room and up close, and each clue of theirs carries it, so that a code found reads as that
 # lock's.
@@ -489,7 +507,12 @@ for n, answer in LOCKS.items():
         shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
         opened_clue(n)
-    R.clip(n, 10, "a1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+    def copy(n=n):
+        shown(n, scene_of(n), "2..10")
+        rewards(n, 10)
+        if n in DONE_TICKS:
+            tick_on_copy(n, DONE_TICKS[n])
+    R.clip(n, 10, "a1:2", body, copy)
 # Press-in-order panels: numbered stone buttons q1.. where the panel's face has them cut.
 for n, t in TAPS.items():
     def body(n=n, k=len(t["buttons"])):
@@ -497,6 +520,24 @@ for n, t in TAPS.items():
         shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
     R.clip(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+# The key hollows whose key carries the player on to another room, and the room each leads to.
+KEY_WAYS = {z: level_art.number(SPEC["puzzles"][f"puz{z}"]["finish"]["to"], "main")
+            for z in (62, 64) if SPEC["puzzles"][f"puz{z}"]["finish"]["to"].startswith("main")}
+assert KEY_WAYS == {62: 4, 64: 8}, KEY_WAYS
+
+
+def way_on_copy(n, view):
+    """Over the top of key hollow n's object in its room `view`, once its key is in: the room it
+    leads to, on the plate its close-up bears. A tap there leads on, as a way does, and the room
+    named it no more than its close-up did, a moment before the move: the first player was carried
+    from room 2 to room 4 with nothing in room 2 that said where that niche went."""
+    bx, by, k, _ = level_art.render_clip_at(R.box(n, view))
+    pw, _ph = LOCK_ROOM_SIZE
+    x, y = R.box(n, view)[0] + R.box(n, view)[2] / 2 - pw / 2, by - 4
+    level_art.lock_room_plate(w, KEY_WAYS[n], round((x - bx) / k, 1), round((y - by) / k, 1), "  ", " on=10",
+                              k=1 / k, name="way")
+
+
 # Drop targets: a hollow waiting on frame 1 ("a1", where the drop plays on), the item set in after,
 # faint in it until then with its own mark, so the hollow says which of the strip's items it takes.
 # The key hollows take a tap, which says they are locked (the level's code).
@@ -529,6 +570,8 @@ for n, item in DROPS.items():
         rewards(n, 10)
         if view is None:
             opened_clue(n, 124, large=True)
+        elif n in KEY_WAYS:
+            way_on_copy(n, view)
     R.clip(n, 10, "a1:1", drop_body, lambda n=n, d=drop_body: d(view=scene_of(n)))
 
 
@@ -562,14 +605,39 @@ def sockets(n, t, view):
     return at
 
 
+# Room 2's wheel gives nothing: filled, it wakes room 3's star dial. Its rendered full state shows
+# plain bosses where the Symbols went in, and the first player saw nothing happen: up close each
+# hollow bears a green rim and the words over it say what woke, in the room the seal of a set done.
+WAKES = {21: 22}
+WAKE_WORDS = (440, 40)
+assert all(not REWARDS.get(n) for n in WAKES), "a set that wakes another object gives nothing itself"
+
+
+def woken(n, at):
+    """On frame 10 of close-up n's clip: a green rim round each of its hollows `at` and, over its
+    object, the words naming what it woke (FilledWords<n>), at the stage's own size."""
+    ki = R.item_k(n)
+    for x, y in at:
+        w(f"  shape _ ellipse x={round(x - 4 * ki, 1)} y={round(y - 4 * ki, 1)} w={round(52 * ki, 1)} "
+          f"h={round(52 * ki, 1)} fill=#2E9C74 alpha=0 line=#3FC08E linewidth={round(4 * ki, 1)} noinput on=10")
+    bx, by, k, _ = level_art.render_clip_at(R.box(n))
+    ux, uy = level_art.render_under(R.box(n), *WAKE_WORDS, over=True)
+    w(f"  place filled FilledWords{n} x={round((ux - bx) / k, 1)} y={round((uy - by) / k, 1)} sx={1 / k:.3f} "
+      f"sy={1 / k:.3f} noinput on=10")
+
+
 # Socket sets: the seal's hollows take the items; the seal shows full once the set is in.
 for n, t in SOCKETS.items():
     if n == 50:
         continue
     def body(n=n, t=t, view=None):
-        sockets(n, t, view or f"zoom{n}")
+        at = sockets(n, t, view or f"zoom{n}")
         R.state(n, view or f"zoom{n}", "10..10")
         rewards(n, 10)
+        if n in WAKES and view is None:
+            woken(n, at)
+        elif n in WAKES:
+            tick_on_copy(n, 10)
     R.clip(n, 10, "", body, lambda n=n, b=body: b(view=scene_of(n)))
 
 
@@ -633,13 +701,26 @@ def body22(copy):
 R.clip(22, 20, "a1:1,a2:10,a3:20", lambda: body22(False), lambda: body22(True))
 
 
-# zoom48: the wheel's hollow ("a1"), then a press on the alcove opens it ("a2"), open on "a3".
+# zoom48: the wheel's hollow ("a1"), then a press on the alcove opens it ("a2"), open on "a3". The
+# niche is narrow: at the chests' size its hollow and the wheel faint in it read as a speck, and the
+# first player found a blank plate over the niche's sign and tried their gem there. The hollow
+# stands grown about its middle, rimmed, the wheel it takes plainer in it, and up close it takes a
+# tap, which its sign of what it waits for answers.
+HOLLOW48 = 1.7
+
+
 def body48(copy):
-    on_face(48, lambda: (w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 noinput span=1..9"),
-                         w("  place _ Item frame=46 stop x=127 y=47 alpha=0.3 noinput span=1..1"),
-                         w("  place _ Item frame=46 stop x=127 y=47 noinput span=2..20"),
-                         w("  shape lid rect x=60 y=120 w=180 h=70 radius=8 fill=#5A5470 shade=#3A3650 line=#D8AE48 "
-                           "linewidth=2 noinput span=1..19")))
+    def hollow():
+        lines = [f"  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 line=#D8AE48 linewidth=2"
+                 f"{' noinput' if copy else ''} span=1..9",
+                 "  place _ Item frame=46 stop x=127 y=47 alpha=0.55 noinput span=1..1",
+                 "  place _ Item frame=46 stop x=127 y=47 noinput span=2..20"]
+        for line in level_art.laid_lines(lines, round(150 * (1 - HOLLOW48), 1), round(70 * (1 - HOLLOW48), 1),
+                                         HOLLOW48):
+            w(line)
+        w("  shape lid rect x=60 y=120 w=180 h=70 radius=8 fill=#5A5470 shade=#3A3650 line=#D8AE48 "
+          "linewidth=2 noinput span=1..19")
+    on_face(48, hollow)
     if not copy:
         level_art.render_pressed(w, level_art.render_clip_at(R.box(48))[3], "10..19")
 
@@ -654,7 +735,7 @@ def slab(shut="1..9", box=(60, 30, 180, 150), dot=26, gap=36):
     x, y, bw, bh = box
     w(f"  shape lid rect x={x} y={y} w={bw} h={bh} radius=8 fill=#5A5470 shade=#3A3650 line=#D8AE48 linewidth=2 "
       f"noinput span={shut}")
-    for i in range(3):
+    for i in range(3 if dot else 0):
         w(f"  shape _ ellipse x={x + bw // 2 - gap - dot // 2 + gap * i} y={y + bh // 2 - dot // 2} w={dot} h={dot} "
           f"fill=#9A6A2C line=#D8AE48 linewidth=2 noinput span={shut}")
 
@@ -664,10 +745,35 @@ def slab(shut="1..9", box=(60, 30, 180, 150), dot=26, gap=36):
 SLAB50 = dict(box=(100, 46, 100, 74), dot=20, gap=28)
 
 
+# The gates whose board has a hot-spot of its own beside them in the room, drawn there as its board
+# (room 1's stone disc, room 3's node board): the gate's slab bears that board, small, in place of
+# its studs, so that a tap on it reads as opening that board. The first player found a plain slab
+# open the disc beside it, and read it as the wrong thing opening.
+GATE_BOARDS = {6: ("Disc", 240, 240), 16: ("Puz66", 340, 340)}
+assert {n: level_art.number(GATES[n]["puzzle"], "zoom") for n in GATE_BOARDS} == {6: 65, 16: 66}, \
+    "each gate bears the board it opens onto"
+
+
+def gate_face(n):
+    """Gate n's slab, shut, with its board's picture on it where it has one (GATE_BOARDS)."""
+    if n not in GATE_BOARDS:
+        slab()
+        return
+    slab(dot=0)
+    sym, bw, bh = GATE_BOARDS[n]
+    k = min(150 / bw, 130 / bh)
+    w(f"  place boardsign {sym} x={round(150 - bw * k / 2, 1)} y={round(105 - bh * k / 2, 1)} sx={k:.3f} sy={k:.3f} "
+      "noinput nochildinput span=1..9")
+
+
 def gate(n, view):
-    on_face(n, slab)
+    on_face(n, lambda: gate_face(n))
     shown(n, view, "10..10")
     rewards(n, 10)
+    if view != f"zoom{n}":
+        # Its board solved, the gate bears the board's seal in the room, as the board's own hot-spot
+        # does once its prize is taken.
+        tick_on_copy(n, 10)
     if view != f"zoom{n}" and n in CARRIED:
         R.carried(n, view)
 
@@ -1297,11 +1403,13 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         x = round(min(max(dx + dw / 2 - 120, 6), 724 - 240))
         w(f"    place {DOORS[s][0]}_waiting LockedDoor x={x} y={round(dy + dh / 2 - 22)} hidden noinput")
 
+# Room 3's dial's two hints follow each other (the knob's until it is in, the dial's order once room
+# 2's wheel is filled, till the dial opens): they stand in one place, where the second stood beside
+# the first and read as the first one moving as the dial woke. While both show (the wheel filled
+# before the knob is in), the knob's lies over the dial's: one button, which gives the knob's card.
+HINTS_IN_TURN = {22}
+assert ALL_HINTS[22] == [HINTS[22], f"mcHint_{DIAL_HINT:02d}"], ALL_HINTS[22]
 LOCK_SIZE = (86, 60)
-# The key hollows whose key carries the player on to another room, and the room each leads to.
-KEY_WAYS = {z: level_art.number(SPEC["puzzles"][f"puz{z}"]["finish"]["to"], "main")
-            for z in (62, 64) if SPEC["puzzles"][f"puz{z}"]["finish"]["to"].startswith("main")}
-assert KEY_WAYS == {62: 4, 64: 8}, KEY_WAYS
 for z in range(1, 76):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -1311,7 +1419,10 @@ for z in range(1, 76):
     box = R.box(z)
     if z != 75:
         level_art.closeup_back(w, BTN)
-    for i, h in enumerate(ALL_HINTS.get(z, [])):
+    if z in HINTS_IN_TURN:   # the first to go over the other, so that a tap gives it while both show
+        for h in reversed(ALL_HINTS[z]):
+            w(f"    place {h} Hint x=640 y=100")
+    for i, h in enumerate(ALL_HINTS.get(z, []) if z not in HINTS_IN_TURN else []):
         w(f"    place {h} Hint x={640 - 56 * i} y=100")
     if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room (a board covers its own)
         sign_on(view, box)
@@ -1401,7 +1512,13 @@ for i in range(1, 11):
 # main6 and main9 hold no close-up, yet a way leads there: they are rooms the player stands in too.
 level_art.room_names(w, sorted(set(level_art.rooms_of(SPEC)) | {"main6", "main9"}, key=lambda l: (len(l), l)),
                      lines=out)
-level_art.close_level(w, 25, LAST, panel_x=2)
+level_art.play_span(w, LAST, cong_x=2)
+# The Gemstone held from the start is for the finale alone: let go anywhere else (a tap on it in the
+# bag among them) it says so a moment (the level's code shows it), beside the strip's first slot
+# that holds it.
+w("    place gem_words GemWords x=420 y=150 hidden noinput")
+w()
+level_art.containers(w, 25)
 w()
 level_art.board_goals(SPEC, out, cover={66}, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
 # A way a solve opens is seen opening.
@@ -1685,6 +1802,43 @@ own["Wait22"] = [t.format(room=r.format(level_art.room_of(SPEC, "zoom21"))) for 
     'Inte redo: den vaknar när varje fördjupning i hjulet i {room} är fylld.',
     'Henüz değil: çarkın her oyuğu dolunca uyanır ({room}).',
     'Chưa được: sẽ chạy khi mọi hốc của bánh xe ở {room} được lấp đầy.'], caption_blocks.ROOM)]
+own["GemWords"] = [
+    "Keep this gem: no lock or hollow takes it. It is for the very end of the sanctum.",
+    "احتفظ بهذه الجوهرة: لا يأخذها قفل ولا تجويف. إنها لنهاية المعبد.",
+    "Behold ædelstenen: ingen lås eller hulning tager den. Den er til helligdommens ende.",
+    "Gardez cette gemme : aucune serrure ni aucun creux ne la prend. Elle sert à la fin du sanctuaire.",
+    "Behalte den Edelstein: kein Schloss und keine Mulde nimmt ihn. Er ist für das Ende des Heiligtums.",
+    "Κράτα το πετράδι: καμία κλειδαριά ή κοιλότητα δεν το παίρνει. Είναι για το τέλος του ιερού.",
+    "Tieni questa gemma: nessuna serratura o incavo la prende. Serve alla fine del santuario.",
+    "この宝石は取っておこう。どの錠にもくぼみにも使わない。聖域の最後に使う。",
+    "이 보석은 간직하세요. 자물쇠나 홈에는 쓰이지 않아요. 성소의 맨 끝에 쓰여요.",
+    "Simpan permata ini: tiada kunci atau lekuk mengambilnya. Ia untuk penghujung tempat suci.",
+    "Zachowaj ten klejnot: nie bierze go żaden zamek ani wgłębienie. Jest na koniec sanktuarium.",
+    "Guarde esta gema: nenhuma fechadura ou cavidade a aceita. Ela é para o fim do santuário.",
+    "Сохраните самоцвет: его не берёт ни замок, ни гнездо. Он нужен в самом конце святилища.",
+    "Guarda esta gema: ninguna cerradura ni hueco la toma. Es para el final del santuario.",
+    "Behåll ädelstenen: inget lås eller hål tar den. Den är till helgedomens slut.",
+    "Bu mücevheri sakla: hiçbir kilit ya da oyuk onu almaz. Tapınağın en sonu içindir.",
+    "Giữ viên ngọc này: không ổ khóa hay hốc nào nhận nó. Nó dành cho phút cuối của thánh điện."]
+own["FilledWords21"] = [t.format(room=r.format(level_art.room_of(SPEC, f"zoom{WAKES[21]}"))) for t, r in zip([
+    "Filled: the star dial in {room} is awake now.",
+    "امتلأت: قرص النجمة في {room} يعمل الآن.",
+    "Fyldt: stjerneskiven i {room} er vågen nu.",
+    "Rempli : le cadran à l'étoile ({room}) est éveillé.",
+    "Gefüllt: die Sternscheibe in {room} ist jetzt wach.",
+    "Γέμισε: ο δίσκος του αστεριού ({room}) ξύπνησε.",
+    "Pieno: il disco della stella ({room}) ora è sveglio.",
+    "埋まった：{room}の星のダイヤルが動くようになった。",
+    "채워졌어요: {room}의 별 다이얼이 이제 움직여요.",
+    "Terisi: dail bintang di {room} kini bangun.",
+    "Pełne: tarcza z gwiazdą ({room}) już działa.",
+    "Cheia: o disco da estrela ({room}) já despertou.",
+    "Заполнено: диск со звездой ({room}) ожил.",
+    "Lleno: el dial de la estrella ({room}) ya despertó.",
+    "Fylld: stjärnskivan i {room} är vaken nu.",
+    "Doldu: yıldızlı kadran artık uyandı ({room}).",
+    "Đã đầy: mặt số ngôi sao ở {room} giờ đã chạy."], caption_blocks.ROOM)]
+assert SIGN_OF[f"zoom{WAKES[21]}"] == "star", "the wheel's words name the dial by its sign"
 own["DialWords"] = [
     "\u21bb turns the dial. \u2713 sets the number it shows. Set five numbers in turn: the bar fills.",
     "زر التدوير يدير القرص. زر التأكيد يثبّت الرقم الظاهر. ثبّت خمسة أرقام بالترتيب: يمتلئ الشريط.",

@@ -475,12 +475,51 @@ TEST_F(Level25Play, EverySealOfRoomOneIsSeen) {
   }
 }
 
+// The Gemstone, let go where nothing takes it (a tap on it in the bag, a drop on a hollow that wants
+// another item), says it is kept for the end and stays in the bag; the first player carried it to
+// room 8 trying it everywhere.
+TEST_F(Level25Play, TheGemLetGoWithoutUseSaysItIsKeptForTheEnd) {
+  const struct {
+    const char *view, *letGo;
+  } cases[] = {{"main1", "tap item:1"}, {"zoom48", "drag item:1 to game1.gameMc.puz48"}};
+  for (const auto& c : cases) {
+    go("main3");
+    ASSERT_TRUE(run("settle"));
+    go(c.view);
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc.gem_words visible no"));
+    EXPECT_TRUE(run(std::string(c.letGo) + "\nexpect game1.gameMc.gem_words seen yes\n"
+                    "expect game1.gameMc.gem_words text \"Keep this gem: no lock or hollow takes it. It is for the "
+                    "very end of the sanctum.\"\nexpect item:1 present"))
+        << c.view;
+    // Said a moment, then gone.
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.gem_words visible no")) << c.view;
+  }
+}
+
 // The key hollows that carry the player on name the room they lead to, on the plate a clue's lock
 // room stands on (room 5's key took the first player to room 8 with nothing that said so).
 TEST_F(Level25Play, AKeyHollowThatCarriesThePlayerOnNamesTheRoom) {
   for (const char* view : {"zoom62", "zoom64"}) {
     go(view);
     EXPECT_TRUE(run("settle\nexpect game1.gameMc.lockroom seen yes")) << view;
+  }
+}
+
+// Once its key is in, a key hollow that carries the player on names, in its room too, the room it
+// leads to: room 2's niche led to room 4 with nothing in room 2 that said so.
+TEST_F(Level25Play, AKeyHollowWithItsKeyNamesInItsRoomWhereItLeads) {
+  const struct {
+    const char *scene, *clip, *keyIn;
+  } cases[] = {{"main2", "puz62", "i14_hit"}, {"main5", "puz64", "i15_hit"}};
+  for (const auto& c : cases) {
+    const std::string way = std::string("game1.gameMc.") + c.clip + ".way";
+    for (bool in : {false, true}) {
+      save().set(c.keyIn, in);
+      go("main3");
+      ASSERT_TRUE(run("settle"));
+      go(c.scene);
+      EXPECT_TRUE(run("settle\nexpect " + way + (in ? " seen yes" : " visible no"))) << c.clip << (in ? " in" : " empty");
+    }
   }
 }
 

@@ -19,6 +19,9 @@ constexpr int LOCK_WORDS[] = {3, 4, 9, 15};
 // A door or passage stands open this long before the move through it: at 200 ms it went unseen.
 constexpr int DOOR_MS = 1200;
 constexpr int DIAL_POSITIONS = 6;
+// What the Gemstone is for, said a moment where it is let go without use.
+constexpr const char* GEM_WORDS = "gem_words";
+constexpr int GEM_WORDS_MS = 4000;
 // The shut doors the level's own code opens: {view, clip}. Until then a tap shows the clip's
 // sign `<clip>_waiting`, as it does on the key hollows waiting for their keys.
 constexpr const char* SHUT[][2] = {{"main1", "d1"}, {"main4", "d2"}, {"main8", "m8"}};
@@ -256,6 +259,13 @@ Agamecontainer25::Agamecontainer25() {
   spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
+  // The Gemstone, held from the start, goes nowhere until the finale: let go anywhere else (a tap
+  // on it in the bag among them), it says it is kept for the end. The first player, told nothing,
+  // tried it on every hollow up to room 8 and read it as a thing they had missed the use of.
+  views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) {
+    if (item != GEM || !slot.visible() || timeline().currentLabel() == "main10") return;
+    engine::arms::showSignFor(*this, GEM_WORDS, GEM_WORDS_MS);
+  };
 }
 
 Agamecontainer25::~Agamecontainer25() = default;
