@@ -1354,6 +1354,23 @@ FROM_TEXT = ["Needed here. Found in: {room}.", "مطلوب هنا. مكانه: {
              "Нужно здесь. Где искать: {room}.", "Va aquí. Dónde buscar: {room}.", "Behövs här. Finns i: {room}.",
              "Buraya gerekli. Bulunduğu yer: {room}.", "Cần đặt ở đây. Tìm ở: {room}."]
 FROM_WORD_W, FROM_WORD_H = 176, 36
+
+
+def need_plate(name, items, marked):
+    """Writes a need's plate: a row of the items, faint in their hollows, room left for its words
+    after them. Returns the plate's width."""
+    wide = 4 + 44 * len(items) + 6 + FROM_WORD_W + 6
+    FROM_LINES.append(f"symbol {name} autoplay=no shape=rect w={wide} h=44 radius=8 fill=#2B2116 alpha=0.88 "
+                      "line=#D8AE48 linewidth=2")
+    for i, item in enumerate(items):
+        cx = 4 + 44 * i + 20
+        FROM_LINES.append(f"  shape _ ellipse x={cx - 19} y=3 w=38 h=38 fill=#15110D line=#F0D080 linewidth=1 noinput")
+        FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i + 2} y=4 sx=0.8 sy=0.8 alpha=0.6 noinput")
+        if marked and item in MARKS:
+            MARKS[item](FROM_LINES.append, 4 + 44 * i + 26, 26, 14, "  ", "", hollow=True)
+    return wide
+
+
 for t in SPEC["sockets"]:
     # A scene's own set (the horn, a door) goes by its clip's name, a close-up's by its number.
     n = t["target"] if t["view"].startswith("main") else level_art.number(t["view"], "zoom")
@@ -1364,16 +1381,7 @@ for t in SPEC["sockets"]:
         if giver is not None and IN_ROOM.get(f"zoom{giver}", here) != here:
             away.setdefault(IN_ROOM[f"zoom{giver}"], []).append(item)
     for room, items in away.items():
-        wide = 4 + 44 * len(items) + 6 + FROM_WORD_W + 6
-        FROM_ELSEWHERE[n] = (items, room, wide)
-        FROM_LINES.append(f"symbol From{n} autoplay=no shape=rect w={wide} h=44 radius=8 fill=#2B2116 alpha=0.88 "
-                          "line=#D8AE48 linewidth=2")
-        for i, item in enumerate(items):
-            cx = 4 + 44 * i + 20
-            FROM_LINES.append(f"  shape _ ellipse x={cx - 19} y=3 w=38 h=38 fill=#15110D line=#F0D080 linewidth=1 noinput")
-            FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i + 2} y=4 sx=0.8 sy=0.8 alpha=0.6 noinput")
-            if item in MARKS:
-                MARKS[item](FROM_LINES.append, 4 + 44 * i + 26, 26, 14, "  ", "", hollow=True)
+        FROM_ELSEWHERE[n] = (items, room, need_plate(f"From{n}", items, marked=True))
         word = f"FromWords{level_art.number(room, 'main')}"
         FROM_LINES.append(f"  place words {word} x={4 + 44 * len(items) + 6} y=4 noinput")
         if word not in FROM_WORDS:
@@ -1406,16 +1414,10 @@ NEED_TEXT = ["Needed in: {room}. Found in this room.", "مطلوب في: {room}.
              "Cần ở: {room}. Có trong phòng này."]
 for room, (way, items, here) in NEEDED_ON.items():
     word = f"NeededIn{level_art.number(here, 'main')}"
-    wide = 4 + 44 * len(items) + 6 + FROM_WORD_W + 6
     FROM_WORDS[word] = [t.format(room=r.format(level_art.number(here, "main"))) for t, r in zip(NEED_TEXT, caption_blocks.ROOM)]
     FROM_LINES[0:0] = [f"symbol {word} languages tag=Word autoplay=no shape=rect w={FROM_WORD_W} h={FROM_WORD_H} "
                        "fill=#2B2116 alpha=0"]
-    FROM_LINES.append(f"symbol Needed{level_art.number(room, 'main')} autoplay=no shape=rect w={wide} h=44 radius=8 "
-                      "fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth=2")
-    for i, item in enumerate(items):
-        cx = 4 + 44 * i + 20
-        FROM_LINES.append(f"  shape _ ellipse x={cx - 19} y=3 w=38 h=38 fill=#15110D line=#F0D080 linewidth=1 noinput")
-        FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i + 2} y=4 sx=0.8 sy=0.8 alpha=0.6 noinput")
+    need_plate(f"Needed{level_art.number(room, 'main')}", items, marked=False)
     FROM_LINES.append(f"  place words {word} x={4 + 44 * len(items) + 6} y=4 noinput")
 assert set(NEEDED_ON) == {"main7"} and NEEDED_ON["main7"][0] == "door6", NEEDED_ON
 
