@@ -314,6 +314,7 @@ def shown(n, view, span, hollow=True):
 
 
 RECESSED = set()  # the close-ups whose opened object is a hollow drawn in its face (`recess`)
+EMPTIED = set()  # the close-ups whose hollow opens on nothing: it bears the spent tick
 
 
 def recess(n, mid, on):
@@ -342,6 +343,13 @@ def rewards(n, on):
     """What close-up n's clip hands out on frame `on`, each under the child name the description
     gives it (else obj<F>), side by side where its object holds what it holds."""
     items, children = REWARDS.get(n, ([], []))
+    if not items and n in RECESSED and n not in CLUES and n not in WAY_IN:
+        # A hollow opened on nothing bears the spent tick in it, or it read as a failure.
+        EMPTIED.add(n)
+        k = R.item_k(n) * 1.4
+        x, y = R.centred(n, 0.0, PANEL_MID if R.prop(n) == "panel" else R.middle(n), 26, k)
+        w(f"  place emptied Spent x={x} y={y} sx={k:.3f} sy={k:.3f} noinput on={on}")
+        return
     names = [(children[i] if i < len(children) else "") or f"obj{f}" for i, f in enumerate(items)]
     if items == [LADDER_ITEM]:
         # The ladder, brown on the chest's brown, lies twice as large on a lit cloth, or it read as
@@ -836,6 +844,53 @@ w("symbol Hit autoplay=no shape=rect w=10 h=60 fill=#2E9C74 alpha=0.01")
 LAMP_X = {}  # {step: the x of its hazard's lamp}
 LAMP_STEADY = 12
 LAMP_WARN = 24
+# At the end of a step, the next step's lamp green for as long as the shortest green a player can
+# take (LAMP_STEADY) before the hazard he waits under comes down: lamps 1 and 4 were green late in
+# their green for a step that ended where no press was possible, and struck the first player
+# while he waited with nothing to do. So each lamp's green is one window a loop (two for lamp 5).
+LAMP_REACT = LAMP_STEADY
+
+
+def hazard_down(step, f):
+    return any(a <= (f - 1) % HAZARD_FRAMES + 1 <= b for a, b in HAZARDS[step][2])
+
+
+def lamp_args(step):
+    return dict(ahead=(max(0, RUN_WINDOW[step] - 3), RUN_FRAMES[step] + 10), steady=LAMP_STEADY, warn=LAMP_WARN)
+
+
+def lamp_look(step, amber=()):
+    """{frame: "red" | "amber" | "green"} of step's lamp, as trap_lamp draws it."""
+    lines, look = [], {}
+    level_art.trap_lamp(lines.append, 0, 0, HAZARDS[step][2], HAZARD_FRAMES, amber=amber, **lamp_args(step))
+    for line in lines:
+        a, b = map(int, line.split(" span=")[1].split(".."))
+        colour = {"#3FC08E": "green", "#E8A33A": "amber", "#B23A3A": "red"}[line.split(" fill=")[1].split()[0]]
+        look.update({f: colour for f in range(a, b + 1)})
+    return look
+
+
+def react_frames(step, press, looks):
+    """The frames the runner, having pressed step on frame `press`, has at its end to press the next
+    step on its lamp's green before the hazard he waits under strikes (the last step takes any)."""
+    end = press + RUN_FRAMES[step] - 1
+    strike = next(f for f in range(end + 1, end + 2 * HAZARD_FRAMES) if hazard_down(step, f))
+    if step + 1 not in looks:
+        return strike - end
+    return sum(looks[step + 1][(f - 1) % HAZARD_FRAMES + 1] == "green" for f in range(end, strike))
+
+
+# Each lamp is worked out from the next one's look, the last first.
+LAMP_AMBER, LAMP_LOOK = {}, {}
+for step in sorted(HAZARDS, reverse=True):
+    plain = lamp_look(step)
+    LAMP_AMBER[step] = {f for f in plain if plain[f] == "green" and react_frames(step, f, LAMP_LOOK) < LAMP_REACT}
+    LAMP_LOOK[step] = lamp_look(step, LAMP_AMBER[step])
+# Every green of every lamp gets the runner past and leaves him a second to take the next step, and
+# every lamp has a green.
+for step, look in LAMP_LOOK.items():
+    assert "green" in look.values(), f"lamp {step} is never green"
+    assert all(react_frames(step, f, LAMP_LOOK) >= LAMP_REACT for f in look if look[f] == "green"), step
 for step, (kind, i, windows) in HAZARDS.items():
     # The hit area spans the stretch from where the run's window begins to the stand it ends on.
     x0 = run_x(step, RUN_WINDOW[step]) + BODY_W - 2
@@ -856,9 +911,7 @@ for step, (kind, i, windows) in HAZARDS.items():
     LAMP_X[step] = (x0 + x1) // 2 - 8
     # Amber for LAMP_WARN frames before every red, as the legend says: lamps 4 and 5 went green
     # straight to red, where a step begun was still safe, and the first player read them as lying.
-    level_art.trap_lamp(w, LAMP_X[step], 52, windows, HAZARD_FRAMES,
-                        ahead=(max(0, RUN_WINDOW[step] - 3), RUN_FRAMES[step] + 10), steady=LAMP_STEADY,
-                        warn=LAMP_WARN)
+    level_art.trap_lamp(w, LAMP_X[step], 52, windows, HAZARD_FRAMES, amber=LAMP_AMBER[step], **lamp_args(step))
     w(f"  place {name} {sym} x={x0} y={UP} noinput")
     keys = {1: UP, HAZARD_FRAMES: UP}
     for a, b in windows:
@@ -911,11 +964,13 @@ level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), w
 # (frame k) the lamp that decides it ringed, the button of its arrow lit and words naming both and
 # the lamp he waits under; while he runs step k (TRAP_STEPS + k) the lamp he passes ringed. With a
 # lamp for each hazard and the arrow flipping each step, the first player could not tell which
-# lamp counted or what to press.
+# lamp counted or what to press. While he runs, no lamp is ringed and no button lit.
 w(f"symbol TrapGuide frames={2 * TRAP_STEPS} autoplay=no")
 for f in range(1, 2 * TRAP_STEPS + 1):
     k = (f - 1) % TRAP_STEPS + 1
-    if k in LAMP_X:
+    # The ring only while the press it asks for can be taken: rung on the lamp he runs under, it
+    # read as the next press asked for, and the first player pressed into the walk.
+    if k in LAMP_X and f <= TRAP_STEPS:
         w(f"  shape mark ellipse x={LAMP_X[k] - 4} y=48 w=24 h=24 fill=#000000 alpha=0 line=#FFE070 linewidth=3 "
           f"noinput on={f}")
     if f <= TRAP_STEPS:
@@ -943,6 +998,11 @@ w(f"  button n2 x={BUTTON_X[2]} y=384 w=90 h=44 {BTN} label=\"\u25bc\" colour=#F
 # item-name plate at the stage's foot.
 w(f"  shape _ rect x={GUIDE_WORDS[0] - 6} y={GUIDE_WORDS[1] - 4} w={GUIDE_WORDS[2] + 12} h={GUIDE_WORDS[3] + 8} radius=8 "
   "fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
+# A walk longer than the others says its length on the floor it crosses, before it is begun: the
+# first player learned step 3's six seconds only by walking it.
+for k, n in LONG_RUNS.items():
+    w(f"  text walk{k} x={STEP_X[k - 1] + 4} y=347 w={STEP_X[k] - STEP_X[k - 1] + 16} h=20 size=14 bold align=center colour=#FFE070 "
+      f"noinput \"\u2190 {n} s \u2192\"")
 # Each lamp's number beside it, which the guide's words name.
 for step, x in LAMP_X.items():
     w(f"  text _ x={x + 22} y=49 w=14 h=22 size=15 bold colour=#F4E6C0 noinput \"{step}\"")
