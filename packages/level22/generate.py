@@ -365,7 +365,8 @@ def rewards(n, on):
 
 def clue_on(n, on):
     """The code clip n shows once it has played (lock 17's the code of lock 18, zoom61's stone the
-    code of lock 62), on a plate across its face."""
+    code of lock 62), on a plate across its face (a code of another lock gets that lock's badge
+    under it at the package's end, SHOWS_CODE_OF)."""
     if n in CLUES:
         on_face(n, lambda: clue_text(n, on, 120))
 
@@ -401,6 +402,10 @@ def wheels(n, k, span="1..1"):
 
 
 clue_text = level_art.plated_clue_writer(w, CLUES)
+# {clip: the lock whose code it shows once open}: room 3's waves chest showed "342" with no sign,
+# and the first player had to guess it was room 2's moon chest's.
+SHOWS_CODE_OF = {n: m for n in CLUES if n in LOCKS for m in LOCKS
+                 if m != n and level_art.answer(PUZ[f"puz{m}"]) == CLUES[n]}
 # The ladder, zoom66's reward, set in the slab of zoom67.
 LADDER = REWARDS[66][0][0]
 STEPPED = {5, 37, 43, 58, 70}
@@ -1484,6 +1489,19 @@ assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOO
 assert level_art.OWN_MARK_COLOURS[GREEN] not in "\n".join(out), "a green mark"
 # No opened object is a gold-rimmed box: each is a hollow in its stone (recess).
 assert not [line for line in out if " opening rect " in line and "line=#D8AE48" in line]
+# A code a lock shows of another lock, that lock small under it with its room named, once it is
+# open, as every code of the level names its lock: written here, where the badges can be drawn.
+for n, m in SHOWS_CODE_OF.items():
+    mark = len(out)
+    word, ww, _ = level_art.ROOM_WORD
+    lock_badge(m, round((300 - 84 - ww) / 2), 150, indent="  ")
+    badge = [f"{line} on=10" for line in out[mark:]]
+    pic = next(i for i, line in enumerate(badge) if line.startswith("  shape _ picture "))
+    badge[pic] = badge[pic].replace("  shape _ picture ", "  shape codefor picture ", 1)
+    del out[mark:]
+    head = out.index(next(line for line in out if line.startswith(f"symbol Puz{n} ")))
+    at = next(i for i in range(head + 1, len(out)) if out[i].startswith("  text clue "))
+    out[at + 1:at + 1] = badge
 level_art.package_end(w, out)
 
 
