@@ -187,23 +187,24 @@ GRATE_WORDS = [
 # and finds that box open. "Ring board ... turn its rings" named a board the first player never
 # saw.
 SHARED_GATE = [
-    "One board of turning squares opens this box and the box in {room}: tap it to play.",
-    "لوحة مربعات دوّارة واحدة تفتح هذا الصندوق وصندوق {room}: اضغطها لتلعب.",
-    "Ét bræt med drejende felter åbner denne kasse og kassen i {room}: tryk for at spille.",
-    "Un plateau de carrés tournants ouvre cette boîte et celle de la {room} : touchez-le.",
-    "Ein Drehfelderbrett öffnet diesen Kasten und den in {room}: tippe darauf.",
-    "Ένα ταμπλό με τετράγωνα ανοίγει αυτό το κουτί και εκείνο εδώ: {room}. Πάτα το.",
-    "Una tavola di quadrati girevoli apre questa scatola e quella della {room}: toccala.",
-    "回る四角の盤ひとつで、この箱と{room}の箱が開く。押して遊ぼう。",
-    "돌아가는 네모 판 하나가 이 상자와 {room}의 상자를 엽니다. 눌러서 푸세요.",
-    "Satu papan petak berputar membuka kotak ini dan kotak di {room}: ketik untuk main.",
-    "Jedna plansza obracanych pól otwiera tę skrzynkę i tę w: {room}. Dotknij jej.",
-    "Um tabuleiro de quadrados giratórios abre esta caixa e a da {room}: toque nele.",
-    "Одна доска поворотных квадратов открывает этот ящик и ящик здесь: {room}. Нажмите.",
-    "Un tablero de cuadros giratorios abre esta caja y la de la {room}: tócalo.",
-    "Ett bräde med vridrutor öppnar den här lådan och lådan i {room}: tryck för att spela.",
-    "Tek bir dönen kare tahtası bu kutuyu ve şuradakini açar: {room}. Dokun.",
-    "Một bàn ô xoay mở hộp này và hộp ở {room}: chạm để chơi."]
+    "One board of turning squares opens this panel and the panel in {room}: tap it to play.",
+    "لوحة مربعات دوّارة واحدة تفتح هذه اللوحة ولوحة {room}: اضغطها لتلعب.",
+    "Ét bræt med drejende felter åbner dette panel og panelet i {room}: tryk for at spille.",
+    "Un plateau de carrés tournants ouvre ce panneau et celui de la {room} : touchez-le.",
+    "Ein Drehfelderbrett öffnet diese Tafel und die in {room}: tippe darauf.",
+    "Ένα ταμπλό με τετράγωνα ανοίγει αυτό το πάνελ και εκείνο εδώ: {room}. Πάτα το.",
+    "Una tavola di quadrati girevoli apre questo pannello e quello della {room}: toccala.",
+    "回る四角の盤で、このパネルと{room}のパネルが開く。押して遊ぼう。",
+    "돌아가는 네모 판 하나가 이 패널과 {room}의 패널을 엽니다. 눌러서 푸세요.",
+    "Satu papan petak berputar membuka panel ini dan panel di {room}: ketik untuk main.",
+    "Jedna plansza obracanych pól otwiera ten panel i ten w: {room}. Dotknij jej.",
+    "Um tabuleiro de quadrados giratórios abre este painel e o da {room}: toque nele.",
+    "Одна доска поворотных квадратов открывает эту панель и панель здесь: {room}. Нажмите.",
+    "Un tablero de cuadros giratorios abre este panel y el de la {room}: tócalo.",
+    "Ett bräde med vridrutor öppnar den här panelen och panelen i {room}: tryck för att spela.",
+    "Tek bir dönen kare tahtası bu panoyu ve şuradakini açar: {room}. Dokun.",
+    "Một bàn ô xoay mở tấm bảng này và tấm bảng ở {room}: chạm để chơi."]
+
 # The ladder's card, shown on main10 itself: where in the room it goes, as well as where it lies.
 LADDER_CARD = [
     "Set the ladder in the hollow of the stone stand in the middle of this room. It lies in {room}.",
@@ -285,6 +286,9 @@ w()
 # (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in the slots
 # of a chest's front, stones on a panel, items in a seal's hollows.
 ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 22, SPEC)
+# The gates whose board opens another too are panels, as their words name them: "the box in Room 7"
+# sent the first player looking for a box there.
+assert all(R.prop(n) == "panel" for n in SHARED_WORDS), {n: R.prop(n) for n in SHARED_WORDS}
 FACES = level_art.RENDER_FACES
 PANEL_MID = FACES["panel"][0]
 SEAL_MID = level_art.render_heights()["middles"]["seal"]
