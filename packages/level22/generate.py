@@ -512,7 +512,9 @@ def stepped(n, view):
     if n in SOCKETS:
         socket_set(n, view, "1..20", 20)
     elif n in DROPS:
-        on_face(n, lambda: stepped_slots(n))
+        # A door's face is large and far: its slots laid at twice the size, or room 5's door slot
+        # read as a speck with nothing in it, and the first player could not tell what it took.
+        on_face(n, lambda: stepped_slots(n), **({"size": (150, 110)} if R.prop(n) == "door" else {}))
     if n in SWITCHED and own:
         switch(n)
     if n in GATES and own:
@@ -532,6 +534,11 @@ def stepped(n, view):
 for n in sorted(STEPPED):
     R.clip(n, 20, STEP_LABELS, lambda n=n: stepped(n, f"zoom{n}"), lambda n=n: stepped(n, scene_of(n)))
     DRAWN.add(n)
+# Every step clip's slot reads on its close-up: at least 48 px wide there, its item faint in it.
+for n in sorted(STEPPED & set(DROPS)):
+    body = out[out.index(next(line for line in out if line.startswith(f"symbol Puz{n} "))) + 1:]
+    slot = next(line for line in body if line.startswith("  shape slot1 rect "))
+    assert float(slot.split(" w=")[1].split()[0]) * level_art.render_clip_at(R.box(n))[2] >= 48, (n, slot)
 # A set whose holes each take an item of their own says so under it while it waits, and where those
 # items are found (its hint card's rooms): room 2's wheel said nothing at a tap, and only its "?"
 # told the first player what it wanted.
