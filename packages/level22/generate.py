@@ -1319,10 +1319,6 @@ for z in ZOOMS:
     if z in HINTS:
         # A board's hint and its clue lamp stand under its video button, clear of both strips.
         level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(580, 300))
-    if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room
-        mark = len(out)
-        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
-        CLOSE_SIGNS[view] = (out[mark:], sign_at(view, box))
     if z in LYING:
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
         for path, item in LYING[z]:
@@ -1342,6 +1338,12 @@ for z in ZOOMS:
             level_art.challenge_offer(w, z)
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    # The sign it bears in its room, over its clip: under it, an opened hollow was drawn over the
+    # sign it opened by (the moon panel of room 1, the sun chest of room 6).
+    if view in SIGN_OF and z not in SKIPS:
+        mark = len(out)
+        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
+        CLOSE_SIGNS[view] = (out[mark:], sign_at(view, box))
     if z in LOCKS:
         x, y = level_art.render_beside(box, 86, 60)
         w(f"    place lock1 LockButton x={x} y={y}")
