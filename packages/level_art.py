@@ -1005,7 +1005,7 @@ def press_pips_width(presses):
     return 6 + (PIP + 6) * presses
 
 
-def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None, steady=0, warn=0):
+def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None, steady=0, warn=0, amber=()):
     """A trap's lamp, `d` wide at (x, y), in the looping clip of `frames` frames that strikes: red
     on the frames `danger` spans ((first, last), or a list of such windows for a hazard that
     strikes more than once a loop), when a step there is struck, green on all the others, when it
@@ -1016,7 +1016,8 @@ def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None, steady=0, 
     loop wrapping) is amber too, too short for a player to step on it: a lamp blinking green for a
     third of a second reads as flickering. `warn`: the frames before each red that would be green
     are amber, so many of them (the loop wrapping): a lamp whose legend says amber comes first and
-    that went green to red read as lying."""
+    that went green to red read as lying. `amber`: frames shown amber that would be green (a step
+    begun on them gets past but ends where the next one cannot be taken in time)."""
     windows = sorted([danger] if isinstance(danger[0], int) else danger)
 
     def strikes(f):
@@ -1029,7 +1030,7 @@ def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None, steady=0, 
             return "amber"
         return "green"
 
-    looked = {f: shown(f) for f in range(1, frames + 1)}
+    looked = {f: "amber" if shown(f) == "green" and f in amber else shown(f) for f in range(1, frames + 1)}
     for a, _ in windows:
         for o in range(1, warn + 1):
             g = (a - o - 1) % frames + 1

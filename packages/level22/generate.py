@@ -187,23 +187,24 @@ GRATE_WORDS = [
 # and finds that box open. "Ring board ... turn its rings" named a board the first player never
 # saw.
 SHARED_GATE = [
-    "One board of turning squares opens this box and the box in {room}: tap it to play.",
-    "لوحة مربعات دوّارة واحدة تفتح هذا الصندوق وصندوق {room}: اضغطها لتلعب.",
-    "Ét bræt med drejende felter åbner denne kasse og kassen i {room}: tryk for at spille.",
-    "Un plateau de carrés tournants ouvre cette boîte et celle de la {room} : touchez-le.",
-    "Ein Drehfelderbrett öffnet diesen Kasten und den in {room}: tippe darauf.",
-    "Ένα ταμπλό με τετράγωνα ανοίγει αυτό το κουτί και εκείνο εδώ: {room}. Πάτα το.",
-    "Una tavola di quadrati girevoli apre questa scatola e quella della {room}: toccala.",
-    "回る四角の盤ひとつで、この箱と{room}の箱が開く。押して遊ぼう。",
-    "돌아가는 네모 판 하나가 이 상자와 {room}의 상자를 엽니다. 눌러서 푸세요.",
-    "Satu papan petak berputar membuka kotak ini dan kotak di {room}: ketik untuk main.",
-    "Jedna plansza obracanych pól otwiera tę skrzynkę i tę w: {room}. Dotknij jej.",
-    "Um tabuleiro de quadrados giratórios abre esta caixa e a da {room}: toque nele.",
-    "Одна доска поворотных квадратов открывает этот ящик и ящик здесь: {room}. Нажмите.",
-    "Un tablero de cuadros giratorios abre esta caja y la de la {room}: tócalo.",
-    "Ett bräde med vridrutor öppnar den här lådan och lådan i {room}: tryck för att spela.",
-    "Tek bir dönen kare tahtası bu kutuyu ve şuradakini açar: {room}. Dokun.",
-    "Một bàn ô xoay mở hộp này và hộp ở {room}: chạm để chơi."]
+    "One board of turning squares opens this panel and the panel in {room}: tap it to play.",
+    "لوحة مربعات دوّارة واحدة تفتح هذه اللوحة ولوحة {room}: اضغطها لتلعب.",
+    "Ét bræt med drejende felter åbner dette panel og panelet i {room}: tryk for at spille.",
+    "Un plateau de carrés tournants ouvre ce panneau et celui de la {room} : touchez-le.",
+    "Ein Drehfelderbrett öffnet diese Tafel und die in {room}: tippe darauf.",
+    "Ένα ταμπλό με τετράγωνα ανοίγει αυτό το πάνελ και εκείνο εδώ: {room}. Πάτα το.",
+    "Una tavola di quadrati girevoli apre questo pannello e quello della {room}: toccala.",
+    "回る四角の盤で、このパネルと{room}のパネルが開く。押して遊ぼう。",
+    "돌아가는 네모 판 하나가 이 패널과 {room}의 패널을 엽니다. 눌러서 푸세요.",
+    "Satu papan petak berputar membuka panel ini dan panel di {room}: ketik untuk main.",
+    "Jedna plansza obracanych pól otwiera ten panel i ten w: {room}. Dotknij jej.",
+    "Um tabuleiro de quadrados giratórios abre este painel e o da {room}: toque nele.",
+    "Одна доска поворотных квадратов открывает эту панель и панель здесь: {room}. Нажмите.",
+    "Un tablero de cuadros giratorios abre este panel y el de la {room}: tócalo.",
+    "Ett bräde med vridrutor öppnar den här panelen och panelen i {room}: tryck för att spela.",
+    "Tek bir dönen kare tahtası bu panoyu ve şuradakini açar: {room}. Dokun.",
+    "Một bàn ô xoay mở tấm bảng này và tấm bảng ở {room}: chạm để chơi."]
+
 # The ladder's card, shown on main10 itself: where in the room it goes, as well as where it lies.
 LADDER_CARD = [
     "Set the ladder in the hollow of the stone stand in the middle of this room. It lies in {room}.",
@@ -285,6 +286,9 @@ w()
 # (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in the slots
 # of a chest's front, stones on a panel, items in a seal's hollows.
 ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 22, SPEC)
+# The gates whose board opens another too are panels, as their words name them: "the box in Room 7"
+# sent the first player looking for a box there.
+assert all(R.prop(n) == "panel" for n in SHARED_WORDS), {n: R.prop(n) for n in SHARED_WORDS}
 FACES = level_art.RENDER_FACES
 PANEL_MID = FACES["panel"][0]
 SEAL_MID = level_art.render_heights()["middles"]["seal"]
@@ -314,6 +318,7 @@ def shown(n, view, span, hollow=True):
 
 
 RECESSED = set()  # the close-ups whose opened object is a hollow drawn in its face (`recess`)
+EMPTIED = set()  # the close-ups whose hollow opens on nothing: it bears the spent tick
 
 
 def recess(n, mid, on):
@@ -342,6 +347,13 @@ def rewards(n, on):
     """What close-up n's clip hands out on frame `on`, each under the child name the description
     gives it (else obj<F>), side by side where its object holds what it holds."""
     items, children = REWARDS.get(n, ([], []))
+    if not items and n in RECESSED and n not in CLUES and n not in WAY_IN:
+        # A hollow opened on nothing bears the spent tick in it, or it read as a failure.
+        EMPTIED.add(n)
+        k = R.item_k(n) * 1.4
+        x, y = R.centred(n, 0.0, PANEL_MID if R.prop(n) == "panel" else R.middle(n), 26, k)
+        w(f"  place emptied Spent x={x} y={y} sx={k:.3f} sy={k:.3f} noinput on={on}")
+        return
     names = [(children[i] if i < len(children) else "") or f"obj{f}" for i, f in enumerate(items)]
     if items == [LADDER_ITEM]:
         # The ladder, brown on the chest's brown, lies twice as large on a lit cloth, or it read as
@@ -357,7 +369,8 @@ def rewards(n, on):
 
 def clue_on(n, on):
     """The code clip n shows once it has played (lock 17's the code of lock 18, zoom61's stone the
-    code of lock 62), on a plate across its face."""
+    code of lock 62), on a plate across its face (a code of another lock gets that lock's badge
+    under it at the package's end, SHOWS_CODE_OF)."""
     if n in CLUES:
         on_face(n, lambda: clue_text(n, on, 120))
 
@@ -393,6 +406,10 @@ def wheels(n, k, span="1..1"):
 
 
 clue_text = level_art.plated_clue_writer(w, CLUES)
+# {clip: the lock whose code it shows once open}: room 3's waves chest showed "342" with no sign,
+# and the first player had to guess it was room 2's moon chest's.
+SHOWS_CODE_OF = {n: m for n in CLUES if n in LOCKS for m in LOCKS
+                 if m != n and level_art.answer(PUZ[f"puz{m}"]) == CLUES[n]}
 # The ladder, zoom66's reward, set in the slab of zoom67.
 LADDER = REWARDS[66][0][0]
 STEPPED = {5, 37, 43, 58, 70}
@@ -495,7 +512,9 @@ def stepped(n, view):
     if n in SOCKETS:
         socket_set(n, view, "1..20", 20)
     elif n in DROPS:
-        on_face(n, lambda: stepped_slots(n))
+        # A door's face is large and far: its slots laid at twice the size, or room 5's door slot
+        # read as a speck with nothing in it, and the first player could not tell what it took.
+        on_face(n, lambda: stepped_slots(n), **({"size": (150, 110)} if R.prop(n) == "door" else {}))
     if n in SWITCHED and own:
         switch(n)
     if n in GATES and own:
@@ -515,6 +534,11 @@ def stepped(n, view):
 for n in sorted(STEPPED):
     R.clip(n, 20, STEP_LABELS, lambda n=n: stepped(n, f"zoom{n}"), lambda n=n: stepped(n, scene_of(n)))
     DRAWN.add(n)
+# Every step clip's slot reads on its close-up: at least 48 px wide there, its item faint in it.
+for n in sorted(STEPPED & set(DROPS)):
+    body = out[out.index(next(line for line in out if line.startswith(f"symbol Puz{n} "))) + 1:]
+    slot = next(line for line in body if line.startswith("  shape slot1 rect "))
+    assert float(slot.split(" w=")[1].split()[0]) * level_art.render_clip_at(R.box(n))[2] >= 48, (n, slot)
 # A set whose holes each take an item of their own says so under it while it waits, and where those
 # items are found (its hint card's rooms): room 2's wheel said nothing at a tap, and only its "?"
 # told the first player what it wanted.
@@ -836,6 +860,53 @@ w("symbol Hit autoplay=no shape=rect w=10 h=60 fill=#2E9C74 alpha=0.01")
 LAMP_X = {}  # {step: the x of its hazard's lamp}
 LAMP_STEADY = 12
 LAMP_WARN = 24
+# At the end of a step, the next step's lamp green for as long as the shortest green a player can
+# take (LAMP_STEADY) before the hazard he waits under comes down: lamps 1 and 4 were green late in
+# their green for a step that ended where no press was possible, and struck the first player
+# while he waited with nothing to do. So each lamp's green is one window a loop (two for lamp 5).
+LAMP_REACT = LAMP_STEADY
+
+
+def hazard_down(step, f):
+    return any(a <= (f - 1) % HAZARD_FRAMES + 1 <= b for a, b in HAZARDS[step][2])
+
+
+def lamp_args(step):
+    return dict(ahead=(max(0, RUN_WINDOW[step] - 3), RUN_FRAMES[step] + 10), steady=LAMP_STEADY, warn=LAMP_WARN)
+
+
+def lamp_look(step, amber=()):
+    """{frame: "red" | "amber" | "green"} of step's lamp, as trap_lamp draws it."""
+    lines, look = [], {}
+    level_art.trap_lamp(lines.append, 0, 0, HAZARDS[step][2], HAZARD_FRAMES, amber=amber, **lamp_args(step))
+    for line in lines:
+        a, b = map(int, line.split(" span=")[1].split(".."))
+        colour = {"#3FC08E": "green", "#E8A33A": "amber", "#B23A3A": "red"}[line.split(" fill=")[1].split()[0]]
+        look.update({f: colour for f in range(a, b + 1)})
+    return look
+
+
+def react_frames(step, press, looks):
+    """The frames the runner, having pressed step on frame `press`, has at its end to press the next
+    step on its lamp's green before the hazard he waits under strikes (the last step takes any)."""
+    end = press + RUN_FRAMES[step] - 1
+    strike = next(f for f in range(end + 1, end + 2 * HAZARD_FRAMES) if hazard_down(step, f))
+    if step + 1 not in looks:
+        return strike - end
+    return sum(looks[step + 1][(f - 1) % HAZARD_FRAMES + 1] == "green" for f in range(end, strike))
+
+
+# Each lamp is worked out from the next one's look, the last first.
+LAMP_AMBER, LAMP_LOOK = {}, {}
+for step in sorted(HAZARDS, reverse=True):
+    plain = lamp_look(step)
+    LAMP_AMBER[step] = {f for f in plain if plain[f] == "green" and react_frames(step, f, LAMP_LOOK) < LAMP_REACT}
+    LAMP_LOOK[step] = lamp_look(step, LAMP_AMBER[step])
+# Every green of every lamp gets the runner past and leaves him a second to take the next step, and
+# every lamp has a green.
+for step, look in LAMP_LOOK.items():
+    assert "green" in look.values(), f"lamp {step} is never green"
+    assert all(react_frames(step, f, LAMP_LOOK) >= LAMP_REACT for f in look if look[f] == "green"), step
 for step, (kind, i, windows) in HAZARDS.items():
     # The hit area spans the stretch from where the run's window begins to the stand it ends on.
     x0 = run_x(step, RUN_WINDOW[step]) + BODY_W - 2
@@ -856,9 +927,7 @@ for step, (kind, i, windows) in HAZARDS.items():
     LAMP_X[step] = (x0 + x1) // 2 - 8
     # Amber for LAMP_WARN frames before every red, as the legend says: lamps 4 and 5 went green
     # straight to red, where a step begun was still safe, and the first player read them as lying.
-    level_art.trap_lamp(w, LAMP_X[step], 52, windows, HAZARD_FRAMES,
-                        ahead=(max(0, RUN_WINDOW[step] - 3), RUN_FRAMES[step] + 10), steady=LAMP_STEADY,
-                        warn=LAMP_WARN)
+    level_art.trap_lamp(w, LAMP_X[step], 52, windows, HAZARD_FRAMES, amber=LAMP_AMBER[step], **lamp_args(step))
     w(f"  place {name} {sym} x={x0} y={UP} noinput")
     keys = {1: UP, HAZARD_FRAMES: UP}
     for a, b in windows:
@@ -911,11 +980,13 @@ level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), w
 # (frame k) the lamp that decides it ringed, the button of its arrow lit and words naming both and
 # the lamp he waits under; while he runs step k (TRAP_STEPS + k) the lamp he passes ringed. With a
 # lamp for each hazard and the arrow flipping each step, the first player could not tell which
-# lamp counted or what to press.
+# lamp counted or what to press. While he runs, no lamp is ringed and no button lit.
 w(f"symbol TrapGuide frames={2 * TRAP_STEPS} autoplay=no")
 for f in range(1, 2 * TRAP_STEPS + 1):
     k = (f - 1) % TRAP_STEPS + 1
-    if k in LAMP_X:
+    # The ring only while the press it asks for can be taken: rung on the lamp he runs under, it
+    # read as the next press asked for, and the first player pressed into the walk.
+    if k in LAMP_X and f <= TRAP_STEPS:
         w(f"  shape mark ellipse x={LAMP_X[k] - 4} y=48 w=24 h=24 fill=#000000 alpha=0 line=#FFE070 linewidth=3 "
           f"noinput on={f}")
     if f <= TRAP_STEPS:
@@ -943,6 +1014,11 @@ w(f"  button n2 x={BUTTON_X[2]} y=384 w=90 h=44 {BTN} label=\"\u25bc\" colour=#F
 # item-name plate at the stage's foot.
 w(f"  shape _ rect x={GUIDE_WORDS[0] - 6} y={GUIDE_WORDS[1] - 4} w={GUIDE_WORDS[2] + 12} h={GUIDE_WORDS[3] + 8} radius=8 "
   "fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
+# A walk longer than the others says its length on the floor it crosses, before it is begun: the
+# first player learned step 3's six seconds only by walking it.
+for k, n in LONG_RUNS.items():
+    w(f"  text walk{k} x={STEP_X[k - 1] + 4} y=347 w={STEP_X[k] - STEP_X[k - 1] + 16} h=20 size=14 bold align=center colour=#FFE070 "
+      f"noinput \"\u2190 {n} s \u2192\"")
 # Each lamp's number beside it, which the guide's words name.
 for step, x in LAMP_X.items():
     w(f"  text _ x={x + 22} y=49 w=14 h=22 size=15 bold colour=#F4E6C0 noinput \"{step}\"")
@@ -1243,10 +1319,6 @@ for z in ZOOMS:
     if z in HINTS:
         # A board's hint and its clue lamp stand under its video button, clear of both strips.
         level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(580, 300))
-    if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room
-        mark = len(out)
-        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
-        CLOSE_SIGNS[view] = (out[mark:], sign_at(view, box))
     if z in LYING:
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
         for path, item in LYING[z]:
@@ -1266,6 +1338,12 @@ for z in ZOOMS:
             level_art.challenge_offer(w, z)
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    # The sign it bears in its room, over its clip: under it, an opened hollow was drawn over the
+    # sign it opened by (the moon panel of room 1, the sun chest of room 6).
+    if view in SIGN_OF and z not in SKIPS:
+        mark = len(out)
+        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
+        CLOSE_SIGNS[view] = (out[mark:], sign_at(view, box))
     if z in LOCKS:
         x, y = level_art.render_beside(box, 86, 60)
         w(f"    place lock1 LockButton x={x} y={y}")
@@ -1424,6 +1502,19 @@ assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOO
 assert level_art.OWN_MARK_COLOURS[GREEN] not in "\n".join(out), "a green mark"
 # No opened object is a gold-rimmed box: each is a hollow in its stone (recess).
 assert not [line for line in out if " opening rect " in line and "line=#D8AE48" in line]
+# A code a lock shows of another lock, that lock small under it with its room named, once it is
+# open, as every code of the level names its lock: written here, where the badges can be drawn.
+for n, m in SHOWS_CODE_OF.items():
+    mark = len(out)
+    word, ww, _ = level_art.ROOM_WORD
+    lock_badge(m, round((300 - 84 - ww) / 2), 150, indent="  ")
+    badge = [f"{line} on=10" for line in out[mark:]]
+    pic = next(i for i, line in enumerate(badge) if line.startswith("  shape _ picture "))
+    badge[pic] = badge[pic].replace("  shape _ picture ", "  shape codefor picture ", 1)
+    del out[mark:]
+    head = out.index(next(line for line in out if line.startswith(f"symbol Puz{n} ")))
+    at = next(i for i in range(head + 1, len(out)) if out[i].startswith("  text clue "))
+    out[at + 1:at + 1] = badge
 level_art.package_end(w, out)
 
 

@@ -129,6 +129,21 @@ def checks(level_art, check):
         lit = {f for f in range(1, 31) if "#E8A33A" in on(out, f)[0]}
         check(f"{what}: amber exactly where a step begun would be struck", lit == amber)
 
+    # amber: the frames given, where the lamp would be green, are amber; red and the other frames
+    # stay as without it.
+    for danger, frames, amber in (((10, 12), 30, {2, 3, 11, 20}), ([(50, 80), (176, 200)], 300, set(range(280, 301)))):
+        plain, held = [], []
+        level_art.trap_lamp(plain.append, 0, 0, danger, frames)
+        level_art.trap_lamp(held.append, 0, 0, danger, frames, amber=amber)
+        what = f"trap_lamp {danger} amber {sorted(amber)[:3]}.."
+        check(f"{what}: one lamp on every frame", all(len(on(held, f)) == 1 for f in range(1, frames + 1)))
+        check(f"{what}: amber on its frames that were green, the rest as without it", all(
+            on(held, f)[0].split(" span=")[0] == (on(plain, f)[0].split(" span=")[0]
+                                                 if f not in amber or "#B23A3A" in on(plain, f)[0]
+                                                 else on(plain, f)[0].split(" span=")[0].replace(
+                                                     "fill=#3FC08E shade=#1E6A4E", "fill=#E8A33A shade=#8A5A18"))
+            for f in range(1, frames + 1)))
+
     # steady: no green shorter than it, the loop wrapping; red exactly where it strikes; green only
     # where the lamp without it shows green.
     for danger, frames, ahead, steady in (([(10, 12), (20, 22)], 30, (3, 5), 6),

@@ -451,6 +451,27 @@ TEST_F(Level22Play, TheRingsBackReturnsToTheRoomTheyWereOpenedFrom) {
 
 // The dials turn at once: solved, they stand a moment before the gate of zoom6, or the board seems
 // to vanish on its last turn.
+// The colour discs count quick taps too: two taps of a disc a frame to three apart give it two
+// colours on, each disc on the frame its taps lead to from its start (2, 3, 2), on its own cycle.
+TEST_F(Level22Play, TheDialsCountQuickTaps) {
+  struct Case {
+    int taps[3];
+    int gap;
+    int frames[3];
+  };
+  for (const Case& c : {Case{{2, 2, 2}, 1, {4, 5, 4}}, Case{{1, 2, 3}, 2, {3, 5, 1}}, Case{{3, 3, 3}, 3, {1, 1, 1}}}) {
+    go("main1");
+    go("zoom91");
+    std::string script = "settle\n";
+    for (int d = 0; d < 3; ++d)
+      for (int t = 0; t < c.taps[d]; ++t)
+        script += std::string("tap ") + L + ".puz91.q" + std::to_string(d + 1) + "\nframes " + std::to_string(c.gap) + "\n";
+    for (int d = 0; d < 3; ++d)
+      script += std::string("expect ") + L + ".puz91.q" + std::to_string(d + 1) + " frame " + std::to_string(c.frames[d]) + "\n";
+    EXPECT_TRUE(run(script)) << "taps " << c.gap << " frames apart";
+  }
+}
+
 TEST_F(Level22Play, TheSolvedDialsStandAMomentBeforeTheGate) {
   save().set("puzzlesolved100");  // the gate's first-time jump to main1 already made
   go("zoom91");
