@@ -1015,10 +1015,11 @@ w(f"  button n2 x={BUTTON_X[2]} y=384 w=90 h=44 {BTN} label=\"\u25bc\" colour=#F
 w(f"  shape _ rect x={GUIDE_WORDS[0] - 6} y={GUIDE_WORDS[1] - 4} w={GUIDE_WORDS[2] + 12} h={GUIDE_WORDS[3] + 8} radius=8 "
   "fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
 # A walk longer than the others says its length on the floor it crosses, before it is begun: the
-# first player learned step 3's six seconds only by walking it.
+# first player learned step 3's six seconds only by walking it. In seconds' sign (″), which
+# reads in every language.
 for k, n in LONG_RUNS.items():
     w(f"  text walk{k} x={STEP_X[k - 1] + 4} y=347 w={STEP_X[k] - STEP_X[k - 1] + 16} h=20 size=14 bold align=center colour=#FFE070 "
-      f"noinput \"\u2190 {n} s \u2192\"")
+      f"noinput \"\u2190 {n}\u2033 \u2192\"")
 # Each lamp's number beside it, which the guide's words name.
 for step, x in LAMP_X.items():
     w(f"  text _ x={x + 22} y=49 w=14 h=22 size=15 bold colour=#F4E6C0 noinput \"{step}\"")
