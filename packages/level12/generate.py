@@ -850,9 +850,14 @@ TAKES_WORDS = {"TakesWords": [t.format(k=HOLES) for t in (
     "Tar {k} brickor med det här märket, i valfri ordning.", "Bu işareti taşıyan {k} karo alır, sırası fark etmez.",
     "Nhận {k} viên gạch có dấu này, theo thứ tự bất kỳ.")]}
 level_art.word_symbol(w, "TakesWords", TAKES_W - 48, TAKES_H - 4)
-w(f"symbol TakesWithMark autoplay=no shape=rect w={TAKES_W} h={TAKES_H} radius=8 fill=#2B2116 alpha=0.88")
-w("  place words TakesWords x=44 y=2 noinput")
-assert "line=" not in out[-2], "the plate of a set's mark bears no button's rim"
+# A plate of its own per set, its mark inside it, so the level's code hides the plate and its mark
+# as one once the set is full (the second player read a full dial's words as still waiting).
+for z, mark in SOCKETS_MARK.items():
+    if mark:
+        w(f"symbol TakesWithMark{z} autoplay=no shape=rect w={TAKES_W} h={TAKES_H} radius=8 fill=#2B2116 alpha=0.88")
+        assert "line=" not in out[-1], "the plate of a set's mark bears no button's rim"
+        w("  place words TakesWords x=44 y=2 noinput")
+        mark(w, 8, (TAKES_H - 26) // 2, 26, "  ")
 
 # Item views: each shows the item it examines on its folded paper.
 EXAMINED = level_art.examined_items(SPEC)
@@ -1548,8 +1553,7 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         over = max(48, round(y - 50)) if z in FROM_ELSEWHERE else y
         mx, my = round(x + (bw - TAKES_W) / 2), max(48, round(over - TAKES_H - 6))
         assert my + TAKES_H <= over and my + TAKES_H <= y, f"zoom{z}: the plate of its mark lies over the seal"
-        w(f"    place takes TakesWithMark x={mx} y={my} noinput")
-        SOCKETS_MARK[z](w, mx + 8, my + (TAKES_H - 26) // 2, 26)
+        w(f"    place takes TakesWithMark{z} x={mx} y={my} noinput")
     if z in FROM_ELSEWHERE:
         # Over the seal, the items it still wants from another room and that room: room 7's dial
         # showed one brown tile's hole filled and two empty, and the first player looked for the

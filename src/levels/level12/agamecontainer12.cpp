@@ -29,16 +29,23 @@ Agamecontainer12::Agamecontainer12() {
   spec.trap("gtrapcount1").onSkip = [this] {
     views().laterWhileShown(200, [this] { timeline().goTo("main7"); });
   };
-  // Room 7's dial: the plate saying where its missing tiles are found goes once the dial is full,
-  // at once as the last tile goes in (the dial plays on from frame 2) and on every later visit.
-  // The level's code does it, so the description's rows (the rooms' pictures' inputs) stay as
-  // they are.
-  spec.handler("zoom52") = [this, own = std::move(spec.handler("zoom52"))] {
-    if (own) own();
-    showNeeded("from52", !sharedobj.flag("puzzlesolved52"));
-    if (auto dial = needClip("puz52"))
-      dial->bindFrame(2, KEY, [this](platform::Clip&) { showNeeded("from52", false); });
-  };
+  // The marked dials of rooms 5 and 7: the plate saying what their holes take (and room 7's, where
+  // its missing tiles are found) goes once the dial is full, at once as the last tile goes in (the
+  // dial plays on from frame 2) and on every later visit. The level's code does it, so the
+  // description's rows (the rooms' pictures' inputs) stay as they are.
+  for (int z : {42, 43, 52}) {
+    const std::string view = levels::n("zoom", z);
+    spec.handler(view) = [this, z, own = std::move(spec.handler(view))] {
+      if (own) own();
+      const auto plates = [this, z](bool shown) {
+        showNeeded("takes", shown);
+        if (z == 52) showNeeded("from52", shown);
+      };
+      plates(!sharedobj.flag(levels::n("puzzlesolved", z)));
+      if (auto dial = needClip(levels::n("puz", z)))
+        dial->bindFrame(2, KEY, [plates](platform::Clip&) { plates(false); });
+    };
+  }
   // Room 7's door opens at a tap, and room 8's door takes the wheel room 7 holds: the plate over
   // room 7's door saying so stands until that wheel is taken.
   spec.handler("main7") = [this, own = std::move(spec.handler("main7"))] {
