@@ -42,14 +42,16 @@ std::function<void()>& LevelSpec::handler(const std::string& label) {
       .handler;
 }
 
+void LevelSpec::afterArrival(const std::string& label, std::function<void()> step) {
+  auto& h = handler(label);
+  h = [own = std::move(h), step = std::move(step)] {
+    if (own) own();
+    step();
+  };
+}
+
 void LevelSpec::afterEachTranslatedView(const std::function<void()>& step) {
-  for (const auto& [label, clips] : language) {
-    auto& h = handler(label);
-    h = [own = std::move(h), step] {
-      if (own) own();
-      step();
-    };
-  }
+  for (const auto& [label, clips] : language) afterArrival(label, step);
 }
 
 arms::PuzzleClip& LevelSpec::puzzle(const std::string& clip) {

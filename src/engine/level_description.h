@@ -106,6 +106,9 @@ struct LevelSpec {
   ViewRow& view(const std::string& label);
   // The handler of a row or a bare label.
   std::function<void()>& handler(const std::string& label);
+  // Runs `step` on each arrival at `label`, after the handler set there so far (the description's, or
+  // a level's earlier step): a level adds what it shows on a view without restating what runs there.
+  void afterArrival(const std::string& label, std::function<void()> step);
   // Runs `step` after the handler of every label that has translated clips of its own (`language`),
   // at each arrival: a level whose views draw words of their own puts them in the player's language.
   void afterEachTranslatedView(const std::function<void()>& step);

@@ -42,6 +42,21 @@ TEST(LevelSpec, AStepAfterEachTranslatedViewRunsAfterItsOwnHandlerOnThoseViewsAl
   EXPECT_FALSE(spec.handler("main1"));
 }
 
+// Steps added on arrival run after what was set there before them, in the order added, on a row's
+// label and on a bare label alike; a label the description lacks is the level's fault.
+TEST(LevelSpec, StepsAddedOnArrivalRunAfterTheHandlerInTheOrderAdded) {
+  auto spec = fixtureSpec();
+  std::string ran;
+  spec.handler("main1") = [&ran] { ran += "own "; };
+  spec.afterArrival("main1", [&ran] { ran += "first "; });
+  spec.afterArrival("main1", [&ran] { ran += "second "; });
+  spec.afterArrival("iner1", [&ran] { ran += "bare "; });
+  spec.handler("main1")();
+  spec.handler("iner1")();
+  EXPECT_EQ(ran, "own first second bare ");
+  EXPECT_THROW(spec.afterArrival("main9", [] {}), std::out_of_range);
+}
+
 TEST_F(EngineTest, ALevelWithoutAClassPlaysFromItsDescription) {
   auto spec = fixtureSpec();
   int looks = 0;

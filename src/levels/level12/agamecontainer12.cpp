@@ -35,8 +35,7 @@ Agamecontainer12::Agamecontainer12() {
   // description's rows (the rooms' pictures' inputs) stay as they are.
   for (int z : {42, 43, 52}) {
     const std::string view = levels::n("zoom", z);
-    spec.handler(view) = [this, z, own = std::move(spec.handler(view))] {
-      if (own) own();
+    spec.afterArrival(view, [this, z] {
       const auto plates = [this, z](bool shown) {
         showNeeded("takes", shown);
         if (z == 52) showNeeded("from52", shown);
@@ -44,14 +43,11 @@ Agamecontainer12::Agamecontainer12() {
       plates(!sharedobj.flag(levels::n("puzzlesolved", z)));
       if (auto dial = needClip(levels::n("puz", z)))
         dial->bindFrame(2, KEY, [plates](platform::Clip&) { plates(false); });
-    };
+    });
   }
   // Room 7's door opens at a tap, and room 8's door takes the wheel room 7 holds: the plate over
   // room 7's door saying so stands until that wheel is taken.
-  spec.handler("main7") = [this, own = std::move(spec.handler("main7"))] {
-    if (own) own();
-    showNeeded("door6_needs", !sharedobj.flag("obj42_taken"));
-  };
+  spec.afterArrival("main7", [this] { showNeeded("door6_needs", !sharedobj.flag("obj42_taken")); });
   // door2 stands inside the trap clip: main3's handler binds it.
   door2_.view = "main3";
   door2_.solved = "i20_hit";

@@ -67,31 +67,15 @@ Agamecontainer16::Agamecontainer16() {
   lent.frameSteps[LENT_LIT_48] = [this](engine::arms::PuzzleStep& step) {
     if (step.onView()) showLent48();
   };
-  auto& at48 = spec.handler("zoom48");
-  at48 = [this, before = at48] {
-    if (before) before();
-    showLent48();
-  };
+  spec.afterArrival("zoom48", [this] { showLent48(); });
   // A close-up that shows a wheel or seal at its edge shows the items in it, as the room does.
   sockets_ = spec.sockets;
   for (int z = 1; z <= 71; ++z) {
-    auto& at = spec.handler(levels::zoom(z));
-    at = [this, before = at] {
-      if (before) before();
-      showNeighbourSockets();
-    };
+    spec.afterArrival(levels::zoom(z), [this] { showNeighbourSockets(); });
   }
   // Room 2's plate under the full wheel answers a tap as the wheel does (it leads on to Room 3).
-  auto& at2 = spec.handler("main2");
-  at2 = [this, before = at2] {
-    if (before) before();
-    armWay16();
-  };
-  auto& at50 = spec.handler("zoom50");
-  at50 = [this, before = at50] {
-    if (before) before();
-    showWait50();
-  };
+  spec.afterArrival("main2", [this] { armWay16(); });
+  spec.afterArrival("zoom50", [this] { showWait50(); });
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
   // zoom63's stones have a "?" of their own (the package's, which no table names): shown while the
   // stones wait, its sockets full; gone once they have given the Fire Strick.
@@ -103,11 +87,7 @@ Agamecontainer16::Agamecontainer16() {
     if (before) before(step);
     if (step.onView()) showStonesHint63();
   };
-  auto& at63 = spec.handler("zoom63");
-  at63 = [this, before = at63] {
-    if (before) before();
-    showStonesHint63();
-  };
+  spec.afterArrival("zoom63", [this] { showStonesHint63(); });
   // The words under the two locks no clue shows the code of (their hint gives it) go once open.
   for (const char* lock : {"puz27", "puz41"}) {
     auto& clip = spec.puzzle(lock);
@@ -156,7 +136,8 @@ void Agamecontainer16::showNeighbourSockets() {
 }
 
 void Agamecontainer16::showLent48() {
-  setVisible(engine::arms::childAt(*this, LENT_48), sharedobj.flag("i7_hit") && !sharedobj.flag("puzzlesolved50"));
+  setVisible(engine::arms::childAt(*this, LENT_48),
+             sharedobj.flag("i7_hit") && !sharedobj.flag("puzzlesolved50"));
   setVisible(engine::arms::childAt(*this, RULE_48), !sharedobj.flag("i7_hit"));
 }
 

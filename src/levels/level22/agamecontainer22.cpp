@@ -40,11 +40,9 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
       if (own) own();
     };
   }
-  auto& rings = spec.handler("zoom93");
-  rings = [this, own = std::move(rings)] {
-    if (own) own();
+  spec.afterArrival("zoom93", [this] {
     if (!ringsFrom_.empty()) backFrame = ringsFrom_;
-  };
+  });
   // A close-up's picture shows its neighbours as rendered, shut and empty: the controller shows
   // each one's done state there once its clip is done, as the room's copies show it.
   for (const auto& [name, clip] : spec.puzzles)
@@ -52,25 +50,21 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   for (const auto& [name, gate] : spec.gates)
     if (!gate.gate.empty()) doneFlag_[name] = gate.gate;
   for (int z = 1; z <= 80; ++z) {
-    auto& h = spec.handler(levels::n("zoom", z));
-    h = [this, z, own = std::move(h)] {
-      if (own) own();
+    spec.afterArrival(levels::n("zoom", z), [this, z] {
       showNeighboursDone();
       hideOnceDone(z);
       if (z == 67) ladderUpClose();
-    };
+    });
   }
   // The niche of zoom49 bears, cut under the mask, the code of the eye chest zoom80: the mask
   // leaves main7 when taken, the niche only once that chest is open, or the code went with the
   // mask and the first player stalled at the chest. The controller's, so the rendered pictures,
   // made from the description's rows, stay fresh.
-  auto& main7 = spec.handler("main7");
-  main7 = [this, own = std::move(main7)] {
-    if (own) own();
+  spec.afterArrival("main7", [this] {
     if (!save().flag(levels::taken(30)) || save().flag(levels::solved(120))) return;
     showNeeded("zoom49", true);
     if (auto seal = timeline().findQuiet("zoom49_spent")) seal->setVisible(false);
-  };
+  });
   // The two steps of zoom37 set their own flags beside the drops'.
   for (auto& d : spec.drops) {
     if (d.flag == "i21_hit") d.effect = [this] { save().set("puzzlesolved30"); };

@@ -43,7 +43,8 @@ struct Lent {
   int item;
   std::array<const char*, 2> done;
 };
-constexpr Lent LENT[] = {{5, {"puzzlesolved6", "puzzlesolved92"}}, {22, {"puzzlesolved18", "puzzlesolved19"}}};
+constexpr Lent LENT[] = {{5, {"puzzlesolved6", "puzzlesolved92"}},
+                         {22, {"puzzlesolved18", "puzzlesolved19"}}};
 constexpr int SKIPPABLE_BOARDS = 5;
 // main6's Lever and its socket, whose close-up takes it too.
 constexpr int LEVER = 40;
@@ -82,26 +83,10 @@ Agamecontainer24::Agamecontainer24() {
     views().strip.showIf(5, !sharedobj.flag("puzzlesolved92"));
     showUsesLeft("puzzlesolved6");
   };
-  auto& room1 = spec.handler("main1");
-  room1 = [this, own = std::move(room1)] {
-    if (own) own();
-    showRoom1Stick();
-  };
-  auto& room9 = spec.handler("main9");
-  room9 = [this, own = std::move(room9)] {
-    if (own) own();
-    showRoom9Sword();
-  };
-  auto& room5 = spec.handler("main5");
-  room5 = [this, own = std::move(room5)] {
-    if (own) own();
-    showKeepsake5();
-  };
-  auto& chest7 = spec.handler("zoom7");
-  chest7 = [this, own = std::move(chest7)] {
-    if (own) own();
-    showFoundInChest();
-  };
+  spec.afterArrival("main1", [this] { showRoom1Stick(); });
+  spec.afterArrival("main9", [this] { showRoom9Sword(); });
+  spec.afterArrival("main5", [this] { showKeepsake5(); });
+  spec.afterArrival("zoom7", [this] { showFoundInChest(); });
   auto& open7 = spec.puzzle("puz7").end;
   open7 = [this, own = std::move(open7)](Step& step) {
     if (own) own(step);
@@ -123,14 +108,12 @@ Agamecontainer24::Agamecontainer24() {
   // player, back on the solved ring, read its rule and its skip as a board still to play.
   for (int k = 1; k <= SKIPPABLE_BOARDS; ++k) {
     const auto& board = spec.skippable(k);
-    auto& arrive = spec.handler(board.view);
-    arrive = [this, own = std::move(arrive), view = board.view, flag = board.solved] {
-      if (own) own();
+    spec.afterArrival(board.view, [this, view = board.view, flag = board.solved] {
       if (timeline().currentLabel() != view) return;
       const bool done = sharedobj.flag(flag);
       setVisible(timeline().child("rules"), !done);
       setVisible(timeline().child("solved"), done);
-    };
+    });
   }
   for (int k : {24, 25}) {
     spec.puzzle(n("puz", k)).end = [this](Step&) {
