@@ -946,18 +946,21 @@ for k in range(1, 5):
         w(f"    key 12 x={STAND_X[k] - STAND_X[k - 1]}")
     if k > 1:
         w("  place hit1 Marker x=10 y=20 noinput")
-# A blade drops down its rails over its place on frames 21 to 40 and stands up under the ceiling on 1
-# to 20; the second blade of each place runs four frames ahead of the first. Drawn as a guillotine's
-# steel with a red cutting edge, sliding in rails from a housing: two grey blocks read as the ledge's
-# stones, and their rising as vanishing, so the first player never saw the blades up or down.
-BLADE_KEYS = [(1, -120), (20, -120), (24, 0), (36, 0), (40, -120)]
+# A blade drops down its rails over its place on frames 21 to 40 and stands up under the ceiling on 41
+# to 60 and 1 to 20; the second blade of each place runs four frames ahead of the first. Up for only
+# 20 of 40 frames, the lamp was green for 0.45 s of every 1.3 s: a player's tap, made as they saw
+# green, landed on red. Drawn as a guillotine's steel with a red cutting edge, sliding in rails from
+# a housing: two grey blocks read as the ledge's stones, and their rising as vanishing, so the first
+# player never saw the blades up or down.
+BLADE_KEYS = [(1, -120), (20, -120), (24, 0), (36, 0), (40, -120), (60, -120)]
+BLADE_FRAMES = BLADE_KEYS[-1][0]
 BLADE_AHEAD = 4
 BLADE_W, BLADE_H = 40, 30
 w(f"symbol BladeEdge autoplay=no shape=rect w={BLADE_W} h={BLADE_H} fill=#000000 alpha=0.01")
 w("  shape _ rect x=0 y=0 w=40 h=18 radius=2 fill=#C8C8D0 shade=#6A6A78 line=#2B2116 linewidth=1 noinput")
 w("  shape _ poly x=0 y=17 points=0,0;40,0;40,4;34,13;27,6;20,13;13,6;6,13;0,4 fill=#B23A3A line=#2B2116 "
   "linewidth=1 noinput")
-w("symbol Blade frames=40 autoplay=yes")
+w(f"symbol Blade frames={BLADE_FRAMES} autoplay=yes")
 w(f"  place hit BladeEdge x=0 y={BLADE_KEYS[0][1]} noinput")
 for f_, y_ in BLADE_KEYS[1:]:
     w(f"    key {f_} y={y_}")
@@ -974,7 +977,7 @@ def blade_y(f):
 
 def blade_clear(f):
     """Whether a blade on frame f stands clear of the man under it."""
-    y = blade_y((f - 1) % 40 + 1)
+    y = blade_y((f - 1) % BLADE_FRAMES + 1)
     return y + BLADE_H <= MAN_TOP or y >= MAN_BOTTOM
 
 
@@ -982,16 +985,18 @@ def blade_clear(f):
 # three frames after they rise clear to five before the first comes down (a press on green, a
 # moment late, is never caught), red otherwise. It runs as the first blades do (all the places'
 # blades swing together), its frame 1 the first of the green ones.
-SAFE = [f for f in range(1, 41)
+SAFE = [f for f in range(1, BLADE_FRAMES + 1)
         if all(blade_clear(f + d) and blade_clear(f + d + BLADE_AHEAD) for d in range(-3, 6))]
-GREEN_FROM = next(f for f in SAFE if (f - 2) % 40 + 1 not in SAFE)
+GREEN_FROM = next(f for f in SAFE if (f - 2) % BLADE_FRAMES + 1 not in SAFE)
 GREEN = len(SAFE)
-assert SAFE == sorted((GREEN_FROM + k - 1) % 40 + 1 for k in range(GREEN)), SAFE
-w("symbol SafeLamp frames=40 autoplay=yes shape=ellipse w=44 h=44 fill=#2B2116 line=#F0D080 linewidth=2")
+assert SAFE == sorted((GREEN_FROM + k - 1) % BLADE_FRAMES + 1 for k in range(GREEN)), SAFE
+# The lamp stands green for more than half of the blades' beat, a tap's fair share.
+assert 2 * GREEN > BLADE_FRAMES, (GREEN, BLADE_FRAMES)
+w(f"symbol SafeLamp frames={BLADE_FRAMES} autoplay=yes shape=ellipse w=44 h=44 fill=#2B2116 line=#F0D080 linewidth=2")
 w(f"  shape go ellipse x=6 y=6 w=32 h=32 fill=#3CC878 line=#1E6A4E linewidth=2 noinput span=1..{GREEN}")
 w(f"  shape _ poly x=16 y=13 points=0,0;14,9;0,18 fill=#F4E6C0 noinput span=1..{GREEN}")
-w(f"  shape stop ellipse x=6 y=6 w=32 h=32 fill=#B23A3A line=#6A1A1A linewidth=2 noinput span={GREEN + 1}..40")
-w(f"  shape _ rect x=13 y=19 w=18 h=6 fill=#F4E6C0 noinput span={GREEN + 1}..40")
+w(f"  shape stop ellipse x=6 y=6 w=32 h=32 fill=#B23A3A line=#6A1A1A linewidth=2 noinput span={GREEN + 1}..{BLADE_FRAMES}")
+w(f"  shape _ rect x=13 y=19 w=18 h=6 fill=#F4E6C0 noinput span={GREEN + 1}..{BLADE_FRAMES}")
 # A blade's rails and the housing it rises into, under the blade.
 w("symbol BladeRails autoplay=no shape=rect w=52 h=26 radius=3 fill=#3A332A line=#8C8170 linewidth=1")
 w("  shape _ rect x=2 y=26 w=5 h=180 fill=#2E2820 line=#6B6152 linewidth=1 noinput")
@@ -1019,7 +1024,7 @@ for k in range(1, 4):
 for k in range(1, 5):
     w(f"  place man{k} Man{k} x={STAND_X[k - 1]} y=170" + (" hidden" if k > 1 else ""))
 # The lamp on the first blades' beat: its frame 1 stands with their frame GREEN_FROM.
-w(f"  place lamp SafeLamp x=140 y=270 frame={(1 - GREEN_FROM) % 40 + 1} noinput span=1..1")
+w(f"  place lamp SafeLamp x=140 y=270 frame={(1 - GREEN_FROM) % BLADE_FRAMES + 1} noinput span=1..1")
 for k in range(2, 5):
     w(f"  place hit{k} Trigger x={STAND_X[k - 1] - 2} y=180 noinput")
 level_art.button(w, "walking", 20, 270, 110, 44, "\u25b6", "colour=#FFF4D8 size=18 ", BTN, indent="  ", suffix=" span=1..1")
