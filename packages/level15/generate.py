@@ -1002,8 +1002,13 @@ w("symbol BladeRails autoplay=no shape=rect w=52 h=26 radius=3 fill=#3A332A line
 w("  shape _ rect x=2 y=26 w=5 h=180 fill=#2E2820 line=#6B6152 linewidth=1 noinput")
 w("  shape _ rect x=45 y=26 w=5 h=180 fill=#2E2820 line=#6B6152 linewidth=1 noinput")
 w("symbol Trigger autoplay=no shape=rect w=30 h=30 fill=#FFFFFF alpha=0.01")
-w("symbol Bell autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2")
-w("  shape _ rect x=26 y=-10 w=8 h=12 fill=#9A6A2C noinput")
+# The way out at the corridor's end: a dark doorway in a gold frame, an arrow through it. A gold disc
+# there, a ring on its top, read as a padlock: the first player dragged the key onto it.
+BELL_W, BELL_H = 64, 86
+w(f"symbol Bell autoplay=no shape=rect w={BELL_W} h={BELL_H} radius=6 fill=#D8AE48 shade=#9A6A2C line=#F0D080 "
+  "linewidth=2")
+w(f"  shape _ rect x=7 y=7 w={BELL_W - 14} h={BELL_H - 7} radius=4 fill=#15110D noinput")
+w(f"  shape _ poly x=12 y=30 points=0,7;22,7;22,0;40,14;22,28;22,21;0,21 fill=#F0D080 noinput")
 level_art.word_symbol(w, "WalkHint", 360, 30, level_art.ON_PAPER)
 level_art.word_symbol(w, "TrapWalk", 400, 30, level_art.ON_PAPER)
 w("symbol HintToggle frames=2 autoplay=no")
@@ -1032,16 +1037,27 @@ level_art.button(w, "walking", 20, 270, 110, 44, "\u25b6", "colour=#FFF4D8 size=
 # with nothing saying what either meant (the "?" hid the words).
 TRAP_RULE_AT = (200, 322, 400, 30)
 w(f"  place rule TrapWalk x={TRAP_RULE_AT[0]} y={TRAP_RULE_AT[1]} noinput span=1..1")
-w("  place stopbell Bell x=540 y=150 on=2")
-# The bell is the way back: it names the room it leads to. The crossing gives nothing else: the
-# first player rang it three times for a prize.
-w("  shape _ rect x=520 y=218 w=100 h=34 radius=6 fill=#2B2116 line=#D8AE48 linewidth=1 noinput on=2")
-level_art.word_over(w, level_art.way_caption("main7", "WordBack"), 520, 218, 100, 34, "  ", " on=2",
-                   name="stopbell_to")
+BELL_AT = (540, 230 - BELL_H)
+w(f"  place stopbell Bell x={BELL_AT[0]} y={BELL_AT[1]} on=2")
+# The bell is the way back: it names the room it leads to, with the arrow every way's plate bears.
+# The crossing gives nothing else: the first player rang it three times for a prize.
+BELL_PLATE = (512, 236, 116, 34)
+w(f"  shape _ rect x={BELL_PLATE[0]} y={BELL_PLATE[1]} w={BELL_PLATE[2]} h={BELL_PLATE[3]} {level_art.WAY_PLATE} "
+  "noinput on=2")
+w(f"  text stopbell_arrow x={BELL_PLATE[0] + 4} y={BELL_PLATE[1] + 4} w=26 h=26 size=20 bold align=center "
+  f"colour=#F0D080 noinput on=2 \"{level_art.ARROWS['right']}\"")
+level_art.word_over(w, level_art.way_caption("main7", "WordBack"), BELL_PLATE[0] + 30, BELL_PLATE[1],
+                    BELL_PLATE[2] - 30, BELL_PLATE[3], "  ", " on=2", name="stopbell_to")
 w("  place ghint HintToggle x=560 y=10")
 w("  place tskip1 LangButton x=480 y=270 hidden")
 # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
 w("  place txt TrapPanel x=10 y=110 overlaps")
+# The corridor's way out reads as a way, not a lock: a doorway with an arrow through it, no disc, and
+# its plate's arrow beside the room's name.
+_BELL = list(symbol_body(out, "Bell"))
+assert not any(" ellipse " in l for l in _BELL) and any(l.startswith("  shape _ poly ") for l in _BELL), _BELL
+assert any(l.startswith("  text stopbell_arrow ") and "on=2" in l and level_art.ARROWS["right"] in l
+           for l in symbol_body(out, "Trap2"))
 w()
 
 # The ending: the video, its voice and a subtitle for each stretch between two cues.
