@@ -78,10 +78,22 @@ LOOKS = [i for i in range(N_COLOURS * N_SHAPES) if i % N_COLOURS not in level_ar
 BADGE, BADGE_IN = 26, 10
 
 
-def marks_apart(items):
+def tag_mark(w, i, x, y, indent="    ", suffix=""):
+    """Mark `i` on a paper tag tied to the icon's lower corner, where an item that opens a view of its
+    own bears its mark: borne as a tile bears its badge, a note's purple circle read as a shape to
+    set in a ring's hollows."""
+    tx, ty = x - 12, y - 6
+    w(f"{indent}shape _ poly x={tx} y={ty} points=0,7;8,0;28,0;28,22;8,22;0,15 fill=#F4E6C0 line=#2B2116 "
+      f"linewidth=1 noinput{suffix}")
+    w(f"{indent}shape _ ellipse x={tx + 4} y={ty + 9} w=4 h=4 fill=#2B2116 noinput{suffix}")
+    level_art.own_mark(w, i, tx + 11, ty + 4, 14, indent, suffix)
+
+
+def marks_apart(items, tagged=()):
     assert len(items) <= len(LOOKS), f"{len(items)} items, {len(LOOKS)} marks"
-    return {item: (lambda w, x, y, size=None, indent="    ", suffix="", i=i, hollow=False:
-                   level_art.own_mark(w, i, x - BADGE_IN, y - BADGE_IN, BADGE, indent, suffix, hollow)
+    return {item: (lambda w, x, y, size=None, indent="    ", suffix="", i=i, hollow=False, tag=item in tagged:
+                   (tag_mark(w, i, x, y, indent, suffix) if tag else
+                    level_art.own_mark(w, i, x - BADGE_IN, y - BADGE_IN, BADGE, indent, suffix, hollow))
                    if size is None else level_art.own_mark(w, i, x, y, size, indent, suffix, hollow))
             for i, item in zip(LOOKS, items)}
 
@@ -91,7 +103,8 @@ def marks_apart(items):
 # hollows both showed a blue square, and the gem was refused at the star's.
 MARKS = {}
 MARKS.update(marks_apart([f for f in APART if ICON[CAP[f]] == "StIconTile"]))
-MARKS.update(marks_apart([f for f in APART if ICON[CAP[f]] != "StIconTile"]))
+MARKS.update(marks_apart([f for f in APART if ICON[CAP[f]] != "StIconTile"],
+                         tagged={e["item"] for e in SPEC["examine"]}))
 assert not level_art.icon_clashes(CAP, ICON, MARKS, PLACES), level_art.icon_clashes(CAP, ICON, MARKS, PLACES)
 assert all(f in MARKS for f in range(1, len(CAP)) if ICON[CAP[f]] == "StIconTile"), "a bare tile bears its mark"
 out, w, item_frames = level_art.writer(CAP, ICON)
@@ -159,6 +172,16 @@ w(f"  place _ Item frame={LENS} stop x=366 y=-3 sx=0.8 sy=0.8 noinput")
 w(f"  shape _ poly x=404 y=6 {level_art.PAIR_ARROW} noinput")
 w(f"  place _ Item frame={WOOD} stop x=430 y=-3 sx=0.8 sy=0.8 noinput")
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=34, small_buttons=False)
+# An item that opens a view of its own bears its mark on a tag in the bag, and only such an item does:
+# a tile's badge is what it is set by.
+_TAG = " points=0,7;8,0;28,0;28,22;8,22;0,15 fill=#F4E6C0 "
+_SLOT, _f, _tagged = list(symbol_body(out, "Slot")), None, set()
+for l in _SLOT:
+    if re.match(r"^  frame \d+$", l):
+        _f = int(l.split()[1])
+    elif _TAG in l:
+        _tagged.add(_f)
+assert _tagged == LOOKED_AT & set(MARKS) and _tagged, (sorted(_tagged), sorted(LOOKED_AT & set(MARKS)))
 # The boards' rules in words, under them: room 5's swap board lit a second token far from the first
 # and swapped nothing, saying nothing; the crane's arrows move only while held.
 # The crane's stands beside its arrows, right of the board, where its waiting sign and the play bar
