@@ -911,17 +911,30 @@ w()
 # Item views' clips.
 def paper(sym, frames, text, lock, labels="a1:2"):
     """A paper that opens onto the code of `lock`, beside that lock's sign: two papers give one
-    code, each for a lock of its own room."""
+    code, each for a lock of its own room, and each names its lock's room under the code, its own
+    room though it is: the first player read the same moon code on both and took it for one clue."""
     w(f"symbol {sym} frames={frames} labels={labels} autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
     level_art.folded_sheet(w, frames - 1)
     w(f"  shape _ rect x=30 y=70 w=240 h=50 {level_art.ON_PAPER} noinput on={frames}")
     lock_sign(lock, 40, 78, 34, f" on={frames}")
     w(f"  text clue x=30 y=80 w=240 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={frames} \"{text}\"")
+    level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{lock}"), 90, 134, "  ", f" on={frames}")
 
 
-paper("In1", 10, code_of(10), 10)
-paper("In2", 10, code_of(13), 13)
+# The two papers with one code, as the level's tables give it (its locks, not where they stand).
+TWIN_PAPERS = {"In1": 10, "In2": 13}
+assert code_of(10) == code_of(13) and level_art.room_of(SPEC, "zoom10") != level_art.room_of(SPEC, "zoom13")
+
+
+for sym_, lock_ in TWIN_PAPERS.items():
+    paper(sym_, 10, code_of(lock_), lock_)
+# The two papers of one code each name their own lock's room, under the code, on the paper opened.
+for sym_, lock_ in TWIN_PAPERS.items():
+    _P = list(symbol_body(out, sym_))
+    at = [j for j, l in enumerate(_P) if l.startswith("  shape lockroom ") and "on=10" in l]
+    word_ = level_art.way_caption("main%d" % level_art.room_of(SPEC, f"zoom{lock_}"), "WordOn")[0]
+    assert len(at) == 1 and f" {word_} " in _P[at[0] + 4], (sym_, _P)
 # iner6: the rings' goal, a colour for each ring.
 w("symbol In6 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
   "line=#9C7F55 linewidth=2")
