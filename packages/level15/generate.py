@@ -347,16 +347,25 @@ def rewards(n, on=10, low=False):
     R.items(n, REWARDS.get(n, []), z=z, on=on)
 
 
-def code_on(n, text, on, copy, dz=0.18):
+# The plates a code shown above its object takes: the code's, 40 px, and the room's under it, clear
+# of the object's top by 6 px.
+CODE_ABOVE = 6 + level_art.LOCK_ROOM_PLATE[1] + 4 + 20
+
+
+def code_on(n, text, on, copy, dz=0.18, above=False):
     """A code shown on a plate where the opened clip shows it, over what it hands out: signs and
-    numbers only, up close."""
+    numbers only, up close. `above`: over the object's top, where what the object holds fills its
+    face (room 4's ring drew its code across the shapes set in it)."""
     if copy:
         return
     k = R.item_k(n)
     cx, cy = R.face(n, 0.0, R.middle(n) + dz)
+    if above:
+        cy = -CODE_ABOVE * k
     w(f"  shape _ rect x={round(cx - 120 * k, 1)} y={round(cy - 20 * k, 1)} w={round(240 * k, 1)} h={round(40 * k, 1)} "
       f"radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput on={on}")
-    R.text(n, "clue", 0.0, R.middle(n) + dz, 220, 28, 18, f"\"{text}\"", f" on={on}")
+    w(f"  text clue x={round(cx - 110 * k, 1)} y={round(cy - 14 * k, 1)} w={round(220 * k, 1)} h={round(28 * k, 1)} "
+      f"size={max(6, round(18 * k))} bold align=center colour=#F4E6C0 noinput on={on} \"{text}\"")
     if n in LOCK_ROOM:
         pw, _ = level_art.LOCK_ROOM_PLATE
         level_art.lock_room_plate(w, LOCK_ROOM[n], round(cx - pw / 2 * k, 1), round(cy + 24 * k, 1), "  ", f" on={on}", k)
@@ -611,10 +620,19 @@ def body35(view, copy):
         cx, cy = R.face(35, 0.0, FACE["seal"][0])
         w(f"  button q1 x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={d} h={d} label=\"\" radius={round(d / 2, 1)} "
           "fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2 span=2..2")
-    code_on(35, SHOWS[35], 10, copy, dz=0.0)
+    code_on(35, SHOWS[35], 10, copy, dz=0.0, above=True)
 
 
 clip(35, 10, "a1:1,a2:2,a3:10", body35)
+# Room 4's ring, full, shows its code over the ring on the stage, clear of the shapes set in it.
+_bx, _by, _s, _ = level_art.render_clip_at(R.box(35))
+_hol = [(x, y, 44 * R.item_k(35), 44 * R.item_k(35)) for x, y in R.hollows(35, 6, FACE["seal"][0])]
+_plates = [tuple(float(re.search(rf" {c}=(-?[\d.]+)", l).group(1)) for c in ("x", "y", "w", "h"))
+           for l in symbol_body(out, "Puz35") if re.match(r"^  shape (_|lockroom) rect .* alpha=0\.85 ", l) and l.endswith(" on=10")]
+assert len(_plates) == 1 + (35 in LOCK_ROOM), _plates
+for px, py, pw, ph in _plates:
+    assert _by + py * _s >= 46 and not any(px < hx + hw and hx < px + pw and py < hy + hh and hy < py + ph
+                                           for hx, hy, hw, hh in _hol), ((px, py, pw, ph), _hol)
 
 
 # zoom44: a chest that opens by itself once the wood piece is in zoom43. Shut, it says so up close,
