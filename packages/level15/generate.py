@@ -1480,6 +1480,28 @@ def clue_toggle(z):
 if 64 in SKIPS:
     clue_toggle(64)
 level_art.board_goals(SPEC, out, cover={64}, avoid={z: [TOGGLE_AT] for z in BESIDE})
+
+
+def goal_closes(z):
+    """Board z's goal, toggled over its board, closes at a tap on it as at the toggle's: a cross in
+    its corner says so. Lying over the ring board and taking no taps, it read as drawn over the board
+    for good: the first player skipped the board under it."""
+    sym = f"Clue{z}_puzz{z}"
+    head = next(i for i, l in enumerate(out) if l.startswith(f"symbol {sym} "))
+    at = next(i for i in range(head + 1, len(out)) if out[i].startswith(f"  place goal Goal_puzz{z} "))
+    assert out[at].endswith(" on=2 noinput"), out[at]
+    out[at] = out[at][:-len(" noinput")]
+    gx, gy = (float(re.search(rf" {c}=(-?[\d.]+)", out[at]).group(1)) for c in "xy")
+    gw = int(re.search(r" w=(\d+)", next(l for l in out if l.startswith(f"symbol Goal_puzz{z} "))).group(1))
+    cx, cy, d = round(gx + gw - 16), round(gy - 12), 28
+    lines = [f"  shape _ ellipse x={cx} y={cy} w={d} h={d} fill=#2B2116 line=#F0D080 linewidth=2 noinput on=2"]
+    for name, (x1, y1, x2, y2) in (("_", (8, 8, 20, 20)), ("goal_close", (20, 8, 8, 20))):
+        x, y, pts = level_art.link_poly(cx + x1, cy + y1, cx + x2, cy + y2, 3)
+        lines.append(f"  shape {name} poly x={x} y={y} points={pts} fill=#F0D080 noinput on=2")
+    out[at + 1:at + 1] = lines
+
+
+goal_closes(64)
 level_art.paintings(w)
 for z in SKIPS:
     if z != 64:
