@@ -1175,9 +1175,20 @@ w(f"  button dmain3 x=0 y=0 w={UNITS} h={DOOR2_HIGH} label=\"\" fillalpha=0.01 o
 level_art.render_door(w, ART, "Door4", "main4", "main4_mc", "main6", frames=10)
 level_art.render_door(w, ART, "Door6", "main6", "main6_mc", "main7", pressed=True, frames=10, label="a1")
 level_art.render_door(w, ART, "Door9", "main9", "main9_mc", "", frames=10)
-w("symbol Lamp frames=12 autoplay=no shape=ellipse w=36 h=36 fill=#3A332A line=#8C8170 linewidth=2")
+# main9's lamps, lit two by two as the grates they open are earned: an oil lamp's bowl, its cold
+# wick and clear glass, a flame in it once lit. Drawn as empty rings on the floor they read as six
+# holes waiting for something.
+w("symbol Lamp frames=12 autoplay=no shape=rect w=36 h=36 fill=#000000 alpha=0")
+w("  shape glass ellipse x=7 y=0 w=22 h=24 fill=#F4E6C0 alpha=0.15 line=#A0947F linewidth=1 noinput")
+w("  shape wick rect x=16 y=11 w=4 h=10 radius=1 fill=#A0947F noinput")
+w("  shape bowl poly x=2 y=20 points=0,0;32,0;26,14;6,14 fill=#8C6A3A shade=#4A2E18 line=#2B2116 linewidth=2 noinput")
 w("  frame 12")
-w("    shape _ ellipse x=6 y=6 w=24 h=24 fill=#F2A33A noinput")
+w("    shape _ ellipse x=2 y=-6 w=32 h=32 fill=#F2A33A alpha=0.35 noinput")
+w("    shape flame poly x=11 y=-2 points=7,0;14,12;11,20;3,20;0,12 fill=#F2A33A line=#FFE08A linewidth=1 noinput")
+# On a ledge of their own at the room's foot, in the pairs each grate waits for, clear of the
+# room's name plate under them (over the lamps' row it stood in the middle of the floor).
+LAMP_AT = [(18 + 36 * k + 8 * (k // 2), 388) for k in range(6)]
+LAMP_LEDGE = (10, 380, LAMP_AT[-1][0] + 36 + 8 - 10, 48)
 level_art.spent_symbol(w)
 w()
 
@@ -1287,8 +1298,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w(f"    place {name} {sym} x=0 y=0")
     if s == 9:
         # The lamps stand along the floor's front edge, under the things in front.
-        for k in range(1, 7):
-            w(f"    place fire{k} Lamp x={20 + 44 * (k - 1)} y=404")
+        lx, ly, lw, lh = LAMP_LEDGE
+        w(f"    shape lampledge rect x={lx} y={ly} w={lw} h={lh} radius=8 fill=#2B2116 alpha=0.8 line=#8C8170 "
+          "linewidth=1 noinput")
+        for k, (x, y) in enumerate(LAMP_AT, 1):
+            w(f"    place fire{k} Lamp x={x} y={y}")
     if s == 2:
         # main2's way on to main3 stands on its door's doorway once the door is open (the level's
         # tables say when), as every other room shows its ways.
@@ -1727,6 +1741,16 @@ assert {f"puzz{z}" for z in _SEALED} == DONE_NICHES and len(DONE_NICHES) == 5, _
 # the room it leads back to; the lamp runs on the first blades' beat.
 assert any("TapToOpen" in line for line in symbol_body(out, "Puz41")), "zoom41 says a tap opens it"
 assert any(f"WordRoom{level_art.shown_room(7)}" in line and "on=2" in line for line in symbol_body(out, "Trap2"))
+# Room 9's lamps lie on their ledge clear of every object of the room, its name plate in the corner
+# under them, where every room's stands.
+lx, ly, lw, lh = LAMP_LEDGE
+assert all(lx <= x and x + 36 <= lx + lw and ly <= y and y + 36 <= ly + lh for x, y in LAMP_AT)
+assert not any(lx < x + bw and x < lx + lw and ly < y + bh and y < ly + lh
+               for x, y, bw, bh in ART["main9"]["places"].values()), LAMP_LEDGE
+_NAMED9 = [out[j + 1] for j, l in enumerate(out) if l == "  span main9..main9"]
+assert _NAMED9 and _NAMED9[0].startswith(f"    shape roomname rect x={level_art.ROOM_NAME_AT[0][0]} "
+                                          f"y={level_art.ROOM_NAME_AT[0][1]} "), _NAMED9
+assert ly + lh <= level_art.ROOM_NAME_AT[0][1], LAMP_LEDGE
 # No item's mark is an octagon, the circle's near twin, anywhere the package draws one.
 assert not any(re.search(r" poly x=\S+ y=\S+ points=(\d+,\d+;){7}\d+,\d+ fill=#[0-9A-F]{6} line=#FFFFFF", line)
                for line in out), "an octagon mark"
