@@ -1504,7 +1504,8 @@ def goal_closes(z):
     head = next(i for i, l in enumerate(out) if l.startswith(f"symbol {sym} "))
     at = next(i for i in range(head + 1, len(out)) if out[i].startswith(f"  place goal Goal_puzz{z} "))
     assert out[at].endswith(" on=2 noinput"), out[at]
-    out[at] = out[at][:-len(" noinput")]
+    # It lies past its toggle, over the board, on purpose.
+    out[at] = out[at][:-len(" noinput")] + " overlaps"
     gx, gy = (float(re.search(rf" {c}=(-?[\d.]+)", out[at]).group(1)) for c in "xy")
     gw = int(re.search(r" w=(\d+)", next(l for l in out if l.startswith(f"symbol Goal_puzz{z} "))).group(1))
     cx, cy, d = round(gx + gw - 16), round(gy - 12), 28
