@@ -78,10 +78,22 @@ LOOKS = [i for i in range(N_COLOURS * N_SHAPES) if i % N_COLOURS not in level_ar
 BADGE, BADGE_IN = 26, 10
 
 
-def marks_apart(items):
+def tag_mark(w, i, x, y, indent="    ", suffix=""):
+    """Mark `i` on a paper tag tied to the icon's lower corner, where an item that opens a view of its
+    own bears its mark: borne as a tile bears its badge, a note's purple circle read as a shape to
+    set in a ring's hollows."""
+    tx, ty = x - 12, y - 6
+    w(f"{indent}shape _ poly x={tx} y={ty} points=0,7;8,0;28,0;28,22;8,22;0,15 fill=#F4E6C0 line=#2B2116 "
+      f"linewidth=1 noinput{suffix}")
+    w(f"{indent}shape _ ellipse x={tx + 4} y={ty + 9} w=4 h=4 fill=#2B2116 noinput{suffix}")
+    level_art.own_mark(w, i, tx + 11, ty + 4, 14, indent, suffix)
+
+
+def marks_apart(items, tagged=()):
     assert len(items) <= len(LOOKS), f"{len(items)} items, {len(LOOKS)} marks"
-    return {item: (lambda w, x, y, size=None, indent="    ", suffix="", i=i, hollow=False:
-                   level_art.own_mark(w, i, x - BADGE_IN, y - BADGE_IN, BADGE, indent, suffix, hollow)
+    return {item: (lambda w, x, y, size=None, indent="    ", suffix="", i=i, hollow=False, tag=item in tagged:
+                   (tag_mark(w, i, x, y, indent, suffix) if tag else
+                    level_art.own_mark(w, i, x - BADGE_IN, y - BADGE_IN, BADGE, indent, suffix, hollow))
                    if size is None else level_art.own_mark(w, i, x, y, size, indent, suffix, hollow))
             for i, item in zip(LOOKS, items)}
 
@@ -91,7 +103,8 @@ def marks_apart(items):
 # hollows both showed a blue square, and the gem was refused at the star's.
 MARKS = {}
 MARKS.update(marks_apart([f for f in APART if ICON[CAP[f]] == "StIconTile"]))
-MARKS.update(marks_apart([f for f in APART if ICON[CAP[f]] != "StIconTile"]))
+MARKS.update(marks_apart([f for f in APART if ICON[CAP[f]] != "StIconTile"],
+                         tagged={e["item"] for e in SPEC["examine"]}))
 assert not level_art.icon_clashes(CAP, ICON, MARKS, PLACES), level_art.icon_clashes(CAP, ICON, MARKS, PLACES)
 assert all(f in MARKS for f in range(1, len(CAP)) if ICON[CAP[f]] == "StIconTile"), "a bare tile bears its mark"
 out, w, item_frames = level_art.writer(CAP, ICON)
@@ -159,6 +172,16 @@ w(f"  place _ Item frame={LENS} stop x=366 y=-3 sx=0.8 sy=0.8 noinput")
 w(f"  shape _ poly x=404 y=6 {level_art.PAIR_ARROW} noinput")
 w(f"  place _ Item frame={WOOD} stop x=430 y=-3 sx=0.8 sy=0.8 noinput")
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=34, small_buttons=False)
+# An item that opens a view of its own bears its mark on a tag in the bag, and only such an item does:
+# a tile's badge is what it is set by.
+_TAG = " points=0,7;8,0;28,0;28,22;8,22;0,15 fill=#F4E6C0 "
+_SLOT, _f, _tagged = list(symbol_body(out, "Slot")), None, set()
+for l in _SLOT:
+    if re.match(r"^  frame \d+$", l):
+        _f = int(l.split()[1])
+    elif _TAG in l:
+        _tagged.add(_f)
+assert _tagged == LOOKED_AT & set(MARKS) and _tagged, (sorted(_tagged), sorted(LOOKED_AT & set(MARKS)))
 # The boards' rules in words, under them: room 5's swap board lit a second token far from the first
 # and swapped nothing, saying nothing; the crane's arrows move only while held.
 # The crane's stands beside its arrows, right of the board, where its waiting sign and the play bar
@@ -324,16 +347,25 @@ def rewards(n, on=10, low=False):
     R.items(n, REWARDS.get(n, []), z=z, on=on)
 
 
-def code_on(n, text, on, copy, dz=0.18):
+# The plates a code shown above its object takes: the code's, 40 px, and the room's under it, clear
+# of the object's top by 6 px.
+CODE_ABOVE = 6 + level_art.LOCK_ROOM_PLATE[1] + 4 + 20
+
+
+def code_on(n, text, on, copy, dz=0.18, above=False):
     """A code shown on a plate where the opened clip shows it, over what it hands out: signs and
-    numbers only, up close."""
+    numbers only, up close. `above`: over the object's top, where what the object holds fills its
+    face (room 4's ring drew its code across the shapes set in it)."""
     if copy:
         return
     k = R.item_k(n)
     cx, cy = R.face(n, 0.0, R.middle(n) + dz)
+    if above:
+        cy = -CODE_ABOVE * k
     w(f"  shape _ rect x={round(cx - 120 * k, 1)} y={round(cy - 20 * k, 1)} w={round(240 * k, 1)} h={round(40 * k, 1)} "
       f"radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput on={on}")
-    R.text(n, "clue", 0.0, R.middle(n) + dz, 220, 28, 18, f"\"{text}\"", f" on={on}")
+    w(f"  text clue x={round(cx - 110 * k, 1)} y={round(cy - 14 * k, 1)} w={round(220 * k, 1)} h={round(28 * k, 1)} "
+      f"size={max(6, round(18 * k))} bold align=center colour=#F4E6C0 noinput on={on} \"{text}\"")
     if n in LOCK_ROOM:
         pw, _ = level_art.LOCK_ROOM_PLATE
         level_art.lock_room_plate(w, LOCK_ROOM[n], round(cx - pw / 2 * k, 1), round(cy + 24 * k, 1), "  ", f" on={on}", k)
@@ -588,10 +620,19 @@ def body35(view, copy):
         cx, cy = R.face(35, 0.0, FACE["seal"][0])
         w(f"  button q1 x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={d} h={d} label=\"\" radius={round(d / 2, 1)} "
           "fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2 span=2..2")
-    code_on(35, SHOWS[35], 10, copy, dz=0.0)
+    code_on(35, SHOWS[35], 10, copy, dz=0.0, above=True)
 
 
 clip(35, 10, "a1:1,a2:2,a3:10", body35)
+# Room 4's ring, full, shows its code over the ring on the stage, clear of the shapes set in it.
+_bx, _by, _s, _ = level_art.render_clip_at(R.box(35))
+_hol = [(x, y, 44 * R.item_k(35), 44 * R.item_k(35)) for x, y in R.hollows(35, 6, FACE["seal"][0])]
+_plates = [tuple(float(re.search(rf" {c}=(-?[\d.]+)", l).group(1)) for c in ("x", "y", "w", "h"))
+           for l in symbol_body(out, "Puz35") if re.match(r"^  shape (_|lockroom) rect .* alpha=0\.85 ", l) and l.endswith(" on=10")]
+assert len(_plates) == 1 + (35 in LOCK_ROOM), _plates
+for px, py, pw, ph in _plates:
+    assert _by + py * _s >= 46 and not any(px < hx + hw and hx < px + pw and py < hy + hh and hy < py + ph
+                                           for hx, hy, hw, hh in _hol), ((px, py, pw, ph), _hol)
 
 
 # zoom44: a chest that opens by itself once the wood piece is in zoom43. Shut, it says so up close,
@@ -888,17 +929,30 @@ w()
 # Item views' clips.
 def paper(sym, frames, text, lock, labels="a1:2"):
     """A paper that opens onto the code of `lock`, beside that lock's sign: two papers give one
-    code, each for a lock of its own room."""
+    code, each for a lock of its own room, and each names its lock's room under the code, its own
+    room though it is: the first player read the same moon code on both and took it for one clue."""
     w(f"symbol {sym} frames={frames} labels={labels} autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
     level_art.folded_sheet(w, frames - 1)
     w(f"  shape _ rect x=30 y=70 w=240 h=50 {level_art.ON_PAPER} noinput on={frames}")
     lock_sign(lock, 40, 78, 34, f" on={frames}")
     w(f"  text clue x=30 y=80 w=240 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={frames} \"{text}\"")
+    level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{lock}"), 90, 134, "  ", f" on={frames}")
 
 
-paper("In1", 10, code_of(10), 10)
-paper("In2", 10, code_of(13), 13)
+# The two papers with one code, as the level's tables give it (its locks, not where they stand).
+TWIN_PAPERS = {"In1": 10, "In2": 13}
+assert code_of(10) == code_of(13) and level_art.room_of(SPEC, "zoom10") != level_art.room_of(SPEC, "zoom13")
+
+
+for sym_, lock_ in TWIN_PAPERS.items():
+    paper(sym_, 10, code_of(lock_), lock_)
+# The two papers of one code each name their own lock's room, under the code, on the paper opened.
+for sym_, lock_ in TWIN_PAPERS.items():
+    _P = list(symbol_body(out, sym_))
+    at = [j for j, l in enumerate(_P) if l.startswith("  shape lockroom ") and "on=10" in l]
+    word_ = level_art.way_caption("main%d" % level_art.room_of(SPEC, f"zoom{lock_}"), "WordOn")[0]
+    assert len(at) == 1 and f" {word_} " in _P[at[0] + 4], (sym_, _P)
 # iner6: the rings' goal, a colour for each ring.
 w("symbol In6 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
   "line=#9C7F55 linewidth=2")
@@ -946,18 +1000,21 @@ for k in range(1, 5):
         w(f"    key 12 x={STAND_X[k] - STAND_X[k - 1]}")
     if k > 1:
         w("  place hit1 Marker x=10 y=20 noinput")
-# A blade drops down its rails over its place on frames 21 to 40 and stands up under the ceiling on 1
-# to 20; the second blade of each place runs four frames ahead of the first. Drawn as a guillotine's
-# steel with a red cutting edge, sliding in rails from a housing: two grey blocks read as the ledge's
-# stones, and their rising as vanishing, so the first player never saw the blades up or down.
-BLADE_KEYS = [(1, -120), (20, -120), (24, 0), (36, 0), (40, -120)]
+# A blade drops down its rails over its place on frames 21 to 40 and stands up under the ceiling on 41
+# to 60 and 1 to 20; the second blade of each place runs four frames ahead of the first. Up for only
+# 20 of 40 frames, the lamp was green for 0.45 s of every 1.3 s: a player's tap, made as they saw
+# green, landed on red. Drawn as a guillotine's steel with a red cutting edge, sliding in rails from
+# a housing: two grey blocks read as the ledge's stones, and their rising as vanishing, so the first
+# player never saw the blades up or down.
+BLADE_KEYS = [(1, -120), (20, -120), (24, 0), (36, 0), (40, -120), (60, -120)]
+BLADE_FRAMES = BLADE_KEYS[-1][0]
 BLADE_AHEAD = 4
 BLADE_W, BLADE_H = 40, 30
 w(f"symbol BladeEdge autoplay=no shape=rect w={BLADE_W} h={BLADE_H} fill=#000000 alpha=0.01")
 w("  shape _ rect x=0 y=0 w=40 h=18 radius=2 fill=#C8C8D0 shade=#6A6A78 line=#2B2116 linewidth=1 noinput")
 w("  shape _ poly x=0 y=17 points=0,0;40,0;40,4;34,13;27,6;20,13;13,6;6,13;0,4 fill=#B23A3A line=#2B2116 "
   "linewidth=1 noinput")
-w("symbol Blade frames=40 autoplay=yes")
+w(f"symbol Blade frames={BLADE_FRAMES} autoplay=yes")
 w(f"  place hit BladeEdge x=0 y={BLADE_KEYS[0][1]} noinput")
 for f_, y_ in BLADE_KEYS[1:]:
     w(f"    key {f_} y={y_}")
@@ -974,7 +1031,7 @@ def blade_y(f):
 
 def blade_clear(f):
     """Whether a blade on frame f stands clear of the man under it."""
-    y = blade_y((f - 1) % 40 + 1)
+    y = blade_y((f - 1) % BLADE_FRAMES + 1)
     return y + BLADE_H <= MAN_TOP or y >= MAN_BOTTOM
 
 
@@ -982,23 +1039,30 @@ def blade_clear(f):
 # three frames after they rise clear to five before the first comes down (a press on green, a
 # moment late, is never caught), red otherwise. It runs as the first blades do (all the places'
 # blades swing together), its frame 1 the first of the green ones.
-SAFE = [f for f in range(1, 41)
+SAFE = [f for f in range(1, BLADE_FRAMES + 1)
         if all(blade_clear(f + d) and blade_clear(f + d + BLADE_AHEAD) for d in range(-3, 6))]
-GREEN_FROM = next(f for f in SAFE if (f - 2) % 40 + 1 not in SAFE)
+GREEN_FROM = next(f for f in SAFE if (f - 2) % BLADE_FRAMES + 1 not in SAFE)
 GREEN = len(SAFE)
-assert SAFE == sorted((GREEN_FROM + k - 1) % 40 + 1 for k in range(GREEN)), SAFE
-w("symbol SafeLamp frames=40 autoplay=yes shape=ellipse w=44 h=44 fill=#2B2116 line=#F0D080 linewidth=2")
+assert SAFE == sorted((GREEN_FROM + k - 1) % BLADE_FRAMES + 1 for k in range(GREEN)), SAFE
+# The lamp stands green for more than half of the blades' beat, a tap's fair share.
+assert 2 * GREEN > BLADE_FRAMES, (GREEN, BLADE_FRAMES)
+w(f"symbol SafeLamp frames={BLADE_FRAMES} autoplay=yes shape=ellipse w=44 h=44 fill=#2B2116 line=#F0D080 linewidth=2")
 w(f"  shape go ellipse x=6 y=6 w=32 h=32 fill=#3CC878 line=#1E6A4E linewidth=2 noinput span=1..{GREEN}")
 w(f"  shape _ poly x=16 y=13 points=0,0;14,9;0,18 fill=#F4E6C0 noinput span=1..{GREEN}")
-w(f"  shape stop ellipse x=6 y=6 w=32 h=32 fill=#B23A3A line=#6A1A1A linewidth=2 noinput span={GREEN + 1}..40")
-w(f"  shape _ rect x=13 y=19 w=18 h=6 fill=#F4E6C0 noinput span={GREEN + 1}..40")
+w(f"  shape stop ellipse x=6 y=6 w=32 h=32 fill=#B23A3A line=#6A1A1A linewidth=2 noinput span={GREEN + 1}..{BLADE_FRAMES}")
+w(f"  shape _ rect x=13 y=19 w=18 h=6 fill=#F4E6C0 noinput span={GREEN + 1}..{BLADE_FRAMES}")
 # A blade's rails and the housing it rises into, under the blade.
 w("symbol BladeRails autoplay=no shape=rect w=52 h=26 radius=3 fill=#3A332A line=#8C8170 linewidth=1")
 w("  shape _ rect x=2 y=26 w=5 h=180 fill=#2E2820 line=#6B6152 linewidth=1 noinput")
 w("  shape _ rect x=45 y=26 w=5 h=180 fill=#2E2820 line=#6B6152 linewidth=1 noinput")
 w("symbol Trigger autoplay=no shape=rect w=30 h=30 fill=#FFFFFF alpha=0.01")
-w("symbol Bell autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2")
-w("  shape _ rect x=26 y=-10 w=8 h=12 fill=#9A6A2C noinput")
+# The way out at the corridor's end: a dark doorway in a gold frame, an arrow through it. A gold disc
+# there, a ring on its top, read as a padlock: the first player dragged the key onto it.
+BELL_W, BELL_H = 64, 86
+w(f"symbol Bell autoplay=no shape=rect w={BELL_W} h={BELL_H} radius=6 fill=#D8AE48 shade=#9A6A2C line=#F0D080 "
+  "linewidth=2")
+w(f"  shape _ rect x=7 y=7 w={BELL_W - 14} h={BELL_H - 7} radius=4 fill=#15110D noinput")
+w(f"  shape _ poly x=12 y=30 points=0,7;22,7;22,0;40,14;22,28;22,21;0,21 fill=#F0D080 noinput")
 level_art.word_symbol(w, "WalkHint", 360, 30, level_art.ON_PAPER)
 level_art.word_symbol(w, "TrapWalk", 400, 30, level_art.ON_PAPER)
 w("symbol HintToggle frames=2 autoplay=no")
@@ -1019,7 +1083,7 @@ for k in range(1, 4):
 for k in range(1, 5):
     w(f"  place man{k} Man{k} x={STAND_X[k - 1]} y=170" + (" hidden" if k > 1 else ""))
 # The lamp on the first blades' beat: its frame 1 stands with their frame GREEN_FROM.
-w(f"  place lamp SafeLamp x=140 y=270 frame={(1 - GREEN_FROM) % 40 + 1} noinput span=1..1")
+w(f"  place lamp SafeLamp x=140 y=270 frame={(1 - GREEN_FROM) % BLADE_FRAMES + 1} noinput span=1..1")
 for k in range(2, 5):
     w(f"  place hit{k} Trigger x={STAND_X[k - 1] - 2} y=180 noinput")
 level_art.button(w, "walking", 20, 270, 110, 44, "\u25b6", "colour=#FFF4D8 size=18 ", BTN, indent="  ", suffix=" span=1..1")
@@ -1027,16 +1091,27 @@ level_art.button(w, "walking", 20, 270, 110, 44, "\u25b6", "colour=#FFF4D8 size=
 # with nothing saying what either meant (the "?" hid the words).
 TRAP_RULE_AT = (200, 322, 400, 30)
 w(f"  place rule TrapWalk x={TRAP_RULE_AT[0]} y={TRAP_RULE_AT[1]} noinput span=1..1")
-w("  place stopbell Bell x=540 y=150 on=2")
-# The bell is the way back: it names the room it leads to. The crossing gives nothing else: the
-# first player rang it three times for a prize.
-w("  shape _ rect x=520 y=218 w=100 h=34 radius=6 fill=#2B2116 line=#D8AE48 linewidth=1 noinput on=2")
-level_art.word_over(w, level_art.way_caption("main7", "WordBack"), 520, 218, 100, 34, "  ", " on=2",
-                   name="stopbell_to")
+BELL_AT = (540, 230 - BELL_H)
+w(f"  place stopbell Bell x={BELL_AT[0]} y={BELL_AT[1]} on=2")
+# The bell is the way back: it names the room it leads to, with the arrow every way's plate bears.
+# The crossing gives nothing else: the first player rang it three times for a prize.
+BELL_PLATE = (512, 236, 116, 34)
+w(f"  shape _ rect x={BELL_PLATE[0]} y={BELL_PLATE[1]} w={BELL_PLATE[2]} h={BELL_PLATE[3]} {level_art.WAY_PLATE} "
+  "noinput on=2")
+w(f"  text stopbell_arrow x={BELL_PLATE[0] + 4} y={BELL_PLATE[1] + 4} w=26 h=26 size=20 bold align=center "
+  f"colour=#F0D080 noinput on=2 \"{level_art.ARROWS['right']}\"")
+level_art.word_over(w, level_art.way_caption("main7", "WordBack"), BELL_PLATE[0] + 30, BELL_PLATE[1],
+                    BELL_PLATE[2] - 30, BELL_PLATE[3], "  ", " on=2", name="stopbell_to")
 w("  place ghint HintToggle x=560 y=10")
 w("  place tskip1 LangButton x=480 y=270 hidden")
 # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
 w("  place txt TrapPanel x=10 y=110 overlaps")
+# The corridor's way out reads as a way, not a lock: a doorway with an arrow through it, no disc, and
+# its plate's arrow beside the room's name.
+_BELL = list(symbol_body(out, "Bell"))
+assert not any(" ellipse " in l for l in _BELL) and any(l.startswith("  shape _ poly ") for l in _BELL), _BELL
+assert any(l.startswith("  text stopbell_arrow ") and "on=2" in l and level_art.ARROWS["right"] in l
+           for l in symbol_body(out, "Trap2"))
 w()
 
 # The ending: the video, its voice and a subtitle for each stretch between two cues.
@@ -1100,9 +1175,20 @@ w(f"  button dmain3 x=0 y=0 w={UNITS} h={DOOR2_HIGH} label=\"\" fillalpha=0.01 o
 level_art.render_door(w, ART, "Door4", "main4", "main4_mc", "main6", frames=10)
 level_art.render_door(w, ART, "Door6", "main6", "main6_mc", "main7", pressed=True, frames=10, label="a1")
 level_art.render_door(w, ART, "Door9", "main9", "main9_mc", "", frames=10)
-w("symbol Lamp frames=12 autoplay=no shape=ellipse w=36 h=36 fill=#3A332A line=#8C8170 linewidth=2")
+# main9's lamps, lit two by two as the grates they open are earned: an oil lamp's bowl, its cold
+# wick and clear glass, a flame in it once lit. Drawn as empty rings on the floor they read as six
+# holes waiting for something.
+w("symbol Lamp frames=12 autoplay=no shape=rect w=36 h=36 fill=#000000 alpha=0")
+w("  shape glass ellipse x=7 y=0 w=22 h=24 fill=#F4E6C0 alpha=0.15 line=#A0947F linewidth=1 noinput")
+w("  shape wick rect x=16 y=11 w=4 h=10 radius=1 fill=#A0947F noinput")
+w("  shape bowl poly x=2 y=20 points=0,0;32,0;26,14;6,14 fill=#8C6A3A shade=#4A2E18 line=#2B2116 linewidth=2 noinput")
 w("  frame 12")
-w("    shape _ ellipse x=6 y=6 w=24 h=24 fill=#F2A33A noinput")
+w("    shape _ ellipse x=2 y=-6 w=32 h=32 fill=#F2A33A alpha=0.35 noinput")
+w("    shape flame poly x=11 y=-2 points=7,0;14,12;11,20;3,20;0,12 fill=#F2A33A line=#FFE08A linewidth=1 noinput")
+# On a ledge of their own at the room's foot, in the pairs each grate waits for, clear of the
+# room's name plate under them (over the lamps' row it stood in the middle of the floor).
+LAMP_AT = [(18 + 36 * k + 8 * (k // 2), 388) for k in range(6)]
+LAMP_LEDGE = (10, 380, LAMP_AT[-1][0] + 36 + 8 - 10, 48)
 level_art.spent_symbol(w)
 w()
 
@@ -1212,8 +1298,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w(f"    place {name} {sym} x=0 y=0")
     if s == 9:
         # The lamps stand along the floor's front edge, under the things in front.
-        for k in range(1, 7):
-            w(f"    place fire{k} Lamp x={20 + 44 * (k - 1)} y=404")
+        lx, ly, lw, lh = LAMP_LEDGE
+        w(f"    shape lampledge rect x={lx} y={ly} w={lw} h={lh} radius=8 fill=#2B2116 alpha=0.8 line=#8C8170 "
+          "linewidth=1 noinput")
+        for k, (x, y) in enumerate(LAMP_AT, 1):
+            w(f"    place fire{k} Lamp x={x} y={y}")
     if s == 2:
         # main2's way on to main3 stands on its door's doorway once the door is open (the level's
         # tables say when), as every other room shows its ways.
@@ -1405,6 +1494,29 @@ def clue_toggle(z):
 if 64 in SKIPS:
     clue_toggle(64)
 level_art.board_goals(SPEC, out, cover={64}, avoid={z: [TOGGLE_AT] for z in BESIDE})
+
+
+def goal_closes(z):
+    """Board z's goal, toggled over its board, closes at a tap on it as at the toggle's: a cross in
+    its corner says so. Lying over the ring board and taking no taps, it read as drawn over the board
+    for good: the first player skipped the board under it."""
+    sym = f"Clue{z}_puzz{z}"
+    head = next(i for i, l in enumerate(out) if l.startswith(f"symbol {sym} "))
+    at = next(i for i in range(head + 1, len(out)) if out[i].startswith(f"  place goal Goal_puzz{z} "))
+    assert out[at].endswith(" on=2 noinput"), out[at]
+    # It lies past its toggle, over the board, on purpose.
+    out[at] = out[at][:-len(" noinput")] + " overlaps"
+    gx, gy = (float(re.search(rf" {c}=(-?[\d.]+)", out[at]).group(1)) for c in "xy")
+    gw = int(re.search(r" w=(\d+)", next(l for l in out if l.startswith(f"symbol Goal_puzz{z} "))).group(1))
+    cx, cy, d = round(gx + gw - 16), round(gy - 12), 28
+    lines = [f"  shape _ ellipse x={cx} y={cy} w={d} h={d} fill=#2B2116 line=#F0D080 linewidth=2 noinput on=2"]
+    for name, (x1, y1, x2, y2) in (("_", (8, 8, 20, 20)), ("goal_close", (20, 8, 8, 20))):
+        x, y, pts = level_art.link_poly(cx + x1, cy + y1, cx + x2, cy + y2, 3)
+        lines.append(f"  shape {name} poly x={x} y={y} points={pts} fill=#F0D080 noinput on=2")
+    out[at + 1:at + 1] = lines
+
+
+goal_closes(64)
 level_art.paintings(w)
 for z in SKIPS:
     if z != 64:
@@ -1630,6 +1742,16 @@ assert {f"puzz{z}" for z in _SEALED} == DONE_NICHES and len(DONE_NICHES) == 5, _
 # the room it leads back to; the lamp runs on the first blades' beat.
 assert any("TapToOpen" in line for line in symbol_body(out, "Puz41")), "zoom41 says a tap opens it"
 assert any(f"WordRoom{level_art.shown_room(7)}" in line and "on=2" in line for line in symbol_body(out, "Trap2"))
+# Room 9's lamps lie on their ledge clear of every object of the room, its name plate in the corner
+# under them, where every room's stands.
+lx, ly, lw, lh = LAMP_LEDGE
+assert all(lx <= x and x + 36 <= lx + lw and ly <= y and y + 36 <= ly + lh for x, y in LAMP_AT)
+assert not any(lx < x + bw and x < lx + lw and ly < y + bh and y < ly + lh
+               for x, y, bw, bh in ART["main9"]["places"].values()), LAMP_LEDGE
+_NAMED9 = [out[j + 1] for j, l in enumerate(out) if l == "  span main9..main9"]
+assert _NAMED9 and _NAMED9[0].startswith(f"    shape roomname rect x={level_art.ROOM_NAME_AT[0][0]} "
+                                          f"y={level_art.ROOM_NAME_AT[0][1]} "), _NAMED9
+assert ly + lh <= level_art.ROOM_NAME_AT[0][1], LAMP_LEDGE
 # No item's mark is an octagon, the circle's near twin, anywhere the package draws one.
 assert not any(re.search(r" poly x=\S+ y=\S+ points=(\d+,\d+;){7}\d+,\d+ fill=#[0-9A-F]{6} line=#FFFFFF", line)
                for line in out), "an octagon mark"

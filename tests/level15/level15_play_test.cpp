@@ -257,8 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Walks{"xtxtxs", 0, 3, false, false, false, "the skip leaves the trap unpassed"}),
     [](const auto& info) { return testsupport::caseName(info.param.why); });
 
-// The lamp by the walk button says when to walk: a walk on green (frames 1 to 13 of its 40) always
-// passes, at every place, and one on red once a blade is down (its frames 22 to 36) is caught.
+// The lamp by the walk button says when to walk: a walk on green (frames 1 to 33 of its 60, more
+// than half the blades' beat) always passes, at every place, and one on red once a blade is down
+// (its frames 42 to 56) is caught.
 struct LampWalk {
   int from, to;  // the lamp's frames the walk waits for
   bool caught;
@@ -291,11 +292,11 @@ TEST_P(Level15Lamp, WalksAsItsLightSays) {
 
 INSTANTIATE_TEST_SUITE_P(Light, Level15Lamp,
                          ::testing::Values(LampWalk{1, 3, false, "green as it lights"},
-                                           LampWalk{6, 8, false, "green midway"},
-                                           LampWalk{11, 13, false, "green before it turns"},
-                                           LampWalk{22, 24, true, "red as a blade comes down"},
-                                           LampWalk{29, 31, true, "red midway"},
-                                           LampWalk{34, 36, true, "red as the blade rises"}),
+                                           LampWalk{16, 18, false, "green midway"},
+                                           LampWalk{31, 33, false, "green before it turns"},
+                                           LampWalk{42, 44, true, "red as a blade comes down"},
+                                           LampWalk{49, 51, true, "red midway"},
+                                           LampWalk{54, 56, true, "red as the blade rises"}),
                          [](const auto& info) { return testsupport::caseName(info.param.why); });
 
 // The skip comes back on the next visit while the trap is unpassed, and never after the bell.
