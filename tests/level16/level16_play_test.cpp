@@ -116,6 +116,28 @@ TEST_F(Level16Play, SevenJumpsInTheirWindowsCrossToTheCompletion) {
   EXPECT_EQ(save().count("gtrapcount3", 0), 0);
 }
 
+TEST_F(Level16Play, TheFigureOnAPlatformRidesItDownAndUp) {
+  ASSERT_TRUE(enterTrap());
+  hold(inside(1));
+  ASSERT_TRUE(jump());
+  ASSERT_TRUE(run("wait 550"));
+  ASSERT_TRUE(run(std::string("expect ") + T + ".s1.ss.man visible yes"));
+  // The platform's first frame (up) and a frame of its lower half: he stood in the air over it.
+  const int frames = level()->needClip("Forest1_trap.s1")->totalFrames();
+  double man[2] = {}, foot[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    hold({0, i == 0 ? 1 : frames / 2 + 1});
+    ASSERT_TRUE(run("frames 1"));
+    g.app->runtime().dispatch([&] {
+      man[i] = level()->need("Forest1_trap.s1.ss.man")->bounds().y;
+      const platform::Rect b = level()->need("Forest1_trap.s1")->bounds();
+      foot[i] = b.y + b.h;
+    });
+  }
+  EXPECT_GT(foot[1] - foot[0], 10);
+  EXPECT_NEAR(man[1] - man[0], foot[1] - foot[0], 0.5);
+}
+
 TEST_F(Level16Play, UnderTheFailurePanelTheJumpIsInertUntilTryAgain) {
   ASSERT_TRUE(enterTrap());
   hold({0, 1});
