@@ -386,6 +386,36 @@ TEST_F(Level16Play, Zoom28sLidLiftsAtAPressAndHoldsTheStar) {
   EXPECT_TRUE(run("tap " + P + ".obj17\nsettle\nexpect item:17 present"));
 }
 
+TEST_F(Level16Play, Zoom28sChestAnswersATapAnywhereOnItsBody) {
+  go("zoom28");
+  ASSERT_TRUE(run("settle"));
+  // Taps on the chest's body went nowhere; only its padlock's took them.
+  std::string missed;
+  g.app->runtime().dispatch([&] {
+    auto chest = level()->need("puz28");
+    ASSERT_TRUE(chest);
+    const platform::Rect b = chest->bounds();
+    for (double fx : {0.1, 0.3, 0.5, 0.7, 0.9})
+      for (double fy : {0.1, 0.4, 0.7, 0.9}) {
+        const double x = b.x + b.w * fx, y = b.y + b.h * fy;
+        auto* t = g.app->runtime().input().hitTargetAt(x, y);
+        bool ours = false;
+        for (auto* o = t; o && !ours; o = o->parent()) ours = o == chest.get();
+        if (!ours) missed += " (" + std::to_string(int(x)) + "," + std::to_string(int(y)) + ")->" + (t ? t->path() : "none");
+      }
+  });
+  EXPECT_EQ(missed, "");
+  // A press and release low on its left side, far from the padlock, lifts the lid.
+  g.app->runtime().dispatch([&] {
+    const platform::Rect b = level()->need("puz28")->bounds();
+    auto& input = g.app->runtime().input();
+    input.pointerDown(b.x + b.w * 0.15, b.y + b.h * 0.85);
+    input.pointerUp(b.x + b.w * 0.15, b.y + b.h * 0.85);
+  });
+  EXPECT_TRUE(run("settle\nexpect " + std::string(L) + ".puz28 frame 10"));
+  EXPECT_TRUE(save().flag("puzzlesolved28"));
+}
+
 TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   give({48});
   for (int k : {43, 44, 49}) save().set("puzzlesolved" + std::to_string(k));
