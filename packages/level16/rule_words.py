@@ -3,23 +3,39 @@
 RULES = {
     # Room 3's four stones: pressed in order, each shows a digit of a code while it stays down.
     "Rule24": [
-        "Press the stones in order, 1 to 4: each shows a digit of a code.",
-        "اضغط الأحجار بالترتيب من 1 إلى 4: يُظهر كل حجر رقمًا من رمز.",
-        "Tryk på stenene i rækkefølge, 1 til 4: hver viser et ciffer i en kode.",
-        "Appuyez sur les pierres dans l'ordre, de 1 à 4 : chacune montre un chiffre d'un code.",
-        "Drücke die Steine der Reihe nach, 1 bis 4: jeder zeigt eine Ziffer eines Codes.",
-        "Πάτα τις πέτρες με τη σειρά, 1 έως 4: η καθεμία δείχνει ένα ψηφίο ενός κωδικού.",
-        "Premi le pietre in ordine, da 1 a 4: ognuna mostra una cifra di un codice.",
-        "石を1から4の順に押す。それぞれが暗号の数字を一つ見せる。",
-        "돌을 1부터 4까지 순서대로 누르세요. 돌마다 암호의 숫자 하나가 보여요.",
-        "Tekan batu mengikut urutan, 1 hingga 4: setiap satu menunjukkan satu digit kod.",
-        "Naciskaj kamienie po kolei, od 1 do 4: każdy pokazuje cyfrę kodu.",
-        "Pressione as pedras por ordem, de 1 a 4: cada uma mostra um algarismo de um código.",
-        "Нажимайте камни по порядку, от 1 до 4: каждый показывает цифру кода.",
-        "Pulsa las piedras en orden, del 1 al 4: cada una muestra una cifra de un código.",
-        "Tryck på stenarna i ordning, 1 till 4: var och en visar en siffra i en kod.",
-        "Taşlara sırayla bas, 1'den 4'e: her biri bir kodun bir rakamını gösterir.",
-        "Nhấn các viên đá theo thứ tự từ 1 đến 4: mỗi viên hiện một chữ số của mã."],
+        "Press the stones in order, 1 to 4: each shows a digit of a code for a few seconds, then rises. "
+        "Press a stone again to see its digit again.",
+        "اضغط الأحجار بالترتيب من 1 إلى 4: يُظهر كل حجر رقمًا من رمز لبضع ثوانٍ ثم يرتفع. "
+        "اضغط الحجر مرة أخرى لترى رقمه من جديد.",
+        "Tryk på stenene i rækkefølge, 1 til 4: hver viser et ciffer i en kode i nogle sekunder og løfter sig så. "
+        "Tryk på en sten igen for at se dens ciffer igen.",
+        "Appuyez sur les pierres dans l'ordre, de 1 à 4 : chacune montre un chiffre d'un code quelques secondes, "
+        "puis remonte. Appuyez de nouveau sur une pierre pour revoir son chiffre.",
+        "Drücke die Steine der Reihe nach, 1 bis 4: jeder zeigt ein paar Sekunden lang eine Ziffer eines Codes "
+        "und hebt sich dann. Drücke einen Stein erneut, um seine Ziffer wieder zu sehen.",
+        "Πάτα τις πέτρες με τη σειρά, 1 έως 4: η καθεμία δείχνει ένα ψηφίο ενός κωδικού για λίγα δευτερόλεπτα "
+        "και μετά ανεβαίνει. Πάτα ξανά μια πέτρα για να δεις ξανά το ψηφίο της.",
+        "Premi le pietre in ordine, da 1 a 4: ognuna mostra una cifra di un codice per qualche secondo, poi "
+        "risale. Premi di nuovo una pietra per rivederne la cifra.",
+        "石を1から4の順に押す。それぞれが暗号の数字を数秒だけ見せて、元に戻る。もう一度押すと、また数字が見える。",
+        "돌을 1부터 4까지 순서대로 누르세요. 돌마다 암호의 숫자 하나를 몇 초 동안 보여 주고 다시 올라와요. "
+        "돌을 다시 누르면 숫자가 또 보여요.",
+        "Tekan batu mengikut urutan, 1 hingga 4: setiap satu menunjukkan satu digit kod selama beberapa saat, "
+        "kemudian naik semula. Tekan batu itu lagi untuk melihat digitnya semula.",
+        "Naciskaj kamienie po kolei, od 1 do 4: każdy przez kilka sekund pokazuje cyfrę kodu, potem się "
+        "podnosi. Naciśnij kamień ponownie, aby znów zobaczyć jego cyfrę.",
+        "Pressione as pedras por ordem, de 1 a 4: cada uma mostra um algarismo de um código durante alguns "
+        "segundos e depois sobe. Pressione uma pedra de novo para voltar a ver o algarismo.",
+        "Нажимайте камни по порядку, от 1 до 4: каждый несколько секунд показывает цифру кода, потом "
+        "поднимается. Нажмите камень снова, чтобы опять увидеть его цифру.",
+        "Pulsa las piedras en orden, del 1 al 4: cada una muestra una cifra de un código unos segundos y luego "
+        "sube. Pulsa una piedra otra vez para volver a ver su cifra.",
+        "Tryck på stenarna i ordning, 1 till 4: var och en visar en siffra i en kod några sekunder och reser "
+        "sig sedan. Tryck på en sten igen för att se dess siffra igen.",
+        "Taşlara sırayla bas, 1'den 4'e: her biri bir kodun bir rakamını birkaç saniye gösterir, sonra yükselir. "
+        "Rakamını yeniden görmek için taşa tekrar bas.",
+        "Nhấn các viên đá theo thứ tự từ 1 đến 4: mỗi viên hiện một chữ số của mã trong vài giây rồi nhô lên. "
+        "Nhấn lại một viên để xem lại chữ số của nó."],
     # Room 2's ring: a symbol outside it goes into the ring's place under it, one in the ring back
     # into the slot over it, only while that slot is empty ("one inside to take it out" did nothing
     # under a full slot); the goal is the ring's five places, not the slots round it.
@@ -385,3 +401,24 @@ OPENS_FOREST_WORDS = [
     "Hjulet är fullt: dess väg ut till skogen öppnas.",
     "Çark doldu: ormana giden yolu açılıyor.",
     "Bánh xe đã đầy: lối ra khu rừng mở ra."]
+
+# Under a niche whose numbered hollows fill in order: the second is refused while the first is
+# empty, which the refusal sign alone never said.
+ORDER_WORDS = [
+    "In order: 1 first, then 2.",
+    "بالترتيب: 1 أولًا، ثم 2.",
+    "I rækkefølge: 1 først, så 2.",
+    "Dans l'ordre : 1 d'abord, puis 2.",
+    "Der Reihe nach: zuerst 1, dann 2.",
+    "Με τη σειρά: πρώτα το 1, μετά το 2.",
+    "In ordine: prima 1, poi 2.",
+    "順番に：まず1、次に2。",
+    "순서대로: 1 먼저, 그다음 2.",
+    "Mengikut urutan: 1 dahulu, kemudian 2.",
+    "Po kolei: najpierw 1, potem 2.",
+    "Por ordem: primeiro 1, depois 2.",
+    "По порядку: сначала 1, потом 2.",
+    "En orden: primero 1, luego 2.",
+    "I ordning: först 1, sedan 2.",
+    "Sırayla: önce 1, sonra 2.",
+    "Theo thứ tự: 1 trước, rồi 2."]

@@ -116,6 +116,28 @@ TEST_F(Level16Play, SevenJumpsInTheirWindowsCrossToTheCompletion) {
   EXPECT_EQ(save().count("gtrapcount3", 0), 0);
 }
 
+TEST_F(Level16Play, TheFigureOnAPlatformRidesItDownAndUp) {
+  ASSERT_TRUE(enterTrap());
+  hold(inside(1));
+  ASSERT_TRUE(jump());
+  ASSERT_TRUE(run("wait 550"));
+  ASSERT_TRUE(run(std::string("expect ") + T + ".s1.ss.man visible yes"));
+  // The platform's first frame (up) and a frame of its lower half: he stood in the air over it.
+  const int frames = level()->needClip("Forest1_trap.s1")->totalFrames();
+  double man[2] = {}, foot[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    hold({0, i == 0 ? 1 : frames / 2 + 1});
+    ASSERT_TRUE(run("frames 1"));
+    g.app->runtime().dispatch([&] {
+      man[i] = level()->need("Forest1_trap.s1.ss.man")->bounds().y;
+      const platform::Rect b = level()->need("Forest1_trap.s1")->bounds();
+      foot[i] = b.y + b.h;
+    });
+  }
+  EXPECT_GT(foot[1] - foot[0], 10);
+  EXPECT_NEAR(man[1] - man[0], foot[1] - foot[0], 0.5);
+}
+
 TEST_F(Level16Play, UnderTheFailurePanelTheJumpIsInertUntilTryAgain) {
   ASSERT_TRUE(enterTrap());
   hold({0, 1});
@@ -362,6 +384,36 @@ TEST_F(Level16Play, Zoom28sLidLiftsAtAPressAndHoldsTheStar) {
   ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\ntap " + P + "\nsettle\nexpect " + P + " frame 10"));
   EXPECT_TRUE(save().flag("puzzlesolved28"));
   EXPECT_TRUE(run("tap " + P + ".obj17\nsettle\nexpect item:17 present"));
+}
+
+TEST_F(Level16Play, Zoom28sChestAnswersATapAnywhereOnItsBody) {
+  go("zoom28");
+  ASSERT_TRUE(run("settle"));
+  // Taps on the chest's body went nowhere; only its padlock's took them.
+  std::string missed;
+  g.app->runtime().dispatch([&] {
+    auto chest = level()->need("puz28");
+    ASSERT_TRUE(chest);
+    const platform::Rect b = chest->bounds();
+    for (double fx : {0.1, 0.3, 0.5, 0.7, 0.9})
+      for (double fy : {0.1, 0.4, 0.7, 0.9}) {
+        const double x = b.x + b.w * fx, y = b.y + b.h * fy;
+        auto* t = g.app->runtime().input().hitTargetAt(x, y);
+        bool ours = false;
+        for (auto* o = t; o && !ours; o = o->parent()) ours = o == chest.get();
+        if (!ours) missed += " (" + std::to_string(int(x)) + "," + std::to_string(int(y)) + ")->" + (t ? t->path() : "none");
+      }
+  });
+  EXPECT_EQ(missed, "");
+  // A press and release low on its left side, far from the padlock, lifts the lid.
+  g.app->runtime().dispatch([&] {
+    const platform::Rect b = level()->need("puz28")->bounds();
+    auto& input = g.app->runtime().input();
+    input.pointerDown(b.x + b.w * 0.15, b.y + b.h * 0.85);
+    input.pointerUp(b.x + b.w * 0.15, b.y + b.h * 0.85);
+  });
+  EXPECT_TRUE(run("settle\nexpect " + std::string(L) + ".puz28 frame 10"));
+  EXPECT_TRUE(save().flag("puzzlesolved28"));
 }
 
 TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {

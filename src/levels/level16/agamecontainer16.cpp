@@ -20,12 +20,16 @@ constexpr const char* LENT_48 = "lent48";
 constexpr const char* RULE_48 = "rule48";  // zoom48's rule, standing until its symbol is laid
 constexpr const char* WAY_16 = "way16";  // Room 2's press spot over the Room 3 plate of the full wheel
 constexpr const char* WAIT_50 = "puz50_unarmed";
+constexpr const char* WAIT_37 = "puz37_unarmed";  // zoom37's stones' sign while they wait for zoom38
+constexpr int WAIT_37_POLL_MS = 100;                 // the symbol laid while in view brings them on
+constexpr const char* WAY8_WORDS = "way8words";      // Room 2's words on its door to Room 8, shut
 
 // zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
 // the places r2..r6 of the disc mc, which c1 turns 60 degrees at a time. A slot's symbol goes to the
 // first empty place of the disc over the slot's zone hit<k>, a place's back to the first empty slot
 // over the place's own zone mc.hit<k>; solved when the places show the goal, at any angle.
 constexpr int DISC_65 = 2;  // the skip panel number of zoom65
+constexpr int DISC_SOLVED_65 = 70;  // its solved flag's number, which opens the passage zoom71
 constexpr int DISC_EMPTY_65 = 7;
 constexpr double DISC_STEP_65 = 60;
 constexpr double DISC_TURN_S_65 = 0.5;
@@ -73,8 +77,20 @@ Agamecontainer16::Agamecontainer16() {
   for (int z = 1; z <= 71; ++z) {
     spec.afterArrival(levels::zoom(z), [this] { showNeighbourSockets(); });
   }
+  // A room's copies of its wheels and seals alike: Room 2's drew every item in both wheels while
+  // their close-ups stood empty.
+  for (int m = 1; m <= 8; ++m) {
+    spec.afterArrival("main" + std::to_string(m), [this] { showNeighbourSockets(); });
+  }
   // Room 2's plate under the full wheel answers a tap as the wheel does (it leads on to Room 3).
-  spec.afterArrival("main2", [this] { armWay16(); });
+  spec.afterArrival("main2", [this] {
+    armWay16();
+    showWay8Words();
+  });
+  spec.afterArrival("zoom37", [this] {
+    showWait37();
+    views().whileShown(WAIT_37_POLL_MS, [this] { showWait37(); });
+  });
   spec.afterArrival("zoom50", [this] { showWait50(); });
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
   // zoom63's stones have a "?" of their own (the package's, which no table names): shown while the
@@ -121,6 +137,23 @@ void Agamecontainer16::armWay16() {
       timeline().goTo("zoom16");
       timeline().stop();
     });
+}
+
+bool Agamecontainer16::stonesWait37(const engine::LevelSave& save) {
+  return save.flag("i6_hit") && !save.flag(levels::solved(38)) && !save.flag(levels::solved(37));
+}
+
+void Agamecontainer16::showWait37() {
+  setVisible(engine::arms::childAt(*this, WAIT_37), stonesWait37(sharedobj));
+}
+
+void Agamecontainer16::showWay8Words() {
+  // The passage zoom71 leads on to Room 8 from the disc's solve on (its relay's flag).
+  setVisible(engine::arms::childAt(*this, WAY8_WORDS), !way8Open(sharedobj));
+}
+
+bool Agamecontainer16::way8Open(const engine::LevelSave& save) {
+  return save.flag(levels::solved(DISC_SOLVED_65));
 }
 
 void Agamecontainer16::showNeighbourSockets() {

@@ -61,6 +61,18 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // Lock 50's waiting sign on the state of its clue's four parts (waitState50).
   void showWait50();
   void pressedLook(const std::string& pressed, const std::vector<std::string>& back);
+  // zoom37's stones wait for zoom38's sight once its symbol is in, until they are solved: their
+  // sign (which a refused press blinks) shown exactly then.
+  void showWait37();
+  // Room 2's words on its door to Room 8 ("opens once the disc is set"), shown until it is open.
+  void showWay8Words();
+
+ public:
+  static bool stonesWait37(const engine::LevelSave& save);
+  // The passage zoom71 leads on to Room 8.
+  static bool way8Open(const engine::LevelSave& save);
+
+ private:
 
   // iner4's set complete: each symbol, tapped, plays with input off for PIECE_MS.
   void armPieces(platform::Clip& clip);
