@@ -48,6 +48,9 @@ Agamecontainer12::Agamecontainer12() {
   // Room 7's door opens at a tap, and room 8's door takes the wheel room 7 holds: the plate over
   // room 7's door saying so stands until that wheel is taken.
   spec.afterArrival("main7", [this] { showNeeded("door6_needs", !sharedobj.flag("obj42_taken")); });
+  // The hammer made on the stick's view takes the stick's place in the strip at once: lying on the
+  // paper to be tapped, it left the stick in the strip, and a press there only opened the view again.
+  spec.puzzles.at("stick").end = [this](Step& step) { madeHammer(step); };
   // door2 stands inside the trap clip: main3's handler binds it.
   door2_.view = "main3";
   door2_.solved = "i20_hit";
@@ -72,6 +75,19 @@ void Agamecontainer12::letGo(int item, platform::DisplayObject& slot) {
   const platform::Point home = views().strip.home(k);
   if (std::abs(slot.x() - home.x) > TAP_SLACK || std::abs(slot.y() - home.y) > TAP_SLACK) return;
   engine::arms::showSignFor(*this, "paper_blank", engine::REFUSED_MS);
+}
+
+void Agamecontainer12::madeHammer(Step& step) {
+  if (!step.onView() || sharedobj.flag(HAMMER_TAKEN)) return;
+  auto& strip = views().strip;
+  const int k = strip.slotWithItem(STICK);
+  // The stick moves aside as the hammer goes into its slot, and leaves the strip; a full strip
+  // leaves the hammer lying on the paper, to be tapped.
+  if (!k || !strip.putInSlot(k, HAMMER, HAMMER_TAKEN)) return;
+  strip.visiblefalse(STICK);
+  playsound("itemcollect");
+  // The hammer stays drawn on the paper, the view's own item now, and takes no tap.
+  if (auto hammer = step.clip.child("obj9")) views().pickUps.disarm(hammer);
 }
 
 Agamecontainer12::~Agamecontainer12() = default;
