@@ -45,9 +45,11 @@ Agamecontainer12::Agamecontainer12() {
         dial->bindFrame(2, KEY, [plates](platform::Clip&) { plates(false); });
     });
   }
-  // Room 7's door opens at a tap, and room 8's door takes the wheel room 7 holds: the plate over
-  // room 7's door saying so stands until that wheel is taken.
-  spec.afterArrival("main7", [this] { showNeeded("door6_needs", !sharedobj.flag("obj42_taken")); });
+  // Room 7's door opens at a tap, and room 8's door takes a wheel of each room: the plate over room
+  // 7's door naming them stands until both are taken.
+  spec.afterArrival("main7", [this] {
+    showNeeded("door6_needs", !(sharedobj.flag("obj42_taken") && sharedobj.flag("obj43_taken")));
+  });
   // The hammer made on the stick's view takes the stick's place in the strip at once: lying on the
   // paper to be tapped, it left the stick in the strip, and a press there only opened the view again.
   spec.puzzles.at("stick").end = [this](Step& step) { madeHammer(step); };
