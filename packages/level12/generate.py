@@ -944,12 +944,16 @@ for k in range(1, 6):
     w(f"symbol Pot{k} frames={frames} autoplay=no shape=rect w=60 h=70 radius=6 fill=#4A4136 alpha=0.4")
     w(f"  place st PotStand{k} x=5 y=5")
     w(f"  text _ x=0 y=50 w=60 h=18 size=10 bold align=center colour=#F4E6C0 noinput \"{k}\"")
-w("symbol SlingStone frames=3 autoplay=no shape=ellipse w=34 h=28 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=1")
+# A stone taken into the sling leaves the floor, a faint dent where it lay (the clip keeps its
+# place, clear, for the tap): drawn whole with a dark middle, the spent stones seemed still there.
+w("symbol SlingStone frames=3 autoplay=no shape=ellipse w=34 h=28 fill=#000000 alpha=0.01")
+w("  frame 1")
+w("    shape stone ellipse x=0 y=0 w=34 h=28 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=1 noinput")
 w("  frame 2")
-w("    shape _ ellipse x=4 y=4 w=26 h=20 fill=#4A4136 noinput")
 # A passed trap's stones lie spent, as one taken into the sling: green discs read as things still
 # to do on a floor whose trap was done.
-TAKEN_STONE = "    shape _ ellipse x=4 y=4 w=26 h=20 fill=#4A4136 noinput"
+TAKEN_STONE = "    shape dent ellipse x=4 y=4 w=26 h=20 fill=#2E2820 alpha=0.35 noinput"
+w(TAKEN_STONE)
 w("  frame 3")
 w(TAKEN_STONE)
 assert out[-3] == TAKEN_STONE, "a passed trap's stones look as one taken into the sling"
@@ -1122,11 +1126,12 @@ level_art.word_symbol(w, "PotRuleWords", *POT_RULE_AT[2:], "radius=8 fill=#2B211
 # The trap stands over the whole room: its rules and pots on a ledge up the wall over the room's
 # objects, the spikes under them, the stones, the sling-shot and its post on the floor, its way on
 # the room's door.
+POT_X = {k: 225 + 68 * (k - 1) for k in range(1, 6)}   # the pots' left edges (the trap stands at 0, 0)
 w("symbol SlingTrap autoplay=no")
 w(f"  place rules PotRuleWords x={POT_RULE_AT[0]} y={POT_RULE_AT[1]} noinput")
 w("  shape floor rect x=215 y=178 w=350 h=8 fill=#3C4A58 shade=#26323C noinput")
 for k in range(1, 6):
-    w(f"  place p{k} Pot{k} x={225 + 68 * (k - 1)} y=108")
+    w(f"  place p{k} Pot{k} x={POT_X[k]} y=108")
     w(f"  place k{k} SlingStone x={230 + 56 * (k - 1)} y=322")
 for k in range(1, 4):
     w(f"  place spk{k} Spike x={262 + 120 * (k - 1)} y=180 noinput")
@@ -1339,8 +1344,9 @@ def sling_room(places):
     # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
     w("    place txt1 LifePanel2 x=25 y=216 overlaps")
     w("    place clkall EarlyMsg x=150 y=200 overlaps")
-    w("    place snake SnakeMsg x=150 y=190 overlaps")
-    w("    place scorp ScorpMsg x=150 y=190 overlaps")
+    # Each creature's words stand under the pot it sits on, which it leaves as that pot breaks.
+    for name, sym, pot in (("snake", "SnakeMsg", 4), ("scorp", "ScorpMsg", 3)):
+        w(f"    place {name} {sym} x={POT_X[pot] + 30 - 160} y=190 overlaps")
 
 
 # The socket sets whose items come partly from another room: {N: (groups, room, plate size)}, the

@@ -252,13 +252,13 @@ void Agamecontainer12::potBroken(int pot) {
     return;
   }
   if (sling) sling->goTo("s1");
-  if (after) {
-    const char* message = pot == 1 ? "snake" : "scorp";
+  // The creature on a pot that must break first leaves as its own pot breaks, and its words stand
+  // by that pot: left on the broken pot till the next shot, and named over pot 1 while the snake sat
+  // on pot 4, they read as belonging to the pot broken after.
+  if (const char* message = pot == POT_AFTER[1] ? "snake" : pot == POT_AFTER[2] ? "scorp" : nullptr) {
+    showNeeded(levels::n("sling_trap.p", pot) + ".st.pot.mc", false);
     showNeeded(message, true);
-    views().laterWhileShown(1500, [this, message, after] {
-      showNeeded(message, false);
-      showNeeded(levels::n("sling_trap.p", after) + ".st.pot.mc", false);
-    });
+    views().laterWhileShown(1500, [this, message] { showNeeded(message, false); });
   }
   if (pot == 3)
     if (auto p3 = needClip("sling_trap.p3")) showFrame(p3, p3->totalFrames());
@@ -274,6 +274,9 @@ void Agamecontainer12::funz() {
     showFrame(needClip(levels::n("sling_trap.k", n)), 1);
     showFrame(needClip(levels::n("sling_trap.p", n) + ".st.pot"), 1);
   }
+  // Whole again, the first pots hold their creatures.
+  for (int n : {POT_AFTER[1], POT_AFTER[2]}) showNeeded(levels::n("sling_trap.p", n) + ".st.pot.mc", true);
+  for (const char* m : {"snake", "scorp"}) showNeeded(m, false);
   armTrapButtons(true);
 }
 
