@@ -234,10 +234,13 @@ for sign in sorted({CLUE_SIGN[z] for z in PLAIN if z in CLUE_SIGN}):
     level_art.room_sign(w, sign, 22, 4, 56, "  ")
 
 
-def lock_sign(n, x, y, d, suffix):
-    """The sign of the lock close-up n's clue serves, d units across at x, y of its clip."""
+def lock_sign(n, x, y, d, suffix, name=None):
+    """The sign of the lock close-up n's clue serves, d units across at x, y of its clip, its
+    shapes named `name`1, `name`2, ... (or left unnamed)."""
     if n in CLUE_SIGN:
-        level_art.room_sign(lambda line: w(line + suffix), CLUE_SIGN[n], round(x, 1), round(y, 1), round(d, 1), "  ")
+        count = iter(range(1, 100))
+        named = (lambda line: line.replace("shape _ ", f"shape {name}{next(count)} ", 1)) if name else (lambda line: line)
+        level_art.room_sign(lambda line: w(named(line) + suffix), CLUE_SIGN[n], round(x, 1), round(y, 1), round(d, 1), "  ")
 
 
 def mid(n):
@@ -290,33 +293,41 @@ def opened_copy(n, z=None):
         size = min(13.0, (pw - 6) / (0.7 * len(code) + 1))
         ph = round(size + 6)
         sx = round(box[0] + (box[2] - pw) / 2)
-        sy = next((y for y in (box[1] + box[3] + 2, box[1] - ph - 2) if code_plate_clear(view, n, (sx, y, pw, ph))),
-                  None)
+        # At its foot, else over its top, else on its own top band (a panel's cornice), off what
+        # the object shows under it.
+        band = box[1] + 2
+        sy = next((y for y, own in ((box[1] + box[3] + 2, False), (box[1] - ph - 2, False), (band, True))
+                   if code_plate_clear(view, n, (sx, y, pw, ph), own)
+                   and (not own or y + ph <= box[1] + CODE_BAND * box[3])), None)
         assert sy is not None, f"zoom{n}'s code has no place clear of the room's objects"
         x0, y0 = (sx - bx) * u, (sy - by) * u
         # A brass plate, its digits cut dark, as the chests' wheels are: a dark plate with light
         # digits is the room's way plates' look.
-        w(f"  shape _ rect x={round(x0, 1)} y={round(y0, 1)} w={round(pw * u, 1)} h={round(ph * u, 1)} "
+        # Named, so the level's code takes the plate away once the lock its code opens is open.
+        w(f"  shape code rect x={round(x0, 1)} y={round(y0, 1)} w={round(pw * u, 1)} h={round(ph * u, 1)} "
           f"radius={round(2 * u, 1)} {CUT_PLATE} linewidth={round(u, 1)} noinput on=10")
         d = (ph - 4) * u
         w(f"  text clue x={round(x0 + (ph - 1) * u, 1)} y={round(y0 + 1 * u, 1)} w={round((pw - ph) * u, 1)} "
           f"h={round((ph - 2) * u, 1)} size={round(size * u)} bold align=center colour=#2B2116 noinput on=10 \"{code}\"")
-        lock_sign(n, x0 + 2 * u, y0 + 2 * u, d, " on=10")
+        lock_sign(n, x0 + 2 * u, y0 + 2 * u, d, " on=10", name="code_sign")
         CODE_PLATES[n] = (view, (sx, sy, pw, ph))
 
 
 CODE_PLATES = {}   # {close-up: (room, its code's plate on the stage)}
-CODE_AREA = (4, 46, 726, 436)   # the room's view: under the play bar, over the item-name bar
+# The room's view, over the item-name bar and clear of the play bar: room 4's "4562" over its
+# panel's top, 3 px under the bar, read as a plate of the bar's.
+CODE_AREA = (4, 54, 726, 436)
+CODE_BAND = 0.25   # the top of its own object a plate may stand on
 
 
-def code_plate_clear(view, n, rect):
+def code_plate_clear(view, n, rect, own=False):
     """Whether a code's plate at `rect` lies in the room's view and off every object and way of
-    `view`, its own object's included."""
+    `view`, its own object's included unless `own`."""
     x, y, pw, ph = rect
     if x < CODE_AREA[0] or y < CODE_AREA[1] or x + pw > CODE_AREA[2] or y + ph > CODE_AREA[3]:
         return False
     return all(ox + ow <= x or x + pw <= ox or oy + oh <= y or y + ph <= oy
-               for ox, oy, ow, oh in ART[view]["places"].values())
+               for name, (ox, oy, ow, oh) in ART[view]["places"].items() if not (own and name == f"zoom{n}"))
 
 
 def pressed_whole(n, span):

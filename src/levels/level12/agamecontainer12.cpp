@@ -1,7 +1,9 @@
 #include "levels/level12/agamecontainer12.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/clip_util.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
@@ -10,6 +12,7 @@ namespace levels::level12 {
 
 namespace {
 constexpr const char* KEY = "level12";
+constexpr const char* SPENT_KEY = "level12.spent";
 }  // namespace
 
 Agamecontainer12::Agamecontainer12() {
@@ -53,6 +56,9 @@ Agamecontainer12::Agamecontainer12() {
   // The hammer made on the stick's view takes the stick's place in the strip at once: lying on the
   // paper to be tapped, it left the stick in the strip, and a press there only opened the view again.
   spec.puzzles.at("stick").end = [this](Step& step) { madeHammer(step); };
+  // An opened code's plate in a room goes once the lock its code opens is open: spent, room 4's
+  // "4562" and "2468" still floated over the room after its second horn.
+  for (int room = 1; room <= 8; ++room) spec.afterArrival(levels::n("main", room), [this] { spentCodePlates(); });
   // door2 stands inside the trap clip: main3's handler binds it.
   door2_.view = "main3";
   door2_.solved = "i20_hit";
@@ -90,6 +96,28 @@ void Agamecontainer12::madeHammer(Step& step) {
   playsound("itemcollect");
   // The hammer stays drawn on the paper, the view's own item now, and takes no tap.
   if (auto hammer = step.clip.child("obj9")) views().pickUps.disarm(hammer);
+}
+
+void Agamecontainer12::spentCodePlates() {
+  const auto& rows = arms().puzzles.rows();
+  for (const auto& [clip, row] : rows) {
+    // A scene's copy that shows a code once open: its plate is its children "code", "clue" and
+    // "code_sign<k>".
+    auto copy = engine::asClipPtr(timeline().findQuiet(clip));
+    if (!copy || row.solved.empty()) continue;
+    const bool spent = std::any_of(rows.begin(), rows.end(), [&](const auto& lock) {
+      return lock.second.lock && lock.second.lock->cluestr == row.solved && sharedobj.flag(lock.second.solved);
+    });
+    if (!spent) continue;
+    const auto hide = [](platform::Clip& c) {
+      for (const auto& child : c.children())
+        if (child->name() == "code" || child->name() == "clue" || child->name().rfind("code_sign", 0) == 0)
+          child->setVisible(false);
+    };
+    // Its plate is drawn on its open frame, made anew at each arrival there.
+    copy->bindFrame(copy->totalFrames(), SPENT_KEY, hide);
+    hide(*copy);
+  }
 }
 
 Agamecontainer12::~Agamecontainer12() = default;

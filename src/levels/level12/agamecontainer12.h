@@ -53,6 +53,9 @@ class Agamecontainer12 : public engine::Agamecontainer {
   static constexpr const char* HAMMER_TAKEN = "obj9_taken";
   void madeHammer(Step& step);
 
+  // The rooms' plates of codes whose locks are open.
+  void spentCodePlates();
+
   // The beach trap of main6.
   void main6Handler();
   void lastStand(bool allJumped);
