@@ -1763,6 +1763,30 @@ def marked_drops_signed(lines):
 marked_drops_signed(out)
 
 
+def opened_wheels(lines):
+    """An open code lock keeps its wheels in their slots at its code on every open frame, taking no
+    press: gone with its first frame, the rendered open state showed lit blobs in the slots, and the
+    first player read the chest's digits as lost. Wheel frame d shows the digit d (frame 10, 0)."""
+    symbol, at = None, []
+    for i, ln in enumerate(lines):
+        if m := re.match(r"symbol Puz(\d+) ", ln):
+            symbol = int(m.group(1))
+        elif ln.startswith("symbol "):
+            symbol = None
+        elif symbol in LOCKS and (m := re.match(r"  place q(\d+) Wheel (.*) span=1\.\.1$", ln)):
+            at.append((i, symbol, int(m.group(1)), m.group(2)))
+    for i, n, k, where in reversed(at):
+        digit = LOCKS[n][k - 1]
+        lines.insert(i + 1, f"  place shown{k} Wheel {where} frame={digit or 10} stop noinput span=2..10")
+    shown = {n for _, n, _, _ in at}
+    assert shown == set(LOCKS), sorted(set(LOCKS) - shown)
+    for n in shown:
+        assert len([k for _, m, k, _ in at if m == n]) == len(LOCKS[n]), f"zoom{n} keeps a wheel for each digit"
+
+
+opened_wheels(out)
+
+
 def opened_copies_last(lines):
     """In each room the copies that show a code once open are placed after every other copy, so no
     neighbour's state (a chest opened later) is drawn over the code's plate."""
