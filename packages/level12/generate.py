@@ -1275,11 +1275,16 @@ for k in range(1, 20):
 level_art.voice_clip(w, "voice12")
 w("symbol Story frames=3200 labels=a1:2,a2:3200 autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#7FD8F0 linewidth=2")
-w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
-w("    key 2 y=200")
-w("    key 1000 y=120")
-w("    key 3000 y=40")
-w(f"  shape sea rect x=0 y=230 w=560 h=110 radius=12 {SEA} noinput")
+# The story is told over the last hall, its door open on the way out, the picture the player
+# leaves: its words stood over a bare orange disc, nothing of the temple.
+LAST_ROOM, LAST_DOOR = "main8", "main8.door7.open"
+STORY_K, STORY_Y = 560 / 800, 2
+w(f"  shape room picture picture={level_art.render_picture(LAST_ROOM)} x=0 y={STORY_Y} w=560 "
+  f"h={round(480 * STORY_K)} noinput")
+(dx, dy), (dw, dh) = ART[LAST_DOOR]["at"], ART[LAST_DOOR]["size"]
+w(f"  shape _ picture picture={level_art.render_picture(LAST_DOOR)} x={dx * STORY_K:.1f} y={dy * STORY_K + STORY_Y:.1f} "
+  f"w={dw * STORY_K:.1f} h={dh * STORY_K:.1f} noinput")
+assert any(d["view"] == LAST_ROOM and d["clip"] == "door7" for d in SPEC["doors"]), "the story shows the way out"
 w("  place mc VoiceClip x=0 y=0")
 # One subtitle clip per stretch of the story, each from its cue to the next.
 CUES = [3, 286, 320, 360, 706, 899, 1142, 1169, 1201, 1324, 1493, 1751, 1890, 2081, 2311, 2500, 2741, 3074, 3154]
