@@ -1360,7 +1360,7 @@ def sling_room(places):
     # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
     w("    place txt1 LifePanel2 x=25 y=216 overlaps")
     w("    place clkall EarlyMsg x=150 y=200 overlaps")
-    # Each creature's words stand under the pot it sits on, which it leaves as that pot breaks.
+    # Each creature's words stand under the pot it sits on, which it flees once the pot after it breaks.
     for name, sym, pot in (("snake", "SnakeMsg", 4), ("scorp", "ScorpMsg", 3)):
         w(f"    place {name} {sym} x={POT_X[pot] + 30 - 160} y=190 overlaps")
 

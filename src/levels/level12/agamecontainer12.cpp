@@ -280,13 +280,14 @@ void Agamecontainer12::potBroken(int pot) {
     return;
   }
   if (sling) sling->goTo("s1");
-  // The creature on a pot that must break first leaves as its own pot breaks, and its words stand
-  // by that pot: left on the broken pot till the next shot, and named over pot 1 while the snake sat
-  // on pot 4, they read as belonging to the pot broken after.
-  if (const char* message = pot == POT_AFTER[1] ? "snake" : pot == POT_AFTER[2] ? "scorp" : nullptr) {
-    showNeeded(levels::n("sling_trap.p", pot) + ".st.pot.mc", false);
+  if (after) {
+    // The order held: the creature on the pot that had to break first flees, its words by that pot.
+    const char* message = pot == 1 ? "snake" : "scorp";
     showNeeded(message, true);
-    views().laterWhileShown(1500, [this, message] { showNeeded(message, false); });
+    views().laterWhileShown(1500, [this, message, after] {
+      showNeeded(message, false);
+      showNeeded(levels::n("sling_trap.p", after) + ".st.pot.mc", false);
+    });
   }
   if (pot == 3)
     if (auto p3 = needClip("sling_trap.p3")) showFrame(p3, p3->totalFrames());
