@@ -234,10 +234,13 @@ for sign in sorted({CLUE_SIGN[z] for z in PLAIN if z in CLUE_SIGN}):
     level_art.room_sign(w, sign, 22, 4, 56, "  ")
 
 
-def lock_sign(n, x, y, d, suffix):
-    """The sign of the lock close-up n's clue serves, d units across at x, y of its clip."""
+def lock_sign(n, x, y, d, suffix, name=None):
+    """The sign of the lock close-up n's clue serves, d units across at x, y of its clip, its
+    shapes named `name`1, `name`2, ... (or left unnamed)."""
     if n in CLUE_SIGN:
-        level_art.room_sign(lambda line: w(line + suffix), CLUE_SIGN[n], round(x, 1), round(y, 1), round(d, 1), "  ")
+        count = iter(range(1, 100))
+        named = (lambda line: line.replace("shape _ ", f"shape {name}{next(count)} ", 1)) if name else (lambda line: line)
+        level_art.room_sign(lambda line: w(named(line) + suffix), CLUE_SIGN[n], round(x, 1), round(y, 1), round(d, 1), "  ")
 
 
 def mid(n):
@@ -290,33 +293,41 @@ def opened_copy(n, z=None):
         size = min(13.0, (pw - 6) / (0.7 * len(code) + 1))
         ph = round(size + 6)
         sx = round(box[0] + (box[2] - pw) / 2)
-        sy = next((y for y in (box[1] + box[3] + 2, box[1] - ph - 2) if code_plate_clear(view, n, (sx, y, pw, ph))),
-                  None)
+        # At its foot, else over its top, else on its own top band (a panel's cornice), off what
+        # the object shows under it.
+        band = box[1] + 2
+        sy = next((y for y, own in ((box[1] + box[3] + 2, False), (box[1] - ph - 2, False), (band, True))
+                   if code_plate_clear(view, n, (sx, y, pw, ph), own)
+                   and (not own or y + ph <= box[1] + CODE_BAND * box[3])), None)
         assert sy is not None, f"zoom{n}'s code has no place clear of the room's objects"
         x0, y0 = (sx - bx) * u, (sy - by) * u
         # A brass plate, its digits cut dark, as the chests' wheels are: a dark plate with light
         # digits is the room's way plates' look.
-        w(f"  shape _ rect x={round(x0, 1)} y={round(y0, 1)} w={round(pw * u, 1)} h={round(ph * u, 1)} "
+        # Named, so the level's code takes the plate away once the lock its code opens is open.
+        w(f"  shape code rect x={round(x0, 1)} y={round(y0, 1)} w={round(pw * u, 1)} h={round(ph * u, 1)} "
           f"radius={round(2 * u, 1)} {CUT_PLATE} linewidth={round(u, 1)} noinput on=10")
         d = (ph - 4) * u
         w(f"  text clue x={round(x0 + (ph - 1) * u, 1)} y={round(y0 + 1 * u, 1)} w={round((pw - ph) * u, 1)} "
           f"h={round((ph - 2) * u, 1)} size={round(size * u)} bold align=center colour=#2B2116 noinput on=10 \"{code}\"")
-        lock_sign(n, x0 + 2 * u, y0 + 2 * u, d, " on=10")
+        lock_sign(n, x0 + 2 * u, y0 + 2 * u, d, " on=10", name="code_sign")
         CODE_PLATES[n] = (view, (sx, sy, pw, ph))
 
 
 CODE_PLATES = {}   # {close-up: (room, its code's plate on the stage)}
-CODE_AREA = (4, 46, 726, 436)   # the room's view: under the play bar, over the item-name bar
+# The room's view, over the item-name bar and clear of the play bar: room 4's "4562" over its
+# panel's top, 3 px under the bar, read as a plate of the bar's.
+CODE_AREA = (4, 54, 726, 436)
+CODE_BAND = 0.25   # the top of its own object a plate may stand on
 
 
-def code_plate_clear(view, n, rect):
+def code_plate_clear(view, n, rect, own=False):
     """Whether a code's plate at `rect` lies in the room's view and off every object and way of
-    `view`, its own object's included."""
+    `view`, its own object's included unless `own`."""
     x, y, pw, ph = rect
     if x < CODE_AREA[0] or y < CODE_AREA[1] or x + pw > CODE_AREA[2] or y + ph > CODE_AREA[3]:
         return False
     return all(ox + ow <= x or x + pw <= ox or oy + oh <= y or y + ph <= oy
-               for ox, oy, ow, oh in ART[view]["places"].values())
+               for name, (ox, oy, ow, oh) in ART[view]["places"].items() if not (own and name == f"zoom{n}"))
 
 
 def pressed_whole(n, span):
@@ -944,12 +955,16 @@ for k in range(1, 6):
     w(f"symbol Pot{k} frames={frames} autoplay=no shape=rect w=60 h=70 radius=6 fill=#4A4136 alpha=0.4")
     w(f"  place st PotStand{k} x=5 y=5")
     w(f"  text _ x=0 y=50 w=60 h=18 size=10 bold align=center colour=#F4E6C0 noinput \"{k}\"")
-w("symbol SlingStone frames=3 autoplay=no shape=ellipse w=34 h=28 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=1")
+# A stone taken into the sling leaves the floor, a faint dent where it lay (the clip keeps its
+# place, clear, for the tap): drawn whole with a dark middle, the spent stones seemed still there.
+w("symbol SlingStone frames=3 autoplay=no shape=ellipse w=34 h=28 fill=#000000 alpha=0.01")
+w("  frame 1")
+w("    shape stone ellipse x=0 y=0 w=34 h=28 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=1 noinput")
 w("  frame 2")
-w("    shape _ ellipse x=4 y=4 w=26 h=20 fill=#4A4136 noinput")
 # A passed trap's stones lie spent, as one taken into the sling: green discs read as things still
 # to do on a floor whose trap was done.
-TAKEN_STONE = "    shape _ ellipse x=4 y=4 w=26 h=20 fill=#4A4136 noinput"
+TAKEN_STONE = "    shape dent ellipse x=4 y=4 w=26 h=20 fill=#2E2820 alpha=0.35 noinput"
+w(TAKEN_STONE)
 w("  frame 3")
 w(TAKEN_STONE)
 assert out[-3] == TAKEN_STONE, "a passed trap's stones look as one taken into the sling"
@@ -1122,11 +1137,12 @@ level_art.word_symbol(w, "PotRuleWords", *POT_RULE_AT[2:], "radius=8 fill=#2B211
 # The trap stands over the whole room: its rules and pots on a ledge up the wall over the room's
 # objects, the spikes under them, the stones, the sling-shot and its post on the floor, its way on
 # the room's door.
+POT_X = {k: 225 + 68 * (k - 1) for k in range(1, 6)}   # the pots' left edges (the trap stands at 0, 0)
 w("symbol SlingTrap autoplay=no")
 w(f"  place rules PotRuleWords x={POT_RULE_AT[0]} y={POT_RULE_AT[1]} noinput")
 w("  shape floor rect x=215 y=178 w=350 h=8 fill=#3C4A58 shade=#26323C noinput")
 for k in range(1, 6):
-    w(f"  place p{k} Pot{k} x={225 + 68 * (k - 1)} y=108")
+    w(f"  place p{k} Pot{k} x={POT_X[k]} y=108")
     w(f"  place k{k} SlingStone x={230 + 56 * (k - 1)} y=322")
 for k in range(1, 4):
     w(f"  place spk{k} Spike x={262 + 120 * (k - 1)} y=180 noinput")
@@ -1259,11 +1275,16 @@ for k in range(1, 20):
 level_art.voice_clip(w, "voice12")
 w("symbol Story frames=3200 labels=a1:2,a2:3200 autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#7FD8F0 linewidth=2")
-w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
-w("    key 2 y=200")
-w("    key 1000 y=120")
-w("    key 3000 y=40")
-w(f"  shape sea rect x=0 y=230 w=560 h=110 radius=12 {SEA} noinput")
+# The story is told over the last hall, its door open on the way out, the picture the player
+# leaves: its words stood over a bare orange disc, nothing of the temple.
+LAST_ROOM, LAST_DOOR = "main8", "main8.door7.open"
+STORY_K, STORY_Y = 560 / 800, 2
+w(f"  shape room picture picture={level_art.render_picture(LAST_ROOM)} x=0 y={STORY_Y} w=560 "
+  f"h={round(480 * STORY_K)} noinput")
+(dx, dy), (dw, dh) = ART[LAST_DOOR]["at"], ART[LAST_DOOR]["size"]
+w(f"  shape _ picture picture={level_art.render_picture(LAST_DOOR)} x={dx * STORY_K:.1f} y={dy * STORY_K + STORY_Y:.1f} "
+  f"w={dw * STORY_K:.1f} h={dh * STORY_K:.1f} noinput")
+assert any(d["view"] == LAST_ROOM and d["clip"] == "door7" for d in SPEC["doors"]), "the story shows the way out"
 w("  place mc VoiceClip x=0 y=0")
 # One subtitle clip per stretch of the story, each from its cue to the next.
 CUES = [3, 286, 320, 360, 706, 899, 1142, 1169, 1201, 1324, 1493, 1751, 1890, 2081, 2311, 2500, 2741, 3074, 3154]
@@ -1339,91 +1360,116 @@ def sling_room(places):
     # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
     w("    place txt1 LifePanel2 x=25 y=216 overlaps")
     w("    place clkall EarlyMsg x=150 y=200 overlaps")
-    w("    place snake SnakeMsg x=150 y=190 overlaps")
-    w("    place scorp ScorpMsg x=150 y=190 overlaps")
+    # Each creature's words stand under the pot it sits on, which it flees once the pot after it breaks.
+    for name, sym, pot in (("snake", "SnakeMsg", 4), ("scorp", "ScorpMsg", 3)):
+        w(f"    place {name} {sym} x={POT_X[pot] + 30 - 160} y=190 overlaps")
 
 
-# The socket sets whose items come partly from another room: {N: (items, room, plate width)},
-# each plate the items faint in hollows, as the set waits for them, and words that they are needed
-# here and which room they are found in (written before the level's frames). With an arrow and the
-# room's name alone, room 8's plate over its door read as that door's way, and room 7's as a way
-# over its dial.
+# The socket sets whose items come partly from another room: {N: (groups, room, plate size)}, the
+# groups [(room, items)] every item of the set in the room it is found in. Each plate says where
+# the set is needed, then shows each room's items faint in hollows with that room's name after
+# them (written before the level's frames). With an arrow and the room's name alone, room 8's plate
+# over its door read as that door's way, and room 7's as a way over its dial; naming only the items
+# found elsewhere, room 7's dial's two tiles "found in Room 8" read as all three, and room 7's one
+# wheel "found in this room" as both of room 8's door's.
 FROM_ELSEWHERE = {}
 FROM_LINES = []
 FROM_WORDS = {}
-FROM_TEXT = ["Needed here. Found in: {room}.", "مطلوب هنا. مكانه: {room}.", "Skal bruges her. Findes i: {room}.",
-             "À mettre ici. Où chercher : {room}.", "Gehört hierher. Zu finden in: {room}.",
-             "Χρειάζεται εδώ. Πού θα το βρεις: {room}.", "Va messo qui. Dove cercare: {room}.",
-             "ここに置く物。ある場所：{room}。", "여기에 놓을 물건. 있는 곳: {room}.", "Diperlukan di sini. Cari di: {room}.",
-             "Potrzebne tutaj. Gdzie szukać: {room}.", "Vai aqui. Onde procurar: {room}.",
-             "Нужно здесь. Где искать: {room}.", "Va aquí. Dónde buscar: {room}.", "Behövs här. Finns i: {room}.",
-             "Buraya gerekli. Bulunduğu yer: {room}.", "Cần đặt ở đây. Tìm ở: {room}."]
-FROM_WORD_W, FROM_WORD_H = 176, 36
+# Where the set is needed, here or in another room.
+HERE_TEXT = ["Needed here.", "مطلوب هنا.", "Skal bruges her.", "À mettre ici.", "Gehört hierher.", "Χρειάζεται εδώ.",
+             "Va messo qui.", "ここに置く物。", "여기에 놓을 물건.", "Diperlukan di sini.", "Potrzebne tutaj.", "Vai aqui.",
+             "Нужно здесь.", "Va aquí.", "Behövs här.", "Buraya gerekli.", "Cần đặt ở đây."]
+NEEDED_IN_TEXT = ["Needed in: {room}.", "مطلوب في: {room}.", "Skal bruges i: {room}.", "À mettre dans : {room}.",
+                  "Gehört in: {room}.", "Χρειάζεται σε: {room}.", "Serve in: {room}.", "{room}で使う物。",
+                  "{room}에서 쓰는 물건.", "Diperlukan di: {room}.", "Potrzebne w miejscu: {room}.", "Vai em: {room}.",
+                  "Где нужно: {room}.", "Va en: {room}.", "Behövs i: {room}.", "Gereken yer: {room}.", "Cần ở: {room}."]
+FROM_WORD_W, FROM_WORD_H = 220, 30
+ROOM_SYM, ROOM_W, ROOM_H = level_art.ROOM_WORD
 
 
-def need_plate(name, items, marked):
-    """Writes a need's plate: a row of the items, faint in their hollows, room left for its words
-    after them. Returns the plate's width."""
-    wide = 4 + 44 * len(items) + 6 + FROM_WORD_W + 6
-    FROM_LINES.append(f"symbol {name} autoplay=no shape=rect w={wide} h=44 radius=8 fill=#2B2116 alpha=0.88 "
+def plate_word(word, texts):
+    """Declares the translated word `word` of the need's plates once (before the plates)."""
+    if word not in FROM_WORDS:
+        FROM_WORDS[word] = texts
+        FROM_LINES[0:0] = [f"symbol {word} languages tag=Word autoplay=no shape=rect w={FROM_WORD_W} "
+                           f"h={FROM_WORD_H} fill=#2B2116 alpha=0"]
+
+
+def found_in(item, here):
+    """The room item `item` is found in: its giver's or the close-up it lies on, else `here`."""
+    giver = next((g for g, got in REWARDS.items() if item in got), None)
+    if giver is None:
+        giver = next((z for z, got in LOOSE.items() if got == item), None)
+    return IN_ROOM.get(f"zoom{giver}", here) if giver is not None else here
+
+
+def plate_size(groups, rows):
+    """(w, h) of a need's plate of `groups`: its words before the items (`rows` 1) or over them (2)."""
+    items_w = sum(44 * len(items) + ROOM_W + 4 for _, items in groups)
+    if rows == 1:
+        return 4 + FROM_WORD_W + 6 + items_w, 44
+    return 4 + max(FROM_WORD_W, items_w), 4 + FROM_WORD_H + 44
+
+
+def need_plate(name, words, groups, marked, rows=1):
+    """Writes a need's plate: its words `words`, then (on the same row, or under them with `rows`
+    2) for each (room, items) of `groups` the items faint in their hollows and the room's name.
+    Returns the plate's (width, height)."""
+    wide, high = plate_size(groups, rows)
+    FROM_LINES.append(f"symbol {name} autoplay=no shape=rect w={wide} h={high} radius=8 fill=#2B2116 alpha=0.88 "
                       "line=#D8AE48 linewidth=2")
-    for i, item in enumerate(items):
-        cx = 4 + 44 * i + 20
-        FROM_LINES.append(f"  shape _ ellipse x={cx - 19} y=3 w=38 h=38 fill=#15110D line=#F0D080 linewidth=1 noinput")
-        FROM_LINES.append(f"  place _ Item frame={item} stop x={4 + 44 * i + 2} y=4 sx=0.8 sy=0.8 alpha=0.6 noinput")
-        if marked and item in MARKS:
-            MARKS[item](FROM_LINES.append, 4 + 44 * i + 26, 26, 14, "  ", "", hollow=True)
-    return wide
+    FROM_LINES.append(f"  place words {words} x={4 if rows == 1 else (wide - FROM_WORD_W) // 2} "
+                      f"y={(44 - FROM_WORD_H) // 2 if rows == 1 else 4} noinput")
+    x, y = (4 + FROM_WORD_W + 6, 0) if rows == 1 else (4, 4 + FROM_WORD_H)
+    for g, (room, items) in enumerate(groups, 1):
+        for item in items:
+            FROM_LINES.append(f"  shape _ ellipse x={x + 1} y={y + 3} w=38 h=38 fill=#15110D line=#F0D080 linewidth=1 noinput")
+            FROM_LINES.append(f"  place _ Item frame={item} stop x={x + 2} y={y + 4} sx=0.8 sy=0.8 alpha=0.6 noinput")
+            if marked and item in MARKS:
+                MARKS[item](FROM_LINES.append, x + 26, y + 26, 14, "  ", "", hollow=True)
+            x += 44
+        FROM_LINES.append(f"  place room{g} {ROOM_SYM.format(level_art.number(room, 'main'))} x={x} "
+                          f"y={y + (44 - ROOM_H) // 2} noinput")
+        x += ROOM_W + 4
+    assert x <= wide, (name, x, wide)
+    return wide, high
 
 
+def by_room(items, here):
+    """[(room, items)] of `items` by the room each is found in, rooms in their order."""
+    rooms = {}
+    for item in items:
+        rooms.setdefault(found_in(item, here), []).append(item)
+    return sorted(rooms.items(), key=lambda ri: level_art.number(ri[0], "main"))
+
+
+plate_word("NeededHere", HERE_TEXT)
 for t in SPEC["sockets"]:
     # A scene's own set (the horn, a door) goes by its clip's name, a close-up's by its number.
     n = t["target"] if t["view"].startswith("main") else level_art.number(t["view"], "zoom")
     here = t["view"] if isinstance(n, str) else IN_ROOM[f"zoom{n}"]
-    away = {}
-    for item in t["items"]:
-        giver = next((g for g, got in REWARDS.items() if item in got), None)
-        if giver is not None and IN_ROOM.get(f"zoom{giver}", here) != here:
-            away.setdefault(IN_ROOM[f"zoom{giver}"], []).append(item)
-    for room, items in away.items():
-        FROM_ELSEWHERE[n] = (items, room, need_plate(f"From{n}", items, marked=True))
-        word = f"FromWords{level_art.number(room, 'main')}"
-        FROM_LINES.append(f"  place words {word} x={4 + 44 * len(items) + 6} y=4 noinput")
-        if word not in FROM_WORDS:
-            FROM_WORDS[word] = [t.format(room=r.format(level_art.number(room, "main")))
-                                for t, r in zip(FROM_TEXT, caption_blocks.ROOM)]
-            FROM_LINES[0:0] = [f"symbol {word} languages tag=Word autoplay=no shape=rect w={FROM_WORD_W} "
-                               f"h={FROM_WORD_H} fill=#2B2116 alpha=0"]
+    groups = by_room(t["items"], here)
+    if [r for r, _ in groups] != [here] and groups:
+        FROM_ELSEWHERE[n] = (groups, here, need_plate(f"From{n}", "NeededHere", groups, marked=True,
+                                                       rows=2 if isinstance(n, str) else 1))
 assert not any("\u2192" in ln for ln in FROM_LINES), "a need's plate bears no way's arrow"
 # Room 8's door takes a wheel from room 7 too: its plate stands over the door, as room 7's dial's
 # over the dial.
 assert set(FROM_ELSEWHERE) == {52, "door7"}, FROM_ELSEWHERE
 # Room 7's door opens at a tap, and room 8's door takes a wheel room 7 holds: over room 7's door, the
-# way on, a plate of the same look shows that wheel and says it is needed there and lies here, until
-# it is taken (the level's code hides it then). The first player opened the door with nothing in
-# room 7 done and stopped at room 8's door.
-NEEDED_ON = {}   # {room: (door it stands over, items, the room they are needed in)}
-for door, (items, room, _) in FROM_ELSEWHERE.items():
+# way on, a plate of the same look names the wheels and where each is found and says they are
+# needed there, until both are taken (the level's code hides it then). The first player opened the
+# door with nothing in room 7 done and stopped at room 8's door.
+NEEDED_ON = {}   # {room: (door it stands over, plate size)}
+for door, (groups, here, _) in FROM_ELSEWHERE.items():
     if isinstance(door, str):
-        here = next(t["view"] for t in SPEC["sockets"] if t["target"] == door)
-        way = next(clip for clip, to in ((c, t) for c, t in DOORS.values()) if to == here)
-        NEEDED_ON[room] = (way, items, here)
-NEED_TEXT = ["Needed in: {room}. Found in this room.", "مطلوب في: {room}. مكانه هذه الغرفة.",
-             "Skal bruges i: {room}. Findes i dette rum.", "À mettre dans : {room}. Se trouve dans cette salle.",
-             "Gehört in: {room}. Zu finden in diesem Raum.", "Χρειάζεται σε: {room}. Βρίσκεται σε αυτόν τον χώρο.",
-             "Serve in: {room}. Si trova in questa sala.", "{room}で使う物。この部屋にある。",
-             "{room}에서 쓰는 물건. 이 방에 있습니다.", "Diperlukan di: {room}. Ada di bilik ini.",
-             "Potrzebne w miejscu: {room}. Leży w tej sali.", "Vai em: {room}. Está nesta sala.",
-             "Нужно здесь: {room}. Находится в этом зале.", "Va en: {room}. Está en esta sala.",
-             "Behövs i: {room}. Finns i det här rummet.", "Gereken yer: {room}. Bu odada bulunur.",
-             "Cần ở: {room}. Có trong phòng này."]
-for room, (way, items, here) in NEEDED_ON.items():
-    word = f"NeededIn{level_art.number(here, 'main')}"
-    FROM_WORDS[word] = [t.format(room=r.format(level_art.number(here, "main"))) for t, r in zip(NEED_TEXT, caption_blocks.ROOM)]
-    FROM_LINES[0:0] = [f"symbol {word} languages tag=Word autoplay=no shape=rect w={FROM_WORD_W} h={FROM_WORD_H} "
-                       "fill=#2B2116 alpha=0"]
-    need_plate(f"Needed{level_art.number(room, 'main')}", items, marked=False)
-    FROM_LINES.append(f"  place words {word} x={4 + 44 * len(items) + 6} y=4 noinput")
+        way = next(clip for clip, to in DOORS.values() if to == here)
+        s = level_art.number(here, "main")
+        word = f"NeededIn{s}"
+        plate_word(word, [t.format(room=r.format(s)) for t, r in zip(NEEDED_IN_TEXT, caption_blocks.ROOM)])
+        for room in (r for r, _ in groups if r != here):
+            NEEDED_ON[room] = (way, need_plate(f"Needed{level_art.number(room, 'main')}", word, groups, marked=False,
+                                               rows=2))
 assert set(NEEDED_ON) == {"main7"} and NEEDED_ON["main7"][0] == "door6", NEEDED_ON
 
 for room in ROOMS:
@@ -1481,7 +1527,7 @@ for room in ROOMS:
         w("    place mcHint_26 Hint x=540 y=430")
     if s == 4:
         w("    place mcHint_28 Hint x=540 y=430")
-    for door, (_, _, fw) in FROM_ELSEWHERE.items():
+    for door, (_, _, (fw, fh)) in FROM_ELSEWHERE.items():
         if door in places and door in [o["name"] for o in room["objects"]]:
             # Just over the holes' numbers, as the need of those holes: over the door's top it read
             # as the door's way. Within the play area, clear of the strip.
@@ -1491,18 +1537,17 @@ for room in ROOMS:
             numbers_top = by + (min(y for _, y in at) - 44) * k
             fx = min(round(dx + (dw - fw) / 2), level_art.WAITING_AREA[2] - fw)
             assert fx >= level_art.WAITING_AREA[0]
-            w(f"    place {door}_from From{door} x={fx} y={round(numbers_top - 46)} noinput")
+            w(f"    place {door}_from From{door} x={fx} y={round(numbers_top - fh - 2)} noinput")
     if label in NEEDED_ON:
         # Over the door's top, clear of the "Tap to open" on its leaf.
-        way, items, _ = NEEDED_ON[label]
+        way, (nw, nh) = NEEDED_ON[label]
         dx, dy, dw, _ = places[way]
-        nw = 4 + 44 * len(items) + 6 + FROM_WORD_W + 6
         nx = min(round(dx + (dw - nw) / 2), level_art.WAITING_AREA[2] - nw)
-        ny = round(dy - 50)
+        ny = round(dy - nh - 6)
         assert nx >= level_art.WAITING_AREA[0] and ny >= 48
         # Clear of every other object of the room.
         for name, (ox, oy, ow, oh) in places.items():
-            assert name == way or name.startswith("way.") or ox + ow <= nx or nx + nw <= ox or oy + oh <= ny or ny + 44 <= oy, \
+            assert name == way or name.startswith("way.") or ox + ow <= nx or nx + nw <= ox or oy + oh <= ny or ny + nh <= oy, \
                 f"{label}: the need's plate lies over {name}"
         w(f"    place {way}_needs Needed{s} x={nx} y={ny} noinput")
 # The ending: the story over the last hall it leaves.
@@ -1558,7 +1603,7 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         # Over the seal, the items it still wants from another room and that room: room 7's dial
         # showed one brown tile's hole filled and two empty, and the first player looked for the
         # other two in room 7 alone.
-        fw = FROM_ELSEWHERE[z][2]
+        fw = FROM_ELSEWHERE[z][2][0]
         w(f"    place from{z} From{z} x={round(x + (bw - fw) / 2)} y={max(48, round(y - 50))} noinput")
     if z in LOCKS:
         lx, ly = level_art.render_beside(box, 70, 86)
@@ -1721,6 +1766,30 @@ def marked_drops_signed(lines):
 
 
 marked_drops_signed(out)
+
+
+def opened_wheels(lines):
+    """An open code lock keeps its wheels in their slots at its code on every open frame, taking no
+    press: gone with its first frame, the rendered open state showed lit blobs in the slots, and the
+    first player read the chest's digits as lost. Wheel frame d shows the digit d (frame 10, 0)."""
+    symbol, at = None, []
+    for i, ln in enumerate(lines):
+        if m := re.match(r"symbol Puz(\d+) ", ln):
+            symbol = int(m.group(1))
+        elif ln.startswith("symbol "):
+            symbol = None
+        elif symbol in LOCKS and (m := re.match(r"  place q(\d+) Wheel (.*) span=1\.\.1$", ln)):
+            at.append((i, symbol, int(m.group(1)), m.group(2)))
+    for i, n, k, where in reversed(at):
+        digit = LOCKS[n][k - 1]
+        lines.insert(i + 1, f"  place shown{k} Wheel {where} frame={digit or 10} stop noinput span=2..10")
+    shown = {n for _, n, _, _ in at}
+    assert shown == set(LOCKS), sorted(set(LOCKS) - shown)
+    for n in shown:
+        assert len([k for _, m, k, _ in at if m == n]) == len(LOCKS[n]), f"zoom{n} keeps a wheel for each digit"
+
+
+opened_wheels(out)
 
 
 def opened_copies_last(lines):

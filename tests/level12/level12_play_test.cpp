@@ -168,6 +168,53 @@ TEST_F(Level12Play, TheBeachCountsOnlyTheDueButtonAndAFishInTheAirSendsTheHeroBa
   EXPECT_EQ(level()->timeline().currentLabel(), "main7");
 }
 
+// The iron dropped on the stick in its view makes the hammer, which takes the stick's slot in the
+// strip at once, wherever the stick stands among the other items: the stick leaves the strip, the
+// hammer stays drawn in the view but takes no tap, and the strip keeps it once the view is closed.
+struct Bag {
+  std::vector<int> before, after;  // items in the slots before the stick's and after the iron's
+};
+class Level12Hammer : public Level12Play, public ::testing::WithParamInterface<Bag> {};
+
+TEST_P(Level12Hammer, TheHammerTakesTheSticksSlotAtOnce) {
+  const Bag& bag = GetParam();
+  std::vector<int> items = bag.before;
+  items.push_back(5);
+  items.push_back(6);
+  items.insert(items.end(), bag.after.begin(), bag.after.end());
+  go("main1");
+  ASSERT_TRUE(run("settle"));
+  g.app->runtime().dispatch([&] {
+    for (size_t i = 0; i < items.size(); ++i)
+      level()->views().strip.putInSlot(int(i) + 1, items[i], "obj" + std::to_string(items[i]) + "_taken");
+  });
+  const int stickSlot = int(bag.before.size()) + 1;
+  ASSERT_TRUE(run("tap item:5\nsettle\nexpect game1.gameMc label iner1"));
+  ASSERT_TRUE(run("drag item:6 to game1.gameMc.stick\nsettle"));
+  const auto& strip = level()->views().strip;
+  EXPECT_TRUE(save().flag("obj9_taken"));
+  EXPECT_EQ(strip.itemOf(stickSlot), 9);
+  EXPECT_EQ(strip.slotWithItem(5), 0);
+  EXPECT_EQ(strip.slotWithItem(6), 0);
+  EXPECT_EQ(strip.itemCount(), int(items.size()) - 1);
+  for (size_t i = 0; i < bag.before.size(); ++i) EXPECT_EQ(strip.itemOf(int(i) + 1), bag.before[i]);
+  for (size_t i = 0; i < bag.after.size(); ++i) EXPECT_EQ(strip.itemOf(stickSlot + 1 + int(i)), bag.after[i]);
+  EXPECT_TRUE(run("expect item:9 visible yes\nexpect game1.gameMc.stick.obj9 seen yes"));
+  // A tap on the drawn hammer hands out nothing more.
+  ASSERT_TRUE(run("tap game1.gameMc.stick.obj9\nsettle"));
+  EXPECT_EQ(strip.itemCount(), int(items.size()) - 1);
+  ASSERT_TRUE(run("tap game1.gameMc.closeBtn\nsettle\nexpect game1.gameMc label main1"));
+  EXPECT_EQ(strip.itemOf(stickSlot), 9);
+  EXPECT_EQ(strip.slotWithItem(5), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, Level12Hammer,
+                         ::testing::Values(Bag{{}, {}}, Bag{{1, 2}, {3}}, Bag{{1, 2, 3, 4}, {7, 8, 10}}),
+                         [](const ::testing::TestParamInfo<Bag>& info) {
+                           return testsupport::caseName("before", {int(info.param.before.size())}) + "_" +
+                                  testsupport::caseName("after", {int(info.param.after.size())});
+                         });
+
 // The move challenge of puzzle 61: thirteen moves are allowed; the fourteenth loses it.
 class Level12Moves : public Level12Play, public ::testing::WithParamInterface<int> {};
 

@@ -1,7 +1,9 @@
 #include "levels/level12/agamecontainer12.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/clip_util.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
@@ -10,6 +12,7 @@ namespace levels::level12 {
 
 namespace {
 constexpr const char* KEY = "level12";
+constexpr const char* SPENT_KEY = "level12.spent";
 }  // namespace
 
 Agamecontainer12::Agamecontainer12() {
@@ -45,9 +48,17 @@ Agamecontainer12::Agamecontainer12() {
         dial->bindFrame(2, KEY, [plates](platform::Clip&) { plates(false); });
     });
   }
-  // Room 7's door opens at a tap, and room 8's door takes the wheel room 7 holds: the plate over
-  // room 7's door saying so stands until that wheel is taken.
-  spec.afterArrival("main7", [this] { showNeeded("door6_needs", !sharedobj.flag("obj42_taken")); });
+  // Room 7's door opens at a tap, and room 8's door takes a wheel of each room: the plate over room
+  // 7's door naming them stands until both are taken.
+  spec.afterArrival("main7", [this] {
+    showNeeded("door6_needs", !(sharedobj.flag("obj42_taken") && sharedobj.flag("obj43_taken")));
+  });
+  // The hammer made on the stick's view takes the stick's place in the strip at once: lying on the
+  // paper to be tapped, it left the stick in the strip, and a press there only opened the view again.
+  spec.puzzles.at("stick").end = [this](Step& step) { madeHammer(step); };
+  // An opened code's plate in a room goes once the lock its code opens is open: spent, room 4's
+  // "4562" and "2468" still floated over the room after its second horn.
+  for (int room = 1; room <= 8; ++room) spec.afterArrival(levels::n("main", room), [this] { spentCodePlates(); });
   // door2 stands inside the trap clip: main3's handler binds it.
   door2_.view = "main3";
   door2_.solved = "i20_hit";
@@ -72,6 +83,41 @@ void Agamecontainer12::letGo(int item, platform::DisplayObject& slot) {
   const platform::Point home = views().strip.home(k);
   if (std::abs(slot.x() - home.x) > TAP_SLACK || std::abs(slot.y() - home.y) > TAP_SLACK) return;
   engine::arms::showSignFor(*this, "paper_blank", engine::REFUSED_MS);
+}
+
+void Agamecontainer12::madeHammer(Step& step) {
+  if (!step.onView() || sharedobj.flag(HAMMER_TAKEN)) return;
+  auto& strip = views().strip;
+  const int k = strip.slotWithItem(STICK);
+  // The stick moves aside as the hammer goes into its slot, and leaves the strip; a full strip
+  // leaves the hammer lying on the paper, to be tapped.
+  if (!k || !strip.putInSlot(k, HAMMER, HAMMER_TAKEN)) return;
+  strip.visiblefalse(STICK);
+  playsound("itemcollect");
+  // The hammer stays drawn on the paper, the view's own item now, and takes no tap.
+  if (auto hammer = step.clip.child("obj9")) views().pickUps.disarm(hammer);
+}
+
+void Agamecontainer12::spentCodePlates() {
+  const auto& rows = arms().puzzles.rows();
+  for (const auto& [clip, row] : rows) {
+    // A scene's copy that shows a code once open: its plate is its children "code", "clue" and
+    // "code_sign<k>".
+    auto copy = engine::asClipPtr(timeline().findQuiet(clip));
+    if (!copy || row.solved.empty()) continue;
+    const bool spent = std::any_of(rows.begin(), rows.end(), [&](const auto& lock) {
+      return lock.second.lock && lock.second.lock->cluestr == row.solved && sharedobj.flag(lock.second.solved);
+    });
+    if (!spent) continue;
+    const auto hide = [](platform::Clip& c) {
+      for (const auto& child : c.children())
+        if (child->name() == "code" || child->name() == "clue" || child->name().rfind("code_sign", 0) == 0)
+          child->setVisible(false);
+    };
+    // Its plate is drawn on its open frame, made anew at each arrival there.
+    copy->bindFrame(copy->totalFrames(), SPENT_KEY, hide);
+    hide(*copy);
+  }
 }
 
 Agamecontainer12::~Agamecontainer12() = default;
@@ -235,6 +281,7 @@ void Agamecontainer12::potBroken(int pot) {
   }
   if (sling) sling->goTo("s1");
   if (after) {
+    // The order held: the creature on the pot that had to break first flees, its words by that pot.
     const char* message = pot == 1 ? "snake" : "scorp";
     showNeeded(message, true);
     views().laterWhileShown(1500, [this, message, after] {
@@ -256,6 +303,9 @@ void Agamecontainer12::funz() {
     showFrame(needClip(levels::n("sling_trap.k", n)), 1);
     showFrame(needClip(levels::n("sling_trap.p", n) + ".st.pot"), 1);
   }
+  // Whole again, the first pots hold their creatures.
+  for (int n : {POT_AFTER[1], POT_AFTER[2]}) showNeeded(levels::n("sling_trap.p", n) + ".st.pot.mc", true);
+  for (const char* m : {"snake", "scorp"}) showNeeded(m, false);
   armTrapButtons(true);
 }
 

@@ -47,6 +47,15 @@ class Agamecontainer12 : public engine::Agamecontainer {
   static constexpr double TAP_SLACK = 30;  // px a tap may move its slot: the drag centres it
   void letGo(int item, platform::DisplayObject& slot);
 
+  // The stick's view: the iron on the stick makes the hammer, which takes the stick's slot.
+  static constexpr int STICK = 5;
+  static constexpr int HAMMER = 9;
+  static constexpr const char* HAMMER_TAKEN = "obj9_taken";
+  void madeHammer(Step& step);
+
+  // The rooms' plates of codes whose locks are open.
+  void spentCodePlates();
+
   // The beach trap of main6.
   void main6Handler();
   void lastStand(bool allJumped);
