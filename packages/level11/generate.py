@@ -244,8 +244,17 @@ CHEST_WAIT = ("puzzle", level_art.room_of(SPEC, "zoom69"))
 # `puz58.panel69_waiting`). It names the slots: "fill the board" read as the board tapped.
 WHEELS57 = tuple(SOCKET_ITEMS[57])
 PANEL_WAIT = ("slots", level_art.room_of(SPEC, "zoom57"), WHEELS57)
+# A place that takes one item says, at a tap on it and when it refuses another, which item it takes
+# and the room that item is found in: the first player dragged the binocular to Room 2's upper
+# niche, met the bare refusal disc, and found its tile in Room 3 only by chance; Room 4's right
+# spool answered a tap with nothing at all.
+PLACE_WAITS = {n: ("takes", level_art.item_room(SPEC, f), f)
+               for n in SINGLE + [n for n in STEPPED if len(SPEC.drop_items()[n]) == 1]
+               for f in [SPEC.drop_items()[n][0]]}
+assert all(v[1] for v in PLACE_WAITS.values()), PLACE_WAITS
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"main6.{k}": v for k, v in BOARD_WAITS.items()},
-                                            "zoom58.puz58": CHEST_WAIT, "main9.puz58.panel69": PANEL_WAIT})
+                                            "zoom58.puz58": CHEST_WAIT, "main9.puz58.panel69": PANEL_WAIT,
+                                            **{f"zoom{n}.puz{n}": v for n, v in PLACE_WAITS.items()}})
 HINT_PICS(w)
 level_art.inventory(w, item_frames, item=46)
 # An item set in a socket: its picture on the dark of the hole, without the glow of one to take.
@@ -661,17 +670,30 @@ def awaited(item, x=104, y=64, k=2.0, span="1..1"):
     its hint does, and which of the items drawn alike. Under it a dark hollow rimmed by a dashed
     ring, the outline of a place: the faint coin alone, bearing no mark, read as a coin to take."""
     cx, cy, r = x + 23 * k, y + 23 * k, 23 * k + 8
-    w(f"  shape awaitedhollow ellipse x={round(cx - r, 1)} y={round(cy - r, 1)} w={round(2 * r, 1)} h={round(2 * r, 1)} "
-      f"fill=#15110D alpha=0.6 noinput span={span}")
+    dashed_ring(cx, cy, r, span)
+    faint_item(item, x, y, k, span)
+
+
+def dashed_ring(cx, cy, r, span, name="awaited"):
+    """The outline of a place: a dark hollow rimmed by a dashed ring, centred at cx, cy. The hollow
+    takes taps, so a tap on an empty place reaches the place and is answered with what it takes."""
+    w(f"  shape {name}hollow ellipse x={round(cx - r, 1)} y={round(cy - r, 1)} w={round(2 * r, 1)} h={round(2 * r, 1)} "
+      f"fill=#15110D alpha=0.6 span={span}")
     dashes = 18
     for i in range(dashes):
         a, b = 2 * math.pi * i / dashes, 2 * math.pi * (i + 0.55) / dashes
         px, py, pts = level_art.link_poly(cx + r * math.cos(a), cy + r * math.sin(a), cx + r * math.cos(b),
                                           cy + r * math.sin(b), 4)
-        w(f"  shape {'awaitedring' if i == 0 else '_'} poly x={px} y={py} points={pts} fill=#F0D080 noinput span={span}")
-    w(f"  place awaited Item frame={item} stop x={x} y={y} sx={k:.3f} sy={k:.3f} alpha=0.4 noinput span={span}")
+        w(f"  shape {name + 'ring' if i == 0 else '_'} poly x={px} y={py} points={pts} fill=#F0D080 noinput span={span}")
+
+
+def faint_item(item, x, y, k, span, name="awaited"):
+    """The item a place takes, faint in it but light enough to tell (at 0.4 on the dark hollow Room
+    2's tile read as nothing), its own mark bright over the mark the item bears at its corner: in
+    the middle the mark hid the item it told apart."""
+    w(f"  place {name} Item frame={item} stop x={x} y={y} sx={k:.3f} sy={k:.3f} alpha=0.6 noinput span={span}")
     if item in MARKS:
-        MARKS[item](w, round(x + 11 * k, 1), round(y + 11 * k, 1), round(24 * k), "  ", f" span={span}", hollow=True)
+        MARKS[item](w, round(x + 28 * k, 1), round(y + 28 * k, 1), round(16 * k), "  ", f" span={span}")
 
 
 for n in SINGLE:
@@ -707,9 +729,18 @@ for n in STEPPED:
         steps = [d for d in SPEC["drops"] if d["target"] == f"puz{n}"]
         for k, d in enumerate(steps):
             x = 110 + 90 * k - 45 * (len(steps) - 1)
-            level_art.drop_slot(w, d["items"][0], 40, faint=True, x=x, mark=MARKS.get(d["items"][0]),
-                                start=STEP_FRAMES[d["playFrom"]["label"]] + 1, name=f"slot{k + 1}",
+            start = STEP_FRAMES[d["playFrom"]["label"]] + 1
+            if R.prop(n) != "niche":
+                # A spool's place reads as a place, as the others do: its hollow in a dashed ring,
+                # the wheel it takes faint in it (a bare plate with the wheel's mark read as a
+                # thing to pick up, and its dark wheel at 0.3 showed nothing).
+                dashed_ring(x + 40, 70, 48, f"1..{start - 1}", f"slot{k + 1}")
+            level_art.drop_slot(w, d["items"][0], 40, faint=R.prop(n) == "niche", x=x,
+                                mark=MARKS.get(d["items"][0]) if R.prop(n) == "niche" else None,
+                                start=start, name=f"slot{k + 1}",
                                 **({"until": 9, "hollow_until": 9} if R.prop(n) == "niche" else {}))
+            if R.prop(n) != "niche":
+                faint_item(d["items"][0], x + 17, 47, 1.0, f"1..{start - 1}", f"awaited{k + 1}")
             if R.prop(n) == "niche":
                 # Its turn over it, as the board of Room 6 numbers its places.
                 w(f"  text turn{k + 1} x={x + 20} y=2 w=40 h=34 size=28 bold align=center colour=#F0D080 noinput "
@@ -1414,6 +1445,13 @@ for z in range(1, 70):
         high = level_art.unarmed_height(WAITS[view])
         ux, uy = level_art.render_under(box, 360, high, over=box[1] - high - 6 >= 46)
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={ux} y={uy} noinput")
+    if z in PLACE_WAITS:
+        # Under the place, at a tap on it while it waits: the item it takes and where it is found
+        # (the sign's item stands on a plate left of its words).
+        high = level_art.unarmed_height(PLACE_WAITS[z])
+        ux, uy = level_art.render_under(box, 364 + level_art.SIGN_ITEM, high, bottom=414)
+        w(f"    place puz{z}_waiting {level_art.unarmed_symbol(*PLACE_WAITS[z])} x={ux + level_art.SIGN_ITEM + 4} "
+          f"y={uy} hidden noinput")
 VIEWS = {i: [f"place in{i} InClue{i} x=230 y=140"] if i in (1, 2, 3, 5, 6) else [] for i in range(1, 11)}
 VIEWS[4] = ["place sym4 FourSymbols x=220 y=140"]
 level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
@@ -1445,6 +1483,14 @@ for _n, _items in TURNS.items():
     # (refusal_signs writes the sign on the line of the target it follows.)
     _at = next(i for i, l in enumerate(out) if f"place puz{_n}_refused Refused " in l)
     out[_at] = out[_at].replace(f"place puz{_n}_refused Refused ", f"place puz{_n}_refused RefusedTurn{_n} ", 1)
+# A place that takes one item refuses another with the disc and, under it, the item it takes and
+# the room it is found in (the sign a tap on it shows).
+for _n, _wait in PLACE_WAITS.items():
+    _turn_syms.append(f"symbol RefusedTakes{_n} autoplay=no")
+    _turn_syms.append(f"  place _ Refused x={180 - level_art.REFUSED_D // 2} y=0 noinput")
+    _turn_syms.append(f"  place words {level_art.unarmed_symbol(*_wait)} x=0 y={level_art.REFUSED_D + 6} noinput")
+    _at = next(i for i, l in enumerate(out) if f"place puz{_n}_refused Refused " in l)
+    out[_at] = out[_at].replace(f"place puz{_n}_refused Refused ", f"place puz{_n}_refused RefusedTakes{_n} ", 1)
 _lvl = next(i for i, l in enumerate(out) if l.startswith("symbol Level11 "))
 out[_lvl:_lvl] = _turn_syms
 # Room 9's caskets open at a tap on them up close, and shut they looked like ones that do nothing:
