@@ -895,7 +895,7 @@ def ring_track(ring, centres, width, fill, extra, indent="  "):
         w(f"{indent}shape _ poly x={x} y={y} points={pts} fill={fill} noinput{extra}")
 
 
-def ring_heads(ring, centres, extra, head, clear, heads, indent="  "):
+def ring_heads(ring, centres, extra, head, clear, heads, indent="  ", fill="#F0D080"):
     """On each step of ring `ring` an arrowhead `head` long pointing on, over every track: at the
     step's middle or, where that lies under a piece (`clear` its radius) or on another head
     (`heads`, those written so far with their sizes), as near it as is clear."""
@@ -920,7 +920,7 @@ def ring_heads(ring, centres, extra, head, clear, heads, indent="  "):
         ox, oy = min(p[0] for p in tip), min(p[1] for p in tip)
         w(f"{indent}shape _ poly x={round(ox)} y={round(oy)} points="
           + ";".join(f"{round(px - ox)},{round(py - oy)}" for px, py in tip)
-          + f" fill=#F0D080 line=#2E2820 linewidth=2 noinput{extra}")
+          + f" fill={fill} line=#2E2820 linewidth=2 noinput{extra}")
 
 
 def clockwise(ring, centres):
@@ -929,6 +929,11 @@ def clockwise(ring, centres):
     return sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2) in zip(pts, pts[1:] + pts[:1])) > 0
 
 
+# Each ring in a colour of its own, none a piece's: its arrowheads on the board, and on its button its
+# track and the way it turns. The first player, with every head alike in one gold and the rings
+# crossing, could not tell which heads were the ring of the button pressed, nor which way it went.
+RING_COLOURS = ["#FFFFFF", "#FF9A3C", "#5EE0F0", "#F07AE0", "#C8F060"]
+assert len(RINGS65) <= len(RING_COLOURS), RINGS65
 # The buttons' maps: the board's places at 0.17 of their spread on a dark plate, the ring's own large
 # and bright, the others small and dim.
 mx0, my0 = min(x for x, _ in mid65.values()), min(y for _, y in mid65.values())
@@ -937,10 +942,11 @@ for b, ring in enumerate(RINGS65, start=1):
       "line=#F0D080 linewidth=2")
     w(f"  shape _ rect x=4 y=4 w={MAP_W - 8} h={MAP_H - 8} radius=5 fill=#2B2116 noinput")
     turn = "\u21bb" if clockwise(ring, mid65) else "\u21ba"
-    w(f"  text turn x={MAP_W - 4} y=8 w={TURN_W + 2} h={MAP_H - 16} size=24 bold align=center colour=#FFF4D8 "
-      f"noinput \"{turn}\"")
+    w(f"  shape _ rect x={MAP_W - 3} y=6 w={TURN_W} h={MAP_H - 12} radius=5 fill=#2B2116 noinput")
+    w(f"  text turn x={MAP_W - 4} y=8 w={TURN_W + 2} h={MAP_H - 16} size=26 bold align=center "
+      f"colour={RING_COLOURS[b - 1]} noinput \"{turn}\"")
     at = {q: (9 + (x - mx0) * MAP_K, 9 + (y - my0) * MAP_K) for q, (x, y) in mid65.items()}
-    ring_track(ring, at, 3, "#F0CC60", "")
+    ring_track(ring, at, 3, RING_COLOURS[b - 1], "")
     for q, (x, y) in at.items():
         d = 10 if q in ring else 6
         look = "fill=#FFE08A line=#2B2116 linewidth=1" if q in ring else "fill=#6B6152"
@@ -949,8 +955,8 @@ board(65)
 HEADS65 = []
 for ring in RINGS65:
     ring_track(ring, mid65, 8, "#2E2820", " span=1..1")
-for ring in RINGS65:
-    ring_heads(ring, mid65, " span=1..1", HEAD65, 17, HEADS65)
+for b, ring in enumerate(RINGS65):
+    ring_heads(ring, mid65, " span=1..1", HEAD65, 17, HEADS65, fill=RING_COLOURS[b])
 # Every step of every ring bears its arrowhead, clear of the pieces, most at the full size.
 assert len(HEADS65) == sum(len(r) for r in RINGS65), HEADS65
 assert sum(h == HEAD65 for _, _, h in HEADS65) >= len(HEADS65) - 2, HEADS65
@@ -995,7 +1001,13 @@ GRID69 = {1: (0, 0), 2: (1, 0), 3: (2, 0), 4: (3, 0), 5: (-1, 1), 6: (0, 1), 7: 
 pos69 = {q: (22 + 56 * (c + 1), 30 + 60 * r) for q, (c, r) in GRID69.items()}
 for q, (x, y) in pos69.items():
     w(f"  place q{q} Kind5 x={x} y={y} span=1..1")
-for b, first in enumerate([1, 3, 6, 7, 9, 12, 14], start=1):
+# Each ring's knob where its four pieces meet, right of and under its top left piece: the third
+# ring's stood by another ring's top left (piece 6), so its own left-hand pieces (5, 11) showed no
+# knob and read as fixed, and the knob drawn between 6, 7, 12 and 13 turned none of those four.
+for b, ring in enumerate(SPEC.board(69)["groups"], start=1):
+    first = min(ring, key=lambda q: (GRID69[q][1], GRID69[q][0]))
+    assert sorted(GRID69[q] for q in ring) == sorted(
+        (GRID69[first][0] + dc, GRID69[first][1] + dr) for dc in (0, 1) for dr in (0, 1)), ring
     x, y = pos69[first]
     w(f"  place n{b} Knob x={x + 38} y={y + 40} span=1..1")
 w()
