@@ -170,8 +170,20 @@ def marks_by_look(items, icon_of):
         taken.add(look % colours)
         looks[f] = look
     return {f: (lambda w, x, y, size=16, indent="    ", suffix="", hollow=False, i=i:
-                level_art.own_mark(w, i, x, y, size, indent, suffix, hollow))
+                level_art.own_mark(_lit_mark(w, i), i, x, y, size, indent, suffix, hollow))
             for f, i in looks.items()}, looks
+
+
+# The kit's brown mark, filled and rimmed white on a wheel lying on a wooden chest, read as a white
+# triangle, where its socket's outline of the same brown read orange: here it is a lighter brown
+# rimmed dark, filled and hollow alike.
+DARK_MARK, LIT_MARK = "#A06A3A", "#D8904A"
+
+
+def _lit_mark(w, look):
+    if level_art.OWN_MARK_COLOURS[look % len(level_art.OWN_MARK_COLOURS)] != DARK_MARK:
+        return w
+    return lambda line: w(line.replace(DARK_MARK, LIT_MARK).replace("line=#FFFFFF", "line=#2B2116"))
 
 
 MARKS, MARK_LOOKS = marks_by_look([f for f in APART if f not in SEEN_TOGETHER[1:]], lambda f: ICON[CAPS[f]])
@@ -622,7 +634,10 @@ def way_on_copy(n, frames):
     _, _, k, high = level_art.render_clip_at(ART[SCENE_OF[f"zoom{n}"]]["places"][f"zoom{n}"])
     # As wide as the object at most, in the copy's units.
     m = min(1.0, (level_art.RENDER_UNITS * k - 4) / pw) / k
-    w(f"  place plate_zoom{n} {sym} x={round(level_art.RENDER_UNITS / 2 - pw * m / 2)} y={round(high / 2 - ph * m / 2)} "
+    # A door's or a seal's plate stands on it, as a doorway's does; a winch's over it, clear of its
+    # spool and rope (on them the first player read the plate as a part of the winch).
+    y = -ph * m - 4 / k if R.prop(n) == "winch" else high / 2 - ph * m / 2
+    w(f"  place plate_zoom{n} {sym} x={round(level_art.RENDER_UNITS / 2 - pw * m / 2)} y={round(y)} "
       f"sx={m:.3f} sy={m:.3f} noinput on={frames}")
 
 
@@ -1473,6 +1488,17 @@ level_art.close_level(w, 11, "iner10")
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# A done object's tick that would stand under Main6's board, hung over it, stands under the board:
+# Room 6's upper niche's was half hidden by it.
+_room6, _moved = level_art.room_of(SPEC, "main6"), False
+for _i, _line in enumerate(out):
+    _m = re.fullmatch(r"(    place zoom(\d+)_spent Spent x=(-?\d+) y=)(-?\d+)( noinput)", _line)
+    if _m and level_art.room_of(SPEC, f"zoom{_m.group(2)}") == _room6:
+        _x, _y = int(_m.group(3)), int(_m.group(4))
+        if _x < BOARD6[0] + 200 and _x + 26 > BOARD6[0] and _y < BOARD6[1] + 70:
+            out[_i] = f"{_m.group(1)}{BOARD6[1] + 72}{_m.group(5)}"
+            _moved = True
+assert _moved, "no tick of Room 6 stood under its board: the move above is for nothing"
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 11, locks=True)
 # An alcove that takes two items in turn refuses one out of turn (or any other) with its order: the
@@ -1505,6 +1531,18 @@ for _n, _wait in PLACE_WAITS.items():
     out[_at] = out[_at].replace(f"place puz{_n}_refused Refused ", f"place puz{_n}_refused RefusedTakes{_n} ", 1)
 _lvl = next(i for i, l in enumerate(out) if l.startswith("symbol Level11 "))
 out[_lvl:_lvl] = _turn_syms
+# A paper's "Tap to open" stands at its foot's left, clear of the stamp by its folded corner: centred,
+# it covered the stamp, which peeped out from under it.
+_sym = None
+for _i, _line in enumerate(out):
+    if _line.startswith("symbol "):
+        _sym = _line.split()[1]
+    elif _sym and _sym.startswith("InClue") and _line.startswith("  place _ TapToOpen "):
+        out[_i] = re.sub(r" x=\d+ ", " x=8 ", _line, count=1)
+        _body = out[next(j for j in range(_i, -1, -1) if out[j].startswith("symbol ")):_i]
+        for _e in _body:
+            _m = re.search(r"ellipse x=([\d.]+) y=([\d.]+) w=([\d.]+) h=([\d.]+) fill=#F2A33A", _e)
+            assert not _m or float(_m.group(1)) >= 8 + level_art.TAP_TO_OPEN_W, (_sym, _e)
 # Room 9's caskets open at a tap on them up close, and shut they looked like ones that do nothing:
 # each says so while shut, as the papers do.
 level_art.tap_to_open_words(out, SPEC, 11, views=("zoom",))
