@@ -473,8 +473,29 @@ TURN_WORDS = [
     "I den här ordningen: först 1, sedan 2.",
     "Bu sırayla: önce 1, sonra 2.",
     "Theo thứ tự này: trước 1, rồi 2."]
+# Where the boat lands (main9: the island's boat is the level's own code), under the way on: the boat
+# does not go back.
+BOAT_TO = 9
+BOAT_WORDS = ["The boat does not go back.", "القارب لا يعود.", "Båden sejler ikke tilbage.", "Le bateau ne revient pas.",
+              "Das Boot fährt nicht zurück.", "Η βάρκα δεν γυρίζει πίσω.", "La barca non torna indietro.",
+              "ボートは戻らない。", "배는 돌아가지 않아요.", "Bot tidak berpatah balik.", "Łódź nie płynie z powrotem.",
+              "O barco não volta.", "Лодка не плывёт обратно.", "La barca no vuelve.", "Båten åker inte tillbaka.",
+              "Tekne geri dönmez.", "Thuyền không quay lại."]
+# Under a clue's item view: the item stays in the bag until its lock opens.
+KEPT_WORDS = ["Kept in your bag until its lock opens.", "يبقى في حقيبتك حتى يُفتح قفله.",
+              "Bliver i din taske, til dens lås åbnes.", "Reste dans votre sac jusqu'à l'ouverture de sa serrure.",
+              "Bleibt in deiner Tasche, bis sein Schloss aufgeht.",
+              "Μένει στην τσάντα σου ώσπου να ανοίξει η κλειδαριά του.",
+              "Resta nella tua borsa finché la sua serratura non si apre.", "鍵が開くまで、持ち物に残る。",
+              "자물쇠가 열릴 때까지 가방에 남아요.", "Kekal dalam beg anda sehingga kuncinya terbuka.",
+              "Zostaje w torbie, aż otworzy się jego zamek.", "Fica na sua bolsa até a fechadura abrir.",
+              "Остаётся в сумке, пока не откроется его замок.", "Se queda en tu bolsa hasta que se abra su cerradura.",
+              "Stannar i väskan tills dess lås öppnas.", "Kilidi açılana kadar çantanda kalır.",
+              "Ở lại trong túi cho đến khi ổ khóa của nó mở."]
+# The item views of the clues the bag keeps until a lock takes them (the level's examined items).
+KEPT_VIEWS = sorted({level_art.number(e["view"], "iner") for e in SPEC["examine"]})
 # Each: its symbol's width and height.
-OWN_WORDS = {"LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
+OWN_WORDS = {"KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 62), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
              "WrongWords15": (WRONG_WORDS, 300, 40), "RuleWords15": (RULE_WORDS15, 200, 90)}
@@ -1032,6 +1053,12 @@ w("symbol InClue frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius
 w("  shape fold rect x=0 y=0 w=260 h=170 radius=12 fill=#9C7F55 noinput span=1..9")
 # Each paper shows the code of the lock its unfolding gives the clue of.
 INCLUE = SPEC.clue_papers()
+# The room of the lock or panel each paper's code opens: the one whose clue its opening sets.
+_FLAGS = level_art._flag_places(SPEC)
+PAPER_LOCK_ROOM = {k: level_art.room_of(SPEC, f"zoom{n}") for k in INCLUE
+                   for n, l in {**SPEC.locks(), **SPEC.taps()}.items()
+                   if ("open", f"iner{k}") in {p[:2] for p in _FLAGS.get(l["clue"], [])}}
+assert set(PAPER_LOCK_ROOM) == set(INCLUE), PAPER_LOCK_ROOM
 # The item each view examines, drawn large on the folded paper until it opens.
 EXAMINED = level_art.examined_items(SPEC)
 for k, txt in INCLUE.items():
@@ -1039,6 +1066,10 @@ for k, txt in INCLUE.items():
     w(f"  text clue x=20 y=70 w=220 h=30 size=20 bold align=center colour=#2B2116 noinput on=10 \"{txt}\"")
     # Shut, it shows that a tap opens it (folded, sealed, the rings of a tap), and the item it is.
     level_art.sealed_paper(w, 260, 170, "1..9")
+    # Under its code, opened, the room of the lock it opens: two papers bear 4532, each for a lock of
+    # its own in a room of its own, and the first player, told nothing, tried the second where the
+    # first had opened.
+    level_art.lock_room_plate(w, PAPER_LOCK_ROOM[k], 130 - level_art.LOCK_ROOM_PLATE[0] // 2, 104, "  ", " on=10")
     if EXAMINED.get(k):
         # Over the fold's left, clear of the "Tap to open" plate the kit lays at the paper's foot.
         w(f"  place _ Item frame={EXAMINED[k]} stop x=16 y=60 sx=1.3 sy=1.3 noinput span=1..9")
@@ -1101,6 +1132,16 @@ ROUTE_HOLD = 9
 ROUTE_PIPS = (420 + 60 - 18 - 6, 68)
 # Where a stone's first, second and third step numbers stand on it.
 STEP_TAGS = [(4, 2), (36, 2), (20, 22)]
+# Under the pips, in words, which way of how many stands shown: the pips alone said nothing to the
+# first player.
+ROUTE_WORDS = ["Way {k} of {n}", "الطريق {k} من {n}", "Vej {k} af {n}", "Chemin {k} sur {n}", "Weg {k} von {n}",
+               "Δρόμος {k} από {n}", "Via {k} di {n}", "道 {k} / {n}", "길 {k} / {n}", "Jalan {k} daripada {n}",
+               "Droga {k} z {n}", "Caminho {k} de {n}", "Путь {k} из {n}", "Camino {k} de {n}", "Väg {k} av {n}",
+               "Yol {k} / {n}", "Đường {k} trên {n}"]
+ROUTE_WORDS_W, ROUTE_WORDS_H = 140, 26
+for k in range(1, len(ROUTES) + 1):
+    OWN_WORDS[f"RouteWords{k}"] = ([t.format(k=k, n=len(ROUTES)) for t in ROUTE_WORDS], ROUTE_WORDS_W, ROUTE_WORDS_H)
+    level_art.word_symbol(w, f"RouteWords{k}", ROUTE_WORDS_W, ROUTE_WORDS_H, "radius=6 fill=#2B2116 alpha=0.85")
 for k, route in enumerate(ROUTES, start=1):
     steps = ["q" + s for s in route.split("q")[1:]]
     last = len(steps) * ROUTE_HOLD + 2
@@ -1118,6 +1159,8 @@ for k, route in enumerate(ROUTES, start=1):
         look = "fill=#F2A33A line=#FFF4D8" if j == k else "fill=#2B2116 line=#8C8170"
         w(f"  shape _ ellipse x={ROUTE_PIPS[0] + 18 * (j - 1)} y={ROUTE_PIPS[1]} w=12 h=12 {look} linewidth=1 "
           f"noinput span=2..{last}")
+    w(f"  place words RouteWords{k} x={ROUTE_PIPS[0] + 18 - ROUTE_WORDS_W // 2 + 6} y={ROUTE_PIPS[1] + 16} noinput "
+      f"span=2..{last}")
     w(f"  shape dot ellipse x=0 y=0 w=24 h=24 fill=#F2A33A alpha=0.8 noinput span=2..{last - 1}")
     for i, s in enumerate(steps):
         x, y = cellpos(int(s[1:]))
@@ -1338,6 +1381,14 @@ for s in range(1, 11):
         w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
     for way in room["ways"]:
         level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack")
+        if s == BOAT_TO:
+            # Under the way back from where the boat lands, in its doorway: it leads on to Room 7, not
+            # back over the water (the first player, come by boat from Room 8, read "Room 7" as a
+            # wrong name).
+            x, y, bw, bh = places[f"way.{way['to']}"]
+            ww, wh = OWN_WORDS["BoatWords"][1:]
+            assert ww <= bw - 4 and round(y + bh / 3 + 22) + wh <= y + bh, (ww, wh, bw, bh)
+            w(f"    place boatwords BoatWords x={round(x + bw / 2 - ww / 2)} y={round(y + bh / 3 + 22)} noinput")
     if 2 <= s <= 7:
         # The ways between the halls: the column of way stones down the left wall, under the
         # hall's own banner.
@@ -1481,6 +1532,10 @@ for z in range(1, 70):
           f"y={uy} hidden noinput")
 VIEWS = {i: [f"place in{i} InClue{i} x=230 y=140"] if i in (1, 2, 3, 5, 6) else [] for i in range(1, 11)}
 VIEWS[4] = ["place sym4 FourSymbols x=220 y=140"]
+# Under each clue the bag keeps until its lock takes it: it stays, so its twins found later pile up
+# beside it (the first player took the piling symbols for a fault).
+for _i in KEPT_VIEWS:
+    VIEWS[_i].append(f"place kept KeptWords x={370 - OWN_WORDS['KeptWords'][1] // 2} y=326 noinput")
 level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
