@@ -1337,8 +1337,15 @@ def board_on_wall(z, view):
     bw = R.box(z, view)[2] * FACE["panel"][1] / (level_art.RENDER_EXTENT["panel"][1] - level_art.RENDER_EXTENT["panel"][0])
     wide = 380 + BOARD_LEFT.get(z, 0)
     k = min(bw / wide, bw * 0.75 / 300)
-    w(f"    place _ Puz{z} x={round(x - wide / 2 * k)} y={round(y - 150 * k)} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+    w(f"    place wallboard{z} Puz{z} x={round(x - wide / 2 * k)} y={round(y - 150 * k)} sx={k:.3f} sy={k:.3f} noinput "
+      "nochildinput")
+    # Once solved, its goal in its place (the level's code shows it): the board's start, drawn on
+    # under the done tick, read as the board left scrambled.
+    # (Its place is set once the goals are written: WALL_GOAL holds the board's middle and size.)
+    w(f"    place wallgoal{z} Goal_puz{z} {WALL_GOAL}{round(x)},{round(y)},{round(wide * k)},{round(300 * k)} hidden noinput")
 
+
+WALL_GOAL = "wallgoal_at="
 
 for s in range(1, 11):
     label = f"main{s}"
@@ -1541,6 +1548,17 @@ level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 11, "iner10")
 level_art.board_goals(SPEC, out)
+# Each wall board's goal, as large as the board it stands for allows, at its middle.
+for _i, _line in enumerate(out):
+    _m = re.search(rf" Goal_puz(\d+) {WALL_GOAL}(-?\d+),(-?\d+),(\d+),(\d+) ", _line)
+    if _m:
+        _gw, _gh = (int(v) for v in re.search(
+            r" w=(\d+) h=(\d+) ", next(l for l in out if l.startswith(f"symbol Goal_puz{_m.group(1)} "))).groups())
+        _cx, _cy, _bw, _bh = (int(v) for v in _m.groups()[1:])
+        _g = min(_bw / _gw, _bh / _gh)
+        out[_i] = _line.replace(f" {WALL_GOAL}{_cx},{_cy},{_bw},{_bh} ",
+                                f" x={round(_cx - _gw * _g / 2)} y={round(_cy - _gh * _g / 2)} sx={_g:.3f} sy={_g:.3f} ")
+assert not any(WALL_GOAL in l for l in out), [l for l in out if WALL_GOAL in l]
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # A done object's tick that would stand under Main6's board, hung over it, stands under the board:
