@@ -816,6 +816,18 @@ UNARMED_WORDS = {
              "Пока нельзя: осмотрите этот предмет отсюда: {room}.", "Aún no: mira este objeto de: {room}.",
              "Inte redo: titta på den här saken från {room}.", "Henüz değil: şuradan bu eşyaya bak: {room}.",
              "Chưa được: hãy xem vật này từ {room}."],
+    # A place that takes one item, at a tap on it or a drop of another: the item drawn beside the
+    # words, {room} where it is found.
+    "takes": ["It takes this item. Find it in: {room}.", "يأخذ هذا الغرض. تجده في: {room}.",
+              "Den tager denne ting. Find den i: {room}.", "Il prend cet objet. Où le trouver : {room}.",
+              "Hier gehört dieses Ding hin. Zu finden in: {room}.",
+              "Εδώ μπαίνει αυτό το αντικείμενο. Θα το βρεις: {room}.",
+              "Qui va questo oggetto. Dove trovarlo: {room}.", "この物をここに置こう。ある場所：{room}。",
+              "이 물건을 여기에 놓으세요. 있는 곳: {room}.", "Letakkan barang ini di sini. Cari di: {room}.",
+              "Tu pasuje ten przedmiot. Gdzie jest: {room}.", "Aqui vai este item. Onde está: {room}.",
+              "Сюда нужен этот предмет. Где искать: {room}.", "Aquí va este objeto. Dónde está: {room}.",
+              "Den här saken ska hit. Finns i: {room}.", "Buraya bu eşya girer. Bulunduğu yer: {room}.",
+              "Vật này đặt vào đây. Tìm nó ở: {room}."],
     # The same, for an item the player may not have found yet: "look at this item" read as one
     # already held (level_art.find_wait).
     "find": ["Not ready: find this item in {room}, then look at it.", "غير جاهز: جد هذا الغرض في {room}، ثم انظر إليه.",

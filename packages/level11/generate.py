@@ -170,8 +170,20 @@ def marks_by_look(items, icon_of):
         taken.add(look % colours)
         looks[f] = look
     return {f: (lambda w, x, y, size=16, indent="    ", suffix="", hollow=False, i=i:
-                level_art.own_mark(w, i, x, y, size, indent, suffix, hollow))
+                level_art.own_mark(_lit_mark(w, i), i, x, y, size, indent, suffix, hollow))
             for f, i in looks.items()}, looks
+
+
+# The kit's brown mark, filled and rimmed white on a wheel lying on a wooden chest, read as a white
+# triangle, where its socket's outline of the same brown read orange: here it is a lighter brown
+# rimmed dark, filled and hollow alike.
+DARK_MARK, LIT_MARK = "#A06A3A", "#D8904A"
+
+
+def _lit_mark(w, look):
+    if level_art.OWN_MARK_COLOURS[look % len(level_art.OWN_MARK_COLOURS)] != DARK_MARK:
+        return w
+    return lambda line: w(line.replace(DARK_MARK, LIT_MARK).replace("line=#FFFFFF", "line=#2B2116"))
 
 
 MARKS, MARK_LOOKS = marks_by_look([f for f in APART if f not in SEEN_TOGETHER[1:]], lambda f: ICON[CAPS[f]])
@@ -244,8 +256,17 @@ CHEST_WAIT = ("puzzle", level_art.room_of(SPEC, "zoom69"))
 # `puz58.panel69_waiting`). It names the slots: "fill the board" read as the board tapped.
 WHEELS57 = tuple(SOCKET_ITEMS[57])
 PANEL_WAIT = ("slots", level_art.room_of(SPEC, "zoom57"), WHEELS57)
+# A place that takes one item says, at a tap on it and when it refuses another, which item it takes
+# and the room that item is found in: the first player dragged the binocular to Room 2's upper
+# niche, met the bare refusal disc, and found its tile in Room 3 only by chance; Room 4's right
+# spool answered a tap with nothing at all.
+PLACE_WAITS = {n: ("takes", level_art.item_room(SPEC, f), f)
+               for n in SINGLE + [n for n in STEPPED if len(SPEC.drop_items()[n]) == 1]
+               for f in [SPEC.drop_items()[n][0]]}
+assert all(v[1] for v in PLACE_WAITS.values()), PLACE_WAITS
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"main6.{k}": v for k, v in BOARD_WAITS.items()},
-                                            "zoom58.puz58": CHEST_WAIT, "main9.puz58.panel69": PANEL_WAIT})
+                                            "zoom58.puz58": CHEST_WAIT, "main9.puz58.panel69": PANEL_WAIT,
+                                            **{f"zoom{n}.puz{n}": v for n, v in PLACE_WAITS.items()}})
 HINT_PICS(w)
 level_art.inventory(w, item_frames, item=46)
 # An item set in a socket: its picture on the dark of the hole, without the glow of one to take.
@@ -452,8 +473,29 @@ TURN_WORDS = [
     "I den här ordningen: först 1, sedan 2.",
     "Bu sırayla: önce 1, sonra 2.",
     "Theo thứ tự này: trước 1, rồi 2."]
+# Where the boat lands (main9: the island's boat is the level's own code), under the way on: the boat
+# does not go back.
+BOAT_TO = 9
+BOAT_WORDS = ["The boat does not go back.", "القارب لا يعود.", "Båden sejler ikke tilbage.", "Le bateau ne revient pas.",
+              "Das Boot fährt nicht zurück.", "Η βάρκα δεν γυρίζει πίσω.", "La barca non torna indietro.",
+              "ボートは戻らない。", "배는 돌아가지 않아요.", "Bot tidak berpatah balik.", "Łódź nie płynie z powrotem.",
+              "O barco não volta.", "Лодка не плывёт обратно.", "La barca no vuelve.", "Båten åker inte tillbaka.",
+              "Tekne geri dönmez.", "Thuyền không quay lại."]
+# Under a clue's item view: the item stays in the bag until its lock opens.
+KEPT_WORDS = ["Kept in your bag until its lock opens.", "يبقى في حقيبتك حتى يُفتح قفله.",
+              "Bliver i din taske, til dens lås åbnes.", "Reste dans votre sac jusqu'à l'ouverture de sa serrure.",
+              "Bleibt in deiner Tasche, bis sein Schloss aufgeht.",
+              "Μένει στην τσάντα σου ώσπου να ανοίξει η κλειδαριά του.",
+              "Resta nella tua borsa finché la sua serratura non si apre.", "鍵が開くまで、持ち物に残る。",
+              "자물쇠가 열릴 때까지 가방에 남아요.", "Kekal dalam beg anda sehingga kuncinya terbuka.",
+              "Zostaje w torbie, aż otworzy się jego zamek.", "Fica na sua bolsa até a fechadura abrir.",
+              "Остаётся в сумке, пока не откроется его замок.", "Se queda en tu bolsa hasta que se abra su cerradura.",
+              "Stannar i väskan tills dess lås öppnas.", "Kilidi açılana kadar çantanda kalır.",
+              "Ở lại trong túi cho đến khi ổ khóa của nó mở."]
+# The item views of the clues the bag keeps until a lock takes them (the level's examined items).
+KEPT_VIEWS = sorted({level_art.number(e["view"], "iner") for e in SPEC["examine"]})
 # Each: its symbol's width and height.
-OWN_WORDS = {"LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
+OWN_WORDS = {"KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 62), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
              "WrongWords15": (WRONG_WORDS, 300, 40), "RuleWords15": (RULE_WORDS15, 200, 90)}
@@ -613,7 +655,10 @@ def way_on_copy(n, frames):
     _, _, k, high = level_art.render_clip_at(ART[SCENE_OF[f"zoom{n}"]]["places"][f"zoom{n}"])
     # As wide as the object at most, in the copy's units.
     m = min(1.0, (level_art.RENDER_UNITS * k - 4) / pw) / k
-    w(f"  place plate_zoom{n} {sym} x={round(level_art.RENDER_UNITS / 2 - pw * m / 2)} y={round(high / 2 - ph * m / 2)} "
+    # A door's or a seal's plate stands on it, as a doorway's does; a winch's over it, clear of its
+    # spool and rope (on them the first player read the plate as a part of the winch).
+    y = -ph * m - 4 / k if R.prop(n) == "winch" else high / 2 - ph * m / 2
+    w(f"  place plate_zoom{n} {sym} x={round(level_art.RENDER_UNITS / 2 - pw * m / 2)} y={round(y)} "
       f"sx={m:.3f} sy={m:.3f} noinput on={frames}")
 
 
@@ -661,17 +706,30 @@ def awaited(item, x=104, y=64, k=2.0, span="1..1"):
     its hint does, and which of the items drawn alike. Under it a dark hollow rimmed by a dashed
     ring, the outline of a place: the faint coin alone, bearing no mark, read as a coin to take."""
     cx, cy, r = x + 23 * k, y + 23 * k, 23 * k + 8
-    w(f"  shape awaitedhollow ellipse x={round(cx - r, 1)} y={round(cy - r, 1)} w={round(2 * r, 1)} h={round(2 * r, 1)} "
-      f"fill=#15110D alpha=0.6 noinput span={span}")
+    dashed_ring(cx, cy, r, span)
+    faint_item(item, x, y, k, span)
+
+
+def dashed_ring(cx, cy, r, span, name="awaited"):
+    """The outline of a place: a dark hollow rimmed by a dashed ring, centred at cx, cy. The hollow
+    takes taps, so a tap on an empty place reaches the place and is answered with what it takes."""
+    w(f"  shape {name}hollow ellipse x={round(cx - r, 1)} y={round(cy - r, 1)} w={round(2 * r, 1)} h={round(2 * r, 1)} "
+      f"fill=#15110D alpha=0.6 span={span}")
     dashes = 18
     for i in range(dashes):
         a, b = 2 * math.pi * i / dashes, 2 * math.pi * (i + 0.55) / dashes
         px, py, pts = level_art.link_poly(cx + r * math.cos(a), cy + r * math.sin(a), cx + r * math.cos(b),
                                           cy + r * math.sin(b), 4)
-        w(f"  shape {'awaitedring' if i == 0 else '_'} poly x={px} y={py} points={pts} fill=#F0D080 noinput span={span}")
-    w(f"  place awaited Item frame={item} stop x={x} y={y} sx={k:.3f} sy={k:.3f} alpha=0.4 noinput span={span}")
+        w(f"  shape {name + 'ring' if i == 0 else '_'} poly x={px} y={py} points={pts} fill=#F0D080 noinput span={span}")
+
+
+def faint_item(item, x, y, k, span, name="awaited"):
+    """The item a place takes, faint in it but light enough to tell (at 0.4 on the dark hollow Room
+    2's tile read as nothing), its own mark bright over the mark the item bears at its corner: in
+    the middle the mark hid the item it told apart."""
+    w(f"  place {name} Item frame={item} stop x={x} y={y} sx={k:.3f} sy={k:.3f} alpha=0.6 noinput span={span}")
     if item in MARKS:
-        MARKS[item](w, round(x + 11 * k, 1), round(y + 11 * k, 1), round(24 * k), "  ", f" span={span}", hollow=True)
+        MARKS[item](w, round(x + 28 * k, 1), round(y + 28 * k, 1), round(16 * k), "  ", f" span={span}")
 
 
 for n in SINGLE:
@@ -707,9 +765,18 @@ for n in STEPPED:
         steps = [d for d in SPEC["drops"] if d["target"] == f"puz{n}"]
         for k, d in enumerate(steps):
             x = 110 + 90 * k - 45 * (len(steps) - 1)
-            level_art.drop_slot(w, d["items"][0], 40, faint=True, x=x, mark=MARKS.get(d["items"][0]),
-                                start=STEP_FRAMES[d["playFrom"]["label"]] + 1, name=f"slot{k + 1}",
+            start = STEP_FRAMES[d["playFrom"]["label"]] + 1
+            if R.prop(n) != "niche":
+                # A spool's place reads as a place, as the others do: its hollow in a dashed ring,
+                # the wheel it takes faint in it (a bare plate with the wheel's mark read as a
+                # thing to pick up, and its dark wheel at 0.3 showed nothing).
+                dashed_ring(x + 40, 70, 48, f"1..{start - 1}", f"slot{k + 1}")
+            level_art.drop_slot(w, d["items"][0], 40, faint=R.prop(n) == "niche", x=x,
+                                mark=MARKS.get(d["items"][0]) if R.prop(n) == "niche" else None,
+                                start=start, name=f"slot{k + 1}",
                                 **({"until": 9, "hollow_until": 9} if R.prop(n) == "niche" else {}))
+            if R.prop(n) != "niche":
+                faint_item(d["items"][0], x + 17, 47, 1.0, f"1..{start - 1}", f"awaited{k + 1}")
             if R.prop(n) == "niche":
                 # Its turn over it, as the board of Room 6 numbers its places.
                 w(f"  text turn{k + 1} x={x + 20} y=2 w=40 h=34 size=28 bold align=center colour=#F0D080 noinput "
@@ -864,7 +931,7 @@ def ring_track(ring, centres, width, fill, extra, indent="  "):
         w(f"{indent}shape _ poly x={x} y={y} points={pts} fill={fill} noinput{extra}")
 
 
-def ring_heads(ring, centres, extra, head, clear, heads, indent="  "):
+def ring_heads(ring, centres, extra, head, clear, heads, indent="  ", fill="#F0D080"):
     """On each step of ring `ring` an arrowhead `head` long pointing on, over every track: at the
     step's middle or, where that lies under a piece (`clear` its radius) or on another head
     (`heads`, those written so far with their sizes), as near it as is clear."""
@@ -889,7 +956,7 @@ def ring_heads(ring, centres, extra, head, clear, heads, indent="  "):
         ox, oy = min(p[0] for p in tip), min(p[1] for p in tip)
         w(f"{indent}shape _ poly x={round(ox)} y={round(oy)} points="
           + ";".join(f"{round(px - ox)},{round(py - oy)}" for px, py in tip)
-          + f" fill=#F0D080 line=#2E2820 linewidth=2 noinput{extra}")
+          + f" fill={fill} line=#2E2820 linewidth=2 noinput{extra}")
 
 
 def clockwise(ring, centres):
@@ -898,6 +965,11 @@ def clockwise(ring, centres):
     return sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2) in zip(pts, pts[1:] + pts[:1])) > 0
 
 
+# Each ring in a colour of its own, none a piece's: its arrowheads on the board, and on its button its
+# track and the way it turns. The first player, with every head alike in one gold and the rings
+# crossing, could not tell which heads were the ring of the button pressed, nor which way it went.
+RING_COLOURS = ["#FFFFFF", "#FF9A3C", "#5EE0F0", "#F07AE0", "#C8F060"]
+assert len(RINGS65) <= len(RING_COLOURS), RINGS65
 # The buttons' maps: the board's places at 0.17 of their spread on a dark plate, the ring's own large
 # and bright, the others small and dim.
 mx0, my0 = min(x for x, _ in mid65.values()), min(y for _, y in mid65.values())
@@ -906,10 +978,11 @@ for b, ring in enumerate(RINGS65, start=1):
       "line=#F0D080 linewidth=2")
     w(f"  shape _ rect x=4 y=4 w={MAP_W - 8} h={MAP_H - 8} radius=5 fill=#2B2116 noinput")
     turn = "\u21bb" if clockwise(ring, mid65) else "\u21ba"
-    w(f"  text turn x={MAP_W - 4} y=8 w={TURN_W + 2} h={MAP_H - 16} size=24 bold align=center colour=#FFF4D8 "
-      f"noinput \"{turn}\"")
+    w(f"  shape _ rect x={MAP_W - 3} y=6 w={TURN_W} h={MAP_H - 12} radius=5 fill=#2B2116 noinput")
+    w(f"  text turn x={MAP_W - 4} y=8 w={TURN_W + 2} h={MAP_H - 16} size=26 bold align=center "
+      f"colour={RING_COLOURS[b - 1]} noinput \"{turn}\"")
     at = {q: (9 + (x - mx0) * MAP_K, 9 + (y - my0) * MAP_K) for q, (x, y) in mid65.items()}
-    ring_track(ring, at, 3, "#F0CC60", "")
+    ring_track(ring, at, 3, RING_COLOURS[b - 1], "")
     for q, (x, y) in at.items():
         d = 10 if q in ring else 6
         look = "fill=#FFE08A line=#2B2116 linewidth=1" if q in ring else "fill=#6B6152"
@@ -918,8 +991,8 @@ board(65)
 HEADS65 = []
 for ring in RINGS65:
     ring_track(ring, mid65, 8, "#2E2820", " span=1..1")
-for ring in RINGS65:
-    ring_heads(ring, mid65, " span=1..1", HEAD65, 17, HEADS65)
+for b, ring in enumerate(RINGS65):
+    ring_heads(ring, mid65, " span=1..1", HEAD65, 17, HEADS65, fill=RING_COLOURS[b])
 # Every step of every ring bears its arrowhead, clear of the pieces, most at the full size.
 assert len(HEADS65) == sum(len(r) for r in RINGS65), HEADS65
 assert sum(h == HEAD65 for _, _, h in HEADS65) >= len(HEADS65) - 2, HEADS65
@@ -964,7 +1037,13 @@ GRID69 = {1: (0, 0), 2: (1, 0), 3: (2, 0), 4: (3, 0), 5: (-1, 1), 6: (0, 1), 7: 
 pos69 = {q: (22 + 56 * (c + 1), 30 + 60 * r) for q, (c, r) in GRID69.items()}
 for q, (x, y) in pos69.items():
     w(f"  place q{q} Kind5 x={x} y={y} span=1..1")
-for b, first in enumerate([1, 3, 6, 7, 9, 12, 14], start=1):
+# Each ring's knob where its four pieces meet, right of and under its top left piece: the third
+# ring's stood by another ring's top left (piece 6), so its own left-hand pieces (5, 11) showed no
+# knob and read as fixed, and the knob drawn between 6, 7, 12 and 13 turned none of those four.
+for b, ring in enumerate(SPEC.board(69)["groups"], start=1):
+    first = min(ring, key=lambda q: (GRID69[q][1], GRID69[q][0]))
+    assert sorted(GRID69[q] for q in ring) == sorted(
+        (GRID69[first][0] + dc, GRID69[first][1] + dr) for dc in (0, 1) for dr in (0, 1)), ring
     x, y = pos69[first]
     w(f"  place n{b} Knob x={x + 38} y={y + 40} span=1..1")
 w()
@@ -974,6 +1053,12 @@ w("symbol InClue frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius
 w("  shape fold rect x=0 y=0 w=260 h=170 radius=12 fill=#9C7F55 noinput span=1..9")
 # Each paper shows the code of the lock its unfolding gives the clue of.
 INCLUE = SPEC.clue_papers()
+# The room of the lock or panel each paper's code opens: the one whose clue its opening sets.
+_FLAGS = level_art._flag_places(SPEC)
+PAPER_LOCK_ROOM = {k: level_art.room_of(SPEC, f"zoom{n}") for k in INCLUE
+                   for n, l in {**SPEC.locks(), **SPEC.taps()}.items()
+                   if ("open", f"iner{k}") in {p[:2] for p in _FLAGS.get(l["clue"], [])}}
+assert set(PAPER_LOCK_ROOM) == set(INCLUE), PAPER_LOCK_ROOM
 # The item each view examines, drawn large on the folded paper until it opens.
 EXAMINED = level_art.examined_items(SPEC)
 for k, txt in INCLUE.items():
@@ -981,6 +1066,10 @@ for k, txt in INCLUE.items():
     w(f"  text clue x=20 y=70 w=220 h=30 size=20 bold align=center colour=#2B2116 noinput on=10 \"{txt}\"")
     # Shut, it shows that a tap opens it (folded, sealed, the rings of a tap), and the item it is.
     level_art.sealed_paper(w, 260, 170, "1..9")
+    # Under its code, opened, the room of the lock it opens: two papers bear 4532, each for a lock of
+    # its own in a room of its own, and the first player, told nothing, tried the second where the
+    # first had opened.
+    level_art.lock_room_plate(w, PAPER_LOCK_ROOM[k], 130 - level_art.LOCK_ROOM_PLATE[0] // 2, 104, "  ", " on=10")
     if EXAMINED.get(k):
         # Over the fold's left, clear of the "Tap to open" plate the kit lays at the paper's foot.
         w(f"  place _ Item frame={EXAMINED[k]} stop x=16 y=60 sx=1.3 sy=1.3 noinput span=1..9")
@@ -1043,6 +1132,16 @@ ROUTE_HOLD = 9
 ROUTE_PIPS = (420 + 60 - 18 - 6, 68)
 # Where a stone's first, second and third step numbers stand on it.
 STEP_TAGS = [(4, 2), (36, 2), (20, 22)]
+# Under the pips, in words, which way of how many stands shown: the pips alone said nothing to the
+# first player.
+ROUTE_WORDS = ["Way {k} of {n}", "الطريق {k} من {n}", "Vej {k} af {n}", "Chemin {k} sur {n}", "Weg {k} von {n}",
+               "Δρόμος {k} από {n}", "Via {k} di {n}", "道 {k} / {n}", "길 {k} / {n}", "Jalan {k} daripada {n}",
+               "Droga {k} z {n}", "Caminho {k} de {n}", "Путь {k} из {n}", "Camino {k} de {n}", "Väg {k} av {n}",
+               "Yol {k} / {n}", "Đường {k} trên {n}"]
+ROUTE_WORDS_W, ROUTE_WORDS_H = 140, 26
+for k in range(1, len(ROUTES) + 1):
+    OWN_WORDS[f"RouteWords{k}"] = ([t.format(k=k, n=len(ROUTES)) for t in ROUTE_WORDS], ROUTE_WORDS_W, ROUTE_WORDS_H)
+    level_art.word_symbol(w, f"RouteWords{k}", ROUTE_WORDS_W, ROUTE_WORDS_H, "radius=6 fill=#2B2116 alpha=0.85")
 for k, route in enumerate(ROUTES, start=1):
     steps = ["q" + s for s in route.split("q")[1:]]
     last = len(steps) * ROUTE_HOLD + 2
@@ -1060,6 +1159,8 @@ for k, route in enumerate(ROUTES, start=1):
         look = "fill=#F2A33A line=#FFF4D8" if j == k else "fill=#2B2116 line=#8C8170"
         w(f"  shape _ ellipse x={ROUTE_PIPS[0] + 18 * (j - 1)} y={ROUTE_PIPS[1]} w=12 h=12 {look} linewidth=1 "
           f"noinput span=2..{last}")
+    w(f"  place words RouteWords{k} x={ROUTE_PIPS[0] + 18 - ROUTE_WORDS_W // 2 + 6} y={ROUTE_PIPS[1] + 16} noinput "
+      f"span=2..{last}")
     w(f"  shape dot ellipse x=0 y=0 w=24 h=24 fill=#F2A33A alpha=0.8 noinput span=2..{last - 1}")
     for i, s in enumerate(steps):
         x, y = cellpos(int(s[1:]))
@@ -1236,8 +1337,15 @@ def board_on_wall(z, view):
     bw = R.box(z, view)[2] * FACE["panel"][1] / (level_art.RENDER_EXTENT["panel"][1] - level_art.RENDER_EXTENT["panel"][0])
     wide = 380 + BOARD_LEFT.get(z, 0)
     k = min(bw / wide, bw * 0.75 / 300)
-    w(f"    place _ Puz{z} x={round(x - wide / 2 * k)} y={round(y - 150 * k)} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+    w(f"    place wallboard{z} Puz{z} x={round(x - wide / 2 * k)} y={round(y - 150 * k)} sx={k:.3f} sy={k:.3f} noinput "
+      "nochildinput")
+    # Once solved, its goal in its place (the level's code shows it): the board's start, drawn on
+    # under the done tick, read as the board left scrambled.
+    # (Its place is set once the goals are written: WALL_GOAL holds the board's middle and size.)
+    w(f"    place wallgoal{z} Goal_puz{z} {WALL_GOAL}{round(x)},{round(y)},{round(wide * k)},{round(300 * k)} hidden noinput")
 
+
+WALL_GOAL = "wallgoal_at="
 
 for s in range(1, 11):
     label = f"main{s}"
@@ -1280,6 +1388,14 @@ for s in range(1, 11):
         w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
     for way in room["ways"]:
         level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack")
+        if s == BOAT_TO:
+            # Under the way back from where the boat lands, in its doorway: it leads on to Room 7, not
+            # back over the water (the first player, come by boat from Room 8, read "Room 7" as a
+            # wrong name).
+            x, y, bw, bh = places[f"way.{way['to']}"]
+            ww, wh = OWN_WORDS["BoatWords"][1:]
+            assert ww <= bw - 4 and round(y + bh / 3 + 22) + wh <= y + bh, (ww, wh, bw, bh)
+            w(f"    place boatwords BoatWords x={round(x + bw / 2 - ww / 2)} y={round(y + bh / 3 + 22)} noinput")
     if 2 <= s <= 7:
         # The ways between the halls: the column of way stones down the left wall, under the
         # hall's own banner.
@@ -1414,15 +1530,48 @@ for z in range(1, 70):
         high = level_art.unarmed_height(WAITS[view])
         ux, uy = level_art.render_under(box, 360, high, over=box[1] - high - 6 >= 46)
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={ux} y={uy} noinput")
+    if z in PLACE_WAITS:
+        # Under the place, at a tap on it while it waits: the item it takes and where it is found
+        # (the sign's item stands on a plate left of its words).
+        high = level_art.unarmed_height(PLACE_WAITS[z])
+        ux, uy = level_art.render_under(box, 364 + level_art.SIGN_ITEM, high, bottom=414)
+        w(f"    place puz{z}_waiting {level_art.unarmed_symbol(*PLACE_WAITS[z])} x={ux + level_art.SIGN_ITEM + 4} "
+          f"y={uy} hidden noinput")
 VIEWS = {i: [f"place in{i} InClue{i} x=230 y=140"] if i in (1, 2, 3, 5, 6) else [] for i in range(1, 11)}
 VIEWS[4] = ["place sym4 FourSymbols x=220 y=140"]
+# Under each clue the bag keeps until its lock takes it: it stays, so its twins found later pile up
+# beside it (the first player took the piling symbols for a fault).
+for _i in KEPT_VIEWS:
+    VIEWS[_i].append(f"place kept KeptWords x={370 - OWN_WORDS['KeptWords'][1] // 2} y=326 noinput")
 level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 11, "iner10")
 level_art.board_goals(SPEC, out)
+# Each wall board's goal, as large as the board it stands for allows, at its middle.
+for _i, _line in enumerate(out):
+    _m = re.search(rf" Goal_puz(\d+) {WALL_GOAL}(-?\d+),(-?\d+),(\d+),(\d+) ", _line)
+    if _m:
+        _gw, _gh = (int(v) for v in re.search(
+            r" w=(\d+) h=(\d+) ", next(l for l in out if l.startswith(f"symbol Goal_puz{_m.group(1)} "))).groups())
+        _cx, _cy, _bw, _bh = (int(v) for v in _m.groups()[1:])
+        _g = min(_bw / _gw, _bh / _gh)
+        out[_i] = _line.replace(f" {WALL_GOAL}{_cx},{_cy},{_bw},{_bh} ",
+                                f" x={round(_cx - _gw * _g / 2)} y={round(_cy - _gh * _g / 2)} sx={_g:.3f} sy={_g:.3f} ")
+assert not any(WALL_GOAL in l for l in out), [l for l in out if WALL_GOAL in l]
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# A done object's tick that would stand under Main6's board, hung over it, stands under the board:
+# Room 6's upper niche's was half hidden by it.
+_room6, _moved = level_art.room_of(SPEC, "main6"), False
+for _i, _line in enumerate(out):
+    _m = re.fullmatch(r"(    place zoom(\d+)_spent Spent x=(-?\d+) y=)(-?\d+)( noinput)", _line)
+    if _m and level_art.room_of(SPEC, f"zoom{_m.group(2)}") == _room6:
+        _x, _y = int(_m.group(3)), int(_m.group(4))
+        if _x < BOARD6[0] + 200 and _x + 26 > BOARD6[0] and _y < BOARD6[1] + 70:
+            out[_i] = f"{_m.group(1)}{BOARD6[1] + 72}{_m.group(5)}"
+            _moved = True
+assert _moved, "no tick of Room 6 stood under its board: the move above is for nothing"
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 11, locks=True)
 # An alcove that takes two items in turn refuses one out of turn (or any other) with its order: the
@@ -1445,8 +1594,28 @@ for _n, _items in TURNS.items():
     # (refusal_signs writes the sign on the line of the target it follows.)
     _at = next(i for i, l in enumerate(out) if f"place puz{_n}_refused Refused " in l)
     out[_at] = out[_at].replace(f"place puz{_n}_refused Refused ", f"place puz{_n}_refused RefusedTurn{_n} ", 1)
+# A place that takes one item refuses another with the disc and, under it, the item it takes and
+# the room it is found in (the sign a tap on it shows).
+for _n, _wait in PLACE_WAITS.items():
+    _turn_syms.append(f"symbol RefusedTakes{_n} autoplay=no")
+    _turn_syms.append(f"  place _ Refused x={180 - level_art.REFUSED_D // 2} y=0 noinput")
+    _turn_syms.append(f"  place words {level_art.unarmed_symbol(*_wait)} x=0 y={level_art.REFUSED_D + 6} noinput")
+    _at = next(i for i, l in enumerate(out) if f"place puz{_n}_refused Refused " in l)
+    out[_at] = out[_at].replace(f"place puz{_n}_refused Refused ", f"place puz{_n}_refused RefusedTakes{_n} ", 1)
 _lvl = next(i for i, l in enumerate(out) if l.startswith("symbol Level11 "))
 out[_lvl:_lvl] = _turn_syms
+# A paper's "Tap to open" stands at its foot's left, clear of the stamp by its folded corner: centred,
+# it covered the stamp, which peeped out from under it.
+_sym = None
+for _i, _line in enumerate(out):
+    if _line.startswith("symbol "):
+        _sym = _line.split()[1]
+    elif _sym and _sym.startswith("InClue") and _line.startswith("  place _ TapToOpen "):
+        out[_i] = re.sub(r" x=\d+ ", " x=8 ", _line, count=1)
+        _body = out[next(j for j in range(_i, -1, -1) if out[j].startswith("symbol ")):_i]
+        for _e in _body:
+            _m = re.search(r"ellipse x=([\d.]+) y=([\d.]+) w=([\d.]+) h=([\d.]+) fill=#F2A33A", _e)
+            assert not _m or float(_m.group(1)) >= 8 + level_art.TAP_TO_OPEN_W, (_sym, _e)
 # Room 9's caskets open at a tap on them up close, and shut they looked like ones that do nothing:
 # each says so while shut, as the papers do.
 level_art.tap_to_open_words(out, SPEC, 11, views=("zoom",))

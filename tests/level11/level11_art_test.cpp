@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -149,6 +150,62 @@ TEST(Level11Art, EachRingButtonBearsTheWayItsRingTurns) {
   }
   EXPECT_EQ(heads, steps);
   EXPECT_GE(full + 2, steps);
+}
+
+// Each ring wears a colour of its own: its button's way glyph and every arrowhead of its steps on
+// the board, so the heads of the ring a button turns are told from the crossing rings' at a glance
+// (all alike in one gold, the first player could not read them). No two rings share a colour.
+TEST(Level11Art, EachRingsArrowheadsWearItsButtonsColour) {
+  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* board = pkg->symbol("Puz65");
+  ASSERT_NE(board, nullptr);
+  const auto layout = turnBoard65();
+  std::map<uint32_t, size_t> steps;  // a button's colour: its ring's steps
+  for (size_t g = 0; g < layout.groups.size(); ++g) {
+    const auto* b = placed(*board, "n" + std::to_string(g + 1));
+    ASSERT_NE(b, nullptr) << g;
+    const auto* face = pkg->symbol(b->symbol);
+    ASSERT_NE(face, nullptr) << g;
+    const auto* turn = placed(*face, "turn");
+    ASSERT_TRUE(turn && turn->kind == PlacementDef::Kind::Text) << g;
+    EXPECT_TRUE(steps.emplace(turn->text.colour, layout.groups[g].size()).second)
+        << "button n" << g + 1 << " shares its colour with another ring";
+  }
+  std::map<uint32_t, size_t> heads;
+  for (const auto& p : board->placements)
+    if (p.kind == PlacementDef::Kind::Shape && p.shape.kind == ShapeDef::Kind::Polygon && p.shape.points.size() == 3)
+      ++heads[p.shape.fill];
+  EXPECT_EQ(heads, steps) << "each colour's arrowheads are as many as its ring's steps";
+}
+
+// Each knob of Room 9's pivot board stands where the four pieces it turns meet, so every piece shows
+// the knob that moves it (the third's stood between four pieces of other rings, and the left
+// column's two pieces read as fixed).
+TEST(Level11Art, EachPivotKnobStandsWhereItsFourPiecesMeet) {
+  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* board = pkg->symbol("Puz69");
+  ASSERT_NE(board, nullptr);
+  auto centre = [&](const std::string& name) -> std::optional<Point> {
+    const auto* p = placed(*board, name);
+    const auto* s = p ? pkg->symbol(p->symbol) : nullptr;
+    if (!s || !s->art) return std::nullopt;
+    return Point{p->x + s->art->w * p->scaleX / 2, p->y + s->art->h * p->scaleY / 2};
+  };
+  const auto layout = turnBoard69();
+  for (size_t g = 0; g < layout.groups.size(); ++g) {
+    double x = 0, y = 0;
+    for (int q : layout.groups[g]) {
+      const auto at = centre("q" + std::to_string(q));
+      ASSERT_TRUE(at) << q;
+      x += at->x / layout.groups[g].size(), y += at->y / layout.groups[g].size();
+    }
+    const auto knob = centre("n" + std::to_string(g + 1));
+    ASSERT_TRUE(knob) << g;
+    EXPECT_NEAR(knob->x, x, 2) << "knob n" << g + 1;
+    EXPECT_NEAR(knob->y, y, 2) << "knob n" << g + 1;
+  }
 }
 
 // The dial panel's lamps stand in a row apart from the dials (a light over a dial read as that dial

@@ -47,6 +47,19 @@ Agamecontainer11::Agamecontainer11() {
   spec.trap(TRAP_FAILURES_KEY).onSkip = [this] {
     if (timeline().currentLabel() == "main8") timeline().goTo("main9");
   };
+  // A board's copy on its room's wall shows the board's goal once the board is solved, where its
+  // scrambled start stood on under the done tick (the art names both after the board's clip).
+  std::vector<std::pair<std::string, std::string>> walls;  // the board's number, its solved flag
+  for (const auto& s : spec.skippables) walls.emplace_back(s.clip.substr(3), s.solved);
+  for (int room = 2; room <= 9; ++room)
+    spec.afterArrival(n("main", room), [this, walls] {
+      for (const auto& [board, flag] : walls) {
+        auto start = timeline().findQuiet("wallboard" + board), goal = timeline().findQuiet("wallgoal" + board);
+        if (!start || !goal) continue;
+        setVisible(start, !sharedobj.flag(flag));
+        setVisible(goal, sharedobj.flag(flag));
+      }
+    });
   apply(std::move(spec));
   // main6's gated buttons and its barred door wait for the board's five wood pieces: a tap there
   // says so (set once the description is applied).
