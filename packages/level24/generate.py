@@ -370,9 +370,10 @@ def scene_of(n):
     return IN_ROOM[f"zoom{n}"]
 
 
-def on_face(n, draw):
-    """What draw() writes in the flat clip's own 300 x 220 layout, laid on close-up n's object's face."""
-    R.laid(n, draw, out)
+def on_face(n, draw, **kw):
+    """What draw() writes in the flat clip's own 300 x 220 layout (or `size`), laid on close-up n's
+    object's face."""
+    R.laid(n, draw, out, **kw)
 
 
 def shown(n, view, span):
@@ -470,7 +471,13 @@ def hollow(item, x=110, y=50):
 def drop(n, item, view):
     # A hollow shows its item faint in it: the first player took zoom6's slot with the Crowbar's badge
     # alone for a skull, and main6's socket for no place of the Lever's.
-    on_face(n, lambda: hollow(item))
+    if R.prop(n) == "door":
+        # A door's face is large and far: its hollow laid at twice the size, the Stone faint in it.
+        # At the plain size it read as a speck on zoom50's door, and the third first player, who
+        # held the Stone, asked the "?" what the door took.
+        on_face(n, lambda: hollow(item, x=35, y=25), size=(150, 110))
+    else:
+        on_face(n, lambda: hollow(item))
     cause_on(n, view, 1, "From", "from")
     if R.prop(n) == "door":   # zoom50's door opens on its stone
         shown(n, view, "10..10")
@@ -718,6 +725,8 @@ for f in range(1, 25):
     w(f"    shape _ rect x=1 y=1 w={TILE24 - 2} h={TILE24 - 2} radius=4 fill={colour} line=#2B2116 linewidth=1 noinput")
     w(f"    text num x=1 y=1 w={TILE24 - 2} h={TILE24 - 2} size=18 bold align=center colour={number_ink(colour)} "
       f"noinput \"{f}\"")
+# The board's own small picture on its gate's face, the way to it.
+BOARD_SPOT_K = 0.8
 BOARDS = {91: ("Tile8", []),
           92: ("Tile5", [(6 + 26 * (i % 8), 6 + 27 * (i // 8)) for i in range(64)]),
           93: ("Tile4", [(90 + 40 * (i % 3), 20 + 44 * (i // 3)) for i in range(12)]),
@@ -1311,8 +1320,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         spot = out[i].split()[1][:-len("_spent")]
         if spot in ELSEWHERE:
             out[i] = out[i].replace(" Spent ", f" SpentAt{spot[4:]} ")
-        elif spot in SPENT_ITEM:
+        elif spot in SPENT_ITEM and spot != ROOM1_NICHE:
             out[i] = out[i].replace(" Spent ", f" SpentItem{SPENT_ITEM[spot]} ")
+    # Room 1's niche, emptied, bears the bare tick: its Stick drawn beside it read as still lying
+    # there to the third first player, who had just taken it. The chest, which opens onto that
+    # Stick, keeps it with its words.
+    assert s != 1 or any(l.startswith(f"    place {ROOM1_NICHE}_spent Spent ") for l in out[mark:]), "niche's tick"
     if s == 6:
         # The cover over zoom50's door until the Lever is in; the Lever's hint while it is held.
         level_art.render_place(w, "door", "Door6", places["zoom50"])
@@ -1390,8 +1403,16 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         w(f"    place lead Lead{z} x={round(bx + (bw - LEAD_W) / 2)} y={round(ly)} noinput")
     if z in GATES:
         board = level_art.number(GATES[z]["puzzle"], "zoom")
-        # The way to the board is the board itself, drawn small beside the gate.
-        w(f"    place zoom{board} SpotBoard x=600 y=330")
+        # The way to the board is the board itself, drawn small on the gate's own face, in its
+        # lower right corner: by the close-up's edge it stood over the neighbouring panel, whose
+        # board the third first player took it for.
+        bx, by, bw, bh = box
+        sw, sh = level_art.SPOT_ART["SpotBoard"][:2]
+        k = BOARD_SPOT_K
+        # On zoom47's round seal, whose three sockets fill its sides, low in its middle.
+        x = bx + (bw - sw * k) / 2 if z == 47 else bx + bw - sw * k - 30
+        w(f"    place zoom{board} SpotBoard x={round(x)} y={round(by + bh - sh * k - (12 if z == 47 else 24))} "
+          f"sx={k} sy={k}")
     level_art.render_machines(w, box, z in LOCKS or z == 10, z in TAPS)
     level_art.closeup_order(w, ORDERS, z)
     if z in CLUE_VIEWS:
