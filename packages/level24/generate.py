@@ -200,10 +200,28 @@ CAUSE_H = 44
 CAUSE_W = {}
 
 
-def cause_plate(sym, sign, room=None, times=0):
+# A thing a board's solve opened says so in words too: both first players found room 4's waves box
+# open at their first look, after the board that opened it, and read its tick and sign as a fault.
+OPENED_WORDS = [
+    "Opened when that board was solved or skipped.", "انفتح حين حُلّت تلك اللوحة أو تُخطّيت.",
+    "Åbnet, da den plade blev løst eller sprunget over.", "Ouvert quand ce plateau a été résolu ou passé.",
+    "Geöffnet, als jenes Brett gelöst oder übersprungen wurde.",
+    "Άνοιξε όταν εκείνος ο πίνακας λύθηκε ή παραλείφθηκε.",
+    "Aperto quando quella tavola è stata risolta o saltata.", "あの盤を解くかスキップしたときに開いた。",
+    "그 판을 풀거나 건너뛰었을 때 열렸습니다.", "Terbuka apabila papan itu diselesaikan atau dilangkau.",
+    "Otwarte, gdy tamtą planszę rozwiązano lub pominięto.", "Abriu quando aquele tabuleiro foi resolvido ou pulado.",
+    "Открылось, когда ту доску решили или пропустили.", "Se abrió cuando ese tablero se resolvió o se saltó.",
+    "Öppnades när den brädan löstes eller hoppades över.", "O tahta çözüldüğünde ya da atlandığında açıldı.",
+    "Đã mở khi bảng đó được giải hoặc bỏ qua."]
+OPENED_W = 230
+level_art.word_symbol(w, "OpenedWords", OPENED_W - 8, CAUSE_H - 6)
+
+
+def cause_plate(sym, sign, room=None, times=0, words=False):
     """The plate `sym`: a tick, an arrow back, `sign` ("×n" after it for n like things) and the word
-    of room `room`, where given."""
-    wide = 96 + (30 if times else 0) + (68 if room else 0)
+    of room `room`, where given; `words`: that a board's solve or skip opened it."""
+    base = 96 + (30 if times else 0) + (68 if room else 0)
+    wide = base + (OPENED_W if words else 0)
     CAUSE_W[sym] = wide
     w(f"symbol {sym} autoplay=no shape=rect w={wide} h={CAUSE_H} radius=8 fill=#2B2116 alpha=0.88 "
       "line=#D8AE48 linewidth=2")
@@ -213,13 +231,23 @@ def cause_plate(sym, sign, room=None, times=0):
     if times:
         w(f"  text _ x=92 y=10 w=30 h=26 size=16 bold align=left colour=#F0D080 noinput \"\u00d7{times}\"")
     if room:
-        w(f"  place _ {level_art.ROOM_WORD[0].format(room)} x={wide - 68} y=7 noinput")
+        w(f"  place _ {level_art.ROOM_WORD[0].format(room)} x={base - 68} y=7 noinput")
+    if words:
+        w(f"  place words OpenedWords x={base} y=3 noinput")
 
 
+assert set(CAUSES.values()) <= set(SKIP_OF.values()), "what opened a thing unasked is a board"
 for n, b in CAUSES.items():
-    cause_plate(f"Cause{n}", SIGN_OF[f"zoom{b}"], level_art.number(IN_ROOM[f"zoom{b}"], "main"))
+    cause_plate(f"Cause{n}", SIGN_OF[f"zoom{b}"], level_art.number(IN_ROOM[f"zoom{b}"], "main"), words=True)
 cause_plate("Cause75", SIGN_OF["zoom17"], times=len(PUZ["puz17"]["lock"]["answer"]))
 CAUSES[75] = None
+# Room 6's sun niche opens on nothing once the Lever is in its socket: the third first player found
+# it an empty open box and its close-up's ball untouched. Opened, it bears the tick and the sign of
+# the socket whose Lever opened it.
+LEVER_SOCKET6 = 48
+assert PUZ["puz60"]["rewards"] == [] and IN_ROOM[f"zoom{LEVER_SOCKET6}"] == IN_ROOM["zoom60"] == "main6"
+cause_plate("Cause60", SIGN_OF[f"zoom{LEVER_SOCKET6}"], level_art.number(IN_ROOM[f"zoom{LEVER_SOCKET6}"], "main"))
+CAUSES[60] = LEVER_SOCKET6
 # A drop target whose item lies behind a board's gate says, while it waits, where that item comes
 # from: the item, an arrow back, the gate's sign and its room. The first player saw room 1's star
 # panel want a lever and nothing name where one was.
@@ -252,11 +280,32 @@ SPENT_PAPER = {f: level_art.number(n, "puz") for f, flag in PAPER_FLAG.items() i
                and any(f in q["rewards"] for q in PUZ.values())}
 assert SPENT_PAPER == {38: 31}, SPENT_PAPER
 PAPER_FROM = {f: next(level_art.number(q, "puz") for q, r in PUZ.items() if f in r["rewards"]) for f in SPENT_PAPER}
+# Under that row, the paper's order as the paper draws it and words that it was used already: the
+# third first player saw the paper go with a plate pointing to a panel they had opened long before,
+# and never saw what the paper said.
+USED_WORDS = [
+    "Its order, already used: that panel is open.", "ترتيبها استُخدم من قبل: تلك اللوحة مفتوحة.",
+    "Dens rækkefølge er allerede brugt: det panel er åbent.", "Son ordre a déjà servi : ce panneau est ouvert.",
+    "Ihre Reihenfolge ist schon benutzt: Jene Tafel ist offen.",
+    "Η σειρά του έχει ήδη χρησιμοποιηθεί: εκείνος ο πίνακας είναι ανοιχτός.",
+    "Il suo ordine è già servito: quel pannello è aperto.", "この順番はもう使った。その板はもう開いている。",
+    "이 순서는 이미 썼습니다. 그 판은 열려 있습니다.", "Urutannya sudah digunakan: panel itu sudah terbuka.",
+    "Jej kolejność już wykorzystano: tamten panel jest otwarty.", "Sua ordem já foi usada: aquele painel está aberto.",
+    "Этот порядок уже использован: та панель открыта.", "Su orden ya se usó: ese panel está abierto.",
+    "Dess ordning är redan använd: den panelen är öppen.", "Bu sıra zaten kullanıldı: o pano açık.",
+    "Thứ tự này đã dùng rồi: tấm bảng đó đã mở."]
+USED_WORDS_W = 280
+level_art.word_symbol(w, "UsedWords", USED_WORDS_W, 48)
 for f, n in SPENT_PAPER.items():
-    wide = 150 + 68
+    order = PUZ[f"puz{n}"]["taps"]["answer"]
+    level_art.order_plate(w, f"UsedOrder{f}", order, "radius=8 fill=#D9CBA0 line=#9C7F55 linewidth=1", "#2B2116")
+    ow, oh = level_art.order_size(order)
+    wide = ow + USED_WORDS_W + 24
     CAUSE_W[f"Used{f}"] = wide
-    w(f"symbol Used{f} autoplay=no shape=rect w={wide} h={CAUSE_H} radius=8 fill=#2B2116 alpha=0.88 "
+    w(f"symbol Used{f} autoplay=no shape=rect w={wide} h={CAUSE_H + oh + 6} radius=8 fill=#2B2116 alpha=0.88 "
       "line=#D8AE48 linewidth=2")
+    w(f"  place order UsedOrder{f} x=8 y={CAUSE_H} noinput shows=\"{level_art.order_shows(order)}\"")
+    w(f"  place words UsedWords x={ow + 16} y={CAUSE_H + (oh - 48) // 2} noinput")
     w(f"  place _ Item frame={f} stop x=4 y=1 sx=0.9 sy=0.9 noinput")
     w("  place _ Spent x=36 y=9 noinput")
     w("  text _ x=60 y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2192\"")
@@ -621,6 +670,8 @@ R.clip(64, 10, "", lambda: on_face(64, body64), lambda: on_face(64, body64))
 def opening(n, view):
     shown(n, view, "10..10")
     cause_on(n, view, 10)
+    if n == 60 and view != f"zoom{n}":
+        spent_on_copy(n, view, 10)
     if n == 75 and view == "zoom75":
         # main3's tablet opens on the code of zoom17's lock, once its four shares are seen.
         on_face(75, lambda: level_art.clue_text(w, CODE_OF[PUZ["puz17"]["lock"]["clue"]], 10, 95))
@@ -1710,7 +1761,7 @@ TRAP_WORDS = [
 own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
        **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()},
        **{f"Rule95_{k + 1}": t for k, t in enumerate(RULES95)}, "LostWords95": LOST95, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
-       "KeepsakeWords": KEEPSAKE_WORDS, **UNARMED_TEXTS}
+       "KeepsakeWords": KEEPSAKE_WORDS, "UsedWords": USED_WORDS, "OpenedWords": OPENED_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
