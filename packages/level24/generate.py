@@ -538,6 +538,11 @@ def drop(n, item, view):
 for n, item in DROPS.items():
     R.clip(n, 10, "", lambda n=n, item=item: drop(n, item, f"zoom{n}"),
            lambda n=n, item=item: drop(n, item, scene_of(n)))
+# Every single-item target's hollow reads on its close-up: at least 48 px wide there.
+for n in DROPS:
+    body = out[out.index(next(line for line in out if line.startswith(f"symbol Puz{n} "))) + 1:]
+    slot = next(line for line in body if line.startswith("  shape slot rect "))
+    assert float(slot.split(" w=")[1].split()[0]) * level_art.render_clip_at(R.box(n))[2] >= 48, (n, slot)
 
 
 def sockets(n, t, view, span="1..10", filled="2..10"):
@@ -1462,6 +1467,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         k = BOARD_SPOT_K
         # On zoom47's round seal, whose three sockets fill its sides, low in its middle.
         x = bx + (bw - sw * k) / 2 if z == 47 else bx + bw - sw * k - 30
+        assert bx <= x and x + sw * k <= bx + bw and by + bh - sh * k - 24 >= by, (z, "board button off its gate")
         w(f"    place zoom{board} SpotBoard x={round(x)} y={round(by + bh - sh * k - (12 if z == 47 else 24))} "
           f"sx={k} sy={k}")
     level_art.render_machines(w, box, z in LOCKS or z == 10, z in TAPS)
