@@ -453,8 +453,8 @@ TEST_P(Level24Crowbar, ServesTwiceInEitherOrderThenLeaves) {
   }
 }
 
-// The Cross (22) serves zoom18's clue and zoom19's: its badge counts down with each, and the Cross
-// leaves the strip with its second use; each clue it revealed stays shown on a later visit.
+// The Cross (22) serves zoom18's clue and zoom19's: its badge counts down with each and goes once
+// none is left, and the Cross stays in the strip until both their locks are open.
 TEST_F(Level24Play, TheCrossBadgeCountsItsPlacesLeft) {
   g.app->runtime().dispatch([&] { level()->views().strip.putInSlot(1, 22, "obj22_taken"); });
   auto badge = [&](const char* left) {
@@ -469,15 +469,12 @@ TEST_F(Level24Play, TheCrossBadgeCountsItsPlacesLeft) {
   ASSERT_TRUE(run("drag item:22 to ${L}.puz18\nsettle"));
   EXPECT_TRUE(badge("\u00d71"));
   go("zoom19");
-  ASSERT_TRUE(run("settle\ndrag item:22 to ${L}.puz19\nsettle\nexpect ${L}.puz19.clue seen yes"));
-  // Both places served: it is spent, and both codes still read where it revealed them.
-  EXPECT_TRUE(run("expect item:22 absent"));
-  for (const char* clue : {"18", "19"}) {
-    go(std::string("main2"));
-    go(std::string("zoom") + clue);
-    ASSERT_TRUE(run(std::string("settle\nexpect ${L} label zoom") + clue + "\nexpect ${L}.puz" + clue +
-                    ".clue seen yes"));
-  }
+  ASSERT_TRUE(run("settle\ndrag item:22 to ${L}.puz19\nsettle\nexpect item:22 present"));
+  // Both places served: it stays, to be laid again until both locks are open, with no "×0" on it.
+  const std::string slot = std::string(L) + "." + level()->views().strip.slotPathForItem(22);
+  EXPECT_TRUE(run("expect " + slot + ".uses visible no"));
+  EXPECT_TRUE(run("expect " + slot + ".usesdisc visible no"));
+  EXPECT_TRUE(run("expect " + slot + " seen yes"));
 }
 
 // Room 1's middle chest (zoom7, code 4 5 2) gives the Stick that also lies in a niche: taken there

@@ -98,19 +98,11 @@ Agamecontainer24::Agamecontainer24() {
   };
   for (int k : {18, 19}) {
     spec.puzzle(n("puz", k)).end = [this, k](Step&) {
+      // The Cross can be laid on its clue again while it is held.
       sharedobj.set(k == 18 ? "i22a_hit" : "i22b_hit", false);
-      // Spent once both clues are read, as it is used: each clue read stays shown (below), so the
-      // Cross is needed there no more. The third first player saw it stay after its second use.
-      const auto read = [&](int clue) { return clue == k || sharedobj.flag(n("puzzlesolved", clue)); };
-      views().strip.showIf(22, !(read(18) && read(19)) &&
-                                   !(sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25")));
+      views().strip.showIf(22, !(sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25")));
       showUsesLeft(n("puzzlesolved", k));
     };
-    // A clue the Cross revealed stands revealed on a later visit, its code under the Cross.
-    spec.afterArrival(n("zoom", k), [this, k] {
-      if (!sharedobj.flag(n("puzzlesolved", k))) return;
-      if (auto clue = asClipPtr(timeline().findQuiet(n("puz", k)))) showFrame(*clue, clue->totalFrames());
-    });
   }
   // A board entered again once solved or skipped says so in place of its rule: the second first
   // player, back on the solved ring, read its rule and its skip as a board still to play.

@@ -1,7 +1,7 @@
 #pragma once
 // Level 24's controller: its description (levelSpec) on the engine, and what is its own: the
 // needle trap of main5, the lock of zoom10's second stage, the Crowbar and the Cross, which
-// serve twice and leave the strip with their second use, the sectors of zoom91's ring and the
+// serve twice and leave the strip only after their second use, the sectors of zoom91's ring and the
 // lever sorting of zoom95.
 #include <array>
 #include <functional>
