@@ -117,7 +117,7 @@ assert all(SIGN_OF.get(f"zoom{z}") == SIGN_OF[f"zoom{n}"] for z, n in SERVES.ite
 # A board's card draws the board's own goal plate (board_goals' below, whose size it checks), not a
 # grid of tiles unlike any of these boards.
 BOARD_CARDS = {91: ("Goal_puz91", 169, 141), 92: ("Goal_puz92", 156, 161), 93: ("Goal_puz93", 92, 128),
-               94: ("Goal_puz94", 169, 170)}
+               94: ("Goal_puz94", 186, 188)}
 OVERRIDES = {HINTS[n]: {"sign": SIGN_OF[f"zoom{n}"]} for n in set(SERVES.values())
              if n in HINTS and n in LOCKS and f"zoom{n}" in SIGN_OF}
 # The goal stands on the board's close-up (board_goals' plates moved there below): the card shows
@@ -200,10 +200,28 @@ CAUSE_H = 44
 CAUSE_W = {}
 
 
-def cause_plate(sym, sign, room=None, times=0):
+# A thing a board's solve opened says so in words too: both first players found room 4's waves box
+# open at their first look, after the board that opened it, and read its tick and sign as a fault.
+OPENED_WORDS = [
+    "Opened when that board was solved or skipped.", "انفتح حين حُلّت تلك اللوحة أو تُخطّيت.",
+    "Åbnet, da den plade blev løst eller sprunget over.", "Ouvert quand ce plateau a été résolu ou passé.",
+    "Geöffnet, als jenes Brett gelöst oder übersprungen wurde.",
+    "Άνοιξε όταν εκείνος ο πίνακας λύθηκε ή παραλείφθηκε.",
+    "Aperto quando quella tavola è stata risolta o saltata.", "あの盤を解くかスキップしたときに開いた。",
+    "그 판을 풀거나 건너뛰었을 때 열렸습니다.", "Terbuka apabila papan itu diselesaikan atau dilangkau.",
+    "Otwarte, gdy tamtą planszę rozwiązano lub pominięto.", "Abriu quando aquele tabuleiro foi resolvido ou pulado.",
+    "Открылось, когда ту доску решили или пропустили.", "Se abrió cuando ese tablero se resolvió o se saltó.",
+    "Öppnades när den brädan löstes eller hoppades över.", "O tahta çözüldüğünde ya da atlandığında açıldı.",
+    "Đã mở khi bảng đó được giải hoặc bỏ qua."]
+OPENED_W = 230
+level_art.word_symbol(w, "OpenedWords", OPENED_W - 8, CAUSE_H - 6)
+
+
+def cause_plate(sym, sign, room=None, times=0, words=False):
     """The plate `sym`: a tick, an arrow back, `sign` ("×n" after it for n like things) and the word
-    of room `room`, where given."""
-    wide = 96 + (30 if times else 0) + (68 if room else 0)
+    of room `room`, where given; `words`: that a board's solve or skip opened it."""
+    base = 96 + (30 if times else 0) + (68 if room else 0)
+    wide = base + (OPENED_W if words else 0)
     CAUSE_W[sym] = wide
     w(f"symbol {sym} autoplay=no shape=rect w={wide} h={CAUSE_H} radius=8 fill=#2B2116 alpha=0.88 "
       "line=#D8AE48 linewidth=2")
@@ -213,13 +231,23 @@ def cause_plate(sym, sign, room=None, times=0):
     if times:
         w(f"  text _ x=92 y=10 w=30 h=26 size=16 bold align=left colour=#F0D080 noinput \"\u00d7{times}\"")
     if room:
-        w(f"  place _ {level_art.ROOM_WORD[0].format(room)} x={wide - 68} y=7 noinput")
+        w(f"  place _ {level_art.ROOM_WORD[0].format(room)} x={base - 68} y=7 noinput")
+    if words:
+        w(f"  place words OpenedWords x={base} y=3 noinput")
 
 
+assert set(CAUSES.values()) <= set(SKIP_OF.values()), "what opened a thing unasked is a board"
 for n, b in CAUSES.items():
-    cause_plate(f"Cause{n}", SIGN_OF[f"zoom{b}"], level_art.number(IN_ROOM[f"zoom{b}"], "main"))
+    cause_plate(f"Cause{n}", SIGN_OF[f"zoom{b}"], level_art.number(IN_ROOM[f"zoom{b}"], "main"), words=True)
 cause_plate("Cause75", SIGN_OF["zoom17"], times=len(PUZ["puz17"]["lock"]["answer"]))
 CAUSES[75] = None
+# Room 6's sun niche opens on nothing once the Lever is in its socket: the third first player found
+# it an empty open box and its close-up's ball untouched. Opened, it bears the tick and the sign of
+# the socket whose Lever opened it.
+LEVER_SOCKET6 = 48
+assert PUZ["puz60"]["rewards"] == [] and IN_ROOM[f"zoom{LEVER_SOCKET6}"] == IN_ROOM["zoom60"] == "main6"
+cause_plate("Cause60", SIGN_OF[f"zoom{LEVER_SOCKET6}"], level_art.number(IN_ROOM[f"zoom{LEVER_SOCKET6}"], "main"))
+CAUSES[60] = LEVER_SOCKET6
 # A drop target whose item lies behind a board's gate says, while it waits, where that item comes
 # from: the item, an arrow back, the gate's sign and its room. The first player saw room 1's star
 # panel want a lever and nothing name where one was.
@@ -252,11 +280,32 @@ SPENT_PAPER = {f: level_art.number(n, "puz") for f, flag in PAPER_FLAG.items() i
                and any(f in q["rewards"] for q in PUZ.values())}
 assert SPENT_PAPER == {38: 31}, SPENT_PAPER
 PAPER_FROM = {f: next(level_art.number(q, "puz") for q, r in PUZ.items() if f in r["rewards"]) for f in SPENT_PAPER}
+# Under that row, the paper's order as the paper draws it and words that it was used already: the
+# third first player saw the paper go with a plate pointing to a panel they had opened long before,
+# and never saw what the paper said.
+USED_WORDS = [
+    "Its order, already used: that panel is open.", "ترتيبها استُخدم من قبل: تلك اللوحة مفتوحة.",
+    "Dens rækkefølge er allerede brugt: det panel er åbent.", "Son ordre a déjà servi : ce panneau est ouvert.",
+    "Ihre Reihenfolge ist schon benutzt: Jene Tafel ist offen.",
+    "Η σειρά του έχει ήδη χρησιμοποιηθεί: εκείνος ο πίνακας είναι ανοιχτός.",
+    "Il suo ordine è già servito: quel pannello è aperto.", "この順番はもう使った。その板はもう開いている。",
+    "이 순서는 이미 썼습니다. 그 판은 열려 있습니다.", "Urutannya sudah digunakan: panel itu sudah terbuka.",
+    "Jej kolejność już wykorzystano: tamten panel jest otwarty.", "Sua ordem já foi usada: aquele painel está aberto.",
+    "Этот порядок уже использован: та панель открыта.", "Su orden ya se usó: ese panel está abierto.",
+    "Dess ordning är redan använd: den panelen är öppen.", "Bu sıra zaten kullanıldı: o pano açık.",
+    "Thứ tự này đã dùng rồi: tấm bảng đó đã mở."]
+USED_WORDS_W = 280
+level_art.word_symbol(w, "UsedWords", USED_WORDS_W, 48)
 for f, n in SPENT_PAPER.items():
-    wide = 150 + 68
+    order = PUZ[f"puz{n}"]["taps"]["answer"]
+    level_art.order_plate(w, f"UsedOrder{f}", order, "radius=8 fill=#D9CBA0 line=#9C7F55 linewidth=1", "#2B2116")
+    ow, oh = level_art.order_size(order)
+    wide = ow + USED_WORDS_W + 24
     CAUSE_W[f"Used{f}"] = wide
-    w(f"symbol Used{f} autoplay=no shape=rect w={wide} h={CAUSE_H} radius=8 fill=#2B2116 alpha=0.88 "
+    w(f"symbol Used{f} autoplay=no shape=rect w={wide} h={CAUSE_H + oh + 6} radius=8 fill=#2B2116 alpha=0.88 "
       "line=#D8AE48 linewidth=2")
+    w(f"  place order UsedOrder{f} x=8 y={CAUSE_H} noinput shows=\"{level_art.order_shows(order)}\"")
+    w(f"  place words UsedWords x={ow + 16} y={CAUSE_H + (oh - 48) // 2} noinput")
     w(f"  place _ Item frame={f} stop x=4 y=1 sx=0.9 sy=0.9 noinput")
     w("  place _ Spent x=36 y=9 noinput")
     w("  text _ x=60 y=7 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2192\"")
@@ -370,9 +419,10 @@ def scene_of(n):
     return IN_ROOM[f"zoom{n}"]
 
 
-def on_face(n, draw):
-    """What draw() writes in the flat clip's own 300 x 220 layout, laid on close-up n's object's face."""
-    R.laid(n, draw, out)
+def on_face(n, draw, **kw):
+    """What draw() writes in the flat clip's own 300 x 220 layout (or `size`), laid on close-up n's
+    object's face."""
+    R.laid(n, draw, out, **kw)
 
 
 def shown(n, view, span):
@@ -470,7 +520,13 @@ def hollow(item, x=110, y=50):
 def drop(n, item, view):
     # A hollow shows its item faint in it: the first player took zoom6's slot with the Crowbar's badge
     # alone for a skull, and main6's socket for no place of the Lever's.
-    on_face(n, lambda: hollow(item))
+    if R.prop(n) == "door":
+        # A door's face is large and far: its hollow laid at twice the size, the Stone faint in it.
+        # At the plain size it read as a speck on zoom50's door, and the third first player, who
+        # held the Stone, asked the "?" what the door took.
+        on_face(n, lambda: hollow(item, x=35, y=25), size=(150, 110))
+    else:
+        on_face(n, lambda: hollow(item))
     cause_on(n, view, 1, "From", "from")
     if R.prop(n) == "door":   # zoom50's door opens on its stone
         shown(n, view, "10..10")
@@ -482,6 +538,11 @@ def drop(n, item, view):
 for n, item in DROPS.items():
     R.clip(n, 10, "", lambda n=n, item=item: drop(n, item, f"zoom{n}"),
            lambda n=n, item=item: drop(n, item, scene_of(n)))
+# Every single-item target's hollow reads on its close-up: at least 48 px wide there.
+for n in DROPS:
+    body = out[out.index(next(line for line in out if line.startswith(f"symbol Puz{n} "))) + 1:]
+    slot = next(line for line in body if line.startswith("  shape slot rect "))
+    assert float(slot.split(" w=")[1].split()[0]) * level_art.render_clip_at(R.box(n))[2] >= 48, (n, slot)
 
 
 def sockets(n, t, view, span="1..10", filled="2..10"):
@@ -614,6 +675,8 @@ R.clip(64, 10, "", lambda: on_face(64, body64), lambda: on_face(64, body64))
 def opening(n, view):
     shown(n, view, "10..10")
     cause_on(n, view, 10)
+    if n == 60 and view != f"zoom{n}":
+        spent_on_copy(n, view, 10)
     if n == 75 and view == "zoom75":
         # main3's tablet opens on the code of zoom17's lock, once its four shares are seen.
         on_face(75, lambda: level_art.clue_text(w, CODE_OF[PUZ["puz17"]["lock"]["clue"]], 10, 95))
@@ -697,8 +760,29 @@ for z, target in LEADS.items():
 lead_plate("Lead58", LEAD_TAKES[58], None, 8)
 # The five boards: places q1.. on frame 1, the solved picture on the last.
 COLOURS = level_art.TILE_COLOURS
-for sym, frames, blank, size in (("Tile8", 8, 0, 34), ("Tile5", 5, 5, 24), ("Tile4", 4, 0, 34), ("Tile24", 24, 0, 28)):
+for sym, frames, blank, size in (("Tile8", 8, 0, 34), ("Tile5", 5, 5, 24), ("Tile4", 4, 0, 34)):
     level_art.tiles(w, sym, frames, blank, size)
+# zoom94's 24 pieces are each one piece, not a colour: with 15 colours, pieces 1 and 16 (and eight
+# other pairs) looked alike, and the third first player brought every colour to the card and saw no
+# solve. Each piece bears its number, dark on a light colour and light on a dark one, on the board
+# and on its card alike.
+TILE24 = 28
+
+
+def number_ink(colour):
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#2B2116" if 0.299 * r + 0.587 * g + 0.114 * b > 140 else "#FFF4D8"
+
+
+w(f"symbol Tile24 frames=24 autoplay=no shape=rect w={TILE24} h={TILE24} radius=4 fill=#4A4136 line=#2E2820 linewidth=1")
+for f in range(1, 25):
+    colour = COLOURS[(f - 1) % len(COLOURS)]
+    w(f"  frame {f}")
+    w(f"    shape _ rect x=1 y=1 w={TILE24 - 2} h={TILE24 - 2} radius=4 fill={colour} line=#2B2116 linewidth=1 noinput")
+    w(f"    text num x=1 y=1 w={TILE24 - 2} h={TILE24 - 2} size=18 bold align=center colour={number_ink(colour)} "
+      f"noinput \"{f}\"")
+# The board's own small picture on its gate's face, the way to it.
+BOARD_SPOT_K = 0.8
 BOARDS = {91: ("Tile8", []),
           92: ("Tile5", [(6 + 26 * (i % 8), 6 + 27 * (i // 8)) for i in range(64)]),
           93: ("Tile4", [(90 + 40 * (i % 3), 20 + 44 * (i // 3)) for i in range(12)]),
@@ -1016,6 +1100,25 @@ BOARD_WORDS = {
         "Tryck på ett block för att välja det; varje pil flyttar det en ruta. Fyll mitten som kortet visar.",
         "Seçmek için bir bloğa dokun; her ok onu bir kare taşır. Ortayı karttaki gibi doldur.",
         "Chạm một khối để chọn; mỗi mũi tên đẩy nó một ô. Lấp ô giữa như trên thẻ."],
+    # zoom93's arrows, which the older first player met with no words at all.
+    93: [
+        "An arrow beside a row moves that row one place; an arrow under a column moves that column one place down. Make the rows as the card shows.",
+        "السهم بجانب الصف يحرك ذلك الصف مكانًا واحدًا؛ السهم تحت العمود يحرك العمود مكانًا واحدًا إلى الأسفل. رتّب الصفوف كما تُظهر البطاقة.",
+        "En pil ved en række flytter rækken én plads; en pil under en søjle flytter søjlen én plads ned. Læg rækkerne som kortet viser.",
+        "Une flèche au bout d'une rangée la décale d'une place ; une flèche sous une colonne la descend d'une place. Formez les rangées comme la carte.",
+        "Ein Pfeil neben einer Reihe schiebt sie um einen Platz; ein Pfeil unter einer Spalte schiebt sie einen Platz nach unten. Lege die Reihen wie die Karte.",
+        "Ένα βέλος δίπλα σε μια σειρά τη μετακινεί μία θέση· ένα βέλος κάτω από μια στήλη τη μετακινεί μία θέση κάτω. Φτιάξε τις σειρές όπως η κάρτα.",
+        "Una freccia accanto a una fila la sposta di un posto; una freccia sotto una colonna la sposta di un posto in giù. Componi le file come la carta.",
+        "横列の横の矢印でその横列が一つずれ、縦列の下の矢印でその縦列が一つ下にずれる。カードのとおりに並べよう。",
+        "줄 옆의 화살표는 그 줄을 한 칸 옮기고, 세로줄 아래의 화살표는 그 세로줄을 한 칸 아래로 옮깁니다. 카드처럼 줄을 맞추세요.",
+        "Anak panah di sisi baris menggerakkan baris itu satu tempat; anak panah di bawah lajur menggerakkan lajur itu satu tempat ke bawah. Susun baris seperti kad.",
+        "Strzałka przy rzędzie przesuwa go o jedno miejsce; strzałka pod kolumną przesuwa ją o jedno miejsce w dół. Ułóż rzędy jak na karcie.",
+        "Uma seta ao lado de uma fileira a move um lugar; uma seta sob uma coluna a move um lugar para baixo. Monte as fileiras como no cartão.",
+        "Стрелка у ряда сдвигает этот ряд на одно место; стрелка под столбцом сдвигает столбец на одно место вниз. Сложите ряды как на карте.",
+        "Una flecha junto a una fila la mueve un lugar; una flecha bajo una columna la baja un lugar. Forma las filas como en la carta.",
+        "En pil vid en rad flyttar raden en plats; en pil under en kolumn flyttar kolumnen en plats nedåt. Lägg raderna som kortet visar.",
+        "Bir satırın yanındaki ok o satırı bir yer kaydırır; bir sütunun altındaki ok o sütunu bir yer aşağı kaydırır. Satırları karttaki gibi diz.",
+        "Mũi tên cạnh một hàng dời hàng đó một chỗ; mũi tên dưới một cột dời cột đó xuống một chỗ. Xếp các hàng như trên thẻ."],
     94: [
         "A ring button turns its ring; a bridge button swaps its two ends. Match the card; then the sun disc pays once its three stones are in.",
         "زر الحلقة يديرها؛ زر الجسر يبدّل طرفيه. طابق البطاقة؛ ثم يعطي قرص الشمس جائزته حين توضع أحجاره الثلاثة.",
@@ -1033,31 +1136,96 @@ BOARD_WORDS = {
         "Un botón de anillo lo gira; uno de puente cambia sus extremos. Sigue la carta; luego el disco del sol paga con sus tres piedras.",
         "En ringknapp vrider ringen; en broknapp byter ändarna. Följ kortet; sedan ger solskivan när dess tre stenar sitter i.",
         "Halka düğmesi halkayı çevirir; köprü düğmesi uçları değiştirir. Karta uydur; sonra güneş diski üç taşıyla ödül verir.",
-        "Nút vòng xoay vòng; nút cầu đổi hai đầu. Xếp như thẻ; rồi đĩa mặt trời trao thưởng khi đủ ba viên đá."],
-    # Where the pick-up takes from and when a drop lever catches: the third first player, twice at
-    # the machine, could not see what the pick-up lever did or when a drop lever would take.
-    95: [
-        "Turn the ring with its middle button to bring a ball under the gold marker; the marked lever lifts it onto the belt. Pull a drop lever while the ball is in the gold box over it. Match the card.",
-        "أدر الحلقة بزرها الأوسط لتأتي بكرة تحت العلامة الذهبية؛ الذراع المعلَّم يرفعها إلى السير. اسحب ذراع إسقاط والكرة في الإطار الذهبي فوقه. طابق البطاقة.",
-        "Drej ringen med dens midterknap, så en kugle kommer under guldmærket; den mærkede arm løfter den op på båndet. Træk en faldarm, mens kuglen er i guldfeltet over den. Følg kortet.",
-        "Tournez l'anneau avec son bouton central pour amener une boule sous le repère doré ; le levier marqué la pose sur le tapis. Tirez un levier de chute quand la boule est dans le cadre doré au-dessus. Suivez la carte.",
-        "Dreh den Ring mit seinem Mittelknopf, bis eine Kugel unter der Goldmarke steht; der markierte Hebel hebt sie aufs Band. Zieh einen Fallhebel, solange die Kugel im Goldrahmen darüber ist. Wie die Karte.",
-        "Γύρνα τον δακτύλιο με το μεσαίο κουμπί του για να φέρεις μια μπάλα κάτω από το χρυσό σημάδι· ο σημαδεμένος μοχλός την ανεβάζει στον ιμάντα. Τράβα μοχλό πτώσης όσο η μπάλα είναι στο χρυσό πλαίσιο από πάνω του. Όπως η κάρτα.",
-        "Gira l'anello con il suo pulsante centrale per portare una palla sotto il segno dorato; la leva segnata la solleva sul nastro. Tira una leva di caduta mentre la palla è nel riquadro dorato sopra di essa. Come la carta.",
-        "中央のボタンで輪を回し、玉を金の印の下へ。印のレバーで玉がベルトに上がる。玉が落としレバーの上の金の枠にある間にそのレバーを引く。カードのとおりに。",
-        "가운데 버튼으로 고리를 돌려 공을 금색 표시 아래로 가져오세요. 표시된 레버가 공을 벨트에 올립니다. 공이 떨굼 레버 위 금색 칸에 있을 때 그 레버를 당기세요. 카드처럼.",
-        "Putar gelang dengan butang tengahnya untuk membawa bola ke bawah tanda emas; tuil bertanda mengangkatnya ke tali sawat. Tarik tuil jatuh semasa bola dalam kotak emas di atasnya. Ikut kad.",
-        "Obracaj pierścień środkowym przyciskiem, aż kula stanie pod złotym znakiem; oznaczona dźwignia podnosi ją na taśmę. Pociągnij dźwignię zrzutu, gdy kula jest w złotej ramce nad nią. Jak na karcie.",
-        "Gire o anel com o botão do meio para trazer uma bola para baixo da marca dourada; a alavanca marcada a leva à esteira. Puxe uma alavanca de queda enquanto a bola está no quadro dourado acima dela. Como o cartão.",
-        "Вращайте кольцо средней кнопкой, чтобы шар встал под золотой меткой; рычаг с меткой поднимает его на ленту. Тяните рычаг сброса, пока шар в золотой рамке над ним. Как на карте.",
-        "Gira el anillo con su botón central para llevar una bola bajo la marca dorada; la palanca marcada la sube a la cinta. Tira de una palanca de caída mientras la bola está en el marco dorado sobre ella. Como la carta.",
-        "Vrid ringen med mittknappen så att en kula hamnar under guldmärket; den märkta spaken lyfter upp den på bandet. Dra en fallspak medan kulan är i guldrutan ovanför den. Som kortet.",
-        "Halkayı ortadaki düğmesiyle çevirip bir topu altın işaretin altına getir; işaretli kol onu banda kaldırır. Top bir bırakma kolunun üstündeki altın çerçevedeyken o kolu çek. Karttaki gibi.",
-        "Xoay vòng bằng nút giữa để đưa một quả bóng xuống dưới dấu vàng; cần có dấu nhấc nó lên băng chuyền. Kéo cần thả khi bóng ở trong khung vàng phía trên nó. Xếp như thẻ."]}
-# zoom95's says more and takes a wider plate: clear of the board under it and of the strip.
-WORDS_PLATE = {z: (600, 60) if z == 95 else (448, 54) for z in BOARD_WORDS}
+        "Nút vòng xoay vòng; nút cầu đổi hai đầu. Xếp như thẻ; rồi đĩa mặt trời trao thưởng khi đủ ba viên đá."]}
+# zoom95's rule in three short lines, one plate each, and what a lost ball leaves: the third first
+# player found the rule one dense paragraph, and saw a ball run off the belt's end and its ring
+# place stay empty with nothing saying why, nor that the reset brings it back.
+RULES95 = [
+    ["The middle button turns the ring. The marked lever lifts the top ball onto the belt.",
+     "الزر الأوسط يدير الحلقة. الذراع المعلَّم يرفع الكرة العليا إلى السير.",
+     "Midterknappen drejer ringen. Den mærkede arm løfter den øverste kugle op på båndet.",
+     "Le bouton central tourne l'anneau. Le levier marqué pose la boule du haut sur le tapis.",
+     "Der Mittelknopf dreht den Ring. Der markierte Hebel hebt die oberste Kugel aufs Band.",
+     "Το μεσαίο κουμπί γυρίζει τον δακτύλιο. Ο σημαδεμένος μοχλός ανεβάζει την πάνω μπάλα στον ιμάντα.",
+     "Il pulsante centrale gira l'anello. La leva segnata porta la palla in alto sul nastro.",
+     "中央のボタンで輪が回る。印のレバーで一番上の玉がベルトに上がる。",
+     "가운데 버튼은 고리를 돌립니다. 표시된 레버는 맨 위의 공을 벨트에 올립니다.",
+     "Butang tengah memutar gelang. Tuil bertanda mengangkat bola teratas ke tali sawat.",
+     "Środkowy przycisk obraca pierścień. Oznaczona dźwignia podnosi górną kulę na taśmę.",
+     "O botão do meio gira o anel. A alavanca marcada leva a bola de cima para a esteira.",
+     "Средняя кнопка вращает кольцо. Рычаг с меткой поднимает верхний шар на ленту.",
+     "El botón central gira el anillo. La palanca marcada sube la bola de arriba a la cinta.",
+     "Mittknappen vrider ringen. Den märkta spaken lyfter den översta kulan upp på bandet.",
+     "Ortadaki düğme halkayı çevirir. İşaretli kol en üstteki topu banda kaldırır.",
+     "Nút giữa xoay vòng. Cần có dấu nhấc quả bóng trên cùng lên băng chuyền."],
+    ["Pull a drop lever while the ball is in the gold box above it: it falls into the slots below.",
+     "اسحب ذراع إسقاط والكرة في الإطار الذهبي فوقه: تسقط في الخانات تحته.",
+     "Træk en faldarm, mens kuglen er i guldfeltet over den: den falder ned i pladserne under.",
+     "Tirez un levier de chute quand la boule est dans le cadre doré au-dessus : elle tombe dans les cases.",
+     "Zieh einen Fallhebel, solange die Kugel im Goldrahmen darüber ist: Sie fällt in die Fächer darunter.",
+     "Τράβα μοχλό πτώσης όσο η μπάλα είναι στο χρυσό πλαίσιο από πάνω του: πέφτει στις θέσεις από κάτω.",
+     "Tira una leva di caduta mentre la palla è nel riquadro dorato sopra: cade nei posti sotto.",
+     "玉が金の枠にある間に、その下の落としレバーを引くと、玉は下の枠に落ちる。",
+     "공이 금색 칸에 있을 때 그 아래 떨굼 레버를 당기면 공이 아래 칸에 떨어집니다.",
+     "Tarik tuil jatuh semasa bola dalam kotak emas di atasnya: bola jatuh ke petak di bawah.",
+     "Pociągnij dźwignię zrzutu, gdy kula jest w złotej ramce nad nią: spadnie do miejsc poniżej.",
+     "Puxe uma alavanca de queda enquanto a bola está no quadro dourado acima dela: ela cai nos lugares abaixo.",
+     "Тяните рычаг сброса, пока шар в золотой рамке над ним: шар упадёт в ячейки под ним.",
+     "Tira de una palanca de caída mientras la bola está en el marco dorado sobre ella: cae a los huecos.",
+     "Dra en fallspak medan kulan är i guldrutan ovanför den: den faller ner i platserna under.",
+     "Top bir bırakma kolunun üstündeki altın çerçevedeyken o kolu çek: top alttaki yerlere düşer.",
+     "Kéo cần thả khi bóng ở trong khung vàng phía trên nó: bóng rơi xuống các ô bên dưới."],
+    ["Fill the slots as the card shows. A ball that passes every box is lost: tap the reset button.",
+     "املأ الخانات كما تُظهر البطاقة. الكرة التي تتجاوز كل الإطارات تضيع: المس زر الإعادة.",
+     "Fyld pladserne som kortet viser. En kugle, der passerer alle felter, er tabt: tryk på nulstil.",
+     "Remplissez les cases comme sur la carte. Une boule qui passe tous les cadres est perdue : remise à zéro.",
+     "Fülle die Fächer wie auf der Karte. Eine Kugel, die alle Rahmen passiert, ist verloren: Zurücksetzen.",
+     "Γέμισε τις θέσεις όπως η κάρτα. Μπάλα που περνά όλα τα πλαίσια χάνεται: πάτα την επαναφορά.",
+     "Riempi i posti come la carta. Una palla che supera tutti i riquadri è persa: tocca l'azzeramento.",
+     "カードのとおりに枠を埋めよう。どこにも落ちなかった玉は消える。リセットボタンで戻る。",
+     "카드처럼 칸을 채우세요. 모든 칸을 지나친 공은 사라집니다. 리셋 버튼을 누르세요.",
+     "Isi petak seperti kad. Bola yang melepasi semua kotak hilang: ketik butang set semula.",
+     "Wypełnij miejsca jak na karcie. Kula, która minie wszystkie ramki, przepada: dotknij resetu.",
+     "Preencha os lugares como no cartão. Uma bola que passa todos os quadros se perde: toque em reiniciar.",
+     "Заполните ячейки как на карте. Шар, прошедший все рамки, потерян: нажмите кнопку сброса.",
+     "Llena los huecos como en la carta. Una bola que pasa todos los marcos se pierde: toca reiniciar.",
+     "Fyll platserna som kortet visar. En kula som passerar alla rutor är förlorad: tryck på återställ.",
+     "Yerleri karttaki gibi doldur. Hiçbir çerçevede düşmeyen top kaybolur: sıfırlama düğmesine dokun.",
+     "Lấp các ô như trên thẻ. Bóng qua hết mọi khung sẽ mất: chạm nút đặt lại."]]
+LOST95 = [
+    "A ball ran off the belt and is gone. The reset button beside the board brings every ball back.",
+    "خرجت كرة من نهاية السير وضاعت. زر الإعادة بجانب اللوحة يعيد كل الكرات.",
+    "En kugle løb af båndet og er væk. Nulstil-knappen ved siden af pladen bringer alle kugler tilbage.",
+    "Une boule a quitté le tapis et a disparu. Le bouton de remise à zéro, à côté du plateau, ramène toutes les boules.",
+    "Eine Kugel ist vom Band gelaufen und weg. Der Zurücksetzen-Knopf neben dem Brett holt alle Kugeln zurück.",
+    "Μια μπάλα βγήκε από τον ιμάντα και χάθηκε. Το κουμπί επαναφοράς δίπλα στον πίνακα φέρνει πίσω όλες τις μπάλες.",
+    "Una palla è uscita dal nastro ed è persa. Il pulsante di azzeramento accanto alla tavola riporta tutte le palle.",
+    "玉がベルトの端から落ちて消えた。盤の横のリセットボタンで全部の玉が戻る。",
+    "공이 벨트 끝에서 떨어져 사라졌습니다. 판 옆의 리셋 버튼을 누르면 모든 공이 돌아옵니다.",
+    "Sebiji bola terkeluar dari tali sawat dan hilang. Butang set semula di sebelah papan mengembalikan semua bola.",
+    "Kula zjechała z taśmy i przepadła. Przycisk resetu obok planszy przywraca wszystkie kule.",
+    "Uma bola saiu da esteira e sumiu. O botão de reiniciar ao lado do tabuleiro traz todas as bolas de volta.",
+    "Шар съехал с ленты и пропал. Кнопка сброса рядом с доской возвращает все шары.",
+    "Una bola salió de la cinta y se perdió. El botón de reiniciar junto al tablero devuelve todas las bolas.",
+    "En kula rullade av bandet och är borta. Återställningsknappen bredvid brädan tar tillbaka alla kulor.",
+    "Bir top bandın ucundan düşüp kayboldu. Tahtanın yanındaki sıfırlama düğmesi tüm topları geri getirir.",
+    "Một quả bóng đã chạy ra khỏi băng chuyền và biến mất. Nút đặt lại bên cạnh bảng đưa mọi quả bóng về."]
+assert len(LOST95) == 17 and all(len(r) == 17 for r in RULES95)
+RULE95_W, RULE95_LINE = 600, 24
+RULES95_DROP = 3 * RULE95_LINE + 4 - 60
+for k in range(len(RULES95)):
+    level_art.word_symbol(w, f"Rule95_{k + 1}", RULE95_W - 10, RULE95_LINE)
+w(f"symbol Rules95 autoplay=no shape=rect w={RULE95_W} h={len(RULES95) * RULE95_LINE + 4} radius=6 fill=#2B2116 alpha=0.85")
+for k in range(len(RULES95)):
+    w(f"  place line{k + 1} Rule95_{k + 1} x=5 y={2 + RULE95_LINE * k} noinput")
+# Beside the reset button, under the video's, clear of the strip.
+LOST95_AT = (540, 300, 178, 100)
+level_art.word_symbol(w, "LostWords95", LOST95_AT[2] - 12, LOST95_AT[3] - 12)
+w(f"symbol Lost95 autoplay=no shape=rect w={LOST95_AT[2]} h={LOST95_AT[3]} radius=8 fill=#5A1E16 alpha=0.92 "
+  "line=#F0D080 linewidth=2")
+w("  place _ LostWords95 x=6 y=6 noinput")
 for z in BOARD_WORDS:
-    level_art.word_symbol(w, f"BoardWords{z}", *WORDS_PLATE[z], "radius=6 fill=#2B2116 alpha=0.85")
+    level_art.word_symbol(w, f"BoardWords{z}", 448, 54, "radius=6 fill=#2B2116 alpha=0.85")
 # A board entered again once solved or skipped says so where its rule stood (the level's code shows
 # one or the other): a player back on the solved ring read its rule, its skip and its video as a
 # board still to play. Skip, reset and video stay, as on every entry.
@@ -1208,8 +1376,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         spot = out[i].split()[1][:-len("_spent")]
         if spot in ELSEWHERE:
             out[i] = out[i].replace(" Spent ", f" SpentAt{spot[4:]} ")
-        elif spot in SPENT_ITEM:
+        elif spot in SPENT_ITEM and spot != ROOM1_NICHE:
             out[i] = out[i].replace(" Spent ", f" SpentItem{SPENT_ITEM[spot]} ")
+    # Room 1's niche, emptied, bears the bare tick: its Stick drawn beside it read as still lying
+    # there to the third first player, who had just taken it. The chest, which opens onto that
+    # Stick, keeps it with its words.
+    assert s != 1 or any(l.startswith(f"    place {ROOM1_NICHE}_spent Spent ") for l in out[mark:]), "niche's tick"
     if s == 6:
         # The cover over zoom50's door until the Lever is in; the Lever's hint while it is held.
         level_art.render_place(w, "door", "Door6", places["zoom50"])
@@ -1253,14 +1425,19 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         x, y = R.lying_at(z, view, k)
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx={k} sy={k}")
     elif z in SKIPS:
-        w(f"    place puz{z} Puz{z} x=220 y=100")
+        # zoom95's board stands lower, under its rule's three lines.
+        w(f"    place puz{z} Puz{z} x=220 y={100 + (RULES95_DROP if z == 95 else 0)}")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z == 91:
             w("    place hint Goal91 x=40 y=130")
             w("    place rules RingWords91 x=110 y=45 noinput")
         elif z in BOARD_WORDS:
-            w(f"    place hint {'Two95' if z == 95 else 'Two'} x=600 y=320")
-            w(f"    place rules BoardWords{z} x={110 if z != 95 else 100} y={45 if z != 95 else 40} noinput")
+            w("    place hint Two x=600 y=320")
+            w(f"    place rules BoardWords{z} x=110 y=45 noinput")
+        elif z == 95:
+            w("    place hint Two95 x=600 y=320")
+            w("    place rules Rules95 x=100 y=40 noinput")
+            w(f"    place lost Lost95 x={LOST95_AT[0]} y={LOST95_AT[1]} hidden noinput")
         else:
             w(f"    place hint {'Two95' if z == 95 else 'Two'} x=600 y=320")
         w("    place solved SolvedWords x=110 y=45 hidden noinput")
@@ -1282,8 +1459,17 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         w(f"    place lead Lead{z} x={round(bx + (bw - LEAD_W) / 2)} y={round(ly)} noinput")
     if z in GATES:
         board = level_art.number(GATES[z]["puzzle"], "zoom")
-        # The way to the board is the board itself, drawn small beside the gate.
-        w(f"    place zoom{board} SpotBoard x=600 y=330")
+        # The way to the board is the board itself, drawn small on the gate's own face, in its
+        # lower right corner: by the close-up's edge it stood over the neighbouring panel, whose
+        # board the third first player took it for.
+        bx, by, bw, bh = box
+        sw, sh = level_art.SPOT_ART["SpotBoard"][:2]
+        k = BOARD_SPOT_K
+        # On zoom47's round seal, whose three sockets fill its sides, low in its middle.
+        x = bx + (bw - sw * k) / 2 if z == 47 else bx + bw - sw * k - 30
+        assert bx <= x and x + sw * k <= bx + bw and by + bh - sh * k - 24 >= by, (z, "board button off its gate")
+        w(f"    place zoom{board} SpotBoard x={round(x)} y={round(by + bh - sh * k - (12 if z == 47 else 24))} "
+          f"sx={k} sy={k}")
     level_art.render_machines(w, box, z in LOCKS or z == 10, z in TAPS)
     level_art.closeup_order(w, ORDERS, z)
     if z in CLUE_VIEWS:
@@ -1579,8 +1765,9 @@ TRAP_WORDS = [
     "Üstündeki iğne yükselirken \u25b6 düğmesine bas, inerken asla: bir an sonra yürür.",
     "Nhấn \u25b6 khi cây kim trên đầu anh ấy đang nâng lên, đừng nhấn khi nó hạ xuống: anh ấy bước đi ngay sau đó."]
 own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
-       **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()}, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
-       "KeepsakeWords": KEEPSAKE_WORDS, **UNARMED_TEXTS}
+       **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()},
+       **{f"Rule95_{k + 1}": t for k, t in enumerate(RULES95)}, "LostWords95": LOST95, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
+       "KeepsakeWords": KEEPSAKE_WORDS, "UsedWords": USED_WORDS, "OpenedWords": OPENED_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

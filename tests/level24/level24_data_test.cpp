@@ -189,6 +189,25 @@ TEST(Level24Data, EachTurnButtonMovesItsOwnLine) {
   for (int p = 1; p <= 24; ++p) EXPECT_EQ(rings.start[size_t(p - 1)] == rings.goal[size_t(p - 1)], p == 9) << p;
 }
 
+// zoom94's goal is its 24 pieces, each on its own place, not their colours: the board draws 24
+// pieces in 15 colours, so pieces k and k + 15 share one. The card matched colour for colour with
+// such a pair exchanged is no win; the pieces each bear their number on screen (the play test).
+TEST(Level24Data, TheRingsGoalIsEachPieceOnItsPlaceNotItsColour) {
+  const auto rings = ringBoard94();
+  constexpr int COLOURS = 15;
+  engine::puzzles::RotationGroups goal(rings.goal, rings.goal, rings.groups);
+  EXPECT_TRUE(goal.solved());
+  for (int piece = 1; piece + COLOURS <= 24; ++piece) {
+    auto alike = rings.goal;
+    auto a = std::find(alike.begin(), alike.end(), piece);
+    auto b = std::find(alike.begin(), alike.end(), piece + COLOURS);
+    ASSERT_TRUE(a != alike.end() && b != alike.end()) << piece;
+    std::iter_swap(a, b);
+    engine::puzzles::RotationGroups board(alike, rings.goal, rings.groups);
+    EXPECT_FALSE(board.solved()) << "pieces " << piece << " and " << piece + COLOURS << " exchanged";
+  }
+}
+
 TEST(Level24Data, TheEndingCuesRunInOrderAndTheCaptionsKeepTheirBlanksAndNameTheKeepsakes) {
   const auto& cues = endingCueFrames();
   ASSERT_EQ(cues.size(), 20u);

@@ -9,10 +9,12 @@
 // order, and the Lever set in from main6 and up close alike.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/clip_util.h"
 #include "engine/level_save.h"
 #include "levels/level24/agamecontainer24.h"
 #include "support/case_names.h"
@@ -74,6 +76,11 @@ TEST_P(Level24Windows, ADropLeverCatchesThePieceOnlyOnItsPlace) {
   EXPECT_TRUE(shows(4 + c.lever, c.caught ? 1 : LeverSort::EMPTY)) << "missed, the piece is gone";
   EXPECT_TRUE(shows(LeverSort::RING, LeverSort::EMPTY));
   EXPECT_FALSE(level()->leverSort().busy());
+  // A ball lost off the belt's end is said to be gone until the reset, which brings it back.
+  const std::string lost = std::string("expect ") + L + ".lost visible ";
+  EXPECT_TRUE(run(lost + (c.caught ? "no" : "yes")));
+  ASSERT_TRUE(run(std::string("tap ") + L + ".reset_btn\n" + lost + "no"));
+  EXPECT_TRUE(shows(LeverSort::RING, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levers, Level24Windows,
@@ -87,6 +94,24 @@ INSTANTIATE_TEST_SUITE_P(Levers, Level24Windows,
                            return "lever" + std::to_string(info.param.lever) + "_after" +
                                   std::to_string(info.param.afterMs) + "ms";
                          });
+
+// zoom94's pieces are told apart by their numbers, not by colours that repeat: each place shows
+// its piece's number, and no number twice.
+TEST_F(Level24Play, EachRingPieceBearsItsOwnNumber) {
+  go("zoom94");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom94"));
+  std::set<std::string> seen;
+  for (int k = 1; k <= 24; ++k) {
+    auto q = engine::asClipPtr(level()->timeline().findQuiet("puz94.q" + std::to_string(k)));
+    ASSERT_NE(q, nullptr) << k;
+    std::string number;
+    for (const auto& child : q->children())
+      if (auto t = std::dynamic_pointer_cast<platform::TextField>(child); t && t->visible()) number = t->text();
+    EXPECT_EQ(number, std::to_string(q->currentFrame())) << "q" << k;
+    seen.insert(number);
+  }
+  EXPECT_EQ(seen.size(), 24u);
+}
 
 // A lever that already holds a piece fills its second slot; the ring turns during a ride, but a
 // second pick-up waits for the ride's end.

@@ -43,8 +43,11 @@ TEST(LeverSort, OnePickUpAndOneRideAtATime) {
   EXPECT_EQ(m.at(LeverSort::BELT), 1);
   EXPECT_TRUE(m.turn()) << "the ring turns during a ride";
   EXPECT_FALSE(m.pickUp()) << "a second piece waits for the ride's end";
-  rideOut(m);
+  while (m.rideAt() != LeverSort::BELT_END) m.step();
+  EXPECT_EQ(m.lost(), 0) << "on the belt's last place the piece is still there";
+  m.clearEnd();
   EXPECT_FALSE(m.busy());
+  EXPECT_EQ(m.lost(), 1);
   // A piece no lever caught is gone; the ring (turned once) still holds the other seven.
   for (int p = LeverSort::BELT; p <= LeverSort::BELT_END; ++p) EXPECT_EQ(m.at(p), E);
   EXPECT_EQ(m.at(LeverSort::RING), 8);
@@ -54,6 +57,7 @@ TEST(LeverSort, OnePickUpAndOneRideAtATime) {
   m.reset();
   EXPECT_EQ(m.layout(), LeverSort::startLayout());
   EXPECT_FALSE(m.busy());
+  EXPECT_EQ(m.lost(), 0) << "the reset brings the lost piece back";
 }
 
 // Each lever takes only from its own conveyor place, fills its first slot, then its second, then
@@ -97,6 +101,8 @@ TEST(LeverSort, DropLeversFillTheirTwoSlots) {
     rideOut(m);
     EXPECT_EQ(m.at(c.first), 1);
     EXPECT_EQ(m.at(c.second), 8);
+    // Caught twice, missed twice (pieces 7 and 6): a piece in a slot is not lost.
+    EXPECT_EQ(m.lost(), 2);
   }
 }
 

@@ -431,6 +431,7 @@ void Agamecontainer24::zpuz95(platform::Clip& puzzle) {
     if (auto q = place95(k)) q->setPosition(homes95_[size_t(k)].first, homes95_[size_t(k)].second);
   sort95_.reset();
   showPlaces95();
+  showLost95();
   for (int k = 1; k <= 5; ++k) showFrame(asClipPtr(puzzle.child(n("k", k))), 1);
   showFrame(asClipPtr(puzzle.child("lever_btn")), 1);
   armControls95(true);
@@ -451,6 +452,12 @@ void Agamecontainer24::armControls95(bool on) {
 
 void Agamecontainer24::showPlaces95() {
   for (int k = 1; k <= LeverSort::PLACES; ++k) showFrame(asClipPtr(place95(k)), sort95_.at(k));
+}
+
+void Agamecontainer24::showLost95() {
+  // A ball that ran off the belt is gone for good on this entry: the third first player saw its
+  // ring place stay empty and nothing say why, nor that the reset brings it back.
+  setVisible(timeline().child("lost"), sort95_.lost() > 0);
 }
 
 void Agamecontainer24::pullLever95(int k) {
@@ -509,6 +516,7 @@ void Agamecontainer24::rideStep95() {
     views().laterWhileShown(CLEAR_END_MS, onRide95([this] {
                               sort95_.clearEnd();
                               showPlaces95();
+                              showLost95();
                               checkfunz95();
                             }));
     return;

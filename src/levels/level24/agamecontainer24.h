@@ -63,6 +63,8 @@ class Agamecontainer24 : public engine::Agamecontainer {
   // zoom95's lever sorting: the model, played out in slides of the places' clips.
   void zpuz95(platform::Clip& puzzle);
   void showPlaces95();
+  // The words that a lost ball is gone until the reset, while one is.
+  void showLost95();
   void pullLever95(int k);
   // The places `moves` (from, to) slide to their targets' homes; `then` moves the model on.
   void slide95(const std::vector<std::pair<int, int>>& moves, double seconds, std::function<void()> then);

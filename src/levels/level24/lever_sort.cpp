@@ -1,5 +1,7 @@
 #include "levels/level24/lever_sort.h"
 
+#include <algorithm>
+
 namespace levels::level24 {
 
 using std::size_t;
@@ -56,6 +58,13 @@ void LeverSort::clearEnd() {
   if (ride_ != BELT_END) return;
   places_[BELT_END] = EMPTY;
   ride_ = 0;
+}
+
+int LeverSort::lost() const {
+  int lost = 0;
+  for (int piece = 1; piece <= 8; ++piece)
+    if (std::find(places_.begin() + 1, places_.end(), piece) == places_.end()) ++lost;
+  return lost;
 }
 
 bool LeverSort::drop(int lever) {

@@ -52,6 +52,9 @@ class LeverSort {
   static int leverPlace(int lever) { return 19 + lever; }
 
   bool solved() const { return places_ == finalLayout(); }
+  // How many of the eight pieces ran off the belt's end since the last reset: the board cannot be
+  // solved again until a reset brings them back.
+  int lost() const;
 
  private:
   Layout places_{};
