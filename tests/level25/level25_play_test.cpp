@@ -151,6 +151,41 @@ TEST_F(Level25Play, TheDiscsStonesAreSeenAndTheOnesThatWouldMoveGlow) {
                   "expect game1.gameMc.hint frame 1\nexpect game1.gameMc.puz65.s1 frame 1"));
 }
 
+// Along the disc's solving order every stone about to move glows, and a tap on any stone that does
+// not glow moves nothing: the first player saw stones next in line unlit and took the glow for a
+// fault, so the glow must be exactly what a tap can move.
+TEST_F(Level25Play, TheDiscsGlowIsExactlyWhatATapMoves) {
+  go("zoom65");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  auto stone = [&](int i) {
+    return engine::asClipPtr(
+        level()->timeline().findQuiet(std::string("puz65.") + (i > 15 ? "cir." : "") + "s" + std::to_string(i)));
+  };
+  auto layout = [&] {
+    std::string out;
+    for (int i = 1; i <= 30; ++i) out += std::to_string(stone(i)->currentFrame());
+    return out;
+  };
+  // {stone, disc position}: the order the board is solved in, one tap a stone.
+  const int order[][2] = {{1, 2}, {4, 3}, {7, 1}, {10, 2}, {13, 2}, {2, 3}, {5, 4}, {8, 4},
+                          {11, 4}, {14, 5}, {3, 1}, {6, 1}, {9, 2}, {12, 5}, {15, 1}};
+  auto cir = engine::asClipPtr(level()->timeline().findQuiet("puz65.cir"));
+  ASSERT_NE(cir, nullptr);
+  for (const auto& [next, at] : order) {
+    while (cir->currentFrame() != at) ASSERT_TRUE(run("tap game1.gameMc.puz65.b1"));
+    EXPECT_FALSE(stone(next)->glows().empty()) << "s" << next << " at " << at;
+    for (int i = 1; i <= 15; ++i) {
+      if (!stone(i)->glows().empty()) continue;
+      const std::string before = layout();
+      ASSERT_TRUE(run("tap game1.gameMc.puz65.s" + std::to_string(i)));
+      EXPECT_EQ(layout(), before) << "s" << i << " moved unlit at " << at;
+    }
+    ASSERT_TRUE(run("tap game1.gameMc.puz65.s" + std::to_string(next)));
+    EXPECT_EQ(stone(next)->currentFrame(), 6) << "s" << next;
+  }
+  EXPECT_TRUE(save().flag("puzzlesolved70"));
+}
+
 // Each of the nine rooms shows its name, those no close-up leads back to (main6, main9) too.
 TEST_F(Level25Play, EveryRoomShowsItsName) {
   for (int k = 1; k <= 9; ++k) {
@@ -184,10 +219,16 @@ TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
     EXPECT_TRUE(run(std::string("wait 500\nexpect game1.gameMc label ") + r.scene + "\nexpect " + mc + r.here +
                     " tappable no"))
         << r.door;
-    ASSERT_TRUE(run("wait 500\nsettle"));
+    ASSERT_TRUE(run("wait 400"));
     EXPECT_EQ(label(), r.next);
-    // Once the next room shows, it takes taps at once.
-    EXPECT_TRUE(run("expect " + mc + r.there + " tappable yes")) << r.door;
+    // The next room takes no tap the moment it shows: the first player's tap on room 1's open
+    // door, "Room 2", took room 2's way at the same place and led into room 3.
+    EXPECT_TRUE(run("expect " + mc + r.there + " tappable no")) << r.door;
+    if (std::string(r.scene) == "main1") {
+      EXPECT_TRUE(run("expect " + mc + "main3 tappable no"));
+    }
+    // A moment on, it takes taps.
+    EXPECT_TRUE(run("wait 700\nexpect " + mc + r.there + " tappable yes")) << r.door;
   }
 }
 

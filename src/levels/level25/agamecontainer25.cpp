@@ -18,6 +18,8 @@ constexpr const char* SCROLL_TAKEN = "obj1_taken";
 constexpr int LOCK_WORDS[] = {3, 4, 9, 15};
 // A door or passage stands open this long before the move through it: at 200 ms it went unseen.
 constexpr int DOOR_MS = 1200;
+// and the room it leads to takes taps this long after it shows, past a tap aimed at the door.
+constexpr int ARRIVED_MS = 600;
 constexpr int DIAL_POSITIONS = 6;
 // What the Gemstone is for, said a moment where it is let go without use.
 constexpr const char* GEM_WORDS = "gem_words";
@@ -67,8 +69,17 @@ void moveOnHeld(engine::LevelApi& api, const std::string& from, const std::strin
     moving = false;
     if (then) then();
     auto* tl = obj.asClip();
-    if (tl && (from.empty() || tl->currentLabel() == from)) tl->goTo(to);
-    api.enabletrue();
+    if (!tl || (!from.empty() && tl->currentLabel() != from)) {
+      api.enabletrue();
+      return;
+    }
+    tl->goTo(to);
+    // The next room takes taps a moment after it shows: the first player's tap on room 1's open
+    // door, "Room 2", came as room 2 showed and took its way at the same place, into room 3.
+    api.enablefalse();
+    api.later(ARRIVED_MS, "", [&api, &moving](platform::DisplayObject&) {
+      if (!moving) api.enabletrue();
+    });
   });
 }
 
