@@ -186,6 +186,43 @@ TEST_F(Level25Play, TheDiscsGlowIsExactlyWhatATapMoves) {
   EXPECT_TRUE(save().flag("puzzlesolved70"));
 }
 
+// The node board's words speak of its goal: the goal button stands drawn under them, an arrow from
+// it to the button itself, and that button shows the goal.
+TEST_F(Level25Play, TheNodeBoardsWordsShowWhereItsGoalIs) {
+  go("zoom66");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.goalsign66 seen yes\nexpect game1.gameMc.goalarrow66 seen yes\n"
+                  "expect game1.gameMc.hint seen yes"));
+  auto sign = level()->timeline().findQuiet("goalsign66");
+  auto arrow = level()->timeline().findQuiet("goalarrow66");
+  auto button = level()->timeline().findQuiet("hint");
+  ASSERT_TRUE(sign && arrow && button);
+  const auto s = sign->bounds(), a = arrow->bounds(), b = button->bounds();
+  // Left to right: the drawn button, the arrow, the button, on one line.
+  EXPECT_LT(s.x + s.w, a.x + 1);
+  EXPECT_LT(a.x + a.w, b.x + 1);
+  EXPECT_LT(std::abs((a.y + a.h / 2) - (b.y + b.h / 2)), b.h / 2);
+  ASSERT_TRUE(run("tap game1.gameMc.hint\nexpect game1.gameMc.hint frame 2"));
+}
+
+// The relays' alcoves in the rooms look like the niches beside them and hold nothing: a tap on one
+// says so a moment, in words, where the first player's taps on room 1's met nothing.
+TEST_F(Level25Play, ATapOnAnEmptyAlcoveSaysItIsEmpty) {
+  const struct {
+    const char *view, *alcove;
+  } rows[] = {{"main1", "alcove70"}, {"main3", "alcove72"}, {"main4", "alcove73"},
+              {"main5", "alcove71"}, {"main8", "alcove74"}, {"main8", "alcove75"}};
+  for (const auto& r : rows) {
+    const std::string alcove = std::string("game1.gameMc.") + r.alcove, sign = alcove + "_waiting";
+    go("main3");
+    ASSERT_TRUE(run("settle"));
+    go(r.view);
+    EXPECT_TRUE(run("settle\nexpect " + sign + " visible no\nexpect " + alcove + " tappable yes")) << r.alcove;
+    EXPECT_TRUE(run("tap " + alcove + "\nexpect " + sign + " seen yes\nexpect " + sign +
+                    " text \"An empty niche: nothing lies here.\"\nwait 3000\nexpect " + sign + " visible no"))
+        << r.alcove;
+  }
+}
+
 // Each of the nine rooms shows its name, those no close-up leads back to (main6, main9) too.
 TEST_F(Level25Play, EveryRoomShowsItsName) {
   for (int k = 1; k <= 9; ++k) {
@@ -240,6 +277,10 @@ TEST_F(Level25Play, TheStoneDiscSaysItsRuleOnItsCloseUp) {
   auto rule = engine::asClipPtr(level()->timeline().findQuiet("rule65"));
   ASSERT_NE(rule, nullptr);
   EXPECT_EQ(rule->captionText().rfind("Tap a glowing stone", 0), 0u) << rule->captionText();
+  // and, under the board, where a stone goes and why only some glow.
+  EXPECT_TRUE(run("expect game1.gameMc.order65 seen yes\n"
+                  "expect game1.gameMc.order65 text \"Any colour may go where it faces. A stack's 1st, 2nd, 3rd "
+                  "stones take a part's 1st, 2nd, 3rd places: a stone glows when its place is next.\""));
 }
 
 // A shut door or an empty key hollow that is tapped says it is locked, long enough to read, and
@@ -537,12 +578,20 @@ TEST_F(Level25Play, TheGemLetGoWithoutUseSaysItIsKeptForTheEnd) {
   }
 }
 
-// The key hollows that carry the player on name the room they lead to, on the plate a clue's lock
-// room stands on (room 5's key took the first player to room 8 with nothing that said so).
+// The key hollows that carry the player on say in words the room they lead to and the room their
+// key is found in (room 5's key took the first player to room 8 with nothing that said so; the
+// lock's badge "key -> Room 4" alone, which on a clue means "used in Room 4", sent the next looking
+// for room 2's key in room 4, when it comes from room 3's dial).
 TEST_F(Level25Play, AKeyHollowThatCarriesThePlayerOnNamesTheRoom) {
-  for (const char* view : {"zoom62", "zoom64"}) {
-    go(view);
-    EXPECT_TRUE(run("settle\nexpect game1.gameMc.lockroom seen yes")) << view;
+  const struct {
+    const char *view, *words;
+  } cases[] = {{"zoom62", "Set the key here: the way to Room 4. The key is found in Room 3."},
+               {"zoom64", "Set the key here: the way to Room 8. The key is found in Room 5."}};
+  for (const auto& c : cases) {
+    go(c.view);
+    EXPECT_TRUE(run(std::string("settle\nexpect game1.gameMc.lockroom seen yes\nexpect game1.gameMc.lockroom text \"") +
+                    c.words + "\""))
+        << c.view;
   }
 }
 

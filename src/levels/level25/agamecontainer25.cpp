@@ -27,6 +27,10 @@ constexpr int GEM_WORDS_MS = 4000;
 // The shut doors the level's own code opens: {view, clip}. Until then a tap shows the clip's
 // sign `<clip>_waiting`, as it does on the key hollows waiting for their keys.
 constexpr const char* SHUT[][2] = {{"main1", "d1"}, {"main4", "d2"}, {"main8", "m8"}};
+// The relays' alcoves in the rooms hold nothing: a tap on one shows `<alcove>_waiting`, which
+// says so, where the first player's taps met nothing.
+constexpr const char* ALCOVES[][2] = {{"main1", "alcove70"}, {"main3", "alcove72"}, {"main4", "alcove73"},
+                                      {"main5", "alcove71"}, {"main8", "alcove74"}, {"main8", "alcove75"}};
 
 // The stone disc: stones s1..s15 in five stacks of three, sockets s16..s30 on the disc in five
 // groups of three; frame 6 is empty.
@@ -265,6 +269,7 @@ Agamecontainer25::Agamecontainer25() {
     if (step.onView()) sound().stopAll();
   };
   for (const auto& [view, clip] : SHUT) views().waitUntilFlag(view, clip, spec.puzzle(clip).solved);
+  for (const auto& [view, alcove] : ALCOVES) views().waiting.push_back({view, alcove, [] { return true; }});
   // The signs over the locks still waiting for their clue are put in the player's language at
   // every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
