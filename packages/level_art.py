@@ -5569,20 +5569,28 @@ class RenderedClips:
             for name, item in lying.get(z, []):
                 self.lie(z, view, item, name, k)
 
-    def numbered_stones(self, n, k, sym, size, mid, span="1..1", inset=0, text=14, prefix="n"):
+    def numbered_stones(self, n, k, sym, size, mid, span="1..1", inset=0, text=14, prefix="n", plate=False):
         """Panel n's k stone buttons n1.. (`prefix`1..; `sym`, `size` units square) where its face has
         them cut (plan.face_places, about its middle `mid` metres up), over the frames `span`, each
         numbered on its own face (a grid of them leaves no room under each), within its pressed plate
-        `inset` units in from its edges, in type `text` units high at the stone's own size."""
+        `inset` units in from its edges, in type `text` units high at the stone's own size. `plate`:
+        each number on a light plate of its own, where the stone's face bears a mark it would sit
+        on and be lost in."""
         from render.plan import face_places
         step, places = face_places("stones", k)
         ks = min(1.0, self.metres(n, step) * 0.85 / size)
         for i, (x, dz) in enumerate(places):
             cx, cy = self.centred(n, x, mid + dz, size, ks)
             self.w(f"  place {prefix}{i + 1} {sym} x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span={span}")
-            self.w(f"  text _ x={round(cx + inset * ks, 1)} y={round(cy + size * 6 / 23 * ks, 1)} "
-                   f"w={round((size - 2 * inset) * ks, 1)} "
-                   f"h={round(size * 11 / 23 * ks, 1)} size={max(6, round(text * ks))} bold align=center colour=#2B2116 "
+            tx, ty = round(cx + inset * ks, 1), round(cy + size * 6 / 23 * ks, 1)
+            tw, th = round((size - 2 * inset) * ks, 1), round(size * 11 / 23 * ks, 1)
+            if plate:
+                pw = round(min(tw, (text * 0.65 * len(str(i + 1)) + 8) * ks), 1)
+                self.w(f"  shape _ rect x={round(tx + (tw - pw) / 2, 1)} y={ty} w={pw} h={th} radius={round(3 * ks, 1)} "
+                       f"fill=#F4E6C0 alpha=0.92 line=#2B2116 linewidth=1 noinput span={span}")
+            self.w(f"  text _ x={tx} y={ty} "
+                   f"w={tw} "
+                   f"h={th} size={max(6, round(text * ks))} bold align=center colour=#2B2116 "
                    f"noinput span={span} \"{i + 1}\"")
 
     @staticmethod

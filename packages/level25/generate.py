@@ -514,9 +514,10 @@ for n, answer in LOCKS.items():
             tick_on_copy(n, DONE_TICKS[n])
     R.clip(n, 10, "a1:2", body, copy)
 # Press-in-order panels: numbered stone buttons q1.. where the panel's face has them cut.
+# Each number stands on a plate of its own: over the stone's green mark it was hard to read.
 for n, t in TAPS.items():
     def body(n=n, k=len(t["buttons"])):
-        R.numbered_stones(n, k, "Two", 40, PANEL_MID, inset=4, text=12, prefix="q")
+        R.numbered_stones(n, k, "Two", 40, PANEL_MID, inset=4, text=12, prefix="q", plate=True)
         shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
     R.clip(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
@@ -524,6 +525,12 @@ for n, t in TAPS.items():
 KEY_WAYS = {z: level_art.number(SPEC["puzzles"][f"puz{z}"]["finish"]["to"], "main")
             for z in (62, 64) if SPEC["puzzles"][f"puz{z}"]["finish"]["to"].startswith("main")}
 assert KEY_WAYS == {62: 4, 64: 8}, KEY_WAYS
+# The room each of those keys is found in: room 2's comes from room 3's star dial.
+KEY_FROM = {z: level_art.item_room(SPEC, DROPS[z]) for z in KEY_WAYS}
+assert KEY_FROM[62] == 3, KEY_FROM
+KEY_WAY_SIZE = (300, 44)
+for _z in KEY_WAYS:
+    level_art.word_symbol(w, f"KeyWay{_z}", *KEY_WAY_SIZE, "radius=8 fill=#15110D alpha=0.85 line=#D8AE48 linewidth=1")
 
 
 def way_on_copy(n, view):
@@ -585,16 +592,11 @@ def sockets(n, t, view):
         # Up close the hollow takes a tap (the set's sign of what it waits for answers it).
         w(f"  shape _ ellipse x={x} y={y} w={round(44 * ki, 1)} h={round(44 * ki, 1)} fill=#2A2638 alpha=0.6 "
           f"line=#D8AE48 linewidth=1{'' if view == f'zoom{n}' else ' noinput'}")
-        if s["items"][0] in ALIKE_IN_SET:
-            # One of items alike (a Lever, a Ball): its mark in its own colour at the hollow's foot
-            # corner, as the strip shows it on the item, the item itself faint over the hollow.
-            w(f"  place _ Item frame={s['items'][0]} stop x={round(x - ki, 1)} y={round(y - ki, 1)} sx={ki:.3f} "
-              f"sy={ki:.3f} alpha=0.5 noinput")
-            MARKS[s["items"][0]](w, round(x + 24 * ki, 1), round(y + 24 * ki, 1), round(20 * ki, 1), "  ")
-        elif s["items"][0] in MARKS:
+        if s["items"][0] in MARKS:
             # The item's own mark in its own colour: drawn hollow its outline read as another colour
             # and shape, and faint over the dark hollow an orange read as brown and a blue as teal,
-            # which another item is.
+            # which another item is. Items alike (a Lever, a Ball) too, by the mark the strip shows
+            # on each: the item itself faint in the hollow read as a red blob under the mark.
             MARKS[s["items"][0]](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ")
         else:
             # An item of no mark of its own (room 5's balls) lies faint in the hollow that takes it.
@@ -879,8 +881,14 @@ for g, kind in enumerate(GOAL65):
         w(f"  place _ Stone frame={kind} stop x={x - 15} y={y - 15} noinput")
 w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
+ALCOVE_SIZE = (300, 30)
+level_art.word_symbol(w, "EmptyAlcove", *ALCOVE_SIZE, "radius=6 fill=#2B2116 alpha=0.9")
+ALCOVES = []
+# The order the stones go in, on the disc's close-up in the column left of the board.
+ORDER65 = (6, 56, 112, 340)
 # The same rule on the disc's close-up, always seen, in the column of its buttons.
 level_art.word_symbol(w, "RulePlate65", 196, 100, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "OrderWords65", ORDER65[2], ORDER65[3], "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords69", 400, 72, "radius=6 fill=#2B2116 alpha=0.85")
@@ -1319,6 +1327,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(z, label, f"puz{z}", f"Puz{z}Copy")
         elif z in RELAYS or z in GATED_BOARDS:
             level_art.render_spot(w, name, places[name], "hidden noinput")
+            if z in RELAYS:
+                # A relay's alcove holds nothing, yet reads as a niche like the others: a tap on it
+                # says so a moment (the level's code), where the first player's met nothing.
+                x, y, bw, bh = places[name]
+                w(f"    place alcove{z} Place x={x} y={y} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
+                ax, ay = max(100, min(round(x + bw / 2 - ALCOVE_SIZE[0] / 2), 722 - ALCOVE_SIZE[0])), max(50, y - 40)
+                w(f"    place alcove{z}_waiting EmptyAlcove x={ax} y={ay} hidden noinput")
+                ALCOVES.append((label, z))
         else:
             level_art.render_spot(w, name, places[name])
             if z == 65:
@@ -1441,10 +1457,16 @@ for z in range(1, 76):
         if z == 65:   # the stone disc's rule under its buttons, its goal button beside its hint
             w(f"    place hint Toggle_puz65 x={TOGGLE65_AT[0]} y={TOGGLE65_AT[1]}")
             w("    place rule65 RulePlate65 x=534 y=330 noinput")
+            w(f"    place order65 OrderWords65 x={ORDER65[0]} y={ORDER65[1]} noinput")
         elif z != 69:
             w(f"    place hint Toggle x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
         if z == 66:   # the node board's rule, between the board and its buttons
             w("    place _ RuleWords66 x=490 y=96 noinput")
+            # Under it, the goal button it speaks of, drawn small with an arrow to it: the first
+            # player read "its place in the goal" and did not know the goal stood behind it.
+            w(f"    place goalsign66 Toggle frame=1 stop x=506 y=352 sx=0.7 sy=0.7 noinput")
+            w(f"    text goalarrow66 x=540 y={TOGGLE_AT[1] + 8} w={TOGGLE_AT[0] - 548} h=30 size=22 bold align=center "
+              f"colour=#F0D080 noinput \"{level_art.ARROWS['right']}\"")
         if z == 67:   # the box board's rule, under the board beside its goal
             w("    place _ RuleWords67 x=370 y=336 noinput")
         if z == 69:   # the exit slide's rule, under the board beside its goal, below the offer
@@ -1472,10 +1494,12 @@ for z in range(1, 76):
         lx, ly = level_art.render_beside(box, *LOCK_SIZE, bottom=404)
         w(f"    place lock1 LockButton x={lx} y={ly}")
     if z in KEY_WAYS:
-        # A key hollow that carries the player on names the room it leads to, as a way does: the
-        # first player was carried from room 5 to room 8 with nothing that said so.
-        kx, ky = level_art.render_under(box, *LOCK_ROOM_SIZE, bottom=404)
-        lock_room(KEY_WAYS[z], kx, ky)
+        # A key hollow that carries the player on says in words the room it leads to and where its
+        # key is found: the first player was carried from room 5 to room 8 with nothing that said
+        # so, and the lock's badge alone ("key -> Room 4"), which on a clue means "used in Room 4",
+        # sent the next looking for room 2's key in room 4.
+        kx, ky = level_art.render_under(box, *KEY_WAY_SIZE, bottom=404)
+        w(f"    place lockroom KeyWay{z} x={kx} y={ky} noinput")
     if z in TAPS or z == 22:
         ux, uy = level_art.render_under(box, 200, 16, bottom=404)
         bar = BAR_OF.get(z, max(BAR_OF.values(), key=lambda b: int(b[len("Progress"):])))
@@ -1569,11 +1593,9 @@ for _n, _t in SOCKETS.items():
             continue
         _own = []
         MARKS[_item](_own.append, 0, 0, 24, "  ")
-        # An item alike to others of its set lies faint in its hollow under its mark.
+        # No item lies faint in its hollow under its mark: it read as a blob of another colour.
         _after = _body[_i + 1:]
-        if _item in ALIKE_IN_SET:
-            assert _after[0].lstrip().startswith(f"place _ Item frame={_item} "), f"zoom{_n}: item {_item} in its hollow"
-            _after = _after[1:]
+        assert not _after[0].lstrip().startswith("place _ Item "), f"zoom{_n}: item {_item} faint in its hollow"
         _drawn = _after[:len(_own)]
         assert [re.search(r"fill=(#\w+)", x).group(1) for x in _drawn] == \
             [re.search(r"fill=(#\w+)", x).group(1) for x in _own], f"zoom{_n}: the hollow draws item {_item}'s mark"
@@ -2011,6 +2033,87 @@ own["LockedKey"] = [
     "Låst: den kräver en nyckel.",
     "Kilitli: bir anahtar gerekiyor.",
     "Đã khóa: cần một chiếc chìa khóa."]
+# A key hollow that leads on: the room it leads to and the room its key is found in.
+KEY_WAY_WORDS = [
+    "Set the key here: the way to {to}. The key is found in {room}.",
+    "ضع المفتاح هنا: الطريق إلى {to}. المفتاح في {room}.",
+    "Sæt nøglen her: vejen til {to}. Nøglen findes i {room}.",
+    "Posez la clé ici : le passage vers {to}. La clé se trouve ici : {room}.",
+    "Setze den Schlüssel hier ein: der Weg in {to}. Der Schlüssel liegt in {room}.",
+    "Βάλε το κλειδί εδώ: ο δρόμος προς: {to}. Το κλειδί βρίσκεται εδώ: {room}.",
+    "Metti qui la chiave: la via verso: {to}. La chiave si trova qui: {room}.",
+    "ここに鍵をはめる：{to}への道。鍵は{room}にある。",
+    "여기에 열쇠를 넣으세요: {to} 가는 길. 열쇠는 {room}에 있어요.",
+    "Letak kunci di sini: jalan ke {to}. Kunci itu ada di {room}.",
+    "Włóż tu klucz: droga do miejsca: {to}. Klucz jest w miejscu: {room}.",
+    "Coloque a chave aqui: o caminho para: {to}. A chave está em: {room}.",
+    "Вставьте сюда ключ: это путь сюда: {to}. Ключ лежит здесь: {room}.",
+    "Pon aquí la llave: el camino a: {to}. La llave está en: {room}.",
+    "Sätt nyckeln här: vägen till {to}. Nyckeln finns i {room}.",
+    "Anahtarı buraya tak: şuraya giden yol: {to}. Anahtar şurada: {room}.",
+    "Đặt chìa khóa vào đây: lối sang {to}. Chìa khóa ở {room}."]
+for _z, _to in KEY_WAYS.items():
+    own[f"KeyWay{_z}"] = [t.format(to=r.format(_to), room=r.format(KEY_FROM[_z]))
+                          for t, r in zip(KEY_WAY_WORDS, caption_blocks.ROOM)]
+# Said a moment over a relay's empty alcove when it is tapped.
+own["EmptyAlcove"] = [
+    "An empty niche: nothing lies here.",
+    "كوّة فارغة: لا شيء هنا.",
+    "En tom niche: her ligger intet.",
+    "Une niche vide : rien ne s'y trouve.",
+    "Eine leere Nische: hier liegt nichts.",
+    "Μια άδεια κόγχη: εδώ δεν υπάρχει τίποτα.",
+    "Una nicchia vuota: qui non c'è nulla.",
+    "空のくぼみ：ここには何もない。",
+    "빈 벽감이에요: 여기엔 아무것도 없어요.",
+    "Ceruk kosong: tiada apa-apa di sini.",
+    "Pusta nisza: nic tu nie ma.",
+    "Um nicho vazio: aqui não há nada.",
+    "Пустая ниша: здесь ничего нет.",
+    "Un nicho vacío: aquí no hay nada.",
+    "En tom nisch: här finns ingenting.",
+    "Boş bir oyuk: burada hiçbir şey yok.",
+    "Một hốc trống: ở đây không có gì."]
+# The level's code answers a tap on these alcoves alone (agamecontainer25.cpp's ALCOVES).
+assert sorted(ALCOVES) == [("main1", 70), ("main3", 72), ("main4", 73), ("main5", 71), ("main8", 74),
+                           ("main8", 75)], ALCOVES
+# Where a stone goes and why some are lit, on the disc's close-up under the board: the first player
+# took unlit stones next in line for a fault and a red stone in the blue part for a wrong move.
+own["OrderWords65"] = [
+    "Any colour may go where it faces. A stack's 1st, 2nd, 3rd stones take a part's 1st, 2nd, 3rd "
+    "places: a stone glows when its place is next.",
+    "أي لون يذهب إلى ما يقابله. الأحجار 1 و2 و3 من الكومة تأخذ الأماكن 1 و2 و3 من الجزء: "
+    "يضيء الحجر حين يأتي دور مكانه.",
+    "Alle farver går hen, hvor de vender. En stabels 1., 2., 3. sten tager en dels 1., 2., 3. plads: "
+    "en sten lyser, når dens plads er næste.",
+    "Toute couleur va où elle fait face. Les 1re, 2e, 3e pierres d'une pile vont aux 1re, 2e, 3e places "
+    "d'une part : une pierre brille si sa place est la suivante.",
+    "Jede Farbe geht dorthin, wohin sie zeigt. Der 1., 2., 3. Stein eines Stapels nimmt den 1., 2., 3. "
+    "Platz eines Teils: Ein Stein leuchtet, wenn sein Platz dran ist.",
+    "Κάθε χρώμα πάει εκεί που κοιτάζει. Η 1η, 2η, 3η πέτρα μιας στοίβας παίρνουν την 1η, 2η, 3η θέση "
+    "ενός κομματιού: λάμπει όταν η θέση της είναι η επόμενη.",
+    "Ogni colore va dove è rivolto. Le pietre 1, 2, 3 di una pila prendono i posti 1, 2, 3 di una parte: "
+    "brilla quando il suo posto è il prossimo.",
+    "石は色に関係なく向かいの区画へ。山の1、2、3番目の石が区画の1、2、3番目に入る。自分の場所が次の番の石が光る。",
+    "돌은 색과 상관없이 마주 보는 칸으로 가요. 더미의 1, 2, 3번째 돌이 칸의 1, 2, 3번째 자리로 가요. "
+    "자리가 다음 차례인 돌이 빛나요.",
+    "Batu apa-apa warna pergi ke bahagian di depannya. Batu ke-1, 2, 3 timbunan mengisi tempat ke-1, 2, 3 "
+    "bahagian: batu bercahaya bila tempatnya seterusnya.",
+    "Kamień dowolnego koloru idzie tam, dokąd patrzy. 1., 2., 3. kamień stosu zajmuje 1., 2., 3. miejsce "
+    "części: świeci, gdy jego miejsce jest następne.",
+    "Qualquer cor vai para onde está virada. As pedras 1, 2, 3 de uma pilha ocupam os lugares 1, 2, 3 de "
+    "uma parte: brilha quando o seu lugar é o seguinte.",
+    "Камень любого цвета идёт туда, куда обращён. 1-й, 2-й, 3-й камни стопки занимают 1-е, 2-е, 3-е места "
+    "части: камень светится, когда его место следующее.",
+    "Cualquier color va adonde mira. Las piedras 1, 2, 3 de una pila ocupan los lugares 1, 2, 3 de una "
+    "parte: brilla cuando su lugar es el siguiente.",
+    "Alla färger går dit de vetter. En stapels 1:a, 2:a, 3:e sten tar en dels 1:a, 2:a, 3:e plats: "
+    "en sten lyser när dess plats är näst på tur.",
+    "Her renk karşısındaki bölüme gider. Yığının 1., 2., 3. taşı bölümün 1., 2., 3. yerini alır: "
+    "yeri sıradaki olan taş parlar.",
+    "Đá màu nào cũng sang phần nó đối diện. Viên thứ 1, 2, 3 của chồng vào chỗ 1, 2, 3 của phần: "
+    "đá sáng khi chỗ của nó là chỗ kế tiếp."]
+assert len(own["OrderWords65"]) == 17
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
     "Tap a glowing stone: it moves onto the part of the disc it faces, and stays. "

@@ -423,6 +423,18 @@ def checks(level_art, check):
     r.numbered_stones(4, 3, "Pad", 46, 1.85, prefix="q")
     check("stones under the names a level's walkthroughs press",
           [l.split()[1] for l in out if " Pad " in l] == ["q1", "q2", "q3"])
+    check("stones numbered with no plate unless asked", not any(l.startswith("  shape ") for l in out))
+    # Asked, each number stands on a light plate of its own, drawn before it, within its text box and
+    # round it, wider for two figures.
+    out.clear()
+    r.numbered_stones(4, 12, "Pad", 46, 1.85, inset=4, text=12, prefix="q", plate=True)
+    pairs = [(out[i], out[i + 1]) for i, l in enumerate(out) if l.startswith("  shape ")]
+    check("a plate under each number, inside its text box, centred on it",
+          len(pairs) == 12 and all(t.startswith("  text ") and "fill=#F4E6C0" in p and num(p, "y") == num(t, "y")
+                                   and num(t, "x") <= num(p, "x") and num(p, "x") + num(p, "w") <= num(t, "x") + num(t, "w") + 0.1
+                                   and abs(num(p, "x") + num(p, "w") / 2 - num(t, "x") - num(t, "w") / 2) < 0.2
+                                   for p, t in pairs)
+          and num(pairs[9][0], "w") > num(pairs[0][0], "w"))
     # A flat clip's 300 x 220 layout taken back out of the writer's lines and laid on the face: its
     # middle on the face's middle, scaled as laid_on says, nothing of it left where it was written.
     out.clear()

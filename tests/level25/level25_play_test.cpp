@@ -151,6 +151,78 @@ TEST_F(Level25Play, TheDiscsStonesAreSeenAndTheOnesThatWouldMoveGlow) {
                   "expect game1.gameMc.hint frame 1\nexpect game1.gameMc.puz65.s1 frame 1"));
 }
 
+// Along the disc's solving order every stone about to move glows, and a tap on any stone that does
+// not glow moves nothing: the first player saw stones next in line unlit and took the glow for a
+// fault, so the glow must be exactly what a tap can move.
+TEST_F(Level25Play, TheDiscsGlowIsExactlyWhatATapMoves) {
+  go("zoom65");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  auto stone = [&](int i) {
+    return engine::asClipPtr(
+        level()->timeline().findQuiet(std::string("puz65.") + (i > 15 ? "cir." : "") + "s" + std::to_string(i)));
+  };
+  auto layout = [&] {
+    std::string out;
+    for (int i = 1; i <= 30; ++i) out += std::to_string(stone(i)->currentFrame());
+    return out;
+  };
+  // {stone, disc position}: the order the board is solved in, one tap a stone.
+  const int order[][2] = {{1, 2}, {4, 3}, {7, 1}, {10, 2}, {13, 2}, {2, 3}, {5, 4}, {8, 4},
+                          {11, 4}, {14, 5}, {3, 1}, {6, 1}, {9, 2}, {12, 5}, {15, 1}};
+  auto cir = engine::asClipPtr(level()->timeline().findQuiet("puz65.cir"));
+  ASSERT_NE(cir, nullptr);
+  for (const auto& [next, at] : order) {
+    while (cir->currentFrame() != at) ASSERT_TRUE(run("tap game1.gameMc.puz65.b1"));
+    EXPECT_FALSE(stone(next)->glows().empty()) << "s" << next << " at " << at;
+    for (int i = 1; i <= 15; ++i) {
+      if (!stone(i)->glows().empty()) continue;
+      const std::string before = layout();
+      ASSERT_TRUE(run("tap game1.gameMc.puz65.s" + std::to_string(i)));
+      EXPECT_EQ(layout(), before) << "s" << i << " moved unlit at " << at;
+    }
+    ASSERT_TRUE(run("tap game1.gameMc.puz65.s" + std::to_string(next)));
+    EXPECT_EQ(stone(next)->currentFrame(), 6) << "s" << next;
+  }
+  EXPECT_TRUE(save().flag("puzzlesolved70"));
+}
+
+// The node board's words speak of its goal: the goal button stands drawn under them, an arrow from
+// it to the button itself, and that button shows the goal.
+TEST_F(Level25Play, TheNodeBoardsWordsShowWhereItsGoalIs) {
+  go("zoom66");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.goalsign66 seen yes\nexpect game1.gameMc.goalarrow66 seen yes\n"
+                  "expect game1.gameMc.hint seen yes"));
+  auto sign = level()->timeline().findQuiet("goalsign66");
+  auto arrow = level()->timeline().findQuiet("goalarrow66");
+  auto button = level()->timeline().findQuiet("hint");
+  ASSERT_TRUE(sign && arrow && button);
+  const auto s = sign->bounds(), a = arrow->bounds(), b = button->bounds();
+  // Left to right: the drawn button, the arrow, the button, on one line.
+  EXPECT_LT(s.x + s.w, a.x + 1);
+  EXPECT_LT(a.x + a.w, b.x + 1);
+  EXPECT_LT(std::abs((a.y + a.h / 2) - (b.y + b.h / 2)), b.h / 2);
+  ASSERT_TRUE(run("tap game1.gameMc.hint\nexpect game1.gameMc.hint frame 2"));
+}
+
+// The relays' alcoves in the rooms look like the niches beside them and hold nothing: a tap on one
+// says so a moment, in words, where the first player's taps on room 1's met nothing.
+TEST_F(Level25Play, ATapOnAnEmptyAlcoveSaysItIsEmpty) {
+  const struct {
+    const char *view, *alcove;
+  } rows[] = {{"main1", "alcove70"}, {"main3", "alcove72"}, {"main4", "alcove73"},
+              {"main5", "alcove71"}, {"main8", "alcove74"}, {"main8", "alcove75"}};
+  for (const auto& r : rows) {
+    const std::string alcove = std::string("game1.gameMc.") + r.alcove, sign = alcove + "_waiting";
+    go("main3");
+    ASSERT_TRUE(run("settle"));
+    go(r.view);
+    EXPECT_TRUE(run("settle\nexpect " + sign + " visible no\nexpect " + alcove + " tappable yes")) << r.alcove;
+    EXPECT_TRUE(run("tap " + alcove + "\nexpect " + sign + " seen yes\nexpect " + sign +
+                    " text \"An empty niche: nothing lies here.\"\nwait 3000\nexpect " + sign + " visible no"))
+        << r.alcove;
+  }
+}
+
 // Each of the nine rooms shows its name, those no close-up leads back to (main6, main9) too.
 TEST_F(Level25Play, EveryRoomShowsItsName) {
   for (int k = 1; k <= 9; ++k) {
@@ -184,10 +256,16 @@ TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
     EXPECT_TRUE(run(std::string("wait 500\nexpect game1.gameMc label ") + r.scene + "\nexpect " + mc + r.here +
                     " tappable no"))
         << r.door;
-    ASSERT_TRUE(run("wait 500\nsettle"));
+    ASSERT_TRUE(run("wait 400"));
     EXPECT_EQ(label(), r.next);
-    // Once the next room shows, it takes taps at once.
-    EXPECT_TRUE(run("expect " + mc + r.there + " tappable yes")) << r.door;
+    // The next room takes no tap the moment it shows: the first player's tap on room 1's open
+    // door, "Room 2", took room 2's way at the same place and led into room 3.
+    EXPECT_TRUE(run("expect " + mc + r.there + " tappable no")) << r.door;
+    if (std::string(r.scene) == "main1") {
+      EXPECT_TRUE(run("expect " + mc + "main3 tappable no"));
+    }
+    // A moment on, it takes taps.
+    EXPECT_TRUE(run("wait 700\nexpect " + mc + r.there + " tappable yes")) << r.door;
   }
 }
 
@@ -199,6 +277,10 @@ TEST_F(Level25Play, TheStoneDiscSaysItsRuleOnItsCloseUp) {
   auto rule = engine::asClipPtr(level()->timeline().findQuiet("rule65"));
   ASSERT_NE(rule, nullptr);
   EXPECT_EQ(rule->captionText().rfind("Tap a glowing stone", 0), 0u) << rule->captionText();
+  // and, under the board, where a stone goes and why only some glow.
+  EXPECT_TRUE(run("expect game1.gameMc.order65 seen yes\n"
+                  "expect game1.gameMc.order65 text \"Any colour may go where it faces. A stack's 1st, 2nd, 3rd "
+                  "stones take a part's 1st, 2nd, 3rd places: a stone glows when its place is next.\""));
 }
 
 // A shut door or an empty key hollow that is tapped says it is locked, long enough to read, and
@@ -496,12 +578,20 @@ TEST_F(Level25Play, TheGemLetGoWithoutUseSaysItIsKeptForTheEnd) {
   }
 }
 
-// The key hollows that carry the player on name the room they lead to, on the plate a clue's lock
-// room stands on (room 5's key took the first player to room 8 with nothing that said so).
+// The key hollows that carry the player on say in words the room they lead to and the room their
+// key is found in (room 5's key took the first player to room 8 with nothing that said so; the
+// lock's badge "key -> Room 4" alone, which on a clue means "used in Room 4", sent the next looking
+// for room 2's key in room 4, when it comes from room 3's dial).
 TEST_F(Level25Play, AKeyHollowThatCarriesThePlayerOnNamesTheRoom) {
-  for (const char* view : {"zoom62", "zoom64"}) {
-    go(view);
-    EXPECT_TRUE(run("settle\nexpect game1.gameMc.lockroom seen yes")) << view;
+  const struct {
+    const char *view, *words;
+  } cases[] = {{"zoom62", "Set the key here: the way to Room 4. The key is found in Room 3."},
+               {"zoom64", "Set the key here: the way to Room 8. The key is found in Room 5."}};
+  for (const auto& c : cases) {
+    go(c.view);
+    EXPECT_TRUE(run(std::string("settle\nexpect game1.gameMc.lockroom seen yes\nexpect game1.gameMc.lockroom text \"") +
+                    c.words + "\""))
+        << c.view;
   }
 }
 

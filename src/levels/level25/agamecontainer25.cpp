@@ -18,6 +18,8 @@ constexpr const char* SCROLL_TAKEN = "obj1_taken";
 constexpr int LOCK_WORDS[] = {3, 4, 9, 15};
 // A door or passage stands open this long before the move through it: at 200 ms it went unseen.
 constexpr int DOOR_MS = 1200;
+// and the room it leads to takes taps this long after it shows, past a tap aimed at the door.
+constexpr int ARRIVED_MS = 600;
 constexpr int DIAL_POSITIONS = 6;
 // What the Gemstone is for, said a moment where it is let go without use.
 constexpr const char* GEM_WORDS = "gem_words";
@@ -25,6 +27,10 @@ constexpr int GEM_WORDS_MS = 4000;
 // The shut doors the level's own code opens: {view, clip}. Until then a tap shows the clip's
 // sign `<clip>_waiting`, as it does on the key hollows waiting for their keys.
 constexpr const char* SHUT[][2] = {{"main1", "d1"}, {"main4", "d2"}, {"main8", "m8"}};
+// The relays' alcoves in the rooms hold nothing: a tap on one shows `<alcove>_waiting`, which
+// says so, where the first player's taps met nothing.
+constexpr const char* ALCOVES[][2] = {{"main1", "alcove70"}, {"main3", "alcove72"}, {"main4", "alcove73"},
+                                      {"main5", "alcove71"}, {"main8", "alcove74"}, {"main8", "alcove75"}};
 
 // The stone disc: stones s1..s15 in five stacks of three, sockets s16..s30 on the disc in five
 // groups of three; frame 6 is empty.
@@ -67,8 +73,17 @@ void moveOnHeld(engine::LevelApi& api, const std::string& from, const std::strin
     moving = false;
     if (then) then();
     auto* tl = obj.asClip();
-    if (tl && (from.empty() || tl->currentLabel() == from)) tl->goTo(to);
-    api.enabletrue();
+    if (!tl || (!from.empty() && tl->currentLabel() != from)) {
+      api.enabletrue();
+      return;
+    }
+    tl->goTo(to);
+    // The next room takes taps a moment after it shows: the first player's tap on room 1's open
+    // door, "Room 2", came as room 2 showed and took its way at the same place, into room 3.
+    api.enablefalse();
+    api.later(ARRIVED_MS, "", [&api, &moving](platform::DisplayObject&) {
+      if (!moving) api.enabletrue();
+    });
   });
 }
 
@@ -254,6 +269,7 @@ Agamecontainer25::Agamecontainer25() {
     if (step.onView()) sound().stopAll();
   };
   for (const auto& [view, clip] : SHUT) views().waitUntilFlag(view, clip, spec.puzzle(clip).solved);
+  for (const auto& [view, alcove] : ALCOVES) views().waiting.push_back({view, alcove, [] { return true; }});
   // The signs over the locks still waiting for their clue are put in the player's language at
   // every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
