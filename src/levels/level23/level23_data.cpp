@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/challenge/challenge_row.h"
+#include "engine/clip_util.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
@@ -565,7 +566,11 @@ void addNineTiles(engine::LevelSpec& spec) {
           for (int t = 1; t <= 9; ++t) engine::disarmButton(clip->child(n("q", t)), "click", "level23.tiles");
           // Solved at this press: the board shows its solved look (and the order it reads) now,
           // not only at the next visit.
-          if (api.save().flag(solved(12))) clip->playFrom(2);
+          if (api.save().flag(solved(12))) {
+            clip->playFrom(2);
+            // Its rule goes with it, as it stays gone at every visit from now on.
+            engine::setVisible(api.timeline().child(TILE_RULE), false);
+          }
         }
       });
     }
