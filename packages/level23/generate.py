@@ -968,15 +968,26 @@ def dial_at(view, name):
     return x, y, round(bw / 60, 3)
 
 
+SLOT_REACH = 6
 # main8's slots take the Diamonds in their order only: each empty one bears its number, so a
 # Diamond dropped on a later one first is not read as a drop that failed to take.
 for k in range(1, 6):
     w(f"symbol DiamondSlot{k} frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40 h=40 fill=#1E242A alpha=0.6 "
       "line=#CDE6F0 linewidth=2")
+    # Its drop place a ring wider than the slot drawn, reaching no other slot drawn: a Diamond let
+    # go just off the small slot missed it with nothing said.
+    w(f"  shape _ ellipse x=-{SLOT_REACH} y=-{SLOT_REACH} w={40 + 2 * SLOT_REACH} h={40 + 2 * SLOT_REACH} "
+      "fill=#000000 alpha=0 noinput")
     w(f"  text num x=0 y=7 w=40 h=26 size=22 bold align=center colour=#CDE6F0 noinput span=1..9 \"{k}\"")
     w("  shape _ poly x=8 y=4 points=12,0;24,14;12,32;0,14 fill=#7FD8F0 line=#EAF8FF linewidth=1 noinput on=10")
 thing_head("M8", "main8", "m8")
 in_hollows("M8", "main8", "m8", [(f"n{k}", f"DiamondSlot{k}") for k in range(1, 6)], (40, 40), 0.65)
+_m8 = [tuple(float(v) for v in re.search(r" x=(-?[\d.]+) y=(-?[\d.]+)", ln).groups())
+       for ln in out if re.match(r"^  place n\d DiamondSlot\d ", ln)]
+_reach = [(x - SLOT_REACH * 0.65, y - SLOT_REACH * 0.65, (40 + 2 * SLOT_REACH) * 0.65) for x, y in _m8]
+assert len(_m8) == 5 and not any(level_art._meets((rx, ry, rd, rd), (x, y, 26, 26))
+                                 for i, (rx, ry, rd) in enumerate(_reach) for j, (x, y) in enumerate(_m8) if i != j), \
+    "a Diamond slot's drop place reaches another slot"
 # main8's figure takes a step at a press on its mark once a Diamond more is set: a faint mark on
 # a bare block read as a block that does nothing. The mark is a lit button bearing a Diamond, and
 # a pip at the figure's foot lights for each step taken.
