@@ -1479,11 +1479,12 @@ def signs_clear_of_panels():
     """A lock's or press panel's sign, up close, clear of its stones and of the opening its clip
     shows once open (the sign stands at the face's top, where a panel of three rows has its first
     stones and an opened panel its rim): room 3's moon pad hid its moon under its stone 2, and the
-    opened star panel's rim ran over its star. Where it meets them the sign shrinks where it
-    stands, else goes into the face's gap right of them, as large as that leaves."""
+    opened star panel's rim ran over its star, as the opened gates' rims ran over theirs. Where it
+    meets them the sign shrinks where it stands, else goes into the face's gap right of them, as
+    large as that leaves."""
     num = r"(-?[\d.]+)"
     for z, drawn in sorted(CLOSEUP_SIGNS.items()):
-        if z not in TAPS and z not in LOCKS:
+        if z not in TAPS and z not in LOCKS and z not in GATES:
             continue
         frame = out.index(f"  frame zoom{z}")
         first = next(i for i in range(frame, len(out)) if out[i:i + len(drawn)] == drawn)
@@ -1510,12 +1511,14 @@ def signs_clear_of_panels():
         if not parts or clear(sx, sy, d):
             continue
         top = min(y for _, y, _, _ in parts)
+        bottom = max(y + bh for _, y, _, bh in parts)
         right = max(x + bw for x, _, bw, _ in parts)
         bx, _, bw, _ = R.box(z)
-        small = round(top - 4 - sy)
+        below = sy + d / 2 > (top + bottom) / 2   # a drop target's sign stands at its foot
+        small = round(sy + d - bottom - 4 if below else top - 4 - sy)
         beside = round(min(d, bx + bw - right - 10))
-        if small >= 30 and clear(sx + (d - small) / 2, sy, small):
-            place = (round(sx + (d - small) / 2), round(sy), small)
+        if small >= 30 and clear(sx + (d - small) / 2, sy + d - small if below else sy, small):
+            place = (round(sx + (d - small) / 2), round(sy + d - small if below else sy), small)
         else:
             assert beside >= 26, f"zoom{z}'s sign finds no room clear of its panel"
             place = (round(right + (bx + bw - right - beside) / 2), round(top), beside)
