@@ -607,10 +607,12 @@ LOCK_WORDS_KEPT = {18}
 for _sym in LOCK_WORDS.values():
     level_art.word_symbol(w, _sym, 440, 44, "radius=6 fill=#2B2116 alpha=0.85")
 # The close-ups of no code, clue or item: room 5's star ring, like the rings beside it that hold
-# codes. (The level's code refuses an item let go on it.)
-BARE = {66}
-assert not any(66 in t for t in (CLUES, LYING, SKIPS, GATES, DROPS, SOCKETS, SPEC.hint_buttons())) \
-    and "puz66" not in PUZ, "room 5's star ring holds something"
+# codes, and the like rings of rooms 6, 7 and 8 (the eye, waves and bare ones), which read as
+# things to work as well. (The level's code refuses an item let go on one.)
+BARE = {66, 53, 55, 52}
+for _z in BARE:
+    assert not any(_z in t for t in (CLUES, LYING, SKIPS, GATES, DROPS, SOCKETS, SPEC.hint_buttons())) \
+        and f"puz{_z}" not in PUZ, f"zoom{_z}'s ring holds something"
 level_art.word_symbol(w, "BareWords", 440, 44, "radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Area autoplay=no shape=rect w=100 h=100 fill=#000000 alpha=0")
 BARE_WORDS = [
@@ -855,6 +857,13 @@ for k, name in VIEW_CLIPS.items():
         level_art.drop_slot(w, VIEW_TAKES[k], faint=k != 2, mark=MARKS.get(VIEW_TAKES[k]),
                             until=9 if PUZ[name]["rewards"] else 10, hollow_until=9 if k == 2 else None)
         if k == 2:
+            # The hub's hollow a ring round the hub, the Gear seen through it: the kit's dark box
+            # over its middle hid the Gear it lies on.
+            _hub = max(i for i, ln in enumerate(out) if ln.startswith("  shape slot rect x=110 y=70 w=80 h=60 "))
+            out[_hub] = re.sub(r"^  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=(\S+) ",
+                               r"  shape slot ellipse x=124 y=74 w=52 h=52 fill=\1 alpha=0.55 line=#D8AE48 linewidth=2 ",
+                               out[_hub])
+            assert "ellipse" in out[_hub], out[_hub]
             # Over it, until the Lever is in, what its hub takes: the hollow alone was found by the
             # hint only, the plain Lever carried to the door, where it does not go.
             w("  place gearwords GearWords x=0 y=0 noinput span=1..9")
@@ -923,12 +932,14 @@ w(f"symbol Mn5 frames={MN5_END} labels=a1:1,a2:10,a3:{MN5_END} autoplay=no shape
 MN5_OPEN = 14
 level_art.render_layer(w, ART, "main5.mn5.open", MN5_BOX, f" span={MN5_OPEN}..{MN5_END}")
 # Until they are in, the Bow's and the Arrow's hollows on the door show them faint: it takes these two.
+# Each hollow takes a tap, which the engine answers with the door's sign that an item from the bag
+# goes there: drawn through, a tap fell past the door and nothing answered.
 MN5_ITEM = 1 / MN5_K
 for dx, item, until, first in ((-0.32, 31, 9, 10), (0.32, 28, 10, 11)):
     ux, uy = level_art.render_face(MN5_BOX, "door", dx, HEIGHTS["door"])
     x, y = round(ux - 23 * MN5_ITEM, 1), round(uy - 23 * MN5_ITEM, 1)
     w(f"  shape _ rect x={x - 6 * MN5_ITEM:.1f} y={y - 6 * MN5_ITEM:.1f} w={58 * MN5_ITEM:.1f} h={58 * MN5_ITEM:.1f} "
-      f"radius=6 fill=#1E242A line=#CDE6F0 linewidth=2 noinput span=1..{until}")
+      f"radius=6 fill=#1E242A line=#CDE6F0 linewidth=2 span=1..{until}")
     w(f"  place _ Item frame={item} stop x={x} y={y} sx={MN5_ITEM:.3f} sy={MN5_ITEM:.3f} alpha=0.35 noinput "
       f"span=1..{until}")
     # Set in, each stays on the door a moment as it starts to swing open.
@@ -957,15 +968,26 @@ def dial_at(view, name):
     return x, y, round(bw / 60, 3)
 
 
+SLOT_REACH = 6
 # main8's slots take the Diamonds in their order only: each empty one bears its number, so a
 # Diamond dropped on a later one first is not read as a drop that failed to take.
 for k in range(1, 6):
     w(f"symbol DiamondSlot{k} frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40 h=40 fill=#1E242A alpha=0.6 "
       "line=#CDE6F0 linewidth=2")
+    # Its drop place a ring wider than the slot drawn, reaching no other slot drawn: a Diamond let
+    # go just off the small slot missed it with nothing said.
+    w(f"  shape _ ellipse x=-{SLOT_REACH} y=-{SLOT_REACH} w={40 + 2 * SLOT_REACH} h={40 + 2 * SLOT_REACH} "
+      "fill=#000000 alpha=0 noinput")
     w(f"  text num x=0 y=7 w=40 h=26 size=22 bold align=center colour=#CDE6F0 noinput span=1..9 \"{k}\"")
     w("  shape _ poly x=8 y=4 points=12,0;24,14;12,32;0,14 fill=#7FD8F0 line=#EAF8FF linewidth=1 noinput on=10")
 thing_head("M8", "main8", "m8")
 in_hollows("M8", "main8", "m8", [(f"n{k}", f"DiamondSlot{k}") for k in range(1, 6)], (40, 40), 0.65)
+_m8 = [tuple(float(v) for v in re.search(r" x=(-?[\d.]+) y=(-?[\d.]+)", ln).groups())
+       for ln in out if re.match(r"^  place n\d DiamondSlot\d ", ln)]
+_reach = [(x - SLOT_REACH * 0.65, y - SLOT_REACH * 0.65, (40 + 2 * SLOT_REACH) * 0.65) for x, y in _m8]
+assert len(_m8) == 5 and not any(level_art._meets((rx, ry, rd, rd), (x, y, 26, 26))
+                                 for i, (rx, ry, rd) in enumerate(_reach) for j, (x, y) in enumerate(_m8) if i != j), \
+    "a Diamond slot's drop place reaches another slot"
 # main8's figure takes a step at a press on its mark once a Diamond more is set: a faint mark on
 # a bare block read as a block that does nothing. The mark is a lit button bearing a Diamond, and
 # a pip at the figure's foot lights for each step taken.
@@ -1162,6 +1184,7 @@ EDGE_THINGS = {2: ("main1", "m1", "M1")}
 assert {d["target"] for d in SPEC["drops"] if d["view"] == "main1"} >= {"m1.puz1", "m1.puz2"}, \
     "main1's disc takes no Bones"
 
+CLOSEUP_SIGNS = {}  # {close-up: the lines its object's sign is drawn in, on its frame}
 for z in range(1, 74):
     if z not in SCENE_OF:
         continue
@@ -1183,7 +1206,9 @@ for z in range(1, 74):
         # A board's hint stands right of its goal lamp, clear of the item-name strip.
         level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(660, 300))
     if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room (a board covers its own)
+        _first = len(out)
         level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
+        CLOSEUP_SIGNS[z] = out[_first:]
     if z in LYING:
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
         x, y = R.lying_at(z, view, k)
@@ -1353,6 +1378,191 @@ def inside_sign(z, holder):
 
 for _z, _holder in INSIDE_LOCKS.items():
     inside_sign(_z, _holder)
+
+
+def swap_sign(z, lines, texts):
+    """Close-up z's waiting sign in place of the kit's: the symbol `lines` write (its head first),
+    at the kit's sign's place moved right by the item plate it draws at its left and up by what it
+    is taller, so it stays clear of the object under it; `texts` its words."""
+    sym = lines[0].split()[1]
+    h = int(re.search(r" h=(\d+)", lines[0]).group(1))
+    at = next(i for i, ln in enumerate(out) if re.match(rf"^\s+place puz{z}_unarmed ", ln))
+    old = out[at].split()[2]
+    assert [ln for ln in out if re.match(rf"^\s+place \S+ {old} ", ln)] == [out[at]], f"{old} serves another lock"
+    head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {old} "))
+    end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))
+    old_h = int(re.search(r" h=(\d+)", out[head]).group(1))
+    had_plate = any("place _ Slot " in ln for ln in out[head:end])
+    x, y = (float(re.search(rf" {k}=(-?[\d.]+)", out[at]).group(1)) for k in ("x", "y"))
+    left = 0 if had_plate else level_art.SIGN_ITEM + 4
+    out[at] = re.sub(rf" {old} x=\S+ y=\S+", f" {sym} x={x + left:g} y={y - max(0, h - old_h):g}", out[at])
+    out[head:end] = lines
+    del UNARMED_TEXTS[old]
+    UNARMED_TEXTS[sym] = texts
+
+
+# Room 6's chest takes its code once both its halves are seen: Room 5's eye ring, and the paper of
+# Room 5 that says it again, tapped open. "Shown in Room 5" sent a player who had read the ring to
+# enter it, refused, with the paper still to find: the sign draws the paper and names the ring.
+PAIRED_LOCKS = {31: (24, 30)}  # lock: (the paper, the close-up showing its match)
+for _z, (_paper, _seen) in PAIRED_LOCKS.items():
+    assert _LOCKS[_z]["clue"] == "puzzlesolved2" and any(
+        s["flag"] == "puzzlesolved2" and s["when"] == "i45_hit" for s in SPEC["views"][f"zoom{_seen}"]["sets"]) \
+        and PUZ["in8"]["clickOpen"] == "i45_hit" and VIEW_ITEM[8] == _paper, "zoom31's code is no longer read twice"
+    _wait = level_art.plain_wait(SPEC, f"zoom{_z}", ("pair", SCENE_OF[_seen], _paper))
+    _lines = []
+    _texts = level_art.unarmed_signs(_lines.append, {level_art.unarmed_symbol(*_wait): _wait})
+    swap_sign(_z, _lines, next(iter(_texts.values())))
+
+# Room 3's waves pad reads its code on the paper Room 2's disc gives once its three Eggs are in:
+# "found in Room 2" sent a player holding Room 3's paper, and having spent Room 2's own, to papers
+# they had, never to the disc.
+DISC_PAPER = {19: (8, 10)}  # pad: (the paper, the disc that gives it)
+DISC_PAPER_WORDS = [
+    "Its code is on this item, which the disc in {room} gives once filled: tap it in your bag.",
+    "رمزه على هذا الغرض، الذي يعطيه القرص في {room} حين يمتلئ: انقره في حقيبتك.",
+    "Koden står på denne ting, som skiven i {room} giver, når den er fyldt: tryk på den i tasken.",
+    "Son code est sur cet objet, que donne le disque ({room}) une fois rempli : touchez-le dans le sac.",
+    "Der Code steht auf diesem Ding, das die Scheibe in {room} gibt, wenn sie voll ist: tippe es in der Tasche an.",
+    "Ο κωδικός είναι σε αυτό το αντικείμενο, που δίνει ο δίσκος ({room}) όταν γεμίσει: πάτησέ το στην τσάντα.",
+    "Il codice è su questo oggetto, che il disco ({room}) dà una volta pieno: toccalo nella borsa.",
+    "暗号はこの物にある。{room}の円盤を埋めると手に入る。持ち物でタップしよう。",
+    "암호는 이 물건에 있어요. {room}의 원판을 채우면 얻어요. 가방에서 누르세요.",
+    "Kodnya pada barang ini, yang diberi cakera di {room} apabila penuh: ketik dalam beg.",
+    "Kod jest na tym przedmiocie, który daje tarcza ({room}), gdy się zapełni: dotknij go w torbie.",
+    "O código está neste item, que o disco ({room}) dá quando cheio: toque nele na bolsa.",
+    "Код на этом предмете, его даёт диск ({room}), когда заполнен: коснитесь его в сумке.",
+    "El código está en este objeto, que da el disco ({room}) una vez lleno: tócalo en la bolsa.",
+    "Koden står på den här saken, som skivan i {room} ger när den är fylld: tryck på den i väskan.",
+    "Şifre bu eşyada; onu {room} içindeki disk dolunca verir: çantada ona dokun.",
+    "Mã ở trên vật này, do chiếc đĩa ở {room} trao khi được lấp đầy: chạm vào nó trong túi."]
+for _z, (_paper, _disc) in DISC_PAPER.items():
+    assert PUZ[f"puz{_disc}"]["rewards"] == [_paper] and VIEW_ITEM[5] == _paper and \
+        PUZ[f"puz{_z}"]["taps"]["clue"] == "i43_hit" and SOCKETS.get(_disc), "the pad's paper comes from elsewhere"
+    _sym = f"UnarmedDisc{SCENE_OF[_disc]}Of{_paper}"
+    _lines = [f"symbol {_sym} languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.85"]
+    level_art.sign_item(_lines.append, _paper, h=44)
+    swap_sign(_z, _lines, [t.format(room=r.format(SCENE_OF[_disc]))
+                           for t, r in zip(DISC_PAPER_WORDS, caption_blocks.ROOM)])
+
+
+def back_wheels():
+    """A dark backing under each code wheel of a lock that waits for its clue, on its close-up,
+    under the lock's clip: faded while it waits, a wheel let the render's orange glint in its slot
+    through over its digit, and a waiting lock's "1"s read as blanks."""
+    num = r"(-?[\d.]+)"
+    for n, lock in sorted(_LOCKS.items()):
+        if not lock["clue"]:
+            continue
+        at = next(i for i, ln in enumerate(out) if re.match(rf"^    place puz{n} Puz{n} ", ln))
+        cx, cy, ck = (float(re.search(rf" {k}={num}", out[at]).group(1)) for k in ("x", "y", "sx"))
+        head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol Puz{n} "))
+        wheels = []
+        for ln in out[head + 1:]:
+            if ln.startswith("symbol "):
+                break
+            if re.match(r"^  place q\d+ Wheel ", ln):
+                wheels.append(ln)
+        assert len(wheels) == len(LOCKS[n]), f"zoom{n}'s wheels"
+        plates = []
+        for ln in wheels:
+            x, y, k = (float(re.search(rf" {a}={num}", ln).group(1)) for a in ("x", "y", "sx"))
+            plates.append(f"    shape _ rect x={cx + x * ck:.1f} y={cy + y * ck:.1f} w={34 * k * ck:.1f} "
+                          f"h={48 * k * ck:.1f} radius=4 fill=#15110D noinput")
+        out[at:at] = plates
+
+
+back_wheels()
+
+
+def signs_clear_of_panels():
+    """A lock's or press panel's sign, up close, clear of its stones and of the opening its clip
+    shows once open (the sign stands at the face's top, where a panel of three rows has its first
+    stones and an opened panel its rim): room 3's moon pad hid its moon under its stone 2, and the
+    opened star panel's rim ran over its star, as the opened gates' rims ran over theirs. Where it
+    meets them the sign shrinks where it stands, else goes into the face's gap right of them, as
+    large as that leaves."""
+    num = r"(-?[\d.]+)"
+    for z, drawn in sorted(CLOSEUP_SIGNS.items()):
+        if z not in TAPS and z not in LOCKS and z not in GATES:
+            continue
+        frame = out.index(f"  frame zoom{z}")
+        first = next(i for i in range(frame, len(out)) if out[i:i + len(drawn)] == drawn)
+        last = first + len(drawn)
+        at = next(i for i, ln in enumerate(out) if re.match(rf"^    place puz{z} Puz{z} ", ln))
+        cx, cy, ck = (float(re.search(rf" {k}={num}", out[at]).group(1)) for k in ("x", "y", "sx"))
+        head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol Puz{z} "))
+        parts = []
+        for ln in out[head + 1:]:
+            if ln.startswith("symbol "):
+                break
+            m = re.match(rf"^  place q\d+ Two x={num} y={num} sx={num} ", ln)
+            if m:
+                x, y, k = map(float, m.groups())
+                parts.append((cx + x * ck, cy + y * ck, 44 * k * ck, 44 * k * ck))
+            m = re.match(rf"^  shape opening rect x={num} y={num} w={num} h={num} ", ln)
+            if m:
+                x, y, bw, bh = map(float, m.groups())
+                parts.append((cx + x * ck, cy + y * ck, bw * ck, bh * ck))
+        sx, sy, d = level_art.render_sign_of(f"zoom{z}", R.box(z), PROP, z in DROPS)
+
+        def clear(x, y, dd):
+            return not any(level_art._meets((x, y, dd, dd), b) for b in parts)
+        if not parts or clear(sx, sy, d):
+            continue
+        top = min(y for _, y, _, _ in parts)
+        bottom = max(y + bh for _, y, _, bh in parts)
+        right = max(x + bw for x, _, bw, _ in parts)
+        bx, _, bw, _ = R.box(z)
+        below = sy + d / 2 > (top + bottom) / 2   # a drop target's sign stands at its foot
+        small = round(sy + d - bottom - 4 if below else top - 4 - sy)
+        beside = round(min(d, bx + bw - right - 10))
+        if small >= 30 and clear(sx + (d - small) / 2, sy + d - small if below else sy, small):
+            place = (round(sx + (d - small) / 2), round(sy + d - small if below else sy), small)
+        else:
+            assert beside >= 26, f"zoom{z}'s sign finds no room clear of its panel"
+            place = (round(right + (bx + bw - right - beside) / 2), round(top), beside)
+        assert clear(*place), f"zoom{z}'s sign"
+        lines = []
+        level_art.room_sign(lines.append, SIGN_OF[f"zoom{z}"], *place)
+        out[first:last] = lines
+
+
+signs_clear_of_panels()
+
+
+def paper_locks():
+    """{paper item: the close-up of the lock or pad its view's code opens}, for the papers whose
+    lock bears a sign in its room."""
+    found = {}
+    for k, item in VIEW_ITEM.items():
+        if ICON[CAP[item]] != "StIconPaper":
+            continue
+        flags = [s["flag"] for s in SPEC.views("iner")[k]["sets"]]
+        if k in VIEW_CLIPS:
+            flags.append(PUZ[VIEW_CLIPS[k]]["solved"])
+        flags += [s["flag"] for r in SPEC["views"].values() for s in r["sets"] if s["when"] in flags]
+        lock = next((ARMED_BY[f]["view"] for f in flags if f in ARMED_BY), None)
+        if lock in SIGN_OF:
+            found[item] = lock
+    return found
+
+
+# Every paper looks alike: each bears, at its corner in the bag and wherever it lies, the sign of
+# the lock its code opens, as that lock bears it in its room. Told apart by nothing, Room 3's paper
+# was tried on the pad whose paper was still to be found.
+PAPER_LOCK = paper_locks()
+assert PAPER_LOCK.get(8) == "zoom19" and PAPER_LOCK.get(9) == "zoom14" and \
+    SIGN_OF["zoom19"] != SIGN_OF["zoom14"], PAPER_LOCK
+PAPER_SIGN_D = 20
+for _sym in ("Slot", "Item"):
+    _head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {_sym} frames="))
+    for _item, _lock in sorted(PAPER_LOCK.items(), reverse=True):
+        _f = next(i for i in range(_head + 1, len(out)) if out[i] == f"  frame {_item}")
+        _sign = [f"    shape _ ellipse x=24 y=24 w={PAPER_SIGN_D + 2} h={PAPER_SIGN_D + 2} fill=#2B2116 "
+                 "line=#D8AE48 linewidth=1 noinput"]
+        level_art.room_sign(_sign.append, SIGN_OF[_lock], 27, 27, PAPER_SIGN_D - 4)
+        out[_f + 2:_f + 2] = _sign
 
 # A board entered from its gate as from its own panel says, over it, which gate its solve opens:
 # that gate's sign on a plate at its left, as an item a sign names stands, and the words.
@@ -1626,20 +1836,23 @@ STORY = [
      "Det här valvet byggdes för att vakta en enda skatt.",
      "Bu mahzen tek bir hazineyi korumak için yapıldı.",
      "Căn hầm này được xây để canh giữ một báu vật duy nhất."],
-    ["Its makers hid a diamond behind every lock.", "خبّأ بناته ماسة خلف كل قفل.",
-     "Dens bygmestre gemte en diamant bag hver lås.",
-     "Ses bâtisseurs ont caché un diamant derrière chaque serrure.",
-     "Seine Baumeister versteckten hinter jedem Schloss einen Diamanten.",
-     "Οι χτίστες του έκρυψαν ένα διαμάντι πίσω από κάθε κλειδαριά.",
-     "I suoi costruttori nascosero un diamante dietro ogni serratura.",
-     "造り手たちは、錠の奥に一つずつダイヤを隠した。", "만든 이들은 자물쇠마다 다이아몬드를 하나씩 숨겨 두었다.",
-     "Pembinanya menyembunyikan sebutir berlian di sebalik setiap kunci.",
-     "Jej budowniczowie ukryli diament za każdym zamkiem.",
-     "Seus construtores esconderam um diamante atrás de cada fechadura.",
-     "Его строители спрятали алмаз за каждым замком.",
-     "Sus constructores escondieron un diamante tras cada cerradura.",
-     "Dess byggmästare gömde en diamant bakom varje lås.", "Ustaları her kilidin ardına bir elmas sakladı.",
-     "Những người xây nó đã giấu một viên kim cương sau mỗi ổ khóa."],
+    # The Diamonds are the one treasure's keys: "a diamond behind every lock" read against "a
+    # single treasure" just before it.
+    ["Its makers hid the diamonds that open it behind its locks.", "خبّأ بناته الماسات التي تفتحه خلف أقفاله.",
+     "Dens bygmestre gemte diamanterne, der åbner den, bag dens låse.",
+     "Ses bâtisseurs ont caché les diamants qui l'ouvrent derrière ses serrures.",
+     "Seine Baumeister versteckten die Diamanten, die es öffnen, hinter seinen Schlössern.",
+     "Οι χτίστες του έκρυψαν τα διαμάντια που τον ανοίγουν πίσω από τις κλειδαριές του.",
+     "I suoi costruttori nascosero i diamanti che la aprono dietro le sue serrature.",
+     "造り手たちは、それを開くダイヤを錠の奥に隠した。", "만든 이들은 그것을 여는 다이아몬드를 자물쇠 뒤에 숨겨 두었다.",
+     "Pembinanya menyembunyikan berlian yang membukanya di sebalik kunci-kuncinya.",
+     "Jej budowniczowie ukryli diamenty, które ją otwierają, za jej zamkami.",
+     "Seus construtores esconderam os diamantes que a abrem atrás de suas fechaduras.",
+     "Его строители спрятали алмазы, что открывают его, за его замками.",
+     "Sus constructores escondieron los diamantes que la abren tras sus cerraduras.",
+     "Dess byggmästare gömde diamanterna som öppnar det bakom dess lås.",
+     "Ustaları onu açan elmasları kilitlerinin ardına sakladı.",
+     "Những người xây nó đã giấu những viên kim cương mở nó sau các ổ khóa."],
     ["Each stone had to find its place again.", "كان على كل حجر أن يجد مكانه من جديد.",
      "Hver sten måtte finde sin plads igen.", "Chaque pierre devait retrouver sa place.",
      "Jeder Stein musste seinen Platz wiederfinden.", "Κάθε πέτρα έπρεπε να βρει ξανά τη θέση της.",
@@ -1705,10 +1918,12 @@ STORY = [
      "Alguien llegó hasta aquí antes que tú, y se dio la vuelta.", "Någon kom hit före dig och vände om.",
      "Biri senden önce buraya kadar geldi ve geri döndü.",
      "Từng có người đến được đây trước bạn, rồi quay về."],
-    ["You will not.", "أما أنت فلن تعود.", "Det gør du ikke.", "Pas vous.", "Du nicht.", "Εσύ όχι.", "Tu no.",
+    # Whole on its own: its cue shows alone, after the road, where "You will not." read as cut off.
+    ["You will not turn back.", "أما أنت فلن تعود.", "Du vender ikke om.", "Vous, vous ne ferez pas demi-tour.",
+     "Du kehrst nicht um.", "Εσύ δεν θα γυρίσεις πίσω.", "Tu non tornerai indietro.",
      "だが、あなたは引き返さない。", "당신은 돌아가지 않는다.", "Anda tidak akan berpatah balik.",
-     "Ty nie zawrócisz.", "Você não vai voltar.", "Но не вы.", "Tú no.", "Det gör inte du.",
-     "Sen dönmeyeceksin.", "Bạn thì không."],
+     "Ty nie zawrócisz.", "Você não vai voltar.", "Но вы не повернёте назад.", "Tú no darás la vuelta.",
+     "Du vänder inte om.", "Sen dönmeyeceksin.", "Bạn thì sẽ không quay lại."],
     ["You take the map, and the light follows you.", "تأخذ الخريطة، فيتبعك النور.",
      "Du tager kortet, og lyset følger dig.", "Vous prenez la carte, et la lumière vous suit.",
      "Du nimmst die Karte, und das Licht folgt dir.", "Παίρνεις τον χάρτη και το φως σε ακολουθεί.",

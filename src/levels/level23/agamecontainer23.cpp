@@ -39,6 +39,10 @@ Agamecontainer23::Agamecontainer23() {
     bindWayOn({"m1.puz1", "m1.puz2"}, "i16_hit&i17_hit", "mz1", "mcHint_01");
   };
   spec.view(DISC_EDGE).handler = [this] { discAtEdge(); };
+  // Solved, zoom12's board reads its code on a plate where its rule stood, which would cover it.
+  spec.view("zoom12").handler = [this] {
+    if (sharedobj.flag("puzzlesolved12")) engine::setVisible(timeline().findQuiet(TILE_RULE), false);
+  };
   spec.view("main8").handler = [this] {
     bindWayOn(range("m8.n", 1, 5), engine::allOf(range("i", 18, 22, "_hit")), "main9", "");
   };

@@ -4,7 +4,9 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/arms/code_lock.h"
 #include "engine/challenge/challenge_row.h"
+#include "engine/clip_util.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
@@ -565,7 +567,11 @@ void addNineTiles(engine::LevelSpec& spec) {
           for (int t = 1; t <= 9; ++t) engine::disarmButton(clip->child(n("q", t)), "click", "level23.tiles");
           // Solved at this press: the board shows its solved look (and the order it reads) now,
           // not only at the next visit.
-          if (api.save().flag(solved(12))) clip->playFrom(2);
+          if (api.save().flag(solved(12))) {
+            clip->playFrom(2);
+            // Its rule goes with it, as it stays gone at every visit from now on.
+            engine::setVisible(api.timeline().child(TILE_RULE), false);
+          }
         }
       });
     }
@@ -609,9 +615,16 @@ void addFigure(engine::LevelSpec& spec) {
       auto& api = s.api;
       // Held weakly: the mark is the figure's own child.
       std::weak_ptr<platform::Clip> weak = engine::shared(s.clip);
-      engine::armButton(api, s.clip.child(mark), "click", "level23.figure", [&api, weak, step, needs, next] {
+      // Pressed before its slot holds a Diamond, the mark says so with that slot's sign that an
+      // item from the bag goes there: a lit mark that did nothing read as a dead one.
+      const std::string slot = n("m8.n", std::min(k, 5), engine::WAITING_SIGN);
+      engine::armButton(api, s.clip.child(mark), "click", "level23.figure", [&api, weak, step, needs, next, slot] {
         auto figure = weak.lock();
-        if (!figure || !api.save().flag(needs)) return;
+        if (!figure) return;
+        if (!api.save().flag(needs)) {
+          engine::arms::showSignFor(api, slot, engine::REFUSED_MS);
+          return;
+        }
         api.save().set(step);
         figure->goTo(next);
       });

@@ -19,8 +19,10 @@ inline constexpr int TIMED_SECONDS = 300;
 inline constexpr int MOVE_LIMIT = 6;
 inline constexpr int GEAR = 5;
 // How long main5's door, which its clip opens at once, stands open before play moves on: long
-// enough to see it open.
-inline constexpr int DOOR_OPEN_MS = 900;
+// enough to read its way named on it (under a second, play seemed to jump to main7 unasked).
+inline constexpr int DOOR_OPEN_MS = 2000;
+// zoom12's rule in words under its board, gone once it is solved.
+inline constexpr const char* TILE_RULE = "rule";
 // How long zoom73's two cards of a wrong pair stay up before every card turns down: a third of a
 // second flashed them past unseen, where a player must see them to remember them.
 inline constexpr int CARDS_WRONG_MS = 1000;
@@ -32,7 +34,9 @@ struct BarePlace {
   const char* view;
   const char* area;
 };
-inline constexpr BarePlace BARE_PLACES[] = {{"zoom66", "bare"}, {"main5", "zoom66"}};
+inline constexpr BarePlace BARE_PLACES[] = {{"zoom66", "bare"}, {"main5", "zoom66"}, {"zoom53", "bare"},
+                                             {"main6", "zoom53"}, {"zoom55", "bare"}, {"main7", "zoom55"},
+                                             {"zoom52", "bare"}, {"main8", "zoom52"}};
 // The five interchangeable Diamonds the slots of main8 take.
 inline const std::vector<int> DIAMONDS = {26, 27, 32, 34, 35};
 
