@@ -272,6 +272,19 @@ OPENED_WORDS = {
 # The colours' gate and the star panel's copy of it hold nothing for the words to call them empty.
 assert not {6, 79} & set(REWARDS) and not {6, 79} & set(LYING), "an opened panel the words call empty holds an item"
 
+# Lock 52's second line while one of its two sightings is done: which one.
+HALF52 = {
+    "Mask": ["Seen already: this item.", "رأيته بالفعل: هذا الغرض.", "Allerede set: denne ting.", "Déjà vu : cet objet.",
+             "Schon gesehen: dieses Ding.", "Το είδες ήδη: αυτό το αντικείμενο.", "Già visto: questo oggetto.",
+             "見た：この品。", "이미 봤어요: 이 물건.", "Sudah dilihat: barang ini.", "Już widziane: ten przedmiot.",
+             "Já visto: este item.", "Уже осмотрено: этот предмет.", "Ya visto: este objeto.",
+             "Redan sedd: den här saken.", "Zaten bakıldı: bu eşya.", "Đã xem: vật này."],
+    "Match": ["Seen already: its match.", "رأيته بالفعل: ما يطابقه.", "Allerede set: dens makker.",
+              "Déjà vu : ce qui lui correspond.", "Schon gesehen: sein Gegenstück.", "Το είδες ήδη: το ταίρι του.",
+              "Già visto: il suo compagno.", "見た：対になるもの。", "이미 봤어요: 그 짝.", "Sudah dilihat: pasangannya.",
+              "Już widziane: jego para.", "Já visto: o seu par.", "Уже осмотрено: его пара.", "Ya vista: su pareja.",
+              "Redan sedd: dess motsvarighet.", "Zaten bakıldı: eşi.", "Đã xem: vật tương ứng."]}
+
 # The ladder's card, shown on main10 itself: where in the room it goes, as well as where it lies.
 LADDER_CARD = [
     "Set the ladder in the hollow of the stone stand in the middle of this room. It lies in {room}.",
@@ -364,6 +377,10 @@ PANEL_MID = FACES["panel"][0]
 SEAL_MID = level_art.render_heights()["middles"]["seal"]
 # The hot-spots the scenes hide once done with, which keep their objects drawn.
 SPENT = level_art.spent_spots(SPEC)
+# The close-ups holding an item that lies in another close-up too, taken once from either: {spot: item}.
+SHARED_PICK = {f"zoom{z}": item for z, rows in SPEC.pick_ups().items() for _, item in rows
+               if sum(item in [i for _, i in r] for r in SPEC.pick_ups().values()) > 1}
+assert set(SHARED_PICK) == {"zoom49", "zoom50"}, SHARED_PICK
 # The ways on that a clip's end opens stand in that clip: on its last frame (zoom43's in its "s3"),
 # through the opened door its object is, or (zoom67) up the ladder set in the slab.
 WAY_IN = {9: "main2", 26: "main4", 43: "main7", 59: "main9"}
@@ -795,7 +812,21 @@ for name, p in PUZ.items():
 w()
 
 # The skippable boards: frame 1 the board, frame 2 solved.
-COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A"]
+# The green a grass green: the teal it was stood beside the light blue on the dials, and the first
+# player could not name it.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#4CAF3A", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A"]
+
+
+def _hls(h):
+    import colorsys
+    return colorsys.rgb_to_hls(*(int(h[i:i + 2], 16) / 255 for i in (1, 3, 5)))
+
+
+# The dials' five colours each stand apart from every other, in hue or in lightness.
+for a in range(5):
+    for b in range(a):
+        (ha, la, _), (hb, lb, _) = _hls(COLOURS[a]), _hls(COLOURS[b])
+        assert min(abs(ha - hb), 1 - abs(ha - hb)) >= 0.1 or abs(la - lb) >= 0.2, (COLOURS[a], COLOURS[b])
 
 
 def piece(sym, frames, empty=0, size=30):
@@ -1158,6 +1189,12 @@ for door in ("door1", "door2"):
     w(f"  shape _ picture picture={level_art.render_picture('main1')} x={-x / k:.1f} y={-y / k:.1f} w={800 / k:.1f} "
       f"h={480 / k:.1f} noinput")
 level_art.spent_symbol(w)
+# The tick with the item taken beside it, left of the tick, for SHARED_PICK's spots.
+for item in sorted(set(SHARED_PICK.values())):
+    w(f"symbol SpentItem{item} autoplay=no shape=rect w=26 h=26 fill=#000000 alpha=0")
+    w(f"  shape _ ellipse x=-30 y=-2 w=30 h=30 fill=#241B12 alpha=0.85 line=#F4E6C0 linewidth=2 noinput")
+    w(f"  place _ Item frame={item} stop x=-27 y=1 sx=0.52 sy=0.52 noinput")
+    w("  place _ Spent x=0 y=0 noinput")
 w()
 level_art.render_timeline_head(w, 22, BTN, lambda: level_art.title_plate(w))
 
@@ -1327,7 +1364,15 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z in COPIED and z in R.clips:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput" if z in WAY_IN or z == 67 else " noinput nochildinput")
     # The spent seals over the copies, whose opened hollows would hide them in part.
+    mark = len(out)
     level_art.render_spent_marks(w, [z for z in zooms if z not in GATES], places, SPENT)
+    # A hot-spot hidden once an item it shares with another room's close-up is taken (the mask of
+    # zoom49 and zoom50, taken once from either) bears that item beside its tick: the bare tick on
+    # the room 8 alcove, never touched, read as done there.
+    for i in range(mark, len(out)):
+        spot = out[i].split()[1][:-len("_spent")]
+        if spot in SHARED_PICK:
+            out[i] = out[i].replace(" Spent ", f" SpentItem{SHARED_PICK[spot]} ")
     if s != 4:
         level_art.render_ways(w, room, places)
     else:
@@ -1504,6 +1549,12 @@ out[AT52] = out[AT52].replace(f" {PLAIN52} ", f" {level_art.unarmed_symbol(*PAIR
     f" x={out[AT52].split(' x=')[1].split()[0]} ", f" x={round(X52 + level_art.SIGN_ITEM + 4)} ")
 PAIR_LINES = []
 UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {"puz52": PAIR52}))
+# Under its sign, once one of the two is seen, which one (the controller's): after the mask the sign
+# still asked for both, and the first player, at the lock, could not tell the panel was still due.
+Y52 = int(out[AT52].split(" y=")[1].split()[0]) + level_art.unarmed_height(PAIR52) + 2
+for name in HALF52:
+    out.insert(AT52 + 1, f"    place puz52_half{name.lower()} Half52{name}Words x={round(X52 + level_art.SIGN_ITEM + 4)} y={Y52} hidden noinput")
+    PAIR_LINES.append(f"symbol Half52{name}Words languages tag=Word autoplay=no shape=rect w=360 h=28 radius=6 fill=#2B2116 alpha=0.85")
 UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {f"puz{n}": wait for n, wait in CODE_AT.items()}))
 # The chest whose code the lion's pieces give, when all are found: its sign names every room they
 # lie in, as its badges do; "look at this item from Room 5" sent the first player to Room 5 alone,
@@ -1954,7 +2005,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.

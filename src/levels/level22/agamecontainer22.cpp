@@ -67,6 +67,7 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
       showNeighboursDone();
       hideOnceDone(z);
       if (z == 67) ladderUpClose();
+      if (z == 52) halfSeen52();
     });
   }
   // The niche of zoom49 bears, cut under the mask, the code of the eye chest zoom80: the mask
@@ -191,6 +192,15 @@ void Agamecontainer22::main1Handler() {
   const bool gate = save().flag("puz2_var2"), thrown = save().flag("puzzlesolved110");
   if (gate == thrown)
     for (const char* d : {"door1", "door2"}) showNeeded(d, !gate);
+}
+
+void Agamecontainer22::halfSeen52() {
+  // Lock 52 waits for the mask's view and the panel of zoom51, in either order: under its sign,
+  // once one is seen, the line naming it, so the sign's "this item and its match" shows which is due.
+  const bool armed = save().flag(levels::solved(101));
+  const bool mask = save().flag(levels::solved(50)), match = save().flag(levels::solved(51));
+  showNeeded("puz52_halfmask", !armed && mask && !match);
+  showNeeded("puz52_halfmatch", !armed && match && !mask);
 }
 
 void Agamecontainer22::showGateOpened() {
