@@ -103,7 +103,16 @@ ITEM_MARKS = level_art.own_marks(OWN_ITEMS, hollow={item for items in SINGLE.val
 LOOKED_AT = {e["item"] for e in SPEC["examine"]}
 # In the bag a mark stands a little in from the slot's corner and smaller: at the corner its
 # outline ran over the slot's edge towards the strip's scroll bar.
-BAG_MARKS = {f: (lambda w, x, y, m=m: m(w, x - 4, y - 2, 14)) for f, m in ITEM_MARKS.items()}
+# The mark is the big part of the icon, on a dark disc over the tile's middle: as a small corner
+# mark beside the green tile, a brown ring read as a green diamond.
+# Other marked items (keys, tokens) keep theirs small at the corner, clear of what they are.
+def _bag_mark(w, x, y, m):
+    w(f"    shape _ ellipse x={x - 20} y={y - 20} w=32 h=32 fill=#15110D alpha=0.8 line=#F4E6C0 linewidth=1 noinput")
+    m(w, x - 16, y - 16, 24)
+
+
+BAG_MARKS = {f: (lambda w, x, y, m=m: _bag_mark(w, x, y, m)) if LOOKS[f] == "Symbol" else
+             (lambda w, x, y, m=m: m(w, x - 4, y - 2, 14)) for f, m in ITEM_MARKS.items()}
 # Each marked diamond's name in the strip is the mark it bears, as own_marks gives it out: its
 # colour and shape, "hollow" for an outlined one (a hollow circle a ring). A name off its mark would
 # send the player to the wrong hole.
@@ -415,7 +424,25 @@ def recess(n, mid, on):
     failed to open."""
     x, y = R.face(n, -0.45, mid + 0.3)
     x2, y2 = R.face(n, 0.45, mid - 0.3)
-    recess_lines(w, x, y, round(x2 - x, 1), round(y2 - y, 1), f" span={on}")
+    # A press panel's hollow opens over all the stones its face has cut (its buttons q.. stand on
+    # them, drawn before it): room 3's twenty peeked out above and below the hollow.
+    head = max(i for i, line in enumerate(out) if line.startswith(f"symbol Puz{n} ") or line.startswith(f"symbol Puz{n}Copy "))
+    for box in button_boxes(out[head + 1:]):
+        x, y = min(x, box[0] - 2), min(y, box[1] - 2)
+        x2, y2 = max(x2, box[0] + box[2] + 2), max(y2, box[1] + box[3] + 2)
+    recess_lines(w, round(x, 1), round(y, 1), round(x2 - x, 1), round(y2 - y, 1), f" span={on}")
+
+
+def button_boxes(body):
+    """(x, y, w, h) of each stone button q.. placed in a symbol's body lines."""
+    sizes = {line.split()[1]: (float(line.split(" w=")[1].split()[0]), float(line.split(" h=")[1].split()[0]))
+             for line in out if line.startswith("symbol ") and " w=" in line and " h=" in line}
+    for line in body:
+        if re.match(r"  place q\d+ ", line) and line.split()[2] in sizes:
+            x, y = float(line.split(" x=")[1].split()[0]), float(line.split(" y=")[1].split()[0])
+            k = float(line.split(" sx=")[1].split()[0]) if " sx=" in line else 1
+            bw, bh = sizes[line.split()[2]]
+            yield x, y, bw * k, bh * k
 
 
 def recess_lines(w, x, y, bw, bh, extra=""):
@@ -543,9 +570,11 @@ def socket_set(n, view, span, filled_on):
 # The step clips: "s1" waits for its sockets or item, "s2" for its switch or second item, "s3" done.
 def stepped_slots(n):
     """The slots a step clip's items go into, each faint with its item's mark until it is in."""
+    # On a door, far and dark, the waiting item brighter: room 5's lever at 0.3 could not be read.
+    faint = 0.7 if R.prop(n) == "door" else 0.3
     for i, item in enumerate(DROPS.get(n, [])):
         w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 alpha=0.3 noinput span=1..{1 + 9 * i}")
+        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 alpha={faint} noinput span=1..{1 + 9 * i}")
         if item in ITEM_MARKS:
             ITEM_MARKS[item](w, 63 + 90 * i, 56, 24, "  ", f" span=1..{1 + 9 * i}")
         w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span={2 + 9 * i}..20")
@@ -1381,7 +1410,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place under2 ChainTrap x=0 y=0")
         level_art.render_spot(w, "zoom93", places["zoom93"])
     if s == 10:
-        w("    place mcHint_36 Hint x=640 y=100")
+        # The ladder's card by the stand it tells of, on the bare wall's foot: at the top right it
+        # floated over the chains on the wall.
+        w("    place mcHint_36 Hint x=515 y=298")
     # Over each object whose close-up takes items, its refusal sign in the room (hidden): an item
     # it does not take, let go over it here, shows it (the controller's), as it would up close.
     for z in zooms:
@@ -1610,6 +1641,18 @@ for line in NB_SYMBOLS:
     w(line)
 
 
+# A press panel opened on a hollow: the hollow covers every stone its face has cut (the buttons q..
+# stand on them), so none peeks out round it.
+for n in sorted(RECESSED & set(TAPS)):
+    body = out[out.index(next(line for line in out if line.startswith(f"symbol Puz{n} "))) + 1:]
+    body = body[:next(i for i, line in enumerate(body) if line.startswith("symbol "))]
+    hole = next(line for line in body if line.startswith("  shape opening rect "))
+    hx, hy, hw, hh = (float(hole.split(f" {k}=")[1].split()[0]) for k in ("x", "y", "w", "h"))
+    boxes = list(button_boxes(body))
+    assert boxes, n
+    assert all(hx <= x and hy <= y and x + bw <= hx + hw and y + bh <= hy + hh for x, y, bw, bh in boxes), (n, hole)
+# Room 5's door lever reads in its slot, brighter than the kit's faint item.
+assert all(" alpha=0.7 " in line for line in out if line.startswith("  place _ Item frame=27 stop ") and " span=1..1" in line)
 # No lock's close-up shows its own code: the first player read zoom80's, cut under its wheels.
 for n in LOCKS:
     start = out.index(f"  frame zoom{n}")
