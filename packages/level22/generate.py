@@ -222,7 +222,7 @@ SHARED_GATE = [
 # Room 7", read with three rooms known, looked like a fault.
 SHARED_GATE_AHEAD = [
     "One board of turning squares opens this panel and one in a room further on ({room}): tap it to play.",
-    "لوحة مربعات دوّارة واحدة تفتح هذه اللوحة ولوحة في غرفة أبعد ({room}): اضغطها لتلعب.",
+    "لوحة مربعات دوّارة واحدة تفتح هذه اللوحة ولوحة في غرفة أبعد، {room}: اضغطها لتلعب.",
     "Ét bræt med drejende felter åbner dette panel og et i et rum længere fremme ({room}): tryk for at spille.",
     "Un plateau de carrés tournants ouvre ce panneau et un autre plus loin ({room}) : touchez-le.",
     "Ein Drehfelderbrett öffnet diese Tafel und eine weiter vorn ({room}): tippe darauf.",
@@ -623,10 +623,37 @@ def switch(n):
       "span=10..19")
 
 
+def takes_words(n, rooms=None):
+    """Under set n's object in its close-up, while it waits: its holes take the items of their marks,
+    found in the rooms of its card (or `rooms`)."""
+    if rooms or n in TAKES:
+        x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+        ux, uy = level_art.render_under(R.box(n), 260, 54, bottom=414)
+        w(f"  place takes TakesWords{n} x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
+          "span=1..1")
+
+
+def _found_room(item):
+    """The room an item is picked up in (lying on a close-up, or a clip's reward there)."""
+    z = next((z for z, lying in LYING.items() if any(f == item for _, f in lying)), None)
+    z = z or next((z for z, (items, _) in REWARDS.items() if item in items), None)
+    return level_art.room_of(SPEC, f"zoom{z}")
+
+
+# A step clip whose holes each take an item of their own, with no hint card to name where those are
+# found (room 7's lower wheel), says under it what the others' words say, its rooms those its items
+# are found in: it said nothing at all to the first player.
+STEPPED_TAKES = {n: sorted({_found_room(i) for i in OWN[n]}) for n in sorted(STEPPED & set(SOCKETS))
+                 if n in OWN and n not in HINTS}
+assert set(STEPPED_TAKES) == {58}, STEPPED_TAKES
+
+
 def stepped(n, view):
     own = view == f"zoom{n}"
     if n in SOCKETS:
         socket_set(n, view, "1..20", 20)
+        if own and n in STEPPED_TAKES:
+            takes_words(n, STEPPED_TAKES[n])
     elif n in DROPS:
         # A door's face is large and far: its slots laid at twice the size, or room 5's door slot
         # read as a speck with nothing in it, and the first player could not tell what it took.
@@ -661,16 +688,7 @@ for n in sorted(STEPPED & set(DROPS)):
 TAKES_ROOMS = {c.view: c.room for c in level_art.hint_cards(SPEC, CARD_OVERRIDES, True, True).values()
                if c.view and c.kind == "put"}
 TAKES = {n: TAKES_ROOMS[f"zoom{n}"] for n in OWN if n not in DRAWN and TAKES_ROOMS.get(f"zoom{n}")}
-
-
-def takes_words(n):
-    """Under set n's object in its close-up, while it waits: its holes take the items of their marks,
-    found in the rooms of its card."""
-    if n in TAKES:
-        x0, y0, k, _ = level_art.render_clip_at(R.box(n))
-        ux, uy = level_art.render_under(R.box(n), 260, 54, bottom=414)
-        w(f"  place takes TakesWords{n} x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
-          "span=1..1")
+TAKES.update(STEPPED_TAKES)
 
 
 # Socket sets: sockets i1.., the set opening from frame 2.
