@@ -103,7 +103,16 @@ ITEM_MARKS = level_art.own_marks(OWN_ITEMS, hollow={item for items in SINGLE.val
 LOOKED_AT = {e["item"] for e in SPEC["examine"]}
 # In the bag a mark stands a little in from the slot's corner and smaller: at the corner its
 # outline ran over the slot's edge towards the strip's scroll bar.
-BAG_MARKS = {f: (lambda w, x, y, m=m: m(w, x - 4, y - 2, 14)) for f, m in ITEM_MARKS.items()}
+# The mark is the big part of the icon, on a dark disc over the tile's middle: as a small corner
+# mark beside the green tile, a brown ring read as a green diamond.
+# Other marked items (keys, tokens) keep theirs small at the corner, clear of what they are.
+def _bag_mark(w, x, y, m):
+    w(f"    shape _ ellipse x={x - 20} y={y - 20} w=32 h=32 fill=#15110D alpha=0.8 line=#F4E6C0 linewidth=1 noinput")
+    m(w, x - 16, y - 16, 24)
+
+
+BAG_MARKS = {f: (lambda w, x, y, m=m: _bag_mark(w, x, y, m)) if LOOKS[f] == "Symbol" else
+             (lambda w, x, y, m=m: m(w, x - 4, y - 2, 14)) for f, m in ITEM_MARKS.items()}
 # Each marked diamond's name in the strip is the mark it bears, as own_marks gives it out: its
 # colour and shape, "hollow" for an outlined one (a hollow circle a ring). A name off its mark would
 # send the player to the wrong hole.
@@ -142,6 +151,10 @@ w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#C9A04A noinput")
 w("  shape _ rect x=16 y=30 w=12 h=6 fill=#4A4136 noinput")
 w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
+# The bulb as the rules' words name it, drawn beside them.
+w("symbol BulbMark autoplay=no shape=ellipse w=26 h=26 fill=#7A4E1A line=#F0D080 linewidth=2")
+w("  shape _ ellipse x=7 y=4 w=12 h=13 fill=#C9A04A noinput")
+w("  shape _ rect x=9 y=17 w=8 h=4 fill=#4A4136 noinput")
 # The moon panel's key lies behind room 9's studded slab, which stays shut till that room's block
 # board is solved: its card says so, or the slab reads as empty and the card as wrong. The words
 # name what the rooms draw: the first player found no rack nor grate in them.
@@ -205,6 +218,82 @@ SHARED_GATE = [
     "Tek bir dönen kare tahtası bu panoyu ve şuradakini açar: {room}. Dokun.",
     "Một bàn ô xoay mở tấm bảng này và tấm bảng ở {room}: chạm để chơi."]
 
+# The same words on the gate met first, whose other panel lies in a room not yet reached: "the panel in
+# Room 7", read with three rooms known, looked like a fault.
+SHARED_GATE_AHEAD = [
+    "One board of turning squares opens this panel and one in a room further on ({room}): tap it to play.",
+    "لوحة مربعات دوّارة واحدة تفتح هذه اللوحة ولوحة في غرفة أبعد، {room}: اضغطها لتلعب.",
+    "Ét bræt med drejende felter åbner dette panel og et i et rum længere fremme ({room}): tryk for at spille.",
+    "Un plateau de carrés tournants ouvre ce panneau et un autre plus loin ({room}) : touchez-le.",
+    "Ein Drehfelderbrett öffnet diese Tafel und eine weiter vorn ({room}): tippe darauf.",
+    "Ένα ταμπλό με τετράγωνα ανοίγει αυτό το πάνελ κι ένα πιο πέρα ({room}). Πάτα το.",
+    "Una tavola di quadrati girevoli apre questo pannello e uno più avanti ({room}): toccala.",
+    "回る四角の盤で、このパネルと先の{room}のパネルが開く。押そう。",
+    "돌아가는 네모 판 하나가 이 패널과 앞쪽 {room}의 패널을 엽니다. 누르세요.",
+    "Satu papan petak berputar membuka panel ini dan satu lagi di bilik seterusnya ({room}): ketik untuk main.",
+    "Jedna plansza obracanych pól otwiera ten panel i jeden dalej ({room}). Dotknij jej.",
+    "Um tabuleiro de quadrados giratórios abre este painel e um mais adiante ({room}): toque nele.",
+    "Одна доска поворотных квадратов открывает эту панель и панель дальше ({room}). Нажмите.",
+    "Un tablero de cuadros giratorios abre este panel y otro más adelante ({room}): tócalo.",
+    "Ett bräde med vridrutor öppnar den här panelen och en längre fram ({room}): tryck för att spela.",
+    "Tek bir dönen kare tahtası bu panoyu ve ileride bir tane daha açar ({room}). Dokun.",
+    "Một bàn ô xoay mở tấm bảng này và một tấm ở phòng phía trước ({room}): chạm để chơi."]
+
+# main1's words as the colours' gate first opens: what it opened (the doors with it when the switch
+# of zoom5 is thrown already), each of them empty.
+OPENED_WORDS = {
+    "Opened6": [
+        "The colours opened their panel and the star panel: both are empty.",
+        "فتحت الألوان لوحتها ولوحة النجمة: كلتاهما فارغة.",
+        "Farverne åbnede deres panel og stjernepanelet: begge er tomme.",
+        "Les couleurs ont ouvert leur panneau et celui de l'étoile : tous deux sont vides.",
+        "Die Farben öffneten ihre Tafel und die Sternentafel: beide sind leer.",
+        "Τα χρώματα άνοιξαν το πάνελ τους και το πάνελ του αστεριού: και τα δύο είναι άδεια.",
+        "I colori hanno aperto il loro pannello e quello della stella: sono entrambi vuoti.",
+        "色の錠で、その板と星の板が開いた。どちらも空っぽだ。",
+        "색 자물쇠가 제 패널과 별 패널을 열었어요. 둘 다 비어 있어요.",
+        "Warna-warna membuka panelnya dan panel bintang: kedua-duanya kosong.",
+        "Kolory otworzyły swój panel i panel gwiazdy: oba są puste.",
+        "As cores abriram o seu painel e o da estrela: ambos estão vazios.",
+        "Цвета открыли свою панель и панель звезды: обе пусты.",
+        "Los colores abrieron su panel y el de la estrella: los dos están vacíos.",
+        "Färgerna öppnade sin panel och stjärnpanelen: båda är tomma.",
+        "Renkler kendi panosunu ve yıldız panosunu açtı: ikisi de boş.",
+        "Các màu đã mở tấm bảng của chúng và tấm bảng ngôi sao: cả hai đều trống."],
+    "Opened6doors": [
+        "The colours opened their panel and the star panel, both empty, and the two doors on the left, which lead nowhere.",
+        "فتحت الألوان لوحتها ولوحة النجمة، وكلتاهما فارغة، والبابين على اليسار، ولا يؤديان إلى مكان.",
+        "Farverne åbnede deres panel og stjernepanelet, begge tomme, og de to døre til venstre, som ikke fører nogen steder hen.",
+        "Les couleurs ont ouvert leur panneau et celui de l'étoile, vides, et les deux portes de gauche, qui ne mènent nulle part.",
+        "Die Farben öffneten ihre Tafel und die Sternentafel, beide leer, und die zwei Türen links, die nirgendwohin führen.",
+        "Τα χρώματα άνοιξαν το πάνελ τους και του αστεριού, άδεια, και τις δύο πόρτες αριστερά, που δεν οδηγούν πουθενά.",
+        "I colori hanno aperto il loro pannello e quello della stella, vuoti, e le due porte a sinistra, che non portano da nessuna parte.",
+        "色の錠で、その板と星の板（どちらも空）と、左の二つの扉が開いた。扉の先には何もない。",
+        "색 자물쇠가 제 패널과 별 패널(둘 다 빈)과 왼쪽 두 문을 열었어요. 그 문들은 어디로도 이어지지 않아요.",
+        "Warna-warna membuka panelnya dan panel bintang, kedua-duanya kosong, serta dua pintu di kiri, yang tidak menuju ke mana-mana.",
+        "Kolory otworzyły swój panel i panel gwiazdy, oba puste, oraz dwoje drzwi po lewej, które nigdzie nie prowadzą.",
+        "As cores abriram o seu painel e o da estrela, vazios, e as duas portas à esquerda, que não levam a lugar nenhum.",
+        "Цвета открыли свою панель и панель звезды, обе пустые, и две двери слева, которые никуда не ведут.",
+        "Los colores abrieron su panel y el de la estrella, vacíos, y las dos puertas de la izquierda, que no llevan a ninguna parte.",
+        "Färgerna öppnade sin panel och stjärnpanelen, båda tomma, och de två dörrarna till vänster, som inte leder någonstans.",
+        "Renkler kendi panosunu ve yıldız panosunu, ikisi de boş, ve hiçbir yere çıkmayan soldaki iki kapıyı açtı.",
+        "Các màu đã mở tấm bảng của chúng và tấm bảng ngôi sao, đều trống, cùng hai cánh cửa bên trái, không dẫn đến đâu."]}
+# The colours' gate and the star panel's copy of it hold nothing for the words to call them empty.
+assert not {6, 79} & set(REWARDS) and not {6, 79} & set(LYING), "an opened panel the words call empty holds an item"
+
+# Lock 52's second line while one of its two sightings is done: which one.
+HALF52 = {
+    "Mask": ["Seen already: this item.", "رأيته بالفعل: هذا الغرض.", "Allerede set: denne ting.", "Déjà vu : cet objet.",
+             "Schon gesehen: dieses Ding.", "Το είδες ήδη: αυτό το αντικείμενο.", "Già visto: questo oggetto.",
+             "見た：この品。", "이미 봤어요: 이 물건.", "Sudah dilihat: barang ini.", "Już widziane: ten przedmiot.",
+             "Já visto: este item.", "Уже осмотрено: этот предмет.", "Ya visto: este objeto.",
+             "Redan sedd: den här saken.", "Zaten bakıldı: bu eşya.", "Đã xem: vật này."],
+    "Match": ["Seen already: its match.", "رأيته بالفعل: ما يطابقه.", "Allerede set: dens makker.",
+              "Déjà vu : ce qui lui correspond.", "Schon gesehen: sein Gegenstück.", "Το είδες ήδη: το ταίρι του.",
+              "Già visto: il suo compagno.", "見た：対になるもの。", "이미 봤어요: 그 짝.", "Sudah dilihat: pasangannya.",
+              "Już widziane: jego para.", "Já visto: o seu par.", "Уже осмотрено: его пара.", "Ya vista: su pareja.",
+              "Redan sedd: dess motsvarighet.", "Zaten bakıldı: eşi.", "Đã xem: vật tương ứng."]}
+
 # The ladder's card, shown on main10 itself: where in the room it goes, as well as where it lies.
 LADDER_CARD = [
     "Set the ladder in the hollow of the stone stand in the middle of this room. It lies in {room}.",
@@ -233,7 +322,10 @@ for n, target in GATES.items():
     others = [g for g, t in GATES.items() if t == target and g != n]
     if others:
         room = level_art.room_of(SPEC, f"zoom{others[0]}")
-        SHARED_WORDS[n] = [t.format(room=r.format(room)) for t, r in zip(SHARED_GATE, caption_blocks.ROOM)]
+        texts = SHARED_GATE_AHEAD if room > level_art.room_of(SPEC, f"zoom{n}") else SHARED_GATE
+        SHARED_WORDS[n] = [t.format(room=r.format(room)) for t, r in zip(texts, caption_blocks.ROOM)]
+# Room 3's gate, met first, calls room 7 a room further on; room 7's names room 3 plainly.
+assert {n: "further on" in t[0] for n, t in SHARED_WORDS.items()} == {28: True, 47: False}, SHARED_WORDS
 
 # The rings' board is too long to solve by trial: its card gives the order of the rows to fix, each
 # band fixed by its own buttons alone (the plan is worked out on the board, so it holds).
@@ -294,6 +386,10 @@ PANEL_MID = FACES["panel"][0]
 SEAL_MID = level_art.render_heights()["middles"]["seal"]
 # The hot-spots the scenes hide once done with, which keep their objects drawn.
 SPENT = level_art.spent_spots(SPEC)
+# The close-ups holding an item that lies in another close-up too, taken once from either: {spot: item}.
+SHARED_PICK = {f"zoom{z}": item for z, rows in SPEC.pick_ups().items() for _, item in rows
+               if sum(item in [i for _, i in r] for r in SPEC.pick_ups().values()) > 1}
+assert set(SHARED_PICK) == {"zoom49", "zoom50"}, SHARED_PICK
 # The ways on that a clip's end opens stand in that clip: on its last frame (zoom43's in its "s3"),
 # through the opened door its object is, or (zoom67) up the ladder set in the slab.
 WAY_IN = {9: "main2", 26: "main4", 43: "main7", 59: "main9"}
@@ -328,7 +424,25 @@ def recess(n, mid, on):
     failed to open."""
     x, y = R.face(n, -0.45, mid + 0.3)
     x2, y2 = R.face(n, 0.45, mid - 0.3)
-    recess_lines(w, x, y, round(x2 - x, 1), round(y2 - y, 1), f" span={on}")
+    # A press panel's hollow opens over all the stones its face has cut (its buttons q.. stand on
+    # them, drawn before it): room 3's twenty peeked out above and below the hollow.
+    head = max(i for i, line in enumerate(out) if line.startswith(f"symbol Puz{n} ") or line.startswith(f"symbol Puz{n}Copy "))
+    for box in button_boxes(out[head + 1:]):
+        x, y = min(x, box[0] - 2), min(y, box[1] - 2)
+        x2, y2 = max(x2, box[0] + box[2] + 2), max(y2, box[1] + box[3] + 2)
+    recess_lines(w, round(x, 1), round(y, 1), round(x2 - x, 1), round(y2 - y, 1), f" span={on}")
+
+
+def button_boxes(body):
+    """(x, y, w, h) of each stone button q.. placed in a symbol's body lines."""
+    sizes = {line.split()[1]: (float(line.split(" w=")[1].split()[0]), float(line.split(" h=")[1].split()[0]))
+             for line in out if line.startswith("symbol ") and " w=" in line and " h=" in line}
+    for line in body:
+        if re.match(r"  place q\d+ ", line) and line.split()[2] in sizes:
+            x, y = float(line.split(" x=")[1].split()[0]), float(line.split(" y=")[1].split()[0])
+            k = float(line.split(" sx=")[1].split()[0]) if " sx=" in line else 1
+            bw, bh = sizes[line.split()[2]]
+            yield x, y, bw * k, bh * k
 
 
 def recess_lines(w, x, y, bw, bh, extra=""):
@@ -456,9 +570,11 @@ def socket_set(n, view, span, filled_on):
 # The step clips: "s1" waits for its sockets or item, "s2" for its switch or second item, "s3" done.
 def stepped_slots(n):
     """The slots a step clip's items go into, each faint with its item's mark until it is in."""
+    # On a door, far and dark, the waiting item brighter: room 5's lever at 0.3 could not be read.
+    faint = 0.7 if R.prop(n) == "door" else 0.3
     for i, item in enumerate(DROPS.get(n, [])):
         w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 alpha=0.3 noinput span=1..{1 + 9 * i}")
+        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 alpha={faint} noinput span=1..{1 + 9 * i}")
         if item in ITEM_MARKS:
             ITEM_MARKS[item](w, 63 + 90 * i, 56, 24, "  ", f" span=1..{1 + 9 * i}")
         w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span={2 + 9 * i}..20")
@@ -507,10 +623,37 @@ def switch(n):
       "span=10..19")
 
 
+def takes_words(n, rooms=None):
+    """Under set n's object in its close-up, while it waits: its holes take the items of their marks,
+    found in the rooms of its card (or `rooms`)."""
+    if rooms or n in TAKES:
+        x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+        ux, uy = level_art.render_under(R.box(n), 260, 54, bottom=414)
+        w(f"  place takes TakesWords{n} x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
+          "span=1..1")
+
+
+def _found_room(item):
+    """The room an item is picked up in (lying on a close-up, or a clip's reward there)."""
+    z = next((z for z, lying in LYING.items() if any(f == item for _, f in lying)), None)
+    z = z or next((z for z, (items, _) in REWARDS.items() if item in items), None)
+    return level_art.room_of(SPEC, f"zoom{z}")
+
+
+# A step clip whose holes each take an item of their own, with no hint card to name where those are
+# found (room 7's lower wheel), says under it what the others' words say, its rooms those its items
+# are found in: it said nothing at all to the first player.
+STEPPED_TAKES = {n: sorted({_found_room(i) for i in OWN[n]}) for n in sorted(STEPPED & set(SOCKETS))
+                 if n in OWN and n not in HINTS}
+assert set(STEPPED_TAKES) == {58}, STEPPED_TAKES
+
+
 def stepped(n, view):
     own = view == f"zoom{n}"
     if n in SOCKETS:
         socket_set(n, view, "1..20", 20)
+        if own and n in STEPPED_TAKES:
+            takes_words(n, STEPPED_TAKES[n])
     elif n in DROPS:
         # A door's face is large and far: its slots laid at twice the size, or room 5's door slot
         # read as a speck with nothing in it, and the first player could not tell what it took.
@@ -545,16 +688,7 @@ for n in sorted(STEPPED & set(DROPS)):
 TAKES_ROOMS = {c.view: c.room for c in level_art.hint_cards(SPEC, CARD_OVERRIDES, True, True).values()
                if c.view and c.kind == "put"}
 TAKES = {n: TAKES_ROOMS[f"zoom{n}"] for n in OWN if n not in DRAWN and TAKES_ROOMS.get(f"zoom{n}")}
-
-
-def takes_words(n):
-    """Under set n's object in its close-up, while it waits: its holes take the items of their marks,
-    found in the rooms of its card."""
-    if n in TAKES:
-        x0, y0, k, _ = level_art.render_clip_at(R.box(n))
-        ux, uy = level_art.render_under(R.box(n), 260, 54, bottom=414)
-        w(f"  place takes TakesWords{n} x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
-          "span=1..1")
+TAKES.update(STEPPED_TAKES)
 
 
 # Socket sets: sockets i1.., the set opening from frame 2.
@@ -725,7 +859,21 @@ for name, p in PUZ.items():
 w()
 
 # The skippable boards: frame 1 the board, frame 2 solved.
-COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A"]
+# The green a grass green: the teal it was stood beside the light blue on the dials, and the first
+# player could not name it.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#4CAF3A", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A"]
+
+
+def _hls(h):
+    import colorsys
+    return colorsys.rgb_to_hls(*(int(h[i:i + 2], 16) / 255 for i in (1, 3, 5)))
+
+
+# The dials' five colours each stand apart from every other, in hue or in lightness.
+for a in range(5):
+    for b in range(a):
+        (ha, la, _), (hb, lb, _) = _hls(COLOURS[a]), _hls(COLOURS[b])
+        assert min(abs(ha - hb), 1 - abs(ha - hb)) >= 0.1 or abs(la - lb) >= 0.2, (COLOURS[a], COLOURS[b])
 
 
 def piece(sym, frames, empty=0, size=30):
@@ -911,6 +1059,10 @@ for step, (kind, i, windows) in HAZARDS.items():
     # The hit area spans the stretch from where the run's window begins to the stand it ends on.
     x0 = run_x(step, RUN_WINDOW[step]) + BODY_W - 2
     x1 = STEP_X[step] + BODY_W + 4
+    # The guide says he stops under lamp k at the end of step k and waits there: his stand k lies
+    # in hazard k's reach and under its lamp, his stand before it clear of it.
+    assert x0 < STEP_X[step] + BODY_W and STEP_X[step] < x1 and STEP_X[step - 1] + BODY_W <= x0, step
+    assert STEP_X[step] - BODY_W <= (x0 + x1) // 2 <= STEP_X[step] + 2 * BODY_W, step
     name, sym = ("chain", f"Chain{i}") if kind == "b" else ("ring", f"Ring{i}")
     look = f"shape=rect w={x1 - x0} h=16 radius=6 {IRON}" if kind == "b" else \
         f"shape=ellipse w={x1 - x0} h=40 {IRON}"
@@ -955,14 +1107,16 @@ w(f"symbol TrapDoor frames=10 autoplay=no shape=rect w=60 h=120 radius=4 {IRON}"
 w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
 for k in range(1, TRAP_STEPS + 1):
     level_art.word_symbol(w, f"StepWords{k}", GUIDE_WORDS[2], GUIDE_WORDS[3])
-level_art.word_symbol(w, "RunWords", GUIDE_WORDS[2], GUIDE_WORDS[3])
 # A walk longer than the others says so while it runs: step 3's takes six seconds where the others
 # take one and a third, and the first player, timing the lamps, took it for a stall.
 LONG_RUNS = {k: round(n / 30) for k, n in RUN_FRAMES.items() if k <= TRAP_STEPS and n > min(RUN_FRAMES.values())}
 assert LONG_RUNS == {3: 6}, LONG_RUNS
-for k in LONG_RUNS:
+for k in range(1, TRAP_STEPS + 1):
     level_art.word_symbol(w, f"RunWords{k}", GUIDE_WORDS[2], GUIDE_WORDS[3])
 level_art.word_symbol(w, "LampWords", 268, 44)
+OPENED_W = 420
+for name in ("Opened6", "Opened6doors"):
+    level_art.word_symbol(w, f"{name}Words", OPENED_W, 54, "radius=8 fill=#241B12 alpha=0.9 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "BarWords", 210, 50, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "SwitchWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "GrateWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
@@ -994,7 +1148,7 @@ for f in range(1, 2 * TRAP_STEPS + 1):
             if RIGHT_SIDE[k] in (side, 0):
                 w(f"  shape _ rect x={BUTTON_X[side] - 5} y=379 w=100 h=54 radius=10 fill=#000000 alpha=0 "
                   f"line=#FFE070 linewidth=4 noinput on={f}")
-    words = f"StepWords{k}" if f <= TRAP_STEPS else f"RunWords{k}" if k in LONG_RUNS else "RunWords"
+    words = f"StepWords{k}" if f <= TRAP_STEPS else f"RunWords{k}"
     w(f"  place words {words} x={GUIDE_WORDS[0]} y={GUIDE_WORDS[1]} noinput on={f}")
 w("symbol ChainTrap autoplay=no")
 w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
@@ -1082,6 +1236,12 @@ for door in ("door1", "door2"):
     w(f"  shape _ picture picture={level_art.render_picture('main1')} x={-x / k:.1f} y={-y / k:.1f} w={800 / k:.1f} "
       f"h={480 / k:.1f} noinput")
 level_art.spent_symbol(w)
+# The tick with the item taken beside it, left of the tick, for SHARED_PICK's spots.
+for item in sorted(set(SHARED_PICK.values())):
+    w(f"symbol SpentItem{item} autoplay=no shape=rect w=26 h=26 fill=#000000 alpha=0")
+    w(f"  shape _ ellipse x=-30 y=-2 w=30 h=30 fill=#241B12 alpha=0.85 line=#F4E6C0 linewidth=2 noinput")
+    w(f"  place _ Item frame={item} stop x=-27 y=1 sx=0.52 sy=0.52 noinput")
+    w("  place _ Spent x=0 y=0 noinput")
 w()
 level_art.render_timeline_head(w, 22, BTN, lambda: level_art.title_plate(w))
 
@@ -1226,6 +1386,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
               "noinput")
         for door in ("door1", "door2"):
             level_art.render_place(w, door, f"{door.title()}Shut", places[door], " noinput")
+        # What the colours' gate opened, named for a moment as it sends the player back here (the
+        # controller's): the panels and doors it opens stood open with nothing said.
+        for name in OPENED_WORDS:
+            w(f"    place {name.lower()} {name}Words x=110 y=372 hidden noinput")
     # A hot-spot over each object's rendered box, none where a gate's copy carries it; a hot-spot
     # the room hides once done with bears the spent seal there.
     for z in zooms:
@@ -1247,7 +1411,15 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z in COPIED and z in R.clips:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput" if z in WAY_IN or z == 67 else " noinput nochildinput")
     # The spent seals over the copies, whose opened hollows would hide them in part.
+    mark = len(out)
     level_art.render_spent_marks(w, [z for z in zooms if z not in GATES], places, SPENT)
+    # A hot-spot hidden once an item it shares with another room's close-up is taken (the mask of
+    # zoom49 and zoom50, taken once from either) bears that item beside its tick: the bare tick on
+    # the room 8 alcove, never touched, read as done there.
+    for i in range(mark, len(out)):
+        spot = out[i].split()[1][:-len("_spent")]
+        if spot in SHARED_PICK:
+            out[i] = out[i].replace(" Spent ", f" SpentItem{SHARED_PICK[spot]} ")
     if s != 4:
         level_art.render_ways(w, room, places)
     else:
@@ -1256,7 +1428,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place under2 ChainTrap x=0 y=0")
         level_art.render_spot(w, "zoom93", places["zoom93"])
     if s == 10:
-        w("    place mcHint_36 Hint x=640 y=100")
+        # The ladder's card by the stand it tells of, on the bare wall's foot: at the top right it
+        # floated over the chains on the wall.
+        w("    place mcHint_36 Hint x=515 y=298")
     # Over each object whose close-up takes items, its refusal sign in the room (hidden): an item
     # it does not take, let go over it here, shows it (the controller's), as it would up close.
     for z in zooms:
@@ -1331,6 +1505,8 @@ for z in ZOOMS:
         # What a move does and what the goal is, in words under the board (`rule`: a board asleep
         # till its clue hides it with its controls).
         w(f"    place rule {RULE_OF[z]} x=130 y=356 noinput")
+        if RULE_OF[z] != "BlockRule":
+            w("    place bulb BulbMark x=98 y=372 noinput")
         if view in WAITS:   # in the rule's place, which sleeps with the board's controls
             w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=170 y=371 noinput")
         w("    place hint ClueToggle x=640 y=298")
@@ -1422,6 +1598,12 @@ out[AT52] = out[AT52].replace(f" {PLAIN52} ", f" {level_art.unarmed_symbol(*PAIR
     f" x={out[AT52].split(' x=')[1].split()[0]} ", f" x={round(X52 + level_art.SIGN_ITEM + 4)} ")
 PAIR_LINES = []
 UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {"puz52": PAIR52}))
+# Under its sign, once one of the two is seen, which one (the controller's): after the mask the sign
+# still asked for both, and the first player, at the lock, could not tell the panel was still due.
+Y52 = int(out[AT52].split(" y=")[1].split()[0]) + level_art.unarmed_height(PAIR52) + 2
+for name in HALF52:
+    out.insert(AT52 + 1, f"    place puz52_half{name.lower()} Half52{name}Words x={round(X52 + level_art.SIGN_ITEM + 4)} y={Y52} hidden noinput")
+    PAIR_LINES.append(f"symbol Half52{name}Words languages tag=Word autoplay=no shape=rect w=360 h=28 radius=6 fill=#2B2116 alpha=0.85")
 UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {f"puz{n}": wait for n, wait in CODE_AT.items()}))
 # The chest whose code the lion's pieces give, when all are found: its sign names every room they
 # lie in, as its badges do; "look at this item from Room 5" sent the first player to Room 5 alone,
@@ -1477,6 +1659,18 @@ for line in NB_SYMBOLS:
     w(line)
 
 
+# A press panel opened on a hollow: the hollow covers every stone its face has cut (the buttons q..
+# stand on them), so none peeks out round it.
+for n in sorted(RECESSED & set(TAPS)):
+    body = out[out.index(next(line for line in out if line.startswith(f"symbol Puz{n} "))) + 1:]
+    body = body[:next(i for i, line in enumerate(body) if line.startswith("symbol "))]
+    hole = next(line for line in body if line.startswith("  shape opening rect "))
+    hx, hy, hw, hh = (float(hole.split(f" {k}=")[1].split()[0]) for k in ("x", "y", "w", "h"))
+    boxes = list(button_boxes(body))
+    assert boxes, n
+    assert all(hx <= x and hy <= y and x + bw <= hx + hw and y + bh <= hy + hh for x, y, bw, bh in boxes), (n, hole)
+# Room 5's door lever reads in its slot, brighter than the kit's faint item.
+assert all(" alpha=0.7 " in line for line in out if line.startswith("  place _ Item frame=27 stop ") and " span=1..1" in line)
 # No lock's close-up shows its own code: the first player read zoom80's, cut under its wheels.
 for n in LOCKS:
     start = out.index(f"  frame zoom{n}")
@@ -1536,24 +1730,26 @@ HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء
        "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
 # The trap guide's words: while the runner waits for step k, what to press and when, by the lamps'
 # numbers ({arrow} its arrow; {p} the lamp of the hazard he waits under, which strikes him there).
+# Step 1 says what comes at its end: he stops under lamp 1, which strikes him there, so the next press
+# is due the moment he stops (the first player, told nothing of it, was struck waiting there).
 STEP_FIRST = [
-    "Step 1 of 6: press {arrow} when the ringed lamp 1 is green. Nothing strikes you here.",
-    "الخطوة 1 من 6: اضغط {arrow} حين يكون المصباح 1 المطوّق أخضر. لا شيء يضربك هنا.",
-    "Trin 1 af 6: tryk {arrow}, når den indkredsede lampe 1 er grøn. Intet rammer dig her.",
-    "Étape 1 sur 6 : appuyez sur {arrow} quand la lampe 1 cerclée est verte. Rien ne vous frappe ici.",
-    "Schritt 1 von 6: Drücke {arrow}, wenn die umrandete Lampe 1 grün ist. Hier trifft dich nichts.",
-    "Βήμα 1 από 6: πάτα {arrow} όταν η κυκλωμένη λάμπα 1 είναι πράσινη. Εδώ τίποτα δεν σε χτυπά.",
-    "Passo 1 di 6: premi {arrow} quando la lampada 1 cerchiata è verde. Qui niente ti colpisce.",
-    "6歩中1歩目：丸で囲んだランプ1が緑のときに{arrow}を押そう。ここでは何も当たらない。",
-    "6걸음 중 1걸음: 동그라미 친 램프 1번이 초록일 때 {arrow} 버튼을 누르세요. 여기서는 아무것도 치지 않아요.",
-    "Langkah 1 daripada 6: tekan {arrow} apabila lampu 1 yang dibulatkan hijau. Tiada apa memukul anda di sini.",
-    "Krok 1 z 6: naciśnij {arrow}, gdy zakreślona lampka 1 jest zielona. Tu nic cię nie uderzy.",
-    "Passo 1 de 6: toque em {arrow} quando a lâmpada 1 circulada estiver verde. Aqui nada atinge você.",
-    "Шаг 1 из 6: нажмите {arrow}, когда обведённая лампа 1 зелёная. Здесь ничего не бьёт.",
-    "Paso 1 de 6: pulsa {arrow} cuando la lámpara 1 rodeada esté verde. Aquí nada te golpea.",
-    "Steg 1 av 6: tryck {arrow} när den inringade lampan 1 är grön. Här träffar ingenting dig.",
-    "Adım 1/6: daire içindeki 1. lamba yeşilken {arrow} düğmesine bas. Burada sana hiçbir şey çarpmaz.",
-    "Bước 1/6: bấm {arrow} khi đèn 1 được khoanh tròn có màu xanh. Ở đây không gì đánh trúng bạn."]
+    "Step 1 of 6: press {arrow} when the ringed lamp 1 is green. He stops under lamp 1: press {next} at once, while lamp 2 is green.",
+    "الخطوة 1 من 6: اضغط {arrow} والمصباح 1 أخضر. يقف تحت المصباح 1: اضغط فورًا {next} والمصباح 2 أخضر.",
+    "Trin 1 af 6: tryk {arrow}, når den indkredsede lampe 1 er grøn. Han stopper under lampe 1: tryk straks {next}, mens lampe 2 er grøn.",
+    "Étape 1 sur 6 : appuyez sur {arrow} quand la lampe 1 cerclée est verte. Il s'arrête sous la lampe 1 : appuyez aussitôt sur {next}, lampe 2 verte.",
+    "Schritt 1 von 6: Drücke {arrow}, wenn die umrandete Lampe 1 grün ist. Er hält unter Lampe 1: Drücke sofort {next}, solange Lampe 2 grün ist.",
+    "Βήμα 1 από 6: πάτα {arrow} όταν η κυκλωμένη λάμπα 1 είναι πράσινη. Σταματά κάτω από τη λάμπα 1: πάτα αμέσως {next}, όσο η λάμπα 2 είναι πράσινη.",
+    "Passo 1 di 6: premi {arrow} quando la lampada 1 cerchiata è verde. Si ferma sotto la lampada 1: premi subito {next}, con la lampada 2 verde.",
+    "6歩中1歩目：丸で囲んだランプ1が緑のときに{arrow}を押そう。ランプ1の下で止まったら、ランプ2が緑のうちにすぐ{next}を押そう。",
+    "6걸음 중 1걸음: 동그라미 친 램프 1번이 초록일 때 {arrow} 버튼을 누르세요. 램프 1번 아래에 멈추면 램프 2번이 초록일 때 바로 {next} 버튼을 누르세요.",
+    "Langkah 1 daripada 6: tekan {arrow} apabila lampu 1 yang dibulatkan hijau. Dia berhenti di bawah lampu 1: segera tekan {next} semasa lampu 2 hijau.",
+    "Krok 1 z 6: naciśnij {arrow}, gdy zakreślona lampka 1 jest zielona. Stanie pod lampką 1: od razu naciśnij {next}, gdy lampka 2 jest zielona.",
+    "Passo 1 de 6: toque em {arrow} quando a lâmpada 1 circulada estiver verde. Ele para sob a lâmpada 1: toque logo em {next}, com a lâmpada 2 verde.",
+    "Шаг 1 из 6: нажмите {arrow}, когда обведённая лампа 1 зелёная. Он встанет под лампой 1: сразу нажмите {next}, пока лампа 2 зелёная.",
+    "Paso 1 de 6: pulsa {arrow} cuando la lámpara 1 rodeada esté verde. Se para bajo la lámpara 1: pulsa enseguida {next}, con la lámpara 2 verde.",
+    "Steg 1 av 6: tryck {arrow} när den inringade lampan 1 är grön. Han stannar under lampa 1: tryck genast {next} medan lampa 2 är grön.",
+    "Adım 1/6: daire içindeki 1. lamba yeşilken {arrow} düğmesine bas. 1. lambanın altında durur: 2. lamba yeşilken hemen {next} düğmesine bas.",
+    "Bước 1/6: bấm {arrow} khi đèn 1 được khoanh tròn có màu xanh. Anh ấy dừng dưới đèn 1: bấm ngay {next} khi đèn 2 còn xanh."]
 STEP_ON = [
     "Step {k} of 6: press {arrow} when the ringed lamp {k} is green. You wait under lamp {p}: it strikes you when lamp {p} is red.",
     "الخطوة {k} من 6: اضغط {arrow} حين يكون المصباح {k} المطوّق أخضر. أنت تنتظر تحت المصباح {p}: يضربك حين يكون المصباح {p} أحمر.",
@@ -1590,44 +1786,71 @@ STEP_LAST = [
     "Sista steget: tryck på vilken pil som helst, inget träffar där. Du väntar under lampa {p}: den träffar dig när lampa {p} är röd.",
     "Son adım: herhangi bir oka bas, orada hiçbir şey çarpmaz. {p}. lambanın altında bekliyorsun: {p}. lamba kırmızıyken sana çarpar.",
     "Bước cuối: bấm mũi tên nào cũng được, ở đó không gì đánh trúng. Bạn đang chờ dưới đèn {p}: nó đánh trúng bạn khi đèn {p} màu đỏ."]
+# While he walks step k, the press that comes next, as he sets off: the lamp he stops under and the
+# arrow and lamp of the next step, so it is read before he stops (step 2's words came too late).
 RUN_WORDS = [
-    "He runs past the ringed lamp: wait till he stops, then press again.",
-    "إنه يركض متجاوزًا المصباح المطوّق: انتظر حتى يتوقف، ثم اضغط من جديد.",
-    "Han løber forbi den indkredsede lampe: vent, til han står stille, og tryk så igen.",
-    "Il court sous la lampe cerclée : attendez qu'il s'arrête, puis appuyez de nouveau.",
-    "Er läuft an der umrandeten Lampe vorbei: Warte, bis er steht, dann drücke wieder.",
-    "Τρέχει περνώντας την κυκλωμένη λάμπα: περίμενε να σταματήσει και πάτα ξανά.",
-    "Corre oltre la lampada cerchiata: aspetta che si fermi, poi premi di nuovo.",
-    "走者は丸で囲んだランプの下を走っている。止まるまで待ってから、また押そう。",
-    "동그라미 친 램프 아래를 달리고 있어요. 멈출 때까지 기다렸다가 다시 누르세요.",
-    "Dia berlari melepasi lampu yang dibulatkan: tunggu sehingga dia berhenti, kemudian tekan lagi.",
-    "Biegnie obok zakreślonej lampki: poczekaj, aż stanie, i naciśnij znowu.",
-    "Ele corre sob a lâmpada circulada: espere até ele parar e toque de novo.",
-    "Он бежит мимо обведённой лампы: подождите, пока он остановится, и нажмите снова.",
-    "Corre bajo la lámpara rodeada: espera a que se pare y pulsa otra vez.",
-    "Han springer förbi den inringade lampan: vänta tills han står still och tryck sedan igen.",
-    "Daire içindeki lambanın altından koşuyor: durana kadar bekle, sonra yine bas.",
-    "Anh ấy đang chạy qua đèn được khoanh tròn: chờ anh ấy dừng lại rồi bấm tiếp."]
-
-
+    "He walks to lamp {k} and stops under it. The moment he stops, press {next} while lamp {n} is green.",
+    "يمشي إلى المصباح {k} ويتوقف تحته. لحظة يتوقف، اضغط {next} والمصباح {n} أخضر.",
+    "Han går hen til lampe {k} og stopper under den. Så snart han står, tryk {next}, mens lampe {n} er grøn.",
+    "Il marche jusqu'à la lampe {k} et s'arrête dessous. Dès qu'il s'arrête, appuyez sur {next} quand la lampe {n} est verte.",
+    "Er geht zu Lampe {k} und hält darunter. Sobald er steht, drücke {next}, solange Lampe {n} grün ist.",
+    "Περπατά ως τη λάμπα {k} και σταματά από κάτω. Μόλις σταματήσει, πάτα {next} όσο η λάμπα {n} είναι πράσινη.",
+    "Cammina fino alla lampada {k} e si ferma sotto. Appena si ferma, premi {next} mentre la lampada {n} è verde.",
+    "ランプ{k}まで歩いて、その下で止まる。止まったらすぐ、ランプ{n}が緑のうちに{next}を押そう。",
+    "램프 {k}번까지 걸어가 그 아래에 멈춰요. 멈추는 즉시 램프 {n}번이 초록일 때 {next} 버튼을 누르세요.",
+    "Dia berjalan ke lampu {k} dan berhenti di bawahnya. Sebaik dia berhenti, tekan {next} semasa lampu {n} hijau.",
+    "Idzie do lampki {k} i staje pod nią. Gdy tylko stanie, naciśnij {next}, gdy lampka {n} jest zielona.",
+    "Ele anda até a lâmpada {k} e para sob ela. Assim que parar, toque em {next} com a lâmpada {n} verde.",
+    "Он идёт к лампе {k} и встаёт под ней. Как только встанет, нажмите {next}, пока лампа {n} зелёная.",
+    "Camina hasta la lámpara {k} y se para debajo. En cuanto se pare, pulsa {next} con la lámpara {n} verde.",
+    "Han går till lampa {k} och stannar under den. Så fort han står, tryck {next} medan lampa {n} är grön.",
+    "{k}. lambaya yürür ve altında durur. Durur durmaz, {n}. lamba yeşilken {next} düğmesine bas.",
+    "Anh ấy đi tới đèn {k} và dừng dưới nó. Ngay khi dừng, bấm {next} khi đèn {n} còn xanh."]
 LONG_RUN_WORDS = [
-    "A long walk, about {s} seconds: wait till he stops, then press again.",
-    "مشية طويلة، نحو {s} ثوانٍ: انتظر حتى يتوقف، ثم اضغط من جديد.",
-    "En lang gang, omkring {s} sekunder: vent, til han står stille, og tryk så igen.",
-    "Une longue marche, environ {s} secondes : attendez qu'il s'arrête, puis appuyez de nouveau.",
-    "Ein langer Weg, etwa {s} Sekunden: Warte, bis er steht, dann drücke wieder.",
-    "Μεγάλη διαδρομή, περίπου {s} δευτερόλεπτα: περίμενε να σταματήσει και πάτα ξανά.",
-    "Un tratto lungo, circa {s} secondi: aspetta che si fermi, poi premi di nuovo.",
-    "長い道のり、約{s}秒。止まるまで待ってから、また押そう。",
-    "긴 걸음이에요, 약 {s}초. 멈출 때까지 기다렸다가 다시 누르세요.",
-    "Perjalanan panjang, kira-kira {s} saat: tunggu sehingga dia berhenti, kemudian tekan lagi.",
-    "Długie przejście, około {s} sekund: poczekaj, aż stanie, i naciśnij znowu.",
-    "Uma caminhada longa, cerca de {s} segundos: espere até ele parar e toque de novo.",
-    "Долгий путь, около {s} секунд: подождите, пока он остановится, и нажмите снова.",
-    "Un tramo largo, unos {s} segundos: espera a que se pare y pulsa otra vez.",
-    "En lång sträcka, cirka {s} sekunder: vänta tills han står still och tryck sedan igen.",
-    "Uzun bir yürüyüş, yaklaşık {s} saniye: durana kadar bekle, sonra yine bas.",
-    "Một quãng đi dài, khoảng {s} giây: chờ anh ấy dừng lại rồi bấm tiếp."]
+    "A long walk, about {s} seconds, to lamp {k}. The moment he stops, press {next} while lamp {n} is green.",
+    "مشية طويلة، نحو {s} ثوانٍ، إلى المصباح {k}. لحظة يتوقف، اضغط {next} والمصباح {n} أخضر.",
+    "En lang gang, omkring {s} sekunder, til lampe {k}. Så snart han står, tryk {next}, mens lampe {n} er grøn.",
+    "Une longue marche, environ {s} secondes, jusqu'à la lampe {k}. Dès qu'il s'arrête, appuyez sur {next} quand la lampe {n} est verte.",
+    "Ein langer Weg, etwa {s} Sekunden, zu Lampe {k}. Sobald er steht, drücke {next}, solange Lampe {n} grün ist.",
+    "Μεγάλη διαδρομή, περίπου {s} δευτερόλεπτα, ως τη λάμπα {k}. Μόλις σταματήσει, πάτα {next} όσο η λάμπα {n} είναι πράσινη.",
+    "Un tratto lungo, circa {s} secondi, fino alla lampada {k}. Appena si ferma, premi {next} mentre la lampada {n} è verde.",
+    "ランプ{k}まで約{s}秒の長い道のり。止まったらすぐ、ランプ{n}が緑のうちに{next}を押そう。",
+    "램프 {k}번까지 약 {s}초의 긴 걸음이에요. 멈추는 즉시 램프 {n}번이 초록일 때 {next} 버튼을 누르세요.",
+    "Perjalanan panjang, kira-kira {s} saat, ke lampu {k}. Sebaik dia berhenti, tekan {next} semasa lampu {n} hijau.",
+    "Długie przejście, około {s} sekund, do lampki {k}. Gdy tylko stanie, naciśnij {next}, gdy lampka {n} jest zielona.",
+    "Uma caminhada longa, cerca de {s} segundos, até a lâmpada {k}. Assim que parar, toque em {next} com a lâmpada {n} verde.",
+    "Долгий путь, около {s} секунд, к лампе {k}. Как только встанет, нажмите {next}, пока лампа {n} зелёная.",
+    "Un tramo largo, unos {s} segundos, hasta la lámpara {k}. En cuanto se pare, pulsa {next} con la lámpara {n} verde.",
+    "En lång sträcka, cirka {s} sekunder, till lampa {k}. Så fort han står, tryck {next} medan lampa {n} är grön.",
+    "{k}. lambaya yaklaşık {s} saniyelik uzun bir yürüyüş. Durur durmaz, {n}. lamba yeşilken {next} düğmesine bas.",
+    "Một quãng đi dài, khoảng {s} giây, tới đèn {k}. Ngay khi dừng, bấm {next} khi đèn {n} còn xanh."]
+# The walk before the last step, which takes either arrow.
+RUN_TO_LAST_WORDS = [
+    "He walks to lamp {k} and stops under it. The moment he stops, press either arrow for the last step.",
+    "يمشي إلى المصباح {k} ويتوقف تحته. لحظة يتوقف، اضغط أيّ سهم للخطوة الأخيرة.",
+    "Han går hen til lampe {k} og stopper under den. Så snart han står, tryk på en af pilene for sidste trin.",
+    "Il marche jusqu'à la lampe {k} et s'arrête dessous. Dès qu'il s'arrête, appuyez sur l'une ou l'autre flèche : dernière étape.",
+    "Er geht zu Lampe {k} und hält darunter. Sobald er steht, drücke einen der Pfeile für den letzten Schritt.",
+    "Περπατά ως τη λάμπα {k} και σταματά από κάτω. Μόλις σταματήσει, πάτα όποιο βέλος θες για το τελευταίο βήμα.",
+    "Cammina fino alla lampada {k} e si ferma sotto. Appena si ferma, premi una freccia qualsiasi per l'ultimo passo.",
+    "ランプ{k}まで歩いて、その下で止まる。止まったらすぐ、どちらかの矢印を押せば最後の一歩。",
+    "램프 {k}번까지 걸어가 그 아래에 멈춰요. 멈추는 즉시 아무 화살표나 눌러 마지막 걸음을 가세요.",
+    "Dia berjalan ke lampu {k} dan berhenti di bawahnya. Sebaik dia berhenti, tekan mana-mana anak panah untuk langkah terakhir.",
+    "Idzie do lampki {k} i staje pod nią. Gdy tylko stanie, naciśnij dowolną strzałkę: ostatni krok.",
+    "Ele anda até a lâmpada {k} e para sob ela. Assim que parar, toque em qualquer seta para o último passo.",
+    "Он идёт к лампе {k} и встаёт под ней. Как только встанет, нажмите любую стрелку: последний шаг.",
+    "Camina hasta la lámpara {k} y se para debajo. En cuanto se pare, pulsa cualquier flecha para el último paso.",
+    "Han går till lampa {k} och stannar under den. Så fort han står, tryck på vilken pil som helst för sista steget.",
+    "{k}. lambaya yürür ve altında durur. Durur durmaz, son adım için herhangi bir oka bas.",
+    "Anh ấy đi tới đèn {k} và dừng dưới nó. Ngay khi dừng, bấm mũi tên nào cũng được cho bước cuối."]
+# The last walk, past every hazard.
+RUN_OUT_WORDS = [
+    "He walks on through the door.", "يمشي عبر الباب إلى الأمام.", "Han går videre gennem døren.",
+    "Il continue et passe la porte.", "Er geht weiter durch die Tür.", "Συνεχίζει και περνά την πόρτα.",
+    "Prosegue e passa la porta.", "彼は扉を抜けて進む。", "그는 문을 지나 앞으로 가요.",
+    "Dia terus berjalan melalui pintu.", "Idzie dalej przez drzwi.", "Ele segue e passa pela porta.",
+    "Он идёт дальше, в дверь.", "Sigue adelante y cruza la puerta.", "Han går vidare genom dörren.",
+    "Kapıdan geçip yürür.", "Anh ấy đi tiếp qua cánh cửa."]
 
 
 # Arabic and Vietnamese name the arrow in words: among their words the glyph store and the text
@@ -1636,11 +1859,24 @@ ARROW_NAMED = {1: {"\u25b2": "السهم العلوي", "\u25bc": "السهم ا
                16: {"\u25b2": "mũi tên lên", "\u25bc": "mũi tên xuống"}}
 
 
+def _arrow(i, k):
+    """Step k's arrow as language i writes it ("" for the last step, which takes either)."""
+    arrow = RIGHT_ARROW[k] if RIGHT_SIDE.get(k) else ""
+    return ARROW_NAMED.get(i, {}).get(arrow, arrow)
+
+
 def step_words(k):
     """The 17 texts of the guide's words while the runner waits for step k."""
-    arrow = RIGHT_ARROW[k] if RIGHT_SIDE[k] else ""
     texts = STEP_FIRST if k == 1 else STEP_LAST if not RIGHT_SIDE[k] else STEP_ON
-    return [t.format(k=k, p=k - 1, arrow=ARROW_NAMED.get(i, {}).get(arrow, arrow)) for i, t in enumerate(texts)]
+    return [t.format(k=k, p=k - 1, arrow=_arrow(i, k), next=_arrow(i, k + 1)) for i, t in enumerate(texts)]
+
+
+def run_words(k):
+    """The 17 texts of the guide's words while the runner walks step k: where he stops, and the
+    press due the moment he does."""
+    texts = RUN_OUT_WORDS if k == TRAP_STEPS else RUN_TO_LAST_WORDS if not RIGHT_SIDE[k + 1] else \
+        LONG_RUN_WORDS if k in LONG_RUNS else RUN_WORDS
+    return [t.format(k=k, n=k + 1, s=LONG_RUNS.get(k), next=_arrow(i, k + 1)) for i, t in enumerate(texts)]
 
 
 # The lamps' three colours, in the order their lamps stand beside the words.
@@ -1747,61 +1983,62 @@ def takes_texts(rooms):
             for t, r, j in zip(TAKES_WORDS, caption_blocks.ROOM, caption_blocks.ROOM_JOIN)]
 
 
-# The boards' rules: what a move does, and where the goal is shown (the goal button).
+# The boards' rules: what a move does, and where the goal is shown: the bulb button, drawn beside
+# the words ("the goal button" sent the first player to the top bar's coloured squares).
 DISC_RULE = [
-    "Tap a disc to give it its next colour. Goal: the colours the goal button shows.",
-    "اضغط قرصًا ليأخذ لونه التالي. الهدف: الألوان التي يريها زر الهدف.",
-    "Tryk på en skive for at give den næste farve. Mål: farverne, som målknappen viser.",
-    "Touchez un disque pour lui donner sa couleur suivante. But : les couleurs que montre le bouton du but.",
-    "Tippe auf eine Scheibe, um ihr die nächste Farbe zu geben. Ziel: die Farben, die der Zielknopf zeigt.",
-    "Πάτα έναν δίσκο για να πάρει το επόμενο χρώμα. Στόχος: τα χρώματα που δείχνει το κουμπί στόχου.",
-    "Tocca un disco per dargli il colore successivo. Obiettivo: i colori che mostra il pulsante obiettivo.",
-    "円盤を押すと次の色に変わる。ゴール：ゴールボタンが示す色。",
-    "원판을 누르면 다음 색으로 바뀌어요. 목표: 목표 버튼이 보여 주는 색.",
-    "Ketik cakera untuk memberinya warna seterusnya. Sasaran: warna yang ditunjukkan butang sasaran.",
-    "Dotknij krążka, by zmienił kolor na następny. Cel: kolory, które pokazuje przycisk celu.",
-    "Toque num disco para lhe dar a cor seguinte. Objetivo: as cores que o botão do objetivo mostra.",
-    "Нажмите на диск, чтобы он сменил цвет на следующий. Цель: цвета, которые показывает кнопка цели.",
-    "Toca un disco para darle su color siguiente. Meta: los colores que muestra el botón de meta.",
-    "Tryck på en skiva för att ge den nästa färg. Mål: färgerna som målknappen visar.",
-    "Bir diske dokun, sıradaki rengini alsın. Hedef: hedef düğmesinin gösterdiği renkler.",
-    "Chạm vào một đĩa để đổi sang màu kế tiếp. Mục tiêu: các màu mà nút mục tiêu cho thấy."]
+    "Tap a disc to give it its next colour. Goal: the colours the bulb button shows.",
+    "اضغط قرصًا ليأخذ لونه التالي. الهدف: الألوان التي يريها زر المصباح.",
+    "Tryk på en skive for at give den næste farve. Mål: farverne, som pæreknappen viser.",
+    "Touchez un disque pour lui donner sa couleur suivante. But : les couleurs que montre le bouton à l'ampoule.",
+    "Tippe auf eine Scheibe, um ihr die nächste Farbe zu geben. Ziel: die Farben, die der Lampenknopf zeigt.",
+    "Πάτα έναν δίσκο για να πάρει το επόμενο χρώμα. Στόχος: τα χρώματα που δείχνει το κουμπί με τη λάμπα.",
+    "Tocca un disco per dargli il colore successivo. Obiettivo: i colori che mostra il pulsante lampadina.",
+    "円盤を押すと次の色に変わる。ゴール：電球ボタンが示す色。",
+    "원판을 누르면 다음 색으로 바뀌어요. 목표: 전구 버튼이 보여 주는 색.",
+    "Ketik cakera untuk memberinya warna seterusnya. Sasaran: warna yang ditunjukkan butang mentol.",
+    "Dotknij krążka, by zmienił kolor na następny. Cel: kolory, które pokazuje przycisk z żarówką.",
+    "Toque num disco para lhe dar a cor seguinte. Objetivo: as cores que o botão da lâmpada mostra.",
+    "Нажмите на диск, чтобы он сменил цвет на следующий. Цель: цвета, которые показывает кнопка с лампочкой.",
+    "Toca un disco para darle su color siguiente. Meta: los colores que muestra el botón de la bombilla.",
+    "Tryck på en skiva för att ge den nästa färg. Mål: färgerna som glödlampsknappen visar.",
+    "Bir diske dokun, sıradaki rengini alsın. Hedef: ampul düğmesinin gösterdiği renkler.",
+    "Chạm vào một đĩa để đổi sang màu kế tiếp. Mục tiêu: các màu mà nút bóng đèn cho thấy."]
 TOKEN_RULE = [
-    "Tap a token, then a free place joined to it by a line: it moves there. Goal: as the goal button shows.",
-    "اضغط قطعة، ثم مكانًا فارغًا يصله بها خط: تنتقل إليه. الهدف: كما يريه زر الهدف.",
-    "Tryk på en brik og så på en tom plads, som en streg forbinder med den: den flytter dertil. Mål: som målknappen viser.",
-    "Touchez un pion, puis une place libre reliée à lui par un trait : il s'y déplace. But : comme le montre le bouton du but.",
-    "Tippe auf einen Stein, dann auf einen freien Platz, den eine Linie mit ihm verbindet: Er zieht dorthin. Ziel: wie der Zielknopf zeigt.",
-    "Πάτα ένα πιόνι και μετά μια κενή θέση που ενώνεται μαζί του με γραμμή: πηγαίνει εκεί. Στόχος: όπως δείχνει το κουμπί στόχου.",
-    "Tocca una pedina, poi un posto libero unito a essa da una linea: ci si sposta. Obiettivo: come mostra il pulsante obiettivo.",
-    "駒を押し、線でつながった空きマスを押すとそこへ動く。ゴール：ゴールボタンが示す形。",
-    "말을 누르고 선으로 이어진 빈칸을 누르면 그리로 움직여요. 목표: 목표 버튼이 보여 주는 대로.",
-    "Ketik buah, kemudian tempat kosong yang bersambung dengannya oleh garisan: ia bergerak ke situ. Sasaran: seperti ditunjukkan butang sasaran.",
-    "Dotknij pionka, potem wolnego pola połączonego z nim linią: pionek tam przejdzie. Cel: tak, jak pokazuje przycisk celu.",
-    "Toque numa peça e depois num lugar livre ligado a ela por uma linha: ela vai para lá. Objetivo: como mostra o botão do objetivo.",
-    "Нажмите на фишку, затем на свободное место, соединённое с ней линией: она перейдёт туда. Цель: как показывает кнопка цели.",
-    "Toca una ficha y luego un hueco libre unido a ella por una línea: se mueve allí. Meta: como muestra el botón de meta.",
-    "Tryck på en bricka och sedan på en ledig plats som en linje förbinder med den: den flyttar dit. Mål: som målknappen visar.",
-    "Bir taşa, sonra ona bir çizgiyle bağlı boş bir yere dokun: taş oraya gider. Hedef: hedef düğmesinin gösterdiği gibi.",
-    "Chạm vào một quân, rồi vào một ô trống nối với nó bằng một đường: quân đi tới đó. Mục tiêu: như nút mục tiêu cho thấy."]
+    "Tap a token, then a free place joined to it by a line: it moves there. Goal: as the bulb button shows.",
+    "اضغط قطعة، ثم مكانًا فارغًا يصله بها خط: تنتقل إليه. الهدف: كما يريه زر المصباح.",
+    "Tryk på en brik og så på en tom plads, som en streg forbinder med den: den flytter dertil. Mål: som pæreknappen viser.",
+    "Touchez un pion, puis une place libre reliée à lui par un trait : il s'y déplace. But : comme le montre le bouton à l'ampoule.",
+    "Tippe auf einen Stein, dann auf einen freien Platz, den eine Linie mit ihm verbindet: Er zieht dorthin. Ziel: wie der Lampenknopf zeigt.",
+    "Πάτα ένα πιόνι και μετά μια κενή θέση που ενώνεται μαζί του με γραμμή: πηγαίνει εκεί. Στόχος: όπως δείχνει το κουμπί με τη λάμπα.",
+    "Tocca una pedina, poi un posto libero unito a essa da una linea: ci si sposta. Obiettivo: come mostra il pulsante lampadina.",
+    "駒を押し、線でつながった空きマスを押すとそこへ動く。ゴール：電球ボタンが示す形。",
+    "말을 누르고 선으로 이어진 빈칸을 누르면 그리로 움직여요. 목표: 전구 버튼이 보여 주는 대로.",
+    "Ketik buah, kemudian tempat kosong yang bersambung dengannya oleh garisan: ia bergerak ke situ. Sasaran: seperti ditunjukkan butang mentol.",
+    "Dotknij pionka, potem wolnego pola połączonego z nim linią: pionek tam przejdzie. Cel: tak, jak pokazuje przycisk z żarówką.",
+    "Toque numa peça e depois num lugar livre ligado a ela por uma linha: ela vai para lá. Objetivo: como mostra o botão da lâmpada.",
+    "Нажмите на фишку, затем на свободное место, соединённое с ней линией: она перейдёт туда. Цель: как показывает кнопка с лампочкой.",
+    "Toca una ficha y luego un hueco libre unido a ella por una línea: se mueve allí. Meta: como muestra el botón de la bombilla.",
+    "Tryck på en bricka och sedan på en ledig plats som en linje förbinder med den: den flyttar dit. Mål: som glödlampsknappen visar.",
+    "Bir taşa, sonra ona bir çizgiyle bağlı boş bir yere dokun: taş oraya gider. Hedef: ampul düğmesinin gösterdiği gibi.",
+    "Chạm vào một quân, rồi vào một ô trống nối với nó bằng một đường: quân đi tới đó. Mục tiêu: như nút bóng đèn cho thấy."]
 TURN_RULE = [
-    "Each button beside the board turns its square of four pieces one place clockwise. Goal: as the goal button shows.",
-    "كل زر بجانب اللوحة يدير مربّع قطعه الأربع خطوة واحدة باتجاه عقارب الساعة. الهدف: كما يريه زر الهدف.",
-    "Hver knap ved brættet drejer sin firkant af fire brikker ét trin med uret. Mål: som målknappen viser.",
-    "Chaque bouton à côté du plateau tourne son carré de quatre pièces d'un cran dans le sens horaire. But : comme le montre le bouton du but.",
-    "Jeder Knopf neben dem Brett dreht sein Quadrat aus vier Teilen um einen Platz im Uhrzeigersinn. Ziel: wie der Zielknopf zeigt.",
-    "Κάθε κουμπί δίπλα στο ταμπλό γυρίζει το τετράγωνο των τεσσάρων κομματιών του μία θέση δεξιόστροφα. Στόχος: όπως δείχνει το κουμπί στόχου.",
-    "Ogni pulsante accanto al tavoliere ruota il suo quadrato di quattro pezzi di un posto in senso orario. Obiettivo: come mostra il pulsante obiettivo.",
-    "盤の横のボタンはそれぞれ、受け持つ四つの駒を時計回りに一つ回す。ゴール：ゴールボタンが示す形。",
-    "판 옆의 각 버튼은 자기 네 조각을 시계 방향으로 한 칸 돌려요. 목표: 목표 버튼이 보여 주는 대로.",
-    "Setiap butang di sisi papan memutar segi empat empat kepingnya satu tempat mengikut arah jam. Sasaran: seperti ditunjukkan butang sasaran.",
-    "Każdy przycisk obok planszy obraca swój kwadrat czterech elementów o jedno miejsce w prawo. Cel: tak, jak pokazuje przycisk celu.",
-    "Cada botão ao lado do tabuleiro gira o seu quadrado de quatro peças uma casa no sentido horário. Objetivo: como mostra o botão do objetivo.",
-    "Каждая кнопка у доски поворачивает свой квадрат из четырёх фишек на одно место по часовой стрелке. Цель: как показывает кнопка цели.",
-    "Cada botón junto al tablero gira su cuadrado de cuatro piezas un lugar en el sentido del reloj. Meta: como muestra el botón de meta.",
-    "Varje knapp bredvid brädet vrider sin fyrkant av fyra bitar ett steg medurs. Mål: som målknappen visar.",
-    "Tahtanın yanındaki her düğme kendi dört parçalık karesini saat yönünde bir yer döndürür. Hedef: hedef düğmesinin gösterdiği gibi.",
-    "Mỗi nút bên cạnh bàn xoay ô vuông bốn mảnh của nó một chỗ theo chiều kim đồng hồ. Mục tiêu: như nút mục tiêu cho thấy."]
+    "Each button beside the board turns its square of four pieces one place clockwise. Goal: as the bulb button shows.",
+    "كل زر بجانب اللوحة يدير مربّع قطعه الأربع خطوة واحدة باتجاه عقارب الساعة. الهدف: كما يريه زر المصباح.",
+    "Hver knap ved brættet drejer sin firkant af fire brikker ét trin med uret. Mål: som pæreknappen viser.",
+    "Chaque bouton à côté du plateau tourne son carré de quatre pièces d'un cran dans le sens horaire. But : comme le montre le bouton à l'ampoule.",
+    "Jeder Knopf neben dem Brett dreht sein Quadrat aus vier Teilen um einen Platz im Uhrzeigersinn. Ziel: wie der Lampenknopf zeigt.",
+    "Κάθε κουμπί δίπλα στο ταμπλό γυρίζει το τετράγωνο των τεσσάρων κομματιών του μία θέση δεξιόστροφα. Στόχος: όπως δείχνει το κουμπί με τη λάμπα.",
+    "Ogni pulsante accanto al tavoliere ruota il suo quadrato di quattro pezzi di un posto in senso orario. Obiettivo: come mostra il pulsante lampadina.",
+    "盤の横のボタンはそれぞれ、受け持つ四つの駒を時計回りに一つ回す。ゴール：電球ボタンが示す形。",
+    "판 옆의 각 버튼은 자기 네 조각을 시계 방향으로 한 칸 돌려요. 목표: 전구 버튼이 보여 주는 대로.",
+    "Setiap butang di sisi papan memutar segi empat empat kepingnya satu tempat mengikut arah jam. Sasaran: seperti ditunjukkan butang mentol.",
+    "Każdy przycisk obok planszy obraca swój kwadrat czterech elementów o jedno miejsce w prawo. Cel: tak, jak pokazuje przycisk z żarówką.",
+    "Cada botão ao lado do tabuleiro gira o seu quadrado de quatro peças uma casa no sentido horário. Objetivo: como mostra o botão da lâmpada.",
+    "Каждая кнопка у доски поворачивает свой квадрат из четырёх фишек на одно место по часовой стрелке. Цель: как показывает кнопка с лампочкой.",
+    "Cada botón junto al tablero gira su cuadrado de cuatro piezas un lugar en el sentido del reloj. Meta: como muestra el botón de la bombilla.",
+    "Varje knapp bredvid brädet vrider sin fyrkant av fyra bitar ett steg medurs. Mål: som glödlampsknappen visar.",
+    "Tahtanın yanındaki her düğme kendi dört parçalık karesini saat yönünde bir yer döndürür. Hedef: ampul düğmesinin gösterdiği gibi.",
+    "Mỗi nút bên cạnh bàn xoay ô vuông bốn mảnh của nó một chỗ theo chiều kim đồng hồ. Mục tiêu: như nút bóng đèn cho thấy."]
 BLOCK_RULE = [
     "Tap a block, then an arrow: it slides until something stops it. Goal: the red block out through the green gap.",
     "اضغط كتلة، ثم سهمًا: تنزلق حتى يوقفها شيء. الهدف: إخراج الكتلة الحمراء من الفتحة الخضراء.",
@@ -1829,7 +2066,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, "RunWords": RUN_WORDS, **{f"RunWords{k}": [t.format(s=n) for t in LONG_RUN_WORDS] for k, n in LONG_RUNS.items()}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.

@@ -16,6 +16,8 @@ constexpr int BLOCKS = 8;
 constexpr double SLIDE_STEP = 5;
 // How often a close-up's words that go once it is done look at its flag.
 constexpr int DONE_CHECK_MS = 100;
+// How long main1 names what the colours' gate opened.
+constexpr int OPENED_WORDS_MS = 6000;
 
 std::string inTrap(const std::string& child) {
   return std::string(TRAP) + "." + child;
@@ -29,6 +31,17 @@ std::string in95(const std::string& child) {
 Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int k) { return block95(k); }) {
   auto spec = levelSpec();
   spec.handler("main1") = [this] { main1Handler(); };
+  // The colours' gate sends the player back to main1 the first time it opens: there, for a moment,
+  // words name all it opened, or the open panels and doors read as opened by nothing.
+  {
+    auto& end = spec.gate("puz6").end;
+    end = [this, own = std::move(end)](engine::arms::PuzzleStep& step) {
+      const bool before = save().flag(levels::solved(100));
+      if (own) own(step);
+      if (!before && save().flag(levels::solved(100))) gateOpened_ = true;
+    };
+  }
+  spec.afterArrival("main1", [this] { showGateOpened(); });
   spec.handler("main4") = [this] { main4Handler(); };
   // zoom93's rings are reached from main3 and, once the trap is crossed, from main4: its Back
   // returns where the player stood, or a player from main4 lands past the trap with main3's one way
@@ -54,6 +67,7 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
       showNeighboursDone();
       hideOnceDone(z);
       if (z == 67) ladderUpClose();
+      if (z == 52) halfSeen52();
     });
   }
   // The niche of zoom49 bears, cut under the mask, the code of the eye chest zoom80: the mask
@@ -178,6 +192,27 @@ void Agamecontainer22::main1Handler() {
   const bool gate = save().flag("puz2_var2"), thrown = save().flag("puzzlesolved110");
   if (gate == thrown)
     for (const char* d : {"door1", "door2"}) showNeeded(d, !gate);
+}
+
+void Agamecontainer22::halfSeen52() {
+  // Lock 52 waits for the mask's view and the panel of zoom51, in either order: under its sign,
+  // once one is seen, the line naming it, so the sign's "this item and its match" shows which is due.
+  const bool armed = save().flag(levels::solved(101));
+  const bool mask = save().flag(levels::solved(50)), match = save().flag(levels::solved(51));
+  showNeeded("puz52_halfmask", !armed && mask && !match);
+  showNeeded("puz52_halfmatch", !armed && match && !mask);
+}
+
+void Agamecontainer22::showGateOpened() {
+  // What the colours' gate opened, the doors named only when they opened with it.
+  const bool words = gateOpened_, thrown = save().flag("puzzlesolved110");
+  gateOpened_ = false;
+  showNeeded("opened6", words && !thrown);
+  showNeeded("opened6doors", words && thrown);
+  if (words)
+    views().laterWhileShown(OPENED_WORDS_MS, [this] {
+      for (const char* w : {"opened6", "opened6doors"}) showNeeded(w, false);
+    });
 }
 
 // ---------------------------------------------------------------- the chain trap

@@ -31,6 +31,10 @@ class Agamecontainer22 : public engine::Agamecontainer {
  private:
   void main1Handler();
   void main4Handler();
+  // On main1, for a moment, what the colours' gate opened as it first sends the player there.
+  void showGateOpened();
+  // On zoom52, while its lock waits, which of its two sightings is done.
+  void halfSeen52();
   // The chain trap.
   void under2traps();
   void clikfn(int side);
@@ -72,6 +76,8 @@ class Agamecontainer22 : public engine::Agamecontainer {
   int puzl_ = 0;
   uint64_t loop_ = 0;
   bool completing_ = false;
+  // Set as the colours' gate first opens, until main1 has shown what it opened.
+  bool gateOpened_ = false;
   // The scene zoom93 was last opened from ("" before either of its scenes was shown).
   std::string ringsFrom_;
   // zoom95's clip as last set up, and its blocks coming home on it.
