@@ -1446,6 +1446,21 @@ for _z, (_paper, _disc) in DISC_PAPER.items():
                            for t, r in zip(DISC_PAPER_WORDS, caption_blocks.ROOM)])
 
 
+def clip_on_closeup(n):
+    """Where close-up n places its clip Puz<n> (the line's index in `out`, its x, y and scale) and
+    the clip symbol's own lines."""
+    num = r"(-?[\d.]+)"
+    at = next(i for i, ln in enumerate(out) if re.match(rf"^    place puz{n} Puz{n} ", ln))
+    placed = tuple(float(re.search(rf" {k}={num}", out[at]).group(1)) for k in ("x", "y", "sx"))
+    head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol Puz{n} "))
+    body = []
+    for ln in out[head + 1:]:
+        if ln.startswith("symbol "):
+            break
+        body.append(ln)
+    return at, placed, body
+
+
 def back_wheels():
     """A dark backing under each code wheel of a lock that waits for its clue, on its close-up,
     under the lock's clip: faded while it waits, a wheel let the render's orange glint in its slot
@@ -1454,15 +1469,8 @@ def back_wheels():
     for n, lock in sorted(_LOCKS.items()):
         if not lock["clue"]:
             continue
-        at = next(i for i, ln in enumerate(out) if re.match(rf"^    place puz{n} Puz{n} ", ln))
-        cx, cy, ck = (float(re.search(rf" {k}={num}", out[at]).group(1)) for k in ("x", "y", "sx"))
-        head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol Puz{n} "))
-        wheels = []
-        for ln in out[head + 1:]:
-            if ln.startswith("symbol "):
-                break
-            if re.match(r"^  place q\d+ Wheel ", ln):
-                wheels.append(ln)
+        at, (cx, cy, ck), body = clip_on_closeup(n)
+        wheels = [ln for ln in body if re.match(r"^  place q\d+ Wheel ", ln)]
         assert len(wheels) == len(LOCKS[n]), f"zoom{n}'s wheels"
         plates = []
         for ln in wheels:
@@ -1489,13 +1497,9 @@ def signs_clear_of_panels():
         frame = out.index(f"  frame zoom{z}")
         first = next(i for i in range(frame, len(out)) if out[i:i + len(drawn)] == drawn)
         last = first + len(drawn)
-        at = next(i for i, ln in enumerate(out) if re.match(rf"^    place puz{z} Puz{z} ", ln))
-        cx, cy, ck = (float(re.search(rf" {k}={num}", out[at]).group(1)) for k in ("x", "y", "sx"))
-        head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol Puz{z} "))
+        _, (cx, cy, ck), body = clip_on_closeup(z)
         parts = []
-        for ln in out[head + 1:]:
-            if ln.startswith("symbol "):
-                break
+        for ln in body:
             m = re.match(rf"^  place q\d+ Two x={num} y={num} sx={num} ", ln)
             if m:
                 x, y, k = map(float, m.groups())

@@ -36,6 +36,16 @@ struct Point {
 // The middle of a shape placement (an ellipse or a rect, in its parent's units).
 Point middle(const PlacementDef& p) { return {p.x + p.shape.w * p.scaleX / 2, p.y + p.shape.h * p.scaleY / 2}; }
 
+// The middle of what `board` places as `name`, a symbol drawn as one shape (a piece, a knob), in the
+// board's units; none when it is not placed or not such a symbol.
+template <class Package, class Symbol>
+std::optional<Point> placedMiddle(const Package& pkg, const Symbol& board, const std::string& name) {
+  const auto* p = placed(board, name);
+  const auto* s = p ? pkg.symbol(p->symbol) : nullptr;
+  if (!s || !s->art) return std::nullopt;
+  return Point{p->x + s->art->w * p->scaleX / 2, p->y + s->art->h * p->scaleY / 2};
+}
+
 // Each of zoom65's buttons shifts one ring of the board; before it is pressed, its face maps the
 // board with exactly that ring's places lit (drawn larger than the others), so a player sees what a
 // button moves. The map's places are matched to the board's pieces by where they lie, each set
@@ -49,11 +59,9 @@ TEST(Level11Art, EachRingButtonMapsTheRingItShifts) {
   const int places = int(layout.start.size());
   std::vector<Point> pieces;
   for (int q = 1; q <= places; ++q) {
-    const auto* p = placed(*board, "q" + std::to_string(q));
-    ASSERT_NE(p, nullptr) << q;
-    const auto* piece = pkg->symbol(p->symbol);
-    ASSERT_TRUE(piece && piece->art) << q;
-    pieces.push_back({p->x + piece->art->w * p->scaleX / 2, p->y + piece->art->h * p->scaleY / 2});
+    const auto at = placedMiddle(*pkg, *board, "q" + std::to_string(q));
+    ASSERT_TRUE(at) << q;
+    pieces.push_back(*at);
   }
   auto normalised = [](std::vector<Point> v) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
@@ -187,12 +195,7 @@ TEST(Level11Art, EachPivotKnobStandsWhereItsFourPiecesMeet) {
   ASSERT_TRUE(pkg);
   const auto* board = pkg->symbol("Puz69");
   ASSERT_NE(board, nullptr);
-  auto centre = [&](const std::string& name) -> std::optional<Point> {
-    const auto* p = placed(*board, name);
-    const auto* s = p ? pkg->symbol(p->symbol) : nullptr;
-    if (!s || !s->art) return std::nullopt;
-    return Point{p->x + s->art->w * p->scaleX / 2, p->y + s->art->h * p->scaleY / 2};
-  };
+  auto centre = [&](const std::string& name) { return placedMiddle(*pkg, *board, name); };
   const auto layout = turnBoard69();
   for (size_t g = 0; g < layout.groups.size(); ++g) {
     double x = 0, y = 0;
