@@ -1209,6 +1209,10 @@ w("  place _ FishBody x=0 y=90 noinput")
 w("    key 2 y=0")
 w("    key 5 y=0")
 w("    key 6 y=90")
+# A ring on the water where the fish went under, for the frames after its dive: the leap lasts four
+# frames, and players saw a fish that never moved, with nothing to tell them "just after it dives".
+# It spans the fish's own height at rest, so the fish's box the checks test grows no taller.
+w("  shape dived ellipse x=-10 y=90 w=60 h=22 fill=#FFFFFF alpha=0 line=#E8F4FF linewidth=2 noinput span=6..13")
 w("symbol Fish autoplay=no")
 w("  place fsh Leap x=0 y=0")
 w("symbol Rock autoplay=no shape=ellipse w=50 h=24 fill=#8C8170 shade=#4A4136")
