@@ -23,6 +23,7 @@ constexpr const char* WAIT_50 = "puz50_unarmed";
 constexpr const char* WAIT_37 = "puz37_unarmed";  // zoom37's stones' sign while they wait for zoom38
 constexpr int WAIT_37_POLL_MS = 100;                 // the symbol laid while in view brings them on
 constexpr const char* WAY8_WORDS = "way8words";      // Room 2's words on its door to Room 8, shut
+constexpr const char* JUMP_NOW = "now";              // the trap's light round its jump button
 
 // zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
 // the places r2..r6 of the disc mc, which c1 turns 60 degrees at a time. A slot's symbol goes to the
@@ -46,6 +47,12 @@ Agamecontainer16::Agamecontainer16() {
     arms().traps.enter(TRAP_FAILURES);
     arms().jumps.enter("main9");
   };
+  // Which two places count and when to press, on the screen: a player watching all six platforms
+  // was caught twice and could not tell his platform from the next.
+  spec.afterArrival("main9", [this] {
+    showJumpMarks();
+    views().eachFrameWhileShown([this] { showJumpMarks(); });
+  });
   // Arriving at the leaving frame takes the player back to the map.
   spec.handler("main10") = [this] { Homeclickfun(); };
   // Frame 46 stops the looping copy of the voice; the single copy runs on to its own end.
@@ -145,6 +152,26 @@ bool Agamecontainer16::stonesWait37(const engine::LevelSave& save) {
 
 void Agamecontainer16::showWait37() {
   setVisible(engine::arms::childAt(*this, WAIT_37), stonesWait37(sharedobj));
+}
+
+std::string Agamecontainer16::jumpMark(int k, const std::string& kind) {
+  const std::string trap = std::string(TRAP) + ".";
+  if (k >= 1 && k <= PLATFORMS) return trap + levels::n("s", k, "." + kind);
+  return trap + kind + std::to_string(k);
+}
+
+void Agamecontainer16::showJumpMarks() {
+  const std::string trap = std::string(TRAP) + ".";
+  PlatformFrames frames{};
+  for (int k = 1; k <= PLATFORMS; ++k)
+    if (auto s = engine::arms::clipAt(*this, trap + levels::n("s", k))) frames[size_t(k)] = s->currentFrame();
+  auto panel = engine::arms::childAt(*this, trap + "txt");
+  const JumpMarks marks = jumpMarks(jumps(), frames, panel && panel->visible());
+  for (int k = 0; k <= PLATFORMS + 1; ++k) {
+    if (k <= PLATFORMS) setVisible(engine::arms::childAt(*this, jumpMark(k, "his")), k == marks.his);
+    if (k >= 1) setVisible(engine::arms::childAt(*this, jumpMark(k, "next")), k == marks.next);
+  }
+  setVisible(engine::arms::childAt(*this, trap + JUMP_NOW), marks.now);
 }
 
 void Agamecontainer16::showWay8Words() {
