@@ -395,6 +395,27 @@ TEST_F(Level16Play, Zoom63FillsItsSocketsThenItsStonesGiveTheFireStrickAndTakeTh
   EXPECT_TRUE(run("tap " + P + ".obj47\nsettle\nexpect item:47 present"));
 }
 
+// Its sockets full, the stones wait for the pots looked at in the bag: their sign says so, a
+// press blinks it and counts nothing, and once the pots are seen the sign goes and presses count.
+TEST_F(Level16Play, Zoom63sStonesSayTheyWaitForThePotsUntilTheyAreSeen) {
+  give({32, 36, 41, 45});
+  go("zoom63");
+  const std::string P = std::string(L) + ".puz63";
+  const std::string sign = std::string(L) + ".puz63_unarmed";
+  ASSERT_TRUE(run("settle\nexpect " + sign + " visible no"));
+  for (int item : {32, 36, 41, 45})
+    ASSERT_TRUE(run("drag item:" + std::to_string(item) + " to " + P + "\nsettle"));
+  ASSERT_TRUE(run("expect " + P + " label a2"));
+  EXPECT_TRUE(run("expect " + sign + " seen yes"));
+  ASSERT_TRUE(run("tap " + P + ".s4\nframes 2"));
+  EXPECT_TRUE(run("expect " + sign + " blinking yes\nexpect " + std::string(L) + ".loadMc frame 1"));
+  ASSERT_TRUE(run("wait 2500"));
+  g.app->runtime().dispatch([&] { save().set("i44_hit"); });
+  ASSERT_TRUE(run("wait 200\nexpect " + sign + " visible no"));
+  ASSERT_TRUE(run("tap " + P + ".s4\nwait 250"));
+  EXPECT_TRUE(run("expect " + std::string(L) + ".loadMc frame 10"));
+}
+
 TEST_F(Level16Play, Zoom24sStonesCountOnlyInOrderAndSinkBackAfterThreeSeconds) {
   go("zoom24");
   const std::string P = std::string(L) + ".puz24";

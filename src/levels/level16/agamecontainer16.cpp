@@ -23,6 +23,7 @@ constexpr const char* WAIT_50 = "puz50_unarmed";
 constexpr const char* WAIT_37 = "puz37_unarmed";  // zoom37's stones' sign while they wait for zoom38
 constexpr int WAIT_37_POLL_MS = 100;                 // the symbol laid while in view brings them on
 constexpr const char* WAY8_WORDS = "way8words";      // Room 2's words on its door to Room 8, shut
+constexpr const char* WAIT_63 = "puz63_unarmed";     // zoom63's stones' sign while they wait for iner5
 constexpr const char* JUMP_NOW = "now";              // the trap's light round its jump button
 
 // zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
@@ -99,6 +100,12 @@ Agamecontainer16::Agamecontainer16() {
     views().whileShown(WAIT_37_POLL_MS, [this] { showWait37(); });
   });
   spec.afterArrival("zoom50", [this] { showWait50(); });
+  // zoom63's stones, waiting for the pots to be looked at, say so: refused with the red sign alone,
+  // a player could not tell what they waited for. The pots seen in the bag bring them on.
+  spec.afterArrival("zoom63", [this] {
+    showWait63();
+    views().whileShown(WAIT_37_POLL_MS, [this] { showWait63(); });
+  });
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
   // zoom63's stones have a "?" of their own (the package's, which no table names): shown while the
   // stones wait, its sockets full; gone once they have given the Fire Strick.
@@ -152,6 +159,14 @@ bool Agamecontainer16::stonesWait37(const engine::LevelSave& save) {
 
 void Agamecontainer16::showWait37() {
   setVisible(engine::arms::childAt(*this, WAIT_37), stonesWait37(sharedobj));
+}
+
+bool Agamecontainer16::stonesWait63(const engine::LevelSave& save) {
+  return save.flag(levels::solved(63)) && !save.flag("i44_hit") && !save.flag(levels::solved(40));
+}
+
+void Agamecontainer16::showWait63() {
+  setVisible(engine::arms::childAt(*this, WAIT_63), stonesWait63(sharedobj));
 }
 
 std::string Agamecontainer16::jumpMark(int k, const std::string& kind) {

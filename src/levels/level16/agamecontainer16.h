@@ -69,9 +69,13 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // The forest trap's marks on every frame of main9 (jumpMarks'): his place, the next, and the jump
   // button lit while a press would succeed.
   void showJumpMarks();
+  // zoom63's stones wait for iner5's pots once its hollows are full, until they are solved: their
+  // sign (which a refused press blinks) shown exactly then.
+  void showWait63();
 
  public:
   static bool stonesWait37(const engine::LevelSave& save);
+  static bool stonesWait63(const engine::LevelSave& save);
   // The dotted path of the trap's mark `kind` ("his" or "next") over place k (0 the near bank,
   // 1..6 a platform, 7 the far bank).
   static std::string jumpMark(int k, const std::string& kind);
