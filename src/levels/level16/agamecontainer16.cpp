@@ -25,6 +25,7 @@ constexpr int WAIT_37_POLL_MS = 100;                 // the symbol laid while in
 constexpr const char* WAY8_WORDS = "way8words";      // Room 2's words on its door to Room 8, shut
 constexpr const char* WAIT_63 = "puz63_unarmed";     // zoom63's stones' sign while they wait for iner5
 constexpr const char* JUMP_NOW = "now";              // the trap's light round its jump button
+constexpr const char* TAKES_31 = "puz31_waiting.first";  // the row of zoom31's sign for its first hollow
 
 // zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
 // the places r2..r6 of the disc mc, which c1 turns 60 degrees at a time. A slot's symbol goes to the
@@ -100,6 +101,12 @@ Agamecontainer16::Agamecontainer16() {
     views().whileShown(WAIT_37_POLL_MS, [this] { showWait37(); });
   });
   spec.afterArrival("zoom50", [this] { showWait50(); });
+  // zoom31's sign at a tap names what each hollow still waiting takes: the first's row goes once the
+  // palm script is in.
+  spec.afterArrival("zoom31", [this] {
+    showTakes31();
+    views().whileShown(WAIT_37_POLL_MS, [this] { showTakes31(); });
+  });
   // zoom63's stones, waiting for the pots to be looked at, say so: refused with the red sign alone,
   // a player could not tell what they waited for. The pots seen in the bag bring them on.
   spec.afterArrival("zoom63", [this] {
@@ -163,6 +170,10 @@ void Agamecontainer16::showWait37() {
 
 bool Agamecontainer16::stonesWait63(const engine::LevelSave& save) {
   return save.flag(levels::solved(63)) && !save.flag("i44_hit") && !save.flag(levels::solved(40));
+}
+
+void Agamecontainer16::showTakes31() {
+  setVisible(engine::arms::childAt(*this, TAKES_31), !sharedobj.flag("i4_hit"));
 }
 
 void Agamecontainer16::showWait63() {

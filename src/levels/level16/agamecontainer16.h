@@ -72,6 +72,8 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // zoom63's stones wait for iner5's pots once its hollows are full, until they are solved: their
   // sign (which a refused press blinks) shown exactly then.
   void showWait63();
+  // zoom31's sign of what its hollows take: the first's row shown while that hollow waits.
+  void showTakes31();
 
  public:
   static bool stonesWait37(const engine::LevelSave& save);
