@@ -74,6 +74,37 @@ TEST(Level16Trap, TheFifthJumpIgnoresThePlatformItLeaves) {
   EXPECT_FALSE(jumpSucceeds(8, insideAll(7)));
 }
 
+// The marks stand over the place he is on and the one his next jump goes to, and the button lights
+// exactly on the frames that jump would succeed at; none while the failure panel stands or once
+// the far bank is reached.
+TEST(Level16Trap, TheMarksFollowHimAndLightTheButtonOnlyWhenTheNextJumpHolds) {
+  struct MarkCase {
+    int presses;
+    int jump;   // the frames: inside this jump's windows (0: every platform on frame 1)
+    int moved;  // then this platform moved out of them (0 none)
+    bool failed;
+    JumpMarks want;
+  };
+  const MarkCase cases[] = {
+      {0, 1, 0, false, {0, 1, true}},    {0, 1, 1, false, {0, 1, false}},  {0, 2, 0, false, {0, 1, false}},
+      {1, 2, 0, false, {1, 2, true}},    {1, 2, 2, false, {1, 2, false}},  {1, 1, 0, false, {1, 2, false}},
+      {4, 5, 0, false, {4, 5, true}},    {4, 5, 4, false, {4, 5, true}},   {4, 5, 5, false, {4, 5, false}},
+      {6, 7, 0, false, {6, 7, true}},    {6, 7, 6, false, {6, 7, false}},  {3, 4, 0, true, {}},
+      {7, 7, 0, false, {}},              {0, 1, 0, true, {}},
+  };
+  for (const auto& c : cases) {
+    auto f = insideAll(c.jump);
+    // Frame 1000 lies outside every window of every platform.
+    if (c.moved) f[size_t(c.moved)] = 1000;
+    EXPECT_EQ(jumpMarks(c.presses, f, c.failed), c.want)
+        << c.presses << " presses, frames of jump " << c.jump << ", s" << c.moved << " moved";
+    // The light is the judgement itself.
+    if (!c.failed && c.presses < JUMPS) {
+      EXPECT_EQ(jumpMarks(c.presses, f, false).now, jumpSucceeds(c.presses + 1, f));
+    }
+  }
+}
+
 // The flags of a condition: "a&!b" names a and b.
 std::vector<std::string> flagsOf(const std::string& condition) {
   std::vector<std::string> out;

@@ -116,6 +116,49 @@ TEST_F(Level16Play, SevenJumpsInTheirWindowsCrossToTheCompletion) {
   EXPECT_EQ(save().count("gtrapcount3", 0), 0);
 }
 
+// The two places that count are marked, his and the next, and the jump button lights exactly
+// while a press would carry him over: a player watching all six platforms was caught twice.
+TEST_F(Level16Play, TheMarksShowHisPlaceTheNextAndTheMomentToPress) {
+  ASSERT_TRUE(enterTrap());
+  const std::string t = std::string("expect ") + T;
+  auto marked = [&](const std::string& his, const std::string& next) {
+    std::string script;
+    for (const char* mark : {"his0", "s1.his", "s2.his", "s1.next", "s2.next", "s3.next"}) {
+      const bool on = mark == his || mark == next;
+      script += t + "." + mark + " visible " + (on ? "yes" : "no") + "\n";
+    }
+    return run(script);
+  };
+  // Inside the first jump's window the button is lit, a frame before it not.
+  const std::pair<int, bool> first[] = {{135, true}, {134, false}, {144, true}, {1, false}};
+  for (auto [frame, lit] : first) {
+    SCOPED_TRACE(frame);
+    hold({0, frame});
+    ASSERT_TRUE(run("frames 1"));
+    EXPECT_TRUE(run(t + ".now visible " + (lit ? "yes" : "no")));
+    EXPECT_TRUE(marked("his0", "s1.next"));
+  }
+  hold(inside(1));
+  ASSERT_TRUE(jump());
+  ASSERT_TRUE(run("wait 550"));
+  EXPECT_TRUE(marked("s1.his", "s2.next"));
+  // The second jump's light needs both platforms in their windows.
+  hold(inside(2));
+  ASSERT_TRUE(run("frames 1"));
+  EXPECT_TRUE(run(t + ".now visible yes"));
+  hold({0, 0, 27});
+  ASSERT_TRUE(run("frames 1"));
+  EXPECT_TRUE(run(t + ".now visible no"));
+  // A failure takes every mark away under its panel; try again brings them back on the near bank.
+  ASSERT_TRUE(jump());
+  ASSERT_TRUE(run("frames 1"));
+  EXPECT_TRUE(run(t + ".txt visible yes"));
+  EXPECT_TRUE(marked("", ""));
+  EXPECT_TRUE(run(t + ".now visible no"));
+  ASSERT_TRUE(run(std::string("tap ") + T + ".txt.tryagain\nframes 1"));
+  EXPECT_TRUE(marked("his0", "s1.next"));
+}
+
 TEST_F(Level16Play, TheFigureOnAPlatformRidesItDownAndUp) {
   ASSERT_TRUE(enterTrap());
   hold(inside(1));
@@ -350,6 +393,27 @@ TEST_F(Level16Play, Zoom63FillsItsSocketsThenItsStonesGiveTheFireStrickAndTakeTh
   ASSERT_TRUE(run("settle\nexpect " + P + " frame 10\nexpect item:22 absent"));
   EXPECT_TRUE(save().flag("puzzlesolved40"));
   EXPECT_TRUE(run("tap " + P + ".obj47\nsettle\nexpect item:47 present"));
+}
+
+// Its sockets full, the stones wait for the pots looked at in the bag: their sign says so, a
+// press blinks it and counts nothing, and once the pots are seen the sign goes and presses count.
+TEST_F(Level16Play, Zoom63sStonesSayTheyWaitForThePotsUntilTheyAreSeen) {
+  give({32, 36, 41, 45});
+  go("zoom63");
+  const std::string P = std::string(L) + ".puz63";
+  const std::string sign = std::string(L) + ".puz63_unarmed";
+  ASSERT_TRUE(run("settle\nexpect " + sign + " visible no"));
+  for (int item : {32, 36, 41, 45})
+    ASSERT_TRUE(run("drag item:" + std::to_string(item) + " to " + P + "\nsettle"));
+  ASSERT_TRUE(run("expect " + P + " label a2"));
+  EXPECT_TRUE(run("expect " + sign + " seen yes"));
+  ASSERT_TRUE(run("tap " + P + ".s4\nframes 2"));
+  EXPECT_TRUE(run("expect " + sign + " blinking yes\nexpect " + std::string(L) + ".loadMc frame 1"));
+  ASSERT_TRUE(run("wait 2500"));
+  g.app->runtime().dispatch([&] { save().set("i44_hit"); });
+  ASSERT_TRUE(run("wait 200\nexpect " + sign + " visible no"));
+  ASSERT_TRUE(run("tap " + P + ".s4\nwait 250"));
+  EXPECT_TRUE(run("expect " + std::string(L) + ".loadMc frame 10"));
 }
 
 TEST_F(Level16Play, Zoom24sStonesCountOnlyInOrderAndSinkBackAfterThreeSeconds) {

@@ -23,6 +23,9 @@ constexpr const char* WAIT_50 = "puz50_unarmed";
 constexpr const char* WAIT_37 = "puz37_unarmed";  // zoom37's stones' sign while they wait for zoom38
 constexpr int WAIT_37_POLL_MS = 100;                 // the symbol laid while in view brings them on
 constexpr const char* WAY8_WORDS = "way8words";      // Room 2's words on its door to Room 8, shut
+constexpr const char* WAIT_63 = "puz63_unarmed";     // zoom63's stones' sign while they wait for iner5
+constexpr const char* JUMP_NOW = "now";              // the trap's light round its jump button
+constexpr const char* TAKES_31 = "puz31_waiting.first";  // the row of zoom31's sign for its first hollow
 
 // zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
 // the places r2..r6 of the disc mc, which c1 turns 60 degrees at a time. A slot's symbol goes to the
@@ -46,6 +49,12 @@ Agamecontainer16::Agamecontainer16() {
     arms().traps.enter(TRAP_FAILURES);
     arms().jumps.enter("main9");
   };
+  // Which two places count and when to press, on the screen: a player watching all six platforms
+  // was caught twice and could not tell his platform from the next.
+  spec.afterArrival("main9", [this] {
+    showJumpMarks();
+    views().eachFrameWhileShown([this] { showJumpMarks(); });
+  });
   // Arriving at the leaving frame takes the player back to the map.
   spec.handler("main10") = [this] { Homeclickfun(); };
   // Frame 46 stops the looping copy of the voice; the single copy runs on to its own end.
@@ -92,6 +101,18 @@ Agamecontainer16::Agamecontainer16() {
     views().whileShown(WAIT_37_POLL_MS, [this] { showWait37(); });
   });
   spec.afterArrival("zoom50", [this] { showWait50(); });
+  // zoom31's sign at a tap names what each hollow still waiting takes: the first's row goes once the
+  // palm script is in.
+  spec.afterArrival("zoom31", [this] {
+    showTakes31();
+    views().whileShown(WAIT_37_POLL_MS, [this] { showTakes31(); });
+  });
+  // zoom63's stones, waiting for the pots to be looked at, say so: refused with the red sign alone,
+  // a player could not tell what they waited for. The pots seen in the bag bring them on.
+  spec.afterArrival("zoom63", [this] {
+    showWait63();
+    views().whileShown(WAIT_37_POLL_MS, [this] { showWait63(); });
+  });
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
   // zoom63's stones have a "?" of their own (the package's, which no table names): shown while the
   // stones wait, its sockets full; gone once they have given the Fire Strick.
@@ -145,6 +166,38 @@ bool Agamecontainer16::stonesWait37(const engine::LevelSave& save) {
 
 void Agamecontainer16::showWait37() {
   setVisible(engine::arms::childAt(*this, WAIT_37), stonesWait37(sharedobj));
+}
+
+bool Agamecontainer16::stonesWait63(const engine::LevelSave& save) {
+  return save.flag(levels::solved(63)) && !save.flag("i44_hit") && !save.flag(levels::solved(40));
+}
+
+void Agamecontainer16::showTakes31() {
+  setVisible(engine::arms::childAt(*this, TAKES_31), !sharedobj.flag("i4_hit"));
+}
+
+void Agamecontainer16::showWait63() {
+  setVisible(engine::arms::childAt(*this, WAIT_63), stonesWait63(sharedobj));
+}
+
+std::string Agamecontainer16::jumpMark(int k, const std::string& kind) {
+  const std::string trap = std::string(TRAP) + ".";
+  if (k >= 1 && k <= PLATFORMS) return trap + levels::n("s", k, "." + kind);
+  return trap + kind + std::to_string(k);
+}
+
+void Agamecontainer16::showJumpMarks() {
+  const std::string trap = std::string(TRAP) + ".";
+  PlatformFrames frames{};
+  for (int k = 1; k <= PLATFORMS; ++k)
+    if (auto s = engine::arms::clipAt(*this, trap + levels::n("s", k))) frames[size_t(k)] = s->currentFrame();
+  auto panel = engine::arms::childAt(*this, trap + "txt");
+  const JumpMarks marks = jumpMarks(jumps(), frames, panel && panel->visible());
+  for (int k = 0; k <= PLATFORMS + 1; ++k) {
+    if (k <= PLATFORMS) setVisible(engine::arms::childAt(*this, jumpMark(k, "his")), k == marks.his);
+    if (k >= 1) setVisible(engine::arms::childAt(*this, jumpMark(k, "next")), k == marks.next);
+  }
+  setVisible(engine::arms::childAt(*this, trap + JUMP_NOW), marks.now);
 }
 
 void Agamecontainer16::showWay8Words() {

@@ -66,9 +66,21 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void showWait37();
   // Room 2's words on its door to Room 8 ("opens once the disc is set"), shown until it is open.
   void showWay8Words();
+  // The forest trap's marks on every frame of main9 (jumpMarks'): his place, the next, and the jump
+  // button lit while a press would succeed.
+  void showJumpMarks();
+  // zoom63's stones wait for iner5's pots once its hollows are full, until they are solved: their
+  // sign (which a refused press blinks) shown exactly then.
+  void showWait63();
+  // zoom31's sign of what its hollows take: the first's row shown while that hollow waits.
+  void showTakes31();
 
  public:
   static bool stonesWait37(const engine::LevelSave& save);
+  static bool stonesWait63(const engine::LevelSave& save);
+  // The dotted path of the trap's mark `kind` ("his" or "next") over place k (0 the near bank,
+  // 1..6 a platform, 7 the far bank).
+  static std::string jumpMark(int k, const std::string& kind);
   // The passage zoom71 leads on to Room 8.
   static bool way8Open(const engine::LevelSave& save);
 

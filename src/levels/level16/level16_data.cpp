@@ -107,6 +107,11 @@ bool jumpSucceeds(int jump, const PlatformFrames& frames) {
                      [&](const PlatformWindow& w) { return inSpans(w.ranges, frames[size_t(w.platform)]); });
 }
 
+JumpMarks jumpMarks(int presses, const PlatformFrames& frames, bool failed) {
+  if (failed || presses < 0 || presses >= JUMPS) return {};
+  return {.his = presses, .next = presses + 1, .now = jumpSucceeds(presses + 1, frames)};
+}
+
 engine::arms::TrapLives forestTrap() {
   // Lives never run out; the skip from the third failure ends the level and sets no flag.
   auto t = tryAgainTrap("main9", TRAP, 3, "");

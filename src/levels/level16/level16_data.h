@@ -38,6 +38,16 @@ const std::vector<PlatformWindow>& jumpWindows(int jump);
 // Frames of s1..s6 at the press, by platform number (index 0 unused).
 using PlatformFrames = std::array<int, PLATFORMS + 1>;
 bool jumpSucceeds(int jump, const PlatformFrames& frames);
+// What the trap marks while a run stands, after `presses` presses of it: the place he stands on
+// (0 the near bank, 1..6 a platform), the place his next jump goes to (7 the far bank), and
+// whether that jump would succeed at these frames (the jump button lit). Nothing is marked (-1,
+// false) once the run is over or while the failure panel stands.
+struct JumpMarks {
+  int his = -1, next = -1;
+  bool now = false;
+  bool operator==(const JumpMarks&) const = default;
+};
+JumpMarks jumpMarks(int presses, const PlatformFrames& frames, bool failed);
 
 engine::arms::TrapLives forestTrap();
 
