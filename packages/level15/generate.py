@@ -1530,7 +1530,10 @@ level_art.show_ways_opening(out, SPEC)
 # shut until the player's hint sent them back to tap it.
 level_art.tap_to_open_words(out, SPEC, 15, views=("zoom",))
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 15, locks=True)
+# Room 7's cage says at a tap, or at an item let go on it, that it opens later (the level's code
+# tells while it stands): the first player, the key in hand, found the cage with a key drawn in it
+# answering nothing and took the door's slot for the key's.
+level_art.refusal_signs(out, SPEC, 15, locks=True, shut=[("main7", "hit1")])
 # A lock whose clue lies in two rooms says so too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES),
                                                   plain=True))
