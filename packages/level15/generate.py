@@ -1162,15 +1162,23 @@ w(f"  shape rope rect x=144 y=48 w=12 h={ROPE_HIGH - 90} fill=#C9A04A line=#5A40
   f"span=2..{ROPE_FRAMES}")
 SHRINE = ART["main3"]["places"]["main3_mc"]
 _, _, _, SHRINE_HIGH = level_art.render_clip_at(SHRINE)
-w(f"symbol Shrine3 frames=10 labels=a1:2 autoplay=no shape=rect w={UNITS} h={SHRINE_HIGH} fill=#000000 alpha=0")
-level_art.render_pressed(w, SHRINE_HIGH, "1..1")
 # Its wooden door over the niche's opening turns on its left hinge, narrower each frame, to a thin
-# leaf at the side: a cupboard opened and found empty.
+# leaf at the side: a cupboard opened and found empty. It swings over most of a second and, open,
+# bears the seal of a thing done with, as the room's other objects do: opened in a third of a second
+# onto a dark niche, the first player saw no close-up and took the tap for one that had done
+# something elsewhere.
+SHRINE_FRAMES = 24
+w(f"symbol Shrine3 frames={SHRINE_FRAMES} labels=a1:2 autoplay=no shape=rect w={UNITS} h={SHRINE_HIGH} fill=#000000 alpha=0")
+level_art.render_pressed(w, SHRINE_HIGH, "1..1")
 (X0, Y0), (X1, Y1) = (level_art.render_face(SHRINE, "niche", x, z) for x, z in ((-0.42, 1.95), (0.42, 1.25)))
-for f_ in range(1, 11):
-    lw = max(16, round((X1 - X0) * (1 - 0.1 * (f_ - 1))))
+for f_ in range(1, SHRINE_FRAMES + 1):
+    lw = max(16, round((X1 - X0) * (1 - (f_ - 1) / (SHRINE_FRAMES - 1))))
     w(f"  shape {'lid' if f_ == 1 else '_'} rect x={X0} y={Y0} w={lw} h={round(Y1 - Y0)} radius=4 fill=#7A4C28 "
       f"shade=#4A2E18 line=#2B2116 linewidth=2 noinput on={f_}")
+_, _, SHRINE_K, _ = level_art.render_clip_at(SHRINE)
+# The seal, 26 px on the screen, on the cupboard's top right corner, where the room's seals stand.
+w(f"  place done Spent x={round(UNITS - 18 / SHRINE_K)} y={round(-6 / SHRINE_K)} sx={1 / SHRINE_K:.3f} "
+  f"sy={1 / SHRINE_K:.3f} noinput on={SHRINE_FRAMES}")
 # main2's door opens onto its way on, which its scene stands there once it is open: the door's own
 # way through (dmain3, to the same room) takes the presses under it.
 # It stands open from its first frame of play and holds so for a second and a half before the level
