@@ -1181,10 +1181,11 @@ w(f"  place done Spent x={round(UNITS - 18 / SHRINE_K)} y={round(-6 / SHRINE_K)}
   f"sy={1 / SHRINE_K:.3f} noinput on={SHRINE_FRAMES}")
 # main2's door opens onto its way on, which its scene stands there once it is open: the door's own
 # way through (dmain3, to the same room) takes the presses under it.
-# It stands open from its first frame of play and holds so for a second and a half before the level
-# moves on (100 ms after its last frame): open on its last frame alone, the first player was in
-# Room 3 before seeing that the code had opened anything.
-DOOR2_FRAMES = 45
+# It stands open from its first frame of play and holds so for two and a half seconds before the
+# level moves on (100 ms after its last frame): open on its last frame alone, the first player was in
+# Room 3 before seeing that the code had opened anything, and open for a second and a half the next
+# one still saw the room move on by itself within a second of seeing it, their next tap landing there.
+DOOR2_FRAMES = 75
 _, _, _, DOOR2_HIGH = level_art.render_clip_at(ART["main2"]["places"]["main2_mc"])
 w(f"symbol Door2 frames={DOOR2_FRAMES} autoplay=no shape=rect w={UNITS} h={DOOR2_HIGH} fill=#000000 alpha=0")
 level_art.render_layer(w, ART, "main2.main2_mc.open", ART["main2"]["places"]["main2_mc"], f" span=2..{DOOR2_FRAMES}")

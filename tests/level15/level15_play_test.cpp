@@ -194,7 +194,7 @@ TEST_F(Level15Play, RoomTwoRevisitedKeepsItsWayOnOnceTheDoorIsOpen) {
   go("main2");
   ASSERT_TRUE(run("wait-until " + L + " label main3 within 3000\nsettle\ntap " + L + ".main2\nsettle\nexpect " + L +
                   " label main2"));
-  EXPECT_TRUE(run("expect " + L + ".main2_mc frame 45\nexpect " + L + ".main3 seen yes\nexpect " + L +
+  EXPECT_TRUE(run("expect " + L + ".main2_mc frame 75\nexpect " + L + ".main3 seen yes\nexpect " + L +
                   ".main3_to seen yes"));
   EXPECT_TRUE(run("tap " + L + ".main3\nsettle\nexpect " + L + " label main3"));
 }
