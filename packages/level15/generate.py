@@ -191,6 +191,9 @@ assert _tagged == LOOKED_AT & set(MARKS) and _tagged, (sorted(_tagged), sorted(L
 # tokens they had not meant to and they skipped it.
 RULES = {62: "TradeWords", 63: "RingDrag", 81: "CraneHold", 82: "TokenMove"}
 RULE_AT = {81: (566, 112)}
+# A board's hint button, clear of its rule: the crane's, under the rule beside the board, read as
+# part of it; it stands beside the goal's toggle at the top.
+HINT_AT = {81: (TOGGLE_AT[0] + 60, TOGGLE_AT[1])}
 level_art.word_symbol(w, "TradeWords", 400, 44, level_art.ON_PAPER)
 level_art.word_symbol(w, "RingDrag", 400, 44, level_art.ON_PAPER)
 level_art.word_symbol(w, "TokenMove", 420, 44, level_art.ON_PAPER)
@@ -885,13 +888,19 @@ for f in range(1, 13):
     w(f"  frame {f}")
     w(f"    shape _ {SYMBOL_LOOK_81[KIND.get(f, '')]} "
       f"fill={SYMBOL_COLOUR[f - 1]} line=#2B2116 linewidth=1 noinput")
-w("symbol Claw frames=2 autoplay=no shape=rect w=6 h=18 fill=#8C8170")
-w("  frame 2")
-w("    shape _ rect x=0 y=14 w=12 h=4 fill=#8C8170 noinput")
+# The magnet holds a lifted piece hanging from it: a stem from its body down to the piece's top and
+# a claw down each side of it, whose hooks close under it (frame 2). With short claws and no stem
+# the piece was drawn below the magnet, apart from it. Each claw's hook turns in, towards the piece.
+CLAW_H = 34
+for sym_, hook_x in (("ClawL", 0), ("ClawR", -13)):
+    w(f"symbol {sym_} frames=2 autoplay=no shape=rect w=6 h={CLAW_H} fill=#8C8170")
+    w("  frame 2")
+    w(f"    shape _ rect x={hook_x} y={CLAW_H - 3} w=19 h=3 fill=#8C8170 noinput")
 w("symbol Magnet autoplay=no")
 w("  shape body rect x=0 y=0 w=40 h=20 radius=4 fill=#B23A3A shade=#6A1A1A line=#2B2116 linewidth=1")
-w("  place c1 Claw x=-4 y=18")
-w("  place c2 Claw x=42 y=18")
+w("  shape stem rect x=15 y=18 w=10 h=11 fill=#8C8170 line=#2B2116 linewidth=1 noinput")
+w("  place c1 ClawL x=-4 y=18")
+w("  place c2 ClawR x=42 y=18")
 w("  place m1 Piece81 x=5 y=22 frame=13 stop")
 w("  shape mhit rect x=10 y=36 w=20 h=12 fill=#FFFFFF alpha=0.01")
 w("symbol Bucket autoplay=no shape=rect w=70 h=50 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2")
@@ -1153,21 +1162,30 @@ w(f"  shape rope rect x=144 y=48 w=12 h={ROPE_HIGH - 90} fill=#C9A04A line=#5A40
   f"span=2..{ROPE_FRAMES}")
 SHRINE = ART["main3"]["places"]["main3_mc"]
 _, _, _, SHRINE_HIGH = level_art.render_clip_at(SHRINE)
-w(f"symbol Shrine3 frames=10 labels=a1:2 autoplay=no shape=rect w={UNITS} h={SHRINE_HIGH} fill=#000000 alpha=0")
-level_art.render_pressed(w, SHRINE_HIGH, "1..1")
 # Its wooden door over the niche's opening turns on its left hinge, narrower each frame, to a thin
-# leaf at the side: a cupboard opened and found empty.
+# leaf at the side: a cupboard opened and found empty. It swings over most of a second and, open,
+# bears the seal of a thing done with, as the room's other objects do: opened in a third of a second
+# onto a dark niche, the first player saw no close-up and took the tap for one that had done
+# something elsewhere.
+SHRINE_FRAMES = 24
+w(f"symbol Shrine3 frames={SHRINE_FRAMES} labels=a1:2 autoplay=no shape=rect w={UNITS} h={SHRINE_HIGH} fill=#000000 alpha=0")
+level_art.render_pressed(w, SHRINE_HIGH, "1..1")
 (X0, Y0), (X1, Y1) = (level_art.render_face(SHRINE, "niche", x, z) for x, z in ((-0.42, 1.95), (0.42, 1.25)))
-for f_ in range(1, 11):
-    lw = max(16, round((X1 - X0) * (1 - 0.1 * (f_ - 1))))
+for f_ in range(1, SHRINE_FRAMES + 1):
+    lw = max(16, round((X1 - X0) * (1 - (f_ - 1) / (SHRINE_FRAMES - 1))))
     w(f"  shape {'lid' if f_ == 1 else '_'} rect x={X0} y={Y0} w={lw} h={round(Y1 - Y0)} radius=4 fill=#7A4C28 "
       f"shade=#4A2E18 line=#2B2116 linewidth=2 noinput on={f_}")
+_, _, SHRINE_K, _ = level_art.render_clip_at(SHRINE)
+# The seal, 26 px on the screen, on the cupboard's top right corner, where the room's seals stand.
+w(f"  place done Spent x={round(UNITS - 18 / SHRINE_K)} y={round(-6 / SHRINE_K)} sx={1 / SHRINE_K:.3f} "
+  f"sy={1 / SHRINE_K:.3f} noinput on={SHRINE_FRAMES}")
 # main2's door opens onto its way on, which its scene stands there once it is open: the door's own
 # way through (dmain3, to the same room) takes the presses under it.
-# It stands open from its first frame of play and holds so for a second and a half before the level
-# moves on (100 ms after its last frame): open on its last frame alone, the first player was in
-# Room 3 before seeing that the code had opened anything.
-DOOR2_FRAMES = 45
+# It stands open from its first frame of play and holds so for two and a half seconds before the
+# level moves on (100 ms after its last frame): open on its last frame alone, the first player was in
+# Room 3 before seeing that the code had opened anything, and open for a second and a half the next
+# one still saw the room move on by itself within a second of seeing it, their next tap landing there.
+DOOR2_FRAMES = 75
 _, _, _, DOOR2_HIGH = level_art.render_clip_at(ART["main2"]["places"]["main2_mc"])
 w(f"symbol Door2 frames={DOOR2_FRAMES} autoplay=no shape=rect w={UNITS} h={DOOR2_HIGH} fill=#000000 alpha=0")
 level_art.render_layer(w, ART, "main2.main2_mc.open", ART["main2"]["places"]["main2_mc"], f" span=2..{DOOR2_FRAMES}")
@@ -1356,7 +1374,8 @@ for z in range(1, 83):
         # The clue toggle shows the board's goal on its frame 2.
         w(f"    place hint Clue{z} x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
         if z in HINTS:
-            w(f"    place {HINTS[z]} Hint x=660 y=230")
+            hx, hy = HINT_AT.get(z, (660, 230))
+            w(f"    place {HINTS[z]} Hint x={hx} y={hy}")
         if z in OFFERS:
             w(f"    place challenge_mc Offer{z} x=180 y=140 overlaps")
             w("    place time_pnl TimePanel x=570 y=160")
@@ -1530,7 +1549,10 @@ level_art.show_ways_opening(out, SPEC)
 # shut until the player's hint sent them back to tap it.
 level_art.tap_to_open_words(out, SPEC, 15, views=("zoom",))
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 15, locks=True)
+# Room 7's cage says at a tap, or at an item let go on it, that it opens later (the level's code
+# tells while it stands): the first player, the key in hand, found the cage with a key drawn in it
+# answering nothing and took the door's slot for the key's.
+level_art.refusal_signs(out, SPEC, 15, locks=True, shut=[("main7", "hit1")])
 # A lock whose clue lies in two rooms says so too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES),
                                                   plain=True))
@@ -1677,11 +1699,39 @@ for z, pad in SPEC.taps().items():
 for z, sym in RULES.items():
     rx, ry, rw, rh = level_art.placed_box(out, f"zoom{z}", "rule")
     assert 0 <= rx and rx + rw <= 735 and ry + rh <= 480, (z, (rx, ry, rw, rh))
-    for other in ("skip_btn", f"puzz{z}", f"puzz{z}_unarmed", "hint", "downbtn2"):
+    # Its hint button too: the crane's, right under its rule, read as part of it.
+    for other in ("skip_btn", f"puzz{z}", f"puzz{z}_unarmed", "hint", "downbtn2") + ((HINTS[z],) if z in HINTS else ()):
         # The Back button is a button of its own, where closeup_back lays it.
         ob = (20, 420, 90, 44) if other == "downbtn2" else level_art.placed_box(out, f"zoom{z}", other)
         assert not ob or not (rx < ob[0] + ob[2] and ob[0] < rx + rw and ry < ob[1] + ob[3] and ob[1] < ry + rh), \
             (z, other, (rx, ry, rw, rh), ob)
+# The crane's lifted piece hangs from its magnet: the stem reaches from the body to the piece's
+# drawn top, and each claw's closed hook lies under the piece's drawn bottom, reaching in past its
+# side, the claws clear of the piece.
+def _box_of(line):
+    g = {k: float(v) for k, v in re.findall(r"\b([xywh])=(-?[\d.]+)", line)}
+    return g["x"], g["y"], g.get("w", 0), g.get("h", 0)
+
+
+_magnet = list(symbol_body(out, "Magnet"))
+_stem = _box_of(next(l for l in _magnet if l.startswith("  shape stem ")))
+_body = _box_of(next(l for l in _magnet if l.startswith("  shape body ")))
+_m1 = _box_of(next(l for l in _magnet if l.startswith("  place m1 ")))
+_claws = [(_box_of(l), re.search(r" (Claw\w+) ", l).group(1)) for l in _magnet if re.match(r"^  place c[12] ", l)]
+for f in range(1, 13):
+    px, py, pw, ph = _box_of(SYMBOL_LOOK_81[KIND.get(f, "")])
+    if "points=" in SYMBOL_LOOK_81[KIND.get(f, "")]:
+        pw = ph = 22
+    top, bottom, left, right = _m1[1] + py, _m1[1] + py + ph, _m1[0] + px, _m1[0] + px + pw
+    assert _stem[1] <= _body[1] + _body[3] and top <= _stem[1] + _stem[3] <= top + 4, (f, _stem, top)
+    for (cx, cy, _, _), sym in _claws:
+        hook = _box_of(next(l for l in symbol_body(out, sym) if l.startswith("    shape _ rect ")))
+        head = re.search(r"w=(\d+) h=(\d+)", next(l for l in out if l.startswith(f"symbol {sym} "))).groups()
+        hx, hy, hw, hh = cx + hook[0], cy + hook[1], hook[2], hook[3]
+        assert bottom <= hy + 1 and hx < right and left < hx + hw, (f, sym, (hx, hy, hw, hh), (left, top, right, bottom))
+        assert cx + int(head[0]) <= left or right <= cx, (f, sym, cx)
+
+
 # A clue names its lock's room beside a keyhole exactly where the lock stands in another room (an
 # item's view: another room than its item's): on its close-up, in its opened clip or in its view.
 _BODIES = level_art._frame_bodies(out, level_art._timeline_head(out))[1]

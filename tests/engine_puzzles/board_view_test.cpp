@@ -299,8 +299,9 @@ class QuickTapsTest : public ::testing::Test {
     rt.stage().addChild(puzzle);
     level = std::make_unique<puzzletest::BoardLevel>(rt, puzzle);
   }
-  std::unique_ptr<BoardView> attached(bool byPlace) {
+  std::unique_ptr<BoardView> attached(bool byPlace, const std::string& event = "click") {
     BoardStyle style;
+    style.event = event;
     style.seconds = 0.5;
     style.lockInput = false;
     style.queuePresses = true;
@@ -363,6 +364,27 @@ TEST_F(QuickTapsTest, APressTakenByPlaceIsNotCountedAgainByItsClick) {
   tap(3);
   rt.advanceMs(1000);
   EXPECT_EQ(swaps.frames(), (Frames{2, 1, 4, 3}));
+}
+
+// Cells armed on the press itself (room 5's swap board of level 15), by place: a press during a
+// glide counts once, for the place under it at rest, though the piece gliding there is another's,
+// and the press after the board rests counts as ever (no click follows a press to be skipped).
+TEST_F(QuickTapsTest, CellsArmedOnThePressCountEachPressOnceForItsPlace) {
+  auto view = attached(true, "press");
+  tap(1);
+  tap(2);  // 1 and 2 trade over 500 ms
+  ASSERT_TRUE(view->busy());
+  rt.advanceMs(150);
+  tap(2);  // piece 1 nears place 2: the press is place 2's, and once only
+  rt.advanceMs(1000);
+  EXPECT_FALSE(view->busy());
+  EXPECT_EQ(swaps.selected(), 2) << "played as the glide landed, for the place tapped";
+  tap(3);  // at rest: 2 and 3 trade
+  rt.advanceMs(1000);
+  EXPECT_EQ(swaps.frames(), (Frames{2, 3, 1, 4}));
+  EXPECT_EQ(swaps.selected(), 0);
+  tap(4);  // the press after a queued one is not lost
+  EXPECT_EQ(swaps.selected(), 4);
 }
 
 // Presses on a board whose moves are instant and reported after a settle delay, at a player's pace

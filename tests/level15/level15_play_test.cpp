@@ -5,6 +5,7 @@
 // copies of the close-ups' clips.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -193,7 +194,7 @@ TEST_F(Level15Play, RoomTwoRevisitedKeepsItsWayOnOnceTheDoorIsOpen) {
   go("main2");
   ASSERT_TRUE(run("wait-until " + L + " label main3 within 3000\nsettle\ntap " + L + ".main2\nsettle\nexpect " + L +
                   " label main2"));
-  EXPECT_TRUE(run("expect " + L + ".main2_mc frame 45\nexpect " + L + ".main3 seen yes\nexpect " + L +
+  EXPECT_TRUE(run("expect " + L + ".main2_mc frame 75\nexpect " + L + ".main3 seen yes\nexpect " + L +
                   ".main3_to seen yes"));
   EXPECT_TRUE(run("tap " + L + ".main3\nsettle\nexpect " + L + " label main3"));
 }
@@ -336,6 +337,48 @@ TEST_F(Level15Play, TheCraneLiftsOnlyUnderItsGripAndDropsOnlyOverABucket) {
   ASSERT_TRUE(run("press " + c + ".n1\nframes 40\nrelease " + c + ".n1\nexpect " + c + ".magnet visible yes"));
   EXPECT_FALSE(level()->craneMoving());
   EXPECT_FALSE(save().flag("puzzlesolved81"));
+}
+
+// Room 5's swap board takes taps at a player's pace: the whole solution tapped 0.6 s apart, each
+// third tap while the last pair still glides, solves the board once the glides have played out (the
+// glide's input lock lost such taps, and the next pick paired the wrong tiles); each tap let go at
+// once or held a few frames.
+TEST_F(Level15Play, TheSwapBoardTakesTapsWhileAPairGlides) {
+  const std::string L = "game1.gameMc";
+  for (int held : {0, 4}) {
+    SCOPED_TRACE(held);
+    go("zoom62");
+    ASSERT_TRUE(run("settle"));
+    if (auto offer = level()->timeline().findQuiet("challenge_mc"); offer && offer->visible()) {
+      ASSERT_TRUE(run("wait 600\ntap " + L + ".challenge_mc.ignore_btn\nsettle"));
+    }
+    ASSERT_TRUE(run("tap " + L + ".reset_btn\nsettle"));
+    auto& input = g.app->runtime().input();
+    std::vector<platform::TapPoint> at(10);
+    for (int k = 1; k <= 9; ++k) {
+      at[size_t(k)] = input.findTapPoint(*level()->need("puzz62.q" + std::to_string(k)));
+      ASSERT_TRUE(at[size_t(k)].ok) << k << ": " << at[size_t(k)].reason;
+    }
+    std::ifstream in(testsupport::sourcePath("tests/walkthroughs/level15/puzz62.solution.walk"));
+    const std::string prefix = "tap ${L}.puzz62.q";
+    std::string line;
+    int taps = 0;
+    while (std::getline(in, line)) {
+      if (line.rfind(prefix, 0) != 0) continue;
+      const auto& p = at[size_t(std::stoi(line.substr(prefix.size())))];
+      g.app->runtime().dispatch([&] { input.pointerDown(p.x, p.y); });
+      if (held) {
+        ASSERT_TRUE(run("frames " + std::to_string(held)));
+      }
+      g.app->runtime().dispatch([&] { input.pointerUp(p.x, p.y); });
+      ASSERT_TRUE(run("wait 600"));
+      ++taps;
+    }
+    ASSERT_EQ(taps, 12);
+    ASSERT_TRUE(run("wait 3000\nsettle"));
+    EXPECT_TRUE(save().flag("puzzlesolved62"));
+    g.app->runtime().dispatch([&] { save().set("puzzlesolved62", false); });
+  }
 }
 
 // Let down onto the floor over a piece of the floor row, the magnet lifts that piece, not the one

@@ -101,6 +101,13 @@ void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
   if (style_.cellsArmed)
     cells_->arm(style_.event, KEY, [this](int k) {
       if (std::exchange(takenAtPress_, false)) return;
+      // Cells armed on the press itself, by place: the puzzle clip hears this press next (pressedAt),
+      // and takes it for the place under it while a move plays (the gliding piece under it now is
+      // not that place's); at rest the cell plays it, and the puzzle clip lets it be.
+      if (style_.pressByPlace && style_.queuePresses && style_.event == "press") {
+        if (running_ > 0) return;
+        heardByCell_ = true;
+      }
       press(false, k);
     });
   if (buttons_) buttons_->arm(style_.event, KEY, [this](int k) { press(true, k); });
@@ -122,8 +129,11 @@ void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
 
 void BoardView::pressedAt(platform::Point at) {
   takenAtPress_ = false;
+  if (std::exchange(heardByCell_, false)) return;  // its cell played it (and may have started a move)
   if (running_ == 0) return;  // the click plays it, as ever
-  takenAtPress_ = true;
+  // The click this press ends in is not taken again; cells armed on the press have no click to
+  // come, and the next press of theirs is a press of its own.
+  takenAtPress_ = style_.event != "press";
   if (int k = placeAt(at)) queued_.push_back({false, k});
 }
 
@@ -183,6 +193,7 @@ void BoardView::stopMotion() {
   ++generation_;
   queued_.clear();
   takenAtPress_ = false;
+  heardByCell_ = false;
   motion_.stop();
   if (running_ > 0) {
     running_ = 0;

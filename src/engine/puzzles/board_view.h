@@ -211,6 +211,7 @@ class BoardView {
   int running_ = 0;
   std::vector<std::pair<bool, int>> queued_;  // presses kept while a move plays (`queuePresses`)
   bool takenAtPress_ = false;                 // the last press was queued by place: its click is not
+  bool heardByCell_ = false;  // cells armed on the press, by place: this press's cell has played it
   int generation_ = 0;  // moves dropped by a reset or a new set-up never start late
   std::function<void(int)> onMove_;
   std::function<void()> onSolved_;

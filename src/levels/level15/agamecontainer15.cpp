@@ -1,7 +1,9 @@
 #include "levels/level15/agamecontainer15.h"
 
+#include "engine/arms/code_lock.h"
 #include "engine/arms/hint_toggle.h"
 #include "engine/arms/lock_stage.h"
+#include "engine/clip_util.h"
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
 
@@ -75,6 +77,9 @@ Agamecontainer15::Agamecontainer15() {
   // The crane: set up on the puzzle's start and by its reset.
   spec.skippable(5).setup = [this](platform::Clip&) { z2listenfun(); };
   apply(std::move(spec));
+  // Room 7's cage stands over the key's niche until the lever is in the door: a tap on it says it
+  // opens later, where it answered nothing.
+  views().waitUntilFlag("main7", GRATES[0], "i27_hit");
   // The rules take an item up close only: let go on its object in the room (the knife on room 2's
   // pedestal), it flew home as if the object took nothing.
   views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { letGoInRoom(item, slot); };
@@ -85,8 +90,13 @@ void Agamecontainer15::letGoInRoom(int item, platform::DisplayObject& slot) {
   // A rule of the scene itself (main1's rope) took it: its slot is hidden.
   if (here.rfind("main", 0) != 0 || !slot.visible()) return;
   // The grates (main7's window, main9's chain) keep what stands behind them shut, to drops as to taps.
+  // Let go on a grate that says it opens later, it says so.
   for (const char* grate : GRATES)
-    if (auto g = timeline().findQuiet(grate); g && g->visible() && platform::hitTestObject(*g, slot)) return;
+    if (auto g = timeline().findQuiet(grate); g && g->visible() && platform::hitTestObject(*g, slot)) {
+      if (timeline().findQuiet(std::string(grate) + engine::WAITING_SIGN))
+        engine::arms::showSignFor(*this, std::string(grate) + engine::WAITING_SIGN, engine::REFUSED_MS);
+      return;
+    }
   auto& drops = views().drops;
   // Over an object whose close-up takes it, that close-up opens, where it goes in.
   if (drops.intoCloseUpTaking(item, slot)) return;

@@ -513,14 +513,20 @@ void addSkippables(engine::LevelSpec& spec) {
   // 61: the moving tile glows; the win test follows 100 ms after the glides.
   spec.skippable(1).board =
       boardOf(pz::slideView, {.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100}, slideBoard61);
-  // 62: the picked pieces glow; the glides start 200 ms after the second pick.
+  // 62: the picked pieces glow; the glides start 200 ms after the second pick. A press while a pair
+  // glides is kept for the place tapped, whatever piece glides over it, and played as it lands:
+  // under the glide's input lock a first player's taps 0.6 s apart were lost, and the next pick
+  // paired the wrong tiles.
   auto& swap = spec.skippable(2);
   swap.board = boardOf(pz::swapView,
                        {.event = "press",
                         .startDelayMs = 200,
                         .raisePressed = true,
                         .selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 2),
-                        .settleMs = 200},
+                        .settleMs = 200,
+                        .lockInput = false,
+                        .queuePresses = true,
+                        .pressByPlace = true},
                        makeSwapBoard62);
   swap.winDelayMs = 0;
   spec.movePuzzle = 2;
