@@ -225,9 +225,11 @@ level_art.word_symbol(w, "OpenedWords", OPENED_W - 8, CAUSE_H - 6)
 
 def cause_plate(sym, sign, room=None, times=0, words=False):
     """The plate `sym`: a tick, an arrow back, `sign` ("×n" after it for n like things) and the word
-    of room `room`, where given; `words`: that a board's solve or skip opened it."""
+    of room `room`, where given; `words`: that a board's solve or skip opened it, or (a word symbol,
+    its width) words of its own."""
     base = 96 + (30 if times else 0) + (68 if room else 0)
-    wide = base + (OPENED_W if words else 0)
+    said, said_w = words if isinstance(words, tuple) else ("OpenedWords", OPENED_W)
+    wide = base + (said_w if words else 0)
     CAUSE_W[sym] = wide
     w(f"symbol {sym} autoplay=no shape=rect w={wide} h={CAUSE_H} radius=8 fill=#2B2116 alpha=0.88 "
       "line=#D8AE48 linewidth=2")
@@ -239,7 +241,7 @@ def cause_plate(sym, sign, room=None, times=0, words=False):
     if room:
         w(f"  place _ {level_art.ROOM_WORD[0].format(room)} x={base - 68} y=7 noinput")
     if words:
-        w(f"  place words OpenedWords x={base} y=3 noinput")
+        w(f"  place words {said} x={base} y=3 noinput")
 
 
 assert set(CAUSES.values()) <= set(SKIP_OF.values()), "what opened a thing unasked is a board"
@@ -252,7 +254,22 @@ CAUSES[75] = None
 # the socket whose Lever opened it.
 LEVER_SOCKET6 = 48
 assert PUZ["puz60"]["rewards"] == [] and IN_ROOM[f"zoom{LEVER_SOCKET6}"] == IN_ROOM["zoom60"] == "main6"
-cause_plate("Cause60", SIGN_OF[f"zoom{LEVER_SOCKET6}"], level_art.number(IN_ROOM[f"zoom{LEVER_SOCKET6}"], "main"))
+# In words too, and that it holds nothing: the fourth first player found it an opened empty box
+# and looked for what it should have held.
+EMPTY60_WORDS = [
+    "Opened by that socket's Lever. It holds nothing.", "فتحه ذراع ذلك المقبس. لا شيء فيه.",
+    "Åbnet af håndtaget i den holder. Den er tom.", "Ouverte par le levier de ce support. Elle est vide.",
+    "Vom Hebel jener Halterung geöffnet. Sie ist leer.",
+    "Την άνοιξε ο μοχλός εκείνης της υποδοχής. Είναι άδεια.", "Aperta dalla leva di quel supporto. È vuota.",
+    "あの差し込み口のレバーで開いた。中は空だ。", "저 꽂는 자리의 레버로 열렸어요. 안은 비어 있어요.",
+    "Dibuka oleh tuil pada soket itu. Ia kosong.", "Otwarta dźwignią z tamtego gniazda. Jest pusta.",
+    "Aberto pela alavanca daquele encaixe. Está vazio.", "Открыта рычагом того гнезда. Она пуста.",
+    "Abierto por la palanca de ese soporte. Está vacío.", "Öppnad av spaken i det fästet. Den är tom.",
+    "O yuvadaki kolla açıldı. İçi boş.", "Được mở bởi cần gạt ở ổ đó. Bên trong trống."]
+EMPTY60_W = 230
+level_art.word_symbol(w, "EmptyWords60", EMPTY60_W - 8, CAUSE_H - 6)
+cause_plate("Cause60", SIGN_OF[f"zoom{LEVER_SOCKET6}"], level_art.number(IN_ROOM[f"zoom{LEVER_SOCKET6}"], "main"),
+            words=("EmptyWords60", EMPTY60_W))
 CAUSES[60] = LEVER_SOCKET6
 # The socket itself, the Lever in, says what it did: the fourth first player set it in up close and
 # saw nothing happen there, then found the sun niche open and empty. A tick and the words, over it.
@@ -1832,7 +1849,7 @@ TRAP_WORDS = [
 own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
        **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()},
        **{f"Rule95_{k + 1}": t for k, t in enumerate(RULES95)}, "LostWords95": LOST95, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
-       "KeepsakeWords": KEEPSAKE_WORDS, "UsedWords": USED_WORDS, "OpenedWords": OPENED_WORDS, "DidWords48": DID48_WORDS, **UNARMED_TEXTS}
+       "KeepsakeWords": KEEPSAKE_WORDS, "UsedWords": USED_WORDS, "OpenedWords": OPENED_WORDS, "DidWords48": DID48_WORDS, "EmptyWords60": EMPTY60_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
