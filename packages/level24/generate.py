@@ -182,6 +182,12 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARK
 level_art.crypt_head(w, 24, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"], small_buttons=False)
 level_art.crypt_symbols(w, 8, 80, OFFERS)
+# Where a lent item is handed out it bears the "x2" the strip gives it: the fourth first player took
+# the Crowbar with one tap and found it "x2" in the strip with nothing to say there were two uses.
+for f in LENT:
+    w(f"symbol Lent{f} autoplay=no shape=rect w=46 h=46 fill=#F0CC60 alpha=0")
+    w(f"  place _ Item frame={f} stop x=0 y=0 noinput")
+    BAG_MARKS[f](w, 28, 28, indent="  ")
 # A hot-spot done with keeps its object in the render: it bears this seal once its room hides it;
 # so do the gates, once open.
 level_art.spent_symbol(w)
@@ -219,9 +225,11 @@ level_art.word_symbol(w, "OpenedWords", OPENED_W - 8, CAUSE_H - 6)
 
 def cause_plate(sym, sign, room=None, times=0, words=False):
     """The plate `sym`: a tick, an arrow back, `sign` ("×n" after it for n like things) and the word
-    of room `room`, where given; `words`: that a board's solve or skip opened it."""
+    of room `room`, where given; `words`: that a board's solve or skip opened it, or (a word symbol,
+    its width) words of its own."""
     base = 96 + (30 if times else 0) + (68 if room else 0)
-    wide = base + (OPENED_W if words else 0)
+    said, said_w = words if isinstance(words, tuple) else ("OpenedWords", OPENED_W)
+    wide = base + (said_w if words else 0)
     CAUSE_W[sym] = wide
     w(f"symbol {sym} autoplay=no shape=rect w={wide} h={CAUSE_H} radius=8 fill=#2B2116 alpha=0.88 "
       "line=#D8AE48 linewidth=2")
@@ -233,7 +241,7 @@ def cause_plate(sym, sign, room=None, times=0, words=False):
     if room:
         w(f"  place _ {level_art.ROOM_WORD[0].format(room)} x={base - 68} y=7 noinput")
     if words:
-        w(f"  place words OpenedWords x={base} y=3 noinput")
+        w(f"  place words {said} x={base} y=3 noinput")
 
 
 assert set(CAUSES.values()) <= set(SKIP_OF.values()), "what opened a thing unasked is a board"
@@ -246,8 +254,50 @@ CAUSES[75] = None
 # the socket whose Lever opened it.
 LEVER_SOCKET6 = 48
 assert PUZ["puz60"]["rewards"] == [] and IN_ROOM[f"zoom{LEVER_SOCKET6}"] == IN_ROOM["zoom60"] == "main6"
-cause_plate("Cause60", SIGN_OF[f"zoom{LEVER_SOCKET6}"], level_art.number(IN_ROOM[f"zoom{LEVER_SOCKET6}"], "main"))
+# In words too, and that it holds nothing: the fourth first player found it an opened empty box
+# and looked for what it should have held.
+EMPTY60_WORDS = [
+    "Opened by that socket's Lever. It holds nothing.", "فتحه ذراع ذلك المقبس. لا شيء فيه.",
+    "Åbnet af håndtaget i den holder. Den er tom.", "Ouverte par le levier de ce support. Elle est vide.",
+    "Vom Hebel jener Halterung geöffnet. Sie ist leer.",
+    "Την άνοιξε ο μοχλός εκείνης της υποδοχής. Είναι άδεια.", "Aperta dalla leva di quel supporto. È vuota.",
+    "あの差し込み口のレバーで開いた。中は空だ。", "저 꽂는 자리의 레버로 열렸어요. 안은 비어 있어요.",
+    "Dibuka oleh tuil pada soket itu. Ia kosong.", "Otwarta dźwignią z tamtego gniazda. Jest pusta.",
+    "Aberto pela alavanca daquele encaixe. Está vazio.", "Открыта рычагом того гнезда. Она пуста.",
+    "Abierto por la palanca de ese soporte. Está vacío.", "Öppnad av spaken i det fästet. Den är tom.",
+    "O yuvadaki kolla açıldı. İçi boş.", "Được mở bởi cần gạt ở ổ đó. Bên trong trống."]
+EMPTY60_W = 230
+level_art.word_symbol(w, "EmptyWords60", EMPTY60_W - 8, CAUSE_H - 6)
+cause_plate("Cause60", SIGN_OF[f"zoom{LEVER_SOCKET6}"], level_art.number(IN_ROOM[f"zoom{LEVER_SOCKET6}"], "main"),
+            words=("EmptyWords60", EMPTY60_W))
 CAUSES[60] = LEVER_SOCKET6
+# The socket itself, the Lever in, says what it did: the fourth first player set it in up close and
+# saw nothing happen there, then found the sun niche open and empty. A tick and the words, over it.
+DID48_WORDS = [
+    "The Lever is in: the door now takes its Stone, and the sun niche is open.",
+    "الذراع في مكانه: الباب يقبل حجره الآن، وكوّة الشمس مفتوحة.",
+    "Håndtaget sidder i: døren tager nu sin sten, og solnichen er åben.",
+    "Le levier est en place : la porte prend maintenant sa pierre, et la niche du soleil est ouverte.",
+    "Der Hebel sitzt: Die Tür nimmt jetzt ihren Stein, und die Sonnennische ist offen.",
+    "Ο μοχλός μπήκε: η πόρτα δέχεται τώρα την πέτρα της και η κόγχη του ήλιου άνοιξε.",
+    "La leva è inserita: ora la porta prende la sua pietra e la nicchia del sole è aperta.",
+    "レバーが入った。扉はもう石を受け取り、太陽のくぼみが開いた。",
+    "레버가 들어갔어요. 이제 문이 돌을 받고, 태양 벽감이 열렸어요.",
+    "Tuil sudah masuk: pintu kini menerima batunya, dan ceruk matahari terbuka.",
+    "Dźwignia jest na miejscu: drzwi przyjmą teraz swój kamień, a nisza słońca jest otwarta.",
+    "A alavanca está no lugar: a porta agora aceita sua pedra, e o nicho do sol está aberto.",
+    "Рычаг на месте: дверь теперь примет свой камень, а ниша солнца открыта.",
+    "La palanca está puesta: la puerta ya admite su piedra y el nicho del sol está abierto.",
+    "Spaken sitter i: dörren tar nu sin sten, och solnischen är öppen.",
+    "Kol yerinde: kapı artık taşını alır ve güneş oyuğu açık.",
+    "Cần gạt đã vào: cửa giờ nhận viên đá của nó, và hốc mặt trời đã mở."]
+DID48_W = 300
+level_art.word_symbol(w, "DidWords48", DID48_W - 40, CAUSE_H + 8)
+CAUSE_W[f"Did{LEVER_SOCKET6}"] = DID48_W
+w(f"symbol Did{LEVER_SOCKET6} autoplay=no shape=rect w={DID48_W} h={CAUSE_H + 12} radius=8 fill=#2B2116 alpha=0.88 "
+  "line=#D8AE48 linewidth=2")
+w("  place _ Spent x=6 y=9 noinput")
+w(f"  place words DidWords48 x=36 y=2 noinput")
 # A drop target whose item lies behind a board's gate says, while it waits, where that item comes
 # from: the item, an arrow back, the gate's sign and its room. The first player saw room 1's star
 # panel want a lever and nothing name where one was.
@@ -348,27 +398,28 @@ for spot, f in SPENT_ITEM.items():
     if IN_ROOM[other] != IN_ROOM[spot]:
         ELSEWHERE[spot] = other
 assert set(ELSEWHERE) == {"zoom62", "zoom65"}, ELSEWHERE
-# Found elsewhere first: the place it also lay in is done with. The words name the Stick and the
-# niche it was taken from: "Already found" alone read to a player as a Stick lost from the chest.
+# Found elsewhere first: the place it also lay in is done with. "Already found" alone read to a player
+# as a Stick lost from the chest, and words that its Stick was taken from the niche read to the next
+# as the fourth Stick gone: the words say the chest holds nothing new, a second way to a Stick held.
 FOUND_WORDS = [
-    "You already took this Stick from the top right niche.",
-    "أخذت هذه العصا من قبل من الكوّة العلوية اليمنى.",
-    "Du har allerede taget denne pind fra nichen øverst til højre.",
-    "Vous avez déjà pris ce bâton dans la niche en haut à droite.",
-    "Diesen Stab hast du schon aus der Nische oben rechts genommen.",
-    "Πήρες ήδη αυτό το ραβδί από την κόγχη πάνω δεξιά.",
-    "Hai già preso questo bastone dalla nicchia in alto a destra.",
-    "この棒はもう右上のくぼみから取った。",
-    "이 막대는 이미 오른쪽 위 벽감에서 가져왔어요.",
-    "Anda sudah mengambil kayu ini dari ceruk kanan atas.",
-    "Ten kij już zabrałeś z niszy w prawym górnym rogu.",
-    "Você já pegou este bastão no nicho de cima à direita.",
-    "Эту палку вы уже взяли из ниши справа вверху.",
-    "Ya tomaste este palo del nicho de arriba a la derecha.",
-    "Du har redan tagit den här pinnen från nischen uppe till höger.",
-    "Bu çubuğu zaten sağ üstteki oyuktan aldın.",
-    "Bạn đã lấy cây gậy này từ hốc trên cùng bên phải rồi."]
-FOUND_W, FOUND_H = 240, 44
+    "Nothing new: this chest was a second way to the Stick you hold.",
+    "لا جديد هنا: طريق ثانٍ إلى عصا معك.",
+    "Intet nyt: kisten var en anden vej til den pind, du har.",
+    "Rien de nouveau : ce coffre était un second chemin vers le bâton que vous avez.",
+    "Nichts Neues: Diese Truhe war ein zweiter Weg zu dem Stab, den du hast.",
+    "Τίποτα νέο: το σεντούκι ήταν δεύτερος δρόμος για το ραβδί που έχεις.",
+    "Niente di nuovo: questo baule era un'altra via per il bastone che hai.",
+    "新しい物はない。この箱は、持っている棒へのもう一つの道だった。",
+    "새것은 없어요. 이 상자는 가진 막대를 얻는 또 다른 길이었어요.",
+    "Tiada yang baharu: peti ini jalan kedua ke kayu yang anda pegang.",
+    "Nic nowego: ta skrzynia była drugą drogą do kija, który masz.",
+    "Nada de novo: este baú era outro caminho para o bastão que você tem.",
+    "Ничего нового: этот сундук был вторым путём к палке, что у вас есть.",
+    "Nada nuevo: este cofre era otro camino al palo que ya tienes.",
+    "Inget nytt: kistan var en andra väg till pinnen du har.",
+    "Yeni bir şey yok: bu sandık elindeki çubuğa giden ikinci yoldu.",
+    "Không có gì mới: rương này là lối thứ hai tới cây gậy bạn đang có."]
+FOUND_W, FOUND_H = 240, 52
 NICHES1 = {z: ART["main1"]["places"][z] for z in PROP if PROP[z] == "niche" and IN_ROOM[z] == "main1"}
 TOP1 = min(y for _, y, _, _ in NICHES1.values())
 assert NICHES1[ROOM1_NICHE][1] <= TOP1 + 8 and NICHES1[ROOM1_NICHE][0] == max(
@@ -429,7 +480,12 @@ def shown(n, view, span):
     """Close-up n's object opened over the frames `span` as its render shows it in `view`; a panel or
     niche, rendered with no open state, shows the hollow it opens onto in its face."""
     if not R.state(n, view, span) and R.prop(n) in ("panel", "niche"):
+        # Dark through and through: the fourth first player saw an opened panel's hollow drawn over
+        # its own wheels' slots, which showed through it.
+        mark = len(out)
         R.opening(n, R.middle(n), span)
+        out[mark:] = [line.replace(" alpha=0.85 ", " ") if line.startswith("  shape opening rect ") else line
+                      for line in out[mark:]]
 
 
 def rewards(n, on):
@@ -438,7 +494,10 @@ def rewards(n, on):
     # Two items a seal hands out lie low in its ring, between its lower hollows, off the knob in its
     # middle: zoom37's paper and sword lay on the knob, as if part of it.
     z = R.middle(n) - 0.36 if len(items) > 1 and R.prop(n) == "seal" else R.middle(n)
+    mark = len(out)
     R.rewards(n, items, [f"obj{f}" for f in items], on, z)
+    lent = "|".join(map(str, LENT))
+    out[mark:] = [re.sub(f"^(\\s+place obj({lent})) Item frame=\\2 stop ", r"\1 Lent\2 ", line) for line in out[mark:]]
 
 
 def wheels(n, k, span="1..1"):
@@ -528,6 +587,7 @@ def drop(n, item, view):
     else:
         on_face(n, lambda: hollow(item))
     cause_on(n, view, 1, "From", "from")
+    cause_on(n, view, 10, "Did", "did")
     if R.prop(n) == "door":   # zoom50's door opens on its stone
         shown(n, view, "10..10")
     rewards(n, 10)
@@ -909,10 +969,17 @@ BOARDS[95] = ("Piece95", cells95())
 # toggle shows the two rows of slots as they end, q5..q8 over q1..q4, each lever's pair in its
 # column, the pieces drawn as on the board.
 GOAL95 = {1: 1, 2: 2, 3: 5, 4: 6, 5: 3, 6: 4, 7: 7, 8: 8}
-w("symbol Goal95 autoplay=no shape=rect w=140 h=76 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+# Each row bears the turn it fills in, on the card and beside the board's slots alike: a lever's
+# first ball stays in the upper slot, its second in the lower. The fourth first player saw eight
+# balls for four slots and could not tell which row came first.
+FILLS95 = {0: "1", 1: "2"}
+w("symbol Goal95 autoplay=no shape=rect w=164 h=76 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 for q, piece in GOAL95.items():
     col, row = (q - 1) % 4, 0 if q > 4 else 1
     w(f"  place g{q} Piece95 frame={piece} stop x={12 + 32 * col} y={10 + 32 * row} noinput")
+for row, turn in FILLS95.items():
+    w(f"  shape _ ellipse x=138 y={12 + 32 * row} w=20 h=20 fill=#6A5336 noinput")
+    w(f"  text fill{turn} x=138 y={14 + 32 * row} w=20 h=16 size=12 bold align=center colour=#FFF4D8 noinput \"{turn}\"")
 level_art.stone_button(w, "Two95", ["  place goal Goal95 x=-210 y=36 on=2 noinput"])
 
 
@@ -923,8 +990,10 @@ def board_body(n, sym, cells):
         # each bridge's on it.
         for k, (cx, cy) in enumerate(RINGS94, 1):
             w(f"  shape _ ellipse x={cx - RADIUS94} y={cy - RADIUS94} w={2 * RADIUS94} h={2 * RADIUS94} fill=#2B2116 alpha=0 line=#2B2116 linewidth=6 noinput span=1..1")
-            w(f"  button n{k} x={cx - 15} y={cy - 15} w=30 h=30 {BTN.replace('radius=8', 'radius=15')} label=\"\" span=1..1")
-            w(f"  shape _ poly x={cx - 7} y={cy - 7} points=0,0;14,7;0,14 fill=#FFF4D8 noinput span=1..1")
+            # The arrow says which way a press turns the ring, one place clockwise: the fourth first
+            # player, shown a play triangle, could not tell and could not plan.
+            w(f"  button n{k} x={cx - 15} y={cy - 15} w=30 h=30 {BTN.replace('radius=8', 'radius=15')} label=\"\u21bb\" "
+              "colour=#FFF4D8 span=1..1")
         for k, (a, b) in BRIDGES94.items():
             (ax, ay), (bx, by) = cells[a - 1], cells[b - 1]
             # A bar 6 px wide from one place's middle to the other's.
@@ -956,6 +1025,11 @@ def board_body(n, sym, cells):
         for k in range(1, 5):
             x, _ = LEVER95[k]
             w(f"  shape _ rect x={x - 3} y=126 w={PIECE95 + 6} h=62 radius=4 fill=#2B2116 line=#8A6A3E linewidth=1 noinput span=1..1")
+        right = LEVER95[4][0] + PIECE95 + 8
+        for row, turn in FILLS95.items():
+            w(f"  shape _ ellipse x={right} y={132 + 30 * row} w=20 h=20 fill=#6A5336 noinput span=1..1")
+            w(f"  text fill{turn} x={right} y={134 + 30 * row} w=20 h=16 size=12 bold align=center colour=#FFF4D8 "
+              f"noinput span=1..1 \"{turn}\"")
         cx, cy, r = RING95
         w(f"  shape _ ellipse x={cx - r - 14} y={cy - r - 14} w={2 * r + 28} h={2 * r + 28} fill=#2B2116 alpha=0.6 line=#8A6A3E linewidth=2 noinput span=1..1")
         w(f"  shape hit poly x={cx - 6} y={cy - r - 26} points=0,0;12,0;6,8 fill=#F0D080 noinput span=1..1")
@@ -1009,6 +1083,13 @@ def maze_walls92(cells):
 
 for n, (sym, cells) in BOARDS.items():
     level_art.puzzle_symbol(w, n, 2, "", lambda n=n, sym=sym, cells=cells: board_body(n, sym, cells), PANEL, high=230)
+# Each ring button of zoom94 shows the way its press turns the ring, and the play triangle it bore
+# is gone from the board.
+_body94 = out[out.index(next(line for line in out if line.startswith("symbol Puz94 "))) + 1:]
+_body94 = _body94[:next((i for i, line in enumerate(_body94) if line.startswith("symbol ")), len(_body94))]
+assert all(any(line.startswith(f"  button n{k} ") and 'label="\u21bb"' in line for line in _body94) for k in (1, 2, 3)), \
+    "zoom94's ring buttons bear their turn"
+assert not any("points=0,0;14,7;0,14" in line for line in _body94), "no play triangle on zoom94's rings"
 
 # The needle trap: four needles rise and fall over the man's four spots.
 SPOT_X = [150 + 120 * k for k in range(4)]
@@ -1051,9 +1132,9 @@ w(f"  place man2 Walker x={SPOT_X[3] + 120} y={WALK_Y} noinput")
 # The step button stands at the walk's start, under the path, clear of the ways and the niche of the hall.
 w(f"  button sn_arrw x=40 y=400 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 # Its rule beside it: nothing else says when a step is safe.
-w("  place rules TrapWords x=152 y=396 noinput")
+w("  place rules TrapWords x=152 y=380 noinput")
 w()
-level_art.word_symbol(w, "TrapWords", 430, 52, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "TrapWords", 430, 68, "radius=6 fill=#2B2116 alpha=0.85")
 # zoom91's rule beside the ring: the first player understood the turn button alone, never what a
 # corner button does (it opens the three places beside it, and only open places swap). The ring
 # starts afresh at each visit, as the level has it: the words say so, so a leave is no surprise.
@@ -1120,23 +1201,23 @@ BOARD_WORDS = {
         "Bir satırın yanındaki ok o satırı bir yer kaydırır; bir sütunun altındaki ok o sütunu bir yer aşağı kaydırır. Satırları karttaki gibi diz.",
         "Mũi tên cạnh một hàng dời hàng đó một chỗ; mũi tên dưới một cột dời cột đó xuống một chỗ. Xếp các hàng như trên thẻ."],
     94: [
-        "A ring button turns its ring; a bridge button swaps its two ends. Match the card; then the sun disc pays once its three stones are in.",
-        "زر الحلقة يديرها؛ زر الجسر يبدّل طرفيه. طابق البطاقة؛ ثم يعطي قرص الشمس جائزته حين توضع أحجاره الثلاثة.",
-        "En ringknap drejer sin ring; en broknap bytter broens ender. Følg kortet; så giver soldisken, når dens tre sten sidder i.",
-        "Un bouton d'anneau le tourne ; un bouton de pont échange ses bouts. Suivez la carte ; puis le disque du soleil paie avec ses trois pierres.",
-        "Ein Ringknopf dreht den Ring; ein Brückenknopf tauscht die Enden. Folge der Karte; dann gibt die Sonnenscheibe mit ihren drei Steinen.",
-        "Το κουμπί δακτυλίου τον γυρίζει· το κουμπί γέφυρας αλλάζει τις άκρες. Ακολούθησε την κάρτα· μετά ο δίσκος του ήλιου δίνει με τις τρεις πέτρες.",
-        "Un pulsante d'anello lo gira; uno di ponte ne scambia i capi. Segui la carta; poi il disco del sole premia con le sue tre pietre.",
-        "輪のボタンで輪が回り、橋のボタンで両端が入れ替わる。カードに合わせたら、太陽の円盤に石を三つ入れよう。",
-        "고리 버튼은 고리를 돌리고 다리 버튼은 양 끝을 바꿉니다. 카드에 맞춘 뒤 태양 원판에 돌 세 개를 넣으세요.",
-        "Butang cincin memutarnya; butang jambatan menukar hujungnya. Ikut kad; kemudian cakera matahari memberi apabila tiga batunya masuk.",
-        "Przycisk pierścienia go obraca; przycisk mostu zamienia końce. Ułóż jak na karcie; potem dysk słońca da nagrodę za trzy kamienie.",
-        "Um botão de anel o gira; um de ponte troca suas pontas. Siga o cartão; depois o disco do sol paga com suas três pedras.",
-        "Кнопка кольца вращает его; кнопка моста меняет концы. Сложите как на карте; затем диск солнца даст награду с тремя камнями.",
-        "Un botón de anillo lo gira; uno de puente cambia sus extremos. Sigue la carta; luego el disco del sol paga con sus tres piedras.",
-        "En ringknapp vrider ringen; en broknapp byter ändarna. Följ kortet; sedan ger solskivan när dess tre stenar sitter i.",
-        "Halka düğmesi halkayı çevirir; köprü düğmesi uçları değiştirir. Karta uydur; sonra güneş diski üç taşıyla ödül verir.",
-        "Nút vòng xoay vòng; nút cầu đổi hai đầu. Xếp như thẻ; rồi đĩa mặt trời trao thưởng khi đủ ba viên đá."]}
+        "A ring button ↻ turns its ring one place clockwise; a bridge button swaps its two ends. Match the card; then the sun disc pays once its three stones are in.",
+        "زر الحلقة يديرها مكانًا واحدًا باتجاه عقارب الساعة؛ زر الجسر يبدّل طرفيه. طابق البطاقة؛ ثم يعطي قرص الشمس جائزته حين توضع أحجاره الثلاثة.",
+        "En ringknap ↻ drejer sin ring én plads med uret; en broknap bytter broens ender. Følg kortet; så giver soldisken, når dens tre sten sidder i.",
+        "Un bouton d'anneau ↻ le tourne d'une place dans le sens horaire ; un bouton de pont échange ses bouts. Suivez la carte ; puis le disque du soleil paie avec ses trois pierres.",
+        "Ein Ringknopf ↻ dreht den Ring um einen Platz im Uhrzeigersinn; ein Brückenknopf tauscht die Enden. Folge der Karte; dann gibt die Sonnenscheibe mit ihren drei Steinen.",
+        "Το κουμπί δακτυλίου ↻ τον γυρίζει μία θέση δεξιόστροφα· το κουμπί γέφυρας αλλάζει τις άκρες. Ακολούθησε την κάρτα· μετά ο δίσκος του ήλιου δίνει με τις τρεις πέτρες.",
+        "Un pulsante d'anello ↻ lo gira di un posto in senso orario; uno di ponte ne scambia i capi. Segui la carta; poi il disco del sole premia con le sue tre pietre.",
+        "輪のボタンで輪が時計回りに一つ回り、橋のボタンで両端が入れ替わる。カードに合わせたら、太陽の円盤に石を三つ入れよう。",
+        "고리 버튼은 고리를 시계 방향으로 한 칸 돌리고 다리 버튼은 양 끝을 바꿉니다. 카드에 맞춘 뒤 태양 원판에 돌 세 개를 넣으세요.",
+        "Butang cincin ↻ memutarnya satu tempat ikut arah jam; butang jambatan menukar hujungnya. Ikut kad; kemudian cakera matahari memberi apabila tiga batunya masuk.",
+        "Przycisk pierścienia ↻ obraca go o jedno miejsce zgodnie z zegarem; przycisk mostu zamienia końce. Ułóż jak na karcie; potem dysk słońca da nagrodę za trzy kamienie.",
+        "Um botão de anel ↻ o gira um lugar no sentido horário; um de ponte troca suas pontas. Siga o cartão; depois o disco do sol paga com suas três pedras.",
+        "Кнопка кольца ↻ поворачивает его на одно место по часовой стрелке; кнопка моста меняет концы. Сложите как на карте; затем диск солнца даст награду с тремя камнями.",
+        "Un botón de anillo ↻ lo gira un lugar en sentido horario; uno de puente cambia sus extremos. Sigue la carta; luego el disco del sol paga con sus tres piedras.",
+        "En ringknapp ↻ vrider ringen en plats medurs; en broknapp byter ändarna. Följ kortet; sedan ger solskivan när dess tre stenar sitter i.",
+        "Halka düğmesi ↻ halkayı saat yönünde bir yer çevirir; köprü düğmesi uçları değiştirir. Karta uydur; sonra güneş diski üç taşıyla ödül verir.",
+        "Nút vòng ↻ xoay vòng một chỗ theo chiều kim đồng hồ; nút cầu đổi hai đầu. Xếp như thẻ; rồi đĩa mặt trời trao thưởng khi đủ ba viên đá."]}
 # zoom95's rule in three short lines, one plate each, and what a lost ball leaves: the third first
 # player found the rule one dense paragraph, and saw a ball run off the belt's end and its ring
 # place stay empty with nothing saying why, nor that the reset brings it back.
@@ -1745,29 +1826,30 @@ NAME = ["The Crypt of Statues", "سرداب التماثيل", "Statuernes krypt
 # read "the needle just ahead of him" as the next one and was struck; a later one, told to press
 # while that needle is up, pressed as it stood at its top and was struck as it came down. Pressed
 # while it rises, the step is out from under it before it falls again. At the start no needle
-# stands over him: the first press, which walks him in, is safe.
+# stands over him: the first press, which walks him in under the first, is safe, and the words say
+# so (the fourth first player read the rule as meaningless where he stood clear of them all).
 TRAP_WORDS = [
-    "Press \u25b6 while the needle over him is rising, never while it falls: he steps out a moment later.",
-    "اضغط زر السهم والإبرة التي فوقه تصعد، لا وهي تنزل: يخطو بعد لحظة.",
-    "Tryk \u25b6, mens nålen over ham stiger, aldrig mens den falder: han går et øjeblik efter.",
-    "Appuyez sur \u25b6 pendant que l'aiguille au-dessus de lui monte, jamais quand elle descend : il avance un instant après.",
-    "Drücke \u25b6, während die Nadel über ihm steigt, nie während sie fällt: er geht einen Moment später los.",
-    "Πάτα \u25b6 όσο η βελόνα από πάνω του ανεβαίνει, ποτέ όταν κατεβαίνει: προχωρά μια στιγμή μετά.",
-    "Premi \u25b6 mentre l'ago sopra di lui sale, mai mentre scende: avanza un attimo dopo.",
-    "真上の針が上がっている途中で \u25b6 を押そう。下がる途中はだめ。少し後に彼が進む。",
-    "바로 위의 바늘이 올라가는 동안 \u25b6 를 누르세요. 내려올 때는 안 됩니다. 잠시 뒤에 걸어 나갑니다.",
-    "Tekan \u25b6 semasa jarum di atasnya sedang naik, jangan semasa ia turun: dia melangkah sejurus kemudian.",
-    "Naciskaj \u25b6, gdy igła nad nim się podnosi, nigdy gdy opada: ruszy chwilę później.",
-    "Pressione \u25b6 enquanto a agulha acima dele sobe, nunca enquanto desce: ele avança um instante depois.",
-    "Нажимайте \u25b6, пока игла над ним поднимается, но не когда опускается: он шагнёт мгновением позже.",
-    "Pulsa \u25b6 mientras la aguja sobre él sube, nunca mientras baja: avanza un momento después.",
-    "Tryck \u25b6 medan nålen ovanför honom stiger, aldrig medan den sjunker: han går ett ögonblick senare.",
-    "Üstündeki iğne yükselirken \u25b6 düğmesine bas, inerken asla: bir an sonra yürür.",
-    "Nhấn \u25b6 khi cây kim trên đầu anh ấy đang nâng lên, đừng nhấn khi nó hạ xuống: anh ấy bước đi ngay sau đó."]
+    "First press: he walks under the first needle. Then press \u25b6 while the needle over him rises, never while it falls: he steps on a moment later.",
+    "الضغطة الأولى: يمشي إلى تحت الإبرة الأولى. ثم اضغط زر السهم والإبرة التي فوقه تصعد، لا وهي تنزل: يخطو بعد لحظة.",
+    "Første tryk: han går ind under den første nål. Tryk så \u25b6, mens nålen over ham stiger, aldrig mens den falder: han går videre et øjeblik efter.",
+    "Premier appui : il va sous la première aiguille. Puis appuyez sur \u25b6 pendant que l'aiguille au-dessus de lui monte, jamais quand elle descend : il avance un instant après.",
+    "Erster Druck: er geht unter die erste Nadel. Dann drücke \u25b6, während die Nadel über ihm steigt, nie während sie fällt: er geht einen Moment später weiter.",
+    "Πρώτο πάτημα: πηγαίνει κάτω από την πρώτη βελόνα. Μετά πάτα \u25b6 όσο η βελόνα από πάνω του ανεβαίνει, ποτέ όταν κατεβαίνει: προχωρά μια στιγμή μετά.",
+    "Prima pressione: va sotto il primo ago. Poi premi \u25b6 mentre l'ago sopra di lui sale, mai mentre scende: avanza un attimo dopo.",
+    "最初の一押しで彼は一本目の針の下へ行く。その後は真上の針が上がっている途中で \u25b6 を押そう。下がる途中はだめ。少し後に彼が進む。",
+    "처음 누르면 첫 바늘 아래로 갑니다. 그다음엔 바로 위의 바늘이 올라가는 동안 \u25b6 를 누르세요. 내려올 때는 안 됩니다. 잠시 뒤에 걸어 나갑니다.",
+    "Tekanan pertama: dia ke bawah jarum pertama. Kemudian tekan \u25b6 semasa jarum di atasnya sedang naik, jangan semasa ia turun: dia melangkah sejurus kemudian.",
+    "Pierwsze naciśnięcie: idzie pod pierwszą igłę. Potem naciskaj \u25b6, gdy igła nad nim się podnosi, nigdy gdy opada: ruszy chwilę później.",
+    "Primeiro toque: ele vai para baixo da primeira agulha. Depois pressione \u25b6 enquanto a agulha acima dele sobe, nunca enquanto desce: ele avança um instante depois.",
+    "Первое нажатие: он идёт под первую иглу. Дальше нажимайте \u25b6, пока игла над ним поднимается, но не когда опускается: он шагнёт мгновением позже.",
+    "Primera pulsación: va bajo la primera aguja. Luego pulsa \u25b6 mientras la aguja sobre él sube, nunca mientras baja: avanza un momento después.",
+    "Första trycket: han går in under den första nålen. Tryck sedan \u25b6 medan nålen ovanför honom stiger, aldrig medan den sjunker: han går vidare ett ögonblick senare.",
+    "İlk basış: ilk iğnenin altına yürür. Sonra üstündeki iğne yükselirken \u25b6 düğmesine bas, inerken asla: bir an sonra yürür.",
+    "Lần nhấn đầu: anh ấy tới dưới cây kim đầu tiên. Sau đó nhấn \u25b6 khi cây kim trên đầu anh ấy đang nâng lên, đừng nhấn khi nó hạ xuống: anh ấy bước đi ngay sau đó."]
 own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
        **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()},
        **{f"Rule95_{k + 1}": t for k, t in enumerate(RULES95)}, "LostWords95": LOST95, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
-       "KeepsakeWords": KEEPSAKE_WORDS, "UsedWords": USED_WORDS, "OpenedWords": OPENED_WORDS, **UNARMED_TEXTS}
+       "KeepsakeWords": KEEPSAKE_WORDS, "UsedWords": USED_WORDS, "OpenedWords": OPENED_WORDS, "DidWords48": DID48_WORDS, "EmptyWords60": EMPTY60_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

@@ -504,9 +504,9 @@ TEST_P(Level24Chest, OpensOnItsCodeAndShowsItsStickFound) {
     EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.obj3 visible no"));
     EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found seen yes"));
     EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found.item frame 3"));
-    // Its words name the Stick and where it was taken, not a bare "already found".
+    // Its words say it holds nothing new, not a bare "already found" nor a Stick taken from it.
     EXPECT_TRUE(run(std::string("expect ") + L +
-                    ".puz7.found.found text \"You already took this Stick from the top right niche.\""));
+                    ".puz7.found.found text \"Nothing new: this chest was a second way to the Stick you hold.\""));
   } else {
     EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found visible no")) << "the Stick itself lies there";
     ASSERT_TRUE(run("tap game1.gameMc.puz7.obj3\nsettle\nexpect item:3 present"));
