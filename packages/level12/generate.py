@@ -135,7 +135,17 @@ level_art.play_head(w, item_frames, HINT_PICS, BTN,
 WAITS = {z: level_art.find_wait(wait) for z, wait in (
     ("zoom63", level_art.item_wait(SPEC, 26, room=3)), ("zoom64", level_art.item_wait(SPEC, 28)),
     ("zoom65", level_art.item_wait(SPEC, 34)))}
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# A place of a room that takes an item from the bag answers a tap on it with the item and the room
+# it is found in: room 4's horn seal and the rooms' doors opened no close-up, and the first player
+# learnt only by trying that a drag went there. {target: its wait}; the horns are drawn alike.
+PLACE_WAITS = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
+               for d in SPEC["drops"] if d["view"].startswith("main")}
+PLACE_WAITS.update({t["target"]: ("takes", level_art.item_room(SPEC, t["items"][0]), t["items"][0])
+                    for t in SPEC["sockets"] if t["view"].startswith("main")
+                    and len({level_art.item_room(SPEC, i) for i in t["items"]}) == 1})
+assert set(PLACE_WAITS) == {"door1", "sling_trap.door2", "sling_trap.hit", "door4", "horn"}, PLACE_WAITS
+assert all(v[1] for v in PLACE_WAITS.values()), PLACE_WAITS
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"at.{k}": v for k, v in PLACE_WAITS.items()}})
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
        text_h=22)
 w("symbol Shell frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -262,18 +272,22 @@ def shown_state(n, view, span):
 face_rect, text_on, puzzle = R.rect, R.text, R.clip
 
 
+CUT_PLATE = "fill=#D8AE48 shade=#9A6A2C line=#4A2E18"
+
+
 def opened_clue(n, z=None):
     """The code that clip n shows once open, on its last frame, on its object's face, the sign of
     the lock it opens at its left."""
     if n in OPENED:
         z = mid(n) + 0.25 if z is None else z
-        text_on(n, "clue", 0.0, z, 120, 30, 18, f"\"{OPENED[n][1]}\"", " on=10")
         cx, cy = R.face(n, 0.0, z)
         k = R.item_k(n)
+        # On a brass plate, its digits cut dark, as the room's copy shows it: light digits alone
+        # on the raised lid read as floating over it.
+        w(f"  shape codeplate rect x={round(cx - 86 * k, 1)} y={round(cy - 19 * k, 1)} w={round(150 * k, 1)} "
+          f"h={round(38 * k, 1)} radius={round(3 * k, 1)} {CUT_PLATE} linewidth={max(1, round(k))} noinput on=10")
+        text_on(n, "clue", 0.0, z, 120, 30, 18, f"\"{OPENED[n][1]}\"", " on=10", colour="#2B2116")
         lock_sign(n, cx - 80 * k, cy - 15 * k, 30 * k, " on=10")
-
-
-CUT_PLATE = "fill=#D8AE48 shade=#9A6A2C line=#4A2E18"
 
 
 def opened_copy(n, z=None):
@@ -347,8 +361,9 @@ def opening(n, on):
     x, y = R.face(n, -0.45, top)
     x2, y2 = R.face(n, 0.45, bottom)
     assert f"zoom{n}" not in SIGN_OF or y >= clear - 1, f"zoom{n}'s hollow reaches over its sign"
+    # Opaque: at 0.85 the rendered shells under it showed through as ghosts in the opened panel.
     w(f"  shape opening rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=8 fill=#15110D "
-      f"alpha=0.85 line=#D8AE48 linewidth=2 noinput span={on}")
+      f"line=#D8AE48 linewidth=2 noinput span={on}")
 
 
 for n, answer in LOCKS.items():
@@ -356,6 +371,13 @@ for n, answer in LOCKS.items():
     step, places = plan.face_places("wheels", k, SIZES["chest"][0])
 
     def body(n=n, places=places, step=step):
+        # Each slot's lit hollow as the render cuts it, dark under the engine's wheel: round the
+        # narrower wheel the render's glow showed, as from a slot behind the digits.
+        sw, sh = R.metres(n, step * 0.75) * 0.96, R.metres(n, 0.34) * 0.96
+        for x, _ in places:
+            cx, cy = R.face(n, x, CHEST_WHEELS)
+            w(f"  shape _ rect x={round(cx - sw / 2, 1)} y={round(cy - sh / 2, 1)} w={round(sw, 1)} h={round(sh, 1)} "
+              "fill=#15110D noinput")
         shown_state(n, f"zoom{n}", "2..10")
         # Each wheel as wide as its slot's opening (three quarters of the step, 0.34 m high, as the
         # render cuts it): at 0.92 of the step the sun chest's eight wheels stood over their slots.
@@ -396,13 +418,20 @@ DROP_OVER = 0.38   # metres over the eye: between the ring's top and the panel's
 DASHES = 18   # the dashes of the ring round an empty eye
 
 
-def put_in(n, item, span, faint=False):
+ROOM_PUT_IN = 18   # px on the stage, at least, of what lies in a drop target's eye in the room
+
+
+def put_in(n, item, span, faint=False, room=False):
     """Item `item` in the eye of drop target n over the frames `span`; `faint`: larger and faint,
     on a dark hollow in a dashed gold ring, as what the ring waits for. A light disc there read as
     glass with the tool locked behind it (room 1's hammer, room 2's mallet): the hollow is the
     outline of a place, as every place of the kit that takes one item draws it, and a tap on it
     answers that something from the bag goes there (the ring's waiting sign)."""
     ki = R.item_k(n) * (1.25 if faint else 1)
+    if room:
+        # In the room's copy as large as the ring's eye holds: at the close-up's size room 1's
+        # hammer stood 8 px across in its ring and read as nothing there.
+        ki = max(ki, ROOM_PUT_IN / 44 / level_art.render_clip_at(R.box(n, scene_of(n)))[2])
     ix, iy = R.centred(n, 0.0, mid(n), 44, ki)
     if faint:
         r = 30 * ki
@@ -461,7 +490,7 @@ for n, item in DROPS.items():
 
     def copy(n=n, item=item):
         mark_in_room(n, item)
-        put_in(n, item, "2..10")
+        put_in(n, item, "2..10", room=True)
         # In the room, the code lies on what was put in its eye, inside the ring.
         opened_copy(n)
     puzzle(n, 10, "a1:1,a2:10", body, copy)
@@ -627,9 +656,40 @@ def solved_seal():
     w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
+PIECE_R = 18   # a board's pieces' radius, at their cells' corners
+
+
+def move_preview(sym, ring):
+    """The symbol `sym` of a knob's move drawn on its board: each of the ring's places (the corners
+    of its pieces' cells, in the ring's order) rimmed, and an arrow from each to the next, the last
+    to the first. Room 7's knobs bore maps of scattered lit cells and a turn sign, and the first
+    player could not tell where each piece went."""
+    w(f"symbol {sym} autoplay=no")
+    centres = [(x + PIECE_R, y + PIECE_R) for x, y in ring]
+    for cx, cy in centres:
+        w(f"  shape _ ellipse x={cx - PIECE_R - 3} y={cy - PIECE_R - 3} w={2 * PIECE_R + 6} h={2 * PIECE_R + 6} "
+          "fill=#FFF4D8 alpha=0 line=#FFF4D8 linewidth=3 noinput")
+    for (x1, y1), (x2, y2) in zip(centres, centres[1:] + centres[:1]):
+        d = math.hypot(x2 - x1, y2 - y1)
+        ux, uy = (x2 - x1) / d, (y2 - y1) / d
+        # From the rim of one piece to the rim of the next, its head at the next.
+        ax, ay, bx, by = x1 + ux * (PIECE_R - 4), y1 + uy * (PIECE_R - 4), x2 - ux * (PIECE_R + 2), y2 - uy * (PIECE_R + 2)
+        for width, fill in ((7, "#2B2116"), (3, "#FFF4D8")):
+            px, py, pts = level_art.link_poly(ax, ay, bx - ux * 6, by - uy * 6, width)
+            w(f"  shape _ poly x={px} y={py} points={pts} fill={fill} noinput")
+        hx, hy = bx - ux * 12, by - uy * 12
+        tip = [(bx, by), (hx - uy * 7, hy + ux * 7), (hx + uy * 7, hy - ux * 7)]
+        ox, oy = min(p[0] for p in tip), min(p[1] for p in tip)
+        pts = ";".join(f"{round(p[0] - ox)},{round(p[1] - oy)}" for p in tip)
+        w(f"  shape _ poly x={round(ox)} y={round(oy)} points={pts} fill=#FFF4D8 line=#2B2116 linewidth=2 noinput")
+
+
 def board(n, cells, piece_sym, knobs=(), links=None, rings=None):
     """`rings` (rows, columns, [places of each knob's ring]): each knob bears a map of the board's
     places with its ring's lit beside its turning arrow, so what a knob turns shows before a turn."""
+    if rings:
+        for i, ring in enumerate(rings[2]):
+            move_preview(f"Preview{n}_{i + 1}", [cells[p - 1] for p in ring])
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
     if links:
         # A board whose pieces slide only along links of their own draws each as a groove under them.
@@ -648,6 +708,8 @@ def board(n, cells, piece_sym, knobs=(), links=None, rings=None):
                 swap_sign(x + mw + 6, y + (mh + 9 - 16) // 2)
             else:
                 turn_sign(x + mw + 6, y + (mh + 9 - 16) // 2, ring_way(cols, members[i]))
+            # While the knob is held, its move drawn on the board (the level's code shows it).
+            w(f"  place preview{i + 1} Preview{n}_{i + 1} x=0 y=0 hidden noinput span=1..1")
             continue
         w(f"  button n{i + 1} x={x} y={y} w=40 h=30 {BTN} label=\"\" span=1..1")
         turn_sign(x + 12, y + 7)
@@ -947,14 +1009,20 @@ for k in range(1, 6):
         w(f"  shape _ poly x={f} y={4 * f} points=10,0;40,0;50,20;44,{60 - 6 * f};6,{60 - 6 * f};0,20 "
           f"fill=#9C7F55 shade=#6B4A28 noinput span={f}..{f}")
     w("  shape _ poly x=0 y=44 points=0,16;12,0;26,10;40,2;50,16 fill=#6B4A28 noinput on=8")
+    # The pot's number goes with the pot: over its shards it named a pot no longer there. (In the
+    # core's units: the pot's label stood at 0, 50 of the pot, its stand at 5, 5.)
+    w(f"  text _ x=-5 y=45 w=60 h=18 size=10 bold align=center colour=#F4E6C0 noinput span=1..7 \"{k}\"")
     if k in (3, 4):
+        # The creature sits on its pot, and on the shards once its pot is broken, until it flees:
+        # left where the pot's top had been, the snake floated over the empty ledge.
         w(f"  place mc PotMark{k} x=15 y=2 noinput")
+        w("    key 7 y=2")
+        w("    key 8 y=36")
     w(f"symbol PotStand{k} autoplay=no")
     w(f"  place pot PotCore{k} x=0 y=0")
     frames = 2 if k == 3 else 1
     w(f"symbol Pot{k} frames={frames} autoplay=no shape=rect w=60 h=70 radius=6 fill=#4A4136 alpha=0.4")
     w(f"  place st PotStand{k} x=5 y=5")
-    w(f"  text _ x=0 y=50 w=60 h=18 size=10 bold align=center colour=#F4E6C0 noinput \"{k}\"")
 # A stone taken into the sling leaves the floor, a faint dent where it lay (the clip keeps its
 # place, clear, for the tap): drawn whole with a dark middle, the spent stones seemed still there.
 w("symbol SlingStone frames=3 autoplay=no shape=ellipse w=34 h=28 fill=#000000 alpha=0.01")
@@ -1042,6 +1110,8 @@ def RenderedHollow(i, k):
 
 # The rooms' doors that take an item from the bag: {door clip: item}.
 DOOR_TAKES = {d["target"]: d["items"][0] for d in SPEC["drops"] if re.fullmatch(r"door\d+", d["target"])}
+# The doors a tap answers with what they take (PLACE_WAITS), the trap's among them.
+TAPPED_DOORS = {t.split(".")[-1] for t in PLACE_WAITS if re.fullmatch(r"door\d+", t.split(".")[-1])}
 
 
 def rendered_door(sym, view, clip, to, labels="", frames=12, pressed=False, sockets=None):
@@ -1078,6 +1148,9 @@ def rendered_door(sym, view, clip, to, labels="", frames=12, pressed=False, sock
               f"span=1..{frames - 1}")
         for i, (x, y) in enumerate(at):
             w(f"  place i{i + 1} {sockets} x={x} y={y} sx={ki:.3f} sy={ki:.3f} span=1..{frames - 1}")
+    if clip in TAPPED_DOORS:
+        # While shut its whole leaf takes a tap, so the tap reaches the door and its sign answers.
+        level_art.render_pressed(w, high, "1..1")
     wants = DOOR_TAKES.get(clip)
     if wants:
         # What it takes shows faint on its shut leaf, in a gold rim, as on the level's drop targets:
@@ -1218,24 +1291,26 @@ w("  place fsh Leap x=0 y=0")
 w("symbol Rock autoplay=no shape=ellipse w=50 h=24 fill=#8C8170 shade=#4A4136")
 # The crossing's rule in words on the sea, under the fish: the first player found the two jumps
 # by trial and was caught at the last ring, not knowing a leap is to be timed to its fish.
+# The leap's moment named by what is drawn: the first player read "just after its fish dives" only
+# from the white ring on the water and the fish gone.
 BEACH_WORDS = {"BeachWords": [
-    "Step over plain water, leap at a gold ring. Leap just after its fish dives: a fish leaping up as you pass sends you back.",
-    "اخطُ فوق الماء الصافي، واقفز عند الحلقة الذهبية. اقفز بعد أن تغوص سمكتها مباشرة: السمكة القافزة وأنت تعبر تعيدك إلى البداية.",
-    "Gå over det rene vand, spring ved en guldring. Spring lige efter at fisken dykker: en fisk, der springer op, mens du passerer, sender dig tilbage.",
-    "Avancez sur l'eau libre, sautez à un anneau doré. Sautez juste après que son poisson a plongé : un poisson qui bondit à votre passage vous renvoie au départ.",
-    "Geh über freies Wasser, spring an einem goldenen Ring. Spring gleich, nachdem sein Fisch abgetaucht ist: ein Fisch, der beim Vorbeikommen hochspringt, schickt dich zurück.",
-    "Πέρνα πάνω από το καθαρό νερό, πήδα σε χρυσό δαχτυλίδι. Πήδα μόλις βουτήξει το ψάρι του: ψάρι που πηδά καθώς περνάς σε γυρίζει στην αρχή.",
-    "Passa sull'acqua libera, salta a un anello d'oro. Salta appena il suo pesce si immerge: un pesce che balza mentre passi ti rimanda all'inizio.",
-    "何もない水は歩いて渡り、金の輪の所は跳ぶ。魚が潜った直後に跳ぼう。通るときに魚が跳ねると最初に戻される。",
-    "빈 물 위는 걸어서, 금색 고리에서는 뛰어 건너세요. 물고기가 잠수한 직후에 뛰세요: 지나갈 때 물고기가 튀어 오르면 처음으로 돌아갑니다.",
-    "Langkah di atas air kosong, lompat di gelang emas. Lompat sebaik ikannya menyelam: ikan yang melompat ketika anda lalu menghantar anda ke permulaan.",
-    "Przejdź nad czystą wodą, skacz przy złotym kółku. Skacz zaraz po tym, jak ryba zanurkuje: ryba wyskakująca, gdy przechodzisz, odsyła cię na start.",
-    "Passe sobre a água livre, salte num anel dourado. Salte logo depois de o peixe mergulhar: um peixe que salta quando passa manda-o para o início.",
-    "Над чистой водой шагайте, у золотого кольца прыгайте. Прыгайте сразу после того, как рыба нырнёт: рыба, выпрыгнувшая на пути, вернёт вас к началу.",
-    "Pasa sobre el agua libre, salta en un anillo dorado. Salta justo después de que su pez se sumerja: un pez que salta al pasar te devuelve al inicio.",
-    "Gå över fritt vatten, hoppa vid en guldring. Hoppa precis efter att fisken dykt: en fisk som hoppar upp när du passerar skickar dig tillbaka.",
-    "Boş suyun üstünden adımla, altın halkada atla. Balığı daldıktan hemen sonra atla: geçerken sıçrayan bir balık seni başa gönderir.",
-    "Bước qua chỗ nước trống, nhảy ở vòng vàng. Hãy nhảy ngay sau khi cá lặn xuống: cá nhảy lên lúc bạn qua sẽ đưa bạn về đầu."]}
+    "Step over plain water, leap at a gold ring. Leap while the white ring shows where its fish went under: a fish leaping up as you pass sends you back.",
+    "اخطُ فوق الماء الصافي، واقفز عند الحلقة الذهبية. اقفز ما دامت الحلقة البيضاء تُظهر أين غاصت سمكتها: السمكة القافزة وأنت تعبر تعيدك إلى البداية.",
+    "Gå over det rene vand, spring ved en guldring. Spring, mens den hvide ring viser, hvor fisken dykkede: en fisk, der springer op, mens du passerer, sender dig tilbage.",
+    "Avancez sur l'eau libre, sautez à un anneau doré. Sautez tant que l'anneau blanc montre où son poisson a plongé : un poisson qui bondit à votre passage vous renvoie au départ.",
+    "Geh über freies Wasser, spring an einem goldenen Ring. Spring, solange der weiße Ring zeigt, wo sein Fisch abgetaucht ist: ein Fisch, der beim Vorbeikommen hochspringt, schickt dich zurück.",
+    "Πέρνα πάνω από το καθαρό νερό, πήδα σε χρυσό δαχτυλίδι. Πήδα όσο ο λευκός κύκλος δείχνει πού βούτηξε το ψάρι του: ψάρι που πηδά καθώς περνάς σε γυρίζει στην αρχή.",
+    "Passa sull'acqua libera, salta a un anello d'oro. Salta finché l'anello bianco mostra dove si è immerso il suo pesce: un pesce che balza mentre passi ti rimanda all'inizio.",
+    "何もない水は歩いて渡り、金の輪の所は跳ぶ。白い輪が魚の潜った所を示している間に跳ぼう。通るときに魚が跳ねると最初に戻される。",
+    "빈 물 위는 걸어서, 금색 고리에서는 뛰어 건너세요. 흰 고리가 물고기가 잠수한 곳을 보여 줄 때 뛰세요: 지나갈 때 물고기가 튀어 오르면 처음으로 돌아갑니다.",
+    "Langkah di atas air kosong, lompat di gelang emas. Lompat selagi gelang putih menunjukkan tempat ikannya menyelam: ikan yang melompat ketika anda lalu menghantar anda ke permulaan.",
+    "Przejdź nad czystą wodą, skacz przy złotym kółku. Skacz, gdy białe kółko pokazuje, gdzie zanurkowała ryba: ryba wyskakująca, gdy przechodzisz, odsyła cię na start.",
+    "Passe sobre a água livre, salte num anel dourado. Salte enquanto o anel branco mostra onde o peixe mergulhou: um peixe que salta quando passa manda-o para o início.",
+    "Над чистой водой шагайте, у золотого кольца прыгайте. Прыгайте, пока белый круг показывает, где нырнула рыба: рыба, выпрыгнувшая на пути, вернёт вас к началу.",
+    "Pasa sobre el agua libre, salta en un anillo dorado. Salta mientras el anillo blanco muestra dónde se sumergió su pez: un pez que salta al pasar te devuelve al inicio.",
+    "Gå över fritt vatten, hoppa vid en guldring. Hoppa medan den vita ringen visar var fisken dök: en fisk som hoppar upp när du passerar skickar dig tillbaka.",
+    "Boş suyun üstünden adımla, altın halkada atla. Beyaz halka balığın daldığı yeri gösterirken atla: geçerken sıçrayan bir balık seni başa gönderir.",
+    "Bước qua chỗ nước trống, nhảy ở vòng vàng. Hãy nhảy khi vòng trắng còn hiện chỗ cá lặn xuống: cá nhảy lên lúc bạn qua sẽ đưa bạn về đầu."]}
 BEACH_WORDS_AT = (10, 318, 560, 54)   # in the trap: on the sea under the fish, over its foot
 FISH_FOOT = 180 + 90 + 22   # a fish at rest under the water: its clip's y, its leap's depth, its height
 assert FISH_FOOT < BEACH_WORDS_AT[1] and BEACH_WORDS_AT[1] + BEACH_WORDS_AT[3] <= 380 and ROCK_Y + 24 < BEACH_WORDS_AT[1]
@@ -1354,7 +1429,10 @@ def sling_room(places):
     """Room 3: the sling-shot trap over the room (its door in the room's doorway, its clip's own),
     the scroll laid there once the trap is passed, and the trap's messages."""
     w("    place sling_trap SlingTrap x=0 y=0")
-    w("    place obj26 Item frame=26 stop x=24 y=372")
+    # Under pot 5, on the wall below its ledge, where the scroll fell from it (the spikes there are
+    # gone with the trap): far at the room's foot it seemed to come from nowhere.
+    w(f"    place obj26 Item frame=26 stop x={POT_X[5] + 7} y=184")
+    assert POT_X[5] <= POT_X[5] + 7 and POT_X[5] + 7 + 46 <= POT_X[5] + 60, "the scroll lies under pot 5"
     w("    place panel1 SlingMsg x=400 y=362")   # beside the sling-shot, clear of the item-name plate
     # Both lead back to main2: the passage goes with the message once the sling-shot is found; the
     # way back that stays lies over it, on the same doorway, and names it, so one way shows.
@@ -1415,6 +1493,24 @@ def plate_size(groups, rows):
     return 4 + max(FROM_WORD_W, items_w), 4 + FROM_WORD_H + 44
 
 
+NEED_ITEMS = set()
+
+
+def need_item(item, marked):
+    """The symbol of item `item` faint in its hollow on a need's plate (its mark hollow on it where
+    `marked`), declared once, before the plates."""
+    sym = f"NeedItem{item}{'Marked' if marked else ''}"
+    if sym not in NEED_ITEMS:
+        NEED_ITEMS.add(sym)
+        lines = [f"symbol {sym} autoplay=no",
+                 "  shape _ ellipse x=1 y=3 w=38 h=38 fill=#15110D line=#F0D080 linewidth=1 noinput",
+                 f"  place _ Item frame={item} stop x=2 y=4 sx=0.8 sy=0.8 alpha=0.6 noinput"]
+        if marked and item in MARKS:
+            MARKS[item](lines.append, 26, 26, 14, "  ", "", hollow=True)
+        FROM_LINES[0:0] = lines
+    return sym
+
+
 def need_plate(name, words, groups, marked, rows=1):
     """Writes a need's plate: its words `words`, then (on the same row, or under them with `rows`
     2) for each (room, items) of `groups` the items faint in their hollows and the room's name.
@@ -1427,10 +1523,9 @@ def need_plate(name, words, groups, marked, rows=1):
     x, y = (4 + FROM_WORD_W + 6, 0) if rows == 1 else (4, 4 + FROM_WORD_H)
     for g, (room, items) in enumerate(groups, 1):
         for item in items:
-            FROM_LINES.append(f"  shape _ ellipse x={x + 1} y={y + 3} w=38 h=38 fill=#15110D line=#F0D080 linewidth=1 noinput")
-            FROM_LINES.append(f"  place _ Item frame={item} stop x={x + 2} y={y + 4} sx=0.8 sy=0.8 alpha=0.6 noinput")
-            if marked and item in MARKS:
-                MARKS[item](FROM_LINES.append, x + 26, y + 26, 14, "  ", "", hollow=True)
+            # Each item its own clip, which the level's code hides once the item is set in its place:
+            # room 7's plate still named the tile of room 7 after the first player had set it.
+            FROM_LINES.append(f"  place need{item} {need_item(item, marked)} x={x} y={y} noinput")
             x += 44
         FROM_LINES.append(f"  place room{g} {ROOM_SYM.format(level_art.number(room, 'main'))} x={x} "
                           f"y={y + (44 - ROOM_H) // 2} noinput")
@@ -1453,13 +1548,16 @@ for t in SPEC["sockets"]:
     n = t["target"] if t["view"].startswith("main") else level_art.number(t["view"], "zoom")
     here = t["view"] if isinstance(n, str) else IN_ROOM[f"zoom{n}"]
     groups = by_room(t["items"], here)
-    if [r for r, _ in groups] != [here] and groups:
+    # A marked dial's plate names its rooms even where all its tiles lie in its own room: room 5's
+    # dials said only that they take three tiles, and the first player, holding two of each, did
+    # not know where the third was.
+    if groups and ([r for r, _ in groups] != [here] or SOCKETS_MARK.get(n)):
         FROM_ELSEWHERE[n] = (groups, here, need_plate(f"From{n}", "NeededHere", groups, marked=True,
                                                        rows=2 if isinstance(n, str) else 1))
 assert not any("\u2192" in ln for ln in FROM_LINES), "a need's plate bears no way's arrow"
 # Room 8's door takes a wheel from room 7 too: its plate stands over the door, as room 7's dial's
 # over the dial.
-assert set(FROM_ELSEWHERE) == {52, "door7"}, FROM_ELSEWHERE
+assert set(FROM_ELSEWHERE) == {42, 43, 52, "door7"}, FROM_ELSEWHERE
 # Room 7's door opens at a tap, and room 8's door takes a wheel room 7 holds: over room 7's door, the
 # way on, a plate of the same look names the wheels and where each is found and says they are
 # needed there, until both are taken (the level's code hides it then). The first player opened the
@@ -1553,14 +1651,34 @@ for room in ROOMS:
         for name, (ox, oy, ow, oh) in places.items():
             assert name == way or name.startswith("way.") or ox + ow <= nx or nx + nw <= ox or oy + oh <= ny or ny + nh <= oy, \
                 f"{label}: the need's plate lies over {name}"
-        w(f"    place {way}_needs Needed{s} x={nx} y={ny} noinput")
+        w(f"    place {way}_needs Needed{s} x={nx} y={ny} hidden noinput")
 # The ending: the story over the last hall it leaves.
 w("  frame main9")
 level_art.render_background(w, "main8")
+# Round the story the hall's door stands open too, as in it: shut there, it said the way out was not.
+w(f"    shape door_open picture picture={level_art.render_picture(LAST_DOOR)} x={dx} y={dy} w={dw} h={dh} noinput")
 w("    place b_promo Story x=80 y=56")
 w("    place promoskip LangButton x=600 y=420")
 
 
+def kept_beside(n, m):
+    """On close-up n, the neighbour m its render shows at its edge as the room shows it: its sign and
+    the stone lying in it (`nb_obj<item>`, which the level's code hides once the stone is taken).
+    Room 3's sun niche drew the moon niche bare, with neither its moon nor its stone."""
+    at = level_art.seen_beside(R.box(m), ART[f"zoom{n}"]["places"][f"zoom{m}"])
+    assert at, (n, m)
+    fx, fy, k = at
+    sx, sy, d = level_art.render_sign_of(f"zoom{m}", R.box(m), PROP, False)
+    level_art.room_sign(w, SIGN_OF[f"zoom{m}"], round(fx(sx), 1), round(fy(sy), 1), round(d * k, 1))
+    ki = round(min(2.0, max(1.0, R.box(m)[2] / 160)), 2)
+    ix, iy = lying_on(m, f"zoom{m}", ki)
+    w(f"    place nb_obj{LOOSE[m]} Item frame={LOOSE[m]} stop x={round(fx(ix), 1)} y={round(fy(iy), 1)} "
+      f"sx={ki * k:.3f} sy={ki * k:.3f} noinput")
+
+
+# The keepsake niches that show each other at their edges: {close-up: [its neighbour]}.
+KEPT_BESIDE = {z: [m for m in (24, 25) if m != z and f"zoom{m}" in ART[f"zoom{z}"]["places"]
+                   and ART[f"zoom{z}"]["places"][f"zoom{m}"]] for z in (24, 25)}
 for z in list(range(1, 58)) + list(range(61, 67)):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -1583,6 +1701,8 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={ix} y={iy} sx={k} sy={k}")
         if LOOSE[z] in KEPT:   # under the niche, over the back button's row
             w("    place keepsake KeepsakeWords x=200 y=364 noinput")
+        for m in KEPT_BESIDE.get(z, ()):
+            kept_beside(z, m)
     elif z >= 61:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         level_art.skip_panel(w, z - 60, BTN)
@@ -1677,6 +1797,8 @@ for i, (x, y) in enumerate(at):
     w(f"  place wanted{i + 1} StIconHorn x={x} y={y} sx={ki:.3f} sy={ki:.3f} alpha=0.45 noinput span=1..1")
 for i, (x, y) in enumerate(at):
     w(f"  place i{i + 1} HornSocket x={x} y={y} sx={ki:.3f} sy={ki:.3f}")
+# Until the horns are in, the seal's face takes a tap, so its sign answers it.
+level_art.render_pressed(w, level_art.render_clip_at(HORN_BOX)[3], "1..1")
 w()
 level_art.containers(w, 12)
 level_art.board_goals(SPEC, out)
@@ -1694,6 +1816,21 @@ out[EMPTY63[0]:EMPTY63[1] + 1] = [re.sub(r" x=\S+", f" x={x}", out[i], count=1) 
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 12, locks=True)
+# The kit's bare "wants an item" on the places that take a tap gives way to the sign of what each
+# takes and where it is found, centred where the kit's stood, within the play area (its item's
+# plate at its left).
+for _target, _wait in PLACE_WAITS.items():
+    _leaf = _target.split(".")[-1]
+    _at = [i for i, ln in enumerate(out) if f"place {_leaf}_waiting WaitingItem " in ln]
+    assert len(_at) == 1, (_target, _at)
+    _m = re.search(rf"( *)place {_leaf}_waiting WaitingItem x=(-?\d+) y=(-?\d+) hidden noinput", out[_at[0]])
+    _cx, _cy = int(_m.group(2)) + level_art.WAITING_W / 2, int(_m.group(3)) + level_art.WAITING_H / 2
+    _high, _lead = level_art.unarmed_height(_wait), level_art.SIGN_ITEM + 4
+    _x0, _y0, _x1, _y1 = level_art.WAITING_AREA
+    _x = round(min(max(_cx - (360 + _lead) / 2, _x0), _x1 - 360 - _lead)) + _lead
+    _y = round(min(max(_cy - _high / 2, _y0), _y1 - _high))
+    out[_at[0]] = out[_at[0]].replace(_m.group(0), f"{_m.group(1)}place {_leaf}_waiting "
+                                      f"{level_art.unarmed_symbol(*_wait)} x={_x} y={_y} hidden noinput")
 # The boxes that open at a tap say so in their close-ups: a shut box read as one that does nothing.
 level_art.tap_to_open_words(out, SPEC, 12, views=("zoom",))
 # Each clue item bears, in the bag and wherever it is drawn as an item (the locks' "find this item"
@@ -1978,23 +2115,26 @@ STORY_LINES = [
      "이윽고 바다가 그 위를 덮는다.", "Kemudian laut menutupinya.", "Potem morze zamyka się nad nią.",
      "Então o mar se fecha sobre ela.", "Потом море смыкается над ней.", "Luego el mar se cierra sobre ella.",
      "Sedan sluter sig havet över det.", "Sonra deniz onun üstünü örtüyor.", "Rồi biển khép lại phía trên nó."],
-    ["In your hand you still hold an old coin.", "ما زلت تمسك بيدك عملة قديمة.",
-     "I hånden holder du stadig en gammel mønt.", "Dans votre main, vous tenez encore une vieille pièce.",
-     "In deiner Hand hältst du noch eine alte Münze.", "Στο χέρι σου κρατάς ακόμα ένα παλιό νόμισμα.",
-     "In mano stringi ancora una vecchia moneta.", "手の中には、まだ古い硬貨がある。",
-     "손에는 아직 오래된 동전이 쥐어져 있다.", "Di tangan anda masih ada sekeping syiling lama.",
-     "W dłoni wciąż trzymasz starą monetę.", "Na mão, você ainda segura uma moeda antiga.",
-     "В руке ты всё ещё сжимаешь старую монету.", "En la mano aún sostienes una moneda antigua.",
-     "I handen håller du fortfarande ett gammalt mynt.", "Elinde hâlâ eski bir sikke tutuyorsun.",
-     "Trong tay bạn vẫn còn một đồng xu cổ."],
-    ["It bears the eight diamonds of the hall.", "تحمل الماسات الثماني التي في القاعة.",
-     "Den bærer hallens otte diamanter.", "Elle porte les huit diamants de la salle.",
-     "Sie trägt die acht Diamanten der Halle.", "Φέρει τα οκτώ διαμάντια της αίθουσας.",
-     "Porta impressi gli otto diamanti della sala.", "そこには広間の八つのダイヤが刻まれている。",
-     "그 위에는 홀의 여덟 다이아몬드가 새겨져 있다.", "Ia berukir lapan berlian dari dewan itu.",
-     "Widnieje na niej osiem diamentów z sali.", "Ela traz os oito diamantes do salão.",
-     "На ней восемь алмазов из того зала.", "Lleva los ocho diamantes de la sala.", "Det bär salens åtta diamanter.",
-     "Üzerinde salondaki sekiz elmas var.", "Trên đó khắc tám viên kim cương của sảnh."],
+    # What the player still holds at the end: the two stones of room 3, the keepsakes no place
+    # needs. An "old coin" here named the gold disc room 8's socket had taken.
+    ["In your hand you still hold the two stones from the temple.", "ما زلت تمسك بيدك الحجرين من المعبد.",
+     "I hånden holder du stadig de to sten fra templet.", "Dans votre main, vous tenez encore les deux pierres du temple.",
+     "In deiner Hand hältst du noch die zwei Steine aus dem Tempel.", "Στο χέρι σου κρατάς ακόμα τις δύο πέτρες από τον ναό.",
+     "In mano stringi ancora le due pietre del tempio.", "手の中には、まだ神殿の二つの石がある。",
+     "손에는 아직 신전의 돌 두 개가 쥐어져 있다.", "Di tangan anda masih ada dua biji batu dari kuil itu.",
+     "W dłoni wciąż trzymasz dwa kamienie ze świątyni.", "Na mão, você ainda segura as duas pedras do templo.",
+     "В руке ты всё ещё сжимаешь два камня из храма.", "En la mano aún sostienes las dos piedras del templo.",
+     "I handen håller du fortfarande de två stenarna från templet.", "Elinde hâlâ tapınaktan iki taş tutuyorsun.",
+     "Trong tay bạn vẫn còn hai hòn đá từ ngôi đền."],
+    ["They lay in the niches of the sun and the moon.", "كانا في كوّتي الشمس والقمر.",
+     "De lå i solens og månens nicher.", "Elles reposaient dans les niches du soleil et de la lune.",
+     "Sie lagen in den Nischen der Sonne und des Mondes.", "Βρίσκονταν στις κόγχες του ήλιου και της σελήνης.",
+     "Giacevano nelle nicchie del sole e della luna.", "それは太陽と月のくぼみに置かれていた。",
+     "그것들은 해와 달의 벽감에 놓여 있었다.", "Ia terletak di ceruk matahari dan bulan.",
+     "Leżały we wnękach słońca i księżyca.", "Estavam nos nichos do sol e da lua.",
+     "Они лежали в нишах солнца и луны.", "Estaban en los nichos del sol y de la luna.",
+     "De låg i solens och månens nischer.", "Güneş ve ay nişlerinde duruyorlardı.",
+     "Chúng nằm trong hốc mặt trời và mặt trăng."],
     ["Perhaps the temple will rise again one day.", "لعل المعبد يرتفع من جديد يومًا ما.",
      "Måske rejser templet sig igen en dag.", "Peut-être le temple remontera-t-il un jour.",
      "Vielleicht steigt der Tempel eines Tages wieder auf.", "Ίσως κάποια μέρα ο ναός αναδυθεί ξανά.",
@@ -2010,6 +2150,8 @@ STORY_LINES = [
      "Nhưng không phải hôm nay."],
 ]
 STORY_LINES.append(STORY)
+# The ending names what the player still holds: the keepsakes, which no place takes.
+assert {CAP[k] for k in KEPT} == {"stone"} and "two stones" in next(t[0] for t in STORY_LINES if "hand" in t[0])
 cap = intro(l4, 12, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level1.promoskip"]),
        ("Level12.skip_btn", l1["Level1.skip_btn"]),

@@ -377,5 +377,29 @@ TEST(Level12Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   EXPECT_EQ(issues, "");
 }
 
+// A need's plate drops each item set in its sockets: room 8's dial takes three alike tiles, one a
+// board's reward that no flag of its own marks taken, in any order.
+TEST(Level12Needs, APlateDropsTheItemsSetInItsSockets) {
+  using Item = Agamecontainer12::SetItem;
+  const Item boardTile{41, false, false, false};
+  const Item heldTile{41, false, false, true};
+  const Item lying44{44, true, false, false}, held44{44, true, true, true}, set44{44, true, true, false};
+  const Item lying45{45, true, false, false}, set45{45, true, true, false};
+  struct Case {
+    std::vector<Item> items;
+    int filled;
+    std::vector<int> placed;
+  } cases[] = {
+      {{boardTile, lying44, lying45}, 0, {}},
+      {{boardTile, lying44, lying45}, 1, {41}},   // the board's tile went in first
+      {{boardTile, set44, lying45}, 1, {44}},     // the board not yet solved: only 44 went in
+      {{heldTile, set44, lying45}, 1, {44}},
+      {{heldTile, held44, lying45}, 0, {}},       // taken is not set in
+      {{boardTile, set44, set45}, 3, {44, 45, 41}},
+      {{heldTile, set44, set45}, 2, {44, 45}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Agamecontainer12::placedItems(c.items, c.filled), c.placed) << c.filled;
+}
+
 }  // namespace
 }  // namespace level12test

@@ -13,6 +13,9 @@ namespace levels::level12 {
 namespace {
 constexpr const char* KEY = "level12";
 constexpr const char* SPENT_KEY = "level12.spent";
+constexpr const char* NEEDS_KEY = "level12.needs";
+constexpr int NEEDS_MS = 4000;
+constexpr const char* PREVIEW_KEY = "level12.preview";
 }  // namespace
 
 Agamecontainer12::Agamecontainer12() {
@@ -38,10 +41,11 @@ Agamecontainer12::Agamecontainer12() {
   // description's rows (the rooms' pictures' inputs) stay as they are.
   for (int z : {42, 43, 52}) {
     const std::string view = levels::n("zoom", z);
+    needPlates_.push_back({view, levels::n("from", z), levels::n("puz", z)});
     spec.afterArrival(view, [this, z] {
       const auto plates = [this, z](bool shown) {
         showNeeded("takes", shown);
-        if (z == 52) showNeeded("from52", shown);
+        showNeeded(levels::n("from", z), shown);
       };
       plates(!sharedobj.flag(levels::n("puzzlesolved", z)));
       if (auto dial = needClip(levels::n("puz", z)))
@@ -50,9 +54,34 @@ Agamecontainer12::Agamecontainer12() {
   }
   // Room 7's door opens at a tap, and room 8's door takes a wheel of each room: the plate over room
   // 7's door naming them stands until both are taken.
+  // It shows at the tap that opens the door, for a while, not on entry: standing there from the
+  // first, it and the door's "Tap to open" read as a message come up of itself.
   spec.afterArrival("main7", [this] {
-    showNeeded("door6_needs", !(sharedobj.flag("obj42_taken") && sharedobj.flag("obj43_taken")));
+    showNeeded("door6_needs", false);
+    auto door = needClip("door6");
+    if (!door || sharedobj.flag("puzzlesolved84")) return;
+    door->on(
+        "click", NEEDS_KEY,
+        [this](platform::Event&) {
+          if (!(sharedobj.flag("obj42_taken") && sharedobj.flag("obj43_taken")))
+            engine::arms::showSignFor(*this, "door6_needs", NEEDS_MS);
+        },
+        owner());
   });
+  needPlates_.push_back({"main8", "door7_from", "door7"});
+  for (const auto& plate : needPlates_) spec.afterArrival(plate.view, [this] { showPlacedNeeds(); });
+  sets_ = spec.sockets;
+  for (const auto& row : spec.views)
+    for (const auto& p : row.pickUps) pickUpFlags_.emplace_back(p.item, p.flag);
+  // While a ring board's knob is held, its move shows on the board: room 7's knobs bore maps of
+  // scattered cells, and which piece went where could not be read from them.
+  for (int z : {64, 66}) spec.afterArrival(levels::n("zoom", z), [this, z] { armPreviews(levels::n("puz", z)); });
+  // Room 3's two niches show each other at their edges: the stone lying in the other stays drawn
+  // there until it is taken.
+  for (auto [view, other] : {std::pair{24, 25}, std::pair{25, 24}})
+    spec.afterArrival(levels::n("zoom", view), [this, other] {
+      showNeeded(levels::n("nb_obj", other), !sharedobj.flag(levels::taken(other)));
+    });
   // The hammer made on the stick's view takes the stick's place in the strip at once: lying on the
   // paper to be tapped, it left the stick in the strip, and a press there only opened the view again.
   spec.puzzles.at("stick").end = [this](Step& step) { madeHammer(step); };
@@ -76,7 +105,70 @@ Agamecontainer12::Agamecontainer12() {
 
 // The blank paper opens no view: a tap on it in the bag (let go where it was picked up) says that
 // nothing shows on it yet, where the scrolls open at a tap and the paper seemed to do nothing.
+void Agamecontainer12::armPreviews(const std::string& board) {
+  for (int i = 1;; ++i) {
+    auto knob = timeline().findQuiet(board + levels::n(".n", i));
+    if (!knob || !timeline().findQuiet(board + levels::n(".preview", i))) break;
+    knob->on("press", PREVIEW_KEY, [this, board, i](platform::Event&) { showPreview(board, i); }, owner());
+    knob->on("release", PREVIEW_KEY, [this, board](platform::Event&) { showPreview(board, 0); }, owner());
+  }
+  // Let go off the knob, the preview goes all the same.
+  runtime().stage().on("release", PREVIEW_KEY, [this, board](platform::Event&) { showPreview(board, 0); }, owner());
+}
+
+void Agamecontainer12::showPreview(const std::string& board, int knob) {
+  for (int i = 1;; ++i) {
+    auto preview = timeline().findQuiet(board + levels::n(".preview", i));
+    if (!preview) break;
+    preview->setVisible(i == knob);
+  }
+}
+
+std::vector<int> Agamecontainer12::placedItems(const std::vector<SetItem>& items, int filled) {
+  std::vector<int> placed;
+  for (const auto& i : items)
+    if (i.flagged && i.taken && !i.held) placed.push_back(i.item);
+  for (const auto& i : items)
+    if (int(placed.size()) < filled && !i.flagged && !i.held) placed.push_back(i.item);
+  return placed;
+}
+
+void Agamecontainer12::showPlacedNeeds() {
+  const std::string here = timeline().currentLabel();
+  for (const auto& plate : needPlates_) {
+    if (plate.view != here) continue;
+    auto set = std::find_if(sets_.begin(), sets_.end(), [&](const engine::SocketTarget& t) {
+      return t.view == here && t.target == plate.target;
+    });
+    if (set == sets_.end()) continue;
+    std::vector<SetItem> items;
+    for (int item : set->items) {
+      auto flag = std::find_if(pickUpFlags_.begin(), pickUpFlags_.end(), [&](const auto& f) { return f.first == item; });
+      const bool flagged = flag != pickUpFlags_.end();
+      items.push_back({item, flagged, flagged && sharedobj.flag(flag->second), views().strip.slotWithItem(item) != 0});
+    }
+    const int filled = int(std::count_if(set->sockets.begin(), set->sockets.end(),
+                                         [&](const engine::Socket& s) { return sharedobj.flag(s.flag); }));
+    const auto placed = placedItems(items, filled);
+    for (int item : set->items)
+      showNeeded(plate.plate + levels::n(".need", item), std::find(placed.begin(), placed.end(), item) == placed.end());
+    // A room's name follows its items on the plate: it goes with the last of them.
+    auto box = timeline().findQuiet(plate.plate);
+    auto* parts = box ? box->asContainer() : nullptr;
+    if (!parts) continue;
+    bool any = false;
+    for (const auto& part : parts->children()) {
+      if (part->name().rfind("need", 0) == 0) any = any || part->visible();
+      if (part->name().rfind("room", 0) != 0) continue;
+      part->setVisible(any);
+      any = false;
+    }
+  }
+}
+
 void Agamecontainer12::letGo(int item, platform::DisplayObject& slot) {
+  // An item set in a socket leaves the plates naming it at once.
+  showPlacedNeeds();
   if (item != BLANK_PAPER || !slot.visible()) return;
   const int k = views().strip.slotWithItem(item);
   if (!k) return;

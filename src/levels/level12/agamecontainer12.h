@@ -56,6 +56,37 @@ class Agamecontainer12 : public engine::Agamecontainer {
   // The rooms' plates of codes whose locks are open.
   void spentCodePlates();
 
+  // A ring board's knob held shows its move on the board (`preview<k>` of the board, 0: none).
+  void armPreviews(const std::string& board);
+  void showPreview(const std::string& board, int knob);
+
+ public:
+  // Which of a set's `items` lie set in its sockets, `filled` of them full: those taken (a flag of
+  // their pick-up set: `taken` true) and no longer `held` in the bag, and, for the rest of the
+  // filled sockets, the first of those the bag never held under a flag of their own (a board's
+  // reward) and holds no more. Sockets take the set's items in any order and keep no record of
+  // which went where.
+  struct SetItem {
+    int item = 0;
+    bool flagged = false;  // its pick-up sets a flag of its own
+    bool taken = false;    // that flag is set
+    bool held = false;     // the bag holds it
+  };
+  static std::vector<int> placedItems(const std::vector<SetItem>& items, int filled);
+
+ private:
+  // The need plates naming a set's items and where each is found: an item set in its place leaves
+  // its plate, as the plate goes with the last.
+  struct NeedPlate {
+    std::string view;
+    std::string plate;
+    std::string target;
+  };
+  std::vector<NeedPlate> needPlates_;
+  std::vector<engine::SocketTarget> sets_;
+  std::vector<std::pair<int, std::string>> pickUpFlags_;
+  void showPlacedNeeds();
+
   // The beach trap of main6.
   void main6Handler();
   void lastStand(bool allJumped);
