@@ -126,6 +126,8 @@ TURN_W = 26
 # The arrowheads along the board's tracks, in px: large and bright enough to read the way at a
 # phone's size (14 px in the tracks' own dark read as nothing).
 HEAD65 = 20
+# Half an arrowhead's back width, in lengths of the head.
+HEAD_HALF = 0.36
 BOARD_LEFT = {65: MAP_W + TURN_W + 14}
 
 out = []
@@ -199,8 +201,29 @@ for _f in {f for items in SPEC.drop_items().values() for f in items}:
 # their icon's top corner wherever an item is drawn: a symbol tile, a gem on a stone, read as one of
 # the dial's gems and was pressed to drag it, where the press opened its view.
 LOOKED_AT = {e["item"] for e in SPEC["examine"]}
-item_frames = partial(level_art.item_frames, w, caps=CAPS, icons=ICON, nitems=NITEMS,
-                      marks=level_art.looked_at_marks(MARKS, LOOKED_AT))
+# The four symbols, drawn alike, are four pieces each kept until the lock takes all four: each
+# item's own picture bears its place among them ("2/4"), where the first player saw copies of one
+# tile stay in the bag after the set's view had merged them.
+PIECE_OF = {f: i for i, f in enumerate(SEEN_TOGETHER, start=1)}
+
+
+def _piece_mark(f, own):
+    def draw(w, x, y):
+        own(w, x, y)
+        # On a dark plate of its own at the slot's foot corner, large enough to read where the
+        # slot is drawn smaller (the sign of the lock that takes them).
+        w(f"    shape _ rect x={x - 27} y={y - 1} w=28 h=18 radius=4 fill=#2B2116 alpha=0.85 noinput")
+        w(f"    text piece x={x - 27} y={y - 1} w=28 h=18 size=13 bold align=center colour=#FFF4D8 noinput "
+          f"\"{PIECE_OF[f]}/{len(SEEN_TOGETHER)}\"")
+    return draw
+
+
+def item_frames(sym, *args, **kw):
+    """The kit's item_frames with the level's marks; the strip's slots (`Slot`, drawn at full size)
+    bear the four symbols' places, too small to read where an item is drawn smaller."""
+    own = {**MARKS, **{f: _piece_mark(f, MARKS[f]) for f in SEEN_TOGETHER}} if sym == "Slot" else MARKS
+    level_art.item_frames(w, sym, *args, caps=CAPS, icons=ICON, nitems=NITEMS,
+                          marks=level_art.looked_at_marks(own, LOOKED_AT), **kw)
 
 
 drums = partial(level_art.digits, w)
@@ -476,11 +499,19 @@ TURN_WORDS = [
 # Where the boat lands (main9: the island's boat is the level's own code), under the way on: the boat
 # does not go back.
 BOAT_TO = 9
-BOAT_WORDS = ["The boat does not go back.", "القارب لا يعود.", "Båden sejler ikke tilbage.", "Le bateau ne revient pas.",
-              "Das Boot fährt nicht zurück.", "Η βάρκα δεν γυρίζει πίσω.", "La barca non torna indietro.",
-              "ボートは戻らない。", "배는 돌아가지 않아요.", "Bot tidak berpatah balik.", "Łódź nie płynie z powrotem.",
-              "O barco não volta.", "Лодка не плывёт обратно.", "La barca no vuelve.", "Båten åker inte tillbaka.",
-              "Tekne geri dönmez.", "Thuyền không quay lại."]
+# The way and the words agree: the way back leads on foot through the doorway, not over the water
+# (the first player read "the boat does not go back" beside "Room 7" as two answers to one question).
+BOAT_WORDS = ["On foot, by this door: the boat does not go back.", "سيرًا من هذا الباب: القارب لا يعود.",
+              "Til fods gennem denne dør: båden sejler ikke tilbage.",
+              "À pied, par cette porte : le bateau ne revient pas.",
+              "Zu Fuß durch diese Tür: Das Boot fährt nicht zurück.",
+              "Με τα πόδια, από αυτή την πόρτα: η βάρκα δεν γυρίζει.",
+              "A piedi, da questa porta: la barca non torna.", "この扉から歩いて。ボートは戻らない。",
+              "이 문으로 걸어서: 배는 돌아가지 않아요.", "Berjalan melalui pintu ini: bot tidak berpatah balik.",
+              "Pieszo, przez te drzwi: łódź nie wraca.", "A pé, por esta porta: o barco não volta.",
+              "Пешком, в эту дверь: лодка не вернётся.", "A pie, por esta puerta: la barca no vuelve.",
+              "Till fots genom dörren: båten åker inte tillbaka.", "Bu kapıdan yürüyerek: tekne geri dönmez.",
+              "Đi bộ qua cửa này: thuyền không quay lại."]
 # Under a clue's item view: the item stays in the bag until its lock opens.
 KEPT_WORDS = ["Kept in your bag until its lock opens.", "يبقى في حقيبتك حتى يُفتح قفله.",
               "Bliver i din taske, til dens lås åbnes.", "Reste dans votre sac jusqu'à l'ouverture de sa serrure.",
@@ -494,8 +525,18 @@ KEPT_WORDS = ["Kept in your bag until its lock opens.", "يبقى في حقيب�
               "Ở lại trong túi cho đến khi ổ khóa của nó mở."]
 # The item views of the clues the bag keeps until a lock takes them (the level's examined items).
 KEPT_VIEWS = sorted({level_art.number(e["view"], "iner") for e in SPEC["examine"]})
+# Room 9's plain discs, close up: like the clue panels beside them, they zoomed to nothing at all.
+PLAIN_WORDS = ["A plain stone disc: nothing to find here.", "قرص حجري عادي: لا شيء هنا.",
+               "En almindelig stenskive: intet at finde her.", "Un simple disque de pierre : rien à trouver ici.",
+               "Eine schlichte Steinscheibe: hier ist nichts zu finden.",
+               "Ένας απλός πέτρινος δίσκος: τίποτα εδώ.", "Un semplice disco di pietra: qui non c'è niente.",
+               "ただの石の円盤。ここには何もない。", "평범한 돌 원반: 여기엔 아무것도 없어요.",
+               "Cakera batu biasa: tiada apa-apa di sini.", "Zwykły kamienny krąg: nic tu nie ma.",
+               "Um simples disco de pedra: nada aqui.", "Простой каменный диск: здесь ничего нет.",
+               "Un simple disco de piedra: aquí no hay nada.", "En enkel stenskiva: inget att hitta här.",
+               "Sade bir taş disk: burada bir şey yok.", "Một đĩa đá trơn: ở đây không có gì."]
 # Each: its symbol's width and height.
-OWN_WORDS = {"KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 62), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
+OWN_WORDS = {"PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
              "WrongWords15": (WRONG_WORDS, 300, 40), "RuleWords15": (RULE_WORDS15, 200, 90)}
@@ -784,7 +825,18 @@ for n in STEPPED:
         if n == 36:
             w(f"  button hit1 x=110 y=150 w=80 h=40 label=\"\u21bb\" size=12 on=5 {BTN}")
         rewards(r, 10)
-    puz(n, 10, ",".join(f"{k}:{f}" for k, f in STEP_FRAMES.items()), body, lambda r=REWARDS.get(n, []): rewards(r, 10))
+    # A niche's copy in its room shows what lies in it as its close-up does: drawing only the opened
+    # niche's reward, Room 5's niche with its first item laid in looked empty from the room.
+    def laid_only(body=body):
+        # The items laid in, and what the opened niche gives, alone: its hollows, turns and faint
+        # items stood too small to read on the room's wall.
+        at = len(out)
+        body()
+        kept = [ln for ln in out[at:] if re.match(r"  place (_|obj\d+) Item ", ln) and " alpha=" not in ln]
+        out[at:] = [ln.replace("  place _ ", f"  place laid{i + 1} ", 1) for i, ln in enumerate(kept)]
+
+    puz(n, 10, ",".join(f"{k}:{f}" for k, f in STEP_FRAMES.items()), body,
+        laid_only if R.prop(n) == "niche" else lambda r=REWARDS.get(n, []): rewards(r, 10))
 # A chest a board locks sends a tap on it on to its board until the board is done: in its room the
 # shut chest bears that board, small, on its front, so that a tap that opens the board reads as the
 # chest's own lock and not as a neighbour's close-up.
@@ -951,8 +1003,11 @@ def ring_heads(ring, centres, extra, head, clear, heads, indent="  ", fill="#F0D
         cx, cy = x1 + (x2 - x1) * t, y1 + (y2 - y1) * t
         heads.append((cx, cy, h))
         mx, my = cx + ux * h / 2, cy + uy * h / 2
-        tip = [(mx, my), (mx - ux * h - uy * h * 0.6, my - uy * h + ux * h * 0.6),
-               (mx - ux * h + uy * h * 0.6, my - uy * h - ux * h * 0.6)]
+        # A slender head, its point plainly sharper than its back corners: one near-even on all
+        # three sides read as pointing whichever way its corner leaned (the first player saw two
+        # of the white ring's heads point right while its pieces went down and back).
+        tip = [(mx, my), (mx - ux * h - uy * h * HEAD_HALF, my - uy * h + ux * h * HEAD_HALF),
+               (mx - ux * h + uy * h * HEAD_HALF, my - uy * h - ux * h * HEAD_HALF)]
         ox, oy = min(p[0] for p in tip), min(p[1] for p in tip)
         w(f"{indent}shape _ poly x={round(ox)} y={round(oy)} points="
           + ";".join(f"{round(px - ox)},{round(py - oy)}" for px, py in tip)
@@ -1119,9 +1174,24 @@ for f, (dx, dy) in enumerate([(0, -6), (-6, 0), (6, 0), (0, 6)], start=1):
     w(f"  frame {f}")
     w(f"    shape face ellipse x={14 + dx} y={10 + dy} w=8 h=8 fill=#2B2116 noinput")
 w("  place mc Step x=0 y=0")
+# Across, he says what comes next over his head: on the far shore he stood and the clock ran, the
+# first player not knowing that a tap on him leads on.
+ACROSS_WORDS = ["Across! Tap him to go on.", "عبرت! انقر عليه لتتابع.", "Ovre! Tryk på ham for at gå videre.",
+                "Traversé ! Touchez-le pour continuer.", "Drüben! Tippe ihn an, um weiterzugehen.",
+                "Πέρασες! Πάτησέ τον για να συνεχίσεις.", "Attraversato! Toccalo per proseguire.",
+                "渡れた！彼をタップして進む。", "건넜어요! 그를 눌러 계속해요.", "Sudah menyeberang! Ketik dia untuk terus.",
+                "Po drugiej stronie! Dotknij go, by iść dalej.", "Atravessou! Toque nele para seguir.",
+                "Переправа! Нажмите на него, чтобы идти дальше.", "¡Cruzado! Tócalo para seguir.",
+                "Över! Tryck på honom för att gå vidare.", "Geçtin! Devam etmek için ona dokun.",
+                "Đã qua! Chạm vào anh ấy để đi tiếp."]
+ACROSS_W, ACROSS_H = 170, 40
+OWN_WORDS["AcrossWords"] = (ACROSS_WORDS, ACROSS_W, ACROSS_H)
+level_art.word_symbol(w, "AcrossWords", ACROSS_W, ACROSS_H, "radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
 w("symbol Walker autoplay=no")
 w("  shape body ellipse x=8 y=0 w=20 h=36 fill=#F2A33A noinput")
 w("  shape _ ellipse x=12 y=-10 w=12 h=12 fill=#D8AE48 noinput")
+# Over his head, inside the island's right edge.
+w(f"  place words AcrossWords x={18 - ACROSS_W + 60} y={-16 - ACROSS_H} noinput")
 # A route shown: the light stays on each stone long enough to follow (ROUTE_HOLD frames, 0.3 s), and
 # leaves on every stone it passed the number of each step that lands there (a route comes back over
 # some stones), so the whole way reads in its order after it has run and a second press is not
@@ -1134,11 +1204,17 @@ ROUTE_PIPS = (420 + 60 - 18 - 6, 68)
 STEP_TAGS = [(4, 2), (36, 2), (20, 22)]
 # Under the pips, in words, which way of how many stands shown: the pips alone said nothing to the
 # first player.
-ROUTE_WORDS = ["Way {k} of {n}", "الطريق {k} من {n}", "Vej {k} af {n}", "Chemin {k} sur {n}", "Weg {k} von {n}",
-               "Δρόμος {k} από {n}", "Via {k} di {n}", "道 {k} / {n}", "길 {k} / {n}", "Jalan {k} daripada {n}",
-               "Droga {k} z {n}", "Caminho {k} de {n}", "Путь {k} из {n}", "Camino {k} de {n}", "Väg {k} av {n}",
-               "Yol {k} / {n}", "Đường {k} trên {n}"]
-ROUTE_WORDS_W, ROUTE_WORDS_H = 140, 26
+# Any one of the ways crosses: the first player, told "Way 1 of 3" under three pips, took the three
+# for stages still to walk once across.
+ROUTE_WORDS = ["Way {k} of {n}: any one crosses", "الطريق {k} من {n}: يكفي أيّ واحد",
+               "Vej {k} af {n}: én er nok", "Chemin {k} sur {n} : un seul suffit",
+               "Weg {k} von {n}: einer reicht", "Δρόμος {k} από {n}: φτάνει ένας",
+               "Via {k} di {n}: ne basta una", "道 {k} / {n}：どれか一つで渡れる", "길 {k} / {n}: 하나면 건너요",
+               "Jalan {k} daripada {n}: satu sudah cukup", "Droga {k} z {n}: wystarczy jedna",
+               "Caminho {k} de {n}: basta um", "Путь {k} из {n}: хватит одного",
+               "Camino {k} de {n}: basta uno", "Väg {k} av {n}: en räcker",
+               "Yol {k} / {n}: biri yeter", "Đường {k} trên {n}: một đường là đủ"]
+ROUTE_WORDS_W, ROUTE_WORDS_H = 200, 26
 for k in range(1, len(ROUTES) + 1):
     OWN_WORDS[f"RouteWords{k}"] = ([t.format(k=k, n=len(ROUTES)) for t in ROUTE_WORDS], ROUTE_WORDS_W, ROUTE_WORDS_H)
     level_art.word_symbol(w, f"RouteWords{k}", ROUTE_WORDS_W, ROUTE_WORDS_H, "radius=6 fill=#2B2116 alpha=0.85")
@@ -1159,7 +1235,9 @@ for k, route in enumerate(ROUTES, start=1):
         look = "fill=#F2A33A line=#FFF4D8" if j == k else "fill=#2B2116 line=#8C8170"
         w(f"  shape _ ellipse x={ROUTE_PIPS[0] + 18 * (j - 1)} y={ROUTE_PIPS[1]} w=12 h=12 {look} linewidth=1 "
           f"noinput span=2..{last}")
-    w(f"  place words RouteWords{k} x={ROUTE_PIPS[0] + 18 - ROUTE_WORDS_W // 2 + 6} y={ROUTE_PIPS[1] + 16} noinput "
+    # Under the pips, its right edge by the island's.
+    w(f"  place words RouteWords{k} x={min(ROUTE_PIPS[0] + 18 - ROUTE_WORDS_W // 2 + 6, 550 - ROUTE_WORDS_W)} "
+      f"y={ROUTE_PIPS[1] + 16} noinput "
       f"span=2..{last}")
     w(f"  shape dot ellipse x=0 y=0 w=24 h=24 fill=#F2A33A alpha=0.8 noinput span=2..{last - 1}")
     for i, s in enumerate(steps):
@@ -1435,11 +1513,17 @@ for s in range(1, 11):
             assert bx + bw <= 724 and by >= 46, (bx, by)
             for spot, (ox, oy, ow, oh) in places.items():
                 assert not (bx < ox + ow and ox < bx + bw and by < oy + oh and oy < by + bh), (spot, (bx, by))
-        # The waiting signs over what waits for the board, above it, inside the play area.
+        # The waiting signs over what waits for the board, above it inside the play area, or under
+        # it where above would lie over the board, its hint or its words (the tile dial's sign
+        # stood across the board's lower edge).
         boxes = {**{name: places[name] for name in BOARD_WAITS if name != "door"}, "door": places["m6"]}
         for name, (x, y, bw, bh) in boxes.items():
             sx = min(max(x + bw // 2 - 180 + 20, 46), 724 - 360)
-            sy = max(y - 34, 50)
+            sh = int(re.search(r" h=(\d+)", next(l for l in out if l.startswith(
+                f"symbol {level_art.unarmed_symbol(*BOARD_WAITS[name])} "))).group(1))
+            sy = next(sy for sy in (max(y - 34, 50), min(y + bh + 4, 414 - sh))
+                      if not any(sx < bx + bw2 and bx < sx + 360 and sy < by + bh2 and by < sy + sh
+                                 for bx, by, bw2, bh2 in drawn))
             w(f"    place {name}_waiting {level_art.unarmed_symbol(*BOARD_WAITS[name])} x={sx} y={sy} hidden noinput")
     if s == 9:
         w("    place puz58 Chest58 x=0 y=0")
@@ -1452,10 +1536,17 @@ for _l in out:
 assert len(_way_at) == len(WAYS) and all(len(v) == 1 for v in _way_at.values()), _way_at
 # The close-ups: each its render, the object's clip on its box.
 ON_BOX = set(LOCKS) | set(TAPS) | set(SINGLE) | set(SOCKETS) | set(STEPPED) | set(GATES) | set(CLICKS) | {15, 38, 58}
+# The close-ups of Room 9 that show nothing: no clip, no clue, no pick-up.
+PLAIN9 = [z for z in range(1, 70) if SPEC["views"][f"zoom{z}"]["back"] == "main9" and z not in ON_BOX
+          and z not in CLUES and z not in SKIPS and z not in LYING and not SPEC["views"][f"zoom{z}"]["pickUps"]
+          and not any(p["view"] == f"zoom{z}" for p in SPEC["puzzles"].values())]
+assert len(PLAIN9) == 6, PLAIN9
 for z in range(1, 70):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    if z in PLAIN9:
+        w("    place plain PlainWords x=220 y=60 noinput")
     box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 70, 48, "Back", "size=12 ", BTN)
     if HINTS.get(z):
@@ -1491,7 +1582,8 @@ for z in range(1, 70):
             w("    place hint Toggle x=600 y=270 hidden")
         if z in (67, 68):
             # The counter stands in the right column, clear of the play bar over the top.
-            level_art.challenge_parts(w, "Offer", (200, 150), (550, 320),
+            # Its countdown under the goal, which stands where every board's does, in the right column.
+            level_art.challenge_parts(w, "Offer", (200, 150), (560, 432),
                                       "h=24 colour=#F4E6C0 align=center", start='11' if z == 67 else '04:00')
         continue
     if z in ON_BOX:
@@ -1547,7 +1639,9 @@ level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 11, "iner10")
-level_art.board_goals(SPEC, out)
+# Every board's goal stands at one place, right of the board under its buttons: Room 5's second
+# board had it on the left, its first on the right.
+level_art.board_goals(SPEC, out, at={z: (504, 258) for z in SKIPS})
 # Each wall board's goal, as large as the board it stands for allows, at its middle.
 for _i, _line in enumerate(out):
     _m = re.search(rf" Goal_puz(\d+) {WALL_GOAL}(-?\d+),(-?\d+),(\d+),(\d+) ", _line)
@@ -1622,6 +1716,41 @@ level_art.tap_to_open_words(out, SPEC, 11, views=("zoom",))
 for _n in CLICKS:
     _body = out[out.index(next(l for l in out if l.startswith(f"symbol Puz{_n} "))):]
     assert any(" TapToOpen " in l for l in _body[:next(i for i, l in enumerate(_body[1:], 1) if not l.startswith("  "))]), _n
+# Every code lock's wheels stand each on a plain plate of a wheel's colour, under the lock's clip in
+# its close-up and in its room: a lock waiting for its clue is faded, and its wheels faded over the
+# render's lit slots read as see-through digits over glowing windows (opened, the slots stood bare).
+WHEEL_PLATE = "radius=4 fill=#9A6A2C line=#5A3E14 linewidth=1 noinput"
+
+
+def wheel_plates(out):
+    """Before each placement of a lock's clip or its copy, a plate under each of its wheels."""
+    out[:] = "\n".join(out).split("\n")
+    faces, sym = {}, None
+    for line in out:
+        if line.startswith("symbol "):
+            sym = line.split()[1]
+        elif m := re.match(r"  place q\d+ Wheel x=(\S+) y=(\S+) sx=(\S+) sy=(\S+) ", line):
+            x, y, kx, ky = map(float, m.groups())
+            faces.setdefault(sym, []).append((x, y, 30 * kx, 44 * ky))
+        elif sym and sym.endswith("Copy") and (m := re.match(
+                r"  shape _ rect x=(\S+) y=(\S+) w=(\S+) h=(\S+) radius=4 fill=#9A6A2C line=#F0D080 ", line)):
+            faces.setdefault(sym, []).append(tuple(map(float, m.groups())))
+    done = []
+    for i in range(len(out) - 1, -1, -1):
+        m = re.match(r"(\s+)place \S+ (Puz\d+(?:Copy)?) x=(\S+) y=(\S+)(?: sx=(\S+) sy=(\S+))?(.*)$", out[i])
+        if not m or m.group(2) not in faces or " hidden" in m.group(7):
+            continue
+        ind, px, py = m.group(1), float(m.group(3)), float(m.group(4))
+        kx, ky = float(m.group(5) or 1), float(m.group(6) or 1)
+        span = re.search(r" (span=\S+|on=\S+)", m.group(7))
+        out[i:i] = [f"{ind}shape _ rect x={px + x * kx:.1f} y={py + y * ky:.1f} w={fw * kx:.1f} h={fh * ky:.1f} "
+                    f"{WHEEL_PLATE}{' ' + span.group(1) if span else ''}" for x, y, fw, fh in faces[m.group(2)]]
+        done.append(m.group(2))
+    # Each lock's close-up and its room's copy.
+    assert {f"Puz{n}" for n in LOCKS} | {f"Puz{n}Copy" for n in LOCKS} <= set(done), sorted(done)
+
+
+wheel_plates(out)
 # Exactly the items that open at a press bear the "i".
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 level_art.package_end(w, out)

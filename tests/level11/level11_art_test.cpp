@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/puzzles/rotation_groups.h"
 #include "levels/level11/level11_data.h"
 #include "support/package_text.h"
 
@@ -185,6 +187,161 @@ TEST(Level11Art, EachRingsArrowheadsWearItsButtonsColour) {
     if (p.kind == PlacementDef::Kind::Shape && p.shape.kind == ShapeDef::Kind::Polygon && p.shape.points.size() == 3)
       ++heads[p.shape.fill];
   EXPECT_EQ(heads, steps) << "each colour's arrowheads are as many as its ring's steps";
+}
+
+// Every arrowhead on the rings board points the way its ring's button moves the pieces: each press
+// is made on the engine's own board and each piece's step read from it, then each step must bear one
+// head of its button's colour on the line between its two places, pointing from the place the piece
+// left to the one it reached, and plainly so: its point sharp, its back corners blunt (a head near
+// even on all three sides read as pointing whichever way a corner leaned).
+TEST(Level11Art, EveryRingArrowheadPointsTheWayItsButtonMovesThePieces) {
+  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* board = pkg->symbol("Puz65");
+  ASSERT_NE(board, nullptr);
+  const auto layout = turnBoard65();
+  const int places = int(layout.start.size());
+  std::map<int, Point> at;
+  for (int q = 1; q <= places; ++q) {
+    const auto m = placedMiddle(*pkg, *board, "q" + std::to_string(q));
+    ASSERT_TRUE(m) << q;
+    at[q] = *m;
+  }
+  struct Head {
+    Point tip, back;  // its sharpest corner; the middle of the other two
+    double sharpest, blunter;  // the angles there, in degrees
+    uint32_t fill;
+  };
+  std::vector<Head> heads;
+  for (const auto& p : board->placements) {
+    if (p.kind != PlacementDef::Kind::Shape || p.shape.kind != ShapeDef::Kind::Polygon || p.shape.points.size() != 3)
+      continue;
+    std::vector<Point> v;
+    for (auto [x, y] : p.shape.points) v.push_back({p.x + x * p.scaleX, p.y + y * p.scaleY});
+    auto angle = [&](size_t i) {
+      const Point a = v[i], b = v[(i + 1) % 3], c = v[(i + 2) % 3];
+      const double d = std::atan2(b.y - a.y, b.x - a.x) - std::atan2(c.y - a.y, c.x - a.x);
+      return std::abs(std::remainder(d, 2 * M_PI)) * 180 / M_PI;
+    };
+    size_t k = 0;
+    for (size_t i = 1; i < 3; ++i)
+      if (angle(i) < angle(k)) k = i;
+    const Point b = v[(k + 1) % 3], c = v[(k + 2) % 3];
+    heads.push_back({v[k], {(b.x + c.x) / 2, (b.y + c.y) / 2}, angle(k),
+                     std::min(angle((k + 1) % 3), angle((k + 2) % 3)), p.shape.fill});
+  }
+  std::set<size_t> used;
+  for (size_t g = 0; g < layout.groups.size(); ++g) {
+    const auto* b = placed(*board, "n" + std::to_string(g + 1));
+    ASSERT_NE(b, nullptr) << g;
+    const auto* face = pkg->symbol(b->symbol);
+    ASSERT_NE(face, nullptr) << g;
+    const auto* turn = placed(*face, "turn");
+    ASSERT_TRUE(turn && turn->kind == PlacementDef::Kind::Text) << g;
+    // Each place's own picture, pressed once: where each one went.
+    engine::puzzles::Frames start;
+    for (int q = 1; q <= places; ++q) start.push_back(q);
+    engine::puzzles::RotationGroups rings(start, start, layout.groups);
+    ASSERT_TRUE(rings.rotate(int(g) + 1)) << g;
+    int steps = 0;
+    for (int to = 1; to <= places; ++to) {
+      const int from = rings.frame(to);
+      if (from == to) continue;
+      ++steps;
+      const Point a = at[from], z = at[to];
+      const double len = std::hypot(z.x - a.x, z.y - a.y);
+      const Point u{(z.x - a.x) / len, (z.y - a.y) / len};
+      // The head of this button's colour lying on the step's line between its two places.
+      std::optional<size_t> found;
+      for (size_t h = 0; h < heads.size(); ++h) {
+        if (heads[h].fill != turn->text.colour) continue;
+        const Point m{(heads[h].tip.x + heads[h].back.x) / 2, (heads[h].tip.y + heads[h].back.y) / 2};
+        const double along = (m.x - a.x) * u.x + (m.y - a.y) * u.y;
+        const double off = std::abs((m.x - a.x) * u.y - (m.y - a.y) * u.x);
+        if (along > 0 && along < len && off < 6) found = h;
+      }
+      ASSERT_TRUE(found) << "button n" << g + 1 << ": no head on the step from q" << from << " to q" << to;
+      used.insert(*found);
+      const Head& h = heads[*found];
+      const double px = h.tip.x - h.back.x, py = h.tip.y - h.back.y;
+      EXPECT_GT((px * u.x + py * u.y) / std::hypot(px, py), 0.97)
+          << "button n" << g + 1 << ": the head on q" << from << " to q" << to << " points elsewhere";
+      EXPECT_LE(h.sharpest, 45) << "button n" << g + 1 << " q" << from << " to q" << to;
+      EXPECT_GE(h.blunter, 62) << "button n" << g + 1 << " q" << from << " to q" << to;
+    }
+    EXPECT_EQ(steps, int(layout.groups[g].size())) << "button n" << g + 1 << " moves every piece of its ring";
+  }
+  EXPECT_EQ(used.size(), heads.size()) << "a head on no step of its ring";
+}
+
+// A code lock's wheels each stand on an opaque plate drawn under the lock where the level places it,
+// up close and on its room's copy: a lock waiting for its clue is faded, and over the render's lit
+// slots its faded wheels read as see-through digits over glowing windows.
+TEST(Level11Art, EveryLocksWheelsStandOnPlainPlates) {
+  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* top = pkg->symbol("Level11");
+  ASSERT_NE(top, nullptr);
+  // Each wheel's box in its lock's clip: the close-up's wheels, the copy's faces.
+  auto wheels = [&](const SymbolDef& s) {
+    std::vector<std::array<double, 4>> boxes;
+    for (const auto& p : s.placements) {
+      const auto* sym = p.kind == PlacementDef::Kind::Symbol ? pkg->symbol(p.symbol) : nullptr;
+      if (sym && p.symbol == "Wheel" && sym->art)
+        boxes.push_back({p.x, p.y, sym->art->w * p.scaleX, sym->art->h * p.scaleY});
+      else if (s.name.ends_with("Copy") && p.kind == PlacementDef::Kind::Shape &&
+               p.shape.kind == ShapeDef::Kind::Rect && p.shape.fill == 0x9A6A2C && p.firstFrame == 1 &&
+               p.lastFrame == 1)
+        boxes.push_back({p.x, p.y, p.shape.w, p.shape.h});
+    }
+    return boxes;
+  };
+  int locks = 0, copies = 0;
+  for (size_t i = 0; i < top->placements.size(); ++i) {
+    const auto& lock = top->placements[i];
+    const auto* s = lock.kind == PlacementDef::Kind::Symbol ? pkg->symbol(lock.symbol) : nullptr;
+    if (!s || !lock.symbol.starts_with("Puz") || !lock.visible) continue;
+    const auto boxes = wheels(*s);
+    if (boxes.empty()) continue;
+    (lock.symbol.ends_with("Copy") ? copies : locks)++;
+    for (const auto& [x, y, w, h] : boxes) {
+      const double wx = lock.x + x * lock.scaleX, wy = lock.y + y * lock.scaleY;
+      const double ww = w * lock.scaleX, wh = h * lock.scaleY;
+      bool plate = false;
+      for (size_t j = 0; j < i && !plate; ++j) {
+        const auto& p = top->placements[j];
+        plate = p.kind == PlacementDef::Kind::Shape && p.shape.kind == ShapeDef::Kind::Rect && p.alpha == 1 &&
+                p.shape.fillAlpha == 1 && p.firstFrame <= lock.firstFrame && p.lastFrame >= lock.lastFrame &&
+                p.x <= wx + 0.1 && p.y <= wy + 0.1 && p.x + p.shape.w >= wx + ww - 0.1 &&
+                p.y + p.shape.h >= wy + wh - 0.1 && p.shape.fill != 0;
+      }
+      EXPECT_TRUE(plate) << lock.name << " (" << lock.symbol << ") has a wheel with no plate under it at " << wx
+                         << "," << wy;
+    }
+  }
+  EXPECT_GT(locks, 10);
+  EXPECT_EQ(locks, copies) << "each lock's close-up and its room's copy";
+}
+
+// The four symbols of the set the lock of Room 6 takes are drawn alike; each one's own picture bears
+// its place among them ("1/4" to "4/4"), so the pieces the bag keeps until that lock opens read as
+// four pieces, not copies of one.
+TEST(Level11Art, EachOfTheFourSymbolsBearsItsPlaceInTheSet) {
+  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* slot = pkg->symbol("Slot");
+  ASSERT_NE(slot, nullptr);
+  std::map<int, std::string> pieces;  // frame: its text
+  for (const auto& p : slot->placements)
+    if (p.kind == PlacementDef::Kind::Text && p.name == "piece") {
+      EXPECT_EQ(p.firstFrame, p.lastFrame);
+      EXPECT_GE(p.text.size, 10);
+      pieces[p.firstFrame] = p.text.text;
+    }
+  std::set<std::string> texts;
+  for (const auto& [f, t] : pieces) texts.insert(t);
+  EXPECT_EQ(texts, (std::set<std::string>{"1/4", "2/4", "3/4", "4/4"}));
+  EXPECT_EQ(pieces.size(), 4u);
 }
 
 // Each knob of Room 9's pivot board stands where the four pieces it turns meet, so every piece shows

@@ -27,7 +27,11 @@ Agamecontainer11::Agamecontainer11() {
         for (int d = 1; d <= 3; ++d) dials15_[size_t(d - 1)] = board.frame(d);
       };
   // The dial panel's words for a check that matched none start each visit unsaid.
-  spec.handler("zoom15") = [this] { setVisible(need("puz15_wrong"), false); };
+  // The rule of a check stands only while checks are still to make.
+  spec.handler("zoom15") = [this] {
+    setVisible(need("puz15_wrong"), false);
+    setVisible(need("rule"), !sharedobj.flag("puzzlesolved15"));
+  };
   // The board filled while its gated buttons stand hidden by a refusal: they come back at once,
   // their waiting signs go.
   auto& board = spec.puzzle("mn6");

@@ -592,6 +592,8 @@ engine::arms::ClipBoard dialPanel15() {
       .solved = "puzzlesolved15",
       .onSolved =
           [](engine::LevelApi& api, platform::Clip& clip) {
+            // How a check is made is said for the checks still to make: it stood on by the code.
+            engine::setVisible(api.timeline().findQuiet("rule"), false);
             engine::arms::laterOn(api, engine::shared(clip), 100, [](platform::Clip& c) { c.goTo(2); });
           },
       .onPress =
