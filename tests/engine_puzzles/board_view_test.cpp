@@ -299,8 +299,9 @@ class QuickTapsTest : public ::testing::Test {
     rt.stage().addChild(puzzle);
     level = std::make_unique<puzzletest::BoardLevel>(rt, puzzle);
   }
-  std::unique_ptr<BoardView> attached(bool byPlace) {
+  std::unique_ptr<BoardView> attached(bool byPlace, const std::string& event = "click") {
     BoardStyle style;
+    style.event = event;
     style.seconds = 0.5;
     style.lockInput = false;
     style.queuePresses = true;
@@ -344,6 +345,33 @@ TEST_F(QuickTapsTest, APressDuringAGlideCountsForThePlaceUnderItWithPressByPlace
     EXPECT_EQ(swaps.frames(), byPlace ? (Frames{2, 3, 1, 4}) : (Frames{2, 1, 3, 4}));
     EXPECT_EQ(swaps.selected(), byPlace ? 0 : 3);
     EXPECT_EQ(puzzle->child("q1")->x(), 100) << "the clips stand home";
+  }
+}
+
+// Boards played on the press itself (pick and send): a press during a glide counts once, for the
+// place under it at rest, as on a board played by clicks. Heard by both the piece and the board's
+// panel, it was counted twice (picked, then let go) and the moves after it fell out of step.
+TEST_F(QuickTapsTest, APressDuringAGlideOnABoardPlayedOnPressCountsOnceForItsPlace) {
+  for (const char* event : {"press", "click"}) {
+    SCOPED_TRACE(event);
+    swaps.reset();
+    auto view = attached(true, event);
+    tap(1);
+    tap(2);
+    ASSERT_TRUE(view->busy());
+    rt.advanceMs(150);
+    tap(2);  // the place its piece has left
+    tap(3);  // a piece standing still
+    rt.advanceMs(2000);
+    EXPECT_FALSE(view->busy());
+    EXPECT_EQ(swaps.frames(), (Frames{2, 3, 1, 4}));
+    EXPECT_EQ(swaps.selected(), 0);
+    tap(4);  // at rest, a press picks as ever
+    EXPECT_EQ(swaps.selected(), 4);
+    tap(3);  // and trades, counted once though both the piece and the panel hear it
+    rt.advanceMs(2000);
+    EXPECT_EQ(swaps.frames(), (Frames{2, 3, 4, 1}));
+    view->disarm();
   }
 }
 

@@ -101,6 +101,12 @@ void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
   if (style_.cellsArmed)
     cells_->arm(style_.event, KEY, [this](int k) {
       if (std::exchange(takenAtPress_, false)) return;
+      // Played on the press itself, the piece hears it before the panel: during a move the panel
+      // takes it by place; at rest it is played here, and the panel's hearing of it is no second.
+      if (style_.event == "press" && style_.pressByPlace && style_.queuePresses) {
+        if (running_ > 0) return;
+        heardByCell_ = true;
+      }
       press(false, k);
     });
   if (buttons_) buttons_->arm(style_.event, KEY, [this](int k) { press(true, k); });
@@ -122,8 +128,10 @@ void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
 
 void BoardView::pressedAt(platform::Point at) {
   takenAtPress_ = false;
+  if (std::exchange(heardByCell_, false)) return;
   if (running_ == 0) return;  // the click plays it, as ever
-  takenAtPress_ = true;
+  // Its click is not taken again; a board played on the press hears no click.
+  takenAtPress_ = style_.event != "press";
   if (int k = placeAt(at)) queued_.push_back({false, k});
 }
 
@@ -154,6 +162,7 @@ void BoardView::armRefusal(const std::function<void()>& refused) {
 void BoardView::disarm() {
   queued_.clear();
   takenAtPress_ = false;
+  heardByCell_ = false;
   if (auto puzzle = puzzle_.lock()) puzzle->off("press", PLACE_KEY);
   if (cells_) cells_->disarm(style_.event, KEY);
   if (buttons_) buttons_->disarm(style_.event, KEY);

@@ -211,6 +211,8 @@ class BoardView {
   int running_ = 0;
   std::vector<std::pair<bool, int>> queued_;  // presses kept while a move plays (`queuePresses`)
   bool takenAtPress_ = false;                 // the last press was queued by place: its click is not
+                                              // taken again
+  bool heardByCell_ = false;  // the last press, on the press itself, was played by its piece
   int generation_ = 0;  // moves dropped by a reset or a new set-up never start late
   std::function<void(int)> onMove_;
   std::function<void()> onSolved_;
