@@ -952,6 +952,13 @@ for i, f in enumerate(DIALS, 1):
         w(f"  shape _ ellipse x={x0 + CYCLE_GAP * c} y=140 w={CYCLE_DOT} h={CYCLE_DOT} fill={COLOURS[c]} "
           "line=#2B2116 linewidth=1 noinput span=1..1")
     w(f"  text _ x={x0 + CYCLE_GAP * f - 2} y=134 w=14 h=20 size=13 bold colour=#F4E6C0 noinput span=1..1 \"\u21ba\"")
+# Each dial's row of colours is its own frames' colours, in their order.
+for i, f in enumerate(DIALS, 1):
+    head = out.index(f"symbol Dial{i} frames={f} autoplay=no shape=rect w=50 h=50 radius=4 fill=#4A4136 line=#2E2820 linewidth=1")
+    own = [line.split(" fill=")[1].split()[0] for line in out[head:head + 2 * f + 1] if line.startswith("    shape _ ellipse")]
+    row = [line.split(" fill=")[1].split()[0] for line in out if line.startswith("  shape _ ellipse x=")
+           and " y=140 w=10 h=10 " in line and 30 + 90 * (i - 1) - 10 <= float(line.split(" x=")[1].split()[0]) < 30 + 90 * i - 10]
+    assert own == row, (i, own, row)
 # The row solved bears a tick over it, shown by the controller for the moment before the gate: the
 # view closed on the last tap with nothing said.
 w("  shape solvedmark ellipse x=270 y=20 w=40 h=40 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 hidden noinput span=1..1")
@@ -1766,6 +1773,7 @@ def neighbour_signs():
             if not (max(0, bx) <= sx and sx + sd <= min(722, bx + bw) and max(44, by) <= sy and sy + sd <= min(480, by + bh)):
                 continue
             level_art.room_sign(drawn.append, SIGN_OF[name], round(sx, 1), round(sy, 1), round(sd, 1))
+            SIGNED_BESIDE.setdefault(view, set()).add(name)
         if not drawn:
             continue
         start = out.index(f"  frame {view}")
@@ -1775,7 +1783,11 @@ def neighbour_signs():
         out[at:at] = drawn
 
 
+SIGNED_BESIDE = {}
 neighbour_signs()
+# Room 1's orb alcoves, up close, show the orbs beside them signed as the room does.
+for view, beside in {"zoom2": {"zoom3"}, "zoom3": {"zoom2", "zoom4"}, "zoom4": {"zoom3"}}.items():
+    assert beside <= SIGNED_BESIDE.get(view, set()), (view, SIGNED_BESIDE.get(view))
 # The neighbours' done states the close-ups place (neighbour_states), as symbols of their own.
 for line in NB_SYMBOLS:
     w(line)
