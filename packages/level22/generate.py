@@ -801,22 +801,29 @@ def ladder_up(view):
     where its state shows."""
     bx, by, k, _ = level_art.render_clip_at(R.box(67, view))
     fx, fy = R.stage(67, 0.0, 1.1, view)
+    top = LADDER_TOP
+    if not view.startswith("main"):
+        # Up close the ladder stands on the stand's top face and climbs out of the view's top:
+        # its foot a little over the stand and its top short of the view's, it hung in the air.
+        fy = max(fy, R.box(67, view)[1] + 6)
+        top = 44
+        assert R.box(67, view)[1] < fy < R.box(67, view)[1] + R.box(67, view)[3] / 4, (fy, R.box(67, view))
     half = R.metres(67, LADDER_WIDE) * k / 2
     left, right = fx - half, fx + half
     behind = [b for name, b in ART[view]["places"].items() if view.startswith("main") and b
               and name.startswith("zoom") and name != "zoom67" and b[0] < right and left < b[0] + b[2]]
     middles = [y + h / 2 for _, y, _, h in behind]
-    drawn = [f"  shape ladder rect x={left} y={LADDER_TOP} w=4 h={fy - LADDER_TOP} radius=2 fill=#9A6A2C "
+    drawn = [f"  shape ladder rect x={left} y={top} w=4 h={fy - top} radius=2 fill=#9A6A2C "
              "line=#4A2E18 linewidth=4 noinput",
-             f"  shape _ rect x={right - 4} y={LADDER_TOP} w=4 h={fy - LADDER_TOP} radius=2 fill=#9A6A2C "
+             f"  shape _ rect x={right - 4} y={top} w=4 h={fy - top} radius=2 fill=#9A6A2C "
              "line=#4A2E18 linewidth=4 noinput"]
     y = fy - 22
-    while y > LADDER_TOP + 8:
+    while y > top + 8:
         if all(abs(y + 1.5 - m) > 6 for m in middles):
             drawn.append(f"  shape _ rect x={left} y={y} w={2 * half} h=3 fill=#C9A04A line=#4A2E18 linewidth=3 noinput")
         y -= 22
     low = min([b[1] for b in behind] + [fy]) - 2
-    level_art.render_way(drawn.append, "main11", (left - half, LADDER_TOP, 4 * half, low - LADDER_TOP),
+    level_art.render_way(drawn.append, "main11", (left - half, top, 4 * half, low - top),
                          "WordOn", indent="  ", arrow="up")
     for line in level_art.laid_lines(drawn, -bx / k, -by / k, 1 / k):
         w(f"{line} on=10")
