@@ -239,6 +239,27 @@ SHARED_GATE_AHEAD = [
     "Tek bir dönen kare tahtası bu panoyu ve ileride bir tane daha açar ({room}). Dokun.",
     "Một bàn ô xoay mở tấm bảng này và một tấm ở phòng phía trước ({room}): chạm để chơi."]
 
+# zoom28's words once its rings' gate is open and its symbol already taken (it lies on zoom24 too):
+# the first player, shown an empty panel, could not tell what the board had given.
+EMPTY28_WORDS = [
+    "The rings opened this panel. Its symbol is already yours: the same one lay in another panel of this room.",
+    "فتحت الحلقات هذه اللوحة. رمزها معك بالفعل: كان الرمز نفسه في لوحة أخرى من هذه الغرفة.",
+    "Ringene åbnede dette panel. Dets symbol har du allerede: det samme lå i et andet panel i dette rum.",
+    "Les anneaux ont ouvert ce panneau. Son symbole est déjà à vous : le même était dans un autre panneau de cette salle.",
+    "Die Ringe öffneten diese Tafel. Ihr Symbol hast du schon: dasselbe lag in einer anderen Tafel dieses Raums.",
+    "Οι κρίκοι άνοιξαν αυτό το πάνελ. Το σύμβολό του το έχεις ήδη: το ίδιο ήταν σε άλλο πάνελ αυτού του δωματίου.",
+    "Gli anelli hanno aperto questo pannello. Il suo simbolo è già tuo: lo stesso era in un altro pannello di questa stanza.",
+    "輪がこの板を開けた。その印はもう持っている。同じ印がこの部屋の別の板にあった。",
+    "고리가 이 패널을 열었어요. 그 문양은 이미 가지고 있어요. 같은 것이 이 방의 다른 패널에 있었어요.",
+    "Cincin-cincin membuka panel ini. Simbolnya sudah milik anda: yang sama ada dalam panel lain di bilik ini.",
+    "Pierścienie otworzyły ten panel. Jego symbol już masz: taki sam leżał w innym panelu tego pokoju.",
+    "Os anéis abriram este painel. O seu símbolo já é seu: o mesmo estava em outro painel desta sala.",
+    "Кольца открыли эту панель. Её символ уже у вас: такой же лежал в другой панели этой комнаты.",
+    "Los anillos abrieron este panel. Su símbolo ya es tuyo: el mismo estaba en otro panel de esta sala.",
+    "Ringarna öppnade den här panelen. Dess symbol har du redan: samma låg i en annan panel i det här rummet.",
+    "Halkalar bu panoyu açtı. Sembolü zaten sende: aynısı bu odadaki başka bir panodaydı.",
+    "Các vòng đã mở tấm bảng này. Biểu tượng của nó bạn đã có: cái giống hệt nằm trong một tấm bảng khác của phòng này."]
+
 # main1's words as the colours' gate first opens: what it opened (the doors with it when the switch
 # of zoom5 is thrown already), each of them empty.
 OPENED_WORDS = {
@@ -281,18 +302,43 @@ OPENED_WORDS = {
 # The colours' gate and the star panel's copy of it hold nothing for the words to call them empty.
 assert not {6, 79} & set(REWARDS) and not {6, 79} & set(LYING), "an opened panel the words call empty holds an item"
 
-# Lock 52's second line while one of its two sightings is done: which one.
+# Lock 52's sign while one of its two sightings is done, in its place: which one is seen and which
+# is still due, in one message (a second line under the sign read as two messages at once).
 HALF52 = {
-    "Mask": ["Seen already: this item.", "رأيته بالفعل: هذا الغرض.", "Allerede set: denne ting.", "Déjà vu : cet objet.",
-             "Schon gesehen: dieses Ding.", "Το είδες ήδη: αυτό το αντικείμενο.", "Già visto: questo oggetto.",
-             "見た：この品。", "이미 봤어요: 이 물건.", "Sudah dilihat: barang ini.", "Już widziane: ten przedmiot.",
-             "Já visto: este item.", "Уже осмотрено: этот предмет.", "Ya visto: este objeto.",
-             "Redan sedd: den här saken.", "Zaten bakıldı: bu eşya.", "Đã xem: vật này."],
-    "Match": ["Seen already: its match.", "رأيته بالفعل: ما يطابقه.", "Allerede set: dens makker.",
-              "Déjà vu : ce qui lui correspond.", "Schon gesehen: sein Gegenstück.", "Το είδες ήδη: το ταίρι του.",
-              "Già visto: il suo compagno.", "見た：対になるもの。", "이미 봤어요: 그 짝.", "Sudah dilihat: pasangannya.",
-              "Już widziane: jego para.", "Já visto: o seu par.", "Уже осмотрено: его пара.", "Ya vista: su pareja.",
-              "Redan sedd: dess motsvarighet.", "Zaten bakıldı: eşi.", "Đã xem: vật tương ứng."]}
+    "Mask": ["Not ready: this item is seen; now look at its match in {room}.",
+             "غير جاهز: رأيت هذا الغرض؛ انظر الآن إلى ما يطابقه في {room}.",
+             "Ikke klar: denne ting er set; se nu på dens makker i {room}.",
+             "Pas prêt : cet objet est vu ; regardez maintenant ce qui lui correspond ici : {room}.",
+             "Noch nicht bereit: dieses Ding ist gesehen; sieh dir jetzt sein Gegenstück in {room} an.",
+             "Δεν είναι έτοιμο: το αντικείμενο το είδες· κοίτα τώρα το ταίρι του εδώ: {room}.",
+             "Non è pronto: questo oggetto è visto; ora guarda ciò che gli corrisponde qui: {room}.",
+             "まだ使えない：この物は見た。今度は{room}にある対になるものを見よう。",
+             "아직 안 됩니다: 이 물건은 봤어요. 이제 {room}에 있는 짝을 살펴보세요.",
+             "Belum sedia: barang ini sudah dilihat; kini lihat pasangannya di {room}.",
+             "Jeszcze nie: ten przedmiot obejrzany; teraz obejrzyj jego odpowiednik tutaj: {room}.",
+             "Ainda não: este item já foi visto; agora olhe o que combina com ele em: {room}.",
+             "Пока нельзя: этот предмет осмотрен; теперь осмотрите его пару здесь: {room}.",
+             "Aún no: este objeto ya está visto; ahora mira lo que le corresponde en: {room}.",
+             "Inte redo: den här saken är sedd; titta nu på dess motsvarighet i {room}.",
+             "Henüz değil: bu eşyaya bakıldı; şimdi şuradaki eşine bak: {room}.",
+             "Chưa được: đã xem vật này; giờ hãy xem thứ khớp với nó ở {room}."],
+    "Match": ["Not ready: its match is seen; now look at this item.",
+              "غير جاهز: رأيت ما يطابقه؛ انظر الآن إلى هذا الغرض.",
+              "Ikke klar: dens makker er set; se nu på denne ting.",
+              "Pas prêt : ce qui lui correspond est vu ; regardez maintenant cet objet.",
+              "Noch nicht bereit: sein Gegenstück ist gesehen; sieh dir jetzt dieses Ding an.",
+              "Δεν είναι έτοιμο: το ταίρι του το είδες· κοίτα τώρα αυτό το αντικείμενο.",
+              "Non è pronto: ciò che gli corrisponde è visto; ora guarda questo oggetto.",
+              "まだ使えない：対になるものは見た。今度はこの物を見よう。",
+              "아직 안 됩니다: 짝은 봤어요. 이제 이 물건을 살펴보세요.",
+              "Belum sedia: pasangannya sudah dilihat; kini lihat barang ini.",
+              "Jeszcze nie: odpowiednik obejrzany; teraz obejrzyj ten przedmiot.",
+              "Ainda não: o par já foi visto; agora olhe este item.",
+              "Пока нельзя: пара осмотрена; теперь осмотрите этот предмет.",
+              "Aún no: su pareja ya está vista; ahora mira este objeto.",
+              "Inte redo: dess motsvarighet är sedd; titta nu på den här saken.",
+              "Henüz değil: eşine bakıldı; şimdi bu eşyaya bak.",
+              "Chưa được: đã xem thứ khớp với nó; giờ hãy xem vật này."]}
 
 # The ladder's card, shown on main10 itself: where in the room it goes, as well as where it lies.
 LADDER_CARD = [
@@ -755,22 +801,29 @@ def ladder_up(view):
     where its state shows."""
     bx, by, k, _ = level_art.render_clip_at(R.box(67, view))
     fx, fy = R.stage(67, 0.0, 1.1, view)
+    top = LADDER_TOP
+    if not view.startswith("main"):
+        # Up close the ladder stands on the stand's top face and climbs out of the view's top:
+        # its foot a little over the stand and its top short of the view's, it hung in the air.
+        fy = max(fy, R.box(67, view)[1] + 6)
+        top = 44
+        assert R.box(67, view)[1] < fy < R.box(67, view)[1] + R.box(67, view)[3] / 4, (fy, R.box(67, view))
     half = R.metres(67, LADDER_WIDE) * k / 2
     left, right = fx - half, fx + half
     behind = [b for name, b in ART[view]["places"].items() if view.startswith("main") and b
               and name.startswith("zoom") and name != "zoom67" and b[0] < right and left < b[0] + b[2]]
     middles = [y + h / 2 for _, y, _, h in behind]
-    drawn = [f"  shape ladder rect x={left} y={LADDER_TOP} w=4 h={fy - LADDER_TOP} radius=2 fill=#9A6A2C "
+    drawn = [f"  shape ladder rect x={left} y={top} w=4 h={fy - top} radius=2 fill=#9A6A2C "
              "line=#4A2E18 linewidth=4 noinput",
-             f"  shape _ rect x={right - 4} y={LADDER_TOP} w=4 h={fy - LADDER_TOP} radius=2 fill=#9A6A2C "
+             f"  shape _ rect x={right - 4} y={top} w=4 h={fy - top} radius=2 fill=#9A6A2C "
              "line=#4A2E18 linewidth=4 noinput"]
     y = fy - 22
-    while y > LADDER_TOP + 8:
+    while y > top + 8:
         if all(abs(y + 1.5 - m) > 6 for m in middles):
             drawn.append(f"  shape _ rect x={left} y={y} w={2 * half} h=3 fill=#C9A04A line=#4A2E18 linewidth=3 noinput")
         y -= 22
     low = min([b[1] for b in behind] + [fy]) - 2
-    level_art.render_way(drawn.append, "main11", (left - half, LADDER_TOP, 4 * half, low - LADDER_TOP),
+    level_art.render_way(drawn.append, "main11", (left - half, top, 4 * half, low - top),
                          "WordOn", indent="  ", arrow="up")
     for line in level_art.laid_lines(drawn, -bx / k, -by / k, 1 / k):
         w(f"{line} on=10")
@@ -809,6 +862,12 @@ def gate(n, view):
     on_face(n, lambda: slab(n, view))
     if view == f"zoom{n}":
         gate_words(n)
+        if n == 28:
+            # Opened with its symbol taken elsewhere, it says so (the controller shows the words).
+            x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+            ux, uy = level_art.render_under(R.box(n), 300, 54, bottom=414)
+            w(f"  place emptywords Empty28Words x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} "
+              "hidden noinput span=10..10")
     shown(n, view, "10..10")
     rewards(n, 10)
     if view != f"zoom{n}":
@@ -890,6 +949,27 @@ piece("Sort4", 4, 4)
 w(f"symbol Puz91 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
 for i in range(1, 4):
     w(f"  place q{i} Dial{i} x={30 + 90 * (i - 1)} y=80 span=1..1")
+# Under each dial the colours it takes, in the order a tap gives them, back to the first: the
+# middle dial has a fifth, light blue, and the first player, who had learnt the first dial's four,
+# read it as out of turn.
+CYCLE_DOT, CYCLE_GAP = 10, 12
+for i, f in enumerate(DIALS, 1):
+    x0 = 30 + 90 * (i - 1) + 25 - (CYCLE_GAP * f + 8) // 2
+    for c in range(f):
+        w(f"  shape _ ellipse x={x0 + CYCLE_GAP * c} y=140 w={CYCLE_DOT} h={CYCLE_DOT} fill={COLOURS[c]} "
+          "line=#2B2116 linewidth=1 noinput span=1..1")
+    w(f"  text _ x={x0 + CYCLE_GAP * f - 2} y=134 w=14 h=20 size=13 bold colour=#F4E6C0 noinput span=1..1 \"\u21ba\"")
+# Each dial's row of colours is its own frames' colours, in their order.
+for i, f in enumerate(DIALS, 1):
+    head = out.index(f"symbol Dial{i} frames={f} autoplay=no shape=rect w=50 h=50 radius=4 fill=#4A4136 line=#2E2820 linewidth=1")
+    own = [line.split(" fill=")[1].split()[0] for line in out[head:head + 2 * f + 1] if line.startswith("    shape _ ellipse")]
+    row = [line.split(" fill=")[1].split()[0] for line in out if line.startswith("  shape _ ellipse x=")
+           and " y=140 w=10 h=10 " in line and 30 + 90 * (i - 1) - 10 <= float(line.split(" x=")[1].split()[0]) < 30 + 90 * i - 10]
+    assert own == row, (i, own, row)
+# The row solved bears a tick over it, shown by the controller for the moment before the gate: the
+# view closed on the last tap with nothing said.
+w("  shape solvedmark ellipse x=270 y=20 w=40 h=40 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 hidden noinput span=1..1")
+w("  shape solvedtick poly x=279 y=30 points=0,10;5,6;9,11;18,0;22,4;9,20 fill=#F4E6C0 hidden noinput span=1..1")
 solved_seal()
 BOARD_OF = {s["view"]: s["board"] for s in SPEC["skippable"]}
 
@@ -1122,6 +1202,7 @@ level_art.word_symbol(w, "SwitchWords", 220, 54, "radius=6 fill=#241B12 alpha=0.
 level_art.word_symbol(w, "GrateWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in TAKES:
     level_art.word_symbol(w, f"TakesWords{n}", 260, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "Empty28Words", 300, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in SHARED_WORDS:
     level_art.word_symbol(w, f"SharedGate{n}Words", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
@@ -1140,8 +1221,11 @@ for f in range(1, 2 * TRAP_STEPS + 1):
     k = (f - 1) % TRAP_STEPS + 1
     # The ring only while the press it asks for can be taken: rung on the lamp he runs under, it
     # read as the next press asked for, and the first player pressed into the walk.
-    if k in LAMP_X and f <= TRAP_STEPS:
-        w(f"  shape mark ellipse x={LAMP_X[k] - 4} y=48 w=24 h=24 fill=#000000 alpha=0 line=#FFE070 linewidth=3 "
+    # The last step takes either arrow and decides on no lamp of its own: the lamp he waits under,
+    # whose red ends the time for it, is ringed (the first player, shown no ring, waited on it).
+    ringed = k if k in LAMP_X else k - 1
+    if f <= TRAP_STEPS:
+        w(f"  shape mark ellipse x={LAMP_X[ringed] - 4} y=48 w=24 h=24 fill=#000000 alpha=0 line=#FFE070 linewidth=3 "
           f"noinput on={f}")
     if f <= TRAP_STEPS:
         for side in (1, 2):
@@ -1150,6 +1234,11 @@ for f in range(1, 2 * TRAP_STEPS + 1):
                   f"line=#FFE070 linewidth=4 noinput on={f}")
     words = f"StepWords{k}" if f <= TRAP_STEPS else f"RunWords{k}"
     w(f"  place words {words} x={GUIDE_WORDS[0]} y={GUIDE_WORDS[1]} noinput on={f}")
+# Every frame that waits for a press rings one lamp, the last step's the lamp he waits under.
+guide = out[out.index(f"symbol TrapGuide frames={2 * TRAP_STEPS} autoplay=no") + 1:]
+for f in range(1, TRAP_STEPS + 1):
+    rings = [line for line in guide if line.startswith("  shape mark ") and line.endswith(f" on={f}")]
+    assert [int(r.split(" x=")[1].split()[0]) + 4 for r in rings] == [LAMP_X[min(f, max(LAMP_X))]], f
 w("symbol ChainTrap autoplay=no")
 w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
 for k in range(1, 8):
@@ -1416,10 +1505,17 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # A hot-spot hidden once an item it shares with another room's close-up is taken (the mask of
     # zoom49 and zoom50, taken once from either) bears that item beside its tick: the bare tick on
     # the room 8 alcove, never touched, read as done there.
+    # It stands in the alcove's middle, where the item lay: on its top corner the pair read as
+    # floating over the room, apart from the alcove it tells of.
     for i in range(mark, len(out)):
         spot = out[i].split()[1][:-len("_spent")]
         if spot in SHARED_PICK:
             out[i] = out[i].replace(" Spent ", f" SpentItem{SHARED_PICK[spot]} ")
+            x, y, bw, bh = places[spot]
+            old_at = f" x={out[i].split(' x=')[1].split()[0]} y={out[i].split(' y=')[1].split()[0]} "
+            mid = (round(x + bw / 2 + 2), round(y + bh / 2 - 13))
+            out[i] = out[i].replace(old_at, f" x={mid[0]} y={mid[1]} ")
+            assert x <= mid[0] - 30 and mid[0] + 26 <= x + bw and y <= mid[1] and mid[1] + 26 <= y + bh, (spot, places[spot])
     if s != 4:
         level_art.render_ways(w, room, places)
     else:
@@ -1428,9 +1524,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place under2 ChainTrap x=0 y=0")
         level_art.render_spot(w, "zoom93", places["zoom93"])
     if s == 10:
-        # The ladder's card by the stand it tells of, on the bare wall's foot: at the top right it
-        # floated over the chains on the wall.
-        w("    place mcHint_36 Hint x=515 y=298")
+        # The ladder's card on the foot of the stand it tells of, over the stand's own picture: at the
+        # top right it floated over the chains on the wall, beside the stand in the middle of the room.
+        sx, sy, sw, sh = places["zoom67"]
+        HINT36 = (round(sx + (sw - 44) / 2), round(sy + sh - 44 - 6))
+        w(f"    place mcHint_36 Hint x={HINT36[0]} y={HINT36[1]}")
+        assert sx <= HINT36[0] and HINT36[0] + 44 <= sx + sw and sy <= HINT36[1] and HINT36[1] + 44 <= sy + sh, places["zoom67"]
     # Over each object whose close-up takes items, its refusal sign in the room (hidden): an item
     # it does not take, let go over it here, shows it (the controller's), as it would up close.
     for z in zooms:
@@ -1600,10 +1699,13 @@ PAIR_LINES = []
 UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {"puz52": PAIR52}))
 # Under its sign, once one of the two is seen, which one (the controller's): after the mask the sign
 # still asked for both, and the first player, at the lock, could not tell the panel was still due.
-Y52 = int(out[AT52].split(" y=")[1].split()[0]) + level_art.unarmed_height(PAIR52) + 2
+# It stands over the sign's words, as tall and opaque, the mask's picture left of it still shown.
+Y52 = int(out[AT52].split(" y=")[1].split()[0])
+H52 = level_art.unarmed_height(PAIR52)
+HALF52 = {n: [t.format(room=r.format(PAIR52[1])) for t, r in zip(texts, caption_blocks.ROOM)] for n, texts in HALF52.items()}
 for name in HALF52:
     out.insert(AT52 + 1, f"    place puz52_half{name.lower()} Half52{name}Words x={round(X52 + level_art.SIGN_ITEM + 4)} y={Y52} hidden noinput")
-    PAIR_LINES.append(f"symbol Half52{name}Words languages tag=Word autoplay=no shape=rect w=360 h=28 radius=6 fill=#2B2116 alpha=0.85")
+    PAIR_LINES.append(f"symbol Half52{name}Words languages tag=Word autoplay=no shape=rect w=360 h={H52} radius=6 fill=#2B2116")
 UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {f"puz{n}": wait for n, wait in CODE_AT.items()}))
 # The chest whose code the lion's pieces give, when all are found: its sign names every room they
 # lie in, as its badges do; "look at this item from Room 5" sent the first player to Room 5 alone,
@@ -1654,6 +1756,45 @@ def clear_of_waiting():
 
 
 clear_of_waiting()
+
+
+def neighbour_signs():
+    """On each close-up, the sign each neighbour at its edge bears, where its own close-up draws it,
+    as the room shows it: up close the orbs and chests beside the object stood bare, and the first
+    player lost which was which."""
+    for n in range(1, 81):
+        view = f"zoom{n}"
+        shown_at = ART[view]["places"]
+        drawn = []
+        for name, box in sorted(shown_at.items()):
+            if not box or name == view or name not in CLOSE_SIGNS:
+                continue
+            at = seen_beside(n, level_art.number(name, "zoom"))
+            if not at:
+                continue
+            fx, fy, k = at
+            x, y, d = CLOSE_SIGNS[name][1]
+            sx, sy, sd = fx(x), fy(y), d * k
+            # Only where it lies whole on the neighbour as shown, on the stage, left of the strip.
+            bx, by, bw, bh = box
+            if not (max(0, bx) <= sx and sx + sd <= min(722, bx + bw) and max(44, by) <= sy and sy + sd <= min(480, by + bh)):
+                continue
+            level_art.room_sign(drawn.append, SIGN_OF[name], round(sx, 1), round(sy, 1), round(sd, 1))
+            SIGNED_BESIDE.setdefault(view, set()).add(name)
+        if not drawn:
+            continue
+        start = out.index(f"  frame {view}")
+        at = start + 1
+        while out[at].startswith("    ") and (f"art_{view}" in out[at] or " nb_puz" in out[at]):
+            at += 1
+        out[at:at] = drawn
+
+
+SIGNED_BESIDE = {}
+neighbour_signs()
+# Room 1's orb alcoves, up close, show the orbs beside them signed as the room does.
+for view, beside in {"zoom2": {"zoom3"}, "zoom3": {"zoom2", "zoom4"}, "zoom4": {"zoom3"}}.items():
+    assert beside <= SIGNED_BESIDE.get(view, set()), (view, SIGNED_BESIDE.get(view))
 # The neighbours' done states the close-ups place (neighbour_states), as symbols of their own.
 for line in NB_SYMBOLS:
     w(line)
@@ -1769,23 +1910,23 @@ STEP_ON = [
     "Adım {k}/6: daire içindeki {k}. lamba yeşilken {arrow} düğmesine bas. {p}. lambanın altında bekliyorsun: {p}. lamba kırmızıyken sana çarpar.",
     "Bước {k}/6: bấm {arrow} khi đèn {k} được khoanh tròn có màu xanh. Bạn đang chờ dưới đèn {p}: nó đánh trúng bạn khi đèn {p} màu đỏ."]
 STEP_LAST = [
-    "Last step: press either arrow, nothing strikes on it. You wait under lamp {p}: it strikes you when lamp {p} is red.",
-    "الخطوة الأخيرة: اضغط أيّ سهم، لا شيء يضرب فيها. أنت تنتظر تحت المصباح {p}: يضربك حين يكون المصباح {p} أحمر.",
-    "Sidste trin: tryk på en af pilene, intet rammer her. Du venter under lampe {p}: den rammer dig, når lampe {p} er rød.",
-    "Dernière étape : appuyez sur l'une ou l'autre flèche, rien n'y frappe. Vous attendez sous la lampe {p} : elle vous frappe quand la lampe {p} est rouge.",
-    "Letzter Schritt: Drücke einen der Pfeile, hier trifft nichts. Du wartest unter Lampe {p}: Sie trifft dich, wenn Lampe {p} rot ist.",
-    "Τελευταίο βήμα: πάτα όποιο βέλος θες, τίποτα δεν χτυπά εκεί. Περιμένεις κάτω από τη λάμπα {p}: σε χτυπά όταν η λάμπα {p} είναι κόκκινη.",
-    "Ultimo passo: premi una freccia qualsiasi, lì niente colpisce. Aspetti sotto la lampada {p}: ti colpisce quando la lampada {p} è rossa.",
-    "最後の一歩：どちらの矢印でもよく、何も当たらない。今はランプ{p}の下で待っている。ランプ{p}が赤になると打たれる。",
-    "마지막 걸음: 어느 화살표든 누르세요. 여기서는 아무것도 치지 않아요. 지금은 램프 {p}번 아래에서 기다려요. 램프 {p}번이 빨강이면 맞아요.",
-    "Langkah terakhir: tekan mana-mana anak panah, tiada apa memukul di situ. Anda menunggu di bawah lampu {p}: ia memukul anda apabila lampu {p} merah.",
-    "Ostatni krok: naciśnij dowolną strzałkę, tu nic nie uderza. Czekasz pod lampką {p}: uderza cię, gdy lampka {p} jest czerwona.",
-    "Último passo: toque em qualquer seta, nada atinge ali. Você espera sob a lâmpada {p}: ela atinge você quando a lâmpada {p} está vermelha.",
-    "Последний шаг: нажмите любую стрелку, здесь ничего не бьёт. Вы ждёте под лампой {p}: бьёт, когда лампа {p} красная.",
-    "Último paso: pulsa cualquier flecha, ahí nada golpea. Esperas bajo la lámpara {p}: te golpea cuando la lámpara {p} está roja.",
-    "Sista steget: tryck på vilken pil som helst, inget träffar där. Du väntar under lampa {p}: den träffar dig när lampa {p} är röd.",
-    "Son adım: herhangi bir oka bas, orada hiçbir şey çarpmaz. {p}. lambanın altında bekliyorsun: {p}. lamba kırmızıyken sana çarpar.",
-    "Bước cuối: bấm mũi tên nào cũng được, ở đó không gì đánh trúng. Bạn đang chờ dưới đèn {p}: nó đánh trúng bạn khi đèn {p} màu đỏ."]
+    "Last step: press either arrow now, before lamp {p} turns red: you wait under it, and it strikes when red.",
+    "الخطوة الأخيرة: اضغط أيّ سهم الآن، قبل أن يصير المصباح {p} أحمر: أنت تنتظر تحته، ويضربك حين يحمرّ.",
+    "Sidste trin: tryk på en af pilene nu, før lampe {p} bliver rød: du venter under den, og den rammer, når den er rød.",
+    "Dernière étape : appuyez vite sur une flèche, avant que la lampe {p} ne passe au rouge : vous êtes dessous, elle frappe au rouge.",
+    "Letzter Schritt: Drücke jetzt einen der Pfeile, bevor Lampe {p} rot wird: Du wartest darunter, und bei Rot trifft sie.",
+    "Τελευταίο βήμα: πάτα τώρα όποιο βέλος θες, πριν η λάμπα {p} γίνει κόκκινη: περιμένεις από κάτω της και χτυπά στο κόκκινο.",
+    "Ultimo passo: premi subito una freccia qualsiasi, prima che la lampada {p} diventi rossa: sei lì sotto e col rosso colpisce.",
+    "最後の一歩：ランプ{p}が赤になる前に、今すぐどちらかの矢印を押そう。今はその下で待っていて、赤になると打たれる。",
+    "마지막 걸음: 램프 {p}번이 빨강이 되기 전에 지금 아무 화살표나 누르세요. 지금 그 아래에서 기다리고 있어 빨강이면 맞아요.",
+    "Langkah terakhir: tekan mana-mana anak panah sekarang, sebelum lampu {p} menjadi merah: anda menunggu di bawahnya, dan ia memukul apabila merah.",
+    "Ostatni krok: naciśnij teraz dowolną strzałkę, zanim lampka {p} zmieni się na czerwoną: czekasz pod nią, a na czerwono uderza.",
+    "Último passo: toque agora em qualquer seta, antes que a lâmpada {p} fique vermelha: você espera sob ela, e no vermelho ela atinge.",
+    "Последний шаг: сейчас же нажмите любую стрелку, пока лампа {p} не стала красной: вы ждёте под ней, и на красном она бьёт.",
+    "Último paso: pulsa ya cualquier flecha, antes de que la lámpara {p} se ponga roja: esperas debajo y en rojo golpea.",
+    "Sista steget: tryck nu på vilken pil som helst, innan lampa {p} blir röd: du väntar under den, och på rött slår den.",
+    "Son adım: {p}. lamba kırmızı olmadan hemen herhangi bir oka bas: altında bekliyorsun, kırmızıyken çarpar.",
+    "Bước cuối: bấm ngay mũi tên nào cũng được, trước khi đèn {p} chuyển đỏ: bạn đang chờ dưới nó, và khi đỏ nó đánh trúng."]
 # While he walks step k, the press that comes next, as he sets off: the lamp he stops under and the
 # arrow and lamp of the next step, so it is read before he stops (step 2's words came too late).
 RUN_WORDS = [
@@ -2066,7 +2207,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.

@@ -348,6 +348,33 @@ TEST_F(QuickTapsTest, APressDuringAGlideCountsForThePlaceUnderItWithPressByPlace
   }
 }
 
+// Boards played on the press itself (pick and send): a press during a glide counts once, for the
+// place under it at rest, as on a board played by clicks. Heard by both the piece and the board's
+// panel, it was counted twice (picked, then let go) and the moves after it fell out of step.
+TEST_F(QuickTapsTest, APressDuringAGlideOnABoardPlayedOnPressCountsOnceForItsPlace) {
+  for (const char* event : {"press", "click"}) {
+    SCOPED_TRACE(event);
+    swaps.reset();
+    auto view = attached(true, event);
+    tap(1);
+    tap(2);
+    ASSERT_TRUE(view->busy());
+    rt.advanceMs(150);
+    tap(2);  // the place its piece has left
+    tap(3);  // a piece standing still
+    rt.advanceMs(2000);
+    EXPECT_FALSE(view->busy());
+    EXPECT_EQ(swaps.frames(), (Frames{2, 3, 1, 4}));
+    EXPECT_EQ(swaps.selected(), 0);
+    tap(4);  // at rest, a press picks as ever
+    EXPECT_EQ(swaps.selected(), 4);
+    tap(3);  // and trades, counted once though both the piece and the panel hear it
+    rt.advanceMs(2000);
+    EXPECT_EQ(swaps.frames(), (Frames{2, 3, 4, 1}));
+    view->disarm();
+  }
+}
+
 // A press taken by place during a glide and let go once the board rests, on the piece standing
 // there, is one press: its click does not count it again.
 TEST_F(QuickTapsTest, APressTakenByPlaceIsNotCountedAgainByItsClick) {

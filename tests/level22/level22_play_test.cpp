@@ -15,6 +15,7 @@
 #include "levels/level22/agamecontainer22.h"
 #include "levels/level_names.h"
 #include "platform/core/display.h"
+#include "platform/core/input.h"
 #include "support/case_names.h"
 #include "support/pad_bars.h"
 #include "support/served_game.h"
@@ -361,34 +362,48 @@ TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
 
 // The token boards count quick taps: each tap of a board's whole solution a frame or three after
 // the last, most while a token still glides, is played as it lands, so the board ends solved as
-// if tapped slowly (the timed one's challenge accepted first).
+// if tapped slowly (the timed one's challenge accepted first). Each tap lands where its place stands
+// at rest, as a player taps: on the place a token has just left, or one a token glides into, it
+// counts for that place, whatever piece passes under the finger.
 TEST_F(Level22Play, TheTokenBoardsCountQuickTaps) {
   struct Case {
     const char* view;
     const char* puzzle;
     const char* solved;
+    int cells;
   };
-  for (const Case& c : {Case{"zoom92", "puz92", "puzzlesolved84"}, Case{"zoom94", "puz94", "puzzlesolved88"}}) {
-    std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level22/" + c.puzzle +
-                     ".solution.walk");
-    std::string line, script = "settle\n";
-    int taps = 0;
-    while (std::getline(in, line))
-      if (line.rfind("tap ", 0) == 0)
-        script += std::string("tap ") + L + "." + c.puzzle + "." + line.substr(line.rfind('.') + 1) + "\nframes " +
-                  std::to_string(1 + taps++ % 3) + "\n";
-    ASSERT_GT(taps, 10) << c.view;
+  for (const Case& c : {Case{"zoom92", "puz92", "puzzlesolved84", 21}, Case{"zoom94", "puz94", "puzzlesolved88", 15}}) {
+    SCOPED_TRACE(c.view);
     if (std::string(c.view) == "zoom94") {
       ASSERT_TRUE(accept(c.view));
     } else {
       go(c.view);
     }
-    EXPECT_FALSE(save().flag(c.solved)) << c.view;
-    ASSERT_TRUE(run(script)) << c.view;
+    ASSERT_TRUE(run("settle"));
+    auto& input = g.app->runtime().input();
+    std::vector<platform::TapPoint> at(size_t(c.cells) + 1);
+    for (int k = 1; k <= c.cells; ++k) {
+      at[size_t(k)] = input.findTapPoint(*level()->need(std::string(c.puzzle) + ".q" + std::to_string(k)));
+      ASSERT_TRUE(at[size_t(k)].ok) << k << ": " << at[size_t(k)].reason;
+    }
+    std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level22/" + c.puzzle +
+                     ".solution.walk");
+    const std::string prefix = std::string("tap ${L}.") + c.puzzle + ".q";
+    std::string line;
+    int taps = 0;
+    EXPECT_FALSE(save().flag(c.solved));
+    while (std::getline(in, line)) {
+      if (line.rfind(prefix, 0) != 0) continue;
+      const auto& p = at[size_t(std::stoi(line.substr(prefix.size())))];
+      g.app->runtime().dispatch([&] { input.pointerDown(p.x, p.y); });
+      g.app->runtime().dispatch([&] { input.pointerUp(p.x, p.y); });
+      ASSERT_TRUE(run("frames " + std::to_string(1 + taps++ % 3)));
+    }
+    ASSERT_GT(taps, 10);
     // Every tap was made long before the glides it follows had ended; the board plays them out.
-    EXPECT_FALSE(save().flag(c.solved)) << c.view;
-    ASSERT_TRUE(run("wait 90000\nsettle")) << c.view;
-    EXPECT_TRUE(save().flag(c.solved)) << c.view;
+    EXPECT_FALSE(save().flag(c.solved));
+    ASSERT_TRUE(run("wait 90000\nsettle"));
+    EXPECT_TRUE(save().flag(c.solved));
   }
 }
 

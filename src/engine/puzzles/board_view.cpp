@@ -164,6 +164,7 @@ void BoardView::armRefusal(const std::function<void()>& refused) {
 void BoardView::disarm() {
   queued_.clear();
   takenAtPress_ = false;
+  heardByCell_ = false;
   if (auto puzzle = puzzle_.lock()) puzzle->off("press", PLACE_KEY);
   if (cells_) cells_->disarm(style_.event, KEY);
   if (buttons_) buttons_->disarm(style_.event, KEY);

@@ -95,6 +95,11 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
     timeline().goTo("main5");
   };
   spec.skippable(5).setup = [this](platform::Clip& puzzle) { zpuz95(puzzle); };
+  // The dials' row solved bears its tick for the moment before the gate opens: the view closed on
+  // the last tap with nothing said.
+  auto& dials = spec.skippable(2);
+  dials.setup = [this](platform::Clip&) { dialsTick(); };
+  dials.onBoardPress = [this](bool, int) { dialsTick(); };
   apply(std::move(spec));
   // An item let go in a room over an object whose close-up takes it (room 1's key over its door)
   // opens that close-up, where it goes in: the rules take it only there, and dropped in the room it
@@ -144,6 +149,16 @@ void Agamecontainer22::hideOnceDone(int z) {
   if (std::any_of(tapRows().begin(), tapRows().end(), [z](const TapRow& t) { return t.n == z; })) {
     flag = levels::n("puzzlesolved", z);
     paths = {"barwords"};
+  } else if (z == 28) {
+    // Opened with its symbol taken on zoom24 it says so; shut, or holding it, it says nothing.
+    auto words = [this] {
+      auto o = timeline().findQuiet("puz28.emptywords");
+      const bool empty = save().flag("puz4_var4") && save().flag(levels::taken(13));
+      if (o && o->visible() != empty) o->setVisible(empty);
+    };
+    words();
+    views().whileShown(DONE_CHECK_MS, words);
+    return;
   } else if (z == 80) {
     // The eye chest's words saying where its code is shown: over the open chest they read as a
     // code still to find.
@@ -192,6 +207,16 @@ void Agamecontainer22::main1Handler() {
   const bool gate = save().flag("puz2_var2"), thrown = save().flag("puzzlesolved110");
   if (gate == thrown)
     for (const char* d : {"door1", "door2"}) showNeeded(d, !gate);
+}
+
+void Agamecontainer22::dialsTick() {
+  bool solved = true;
+  for (int q = 1; q <= 3; ++q) {
+    auto dial = timeline().findQuiet("puz91.q" + std::to_string(q));
+    auto* clip = dial ? dial->asClip() : nullptr;
+    solved = solved && clip && clip->currentFrame() == 1;
+  }
+  for (const char* mark : {"puz91.solvedmark", "puz91.solvedtick"}) showNeeded(mark, solved);
 }
 
 void Agamecontainer22::halfSeen52() {

@@ -33,6 +33,8 @@ class Agamecontainer22 : public engine::Agamecontainer {
   void main4Handler();
   // On main1, for a moment, what the colours' gate opened as it first sends the player there.
   void showGateOpened();
+  // zoom91's tick over its dials, shown while all three stand solved.
+  void dialsTick();
   // On zoom52, while its lock waits, which of its two sightings is done.
   void halfSeen52();
   // The chain trap.

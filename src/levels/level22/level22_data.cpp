@@ -442,11 +442,14 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 // The token boards count quick taps: a press while a token glides is played as it lands, where
-// the first player's second move, tapped at once, was lost to the glide.
+// the first player's second move, tapped at once, was lost to the glide; and it counts for the
+// place under it at rest, where a tap on the place a token had just left met nothing and threw
+// the next moves out of step.
 pz::BoardStyle quickTaps() {
   pz::BoardStyle s = pz::pickAndSendStyle();
   s.lockInput = false;
   s.queuePresses = true;
+  s.pressByPlace = true;
   return s;
 }
 
