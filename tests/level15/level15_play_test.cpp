@@ -16,6 +16,7 @@
 #include "support/case_names.h"
 #include "support/served_game.h"
 #include "support/sleeping_boards.h"
+#include "support/solution_taps.h"
 
 namespace level15test {
 namespace {
@@ -353,27 +354,10 @@ TEST_F(Level15Play, TheSwapBoardTakesTapsWhileAPairGlides) {
       ASSERT_TRUE(run("wait 600\ntap " + L + ".challenge_mc.ignore_btn\nsettle"));
     }
     ASSERT_TRUE(run("tap " + L + ".reset_btn\nsettle"));
-    auto& input = g.app->runtime().input();
-    std::vector<platform::TapPoint> at(10);
-    for (int k = 1; k <= 9; ++k) {
-      at[size_t(k)] = input.findTapPoint(*level()->need("puzz62.q" + std::to_string(k)));
-      ASSERT_TRUE(at[size_t(k)].ok) << k << ": " << at[size_t(k)].reason;
-    }
-    std::ifstream in(testsupport::sourcePath("tests/walkthroughs/level15/puzz62.solution.walk"));
-    const std::string prefix = "tap ${L}.puzz62.q";
-    std::string line;
     int taps = 0;
-    while (std::getline(in, line)) {
-      if (line.rfind(prefix, 0) != 0) continue;
-      const auto& p = at[size_t(std::stoi(line.substr(prefix.size())))];
-      g.app->runtime().dispatch([&] { input.pointerDown(p.x, p.y); });
-      if (held) {
-        ASSERT_TRUE(run("frames " + std::to_string(held)));
-      }
-      g.app->runtime().dispatch([&] { input.pointerUp(p.x, p.y); });
-      ASSERT_TRUE(run("wait 600"));
-      ++taps;
-    }
+    ASSERT_TRUE(testsupport::tapSolutionAtPlaces(
+        g, "puzz62", 9, "tests/walkthroughs/level15/puzz62.solution.walk", held,
+        [](int) { return std::string("wait 600"); }, taps));
     ASSERT_EQ(taps, 12);
     ASSERT_TRUE(run("wait 3000\nsettle"));
     EXPECT_TRUE(save().flag("puzzlesolved62"));

@@ -14,6 +14,7 @@
 #include "support/case_names.h"
 #include "support/countdown_ticks.h"
 #include "support/served_game.h"
+#include "support/solution_taps.h"
 
 namespace level23test {
 namespace {
@@ -458,27 +459,10 @@ TEST_P(Level23QuickTaps, TheSlidingAndSwapBoardsCountQuickTaps) {
     SCOPED_TRACE(zoom);
     ASSERT_TRUE(onBoard(zoom));
     ASSERT_TRUE(run("settle"));
-    auto& input = g.app->runtime().input();
-    std::vector<platform::TapPoint> at(size_t(cells) + 1);
-    for (int k = 1; k <= cells; ++k) {
-      at[size_t(k)] = input.findTapPoint(*level()->need(std::string(puz) + ".q" + std::to_string(k)));
-      ASSERT_TRUE(at[size_t(k)].ok) << k << ": " << at[size_t(k)].reason;
-    }
-    std::ifstream in(
-        testsupport::sourcePath("tests/walkthroughs/level23/" + std::string(puz) + ".solution.walk"));
-    const std::string prefix = std::string("tap ${L}.") + puz + ".q";
-    std::string line;
     int taps = 0;
-    while (std::getline(in, line)) {
-      if (line.rfind(prefix, 0) != 0) continue;
-      const auto& p = at[size_t(std::stoi(line.substr(prefix.size())))];
-      g.app->runtime().dispatch([&] { input.pointerDown(p.x, p.y); });
-      if (held) {
-        ASSERT_TRUE(run("frames " + std::to_string(held)));
-      }
-      g.app->runtime().dispatch([&] { input.pointerUp(p.x, p.y); });
-      ASSERT_TRUE(run("frames " + std::to_string(1 + taps++ % 3)));
-    }
+    ASSERT_TRUE(testsupport::tapSolutionAtPlaces(
+        g, puz, cells, "tests/walkthroughs/level23/" + std::string(puz) + ".solution.walk", held,
+        [](int i) { return "frames " + std::to_string(1 + i % 3); }, taps));
     ASSERT_GT(taps, 8);
     EXPECT_FALSE(save().flag(solvedFlag));
     ASSERT_TRUE(run("wait 60000\nsettle"));
