@@ -48,13 +48,34 @@ std::optional<Point> placedMiddle(const Package& pkg, const Symbol& board, const
   return Point{p->x + s->art->w * p->scaleX / 2, p->y + s->art->h * p->scaleY / 2};
 }
 
+// The "turn" sign on the face of the board's button n<g + 1>; nullptr when any of them is missing.
+const PlacementDef* buttonTurn(const PackageDef& pkg, const SymbolDef& board, size_t g) {
+  const auto* b = placed(board, "n" + std::to_string(g + 1));
+  const auto* face = b ? pkg.symbol(b->symbol) : nullptr;
+  const auto* turn = face ? placed(*face, "turn") : nullptr;
+  return turn && turn->kind == PlacementDef::Kind::Text ? turn : nullptr;
+}
+
+// The level's package, read once for the whole suite.
+class Level11Art : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { package_ = testsupport::levelPackage("level11/Cryptwork11.pkg"); }
+  static void TearDownTestSuite() { package_.reset(); }
+  void SetUp() override {
+    pkg = package_.get();
+    ASSERT_TRUE(pkg);
+  }
+  const PackageDef* pkg = nullptr;
+
+ private:
+  static inline platform::PackagePtr package_;
+};
+
 // Each of zoom65's buttons shifts one ring of the board; before it is pressed, its face maps the
 // board with exactly that ring's places lit (drawn larger than the others), so a player sees what a
 // button moves. The map's places are matched to the board's pieces by where they lie, each set
 // brought to the box it spans.
-TEST(Level11Art, EachRingButtonMapsTheRingItShifts) {
-  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
-  ASSERT_TRUE(pkg);
+TEST_F(Level11Art, EachRingButtonMapsTheRingItShifts) {
   const auto* board = pkg->symbol("Puz65");
   ASSERT_NE(board, nullptr);
   const auto layout = turnBoard65();
@@ -112,9 +133,7 @@ TEST(Level11Art, EachRingButtonMapsTheRingItShifts) {
 // board's small arrowheads were all there was to read it by): clockwise where the engine's group
 // order, in which a press passes each piece on, runs clockwise over the board's pieces. On the
 // board, every step of a ring bears an arrowhead at least 12 px long, most of them 20.
-TEST(Level11Art, EachRingButtonBearsTheWayItsRingTurns) {
-  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
-  ASSERT_TRUE(pkg);
+TEST_F(Level11Art, EachRingButtonBearsTheWayItsRingTurns) {
   const auto* board = pkg->symbol("Puz65");
   ASSERT_NE(board, nullptr);
   const auto layout = turnBoard65();
@@ -134,12 +153,8 @@ TEST(Level11Art, EachRingButtonBearsTheWayItsRingTurns) {
       const Point a = at[ring[i]], b = at[ring[(i + 1) % ring.size()]];
       area += a.x * b.y - b.x * a.y;
     }
-    const auto* b = placed(*board, "n" + std::to_string(g + 1));
-    ASSERT_NE(b, nullptr) << g;
-    const auto* face = pkg->symbol(b->symbol);
-    ASSERT_NE(face, nullptr) << g;
-    const auto* turn = placed(*face, "turn");
-    ASSERT_TRUE(turn && turn->kind == PlacementDef::Kind::Text) << g;
+    const auto* turn = buttonTurn(*pkg, *board, g);
+    ASSERT_NE(turn, nullptr) << "button n" << g + 1 << " has no turn sign";
     EXPECT_EQ(turn->text.text, area > 0 ? "\u21bb" : "\u21ba") << "button n" << g + 1;
     EXPECT_GE(turn->text.size, 20) << g;
     glyphs.insert(turn->text.text);
@@ -165,20 +180,14 @@ TEST(Level11Art, EachRingButtonBearsTheWayItsRingTurns) {
 // Each ring wears a colour of its own: its button's way glyph and every arrowhead of its steps on
 // the board, so the heads of the ring a button turns are told from the crossing rings' at a glance
 // (all alike in one gold, the first player could not read them). No two rings share a colour.
-TEST(Level11Art, EachRingsArrowheadsWearItsButtonsColour) {
-  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
-  ASSERT_TRUE(pkg);
+TEST_F(Level11Art, EachRingsArrowheadsWearItsButtonsColour) {
   const auto* board = pkg->symbol("Puz65");
   ASSERT_NE(board, nullptr);
   const auto layout = turnBoard65();
   std::map<uint32_t, size_t> steps;  // a button's colour: its ring's steps
   for (size_t g = 0; g < layout.groups.size(); ++g) {
-    const auto* b = placed(*board, "n" + std::to_string(g + 1));
-    ASSERT_NE(b, nullptr) << g;
-    const auto* face = pkg->symbol(b->symbol);
-    ASSERT_NE(face, nullptr) << g;
-    const auto* turn = placed(*face, "turn");
-    ASSERT_TRUE(turn && turn->kind == PlacementDef::Kind::Text) << g;
+    const auto* turn = buttonTurn(*pkg, *board, g);
+    ASSERT_NE(turn, nullptr) << "button n" << g + 1 << " has no turn sign";
     EXPECT_TRUE(steps.emplace(turn->text.colour, layout.groups[g].size()).second)
         << "button n" << g + 1 << " shares its colour with another ring";
   }
@@ -194,9 +203,7 @@ TEST(Level11Art, EachRingsArrowheadsWearItsButtonsColour) {
 // head of its button's colour on the line between its two places, pointing from the place the piece
 // left to the one it reached, and plainly so: its point sharp, its back corners blunt (a head near
 // even on all three sides read as pointing whichever way a corner leaned).
-TEST(Level11Art, EveryRingArrowheadPointsTheWayItsButtonMovesThePieces) {
-  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
-  ASSERT_TRUE(pkg);
+TEST_F(Level11Art, EveryRingArrowheadPointsTheWayItsButtonMovesThePieces) {
   const auto* board = pkg->symbol("Puz65");
   ASSERT_NE(board, nullptr);
   const auto layout = turnBoard65();
@@ -232,12 +239,8 @@ TEST(Level11Art, EveryRingArrowheadPointsTheWayItsButtonMovesThePieces) {
   }
   std::set<size_t> used;
   for (size_t g = 0; g < layout.groups.size(); ++g) {
-    const auto* b = placed(*board, "n" + std::to_string(g + 1));
-    ASSERT_NE(b, nullptr) << g;
-    const auto* face = pkg->symbol(b->symbol);
-    ASSERT_NE(face, nullptr) << g;
-    const auto* turn = placed(*face, "turn");
-    ASSERT_TRUE(turn && turn->kind == PlacementDef::Kind::Text) << g;
+    const auto* turn = buttonTurn(*pkg, *board, g);
+    ASSERT_NE(turn, nullptr) << "button n" << g + 1 << " has no turn sign";
     // Each place's own picture, pressed once: where each one went.
     engine::puzzles::Frames start;
     for (int q = 1; q <= places; ++q) start.push_back(q);
@@ -277,9 +280,7 @@ TEST(Level11Art, EveryRingArrowheadPointsTheWayItsButtonMovesThePieces) {
 // A code lock's wheels each stand on an opaque plate drawn under the lock where the level places it,
 // up close and on its room's copy: a lock waiting for its clue is faded, and over the render's lit
 // slots its faded wheels read as see-through digits over glowing windows.
-TEST(Level11Art, EveryLocksWheelsStandOnPlainPlates) {
-  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
-  ASSERT_TRUE(pkg);
+TEST_F(Level11Art, EveryLocksWheelsStandOnPlainPlates) {
   const auto* top = pkg->symbol("Level11");
   ASSERT_NE(top, nullptr);
   // Each wheel's box in its lock's clip: the close-up's wheels, the copy's faces.
@@ -326,9 +327,7 @@ TEST(Level11Art, EveryLocksWheelsStandOnPlainPlates) {
 // The four symbols of the set the lock of Room 6 takes are drawn alike; each one's own picture bears
 // its place among them ("1/4" to "4/4"), so the pieces the bag keeps until that lock opens read as
 // four pieces, not copies of one.
-TEST(Level11Art, EachOfTheFourSymbolsBearsItsPlaceInTheSet) {
-  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
-  ASSERT_TRUE(pkg);
+TEST_F(Level11Art, EachOfTheFourSymbolsBearsItsPlaceInTheSet) {
   const auto* slot = pkg->symbol("Slot");
   ASSERT_NE(slot, nullptr);
   std::map<int, std::string> pieces;  // frame: its text
@@ -347,9 +346,7 @@ TEST(Level11Art, EachOfTheFourSymbolsBearsItsPlaceInTheSet) {
 // Each knob of Room 9's pivot board stands where the four pieces it turns meet, so every piece shows
 // the knob that moves it (the third's stood between four pieces of other rings, and the left
 // column's two pieces read as fixed).
-TEST(Level11Art, EachPivotKnobStandsWhereItsFourPiecesMeet) {
-  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
-  ASSERT_TRUE(pkg);
+TEST_F(Level11Art, EachPivotKnobStandsWhereItsFourPiecesMeet) {
   const auto* board = pkg->symbol("Puz69");
   ASSERT_NE(board, nullptr);
   auto centre = [&](const std::string& name) { return placedMiddle(*pkg, *board, name); };
@@ -371,9 +368,7 @@ TEST(Level11Art, EachPivotKnobStandsWhereItsFourPiecesMeet) {
 // The dial panel's lamps stand in a row apart from the dials (a light over a dial read as that dial
 // set right), and each lit lamp shows the combination that lights it, the dials' own signs in the
 // dials' order.
-TEST(Level11Art, EachDialLampShowsTheCombinationFound) {
-  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
-  ASSERT_TRUE(pkg);
+TEST_F(Level11Art, EachDialLampShowsTheCombinationFound) {
   for (const char* clip : {"Puz15", "Puz15Copy"}) {
     const auto* panel = pkg->symbol(clip);
     ASSERT_NE(panel, nullptr) << clip;
@@ -400,9 +395,7 @@ TEST(Level11Art, EachDialLampShowsTheCombinationFound) {
 
 // The view of the four symbols gives zoom44's code a part at a time: each part inside the symbol it
 // comes with (the engine shows symbol k once it is taken), none on the paper itself.
-TEST(Level11Art, TheFourSymbolsGiveTheirCodeOnlyAsFarAsTheyAreFound) {
-  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
-  ASSERT_TRUE(pkg);
+TEST_F(Level11Art, TheFourSymbolsGiveTheirCodeOnlyAsFarAsTheyAreFound) {
   const std::string view = testsupport::symbolOnLabel(*pkg, "Level11", "iner4", "sym4");
   ASSERT_FALSE(view.empty());
   const auto* paper = pkg->symbol(view);
@@ -422,9 +415,7 @@ TEST(Level11Art, TheFourSymbolsGiveTheirCodeOnlyAsFarAsTheyAreFound) {
 
 // A chest whose board locks it sends a tap on to that board: shut, its room's copy bears that board
 // on its front (and no other), so the close-up that opens reads as the chest's own lock.
-TEST(Level11Art, EachChestABoardLocksBearsThatBoardWhileShut) {
-  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
-  ASSERT_TRUE(pkg);
+TEST_F(Level11Art, EachChestABoardLocksBearsThatBoardWhileShut) {
   const std::map<std::string, std::string> boards = {
       {"Puz10Copy", "Puz65"}, {"Puz27Copy", "Puz66"}, {"Puz35Copy", "Puz67"}, {"Puz48Copy", "Puz68"}};
   for (const auto& [copy, board] : boards) {
@@ -444,9 +435,7 @@ TEST(Level11Art, EachChestABoardLocksBearsThatBoardWhileShut) {
 // Each route the island's button shows leaves the number of every step on the stone it lands on,
 // each from the frame its step is shown on to the end, so the whole way reads in order once it has
 // run; and one of three pips, its own, says which of the three ways stands shown.
-TEST(Level11Art, EachIslandRouteLeavesItsStepsNumbered) {
-  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
-  ASSERT_TRUE(pkg);
+TEST_F(Level11Art, EachIslandRouteLeavesItsStepsNumbered) {
   const auto* show = pkg->symbol("RouteShow");
   ASSERT_NE(show, nullptr);
   for (size_t k = 0; k < islandRoutes().size(); ++k) {
@@ -472,9 +461,7 @@ TEST(Level11Art, EachIslandRouteLeavesItsStepsNumbered) {
 
 // A code an opened object shows reads on the stage: its signs at least 16 px high in its close-up
 // (a code of many signs, "1 · 2 · 10 · 5 · 4", was drawn under 10 px to fit the niche).
-TEST(Level11Art, EveryCodeAnOpenedObjectShowsReadsOnTheStage) {
-  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
-  ASSERT_TRUE(pkg);
+TEST_F(Level11Art, EveryCodeAnOpenedObjectShowsReadsOnTheStage) {
   int codes = 0;
   for (int z = 1; z <= 64; ++z) {
     const std::string clip = "Puz" + std::to_string(z), view = "zoom" + std::to_string(z);
@@ -495,9 +482,7 @@ TEST(Level11Art, EveryCodeAnOpenedObjectShowsReadsOnTheStage) {
 // An opened niche or panel with nothing rendered for its open state shows a dark hollow: rimmed in
 // the stone's dark, never in a bright rim that reads, once its item is taken, as the frame of
 // something still to take.
-TEST(Level11Art, AnEmptiedHollowBearsNoBrightRim) {
-  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
-  ASSERT_TRUE(pkg);
+TEST_F(Level11Art, AnEmptiedHollowBearsNoBrightRim) {
   auto light = [](uint32_t c) {
     return (0.299 * ((c >> 16) & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF)) / 255.0;
   };
