@@ -341,11 +341,29 @@ def slots(n, end, copy=False):
     else:
         w(f"  place sw Switch x=220 y=90 noinput span=10..{min(held, end - 1)}")
         w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..{min(held, end - 1)}")
+        if n in LEVER_HELD:
+            w(f"  place opens LeverOpens46 x=0 y=180 noinput span={STAGE_OPEN}..{end}")
     rewards(n, end, REWARD_Y.get(n, 150))
 
 
+# zoom46's lever, pulled, opens main9's door beside its alcove, not the alcove: it holds its pulled
+# look a while (LEVER_HELD frames), saying so, before play goes back to the room, where the door
+# stood open with nothing linking it to the lever.
+LEVER_HELD = {46: 75}
+LEVER_WORDS = [
+    "The lever opens this room's door, on to {room}.", "تفتح الرافعة باب هذه الغرفة، إلى {room}.",
+    "Håndtaget åbner dette rums dør, videre til {room}.", "Le levier ouvre la porte de cette salle, vers : {room}.",
+    "Der Hebel öffnet die Tür dieses Raums, weiter nach: {room}.",
+    "Ο μοχλός ανοίγει την πόρτα αυτού του χώρου, προς: {room}.",
+    "La leva apre la porta di questa sala, verso: {room}.", "レバーがこの部屋の扉を開ける。{room}へ。",
+    "레버가 이 방의 문을 열어요. {room}(으)로.", "Tuil membuka pintu bilik ini, ke {room}.",
+    "Dźwignia otwiera drzwi tej sali, dalej: {room}.", "A alavanca abre a porta desta sala, para: {room}.",
+    "Рычаг открывает дверь этого зала, дальше: {room}.", "La palanca abre la puerta de esta sala, hacia: {room}.",
+    "Spaken öppnar det här rummets dörr, vidare till {room}.", "Kol bu odanın kapısını açar, şuraya: {room}.",
+    "Cần gạt mở cửa của phòng này, sang {room}."]
+level_art.word_symbol(w, "LeverOpens46", 300, 44, "radius=6 fill=#1E242A")
 for n in sorted(STAGED):
-    end = WAY_FRAMES if n in WAY_IN else 20
+    end = WAY_FRAMES if n in WAY_IN else LEVER_HELD.get(n, 20)
     labels = STAGE_LABELS.replace("a3:20", f"a3:{end}")
     way = (lambda view, n=n, end=end: door_way(n, WAY_IN[n], end, view != f"zoom{n}", end - WAY_NAMED + 1)) \
         if n in WAY_IN else None
@@ -383,11 +401,14 @@ def sockets(n, k, view, end):
     level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, "q", look=f"sx={ki:.3f} sy={ki:.3f}", at=at,
                              span=shut.strip()[5:])
     if n in WAY_IN:
-        door_way(n, WAY_IN[n], end, view != f"zoom{n}", end - WAY_NAMED + 1)
+        door_way(n, WAY_IN[n], end, view != f"zoom{n}", end - WAY_HELD.get(n, (end, WAY_NAMED))[1] + 1)
 
 
+# Room 4's door, filled, takes the player on to Room 5 of itself at its end: it stands open and
+# named longer (WAY_HELD frames named), read as a jump into the next room at 45.
+WAY_HELD = {20: (125, 90)}  # {clip: (its frames, the last of them it stands named on)}
 for n, k in SOCKETS.items():
-    end = WAY_FRAMES if n in WAY_IN else 10
+    end = WAY_HELD.get(n, (WAY_FRAMES,))[0] if n in WAY_IN else 10
     puzzle(n, end, "", lambda n=n, end=end: (clue_text(n, end, 175), rewards(n, end, 160)),
            lambda view, n=n, k=k, end=end: sockets(n, k, view, end),
            lambda view, n=n, k=k, end=end: sockets(n, k, view, end),
@@ -1148,6 +1169,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place promoskip LangButton x=600 y=420")
         continue
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    scene_at = len(out)
     # A hot-spot over each object's rendered box (none where a gate's copy carries it; a board
     # entered through its gate alone hidden), the spent seal on each the room hides once done with.
     for z in zooms:
@@ -1220,7 +1242,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in sorted(SPENT_CLUES & set(zooms)):
         x, y, ow, oh = places[f"zoom{z}"]
         pw = max(80, 8 * len(CLUES[z]))
-        others = [b for name, b in places.items() if b and name != f"zoom{z}"]
+        # Clear of the spent seals too, which may stand on a gate's panel beside it.
+        seals = [(float(m.group(1)), float(m.group(2)), 26, 26) for ln in out[scene_at:]
+                 if (m := re.match(r"^    place zoom\d+_spent Spent x=(-?[\d.]+) y=(-?[\d.]+) ", ln))]
+        others = [b for name, b in places.items() if b and name != f"zoom{z}"] + seals
         px = round(x + ow / 2 - pw / 2)
         spots = [(sx, sy) for sy in (round(y + oh + 2), round(y + oh - 24), round(y - 24))
                  for sx in (px, round(x), round(x + ow - pw))]
@@ -1375,6 +1400,22 @@ level_art.board_goals(SPEC, out, avoid=NEIGHBOURS)
 level_art.show_ways_opening(out, SPEC, after_stages=True)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 23, locks=True)
+# main5's door says an item goes there under its Bow and Arrow hollows, clear of them: over the
+# door's middle it covered the hollows it spoke of. Clear of the chest at its left too.
+out[:] = "\n".join(out).split("\n")
+_at = next(i for i, ln in enumerate(out) if re.match(r"^    place mn5_waiting WaitingItem ", ln))
+_mn5 = next(ln for ln in out if re.match(r"^    place mn5 Mn5 ", ln))
+_mx, _my, _mk = (float(re.search(rf" {k}=(-?[\d.]+)", _mn5).group(1)) for k in ("x", "y", "sx"))
+_head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Mn5 "))
+_hollows = [tuple(float(v) for v in m.groups()) for ln in out[_head + 1:]
+            for m in [re.match(r"^  shape _ rect x=(-?[\d.]+) y=(-?[\d.]+) w=([\d.]+) h=([\d.]+) .*span=1\.\.", ln)] if m]
+_hollows = _hollows[:2]
+assert len(_hollows) == 2, _hollows
+_low = max(_my + (y + h) * _mk for _, y, _, h in _hollows)
+_left = min(_mx + x * _mk for x, _, _, _ in _hollows)
+assert _left + level_art.WAITING_W <= level_art.WAITING_AREA[2], "main5's door sign runs under the strip"
+out[_at] = re.sub(r" x=\S+ y=\S+", f" x={round(_left)} y={round(_low + 6)}", out[_at])
+assert round(_low + 6) + level_art.WAITING_H <= level_art.WAITING_AREA[3], "main5's door sign runs off the play area"
 # zoom32's picture, drawn as the pictures that lead to boards, opens at a tap to give a Diamond:
 # it says so, or the last Diamond is never found.
 level_art.tap_to_open_words(out, SPEC, 23, views=("zoom",))
@@ -2094,7 +2135,8 @@ STORY = [
      "Căn hầm khép lại sau lưng bạn. Hầm mộ vẫn còn tiếp tục."],
 ]
 own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
-       "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS, "StilledWord": STILLED_WORD}
+       "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS, "StilledWord": STILLED_WORD,
+       "LeverOpens46": [t.format(room=r.format(10)) for t, r in zip(LEVER_WORDS, caption_blocks.ROOM)]}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 own.update(OPENS_TEXTS)
 own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS})

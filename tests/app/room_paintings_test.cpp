@@ -27,8 +27,7 @@ namespace {
 // bridge is down; level 14's copy of the stones' board on main3
 // goes with its hot-spot once the five stones are in, the board's painting staying; level 23's way
 // through main1's passage shows only once both bones are in, and main7's swirls go as their items
-// are taken and as zoom40 is solved, under its dark dials the plates naming what stilled them
-// showing with them, and its clues' codes on plates of their own from their first look on; level 25's five marks of main7 go as their items are set in,
+// are taken and as zoom40 is solved; level 25's five marks of main7 go as their items are set in,
 // and main5's nest with its last item; level 1's rings of main7, a tally, clear as their items are
 // taken.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
@@ -45,8 +44,7 @@ const std::map<int, std::set<std::string>> ON_PURPOSE = {
           "puzz32", "puzz33", "puzz35", "puzz36", "puzz37", "puzz40", "puzz43", "puzz44", "puzz49",
           "puzz51", "puzz54", "puzz55", "puzz56", "puzz59", "puzz65", "puzz66", "puzz69", "puzz77",
           "puzz79", "puzz80"}},
-    {23, {"mz1", "m72", "mt8", "m72_stilled", "mt8_stilled", "zoom3_code", "zoom9_code", "zoom29_code",
-          "zoom30_code", "zoom43_code", "zoom47_code"}},
+    {23, {"mz1", "m72", "mt8"}},
     {24, {"door"}},
     {25, {"l1", "l2", "l3", "l4", "l5", "ms5"}},
 };

@@ -441,17 +441,6 @@ std::vector<engine::ViewRow> viewRows() {
   scene(7).sets.push_back({solved(79), ""});
   scene(7).showWhen.push_back({"mt8", anyOf({"!" + taken(34), "!" + taken(35)})});
   scene(7).showWhen.push_back({"m72", "!" + solved(40)});
-  // A clue's code on its plate in the room from its first look on (looking sets solved(z)).
-  for (auto [s, z] : {std::pair{2, 3}, {2, 9}, {6, 29}, {5, 30}, {9, 43}, {10, 47}}) {
-    scene(s).showWhen.push_back({n("zoom", z, "_code"), solved(z)});
-    scene(s).hideWhen.push_back({n("zoom", z, "_code"), "!" + solved(z)});
-  }
-  // Under each dark dial, once still, the signs of what stilled it.
-  const std::string boardsTaken = allOf({taken(34), taken(35)});
-  scene(7).showWhen.push_back({"m72_stilled", solved(40)});
-  scene(7).hideWhen.push_back({"m72_stilled", "!" + solved(40)});
-  scene(7).showWhen.push_back({"mt8_stilled", boardsTaken});
-  scene(7).hideWhen.push_back({"mt8_stilled", anyOf({"!" + taken(34), "!" + taken(35)})});
   // main8: the way on once all five slots hold a Diamond.
   scene(8).showWhen.push_back({"main9", allOf(range("i", 18, 22, "_hit"))});
   scene(8).hideWhen.push_back({"main9", anyOf({"!i18_hit", "!i19_hit", "!i20_hit", "!i21_hit", "!i22_hit"})});
