@@ -1279,6 +1279,7 @@ assert {d["target"] for d in SPEC["drops"] if d["view"] == "main1"} >= {"m1.puz1
     "main1's disc takes no Bones"
 
 CLOSEUP_SIGNS = {}  # {close-up: the lines its object's sign is drawn in, on its frame}
+NEIGHBOUR_SIGNS = {}  # {close-up: the neighbours whose signs it draws}
 for z in range(1, 74):
     if z not in SCENE_OF:
         continue
@@ -1303,6 +1304,17 @@ for z in range(1, 74):
         _first = len(out)
         level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
         CLOSEUP_SIGNS[z] = out[_first:]
+    # Its neighbours the close-up shows bear their room signs on them as in the room: a niche up
+    # close beside a plain sphere read as the one niche with a sign, Room 2's pedestal beside a
+    # chest with no diamond on it.
+    for _nb, _nbox in sorted(ART[view].get("places", {}).items()) if z not in SKIPS else ():
+        _m = level_art.number(_nb, "zoom")
+        if _nb == view or _nb not in SIGN_OF or _m in SKIPS or not _nbox:
+            continue
+        _sx, _sy, _d = level_art.render_sign_of(_nb, _nbox, PROP, _m in DROPS)
+        if _sx >= 0 and _sy >= 46 and _sx + _d <= 724 and _sy + _d <= 414:
+            level_art.room_sign(w, SIGN_OF[_nb], _sx, _sy, _d)
+            NEIGHBOUR_SIGNS.setdefault(z, []).append(_m)
     if z in LYING:
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
         x, y = R.lying_at(z, view, k)
@@ -1391,6 +1403,9 @@ for i in range(1, 11):
         if view_clue(i):
             clue_line(view_clue(i), 270, 266 if i in NOT_PAPER else 200)
 w("  frame promopg")
+# Room 1's niches each show the other's sign, Room 2's pedestal the diamond chest's beside it.
+assert {2} <= set(NEIGHBOUR_SIGNS.get(1, [])) and {1} <= set(NEIGHBOUR_SIGNS.get(2, [])) and \
+    {6} <= set(NEIGHBOUR_SIGNS.get(8, [])), NEIGHBOUR_SIGNS
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 23, LAST, flyer="overlaps")
