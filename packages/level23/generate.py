@@ -341,11 +341,29 @@ def slots(n, end, copy=False):
     else:
         w(f"  place sw Switch x=220 y=90 noinput span=10..{min(held, end - 1)}")
         w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..{min(held, end - 1)}")
+        if n in LEVER_HELD:
+            w(f"  place opens LeverOpens46 x=0 y=180 noinput span={STAGE_OPEN}..{end}")
     rewards(n, end, REWARD_Y.get(n, 150))
 
 
+# zoom46's lever, pulled, opens main9's door beside its alcove, not the alcove: it holds its pulled
+# look a while (LEVER_HELD frames), saying so, before play goes back to the room, where the door
+# stood open with nothing linking it to the lever.
+LEVER_HELD = {46: 75}
+LEVER_WORDS = [
+    "The lever opens this room's door, on to {room}.", "تفتح الرافعة باب هذه الغرفة، إلى {room}.",
+    "Håndtaget åbner dette rums dør, videre til {room}.", "Le levier ouvre la porte de cette salle, vers : {room}.",
+    "Der Hebel öffnet die Tür dieses Raums, weiter nach: {room}.",
+    "Ο μοχλός ανοίγει την πόρτα αυτού του χώρου, προς: {room}.",
+    "La leva apre la porta di questa sala, verso: {room}.", "レバーがこの部屋の扉を開ける。{room}へ。",
+    "레버가 이 방의 문을 열어요. {room}(으)로.", "Tuil membuka pintu bilik ini, ke {room}.",
+    "Dźwignia otwiera drzwi tej sali, dalej: {room}.", "A alavanca abre a porta desta sala, para: {room}.",
+    "Рычаг открывает дверь этого зала, дальше: {room}.", "La palanca abre la puerta de esta sala, hacia: {room}.",
+    "Spaken öppnar det här rummets dörr, vidare till {room}.", "Kol bu odanın kapısını açar, şuraya: {room}.",
+    "Cần gạt mở cửa của phòng này, sang {room}."]
+level_art.word_symbol(w, "LeverOpens46", 300, 44, "radius=6 fill=#1E242A")
 for n in sorted(STAGED):
-    end = WAY_FRAMES if n in WAY_IN else 20
+    end = WAY_FRAMES if n in WAY_IN else LEVER_HELD.get(n, 20)
     labels = STAGE_LABELS.replace("a3:20", f"a3:{end}")
     way = (lambda view, n=n, end=end: door_way(n, WAY_IN[n], end, view != f"zoom{n}", end - WAY_NAMED + 1)) \
         if n in WAY_IN else None
@@ -383,11 +401,14 @@ def sockets(n, k, view, end):
     level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, "q", look=f"sx={ki:.3f} sy={ki:.3f}", at=at,
                              span=shut.strip()[5:])
     if n in WAY_IN:
-        door_way(n, WAY_IN[n], end, view != f"zoom{n}", end - WAY_NAMED + 1)
+        door_way(n, WAY_IN[n], end, view != f"zoom{n}", end - WAY_HELD.get(n, (end, WAY_NAMED))[1] + 1)
 
 
+# Room 4's door, filled, takes the player on to Room 5 of itself at its end: it stands open and
+# named longer (WAY_HELD frames named), read as a jump into the next room at 45.
+WAY_HELD = {20: (125, 90)}  # {clip: (its frames, the last of them it stands named on)}
 for n, k in SOCKETS.items():
-    end = WAY_FRAMES if n in WAY_IN else 10
+    end = WAY_HELD.get(n, (WAY_FRAMES,))[0] if n in WAY_IN else 10
     puzzle(n, end, "", lambda n=n, end=end: (clue_text(n, end, 175), rewards(n, end, 160)),
            lambda view, n=n, k=k, end=end: sockets(n, k, view, end),
            lambda view, n=n, k=k, end=end: sockets(n, k, view, end),
@@ -404,7 +425,9 @@ assert DISC10[0][1] < min(DISC10[1][1], DISC10[2][1]) and DISC10[1][0] < DISC10[
 
 # Drop targets: the hollow with its item faint in it, waiting at "a1", the item in on the last frame.
 def dropped(n, item, copy=False):
-    w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#1E242A noinput span=1..1")
+    # The hollow takes a tap, so that a tap on it while it waits shows what it takes
+    # (`puz<n>_waiting`): the clip's clear ground under it takes none.
+    w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#1E242A span=1..1")
     w(f"  place _ Item frame={item} stop x=127 y=77 alpha=0.35 noinput span=1..1")
     if item in MARKS:
         # The hollow of an item drawn like another says which of them it takes.
@@ -702,8 +725,9 @@ RUN_LANES = [("#7FD8F0", 0), ("#F070B0", -4), ("#8CE070", 4)]
 
 
 def run_lane(b):
-    """Ball b's lane: its middle's turning points, from home to the middle of its hole. A ball
-    steps 5 px up first and turns at the first of its zones it overlaps (ball 1 at the last)."""
+    """Ball b's lane: its middle's turning points, from home to the middle of its hole, and the
+    same to where its middle stands as it meets its hole's zone, where it stops. A ball steps 5 px
+    up first and turns at the first of its zones it overlaps (ball 1 at the last)."""
     def meets(x, y, zone):
         zx, zy, zw = RUN_ZONES[zone]
         return x < zx + zw and zx < x + 20 and y < zy + 20 and zy < y + 20
@@ -716,7 +740,7 @@ def run_lane(b):
         if meets(x, y, goal):
             gx, gy = RUN_GOALS[[13, 14, 15].index(goal)]
             assert gx + 12 == x + 10, f"ball {b + 1} reaches its hole off its middle"
-            return points + [(x + 10, gy + 12)]
+            return points + [(x + 10, gy + 12)], points + [(x + 10, y + 10)]
         hits = [d for zone, d in turns if meets(x, y, zone)]
         if hits and (hits[-1] if b == 0 else hits[0]) != way:
             way = hits[-1] if b == 0 else hits[0]
@@ -724,9 +748,35 @@ def run_lane(b):
     raise AssertionError(f"ball {b + 1} never reaches its hole")
 
 
+def run_sweep(b):
+    """The boxes ball b's 20 px box covers on its way, one per stretch of its lane: a block
+    meeting any of them stops it, and a block outside all of them never does."""
+    _, way = run_lane(b)
+    return [(min(x1, x2) - 10, min(y1, y2) - 10, abs(x2 - x1) + 20, abs(y2 - y1) + 20)
+            for (x1, y1), (x2, y2) in zip(way, way[1:])]
+
+
+def run_blocked(b, block):
+    """Whether `block` (x, y, w, h) stands in ball b's way, as the level's boxes meet."""
+    bx, by, bw, bh = block
+    return any(bx < x + w_ and x < bx + bw and by < y + h and y < by + bh for x, y, w_, h in run_sweep(b))
+
+
+# Each block starts in a lane, as the board means it to (every ball waits on one).
+assert all(any(run_blocked(b, blk) for b in range(3)) for blk in RUN_BLOCKS), "a block starts off every lane"
+# The block a player slid against the right wall still meets the green ball's box there: its band
+# is drawn under it.
+_n2 = RUN_BLOCKS[1]
+assert run_blocked(2, (RUN_WALLS[1][0] - _n2[2], _n2[1], _n2[2], _n2[3])), "the right wall's block leaves the green lane"
 w(f"symbol Puz71 frames=2 autoplay=no shape=rect w=340 h=260 {PANEL}")
+# Under each lane, faint, the whole width its ball takes: a block touching that band stops the
+# ball, though it stands clear of the lane's thin line (a block slid against the right wall stood
+# off the green line yet still met its ball).
+for b, (colour, _) in enumerate(RUN_LANES):
+    for x, y, bw, bh in run_sweep(b):
+        w(f"  shape _ rect x={x} y={y} w={bw} h={bh} fill={colour} alpha=0.18 noinput span=1..1")
 for b, (colour, dy) in enumerate(RUN_LANES):
-    lane = run_lane(b)
+    lane, _ = run_lane(b)
     for (x1, y1), (x2, y2) in zip(lane, lane[1:]):
         # Drawn a half-width past each corner, so the bends close.
         ex = 4 * ((x2 > x1) - (x2 < x1))
@@ -958,6 +1008,14 @@ w("    key 40 rot=0")
 # Under the dials main7 hides (m72 once zoom40's panel is done, mt8 once both Diamonds of its
 # boards are taken): the same dial gone dark and still, so the wall reads as stilled, not robbed.
 STILL_UNDER = {"m72", "mt8"}
+# The dark dials say under them what stilled them: the sun panel's (zoom40) solve, both Diamonds of
+# the moon and star boards' panels (zoom41, zoom42) taken. A dial gone dark with nothing said left
+# a player wondering what the sun panel had done.
+STILLED_BY = {"m72": ["zoom40"], "mt8": ["zoom41", "zoom42"]}
+assert set(STILLED_BY) == STILL_UNDER
+STILLED_PLATE_W = 72
+STILLED_PLATES = {}  # {dial: the signs its plate bears}, as the room draws them
+level_art.word_symbol(w, "StilledWord", STILLED_PLATE_W - 8, 22)
 w("symbol LoopStill autoplay=no shape=ellipse w=60 h=60 fill=#34505E alpha=0.8 line=#1E242A linewidth=2")
 w("  shape _ rect x=26 y=0 w=8 h=30 fill=#1E242A noinput")
 
@@ -1003,6 +1061,9 @@ for k in range(1, 7):
 # The clues close-ups the rooms hide once done: each code on a plate of its own.
 SPENT_CLUES = {z for z in CLUES if f"zoom{z}" in level_art.spent_spots(SPEC) and z in SCENE_OF
                and f"puz{z}" not in PUZ and z not in GATES}
+# Each is seen at its first look, which sets puzzlesolved<z>: the level's code shows its plate from then.
+assert all({"flag": f"puzzlesolved{z}", "when": ""} in SPEC["views"][f"zoom{z}"]["sets"] for z in SPENT_CLUES) \
+    and SPENT_CLUES == {3, 9, 29, 30, 43, 47}, SPENT_CLUES
 for z in sorted(SPENT_CLUES):
     pw = max(80, 8 * len(CLUES[z]))
     w(f"symbol ClueLeft{z} autoplay=no shape=rect w={pw} h=22 radius=4 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
@@ -1108,6 +1169,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place promoskip LangButton x=600 y=420")
         continue
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    scene_at = len(out)
     # A hot-spot over each object's rendered box (none where a gate's copy carries it; a board
     # entered through its gate alone hidden), the spent seal on each the room hides once done with.
     for z in zooms:
@@ -1133,8 +1195,13 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # The spent seals over the copies: room 2's open door, whose picture reaches past its doorway,
     # covered half of the seals of the screen panel and the pedestal beside it.
     # (A clue's object keeps its code there instead, on the plate below.)
-    level_art.render_spent_marks(w, [z for z in zooms if z not in HOT_GATES | GATED_BOARDS | SPENT_CLUES], places,
-                                 SPENT)
+    # A board beside its gate bears its seal on the gate's panel, whose reward it gave: on the
+    # board's own dark screen, which the player may never have tapped, it read as misplaced.
+    ticked = [z for z in zooms if z not in HOT_GATES | GATED_BOARDS | SPENT_CLUES]
+    on_gate = {f"zoom{b}": places[f"zoom{g}"] for b, g in BOARD_GATES.items() if b in ticked}
+    assert not any(f"zoom{g}" in SPENT and g in ticked for b, g in BOARD_GATES.items() if f"zoom{b}" in on_gate), \
+        "a gate would bear two seals"
+    level_art.render_spent_marks(w, ticked, {**places, **on_gate}, SPENT)
     if s == 1:
         w(f"    place m1 M1 x={places['m1'][0]} y={places['m1'][1]}")
         level_art.render_place(w, "mz1", "Mz1", places["mz1"])
@@ -1149,6 +1216,13 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
                 # A dial the room hides once its puzzle is done leaves a still, dark one in its place.
                 w(f"    place _ LoopStill x={x} y={y} sx={k} sy={k} noinput")
             w(f"    place {o['name']} Loop x={x} y={y} sx={k} sy={k}")
+            if o["name"] in STILLED_BY:
+                # Under it, once still, the signs of what stilled it (the level's code shows it).
+                _signs = [SIGN_OF[v] for v in STILLED_BY[o["name"]]]
+                _pw = STILLED_PLATE_W + 24 * len(_signs)
+                w(f"    place {o['name']}_stilled StilledBy{o['name']} x={round(x + 30 * k - _pw / 2)} "
+                  f"y={round(y + 60 * k + 4)} hidden noinput")
+                STILLED_PLATES[o["name"]] = _signs
     if s == 8:
         w(f"    place m8 M8 x={places['m8'][0]} y={places['m8'][1]}")
         fx, fy, fk = FIGURE_AT
@@ -1168,15 +1242,35 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in sorted(SPENT_CLUES & set(zooms)):
         x, y, ow, oh = places[f"zoom{z}"]
         pw = max(80, 8 * len(CLUES[z]))
-        others = [b for name, b in places.items() if b and name != f"zoom{z}"]
+        # Clear of the spent seals too, which may stand on a gate's panel beside it.
+        seals = [(float(m.group(1)), float(m.group(2)), 26, 26) for ln in out[scene_at:]
+                 if (m := re.match(r"^    place zoom\d+_spent Spent x=(-?[\d.]+) y=(-?[\d.]+) ", ln))]
+        others = [b for name, b in places.items() if b and name != f"zoom{z}"] + seals
         px = round(x + ow / 2 - pw / 2)
         spots = [(sx, sy) for sy in (round(y + oh + 2), round(y + oh - 24), round(y - 24))
                  for sx in (px, round(x), round(x + ow - pw))]
         clear = [(cx, cy) for cx, cy in spots if cy >= 44 and cy + 22 <= 440
                  and not any(level_art._meets((cx, cy, pw, 22), b) for b in others)]
         assert clear, f"zoom{z}'s code plate meets another object wherever it stands"
-        w(f"    place zoom{z}_spent ClueLeft{z} x={clear[0][0]} y={clear[0][1]} noinput")
+        # Shown from the first look at it on (the level's code), not only once spent: the code was
+        # seen up close long before its lock was open.
+        w(f"    place zoom{z}_code ClueLeft{z} x={clear[0][0]} y={clear[0][1]} hidden noinput")
     level_art.render_ways(w, room, places)
+# The plates under the dark dials, ahead of the timeline.
+assert set(STILLED_PLATES) == STILL_UNDER, STILLED_PLATES
+_plates = sorted((float(re.search(r" x=(-?[\d.]+)", ln).group(1)), STILLED_PLATE_W + 24 * len(STILLED_PLATES[d]))
+                 for ln in out for d in STILL_UNDER if re.match(rf"^    place {d}_stilled ", ln))
+assert len(_plates) == 2 and _plates[0][0] + _plates[0][1] + 4 <= _plates[1][0], "the dark dials' plates meet"
+_lines = []
+for _dial, _signs in sorted(STILLED_PLATES.items()):
+    _pw = STILLED_PLATE_W + 24 * len(_signs)
+    _lines.append(f"symbol StilledBy{_dial} autoplay=no shape=rect w={_pw} h=30 radius=6 fill=#2B2116 alpha=0.85 "
+                  "line=#D8AE48 linewidth=1")
+    for _k, _sign in enumerate(_signs):
+        level_art.room_sign(_lines.append, _sign, 4 + 24 * _k, 4, 22, indent="  ")
+    _lines.append(f"  place _ StilledWord x={24 * len(_signs) + 4} y=4 noinput")
+_head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level23 "))
+out[_head:_head] = _lines
 # The ending story over its bare room.
 NEIGHBOURS = {z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS}
 # (The level's code takes there the drops its room's places take.)
@@ -1185,6 +1279,7 @@ assert {d["target"] for d in SPEC["drops"] if d["view"] == "main1"} >= {"m1.puz1
     "main1's disc takes no Bones"
 
 CLOSEUP_SIGNS = {}  # {close-up: the lines its object's sign is drawn in, on its frame}
+NEIGHBOUR_SIGNS = {}  # {close-up: the neighbours whose signs it draws}
 for z in range(1, 74):
     if z not in SCENE_OF:
         continue
@@ -1209,6 +1304,17 @@ for z in range(1, 74):
         _first = len(out)
         level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
         CLOSEUP_SIGNS[z] = out[_first:]
+    # Its neighbours the close-up shows bear their room signs on them as in the room: a niche up
+    # close beside a plain sphere read as the one niche with a sign, Room 2's pedestal beside a
+    # chest with no diamond on it.
+    for _nb, _nbox in sorted(ART[view].get("places", {}).items()) if z not in SKIPS else ():
+        _m = level_art.number(_nb, "zoom")
+        if _nb == view or _nb not in SIGN_OF or _m in SKIPS or not _nbox:
+            continue
+        _sx, _sy, _d = level_art.render_sign_of(_nb, _nbox, PROP, _m in DROPS)
+        if _sx >= 0 and _sy >= 46 and _sx + _d <= 724 and _sy + _d <= 414:
+            level_art.room_sign(w, SIGN_OF[_nb], _sx, _sy, _d)
+            NEIGHBOUR_SIGNS.setdefault(z, []).append(_m)
     if z in LYING:
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
         x, y = R.lying_at(z, view, k)
@@ -1297,6 +1403,9 @@ for i in range(1, 11):
         if view_clue(i):
             clue_line(view_clue(i), 270, 266 if i in NOT_PAPER else 200)
 w("  frame promopg")
+# Room 1's niches each show the other's sign, Room 2's pedestal the diamond chest's beside it.
+assert {2} <= set(NEIGHBOUR_SIGNS.get(1, [])) and {1} <= set(NEIGHBOUR_SIGNS.get(2, [])) and \
+    {6} <= set(NEIGHBOUR_SIGNS.get(8, [])), NEIGHBOUR_SIGNS
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 23, LAST, flyer="overlaps")
@@ -1306,6 +1415,22 @@ level_art.board_goals(SPEC, out, avoid=NEIGHBOURS)
 level_art.show_ways_opening(out, SPEC, after_stages=True)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 23, locks=True)
+# main5's door says an item goes there under its Bow and Arrow hollows, clear of them: over the
+# door's middle it covered the hollows it spoke of. Clear of the chest at its left too.
+out[:] = "\n".join(out).split("\n")
+_at = next(i for i, ln in enumerate(out) if re.match(r"^    place mn5_waiting WaitingItem ", ln))
+_mn5 = next(ln for ln in out if re.match(r"^    place mn5 Mn5 ", ln))
+_mx, _my, _mk = (float(re.search(rf" {k}=(-?[\d.]+)", _mn5).group(1)) for k in ("x", "y", "sx"))
+_head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Mn5 "))
+_hollows = [tuple(float(v) for v in m.groups()) for ln in out[_head + 1:]
+            for m in [re.match(r"^  shape _ rect x=(-?[\d.]+) y=(-?[\d.]+) w=([\d.]+) h=([\d.]+) .*span=1\.\.", ln)] if m]
+_hollows = _hollows[:2]
+assert len(_hollows) == 2, _hollows
+_low = max(_my + (y + h) * _mk for _, y, _, h in _hollows)
+_left = min(_mx + x * _mk for x, _, _, _ in _hollows)
+assert _left + level_art.WAITING_W <= level_art.WAITING_AREA[2], "main5's door sign runs under the strip"
+out[_at] = re.sub(r" x=\S+ y=\S+", f" x={round(_left)} y={round(_low + 6)}", out[_at])
+assert round(_low + 6) + level_art.WAITING_H <= level_art.WAITING_AREA[3], "main5's door sign runs off the play area"
 # zoom32's picture, drawn as the pictures that lead to boards, opens at a tap to give a Diamond:
 # it says so, or the last Diamond is never found.
 level_art.tap_to_open_words(out, SPEC, 23, views=("zoom",))
@@ -1444,6 +1569,75 @@ for _z, (_paper, _disc) in DISC_PAPER.items():
     level_art.sign_item(_lines.append, _paper, h=44)
     swap_sign(_z, _lines, [t.format(room=r.format(SCENE_OF[_disc]))
                            for t, r in zip(DISC_PAPER_WORDS, caption_blocks.ROOM)])
+
+# Room 5's chest reads its code on the box Room 4's figure hollow gives once Room 5's figure is in:
+# "found in Room 4" sent a player to a room where the box was not yet to be seen.
+GIVEN_PAPER = {27: (20, 24, 21)}  # lock: (the item its code is on, the place that gives it, what goes in)
+GIVEN_PAPER_WORDS = [
+    "Its code is on this item: {room} gives it for a figure found in this room. Look at it in your bag.",
+    "رمزه على هذا الغرض: تعطيه {room} مقابل تمثال من هنا. انظر إليه في حقيبتك.",
+    "Koden står på denne ting: {room} giver den for en figur fra dette rum. Se på den i tasken.",
+    "Son code est sur cet objet : {room} le donne contre une figurine de cette salle. Regardez-le dans le sac.",
+    "Der Code steht auf diesem Ding: {room} gibt es für eine Figur aus diesem Raum. Sieh es in der Tasche an.",
+    "Ο κωδικός είναι σε αυτό το αντικείμενο: το δίνει ο {room} για ένα αγαλματίδιο αυτού του χώρου. Κοίτα το στην τσάντα.",
+    "Il codice è su questo oggetto: {room} lo dà per una statuina di questa sala. Guardalo nella borsa.",
+    "暗号はこの物にある。この部屋の像を{room}に置くと手に入る。持ち物で見よう。",
+    "암호는 이 물건에 있어요. 이 방의 조각상을 {room}에 놓으면 얻어요. 가방에서 살펴보세요.",
+    "Kodnya pada barang ini: {room} memberinya untuk patung dari bilik ini. Lihat dalam beg.",
+    "Kod jest na tym przedmiocie: {room} daje go za figurkę z tej sali. Obejrzyj go w torbie.",
+    "O código está neste item: {room} o dá por uma estatueta desta sala. Olhe-o na bolsa.",
+    "Код на этом предмете: {room} даёт его за фигурку из этого зала. Осмотрите его в сумке.",
+    "El código está en este objeto: {room} lo da por una figura de esta sala. Míralo en la bolsa.",
+    "Koden står på den här saken: {room} ger den för en figur från det här rummet. Titta på den i väskan.",
+    "Şifre bu eşyada: {room} onu bu odadaki bir heykelcik için verir. Çantada ona bak.",
+    "Mã ở trên vật này: {room} trao nó để đổi lấy một tượng nhỏ ở phòng này. Hãy xem nó trong túi."]
+for _z, (_paper, _place, _figure) in GIVEN_PAPER.items():
+    assert _LOCKS[_z]["clue"] == "i11_hit" and PUZ[f"puz{_place}"]["rewards"] == [_paper] and \
+        DROPS[_place] == [_figure] and level_art.item_room(SPEC, _figure) == SCENE_OF[_z] != SCENE_OF[_place], \
+        "the chest's box is no longer given in another room for a figure of the chest's own"
+    _sym = f"UnarmedGiven{SCENE_OF[_place]}Of{_paper}"
+    _lines = [f"symbol {_sym} languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.85"]
+    level_art.sign_item(_lines.append, _paper, h=44)
+    swap_sign(_z, _lines, [t.format(room=r.format(SCENE_OF[_place]))
+                           for t, r in zip(GIVEN_PAPER_WORDS, caption_blocks.ROOM)])
+
+# A hollow that takes one item found in another room says so at a tap on it and when it refuses
+# another: the item it takes and its room, as other levels' one-item places do. Room 4's figure
+# hollow refused two tiles with the bare disc, and nothing there said its figure lies in Room 5.
+TAKES_PLACES = {n: ("takes", level_art.item_room(SPEC, items[0]), items[0]) for n, items in DROPS.items()
+                if n in SCENE_OF and len(items) == 1 and f"puz{n}" in PUZ
+                and level_art.item_room(SPEC, items[0]) not in (None, SCENE_OF[n])}
+assert set(TAKES_PLACES) == {15, 24, 37}, TAKES_PLACES
+TAKES_Y = 96  # over the niche, clear of its sign under it and of the hint button at its right
+
+
+def takes_sign(n, wait):
+    """Close-up n's waiting sign and refusal, naming the item its hollow takes and its room: the
+    sign over the hollow, the refusal's disc where it stood with the same words over it."""
+    sym = level_art.unarmed_symbol(*wait)
+    high = level_art.unarmed_height(wait)
+    x = 400 - (360 - level_art.SIGN_ITEM - 4) // 2
+    at = next(i for i, ln in enumerate(out) if re.match(rf"^\s+place puz{n}_waiting WaitingItem ", ln))
+    out[at] = re.sub(r"WaitingItem x=\S+ y=\S+", f"{sym} x={x} y={TAKES_Y}", out[at])
+    at = next(i for i, ln in enumerate(out) if re.match(rf"^\s+place puz{n}_refused Refused ", ln))
+    rx, ry = (int(v) for v in re.search(r" x=(-?\d+) y=(-?\d+)", out[at]).groups())
+    # The engine stands a refusal's middle where the item was let go: the disc is its middle, its
+    # words over it, balanced by a clear band as tall under it.
+    r = level_art.REFUSED_D // 2
+    out[at] = re.sub(r"Refused x=\S+ y=\S+", f"RefusedTakes{n} x={rx + r} y={ry + r}", out[at])
+    head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level23 "))
+    out[head:head] = [f"symbol RefusedTakes{n} autoplay=no",
+                      f"  place _ Refused x={-r} y={-r} noinput",
+                      f"  place words {sym} x={-(360 - level_art.SIGN_ITEM - 4) // 2} y={-r - 6 - high} noinput",
+                      f"  shape _ rect x={-r} y={r + 6} w={2 * r} h={high} fill=#000000 alpha=0 noinput"]
+
+
+_lines = []
+UNARMED_TEXTS.update(level_art.unarmed_signs(_lines.append, {f"zoom{n}": v for n, v in TAKES_PLACES.items()}))
+_head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level23 "))
+out[_head:_head] = "\n".join(_lines).split("\n")
+for _n, _wait in sorted(TAKES_PLACES.items()):
+    takes_sign(_n, _wait)
 
 
 def clip_on_closeup(n):
@@ -1796,6 +1990,9 @@ STILLED_WORDS = [
     "Pronto: os discos da parede param de girar.", "Готово: диски на стене перестают вращаться.",
     "Hecho: los discos de la pared dejan de girar.", "Klart: skivorna på väggen slutar snurra.",
     "Tamam: duvardaki diskler dönmeyi bırakıyor.", "Xong: các đĩa trên tường ngừng quay."]
+# Under a dark dial of room 7, beside the signs of what stilled it.
+STILLED_WORD = ["stopped", "توقّف", "stoppet", "arrêté", "gestoppt", "σταμάτησε", "fermato", "停止", "멈춤",
+                "berhenti", "zatrzymany", "parado", "остановлен", "detenido", "stoppad", "durdu", "đã dừng"]
 # The ending's story: one subtitle per cue of the cut-scene, each in the languages' order.
 STORY = [
     # The story follows the last piece set in the door of main10; the Diamonds went in before.
@@ -1953,7 +2150,8 @@ STORY = [
      "Căn hầm khép lại sau lưng bạn. Hầm mộ vẫn còn tiếp tục."],
 ]
 own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
-       "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS}
+       "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS, "StilledWord": STILLED_WORD,
+       "LeverOpens46": [t.format(room=r.format(10)) for t, r in zip(LEVER_WORDS, caption_blocks.ROOM)]}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 own.update(OPENS_TEXTS)
 own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS})

@@ -46,6 +46,25 @@ Agamecontainer23::Agamecontainer23() {
   spec.view("main8").handler = [this] {
     bindWayOn(range("m8.n", 1, 5), engine::allOf(range("i", 18, 22, "_hit")), "main9", "");
   };
+  // Plates the rooms show by the record at each entry, which their rows (what the rooms' pictures
+  // are made from) do not carry: a clue's code from the first look at it on (the look sets
+  // puzzlesolved<z>), not only once its lock is open; under main7's dark dials, the signs of what
+  // stilled them.
+  using Plates = std::vector<std::pair<std::string, std::string>>;
+  const std::vector<std::pair<std::string, Plates>> plates = {
+      {"main2", {{"zoom3_code", "puzzlesolved3"}, {"zoom9_code", "puzzlesolved9"}}},
+      {"main5", {{"zoom30_code", "puzzlesolved30"}}},
+      {"main6", {{"zoom29_code", "puzzlesolved29"}}},
+      {"main7", {{"m72_stilled", "puzzlesolved40"}, {"mt8_stilled", "obj34_taken&obj35_taken"}}},
+      {"main9", {{"zoom43_code", "puzzlesolved43"}}},
+      {"main10", {{"zoom47_code", "puzzlesolved47"}}}};
+  for (const auto& [scene, shown] : plates) {
+    auto& handler = spec.view(scene).handler;
+    handler = [this, shown = shown, before = handler] {
+      if (before) before();
+      for (const auto& [path, when] : shown) engine::setVisible(timeline().findQuiet(path), views().holds(when));
+    };
+  }
   apply(std::move(spec));
   views().drops.upFunCode = [this](int, platform::DisplayObject& slot) { refuseOnBare(slot); };
 }
