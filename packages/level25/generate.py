@@ -915,6 +915,8 @@ level_art.word_symbol(w, "OrderWords65", ORDER65[2], ORDER65[3], "radius=6 fill=
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords69", 400, 72, "radius=6 fill=#2B2116 alpha=0.85")
+# The ring's pace and what a move off its numbers costs, over the board, clear of the offer panel.
+level_art.word_symbol(w, "RingWords69", 520, 30, "radius=6 fill=#2B2116 alpha=0.85")
 # A refused press says why: the way was free but the ring was off the numbers (Refused69), or the
 # track does not go that way from the piece's cell (NoWay69): pressed towards a cell drawn beside it
 # but not joined to it, the reset read as a rule of the ring's that had no reason.
@@ -1504,6 +1506,7 @@ for z in range(1, 76):
         if z == 69:   # the exit slide's rule, under the board beside its goal, below the offer
             w("    place _ Leave69 x=196 y=302 noinput")
             w("    place _ RuleWords69 x=204 y=352 noinput")
+            w("    place ring69 RingWords69 x=40 y=45 noinput")
             w("    place puz69_refused Refused69 x=100 y=152 hidden noinput")
             w("    place puz69_noway NoWay69 x=100 y=152 hidden noinput")
         if z in OFFERS:
@@ -1991,6 +1994,30 @@ own["RuleWords69"] = [
     'Tryck på en pjäs och sedan på en pil. Blå och röd lämnar banan genom utgången i dess slut; för sedan dit gul. Så länge en pjäs står på en orange ruta flyttar pjäserna bara medan ringen visar rutans tal.',
     'Bir taşa, sonra bir oka dokun. Mavi ve kırmızı yolun sonundaki çıkıştan çıkar; sonra sarıyı oraya getir. Bir taş turuncu karedeyken taşlar yalnızca halka o karenin sayılarını gösterirken ilerler.',
     'Chạm một quân, rồi chạm một mũi tên. Quân xanh và đỏ ra qua lối ra ở cuối đường; sau đó đưa quân vàng tới đó. Khi có quân đứng trên ô cam, các quân chỉ đi khi vòng hiện các số của ô đó.']
+# and how fast the ring runs, and what a move off its numbers costs, before the first press: the
+# first player learnt both from a press that sent every piece back.
+RING69 = [
+    "The ring counts 1 to 60 in about 6 seconds. A move off its numbers sends every piece back to the start.",
+    "تعدّ الحلقة من 1 إلى 60 في نحو 6 ثوانٍ. أي حركة خارج أرقامها تعيد كل القطع إلى البداية.",
+    "Ringen tæller fra 1 til 60 på cirka 6 sekunder. Et træk uden for dens tal sender alle brikker tilbage til start.",
+    "L'anneau compte de 1 à 60 en 6 secondes environ. Un coup hors de ses nombres renvoie toutes les pièces au départ.",
+    "Der Ring zählt in etwa 6 Sekunden von 1 bis 60. Ein Zug außerhalb seiner Zahlen schickt alle Teile zurück zum Start.",
+    "Ο δακτύλιος μετρά από το 1 ως το 60 σε περίπου 6 δευτερόλεπτα. Μια κίνηση εκτός των αριθμών του στέλνει όλα τα κομμάτια στην αρχή.",
+    "L'anello conta da 1 a 60 in circa 6 secondi. Una mossa fuori dai suoi numeri riporta tutti i pezzi all'inizio.",
+    "輪は約6秒で1から60まで数える。その数字の外で動かすと、駒はすべて最初に戻る。",
+    "고리는 약 6초 만에 1부터 60까지 센다. 그 숫자 밖에서 움직이면 모든 말이 처음으로 돌아간다.",
+    "Cincin mengira 1 hingga 60 dalam kira-kira 6 saat. Gerakan di luar nombornya menghantar semua kepingan kembali ke mula.",
+    "Pierścień liczy od 1 do 60 w około 6 sekund. Ruch poza jego liczbami odsyła wszystkie pionki na start.",
+    "O anel conta de 1 a 60 em cerca de 6 segundos. Um movimento fora dos seus números manda todas as peças ao início.",
+    "Кольцо считает от 1 до 60 примерно за 6 секунд. Ход вне его чисел отправляет все фишки в начало.",
+    "El anillo cuenta del 1 al 60 en unos 6 segundos. Un movimiento fuera de sus números devuelve todas las piezas al inicio.",
+    "Ringen räknar från 1 till 60 på ungefär 6 sekunder. Ett drag utanför dess tal skickar alla pjäser tillbaka till start.",
+    "Halka yaklaşık 6 saniyede 1'den 60'a sayar. Sayıları dışında yapılan bir hamle tüm taşları başa gönderir.",
+    "Vòng đếm từ 1 đến 60 trong khoảng 6 giây. Đi ngoài các số của nó sẽ đưa mọi quân về lại đầu."]
+assert len(RING69) == 17
+# The ring's 60 numbers at BEACON_TICKS game frames (30 a second) each.
+assert f"in about {round(60 * BEACON_TICKS / 30)} seconds" in RING69[0], "the words say how fast the ring runs"
+own["RingWords69"] = RING69
 # Said over the track a moment as a refused move sends the pieces back, so the jump reads as the rule.
 # Said over the track a moment as a refused move sends the pieces back, so the jump reads as the rule,
 # with its reason: the ring was off the numbers of every orange cell a piece stood on.

@@ -488,6 +488,19 @@ TEST_F(Level25Play, TheScorpionAndTheTapPanelsTakeATapAnywhereOnThem) {
   }
 }
 
+// Before its first press the exit slide says how fast its ring runs and that a move off its numbers
+// sends every piece back: the first player learnt both from a press that did.
+TEST_F(Level25Play, TheExitSlideSaysItsRingsPaceAndCostBeforeAPress) {
+  go("zoom69");
+  const std::string mc = "game1.gameMc.";
+  ASSERT_TRUE(run("settle\ntap " + mc + "challenge_mc.ignore_btn\nsettle\nexpect " + mc + "ring69 seen yes"));
+  auto rule = engine::asClipPtr(level()->timeline().findQuiet("ring69"));
+  ASSERT_NE(rule, nullptr);
+  const std::string text = rule->captionText();
+  EXPECT_EQ(text, "The ring counts 1 to 60 in about 6 seconds. A move off its numbers sends every piece back to "
+                  "the start.");
+}
+
 // A refused press on the exit slide sends the pieces back and says so over the track a moment.
 TEST_F(Level25Play, TheExitSlidesRefusedMoveShowsItsSign) {
   go("zoom69");
