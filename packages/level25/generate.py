@@ -691,8 +691,10 @@ dial_button("DialTurn", "\u21bb")
 dial_button("DialEnter", "\u2713")
 level_art.word_symbol(w, "DialWords", 190, 96, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "Wait22", 300, 40, "radius=6 fill=#2B2116 alpha=0.9")
-w("symbol Dial6 frames=6 autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2")
-for f in range(1, 7):
+DIAL_FACES = 6
+w(f"symbol Dial{DIAL_FACES} frames={DIAL_FACES} autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C "
+  "line=#4A2E18 linewidth=2")
+for f in range(1, DIAL_FACES + 1):
     w(f"  text _ x=0 y=18 w=60 h=24 size=18 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
 
 
@@ -707,8 +709,13 @@ def body22(copy):
         w("  place _ Item frame=18 stop x=127 y=47 alpha=0.3 noinput span=1..1")
         w("  place _ Item frame=18 stop x=127 y=47 noinput span=2..20")
         if not copy:
-            w("  place r1 Dial6 x=20 y=36 span=10..10")
+            w(f"  place r1 Dial{DIAL_FACES} x=20 y=36 span=10..10")
             w("  place b1 DialTurn x=28 y=104 span=10..10")
+            # Its range beside it: it turns 1 to 6 and on to 1 again, which the first player, turning
+            # past 6, met unwarned.
+            w("  shape _ rect x=-40 y=54 w=54 h=26 radius=6 fill=#2B2116 alpha=0.85 noinput span=10..10")
+            w(f"  text range22 x=-40 y=57 w=54 h=20 size=15 bold align=center colour=#F0D080 noinput span=10..10 "
+              f"\"1\u2013{DIAL_FACES}\"")
             w("  place z1 DialEnter x=208 y=52 span=10..10")
             # Left of the panel: on its face, under the buttons, they lay over the sign it bears.
             w(f"  place _ DialWords x={DIAL_WORDS_AT[0]} y={DIAL_WORDS_AT[1]} noinput span=10..10")

@@ -341,7 +341,10 @@ void Agamecontainer25::puz22a2(Step& step) {
 
 void Agamecontainer25::showDialWords(bool knobIn) {
   setVisible(engine::arms::childAt(*this, "takewords"), !knobIn);
-  setVisible(engine::arms::childAt(*this, "lockwords"), knobIn);
+  // The dial's words point at its "?", so they show while it does (the dial awake and shut): shown
+  // before the dial woke, or after it opened, they sent the first player to a button not there.
+  const bool hinted = knobIn && save().flag("puzzlesolved21") && !save().flag("puzzlesolved22");
+  setVisible(engine::arms::childAt(*this, "lockwords"), hinted);
 }
 
 void Agamecontainer25::dialEnter() {
@@ -359,6 +362,7 @@ void Agamecontainer25::dialEnter() {
     if (k + 1 == DIAL_CODE.size()) {
       fillBar();
       sharedobj.set("puzzlesolved22");
+      showDialWords(true);
       p22->playFrom(3);
     }
     return;
