@@ -1161,8 +1161,15 @@ PROMO_FRAMES = LABELS["s1"] + 40
 # The catch says so the frame the story plays on from it (sp27, the level's code cues it too).
 CAUGHT_CUE = (LABELS["a6"] + 1, 27)
 MISSED_SUB = 28
+# The signs entered, their instruction gives way at once to the words that they glow (the level's
+# code cues them there too): it stood over the empty hall for ten seconds after, as if still asked.
+SIGNS_DONE_CUE = (LABELS["a5"] + 1, 13)
+# The catch's own words stand over the altar these frames before the first stone falls (cued there
+# by the level's code too): shown only as it fell, the first player met a stone with no warning.
+CATCH_WARNED = 90
+assert (SIGNS_DONE_CUE[0], LABELS["a6"] - CATCH_WARNED) == (1801, 2240), "the frames the level's code cues"
 CUES = [(3, 1), (74, 2), (330, 3), (454, 5), (667, 6), (877, 7), (1131, 8), (1220, 9), (1466, 10), (1549, 11),
-        (1732, 12), (2125, 13), (2167, 14), (2239, 15), CAUGHT_CUE, (2549, 16), (2616, 17), (2913, 18), (3201, 19),
+        (1732, 12), SIGNS_DONE_CUE, (2125, 13), (2167, 14), (2239, 15), CAUGHT_CUE, (2549, 16), (2616, 17), (2913, 18), (3201, 19),
         (3490, 20), (3811, 21), (3870, 22), (4220, 24)]
 assert CUES == sorted(CUES)
 for k in range(1, 29):
@@ -1221,7 +1228,7 @@ for i, (f, k) in enumerate(CUES):
     w(f"  place sp{k} Sub{k} x=90 y=306 span={f}..{end}")
 w(f"  place sp4 Sub4 x=90 y=260 on={LABELS['a2']}")
 w(f"  place sp25 Sub25 x=90 y=260 on={LABELS['a3']}")
-w(f"  place sp26 Sub26 x=90 y=260 on={LABELS['a6']}")
+w(f"  place sp26 Sub26 x=90 y=260 span={LABELS['a6'] - CATCH_WARNED}..{LABELS['a6']}")
 w(f"  place sp23 Sub23 x=90 y=260 span={LABELS['a7']}..{LABELS['a8']}")
 w(f"  place promoskip LangButton x=500 y=20 span=1..{LABELS['a2'] - 1}")
 w(f"  button use1 x=280 y=150 w=80 h=60 {BTN} label=\"\u2699\" colour=#FFF4D8 size=30 on={LABELS['a2']}")
