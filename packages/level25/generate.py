@@ -265,18 +265,6 @@ for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "LockWords
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
 # What the Gemstone held from the start is for, said a moment where it is let go without use.
 level_art.word_symbol(w, "GemWords", 300, 64, "radius=8 fill=#1E2E5A line=#9CC8FF linewidth=2 alpha=0.95")
-# The rooms a door or passage carries the player into: a card over the room naming it, until a tap
-# takes it away (the level's code shows it on the arrival). A tap meant for the open door, made
-# a moment late, took room 2's way at the same place into room 3, and room 5's niche.
-CARRIED_TO = ["main2", "main5", "main9"]
-ARRIVED_SCALE = 2.5
-for _to in CARRIED_TO:
-    _pw, _ph = level_art.ROOM_WORD[1] + 16, level_art.ROOM_WORD[2] + 6
-    _cw, _ch = round(_pw * ARRIVED_SCALE), round(_ph * ARRIVED_SCALE)
-    w(f"symbol Arrived{_to[4:]} autoplay=no shape=rect w=728 h=434 fill=#000000 alpha=0.45")
-    w(f"  shape _ rect x={364 - _cw // 2} y={200 - _ch // 2} w={_cw} h={_ch} {level_art.ROOM_PLATE}")
-    w(f"  place _ {level_art.ROOM_WORD[0].format(level_art.way_room(_to))} x={364 - _cw // 2 + round(8 * ARRIVED_SCALE)} "
-      f"y={200 - _ch // 2 + round(3 * ARRIVED_SCALE)} sx={ARRIVED_SCALE} sy={ARRIVED_SCALE} noinput")
 # Room 2's wheel, once filled: what it woke, over it.
 level_art.word_symbol(w, "FilledWords21", 440, 40, "radius=6 fill=#1E4A3A alpha=0.9")
 # Room 3's star hollow, till its knob is in: what it takes and where that is found, on two lines.
@@ -287,8 +275,6 @@ level_art.word_symbol(w, "TakeWords22", 500, 40, "radius=6 fill=#2B2116 alpha=0.
 SCORP_WORDS = (258, 104)
 SCORP_WORDS_AT = (6, 362)
 level_art.word_symbol(w, "ScorpWords", *SCORP_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
-w("symbol ScorpTime autoplay=no shape=ellipse w=32 h=32 fill=#2B2116 line=#F2C46A linewidth=2 alpha=0.9")
-w("  text n x=0 y=5 w=32 h=22 size=17 bold align=center colour=#F2C46A noinput \"5\"")
 # Said a moment over a shut door or an empty key hollow that is tapped (LOCKED in the level's code).
 level_art.word_symbol(w, "LockedDoor", 240, 44, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
 level_art.word_symbol(w, "LockedKey", 300, 34, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
@@ -832,7 +818,6 @@ R.clip(50, 20, "a1:1,a2:10,a3:20", lambda: body50("zoom50"), lambda: body50(scen
 # shut on frame 1 as rendered, opening from frame 2, open on the last frame as its layer, the way
 # through it there. Shut, each takes a tap over its whole face, which its locked sign answers.
 DOORS = {1: ("d1", "Door1", "main2"), 4: ("d2", "Door2", "main5"), 8: ("m8", "Passage8", "main9")}
-assert sorted(to for _, _, to in DOORS.values()) == CARRIED_TO, "each room a door carries into names itself"
 for s, (clip, sym, to) in DOORS.items():
     level_art.render_door(w, ART, sym, f"main{s}", clip, to, answers=True)
     if s == 1:
@@ -1443,8 +1428,6 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         _wx, _wy = SCORP_WORDS_AT
         assert all(_wx + SCORP_WORDS[0] <= places[f"zoom{z}"][0] or _wy + SCORP_WORDS[1] <= places[f"zoom{z}"][1]
                    for z in (36, 37, 38, 39)), "the scorpion's words clear of the chests and their signs"
-        # The seconds left while it is away, over it (the level's code counts them down).
-        w(f"    place scorptime ScorpTime x={sx + 15} y={sy - 34} hidden noinput")
         # Room 5's way back closes for good once the symbol of zoom36 is taken: its place stays,
         # dark and struck through, under the way while it is open.
         x, y, bw, bh = places["way.main4"]
@@ -1585,9 +1568,6 @@ for i in range(1, 11):
 # main6 and main9 hold no close-up, yet a way leads there: they are rooms the player stands in too.
 level_art.room_names(w, sorted(set(level_art.rooms_of(SPEC)) | {"main6", "main9"}, key=lambda l: (len(l), l)),
                      lines=out)
-for _to in CARRIED_TO:
-    w(f"  span {_to}..{_to}")
-    w(f"    place arrived Arrived{_to[4:]} x=0 y=46 hidden")
 level_art.play_span(w, LAST, cong_x=2)
 # The Gemstone held from the start is for the finale alone: let go anywhere else (a tap on it in the
 # bag among them) it says so a moment (the level's code shows it), beside the strip's first slot
@@ -2247,9 +2227,8 @@ own["RulePlate65"][9] = ("Ketik batu bercahaya: ia ke bahagian cakera di depanny
 # bears too.
 assert not any(level_art.SIGNS["Reset"] in t for t in own["RuleWords65"] + own["RulePlate65"]), \
     "the disc's rule names its turn button apart from the reset button's sign"
-# Every way's plate names the room its press leads to as that room's own plate names it, and each
-# room a door carries the player into names itself on its card so: the first player read a door's
-# "Room 2" and stood, a tap later, in "Room 3".
+# Every way's plate names the room its press leads to as that room's own plate names it: the first
+# player read a door's "Room 2" and stood, a tap later, in "Room 3".
 _lines = [x for line in out for x in line.split("\n")]
 _plates = {}
 for _i, _line in enumerate(_lines):
@@ -2261,8 +2240,6 @@ _ways = [(m.group(1), m.group(2)) for _i, _line in enumerate(_lines[:-1])
          if m]
 assert len(_ways) >= 14 and set(_plates) >= {to for to, _ in _ways}, (_ways, _plates)
 assert all(_plates[to] == k for to, k in _ways), [(to, k, _plates[to]) for to, k in _ways if _plates[to] != k]
-for _to in CARRIED_TO:
-    assert f"  place _ WordRoom{_plates[_to]} " in "\n".join(symbol_body(f"Arrived{_to[4:]}")), _to
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(25)) + "\n")

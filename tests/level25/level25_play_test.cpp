@@ -264,16 +264,8 @@ TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
     if (std::string(r.scene) == "main1") {
       EXPECT_TRUE(run("expect " + mc + "main3 tappable no"));
     }
-    // and a card over it names the room till a tap takes it away: a tap meant for the door, made a
-    // few seconds late, still took room 2's way into room 3, and room 5's niche.
-    EXPECT_TRUE(run("wait 700\nexpect " + mc + "arrived seen yes\nexpect " + mc + r.there + " tappable no")) << r.door;
-    EXPECT_TRUE(run("wait 5000\nexpect " + mc + "arrived seen yes\ntap " + mc + "arrived")) << r.door;
-    EXPECT_EQ(label(), r.next) << "the tap took the card alone";
-    EXPECT_TRUE(run("expect " + mc + "arrived visible no\nexpect " + mc + r.there + " tappable yes")) << r.door;
-    // A later arrival, by a way the player chose, shows no card.
-    go("main3");
-    go(r.next);
-    EXPECT_TRUE(run("settle\nexpect " + mc + "arrived visible no")) << r.door;
+    // A moment on, it takes taps.
+    EXPECT_TRUE(run("wait 700\nexpect " + mc + r.there + " tappable yes")) << r.door;
   }
 }
 
@@ -352,23 +344,16 @@ wait-until game1.gameMc.handle1 frame 45..60 within 3000
 tap game1.gameMc.scor_button
 expect game1.gameMc.scor_button frame 1
 expect game1.gameMc.zoom37 visible no
-expect game1.gameMc.scorptime visible no
 wait-until game1.gameMc.handle1 frame 1..30 within 3000
 tap game1.gameMc.scor_button
 expect game1.gameMc.scor_button frame 2
 expect game1.gameMc.zoom37 visible yes
 expect game1.gameMc.zoom38 visible yes
-expect game1.gameMc.scorptime seen yes
-expect game1.gameMc.scorptime.n text "5"
-wait 2100
-expect game1.gameMc.scorptime.n text "3"
-wait 2700
-expect game1.gameMc.scorptime.n text "1"
+wait 4800
 expect game1.gameMc.zoom37 visible yes
 wait 400
 expect game1.gameMc.scor_button frame 1
 expect game1.gameMc.zoom37 visible no
-expect game1.gameMc.scorptime visible no
 )"));
 }
 

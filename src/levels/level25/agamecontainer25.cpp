@@ -20,8 +20,6 @@ constexpr int LOCK_WORDS[] = {3, 4, 9, 15};
 constexpr int DOOR_MS = 1200;
 // and the room it leads to takes taps this long after it shows, past a tap aimed at the door.
 constexpr int ARRIVED_MS = 600;
-// The card naming the room a door carried the player into (placed hidden on each such room).
-constexpr const char* ARRIVED = "arrived";
 constexpr int DIAL_POSITIONS = 6;
 // What the Gemstone is for, said a moment where it is let go without use.
 constexpr const char* GEM_WORDS = "gem_words";
@@ -87,14 +85,6 @@ void moveOnHeld(engine::LevelApi& api, const std::string& from, const std::strin
     // The next room takes taps a moment after it shows: the first player's tap on room 1's open
     // door, "Room 2", came as room 2 showed and took its way at the same place, into room 3.
     api.enablefalse();
-    // and it says, over the room, which room this is until a tap takes the card away: a player who
-    // looked at the open door and tapped it a few seconds on still acted on the room moved to (room 2's
-    // way to room 3, room 5's niche). That tap now takes the card alone.
-    if (auto card = engine::arms::childAt(api, ARRIVED)) {
-      setVisible(card, true);
-      armButton(api, card, "click", KEY,
-                [weak = std::weak_ptr<platform::DisplayObject>(card)] { setVisible(weak.lock(), false); });
-    }
     api.later(ARRIVED_MS, "", [&api, &moving](platform::DisplayObject&) {
       if (!moving) api.enabletrue();
     });
@@ -155,17 +145,6 @@ bool handlesAllowWalk(engine::LevelApi& level) {
     if (handle && (handle->currentFrame() < 1 || handle->currentFrame() > SCORPION_HANDLE_LAST)) return false;
   }
   return true;
-}
-
-// The seconds left before the scorpion is back, counted down by it while it is away (none: hidden):
-// the words' "five seconds" alone left the first player's first try short.
-constexpr int AWAY_S = 5;
-void showAwayLeft(engine::LevelApi& level, int left) {
-  auto card = engine::arms::childAt(level, "scorptime");
-  setVisible(card, left > 0);
-  auto clip = asClipPtr(card);
-  if (auto t = clip ? std::dynamic_pointer_cast<platform::TextField>(clip->child("n")) : nullptr)
-    t->setText(std::to_string(left));
 }
 
 void scorpMove(engine::LevelApi& level) {
@@ -476,10 +455,7 @@ void Agamecontainer25::walk() {
   showFrame(button, 2);
   engine::disarmButton(button, "press", KEY);
   for (int k = 1; k <= 3; ++k) showFrame(needClip(n("handle", k)), 1);
-  showAwayLeft(*this, AWAY_S);
-  for (int k = 1; k < AWAY_S; ++k) views().laterWhileShown(1000 * k, [this, k] { showAwayLeft(*this, AWAY_S - k); });
-  views().laterWhileShown(1000 * AWAY_S, [this] {
-    showAwayLeft(*this, 0);
+  views().laterWhileShown(5000, [this] {
     auto b = needClip("scor_button");
     showFrame(b, 1);
     armButton(*this, b, "press", KEY, [this] { walk(); });
