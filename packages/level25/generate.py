@@ -272,7 +272,9 @@ level_art.word_symbol(w, "TakeWords22", 500, 40, "radius=6 fill=#2B2116 alpha=0.
 # What the scorpion's glow means and how long it stays away: the first player's taps between its
 # glows went unanswered, and the five seconds read as the time to open a chest and put its Symbol in,
 # where they are the time to reach the chest.
-level_art.word_symbol(w, "ScorpWords", 300, 80, "radius=6 fill=#2B2116 alpha=0.85")
+SCORP_WORDS = (258, 104)
+SCORP_WORDS_AT = (6, 362)
+level_art.word_symbol(w, "ScorpWords", *SCORP_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
 # Said a moment over a shut door or an empty key hollow that is tapped (LOCKED in the level's code).
 level_art.word_symbol(w, "LockedDoor", 240, 44, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
 level_art.word_symbol(w, "LockedKey", 300, 34, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
@@ -629,6 +631,7 @@ def woken(n, at):
 
 
 # Socket sets: the seal's hollows take the items; the seal shows full once the set is in.
+SPENT_SPOTS = level_art.spent_spots(SPEC)
 for n, t in SOCKETS.items():
     if n == 50:
         continue
@@ -638,7 +641,9 @@ for n, t in SOCKETS.items():
         rewards(n, 10)
         if n in WAKES and view is None:
             woken(n, at)
-        elif n in WAKES:
+        elif view is not None and (n in WAKES or f"zoom{n}" not in SPENT_SPOTS):
+            # A set the room keeps in sight once filled (room 4's star wheel, which opens the door)
+            # bears the seal of a thing done there, as those the room hides bear it on their place.
             tick_on_copy(n, 10)
     R.clip(n, 10, "", body, lambda n=n, b=body: b(view=scene_of(n)))
 
@@ -672,8 +677,10 @@ dial_button("DialTurn", "\u21bb")
 dial_button("DialEnter", "\u2713")
 level_art.word_symbol(w, "DialWords", 190, 96, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "Wait22", 300, 40, "radius=6 fill=#2B2116 alpha=0.9")
-w("symbol Dial6 frames=6 autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2")
-for f in range(1, 7):
+DIAL_FACES = 6
+w(f"symbol Dial{DIAL_FACES} frames={DIAL_FACES} autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C "
+  "line=#4A2E18 linewidth=2")
+for f in range(1, DIAL_FACES + 1):
     w(f"  text _ x=0 y=18 w=60 h=24 size=18 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
 
 
@@ -688,8 +695,13 @@ def body22(copy):
         w("  place _ Item frame=18 stop x=127 y=47 alpha=0.3 noinput span=1..1")
         w("  place _ Item frame=18 stop x=127 y=47 noinput span=2..20")
         if not copy:
-            w("  place r1 Dial6 x=20 y=36 span=10..10")
+            w(f"  place r1 Dial{DIAL_FACES} x=20 y=36 span=10..10")
             w("  place b1 DialTurn x=28 y=104 span=10..10")
+            # Its range beside it: it turns 1 to 6 and on to 1 again, which the first player, turning
+            # past 6, met unwarned.
+            w("  shape _ rect x=-40 y=54 w=54 h=26 radius=6 fill=#2B2116 alpha=0.85 noinput span=10..10")
+            w(f"  text range22 x=-40 y=57 w=54 h=20 size=15 bold align=center colour=#F0D080 noinput span=10..10 "
+              f"\"1\u2013{DIAL_FACES}\"")
             w("  place z1 DialEnter x=208 y=52 span=10..10")
             # Left of the panel: on its face, under the buttons, they lay over the sign it bears.
             w(f"  place _ DialWords x={DIAL_WORDS_AT[0]} y={DIAL_WORDS_AT[1]} noinput span=10..10")
@@ -725,6 +737,9 @@ def body48(copy):
     on_face(48, hollow)
     if not copy:
         level_art.render_pressed(w, level_art.render_clip_at(R.box(48))[3], "10..19")
+    else:
+        # Open, the knob's niche that opened the way on bears the seal of a thing done in its room.
+        tick_on_copy(48, 20)
 
 
 R.clip(48, 20, "a1:1,a2:10,a3:20", lambda: body48(False), lambda: body48(True))
@@ -892,6 +907,8 @@ level_art.word_symbol(w, "OrderWords65", ORDER65[2], ORDER65[3], "radius=6 fill=
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords69", 400, 72, "radius=6 fill=#2B2116 alpha=0.85")
+# The ring's pace and what a move off its numbers costs, over the board, clear of the offer panel.
+level_art.word_symbol(w, "RingWords69", 520, 30, "radius=6 fill=#2B2116 alpha=0.85")
 # A refused press says why: the way was free but the ring was off the numbers (Refused69), or the
 # track does not go that way from the piece's cell (NoWay69): pressed towards a cell drawn beside it
 # but not joined to it, the reset read as a rule of the ring's that had no reason.
@@ -1107,9 +1124,12 @@ w("    key 60 rot=-20")
 w("symbol Figure frames=4 labels=a1:1,a2:2,a3:3,a4:4 autoplay=no shape=rect w=40 h=80 radius=12 fill=#6A3A5A")
 for f in range(1, 5):
     w(f"  shape _ rect x=4 y={70 - 16 * f} w=32 h={16 * f} radius=6 fill=#D8AE48 opacity=0.6 noinput on={f}")
+# The three balls the third chest holds lie faint in their hollows beside it, as a set's pieces
+# still to find do: drawn whole by the scorpion, they read as its three lives.
 w("symbol Nest autoplay=no shape=rect w=90 h=40 radius=8 fill=#4A2E18")
 for i, f in enumerate((36, 37, 38)):
-    w(f"  place _ Item frame={f} stop x={4 + 28 * i} y=4 sx=0.6 sy=0.6 noinput")
+    w(f"  shape _ ellipse x={2 + 28 * i} y=2 w=30 h=30 fill=#2B2116 line=#D8AE48 linewidth=1 noinput")
+    w(f"  place _ Item frame={f} stop x={4 + 28 * i} y=4 sx=0.6 sy=0.6 alpha=0.35 noinput")
 w("symbol Mark autoplay=no shape=ellipse w=24 h=24 fill=#D8AE48 alpha=0.6")
 w()
 
@@ -1126,8 +1146,15 @@ PROMO_FRAMES = LABELS["s1"] + 40
 # The catch says so the frame the story plays on from it (sp27, the level's code cues it too).
 CAUGHT_CUE = (LABELS["a6"] + 1, 27)
 MISSED_SUB = 28
+# The signs entered, their instruction gives way at once to the words that they glow (the level's
+# code cues them there too): it stood over the empty hall for ten seconds after, as if still asked.
+SIGNS_DONE_CUE = (LABELS["a5"] + 1, 13)
+# The catch's own words stand over the altar these frames before the first stone falls (cued there
+# by the level's code too): shown only as it fell, the first player met a stone with no warning.
+CATCH_WARNED = 90
+assert (SIGNS_DONE_CUE[0], LABELS["a6"] - CATCH_WARNED) == (1801, 2240), "the frames the level's code cues"
 CUES = [(3, 1), (74, 2), (330, 3), (454, 5), (667, 6), (877, 7), (1131, 8), (1220, 9), (1466, 10), (1549, 11),
-        (1732, 12), (2125, 13), (2167, 14), (2239, 15), CAUGHT_CUE, (2549, 16), (2616, 17), (2913, 18), (3201, 19),
+        (1732, 12), SIGNS_DONE_CUE, (2125, 13), (2167, 14), (2239, 15), CAUGHT_CUE, (2549, 16), (2616, 17), (2913, 18), (3201, 19),
         (3490, 20), (3811, 21), (3870, 22), (4220, 24)]
 assert CUES == sorted(CUES)
 for k in range(1, 29):
@@ -1186,7 +1213,7 @@ for i, (f, k) in enumerate(CUES):
     w(f"  place sp{k} Sub{k} x=90 y=306 span={f}..{end}")
 w(f"  place sp4 Sub4 x=90 y=260 on={LABELS['a2']}")
 w(f"  place sp25 Sub25 x=90 y=260 on={LABELS['a3']}")
-w(f"  place sp26 Sub26 x=90 y=260 on={LABELS['a6']}")
+w(f"  place sp26 Sub26 x=90 y=260 span={LABELS['a6'] - CATCH_WARNED}..{LABELS['a6']}")
 w(f"  place sp23 Sub23 x=90 y=260 span={LABELS['a7']}..{LABELS['a8']}")
 w(f"  place promoskip LangButton x=500 y=20 span=1..{LABELS['a2'] - 1}")
 w(f"  button use1 x=280 y=150 w=80 h=60 {BTN} label=\"\u2699\" colour=#FFF4D8 size=30 on={LABELS['a2']}")
@@ -1396,7 +1423,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             w(f"    place iron{k} Iron x={20 + 22 * (k - 1)} y=300 noinput")
             w(f"    place handle{k} Handle x={22 + 22 * (k - 1)} y=260 noinput")
         w("    place man Figure x=676 y=300 noinput")
-        w("    place scorpwords ScorpWords x=66 y=360 noinput")
+        # Left of the chests, clear of the first one's sign, which the words hid.
+        w(f"    place scorpwords ScorpWords x={SCORP_WORDS_AT[0]} y={SCORP_WORDS_AT[1]} noinput")
+        _wx, _wy = SCORP_WORDS_AT
+        assert all(_wx + SCORP_WORDS[0] <= places[f"zoom{z}"][0] or _wy + SCORP_WORDS[1] <= places[f"zoom{z}"][1]
+                   for z in (36, 37, 38, 39)), "the scorpion's words clear of the chests and their signs"
         # Room 5's way back closes for good once the symbol of zoom36 is taken: its place stays,
         # dark and struck through, under the way while it is open.
         x, y, bw, bh = places["way.main4"]
@@ -1472,6 +1503,7 @@ for z in range(1, 76):
         if z == 69:   # the exit slide's rule, under the board beside its goal, below the offer
             w("    place _ Leave69 x=196 y=302 noinput")
             w("    place _ RuleWords69 x=204 y=352 noinput")
+            w("    place ring69 RingWords69 x=40 y=45 noinput")
             w("    place puz69_refused Refused69 x=100 y=152 hidden noinput")
             w("    place puz69_noway NoWay69 x=100 y=152 hidden noinput")
         if z in OFFERS:
@@ -1956,6 +1988,30 @@ own["RuleWords69"] = [
     'Tryck på en pjäs och sedan på en pil. Blå och röd lämnar banan genom utgången i dess slut; för sedan dit gul. Så länge en pjäs står på en orange ruta flyttar pjäserna bara medan ringen visar rutans tal.',
     'Bir taşa, sonra bir oka dokun. Mavi ve kırmızı yolun sonundaki çıkıştan çıkar; sonra sarıyı oraya getir. Bir taş turuncu karedeyken taşlar yalnızca halka o karenin sayılarını gösterirken ilerler.',
     'Chạm một quân, rồi chạm một mũi tên. Quân xanh và đỏ ra qua lối ra ở cuối đường; sau đó đưa quân vàng tới đó. Khi có quân đứng trên ô cam, các quân chỉ đi khi vòng hiện các số của ô đó.']
+# and how fast the ring runs, and what a move off its numbers costs, before the first press: the
+# first player learnt both from a press that sent every piece back.
+RING69 = [
+    "The ring counts 1 to 60 in about 6 seconds. A move off its numbers sends every piece back to the start.",
+    "تعدّ الحلقة من 1 إلى 60 في نحو 6 ثوانٍ. أي حركة خارج أرقامها تعيد كل القطع إلى البداية.",
+    "Ringen tæller fra 1 til 60 på cirka 6 sekunder. Et træk uden for dens tal sender alle brikker tilbage til start.",
+    "L'anneau compte de 1 à 60 en 6 secondes environ. Un coup hors de ses nombres renvoie toutes les pièces au départ.",
+    "Der Ring zählt in etwa 6 Sekunden von 1 bis 60. Ein Zug außerhalb seiner Zahlen schickt alle Teile zurück zum Start.",
+    "Ο δακτύλιος μετρά από το 1 ως το 60 σε περίπου 6 δευτερόλεπτα. Μια κίνηση εκτός των αριθμών του στέλνει όλα τα κομμάτια στην αρχή.",
+    "L'anello conta da 1 a 60 in circa 6 secondi. Una mossa fuori dai suoi numeri riporta tutti i pezzi all'inizio.",
+    "輪は約6秒で1から60まで数える。その数字の外で動かすと、駒はすべて最初に戻る。",
+    "고리는 약 6초 만에 1부터 60까지 센다. 그 숫자 밖에서 움직이면 모든 말이 처음으로 돌아간다.",
+    "Cincin mengira 1 hingga 60 dalam kira-kira 6 saat. Gerakan di luar nombornya menghantar semua kepingan kembali ke mula.",
+    "Pierścień liczy od 1 do 60 w około 6 sekund. Ruch poza jego liczbami odsyła wszystkie pionki na start.",
+    "O anel conta de 1 a 60 em cerca de 6 segundos. Um movimento fora dos seus números manda todas as peças ao início.",
+    "Кольцо считает от 1 до 60 примерно за 6 секунд. Ход вне его чисел отправляет все фишки в начало.",
+    "El anillo cuenta del 1 al 60 en unos 6 segundos. Un movimiento fuera de sus números devuelve todas las piezas al inicio.",
+    "Ringen räknar från 1 till 60 på ungefär 6 sekunder. Ett drag utanför dess tal skickar alla pjäser tillbaka till start.",
+    "Halka yaklaşık 6 saniyede 1'den 60'a sayar. Sayıları dışında yapılan bir hamle tüm taşları başa gönderir.",
+    "Vòng đếm từ 1 đến 60 trong khoảng 6 giây. Đi ngoài các số của nó sẽ đưa mọi quân về lại đầu."]
+assert len(RING69) == 17
+# The ring's 60 numbers at BEACON_TICKS game frames (30 a second) each.
+assert f"in about {round(60 * BEACON_TICKS / 30)} seconds" in RING69[0], "the words say how fast the ring runs"
+own["RingWords69"] = RING69
 # Said over the track a moment as a refused move sends the pieces back, so the jump reads as the rule.
 # Said over the track a moment as a refused move sends the pieces back, so the jump reads as the rule,
 # with its reason: the ring was off the numbers of every orange cell a piece stood on.
@@ -2171,6 +2227,19 @@ own["RulePlate65"][9] = ("Ketik batu bercahaya: ia ke bahagian cakera di depanny
 # bears too.
 assert not any(level_art.SIGNS["Reset"] in t for t in own["RuleWords65"] + own["RulePlate65"]), \
     "the disc's rule names its turn button apart from the reset button's sign"
+# Every way's plate names the room its press leads to as that room's own plate names it: the first
+# player read a door's "Room 2" and stood, a tap later, in "Room 3".
+_lines = [x for line in out for x in line.split("\n")]
+_plates = {}
+for _i, _line in enumerate(_lines):
+    _m = re.match(r"^  span (main\d+)\.\.\1$", _line)
+    if _m and _lines[_i + 1].lstrip().startswith("shape roomname "):
+        _plates[_m.group(1)] = re.match(r"^\s+place _ WordRoom(\d+) ", _lines[_i + 2]).group(1)
+_ways = [(m.group(1), m.group(2)) for _i, _line in enumerate(_lines[:-1])
+         for m in [re.match(r"^\s+button (main\d+) .*\n\s+place \S+ WayPlate_WordRoom(\d+)_", _line + "\n" + _lines[_i + 1])]
+         if m]
+assert len(_ways) >= 14 and set(_plates) >= {to for to, _ in _ways}, (_ways, _plates)
+assert all(_plates[to] == k for to, k in _ways), [(to, k, _plates[to]) for to, k in _ways if _plates[to] != k]
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(25)) + "\n")

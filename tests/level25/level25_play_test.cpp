@@ -473,6 +473,19 @@ TEST_F(Level25Play, TheScorpionAndTheTapPanelsTakeATapAnywhereOnThem) {
   }
 }
 
+// Before its first press the exit slide says how fast its ring runs and that a move off its numbers
+// sends every piece back: the first player learnt both from a press that did.
+TEST_F(Level25Play, TheExitSlideSaysItsRingsPaceAndCostBeforeAPress) {
+  go("zoom69");
+  const std::string mc = "game1.gameMc.";
+  ASSERT_TRUE(run("settle\ntap " + mc + "challenge_mc.ignore_btn\nsettle\nexpect " + mc + "ring69 seen yes"));
+  auto rule = engine::asClipPtr(level()->timeline().findQuiet("ring69"));
+  ASSERT_NE(rule, nullptr);
+  const std::string text = rule->captionText();
+  EXPECT_EQ(text, "The ring counts 1 to 60 in about 6 seconds. A move off its numbers sends every piece back to "
+                  "the start.");
+}
+
 // A refused press on the exit slide sends the pieces back and says so over the track a moment.
 TEST_F(Level25Play, TheExitSlidesRefusedMoveShowsItsSign) {
   go("zoom69");
@@ -518,20 +531,30 @@ TEST_F(Level25Play, TheSleepingDialSaysWhatWakesIt) {
 }
 
 // Room 3's star hollow says what it takes and where that is found until the knob is in (the dial's
-// words, that no clue shows its order, read as a code lock's over a hollow for an item); the dial
-// in, its own words show.
+// words, that no clue shows its order, read as a code lock's over a hollow for an item); the knob
+// in, the dial's own words show while its "?" does, the dial awake and shut: shown before it woke or
+// after it opened they sent the first player to a button not there.
 TEST_F(Level25Play, TheStarHollowSaysWhatItTakesUntilTheKnobIsIn) {
   const std::string mc = "game1.gameMc.";
-  for (bool in : {false, true}) {
-    save().set("i2_hit", in);
+  const struct {
+    bool in, awake, open, words;
+  } rows[] = {{false, false, false, false}, {true, false, false, false}, {true, true, false, true},
+              {true, true, true, false}};
+  for (const auto& r : rows) {
+    save().set("i2_hit", r.in);
+    save().set("puzzlesolved21", r.awake);
+    save().set("puzzlesolved22", r.open);
     go("main3");
     ASSERT_TRUE(run("settle"));
     go("zoom22");
     ASSERT_TRUE(run("settle"));
-    EXPECT_TRUE(run("expect " + mc + "takewords " + (in ? "visible no" : "seen yes") + "\nexpect " + mc +
-                    "lockwords " + (in ? "seen yes" : "visible no")))
-        << (in ? "knob in" : "knob not in");
-    if (!in) {
+    const std::string what = std::string(r.in ? "knob in" : "knob not in") + (r.awake ? ", awake" : "") +
+                             (r.open ? ", open" : "");
+    EXPECT_TRUE(run("expect " + mc + "takewords " + (r.in ? "visible no" : "seen yes") + "\nexpect " + mc +
+                    "lockwords " + (r.words ? "seen yes" : "visible no")))
+        << what;
+    EXPECT_TRUE(run("expect " + mc + "mcHint_45 " + (r.words ? "seen yes" : "seen no"))) << what;
+    if (!r.in) {
       EXPECT_TRUE(run("expect " + mc + "takewords text \"It takes the round knob: this room's moon wheel gives it, "
                       "its three hollows filled.\"\nscreenshot l25-hollow22.png"));
     }

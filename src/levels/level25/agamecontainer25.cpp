@@ -42,13 +42,15 @@ std::string stonePath(int i) {
 }
 
 // The finale's subtitle cues: {frame of promo, subtitle clip, voice line (0 none)}. The frame after
-// the catch says it was caught (sp27).
+// the catch says it was caught (sp27). The frame after the signs' stop says they glow (sp13), so the
+// instruction to enter them goes; the catch's words (sp26) stand from 90 frames before its stop.
 struct Cue {
   int frame, sub, voice;
 };
 constexpr Cue CUES[] = {{3, 1, 1},      {74, 2, 2},     {330, 3, 3},    {454, 5, 4},    {667, 6, 5},
                         {877, 7, 6},    {1131, 8, 7},   {1220, 9, 8},   {1466, 10, 9},  {1549, 11, 10},
-                        {1732, 12, 0},  {2125, 13, 11}, {2167, 14, 12}, {2239, 15, 13}, {2331, 27, 0},
+                        {1732, 12, 0},  {1801, 13, 0},  {2125, 13, 11}, {2167, 14, 12}, {2239, 15, 13},
+                        {2240, 26, 0},  {2331, 27, 0},
                         {2549, 16, 16}, {2616, 17, 17}, {2913, 18, 18}, {3201, 19, 19}, {3490, 20, 20},
                         {3811, 21, 22}, {3870, 22, 23}, {4220, 24, 24}};
 // Voice lines that follow a cue later: {frame of the cue, ms after it, voice line}.
@@ -57,6 +59,8 @@ constexpr int POLL_MS = 3;
 constexpr int CAUGHT_MS = 1600;
 constexpr int JUMP_MS = 400;
 constexpr int MISSED_AT = 25;
+// The six signs entered stand lit this long before the story moves on.
+constexpr int SIGNS_LIT_MS = 1200;
 // The subtitle shown at each stop a1..a10 of the finale ("" none).
 constexpr const char* STOP_SUBTITLES[] = {"", "", "sp4", "sp25", "", "", "sp26", "sp23", "sp23", "", ""};
 // Said over the shards of a missed catch, from its label "s1" on.
@@ -320,7 +324,10 @@ void Agamecontainer25::puz22a2(Step& step) {
 
 void Agamecontainer25::showDialWords(bool knobIn) {
   setVisible(engine::arms::childAt(*this, "takewords"), !knobIn);
-  setVisible(engine::arms::childAt(*this, "lockwords"), knobIn);
+  // The dial's words point at its "?", so they show while it does (the dial awake and shut): shown
+  // before the dial woke, or after it opened, they sent the first player to a button not there.
+  const bool hinted = knobIn && save().flag("puzzlesolved21") && !save().flag("puzzlesolved22");
+  setVisible(engine::arms::childAt(*this, "lockwords"), hinted);
 }
 
 void Agamecontainer25::dialEnter() {
@@ -338,6 +345,7 @@ void Agamecontainer25::dialEnter() {
     if (k + 1 == DIAL_CODE.size()) {
       fillBar();
       sharedobj.set("puzzlesolved22");
+      showDialWords(true);
       p22->playFrom(3);
     }
     return;
@@ -614,17 +622,24 @@ void Agamecontainer25::symbolPressed(int q) {
     entered_.clear();
     replaying_ = true;
   }
-  later(200, "", [this, right](platform::DisplayObject&) {
+  // The six entered stay lit till the story moves on, the sign that they were right: put out at
+  // once, the grid went with no word whether the entry counted.
+  const bool done = right && entered_.size() == FINALE_SYMBOLS.size();
+  later(200, "", [this, right, done](platform::DisplayObject&) {
     auto story = promo(*this);
-    for (int k = 1; story && k <= FINALE_SYMBOL_COUNT; ++k) showFrame(asClipPtr(story->child(n("q", k))), 1);
+    for (int k = 1; story && k <= FINALE_SYMBOL_COUNT; ++k) {
+      const std::string name = n("q", k);
+      const bool lit = done && std::find(entered_.begin(), entered_.end(), name) != entered_.end();
+      showFrame(asClipPtr(story->child(name)), lit ? 2 : 1);
+    }
     if (right)
       enabletrue();
     else if (story)
       story->goTo("a4");
   });
-  if (right && entered_.size() == FINALE_SYMBOLS.size()) {
+  if (done) {
     sharedobj.set("promo_var1");
-    later(500, "", [this](platform::DisplayObject&) { playOn(*this); });
+    later(SIGNS_LIT_MS, "", [this](platform::DisplayObject&) { playOn(*this); });
   }
 }
 
