@@ -901,6 +901,11 @@ w("  shape body rect x=0 y=0 w=40 h=20 radius=4 fill=#B23A3A shade=#6A1A1A line=
 w("  shape stem rect x=15 y=18 w=10 h=11 fill=#8C8170 line=#2B2116 linewidth=1 noinput")
 w("  place c1 ClawL x=-4 y=18")
 w("  place c2 ClawR x=42 y=18")
+# The place a lift takes from, between the claws, is marked at its corners: a player aimed the
+# magnet's body at a piece and lifted the one under it.
+for gx, gy, sx, sy in ((5, 22, 1, 1), (35, 22, -1, 1), (5, 52, 1, -1), (35, 52, -1, -1)):
+    w(f"  shape _ rect x={min(gx, gx + 8 * sx)} y={min(gy, gy + 2 * sy)} w=8 h=2 fill=#FFE9A8 noinput")
+    w(f"  shape _ rect x={min(gx, gx + 2 * sx)} y={min(gy, gy + 8 * sy)} w=2 h=8 fill=#FFE9A8 noinput")
 w("  place m1 Piece81 x=5 y=22 frame=13 stop")
 w("  shape mhit rect x=10 y=36 w=20 h=12 fill=#FFFFFF alpha=0.01")
 w("symbol Bucket autoplay=no shape=rect w=70 h=50 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2")
