@@ -215,19 +215,23 @@ TEST_F(ViewsTest, AnItemViewBroughtBackByCodeClosesWhereItWasOpened) {
 
 TEST_F(ViewsTest, ViewScopedStepsEndWhenTheLabelChanges) {
   newGame();
-  int frames = 0, ticks = 0;
+  int frames = 0, ticks = 0, watched = 0;
   views().eachFrameWhileShown([&] { ++frames; });
   views().whileShown(50, [&] { ++ticks; });
+  views().watchWhileShown(50, [&] { ++watched; });
+  EXPECT_EQ(watched, 1) << "a watch runs at once";
   const auto stopped = views().eachFrameWhileShown([] { FAIL() << "ended by its id"; });
   views().endEachFrame(stopped);
   rt.advanceFrames(6);
   EXPECT_EQ(frames, 6);
   EXPECT_EQ(ticks, 4);  // 200 ms
+  EXPECT_EQ(watched, 5);
   ASSERT_TRUE(tap("zoom1"));
   const int atLeave = frames;
   rt.advanceFrames(6);
   EXPECT_EQ(frames, atLeave) << "the per-frame step ended with its view";
   EXPECT_EQ(ticks, 4);
+  EXPECT_EQ(watched, 5) << "the watch ended with its view";
 }
 
 TEST_F(ViewsTest, AViewScopedWaitFiresOnlyWhileItsViewIsShown) {

@@ -141,6 +141,11 @@ uint64_t Views::whileShown(int everyMs, std::function<void()> fn) {
   return id;
 }
 
+uint64_t Views::watchWhileShown(int everyMs, std::function<void()> fn) {
+  fn();
+  return whileShown(everyMs, std::move(fn));
+}
+
 uint64_t Views::laterWhileShown(int ms, std::function<void()> fn) {
   // A wait that has fired leaves the list, so a view shown for long does not collect them.
   auto self = std::make_shared<uint64_t>(0);

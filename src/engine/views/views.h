@@ -58,6 +58,8 @@ class Views {
   // A repeating check that lives while the current view is shown; cleared when another label is
   // reached or play stops.
   uint64_t whileShown(int everyMs, std::function<void()> fn);
+  // The same, run once at once as well: words kept true to the save while their view shows.
+  uint64_t watchWhileShown(int everyMs, std::function<void()> fn);
   // A one-shot wait that belongs to the current view: it fires only if the view is still shown
   // (it is cleared like `whileShown`).
   uint64_t laterWhileShown(int ms, std::function<void()> fn);

@@ -21,7 +21,7 @@ constexpr const char* RULE_48 = "rule48";  // zoom48's rule, standing until its 
 constexpr const char* WAY_16 = "way16";  // Room 2's press spot over the Room 3 plate of the full wheel
 constexpr const char* WAIT_50 = "puz50_unarmed";
 constexpr const char* WAIT_37 = "puz37_unarmed";  // zoom37's stones' sign while they wait for zoom38
-constexpr int WAIT_37_POLL_MS = 100;                 // the symbol laid while in view brings them on
+constexpr int WAIT_POLL_MS = 100;  // how often a waiting sign looks at the save (a symbol laid in view)
 constexpr const char* WAY8_WORDS = "way8words";      // Room 2's words on its door to Room 8, shut
 constexpr const char* WAIT_63 = "puz63_unarmed";     // zoom63's stones' sign while they wait for iner5
 constexpr const char* JUMP_NOW = "now";              // the trap's light round its jump button
@@ -96,23 +96,14 @@ Agamecontainer16::Agamecontainer16() {
     armWay16();
     showWay8Words();
   });
-  spec.afterArrival("zoom37", [this] {
-    showWait37();
-    views().whileShown(WAIT_37_POLL_MS, [this] { showWait37(); });
-  });
+  spec.afterArrival("zoom37", [this] { views().watchWhileShown(WAIT_POLL_MS, [this] { showWait37(); }); });
   spec.afterArrival("zoom50", [this] { showWait50(); });
   // zoom31's sign at a tap names what each hollow still waiting takes: the first's row goes once the
   // palm script is in.
-  spec.afterArrival("zoom31", [this] {
-    showTakes31();
-    views().whileShown(WAIT_37_POLL_MS, [this] { showTakes31(); });
-  });
+  spec.afterArrival("zoom31", [this] { views().watchWhileShown(WAIT_POLL_MS, [this] { showTakes31(); }); });
   // zoom63's stones, waiting for the pots to be looked at, say so: refused with the red sign alone,
   // a player could not tell what they waited for. The pots seen in the bag bring them on.
-  spec.afterArrival("zoom63", [this] {
-    showWait63();
-    views().whileShown(WAIT_37_POLL_MS, [this] { showWait63(); });
-  });
+  spec.afterArrival("zoom63", [this] { views().watchWhileShown(WAIT_POLL_MS, [this] { showWait63(); }); });
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
   // zoom63's stones have a "?" of their own (the package's, which no table names): shown while the
   // stones wait, its sockets full; gone once they have given the Fire Strick.

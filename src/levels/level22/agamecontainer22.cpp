@@ -156,8 +156,7 @@ void Agamecontainer22::hideOnceDone(int z) {
       const bool empty = save().flag("puz4_var4") && save().flag(levels::taken(13));
       if (o && o->visible() != empty) o->setVisible(empty);
     };
-    words();
-    views().whileShown(DONE_CHECK_MS, words);
+    views().watchWhileShown(DONE_CHECK_MS, words);
     return;
   } else if (z == 80) {
     // The eye chest's words saying where its code is shown: over the open chest they read as a
@@ -172,8 +171,7 @@ void Agamecontainer22::hideOnceDone(int z) {
     for (const auto& p : paths)
       if (auto o = timeline().findQuiet(p); o && o->visible()) o->setVisible(false);
   };
-  hide();
-  views().whileShown(DONE_CHECK_MS, hide);
+  views().watchWhileShown(DONE_CHECK_MS, hide);
 }
 
 std::vector<std::string> Agamecontainer22::dropCloseUps() {
