@@ -113,7 +113,7 @@ void Agamecontainer12::armPreviews(const std::string& board) {
     knob->on("release", PREVIEW_KEY, [this, board](platform::Event&) { showPreview(board, 0); }, owner());
   }
   // Let go off the knob, the preview goes all the same.
-  runtime().stage().on("release", PREVIEW_KEY, [this, board](platform::Event&) { showPreview(board, 0); }, owner());
+  views().onStageWhileShown("release", [this, board] { showPreview(board, 0); });
 }
 
 void Agamecontainer12::showPreview(const std::string& board, int knob) {
