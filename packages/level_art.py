@@ -841,10 +841,12 @@ def way_caption(name, word):
 
 
 LOCK_ROOM_PLATE = (120, 34)
+# The room's word is this many lines after the plate lock_room_plate writes.
+LOCK_ROOM_WORD_AT = 6
 
 
 def lock_room_plate(w, room, x, y, indent="    ", suffix="", k=1.0, name="lockroom"):
-    """Beside a clue whose lock stands in another room: a keyhole, an arrow and the name of the
+    """Beside a clue whose lock stands in another room: a padlock, an arrow and the name of the
     room `room` (main<room>) its lock stands in, on a dark plate LOCK_ROOM_PLATE wide at x, y, `k`
     times its size (a clip's units); the plate is named `name`. A code read in one room and tried
     in another otherwise said nothing of where."""
@@ -854,9 +856,15 @@ def lock_room_plate(w, room, x, y, indent="    ", suffix="", k=1.0, name="lockro
     pw, ph = LOCK_ROOM_PLATE
     w(f"{indent}shape {name} rect x={x} y={y} w={u(pw)} h={u(ph)} radius={u(8)} fill=#15110D alpha=0.85 "
       f"line=#D8AE48 linewidth=1 noinput{suffix}")
-    w(f"{indent}shape _ ellipse x={round(x + u(9), 1)} y={round(y + u(7), 1)} w={u(10)} h={u(10)} fill=#F0D080 "
+    # A padlock, not a keyhole: drawn light on the dark plate, a keyhole read as a key the player
+    # had never been given.
+    w(f"{indent}shape _ ellipse x={round(x + u(8), 1)} y={round(y + u(4), 1)} w={u(12)} h={u(14)} fill=#15110D "
+      f"line=#F0D080 linewidth={u(2.5)} noinput{suffix}")
+    w(f"{indent}shape _ rect x={round(x + u(5), 1)} y={round(y + u(13), 1)} w={u(18)} h={u(15)} radius={u(2)} "
+      f"fill=#F0D080 noinput{suffix}")
+    w(f"{indent}shape _ ellipse x={round(x + u(12), 1)} y={round(y + u(16), 1)} w={u(4)} h={u(4)} fill=#15110D "
       f"noinput{suffix}")
-    w(f"{indent}shape _ rect x={round(x + u(12), 1)} y={round(y + u(15), 1)} w={u(4)} h={u(12)} fill=#F0D080 "
+    w(f"{indent}shape _ rect x={round(x + u(13), 1)} y={round(y + u(19), 1)} w={u(2)} h={u(6)} fill=#15110D "
       f"noinput{suffix}")
     w(f"{indent}text _ x={round(x + u(22), 1)} y={round(y + u(4), 1)} w={u(20)} h={u(26)} size={max(6, round(18 * k))} "
       f"bold align=center colour=#F0D080 noinput{suffix} \"{ARROWS['right']}\"")

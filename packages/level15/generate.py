@@ -966,7 +966,7 @@ for sym_, lock_ in TWIN_PAPERS.items():
     _P = list(symbol_body(out, sym_))
     at = [j for j, l in enumerate(_P) if l.startswith("  shape lockroom ") and "on=10" in l]
     word_ = level_art.way_caption("main%d" % level_art.room_of(SPEC, f"zoom{lock_}"), "WordOn")[0]
-    assert len(at) == 1 and f" {word_} " in _P[at[0] + 4], (sym_, _P)
+    assert len(at) == 1 and f" {word_} " in _P[at[0] + level_art.LOCK_ROOM_WORD_AT], (sym_, _P)
 # iner6: the rings' goal, a colour for each ring.
 w("symbol In6 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
   "line=#9C7F55 linewidth=2")
@@ -1750,8 +1750,8 @@ _WANT = {**{z: LOCK_ROOM.get(z) for z in list(SERVES) + [57]},
          "iner8": view_lock_room(8, 81)}
 for key, (where, lines) in _PLACES.items():
     at = [j for j, line in enumerate(lines) if re.match(r"^\s+shape lockroom ", line)]
-    named = [re.search(r" (WordRoom\d+) ", lines[j + 4]).group(1) for j in at if len(lines) > j + 4 and
-             " WordRoom" in lines[j + 4]]
+    named = [re.search(r" (WordRoom\d+) ", lines[j + k]).group(1) for j in at
+             for k in [level_art.LOCK_ROOM_WORD_AT] if len(lines) > j + k and " WordRoom" in lines[j + k]]
     want = _WANT[key]
     assert named == ([f"WordRoom{want}"] if want else []), (where, want, named)
 assert sum(1 for r in _WANT.values() if r) >= 12, _WANT

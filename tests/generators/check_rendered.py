@@ -484,7 +484,7 @@ def checks(level_art, check):
     check(f"look_signed finds the Slot's frame 2 alone: {level_art.look_signed(slot)}",
           level_art.look_signed(slot) == {2})
 
-    # A clue's plate naming its lock's room: the keyhole, the arrow and the room's word, all inside
+    # A clue's plate naming its lock's room: the padlock, the arrow and the room's word, all inside
     # the plate, at its size and scaled into a clip's units alike; the room's word is its own.
     for k, x, y in ((1.0, 90, 140), (0.5, 40.5, 70.2), (1.4, 300, 20)):
         out = []
@@ -494,15 +494,16 @@ def checks(level_art, check):
               out[0].startswith(f"  shape lockroom rect x={x} y={y} ") and abs(num(out[0], "w") - pw * k) < 0.1
               and abs(num(out[0], "h") - ph * k) < 0.1)
         check(f"lock room plate x{k}: every line shown with the clue", all(" noinput on=10" in line for line in out))
-        check(f"lock room plate x{k}: it names room 5", " WordRoom5 " in out[-1])
+        check(f"lock room plate x{k}: it names room 5, where its word is said to be",
+              " WordRoom5 " in out[-1] and len(out) == level_art.LOCK_ROOM_WORD_AT + 1)
         inside = True
-        for line in out[1:4]:
+        for line in out[1:-1]:
             bx, by, bw, bh = (num(line, key) for key in ("x", "y", "w", "h"))
             inside &= x <= bx and bx + bw <= x + pw * k + 0.1 and y <= by and by + bh <= y + ph * k + 0.1
         wx, wy, ws = num(out[-1], "x"), num(out[-1], "y"), num(out[-1], "sx")
         _, rw, rh = level_art.way_caption("main5", "WordOn")
         inside &= x <= wx and wx + rw * ws <= x + pw * k + 0.5 and y <= wy and wy + rh * ws <= y + ph * k + 0.5
-        check(f"lock room plate x{k}: keyhole, arrow and word inside it", inside)
+        check(f"lock room plate x{k}: padlock, arrow and word inside it", inside)
 
     packages(level_art, check, repo)
 
