@@ -128,8 +128,11 @@ std::vector<int> Agamecontainer12::placedItems(const std::vector<SetItem>& items
   std::vector<int> placed;
   for (const auto& i : items)
     if (i.flagged && i.taken && !i.held) placed.push_back(i.item);
-  for (const auto& i : items)
-    if (int(placed.size()) < filled && !i.flagged && !i.held) placed.push_back(i.item);
+  // A reward the bag has had before one it never had: room 8's sun gave its wheel first, and the
+  // plate dropped room 7's, still to be won, in its place.
+  for (bool had : {true, false})
+    for (const auto& i : items)
+      if (int(placed.size()) < filled && !i.flagged && i.had == had && !i.held) placed.push_back(i.item);
   return placed;
 }
 
@@ -145,7 +148,8 @@ void Agamecontainer12::showPlacedNeeds() {
     for (int item : set->items) {
       auto flag = std::find_if(pickUpFlags_.begin(), pickUpFlags_.end(), [&](const auto& f) { return f.first == item; });
       const bool flagged = flag != pickUpFlags_.end();
-      items.push_back({item, flagged, flagged && sharedobj.flag(flag->second), views().strip.slotWithItem(item) != 0});
+      items.push_back({item, flagged, flagged && sharedobj.flag(flag->second), views().strip.slotWithItem(item) != 0,
+                       sharedobj.flag(levels::taken(item))});
     }
     const int filled = int(std::count_if(set->sockets.begin(), set->sockets.end(),
                                          [&](const engine::Socket& s) { return sharedobj.flag(s.flag); }));
