@@ -1351,24 +1351,31 @@ w()
 # The ending.
 for k in range(1, 20):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
+w("symbol SubLeft languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
 level_art.voice_clip(w, "voice12")
 w("symbol Story frames=3200 labels=a1:2,a2:3200 autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#7FD8F0 linewidth=2")
 # The story is told over the last hall, its door open on the way out, the picture the player
 # leaves: its words stood over a bare orange disc, nothing of the temple.
 LAST_ROOM, LAST_DOOR = "main8", "main8.door7.open"
-STORY_K, STORY_Y = 560 / 800, 2
-w(f"  shape room picture picture={level_art.render_picture(LAST_ROOM)} x=0 y={STORY_Y} w=560 "
-  f"h={round(480 * STORY_K)} noinput")
+# The picture fills the whole stage from the story's place on it: drawn in a box, the hall showed
+# round its edges again and read as the live room behind a still.
+STORY_AT = (80, 56)
+w(f"  shape room picture picture={level_art.render_picture(LAST_ROOM)} x={-STORY_AT[0]} y={-STORY_AT[1]} w=800 "
+  "h=480 noinput")
 (dx, dy), (dw, dh) = ART[LAST_DOOR]["at"], ART[LAST_DOOR]["size"]
-w(f"  shape _ picture picture={level_art.render_picture(LAST_DOOR)} x={dx * STORY_K:.1f} y={dy * STORY_K + STORY_Y:.1f} "
-  f"w={dw * STORY_K:.1f} h={dh * STORY_K:.1f} noinput")
+w(f"  shape _ picture picture={level_art.render_picture(LAST_DOOR)} x={dx - STORY_AT[0]} y={dy - STORY_AT[1]} "
+  f"w={dw} h={dh} noinput")
 assert any(d["view"] == LAST_ROOM and d["clip"] == "door7" for d in SPEC["doors"]), "the story shows the way out"
 w("  place mc VoiceClip x=0 y=0")
 # One subtitle clip per stretch of the story, each from its cue to the next.
 CUES = [3, 286, 320, 360, 706, 899, 1142, 1169, 1201, 1324, 1493, 1751, 1890, 2081, 2311, 2500, 2741, 3074, 3154]
 for k, a, b in level_art.cue_spans(CUES, 3200):
     w(f"  place txt Sub{k} x=50 y=280 span={a}..{b}")
+# The two lines on the stones of room 3 hold only for a player who took them: for the rest the
+# level's code shows this one over both (the first player, who left them, read of stones in hand).
+STONE_CUES = (15, 16)
+w(f"  place bare SubLeft x=50 y=280 span={CUES[STONE_CUES[0] - 1]}..{CUES[STONE_CUES[-1]] - 1}")
 w()
 
 # ---- The level timeline: the first hall behind the title; each view its own render.
@@ -1657,7 +1664,7 @@ w("  frame main9")
 level_art.render_background(w, "main8")
 # Round the story the hall's door stands open too, as in it: shut there, it said the way out was not.
 w(f"    shape door_open picture picture={level_art.render_picture(LAST_DOOR)} x={dx} y={dy} w={dw} h={dh} noinput")
-w("    place b_promo Story x=80 y=56")
+w(f"    place b_promo Story x={STORY_AT[0]} y={STORY_AT[1]}")
 w("    place promoskip LangButton x=600 y=420")
 
 
@@ -2150,8 +2157,20 @@ STORY_LINES = [
      "Nhưng không phải hôm nay."],
 ]
 STORY_LINES.append(STORY)
-# The ending names what the player still holds: the keepsakes, which no place takes.
-assert {CAP[k] for k in KEPT} == {"stone"} and "two stones" in next(t[0] for t in STORY_LINES if "hand" in t[0])
+# Said over the stones' two lines where the player left the stones in their niches.
+LEFT_BEHIND = ["The temple keeps its treasures in the deep.", "يحتفظ المعبد بكنوزه في الأعماق.",
+               "Templet beholder sine skatte i dybet.", "Le temple garde ses trésors dans les profondeurs.",
+               "Der Tempel behält seine Schätze in der Tiefe.", "Ο ναός κρατά τους θησαυρούς του στα βάθη.",
+               "Il tempio custodisce i suoi tesori negli abissi.", "神殿はその宝を深みにしまったままだ。",
+               "신전은 깊은 바닷속에 보물을 간직한다.", "Kuil itu menyimpan khazanahnya di dasar laut.",
+               "Świątynia zatrzymuje swoje skarby w głębinie.", "O templo guarda os seus tesouros nas profundezas.",
+               "Храм хранит свои сокровища в глубине.", "El templo guarda sus tesoros en las profundidades.",
+               "Templet behåller sina skatter i djupet.", "Tapınak hazinelerini derinlerde saklıyor.",
+               "Ngôi đền giữ kho báu của nó dưới đáy sâu."]
+# The ending names what the player still holds: the keepsakes, which no place takes, and only for
+# a player who took them.
+assert {CAP[k] for k in KEPT} == {"stone"} and "two stones" in STORY_LINES[STONE_CUES[0] - 1][0]
+assert "niches" in STORY_LINES[STONE_CUES[1] - 1][0] and "stone" not in LEFT_BEHIND[0]
 cap = intro(l4, 12, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level1.promoskip"]),
        ("Level12.skip_btn", l1["Level1.skip_btn"]),
@@ -2160,7 +2179,7 @@ cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level
        ("LifePanel2.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel2.Rlife", l1["LifePanel.Rlife"]),
        ("LifePanel2.btn", l1["LifePanel.txt1"]),
        ("SnakeMsg.btn", language_lines(RIGHT_ORDER)), ("ScorpMsg.btn", language_lines(RIGHT_ORDER))]
-cap += [(f"Sub{k + 1}", language_lines(t)) for k, t in enumerate(STORY_LINES)]
+cap += [(f"Sub{k + 1}", language_lines(t)) for k, t in enumerate(STORY_LINES)] + [("SubLeft", language_lines(LEFT_BEHIND))]
 cap += [("SlingMsg.txt", language_lines(FIND_SLING)), ("EarlyMsg.txt", language_lines(POTS_FIRST)),
         ("SnakeMsg.txt", language_lines(SNAKE_FLEES)), ("ScorpMsg.txt", language_lines(SCORPION_FLEES))]
 TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", "Le temple englouti", "Der versunkene Tempel", "Ο βυθισμένος ναός", "Il tempio sommerso", "沈んだ神殿", "가라앉은 신전", "Kuil Tenggelam", "Zatopiona świątynia", "O templo submerso", "Затонувший храм", "El templo sumergido", "Det sjunkna templet", "Batık Tapınak", "Ngôi đền chìm"]
