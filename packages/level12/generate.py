@@ -994,10 +994,23 @@ w()
 # The sling-shot trap.
 # What sits on pots 3 and 4 until the pot after each is broken: a scorpion on 3, a snake on 4 (the
 # creatures the two in-order breaks chase off), drawn as creatures, not as marks to aim at.
+CREATURE_POT = {"scorpion": 3, "snake": 4}
+POT_CREATURE_DRAWN = {}   # the creature each PotMark draws, by its pot
+MSG_POT = {"snake": 4, "scorp": 3}   # the pot each message's words stand under
+# The scorpion with its two claws ahead and its tail curled over its back to the sting: a body and
+# a tail's hook alone read as a lizard, which no words named.
+POT_CREATURE_DRAWN[3] = "scorpion"
 w("symbol PotMark3 autoplay=no")
-w("  shape _ ellipse x=2 y=6 w=14 h=9 fill=#5A3A1A line=#2B1A0A linewidth=1 noinput")
-w("  shape _ poly x=14 y=0 points=0,10;4,2;9,0;8,4;5,5;3,11 fill=#5A3A1A noinput")
-w("  shape _ poly x=0 y=10 points=2,0;0,6;4,4 fill=#5A3A1A noinput")
+SCORP = "fill=#5A3A1A line=#2B1A0A linewidth=1 noinput"
+w(f"  shape _ ellipse x=6 y=8 w=12 h=8 {SCORP}")
+for k, (x, y) in enumerate(((16, 8), (19, 5), (20, 1))):
+    w(f"  shape _ ellipse x={x} y={y} w=5 h=5 {SCORP}")
+w("  shape _ poly x=15 y=0 points=5,1;0,0;3,3 fill=#2B1A0A noinput")
+for y, pts in ((3, "6,4;2,0;0,3;2,1;4,4"), (13, "6,0;2,4;0,1;2,3;4,0")):
+    w(f"  shape _ poly x=0 y={y} points={pts} fill=#5A3A1A line=#2B1A0A linewidth=1 noinput")
+for x in (8, 11, 14):
+    w(f"  shape _ poly x={x} y=14 points=0,0;2,0;0,4 fill=#2B1A0A noinput")
+POT_CREATURE_DRAWN[4] = "snake"
 w("symbol PotMark4 autoplay=no")
 w("  shape _ poly x=0 y=4 points=0,6;4,0;8,6;12,0;16,6;18,4;16,10;12,4;8,10;4,4;0,10 fill=#3F7A3A "
   "line=#1E3A1A linewidth=1 noinput")
@@ -1450,7 +1463,8 @@ def sling_room(places):
     w("    place txt1 LifePanel2 x=25 y=216 overlaps")
     w("    place clkall EarlyMsg x=150 y=200 overlaps")
     # Each creature's words stand under the pot it sits on, which it flees once the pot after it breaks.
-    for name, sym, pot in (("snake", "SnakeMsg", 4), ("scorp", "ScorpMsg", 3)):
+    for name, sym in (("snake", "SnakeMsg"), ("scorp", "ScorpMsg")):
+        pot = MSG_POT[name]
         w(f"    place {name} {sym} x={POT_X[pot] + 30 - 160} y=190 overlaps")
 
 
@@ -2006,19 +2020,30 @@ POTS_FIRST = ["Break the other pots first.", "اكسر الجرار الأخرى
               "Quebre primeiro os outros potes.", "Сначала разбей другие горшки.",
               "Rompe primero las otras vasijas.", "Krossa de andra krukorna först.",
               "Önce diğer çömlekleri kır.", "Hãy đập vỡ các chum khác trước."]
-SNAKE_FLEES = ["The snake flees from its pot.", "تهرب الأفعى من جرّتها.", "Slangen flygter fra sin krukke.",
-               "Le serpent fuit son pot.", "Die Schlange flieht von ihrem Topf.", "Το φίδι φεύγει από το πιθάρι του.",
-               "Il serpente fugge dal suo vaso.", "ヘビが壺から逃げた。", "뱀이 항아리에서 달아났어요.",
-               "Ular lari dari tempayannya.", "Wąż ucieka ze swojego dzbana.", "A cobra foge do seu pote.",
-               "Змея уползает со своего горшка.", "La serpiente huye de su vasija.", "Ormen flyr från sin kruka.",
-               "Yılan çömleğinden kaçıyor.", "Con rắn bỏ chạy khỏi chum."]
-SCORPION_FLEES = ["The scorpion flees from its pot.", "يهرب العقرب من جرّته.", "Skorpionen flygter fra sin krukke.",
-                  "Le scorpion fuit son pot.", "Der Skorpion flieht von seinem Topf.",
-                  "Ο σκορπιός φεύγει από το πιθάρι του.", "Lo scorpione fugge dal suo vaso.", "サソリが壺から逃げた。",
-                  "전갈이 항아리에서 달아났어요.", "Kala jengking lari dari tempayannya.",
-                  "Skorpion ucieka ze swojego dzbana.", "O escorpião foge do seu pote.",
-                  "Скорпион уползает со своего горшка.", "El escorpión huye de su vasija.",
-                  "Skorpionen flyr från sin kruka.", "Akrep çömleğinden kaçıyor.", "Con bọ cạp bỏ chạy khỏi chum."]
+# The words of a creature fleeing name the pot it sits on: "from its pot", said as pot 1 broke,
+# read as pot 1's, and the snake was drawn on pot 4. {n} is that pot's number.
+FLEES_FROM = {
+    "snake": ["The snake flees from pot {n}.", "تهرب الأفعى من الجرّة {n}.", "Slangen flygter fra krukke {n}.",
+              "Le serpent fuit le pot {n}.", "Die Schlange flieht von Topf {n}.", "Το φίδι φεύγει από το πιθάρι {n}.",
+              "Il serpente fugge dal vaso {n}.", "ヘビが壺{n}から逃げた。", "뱀이 {n}번 항아리에서 달아났어요.",
+              "Ular lari dari tempayan {n}.", "Wąż ucieka z dzbana {n}.", "A cobra foge do pote {n}.",
+              "Змея уползает с горшка {n}.", "La serpiente huye de la vasija {n}.", "Ormen flyr från kruka {n}.",
+              "Yılan {n}. çömlekten kaçıyor.", "Con rắn bỏ chạy khỏi chum {n}."],
+    "scorpion": ["The scorpion flees from pot {n}.", "يهرب العقرب من الجرّة {n}.", "Skorpionen flygter fra krukke {n}.",
+                 "Le scorpion fuit le pot {n}.", "Der Skorpion flieht von Topf {n}.",
+                 "Ο σκορπιός φεύγει από το πιθάρι {n}.", "Lo scorpione fugge dal vaso {n}.", "サソリが壺{n}から逃げた。",
+                 "전갈이 {n}번 항아리에서 달아났어요.", "Kala jengking lari dari tempayan {n}.",
+                 "Skorpion ucieka z dzbana {n}.", "O escorpião foge do pote {n}.",
+                 "Скорпион уползает с горшка {n}.", "El escorpión huye de la vasija {n}.",
+                 "Skorpionen flyr från kruka {n}.", "Akrep {n}. çömlekten kaçıyor.", "Con bọ cạp bỏ chạy khỏi chum {n}."],
+}
+SNAKE_FLEES, SCORPION_FLEES = ([t.format(n=CREATURE_POT[c]) for t in FLEES_FROM[c]] for c in ("snake", "scorpion"))
+# Each creature's words name the creature drawn on the pot they stand under, and that pot.
+for msg, words in (("snake", SNAKE_FLEES), ("scorp", SCORPION_FLEES)):
+    creature = next(c for c in CREATURE_POT if c.startswith(msg))
+    assert CREATURE_POT[creature] == MSG_POT[msg] and POT_CREATURE_DRAWN[MSG_POT[msg]] == creature, msg
+    assert words[0] == f"The {creature} flees from pot {MSG_POT[msg]}.", words[0]
+assert set(POT_CREATURE_DRAWN) == set(CREATURE_POT.values()) == {3, 4}
 STORY = ["The tide goes out, and the temple lets you go.", "ينحسر المد، والمعبد يطلق سراحك.",
          "Tidevandet trækker sig, og templet lader dig gå.", "La marée descend, et le temple vous laisse partir.",
          "Die Flut weicht, und der Tempel lässt dich gehen.", "Η παλίρροια υποχωρεί και ο ναός σε αφήνει να φύγεις.",
