@@ -91,7 +91,9 @@ for t in SPEC["sockets"]:
         PLACE_OF.update({f: t["target"] for f in t["items"]})
 MARKED = level_art.marked_apart(CAP, ICON, PLACE_OF)
 FIRSTS = [f for f in MARKED if f == min(g for g in MARKED if PLACE_OF[g] == PLACE_OF[f])]
-MARKS = level_art.own_marks(FIRSTS, apart=True)
+# No octagon: on a tile's small badge the pink and green octagons read as circles, where the
+# hollows they fit showed octagons.
+MARKS = level_art.own_marks(FIRSTS, apart=True, angular_apart=True)
 MARKS.update({f: MARKS[next(g for g in FIRSTS if PLACE_OF[g] == PLACE_OF[f])] for f in MARKED})
 # The items that open a view of their own at a press (the scrolls, the tablets, the stick) bear a
 # round "i" at their icon's top corner wherever an item is drawn: the first player never opened
