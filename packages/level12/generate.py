@@ -878,12 +878,15 @@ board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66
       [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
 w()
 
-# What each clue plate opens, named under its code: a chest, or a panel of shell buttons.
+# What each clue plate opens, named under its code: a chest, or a panel of buttons.
 PLATE_KIND = {n: "chest" if n in LOCKS else "panel" for n in PLATE_LOCK.values()}
 assert all(n in LOCKS or n in TAPS for n in PLATE_LOCK.values())
 PLATE_KIND_MARK = {
     "chest": "    shape plate_kind rect x=226 y=200 w=44 h=40 radius=3 fill=#7A4C28 line=#FFFFFF linewidth=1 noinput",
-    "panel": "    shape plate_kind ellipse x=228 y=200 w=40 h=40 fill=#2B2116 line=#FFFFFF linewidth=1 noinput"}
+    # The panel's as the panel is: grey stone with its row of round buttons under the sign (a dark
+    # disc read as the chest's moon again).
+    "panel": "\n".join(["    shape plate_kind rect x=224 y=196 w=48 h=46 radius=6 fill=#5A606C line=#FFFFFF linewidth=1 noinput"]
+                        + [f"    shape _ ellipse x={229 + 10 * b} y=236 w=7 h=5 fill=#E9DCB5 noinput" for b in range(4)])}
 PLATE_FOR_WORDS = {"chest": "PlateForChest", "panel": "PlateForPanel"}
 PLATE_WORDS = {"PlateForChest": [
     "For the chest with this sign.", "للصندوق الذي يحمل هذه العلامة.", "Til kisten med dette tegn.",
@@ -893,14 +896,16 @@ PLATE_WORDS = {"PlateForChest": [
     "Для сундука с этим знаком.", "Para el cofre con este signo.", "Till kistan med det här tecknet.",
     "Bu işareti taşıyan sandık için.", "Dành cho rương có dấu này."],
     "PlateForPanel": [
-    "For the shell panel with this sign.", "للوحة الأصداف التي تحمل هذه العلامة.", "Til muslingepanelet med dette tegn.",
-    "Pour le panneau de coquillages qui porte ce signe.", "Für das Muschelfeld mit diesem Zeichen.",
-    "Για τον πίνακα με τα κοχύλια με αυτό το σύμβολο.", "Per il pannello di conchiglie con questo segno.",
-    "この印のある貝のパネルのためのもの。", "이 표시가 있는 조개 판용입니다.", "Untuk panel kerang yang bertanda ini.",
-    "Do panelu z muszlami z tym znakiem.", "Para o painel de conchas com este sinal.",
-    "Для панели с ракушками с этим знаком.", "Para el panel de conchas con este signo.",
-    "Till snäckpanelen med det här tecknet.", "Bu işareti taşıyan deniz kabuğu paneli için.",
-    "Dành cho bảng vỏ sò có dấu này."]}
+    # Named as it looks: "the shell panel" named nothing on the stone, whose buttons bear cones.
+    "For the button panel with this sign.", "للوحة الأزرار التي تحمل هذه العلامة.", "Til knappanelet med dette tegn.",
+    "Pour le panneau à boutons qui porte ce signe.", "Für das Tastenfeld mit diesem Zeichen.",
+    "Για τον πίνακα με τα κουμπιά με αυτό το σύμβολο.", "Per il pannello a pulsanti con questo segno.",
+    "この印のあるボタンのパネルのためのもの。", "이 표시가 있는 버튼 판용입니다.", "Untuk panel butang yang bertanda ini.",
+    "Do panelu z przyciskami z tym znakiem.", "Para o painel de botões com este sinal.",
+    "Для панели с кнопками с этим знаком.", "Para el panel de botones con este signo.",
+    "Till knappanelen med det här tecknet.", "Bu işareti taşıyan düğme paneli için.",
+    "Dành cho bảng nút có dấu này."]}
+assert not any("shell" in t.lower() for t in PLATE_WORDS["PlateForPanel"][:1])
 for sym in PLATE_WORDS:
     level_art.word_symbol(w, sym, 276, 30, "radius=6 fill=#2B2116 alpha=0.85")
 # Room 2's two moon tablets, up close, say they open things of two kinds.
@@ -1867,13 +1872,15 @@ for sym in ("Slot", "Item"):
     head = out.index(next(ln for ln in out if ln.startswith(f"symbol {sym} frames=")))
     for item, lock in sorted(CLUE_ITEM_LOCK.items(), reverse=True):
         at = next(i for i in range(head + 1, len(out)) if out[i] == f"  frame {item}") + 2
-        # The sign lies on the kind of thing it opens: a small chest for a chest's code, a round
-        # shell for a shell panel's presses. Room 2's moon chest and moon panel each take a tablet
-        # of their own, and the two read as one tablet wanted twice.
+        # The sign lies on the kind of thing it opens: a small chest for a chest's code, a grey
+        # panel with its row of buttons for a button panel's presses (a dark disc read as the
+        # chest's moon again). Room 2's moon chest and moon panel each take a tablet of their own,
+        # and the two read as one tablet wanted twice.
         mark = (["    shape _ rect x=23 y=25 w=24 h=21 radius=2 fill=#7A4C28 line=#FFFFFF linewidth=1 noinput",
                  "    shape _ rect x=23 y=31 w=24 h=1 fill=#FFFFFF noinput"]
                 if level_art.number(lock, "zoom") in LOCKS else
-                ["    shape _ ellipse x=25 y=25 w=21 h=21 fill=#2B2116 line=#FFFFFF linewidth=1 noinput"])
+                ["    shape _ rect x=23 y=24 w=25 h=24 radius=3 fill=#5A606C line=#FFFFFF linewidth=1 noinput"]
+                + [f"    shape _ ellipse x={25 + 5 * b} y=44 w=4 h=3 fill=#E9DCB5 noinput" for b in range(4)])
         level_art.room_sign(mark.append, SIGN_OF[lock], 28, 28, 15)
         out[at:at] = mark
         CLUE_MARK[item] = mark
