@@ -72,8 +72,12 @@ def in_runs(code):
     for c in signs[1:]:
         (runs[-1].append(c) if c == runs[-1][-1] else runs.append([c]))
     return "  ".join("".join(r) for r in runs) if len(runs) < len(signs) else " ".join(signs)
-OPEN_CLUES = {"clue1": (2, SPEC.answer_of("puz15")), "clue4": (4, SPEC.answer_of("puz18")), "objs": (7, "The columns turn"),
-              "coin2": (9, "Four rings, four colours"), "coin3": (10, "Two holes")}
+# The two notes that wake room 3's and room 4's boards say which board and what its goal is: "The
+# columns turn" and "Four rings, four colours" told the first player nothing to do.
+COLUMNS_NOTE = "On this room's blue panel, turn the columns until each is one colour."
+RINGS_NOTE = "On this room's blue panel, turn the four rings until each corner is one colour."
+OPEN_CLUES = {"clue1": (2, SPEC.answer_of("puz15")), "clue4": (4, SPEC.answer_of("puz18")), "objs": (7, COLUMNS_NOTE),
+              "coin2": (9, RINGS_NOTE), "coin3": (10, "Two holes")}
 out = []
 
 
@@ -962,17 +966,38 @@ def clue_view(sym, frames, text, labels="a1:2", extra=None):
         extra()
 # The sayings the clues show, in every language (English first).
 CLUE_WORDS = {
-    "The columns turn": ["The columns turn", "الأعمدة تدور", "Søjlerne drejer", "Les colonnes tournent",
-                         "Die Säulen drehen sich", "Οι κολόνες γυρίζουν", "Le colonne girano", "柱が回る", "기둥이 돈다",
-                         "Tiang-tiang berputar", "Kolumny się obracają", "As colunas giram", "Колонны вращаются",
-                         "Las columnas giran", "Pelarna vrider sig", "Sütunlar döner", "Các cột xoay"],
-    "Four rings, four colours": ["Four rings, four colours", "أربع حلقات، أربعة ألوان", "Fire ringe, fire farver",
-                                 "Quatre anneaux, quatre couleurs", "Vier Ringe, vier Farben",
-                                 "Τέσσερα δαχτυλίδια, τέσσερα χρώματα", "Quattro anelli, quattro colori",
-                                 "四つの輪、四つの色", "네 개의 고리, 네 가지 색", "Empat cincin, empat warna",
-                                 "Cztery pierścienie, cztery kolory", "Quatro anéis, quatro cores",
-                                 "Четыре кольца, четыре цвета", "Cuatro anillos, cuatro colores",
-                                 "Fyra ringar, fyra färger", "Dört halka, dört renk", "Bốn vòng, bốn màu"],
+    COLUMNS_NOTE: [COLUMNS_NOTE, "على اللوحة الزرقاء في هذه الغرفة، أدر الأعمدة حتى يصبح كل عمود بلون واحد.",
+                   "På rummets blå panel: drej søjlerne, til hver har én farve.",
+                   "Sur le panneau bleu de cette salle, tournez les colonnes jusqu'à ce que chacune soit d'une seule couleur.",
+                   "Am blauen Feld dieses Raums: Dreh die Säulen, bis jede nur eine Farbe hat.",
+                   "Στον μπλε πίνακα αυτού του δωματίου, γύρισε τις στήλες ώσπου η καθεμία να έχει ένα χρώμα.",
+                   "Sul pannello blu di questa stanza, gira le colonne finché ognuna è di un solo colore.",
+                   "この部屋の青いパネルで、列を回して各列を一色にそろえよう。",
+                   "이 방의 파란 판에서 기둥을 돌려 각 기둥을 한 가지 색으로 맞추세요.",
+                   "Pada panel biru bilik ini, putar tiang hingga setiap satu berwarna sama.",
+                   "Na niebieskim panelu w tej sali obracaj kolumny, aż każda będzie w jednym kolorze.",
+                   "No painel azul desta sala, gire as colunas até cada uma ter uma só cor.",
+                   "На синей панели этой комнаты вращай столбцы, пока каждый не станет одного цвета.",
+                   "En el panel azul de esta sala, gira las columnas hasta que cada una sea de un solo color.",
+                   "På rummets blå panel: vrid pelarna tills var och en har en färg.",
+                   "Bu odanın mavi panelinde sütunları her biri tek renk olana dek döndür.",
+                   "Trên bảng xanh của phòng này, xoay các cột cho đến khi mỗi cột một màu."],
+    RINGS_NOTE: [RINGS_NOTE, "على اللوحة الزرقاء في هذه الغرفة، أدر الحلقات الأربع حتى تصبح كل زاوية بلون واحد.",
+                 "På rummets blå panel: drej de fire ringe, til hvert hjørne har én farve.",
+                 "Sur le panneau bleu de cette salle, tournez les quatre anneaux jusqu'à ce que chaque coin soit d'une seule couleur.",
+                 "Am blauen Feld dieses Raums: Dreh die vier Ringe, bis jede Ecke nur eine Farbe hat.",
+                 "Στον μπλε πίνακα αυτού του δωματίου, γύρισε τα τέσσερα δαχτυλίδια ώσπου κάθε γωνία να έχει ένα χρώμα.",
+                 "Sul pannello blu di questa stanza, gira i quattro anelli finché ogni angolo è di un solo colore.",
+                 "この部屋の青いパネルで、四つの輪を回して各隅を一色にそろえよう。",
+                 "이 방의 파란 판에서 네 고리를 돌려 각 모서리를 한 가지 색으로 맞추세요.",
+                 "Pada panel biru bilik ini, putar empat cincin hingga setiap sudut berwarna sama.",
+                 "Na niebieskim panelu w tej sali obracaj cztery pierścienie, aż każdy róg będzie w jednym kolorze.",
+                 "No painel azul desta sala, gire os quatro anéis até cada canto ter uma só cor.",
+                 "На синей панели этой комнаты вращай четыре кольца, пока каждый угол не станет одного цвета.",
+                 "En el panel azul de esta sala, gira los cuatro anillos hasta que cada esquina sea de un solo color.",
+                 "På rummets blå panel: vrid de fyra ringarna tills varje hörn har en färg.",
+                 "Bu odanın mavi panelinde dört halkayı her köşe tek renk olana dek döndür.",
+                 "Trên bảng xanh của phòng này, xoay bốn vòng cho đến khi mỗi góc một màu."],
     "Two holes": ["Two holes", "ثقبان", "To huller", "Deux trous", "Zwei Löcher", "Δύο τρύπες", "Due buchi", "二つの穴",
                   "두 개의 구멍", "Dua lubang", "Dwie dziury", "Dois buracos", "Две дыры", "Dos agujeros", "Två hål",
                   "İki delik", "Hai lỗ"],
