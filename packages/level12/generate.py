@@ -1870,8 +1870,45 @@ level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 12, locks=True)
 # The kit's bare "wants an item" on the places that take a tap gives way to the sign of what each
-# takes and where it is found, centred where the kit's stood, within the play area (its item's
-# plate at its left).
+# takes and where it is found (its item's plate at its left), as near where the kit's stood as the
+# room leaves it clear of its things: centred there, it lay over room 2's eye plaques, room 3's sun
+# and moon niches and room 4's horn ring.
+TAKES_VIEW = {"door1": "main2", "sling_trap.door2": "main3", "sling_trap.hit": "main3", "door4": "main5",
+              "horn": "main4"}
+# Room 3's trap draws over the room what its picture's places do not hold: its rules, its pots and
+# spikes on the ledge, the sling-shot's post, the words beside it. (The stones on the floor, spent
+# once the trap is passed and the door's key won, a sign may stand over a moment.)
+TAKES_KEEP_OFF = {"main3": {"rules": POT_RULE_AT, "pots": (215, 108, 350, 122), "hit": (HIT_AT[0], HIT_AT[1], HIT_W, 60),
+                            "how": (HOW_AT[0], HOW_AT[1], 300, 36)}}
+TAKES_SIGNS = {}   # {target: the sign's rect on the stage, its item's plate included}
+
+
+def takes_sign_at(target, centre, wide, high):
+    """Where the sign of what `target` takes goes, (x, y) of its left top, `wide` by `high`: the
+    place nearest `centre` in the room's view clear of every object and way of the room and of
+    what its trap draws, but for `target` itself (room 3 leaves no band clear of its door)."""
+    view = TAKES_VIEW[target]
+    leaf = target.split(".")[-1]
+    keep_off = [r for name, (ox, oy, ow, oh) in ART[view]["places"].items() if name != leaf
+                for r in [(ox, oy, ow, oh)]]
+    keep_off += [r for name, r in TAKES_KEEP_OFF.get(view, {}).items() if name != leaf]
+    best = None
+    for y in range(CODE_AREA[1], CODE_AREA[3] - high + 1, 2):
+        for x in range(CODE_AREA[0], CODE_AREA[2] - wide + 1, 4):
+            if any(not (kx + kw <= x or x + wide <= kx or ky + kh <= y or y + high <= ky)
+                   for kx, ky, kw, kh in keep_off):
+                continue
+            d = (x + wide / 2 - centre[0]) ** 2 + (y + high / 2 - centre[1]) ** 2
+            if best is None or d < best[0]:
+                best = (d, x, y)
+    if best is None:
+        # Room 5 leaves no such place: its sign stands where the kit's did, within the play area.
+        x0, y0, x1, y1 = level_art.WAITING_AREA
+        return round(min(max(centre[0] - wide / 2, x0), x1 - wide)), round(min(max(centre[1] - high / 2, y0), y1 - high))
+    TAKES_SIGNS[target] = (best[1], best[2], wide, high)
+    return best[1], best[2]
+
+
 for _target, _wait in PLACE_WAITS.items():
     _leaf = _target.split(".")[-1]
     _at = [i for i, ln in enumerate(out) if f"place {_leaf}_waiting WaitingItem " in ln]
@@ -1879,11 +1916,12 @@ for _target, _wait in PLACE_WAITS.items():
     _m = re.search(rf"( *)place {_leaf}_waiting WaitingItem x=(-?\d+) y=(-?\d+) hidden noinput", out[_at[0]])
     _cx, _cy = int(_m.group(2)) + level_art.WAITING_W / 2, int(_m.group(3)) + level_art.WAITING_H / 2
     _high, _lead = level_art.unarmed_height(_wait), level_art.SIGN_ITEM + 4
-    _x0, _y0, _x1, _y1 = level_art.WAITING_AREA
-    _x = round(min(max(_cx - (360 + _lead) / 2, _x0), _x1 - 360 - _lead)) + _lead
-    _y = round(min(max(_cy - _high / 2, _y0), _y1 - _high))
+    _x, _y = takes_sign_at(_target, (_cx, _cy), 360 + _lead, _high)
+    _x += _lead
     out[_at[0]] = out[_at[0]].replace(_m.group(0), f"{_m.group(1)}place {_leaf}_waiting "
                                       f"{level_art.unarmed_symbol(*_wait)} x={_x} y={_y} hidden noinput")
+# The three signs the first player found over what they read stand clear of it.
+assert {"door1", "sling_trap.door2", "horn"} <= set(TAKES_SIGNS), TAKES_SIGNS
 # The boxes that open at a tap say so in their close-ups: a shut box read as one that does nothing.
 level_art.tap_to_open_words(out, SPEC, 12, views=("zoom",))
 # Each clue item bears, in the bag and wherever it is drawn as an item (the locks' "find this item"
