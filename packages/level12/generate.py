@@ -690,9 +690,42 @@ def move_preview(sym, ring):
         w(f"  shape _ poly x={round(ox)} y={round(oy)} points={pts} fill=#FFF4D8 line=#2B2116 linewidth=2 noinput")
 
 
-def board(n, cells, piece_sym, knobs=(), links=None, rings=None):
+PATH_CELL = 9   # a path map's cells (gap 1): large enough to draw the way between them
+PATH_BOW = 3   # px a way bows to its right: a way back beside a way on stays apart from it
+
+
+def ring_path(x, y, cols, ring, cell=PATH_CELL, gap=1):
+    """Over a knob's map at (x, y) (group_map's, `cols` wide), the way its ring's pieces go: from
+    each lit cell to the next one's in the ring, the last to the first, bowed to its right and
+    headed at the next."""
+    def centre(p):
+        return (x + gap + (cell + gap) * ((p - 1) % cols) + cell / 2, y + gap + (cell + gap) * ((p - 1) // cols) + cell / 2)
+    for a, b in zip(ring, ring[1:] + ring[:1]):
+        (x1, y1), (x2, y2) = centre(a), centre(b)
+        d = math.hypot(x2 - x1, y2 - y1)
+        ux, uy = (x2 - x1) / d, (y2 - y1) / d
+        nx, ny = -uy * PATH_BOW, ux * PATH_BOW   # its right on the stage, y running down
+        mx, my = (x1 + x2) / 2 + nx, (y1 + y2) / 2 + ny
+        tx, ty = x2 + nx * 0.6 - ux * 2, y2 + ny * 0.6 - uy * 2   # the head's tip, short of the next cell's middle
+        sx, sy = x1 + nx * 0.6 + ux * 2, y1 + ny * 0.6 + uy * 2
+        hux, huy = (tx - mx), (ty - my)
+        hl = math.hypot(hux, huy)
+        hux, huy = hux / hl, huy / hl
+        hx, hy = tx - hux * 4, ty - huy * 4
+        for (ax, ay), (bx, by) in (((sx, sy), (mx, my)), ((mx, my), (hx, hy))):
+            px, py, pts = level_art.link_poly(ax, ay, bx, by, 1.6)
+            w(f"  shape _ poly x={px} y={py} points={pts} fill=#B23A3A noinput span=1..1")
+        tip = [(tx, ty), (hx - huy * 3, hy + hux * 3), (hx + huy * 3, hy - hux * 3)]
+        ox, oy = min(q[0] for q in tip), min(q[1] for q in tip)
+        w(f"  shape _ poly x={round(ox)} y={round(oy)} points="
+          + ";".join(f"{round(q[0] - ox)},{round(q[1] - oy)}" for q in tip) + " fill=#B23A3A noinput span=1..1")
+
+
+def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False):
     """`rings` (rows, columns, [places of each knob's ring]): each knob bears a map of the board's
-    places with its ring's lit beside its turning arrow, so what a knob turns shows before a turn."""
+    places with its ring's lit beside its turning arrow, so what a knob turns shows before a turn.
+    `paths`: the map larger, the way round drawn on it from cell to cell in place of the arrow
+    (room 7's rings lie scattered: "clockwise" told nothing of where each piece went)."""
     if rings:
         for i, ring in enumerate(rings[2]):
             move_preview(f"Preview{n}_{i + 1}", [cells[p - 1] for p in ring])
@@ -705,6 +738,16 @@ def board(n, cells, piece_sym, knobs=(), links=None, rings=None):
     for i, (x, y) in enumerate(knobs):
         if rings:
             rows, cols, members = rings
+            # A ring along one row keeps its arrow: a way drawn back from its last to its first
+            # would run over the others both ways.
+            if paths and len(members[i]) > 2 and ring_way(cols, members[i]) not in ("right", "left"):
+                mw, mh = level_art.group_map_size(rows, cols, PATH_CELL, 1)
+                assert 10 <= x and x + mw + 8 <= 310 and 10 <= y and y + mh + 8 <= 230, f"Puz{n}'s knob n{i + 1} at its edge"
+                w(f"  button n{i + 1} x={x} y={y} w={mw + 8} h={mh + 8} {BTN} label=\"\" span=1..1")
+                level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=PATH_CELL, gap=1, suffix=" span=1..1")
+                ring_path(x + 4, y + 4, cols, members[i])
+                w(f"  place preview{i + 1} Preview{n}_{i + 1} x=0 y=0 hidden noinput span=1..1")
+                continue
             mw, mh = level_art.group_map_size(rows, cols, 5, 1)
             # Inside the board, clear of its rim and rounded corners.
             assert 10 <= x and x + mw + 27 <= 310 and 10 <= y and y + mh + 9 <= 230, f"Puz{n}'s knob n{i + 1} at its edge"
@@ -879,7 +922,13 @@ BOARD_AT = {65: (160, 46, 400, 40), 63: (40, 44, 660, 44)}
 level_art.word_symbol(w, "BoardWords63", *BOARD_AT[63][2:], "radius=6 fill=#2B2116 alpha=0.85")
 # Its fifth knob stands beside the other four, inside the board: at its edge it ran past it.
 board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
-      [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
+      [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]), paths=True)
+# Its knobs side by side and in its rows, clear of one another.
+KNOBS66 = [tuple(int(v) for v in re.search(r"x=(\d+) y=(\d+) w=(\d+) h=(\d+)", ln).groups())
+           for ln in out[next(i for i, ln in enumerate(out) if ln.startswith("symbol Puz66 ")):]
+           if re.match(r"  button n\d ", ln)][:5]
+assert len(KNOBS66) == 5 and all(a[0] + a[2] <= b[0] or b[0] + b[2] <= a[0] or a[1] + a[3] <= b[1] or b[1] + b[3] <= a[1]
+                                 for a, b in __import__("itertools").combinations(KNOBS66, 2)), KNOBS66
 w()
 
 # What each clue plate opens, named under its code: a chest, or a panel of buttons.
