@@ -510,13 +510,18 @@ OWN_MARK_COLOURS = ["#E04848", "#3C8CE0", "#F0D040", "#50C060", "#C070E8", "#F08
                     "#F070B0", "#A06A3A"]
 
 
+def own_mark_shape(look):
+    """The index in OWN_MARK_SHAPES of mark number `look`'s shape."""
+    return (look + look // len(OWN_MARK_COLOURS)) % len(OWN_MARK_SHAPES)
+
+
 def own_mark(w, look, x, y, size=16, indent="    ", suffix="", hollow=False):
     """Mark number `look` of own_marks, `size` across from (x, y); `hollow`: drawn as the shape's
     coloured outline on the dark, a kind of mark the filled ones never are."""
     # Colours and shapes in turn, the shapes one further on each round of the colours: no two of
     # the first 50 alike.
     colour = OWN_MARK_COLOURS[look % len(OWN_MARK_COLOURS)]
-    points = OWN_MARK_SHAPES[(look + look // len(OWN_MARK_COLOURS)) % len(OWN_MARK_SHAPES)]
+    points = OWN_MARK_SHAPES[own_mark_shape(look)]
     style = (f"fill=#15110D line={colour} linewidth={4 if size > 20 else 3} noinput{suffix}" if hollow else
              f"fill={colour} line=#FFFFFF linewidth={2 if size > 20 else 1} noinput{suffix}")
     if points is None:
@@ -566,7 +571,11 @@ def look_signed(lines, sym="Slot"):
     return signed
 
 
-def own_marks(items, hollow=(), apart=False, near=OWN_MARK_NEAR):
+# The octagon's place among OWN_MARK_SHAPES: at a badge's size it reads as the circle.
+OWN_MARK_OCTAGON = 4
+
+
+def own_marks(items, hollow=(), apart=False, near=OWN_MARK_NEAR, angular_apart=False):
     """{item: drawer(w, x, y, size=16, indent, suffix)} giving each of `items` a mark of its own
     (no two alike while there are at most 50), for item_frames', hint_panel's and item_sockets'
     `marks`. The items in `hollow` take hollow marks: items for a target of their own, which must
@@ -575,8 +584,12 @@ def own_marks(items, hollow=(), apart=False, near=OWN_MARK_NEAR):
     the item already in). `apart`: without the colours of
     OWN_MARK_NEAR, for items a player must tell apart at a glance (no two alike while there are at
     most 35); `near`: the colours left out instead, for a level whose items are seen side by side
-    in more colours than that tells apart (as many looks as it leaves, 5 for each colour kept)."""
-    looks = [i for i in range(50) if not (apart and i % len(OWN_MARK_COLOURS) in near)]
+    in more colours than that tells apart (as many looks as it leaves, 5 for each colour kept);
+    `angular_apart`: without the octagon too, for a level whose badges on the bag's tiles are small
+    beside the hollows they fit (a pink octagon on a tile read as a circle, its hollow as an
+    octagon)."""
+    looks = [i for i in range(50) if not (apart and i % len(OWN_MARK_COLOURS) in near)
+             and not (angular_apart and own_mark_shape(i) == OWN_MARK_OCTAGON)]
     assert len(items) <= len(looks), f"{len(items)} items, {len(looks)} marks"
     return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i, h=item in hollow, hollow=None:
                    own_mark(w, i, x, y, size, indent, suffix, h if hollow is None else hollow))

@@ -72,8 +72,12 @@ def in_runs(code):
     for c in signs[1:]:
         (runs[-1].append(c) if c == runs[-1][-1] else runs.append([c]))
     return "  ".join("".join(r) for r in runs) if len(runs) < len(signs) else " ".join(signs)
-OPEN_CLUES = {"clue1": (2, SPEC.answer_of("puz15")), "clue4": (4, SPEC.answer_of("puz18")), "objs": (7, "The columns turn"),
-              "coin2": (9, "Four rings, four colours"), "coin3": (10, "Two holes")}
+# The two notes that wake room 3's and room 4's boards say which board and what its goal is: "The
+# columns turn" and "Four rings, four colours" told the first player nothing to do.
+COLUMNS_NOTE = "On this room's blue panel, turn the columns until each is one colour."
+RINGS_NOTE = "On this room's blue panel, turn the four rings until each corner is one colour."
+OPEN_CLUES = {"clue1": (2, SPEC.answer_of("puz15")), "clue4": (4, SPEC.answer_of("puz18")), "objs": (7, COLUMNS_NOTE),
+              "coin2": (9, RINGS_NOTE), "coin3": (10, "Two holes")}
 out = []
 
 
@@ -91,7 +95,9 @@ for t in SPEC["sockets"]:
         PLACE_OF.update({f: t["target"] for f in t["items"]})
 MARKED = level_art.marked_apart(CAP, ICON, PLACE_OF)
 FIRSTS = [f for f in MARKED if f == min(g for g in MARKED if PLACE_OF[g] == PLACE_OF[f])]
-MARKS = level_art.own_marks(FIRSTS, apart=True)
+# No octagon: on a tile's small badge the pink and green octagons read as circles, where the
+# hollows they fit showed octagons.
+MARKS = level_art.own_marks(FIRSTS, apart=True, angular_apart=True)
 MARKS.update({f: MARKS[next(g for g in FIRSTS if PLACE_OF[g] == PLACE_OF[f])] for f in MARKED})
 # The items that open a view of their own at a press (the scrolls, the tablets, the stick) bear a
 # round "i" at their icon's top corner wherever an item is drawn: the first player never opened
@@ -684,9 +690,42 @@ def move_preview(sym, ring):
         w(f"  shape _ poly x={round(ox)} y={round(oy)} points={pts} fill=#FFF4D8 line=#2B2116 linewidth=2 noinput")
 
 
-def board(n, cells, piece_sym, knobs=(), links=None, rings=None):
+PATH_CELL = 9   # a path map's cells (gap 1): large enough to draw the way between them
+PATH_BOW = 3   # px a way bows to its right: a way back beside a way on stays apart from it
+
+
+def ring_path(x, y, cols, ring, cell=PATH_CELL, gap=1):
+    """Over a knob's map at (x, y) (group_map's, `cols` wide), the way its ring's pieces go: from
+    each lit cell to the next one's in the ring, the last to the first, bowed to its right and
+    headed at the next."""
+    def centre(p):
+        return (x + gap + (cell + gap) * ((p - 1) % cols) + cell / 2, y + gap + (cell + gap) * ((p - 1) // cols) + cell / 2)
+    for a, b in zip(ring, ring[1:] + ring[:1]):
+        (x1, y1), (x2, y2) = centre(a), centre(b)
+        d = math.hypot(x2 - x1, y2 - y1)
+        ux, uy = (x2 - x1) / d, (y2 - y1) / d
+        nx, ny = -uy * PATH_BOW, ux * PATH_BOW   # its right on the stage, y running down
+        mx, my = (x1 + x2) / 2 + nx, (y1 + y2) / 2 + ny
+        tx, ty = x2 + nx * 0.6 - ux * 2, y2 + ny * 0.6 - uy * 2   # the head's tip, short of the next cell's middle
+        sx, sy = x1 + nx * 0.6 + ux * 2, y1 + ny * 0.6 + uy * 2
+        hux, huy = (tx - mx), (ty - my)
+        hl = math.hypot(hux, huy)
+        hux, huy = hux / hl, huy / hl
+        hx, hy = tx - hux * 4, ty - huy * 4
+        for (ax, ay), (bx, by) in (((sx, sy), (mx, my)), ((mx, my), (hx, hy))):
+            px, py, pts = level_art.link_poly(ax, ay, bx, by, 1.6)
+            w(f"  shape _ poly x={px} y={py} points={pts} fill=#B23A3A noinput span=1..1")
+        tip = [(tx, ty), (hx - huy * 3, hy + hux * 3), (hx + huy * 3, hy - hux * 3)]
+        ox, oy = min(q[0] for q in tip), min(q[1] for q in tip)
+        w(f"  shape _ poly x={round(ox)} y={round(oy)} points="
+          + ";".join(f"{round(q[0] - ox)},{round(q[1] - oy)}" for q in tip) + " fill=#B23A3A noinput span=1..1")
+
+
+def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False):
     """`rings` (rows, columns, [places of each knob's ring]): each knob bears a map of the board's
-    places with its ring's lit beside its turning arrow, so what a knob turns shows before a turn."""
+    places with its ring's lit beside its turning arrow, so what a knob turns shows before a turn.
+    `paths`: the map larger, the way round drawn on it from cell to cell in place of the arrow
+    (room 7's rings lie scattered: "clockwise" told nothing of where each piece went)."""
     if rings:
         for i, ring in enumerate(rings[2]):
             move_preview(f"Preview{n}_{i + 1}", [cells[p - 1] for p in ring])
@@ -699,6 +738,16 @@ def board(n, cells, piece_sym, knobs=(), links=None, rings=None):
     for i, (x, y) in enumerate(knobs):
         if rings:
             rows, cols, members = rings
+            # A ring along one row keeps its arrow: a way drawn back from its last to its first
+            # would run over the others both ways.
+            if paths and len(members[i]) > 2 and ring_way(cols, members[i]) not in ("right", "left"):
+                mw, mh = level_art.group_map_size(rows, cols, PATH_CELL, 1)
+                assert 10 <= x and x + mw + 8 <= 310 and 10 <= y and y + mh + 8 <= 230, f"Puz{n}'s knob n{i + 1} at its edge"
+                w(f"  button n{i + 1} x={x} y={y} w={mw + 8} h={mh + 8} {BTN} label=\"\" span=1..1")
+                level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=PATH_CELL, gap=1, suffix=" span=1..1")
+                ring_path(x + 4, y + 4, cols, members[i])
+                w(f"  place preview{i + 1} Preview{n}_{i + 1} x=0 y=0 hidden noinput span=1..1")
+                continue
             mw, mh = level_art.group_map_size(rows, cols, 5, 1)
             # Inside the board, clear of its rim and rounded corners.
             assert 10 <= x and x + mw + 27 <= 310 and 10 <= y and y + mh + 9 <= 230, f"Puz{n}'s knob n{i + 1} at its edge"
@@ -873,15 +922,24 @@ BOARD_AT = {65: (160, 46, 400, 40), 63: (40, 44, 660, 44)}
 level_art.word_symbol(w, "BoardWords63", *BOARD_AT[63][2:], "radius=6 fill=#2B2116 alpha=0.85")
 # Its fifth knob stands beside the other four, inside the board: at its edge it ran past it.
 board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
-      [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
+      [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]), paths=True)
+# Its knobs side by side and in its rows, clear of one another.
+KNOBS66 = [tuple(int(v) for v in re.search(r"x=(\d+) y=(\d+) w=(\d+) h=(\d+)", ln).groups())
+           for ln in out[next(i for i, ln in enumerate(out) if ln.startswith("symbol Puz66 ")):]
+           if re.match(r"  button n\d ", ln)][:5]
+assert len(KNOBS66) == 5 and all(a[0] + a[2] <= b[0] or b[0] + b[2] <= a[0] or a[1] + a[3] <= b[1] or b[1] + b[3] <= a[1]
+                                 for a, b in __import__("itertools").combinations(KNOBS66, 2)), KNOBS66
 w()
 
-# What each clue plate opens, named under its code: a chest, or a panel of shell buttons.
+# What each clue plate opens, named under its code: a chest, or a panel of buttons.
 PLATE_KIND = {n: "chest" if n in LOCKS else "panel" for n in PLATE_LOCK.values()}
 assert all(n in LOCKS or n in TAPS for n in PLATE_LOCK.values())
 PLATE_KIND_MARK = {
     "chest": "    shape plate_kind rect x=226 y=200 w=44 h=40 radius=3 fill=#7A4C28 line=#FFFFFF linewidth=1 noinput",
-    "panel": "    shape plate_kind ellipse x=228 y=200 w=40 h=40 fill=#2B2116 line=#FFFFFF linewidth=1 noinput"}
+    # The panel's as the panel is: grey stone with its row of round buttons under the sign (a dark
+    # disc read as the chest's moon again).
+    "panel": "\n".join(["    shape plate_kind rect x=224 y=196 w=48 h=46 radius=6 fill=#5A606C line=#FFFFFF linewidth=1 noinput"]
+                        + [f"    shape _ ellipse x={229 + 10 * b} y=236 w=7 h=5 fill=#E9DCB5 noinput" for b in range(4)])}
 PLATE_FOR_WORDS = {"chest": "PlateForChest", "panel": "PlateForPanel"}
 PLATE_WORDS = {"PlateForChest": [
     "For the chest with this sign.", "للصندوق الذي يحمل هذه العلامة.", "Til kisten med dette tegn.",
@@ -891,14 +949,16 @@ PLATE_WORDS = {"PlateForChest": [
     "Для сундука с этим знаком.", "Para el cofre con este signo.", "Till kistan med det här tecknet.",
     "Bu işareti taşıyan sandık için.", "Dành cho rương có dấu này."],
     "PlateForPanel": [
-    "For the shell panel with this sign.", "للوحة الأصداف التي تحمل هذه العلامة.", "Til muslingepanelet med dette tegn.",
-    "Pour le panneau de coquillages qui porte ce signe.", "Für das Muschelfeld mit diesem Zeichen.",
-    "Για τον πίνακα με τα κοχύλια με αυτό το σύμβολο.", "Per il pannello di conchiglie con questo segno.",
-    "この印のある貝のパネルのためのもの。", "이 표시가 있는 조개 판용입니다.", "Untuk panel kerang yang bertanda ini.",
-    "Do panelu z muszlami z tym znakiem.", "Para o painel de conchas com este sinal.",
-    "Для панели с ракушками с этим знаком.", "Para el panel de conchas con este signo.",
-    "Till snäckpanelen med det här tecknet.", "Bu işareti taşıyan deniz kabuğu paneli için.",
-    "Dành cho bảng vỏ sò có dấu này."]}
+    # Named as it looks: "the shell panel" named nothing on the stone, whose buttons bear cones.
+    "For the button panel with this sign.", "للوحة الأزرار التي تحمل هذه العلامة.", "Til knappanelet med dette tegn.",
+    "Pour le panneau à boutons qui porte ce signe.", "Für das Tastenfeld mit diesem Zeichen.",
+    "Για τον πίνακα με τα κουμπιά με αυτό το σύμβολο.", "Per il pannello a pulsanti con questo segno.",
+    "この印のあるボタンのパネルのためのもの。", "이 표시가 있는 버튼 판용입니다.", "Untuk panel butang yang bertanda ini.",
+    "Do panelu z przyciskami z tym znakiem.", "Para o painel de botões com este sinal.",
+    "Для панели с кнопками с этим знаком.", "Para el panel de botones con este signo.",
+    "Till knappanelen med det här tecknet.", "Bu işareti taşıyan düğme paneli için.",
+    "Dành cho bảng nút có dấu này."]}
+assert not any("shell" in t.lower() for t in PLATE_WORDS["PlateForPanel"][:1])
 for sym in PLATE_WORDS:
     level_art.word_symbol(w, sym, 276, 30, "radius=6 fill=#2B2116 alpha=0.85")
 # Room 2's two moon tablets, up close, say they open things of two kinds.
@@ -955,17 +1015,38 @@ def clue_view(sym, frames, text, labels="a1:2", extra=None):
         extra()
 # The sayings the clues show, in every language (English first).
 CLUE_WORDS = {
-    "The columns turn": ["The columns turn", "الأعمدة تدور", "Søjlerne drejer", "Les colonnes tournent",
-                         "Die Säulen drehen sich", "Οι κολόνες γυρίζουν", "Le colonne girano", "柱が回る", "기둥이 돈다",
-                         "Tiang-tiang berputar", "Kolumny się obracają", "As colunas giram", "Колонны вращаются",
-                         "Las columnas giran", "Pelarna vrider sig", "Sütunlar döner", "Các cột xoay"],
-    "Four rings, four colours": ["Four rings, four colours", "أربع حلقات، أربعة ألوان", "Fire ringe, fire farver",
-                                 "Quatre anneaux, quatre couleurs", "Vier Ringe, vier Farben",
-                                 "Τέσσερα δαχτυλίδια, τέσσερα χρώματα", "Quattro anelli, quattro colori",
-                                 "四つの輪、四つの色", "네 개의 고리, 네 가지 색", "Empat cincin, empat warna",
-                                 "Cztery pierścienie, cztery kolory", "Quatro anéis, quatro cores",
-                                 "Четыре кольца, четыре цвета", "Cuatro anillos, cuatro colores",
-                                 "Fyra ringar, fyra färger", "Dört halka, dört renk", "Bốn vòng, bốn màu"],
+    COLUMNS_NOTE: [COLUMNS_NOTE, "على اللوحة الزرقاء في هذه الغرفة، أدر الأعمدة حتى يصبح كل عمود بلون واحد.",
+                   "På rummets blå panel: drej søjlerne, til hver har én farve.",
+                   "Sur le panneau bleu de cette salle, tournez les colonnes jusqu'à ce que chacune soit d'une seule couleur.",
+                   "Am blauen Feld dieses Raums: Dreh die Säulen, bis jede nur eine Farbe hat.",
+                   "Στον μπλε πίνακα αυτού του δωματίου, γύρισε τις στήλες ώσπου η καθεμία να έχει ένα χρώμα.",
+                   "Sul pannello blu di questa stanza, gira le colonne finché ognuna è di un solo colore.",
+                   "この部屋の青いパネルで、列を回して各列を一色にそろえよう。",
+                   "이 방의 파란 판에서 기둥을 돌려 각 기둥을 한 가지 색으로 맞추세요.",
+                   "Pada panel biru bilik ini, putar tiang hingga setiap satu berwarna sama.",
+                   "Na niebieskim panelu w tej sali obracaj kolumny, aż każda będzie w jednym kolorze.",
+                   "No painel azul desta sala, gire as colunas até cada uma ter uma só cor.",
+                   "На синей панели этой комнаты вращай столбцы, пока каждый не станет одного цвета.",
+                   "En el panel azul de esta sala, gira las columnas hasta que cada una sea de un solo color.",
+                   "På rummets blå panel: vrid pelarna tills var och en har en färg.",
+                   "Bu odanın mavi panelinde sütunları her biri tek renk olana dek döndür.",
+                   "Trên bảng xanh của phòng này, xoay các cột cho đến khi mỗi cột một màu."],
+    RINGS_NOTE: [RINGS_NOTE, "على اللوحة الزرقاء في هذه الغرفة، أدر الحلقات الأربع حتى تصبح كل زاوية بلون واحد.",
+                 "På rummets blå panel: drej de fire ringe, til hvert hjørne har én farve.",
+                 "Sur le panneau bleu de cette salle, tournez les quatre anneaux jusqu'à ce que chaque coin soit d'une seule couleur.",
+                 "Am blauen Feld dieses Raums: Dreh die vier Ringe, bis jede Ecke nur eine Farbe hat.",
+                 "Στον μπλε πίνακα αυτού του δωματίου, γύρισε τα τέσσερα δαχτυλίδια ώσπου κάθε γωνία να έχει ένα χρώμα.",
+                 "Sul pannello blu di questa stanza, gira i quattro anelli finché ogni angolo è di un solo colore.",
+                 "この部屋の青いパネルで、四つの輪を回して各隅を一色にそろえよう。",
+                 "이 방의 파란 판에서 네 고리를 돌려 각 모서리를 한 가지 색으로 맞추세요.",
+                 "Pada panel biru bilik ini, putar empat cincin hingga setiap sudut berwarna sama.",
+                 "Na niebieskim panelu w tej sali obracaj cztery pierścienie, aż każdy róg będzie w jednym kolorze.",
+                 "No painel azul desta sala, gire os quatro anéis até cada canto ter uma só cor.",
+                 "На синей панели этой комнаты вращай четыре кольца, пока каждый угол не станет одного цвета.",
+                 "En el panel azul de esta sala, gira los cuatro anillos hasta que cada esquina sea de un solo color.",
+                 "På rummets blå panel: vrid de fyra ringarna tills varje hörn har en färg.",
+                 "Bu odanın mavi panelinde dört halkayı her köşe tek renk olana dek döndür.",
+                 "Trên bảng xanh của phòng này, xoay bốn vòng cho đến khi mỗi góc một màu."],
     "Two holes": ["Two holes", "ثقبان", "To huller", "Deux trous", "Zwei Löcher", "Δύο τρύπες", "Due buchi", "二つの穴",
                   "두 개의 구멍", "Dua lubang", "Dwie dziury", "Dois buracos", "Две дыры", "Dos agujeros", "Två hål",
                   "İki delik", "Hai lỗ"],
@@ -994,10 +1075,23 @@ w()
 # The sling-shot trap.
 # What sits on pots 3 and 4 until the pot after each is broken: a scorpion on 3, a snake on 4 (the
 # creatures the two in-order breaks chase off), drawn as creatures, not as marks to aim at.
+CREATURE_POT = {"scorpion": 3, "snake": 4}
+POT_CREATURE_DRAWN = {}   # the creature each PotMark draws, by its pot
+MSG_POT = {"snake": 4, "scorp": 3}   # the pot each message's words stand under
+# The scorpion with its two claws ahead and its tail curled over its back to the sting: a body and
+# a tail's hook alone read as a lizard, which no words named.
+POT_CREATURE_DRAWN[3] = "scorpion"
 w("symbol PotMark3 autoplay=no")
-w("  shape _ ellipse x=2 y=6 w=14 h=9 fill=#5A3A1A line=#2B1A0A linewidth=1 noinput")
-w("  shape _ poly x=14 y=0 points=0,10;4,2;9,0;8,4;5,5;3,11 fill=#5A3A1A noinput")
-w("  shape _ poly x=0 y=10 points=2,0;0,6;4,4 fill=#5A3A1A noinput")
+SCORP = "fill=#5A3A1A line=#2B1A0A linewidth=1 noinput"
+w(f"  shape _ ellipse x=6 y=8 w=12 h=8 {SCORP}")
+for k, (x, y) in enumerate(((16, 8), (19, 5), (20, 1))):
+    w(f"  shape _ ellipse x={x} y={y} w=5 h=5 {SCORP}")
+w("  shape _ poly x=15 y=0 points=5,1;0,0;3,3 fill=#2B1A0A noinput")
+for y, pts in ((3, "6,4;2,0;0,3;2,1;4,4"), (13, "6,0;2,4;0,1;2,3;4,0")):
+    w(f"  shape _ poly x=0 y={y} points={pts} fill=#5A3A1A line=#2B1A0A linewidth=1 noinput")
+for x in (8, 11, 14):
+    w(f"  shape _ poly x={x} y=14 points=0,0;2,0;0,4 fill=#2B1A0A noinput")
+POT_CREATURE_DRAWN[4] = "snake"
 w("symbol PotMark4 autoplay=no")
 w("  shape _ poly x=0 y=4 points=0,6;4,0;8,6;12,0;16,6;18,4;16,10;12,4;8,10;4,4;0,10 fill=#3F7A3A "
   "line=#1E3A1A linewidth=1 noinput")
@@ -1351,24 +1445,31 @@ w()
 # The ending.
 for k in range(1, 20):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
+w("symbol SubLeft languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
 level_art.voice_clip(w, "voice12")
 w("symbol Story frames=3200 labels=a1:2,a2:3200 autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#7FD8F0 linewidth=2")
 # The story is told over the last hall, its door open on the way out, the picture the player
 # leaves: its words stood over a bare orange disc, nothing of the temple.
 LAST_ROOM, LAST_DOOR = "main8", "main8.door7.open"
-STORY_K, STORY_Y = 560 / 800, 2
-w(f"  shape room picture picture={level_art.render_picture(LAST_ROOM)} x=0 y={STORY_Y} w=560 "
-  f"h={round(480 * STORY_K)} noinput")
+# The picture fills the whole stage from the story's place on it: drawn in a box, the hall showed
+# round its edges again and read as the live room behind a still.
+STORY_AT = (80, 56)
+w(f"  shape room picture picture={level_art.render_picture(LAST_ROOM)} x={-STORY_AT[0]} y={-STORY_AT[1]} w=800 "
+  "h=480 noinput")
 (dx, dy), (dw, dh) = ART[LAST_DOOR]["at"], ART[LAST_DOOR]["size"]
-w(f"  shape _ picture picture={level_art.render_picture(LAST_DOOR)} x={dx * STORY_K:.1f} y={dy * STORY_K + STORY_Y:.1f} "
-  f"w={dw * STORY_K:.1f} h={dh * STORY_K:.1f} noinput")
+w(f"  shape _ picture picture={level_art.render_picture(LAST_DOOR)} x={dx - STORY_AT[0]} y={dy - STORY_AT[1]} "
+  f"w={dw} h={dh} noinput")
 assert any(d["view"] == LAST_ROOM and d["clip"] == "door7" for d in SPEC["doors"]), "the story shows the way out"
 w("  place mc VoiceClip x=0 y=0")
 # One subtitle clip per stretch of the story, each from its cue to the next.
 CUES = [3, 286, 320, 360, 706, 899, 1142, 1169, 1201, 1324, 1493, 1751, 1890, 2081, 2311, 2500, 2741, 3074, 3154]
 for k, a, b in level_art.cue_spans(CUES, 3200):
     w(f"  place txt Sub{k} x=50 y=280 span={a}..{b}")
+# The two lines on the stones of room 3 hold only for a player who took them: for the rest the
+# level's code shows this one over both (the first player, who left them, read of stones in hand).
+STONE_CUES = (15, 16)
+w(f"  place bare SubLeft x=50 y=280 span={CUES[STONE_CUES[0] - 1]}..{CUES[STONE_CUES[-1]] - 1}")
 w()
 
 # ---- The level timeline: the first hall behind the title; each view its own render.
@@ -1443,7 +1544,8 @@ def sling_room(places):
     w("    place txt1 LifePanel2 x=25 y=216 overlaps")
     w("    place clkall EarlyMsg x=150 y=200 overlaps")
     # Each creature's words stand under the pot it sits on, which it flees once the pot after it breaks.
-    for name, sym, pot in (("snake", "SnakeMsg", 4), ("scorp", "ScorpMsg", 3)):
+    for name, sym in (("snake", "SnakeMsg"), ("scorp", "ScorpMsg")):
+        pot = MSG_POT[name]
         w(f"    place {name} {sym} x={POT_X[pot] + 30 - 160} y=190 overlaps")
 
 
@@ -1657,7 +1759,7 @@ w("  frame main9")
 level_art.render_background(w, "main8")
 # Round the story the hall's door stands open too, as in it: shut there, it said the way out was not.
 w(f"    shape door_open picture picture={level_art.render_picture(LAST_DOOR)} x={dx} y={dy} w={dw} h={dh} noinput")
-w("    place b_promo Story x=80 y=56")
+w(f"    place b_promo Story x={STORY_AT[0]} y={STORY_AT[1]}")
 w("    place promoskip LangButton x=600 y=420")
 
 
@@ -1817,8 +1919,45 @@ level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 12, locks=True)
 # The kit's bare "wants an item" on the places that take a tap gives way to the sign of what each
-# takes and where it is found, centred where the kit's stood, within the play area (its item's
-# plate at its left).
+# takes and where it is found (its item's plate at its left), as near where the kit's stood as the
+# room leaves it clear of its things: centred there, it lay over room 2's eye plaques, room 3's sun
+# and moon niches and room 4's horn ring.
+TAKES_VIEW = {"door1": "main2", "sling_trap.door2": "main3", "sling_trap.hit": "main3", "door4": "main5",
+              "horn": "main4"}
+# Room 3's trap draws over the room what its picture's places do not hold: its rules, its pots and
+# spikes on the ledge, the sling-shot's post, the words beside it. (The stones on the floor, spent
+# once the trap is passed and the door's key won, a sign may stand over a moment.)
+TAKES_KEEP_OFF = {"main3": {"rules": POT_RULE_AT, "pots": (215, 108, 350, 122), "hit": (HIT_AT[0], HIT_AT[1], HIT_W, 60),
+                            "how": (HOW_AT[0], HOW_AT[1], 300, 36)}}
+TAKES_SIGNS = {}   # {target: the sign's rect on the stage, its item's plate included}
+
+
+def takes_sign_at(target, centre, wide, high):
+    """Where the sign of what `target` takes goes, (x, y) of its left top, `wide` by `high`: the
+    place nearest `centre` in the room's view clear of every object and way of the room and of
+    what its trap draws, but for `target` itself (room 3 leaves no band clear of its door)."""
+    view = TAKES_VIEW[target]
+    leaf = target.split(".")[-1]
+    keep_off = [r for name, (ox, oy, ow, oh) in ART[view]["places"].items() if name != leaf
+                for r in [(ox, oy, ow, oh)]]
+    keep_off += [r for name, r in TAKES_KEEP_OFF.get(view, {}).items() if name != leaf]
+    best = None
+    for y in range(CODE_AREA[1], CODE_AREA[3] - high + 1, 2):
+        for x in range(CODE_AREA[0], CODE_AREA[2] - wide + 1, 4):
+            if any(not (kx + kw <= x or x + wide <= kx or ky + kh <= y or y + high <= ky)
+                   for kx, ky, kw, kh in keep_off):
+                continue
+            d = (x + wide / 2 - centre[0]) ** 2 + (y + high / 2 - centre[1]) ** 2
+            if best is None or d < best[0]:
+                best = (d, x, y)
+    if best is None:
+        # Room 5 leaves no such place: its sign stands where the kit's did, within the play area.
+        x0, y0, x1, y1 = level_art.WAITING_AREA
+        return round(min(max(centre[0] - wide / 2, x0), x1 - wide)), round(min(max(centre[1] - high / 2, y0), y1 - high))
+    TAKES_SIGNS[target] = (best[1], best[2], wide, high)
+    return best[1], best[2]
+
+
 for _target, _wait in PLACE_WAITS.items():
     _leaf = _target.split(".")[-1]
     _at = [i for i, ln in enumerate(out) if f"place {_leaf}_waiting WaitingItem " in ln]
@@ -1826,11 +1965,12 @@ for _target, _wait in PLACE_WAITS.items():
     _m = re.search(rf"( *)place {_leaf}_waiting WaitingItem x=(-?\d+) y=(-?\d+) hidden noinput", out[_at[0]])
     _cx, _cy = int(_m.group(2)) + level_art.WAITING_W / 2, int(_m.group(3)) + level_art.WAITING_H / 2
     _high, _lead = level_art.unarmed_height(_wait), level_art.SIGN_ITEM + 4
-    _x0, _y0, _x1, _y1 = level_art.WAITING_AREA
-    _x = round(min(max(_cx - (360 + _lead) / 2, _x0), _x1 - 360 - _lead)) + _lead
-    _y = round(min(max(_cy - _high / 2, _y0), _y1 - _high))
+    _x, _y = takes_sign_at(_target, (_cx, _cy), 360 + _lead, _high)
+    _x += _lead
     out[_at[0]] = out[_at[0]].replace(_m.group(0), f"{_m.group(1)}place {_leaf}_waiting "
                                       f"{level_art.unarmed_symbol(*_wait)} x={_x} y={_y} hidden noinput")
+# The three signs the first player found over what they read stand clear of it.
+assert {"door1", "sling_trap.door2", "horn"} <= set(TAKES_SIGNS), TAKES_SIGNS
 # The boxes that open at a tap say so in their close-ups: a shut box read as one that does nothing.
 level_art.tap_to_open_words(out, SPEC, 12, views=("zoom",))
 # Each clue item bears, in the bag and wherever it is drawn as an item (the locks' "find this item"
@@ -1844,13 +1984,15 @@ for sym in ("Slot", "Item"):
     head = out.index(next(ln for ln in out if ln.startswith(f"symbol {sym} frames=")))
     for item, lock in sorted(CLUE_ITEM_LOCK.items(), reverse=True):
         at = next(i for i in range(head + 1, len(out)) if out[i] == f"  frame {item}") + 2
-        # The sign lies on the kind of thing it opens: a small chest for a chest's code, a round
-        # shell for a shell panel's presses. Room 2's moon chest and moon panel each take a tablet
-        # of their own, and the two read as one tablet wanted twice.
+        # The sign lies on the kind of thing it opens: a small chest for a chest's code, a grey
+        # panel with its row of buttons for a button panel's presses (a dark disc read as the
+        # chest's moon again). Room 2's moon chest and moon panel each take a tablet of their own,
+        # and the two read as one tablet wanted twice.
         mark = (["    shape _ rect x=23 y=25 w=24 h=21 radius=2 fill=#7A4C28 line=#FFFFFF linewidth=1 noinput",
                  "    shape _ rect x=23 y=31 w=24 h=1 fill=#FFFFFF noinput"]
                 if level_art.number(lock, "zoom") in LOCKS else
-                ["    shape _ ellipse x=25 y=25 w=21 h=21 fill=#2B2116 line=#FFFFFF linewidth=1 noinput"])
+                ["    shape _ rect x=23 y=24 w=25 h=24 radius=3 fill=#5A606C line=#FFFFFF linewidth=1 noinput"]
+                + [f"    shape _ ellipse x={25 + 5 * b} y=44 w=4 h=3 fill=#E9DCB5 noinput" for b in range(4)])
         level_art.room_sign(mark.append, SIGN_OF[lock], 28, 28, 15)
         out[at:at] = mark
         CLUE_MARK[item] = mark
@@ -1999,19 +2141,30 @@ POTS_FIRST = ["Break the other pots first.", "اكسر الجرار الأخرى
               "Quebre primeiro os outros potes.", "Сначала разбей другие горшки.",
               "Rompe primero las otras vasijas.", "Krossa de andra krukorna först.",
               "Önce diğer çömlekleri kır.", "Hãy đập vỡ các chum khác trước."]
-SNAKE_FLEES = ["The snake flees from its pot.", "تهرب الأفعى من جرّتها.", "Slangen flygter fra sin krukke.",
-               "Le serpent fuit son pot.", "Die Schlange flieht von ihrem Topf.", "Το φίδι φεύγει από το πιθάρι του.",
-               "Il serpente fugge dal suo vaso.", "ヘビが壺から逃げた。", "뱀이 항아리에서 달아났어요.",
-               "Ular lari dari tempayannya.", "Wąż ucieka ze swojego dzbana.", "A cobra foge do seu pote.",
-               "Змея уползает со своего горшка.", "La serpiente huye de su vasija.", "Ormen flyr från sin kruka.",
-               "Yılan çömleğinden kaçıyor.", "Con rắn bỏ chạy khỏi chum."]
-SCORPION_FLEES = ["The scorpion flees from its pot.", "يهرب العقرب من جرّته.", "Skorpionen flygter fra sin krukke.",
-                  "Le scorpion fuit son pot.", "Der Skorpion flieht von seinem Topf.",
-                  "Ο σκορπιός φεύγει από το πιθάρι του.", "Lo scorpione fugge dal suo vaso.", "サソリが壺から逃げた。",
-                  "전갈이 항아리에서 달아났어요.", "Kala jengking lari dari tempayannya.",
-                  "Skorpion ucieka ze swojego dzbana.", "O escorpião foge do seu pote.",
-                  "Скорпион уползает со своего горшка.", "El escorpión huye de su vasija.",
-                  "Skorpionen flyr från sin kruka.", "Akrep çömleğinden kaçıyor.", "Con bọ cạp bỏ chạy khỏi chum."]
+# The words of a creature fleeing name the pot it sits on: "from its pot", said as pot 1 broke,
+# read as pot 1's, and the snake was drawn on pot 4. {n} is that pot's number.
+FLEES_FROM = {
+    "snake": ["The snake flees from pot {n}.", "تهرب الأفعى من الجرّة {n}.", "Slangen flygter fra krukke {n}.",
+              "Le serpent fuit le pot {n}.", "Die Schlange flieht von Topf {n}.", "Το φίδι φεύγει από το πιθάρι {n}.",
+              "Il serpente fugge dal vaso {n}.", "ヘビが壺{n}から逃げた。", "뱀이 {n}번 항아리에서 달아났어요.",
+              "Ular lari dari tempayan {n}.", "Wąż ucieka z dzbana {n}.", "A cobra foge do pote {n}.",
+              "Змея уползает с горшка {n}.", "La serpiente huye de la vasija {n}.", "Ormen flyr från kruka {n}.",
+              "Yılan {n}. çömlekten kaçıyor.", "Con rắn bỏ chạy khỏi chum {n}."],
+    "scorpion": ["The scorpion flees from pot {n}.", "يهرب العقرب من الجرّة {n}.", "Skorpionen flygter fra krukke {n}.",
+                 "Le scorpion fuit le pot {n}.", "Der Skorpion flieht von Topf {n}.",
+                 "Ο σκορπιός φεύγει από το πιθάρι {n}.", "Lo scorpione fugge dal vaso {n}.", "サソリが壺{n}から逃げた。",
+                 "전갈이 {n}번 항아리에서 달아났어요.", "Kala jengking lari dari tempayan {n}.",
+                 "Skorpion ucieka z dzbana {n}.", "O escorpião foge do pote {n}.",
+                 "Скорпион уползает с горшка {n}.", "El escorpión huye de la vasija {n}.",
+                 "Skorpionen flyr från kruka {n}.", "Akrep {n}. çömlekten kaçıyor.", "Con bọ cạp bỏ chạy khỏi chum {n}."],
+}
+SNAKE_FLEES, SCORPION_FLEES = ([t.format(n=CREATURE_POT[c]) for t in FLEES_FROM[c]] for c in ("snake", "scorpion"))
+# Each creature's words name the creature drawn on the pot they stand under, and that pot.
+for msg, words in (("snake", SNAKE_FLEES), ("scorp", SCORPION_FLEES)):
+    creature = next(c for c in CREATURE_POT if c.startswith(msg))
+    assert CREATURE_POT[creature] == MSG_POT[msg] and POT_CREATURE_DRAWN[MSG_POT[msg]] == creature, msg
+    assert words[0] == f"The {creature} flees from pot {MSG_POT[msg]}.", words[0]
+assert set(POT_CREATURE_DRAWN) == set(CREATURE_POT.values()) == {3, 4}
 STORY = ["The tide goes out, and the temple lets you go.", "ينحسر المد، والمعبد يطلق سراحك.",
          "Tidevandet trækker sig, og templet lader dig gå.", "La marée descend, et le temple vous laisse partir.",
          "Die Flut weicht, und der Tempel lässt dich gehen.", "Η παλίρροια υποχωρεί και ο ναός σε αφήνει να φύγεις.",
@@ -2150,8 +2303,20 @@ STORY_LINES = [
      "Nhưng không phải hôm nay."],
 ]
 STORY_LINES.append(STORY)
-# The ending names what the player still holds: the keepsakes, which no place takes.
-assert {CAP[k] for k in KEPT} == {"stone"} and "two stones" in next(t[0] for t in STORY_LINES if "hand" in t[0])
+# Said over the stones' two lines where the player left the stones in their niches.
+LEFT_BEHIND = ["The temple keeps its treasures in the deep.", "يحتفظ المعبد بكنوزه في الأعماق.",
+               "Templet beholder sine skatte i dybet.", "Le temple garde ses trésors dans les profondeurs.",
+               "Der Tempel behält seine Schätze in der Tiefe.", "Ο ναός κρατά τους θησαυρούς του στα βάθη.",
+               "Il tempio custodisce i suoi tesori negli abissi.", "神殿はその宝を深みにしまったままだ。",
+               "신전은 깊은 바닷속에 보물을 간직한다.", "Kuil itu menyimpan khazanahnya di dasar laut.",
+               "Świątynia zatrzymuje swoje skarby w głębinie.", "O templo guarda os seus tesouros nas profundezas.",
+               "Храм хранит свои сокровища в глубине.", "El templo guarda sus tesoros en las profundidades.",
+               "Templet behåller sina skatter i djupet.", "Tapınak hazinelerini derinlerde saklıyor.",
+               "Ngôi đền giữ kho báu của nó dưới đáy sâu."]
+# The ending names what the player still holds: the keepsakes, which no place takes, and only for
+# a player who took them.
+assert {CAP[k] for k in KEPT} == {"stone"} and "two stones" in STORY_LINES[STONE_CUES[0] - 1][0]
+assert "niches" in STORY_LINES[STONE_CUES[1] - 1][0] and "stone" not in LEFT_BEHIND[0]
 cap = intro(l4, 12, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level1.promoskip"]),
        ("Level12.skip_btn", l1["Level1.skip_btn"]),
@@ -2160,7 +2325,7 @@ cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level
        ("LifePanel2.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel2.Rlife", l1["LifePanel.Rlife"]),
        ("LifePanel2.btn", l1["LifePanel.txt1"]),
        ("SnakeMsg.btn", language_lines(RIGHT_ORDER)), ("ScorpMsg.btn", language_lines(RIGHT_ORDER))]
-cap += [(f"Sub{k + 1}", language_lines(t)) for k, t in enumerate(STORY_LINES)]
+cap += [(f"Sub{k + 1}", language_lines(t)) for k, t in enumerate(STORY_LINES)] + [("SubLeft", language_lines(LEFT_BEHIND))]
 cap += [("SlingMsg.txt", language_lines(FIND_SLING)), ("EarlyMsg.txt", language_lines(POTS_FIRST)),
         ("SnakeMsg.txt", language_lines(SNAKE_FLEES)), ("ScorpMsg.txt", language_lines(SCORPION_FLEES))]
 TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", "Le temple englouti", "Der versunkene Tempel", "Ο βυθισμένος ναός", "Il tempio sommerso", "沈んだ神殿", "가라앉은 신전", "Kuil Tenggelam", "Zatopiona świątynia", "O templo submerso", "Затонувший храм", "El templo sumergido", "Det sjunkna templet", "Batık Tapınak", "Ngôi đền chìm"]

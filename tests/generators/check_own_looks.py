@@ -182,6 +182,21 @@ def checks(level_art, check):
         wider.append(re.sub(r" x=\S+ y=\S+", "", drawn[0]))
     check("own marks apart, one colour more left out: 30 items, 30 looks, none pink",
           len(set(wider)) == 30 and not any("fill=#F070B0 " in look for look in wider))
+    # Angular apart: as many looks as apart leaves bar its octagons (28), all apart, and no octagon.
+    octagon = "points=" + ";".join(level_art.OWN_MARK_SHAPES[level_art.OWN_MARK_OCTAGON].split(";"))
+    angular = []
+    for item, draw in level_art.own_marks(list(range(1, 29)), apart=True, angular_apart=True).items():
+        drawn = []
+        draw(drawn.append, 0, 0)
+        angular.append(re.sub(r" x=\S+ y=\S+", "", drawn[0]))
+    check("own marks angular apart: 28 items, 28 looks, no octagon, no near colour",
+          len(set(angular)) == 28 and not any(octagon in look for look in angular)
+          and not any(f"fill={c} " in look for look in angular for c in near))
+    try:
+        level_art.own_marks(list(range(1, 30)), apart=True, angular_apart=True)
+        check("own marks angular apart: a 29th item has no look left", False)
+    except AssertionError:
+        check("own marks angular apart: a 29th item has no look left", True)
     # A code's values kept apart as a clue draws it: two-sign values by commas, the rest alone.
     for code, drawn in (("1 5 11 10", "1, 5, 11, 10"), ("4 3 5 2", "4 3 5 2")):
         check(f"apart({code!r}) is {drawn!r}", level_art.apart(code) == drawn)

@@ -383,6 +383,10 @@ TEST(Level12Needs, APlateDropsTheItemsSetInItsSockets) {
   using Item = Agamecontainer12::SetItem;
   const Item boardTile{41, false, false, false};
   const Item heldTile{41, false, false, true};
+  // Room 8's door: two board wheels alike, room 7's (42) first in the set, room 8's (43) won first.
+  const Item unwon42{42, false, false, false, false}, held42{42, false, false, true, true},
+      set42{42, false, false, false, true};
+  const Item set43{43, false, false, false, true}, held43{43, false, false, true, true};
   const Item lying44{44, true, false, false}, held44{44, true, true, true}, set44{44, true, true, false};
   const Item lying45{45, true, false, false}, set45{45, true, true, false};
   struct Case {
@@ -397,6 +401,11 @@ TEST(Level12Needs, APlateDropsTheItemsSetInItsSockets) {
       {{heldTile, held44, lying45}, 0, {}},       // taken is not set in
       {{boardTile, set44, set45}, 3, {44, 45, 41}},
       {{heldTile, set44, set45}, 2, {44, 45}},
+      {{unwon42, set43}, 1, {43}},   // room 8's wheel set in before room 7's was won
+      {{held42, set43}, 1, {43}},
+      {{set42, held43}, 1, {42}},
+      {{set42, set43}, 2, {42, 43}},
+      {{unwon42, held43}, 0, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Agamecontainer12::placedItems(c.items, c.filled), c.placed) << c.filled;
 }

@@ -7,6 +7,7 @@
 
 #include "levels/level12/agamecontainer12.h"
 #include "levels/level12/level12_data.h"
+#include "levels/level_names.h"
 #include "support/case_names.h"
 #include "support/served_game.h"
 
@@ -256,6 +257,37 @@ TEST_F(Level12Play, TheColumnBoardPlaysItsIncludeFromThePackagesStartColumnAndLe
                   testsupport::sourcePath("tests/walkthroughs/level12/puz63.solution.walk") + "\nsettle"));
   EXPECT_TRUE(save().flag("puzzlesolved63"));
   EXPECT_EQ(level()->timeline().currentLabel(), "zoom27");
+}
+
+// The story speaks of the two stones of room 3 in the player's hand only where both were taken;
+// otherwise one line in their place says the temple keeps them, through both their cues.
+TEST_F(Level12Play, TheStorysStonesLinesFollowWhatThePlayerTook) {
+  struct Case {
+    std::vector<int> taken;
+    bool kept;
+  } cases[] = {{{}, false}, {{24}, false}, {{25}, false}, {{24, 25}, true}};
+  const std::string story = "game1.gameMc.b_promo";
+  for (const auto& c : cases) {
+    go("main1");
+    g.app->runtime().dispatch([&] {
+      for (int k : {24, 25}) save().set(levels::taken(k), false);
+      for (int k : c.taken) save().set(levels::taken(k));
+    });
+    go("main9");
+    ASSERT_TRUE(run("wait 200"));
+    for (int cue : {14, 15}) {
+      g.app->runtime().dispatch([&] {
+        auto clip = std::dynamic_pointer_cast<platform::Clip>(level()->timeline().findQuiet("b_promo"));
+        ASSERT_NE(clip, nullptr);
+        clip->goTo(levels::level12::STORY_CUES[cue]);
+        clip->stop();
+      });
+      const std::string shown = c.kept ? "txt" : "bare", hidden = c.kept ? "bare" : "txt";
+      EXPECT_TRUE(run("expect " + story + "." + shown + " visible yes\nexpect " + story + "." + hidden +
+                      " visible no"))
+          << c.taken.size() << " at cue " << cue;
+    }
+  }
 }
 
 }  // namespace

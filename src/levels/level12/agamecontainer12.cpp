@@ -16,6 +16,10 @@ constexpr const char* SPENT_KEY = "level12.spent";
 constexpr const char* NEEDS_KEY = "level12.needs";
 constexpr int NEEDS_MS = 4000;
 constexpr const char* PREVIEW_KEY = "level12.preview";
+// The stones of room 3's sun and moon niches, keepsakes no place takes, and the first of the
+// story's two cues that speak of them in the player's hand.
+constexpr int STONES[] = {24, 25};
+constexpr int STONE_CUE = 14;
 }  // namespace
 
 Agamecontainer12::Agamecontainer12() {
@@ -68,6 +72,19 @@ Agamecontainer12::Agamecontainer12() {
         },
         owner());
   });
+  // The story's two lines on the stones of room 3 hold only for a player who took both: for the
+  // rest one line over both says the temple keeps them (the first player, who left them, read of
+  // stones in hand).
+  for (auto& cue : spec.stories.at(0).story.cues) {
+    if (cue.frames.empty() || (cue.frames[0] != STORY_CUES[STONE_CUE] && cue.frames[0] != STORY_CUES[STONE_CUE + 1]))
+      continue;
+    cue.subtitles.push_back("bare");
+    cue.fn = [this] {
+      const bool kept = sharedobj.flag(levels::taken(STONES[0])) && sharedobj.flag(levels::taken(STONES[1]));
+      showNeeded("b_promo.txt", kept);
+      showNeeded("b_promo.bare", !kept);
+    };
+  }
   needPlates_.push_back({"main8", "door7_from", "door7"});
   for (const auto& plate : needPlates_) spec.afterArrival(plate.view, [this] { showPlacedNeeds(); });
   sets_ = spec.sockets;
@@ -128,8 +145,11 @@ std::vector<int> Agamecontainer12::placedItems(const std::vector<SetItem>& items
   std::vector<int> placed;
   for (const auto& i : items)
     if (i.flagged && i.taken && !i.held) placed.push_back(i.item);
-  for (const auto& i : items)
-    if (int(placed.size()) < filled && !i.flagged && !i.held) placed.push_back(i.item);
+  // A reward the bag has had before one it never had: room 8's sun gave its wheel first, and the
+  // plate dropped room 7's, still to be won, in its place.
+  for (bool had : {true, false})
+    for (const auto& i : items)
+      if (int(placed.size()) < filled && !i.flagged && i.had == had && !i.held) placed.push_back(i.item);
   return placed;
 }
 
@@ -145,7 +165,8 @@ void Agamecontainer12::showPlacedNeeds() {
     for (int item : set->items) {
       auto flag = std::find_if(pickUpFlags_.begin(), pickUpFlags_.end(), [&](const auto& f) { return f.first == item; });
       const bool flagged = flag != pickUpFlags_.end();
-      items.push_back({item, flagged, flagged && sharedobj.flag(flag->second), views().strip.slotWithItem(item) != 0});
+      items.push_back({item, flagged, flagged && sharedobj.flag(flag->second), views().strip.slotWithItem(item) != 0,
+                       sharedobj.flag(levels::taken(item))});
     }
     const int filled = int(std::count_if(set->sockets.begin(), set->sockets.end(),
                                          [&](const engine::Socket& s) { return sharedobj.flag(s.flag); }));

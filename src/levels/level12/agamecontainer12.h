@@ -63,14 +63,15 @@ class Agamecontainer12 : public engine::Agamecontainer {
  public:
   // Which of a set's `items` lie set in its sockets, `filled` of them full: those taken (a flag of
   // their pick-up set: `taken` true) and no longer `held` in the bag, and, for the rest of the
-  // filled sockets, the first of those the bag never held under a flag of their own (a board's
-  // reward) and holds no more. Sockets take the set's items in any order and keep no record of
+  // filled sockets, those without a pick-up flag of their own (a board's reward) the bag holds no
+  // more: first those it has had (their reward's flag set), then the rest. Sockets take the set's items in any order and keep no record of
   // which went where.
   struct SetItem {
     int item = 0;
     bool flagged = false;  // its pick-up sets a flag of its own
     bool taken = false;    // that flag is set
     bool held = false;     // the bag holds it
+    bool had = false;      // its reward's flag is set: the bag has had it
   };
   static std::vector<int> placedItems(const std::vector<SetItem>& items, int filled);
 
