@@ -26,6 +26,9 @@ constexpr const char* WAY8_WORDS = "way8words";      // Room 2's words on its do
 constexpr const char* WAIT_63 = "puz63_unarmed";     // zoom63's stones' sign while they wait for iner5
 constexpr const char* JUMP_NOW = "now";              // the trap's light round its jump button
 constexpr const char* TAKES_31 = "puz31_waiting.first";  // the row of zoom31's sign for its first hollow
+constexpr const char* TAKES_30 = "takes30";                 // zoom30's patch over its wheel's hollow
+constexpr const char* TAKES_30_FLAG = "d_hit4";             // that hollow filled
+constexpr const char* TAKES_30_WORDS = "puz30_refused.words";  // what it takes, over a refusal
 
 // zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
 // the places r2..r6 of the disc mc, which c1 turns 60 degrees at a time. A slot's symbol goes to the
@@ -136,7 +139,15 @@ Agamecontainer16::Agamecontainer16() {
     // The pressed arrow shows its pressed look; all four come back together.
     if (button) pressedLook(levels::n("puz69.u", k), {"puz69.u1", "puz69.u2", "puz69.u3", "puz69.u4"});
   };
+  // Room 3's leaf wheel's last hollow takes the wheel found in Room 5: a tap on it while it waits
+  // says so, and so do the words over a refusal there (shown only while it waits, as then true).
+  spec.afterArrival("zoom30", [this] { views().watchWhileShown(WAIT_POLL_MS, [this] { showTakes30(); }); });
   apply(std::move(spec));
+  views().waitUntilFlag("zoom30", TAKES_30, TAKES_30_FLAG);
+}
+
+void Agamecontainer16::showTakes30() {
+  setVisible(engine::arms::childAt(*this, TAKES_30_WORDS), !sharedobj.flag(TAKES_30_FLAG));
 }
 
 void Agamecontainer16::armWay16() {

@@ -647,6 +647,7 @@ std::vector<engine::ViewRow> viewRows() {
   iner5.sets = {{"i44_hit", setComplete(5)}};
   // Complete, it shows the presses of zoom63's stones, the clue it is.
   iner5.showWhen.push_back({"clue", setComplete(5)});
+  iner5.showWhen.push_back({"lockroom", setComplete(5)});
   rows.insert(rows.end(), items.begin(), items.end());
 
   // The leaving frame: it leaves the level and never becomes the resume point.
