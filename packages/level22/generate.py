@@ -1070,6 +1070,10 @@ BUTTON_X = {1: 40, 2: 150}
 TRAP_STEPS = len(RIGHT_SIDE)
 # The guide's words (x, y, w, h), on the plate beside the buttons.
 GUIDE_WORDS = (258, 372, 290, 60)
+# The trap's one rule (x, y, w, h), on a card over the lamps' legend, there from the arrival on: the
+# first player met each step's rule in the guide only once the runner had stopped, and was still
+# reading it when the lamp he stood under went red.
+RULE_CARD = (250, 112, 300, 46)
 ARROW_PTS = {"\u25b2": "0,14;8,0;16,14", "\u25bc": "0,0;16,0;8,14"}
 for k in range(1, 8):
     w(f"symbol Run{k} frames={RUN_FRAMES[k]} autoplay=no")
@@ -1092,7 +1096,11 @@ LAMP_WARN = 24
 # take (LAMP_STEADY) before the hazard he waits under comes down: lamps 1 and 4 were green late in
 # their green for a step that ended where no press was possible, and struck the first player
 # while he waited with nothing to do. So each lamp's green is one window a loop (two for lamp 5).
-LAMP_REACT = LAMP_STEADY
+# Longer than the shortest green: with a third of a second the last stop's red came while the first
+# player was still taking in that he had stopped. Lamp 1, whose step's stop lies close before its
+# chain, holds a green for no more than 0.6 s; the last stop, pressed at once on no lamp, has a second.
+LAMP_REACT = 18
+LAMP_REACT_LAST = 30
 
 
 def hazard_down(step, f):
@@ -1128,13 +1136,15 @@ def react_frames(step, press, looks):
 LAMP_AMBER, LAMP_LOOK = {}, {}
 for step in sorted(HAZARDS, reverse=True):
     plain = lamp_look(step)
-    LAMP_AMBER[step] = {f for f in plain if plain[f] == "green" and react_frames(step, f, LAMP_LOOK) < LAMP_REACT}
+    least = LAMP_REACT if step + 1 in HAZARDS else LAMP_REACT_LAST
+    LAMP_AMBER[step] = {f for f in plain if plain[f] == "green" and react_frames(step, f, LAMP_LOOK) < least}
     LAMP_LOOK[step] = lamp_look(step, LAMP_AMBER[step])
 # Every green of every lamp gets the runner past and leaves him a second to take the next step, and
 # every lamp has a green.
 for step, look in LAMP_LOOK.items():
     assert "green" in look.values(), f"lamp {step} is never green"
-    assert all(react_frames(step, f, LAMP_LOOK) >= LAMP_REACT for f in look if look[f] == "green"), step
+    least = LAMP_REACT if step + 1 in HAZARDS else LAMP_REACT_LAST
+    assert all(react_frames(step, f, LAMP_LOOK) >= least for f in look if look[f] == "green"), step
 for step, (kind, i, windows) in HAZARDS.items():
     # The hit area spans the stretch from where the run's window begins to the stand it ends on.
     x0 = run_x(step, RUN_WINDOW[step]) + BODY_W - 2
@@ -1194,6 +1204,9 @@ assert LONG_RUNS == {3: 6}, LONG_RUNS
 for k in range(1, TRAP_STEPS + 1):
     level_art.word_symbol(w, f"RunWords{k}", GUIDE_WORDS[2], GUIDE_WORDS[3])
 level_art.word_symbol(w, "LampWords", 268, 44)
+level_art.word_symbol(w, "TrapRuleWords", RULE_CARD[2] - 12, RULE_CARD[3] - 8)
+for k in LONG_RUNS:
+    level_art.word_symbol(w, f"Walk{k}Words", 150, 18)
 OPENED_W = 420
 for name in ("Opened6", "Opened6doors"):
     level_art.word_symbol(w, f"{name}Words", OPENED_W, 54, "radius=8 fill=#241B12 alpha=0.9 line=#D8AE48 linewidth=2")
@@ -1221,10 +1234,11 @@ for f in range(1, 2 * TRAP_STEPS + 1):
     k = (f - 1) % TRAP_STEPS + 1
     # The ring only while the press it asks for can be taken: rung on the lamp he runs under, it
     # read as the next press asked for, and the first player pressed into the walk.
-    # The last step takes either arrow and decides on no lamp of its own: the lamp he waits under,
-    # whose red ends the time for it, is ringed (the first player, shown no ring, waited on it).
-    ringed = k if k in LAMP_X else k - 1
-    if f <= TRAP_STEPS:
+    # The last step takes either arrow and decides on no lamp of its own, so none is ringed: the
+    # rule card says a step with no lamp ringed is pressed at once (lamp 5 ringed there asked the
+    # player to wait for its green while its words said to press now).
+    ringed = k if k in LAMP_X else None
+    if f <= TRAP_STEPS and ringed:
         w(f"  shape mark ellipse x={LAMP_X[ringed] - 4} y=48 w=24 h=24 fill=#000000 alpha=0 line=#FFE070 linewidth=3 "
           f"noinput on={f}")
     if f <= TRAP_STEPS:
@@ -1234,11 +1248,11 @@ for f in range(1, 2 * TRAP_STEPS + 1):
                   f"line=#FFE070 linewidth=4 noinput on={f}")
     words = f"StepWords{k}" if f <= TRAP_STEPS else f"RunWords{k}"
     w(f"  place words {words} x={GUIDE_WORDS[0]} y={GUIDE_WORDS[1]} noinput on={f}")
-# Every frame that waits for a press rings one lamp, the last step's the lamp he waits under.
+# Every frame that waits for a press rings its step's lamp, the last step's none.
 guide = out[out.index(f"symbol TrapGuide frames={2 * TRAP_STEPS} autoplay=no") + 1:]
 for f in range(1, TRAP_STEPS + 1):
     rings = [line for line in guide if line.startswith("  shape mark ") and line.endswith(f" on={f}")]
-    assert [int(r.split(" x=")[1].split()[0]) + 4 for r in rings] == [LAMP_X[min(f, max(LAMP_X))]], f
+    assert [int(r.split(" x=")[1].split()[0]) + 4 for r in rings] == ([LAMP_X[f]] if f in LAMP_X else []), f
 w("symbol ChainTrap autoplay=no")
 w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
 for k in range(1, 8):
@@ -1260,9 +1274,9 @@ w(f"  shape _ rect x={GUIDE_WORDS[0] - 6} y={GUIDE_WORDS[1] - 4} w={GUIDE_WORDS[
 # A walk longer than the others says its length on the floor it crosses, before it is begun: the
 # first player learned step 3's six seconds only by walking it. In seconds' sign (″), which
 # reads in every language.
+# In words ("6-second walk"): the seconds' sign alone, between two arrows, was read as nothing.
 for k, n in LONG_RUNS.items():
-    w(f"  text walk{k} x={STEP_X[k - 1] + 4} y=347 w={STEP_X[k] - STEP_X[k - 1] + 16} h=20 size=14 bold align=center colour=#FFE070 "
-      f"noinput \"\u2190 {n}\u2033 \u2192\"")
+    w(f"  place walk{k} Walk{k}Words x={(STEP_X[k - 1] + STEP_X[k] + BODY_W) // 2 - 75} y=348 noinput")
 # Each lamp's number beside it, which the guide's words name.
 for step, x in LAMP_X.items():
     w(f"  text _ x={x + 22} y=49 w=14 h=22 size=15 bold colour=#F4E6C0 noinput \"{step}\"")
@@ -1272,6 +1286,9 @@ w("  shape _ rect x=250 y=160 w=300 h=56 radius=8 fill=#241B12 alpha=0.85 line=#
 for i, look in enumerate(("fill=#3FC08E", "fill=#E8A33A", "fill=#B23A3A")):
     w(f"  shape _ ellipse x=258 y={164 + 16 * i} w=14 h=14 {look} line=#2B2116 linewidth=2 noinput")
 w("  place _ LampWords x=276 y=166 noinput")
+x, y, cw, ch = RULE_CARD
+w(f"  shape _ rect x={x} y={y} w={cw} h={ch} radius=8 fill=#241B12 alpha=0.9 line=#FFE070 linewidth=2 noinput")
+w(f"  place rule TrapRuleWords x={x + 6} y={y + 4} noinput")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt1 LifePanel x=250 y=100 overlaps")
 w()
@@ -1869,28 +1886,8 @@ HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء
        "사슬에 맞아 뒤로 밀려났다.", "Rantai menolak anda ke belakang.", "Łańcuch odrzucił cię do tyłu.",
        "Uma corrente derrubou você para trás.", "Цепь отбросила тебя назад.", "Una cadena te hizo retroceder.",
        "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
-# The trap guide's words: while the runner waits for step k, what to press and when, by the lamps'
-# numbers ({arrow} its arrow; {p} the lamp of the hazard he waits under, which strikes him there).
-# Step 1 says what comes at its end: he stops under lamp 1, which strikes him there, so the next press
-# is due the moment he stops (the first player, told nothing of it, was struck waiting there).
-STEP_FIRST = [
-    "Step 1 of 6: press {arrow} when the ringed lamp 1 is green. He stops under lamp 1: press {next} at once, while lamp 2 is green.",
-    "الخطوة 1 من 6: اضغط {arrow} والمصباح 1 أخضر. يقف تحت المصباح 1: اضغط فورًا {next} والمصباح 2 أخضر.",
-    "Trin 1 af 6: tryk {arrow}, når den indkredsede lampe 1 er grøn. Han stopper under lampe 1: tryk straks {next}, mens lampe 2 er grøn.",
-    "Étape 1 sur 6 : appuyez sur {arrow} quand la lampe 1 cerclée est verte. Il s'arrête sous la lampe 1 : appuyez aussitôt sur {next}, lampe 2 verte.",
-    "Schritt 1 von 6: Drücke {arrow}, wenn die umrandete Lampe 1 grün ist. Er hält unter Lampe 1: Drücke sofort {next}, solange Lampe 2 grün ist.",
-    "Βήμα 1 από 6: πάτα {arrow} όταν η κυκλωμένη λάμπα 1 είναι πράσινη. Σταματά κάτω από τη λάμπα 1: πάτα αμέσως {next}, όσο η λάμπα 2 είναι πράσινη.",
-    "Passo 1 di 6: premi {arrow} quando la lampada 1 cerchiata è verde. Si ferma sotto la lampada 1: premi subito {next}, con la lampada 2 verde.",
-    "6歩中1歩目：丸で囲んだランプ1が緑のときに{arrow}を押そう。ランプ1の下で止まったら、ランプ2が緑のうちにすぐ{next}を押そう。",
-    "6걸음 중 1걸음: 동그라미 친 램프 1번이 초록일 때 {arrow} 버튼을 누르세요. 램프 1번 아래에 멈추면 램프 2번이 초록일 때 바로 {next} 버튼을 누르세요.",
-    "Langkah 1 daripada 6: tekan {arrow} apabila lampu 1 yang dibulatkan hijau. Dia berhenti di bawah lampu 1: segera tekan {next} semasa lampu 2 hijau.",
-    "Krok 1 z 6: naciśnij {arrow}, gdy zakreślona lampka 1 jest zielona. Stanie pod lampką 1: od razu naciśnij {next}, gdy lampka 2 jest zielona.",
-    "Passo 1 de 6: toque em {arrow} quando a lâmpada 1 circulada estiver verde. Ele para sob a lâmpada 1: toque logo em {next}, com a lâmpada 2 verde.",
-    "Шаг 1 из 6: нажмите {arrow}, когда обведённая лампа 1 зелёная. Он встанет под лампой 1: сразу нажмите {next}, пока лампа 2 зелёная.",
-    "Paso 1 de 6: pulsa {arrow} cuando la lámpara 1 rodeada esté verde. Se para bajo la lámpara 1: pulsa enseguida {next}, con la lámpara 2 verde.",
-    "Steg 1 av 6: tryck {arrow} när den inringade lampan 1 är grön. Han stannar under lampa 1: tryck genast {next} medan lampa 2 är grön.",
-    "Adım 1/6: daire içindeki 1. lamba yeşilken {arrow} düğmesine bas. 1. lambanın altında durur: 2. lamba yeşilken hemen {next} düğmesine bas.",
-    "Bước 1/6: bấm {arrow} khi đèn 1 được khoanh tròn có màu xanh. Anh ấy dừng dưới đèn 1: bấm ngay {next} khi đèn 2 còn xanh."]
+# The trap guide's words while the runner waits for step k: its number, the part before the colon
+# (the rule after it being on the rule card from the start).
 STEP_ON = [
     "Step {k} of 6: press {arrow} when the ringed lamp {k} is green. You wait under lamp {p}: it strikes you when lamp {p} is red.",
     "الخطوة {k} من 6: اضغط {arrow} حين يكون المصباح {k} المطوّق أخضر. أنت تنتظر تحت المصباح {p}: يضربك حين يكون المصباح {p} أحمر.",
@@ -1909,24 +1906,6 @@ STEP_ON = [
     "Steg {k} av 6: tryck {arrow} när den inringade lampan {k} är grön. Du väntar under lampa {p}: den träffar dig när lampa {p} är röd.",
     "Adım {k}/6: daire içindeki {k}. lamba yeşilken {arrow} düğmesine bas. {p}. lambanın altında bekliyorsun: {p}. lamba kırmızıyken sana çarpar.",
     "Bước {k}/6: bấm {arrow} khi đèn {k} được khoanh tròn có màu xanh. Bạn đang chờ dưới đèn {p}: nó đánh trúng bạn khi đèn {p} màu đỏ."]
-STEP_LAST = [
-    "Last step: press either arrow now, before lamp {p} turns red: you wait under it, and it strikes when red.",
-    "الخطوة الأخيرة: اضغط أيّ سهم الآن، قبل أن يصير المصباح {p} أحمر: أنت تنتظر تحته، ويضربك حين يحمرّ.",
-    "Sidste trin: tryk på en af pilene nu, før lampe {p} bliver rød: du venter under den, og den rammer, når den er rød.",
-    "Dernière étape : appuyez vite sur une flèche, avant que la lampe {p} ne passe au rouge : vous êtes dessous, elle frappe au rouge.",
-    "Letzter Schritt: Drücke jetzt einen der Pfeile, bevor Lampe {p} rot wird: Du wartest darunter, und bei Rot trifft sie.",
-    "Τελευταίο βήμα: πάτα τώρα όποιο βέλος θες, πριν η λάμπα {p} γίνει κόκκινη: περιμένεις από κάτω της και χτυπά στο κόκκινο.",
-    "Ultimo passo: premi subito una freccia qualsiasi, prima che la lampada {p} diventi rossa: sei lì sotto e col rosso colpisce.",
-    "最後の一歩：ランプ{p}が赤になる前に、今すぐどちらかの矢印を押そう。今はその下で待っていて、赤になると打たれる。",
-    "마지막 걸음: 램프 {p}번이 빨강이 되기 전에 지금 아무 화살표나 누르세요. 지금 그 아래에서 기다리고 있어 빨강이면 맞아요.",
-    "Langkah terakhir: tekan mana-mana anak panah sekarang, sebelum lampu {p} menjadi merah: anda menunggu di bawahnya, dan ia memukul apabila merah.",
-    "Ostatni krok: naciśnij teraz dowolną strzałkę, zanim lampka {p} zmieni się na czerwoną: czekasz pod nią, a na czerwono uderza.",
-    "Último passo: toque agora em qualquer seta, antes que a lâmpada {p} fique vermelha: você espera sob ela, e no vermelho ela atinge.",
-    "Последний шаг: сейчас же нажмите любую стрелку, пока лампа {p} не стала красной: вы ждёте под ней, и на красном она бьёт.",
-    "Último paso: pulsa ya cualquier flecha, antes de que la lámpara {p} se ponga roja: esperas debajo y en rojo golpea.",
-    "Sista steget: tryck nu på vilken pil som helst, innan lampa {p} blir röd: du väntar under den, och på rött slår den.",
-    "Son adım: {p}. lamba kırmızı olmadan hemen herhangi bir oka bas: altında bekliyorsun, kırmızıyken çarpar.",
-    "Bước cuối: bấm ngay mũi tên nào cũng được, trước khi đèn {p} chuyển đỏ: bạn đang chờ dưới nó, và khi đỏ nó đánh trúng."]
 # While he walks step k, the press that comes next, as he sets off: the lamp he stops under and the
 # arrow and lamp of the next step, so it is read before he stops (step 2's words came too late).
 RUN_WORDS = [
@@ -2006,10 +1985,48 @@ def _arrow(i, k):
     return ARROW_NAMED.get(i, {}).get(arrow, arrow)
 
 
+# The trap's one rule, on its card from the arrival on: the lit arrow, the ringed lamp, and the last
+# step, which rings none.
+TRAP_RULE = [
+    "Each step: press the lit arrow while the ringed lamp is green. No lamp ringed: press at once.",
+    "في كل خطوة: اضغط السهم المضيء والمصباح المطوّق أخضر. لا مصباح مطوّق: اضغط فورًا.",
+    "Hvert trin: tryk på den lyse pil, mens den indkredsede lampe er grøn. Ingen lampe indkredset: tryk straks.",
+    "À chaque étape : appuyez sur la flèche allumée quand la lampe cerclée est verte. Aucune lampe cerclée : appuyez aussitôt.",
+    "Jeder Schritt: Drücke den leuchtenden Pfeil, solange die umrandete Lampe grün ist. Keine Lampe umrandet: sofort drücken.",
+    "Σε κάθε βήμα: πάτα το φωτισμένο βέλος όσο η κυκλωμένη λάμπα είναι πράσινη. Καμία κυκλωμένη: πάτα αμέσως.",
+    "A ogni passo: premi la freccia accesa mentre la lampada cerchiata è verde. Nessuna cerchiata: premi subito.",
+    "各歩：丸で囲んだランプが緑のうちに、光る矢印を押そう。丸がなければすぐ押そう。",
+    "매 걸음: 동그라미 친 램프가 초록일 때 빛나는 화살표를 누르세요. 동그라미가 없으면 바로 누르세요.",
+    "Setiap langkah: tekan anak panah yang menyala semasa lampu yang dibulatkan hijau. Tiada lampu dibulatkan: tekan segera.",
+    "Każdy krok: naciśnij świecącą strzałkę, gdy zakreślona lampka jest zielona. Brak zakreślonej: naciśnij od razu.",
+    "Cada passo: toque na seta acesa com a lâmpada circulada verde. Nenhuma circulada: toque logo.",
+    "Каждый шаг: нажмите светящуюся стрелку, пока обведённая лампа зелёная. Нет обведённой: нажмите сразу.",
+    "Cada paso: pulsa la flecha encendida con la lámpara rodeada en verde. Ninguna rodeada: pulsa enseguida.",
+    "Varje steg: tryck på den tända pilen medan den inringade lampan är grön. Ingen inringad: tryck genast.",
+    "Her adım: daire içindeki lamba yeşilken yanan oka bas. Daire yoksa hemen bas.",
+    "Mỗi bước: bấm mũi tên sáng khi đèn được khoanh tròn có màu xanh. Không đèn nào khoanh: bấm ngay."]
+# The last step's words: either arrow, at once.
+STEP_NOW = [
+    "Step 6 of 6: either arrow, at once.", "الخطوة 6 من 6: أيّ سهم، فورًا.", "Trin 6 af 6: en af pilene, straks.",
+    "Étape 6 sur 6 : une flèche, aussitôt.", "Schritt 6 von 6: ein Pfeil, sofort.", "Βήμα 6 από 6: όποιο βέλος, αμέσως.",
+    "Passo 6 di 6: una freccia, subito.", "6歩中6歩目：どちらかの矢印をすぐ。", "6걸음 중 6걸음: 아무 화살표나 바로.",
+    "Langkah 6 daripada 6: mana-mana anak panah, segera.", "Krok 6 z 6: dowolna strzałka, od razu.",
+    "Passo 6 de 6: qualquer seta, logo.", "Шаг 6 из 6: любая стрелка, сразу.", "Paso 6 de 6: cualquier flecha, enseguida.",
+    "Steg 6 av 6: valfri pil, genast.", "Adım 6/6: herhangi bir ok, hemen.", "Bước 6/6: mũi tên nào cũng được, bấm ngay."]
+# A long walk's length on the floor it crosses ({s} its seconds).
+WALK_WORDS = [
+    "{s}-second walk", "مشية {s} ثوانٍ", "{s} sekunders gang", "{s} secondes de marche", "{s} Sekunden Weg",
+    "{s} δευτερόλεπτα δρόμος", "{s} secondi di cammino", "{s}秒の道のり", "{s}초 걸음", "{s} saat berjalan",
+    "{s} sekund marszu", "{s} segundos de caminhada", "{s} секунд пути", "{s} segundos de camino",
+    "{s} sekunders gång", "{s} saniyelik yürüyüş", "{s} giây đi bộ"]
+
+
 def step_words(k):
-    """The 17 texts of the guide's words while the runner waits for step k."""
-    texts = STEP_FIRST if k == 1 else STEP_LAST if not RIGHT_SIDE[k] else STEP_ON
-    return [t.format(k=k, p=k - 1, arrow=_arrow(i, k), next=_arrow(i, k + 1)) for i, t in enumerate(texts)]
+    """The 17 texts of the guide's words while the runner waits for step k: the step's number, the
+    rule being on its card (the last step: either arrow, at once)."""
+    if not RIGHT_SIDE[k]:
+        return STEP_NOW
+    return [t.split("\uff1a")[0].split(":")[0].rstrip().format(k=k) for t in STEP_ON]
 
 
 def run_words(k):
@@ -2207,7 +2224,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
