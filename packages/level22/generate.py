@@ -239,26 +239,29 @@ SHARED_GATE_AHEAD = [
     "Tek bir dönen kare tahtası bu panoyu ve ileride bir tane daha açar ({room}). Dokun.",
     "Một bàn ô xoay mở tấm bảng này và một tấm ở phòng phía trước ({room}): chạm để chơi."]
 
-# zoom28's words once its rings' gate is open and its symbol already taken (it lies on zoom24 too):
+# zoom28's words once its board's gate is open and its symbol already taken (it lies on zoom24 too):
 # the first player, shown an empty panel, could not tell what the board had given.
+# The board is named as it is seen and as the panel's sign names it before it opens ("rings" read
+# as nothing the player had seen: its pieces are discs), and the symbol by what it is and where it
+# was taken.
 EMPTY28_WORDS = [
-    "The rings opened this panel. Its symbol is already yours: the same one lay in another panel of this room.",
-    "فتحت الحلقات هذه اللوحة. رمزها معك بالفعل: كان الرمز نفسه في لوحة أخرى من هذه الغرفة.",
-    "Ringene åbnede dette panel. Dets symbol har du allerede: det samme lå i et andet panel i dette rum.",
-    "Les anneaux ont ouvert ce panneau. Son symbole est déjà à vous : le même était dans un autre panneau de cette salle.",
-    "Die Ringe öffneten diese Tafel. Ihr Symbol hast du schon: dasselbe lag in einer anderen Tafel dieses Raums.",
-    "Οι κρίκοι άνοιξαν αυτό το πάνελ. Το σύμβολό του το έχεις ήδη: το ίδιο ήταν σε άλλο πάνελ αυτού του δωματίου.",
-    "Gli anelli hanno aperto questo pannello. Il suo simbolo è già tuo: lo stesso era in un altro pannello di questa stanza.",
-    "輪がこの板を開けた。その印はもう持っている。同じ印がこの部屋の別の板にあった。",
-    "고리가 이 패널을 열었어요. 그 문양은 이미 가지고 있어요. 같은 것이 이 방의 다른 패널에 있었어요.",
-    "Cincin-cincin membuka panel ini. Simbolnya sudah milik anda: yang sama ada dalam panel lain di bilik ini.",
-    "Pierścienie otworzyły ten panel. Jego symbol już masz: taki sam leżał w innym panelu tego pokoju.",
-    "Os anéis abriram este painel. O seu símbolo já é seu: o mesmo estava em outro painel desta sala.",
-    "Кольца открыли эту панель. Её символ уже у вас: такой же лежал в другой панели этой комнаты.",
-    "Los anillos abrieron este panel. Su símbolo ya es tuyo: el mismo estaba en otro panel de esta sala.",
-    "Ringarna öppnade den här panelen. Dess symbol har du redan: samma låg i en annan panel i det här rummet.",
-    "Halkalar bu panoyu açtı. Sembolü zaten sende: aynısı bu odadaki başka bir panodaydı.",
-    "Các vòng đã mở tấm bảng này. Biểu tượng của nó bạn đã có: cái giống hệt nằm trong một tấm bảng khác của phòng này."]
+    "The board of turning squares opened this panel. Its yellow triangle is already yours: you took one from a niche of this room.",
+    "لوحة المربعات الدوّارة فتحت هذه اللوحة. مثلثها الأصفر معك بالفعل: أخذت واحدًا من كوّة في هذه الغرفة.",
+    "Brættet med drejende felter åbnede dette panel. Dets gule trekant har du allerede: du tog en fra en niche i dette rum.",
+    "Le plateau de carrés tournants a ouvert ce panneau. Son triangle jaune est déjà à vous : vous en avez pris un dans une niche de cette salle.",
+    "Das Drehfelderbrett öffnete diese Tafel. Ihr gelbes Dreieck hast du schon: du nahmst eins aus einer Nische dieses Raums.",
+    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ. Το κίτρινο τρίγωνό του το έχεις ήδη: πήρες ένα από μια κόγχη αυτού του δωματίου.",
+    "La tavola di quadrati girevoli ha aperto questo pannello. Il suo triangolo giallo è già tuo: ne hai preso uno da una nicchia di questa stanza.",
+    "回る四角の盤がこの板を開けた。その黄色い三角はもう持っている。この部屋のくぼみから取った。",
+    "돌아가는 네모 판이 이 패널을 열었어요. 그 노란 삼각형은 이미 가지고 있어요. 이 방의 벽감에서 하나 가져갔어요.",
+    "Papan petak berputar membuka panel ini. Segi tiga kuningnya sudah milik anda: anda mengambil satu dari ceruk di bilik ini.",
+    "Plansza obracanych pól otworzyła ten panel. Jego żółty trójkąt już masz: wziąłeś jeden z niszy tego pokoju.",
+    "O tabuleiro de quadrados giratórios abriu este painel. O seu triângulo amarelo já é seu: você pegou um de um nicho desta sala.",
+    "Доска поворотных квадратов открыла эту панель. Её жёлтый треугольник уже у вас: вы взяли такой из ниши этой комнаты.",
+    "El tablero de cuadros giratorios abrió este panel. Su triángulo amarillo ya es tuyo: tomaste uno de un nicho de esta sala.",
+    "Brädet med vridrutor öppnade den här panelen. Dess gula triangel har du redan: du tog en ur en nisch i det här rummet.",
+    "Dönen kare tahtası bu panoyu açtı. Sarı üçgeni zaten sende: bu odadaki bir nişten bir tane aldın.",
+    "Bàn ô xoay đã mở tấm bảng này. Tam giác vàng của nó bạn đã có: bạn đã lấy một cái từ hốc tường của phòng này."]
 
 # main1's words as the colours' gate first opens: what it opened (the doors with it when the switch
 # of zoom5 is thrown already), each of them empty.
