@@ -1744,6 +1744,51 @@ if len(LION_ROOMS) > 1:
         del out[head:end]
         UNARMED_TEXTS.pop(OLD32)
     UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {f"puz{LION_LOCK}": SET32}))
+# A lock whose clue bears its own sign draws that sign beside its words and names it: "its clue is
+# in Room 1" left the first player among Room 1's panels, the clue one of them.
+SIGNED_CLUE_WORDS = [
+    "Not ready: its clue bears this sign, in {room}.", "غير جاهز: دليله يحمل هذه العلامة، في {room}.",
+    "Ikke klar: ledetråden bærer dette tegn, i {room}.", "Pas prêt : son indice porte ce signe : {room}.",
+    "Noch nicht bereit: der Hinweis trägt dieses Zeichen, in {room}.",
+    "Δεν είναι έτοιμο: το στοιχείο του έχει αυτό το σήμα: {room}.",
+    "Non è pronto: l'indizio porta questo segno: {room}.", "まだ使えない：手がかりはこの印のもの。{room} に。",
+    "아직 안 됩니다: 단서에 이 표시가 있어요. {room}에 있어요.", "Belum sedia: petunjuknya bertanda ini, di {room}.",
+    "Jeszcze nie: wskazówka ma ten znak, w: {room}.", "Ainda não: a pista tem este sinal, em: {room}.",
+    "Пока нельзя: на подсказке этот знак, здесь: {room}.", "Aún no: su pista lleva este signo, en: {room}.",
+    "Inte redo: ledtråden bär det här tecknet, i {room}.", "Henüz değil: ipucunda bu işaret var, şurada: {room}.",
+    "Chưa được: manh mối mang dấu này, ở {room}."]
+for i, line in enumerate(out):
+    m = re.match(r"^    place puz(\d+)_unarmed (UnarmedClue([\d_]+)) ", line)
+    if not m:
+        continue
+    n, plain, rooms = int(m.group(1)), m.group(2), m.group(3)
+    sign = SIGN_OF.get(f"zoom{n}")
+    clue_views = [z for z, lock in CLUE_LOCK.items() if lock == n and not isinstance(z, str)]
+    if not sign or not clue_views or any(SIGN_OF.get(f"zoom{z}") != sign for z in clue_views):
+        continue
+    sym = f"UnarmedSign{sign.title()}{rooms}"
+    x = float(line.split(" x=")[1].split()[0])
+    out[i] = line.replace(f" {plain} ", f" {sym} ").replace(
+        f" x={line.split(' x=')[1].split()[0]} ", f" x={round(x + level_art.SIGN_ITEM + 4)} ")
+    if sym in UNARMED_TEXTS:
+        continue
+    head = next(line for line in out if line.startswith(f"symbol {plain} "))
+    high = int(head.split(" h=")[1].split()[0])
+    PAIR_LINES.append(head.replace(f"symbol {plain} ", f"symbol {sym} "))
+    y = (high - level_art.SIGN_ITEM) // 2
+    PAIR_LINES.append(f"  shape _ rect x={-level_art.SIGN_ITEM - 4} y={y} w={level_art.SIGN_ITEM} h={level_art.SIGN_ITEM} "
+                      "radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    level_art.room_sign(PAIR_LINES.append, sign, -level_art.SIGN_ITEM, y + 4, level_art.SIGN_ITEM - 8, "  ")
+    named = [int(r) for r in rooms.split("_")]
+    UNARMED_TEXTS[sym] = [t.format(room=j.join(r.format(k) for k in named))
+                          for t, r, j in zip(SIGNED_CLUE_WORDS, caption_blocks.ROOM, caption_blocks.ROOM_JOIN)]
+# The plain signs now placed nowhere go with their words.
+for plain in [s for s in list(UNARMED_TEXTS) if s.startswith("UnarmedClue")]:
+    if not any(f" {plain} " in line for line in out if not line.startswith("symbol ")):
+        head = out.index(next(line for line in out if line.startswith(f"symbol {plain} ")))
+        end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))
+        del out[head:end]
+        UNARMED_TEXTS.pop(plain)
 HEAD52 = level_art._timeline_head(out)
 out[HEAD52:HEAD52] = PAIR_LINES
 
