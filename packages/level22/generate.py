@@ -521,11 +521,11 @@ def rewards(n, on):
     if items == [LADDER_ITEM]:
         # The ladder, brown on the chest's brown, lies twice as large on a lit cloth, or it read as
         # a knot in the wood.
+        # The cloth is part of what is taken: drawn apart, it stayed on the chest, an empty disc,
+        # once the ladder was in the strip.
         k = R.item_k(n) * 2
         x, y = R.centred(n, 0.0, R.middle(n), 44, k)
-        w(f"  shape _ ellipse x={round(x - 10 * k, 1)} y={round(y - 4 * k, 1)} w={round(64 * k, 1)} h={round(52 * k, 1)} "
-          f"fill=#E9DCB5 line=#9C7F55 linewidth={max(2, round(2 * k))} noinput on={on}")
-        w(f"  place {names[0]} Item frame={LADDER_ITEM} stop x={x} y={y} sx={k:.3f} sy={k:.3f} on={on}")
+        w(f"  place {names[0]} LadderOnCloth x={round(x - 10 * k, 1)} y={round(y - 4 * k, 1)} sx={k:.3f} sy={k:.3f} on={on}")
         return
     R.rewards(n, items, names, on, R.middle(n))
 
@@ -1345,6 +1345,10 @@ for door in ("door1", "door2"):
     w(f"  shape _ picture picture={level_art.render_picture('main1')} x={-x / k:.1f} y={-y / k:.1f} w={800 / k:.1f} "
       f"h={480 / k:.1f} noinput")
 level_art.spent_symbol(w)
+# The ladder on its lit cloth (rewards), both one thing to take.
+w("symbol LadderOnCloth autoplay=no shape=rect w=64 h=52 fill=#000000 alpha=0")
+w("  shape _ ellipse x=0 y=0 w=64 h=52 fill=#E9DCB5 line=#9C7F55 linewidth=2 noinput")
+w(f"  place _ Item frame={LADDER_ITEM} stop x=10 y=4 noinput")
 # The tick with the item taken beside it, left of the tick, for SHARED_PICK's spots.
 for item in sorted(set(SHARED_PICK.values())):
     w(f"symbol SpentItem{item} autoplay=no shape=rect w=26 h=26 fill=#000000 alpha=0")
@@ -1916,6 +1920,14 @@ for n, m in SHOWS_CODE_OF.items():
     head = out.index(next(line for line in out if line.startswith(f"symbol Puz{n} ")))
     at = next(i for i in range(head + 1, len(out)) if out[i].startswith("  text clue "))
     out[at + 1:at + 1] = badge
+# The ladder's cloth goes with the ladder: nothing of it is drawn apart from what is taken.
+for n, (items, _) in REWARDS.items():
+    if items == [LADDER_ITEM]:
+        for copy in ("", "Copy"):
+            body = out[out.index(next(line for line in out if line.startswith(f"symbol Puz{n}{copy} "))) + 1:]
+            body = body[:next(i for i, line in enumerate(body) if not line.startswith("  "))]
+            assert not any("fill=#E9DCB5" in line for line in body), (n, copy)
+            assert sum(" LadderOnCloth " in line for line in body) == 1, (n, copy)
 level_art.package_end(w, out)
 
 
