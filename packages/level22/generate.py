@@ -626,7 +626,10 @@ def stepped_slots(n):
         w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 alpha={faint} noinput span=1..{1 + 9 * i}")
         if item in ITEM_MARKS:
             ITEM_MARKS[item](w, 63 + 90 * i, 56, 24, "  ", f" span=1..{1 + 9 * i}")
-        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span={2 + 9 * i}..20")
+        # A lever set in its slot becomes the pull lever beside it (switch): drawn in the slot as well
+        # once that shows, the first player saw two levers.
+        last = 9 if n in SWITCHED and CAP[item] == "Lever" else 20
+        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span={2 + 9 * i}..{last}")
 
 
 def switch(n):
@@ -731,6 +734,15 @@ for n in sorted(STEPPED & set(DROPS)):
     body = out[out.index(next(line for line in out if line.startswith(f"symbol Puz{n} "))) + 1:]
     slot = next(line for line in body if line.startswith("  shape slot1 rect "))
     assert float(slot.split(" w=")[1].split()[0]) * level_art.render_clip_at(R.box(n))[2] >= 48, (n, slot)
+# A lever set in a door's slot shows there only until its pull lever does: never two levers at once.
+for n in sorted(STEPPED & set(DROPS) & SWITCHED):
+    body = out[out.index(next(line for line in out if line.startswith(f"symbol Puz{n} "))) + 1:]
+    body = body[:next(i for i, line in enumerate(body) if not line.startswith("  "))]
+    pull = next(int(line.split(" span=")[1].split("..")[0]) for line in body if line.startswith("  shape sw "))
+    for item in DROPS[n]:
+        if CAP[item] == "Lever":
+            spans = [line.split(" span=")[1] for line in body if f" Item frame={item} " in line and " alpha=" not in line]
+            assert spans and all(int(sp.split("..")[1]) < pull for sp in spans), (n, spans, pull)
 # A set whose holes each take an item of their own says so under it while it waits, and where those
 # items are found (its hint card's rooms): room 2's wheel said nothing at a tap, and only its "?"
 # told the first player what it wanted.
