@@ -253,7 +253,7 @@ EMPTY28_WORDS = [
     "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ. Το κίτρινο τρίγωνό του το έχεις ήδη: πήρες ένα από μια κόγχη αυτού του δωματίου.",
     "La tavola di quadrati girevoli ha aperto questo pannello. Il suo triangolo giallo è già tuo: ne hai preso uno da una nicchia di questa stanza.",
     "回る四角の盤がこの板を開けた。その黄色い三角はもう持っている。この部屋のくぼみから取った。",
-    "돌아가는 네모 판이 이 패널을 열었어요. 그 노란 삼각형은 이미 가지고 있어요. 이 방의 벽감에서 하나 가져갔어요.",
+    "돌아가는 네모 판이 이 패널을 열었어요. 노란 삼각형은 이미 이 방의 벽감에서 가져갔어요.",
     "Papan petak berputar membuka panel ini. Segi tiga kuningnya sudah milik anda: anda mengambil satu dari ceruk di bilik ini.",
     "Plansza obracanych pól otworzyła ten panel. Jego żółty trójkąt już masz: wziąłeś jeden z niszy tego pokoju.",
     "O tabuleiro de quadrados giratórios abriu este painel. O seu triângulo amarelo já é seu: você pegou um de um nicho desta sala.",
@@ -1088,7 +1088,7 @@ GUIDE_WORDS = (258, 372, 290, 60)
 # The trap's one rule (x, y, w, h), on a card over the lamps' legend, there from the arrival on: the
 # first player met each step's rule in the guide only once the runner had stopped, and was still
 # reading it when the lamp he stood under went red.
-RULE_CARD = (250, 112, 300, 46)
+RULE_CARD = (180, 112, 440, 46)
 ARROW_PTS = {"\u25b2": "0,14;8,0;16,14", "\u25bc": "0,0;16,0;8,14"}
 for k in range(1, 8):
     w(f"symbol Run{k} frames={RUN_FRAMES[k]} autoplay=no")
@@ -1221,7 +1221,7 @@ for k in range(1, TRAP_STEPS + 1):
 level_art.word_symbol(w, "LampWords", 268, 44)
 level_art.word_symbol(w, "TrapRuleWords", RULE_CARD[2] - 12, RULE_CARD[3] - 8)
 for k in LONG_RUNS:
-    level_art.word_symbol(w, f"Walk{k}Words", 150, 18)
+    level_art.word_symbol(w, f"Walk{k}Words", 150, 24)
 OPENED_W = 420
 for name in ("Opened6", "Opened6doors"):
     level_art.word_symbol(w, f"{name}Words", OPENED_W, 54, "radius=8 fill=#241B12 alpha=0.9 line=#D8AE48 linewidth=2")
@@ -1291,7 +1291,7 @@ w(f"  shape _ rect x={GUIDE_WORDS[0] - 6} y={GUIDE_WORDS[1] - 4} w={GUIDE_WORDS[
 # reads in every language.
 # In words ("6-second walk"): the seconds' sign alone, between two arrows, was read as nothing.
 for k, n in LONG_RUNS.items():
-    w(f"  place walk{k} Walk{k}Words x={(STEP_X[k - 1] + STEP_X[k] + BODY_W) // 2 - 75} y=348 noinput")
+    w(f"  place walk{k} Walk{k}Words x={(STEP_X[k - 1] + STEP_X[k] + BODY_W) // 2 - 75} y=344 noinput")
 # Each lamp's number beside it, which the guide's words name.
 for step, x in LAMP_X.items():
     w(f"  text _ x={x + 22} y=49 w=14 h=22 size=15 bold colour=#F4E6C0 noinput \"{step}\"")
