@@ -649,6 +649,14 @@ def switch(n):
             x < ox + ow and ox < x + 64 and sy < oy + oh and oy < sy + 128 for ox, oy, ow, oh in others)
     if not clear(sx):
         sx = box[0] - 10 - 64
+    if not clear(sx):
+        # Neither side has room at the usual gap: in the space between the object and the
+        # neighbour at its left, where it fits (room 1's wheel's lever stood over the eye niche).
+        left = max([ox + ow for ox, oy, ow, oh in others
+                    if ox + ow <= box[0] and sy < oy + oh and oy < sy + 128], default=0)
+        if box[0] - left >= 64:
+            sx = left + (box[0] - left - 64) // 2
+    assert clear(sx), f"zoom{n}: its lever stands over a neighbour"
     x0, y0 = (sx - bx) * u, (sy - by) * u
 
     def at(dx, dy):
