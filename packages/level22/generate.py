@@ -263,6 +263,26 @@ EMPTY28_WORDS = [
     "Dönen kare tahtası bu panoyu açtı. Sarı üçgeni zaten sende: bu odadaki bir nişten bir tane aldın.",
     "Bàn ô xoay đã mở tấm bảng này. Tam giác vàng của nó bạn đã có: bạn đã lấy một cái từ hốc tường của phòng này."]
 
+# zoom27's words: looking at it wakes the board of turning squares (its sign the same leaf).
+SEEN27_WORDS = [
+    "Seen: the board of turning squares behind {room}'s panel with this sign can now be played.",
+    "تمّت الرؤية: يمكن الآن لعب لوحة المربعات الدوّارة خلف لوحة {room} التي تحمل هذه العلامة.",
+    "Set: brættet med drejende felter bag panelet med dette tegn i {room} kan nu spilles.",
+    "Vu : le plateau de carrés tournants derrière le panneau à ce signe de la {room} se joue maintenant.",
+    "Gesehen: Das Drehfelderbrett hinter der Tafel mit diesem Zeichen in {room} ist jetzt spielbar.",
+    "Το είδες: το ταμπλό με τα τετράγωνα πίσω από το πάνελ με αυτό το σήμα στον {room} παίζεται τώρα.",
+    "Visto: la tavola di quadrati girevoli dietro il pannello con questo segno in {room} ora si gioca.",
+    "確認した：{room}のこの印の板の奥にある、回る四角の盤が遊べるようになった。",
+    "확인: {room}의 이 표시가 있는 패널 뒤 돌아가는 네모 판을 이제 할 수 있어요.",
+    "Dilihat: papan petak berputar di sebalik panel bertanda ini di {room} kini boleh dimainkan.",
+    "Widziane: plansza obracanych pól za panelem z tym znakiem w: {room}, jest już do gry.",
+    "Visto: o tabuleiro de quadrados giratórios atrás do painel com este sinal na {room} já pode ser jogado.",
+    "Увидено: доску поворотных квадратов за панелью с этим знаком ({room}) теперь можно играть.",
+    "Visto: el tablero de cuadros giratorios tras el panel con este signo en la {room} ya se puede jugar.",
+    "Sett: brädet med vridrutor bakom panelen med det här tecknet i {room} kan nu spelas.",
+    "Görüldü: {room} içindeki bu işaretli panonun ardındaki dönen kare tahtası artık oynanabilir.",
+    "Đã xem: bàn ô xoay sau tấm bảng có dấu này ở {room} giờ đã chơi được."]
+
 # main1's words as the colours' gate first opens: what it opened (the doors with it when the switch
 # of zoom5 is thrown already), each of them empty.
 OPENED_WORDS = {
@@ -1239,6 +1259,7 @@ level_art.word_symbol(w, "GrateWords", 220, 54, "radius=6 fill=#241B12 alpha=0.8
 for n in TAKES:
     level_art.word_symbol(w, f"TakesWords{n}", 260, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "Empty28Words", 300, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "Seen27Words", 320, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in SHARED_WORDS:
     level_art.word_symbol(w, f"SharedGate{n}Words", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
@@ -1948,6 +1969,13 @@ for n, (items, _) in REWARDS.items():
             body = body[:next(i for i, line in enumerate(body) if not line.startswith("  "))]
             assert not any("fill=#E9DCB5" in line for line in body), (n, copy)
             assert sum(" LadderOnCloth " in line for line in body) == 1, (n, copy)
+# Room 2's panel with the board's sign is that board's clue, seen once looked at, and nothing on it
+# answers a tap: over it, what its look did and where that board is, or its knob read as waiting for
+# something the first player never found.
+AT27 = out.index("  frame zoom27")
+END27 = next(i for i in range(AT27 + 1, len(out)) if out[i].startswith("  frame "))
+ux, uy = level_art.render_under(R.box(27), 320, 54, over=True)
+out.insert(END27, f"    place seen27 Seen27Words x={ux} y={uy} noinput")
 level_art.package_end(w, out)
 
 
@@ -2304,7 +2332,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
