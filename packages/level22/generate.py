@@ -239,26 +239,49 @@ SHARED_GATE_AHEAD = [
     "Tek bir dönen kare tahtası bu panoyu ve ileride bir tane daha açar ({room}). Dokun.",
     "Một bàn ô xoay mở tấm bảng này và một tấm ở phòng phía trước ({room}): chạm để chơi."]
 
-# zoom28's words once its rings' gate is open and its symbol already taken (it lies on zoom24 too):
+# zoom28's words once its board's gate is open and its symbol already taken (it lies on zoom24 too):
 # the first player, shown an empty panel, could not tell what the board had given.
+# The board is named as it is seen and as the panel's sign names it before it opens ("rings" read
+# as nothing the player had seen: its pieces are discs), and the symbol by what it is and where it
+# was taken.
 EMPTY28_WORDS = [
-    "The rings opened this panel. Its symbol is already yours: the same one lay in another panel of this room.",
-    "فتحت الحلقات هذه اللوحة. رمزها معك بالفعل: كان الرمز نفسه في لوحة أخرى من هذه الغرفة.",
-    "Ringene åbnede dette panel. Dets symbol har du allerede: det samme lå i et andet panel i dette rum.",
-    "Les anneaux ont ouvert ce panneau. Son symbole est déjà à vous : le même était dans un autre panneau de cette salle.",
-    "Die Ringe öffneten diese Tafel. Ihr Symbol hast du schon: dasselbe lag in einer anderen Tafel dieses Raums.",
-    "Οι κρίκοι άνοιξαν αυτό το πάνελ. Το σύμβολό του το έχεις ήδη: το ίδιο ήταν σε άλλο πάνελ αυτού του δωματίου.",
-    "Gli anelli hanno aperto questo pannello. Il suo simbolo è già tuo: lo stesso era in un altro pannello di questa stanza.",
-    "輪がこの板を開けた。その印はもう持っている。同じ印がこの部屋の別の板にあった。",
-    "고리가 이 패널을 열었어요. 그 문양은 이미 가지고 있어요. 같은 것이 이 방의 다른 패널에 있었어요.",
-    "Cincin-cincin membuka panel ini. Simbolnya sudah milik anda: yang sama ada dalam panel lain di bilik ini.",
-    "Pierścienie otworzyły ten panel. Jego symbol już masz: taki sam leżał w innym panelu tego pokoju.",
-    "Os anéis abriram este painel. O seu símbolo já é seu: o mesmo estava em outro painel desta sala.",
-    "Кольца открыли эту панель. Её символ уже у вас: такой же лежал в другой панели этой комнаты.",
-    "Los anillos abrieron este panel. Su símbolo ya es tuyo: el mismo estaba en otro panel de esta sala.",
-    "Ringarna öppnade den här panelen. Dess symbol har du redan: samma låg i en annan panel i det här rummet.",
-    "Halkalar bu panoyu açtı. Sembolü zaten sende: aynısı bu odadaki başka bir panodaydı.",
-    "Các vòng đã mở tấm bảng này. Biểu tượng của nó bạn đã có: cái giống hệt nằm trong một tấm bảng khác của phòng này."]
+    "The board of turning squares opened this panel. Its yellow triangle is already yours: you took one from a niche of this room.",
+    "لوحة المربعات الدوّارة فتحت هذه اللوحة. مثلثها الأصفر معك بالفعل: أخذت واحدًا من كوّة في هذه الغرفة.",
+    "Brættet med drejende felter åbnede dette panel. Dets gule trekant har du allerede: du tog en fra en niche i dette rum.",
+    "Le plateau de carrés tournants a ouvert ce panneau. Son triangle jaune est déjà à vous : vous en avez pris un dans une niche de cette salle.",
+    "Das Drehfelderbrett öffnete diese Tafel. Ihr gelbes Dreieck hast du schon: du nahmst eins aus einer Nische dieses Raums.",
+    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ. Το κίτρινο τρίγωνό του το έχεις ήδη: πήρες ένα από μια κόγχη αυτού του δωματίου.",
+    "La tavola di quadrati girevoli ha aperto questo pannello. Il suo triangolo giallo è già tuo: ne hai preso uno da una nicchia di questa stanza.",
+    "回る四角の盤がこの板を開けた。その黄色い三角はもう持っている。この部屋のくぼみから取った。",
+    "돌아가는 네모 판이 이 패널을 열었어요. 노란 삼각형은 이미 이 방의 벽감에서 가져갔어요.",
+    "Papan petak berputar membuka panel ini. Segi tiga kuningnya sudah milik anda: anda mengambil satu dari ceruk di bilik ini.",
+    "Plansza obracanych pól otworzyła ten panel. Jego żółty trójkąt już masz: wziąłeś jeden z niszy tego pokoju.",
+    "O tabuleiro de quadrados giratórios abriu este painel. O seu triângulo amarelo já é seu: você pegou um de um nicho desta sala.",
+    "Доска поворотных квадратов открыла эту панель. Её жёлтый треугольник уже у вас: вы взяли такой из ниши этой комнаты.",
+    "El tablero de cuadros giratorios abrió este panel. Su triángulo amarillo ya es tuyo: tomaste uno de un nicho de esta sala.",
+    "Brädet med vridrutor öppnade den här panelen. Dess gula triangel har du redan: du tog en ur en nisch i det här rummet.",
+    "Dönen kare tahtası bu panoyu açtı. Sarı üçgeni zaten sende: bu odadaki bir nişten bir tane aldın.",
+    "Bàn ô xoay đã mở tấm bảng này. Tam giác vàng của nó bạn đã có: bạn đã lấy một cái từ hốc tường của phòng này."]
+
+# zoom27's words: looking at it wakes the board of turning squares (its sign the same leaf).
+SEEN27_WORDS = [
+    "Seen: the board of turning squares behind {room}'s panel with this sign can now be played.",
+    "تمّت الرؤية: يمكن الآن لعب لوحة المربعات الدوّارة خلف لوحة {room} التي تحمل هذه العلامة.",
+    "Set: brættet med drejende felter bag panelet med dette tegn i {room} kan nu spilles.",
+    "Vu : le plateau de carrés tournants derrière le panneau à ce signe de la {room} se joue maintenant.",
+    "Gesehen: Das Drehfelderbrett hinter der Tafel mit diesem Zeichen in {room} ist jetzt spielbar.",
+    "Το είδες: το ταμπλό με τα τετράγωνα πίσω από το πάνελ με αυτό το σήμα στον {room} παίζεται τώρα.",
+    "Visto: la tavola di quadrati girevoli dietro il pannello con questo segno in {room} ora si gioca.",
+    "確認した：{room}のこの印の板の奥にある、回る四角の盤が遊べるようになった。",
+    "확인: {room}의 이 표시가 있는 패널 뒤 돌아가는 네모 판을 이제 할 수 있어요.",
+    "Dilihat: papan petak berputar di sebalik panel bertanda ini di {room} kini boleh dimainkan.",
+    "Widziane: plansza obracanych pól za panelem z tym znakiem w: {room}, jest już do gry.",
+    "Visto: o tabuleiro de quadrados giratórios atrás do painel com este sinal na {room} já pode ser jogado.",
+    "Увидено: доску поворотных квадратов за панелью с этим знаком ({room}) теперь можно играть.",
+    "Visto: el tablero de cuadros giratorios tras el panel con este signo en la {room} ya se puede jugar.",
+    "Sett: brädet med vridrutor bakom panelen med det här tecknet i {room} kan nu spelas.",
+    "Görüldü: {room} içindeki bu işaretli panonun ardındaki dönen kare tahtası artık oynanabilir.",
+    "Đã xem: bàn ô xoay sau tấm bảng có dấu này ở {room} giờ đã chơi được."]
 
 # main1's words as the colours' gate first opens: what it opened (the doors with it when the switch
 # of zoom5 is thrown already), each of them empty.
@@ -518,11 +541,11 @@ def rewards(n, on):
     if items == [LADDER_ITEM]:
         # The ladder, brown on the chest's brown, lies twice as large on a lit cloth, or it read as
         # a knot in the wood.
+        # The cloth is part of what is taken: drawn apart, it stayed on the chest, an empty disc,
+        # once the ladder was in the strip.
         k = R.item_k(n) * 2
         x, y = R.centred(n, 0.0, R.middle(n), 44, k)
-        w(f"  shape _ ellipse x={round(x - 10 * k, 1)} y={round(y - 4 * k, 1)} w={round(64 * k, 1)} h={round(52 * k, 1)} "
-          f"fill=#E9DCB5 line=#9C7F55 linewidth={max(2, round(2 * k))} noinput on={on}")
-        w(f"  place {names[0]} Item frame={LADDER_ITEM} stop x={x} y={y} sx={k:.3f} sy={k:.3f} on={on}")
+        w(f"  place {names[0]} LadderOnCloth x={round(x - 10 * k, 1)} y={round(y - 4 * k, 1)} sx={k:.3f} sy={k:.3f} on={on}")
         return
     R.rewards(n, items, names, on, R.middle(n))
 
@@ -623,7 +646,10 @@ def stepped_slots(n):
         w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 alpha={faint} noinput span=1..{1 + 9 * i}")
         if item in ITEM_MARKS:
             ITEM_MARKS[item](w, 63 + 90 * i, 56, 24, "  ", f" span=1..{1 + 9 * i}")
-        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span={2 + 9 * i}..20")
+        # A lever set in its slot becomes the pull lever beside it (switch): drawn in the slot as well
+        # once that shows, the first player saw two levers.
+        last = 9 if n in SWITCHED and CAP[item] == "Lever" else 20
+        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span={2 + 9 * i}..{last}")
 
 
 def switch(n):
@@ -643,6 +669,14 @@ def switch(n):
             x < ox + ow and ox < x + 64 and sy < oy + oh and oy < sy + 128 for ox, oy, ow, oh in others)
     if not clear(sx):
         sx = box[0] - 10 - 64
+    if not clear(sx):
+        # Neither side has room at the usual gap: in the space between the object and the
+        # neighbour at its left, where it fits (room 1's wheel's lever stood over the eye niche).
+        left = max([ox + ow for ox, oy, ow, oh in others
+                    if ox + ow <= box[0] and sy < oy + oh and oy < sy + 128], default=0)
+        if box[0] - left >= 64:
+            sx = left + (box[0] - left - 64) // 2
+    assert clear(sx), f"zoom{n}: its lever stands over a neighbour"
     x0, y0 = (sx - bx) * u, (sy - by) * u
 
     def at(dx, dy):
@@ -728,6 +762,15 @@ for n in sorted(STEPPED & set(DROPS)):
     body = out[out.index(next(line for line in out if line.startswith(f"symbol Puz{n} "))) + 1:]
     slot = next(line for line in body if line.startswith("  shape slot1 rect "))
     assert float(slot.split(" w=")[1].split()[0]) * level_art.render_clip_at(R.box(n))[2] >= 48, (n, slot)
+# A lever set in a door's slot shows there only until its pull lever does: never two levers at once.
+for n in sorted(STEPPED & set(DROPS) & SWITCHED):
+    body = out[out.index(next(line for line in out if line.startswith(f"symbol Puz{n} "))) + 1:]
+    body = body[:next(i for i, line in enumerate(body) if not line.startswith("  "))]
+    pull = next(int(line.split(" span=")[1].split("..")[0]) for line in body if line.startswith("  shape sw "))
+    for item in DROPS[n]:
+        if CAP[item] == "Lever":
+            spans = [line.split(" span=")[1] for line in body if f" Item frame={item} " in line and " alpha=" not in line]
+            assert spans and all(int(sp.split("..")[1]) < pull for sp in spans), (n, spans, pull)
 # A set whose holes each take an item of their own says so under it while it waits, and where those
 # items are found (its hint card's rooms): room 2's wheel said nothing at a tap, and only its "?"
 # told the first player what it wanted.
@@ -1070,6 +1113,10 @@ BUTTON_X = {1: 40, 2: 150}
 TRAP_STEPS = len(RIGHT_SIDE)
 # The guide's words (x, y, w, h), on the plate beside the buttons.
 GUIDE_WORDS = (258, 372, 290, 60)
+# The trap's one rule (x, y, w, h), on a card over the lamps' legend, there from the arrival on: the
+# first player met each step's rule in the guide only once the runner had stopped, and was still
+# reading it when the lamp he stood under went red.
+RULE_CARD = (180, 112, 440, 46)
 ARROW_PTS = {"\u25b2": "0,14;8,0;16,14", "\u25bc": "0,0;16,0;8,14"}
 for k in range(1, 8):
     w(f"symbol Run{k} frames={RUN_FRAMES[k]} autoplay=no")
@@ -1092,7 +1139,11 @@ LAMP_WARN = 24
 # take (LAMP_STEADY) before the hazard he waits under comes down: lamps 1 and 4 were green late in
 # their green for a step that ended where no press was possible, and struck the first player
 # while he waited with nothing to do. So each lamp's green is one window a loop (two for lamp 5).
-LAMP_REACT = LAMP_STEADY
+# Longer than the shortest green: with a third of a second the last stop's red came while the first
+# player was still taking in that he had stopped. Lamp 1, whose step's stop lies close before its
+# chain, holds a green for no more than 0.6 s; the last stop, pressed at once on no lamp, has a second.
+LAMP_REACT = 18
+LAMP_REACT_LAST = 30
 
 
 def hazard_down(step, f):
@@ -1128,13 +1179,15 @@ def react_frames(step, press, looks):
 LAMP_AMBER, LAMP_LOOK = {}, {}
 for step in sorted(HAZARDS, reverse=True):
     plain = lamp_look(step)
-    LAMP_AMBER[step] = {f for f in plain if plain[f] == "green" and react_frames(step, f, LAMP_LOOK) < LAMP_REACT}
+    least = LAMP_REACT if step + 1 in HAZARDS else LAMP_REACT_LAST
+    LAMP_AMBER[step] = {f for f in plain if plain[f] == "green" and react_frames(step, f, LAMP_LOOK) < least}
     LAMP_LOOK[step] = lamp_look(step, LAMP_AMBER[step])
 # Every green of every lamp gets the runner past and leaves him a second to take the next step, and
 # every lamp has a green.
 for step, look in LAMP_LOOK.items():
     assert "green" in look.values(), f"lamp {step} is never green"
-    assert all(react_frames(step, f, LAMP_LOOK) >= LAMP_REACT for f in look if look[f] == "green"), step
+    least = LAMP_REACT if step + 1 in HAZARDS else LAMP_REACT_LAST
+    assert all(react_frames(step, f, LAMP_LOOK) >= least for f in look if look[f] == "green"), step
 for step, (kind, i, windows) in HAZARDS.items():
     # The hit area spans the stretch from where the run's window begins to the stand it ends on.
     x0 = run_x(step, RUN_WINDOW[step]) + BODY_W - 2
@@ -1194,6 +1247,9 @@ assert LONG_RUNS == {3: 6}, LONG_RUNS
 for k in range(1, TRAP_STEPS + 1):
     level_art.word_symbol(w, f"RunWords{k}", GUIDE_WORDS[2], GUIDE_WORDS[3])
 level_art.word_symbol(w, "LampWords", 268, 44)
+level_art.word_symbol(w, "TrapRuleWords", RULE_CARD[2] - 12, RULE_CARD[3] - 8)
+for k in LONG_RUNS:
+    level_art.word_symbol(w, f"Walk{k}Words", 150, 24)
 OPENED_W = 420
 for name in ("Opened6", "Opened6doors"):
     level_art.word_symbol(w, f"{name}Words", OPENED_W, 54, "radius=8 fill=#241B12 alpha=0.9 line=#D8AE48 linewidth=2")
@@ -1203,6 +1259,7 @@ level_art.word_symbol(w, "GrateWords", 220, 54, "radius=6 fill=#241B12 alpha=0.8
 for n in TAKES:
     level_art.word_symbol(w, f"TakesWords{n}", 260, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "Empty28Words", 300, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "Seen27Words", 320, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in SHARED_WORDS:
     level_art.word_symbol(w, f"SharedGate{n}Words", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
@@ -1221,10 +1278,11 @@ for f in range(1, 2 * TRAP_STEPS + 1):
     k = (f - 1) % TRAP_STEPS + 1
     # The ring only while the press it asks for can be taken: rung on the lamp he runs under, it
     # read as the next press asked for, and the first player pressed into the walk.
-    # The last step takes either arrow and decides on no lamp of its own: the lamp he waits under,
-    # whose red ends the time for it, is ringed (the first player, shown no ring, waited on it).
-    ringed = k if k in LAMP_X else k - 1
-    if f <= TRAP_STEPS:
+    # The last step takes either arrow and decides on no lamp of its own, so none is ringed: the
+    # rule card says a step with no lamp ringed is pressed at once (lamp 5 ringed there asked the
+    # player to wait for its green while its words said to press now).
+    ringed = k if k in LAMP_X else None
+    if f <= TRAP_STEPS and ringed:
         w(f"  shape mark ellipse x={LAMP_X[ringed] - 4} y=48 w=24 h=24 fill=#000000 alpha=0 line=#FFE070 linewidth=3 "
           f"noinput on={f}")
     if f <= TRAP_STEPS:
@@ -1234,11 +1292,11 @@ for f in range(1, 2 * TRAP_STEPS + 1):
                   f"line=#FFE070 linewidth=4 noinput on={f}")
     words = f"StepWords{k}" if f <= TRAP_STEPS else f"RunWords{k}"
     w(f"  place words {words} x={GUIDE_WORDS[0]} y={GUIDE_WORDS[1]} noinput on={f}")
-# Every frame that waits for a press rings one lamp, the last step's the lamp he waits under.
+# Every frame that waits for a press rings its step's lamp, the last step's none.
 guide = out[out.index(f"symbol TrapGuide frames={2 * TRAP_STEPS} autoplay=no") + 1:]
 for f in range(1, TRAP_STEPS + 1):
     rings = [line for line in guide if line.startswith("  shape mark ") and line.endswith(f" on={f}")]
-    assert [int(r.split(" x=")[1].split()[0]) + 4 for r in rings] == [LAMP_X[min(f, max(LAMP_X))]], f
+    assert [int(r.split(" x=")[1].split()[0]) + 4 for r in rings] == ([LAMP_X[f]] if f in LAMP_X else []), f
 w("symbol ChainTrap autoplay=no")
 w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
 for k in range(1, 8):
@@ -1260,9 +1318,9 @@ w(f"  shape _ rect x={GUIDE_WORDS[0] - 6} y={GUIDE_WORDS[1] - 4} w={GUIDE_WORDS[
 # A walk longer than the others says its length on the floor it crosses, before it is begun: the
 # first player learned step 3's six seconds only by walking it. In seconds' sign (″), which
 # reads in every language.
+# In words ("6-second walk"): the seconds' sign alone, between two arrows, was read as nothing.
 for k, n in LONG_RUNS.items():
-    w(f"  text walk{k} x={STEP_X[k - 1] + 4} y=347 w={STEP_X[k] - STEP_X[k - 1] + 16} h=20 size=14 bold align=center colour=#FFE070 "
-      f"noinput \"\u2190 {n}\u2033 \u2192\"")
+    w(f"  place walk{k} Walk{k}Words x={(STEP_X[k - 1] + STEP_X[k] + BODY_W) // 2 - 75} y=344 noinput")
 # Each lamp's number beside it, which the guide's words name.
 for step, x in LAMP_X.items():
     w(f"  text _ x={x + 22} y=49 w=14 h=22 size=15 bold colour=#F4E6C0 noinput \"{step}\"")
@@ -1272,6 +1330,9 @@ w("  shape _ rect x=250 y=160 w=300 h=56 radius=8 fill=#241B12 alpha=0.85 line=#
 for i, look in enumerate(("fill=#3FC08E", "fill=#E8A33A", "fill=#B23A3A")):
     w(f"  shape _ ellipse x=258 y={164 + 16 * i} w=14 h=14 {look} line=#2B2116 linewidth=2 noinput")
 w("  place _ LampWords x=276 y=166 noinput")
+x, y, cw, ch = RULE_CARD
+w(f"  shape _ rect x={x} y={y} w={cw} h={ch} radius=8 fill=#241B12 alpha=0.9 line=#FFE070 linewidth=2 noinput")
+w(f"  place rule TrapRuleWords x={x + 6} y={y + 4} noinput")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt1 LifePanel x=250 y=100 overlaps")
 w()
@@ -1325,6 +1386,10 @@ for door in ("door1", "door2"):
     w(f"  shape _ picture picture={level_art.render_picture('main1')} x={-x / k:.1f} y={-y / k:.1f} w={800 / k:.1f} "
       f"h={480 / k:.1f} noinput")
 level_art.spent_symbol(w)
+# The ladder on its lit cloth (rewards), both one thing to take.
+w("symbol LadderOnCloth autoplay=no shape=rect w=64 h=52 fill=#000000 alpha=0")
+w("  shape _ ellipse x=0 y=0 w=64 h=52 fill=#E9DCB5 line=#9C7F55 linewidth=2 noinput")
+w(f"  place _ Item frame={LADDER_ITEM} stop x=10 y=4 noinput")
 # The tick with the item taken beside it, left of the tick, for SHARED_PICK's spots.
 for item in sorted(set(SHARED_PICK.values())):
     w(f"symbol SpentItem{item} autoplay=no shape=rect w=26 h=26 fill=#000000 alpha=0")
@@ -1724,6 +1789,51 @@ if len(LION_ROOMS) > 1:
         del out[head:end]
         UNARMED_TEXTS.pop(OLD32)
     UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {f"puz{LION_LOCK}": SET32}))
+# A lock whose clue bears its own sign draws that sign beside its words and names it: "its clue is
+# in Room 1" left the first player among Room 1's panels, the clue one of them.
+SIGNED_CLUE_WORDS = [
+    "Not ready: its clue bears this sign, in {room}.", "غير جاهز: دليله يحمل هذه العلامة، في {room}.",
+    "Ikke klar: ledetråden bærer dette tegn, i {room}.", "Pas prêt : son indice porte ce signe : {room}.",
+    "Noch nicht bereit: der Hinweis trägt dieses Zeichen, in {room}.",
+    "Δεν είναι έτοιμο: το στοιχείο του έχει αυτό το σήμα: {room}.",
+    "Non è pronto: l'indizio porta questo segno: {room}.", "まだ使えない：手がかりはこの印のもの。{room} に。",
+    "아직 안 됩니다: 단서에 이 표시가 있어요. {room}에 있어요.", "Belum sedia: petunjuknya bertanda ini, di {room}.",
+    "Jeszcze nie: wskazówka ma ten znak, w: {room}.", "Ainda não: a pista tem este sinal, em: {room}.",
+    "Пока нельзя: на подсказке этот знак, здесь: {room}.", "Aún no: su pista lleva este signo, en: {room}.",
+    "Inte redo: ledtråden bär det här tecknet, i {room}.", "Henüz değil: ipucunda bu işaret var, şurada: {room}.",
+    "Chưa được: manh mối mang dấu này, ở {room}."]
+for i, line in enumerate(out):
+    m = re.match(r"^    place puz(\d+)_unarmed (UnarmedClue([\d_]+)) ", line)
+    if not m:
+        continue
+    n, plain, rooms = int(m.group(1)), m.group(2), m.group(3)
+    sign = SIGN_OF.get(f"zoom{n}")
+    clue_views = [z for z, lock in CLUE_LOCK.items() if lock == n and not isinstance(z, str)]
+    if not sign or not clue_views or any(SIGN_OF.get(f"zoom{z}") != sign for z in clue_views):
+        continue
+    sym = f"UnarmedSign{sign.title()}{rooms}"
+    x = float(line.split(" x=")[1].split()[0])
+    out[i] = line.replace(f" {plain} ", f" {sym} ").replace(
+        f" x={line.split(' x=')[1].split()[0]} ", f" x={round(x + level_art.SIGN_ITEM + 4)} ")
+    if sym in UNARMED_TEXTS:
+        continue
+    head = next(line for line in out if line.startswith(f"symbol {plain} "))
+    high = int(head.split(" h=")[1].split()[0])
+    PAIR_LINES.append(head.replace(f"symbol {plain} ", f"symbol {sym} "))
+    y = (high - level_art.SIGN_ITEM) // 2
+    PAIR_LINES.append(f"  shape _ rect x={-level_art.SIGN_ITEM - 4} y={y} w={level_art.SIGN_ITEM} h={level_art.SIGN_ITEM} "
+                      "radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    level_art.room_sign(PAIR_LINES.append, sign, -level_art.SIGN_ITEM, y + 4, level_art.SIGN_ITEM - 8, "  ")
+    named = [int(r) for r in rooms.split("_")]
+    UNARMED_TEXTS[sym] = [t.format(room=j.join(r.format(k) for k in named))
+                          for t, r, j in zip(SIGNED_CLUE_WORDS, caption_blocks.ROOM, caption_blocks.ROOM_JOIN)]
+# The plain signs now placed nowhere go with their words.
+for plain in [s for s in list(UNARMED_TEXTS) if s.startswith("UnarmedClue")]:
+    if not any(f" {plain} " in line for line in out if not line.startswith("symbol ")):
+        head = out.index(next(line for line in out if line.startswith(f"symbol {plain} ")))
+        end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))
+        del out[head:end]
+        UNARMED_TEXTS.pop(plain)
 HEAD52 = level_art._timeline_head(out)
 out[HEAD52:HEAD52] = PAIR_LINES
 
@@ -1851,6 +1961,21 @@ for n, m in SHOWS_CODE_OF.items():
     head = out.index(next(line for line in out if line.startswith(f"symbol Puz{n} ")))
     at = next(i for i in range(head + 1, len(out)) if out[i].startswith("  text clue "))
     out[at + 1:at + 1] = badge
+# The ladder's cloth goes with the ladder: nothing of it is drawn apart from what is taken.
+for n, (items, _) in REWARDS.items():
+    if items == [LADDER_ITEM]:
+        for copy in ("", "Copy"):
+            body = out[out.index(next(line for line in out if line.startswith(f"symbol Puz{n}{copy} "))) + 1:]
+            body = body[:next(i for i, line in enumerate(body) if not line.startswith("  "))]
+            assert not any("fill=#E9DCB5" in line for line in body), (n, copy)
+            assert sum(" LadderOnCloth " in line for line in body) == 1, (n, copy)
+# Room 2's panel with the board's sign is that board's clue, seen once looked at, and nothing on it
+# answers a tap: over it, what its look did and where that board is, or its knob read as waiting for
+# something the first player never found.
+AT27 = out.index("  frame zoom27")
+END27 = next(i for i in range(AT27 + 1, len(out)) if out[i].startswith("  frame "))
+ux, uy = level_art.render_under(R.box(27), 320, 54, over=True)
+out.insert(END27, f"    place seen27 Seen27Words x={ux} y={uy} noinput")
 level_art.package_end(w, out)
 
 
@@ -1869,28 +1994,8 @@ HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء
        "사슬에 맞아 뒤로 밀려났다.", "Rantai menolak anda ke belakang.", "Łańcuch odrzucił cię do tyłu.",
        "Uma corrente derrubou você para trás.", "Цепь отбросила тебя назад.", "Una cadena te hizo retroceder.",
        "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
-# The trap guide's words: while the runner waits for step k, what to press and when, by the lamps'
-# numbers ({arrow} its arrow; {p} the lamp of the hazard he waits under, which strikes him there).
-# Step 1 says what comes at its end: he stops under lamp 1, which strikes him there, so the next press
-# is due the moment he stops (the first player, told nothing of it, was struck waiting there).
-STEP_FIRST = [
-    "Step 1 of 6: press {arrow} when the ringed lamp 1 is green. He stops under lamp 1: press {next} at once, while lamp 2 is green.",
-    "الخطوة 1 من 6: اضغط {arrow} والمصباح 1 أخضر. يقف تحت المصباح 1: اضغط فورًا {next} والمصباح 2 أخضر.",
-    "Trin 1 af 6: tryk {arrow}, når den indkredsede lampe 1 er grøn. Han stopper under lampe 1: tryk straks {next}, mens lampe 2 er grøn.",
-    "Étape 1 sur 6 : appuyez sur {arrow} quand la lampe 1 cerclée est verte. Il s'arrête sous la lampe 1 : appuyez aussitôt sur {next}, lampe 2 verte.",
-    "Schritt 1 von 6: Drücke {arrow}, wenn die umrandete Lampe 1 grün ist. Er hält unter Lampe 1: Drücke sofort {next}, solange Lampe 2 grün ist.",
-    "Βήμα 1 από 6: πάτα {arrow} όταν η κυκλωμένη λάμπα 1 είναι πράσινη. Σταματά κάτω από τη λάμπα 1: πάτα αμέσως {next}, όσο η λάμπα 2 είναι πράσινη.",
-    "Passo 1 di 6: premi {arrow} quando la lampada 1 cerchiata è verde. Si ferma sotto la lampada 1: premi subito {next}, con la lampada 2 verde.",
-    "6歩中1歩目：丸で囲んだランプ1が緑のときに{arrow}を押そう。ランプ1の下で止まったら、ランプ2が緑のうちにすぐ{next}を押そう。",
-    "6걸음 중 1걸음: 동그라미 친 램프 1번이 초록일 때 {arrow} 버튼을 누르세요. 램프 1번 아래에 멈추면 램프 2번이 초록일 때 바로 {next} 버튼을 누르세요.",
-    "Langkah 1 daripada 6: tekan {arrow} apabila lampu 1 yang dibulatkan hijau. Dia berhenti di bawah lampu 1: segera tekan {next} semasa lampu 2 hijau.",
-    "Krok 1 z 6: naciśnij {arrow}, gdy zakreślona lampka 1 jest zielona. Stanie pod lampką 1: od razu naciśnij {next}, gdy lampka 2 jest zielona.",
-    "Passo 1 de 6: toque em {arrow} quando a lâmpada 1 circulada estiver verde. Ele para sob a lâmpada 1: toque logo em {next}, com a lâmpada 2 verde.",
-    "Шаг 1 из 6: нажмите {arrow}, когда обведённая лампа 1 зелёная. Он встанет под лампой 1: сразу нажмите {next}, пока лампа 2 зелёная.",
-    "Paso 1 de 6: pulsa {arrow} cuando la lámpara 1 rodeada esté verde. Se para bajo la lámpara 1: pulsa enseguida {next}, con la lámpara 2 verde.",
-    "Steg 1 av 6: tryck {arrow} när den inringade lampan 1 är grön. Han stannar under lampa 1: tryck genast {next} medan lampa 2 är grön.",
-    "Adım 1/6: daire içindeki 1. lamba yeşilken {arrow} düğmesine bas. 1. lambanın altında durur: 2. lamba yeşilken hemen {next} düğmesine bas.",
-    "Bước 1/6: bấm {arrow} khi đèn 1 được khoanh tròn có màu xanh. Anh ấy dừng dưới đèn 1: bấm ngay {next} khi đèn 2 còn xanh."]
+# The trap guide's words while the runner waits for step k: its number, the part before the colon
+# (the rule after it being on the rule card from the start).
 STEP_ON = [
     "Step {k} of 6: press {arrow} when the ringed lamp {k} is green. You wait under lamp {p}: it strikes you when lamp {p} is red.",
     "الخطوة {k} من 6: اضغط {arrow} حين يكون المصباح {k} المطوّق أخضر. أنت تنتظر تحت المصباح {p}: يضربك حين يكون المصباح {p} أحمر.",
@@ -1909,24 +2014,6 @@ STEP_ON = [
     "Steg {k} av 6: tryck {arrow} när den inringade lampan {k} är grön. Du väntar under lampa {p}: den träffar dig när lampa {p} är röd.",
     "Adım {k}/6: daire içindeki {k}. lamba yeşilken {arrow} düğmesine bas. {p}. lambanın altında bekliyorsun: {p}. lamba kırmızıyken sana çarpar.",
     "Bước {k}/6: bấm {arrow} khi đèn {k} được khoanh tròn có màu xanh. Bạn đang chờ dưới đèn {p}: nó đánh trúng bạn khi đèn {p} màu đỏ."]
-STEP_LAST = [
-    "Last step: press either arrow now, before lamp {p} turns red: you wait under it, and it strikes when red.",
-    "الخطوة الأخيرة: اضغط أيّ سهم الآن، قبل أن يصير المصباح {p} أحمر: أنت تنتظر تحته، ويضربك حين يحمرّ.",
-    "Sidste trin: tryk på en af pilene nu, før lampe {p} bliver rød: du venter under den, og den rammer, når den er rød.",
-    "Dernière étape : appuyez vite sur une flèche, avant que la lampe {p} ne passe au rouge : vous êtes dessous, elle frappe au rouge.",
-    "Letzter Schritt: Drücke jetzt einen der Pfeile, bevor Lampe {p} rot wird: Du wartest darunter, und bei Rot trifft sie.",
-    "Τελευταίο βήμα: πάτα τώρα όποιο βέλος θες, πριν η λάμπα {p} γίνει κόκκινη: περιμένεις από κάτω της και χτυπά στο κόκκινο.",
-    "Ultimo passo: premi subito una freccia qualsiasi, prima che la lampada {p} diventi rossa: sei lì sotto e col rosso colpisce.",
-    "最後の一歩：ランプ{p}が赤になる前に、今すぐどちらかの矢印を押そう。今はその下で待っていて、赤になると打たれる。",
-    "마지막 걸음: 램프 {p}번이 빨강이 되기 전에 지금 아무 화살표나 누르세요. 지금 그 아래에서 기다리고 있어 빨강이면 맞아요.",
-    "Langkah terakhir: tekan mana-mana anak panah sekarang, sebelum lampu {p} menjadi merah: anda menunggu di bawahnya, dan ia memukul apabila merah.",
-    "Ostatni krok: naciśnij teraz dowolną strzałkę, zanim lampka {p} zmieni się na czerwoną: czekasz pod nią, a na czerwono uderza.",
-    "Último passo: toque agora em qualquer seta, antes que a lâmpada {p} fique vermelha: você espera sob ela, e no vermelho ela atinge.",
-    "Последний шаг: сейчас же нажмите любую стрелку, пока лампа {p} не стала красной: вы ждёте под ней, и на красном она бьёт.",
-    "Último paso: pulsa ya cualquier flecha, antes de que la lámpara {p} se ponga roja: esperas debajo y en rojo golpea.",
-    "Sista steget: tryck nu på vilken pil som helst, innan lampa {p} blir röd: du väntar under den, och på rött slår den.",
-    "Son adım: {p}. lamba kırmızı olmadan hemen herhangi bir oka bas: altında bekliyorsun, kırmızıyken çarpar.",
-    "Bước cuối: bấm ngay mũi tên nào cũng được, trước khi đèn {p} chuyển đỏ: bạn đang chờ dưới nó, và khi đỏ nó đánh trúng."]
 # While he walks step k, the press that comes next, as he sets off: the lamp he stops under and the
 # arrow and lamp of the next step, so it is read before he stops (step 2's words came too late).
 RUN_WORDS = [
@@ -2006,10 +2093,48 @@ def _arrow(i, k):
     return ARROW_NAMED.get(i, {}).get(arrow, arrow)
 
 
+# The trap's one rule, on its card from the arrival on: the lit arrow, the ringed lamp, and the last
+# step, which rings none.
+TRAP_RULE = [
+    "Each step: press the lit arrow while the ringed lamp is green. No lamp ringed: press at once.",
+    "في كل خطوة: اضغط السهم المضيء والمصباح المطوّق أخضر. لا مصباح مطوّق: اضغط فورًا.",
+    "Hvert trin: tryk på den lyse pil, mens den indkredsede lampe er grøn. Ingen lampe indkredset: tryk straks.",
+    "À chaque étape : appuyez sur la flèche allumée quand la lampe cerclée est verte. Aucune lampe cerclée : appuyez aussitôt.",
+    "Jeder Schritt: Drücke den leuchtenden Pfeil, solange die umrandete Lampe grün ist. Keine Lampe umrandet: sofort drücken.",
+    "Σε κάθε βήμα: πάτα το φωτισμένο βέλος όσο η κυκλωμένη λάμπα είναι πράσινη. Καμία κυκλωμένη: πάτα αμέσως.",
+    "A ogni passo: premi la freccia accesa mentre la lampada cerchiata è verde. Nessuna cerchiata: premi subito.",
+    "各歩：丸で囲んだランプが緑のうちに、光る矢印を押そう。丸がなければすぐ押そう。",
+    "매 걸음: 동그라미 친 램프가 초록일 때 빛나는 화살표를 누르세요. 동그라미가 없으면 바로 누르세요.",
+    "Setiap langkah: tekan anak panah yang menyala semasa lampu yang dibulatkan hijau. Tiada lampu dibulatkan: tekan segera.",
+    "Każdy krok: naciśnij świecącą strzałkę, gdy zakreślona lampka jest zielona. Brak zakreślonej: naciśnij od razu.",
+    "Cada passo: toque na seta acesa com a lâmpada circulada verde. Nenhuma circulada: toque logo.",
+    "Каждый шаг: нажмите светящуюся стрелку, пока обведённая лампа зелёная. Нет обведённой: нажмите сразу.",
+    "Cada paso: pulsa la flecha encendida con la lámpara rodeada en verde. Ninguna rodeada: pulsa enseguida.",
+    "Varje steg: tryck på den tända pilen medan den inringade lampan är grön. Ingen inringad: tryck genast.",
+    "Her adım: daire içindeki lamba yeşilken yanan oka bas. Daire yoksa hemen bas.",
+    "Mỗi bước: bấm mũi tên sáng khi đèn được khoanh tròn có màu xanh. Không đèn nào khoanh: bấm ngay."]
+# The last step's words: either arrow, at once.
+STEP_NOW = [
+    "Step 6 of 6: either arrow, at once.", "الخطوة 6 من 6: أيّ سهم، فورًا.", "Trin 6 af 6: en af pilene, straks.",
+    "Étape 6 sur 6 : une flèche, aussitôt.", "Schritt 6 von 6: ein Pfeil, sofort.", "Βήμα 6 από 6: όποιο βέλος, αμέσως.",
+    "Passo 6 di 6: una freccia, subito.", "6歩中6歩目：どちらかの矢印をすぐ。", "6걸음 중 6걸음: 아무 화살표나 바로.",
+    "Langkah 6 daripada 6: mana-mana anak panah, segera.", "Krok 6 z 6: dowolna strzałka, od razu.",
+    "Passo 6 de 6: qualquer seta, logo.", "Шаг 6 из 6: любая стрелка, сразу.", "Paso 6 de 6: cualquier flecha, enseguida.",
+    "Steg 6 av 6: valfri pil, genast.", "Adım 6/6: herhangi bir ok, hemen.", "Bước 6/6: mũi tên nào cũng được, bấm ngay."]
+# A long walk's length on the floor it crosses ({s} its seconds).
+WALK_WORDS = [
+    "{s}-second walk", "مشية {s} ثوانٍ", "{s} sekunders gang", "{s} secondes de marche", "{s} Sekunden Weg",
+    "{s} δευτερόλεπτα δρόμος", "{s} secondi di cammino", "{s}秒の道のり", "{s}초 걸음", "{s} saat berjalan",
+    "{s} sekund marszu", "{s} segundos de caminhada", "{s} секунд пути", "{s} segundos de camino",
+    "{s} sekunders gång", "{s} saniyelik yürüyüş", "{s} giây đi bộ"]
+
+
 def step_words(k):
-    """The 17 texts of the guide's words while the runner waits for step k."""
-    texts = STEP_FIRST if k == 1 else STEP_LAST if not RIGHT_SIDE[k] else STEP_ON
-    return [t.format(k=k, p=k - 1, arrow=_arrow(i, k), next=_arrow(i, k + 1)) for i, t in enumerate(texts)]
+    """The 17 texts of the guide's words while the runner waits for step k: the step's number, the
+    rule being on its card (the last step: either arrow, at once)."""
+    if not RIGHT_SIDE[k]:
+        return STEP_NOW
+    return [t.split("\uff1a")[0].split(":")[0].rstrip().format(k=k) for t in STEP_ON]
 
 
 def run_words(k):
@@ -2207,7 +2332,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
