@@ -8,7 +8,8 @@ sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
 SPEC, CAP, SCENE_OF = level_art.opening(25)
-ICON = {"Gemstone": "StIconGem", "Symbol": "StIconSymbol", "Coin": "StIconCoin", "Paper piece": "StIconPaper",
+ICON = {"Gemstone": "StIconGem", "Symbol": "StIconSymbol", "Token of a set of 4": "StIconCoin",
+        "Paper piece of a set of 2": "StIconPaper",
         "Cluepaper": "StIconScroll", "wheel": "StIconWheel", "Wheel": "StIconWheel", "Key": "StIconKey",
         "Book": "StIconBook", "Lever": "StIconLever", "Ball": "StIconBall"}
 PUZ = SPEC["puzzles"]
@@ -1699,7 +1700,9 @@ l1 = shipped(1)
 l4 = shipped(4)
 # The papers, the coins, the paper pieces and the books hold codes seen up close: the instructions
 # say which items in the bag open.
-BAG = {"Cluepaper": "clue papers", "Coin": "coins", "Paper piece": "paper pieces", "Book": "books"}
+# The four golden pieces are a set's tokens, not coins: the coin count never counted them.
+BAG = {"Cluepaper": "clue papers", "Token of a set of 4": "set tokens", "Paper piece of a set of 2": "paper pieces",
+       "Book": "books"}
 cap = items_looked_at(intro(l4, 25, 4), 25, SPEC, BAG) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Story.promoskip", l1["Level1.promoskip"]), ("Level25.skip_btn", l1["Level1.skip_btn"])]
 sys.path.insert(0, "packages/level25")
