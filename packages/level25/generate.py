@@ -264,6 +264,15 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
 # under them.
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "LockWords22", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
+# Room 8's waves panel (zoom46) is a plain view: it says so on its face, where the first player's
+# taps met nothing and no word.
+PLAIN = {46: (460, 30, 170, 390)}
+for _z, (_pw, _ph, _, _) in PLAIN.items():
+    level_art.word_symbol(w, f"PlainWords{_z}", _pw, _ph, "radius=6 fill=#2B2116 alpha=0.85")
+# Over a door or passage that carries the player on, from its opening to the move: where it leads.
+OPENS = (300, 44)
+for _to in ("main2", "main5", "main9"):
+    level_art.word_symbol(w, f"WayOpens{_to[4:]}", *OPENS, "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
 # What the Gemstone held from the start is for, said a moment where it is let go without use.
 level_art.word_symbol(w, "GemWords", 300, 64, "radius=8 fill=#1E2E5A line=#9CC8FF linewidth=2 alpha=0.95")
 # Room 2's wheel, once filled: what it woke, over it.
@@ -1450,6 +1459,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         dx, dy, dw, dh = places[DOORS[s][0]]
         x = round(min(max(dx + dw / 2 - 120, 6), 724 - 240))
         w(f"    place {DOORS[s][0]}_waiting LockedDoor x={x} y={round(dy + dh / 2 - 22)} hidden noinput")
+        # Shown from its opening to the move it makes (the level's code shows it): the first player,
+        # not told, tapped the open door's "Room N" and took the next room's way under it.
+        x = round(min(max(dx + dw / 2 - OPENS[0] / 2, 6), 724 - OPENS[0]))
+        w(f"    place {DOORS[s][0]}_opens WayOpens{DOORS[s][2][4:]} x={x} y={round(dy + dh / 2 - OPENS[1] / 2)} "
+          "hidden noinput")
 
 # Room 3's dial's two hints follow each other (the knob's until it is in, the dial's order once room
 # 2's wheel is filled, till the dial opens): they stand in one place, where the second stood beside
@@ -1523,6 +1537,9 @@ for z in range(1, 76):
             lock_room(CLUE_LOCK_ROOM[z], round(cx - LOCK_ROOM_SIZE[0] / 2), round(cy + 26))
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in PLAIN:
+        assert z not in R.clips and z not in LOCKS, "a plain view holds nothing to do"
+        w(f"    place plainwords PlainWords{z} x={PLAIN[z][2]} y={PLAIN[z][3]} noinput")
     if z in LOCKS:
         lx, ly = level_art.render_beside(box, *LOCK_SIZE, bottom=404)
         w(f"    place lock1 LockButton x={lx} y={ly}")
@@ -2114,6 +2131,46 @@ KEY_WAY_WORDS = [
 for _z, _to in KEY_WAYS.items():
     own[f"KeyWay{_z}"] = [t.format(to=r.format(_to), room=r.format(KEY_FROM[_z]))
                           for t, r in zip(KEY_WAY_WORDS, caption_blocks.ROOM)]
+own["PlainWords46"] = [
+    "Only a carving: nothing here opens.",
+    "مجرد نقش: لا شيء هنا يُفتح.",
+    "Kun en udskæring: intet her kan åbnes.",
+    "Une simple gravure : rien ne s'ouvre ici.",
+    "Nur eine Schnitzerei: hier öffnet sich nichts.",
+    "Μόνο ένα σκάλισμα: τίποτα εδώ δεν ανοίγει.",
+    "Solo un intaglio: qui non si apre nulla.",
+    "ただの彫り物：ここには開くものがない。",
+    "그냥 조각이에요: 여기엔 열리는 것이 없어요.",
+    "Hanya ukiran: tiada apa yang terbuka di sini.",
+    "To tylko rzeźbienie: nic się tu nie otwiera.",
+    "Apenas um entalhe: nada aqui se abre.",
+    "Это лишь резьба: здесь ничего не открывается.",
+    "Solo un grabado: aquí no se abre nada.",
+    "Bara en utsmyckning: inget här går att öppna.",
+    "Yalnızca bir oyma: burada açılan bir şey yok.",
+    "Chỉ là hình chạm khắc: ở đây không có gì mở được."]
+WAY_OPENS_WORDS = [
+    "The way to {to} opens...",
+    "ينفتح الطريق إلى {to}...",
+    "Vejen til {to} åbner sig...",
+    "Le passage vers {to} s'ouvre...",
+    "Der Weg zu {to} öffnet sich...",
+    "Ανοίγει ο δρόμος: {to}...",
+    "Si apre la via per {to}...",
+    "{to}への道が開く...",
+    "{to}(으)로 가는 길이 열려요...",
+    "Laluan ke {to} terbuka...",
+    "Otwiera się przejście: {to}...",
+    "Abre-se o caminho para {to}...",
+    "Открывается путь: {to}...",
+    "Se abre el camino a {to}...",
+    "Vägen till {to} öppnas...",
+    "Şuraya giden yol açılıyor: {to}...",
+    "Lối sang {to} đang mở..."]
+assert sorted(_to for _, _, _to in DOORS.values()) == ["main2", "main5", "main9"], "a door's words for each"
+for _clip, _sym, _to in DOORS.values():
+    own[f"WayOpens{_to[4:]}"] = [t.format(to=r.format(level_art.way_room(_to)))
+                                 for t, r in zip(WAY_OPENS_WORDS, caption_blocks.ROOM)]
 # Said a moment over a relay's empty alcove when it is tapped.
 own["EmptyAlcove"] = [
     "An empty niche: nothing lies here.",
