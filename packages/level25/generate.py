@@ -1160,13 +1160,17 @@ MISSED_SUB = 28
 # code cues them there too): it stood over the empty hall for ten seconds after, as if still asked.
 SIGNS_DONE_CUE = (LABELS["a5"] + 1, 13)
 # The catch's own words stand over the altar these frames before the first stone falls (cued there
-# by the level's code too): shown only as it fell, the first player met a stone with no warning.
-CATCH_WARNED = 90
-assert (SIGNS_DONE_CUE[0], LABELS["a6"] - CATCH_WARNED) == (1801, 2240), "the frames the level's code cues"
+# by the level's code too): shown only as it fell, the first player met a stone with no warning;
+# shown three seconds, a player still reading "Something falls from the ceiling." met it so too. It
+# stands from the frame after those words on, over five seconds.
+CATCH_WARNED = 162
+assert (SIGNS_DONE_CUE[0], LABELS["a6"] - CATCH_WARNED) == (1801, 2168), "the frames the level's code cues"
 CUES = [(3, 1), (74, 2), (330, 3), (454, 5), (667, 6), (877, 7), (1131, 8), (1220, 9), (1466, 10), (1549, 11),
         (1732, 12), SIGNS_DONE_CUE, (2125, 13), (2167, 14), (2239, 15), CAUGHT_CUE, (2549, 16), (2616, 17), (2913, 18), (3201, 19),
         (3490, 20), (3811, 21), (3870, 22), (4220, 24)]
 assert CUES == sorted(CUES)
+assert LABELS["a6"] - CATCH_WARNED == [f for f, k in CUES if k == 14][0] + 1, \
+    "the catch's words stand from the frame after the words that something falls"
 for k in range(1, 29):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.75")
 w("symbol Jumper frames=20 autoplay=no")

@@ -50,14 +50,15 @@ std::string stonePath(int i) {
 
 // The finale's subtitle cues: {frame of promo, subtitle clip, voice line (0 none)}. The frame after
 // the catch says it was caught (sp27). The frame after the signs' stop says they glow (sp13), so the
-// instruction to enter them goes; the catch's words (sp26) stand from 90 frames before its stop.
+// instruction to enter them goes; the catch's words (sp26) stand from the frame after the words
+// that something falls (sp14), over five seconds before its stop.
 struct Cue {
   int frame, sub, voice;
 };
 constexpr Cue CUES[] = {{3, 1, 1},      {74, 2, 2},     {330, 3, 3},    {454, 5, 4},    {667, 6, 5},
                         {877, 7, 6},    {1131, 8, 7},   {1220, 9, 8},   {1466, 10, 9},  {1549, 11, 10},
                         {1732, 12, 0},  {1801, 13, 0},  {2125, 13, 11}, {2167, 14, 12}, {2239, 15, 13},
-                        {2240, 26, 0},  {2331, 27, 0},
+                        {2168, 26, 0},  {2331, 27, 0},
                         {2549, 16, 16}, {2616, 17, 17}, {2913, 18, 18}, {3201, 19, 19}, {3490, 20, 20},
                         {3811, 21, 22}, {3870, 22, 23}, {4220, 24, 24}};
 // Voice lines that follow a cue later: {frame of the cue, ms after it, voice line}.
