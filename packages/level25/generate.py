@@ -1026,10 +1026,13 @@ for f, colour in ((1, "#D8AE48"), (2, "#B23A3A"), (3, "#3C64B4")):
 # The ring counts a tenth of a second a number (three game frames each), so the shortest window,
 # seven numbers, stays open 0.7 s: long enough to see it open and press.
 BEACON_TICKS = 3
-w(f"symbol Beacon frames=60 autoplay=yes ticks={BEACON_TICKS} shape=ellipse w=30 h=30 fill=#2A2638 line=#D8AE48 "
-  "linewidth=2")
+# Its number stands large, filling the room under the arrows: drawn as small as the windows' numbers
+# beside the cells, the first player could not follow it and them together.
+BEACON = 50
+w(f"symbol Beacon frames=60 autoplay=yes ticks={BEACON_TICKS} shape=ellipse w={BEACON} h={BEACON} fill=#2A2638 "
+  "line=#D8AE48 linewidth=2")
 for f in range(1, 61):
-    w(f"  text _ x=0 y=7 w=30 h=16 size=10 bold align=center colour=#F4E6C0 noinput on={f} \"{f}\"")
+    w(f"  text _ x=0 y=11 w={BEACON} h=28 size=22 bold align=center colour=#F4E6C0 noinput on={f} \"{f}\"")
 # The pieces still to leave, drawn by the exit as small copies of themselves: hit1 the third piece,
 # hit2 the second; each goes as its piece leaves.
 for name, colour in (("Waiting3", "#3C64B4"), ("Waiting2", "#B23A3A")):
@@ -1076,7 +1079,9 @@ for _a, (_ca, _ra) in enumerate(_at, start=1):
                 w(f"  shape _ rect x={_x + 30 * max(_cb - _ca, 0) - 3} y={_y - 1} w=6 h=32 radius=2 "
                   f"fill=#141821 line=#8C8A9C linewidth=1 noinput")
 assert (11, 18) in WALLS69, "the track's turn over cell 18 is walled off"
-w("  place ch Beacon x=300 y=150")
+# Under the down arrow (its foot at y 130), within the arrows' recess (x 296 to 380, to y 190).
+w(f"  place ch Beacon x={338 - BEACON // 2} y=136")
+assert 296 < 338 - BEACON // 2 and 338 + BEACON // 2 < 380 and 136 + BEACON < 190, "the ring within its recess"
 # The pieces still to leave wait beside the exit.
 _ex, _ey = TRACK[21]
 w(f"  place hit1 Waiting3 x={_ex - 26} y={_ey + 5} noinput")
