@@ -588,7 +588,11 @@ for n, item in DROPS.items():
         shown(n, view or f"zoom{n}", "10..10")
         rewards(n, 10)
         if view is None:
-            opened_clue(n, 124, large=True)
+            # Under the hollow as grown (its foot at y 110 about the middle's 80): over it, the
+            # code's plate hid the symbol just laid in (room 1's and room 8's niches).
+            foot = 80 + 30 * HOLLOW_GROWN.get(R.prop(n), 1)
+            opened_clue(n, max(124, round(foot) + 14), large=True)
+            assert max(124, round(foot) + 14) - 6 > foot, "the code's plate under the hollow"
         elif n in KEY_WAYS:
             way_on_copy(n, view)
     R.clip(n, 10, "a1:1", drop_body, lambda n=n, d=drop_body: d(view=scene_of(n)))
