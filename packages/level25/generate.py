@@ -1243,8 +1243,13 @@ w(f"  button use1 x=280 y=150 w=80 h=60 {BTN} label=\"\u2699\" colour=#FFF4D8 si
 w(f"  place light Beam x=100 y=40 on={LABELS['a3']}")
 w(f"  place man Runner x=300 y=180 on={LABELS['a3']}")
 w(f"  button jump2 x=520 y=200 w=70 h=50 {BTN} label=\"\u21b7\" colour=#FFF4D8 size=30 on={LABELS['a3']}")
+# The grid stands on a panel of its own over the altar: drawn straight on it, its signs cut through
+# the globe of stars, and the first player saw the two drawn over each other.
+w(f"  shape signpanel rect x=30 y=52 w=508 h=116 radius=8 fill=#141821 alpha=0.95 line=#D8AE48 linewidth=2 noinput "
+  f"on={LABELS['a5']}")
 for q in range(1, 18):
     w(f"  place q{q} Sign17 x={40 + 56 * ((q - 1) % 9)} y={60 + 60 * ((q - 1) // 9)} on={LABELS['a5']}")
+assert all(30 < 40 + 56 * (q % 9) and 40 + 56 * (q % 9) + 40 < 30 + 508 for q in range(17)), "the grid on its panel"
 for q in range(1, 18):
     w(f"  text _ x={40 + 56 * ((q - 1) % 9)} y={66 + 60 * ((q - 1) // 9)} w=40 h=28 size=20 bold align=center "
       f"colour=#F4E6C0 noinput on={LABELS['a5']} \"{SIGNS17[q - 1]}\"")
