@@ -8,7 +8,8 @@ sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
 SPEC, CAP, SCENE_OF = level_art.opening(25)
-ICON = {"Gemstone": "StIconGem", "Symbol": "StIconSymbol", "Coin": "StIconCoin", "Paper piece": "StIconPaper",
+ICON = {"Gemstone": "StIconGem", "Symbol": "StIconSymbol", "Token of a set of 4": "StIconCoin",
+        "Paper piece of a set of 2": "StIconPaper",
         "Cluepaper": "StIconScroll", "wheel": "StIconWheel", "Wheel": "StIconWheel", "Key": "StIconKey",
         "Book": "StIconBook", "Lever": "StIconLever", "Ball": "StIconBall"}
 PUZ = SPEC["puzzles"]
@@ -263,6 +264,15 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
 # under them.
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "LockWords22", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
+# Room 8's waves panel (zoom46) is a plain view: it says so on its face, where the first player's
+# taps met nothing and no word.
+PLAIN = {46: (460, 30, 170, 390)}
+for _z, (_pw, _ph, _, _) in PLAIN.items():
+    level_art.word_symbol(w, f"PlainWords{_z}", _pw, _ph, "radius=6 fill=#2B2116 alpha=0.85")
+# Over a door or passage that carries the player on, from its opening to the move: where it leads.
+OPENS = (300, 44)
+for _to in ("main2", "main5", "main9"):
+    level_art.word_symbol(w, f"WayOpens{_to[4:]}", *OPENS, "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
 # What the Gemstone held from the start is for, said a moment where it is let go without use.
 level_art.word_symbol(w, "GemWords", 300, 64, "radius=8 fill=#1E2E5A line=#9CC8FF linewidth=2 alpha=0.95")
 # Room 2's wheel, once filled: what it woke, over it.
@@ -578,7 +588,11 @@ for n, item in DROPS.items():
         shown(n, view or f"zoom{n}", "10..10")
         rewards(n, 10)
         if view is None:
-            opened_clue(n, 124, large=True)
+            # Under the hollow as grown (its foot at y 110 about the middle's 80): over it, the
+            # code's plate hid the symbol just laid in (room 1's and room 8's niches).
+            foot = 80 + 30 * HOLLOW_GROWN.get(R.prop(n), 1)
+            opened_clue(n, max(124, round(foot) + 14), large=True)
+            assert max(124, round(foot) + 14) - 6 > foot, "the code's plate under the hollow"
         elif n in KEY_WAYS:
             way_on_copy(n, view)
     R.clip(n, 10, "a1:1", drop_body, lambda n=n, d=drop_body: d(view=scene_of(n)))
@@ -1016,10 +1030,13 @@ for f, colour in ((1, "#D8AE48"), (2, "#B23A3A"), (3, "#3C64B4")):
 # The ring counts a tenth of a second a number (three game frames each), so the shortest window,
 # seven numbers, stays open 0.7 s: long enough to see it open and press.
 BEACON_TICKS = 3
-w(f"symbol Beacon frames=60 autoplay=yes ticks={BEACON_TICKS} shape=ellipse w=30 h=30 fill=#2A2638 line=#D8AE48 "
-  "linewidth=2")
+# Its number stands large, filling the room under the arrows: drawn as small as the windows' numbers
+# beside the cells, the first player could not follow it and them together.
+BEACON = 50
+w(f"symbol Beacon frames=60 autoplay=yes ticks={BEACON_TICKS} shape=ellipse w={BEACON} h={BEACON} fill=#2A2638 "
+  "line=#D8AE48 linewidth=2")
 for f in range(1, 61):
-    w(f"  text _ x=0 y=7 w=30 h=16 size=10 bold align=center colour=#F4E6C0 noinput on={f} \"{f}\"")
+    w(f"  text _ x=0 y=11 w={BEACON} h=28 size=22 bold align=center colour=#F4E6C0 noinput on={f} \"{f}\"")
 # The pieces still to leave, drawn by the exit as small copies of themselves: hit1 the third piece,
 # hit2 the second; each goes as its piece leaves.
 for name, colour in (("Waiting3", "#3C64B4"), ("Waiting2", "#B23A3A")):
@@ -1066,7 +1083,9 @@ for _a, (_ca, _ra) in enumerate(_at, start=1):
                 w(f"  shape _ rect x={_x + 30 * max(_cb - _ca, 0) - 3} y={_y - 1} w=6 h=32 radius=2 "
                   f"fill=#141821 line=#8C8A9C linewidth=1 noinput")
 assert (11, 18) in WALLS69, "the track's turn over cell 18 is walled off"
-w("  place ch Beacon x=300 y=150")
+# Under the down arrow (its foot at y 130), within the arrows' recess (x 296 to 380, to y 190).
+w(f"  place ch Beacon x={338 - BEACON // 2} y=136")
+assert 296 < 338 - BEACON // 2 and 338 + BEACON // 2 < 380 and 136 + BEACON < 190, "the ring within its recess"
 # The pieces still to leave wait beside the exit.
 _ex, _ey = TRACK[21]
 w(f"  place hit1 Waiting3 x={_ex - 26} y={_ey + 5} noinput")
@@ -1150,13 +1169,17 @@ MISSED_SUB = 28
 # code cues them there too): it stood over the empty hall for ten seconds after, as if still asked.
 SIGNS_DONE_CUE = (LABELS["a5"] + 1, 13)
 # The catch's own words stand over the altar these frames before the first stone falls (cued there
-# by the level's code too): shown only as it fell, the first player met a stone with no warning.
-CATCH_WARNED = 90
-assert (SIGNS_DONE_CUE[0], LABELS["a6"] - CATCH_WARNED) == (1801, 2240), "the frames the level's code cues"
+# by the level's code too): shown only as it fell, the first player met a stone with no warning;
+# shown three seconds, a player still reading "Something falls from the ceiling." met it so too. It
+# stands from the frame after those words on, over five seconds.
+CATCH_WARNED = 162
+assert (SIGNS_DONE_CUE[0], LABELS["a6"] - CATCH_WARNED) == (1801, 2168), "the frames the level's code cues"
 CUES = [(3, 1), (74, 2), (330, 3), (454, 5), (667, 6), (877, 7), (1131, 8), (1220, 9), (1466, 10), (1549, 11),
         (1732, 12), SIGNS_DONE_CUE, (2125, 13), (2167, 14), (2239, 15), CAUGHT_CUE, (2549, 16), (2616, 17), (2913, 18), (3201, 19),
         (3490, 20), (3811, 21), (3870, 22), (4220, 24)]
 assert CUES == sorted(CUES)
+assert LABELS["a6"] - CATCH_WARNED == [f for f, k in CUES if k == 14][0] + 1, \
+    "the catch's words stand from the frame after the words that something falls"
 for k in range(1, 29):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.75")
 w("symbol Jumper frames=20 autoplay=no")
@@ -1220,8 +1243,13 @@ w(f"  button use1 x=280 y=150 w=80 h=60 {BTN} label=\"\u2699\" colour=#FFF4D8 si
 w(f"  place light Beam x=100 y=40 on={LABELS['a3']}")
 w(f"  place man Runner x=300 y=180 on={LABELS['a3']}")
 w(f"  button jump2 x=520 y=200 w=70 h=50 {BTN} label=\"\u21b7\" colour=#FFF4D8 size=30 on={LABELS['a3']}")
+# The grid stands on a panel of its own over the altar: drawn straight on it, its signs cut through
+# the globe of stars, and the first player saw the two drawn over each other.
+w(f"  shape signpanel rect x=30 y=52 w=508 h=116 radius=8 fill=#141821 alpha=0.95 line=#D8AE48 linewidth=2 noinput "
+  f"on={LABELS['a5']}")
 for q in range(1, 18):
     w(f"  place q{q} Sign17 x={40 + 56 * ((q - 1) % 9)} y={60 + 60 * ((q - 1) // 9)} on={LABELS['a5']}")
+assert all(30 < 40 + 56 * (q % 9) and 40 + 56 * (q % 9) + 40 < 30 + 508 for q in range(17)), "the grid on its panel"
 for q in range(1, 18):
     w(f"  text _ x={40 + 56 * ((q - 1) % 9)} y={66 + 60 * ((q - 1) // 9)} w=40 h=28 size=20 bold align=center "
       f"colour=#F4E6C0 noinput on={LABELS['a5']} \"{SIGNS17[q - 1]}\"")
@@ -1449,6 +1477,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         dx, dy, dw, dh = places[DOORS[s][0]]
         x = round(min(max(dx + dw / 2 - 120, 6), 724 - 240))
         w(f"    place {DOORS[s][0]}_waiting LockedDoor x={x} y={round(dy + dh / 2 - 22)} hidden noinput")
+        # Shown from its opening to the move it makes (the level's code shows it): the first player,
+        # not told, tapped the open door's "Room N" and took the next room's way under it.
+        x = round(min(max(dx + dw / 2 - OPENS[0] / 2, 6), 724 - OPENS[0]))
+        w(f"    place {DOORS[s][0]}_opens WayOpens{DOORS[s][2][4:]} x={x} y={round(dy + dh / 2 - OPENS[1] / 2)} "
+          "hidden noinput")
 
 # Room 3's dial's two hints follow each other (the knob's until it is in, the dial's order once room
 # 2's wheel is filled, till the dial opens): they stand in one place, where the second stood beside
@@ -1522,6 +1555,9 @@ for z in range(1, 76):
             lock_room(CLUE_LOCK_ROOM[z], round(cx - LOCK_ROOM_SIZE[0] / 2), round(cy + 26))
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in PLAIN:
+        assert z not in R.clips and z not in LOCKS, "a plain view holds nothing to do"
+        w(f"    place plainwords PlainWords{z} x={PLAIN[z][2]} y={PLAIN[z][3]} noinput")
     if z in LOCKS:
         lx, ly = level_art.render_beside(box, *LOCK_SIZE, bottom=404)
         w(f"    place lock1 LockButton x={lx} y={ly}")
@@ -1699,7 +1735,9 @@ l1 = shipped(1)
 l4 = shipped(4)
 # The papers, the coins, the paper pieces and the books hold codes seen up close: the instructions
 # say which items in the bag open.
-BAG = {"Cluepaper": "clue papers", "Coin": "coins", "Paper piece": "paper pieces", "Book": "books"}
+# The four golden pieces are a set's tokens, not coins: the coin count never counted them.
+BAG = {"Cluepaper": "clue papers", "Token of a set of 4": "set tokens", "Paper piece of a set of 2": "paper pieces",
+       "Book": "books"}
 cap = items_looked_at(intro(l4, 25, 4), 25, SPEC, BAG) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Story.promoskip", l1["Level1.promoskip"]), ("Level25.skip_btn", l1["Level1.skip_btn"])]
 sys.path.insert(0, "packages/level25")
@@ -1754,23 +1792,24 @@ LOCK_WORDS = {
         "Şifresi bu işaretli sandığın içinde:",
         "Mã của nó nằm trong rương có dấu này:"],
     "LockWords9": [
-        "Its code: the four coins together, looked at in the bag.",
-        "رمزه: العملات الأربع معًا، انظر إليها في الحقيبة.",
-        "Dens kode: de fire mønter samlet, set nærmere i tasken.",
-        "Son code : les quatre pièces réunies, regardées dans le sac.",
-        "Sein Code: die vier Münzen zusammen, in der Tasche betrachtet.",
-        "Ο κωδικός του: τα τέσσερα νομίσματα μαζί, δες τα στην τσάντα.",
-        "Il suo codice: le quattro monete insieme, guardate nella borsa.",
-        "暗証番号：4枚の硬貨をそろえ、持ち物で見る。",
-        "암호: 동전 네 개를 모아 가방에서 살펴보라.",
-        "Kodnya: empat syiling bersama, dilihat dalam beg.",
-        "Jego kod: cztery monety razem, obejrzane w torbie.",
-        "O seu código: as quatro moedas juntas, vistas na bolsa.",
-        "Его код: четыре монеты вместе, посмотри на них в сумке.",
-        "Su código: las cuatro monedas juntas, vistas en la bolsa.",
-        "Dess kod: de fyra mynten tillsammans, sedda i väskan.",
-        "Şifresi: dört sikke bir arada, çantada bakılınca.",
-        "Mã của nó: đủ bốn đồng xu, xem trong túi."],
+        # The set's tokens, as their captions name them: "coins" read as money the count never had.
+        "Its code: the four set tokens together, looked at in the bag.",
+        "رمزه: قطع المجموعة الأربع معًا، انظر إليها في الحقيبة.",
+        "Dens kode: de fire sætbrikker samlet, set nærmere i tasken.",
+        "Son code : les quatre jetons du set réunis, regardés dans le sac.",
+        "Sein Code: die vier Satzmarken zusammen, in der Tasche betrachtet.",
+        "Ο κωδικός του: οι τέσσερις μάρκες του σετ μαζί, δες τις στην τσάντα.",
+        "Il suo codice: i quattro gettoni del set insieme, guardati nella borsa.",
+        "暗証番号：セットのしるし4つをそろえ、持ち物で見る。",
+        "암호: 세트 패 네 개를 모아 가방에서 살펴보라.",
+        "Kodnya: empat token set bersama, dilihat dalam beg.",
+        "Jego kod: cztery żetony kompletu razem, obejrzane w torbie.",
+        "O seu código: as quatro fichas do conjunto juntas, vistas na bolsa.",
+        "Его код: четыре жетона набора вместе, посмотри на них в сумке.",
+        "Su código: las cuatro fichas del juego juntas, vistas en la bolsa.",
+        "Dess kod: de fyra satsbrickorna tillsammans, sedda i väskan.",
+        "Şifresi: dört takım pulu bir arada, çantada bakılınca.",
+        "Mã của nó: đủ bốn thẻ của bộ, xem trong túi."],
 }
 LOCK_WORDS["LockWords15"] = caption_blocks.NO_CLUE_WORDS
 LOCK_WORDS[f"LockWords{NO_CLUE_DIAL}"] = caption_blocks.NO_CLUE_WORDS
@@ -2111,6 +2150,46 @@ KEY_WAY_WORDS = [
 for _z, _to in KEY_WAYS.items():
     own[f"KeyWay{_z}"] = [t.format(to=r.format(_to), room=r.format(KEY_FROM[_z]))
                           for t, r in zip(KEY_WAY_WORDS, caption_blocks.ROOM)]
+own["PlainWords46"] = [
+    "Only a carving: nothing here opens.",
+    "مجرد نقش: لا شيء هنا يُفتح.",
+    "Kun en udskæring: intet her kan åbnes.",
+    "Une simple gravure : rien ne s'ouvre ici.",
+    "Nur eine Schnitzerei: hier öffnet sich nichts.",
+    "Μόνο ένα σκάλισμα: τίποτα εδώ δεν ανοίγει.",
+    "Solo un intaglio: qui non si apre nulla.",
+    "ただの彫り物：ここには開くものがない。",
+    "그냥 조각이에요: 여기엔 열리는 것이 없어요.",
+    "Hanya ukiran: tiada apa yang terbuka di sini.",
+    "To tylko rzeźbienie: nic się tu nie otwiera.",
+    "Apenas um entalhe: nada aqui se abre.",
+    "Это лишь резьба: здесь ничего не открывается.",
+    "Solo un grabado: aquí no se abre nada.",
+    "Bara en utsmyckning: inget här går att öppna.",
+    "Yalnızca bir oyma: burada açılan bir şey yok.",
+    "Chỉ là hình chạm khắc: ở đây không có gì mở được."]
+WAY_OPENS_WORDS = [
+    "The way to {to} opens...",
+    "ينفتح الطريق إلى {to}...",
+    "Vejen til {to} åbner sig...",
+    "Le passage vers {to} s'ouvre...",
+    "Der Weg zu {to} öffnet sich...",
+    "Ανοίγει ο δρόμος: {to}...",
+    "Si apre la via per {to}...",
+    "{to}への道が開く...",
+    "{to}(으)로 가는 길이 열려요...",
+    "Laluan ke {to} terbuka...",
+    "Otwiera się przejście: {to}...",
+    "Abre-se o caminho para {to}...",
+    "Открывается путь: {to}...",
+    "Se abre el camino a {to}...",
+    "Vägen till {to} öppnas...",
+    "Şuraya giden yol açılıyor: {to}...",
+    "Lối sang {to} đang mở..."]
+assert sorted(_to for _, _, _to in DOORS.values()) == ["main2", "main5", "main9"], "a door's words for each"
+for _clip, _sym, _to in DOORS.values():
+    own[f"WayOpens{_to[4:]}"] = [t.format(to=r.format(level_art.way_room(_to)))
+                                 for t, r in zip(WAY_OPENS_WORDS, caption_blocks.ROOM)]
 # Said a moment over a relay's empty alcove when it is tapped.
 own["EmptyAlcove"] = [
     "An empty niche: nothing lies here.",

@@ -235,9 +235,9 @@ TEST_F(Level25Play, EveryRoomShowsItsName) {
 TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
   // {scene, its door, what opens it, the room it leads to, a spot of the scene, a spot of that room}
   const struct {
-    const char *scene, *door, *when, *next, *here, *there;
-  } rows[] = {{"main1", "d1", "puzzlesolved4", "main2", "zoom10", "zoom11"},
-              {"main4", "d2", "puzzlesolved63", "main5", "zoom28", "zoom36"}};
+    const char *scene, *door, *when, *next, *here, *there, *named;
+  } rows[] = {{"main1", "d1", "puzzlesolved4", "main2", "zoom10", "zoom11", "Room 2"},
+              {"main4", "d2", "puzzlesolved63", "main5", "zoom28", "zoom36", "Room 5"}};
   for (const auto& r : rows) {
     const std::string mc = "game1.gameMc.";
     go("main3");
@@ -252,6 +252,11 @@ TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
       EXPECT_TRUE(run("expect " + mc + r.here + " tappable no\nframes 1")) << r.door << " frame " << k;
     EXPECT_TRUE(run("wait-until " + mc + r.door + " frame 12 within 1000\nexpect " + mc + r.here + " tappable no"))
         << r.door;
+    // Over it, while it stands open, words say where the way leads: the first player, not told,
+    // tapped its "Room N" and took the next room's way under the tap.
+    EXPECT_TRUE(run("expect " + mc + r.door + "_opens visible yes\nexpect " + mc + r.door + "_opens text \"The way to " +
+                    r.named + " opens...\""))
+        << r.door;
     // Open a second before the way leads on: a fifth of one passed unseen.
     EXPECT_TRUE(run(std::string("wait 500\nexpect game1.gameMc label ") + r.scene + "\nexpect " + mc + r.here +
                     " tappable no"))
@@ -264,8 +269,20 @@ TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
     if (std::string(r.scene) == "main1") {
       EXPECT_TRUE(run("expect " + mc + "main3 tappable no"));
     }
-    // A moment on, it takes taps.
-    EXPECT_TRUE(run("wait 700\nexpect " + mc + r.there + " tappable yes")) << r.door;
+    // Its name plate is lit while it takes none, and stays so for a tap a second or more late: the
+    // first player's, a moment after reading the open door's "Room N", still took the room's way
+    // or alcove under it at 600 ms, and the player never saw the move.
+    auto plate = engine::arms::childAt(*level(), "roomname");
+    ASSERT_NE(plate, nullptr) << r.next;
+    EXPECT_FALSE(plate->glows().empty()) << r.next;
+    EXPECT_TRUE(run("wait 1300\nexpect " + mc + r.there + " tappable no")) << r.door;
+    EXPECT_FALSE(plate->glows().empty()) << r.next;
+    // A moment on, it takes taps, its plate no longer lit.
+    EXPECT_TRUE(run("wait 400\nexpect " + mc + r.there + " tappable yes")) << r.door;
+    EXPECT_TRUE(plate->glows().empty()) << r.next;
+    // The words went with the move: a later visit finds the door open and quiet.
+    go(r.scene);
+    EXPECT_TRUE(run("settle\nexpect " + mc + r.door + "_opens visible no")) << r.door;
   }
 }
 

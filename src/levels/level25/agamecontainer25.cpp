@@ -18,8 +18,15 @@ constexpr const char* SCROLL_TAKEN = "obj1_taken";
 constexpr int LOCK_WORDS[] = {3, 4, 9, 15};
 // A door or passage stands open this long before the move through it: at 200 ms it went unseen.
 constexpr int DOOR_MS = 1200;
-// and the room it leads to takes taps this long after it shows, past a tap aimed at the door.
-constexpr int ARRIVED_MS = 600;
+// and the room it leads to takes taps this long after it shows, its name plate lit meanwhile: a
+// tap aimed at the open door's "Room N" a second or more late took, at 600 ms, the new room's way
+// or alcove under it, and the player never saw the move.
+constexpr int ARRIVED_MS = 1500;
+// The plate naming the room the player stands in (on every scene).
+constexpr const char* ROOM_PLATE = "roomname";
+constexpr uint32_t ARRIVED_GLOW = 0xF2C46A;
+// Over a door or passage from its opening to its move: "The way to Room N opens...".
+constexpr const char* OPENS = "_opens";
 constexpr int DIAL_POSITIONS = 6;
 // What the Gemstone is for, said a moment where it is let go without use.
 constexpr const char* GEM_WORDS = "gem_words";
@@ -43,14 +50,15 @@ std::string stonePath(int i) {
 
 // The finale's subtitle cues: {frame of promo, subtitle clip, voice line (0 none)}. The frame after
 // the catch says it was caught (sp27). The frame after the signs' stop says they glow (sp13), so the
-// instruction to enter them goes; the catch's words (sp26) stand from 90 frames before its stop.
+// instruction to enter them goes; the catch's words (sp26) stand from the frame after the words
+// that something falls (sp14), over five seconds before its stop.
 struct Cue {
   int frame, sub, voice;
 };
 constexpr Cue CUES[] = {{3, 1, 1},      {74, 2, 2},     {330, 3, 3},    {454, 5, 4},    {667, 6, 5},
                         {877, 7, 6},    {1131, 8, 7},   {1220, 9, 8},   {1466, 10, 9},  {1549, 11, 10},
                         {1732, 12, 0},  {1801, 13, 0},  {2125, 13, 11}, {2167, 14, 12}, {2239, 15, 13},
-                        {2240, 26, 0},  {2331, 27, 0},
+                        {2168, 26, 0},  {2331, 27, 0},
                         {2549, 16, 16}, {2616, 17, 17}, {2913, 18, 18}, {3201, 19, 19}, {3490, 20, 20},
                         {3811, 21, 22}, {3870, 22, 23}, {4220, 24, 24}};
 // Voice lines that follow a cue later: {frame of the cue, ms after it, voice line}.
@@ -69,12 +77,16 @@ constexpr const char* MISSED_SUBTITLE = "sp28";
 // Goes from the scene shown to `to` after DOOR_MS with input held until then: a tap made while the
 // door stood open (the first player's, meant for room 1) acted on the room the move led to. `from`
 // (when given) must still be shown for the move to happen; `then` runs as it happens.
-void moveOnHeld(engine::LevelApi& api, const std::string& from, const std::string& to, bool& moving,
-                std::function<void()> then = {}) {
+// `door` names the door or passage, whose words `<door>_opens` say where the way leads till the move.
+void moveOnHeld(engine::LevelApi& api, const std::string& door, const std::string& from, const std::string& to,
+                bool& moving, std::function<void()> then = {}) {
   moving = true;
   api.enablefalse();
-  api.later(DOOR_MS, "", [&api, from, to, &moving, then](platform::DisplayObject& obj) {
+  auto words = engine::arms::childAt(api, door + OPENS);
+  setVisible(words, true);
+  api.later(DOOR_MS, "", [&api, from, to, &moving, then, words](platform::DisplayObject& obj) {
     moving = false;
+    setVisible(words, false);
     if (then) then();
     auto* tl = obj.asClip();
     if (!tl || (!from.empty() && tl->currentLabel() != from)) {
@@ -85,7 +97,12 @@ void moveOnHeld(engine::LevelApi& api, const std::string& from, const std::strin
     // The next room takes taps a moment after it shows: the first player's tap on room 1's open
     // door, "Room 2", came as room 2 showed and took its way at the same place, into room 3.
     api.enablefalse();
-    api.later(ARRIVED_MS, "", [&api, &moving](platform::DisplayObject&) {
+    // The room's plate lights while the arrival takes no tap, so the move is seen for what it is.
+    auto plate = engine::arms::childAt(api, ROOM_PLATE);
+    if (plate) plate->glows().push_back(engine::puzzles::glowOf(ARRIVED_GLOW, 1, 18, 3));
+    api.later(ARRIVED_MS, "", [&api, &moving, weak = std::weak_ptr<platform::DisplayObject>(plate)](
+                                  platform::DisplayObject&) {
+      if (auto p = weak.lock()) p->glows().clear();
       if (!moving) api.enabletrue();
     });
   });
@@ -100,7 +117,7 @@ void doorStart(Step& step, const std::string& scene, const std::string& when, co
   // move, so the player sees where the way went. It is marked open as the move happens: marked at
   // once, its first frame, run again on the arrival, sent it open at a stroke and gave input back.
   step.clip.playFrom(2);
-  moveOnHeld(step.api, "", to, moving, [&save, flag] { save.set(flag); });
+  moveOnHeld(step.api, step.clip.name(), "", to, moving, [&save, flag] { save.set(flag); });
   // The scene's copies, which jump to their last frames on the arrival after this one's first,
   // give input back as they end: each frame of the opening holds it again.
   auto& api = step.api;
@@ -202,7 +219,7 @@ Agamecontainer25::Agamecontainer25() {
   spec.puzzle("m8").end = [this](Step& step) {
     if (!carryOnM8_ || step.api.timeline().currentLabel() != "main8") return;
     carryOnM8_ = false;
-    moveOnHeld(step.api, "main8", "main9", doorMoving_);
+    moveOnHeld(step.api, "m8", "main8", "main9", doorMoving_);
   };
   auto& p48 = spec.puzzle("puz48");
   p48.steps["a3"] = [this](Step& step) {
