@@ -1661,6 +1661,27 @@ for n in SEAL_CODES:
     assert px >= CLUE_PX - 1, (n, px)
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 24, cards=level_art.hint_cards(SPEC, overrides=CLUE_ROOMS))
+# Room 2's waves and eye locks wait for the code the Cross lights on the panel of their sign: beside
+# the words that name the room, the Cross and that panel's sign say which of room 2's panels (a
+# first player, told only the room, turned the waves lock to room 4's waves code). The level's code
+# shows it while the lock waits.
+CROSS_LOCKS = {24: 18, 25: 19}
+CROSS_PLATE_W = 104
+head = level_art._timeline_head(out)
+plates = []
+for lock, panel in CROSS_LOCKS.items():
+    assert SIGN_OF[f"zoom{lock}"] == SIGN_OF[f"zoom{panel}"], (lock, panel)
+    plates += [f"symbol CrossPanel{lock} autoplay=no shape=rect w={CROSS_PLATE_W} h=30 radius=6 fill=#2B2116 alpha=0.85 "
+               "line=#D8AE48 linewidth=2",
+               f"  place _ Item frame=22 stop x=4 y=2 sx=0.56 sy=0.56 noinput",
+               "  text _ x=34 y=0 w=30 h=30 size=18 bold align=center colour=#F0D080 noinput \"\u2192\""]
+    sign = []
+    level_art.room_sign(sign.append, SIGN_OF[f"zoom{panel}"], 68, 3, 24, "  ")
+    plates += sign
+    at = next(i for i, line in enumerate(out) if re.match(rf"^\s+place puz{lock}_unarmed ", line))
+    x, y = (int(re.search(rf" {c}=(-?\d+)", out[at]).group(1)) for c in ("x", "y"))
+    out[at] += f"\n    place puz{lock}_panel CrossPanel{lock} x={x + 364} y={y} noinput"
+out[head:head] = plates
 level_art.package_end(w, out)
 
 

@@ -634,6 +634,8 @@ TEST_P(Level24CrossLock, TurnsOnlyOnceItsCodeIsLit) {
     ASSERT_NE(wheel, nullptr) << k;
     EXPECT_EQ(wheel->inputEnabled(), lit) << k;
   }
+  // The Cross and its panel's sign stand by the sign while the lock waits.
+  EXPECT_TRUE(run("expect " + std::string(L) + ".puz" + std::to_string(lock) + "_panel " + (lit ? "visible no" : "seen yes")));
   if (lit) {
     EXPECT_TRUE(run("tap " + clip + ".q1\nexpect " + clip + ".q1 frame 2"));
   } else {

@@ -100,6 +100,8 @@ Agamecontainer24::Agamecontainer24() {
       auto clip = asClipPtr(timeline().findQuiet(n("puz", lock)));
       if (!clip) return;
       const bool ready = sharedobj.flag(clue);
+      // Beside the sign of what it waits for: the Cross and the sign of the panel it lights.
+      setVisible(timeline().findQuiet(n("puz", lock, "_panel")), !ready);
       for (int k = 1; k <= CROSS_LOCK_WHEELS; ++k)
         if (auto wheel = clip->child(n("q", k))) wheel->setInputEnabled(ready);
     });
