@@ -429,8 +429,11 @@ level_art.word_symbol(w, "FoundWords", FOUND_W, FOUND_H, "radius=5 fill=#2B2116 
 # otherwise seem to have lost what it held.
 FOUND_LOCKED = {f for spot, f in SPENT_ITEM.items() if (PUZ.get(f"puz{spot[4:]}") or {}).get("lock")}
 assert FOUND_LOCKED, "a code lock's item lies elsewhere too"
+FOUND_SPOTS = {spot for spot, f in SPENT_ITEM.items() if (PUZ.get(f"puz{spot[4:]}") or {}).get("lock")}
+ITEM_TICKED = {spot for spot in SPENT_ITEM if spot not in ELSEWHERE and spot != ROOM1_NICHE and spot not in FOUND_SPOTS}
 for f in sorted({f for spot, f in SPENT_ITEM.items() if spot not in ELSEWHERE}):
-    for sym in [f"SpentItem{f}"] + ([f"FoundItem{f}"] if f in FOUND_LOCKED else []):
+    for sym in ([f"SpentItem{f}"] if any(SPENT_ITEM[s] == f for s in ITEM_TICKED) else []) + (
+            [f"FoundItem{f}"] if f in FOUND_LOCKED else []):
         w(f"symbol {sym} autoplay=no")
         w(f"  shape _ ellipse x=-30 y=-4 w=34 h=34 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput")
         w(f"  place item Item frame={f} stop x=-28 y=-2 sx=0.65 sy=0.65 noinput")
@@ -441,6 +444,17 @@ for f in sorted({f for spot, f in SPENT_ITEM.items() if spot not in ELSEWHERE}):
             w(f"  place found FoundWords x={-13 - FOUND_W // 2} y=46 noinput")
 
 FROM_W = 138
+# Room 1's niche and middle chest give one Stick: the niche's tick, shown as soon as that Stick is
+# held, points down to the chest's sign (the fifth first player, who opened the chest, met the niche
+# ticked though never touched).
+WITH_W = 96
+w(f"symbol SpentWith{LYING[3]} autoplay=no")
+w("  place _ Spent x=0 y=0 noinput")
+w(f"  shape _ rect x=26 y=2 w={WITH_W} h=34 radius=8 fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth=2 noinput")
+w("  text _ x=28 y=4 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2193\"")
+# The chest, not the clue panel of the same sign: a small chest before the sign.
+w("  place chest StChest x=54 y=8 sx=0.27 sy=0.27 noinput")
+level_art.room_sign(w, SIGN_OF["zoom7"], 88, 5, 28, "  ")
 for spot, other in sorted(ELSEWHERE.items()):
     f = SPENT_ITEM[spot]
     w(f"symbol SpentAt{spot[4:]} autoplay=no")
@@ -605,6 +619,10 @@ for n in DROPS:
     assert float(slot.split(" w=")[1].split()[0]) * level_art.render_clip_at(R.box(n))[2] >= 48, (n, slot)
 
 
+# The Stick as the Item symbol draws it (StIconStick's rod, placed at 3, 2 in its disc): x, y, w, h.
+STICK_AT = (20, 4, 6, 36)
+
+
 def sockets(n, t, view, span="1..10", filled="2..10"):
     """Seal n's sockets i1.. in its rendered hollows over the frames `span`, each shown once its
     item is in: while it waits, the hollow bears the mark of the item it takes (drawn hollow), and
@@ -618,6 +636,14 @@ def sockets(n, t, view, span="1..10", filled="2..10"):
         # drop target's hollow does: the first player met the wheels' bare holes and had to ask the
         # hint what each took. Its own item covers it once in.
         for k, ((x, y), item) in enumerate(zip(at, level_art.socket_items(t)), 1):
+            if CAP[item] == "Stick":
+                # A Stick's hole shows the Stick's outline alone: faint on its disc, the Stick read to
+                # the fifth first player as one already set in, four holes full before any went in.
+                sx, sy, sw, sh = STICK_AT
+                w(f"  shape want{k} rect x={round(x - 1 + sx * ki, 1)} y={round(y - 1 + sy * ki, 1)} "
+                  f"w={round(sw * ki, 1)} h={round(sh * ki, 1)} radius={round(3 * ki, 1)} fill=#000000 alpha=0 "
+                  f"line=#F4E6C0 linewidth=2 noinput span={span}")
+                continue
             w(f"  place want{k} Item frame={item} stop x={round(x - 1, 1)} y={round(y - 1, 1)} sx={ki:.3f} sy={ki:.3f} "
               f"alpha=0.4 noinput span={span}")
     for (x, y), mark in zip(at, level_art.socket_marks(t, MARKS)):
@@ -1412,7 +1438,9 @@ w()
 LAST = "iner6"
 level_art.render_timeline_head(w, 24, BTN, lambda: level_art.title_plate(w))
 
-SPENT = level_art.spent_spots(SPEC) | {ROOM1_NICHE}
+# The boards' panels in their rooms go once solved or skipped (the level's code): each bears the tick.
+BOARD_SPOTS = {f"zoom{z}" for z in range(91, 96)}
+SPENT = level_art.spent_spots(SPEC) | {ROOM1_NICHE} | BOARD_SPOTS
 # The clips each scene shows a copy of, from the description: a copy lies on its hot-spot's object
 # and shows the clip's state there (an open lid, what lies in it, the filled sockets), without the
 # wheels and buttons only the close-up works. The gates' copies carry the way into their close-ups.
@@ -1457,12 +1485,16 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         spot = out[i].split()[1][:-len("_spent")]
         if spot in ELSEWHERE:
             out[i] = out[i].replace(" Spent ", f" SpentAt{spot[4:]} ")
-        elif spot in SPENT_ITEM and spot != ROOM1_NICHE:
+        elif spot == ROOM1_NICHE:
+            out[i] = out[i].replace(" Spent ", f" SpentWith{LYING[3]} ")
+        elif spot in ITEM_TICKED:
             out[i] = out[i].replace(" Spent ", f" SpentItem{SPENT_ITEM[spot]} ")
-    # Room 1's niche, emptied, bears the bare tick: its Stick drawn beside it read as still lying
-    # there to the third first player, who had just taken it. The chest, which opens onto that
-    # Stick, keeps it with its words.
-    assert s != 1 or any(l.startswith(f"    place {ROOM1_NICHE}_spent Spent ") for l in out[mark:]), "niche's tick"
+    # Room 1's niche, emptied, bears no Stick (drawn beside it, it read to the third first player as
+    # still lying there), and the chest, opened, the bare tick of every emptied place: its Stick on
+    # the lid read to the fifth as a Stick still to take that no tap gave. The niche's tick points
+    # to the chest's sign, so a niche ticked once the chest gave its Stick reads as the same Stick.
+    assert s != 1 or any(l.startswith(f"    place {ROOM1_NICHE}_spent SpentWith3 ") for l in out[mark:]), "niche's tick"
+    assert s != 1 or all(l.split()[2] == "Spent" for l in out[mark:] if l.startswith("    place zoom7_spent ")), "chest's tick"
     if s == 6:
         # The cover over zoom50's door until the Lever is in; the Lever's hint while it is held.
         level_art.render_place(w, "door", "Door6", places["zoom50"])
@@ -1629,6 +1661,27 @@ for n in SEAL_CODES:
     assert px >= CLUE_PX - 1, (n, px)
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 24, cards=level_art.hint_cards(SPEC, overrides=CLUE_ROOMS))
+# Room 2's waves and eye locks wait for the code the Cross lights on the panel of their sign: beside
+# the words that name the room, the Cross and that panel's sign say which of room 2's panels (a
+# first player, told only the room, turned the waves lock to room 4's waves code). The level's code
+# shows it while the lock waits.
+CROSS_LOCKS = {24: 18, 25: 19}
+CROSS_PLATE_W = 104
+head = level_art._timeline_head(out)
+plates = []
+for lock, panel in CROSS_LOCKS.items():
+    assert SIGN_OF[f"zoom{lock}"] == SIGN_OF[f"zoom{panel}"], (lock, panel)
+    plates += [f"symbol CrossPanel{lock} autoplay=no shape=rect w={CROSS_PLATE_W} h=30 radius=6 fill=#2B2116 alpha=0.85 "
+               "line=#D8AE48 linewidth=2",
+               f"  place _ Item frame=22 stop x=4 y=2 sx=0.56 sy=0.56 noinput",
+               "  text _ x=34 y=0 w=30 h=30 size=18 bold align=center colour=#F0D080 noinput \"\u2192\""]
+    sign = []
+    level_art.room_sign(sign.append, SIGN_OF[f"zoom{panel}"], 68, 3, 24, "  ")
+    plates += sign
+    at = next(i for i, line in enumerate(out) if re.match(rf"^\s+place puz{lock}_unarmed ", line))
+    x, y = (int(re.search(rf" {c}=(-?\d+)", out[at]).group(1)) for c in ("x", "y"))
+    out[at] += f"\n    place puz{lock}_panel CrossPanel{lock} x={x + 364} y={y} noinput"
+out[head:head] = plates
 level_art.package_end(w, out)
 
 

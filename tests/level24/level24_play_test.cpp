@@ -11,6 +11,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -582,6 +583,73 @@ TEST_P(Level24Lever, GoesInFromTheRoomAndUpClose) {
 
 INSTANTIATE_TEST_SUITE_P(Views, Level24Lever, ::testing::Values("main6", "zoom48"),
                          [](const auto& info) { return std::string(info.param); });
+
+// A board's panel in its room, solved or skipped, goes with a tick in its place, as every place done
+// with; unsolved, it stays open to a tap and bears no tick.
+struct BoardSpot {
+  const char* scene;
+  int board;
+  const char* solvedFlag;
+};
+
+class Level24BoardSpot : public Level24Play, public ::testing::WithParamInterface<std::tuple<BoardSpot, bool>> {};
+
+TEST_P(Level24BoardSpot, GoesTickedOnceSolved) {
+  const auto& [c, solved] = GetParam();
+  if (solved) level()->sharedobj.set(c.solvedFlag);
+  // Arrived at from another view: a new game stands on main1 already.
+  go("zoom12");
+  ASSERT_TRUE(run("settle"));
+  go(c.scene);
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label " + c.scene));
+  const std::string spot = std::string(L) + ".zoom" + std::to_string(c.board);
+  EXPECT_TRUE(run("expect " + spot + " visible " + (solved ? "no" : "yes")));
+  EXPECT_TRUE(run("expect " + spot + "_spent visible " + (solved ? "yes" : "no")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Level24BoardSpot,
+                         ::testing::Combine(::testing::Values(BoardSpot{"main1", 91, "puzzlesolved82"},
+                                                              BoardSpot{"main3", 92, "puzzlesolved84"},
+                                                              BoardSpot{"main4", 93, "puzzlesolved86"},
+                                                              BoardSpot{"main6", 94, "puzzlesolved88"},
+                                                              BoardSpot{"main7", 95, "puzzlesolved90"}),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                           return "zoom" + std::to_string(std::get<0>(info.param).board) +
+                                  (std::get<1>(info.param) ? "_solved" : "_unsolved");
+                         });
+
+// Room 2's waves and eye locks, their codes not yet lit by the Cross: their wheels stand still and the
+// check says, blinking, what they wait for; lit, the wheels turn.
+class Level24CrossLock : public Level24Play, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(Level24CrossLock, TurnsOnlyOnceItsCodeIsLit) {
+  const auto& [lock, lit] = GetParam();
+  if (lit) level()->sharedobj.set(lock == 24 ? "puzzlesolved18" : "puzzlesolved19");
+  const std::string view = "zoom" + std::to_string(lock), clip = std::string(L) + ".puz" + std::to_string(lock);
+  go(view);
+  ASSERT_TRUE(run("settle\nexpect " + std::string(L) + " label " + view));
+  for (int k = 1; k <= 5; ++k) {
+    auto wheel = level()->timeline().findQuiet("puz" + std::to_string(lock) + ".q" + std::to_string(k));
+    ASSERT_NE(wheel, nullptr) << k;
+    EXPECT_EQ(wheel->inputEnabled(), lit) << k;
+  }
+  // The Cross and its panel's sign stand by the sign while the lock waits.
+  EXPECT_TRUE(run("expect " + std::string(L) + ".puz" + std::to_string(lock) + "_panel " + (lit ? "visible no" : "seen yes")));
+  if (lit) {
+    EXPECT_TRUE(run("tap " + clip + ".q1\nexpect " + clip + ".q1 frame 2"));
+  } else {
+    EXPECT_TRUE(run("expect " + clip + ".q1 frame 1\nexpect " + std::string(L) + "." + "puz" + std::to_string(lock) +
+                    "_unarmed visible yes\ntap " + std::string(L) + ".lock1\nexpect " + std::string(L) + ".puz" +
+                    std::to_string(lock) + "_unarmed blinking yes"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, Level24CrossLock, ::testing::Combine(::testing::Values(24, 25), ::testing::Bool()),
+                         [](const auto& info) {
+                           return "zoom" + std::to_string(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) ? "_lit" : "_dark");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Orders, Level24Crowbar, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {

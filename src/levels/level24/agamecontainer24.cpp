@@ -46,6 +46,9 @@ struct Lent {
 constexpr Lent LENT[] = {{5, {"puzzlesolved6", "puzzlesolved92"}},
                          {22, {"puzzlesolved18", "puzzlesolved19"}}};
 constexpr int SKIPPABLE_BOARDS = 5;
+// Room 2's locks whose codes the Cross lights, with the flag of their lit panel.
+const std::vector<std::pair<int, std::string>> CROSS_LOCKS = {{24, "puzzlesolved18"}, {25, "puzzlesolved19"}};
+constexpr int CROSS_LOCK_WHEELS = 5;
 // main6's Lever and its socket, whose close-up takes it too.
 constexpr int LEVER = 40;
 constexpr const char* LEVER_CLOSE_UP = "zoom48";
@@ -87,6 +90,21 @@ Agamecontainer24::Agamecontainer24() {
   spec.afterArrival("main9", [this] { showRoom9Sword(); });
   spec.afterArrival("main5", [this] { showKeepsake5(); });
   spec.afterArrival("zoom7", [this] { showFoundInChest(); });
+  // Room 2's waves and eye locks wait for the codes the Cross lights on their panels: until then
+  // their wheels stand still, so that no code seems to be taken in (a first player turned the
+  // waves lock to another room's waves code and met a check that did nothing); the check says what
+  // the lock waits for.
+  for (const auto& [lock, clue] : CROSS_LOCKS)
+    spec.afterArrival(n("zoom", lock), [this, lock = lock, clue = clue] {
+      if (timeline().currentLabel() != n("zoom", lock)) return;
+      auto clip = asClipPtr(timeline().findQuiet(n("puz", lock)));
+      if (!clip) return;
+      const bool ready = sharedobj.flag(clue);
+      // Beside the sign of what it waits for: the Cross and the sign of the panel it lights.
+      setVisible(timeline().findQuiet(n("puz", lock, "_panel")), !ready);
+      for (int k = 1; k <= CROSS_LOCK_WHEELS; ++k)
+        if (auto wheel = clip->child(n("q", k))) wheel->setInputEnabled(ready);
+    });
   auto& open7 = spec.puzzle("puz7").end;
   open7 = [this, own = std::move(open7)](Step& step) {
     if (own) own(step);
@@ -108,6 +126,16 @@ Agamecontainer24::Agamecontainer24() {
   // player, back on the solved ring, read its rule and its skip as a board still to play.
   for (int k = 1; k <= SKIPPABLE_BOARDS; ++k) {
     const auto& board = spec.skippable(k);
+    // Its panel in its room, solved or skipped, goes as every place done with and bears the tick:
+    // a first player found room 4's solved board unticked, and took room 1's, open to a tap, for a
+    // view still to see.
+    spec.afterArrival(sceneOf(board.view), [this, scene = sceneOf(board.view), view = board.view,
+                                            flag = board.solved] {
+      if (timeline().currentLabel() != scene) return;
+      const bool done = sharedobj.flag(flag);
+      setVisible(timeline().findQuiet(view), !done);
+      setVisible(timeline().findQuiet(view + "_spent"), done);
+    });
     spec.afterArrival(board.view, [this, view = board.view, flag = board.solved] {
       if (timeline().currentLabel() != view) return;
       const bool done = sharedobj.flag(flag);
