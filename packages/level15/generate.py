@@ -159,6 +159,10 @@ WAITS.update({"zoom64": level_art.item_wait(SPEC, 32), "zoom81": level_art.item_
 # 16's view): its sign, hidden until the lock stands there, says so (the level's code shows it while
 # the lock waits), as every other lock's does; a player tried the one code of the room on it.
 WAITS["zoom26"] = level_art.item_wait(SPEC, 16)
+# zoom29's sign names where the magnifier lies too: told to drag "another" onto the wood piece, a
+# player holding the wood never found the magnifier in Room 4's sphere niche.
+assert WAITS["zoom29"] == ("tool", level_art.item_room(SPEC, WOOD), WOOD), WAITS["zoom29"]
+WAITS["zoom29"] = ("toolat", level_art.item_room(SPEC, WOOD), WOOD, level_art.item_room(SPEC, LENS))
 # A lock's or pad's sign is worded as a player reads it, "this room" where its clue lies in the room
 # it stands in: "its clue is in Room 2", read in Room 2, sent the first player looking for Room 2.
 # The boards' signs name an item to find, not a code, and keep their words.
@@ -293,6 +297,8 @@ for z, ns in ALSO.items():
         assert not clash, f"zoom{n}'s sign, shown on zoom{z}, on another lock of its room: {clash}"
 MOTIFS = [m for m in level_art.CARVING_ORDER if m not in level_art.ROOM_SIGNS]
 CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
+PLAIN_WORDS_AT = (200, 364, 400, 30)
+level_art.word_symbol(w, "PlainStone", PLAIN_WORDS_AT[2], PLAIN_WORDS_AT[3], level_art.ON_PAPER)
 level_art.room_carvings(w, CARVINGS)
 CARVED = {z: CARVINGS[level_art.CARVING_ORDER.index(MOTIFS[sorted(c for c in zs if c in PLAIN).index(z) % len(MOTIFS)])]
           for zs in ZOOMS.values() for z in zs if z in PLAIN}
@@ -700,6 +706,10 @@ def corridor_plate(view):
 
 
 # zoom46: the gate of puzzle 63 opens to "a2", where the lever goes in; "a3" opens the stair down.
+LEVER = 27
+assert CAP[LEVER] == "Lever" and any(d["target"] == "puzz46" and d["items"] == [LEVER] for d in SPEC["drops"])
+
+
 def body46(view, copy):
     def layout():
         w("  shape lid rect x=20 y=14 w=260 h=192 radius=8 fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2 "
@@ -707,7 +717,10 @@ def body46(view, copy):
         w("  place zoom63 MiniBoard x=100 y=70 span=1..1" if not copy else
           "  place _ MiniBoard x=100 y=70 noinput span=1..1")
         w("  shape _ rect x=140 y=60 w=20 h=90 radius=4 fill=#2E2820 noinput span=2..5")
-        w("  place _ Item frame=27 stop x=127 y=50 noinput span=6..10")
+        # The slot bears the lever's outline, faint, as a hollow shows what it takes: a bare dark
+        # slot read as a keyhole, and the key was tried in it.
+        w(f"  place leverslot Item frame={LEVER} stop x=127 y=50 alpha=0.35 noinput span=2..5")
+        w(f"  place _ Item frame={LEVER} stop x=127 y=50 noinput span=6..10")
     R.shown(46, view, "10..10")
     laid(46, layout)
     if not copy:
@@ -1173,6 +1186,8 @@ _, _, _, SHRINE_HIGH = level_art.render_clip_at(SHRINE)
 # onto a dark niche, the first player saw no close-up and took the tap for one that had done
 # something elsewhere.
 SHRINE_FRAMES = 24
+CUPBOARD_WORDS_AT = (520, 372, 200, 44)
+level_art.word_symbol(w, "CupboardEmpty", CUPBOARD_WORDS_AT[2], CUPBOARD_WORDS_AT[3], level_art.ON_PAPER)
 w(f"symbol Shrine3 frames={SHRINE_FRAMES} labels=a1:2 autoplay=no shape=rect w={UNITS} h={SHRINE_HIGH} fill=#000000 alpha=0")
 level_art.render_pressed(w, SHRINE_HIGH, "1..1")
 (X0, Y0), (X1, Y1) = (level_art.render_face(SHRINE, "niche", x, z) for x, z in ((-0.42, 1.95), (0.42, 1.25)))
@@ -1184,6 +1199,12 @@ _, _, SHRINE_K, _ = level_art.render_clip_at(SHRINE)
 # The seal, 26 px on the screen, on the cupboard's top right corner, where the room's seals stand.
 w(f"  place done Spent x={round(UNITS - 18 / SHRINE_K)} y={round(-6 / SHRINE_K)} sx={1 / SHRINE_K:.3f} "
   f"sy={1 / SHRINE_K:.3f} noinput on={SHRINE_FRAMES}")
+# Open, it says in words that it held nothing, on the floor below it, clear of the pedestal and the
+# way to Room 4: the seal alone told the player something was done, never what it gave.
+SHRINE_X, SHRINE_Y, _, _ = level_art.render_clip_at(SHRINE)
+w(f"  place emptywords CupboardEmpty x={round((CUPBOARD_WORDS_AT[0] - SHRINE_X) / SHRINE_K, 1)} "
+  f"y={round((CUPBOARD_WORDS_AT[1] - SHRINE_Y) / SHRINE_K, 1)} sx={1 / SHRINE_K:.3f} sy={1 / SHRINE_K:.3f} noinput "
+  f"on={SHRINE_FRAMES}")
 # main2's door opens onto its way on, which its scene stands there once it is open: the door's own
 # way through (dmain3, to the same room) takes the presses under it.
 # It stands open from its first frame of play and holds so for two and a half seconds before the
@@ -1195,8 +1216,32 @@ _, _, _, DOOR2_HIGH = level_art.render_clip_at(ART["main2"]["places"]["main2_mc"
 w(f"symbol Door2 frames={DOOR2_FRAMES} autoplay=no shape=rect w={UNITS} h={DOOR2_HIGH} fill=#000000 alpha=0")
 level_art.render_layer(w, ART, "main2.main2_mc.open", ART["main2"]["places"]["main2_mc"], f" span=2..{DOOR2_FRAMES}")
 w(f"  button dmain3 x=0 y=0 w={UNITS} h={DOOR2_HIGH} label=\"\" fillalpha=0.01 on={DOOR2_FRAMES}")
-level_art.render_door(w, ART, "Door4", "main4", "main4_mc", "main6", frames=10)
-level_art.render_door(w, ART, "Door6", "main6", "main6_mc", "main7", pressed=True, frames=10, label="a1")
+# main4's door, opened by the eye panel's order on a close-up, and main6's, at a press, stand open
+# from their first frame of play, the words over them saying where to, for two and a half seconds
+# before their way on takes a press: opened within a third of a second, main4's was seen only open
+# on the way back from the panel, and main6's by a player who never saw what opened it.
+DOOR_OPEN_FRAMES = 75
+DOOR_WORDS_W, DOOR_WORDS_H = 220, 30
+DOOR_WORDS = {}   # {symbol: the words' stage box}
+
+
+def opening_door(sym, view, clip, to, **kw):
+    """The rendered door `sym` of `clip` on `view`, open from its frame 2 on, with the words that it
+    opens to `to`'s room over its doorway until its last frame, where its way on stands."""
+    level_art.word_symbol(w, f"DoorOpens{level_art.room_of(SPEC, to)}", DOOR_WORDS_W, DOOR_WORDS_H, level_art.ON_PAPER)
+    level_art.render_door(w, ART, sym, view, clip, to, frames=DOOR_OPEN_FRAMES, **kw)
+    box = ART[view]["places"][clip]
+    level_art.render_layer(w, ART, f"{view}.{clip}.open", box, f" span=2..{DOOR_OPEN_FRAMES - 1}")
+    x, y, k, high = level_art.render_clip_at(box)
+    sx = max(4, min(735 - 4 - DOOR_WORDS_W, round(x + UNITS * k / 2 - DOOR_WORDS_W / 2)))
+    sy = round(y + high * k * 0.62)
+    DOOR_WORDS[sym] = (sx, sy, DOOR_WORDS_W, DOOR_WORDS_H)
+    w(f"  place dooropens DoorOpens{level_art.room_of(SPEC, to)} x={round((sx - x) / k, 1)} y={round((sy - y) / k, 1)} "
+      f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=2..{DOOR_OPEN_FRAMES - 1}")
+
+
+opening_door("Door4", "main4", "main4_mc", "main6")
+opening_door("Door6", "main6", "main6_mc", "main7", pressed=True, label="a1")
 level_art.render_door(w, ART, "Door9", "main9", "main9_mc", "", frames=10)
 # main9's lamps, lit two by two as the grates they open are earned: an oil lamp's bowl, its cold
 # wick and clear glass, a flame in it once lit. Drawn as empty rings on the floor they read as six
@@ -1366,6 +1411,8 @@ for z in range(1, 83):
         w(f"    place {HINTS[z]} Hint x=640 y=100")
     if z in CARVED:   # the stone that was looked at, its motif on it
         R.carving(z, view, CARVED[z], MID["panel"])
+        # and words under it that it is a stone and no more: one that only zoomed in read as a clue unused.
+        w(f"    place plainwords PlainStone x={PLAIN_WORDS_AT[0]} y={PLAIN_WORDS_AT[1]} noinput")
     if z in SKIPS:
         w(f"    place puzz{z} Puz{z} x=100 y=60")
         if f"zoom{z}" in WAITS:   # under the board, left of its skip button
@@ -1828,8 +1875,11 @@ own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": word
        "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD, "RingDrag": words.RING_DRAG,
        "TokenMove": words.TOKEN_MOVE,
        "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR,
-       "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR}
+       "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR, "PlainStone": words.PLAIN_STONE,
+       "CupboardEmpty": words.CUPBOARD_EMPTY}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
+own.update({f"DoorOpens{r}": [t.format(room=n.format(r)) for t, n in zip(words.DOOR_OPENS, caption_blocks.ROOM)]
+            for r in (level_art.room_of(SPEC, "main6"), level_art.room_of(SPEC, "main7"))})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

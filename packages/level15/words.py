@@ -240,3 +240,50 @@ CORRIDOR = ["Blade corridor", "ممر الشفرات", "Klingegangen", "Couloir 
             "Διάδρομος λεπίδων", "Corridoio delle lame", "刃の通路", "칼날 통로", "Koridor bilah",
             "Korytarz ostrzy", "Corredor das lâminas", "Коридор лезвий", "Pasillo de cuchillas",
             "Klingkorridoren", "Bıçaklı koridor", "Hành lang lưỡi dao"]
+
+# Room 5's three carved stones, up close: a stone that only zoomed in read as a clue never used.
+PLAIN_STONE = ["A carved stone: it holds nothing and takes nothing.",
+               "حجر منقوش: لا يحوي شيئًا ولا يأخذ شيئًا.",
+               "En udskåret sten: den rummer intet og tager intet.",
+               "Une pierre sculptée : elle ne contient rien et ne prend rien.",
+               "Ein gemeißelter Stein: Er enthält nichts und nimmt nichts.",
+               "Μια σκαλιστή πέτρα: δεν κρύβει τίποτα και δεν δέχεται τίποτα.",
+               "Una pietra scolpita: non contiene nulla e non prende nulla.",
+               "彫られた石：何も入っておらず、何も置けない。",
+               "조각된 돌: 아무것도 들어 있지 않고 아무것도 놓을 수 없어요.",
+               "Batu berukir: ia tidak menyimpan apa-apa dan tidak menerima apa-apa.",
+               "Rzeźbiony kamień: nic w nim nie ma i nic do niego nie pasuje.",
+               "Uma pedra entalhada: não guarda nada e não recebe nada.",
+               "Резной камень: в нём ничего нет, и ничего к нему не подходит.",
+               "Una piedra tallada: no guarda nada y no admite nada.",
+               "En huggen sten: den rymmer inget och tar inget.",
+               "Oyma bir taş: içinde hiçbir şey yok, hiçbir şey almaz.",
+               "Một phiến đá chạm: nó không chứa gì và không nhận gì."]
+
+# Room 3's cupboard, opened from the room: it gives nothing, and its words say so beside it.
+CUPBOARD_EMPTY = ["The cupboard is open: it held nothing.",
+                  "الخزانة مفتوحة: لم يكن فيها شيء.",
+                  "Skabet er åbent: det var tomt.",
+                  "Le placard est ouvert : il était vide.",
+                  "Der Schrank ist offen: Er war leer.",
+                  "Το ντουλάπι άνοιξε: ήταν άδειο.",
+                  "L'armadietto è aperto: era vuoto.",
+                  "戸棚が開いた。中は空だった。",
+                  "찬장이 열렸어요. 안은 비어 있었어요.",
+                  "Almari terbuka: ia kosong.",
+                  "Szafka jest otwarta: była pusta.",
+                  "O armário está aberto: estava vazio.",
+                  "Шкафчик открыт: он был пуст.",
+                  "El armario está abierto: estaba vacío.",
+                  "Skåpet är öppet: det var tomt.",
+                  "Dolap açıldı: içi boştu.",
+                  "Tủ đã mở: bên trong trống không."]
+
+# A door a lock or a press opens, as it opens: {room} the room it leads to. Seen already open on the
+# way back from the lock, it read as opened by nothing.
+DOOR_OPENS = ["The door to {room} opens.", "ينفتح الباب المؤدي إلى {room}.", "Døren til {room} åbner sig.",
+              "La porte vers {room} s'ouvre.", "Die Tür zu {room} öffnet sich.", "Η πόρτα προς: {room} ανοίγει.",
+              "La porta verso {room} si apre.", "{room}への扉が開く。", "{room}(으)로 가는 문이 열려요.",
+              "Pintu ke {room} terbuka.", "Drzwi do miejsca: {room} otwierają się.", "A porta para {room} se abre.",
+              "Дверь сюда открывается: {room}.", "La puerta hacia {room} se abre.", "Dörren till {room} öppnas.",
+              "Şuraya giden kapı açılıyor: {room}.", "Cánh cửa tới {room} mở ra."]
