@@ -993,6 +993,9 @@ for r in range(6):
 # holds the magnifier faint: it goes there. Once dragged on, it shows the code for 3.5 s, long
 # enough to read, and goes back to the bag.
 IN4_FRAMES = 115
+# Under the piece, while the code shows, words that the magnifier comes back to the bag until the
+# code has opened its lock, as it does: kept there, it read as one not yet used.
+level_art.word_symbol(w, "LensKept", 400, 44, level_art.ON_PAPER)
 w(f"symbol In4 frames={IN4_FRAMES} labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#7A4C28 "
   "shade=#4A2E18 line=#2B2116 linewidth=2")
 # Its grain and knots, so that the piece reads as wood before the magnifier comes.
@@ -1008,6 +1011,7 @@ w(f"  text clue x=30 y=120 w=240 h=30 size=18 bold align=center colour=#F4E6C0 n
   f"\"{code_of(29)}\"")
 if view_lock_room(4, 29):
     level_art.lock_room_plate(w, view_lock_room(4, 29), 90, 156, "  ", f" span=8..{IN4_FRAMES - 3}")
+w(f"  place lenskept LensKept x=-50 y=212 noinput span=8..{IN4_FRAMES - 3}")
 # The views whose picture is the clue itself.
 INER_SHOWS = {3: LOCK26, 5: code_of(37), 7: code_of(51)}
 INER_LOCK = {3: 26, 5: 37, 7: 51}   # the lock each one's code opens, whose sign it shows
@@ -1876,7 +1880,7 @@ own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": word
        "TokenMove": words.TOKEN_MOVE,
        "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR,
        "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR, "PlainStone": words.PLAIN_STONE,
-       "CupboardEmpty": words.CUPBOARD_EMPTY}
+       "CupboardEmpty": words.CUPBOARD_EMPTY, "LensKept": words.LENS_KEPT}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 own.update({f"DoorOpens{r}": [t.format(room=n.format(r)) for t, n in zip(words.DOOR_OPENS, caption_blocks.ROOM)]
             for r in (level_art.room_of(SPEC, "main6"), level_art.room_of(SPEC, "main7"))})

@@ -287,3 +287,23 @@ DOOR_OPENS = ["The door to {room} opens.", "ينفتح الباب المؤدي �
               "Pintu ke {room} terbuka.", "Drzwi do miejsca: {room} otwierają się.", "A porta para {room} se abre.",
               "Дверь сюда открывается: {room}.", "La puerta hacia {room} se abre.", "Dörren till {room} öppnas.",
               "Şuraya giden kapı açılıyor: {room}.", "Cánh cửa tới {room} mở ra."]
+
+# The wood piece's view, while the magnifier shows its code: the magnifier comes back to the bag
+# until that code has opened its lock (a player took it, still there, for one not yet used up).
+LENS_KEPT = ["The magnifier goes back to your bag until this code has opened its lock.",
+             "تعود العدسة المكبرة إلى حقيبتك حتى يفتح هذا الرمز قفله.",
+             "Forstørrelsesglasset kommer tilbage i tasken, til koden har åbnet sin lås.",
+             "La loupe revient dans votre sac jusqu'à ce que ce code ait ouvert sa serrure.",
+             "Die Lupe kommt zurück in die Tasche, bis dieser Code sein Schloss geöffnet hat.",
+             "Ο μεγεθυντικός φακός γυρίζει στην τσάντα ώσπου ο κωδικός να ανοίξει την κλειδαριά του.",
+             "La lente torna nella borsa finché questo codice non ha aperto la sua serratura.",
+             "虫めがねは、この暗号で錠が開くまでかばんに戻る。",
+             "돋보기는 이 암호로 자물쇠가 열릴 때까지 가방으로 돌아가요.",
+             "Kanta pembesar kembali ke beg sehingga kod ini membuka kuncinya.",
+             "Lupa wraca do torby, dopóki ten kod nie otworzy swojego zamka.",
+             "A lupa volta para a bolsa até este código abrir a sua fechadura.",
+             "Лупа вернётся в сумку, пока этот код не откроет свой замок.",
+             "La lupa vuelve a tu bolsa hasta que este código abra su cerradura.",
+             "Förstoringsglaset går tillbaka till väskan tills koden har öppnat sitt lås.",
+             "Büyüteç, bu kod kilidini açana dek çantana geri döner.",
+             "Kính lúp trở lại túi cho đến khi mã này mở được ổ khóa của nó."]
