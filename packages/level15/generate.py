@@ -1393,6 +1393,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
 level_art.render_ending(w, "main11", "main9", ("promo", "Promo"))
 
 LOOSE_SIGNS = {}   # {close-up: (the lying item's box, its sign's box)}
+HINT_SPOT = (640, 100)   # a close-up's "?", where it covers nothing
 for z in range(1, 83):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -1401,6 +1402,7 @@ for z in range(1, 83):
     # close-up showed the chest beside it bare), where the whole sign lies on the screen, clear of
     # the strip and the Back button. The screen's edge cuts an object's box too: a hollow's sign,
     # laid by its face's measures, would stand off a cut one, so that bears none.
+    drawn_signs = []   # the signs' stage boxes
     for other, obox in ART[view]["places"].items():
         whole = obox and 0 < obox[0] and obox[0] + obox[2] < 800 and 0 < obox[1] and obox[1] + obox[3] < 480
         if other == view or not obox or other not in SIGN_OF or min(obox[2], obox[3]) < 80 or (
@@ -1409,10 +1411,18 @@ for z in range(1, 83):
         sx, sy, d = sign_at(other, obox)
         if 0 <= sx and sx + d <= 720 and 50 <= sy and sy + d <= 410:
             level_art.room_sign(w, SIGN_OF[other], sx, sy, d)
+            drawn_signs.append((sx, sy, d, d))
     box = x, y, bw, bh = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS and z not in SKIPS:
-        w(f"    place {HINTS[z]} Hint x=640 y=100")
+        # The "?" stands below a neighbour's sign it would cover (Room 4's star niche's star, beside
+        # the sun niche, lay under it).
+        hx, hy = HINT_SPOT
+        for sx, sy, sw, sh in sorted(drawn_signs, key=lambda b: b[1]):
+            if level_art._overlap((hx, hy, 44, 44), (sx, sy, sw, sh)):
+                hy = sy + sh + 6
+        assert hy + 44 <= 410 and not any(level_art._overlap((hx, hy, 44, 44), b) for b in drawn_signs), (z, hy)
+        w(f"    place {HINTS[z]} Hint x={hx} y={hy}")
     if z in CARVED:   # the stone that was looked at, its motif on it
         R.carving(z, view, CARVED[z], MID["panel"])
         # and words under it that it is a stone and no more: one that only zoomed in read as a clue unused.
