@@ -75,7 +75,8 @@ LOOKS = [i for i in range(N_COLOURS * N_SHAPES) if i % N_COLOURS not in level_ar
 # Where an item is drawn as the bag draws it (the strip, the hint cards), its mark is the badge that
 # tells the look-alike tiles apart, so it stands large over the icon's lower corner: at 16 px every
 # tile read as the same green gem and the first was taken to the wrong slot twice.
-BADGE, BADGE_IN = 26, 10
+# It stands 4 px inside the slot's rim, where the slot's rounded corner had it run over the frame.
+BADGE, BADGE_IN = 26, 12
 
 
 def tag_mark(w, i, x, y, indent="    ", suffix=""):
@@ -186,6 +187,12 @@ for l in _SLOT:
     elif _TAG in l:
         _tagged.add(_f)
 assert _tagged == LOOKED_AT & set(MARKS) and _tagged, (sorted(_tagged), sorted(LOOKED_AT & set(MARKS)))
+# Every badge in the bag lies inside its slot, clear of its rim.
+for l in _SLOT:
+    m = re.match(r"^    shape _ (?:ellipse|poly) x=(\d+) y=(\d+) (?:w=(\d+) h=\d+|points=\S+) fill=\S+ line=#FFFFFF linewidth=2 ", l)
+    if m:
+        assert int(m.group(1)) >= 3 and int(m.group(2)) >= 3 and int(m.group(1)) + BADGE <= 46 - 3 \
+            and int(m.group(2)) + BADGE <= 46 - 3, l
 # The boards' rules in words, under them: room 5's swap board lit a second token far from the first
 # and swapped nothing, saying nothing; the crane's arrows move only while held.
 # The crane's stands beside its arrows, right of the board, where its waiting sign and the play bar
@@ -993,10 +1000,10 @@ for r in range(6):
 # holds the magnifier faint: it goes there. Once dragged on, it shows the code for 3.5 s, long
 # enough to read, and goes back to the bag.
 IN4_FRAMES = 115
-# Under the piece, while the code shows, words that the magnifier comes back to the bag until the
-# code has opened its lock, as it does: kept there, it read as one not yet used.
-level_art.word_symbol(w, "LensKept", 400, 44, level_art.ON_PAPER)
-w(f"symbol In4 frames={IN4_FRAMES} labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#7A4C28 "
+# At the piece's foot, while the code shows, words that the magnifier comes back to the bag until
+# the code has opened its lock, as it does: kept there, it read as one not yet used.
+level_art.word_symbol(w, "LensKept", 292, 44, level_art.ON_PAPER)
+w(f"symbol In4 frames={IN4_FRAMES} labels=a1:2 autoplay=no shape=rect w=300 h=250 radius=12 fill=#7A4C28 "
   "shade=#4A2E18 line=#2B2116 linewidth=2")
 # Its grain and knots, so that the piece reads as wood before the magnifier comes.
 for y, wd in ((34, 220), (72, 250), (166, 200), (184, 240)):
@@ -1011,7 +1018,7 @@ w(f"  text clue x=30 y=120 w=240 h=30 size=18 bold align=center colour=#F4E6C0 n
   f"\"{code_of(29)}\"")
 if view_lock_room(4, 29):
     level_art.lock_room_plate(w, view_lock_room(4, 29), 90, 156, "  ", f" span=8..{IN4_FRAMES - 3}")
-w(f"  place lenskept LensKept x=-50 y=212 noinput span=8..{IN4_FRAMES - 3}")
+w(f"  place lenskept LensKept x=4 y=200 noinput span=8..{IN4_FRAMES - 3}")
 # The views whose picture is the clue itself.
 INER_SHOWS = {3: LOCK26, 5: code_of(37), 7: code_of(51)}
 INER_LOCK = {3: 26, 5: 37, 7: 51}   # the lock each one's code opens, whose sign it shows
