@@ -117,6 +117,24 @@ LOOKED_AT = {e["item"] for e in SPEC["examine"]}
 
 
 STRIP_MARKS = level_art.looked_at_marks(MARKS, LOOKED_AT)
+# The stone (item 16) is drawn as an inscribed stone, its style's red triangle under a patch of its
+# own grey with lines cut in it: with the "i" alone, the next player still took the triangle for a
+# tile of the ring's and dragged it to the red triangle's socket twice.
+STONE = 16
+assert CAP[STONE] == "Stone" and ICON["Stone"] == "StIconStone" and STONE in LOOKED_AT and STONE not in MARKS
+
+
+def inscribed(w, x, y, sign=STRIP_MARKS[STONE]):
+    """Over the stone's icon (its mark's corner at x, y: the icon's own 25, 26), a patch of stone
+    over its triangle and three cut lines, then the "i" the stone bears as an item to read."""
+    ox, oy = x - 25, y - 26
+    w(f"    shape _ rect x={ox + 11} y={oy + 13} w=18 h=16 radius=3 fill=#A0947F noinput")
+    for k, wd in enumerate((14, 10, 12)):
+        w(f"    shape _ rect x={ox + 13} y={oy + 15 + 5 * k} w={wd} h=2 fill=#4A4136 noinput")
+    sign(w, x, y)
+
+
+STRIP_MARKS[STONE] = inscribed
 item_frames = partial(item_frames, marks=STRIP_MARKS)
 
 
