@@ -120,11 +120,12 @@ STRIP_MARKS = level_art.looked_at_marks(MARKS, LOOKED_AT)
 # The stone (item 16) is drawn as an inscribed stone, its style's red triangle under a patch of its
 # own grey with lines cut in it: with the "i" alone, the next player still took the triangle for a
 # tile of the ring's and dragged it to the red triangle's socket twice.
-STONE = 16
-assert CAP[STONE] == "Stone" and ICON["Stone"] == "StIconStone" and STONE in LOOKED_AT and STONE not in MARKS
+STONE_ITEM = 16
+assert CAP[STONE_ITEM] == "Stone" and ICON["Stone"] == "StIconStone" and STONE_ITEM in LOOKED_AT \
+    and STONE_ITEM not in MARKS
 
 
-def inscribed(w, x, y, sign=STRIP_MARKS[STONE]):
+def inscribed(w, x, y, sign=STRIP_MARKS[STONE_ITEM]):
     """Over the stone's icon (its mark's corner at x, y: the icon's own 25, 26), a patch of stone
     over its triangle and three cut lines, then the "i" the stone bears as an item to read."""
     ox, oy = x - 25, y - 26
@@ -134,7 +135,7 @@ def inscribed(w, x, y, sign=STRIP_MARKS[STONE]):
     sign(w, x, y)
 
 
-STRIP_MARKS[STONE] = inscribed
+STRIP_MARKS[STONE_ITEM] = inscribed
 item_frames = partial(item_frames, marks=STRIP_MARKS)
 
 
@@ -205,6 +206,17 @@ for l in _SLOT:
     elif _TAG in l:
         _tagged.add(_f)
 assert _tagged == LOOKED_AT & set(MARKS) and _tagged, (sorted(_tagged), sorted(LOOKED_AT & set(MARKS)))
+# In the bag the stone's triangle lies under its patch: the icon's triangle spans 14..26 by 16..26
+# of the icon, placed at 3, 2.
+_frame, _patch = None, False
+for l in _SLOT:
+    if re.match(r"^  frame \d+$", l):
+        _frame = int(l.split()[1])
+    m = re.match(r"^    shape _ rect x=(\d+) y=(\d+) w=(\d+) h=(\d+) radius=3 fill=#A0947F noinput$", l)
+    if _frame == STONE_ITEM and m:
+        px, py, pw, ph = map(int, m.groups())
+        _patch = px <= 3 + 14 and py <= 2 + 16 and px + pw >= 3 + 26 and py + ph >= 2 + 26
+assert _patch, "the stone's triangle shows in the bag"
 # Every badge in the bag lies inside its slot, clear of its rim.
 for l in _SLOT:
     m = re.match(r"^    shape _ (?:ellipse|poly) x=(\d+) y=(\d+) (?:w=(\d+) h=\d+|points=\S+) fill=\S+ line=#FFFFFF linewidth=2 ", l)
