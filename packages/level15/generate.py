@@ -1254,9 +1254,6 @@ w(f"  place emptywords CupboardEmpty x={round((CUPBOARD_WORDS_AT[0] - SHRINE_X) 
 # one still saw the room move on by itself within a second of seeing it, their next tap landing there.
 DOOR2_FRAMES = 75
 _, _, _, DOOR2_HIGH = level_art.render_clip_at(ART["main2"]["places"]["main2_mc"])
-w(f"symbol Door2 frames={DOOR2_FRAMES} autoplay=no shape=rect w={UNITS} h={DOOR2_HIGH} fill=#000000 alpha=0")
-level_art.render_layer(w, ART, "main2.main2_mc.open", ART["main2"]["places"]["main2_mc"], f" span=2..{DOOR2_FRAMES}")
-w(f"  button dmain3 x=0 y=0 w={UNITS} h={DOOR2_HIGH} label=\"\" fillalpha=0.01 on={DOOR2_FRAMES}")
 # main4's door, opened by the eye panel's order on a close-up, and main6's, at a press, stand open
 # from their first frame of play, the words over them saying where to, for two and a half seconds
 # before their way on takes a press: opened within a third of a second, main4's was seen only open
@@ -1273,14 +1270,27 @@ def opening_door(sym, view, clip, to, **kw):
     level_art.render_door(w, ART, sym, view, clip, to, frames=DOOR_OPEN_FRAMES, **kw)
     box = ART[view]["places"][clip]
     level_art.render_layer(w, ART, f"{view}.{clip}.open", box, f" span=2..{DOOR_OPEN_FRAMES - 1}")
+    door_words(sym, box, to, DOOR_OPEN_FRAMES)
+
+
+def door_words(sym, box, to, frames):
+    """In the door clip `sym` on `box`, over its doorway on frames 2 to the one before its last, the
+    words that it opens to `to`'s room."""
     x, y, k, high = level_art.render_clip_at(box)
     sx = max(4, min(735 - 4 - DOOR_WORDS_W, round(x + UNITS * k / 2 - DOOR_WORDS_W / 2)))
-    sy = round(y + high * k * 0.62)
+    sy = round(y + high * k * 0.55)
     DOOR_WORDS[sym] = (sx, sy, DOOR_WORDS_W, DOOR_WORDS_H)
     w(f"  place dooropens DoorOpens{level_art.room_of(SPEC, to)} x={round((sx - x) / k, 1)} y={round((sy - y) / k, 1)} "
-      f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=2..{DOOR_OPEN_FRAMES - 1}")
+      f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=2..{frames - 1}")
 
 
+# main2's, open at the moon chest's code, says so too: the next player, back from the chest, saw it
+# open with nothing that opened it.
+level_art.word_symbol(w, f"DoorOpens{level_art.room_of(SPEC, 'main3')}", DOOR_WORDS_W, DOOR_WORDS_H, level_art.ON_PAPER)
+w(f"symbol Door2 frames={DOOR2_FRAMES} autoplay=no shape=rect w={UNITS} h={DOOR2_HIGH} fill=#000000 alpha=0")
+level_art.render_layer(w, ART, "main2.main2_mc.open", ART["main2"]["places"]["main2_mc"], f" span=2..{DOOR2_FRAMES}")
+w(f"  button dmain3 x=0 y=0 w={UNITS} h={DOOR2_HIGH} label=\"\" fillalpha=0.01 on={DOOR2_FRAMES}")
+door_words("Door2", ART["main2"]["places"]["main2_mc"], "main3", DOOR2_FRAMES)
 opening_door("Door4", "main4", "main4_mc", "main6")
 opening_door("Door6", "main6", "main6_mc", "main7", pressed=True, label="a1")
 level_art.render_door(w, ART, "Door9", "main9", "main9_mc", "", frames=10)
@@ -1930,7 +1940,7 @@ own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": word
        "CupboardEmpty": words.CUPBOARD_EMPTY, "LensKept": words.LENS_KEPT}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 own.update({f"DoorOpens{r}": [t.format(room=n.format(r)) for t, n in zip(words.DOOR_OPENS, caption_blocks.ROOM)]
-            for r in (level_art.room_of(SPEC, "main6"), level_art.room_of(SPEC, "main7"))})
+            for r in (level_art.room_of(SPEC, v) for v in ("main3", "main6", "main7"))})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
