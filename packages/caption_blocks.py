@@ -1035,6 +1035,26 @@ WAIT_STEP_WORDS = {
             "Inte redo: lägg den här saken på dess plats i {at}; ledtråden finns i {room}.",
             "Henüz değil: bu eşyayı şuradaki yerine koy: {at}; ipucu şurada: {room}.",
             "Chưa được: hãy đặt vật này vào chỗ của nó ở {at}; manh mối ở {room}."],
+    # A code that shows in this item's view (from {room}) once the other item drawn on the sign, found
+    # in {at}, is dragged onto it there: "drag another" alone left a player holding the one and never
+    # finding the other.
+    "toolat": ["Not ready: look at this item from {room}, then drag onto it the other drawn here, from {at}.",
+               "غير جاهز: انظر إلى هذا الغرض من {room}، واسحب إليه الآخر من {at}.",
+               "Ikke klar: se på denne ting fra {room}, og træk den anden tegnet her, fra {at}, hen på den.",
+               "Pas prêt : regardez cet objet de {room}, puis faites-y glisser l'autre dessiné ici, de {at}.",
+               "Noch nicht bereit: sieh dir dieses Ding aus {room} an, zieh das andere hier aus {at} darauf.",
+               "Δεν είναι έτοιμο: κοίτα αυτό το αντικείμενο από: {room}, σύρε πάνω του το άλλο εδώ, από: {at}.",
+               "Non è pronto: guarda questo oggetto da {room}, poi trascinaci l'altro mostrato qui, da {at}.",
+               "まだ使えない：{room}のこの物を見て、ここに描かれたもう一つ（{at}）をその上にドラッグしよう。",
+               "아직 안 됩니다: {room}의 이 물건을 살펴보고, 여기 그려진 다른 물건({at})을 그 위로 끌어 놓으세요.",
+               "Belum sedia: lihat barang ini dari {room}, kemudian seret barang lain di sini, dari {at}, ke atasnya.",
+               "Jeszcze nie: obejrzyj ten przedmiot z: {room} i przeciągnij na niego drugi stąd, z: {at}.",
+               "Ainda não: olhe este item de: {room} e arraste sobre ele o outro desenhado aqui, de: {at}.",
+               "Пока нельзя: осмотрите этот предмет отсюда: {room} и перетащите на него второй предмет отсюда: {at}.",
+               "Aún no: mira este objeto de: {room} y arrastra sobre él el otro dibujado aquí, de: {at}.",
+               "Inte redo: titta på den här saken från {room} och dra den andra här, från {at}, till den.",
+               "Henüz değil: şuradan bu eşyaya bak: {room}, sonra buradaki diğerini ({at}) üstüne sürükle.",
+               "Chưa được: hãy xem vật này từ {room}, rồi kéo vật kia vẽ ở đây, từ {at}, lên nó."],
 }
 
 

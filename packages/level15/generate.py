@@ -75,7 +75,8 @@ LOOKS = [i for i in range(N_COLOURS * N_SHAPES) if i % N_COLOURS not in level_ar
 # Where an item is drawn as the bag draws it (the strip, the hint cards), its mark is the badge that
 # tells the look-alike tiles apart, so it stands large over the icon's lower corner: at 16 px every
 # tile read as the same green gem and the first was taken to the wrong slot twice.
-BADGE, BADGE_IN = 26, 10
+# It stands 4 px inside the slot's rim, where the slot's rounded corner had it run over the frame.
+BADGE, BADGE_IN = 26, 12
 
 
 def tag_mark(w, i, x, y, indent="    ", suffix=""):
@@ -116,6 +117,25 @@ LOOKED_AT = {e["item"] for e in SPEC["examine"]}
 
 
 STRIP_MARKS = level_art.looked_at_marks(MARKS, LOOKED_AT)
+# The stone (item 16) is drawn as an inscribed stone, its style's red triangle under a patch of its
+# own grey with lines cut in it: with the "i" alone, the next player still took the triangle for a
+# tile of the ring's and dragged it to the red triangle's socket twice.
+STONE_ITEM = 16
+assert CAP[STONE_ITEM] == "Stone" and ICON["Stone"] == "StIconStone" and STONE_ITEM in LOOKED_AT \
+    and STONE_ITEM not in MARKS
+
+
+def inscribed(w, x, y, sign=STRIP_MARKS[STONE_ITEM]):
+    """Over the stone's icon (its mark's corner at x, y: the icon's own 25, 26), a patch of stone
+    over its triangle and three cut lines, then the "i" the stone bears as an item to read."""
+    ox, oy = x - 25, y - 26
+    w(f"    shape _ rect x={ox + 11} y={oy + 13} w=18 h=16 radius=3 fill=#A0947F noinput")
+    for k, wd in enumerate((14, 10, 12)):
+        w(f"    shape _ rect x={ox + 13} y={oy + 15 + 5 * k} w={wd} h=2 fill=#4A4136 noinput")
+    sign(w, x, y)
+
+
+STRIP_MARKS[STONE_ITEM] = inscribed
 item_frames = partial(item_frames, marks=STRIP_MARKS)
 
 
@@ -159,6 +179,10 @@ WAITS.update({"zoom64": level_art.item_wait(SPEC, 32), "zoom81": level_art.item_
 # 16's view): its sign, hidden until the lock stands there, says so (the level's code shows it while
 # the lock waits), as every other lock's does; a player tried the one code of the room on it.
 WAITS["zoom26"] = level_art.item_wait(SPEC, 16)
+# zoom29's sign names where the magnifier lies too: told to drag "another" onto the wood piece, a
+# player holding the wood never found the magnifier in Room 4's sphere niche.
+assert WAITS["zoom29"] == ("tool", level_art.item_room(SPEC, WOOD), WOOD), WAITS["zoom29"]
+WAITS["zoom29"] = ("toolat", level_art.item_room(SPEC, WOOD), WOOD, level_art.item_room(SPEC, LENS))
 # A lock's or pad's sign is worded as a player reads it, "this room" where its clue lies in the room
 # it stands in: "its clue is in Room 2", read in Room 2, sent the first player looking for Room 2.
 # The boards' signs name an item to find, not a code, and keep their words.
@@ -182,6 +206,23 @@ for l in _SLOT:
     elif _TAG in l:
         _tagged.add(_f)
 assert _tagged == LOOKED_AT & set(MARKS) and _tagged, (sorted(_tagged), sorted(LOOKED_AT & set(MARKS)))
+# In the bag the stone's triangle lies under its patch: the icon's triangle spans 14..26 by 16..26
+# of the icon, placed at 3, 2.
+_frame, _patch = None, False
+for l in _SLOT:
+    if re.match(r"^  frame \d+$", l):
+        _frame = int(l.split()[1])
+    m = re.match(r"^    shape _ rect x=(\d+) y=(\d+) w=(\d+) h=(\d+) radius=3 fill=#A0947F noinput$", l)
+    if _frame == STONE_ITEM and m:
+        px, py, pw, ph = map(int, m.groups())
+        _patch = px <= 3 + 14 and py <= 2 + 16 and px + pw >= 3 + 26 and py + ph >= 2 + 26
+assert _patch, "the stone's triangle shows in the bag"
+# Every badge in the bag lies inside its slot, clear of its rim.
+for l in _SLOT:
+    m = re.match(r"^    shape _ (?:ellipse|poly) x=(\d+) y=(\d+) (?:w=(\d+) h=\d+|points=\S+) fill=\S+ line=#FFFFFF linewidth=2 ", l)
+    if m:
+        assert int(m.group(1)) >= 3 and int(m.group(2)) >= 3 and int(m.group(1)) + BADGE <= 46 - 3 \
+            and int(m.group(2)) + BADGE <= 46 - 3, l
 # The boards' rules in words, under them: room 5's swap board lit a second token far from the first
 # and swapped nothing, saying nothing; the crane's arrows move only while held.
 # The crane's stands beside its arrows, right of the board, where its waiting sign and the play bar
@@ -293,6 +334,8 @@ for z, ns in ALSO.items():
         assert not clash, f"zoom{n}'s sign, shown on zoom{z}, on another lock of its room: {clash}"
 MOTIFS = [m for m in level_art.CARVING_ORDER if m not in level_art.ROOM_SIGNS]
 CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
+PLAIN_WORDS_AT = (200, 364, 400, 30)
+level_art.word_symbol(w, "PlainStone", PLAIN_WORDS_AT[2], PLAIN_WORDS_AT[3], level_art.ON_PAPER)
 level_art.room_carvings(w, CARVINGS)
 CARVED = {z: CARVINGS[level_art.CARVING_ORDER.index(MOTIFS[sorted(c for c in zs if c in PLAIN).index(z) % len(MOTIFS)])]
           for zs in ZOOMS.values() for z in zs if z in PLAIN}
@@ -700,6 +743,10 @@ def corridor_plate(view):
 
 
 # zoom46: the gate of puzzle 63 opens to "a2", where the lever goes in; "a3" opens the stair down.
+LEVER = 27
+assert CAP[LEVER] == "Lever" and any(d["target"] == "puzz46" and d["items"] == [LEVER] for d in SPEC["drops"])
+
+
 def body46(view, copy):
     def layout():
         w("  shape lid rect x=20 y=14 w=260 h=192 radius=8 fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2 "
@@ -707,7 +754,10 @@ def body46(view, copy):
         w("  place zoom63 MiniBoard x=100 y=70 span=1..1" if not copy else
           "  place _ MiniBoard x=100 y=70 noinput span=1..1")
         w("  shape _ rect x=140 y=60 w=20 h=90 radius=4 fill=#2E2820 noinput span=2..5")
-        w("  place _ Item frame=27 stop x=127 y=50 noinput span=6..10")
+        # The slot bears the lever's outline, faint, as a hollow shows what it takes: a bare dark
+        # slot read as a keyhole, and the key was tried in it.
+        w(f"  place leverslot Item frame={LEVER} stop x=127 y=50 alpha=0.35 noinput span=2..5")
+        w(f"  place _ Item frame={LEVER} stop x=127 y=50 noinput span=6..10")
     R.shown(46, view, "10..10")
     laid(46, layout)
     if not copy:
@@ -980,7 +1030,10 @@ for r in range(6):
 # holds the magnifier faint: it goes there. Once dragged on, it shows the code for 3.5 s, long
 # enough to read, and goes back to the bag.
 IN4_FRAMES = 115
-w(f"symbol In4 frames={IN4_FRAMES} labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#7A4C28 "
+# At the piece's foot, while the code shows, words that the magnifier comes back to the bag until
+# the code has opened its lock, as it does: kept there, it read as one not yet used.
+level_art.word_symbol(w, "LensKept", 292, 44, level_art.ON_PAPER)
+w(f"symbol In4 frames={IN4_FRAMES} labels=a1:2 autoplay=no shape=rect w=300 h=250 radius=12 fill=#7A4C28 "
   "shade=#4A2E18 line=#2B2116 linewidth=2")
 # Its grain and knots, so that the piece reads as wood before the magnifier comes.
 for y, wd in ((34, 220), (72, 250), (166, 200), (184, 240)):
@@ -995,6 +1048,7 @@ w(f"  text clue x=30 y=120 w=240 h=30 size=18 bold align=center colour=#F4E6C0 n
   f"\"{code_of(29)}\"")
 if view_lock_room(4, 29):
     level_art.lock_room_plate(w, view_lock_room(4, 29), 90, 156, "  ", f" span=8..{IN4_FRAMES - 3}")
+w(f"  place lenskept LensKept x=4 y=200 noinput span=8..{IN4_FRAMES - 3}")
 # The views whose picture is the clue itself.
 INER_SHOWS = {3: LOCK26, 5: code_of(37), 7: code_of(51)}
 INER_LOCK = {3: 26, 5: 37, 7: 51}   # the lock each one's code opens, whose sign it shows
@@ -1173,6 +1227,8 @@ _, _, _, SHRINE_HIGH = level_art.render_clip_at(SHRINE)
 # onto a dark niche, the first player saw no close-up and took the tap for one that had done
 # something elsewhere.
 SHRINE_FRAMES = 24
+CUPBOARD_WORDS_AT = (520, 372, 200, 44)
+level_art.word_symbol(w, "CupboardEmpty", CUPBOARD_WORDS_AT[2], CUPBOARD_WORDS_AT[3], level_art.ON_PAPER)
 w(f"symbol Shrine3 frames={SHRINE_FRAMES} labels=a1:2 autoplay=no shape=rect w={UNITS} h={SHRINE_HIGH} fill=#000000 alpha=0")
 level_art.render_pressed(w, SHRINE_HIGH, "1..1")
 (X0, Y0), (X1, Y1) = (level_art.render_face(SHRINE, "niche", x, z) for x, z in ((-0.42, 1.95), (0.42, 1.25)))
@@ -1184,6 +1240,12 @@ _, _, SHRINE_K, _ = level_art.render_clip_at(SHRINE)
 # The seal, 26 px on the screen, on the cupboard's top right corner, where the room's seals stand.
 w(f"  place done Spent x={round(UNITS - 18 / SHRINE_K)} y={round(-6 / SHRINE_K)} sx={1 / SHRINE_K:.3f} "
   f"sy={1 / SHRINE_K:.3f} noinput on={SHRINE_FRAMES}")
+# Open, it says in words that it held nothing, on the floor below it, clear of the pedestal and the
+# way to Room 4: the seal alone told the player something was done, never what it gave.
+SHRINE_X, SHRINE_Y, _, _ = level_art.render_clip_at(SHRINE)
+w(f"  place emptywords CupboardEmpty x={round((CUPBOARD_WORDS_AT[0] - SHRINE_X) / SHRINE_K, 1)} "
+  f"y={round((CUPBOARD_WORDS_AT[1] - SHRINE_Y) / SHRINE_K, 1)} sx={1 / SHRINE_K:.3f} sy={1 / SHRINE_K:.3f} noinput "
+  f"on={SHRINE_FRAMES}")
 # main2's door opens onto its way on, which its scene stands there once it is open: the door's own
 # way through (dmain3, to the same room) takes the presses under it.
 # It stands open from its first frame of play and holds so for two and a half seconds before the
@@ -1192,11 +1254,45 @@ w(f"  place done Spent x={round(UNITS - 18 / SHRINE_K)} y={round(-6 / SHRINE_K)}
 # one still saw the room move on by itself within a second of seeing it, their next tap landing there.
 DOOR2_FRAMES = 75
 _, _, _, DOOR2_HIGH = level_art.render_clip_at(ART["main2"]["places"]["main2_mc"])
+# main4's door, opened by the eye panel's order on a close-up, and main6's, at a press, stand open
+# from their first frame of play, the words over them saying where to, for two and a half seconds
+# before their way on takes a press: opened within a third of a second, main4's was seen only open
+# on the way back from the panel, and main6's by a player who never saw what opened it.
+DOOR_OPEN_FRAMES = 75
+DOOR_WORDS_W, DOOR_WORDS_H = 220, 30
+DOOR_WORDS = {}   # {symbol: the words' stage box}
+
+
+def opening_door(sym, view, clip, to, **kw):
+    """The rendered door `sym` of `clip` on `view`, open from its frame 2 on, with the words that it
+    opens to `to`'s room over its doorway until its last frame, where its way on stands."""
+    level_art.word_symbol(w, f"DoorOpens{level_art.room_of(SPEC, to)}", DOOR_WORDS_W, DOOR_WORDS_H, level_art.ON_PAPER)
+    level_art.render_door(w, ART, sym, view, clip, to, frames=DOOR_OPEN_FRAMES, **kw)
+    box = ART[view]["places"][clip]
+    level_art.render_layer(w, ART, f"{view}.{clip}.open", box, f" span=2..{DOOR_OPEN_FRAMES - 1}")
+    door_words(sym, box, to, DOOR_OPEN_FRAMES)
+
+
+def door_words(sym, box, to, frames):
+    """In the door clip `sym` on `box`, over its doorway on frames 2 to the one before its last, the
+    words that it opens to `to`'s room."""
+    x, y, k, high = level_art.render_clip_at(box)
+    sx = max(4, min(735 - 4 - DOOR_WORDS_W, round(x + UNITS * k / 2 - DOOR_WORDS_W / 2)))
+    sy = round(y + high * k * 0.55)
+    DOOR_WORDS[sym] = (sx, sy, DOOR_WORDS_W, DOOR_WORDS_H)
+    w(f"  place dooropens DoorOpens{level_art.room_of(SPEC, to)} x={round((sx - x) / k, 1)} y={round((sy - y) / k, 1)} "
+      f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=2..{frames - 1}")
+
+
+# main2's, open at the moon chest's code, says so too: the next player, back from the chest, saw it
+# open with nothing that opened it.
+level_art.word_symbol(w, f"DoorOpens{level_art.room_of(SPEC, 'main3')}", DOOR_WORDS_W, DOOR_WORDS_H, level_art.ON_PAPER)
 w(f"symbol Door2 frames={DOOR2_FRAMES} autoplay=no shape=rect w={UNITS} h={DOOR2_HIGH} fill=#000000 alpha=0")
 level_art.render_layer(w, ART, "main2.main2_mc.open", ART["main2"]["places"]["main2_mc"], f" span=2..{DOOR2_FRAMES}")
 w(f"  button dmain3 x=0 y=0 w={UNITS} h={DOOR2_HIGH} label=\"\" fillalpha=0.01 on={DOOR2_FRAMES}")
-level_art.render_door(w, ART, "Door4", "main4", "main4_mc", "main6", frames=10)
-level_art.render_door(w, ART, "Door6", "main6", "main6_mc", "main7", pressed=True, frames=10, label="a1")
+door_words("Door2", ART["main2"]["places"]["main2_mc"], "main3", DOOR2_FRAMES)
+opening_door("Door4", "main4", "main4_mc", "main6")
+opening_door("Door6", "main6", "main6_mc", "main7", pressed=True, label="a1")
 level_art.render_door(w, ART, "Door9", "main9", "main9_mc", "", frames=10)
 # main9's lamps, lit two by two as the grates they open are earned: an oil lamp's bowl, its cold
 # wick and clear glass, a flame in it once lit. Drawn as empty rings on the floor they read as six
@@ -1344,6 +1440,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
 level_art.render_ending(w, "main11", "main9", ("promo", "Promo"))
 
 LOOSE_SIGNS = {}   # {close-up: (the lying item's box, its sign's box)}
+HINT_SPOT = (640, 100)   # a close-up's "?", where it covers nothing
 for z in range(1, 83):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -1352,6 +1449,7 @@ for z in range(1, 83):
     # close-up showed the chest beside it bare), where the whole sign lies on the screen, clear of
     # the strip and the Back button. The screen's edge cuts an object's box too: a hollow's sign,
     # laid by its face's measures, would stand off a cut one, so that bears none.
+    drawn_signs = []   # the signs' stage boxes
     for other, obox in ART[view]["places"].items():
         whole = obox and 0 < obox[0] and obox[0] + obox[2] < 800 and 0 < obox[1] and obox[1] + obox[3] < 480
         if other == view or not obox or other not in SIGN_OF or min(obox[2], obox[3]) < 80 or (
@@ -1360,12 +1458,22 @@ for z in range(1, 83):
         sx, sy, d = sign_at(other, obox)
         if 0 <= sx and sx + d <= 720 and 50 <= sy and sy + d <= 410:
             level_art.room_sign(w, SIGN_OF[other], sx, sy, d)
+            drawn_signs.append((sx, sy, d, d))
     box = x, y, bw, bh = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS and z not in SKIPS:
-        w(f"    place {HINTS[z]} Hint x=640 y=100")
+        # The "?" stands below a neighbour's sign it would cover (Room 4's star niche's star, beside
+        # the sun niche, lay under it).
+        hx, hy = HINT_SPOT
+        for sx, sy, sw, sh in sorted(drawn_signs, key=lambda b: b[1]):
+            if level_art._overlap((hx, hy, 44, 44), (sx, sy, sw, sh)):
+                hy = sy + sh + 6
+        assert hy + 44 <= 410 and not any(level_art._overlap((hx, hy, 44, 44), b) for b in drawn_signs), (z, hy)
+        w(f"    place {HINTS[z]} Hint x={hx} y={hy}")
     if z in CARVED:   # the stone that was looked at, its motif on it
         R.carving(z, view, CARVED[z], MID["panel"])
+        # and words under it that it is a stone and no more: one that only zoomed in read as a clue unused.
+        w(f"    place plainwords PlainStone x={PLAIN_WORDS_AT[0]} y={PLAIN_WORDS_AT[1]} noinput")
     if z in SKIPS:
         w(f"    place puzz{z} Puz{z} x=100 y=60")
         if f"zoom{z}" in WAITS:   # under the board, left of its skip button
@@ -1828,8 +1936,11 @@ own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": word
        "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD, "RingDrag": words.RING_DRAG,
        "TokenMove": words.TOKEN_MOVE,
        "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR,
-       "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR}
+       "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR, "PlainStone": words.PLAIN_STONE,
+       "CupboardEmpty": words.CUPBOARD_EMPTY, "LensKept": words.LENS_KEPT}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
+own.update({f"DoorOpens{r}": [t.format(room=n.format(r)) for t, n in zip(words.DOOR_OPENS, caption_blocks.ROOM)]
+            for r in (level_art.room_of(SPEC, v) for v in ("main3", "main6", "main7"))})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

@@ -240,3 +240,70 @@ CORRIDOR = ["Blade corridor", "ممر الشفرات", "Klingegangen", "Couloir 
             "Διάδρομος λεπίδων", "Corridoio delle lame", "刃の通路", "칼날 통로", "Koridor bilah",
             "Korytarz ostrzy", "Corredor das lâminas", "Коридор лезвий", "Pasillo de cuchillas",
             "Klingkorridoren", "Bıçaklı koridor", "Hành lang lưỡi dao"]
+
+# Room 5's three carved stones, up close: a stone that only zoomed in read as a clue never used.
+PLAIN_STONE = ["A carved stone: it holds nothing and takes nothing.",
+               "حجر منقوش: لا يحوي شيئًا ولا يأخذ شيئًا.",
+               "En udskåret sten: den rummer intet og tager intet.",
+               "Une pierre sculptée : elle ne contient rien et ne prend rien.",
+               "Ein gemeißelter Stein: Er enthält nichts und nimmt nichts.",
+               "Μια σκαλιστή πέτρα: δεν κρύβει τίποτα και δεν δέχεται τίποτα.",
+               "Una pietra scolpita: non contiene nulla e non prende nulla.",
+               "彫られた石：何も入っておらず、何も置けない。",
+               "조각된 돌: 아무것도 들어 있지 않고 아무것도 놓을 수 없어요.",
+               "Batu berukir: ia tidak menyimpan apa-apa dan tidak menerima apa-apa.",
+               "Rzeźbiony kamień: nic w nim nie ma i nic do niego nie pasuje.",
+               "Uma pedra entalhada: não guarda nada e não recebe nada.",
+               "Резной камень: в нём ничего нет, и ничего к нему не подходит.",
+               "Una piedra tallada: no guarda nada y no admite nada.",
+               "En huggen sten: den rymmer inget och tar inget.",
+               "Oyma bir taş: içinde hiçbir şey yok, hiçbir şey almaz.",
+               "Một phiến đá chạm: nó không chứa gì và không nhận gì."]
+
+# Room 3's cupboard, opened from the room: it gives nothing, and its words say so beside it.
+CUPBOARD_EMPTY = ["The cupboard is open: it held nothing.",
+                  "الخزانة مفتوحة: لم يكن فيها شيء.",
+                  "Skabet er åbent: det var tomt.",
+                  "Le placard est ouvert : il était vide.",
+                  "Der Schrank ist offen: Er war leer.",
+                  "Το ντουλάπι άνοιξε: ήταν άδειο.",
+                  "L'armadietto è aperto: era vuoto.",
+                  "戸棚が開いた。中は空だった。",
+                  "찬장이 열렸어요. 안은 비어 있었어요.",
+                  "Almari terbuka: ia kosong.",
+                  "Szafka jest otwarta: była pusta.",
+                  "O armário está aberto: estava vazio.",
+                  "Шкафчик открыт: он был пуст.",
+                  "El armario está abierto: estaba vacío.",
+                  "Skåpet är öppet: det var tomt.",
+                  "Dolap açıldı: içi boştu.",
+                  "Tủ đã mở: bên trong trống không."]
+
+# A door a lock or a press opens, as it opens: {room} the room it leads to. Seen already open on the
+# way back from the lock, it read as opened by nothing.
+DOOR_OPENS = ["The door to {room} opens.", "ينفتح الباب المؤدي إلى {room}.", "Døren til {room} åbner sig.",
+              "La porte vers {room} s'ouvre.", "Die Tür zu {room} öffnet sich.", "Η πόρτα προς: {room} ανοίγει.",
+              "La porta verso {room} si apre.", "{room}への扉が開く。", "{room}(으)로 가는 문이 열려요.",
+              "Pintu ke {room} terbuka.", "Drzwi do miejsca: {room} otwierają się.", "A porta para {room} se abre.",
+              "Дверь сюда открывается: {room}.", "La puerta hacia {room} se abre.", "Dörren till {room} öppnas.",
+              "Şuraya giden kapı açılıyor: {room}.", "Cánh cửa tới {room} mở ra."]
+
+# The wood piece's view, while the magnifier shows its code: the magnifier comes back to the bag
+# until that code has opened its lock (a player took it, still there, for one not yet used up).
+LENS_KEPT = ["The magnifier goes back to your bag until this code has opened its lock.",
+             "تعود العدسة المكبرة إلى حقيبتك حتى يفتح هذا الرمز قفله.",
+             "Forstørrelsesglasset kommer tilbage i tasken, til koden har åbnet sin lås.",
+             "La loupe revient dans votre sac jusqu'à ce que ce code ait ouvert sa serrure.",
+             "Die Lupe kommt zurück in die Tasche, bis dieser Code sein Schloss geöffnet hat.",
+             "Ο μεγεθυντικός φακός γυρίζει στην τσάντα ώσπου ο κωδικός να ανοίξει την κλειδαριά του.",
+             "La lente torna nella borsa finché questo codice non ha aperto la sua serratura.",
+             "虫めがねは、この暗号で錠が開くまでかばんに戻る。",
+             "돋보기는 이 암호로 자물쇠가 열릴 때까지 가방으로 돌아가요.",
+             "Kanta pembesar kembali ke beg sehingga kod ini membuka kuncinya.",
+             "Lupa wraca do torby, dopóki ten kod nie otworzy swojego zamka.",
+             "A lupa volta para a bolsa até este código abrir a sua fechadura.",
+             "Лупа вернётся в сумку, пока этот код не откроет свой замок.",
+             "La lupa vuelve a tu bolsa hasta que este código abra su cerradura.",
+             "Förstoringsglaset går tillbaka till väskan tills koden har öppnat sitt lås.",
+             "Büyüteç, bu kod kilidini açana dek çantana geri döner.",
+             "Kính lúp trở lại túi cho đến khi mã này mở được ổ khóa của nó."]

@@ -365,6 +365,26 @@ TEST_F(Level15Play, TheSwapBoardTakesTapsWhileAPairGlides) {
   }
 }
 
+// Room 8's token board takes a quick batch of taps in order: the whole solution tapped 0.25 s apart,
+// most taps while a token still glides, solves the board once the glides have played out (under
+// the glide's input lock such taps were lost, and the tokens after them went to the wrong rings);
+// each tap let go at once or held a few frames.
+TEST_F(Level15Play, TheTokenBoardTakesQuickTapsInOrder) {
+  for (int held : {0, 4}) {
+    SCOPED_TRACE(held);
+    go("zoom82");
+    ASSERT_TRUE(run("settle\ntap game1.gameMc.reset_btn\nsettle"));
+    int taps = 0;
+    ASSERT_TRUE(testsupport::tapSolutionAtPlaces(
+        g, "puzz82", 20, "tests/walkthroughs/level15/puzz82.solution.walk", held,
+        [](int) { return std::string("wait 250"); }, taps));
+    ASSERT_EQ(taps, 39);
+    ASSERT_TRUE(run("wait 3000\nsettle"));
+    EXPECT_TRUE(save().flag("puzzlesolved82"));
+    g.app->runtime().dispatch([&] { save().set("puzzlesolved82", false); });
+  }
+}
+
 // Let down onto the floor over a piece of the floor row, the magnet lifts that piece, not the one
 // above it; each bucket shows the pieces its record holds, and a wrong piece empties it.
 TEST_F(Level15Play, TheCraneLiftsFromTheFloorAndItsBucketsShowWhatTheyHold) {

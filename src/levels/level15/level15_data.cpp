@@ -538,9 +538,17 @@ void addSkippables(engine::LevelSpec& spec) {
   rings.board = boardOf(pz::turnView, {}, ringBoard64);
   rings.winDelayMs = 0;
   spec.timedPuzzle = 4;
-  // 82: the selected token glows inside its cell; 81, the crane, is the level's own code.
-  spec.skippable(6).board =
-      boardOf(pz::tokenView, {.selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2)}, makeTokenBoard82);
+  // 82: the selected token glows inside its cell; 81, the crane, is the level's own code. Played on
+  // the press, a press while a token glides is kept for the place tapped and played as it lands, as
+  // on 62: under the glide's input lock a first player's quick batch of taps lost some, and the
+  // tokens after them went to the wrong rings.
+  spec.skippable(6).board = boardOf(pz::tokenView,
+                                    {.event = "press",
+                                     .selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2),
+                                     .lockInput = false,
+                                     .queuePresses = true,
+                                     .pressByPlace = true},
+                                    makeTokenBoard82);
   // zoom46: the gate opens to "a2" and waits for the lever there; its last frame is the way to
   // the trap.
   auto& g46 = spec.gate("puzz46");
