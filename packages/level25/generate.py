@@ -8,8 +8,7 @@ sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
 SPEC, CAP, SCENE_OF = level_art.opening(25)
-ICON = {"Gemstone": "StIconGem", "Symbol": "StIconSymbol", "Token of a set of 4": "StIconCoin",
-        "Paper piece of a set of 2": "StIconPaper",
+ICON = {"Gemstone": "StIconGem", "Symbol": "StIconSymbol", "Coin": "StIconCoin", "Paper piece": "StIconPaper",
         "Cluepaper": "StIconScroll", "wheel": "StIconWheel", "Wheel": "StIconWheel", "Key": "StIconKey",
         "Book": "StIconBook", "Lever": "StIconLever", "Ball": "StIconBall"}
 PUZ = SPEC["puzzles"]
@@ -1735,9 +1734,7 @@ l1 = shipped(1)
 l4 = shipped(4)
 # The papers, the coins, the paper pieces and the books hold codes seen up close: the instructions
 # say which items in the bag open.
-# The four golden pieces are a set's tokens, not coins: the coin count never counted them.
-BAG = {"Cluepaper": "clue papers", "Token of a set of 4": "set tokens", "Paper piece of a set of 2": "paper pieces",
-       "Book": "books"}
+BAG = {"Cluepaper": "clue papers", "Coin": "coins", "Paper piece": "paper pieces", "Book": "books"}
 cap = items_looked_at(intro(l4, 25, 4), 25, SPEC, BAG) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Story.promoskip", l1["Level1.promoskip"]), ("Level25.skip_btn", l1["Level1.skip_btn"])]
 sys.path.insert(0, "packages/level25")
@@ -1792,24 +1789,23 @@ LOCK_WORDS = {
         "Şifresi bu işaretli sandığın içinde:",
         "Mã của nó nằm trong rương có dấu này:"],
     "LockWords9": [
-        # The set's tokens, as their captions name them: "coins" read as money the count never had.
-        "Its code: the four set tokens together, looked at in the bag.",
-        "رمزه: قطع المجموعة الأربع معًا، انظر إليها في الحقيبة.",
-        "Dens kode: de fire sætbrikker samlet, set nærmere i tasken.",
-        "Son code : les quatre jetons du set réunis, regardés dans le sac.",
-        "Sein Code: die vier Satzmarken zusammen, in der Tasche betrachtet.",
-        "Ο κωδικός του: οι τέσσερις μάρκες του σετ μαζί, δες τις στην τσάντα.",
-        "Il suo codice: i quattro gettoni del set insieme, guardati nella borsa.",
-        "暗証番号：セットのしるし4つをそろえ、持ち物で見る。",
-        "암호: 세트 패 네 개를 모아 가방에서 살펴보라.",
-        "Kodnya: empat token set bersama, dilihat dalam beg.",
-        "Jego kod: cztery żetony kompletu razem, obejrzane w torbie.",
-        "O seu código: as quatro fichas do conjunto juntas, vistas na bolsa.",
-        "Его код: четыре жетона набора вместе, посмотри на них в сумке.",
-        "Su código: las cuatro fichas del juego juntas, vistas en la bolsa.",
-        "Dess kod: de fyra satsbrickorna tillsammans, sedda i väskan.",
-        "Şifresi: dört takım pulu bir arada, çantada bakılınca.",
-        "Mã của nó: đủ bốn thẻ của bộ, xem trong túi."],
+        "Its code: the four coins together, looked at in the bag.",
+        "رمزه: العملات الأربع معًا، انظر إليها في الحقيبة.",
+        "Dens kode: de fire mønter samlet, set nærmere i tasken.",
+        "Son code : les quatre pièces réunies, regardées dans le sac.",
+        "Sein Code: die vier Münzen zusammen, in der Tasche betrachtet.",
+        "Ο κωδικός του: τα τέσσερα νομίσματα μαζί, δες τα στην τσάντα.",
+        "Il suo codice: le quattro monete insieme, guardate nella borsa.",
+        "暗証番号：4枚の硬貨をそろえ、持ち物で見る。",
+        "암호: 동전 네 개를 모아 가방에서 살펴보라.",
+        "Kodnya: empat syiling bersama, dilihat dalam beg.",
+        "Jego kod: cztery monety razem, obejrzane w torbie.",
+        "O seu código: as quatro moedas juntas, vistas na bolsa.",
+        "Его код: четыре монеты вместе, посмотри на них в сумке.",
+        "Su código: las cuatro monedas juntas, vistas en la bolsa.",
+        "Dess kod: de fyra mynten tillsammans, sedda i väskan.",
+        "Şifresi: dört sikke bir arada, çantada bakılınca.",
+        "Mã của nó: đủ bốn đồng xu, xem trong túi."],
 }
 LOCK_WORDS["LockWords15"] = caption_blocks.NO_CLUE_WORDS
 LOCK_WORDS[f"LockWords{NO_CLUE_DIAL}"] = caption_blocks.NO_CLUE_WORDS

@@ -45,21 +45,6 @@ TEST(Level25Data, EveryItemKindIsUsedOnceByADropOrReadInItsItemView) {
   EXPECT_EQ(dragged[GEM], 1);
 }
 
-// Each piece of a set a view gathers says in the strip that it is one of a set, and of how many:
-// the first player read the four golden pieces, captioned as coins, as money the coin count never
-// counted.
-TEST(Level25Data, EachPieceOfAGatheredSetNamesItsSetAndItsSize) {
-  const auto& captions = strInventoryObject();
-  for (const auto& g : gatherings())
-    for (int piece : g.pieces) {
-      ASSERT_LT(size_t(piece), captions.size());
-      const std::string tail = " of a set of " + std::to_string(g.pieces.size());
-      const std::string& c = captions[size_t(piece)];
-      EXPECT_TRUE(c.size() > tail.size() && c.compare(c.size() - tail.size(), tail.size(), tail) == 0)
-          << "item " << piece << ": " << c;
-    }
-}
-
 TEST(Level25Data, EveryItemButTheGemIsHandedOutByOneClipOrLiesInOneView) {
   const auto spec = levelSpec();
   std::map<int, std::vector<std::string>> givers;

@@ -208,10 +208,8 @@ const std::vector<std::string>& strInventoryObject() {
       {{2,  5,  8,  9,  11, 13, 14, 15, 17, 19, 20, 22, 25, 26, 27,
         30, 31, 32, 33, 34, 35, 40, 41, 42, 44, 45, 48, 49, 51, 52},
        "Symbol"},
-      // The pieces of a set say so, and how many it holds: the first player read the four golden
-      // pieces as coins, which the coin count beside them never counted.
-      {{3, 4, 6, 7}, "Token of a set of 4"},
-      {{10, 12}, "Paper piece of a set of 2"},
+      {{3, 4, 6, 7}, "Coin"},
+      {{10, 12}, "Paper piece"},
       {{16, 43, 53}, "Cluepaper"},
       {{18}, "wheel"},
       {{21, 39, 47, 50}, "Key"},
