@@ -48,6 +48,9 @@ std::vector<engine::DropRule> dropRules() {
       {"main1", 2, "i17_hit", "m1.puz2"}};
   for (const auto& [view, item, flag, target] : singles)
     out.push_back(engine::objecthitRule(view, item, flag, target, "a1", "a1"));
+  // main2's door takes its Lever in the room too, as the doors of main5 and main8 take theirs: let
+  // go on the room's door, the Lever did nothing, and only its close-up was found to take it.
+  out.push_back(engine::objecthitRule("main2", 6, "i2_hit", "puz11", "a1", "a1"));
   // main5's clip takes the Bow, then the Arrow.
   for (auto [item, flag, at] : {std::tuple{31, "i12_hit", "a1"}, std::tuple{28, "i13_hit", "a2"}})
     out.push_back(engine::dropRule("main5", {item}, flag, "mn5", atLabel(at), atLabel(at)));
@@ -504,7 +507,9 @@ void addClips(engine::LevelSpec& spec) {
     p.stages = {
         {.label = "a1", .passWhen = placed, .passTo = "a2", .keepLock = true},
         {.label = "a2", .passWhen = solved(k), .passTo = "a3", .clickKey = solved(k), .hideHint = hint(h)}};
-    p.finish = {.to = to, .delayMs = 200};
+    // zoom11's door stands open and named as long as main5's: 200 ms after it opened, a tap on
+    // its "Room 3" plate landed in main3, on the niche drawn where the plate had stood.
+    p.finish = {.to = to, .delayMs = k == 11 ? DOOR_OPEN_MS : 200};
   }
   // The item views' clue clips: a press opens them and gives their clue; in2 and in7 take a drop.
   for (auto [k, flag] : {std::pair{6, "i44_hit"}, {8, "i45_hit"}, {9, "i46_hit"}, {10, "i47_hit"}})
