@@ -507,9 +507,7 @@ void addClips(engine::LevelSpec& spec) {
     p.stages = {
         {.label = "a1", .passWhen = placed, .passTo = "a2", .keepLock = true},
         {.label = "a2", .passWhen = solved(k), .passTo = "a3", .clickKey = solved(k), .hideHint = hint(h)}};
-    // zoom11's door stands open and named as long as main5's: 200 ms after it opened, a tap on
-    // its "Room 3" plate landed in main3, on the niche drawn where the plate had stood.
-    p.finish = {.to = to, .delayMs = k == 11 ? DOOR_OPEN_MS : 200};
+    p.finish = {.to = to, .delayMs = 200};
   }
   // The item views' clue clips: a press opens them and gives their clue; in2 and in7 take a drop.
   for (auto [k, flag] : {std::pair{6, "i44_hit"}, {8, "i45_hit"}, {9, "i46_hit"}, {10, "i47_hit"}})

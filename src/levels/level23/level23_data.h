@@ -18,9 +18,8 @@ inline constexpr int SLOT_COUNT = 37;
 inline constexpr int TIMED_SECONDS = 300;
 inline constexpr int MOVE_LIMIT = 6;
 inline constexpr int GEAR = 5;
-// How long main5's door, which its clip opens at once, and zoom11's stand open before play moves
-// on: long enough to read the way named on them and tap it (under a second, play seemed to jump on
-// unasked, and a tap on the plate landed in the next room).
+// How long main5's door, which its clip opens at once, stands open before play moves on: long
+// enough to read its way named on it (under a second, play seemed to jump to main7 unasked).
 inline constexpr int DOOR_OPEN_MS = 3000;
 // How long the Gear's view stays, once its Lever is taken, before it closes itself: the Lever seen
 // flying to the bag.
