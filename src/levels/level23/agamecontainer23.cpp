@@ -76,6 +76,7 @@ Agamecontainer23::Agamecontainer23() {
       for (const auto& [path, when] : shown) engine::setVisible(timeline().findQuiet(path), views().holds(when));
     };
   }
+  for (const BarePlace& screen : SCREENS) views().waiting.push_back({screen.view, screen.area, [] { return true; }});
   apply(std::move(spec));
   views().drops.upFunCode = [this](int, platform::DisplayObject& slot) { refuseOnBare(slot); };
 }

@@ -533,9 +533,9 @@ void addClips(engine::LevelSpec& spec) {
                      .stopAtEnd = false,
                      .resumeWhen = solved(40),
                      .resumeAt = "a2"};
-  // The words under room 2's moon panel, room 3's diamond chest and room 6's sliders, which say
-  // where the code or setting lies (`lockwords`), go once it is open.
-  for (int k : {4, 18, 35}) {
+  // The words under room 2's moon panel, room 3's moon keypad and diamond chest and room 6's
+  // sliders, which say where the code or setting lies (`lockwords`), go once it is open.
+  for (int k : {4, 13, 18, 35}) {
     auto& clip = puzzles[puz(k)];
     clip.end = [before = clip.end](Step& step) {
       if (before) before(step);
