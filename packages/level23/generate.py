@@ -643,6 +643,20 @@ level_art.word_symbol(w, "BareWords", 440, 44, "radius=6 fill=#2B2116 alpha=0.85
 # What a board's own panel says at a tap once it leads nowhere (SCREENS).
 SCREEN_W = 360
 level_art.word_symbol(w, "ScreenWords", SCREEN_W, 44, "radius=6 fill=#2B2116 alpha=0.9")
+# The card naming the room zoom11's door carried the player into, over that room until a tap takes
+# it (the level's code shows it): a tap on the open door's plate "Room 3", given after play had
+# moved on, landed on room 3's niche drawn where the plate stood and opened its close-up.
+ARRIVED_AT = {11: "main3"}
+ARRIVED_BOX = (0, 44, 722, 392)
+_rw, _rh = level_art.ROOM_WORD[1:]
+for _z, _room in ARRIVED_AT.items():
+    _k = 2
+    w(f"symbol Arrived{_room} autoplay=no shape=rect w={ARRIVED_BOX[2]} h={ARRIVED_BOX[3]} fill=#000000 alpha=0.35")
+    _px, _py = ARRIVED_BOX[2] // 2 - (_rw * _k + 24) // 2, ARRIVED_BOX[3] // 2 - (_rh * _k + 16) // 2
+    w(f"  shape _ rect x={_px} y={_py} w={_rw * _k + 24} h={_rh * _k + 16} radius=10 fill=#2B2116 line=#D8AE48 "
+      "linewidth=2 noinput")
+    w(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(_room, 'main'))} x={_px + 12} y={_py + 8} "
+      f"sx={_k} sy={_k} noinput")
 w("symbol Area autoplay=no shape=rect w=100 h=100 fill=#000000 alpha=0")
 BARE_WORDS = [
     "This ring holds nothing and takes nothing: its sign alone marks it.",
@@ -1328,6 +1342,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     level_art.render_ways(w, room, places)
     for _, z, (sx, sy) in (sc for sc in SCREENS if sc[0] == label):
         w(f"    place screen{z}_waiting ScreenWords x={sx} y={sy} hidden noinput")
+    if label in ARRIVED_AT.values():
+        w(f"    place arrived Arrived{label} x={ARRIVED_BOX[0]} y={ARRIVED_BOX[1]} hidden")
 # The plates under the dark dials, ahead of the timeline.
 assert set(STILLED_PLATES) == STILL_UNDER, STILLED_PLATES
 _plates = sorted((float(re.search(r" x=(-?[\d.]+)", ln).group(1)), STILLED_PLATE_W + 24 * len(STILLED_PLATES[d]))

@@ -1,6 +1,7 @@
 #include "levels/level23/agamecontainer23.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/clip_util.h"
 #include "platform/core/input.h"
@@ -24,6 +25,8 @@ constexpr const char* DISC_EDGE = "zoom2";  // the close-up that shows main1's d
 constexpr const char* GEAR_VIEW = "iner2";  // the Gear's item view, where the plain Lever goes in
 constexpr int FEATHER = 33;
 constexpr int WATCH_MS = 100;
+constexpr const char* ARRIVED_CARD = "arrived";
+constexpr const char* ARRIVED_KEY = "level23.arrived";
 
 std::string cardName(int i) {
   return n(i < 5 ? "s" : "n", i % 5 + 1);
@@ -76,6 +79,19 @@ Agamecontainer23::Agamecontainer23() {
       for (const auto& [path, when] : shown) engine::setVisible(timeline().findQuiet(path), views().holds(when));
     };
   }
+  // main3, reached through zoom11's door (its own move or its plate), names itself on a card a tap
+  // takes away: a tap on the door's plate "Room 3" given after play had moved on landed on the
+  // niche drawn there and opened it. Back in main2 first, the player chose the way themselves.
+  spec.afterArrival("zoom11", [this] { doorCarried_ = views().holds(solved(11)) || views().holds("i2_hit"); });
+  spec.afterArrival("main2", [this] { doorCarried_ = false; });
+  spec.afterArrival("main3", [this] {
+    auto card = timeline().findQuiet(ARRIVED_CARD);
+    if (!card || !std::exchange(doorCarried_, false)) return;
+    card->setVisible(true);
+    engine::armButton(*this, card, "click", ARRIVED_KEY, [weak = std::weak_ptr<platform::DisplayObject>(card)] {
+      if (auto c = weak.lock()) c->setVisible(false);
+    });
+  });
   for (const BarePlace& screen : SCREENS) views().waiting.push_back({screen.view, screen.area, [] { return true; }});
   apply(std::move(spec));
   views().drops.upFunCode = [this](int, platform::DisplayObject& slot) { refuseOnBare(slot); };

@@ -66,6 +66,7 @@ class Agamecontainer23 : public engine::Agamecontainer {
   int wrongPairs_ = 0;
 
   bool gearClosing_ = false;  // iner2's close is pending
+  bool doorCarried_ = false;  // zoom11's open door was the last view: main3 shows its card
 };
 
 }  // namespace levels::level23
