@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 23's art: the vault of the diamond slots, in its rendered rooms."""
 import itertools
+import math
 import re
 import sys
 sys.path.insert(0, "packages")
@@ -625,7 +626,9 @@ GOAL_WORDS = ["Goal", "الهدف", "Mål", "But", "Ziel", "Στόχος", "Meta
 # level hides `lockwords` at the clip's last frame): room 2's moon panel, whose code no view of
 # the level shows (its "?" gives it), and room 6's sliders, set as a disc of that room shows them.
 # Room 3's diamond chest keeps its waiting sign there in the same way (LOCK_WORDS_KEPT).
-LOCK_WORDS = {4: "NoClueWords", 35: "RackWords"}
+# Room 3's moon keypad says its code stands on the nine-tile board beside it: no words there, its
+# code was guessed from the tiles.
+LOCK_WORDS = {4: "NoClueWords", 35: "RackWords", 13: "TileCodeWords"}
 LOCK_WORDS_KEPT = {18}
 for _sym in LOCK_WORDS.values():
     level_art.word_symbol(w, _sym, 440, 44, "radius=6 fill=#2B2116 alpha=0.85")
@@ -637,6 +640,23 @@ for _z in BARE:
     assert not any(_z in t for t in (CLUES, LYING, SKIPS, GATES, DROPS, SOCKETS, SPEC.hint_buttons())) \
         and f"puz{_z}" not in PUZ, f"zoom{_z}'s ring holds something"
 level_art.word_symbol(w, "BareWords", 440, 44, "radius=6 fill=#2B2116 alpha=0.85")
+# What a board's own panel says at a tap once it leads nowhere (SCREENS).
+SCREEN_W = 360
+level_art.word_symbol(w, "ScreenWords", SCREEN_W, 44, "radius=6 fill=#2B2116 alpha=0.9")
+# The card naming the room zoom11's door carried the player into, over that room until a tap takes
+# it (the level's code shows it): a tap on the open door's plate "Room 3", given after play had
+# moved on, landed on room 3's niche drawn where the plate stood and opened its close-up.
+ARRIVED_AT = {11: "main3"}
+ARRIVED_BOX = (0, 44, 722, 392)
+_rw, _rh = level_art.ROOM_WORD[1:]
+for _z, _room in ARRIVED_AT.items():
+    _k = 2
+    w(f"symbol Arrived{_room} autoplay=no shape=rect w={ARRIVED_BOX[2]} h={ARRIVED_BOX[3]} fill=#000000 alpha=0.35")
+    _px, _py = ARRIVED_BOX[2] // 2 - (_rw * _k + 24) // 2, ARRIVED_BOX[3] // 2 - (_rh * _k + 16) // 2
+    w(f"  shape _ rect x={_px} y={_py} w={_rw * _k + 24} h={_rh * _k + 16} radius=10 fill=#2B2116 line=#D8AE48 "
+      "linewidth=2 noinput")
+    w(f"  place _ {level_art.ROOM_WORD[0].format(level_art.number(_room, 'main'))} x={_px + 12} y={_py + 8} "
+      f"sx={_k} sy={_k} noinput")
 w("symbol Area autoplay=no shape=rect w=100 h=100 fill=#000000 alpha=0")
 BARE_WORDS = [
     "This ring holds nothing and takes nothing: its sign alone marks it.",
@@ -999,12 +1019,20 @@ for dx, item, until, first in ((-0.32, 31, 9, 10), (0.32, 28, 10, 11)):
 # its last frame alone, it showed a moment before play moved on.
 level_art.render_door_way(lambda ln: w(re.sub(rf" on={MN5_END}$", f" span={MN5_OPEN}..{MN5_END}", ln)), "main7",
                           MN5_HIGH, MN5_K, MN5_END)
+# A dial's hand turns round its middle, a step on every frame: keyed at its first and last frames
+# alone (keys hold from their frame on), it stood still, and "the dials stop turning" told of
+# dials never seen to turn.
+LOOP_TURN = 39
+w("symbol LoopHand autoplay=no")
+w("  shape _ rect x=-4 y=-30 w=8 h=30 fill=#1E242A noinput")
 w("symbol Loop frames=40 labels=a2:40 autoplay=no shape=ellipse w=60 h=60 fill=#7FD8F0 alpha=0.5")
-w("  shape _ rect x=26 y=0 w=8 h=30 fill=#1E242A noinput")
-w("    key 1 rot=0")
-w("    key 39 rot=350")
+w("  place _ LoopHand x=30 y=30 noinput")
+for _f in range(1, LOOP_TURN + 1):
+    w(f"    key {_f} rot={round(360 * (_f - 1) / LOOP_TURN, 1)}")
 # Stopped ("a2"), a dial stands upright, as it started: not left tilted a turn short.
 w("    key 40 rot=0")
+_hand = [float(m.group(2)) for ln in out[-(LOOP_TURN + 1):] if (m := re.match(r"^    key (\d+) rot=(-?[\d.]+)$", ln))]
+assert len(set(_hand[:LOOP_TURN])) == LOOP_TURN and _hand[-1] == 0, "a turning dial's hand stands still on some frame"
 # Under the dials main7 hides (m72 once zoom40's panel is done, mt8 once both Diamonds of its
 # boards are taken): the same dial gone dark and still, so the wall reads as stilled, not robbed.
 STILL_UNDER = {"m72", "mt8"}
@@ -1089,15 +1117,43 @@ level_art.spokes(w, 112, 12, 4, "fill=#8C96A0 shade=#5A636C")
 w("  shape _ ellipse x=-16 y=-16 w=32 h=32 fill=#D8AE48 shade=#9A6A2C line=#1E242A linewidth=2 noinput")
 w("symbol StoryDiamond autoplay=no")
 w("  shape _ poly x=0 y=0 points=14,0;28,12;14,34;0,12 fill=#7FD8F0 shade=#34A0C0 line=#EAF8FF linewidth=1 noinput")
+# The door unlocks and swings open on its left hinge as the first subtitle says it does, the vault's
+# light behind it: a door drawn shut to the end under "the vault door swings open" read as a
+# picture that never followed its story. (Keys hold from their frame on: every step is written.)
+STORY_TURN = range(2, 100, 2)  # the wheel turns a full round
+STORY_SWING = range(100, 162, 2)  # then the door swings to a sliver of itself
+STORY_DOOR = (190, 22, 180)  # its left, top and width
+
+
+def story_swing(f):
+    """The door's width, as a share of its own, at frame f of its swing."""
+    return round(math.cos(math.radians(80 * (f - STORY_SWING.start) / (STORY_SWING.stop - 2 - STORY_SWING.start))), 3)
+
+
+w("symbol VaultDoor autoplay=no")
+w(f"  shape _ ellipse x=0 y=0 w={STORY_DOOR[2]} h={STORY_DOOR[2]} fill=#5A636C shade=#363C44 line=#1E242A "
+  "linewidth=6 noinput")
 w(f"symbol Story23 frames={LAST_FRAME} labels=a1:2,a2:{LAST_FRAME} autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 "
   "line=#7FD8F0 linewidth=2")
 w(f"  shape _ rect x=16 y=14 w=528 h=240 radius=8 {STONE} noinput")
 for y in (54, 94, 134, 174, 214):
     w(f"  shape _ rect x=18 y={y} w=524 h=2 fill=#444C56 noinput")
-w("  shape _ ellipse x=190 y=22 w=180 h=180 fill=#5A636C shade=#363C44 line=#1E242A linewidth=6 noinput")
-w("  place _ VaultWheel x=280 y=112 noinput")
-w("    key 1 rot=0")
-w(f"    key {LAST_FRAME} rot=720")
+_dx, _dy, _dw = STORY_DOOR
+w(f"  shape _ ellipse x={_dx} y={_dy} w={_dw} h={_dw} fill=#0A0C10 line=#1E242A linewidth=6 noinput "
+  f"span={STORY_SWING.start}..{LAST_FRAME}")
+w(f"  shape _ ellipse x={_dx + 30} y={_dy + 30} w={_dw - 60} h={_dw - 60} fill=#F2C46A alpha=0.45 noinput "
+  f"span={STORY_SWING.start}..{LAST_FRAME}")
+w(f"  place _ VaultDoor x={_dx} y={_dy} noinput")
+for f in STORY_SWING:
+    w(f"    key {f} sx={story_swing(f)}")
+w(f"  place _ VaultWheel x={_dx + _dw // 2} y={_dy + _dw // 2} noinput")
+for f in STORY_TURN:
+    w(f"    key {f} rot={round(360 * (f - STORY_TURN.start) / (STORY_TURN.stop - 2 - STORY_TURN.start))}")
+for f in STORY_SWING:
+    w(f"    key {f} x={round(_dx + _dw / 2 * story_swing(f), 1)} sx={story_swing(f)}")
+# Open, a sliver of itself, before the first subtitle (that it swings open) gives way to the next.
+assert story_swing(STORY_SWING[-1]) < 0.2 and STORY_SWING[-1] < CUES[1] and STORY_SWING.start > CUES[0], \
+    "the story's door is not seen swinging open under its words"
 for i in range(5):
     x = 150 + 56 * i
     w(f"  shape _ ellipse x={x} y=206 w=40 h=40 {STONE} noinput")
@@ -1162,6 +1218,27 @@ for _s, _room in SCENES.items():
         _met = [n for n, (x, y, bw, bh) in ART[f"main{_s}"]["places"].items()
                 if _hx < x + bw and x < _hx + 44 and _hy < y + bh and y < _hy + 44]
         assert not _met, f"main{_s}'s hint button covers {_met}"
+# The boards' own panels, dark screens once they lead nowhere: {(room, board, where its words stand)}.
+SCREENS = []
+SCREEN_WORDS = [
+    "A board's screen: nothing is done here. Its board opens from a panel in this room.",
+    "شاشة لوحة: لا شيء يُفعل هنا. تُفتح لوحتها من لوحة أخرى في هذه الغرفة.",
+    "En tavles skærm: her gøres intet. Tavlen åbnes fra et panel i dette rum.",
+    "L'écran d'un plateau : rien à faire ici. Son plateau s'ouvre depuis un panneau de cette salle.",
+    "Der Bildschirm eines Bretts: Hier ist nichts zu tun. Das Brett öffnet sich an einer Tafel in diesem Raum.",
+    "Οθόνη ενός πίνακα: εδώ δεν γίνεται τίποτα. Ο πίνακάς της ανοίγει από ένα πάνελ σε αυτόν τον χώρο.",
+    "Lo schermo di un tavoliere: qui non c'è nulla da fare. Il tavoliere si apre da un pannello in questa sala.",
+    "盤の画面。ここでは何もできない。盤はこの部屋のパネルから開く。",
+    "판의 화면이에요. 여기서는 할 일이 없어요. 판은 이 방의 패널에서 열려요.",
+    "Skrin papan: tiada apa yang dibuat di sini. Papannya dibuka dari panel di bilik ini.",
+    "Ekran planszy: tu nic się nie robi. Plansza otwiera się z panelu w tej sali.",
+    "A tela de um tabuleiro: aqui não se faz nada. O tabuleiro abre por um painel desta sala.",
+    "Экран доски: здесь делать нечего. Доска открывается с панели в этом зале.",
+    "La pantalla de un tablero: aquí no hay nada que hacer. El tablero se abre desde un panel de esta sala.",
+    "En brädas skärm: här görs inget. Brädan öppnas från en panel i det här rummet.",
+    "Bir tahtanın ekranı: burada yapılacak bir şey yok. Tahtası bu odadaki bir panelden açılır.",
+    "Màn hình của một bảng: ở đây không có gì để làm. Bảng được mở từ một bảng điều khiển trong phòng này."]
+assert all(SCENE_OF[g] == SCENE_OF[z] for g, z in GATES.items() if z in BESIDE_GATES), "a board's gate is in its room"
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     if s == 11:
@@ -1173,6 +1250,13 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # A hot-spot over each object's rendered box (none where a gate's copy carries it; a board
     # entered through its gate alone hidden), the spent seal on each the room hides once done with.
     for z in zooms:
+        if z in BESIDE_GATES:
+            # Under the board's panel, a tap the level's code answers with SCREEN_WORDS once the
+            # panel leads nowhere (its board entered through its gate alone, or done): a lit screen
+            # that answered nothing read as something still to work.
+            bx, by, bw, bh = places[f"zoom{z}"]
+            w(f"    place screen{z} Place x={bx} y={by} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
+            SCREENS.append((label, z, level_art.render_waiting_at(places[f"zoom{z}"], 44, SCREEN_W)))
         if z not in HOT_GATES:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden" if z in GATED_BOARDS else "")
         if z in BARE:
@@ -1256,6 +1340,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         # seen up close long before its lock was open.
         w(f"    place zoom{z}_code ClueLeft{z} x={clear[0][0]} y={clear[0][1]} hidden noinput")
     level_art.render_ways(w, room, places)
+    for _, z, (sx, sy) in (sc for sc in SCREENS if sc[0] == label):
+        w(f"    place screen{z}_waiting ScreenWords x={sx} y={sy} hidden noinput")
+    if label in ARRIVED_AT.values():
+        w(f"    place arrived Arrived{label} x={ARRIVED_BOX[0]} y={ARRIVED_BOX[1]} hidden")
 # The plates under the dark dials, ahead of the timeline.
 assert set(STILLED_PLATES) == STILL_UNDER, STILLED_PLATES
 _plates = sorted((float(re.search(r" x=(-?[\d.]+)", ln).group(1)), STILLED_PLATE_W + 24 * len(STILLED_PLATES[d]))
@@ -1762,6 +1850,36 @@ for _sym in ("Slot", "Item"):
         level_art.room_sign(_sign.append, SIGN_OF[_lock], 27, 27, PAPER_SIGN_D - 4)
         out[_f + 2:_f + 2] = _sign
 
+# A paper's view says where its code is used: the sign of the lock it opens, large at the page's
+# corner, and under the page that lock's room. Room 2's note read 7625 as the sun panel beside it
+# did, nothing on it saying it was the eye chest's.
+PAPER_FOR_WORDS = [
+    "This code opens the lock bearing this sign, in {room}.", "يفتح هذا الرمز القفل الذي يحمل هذه العلامة، في {room}.",
+    "Denne kode åbner låsen med dette tegn, i {room}.", "Ce code ouvre la serrure qui porte ce signe : {room}.",
+    "Dieser Code öffnet das Schloss mit diesem Zeichen, in: {room}.",
+    "Αυτός ο κωδικός ανοίγει την κλειδαριά με αυτό το σήμα: {room}.",
+    "Questo codice apre la serratura con questo segno: {room}.", "この暗号はこの印のある錠を開ける。場所：{room}。",
+    "이 비밀번호는 이 표시가 있는 자물쇠를 엽니다. 위치: {room}.",
+    "Kod ini membuka kunci yang bertanda ini, di {room}.", "Ten kod otwiera zamek z tym znakiem: {room}.",
+    "Este código abre a fechadura com este sinal: {room}.", "Этот код открывает замок с этим знаком: {room}.",
+    "Este código abre la cerradura con este signo: {room}.", "Den här koden öppnar låset med det här tecknet, i {room}.",
+    "Bu kod, bu işareti taşıyan kilidi açar: {room}.", "Mã này mở ổ khóa mang dấu này, ở {room}."]
+PAPER_FOR_SIGN_D = 40
+_head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level23 "))
+for _item, _lock in sorted(PAPER_LOCK.items()):
+    _k = next(k for k, it in VIEW_ITEM.items() if it == _item)
+    out.insert(_head, f"symbol PaperFor{_item} languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 "
+                      "fill=#2B2116 alpha=0.85")
+    OWN_PAPER_FOR = globals().setdefault("OWN_PAPER_FOR", {})
+    OWN_PAPER_FOR[f"PaperFor{_item}"] = [t.format(room=r.format(SCENE_OF[level_art.number(_lock, "zoom")]))
+                                          for t, r in zip(PAPER_FOR_WORDS, caption_blocks.ROOM)]
+    _f = next(i for i, ln in enumerate(out) if ln == f"  frame iner{_k}")
+    _end = next(i for i in range(_f + 1, len(out)) if out[i].startswith("  frame ") or not out[i].startswith("    "))
+    _sign = [f"    shape _ ellipse x=262 y=142 w={PAPER_FOR_SIGN_D + 4} h={PAPER_FOR_SIGN_D + 4} fill=#2B2116 "
+             "line=#D8AE48 linewidth=2 noinput"]
+    level_art.room_sign(_sign.append, SIGN_OF[_lock], 266, 146, PAPER_FOR_SIGN_D - 4)
+    _sign.append(f"    place paperfor PaperFor{_item} x=220 y=338 noinput")
+    out[_end:_end] = _sign
 # A board entered from its gate as from its own panel says, over it, which gate its solve opens:
 # that gate's sign on a plate at its left, as an item a sign names stands, and the words.
 OPENS_WORDS = [
@@ -1959,6 +2077,26 @@ RUN_RESET_WORDS = [
     "Một quả bóng chạm khối: mọi bóng và khối trở về chỗ ban đầu."]
 # zoom4's panel, whose code no view of the level shows: its "?" card gives it.
 NO_CLUE_WORDS = caption_blocks.NO_CLUE_WORDS
+# zoom13's keypad: its code is read on zoom12's tiles, in the same room.
+assert SCENE_OF[13] == SCENE_OF[12] and SPEC.taps()[13]["clue"] == "puzzlesolved12", "zoom13's words name its tiles"
+TILE_CODE_WORDS = [
+    "Its code stands on the tile board beside it, once all nine tiles are pressed.",
+    "رمزه يظهر على لوحة البلاطات المجاورة له، بعد الضغط على البلاطات التسع كلها.",
+    "Dens kode står på flisebrættet ved siden af, når alle ni fliser er trykket.",
+    "Son code s'affiche sur le tableau de dalles voisin, une fois les neuf dalles pressées.",
+    "Sein Code steht auf dem Plattenbrett daneben, sobald alle neun Platten gedrückt sind.",
+    "Ο κωδικός του φαίνεται στον πίνακα με τα πλακίδια δίπλα του, μόλις πατηθούν και τα εννιά.",
+    "Il suo codice compare sul pannello di tessere accanto, premute tutte e nove le tessere.",
+    "暗号は隣のタイル盤に出る。9枚のタイルをすべて押したあとで。",
+    "비밀번호는 옆의 타일 판에 나타나요. 타일 아홉 개를 모두 누른 뒤에요.",
+    "Kodnya tertera pada papan jubin di sebelahnya, setelah kesemua sembilan jubin ditekan.",
+    "Jego kod widać na tablicy płytek obok, gdy naciśniesz wszystkie dziewięć płytek.",
+    "O código dele aparece no painel de ladrilhos ao lado, depois de pressionar os nove ladrilhos.",
+    "Его код появится на доске с плитками рядом, когда будут нажаты все девять плиток.",
+    "Su código aparece en el tablero de baldosas de al lado, al pulsar las nueve baldosas.",
+    "Dess kod står på plattbrädet bredvid, när alla nio plattor är intryckta.",
+    "Kodu, dokuz karonun hepsine basılınca yanındaki karo panosunda görünür.",
+    "Mã của nó hiện trên bảng ô bên cạnh, khi đã nhấn cả chín ô."]
 # zoom35's sliders: where their setting shows.
 RACK_PLATE_WORDS = [
     "Set the sliders as a disc in this room shows them.",
@@ -2155,7 +2293,9 @@ own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": c
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 own.update(OPENS_TEXTS)
 own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS})
-own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS})
+own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS,
+            "TileCodeWords": TILE_CODE_WORDS, "ScreenWords": SCREEN_WORDS})
+own.update(OWN_PAPER_FOR)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(23)) + "\n")

@@ -57,8 +57,8 @@ class Level23Play : public ::testing::Test {
 };
 
 // The Gear's view, the plain Lever (item 4) dropped on it: closed with the Lever it gives (item 6)
-// untaken the Gear stays; once item 6 is taken the Gear leaves the strip as the view closes, and
-// also when the player leaves from inside the view and continues.
+// untaken the Gear stays; once item 6 is taken the view closes itself a moment later and the Gear
+// leaves the strip, also when the player leaves meanwhile and continues.
 struct GearCase {
   const char* name;
   bool takeLever;
@@ -74,15 +74,16 @@ TEST_P(Level23Gear, LeavesTheStripOnlyOnceTheLeverIsTaken) {
   give(1, levels::level23::GEAR);
   give(2, 4);
   ASSERT_TRUE(run("settle\ntap item:5\nsettle\nexpect ${L} label iner2\ndrag item:4 to ${L}.in2\nsettle"));
+  // Taken, the Lever flies to the bag and the view closes itself: no Close is pressed.
   if (c.takeLever) {
-    ASSERT_TRUE(run("tap ${L}.in2.obj6\nsettle"));
+    ASSERT_TRUE(run("tap ${L}.in2.obj6\nexpect ${L} label iner2\nwait-until ${L} label main2 within 4000\nsettle"));
   }
   EXPECT_EQ(save().flag("obj6_taken"), c.takeLever);
   if (c.leave) {
     ASSERT_TRUE(walk("leave.walk"));
     EXPECT_TRUE(run("expect ${L} label main2"));
-  } else {
-    ASSERT_TRUE(run("tap ${L}.closeBtn\nsettle\nexpect ${L} label main2"));
+  } else if (!c.takeLever) {
+    ASSERT_TRUE(run("settle\nexpect ${L} label iner2\ntap ${L}.closeBtn\nsettle\nexpect ${L} label main2"));
   }
   EXPECT_EQ(inStrip(levels::level23::GEAR), c.gearKept);
   EXPECT_EQ(inStrip(6), c.takeLever);
@@ -96,15 +97,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Level23Gear,
                          testsupport::CaseName());
 
 // The Lever above the Gear in the strip, as a player holds them after the dark chest and the
-// board: once the Lever the Gear gives is taken and the view closed, the strip is packed again,
-// the new Lever in the slot the Gear left and nothing after it.
+// board: once the Lever the Gear gives is taken, the view closes itself and the strip is packed
+// again, the new Lever in the slot the Gear left and nothing after it.
 TEST_F(Level23Play, TheGearsLeverTakesTheSlotTheGearLeaves) {
   go("main2");
   give(1, 1);
   give(2, 4);
   give(3, levels::level23::GEAR);
   ASSERT_TRUE(run("settle\ntap item:5\nsettle\nexpect ${L} label iner2\ndrag item:4 to ${L}.in2\nsettle\n"
-                  "tap ${L}.in2.obj6\nsettle\ntap ${L}.closeBtn\nsettle\nexpect ${L} label main2"));
+                  "tap ${L}.in2.obj6\nwait-until ${L} label main2 within 4000\nsettle"));
   auto& strip = level()->views().strip;
   EXPECT_EQ(strip.slotWithItem(1), 1);
   EXPECT_EQ(strip.slotWithItem(6), 2);

@@ -1,6 +1,7 @@
 #include "levels/level23/agamecontainer23.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/clip_util.h"
 #include "platform/core/input.h"
@@ -21,6 +22,11 @@ constexpr int RUN_EXIT_MS = 100;
 constexpr const char* RUN_RESET_SIGN = "runreset";
 constexpr const char* WAY_KEY = "level23.wayOn";
 constexpr const char* DISC_EDGE = "zoom2";  // the close-up that shows main1's disc at its edge
+constexpr const char* GEAR_VIEW = "iner2";  // the Gear's item view, where the plain Lever goes in
+constexpr int FEATHER = 33;
+constexpr int WATCH_MS = 100;
+constexpr const char* ARRIVED_CARD = "arrived";
+constexpr const char* ARRIVED_KEY = "level23.arrived";
 
 std::string cardName(int i) {
   return n(i < 5 ? "s" : "n", i % 5 + 1);
@@ -39,6 +45,14 @@ Agamecontainer23::Agamecontainer23() {
     bindWayOn({"m1.puz1", "m1.puz2"}, "i16_hit&i17_hit", "mz1", "mcHint_01");
   };
   spec.view(DISC_EDGE).handler = [this] { discAtEdge(); };
+  spec.afterArrival(GEAR_VIEW, [this] { closeGearOnceSpent(); });
+  // The Feather is spent at the press that opens zoom40's panel, not at the end of the panel's
+  // opening, which a player who leaves at once never sees: it stayed in the bag, its code used.
+  spec.afterArrival("zoom40", [this] {
+    views().watchWhileShown(WATCH_MS, [this] {
+      if (views().holds(solved(40))) views().strip.visiblefalse(FEATHER);
+    });
+  });
   // Solved, zoom12's board reads its code on a plate where its rule stood, which would cover it.
   spec.view("zoom12").handler = [this] {
     if (sharedobj.flag("puzzlesolved12")) engine::setVisible(timeline().findQuiet(TILE_RULE), false);
@@ -65,8 +79,35 @@ Agamecontainer23::Agamecontainer23() {
       for (const auto& [path, when] : shown) engine::setVisible(timeline().findQuiet(path), views().holds(when));
     };
   }
+  // main3, reached through zoom11's door (its own move or its plate), names itself on a card a tap
+  // takes away: a tap on the door's plate "Room 3" given after play had moved on landed on the
+  // niche drawn there and opened it. Back in main2 first, the player chose the way themselves.
+  spec.afterArrival("zoom11", [this] { doorCarried_ = views().holds(solved(11)) || views().holds("i2_hit"); });
+  spec.afterArrival("main2", [this] { doorCarried_ = false; });
+  spec.afterArrival("main3", [this] {
+    auto card = timeline().findQuiet(ARRIVED_CARD);
+    if (!card || !std::exchange(doorCarried_, false)) return;
+    card->setVisible(true);
+    engine::armButton(*this, card, "click", ARRIVED_KEY, [weak = std::weak_ptr<platform::DisplayObject>(card)] {
+      if (auto c = weak.lock()) c->setVisible(false);
+    });
+  });
+  for (const BarePlace& screen : SCREENS) views().waiting.push_back({screen.view, screen.area, [] { return true; }});
   apply(std::move(spec));
   views().drops.upFunCode = [this](int, platform::DisplayObject& slot) { refuseOnBare(slot); };
+}
+
+void Agamecontainer23::closeGearOnceSpent() {
+  // The Gear's view closes itself a moment after the Lever it gave is taken, as its Close would:
+  // the Gear, spent, leaves the bag and the strip closes up, where its picture stood on in the view
+  // over a bag with a gap in it until Close was found. (The view reached again with the Lever taken
+  // closes as well.)
+  gearClosing_ = false;
+  views().watchWhileShown(WATCH_MS, [this] {
+    if (gearClosing_ || !views().holds(taken(6))) return;
+    gearClosing_ = true;
+    views().laterWhileShown(GEAR_CLOSE_MS, [this] { views().nav.closeItemView(); });
+  });
 }
 
 void Agamecontainer23::discAtEdge() {

@@ -48,6 +48,9 @@ std::vector<engine::DropRule> dropRules() {
       {"main1", 2, "i17_hit", "m1.puz2"}};
   for (const auto& [view, item, flag, target] : singles)
     out.push_back(engine::objecthitRule(view, item, flag, target, "a1", "a1"));
+  // main2's door takes its Lever in the room too, as the doors of main5 and main8 take theirs: let
+  // go on the room's door, the Lever did nothing, and only its close-up was found to take it.
+  out.push_back(engine::objecthitRule("main2", 6, "i2_hit", "puz11", "a1", "a1"));
   // main5's clip takes the Bow, then the Arrow.
   for (auto [item, flag, at] : {std::tuple{31, "i12_hit", "a1"}, std::tuple{28, "i13_hit", "a2"}})
     out.push_back(engine::dropRule("main5", {item}, flag, "mn5", atLabel(at), atLabel(at)));
@@ -530,9 +533,9 @@ void addClips(engine::LevelSpec& spec) {
                      .stopAtEnd = false,
                      .resumeWhen = solved(40),
                      .resumeAt = "a2"};
-  // The words under room 2's moon panel, room 3's diamond chest and room 6's sliders, which say
-  // where the code or setting lies (`lockwords`), go once it is open.
-  for (int k : {4, 18, 35}) {
+  // The words under room 2's moon panel, room 3's moon keypad and diamond chest and room 6's
+  // sliders, which say where the code or setting lies (`lockwords`), go once it is open.
+  for (int k : {4, 13, 18, 35}) {
     auto& clip = puzzles[puz(k)];
     clip.end = [before = clip.end](Step& step) {
       if (before) before(step);

@@ -21,6 +21,9 @@ inline constexpr int GEAR = 5;
 // How long main5's door, which its clip opens at once, stands open before play moves on: long
 // enough to read its way named on it (under a second, play seemed to jump to main7 unasked).
 inline constexpr int DOOR_OPEN_MS = 3000;
+// How long the Gear's view stays, once its Lever is taken, before it closes itself: the Lever seen
+// flying to the bag.
+inline constexpr int GEAR_CLOSE_MS = 600;
 // zoom12's rule in words under its board, gone once it is solved.
 inline constexpr const char* TILE_RULE = "rule";
 // How long zoom73's two cards of a wrong pair stay up before every card turns down: a third of a
@@ -37,6 +40,12 @@ struct BarePlace {
 inline constexpr BarePlace BARE_PLACES[] = {{"zoom66", "bare"}, {"main5", "zoom66"}, {"zoom53", "bare"},
                                              {"main6", "zoom53"}, {"zoom55", "bare"}, {"main7", "zoom55"},
                                              {"zoom52", "bare"}, {"main8", "zoom52"}};
+// The boards' own panels in their rooms, `screen<board>` under the board's hot-spot: once that
+// hot-spot is gone (its board entered through its gate alone, or done), a tap there shows its
+// `_waiting` words that nothing is done there and its board opens from a panel of the room.
+inline constexpr BarePlace SCREENS[] = {{"main2", "screen65"},  {"main5", "screen67"}, {"main6", "screen68"},
+                                        {"main6", "screen73"},  {"main7", "screen69"}, {"main7", "screen70"},
+                                        {"main9", "screen71"},  {"main10", "screen72"}};
 // The five interchangeable Diamonds the slots of main8 take.
 inline const std::vector<int> DIAMONDS = {26, 27, 32, 34, 35};
 
