@@ -96,10 +96,13 @@ def pair_sign(z, x, y, d, indent="    ", suffix="", name="pairsign"):
         w(line + suffix)
 
 
-def lock_room(z, x, y, indent="    ", suffix=""):
-    """Under clue z's code: a keyhole, an arrow and the name of the room its lock stands in."""
+def lock_room(z, x, y, indent="    ", suffix="", k=1.0):
+    """Under clue z's code: a keyhole, an arrow and the name of the room its lock stands in, k times
+    its size, centred on x when k is not 1."""
     if z in LOCK_ROOM:
-        level_art.lock_room_plate(w, LOCK_ROOM[z], x, y, indent, suffix)
+        if k != 1.0:
+            x = round(x - level_art.LOCK_ROOM_PLATE[0] * k / 2, 1)
+        level_art.lock_room_plate(w, LOCK_ROOM[z], x, y, indent, suffix, k=k)
 DIAL_COMBOS = {int(z): tuple(int(f) for f in combo) for z, *combo in SPEC["art"]["dials15"]}
 # Each close-up's hint button number.
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
@@ -129,6 +132,8 @@ HEAD65 = 20
 # Half an arrowhead's back width, in lengths of the head.
 HEAD_HALF = 0.36
 BOARD_LEFT = {65: MAP_W + TURN_W + 14}
+# The room plate under an opened face's code, times its size, on the faces drawn small (a niche's).
+LOCK_ROOM_K = {"niche": 2.0}
 
 out = []
 
@@ -664,7 +669,9 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
                 w(f"  shape clueplate rect x={150 - pw // 2} y=86 w={pw} h=50 radius=8 fill=#15110D alpha=0.8 "
                   f"line=#9A6A2C linewidth=2 noinput {at}")
             w(f"  text clue {look} noinput {at} \"{OPEN_CLUE[n]}\"")
-            lock_room(n, 90, 140, "  ", f" {at}")
+            # As large as the code's own plate allows on a face drawn small: in a niche, the room's
+            # name under "1 · 2 · 10 · 5 · 4" read smaller than any other plate's.
+            lock_room(n, 150, 138, "  ", f" {at}", k=LOCK_ROOM_K.get(R.prop(n), 1.0))
             pair_sign(n, 20, 88, 46, "  ", f" {at}")
         # An alcove's two places, laid at the face's scale, stood 42 px wide with their turns' numbers
         # 12 px tall: as large as the alcove holds them.

@@ -479,6 +479,26 @@ TEST_F(Level11Art, EveryCodeAnOpenedObjectShowsReadsOnTheStage) {
   EXPECT_GE(codes, 6);
 }
 
+// The plate under an opened object's code that names the room of its lock reads on the stage as
+// the panels' do: at least 28 px high in its close-up (the niche's "Room 5" under
+// "1 · 2 · 10 · 5 · 4" stood on a plate 18 px high, its words some 5 px).
+TEST_F(Level11Art, EveryOpenedCodesRoomPlateReadsOnTheStage) {
+  int plates = 0;
+  for (int z = 1; z <= 64; ++z) {
+    const std::string clip = "Puz" + std::to_string(z), view = "zoom" + std::to_string(z);
+    const auto* s = pkg->symbol(clip);
+    const auto* plate = s ? placed(*s, "lockroom") : nullptr;
+    if (!plate || !placed(*s, "clue")) continue;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level11", view))
+      if (p->symbol == clip) {
+        ++plates;
+        EXPECT_GE(plate->shape.h * plate->scaleY * p->scaleY, 28.0) << view;
+      }
+  }
+  // zoom15's, zoom17's, zoom23's, zoom38's and zoom46's (zoom53's lock stands in its own room).
+  EXPECT_GE(plates, 5);
+}
+
 // An opened niche or panel with nothing rendered for its open state shows a dark hollow: rimmed in
 // the stone's dark, never in a bright rim that reads, once its item is taken, as the frame of
 // something still to take.
