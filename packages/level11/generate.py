@@ -421,6 +421,26 @@ LOG_WORDS = [
     "En gammal stock, inget i den. Dörren leder vidare.",
     "Eski bir kütük, içinde bir şey yok. Kapı ileri götürür.",
     "Khúc gỗ cũ, bên trong không có gì. Cánh cửa dẫn tiếp."]
+# Over Room 6 as the player comes in from Room 4's middle winch: what the winch did (the view moves on
+# 200 ms after the wheel goes on, and the first player, taken straight to Room 6, never saw it act).
+WINCH_WORDS = [
+    "The winch turned: the way to this room is open.",
+    "دار الرافع: الطريق إلى هذه الغرفة مفتوح.",
+    "Spillet drejede: vejen til dette rum er åben.",
+    "Le treuil a tourné : le passage vers cette salle est ouvert.",
+    "Die Winde hat sich gedreht: Der Weg in diesen Raum ist offen.",
+    "Το βαρούλκο γύρισε: ο δρόμος για αυτό το δωμάτιο άνοιξε.",
+    "L'argano ha girato: il passaggio per questa stanza è aperto.",
+    "巻き上げ機が回り、この部屋への道が開いた。",
+    "권양기가 돌아 이 방으로 가는 길이 열렸어요.",
+    "Win berputar: laluan ke bilik ini terbuka.",
+    "Kołowrót się obrócił: przejście do tej sali jest otwarte.",
+    "O guincho girou: a passagem para esta sala está aberta.",
+    "Ворот повернулся: путь в эту комнату открыт.",
+    "El torno giró: el paso a esta sala está abierto.",
+    "Vinschen vreds om: vägen till det här rummet är öppen.",
+    "Vinç döndü: bu odanın yolu açıldı.",
+    "Tời đã quay: lối vào căn phòng này đã mở."]
 # The dial panel's check that matches none of its three combinations: the sign stays beside the
 # check until a dial turns, worded.
 WRONG_WORDS = [
@@ -544,6 +564,7 @@ PLAIN_WORDS = ["A plain stone disc: nothing to find here.", "قرص حجري ع�
 OWN_WORDS = {"PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
+             "WinchWords": (WINCH_WORDS, 400, 40),
              "WrongWords15": (WRONG_WORDS, 300, 40), "RuleWords15": (RULE_WORDS15, 200, 90)}
 for _sym, (_texts, _ww, _wh) in OWN_WORDS.items():
     assert len(_texts) == 17, _sym
@@ -1512,6 +1533,8 @@ for s in range(1, 11):
         w(f"    place door Door6 x={x} y={y} sx={k:.3f} sy={k:.3f}")
         # The board's order in words beside it, under the waiting signs.
         w(f"    place order OrderWords6 x={BOARD6[0] + 252} y={BOARD6[1] + 8} noinput")
+        # What Room 4's middle winch did, over the room's floor as the player is brought in by it.
+        w("    place winch_note WinchWords x=160 y=402 hidden noinput")
         # The board, its hint and its words over the wall alone: drawn over the door's top they hid
         # the door the board opens, and over an object they would take its taps.
         drawn = [(BOARD6[0], BOARD6[1], 200, 70), (BOARD6[0] + 206, BOARD6[1] + 10, 40, 40),
