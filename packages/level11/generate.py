@@ -827,7 +827,7 @@ for n in SOCKETS:
     puz(n, 10, None, lambda r=REWARDS.get(n, []): rewards(r, 10), own=lambda copy, n=n: sockets(n, copy))
 STEP_FRAMES = {"a1": 1, "a2": 5, "a3": 10}
 for n in STEPPED:
-    def body(n=n, r=REWARDS.get(n, [])):
+    def body(n=n, r=REWARDS.get(n, []), copy=False):
         # Each item laid in at a step stays in its hollow from then on, beside the one still to come,
         # until the place opens (its last frame): then the opened hollow shows what it gives, where
         # the items laid in stood drawn over it.
@@ -850,7 +850,7 @@ for n in STEPPED:
                 # Its turn over it, as the board of Room 6 numbers its places.
                 w(f"  text turn{k + 1} x={x + 20} y=2 w=40 h=34 size=28 bold align=center colour=#F0D080 noinput "
                   f"span=1..9 \"{k + 1}\"")
-        if n == 36:
+        if n == 36 and not copy:
             w(f"  button hit1 x=110 y=150 w=80 h=40 label=\"\u21bb\" size=12 on=5 {BTN}")
         rewards(r, 10)
     # A niche's copy in its room shows what lies in it as its close-up does: drawing only the opened
@@ -863,8 +863,10 @@ for n in STEPPED:
         kept = [ln for ln in out[at:] if re.match(r"  place (_|obj\d+) Item ", ln) and " alpha=" not in ln]
         out[at:] = [ln.replace("  place _ ", f"  place laid{i + 1} ", 1) for i, ln in enumerate(kept)]
 
+    # A winch's copy shows its places as its close-up does, as the other winches' copies do: with
+    # its reward alone, Room 4's right winch bore no place for its wheel in the room.
     puz(n, 10, ",".join(f"{k}:{f}" for k, f in STEP_FRAMES.items()), body,
-        laid_only if R.prop(n) == "niche" else lambda r=REWARDS.get(n, []): rewards(r, 10))
+        laid_only if R.prop(n) == "niche" else lambda body=body: body(copy=True))
 # A chest a board locks sends a tap on it on to its board until the board is done: in its room the
 # shut chest bears that board, small, on its front, so that a tap that opens the board reads as the
 # chest's own lock and not as a neighbour's close-up.

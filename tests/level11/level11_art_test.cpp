@@ -499,6 +499,26 @@ TEST_F(Level11Art, EveryOpenedCodesRoomPlateReadsOnTheStage) {
   EXPECT_GE(plates, 5);
 }
 
+// Each of Room 4's three winches bears, on its copy in the room, the place its wheel goes in (a dashed
+// ring with the wheel faint in it), as its close-up does: the right winch's copy drew its reward
+// alone, so the room showed no place on it.
+TEST_F(Level11Art, EachWinchsCopyInItsRoomBearsThePlaceItsWheelGoesIn) {
+  for (int z : {17, 29, 36}) {
+    const std::string copy = "Puz" + std::to_string(z) + "Copy";
+    const auto* s = pkg->symbol(copy);
+    ASSERT_TRUE(s) << copy;
+    bool ring = false, awaited = false;
+    for (const auto& p : s->placements) {
+      const bool place = p.name.rfind("awaited", 0) == 0 || p.name.rfind("slot", 0) == 0;
+      ring = ring || (place && p.kind == PlacementDef::Kind::Shape && p.name.size() > 4 &&
+                      p.name.compare(p.name.size() - 4, 4, "ring") == 0);
+      awaited = awaited || (p.name.rfind("awaited", 0) == 0 && p.kind == PlacementDef::Kind::Symbol);
+    }
+    EXPECT_TRUE(ring) << copy;
+    EXPECT_TRUE(awaited) << copy;
+  }
+}
+
 // An opened niche or panel with nothing rendered for its open state shows a dark hollow: rimmed in
 // the stone's dark, never in a bright rim that reads, once its item is taken, as the frame of
 // something still to take.
