@@ -840,12 +840,17 @@ for n in STEPPED:
                 # the wheel it takes faint in it (a bare plate with the wheel's mark read as a
                 # thing to pick up, and its dark wheel at 0.3 showed nothing).
                 dashed_ring(x + 40, 70, 48, f"1..{start - 1}", f"slot{k + 1}")
-            level_art.drop_slot(w, d["items"][0], 40, faint=R.prop(n) == "niche", x=x,
-                                mark=MARKS.get(d["items"][0]) if R.prop(n) == "niche" else None,
-                                start=start, name=f"slot{k + 1}",
+            # Each hollow shows the item it takes as the bag does, light enough to tell, its mark small
+            # at its corner: a niche's faint stick under its mark drawn large read as a blue ball.
+            hollow_at = len(out)
+            level_art.drop_slot(w, d["items"][0], 40, x=x, start=start, name=f"slot{k + 1}",
                                 **({"until": 9, "hollow_until": 9} if R.prop(n) == "niche" else {}))
-            if R.prop(n) != "niche":
-                faint_item(d["items"][0], x + 17, 47, 1.0, f"1..{start - 1}", f"awaited{k + 1}")
+            if R.prop(n) == "niche":
+                # A niche's hollows take a tap (its clip answers it with what they take): all drawn
+                # without input, a tap on them went through to nothing.
+                assert out[hollow_at].startswith(f"  shape slot{k + 1} "), out[hollow_at]
+                out[hollow_at] = out[hollow_at].replace(" noinput", "", 1)
+            faint_item(d["items"][0], x + 17, 47, 1.0, f"1..{start - 1}", f"awaited{k + 1}")
             if R.prop(n) == "niche":
                 # Its turn over it, as the board of Room 6 numbers its places.
                 w(f"  text turn{k + 1} x={x + 20} y=2 w=40 h=34 size=28 bold align=center colour=#F0D080 noinput "
@@ -1728,6 +1733,27 @@ for _n, _wait in PLACE_WAITS.items():
     _turn_syms.append(f"  place words {level_art.unarmed_symbol(*_wait)} x=0 y={level_art.REFUSED_D + 6} noinput")
     _at = next(i for i, l in enumerate(out) if f"place puz{_n}_refused Refused " in l)
     out[_at] = out[_at].replace(f"place puz{_n}_refused Refused ", f"place puz{_n}_refused RefusedTakes{_n} ", 1)
+# An alcove that takes two items in turn answers a tap on it while it waits with both: each item
+# numbered by its turn, with the room it is found in, and the order in words (the first player's
+# taps on its places met nothing, and the order was learnt only from a wrong drop).
+for _n, _items in TURNS.items():
+    _turn_syms.append(f"symbol WaitTurn{_n} autoplay=no shape=rect w=250 h=160 radius=10 fill=#2B2116 alpha=0.92 "
+                      "line=#D8AE48 linewidth=2")
+    for _k, _f in enumerate(_items):
+        _y = 8 + 52 * _k
+        _turn_syms.append(f"  text _ x=10 y={_y + 8} w=22 h=30 size=24 bold align=center colour=#F0D080 noinput \"{_k + 1}\"")
+        _turn_syms.append(f"  place _ Item frame={_f} stop x=40 y={_y} noinput")
+        _room = level_art.item_room(SPEC, _f)
+        assert _room, (_n, _f)
+        _sym, _rw, _rh = level_art.way_caption(f"main{_room}", "WordOn")
+        _s = min(150 / _rw, 30 / _rh)
+        _turn_syms.append(f"  place _ {_sym} x=96 y={round(_y + 23 - _rh * _s / 2)} sx={_s:.2f} sy={_s:.2f} noinput")
+    _turn_syms.append("  place words TurnWords x=9 y=112 noinput")
+    # In place of the plain "wants an item" sign, where its refusal shows.
+    _at = next(i for i, l in enumerate(out) if f"place puz{_n}_waiting WaitingItem " in l)
+    _m = re.search(rf"place puz{_n}_refused \S+ x=(-?\d+) y=(-?\d+)", "\n".join(out))
+    out[_at] = re.sub(rf"place puz{_n}_waiting WaitingItem x=-?\d+ y=-?\d+",
+                      f"place puz{_n}_waiting WaitTurn{_n} x={_m.group(1)} y={_m.group(2)}", out[_at])
 _lvl = next(i for i, l in enumerate(out) if l.startswith("symbol Level11 "))
 out[_lvl:_lvl] = _turn_syms
 # A paper's "Tap to open" stands at its foot's left, clear of the stamp by its folded corner: centred,

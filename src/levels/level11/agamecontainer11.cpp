@@ -1,5 +1,6 @@
 #include "levels/level11/agamecontainer11.h"
 
+#include <tuple>
 #include <utility>
 
 #include "levels/level_kit.h"
@@ -73,6 +74,14 @@ Agamecontainer11::Agamecontainer11() {
         setVisible(start, !sharedobj.flag(flag));
         setVisible(goal, sharedobj.flag(flag));
       }
+    });
+  // The alcoves that take two items in turn answer a tap while they wait with what both take, where
+  // each is found and the order (the engine answers a single place's tap; these met nothing).
+  for (const auto& [view, clip, last] : {std::tuple{"zoom20", "puz20", "i6_hit"}, std::tuple{"zoom26", "puz26", "i9_hit"}})
+    spec.afterArrival(view, [this, clip = std::string(clip), last = std::string(last)] {
+      engine::arms::armButton(*this, need(clip), "click", KEY, [this, clip, last] {
+        if (!sharedobj.flag(last)) engine::arms::showSignFor(*this, clip + "_waiting", engine::REFUSED_MS);
+      });
     });
   apply(std::move(spec));
   // main6's gated buttons and its barred door wait for the board's five wood pieces: a tap there
