@@ -1003,11 +1003,28 @@ for i, q in enumerate([2, 5, 9, 11, 12, 10, 8, 4]):
     a = math.pi * 2 * i / 8 - math.pi / 2
     pos65[q] = (int(190 + 95 * math.cos(a)) - 17, int(140 + 95 * math.sin(a)) - 17)
 # The outer pieces of the rings of three stand off the eight-ring so that no track runs under a piece
-# of another ring; all of them right of the buttons' column.
-pos65.update({6: (133, 93), 7: (213, 93), 14: (173, 163), 1: (28, 63), 3: (318, 63), 13: (306, 236)})
+# of another ring; all of them right of the buttons' column. The lowest stands low enough that the
+# cyan track to it runs plainly clear of the piece beside it (it grazed that piece's edge, and the
+# first player could not tell whether it stopped there).
+pos65.update({6: (133, 93), 7: (213, 93), 14: (173, 163), 1: (28, 63), 3: (318, 63), 13: (277, 258)})
 pos65 = {q: (x + BOARD_LEFT[65], y) for q, (x, y) in pos65.items()}
 RINGS65 = SPEC.board(65)["groups"]
 mid65 = {q: (x + 17, y + 17) for q, (x, y) in pos65.items()}
+
+
+# Every track keeps this far from the middle of each piece it does not join: a piece's radius, half
+# a track and a gap that shows between them.
+TRACK_CLEAR = 17 + 4 + 3
+for _ring in RINGS65:
+    for _a, _b in zip(_ring, _ring[1:] + _ring[:1]):
+        (_x1, _y1), (_x2, _y2) = mid65[_a], mid65[_b]
+        _ln2 = (_x2 - _x1) ** 2 + (_y2 - _y1) ** 2
+        for _q, (_px, _py) in mid65.items():
+            if _q in (_a, _b):
+                continue
+            _t = max(0.0, min(1.0, ((_px - _x1) * (_x2 - _x1) + (_py - _y1) * (_y2 - _y1)) / _ln2))
+            _d = math.hypot(_x1 + _t * (_x2 - _x1) - _px, _y1 + _t * (_y2 - _y1) - _py)
+            assert _d >= TRACK_CLEAR, ("the track", _a, _b, "runs under piece", _q, round(_d, 1))
 
 
 def ring_track(ring, centres, width, fill, extra, indent="  "):
