@@ -622,7 +622,10 @@ def laid(n, start, grow=1.0):
 # a winch) shows what it gives, each item 44 px tall: laid with the flat 300 x 220 layout it stood
 # 15 px tall at its face's corner, over a dial's hollow or off the winch in the air. In the opened
 # hollow's middle, on the dial's hub, where the winch's rope ends.
-PRIZE_AT = {"niche": FACE["niche"][0], "seal": MID["seal"], "panel": FACE["panel"][0], "winch": 0.3}
+# A chest's, over its code windows, under its rim: laid on the windows' middle, the item hid the
+# first window.
+PRIZE_AT = {"niche": FACE["niche"][0], "seal": MID["seal"], "panel": FACE["panel"][0], "winch": 0.3,
+            "chest": 0.5}
 # The items a close-up's body hands out while it is drawn (`puz`), to lie as PRIZE_AT says.
 PRIZES = []
 
