@@ -519,6 +519,33 @@ TEST_F(Level11Art, EachWinchsCopyInItsRoomBearsThePlaceItsWheelGoesIn) {
   }
 }
 
+// An opened lock's item lies clear of its code windows (the wheels of its code, where the opened
+// chest's picture shows them on): laid on their middle, Room 3's coin hid the first window.
+TEST_F(Level11Art, AnOpenedLocksItemLiesClearOfItsCodeWindows) {
+  auto box = [this](const PlacementDef& p) {
+    const auto* s = pkg->symbol(p.symbol);
+    const double w = s && s->art ? s->art->w : 46, h = s && s->art ? s->art->h : 46;
+    return std::array<double, 4>{p.x, p.y, p.x + w * p.scaleX, p.y + h * p.scaleY};
+  };
+  int items = 0;
+  for (int z = 1; z <= 64; ++z) {
+    const auto* s = pkg->symbol("Puz" + std::to_string(z));
+    if (!s || !placed(*s, "q1") || placed(*s, "q1")->symbol != "Wheel") continue;
+    for (const auto& item : s->placements) {
+      if (item.name.rfind("obj", 0) != 0 || item.symbol != "Item") continue;
+      ++items;
+      const auto a = box(item);
+      for (const auto& wheel : s->placements) {
+        if (wheel.symbol != "Wheel") continue;
+        const auto b = box(wheel);
+        EXPECT_FALSE(a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3])
+            << "Puz" << z << ": " << item.name << " over " << wheel.name;
+      }
+    }
+  }
+  EXPECT_GE(items, 5);
+}
+
 // An opened niche or panel with nothing rendered for its open state shows a dark hollow: rimmed in
 // the stone's dark, never in a bright rim that reads, once its item is taken, as the frame of
 // something still to take.
