@@ -1245,8 +1245,10 @@ level_art.word_symbol(w, "AcrossWords", ACROSS_W, ACROSS_H, "radius=6 fill=#2B21
 w("symbol Walker autoplay=no")
 w("  shape body ellipse x=8 y=0 w=20 h=36 fill=#F2A33A noinput")
 w("  shape _ ellipse x=12 y=-10 w=12 h=12 fill=#D8AE48 noinput")
-# Over his head, inside the island's right edge.
-w(f"  place words AcrossWords x={18 - ACROSS_W + 60} y={-16 - ACROSS_H} noinput")
+# Over his head, inside the island's right edge and right of the stones (over the last stone of its
+# row it hid that stone).
+ACROSS_AT = (18 - ACROSS_W + 80, -16 - ACROSS_H)
+w(f"  place words AcrossWords x={ACROSS_AT[0]} y={ACROSS_AT[1]} noinput")
 # A route shown: the light stays on each stone long enough to follow (ROUTE_HOLD frames, 0.3 s), and
 # leaves on every stone it passed the number of each step that lands there (a route comes back over
 # some stones), so the whole way reads in its order after it has run and a second press is not
@@ -1328,6 +1330,12 @@ MANZ = (430 + 45 - 18, 240 + 44 - 36)
 w(f"  place manz Walker x={MANZ[0]} y={MANZ[1]} noinput")
 # His feet (the Walker's body 8..28 wide, 36 high) on the gate's shore (8, 34, 74 x 20 in the gate).
 assert 430 + 8 <= MANZ[0] + 8 and MANZ[0] + 28 <= 430 + 82 and 240 + 34 <= MANZ[1] + 36 <= 240 + 54
+# His words stand inside the island and clear of every stone (each 56 x 40).
+_wx, _wy = MANZ[0] + ACROSS_AT[0], MANZ[1] + ACROSS_AT[1]
+assert 0 <= _wx and _wx + ACROSS_W <= 560 and 0 <= _wy, (_wx, _wy)
+for _k in range(1, 13):
+    _sx, _sy = cellpos(_k)
+    assert not (_wx < _sx + 56 and _sx < _wx + ACROSS_W and _wy < _sy + 40 and _sy < _wy + ACROSS_H), (_k, _wx, _wy)
 w("  place hit ShowWayButton x=420 y=20")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
 w()
