@@ -96,10 +96,13 @@ def pair_sign(z, x, y, d, indent="    ", suffix="", name="pairsign"):
         w(line + suffix)
 
 
-def lock_room(z, x, y, indent="    ", suffix=""):
-    """Under clue z's code: a keyhole, an arrow and the name of the room its lock stands in."""
+def lock_room(z, x, y, indent="    ", suffix="", k=1.0):
+    """Under clue z's code: a keyhole, an arrow and the name of the room its lock stands in, k times
+    its size, centred on x when k is not 1."""
     if z in LOCK_ROOM:
-        level_art.lock_room_plate(w, LOCK_ROOM[z], x, y, indent, suffix)
+        if k != 1.0:
+            x = round(x - level_art.LOCK_ROOM_PLATE[0] * k / 2, 1)
+        level_art.lock_room_plate(w, LOCK_ROOM[z], x, y, indent, suffix, k=k)
 DIAL_COMBOS = {int(z): tuple(int(f) for f in combo) for z, *combo in SPEC["art"]["dials15"]}
 # Each close-up's hint button number.
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
@@ -129,6 +132,8 @@ HEAD65 = 20
 # Half an arrowhead's back width, in lengths of the head.
 HEAD_HALF = 0.36
 BOARD_LEFT = {65: MAP_W + TURN_W + 14}
+# The room plate under an opened face's code, times its size, on the faces drawn small (a niche's).
+LOCK_ROOM_K = {"niche": 2.0}
 
 out = []
 
@@ -416,6 +421,26 @@ LOG_WORDS = [
     "En gammal stock, inget i den. Dörren leder vidare.",
     "Eski bir kütük, içinde bir şey yok. Kapı ileri götürür.",
     "Khúc gỗ cũ, bên trong không có gì. Cánh cửa dẫn tiếp."]
+# Over Room 6 as the player comes in from Room 4's middle winch: what the winch did (the view moves on
+# 200 ms after the wheel goes on, and the first player, taken straight to Room 6, never saw it act).
+WINCH_WORDS = [
+    "The winch turned: the way to this room is open.",
+    "دار الرافع: الطريق إلى هذه الغرفة مفتوح.",
+    "Spillet drejede: vejen til dette rum er åben.",
+    "Le treuil a tourné : le passage vers cette salle est ouvert.",
+    "Die Winde hat sich gedreht: Der Weg in diesen Raum ist offen.",
+    "Το βαρούλκο γύρισε: ο δρόμος για αυτό το δωμάτιο άνοιξε.",
+    "L'argano ha girato: il passaggio per questa stanza è aperto.",
+    "巻き上げ機が回り、この部屋への道が開いた。",
+    "권양기가 돌아 이 방으로 가는 길이 열렸어요.",
+    "Win berputar: laluan ke bilik ini terbuka.",
+    "Kołowrót się obrócił: przejście do tej sali jest otwarte.",
+    "O guincho girou: a passagem para esta sala está aberta.",
+    "Ворот повернулся: путь в эту комнату открыт.",
+    "El torno giró: el paso a esta sala está abierto.",
+    "Vinschen vreds om: vägen till det här rummet är öppen.",
+    "Vinç döndü: bu odanın yolu açıldı.",
+    "Tời đã quay: lối vào căn phòng này đã mở."]
 # The dial panel's check that matches none of its three combinations: the sign stays beside the
 # check until a dial turns, worded.
 WRONG_WORDS = [
@@ -539,6 +564,7 @@ PLAIN_WORDS = ["A plain stone disc: nothing to find here.", "قرص حجري ع�
 OWN_WORDS = {"PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
+             "WinchWords": (WINCH_WORDS, 400, 40),
              "WrongWords15": (WRONG_WORDS, 300, 40), "RuleWords15": (RULE_WORDS15, 200, 90)}
 for _sym, (_texts, _ww, _wh) in OWN_WORDS.items():
     assert len(_texts) == 17, _sym
@@ -596,7 +622,10 @@ def laid(n, start, grow=1.0):
 # a winch) shows what it gives, each item 44 px tall: laid with the flat 300 x 220 layout it stood
 # 15 px tall at its face's corner, over a dial's hollow or off the winch in the air. In the opened
 # hollow's middle, on the dial's hub, where the winch's rope ends.
-PRIZE_AT = {"niche": FACE["niche"][0], "seal": MID["seal"], "panel": FACE["panel"][0], "winch": 0.3}
+# A chest's, over its code windows, under its rim: laid on the windows' middle, the item hid the
+# first window.
+PRIZE_AT = {"niche": FACE["niche"][0], "seal": MID["seal"], "panel": FACE["panel"][0], "winch": 0.3,
+            "chest": 0.5}
 # The items a close-up's body hands out while it is drawn (`puz`), to lie as PRIZE_AT says.
 PRIZES = []
 
@@ -664,7 +693,9 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
                 w(f"  shape clueplate rect x={150 - pw // 2} y=86 w={pw} h=50 radius=8 fill=#15110D alpha=0.8 "
                   f"line=#9A6A2C linewidth=2 noinput {at}")
             w(f"  text clue {look} noinput {at} \"{OPEN_CLUE[n]}\"")
-            lock_room(n, 90, 140, "  ", f" {at}")
+            # As large as the code's own plate allows on a face drawn small: in a niche, the room's
+            # name under "1 · 2 · 10 · 5 · 4" read smaller than any other plate's.
+            lock_room(n, 150, 138, "  ", f" {at}", k=LOCK_ROOM_K.get(R.prop(n), 1.0))
             pair_sign(n, 20, 88, 46, "  ", f" {at}")
         # An alcove's two places, laid at the face's scale, stood 42 px wide with their turns' numbers
         # 12 px tall: as large as the alcove holds them.
@@ -799,7 +830,7 @@ for n in SOCKETS:
     puz(n, 10, None, lambda r=REWARDS.get(n, []): rewards(r, 10), own=lambda copy, n=n: sockets(n, copy))
 STEP_FRAMES = {"a1": 1, "a2": 5, "a3": 10}
 for n in STEPPED:
-    def body(n=n, r=REWARDS.get(n, [])):
+    def body(n=n, r=REWARDS.get(n, []), copy=False):
         # Each item laid in at a step stays in its hollow from then on, beside the one still to come,
         # until the place opens (its last frame): then the opened hollow shows what it gives, where
         # the items laid in stood drawn over it.
@@ -812,17 +843,22 @@ for n in STEPPED:
                 # the wheel it takes faint in it (a bare plate with the wheel's mark read as a
                 # thing to pick up, and its dark wheel at 0.3 showed nothing).
                 dashed_ring(x + 40, 70, 48, f"1..{start - 1}", f"slot{k + 1}")
-            level_art.drop_slot(w, d["items"][0], 40, faint=R.prop(n) == "niche", x=x,
-                                mark=MARKS.get(d["items"][0]) if R.prop(n) == "niche" else None,
-                                start=start, name=f"slot{k + 1}",
+            # Each hollow shows the item it takes as the bag does, light enough to tell, its mark small
+            # at its corner: a niche's faint stick under its mark drawn large read as a blue ball.
+            hollow_at = len(out)
+            level_art.drop_slot(w, d["items"][0], 40, x=x, start=start, name=f"slot{k + 1}",
                                 **({"until": 9, "hollow_until": 9} if R.prop(n) == "niche" else {}))
-            if R.prop(n) != "niche":
-                faint_item(d["items"][0], x + 17, 47, 1.0, f"1..{start - 1}", f"awaited{k + 1}")
+            if R.prop(n) == "niche":
+                # A niche's hollows take a tap (its clip answers it with what they take): all drawn
+                # without input, a tap on them went through to nothing.
+                assert out[hollow_at].startswith(f"  shape slot{k + 1} "), out[hollow_at]
+                out[hollow_at] = out[hollow_at].replace(" noinput", "", 1)
+            faint_item(d["items"][0], x + 17, 47, 1.0, f"1..{start - 1}", f"awaited{k + 1}")
             if R.prop(n) == "niche":
                 # Its turn over it, as the board of Room 6 numbers its places.
                 w(f"  text turn{k + 1} x={x + 20} y=2 w=40 h=34 size=28 bold align=center colour=#F0D080 noinput "
                   f"span=1..9 \"{k + 1}\"")
-        if n == 36:
+        if n == 36 and not copy:
             w(f"  button hit1 x=110 y=150 w=80 h=40 label=\"\u21bb\" size=12 on=5 {BTN}")
         rewards(r, 10)
     # A niche's copy in its room shows what lies in it as its close-up does: drawing only the opened
@@ -835,8 +871,10 @@ for n in STEPPED:
         kept = [ln for ln in out[at:] if re.match(r"  place (_|obj\d+) Item ", ln) and " alpha=" not in ln]
         out[at:] = [ln.replace("  place _ ", f"  place laid{i + 1} ", 1) for i, ln in enumerate(kept)]
 
+    # A winch's copy shows its places as its close-up does, as the other winches' copies do: with
+    # its reward alone, Room 4's right winch bore no place for its wheel in the room.
     puz(n, 10, ",".join(f"{k}:{f}" for k, f in STEP_FRAMES.items()), body,
-        laid_only if R.prop(n) == "niche" else lambda r=REWARDS.get(n, []): rewards(r, 10))
+        laid_only if R.prop(n) == "niche" else lambda body=body: body(copy=True))
 # A chest a board locks sends a tap on it on to its board until the board is done: in its room the
 # shut chest bears that board, small, on its front, so that a tap that opens the board reads as the
 # chest's own lock and not as a neighbour's close-up.
@@ -968,11 +1006,28 @@ for i, q in enumerate([2, 5, 9, 11, 12, 10, 8, 4]):
     a = math.pi * 2 * i / 8 - math.pi / 2
     pos65[q] = (int(190 + 95 * math.cos(a)) - 17, int(140 + 95 * math.sin(a)) - 17)
 # The outer pieces of the rings of three stand off the eight-ring so that no track runs under a piece
-# of another ring; all of them right of the buttons' column.
-pos65.update({6: (133, 93), 7: (213, 93), 14: (173, 163), 1: (28, 63), 3: (318, 63), 13: (306, 236)})
+# of another ring; all of them right of the buttons' column. The lowest stands low enough that the
+# cyan track to it runs plainly clear of the piece beside it (it grazed that piece's edge, and the
+# first player could not tell whether it stopped there).
+pos65.update({6: (133, 93), 7: (213, 93), 14: (173, 163), 1: (28, 63), 3: (318, 63), 13: (277, 258)})
 pos65 = {q: (x + BOARD_LEFT[65], y) for q, (x, y) in pos65.items()}
 RINGS65 = SPEC.board(65)["groups"]
 mid65 = {q: (x + 17, y + 17) for q, (x, y) in pos65.items()}
+
+
+# Every track keeps this far from the middle of each piece it does not join: a piece's radius, half
+# a track and a gap that shows between them.
+TRACK_CLEAR = 17 + 4 + 3
+for _ring in RINGS65:
+    for _a, _b in zip(_ring, _ring[1:] + _ring[:1]):
+        (_x1, _y1), (_x2, _y2) = mid65[_a], mid65[_b]
+        _ln2 = (_x2 - _x1) ** 2 + (_y2 - _y1) ** 2
+        for _q, (_px, _py) in mid65.items():
+            if _q in (_a, _b):
+                continue
+            _t = max(0.0, min(1.0, ((_px - _x1) * (_x2 - _x1) + (_py - _y1) * (_y2 - _y1)) / _ln2))
+            _d = math.hypot(_x1 + _t * (_x2 - _x1) - _px, _y1 + _t * (_y2 - _y1) - _py)
+            assert _d >= TRACK_CLEAR, ("the track", _a, _b, "runs under piece", _q, round(_d, 1))
 
 
 def ring_track(ring, centres, width, fill, extra, indent="  "):
@@ -1190,8 +1245,10 @@ level_art.word_symbol(w, "AcrossWords", ACROSS_W, ACROSS_H, "radius=6 fill=#2B21
 w("symbol Walker autoplay=no")
 w("  shape body ellipse x=8 y=0 w=20 h=36 fill=#F2A33A noinput")
 w("  shape _ ellipse x=12 y=-10 w=12 h=12 fill=#D8AE48 noinput")
-# Over his head, inside the island's right edge.
-w(f"  place words AcrossWords x={18 - ACROSS_W + 60} y={-16 - ACROSS_H} noinput")
+# Over his head, inside the island's right edge and right of the stones (over the last stone of its
+# row it hid that stone).
+ACROSS_AT = (18 - ACROSS_W + 80, -16 - ACROSS_H)
+w(f"  place words AcrossWords x={ACROSS_AT[0]} y={ACROSS_AT[1]} noinput")
 # A route shown: the light stays on each stone long enough to follow (ROUTE_HOLD frames, 0.3 s), and
 # leaves on every stone it passed the number of each step that lands there (a route comes back over
 # some stones), so the whole way reads in its order after it has run and a second press is not
@@ -1273,6 +1330,12 @@ MANZ = (430 + 45 - 18, 240 + 44 - 36)
 w(f"  place manz Walker x={MANZ[0]} y={MANZ[1]} noinput")
 # His feet (the Walker's body 8..28 wide, 36 high) on the gate's shore (8, 34, 74 x 20 in the gate).
 assert 430 + 8 <= MANZ[0] + 8 and MANZ[0] + 28 <= 430 + 82 and 240 + 34 <= MANZ[1] + 36 <= 240 + 54
+# His words stand inside the island and clear of every stone (each 56 x 40).
+_wx, _wy = MANZ[0] + ACROSS_AT[0], MANZ[1] + ACROSS_AT[1]
+assert 0 <= _wx and _wx + ACROSS_W <= 560 and 0 <= _wy, (_wx, _wy)
+for _k in range(1, 13):
+    _sx, _sy = cellpos(_k)
+    assert not (_wx < _sx + 56 and _sx < _wx + ACROSS_W and _wy < _sy + 40 and _sy < _wy + ACROSS_H), (_k, _wx, _wy)
 w("  place hit ShowWayButton x=420 y=20")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
 w()
@@ -1505,6 +1568,8 @@ for s in range(1, 11):
         w(f"    place door Door6 x={x} y={y} sx={k:.3f} sy={k:.3f}")
         # The board's order in words beside it, under the waiting signs.
         w(f"    place order OrderWords6 x={BOARD6[0] + 252} y={BOARD6[1] + 8} noinput")
+        # What Room 4's middle winch did, over the room's floor as the player is brought in by it.
+        w("    place winch_note WinchWords x=160 y=402 hidden noinput")
         # The board, its hint and its words over the wall alone: drawn over the door's top they hid
         # the door the board opens, and over an object they would take its taps.
         drawn = [(BOARD6[0], BOARD6[1], 200, 70), (BOARD6[0] + 206, BOARD6[1] + 10, 40, 40),
@@ -1696,6 +1761,27 @@ for _n, _wait in PLACE_WAITS.items():
     _turn_syms.append(f"  place words {level_art.unarmed_symbol(*_wait)} x=0 y={level_art.REFUSED_D + 6} noinput")
     _at = next(i for i, l in enumerate(out) if f"place puz{_n}_refused Refused " in l)
     out[_at] = out[_at].replace(f"place puz{_n}_refused Refused ", f"place puz{_n}_refused RefusedTakes{_n} ", 1)
+# An alcove that takes two items in turn answers a tap on it while it waits with both: each item
+# numbered by its turn, with the room it is found in, and the order in words (the first player's
+# taps on its places met nothing, and the order was learnt only from a wrong drop).
+for _n, _items in TURNS.items():
+    _turn_syms.append(f"symbol WaitTurn{_n} autoplay=no shape=rect w=250 h=160 radius=10 fill=#2B2116 alpha=0.92 "
+                      "line=#D8AE48 linewidth=2")
+    for _k, _f in enumerate(_items):
+        _y = 8 + 52 * _k
+        _turn_syms.append(f"  text _ x=10 y={_y + 8} w=22 h=30 size=24 bold align=center colour=#F0D080 noinput \"{_k + 1}\"")
+        _turn_syms.append(f"  place _ Item frame={_f} stop x=40 y={_y} noinput")
+        _room = level_art.item_room(SPEC, _f)
+        assert _room, (_n, _f)
+        _sym, _rw, _rh = level_art.way_caption(f"main{_room}", "WordOn")
+        _s = min(150 / _rw, 30 / _rh)
+        _turn_syms.append(f"  place _ {_sym} x=96 y={round(_y + 23 - _rh * _s / 2)} sx={_s:.2f} sy={_s:.2f} noinput")
+    _turn_syms.append("  place words TurnWords x=9 y=112 noinput")
+    # In place of the plain "wants an item" sign, where its refusal shows.
+    _at = next(i for i, l in enumerate(out) if f"place puz{_n}_waiting WaitingItem " in l)
+    _m = re.search(rf"place puz{_n}_refused \S+ x=(-?\d+) y=(-?\d+)", "\n".join(out))
+    out[_at] = re.sub(rf"place puz{_n}_waiting WaitingItem x=-?\d+ y=-?\d+",
+                      f"place puz{_n}_waiting WaitTurn{_n} x={_m.group(1)} y={_m.group(2)}", out[_at])
 _lvl = next(i for i, l in enumerate(out) if l.startswith("symbol Level11 "))
 out[_lvl:_lvl] = _turn_syms
 # A paper's "Tap to open" stands at its foot's left, clear of the stamp by its folded corner: centred,

@@ -479,6 +479,73 @@ TEST_F(Level11Art, EveryCodeAnOpenedObjectShowsReadsOnTheStage) {
   EXPECT_GE(codes, 6);
 }
 
+// The plate under an opened object's code that names the room of its lock reads on the stage as
+// the panels' do: at least 28 px high in its close-up (the niche's "Room 5" under
+// "1 · 2 · 10 · 5 · 4" stood on a plate 18 px high, its words some 5 px).
+TEST_F(Level11Art, EveryOpenedCodesRoomPlateReadsOnTheStage) {
+  int plates = 0;
+  for (int z = 1; z <= 64; ++z) {
+    const std::string clip = "Puz" + std::to_string(z), view = "zoom" + std::to_string(z);
+    const auto* s = pkg->symbol(clip);
+    const auto* plate = s ? placed(*s, "lockroom") : nullptr;
+    if (!plate || !placed(*s, "clue")) continue;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level11", view))
+      if (p->symbol == clip) {
+        ++plates;
+        EXPECT_GE(plate->shape.h * plate->scaleY * p->scaleY, 28.0) << view;
+      }
+  }
+  // zoom15's, zoom17's, zoom23's, zoom38's and zoom46's (zoom53's lock stands in its own room).
+  EXPECT_GE(plates, 5);
+}
+
+// Each of Room 4's three winches bears, on its copy in the room, the place its wheel goes in (a dashed
+// ring with the wheel faint in it), as its close-up does: the right winch's copy drew its reward
+// alone, so the room showed no place on it.
+TEST_F(Level11Art, EachWinchsCopyInItsRoomBearsThePlaceItsWheelGoesIn) {
+  for (int z : {17, 29, 36}) {
+    const std::string copy = "Puz" + std::to_string(z) + "Copy";
+    const auto* s = pkg->symbol(copy);
+    ASSERT_TRUE(s) << copy;
+    bool ring = false, awaited = false;
+    for (const auto& p : s->placements) {
+      const bool place = p.name.rfind("awaited", 0) == 0 || p.name.rfind("slot", 0) == 0;
+      ring = ring || (place && p.kind == PlacementDef::Kind::Shape && p.name.size() > 4 &&
+                      p.name.compare(p.name.size() - 4, 4, "ring") == 0);
+      awaited = awaited || (p.name.rfind("awaited", 0) == 0 && p.kind == PlacementDef::Kind::Symbol);
+    }
+    EXPECT_TRUE(ring) << copy;
+    EXPECT_TRUE(awaited) << copy;
+  }
+}
+
+// An opened lock's item lies clear of its code windows (the wheels of its code, where the opened
+// chest's picture shows them on): laid on their middle, Room 3's coin hid the first window.
+TEST_F(Level11Art, AnOpenedLocksItemLiesClearOfItsCodeWindows) {
+  auto box = [this](const PlacementDef& p) {
+    const auto* s = pkg->symbol(p.symbol);
+    const double w = s && s->art ? s->art->w : 46, h = s && s->art ? s->art->h : 46;
+    return std::array<double, 4>{p.x, p.y, p.x + w * p.scaleX, p.y + h * p.scaleY};
+  };
+  int items = 0;
+  for (int z = 1; z <= 64; ++z) {
+    const auto* s = pkg->symbol("Puz" + std::to_string(z));
+    if (!s || !placed(*s, "q1") || placed(*s, "q1")->symbol != "Wheel") continue;
+    for (const auto& item : s->placements) {
+      if (item.name.rfind("obj", 0) != 0 || item.symbol != "Item") continue;
+      ++items;
+      const auto a = box(item);
+      for (const auto& wheel : s->placements) {
+        if (wheel.symbol != "Wheel") continue;
+        const auto b = box(wheel);
+        EXPECT_FALSE(a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3])
+            << "Puz" << z << ": " << item.name << " over " << wheel.name;
+      }
+    }
+  }
+  EXPECT_GE(items, 5);
+}
+
 // An opened niche or panel with nothing rendered for its open state shows a dark hollow: rimmed in
 // the stone's dark, never in a bright rim that reads, once its item is taken, as the frame of
 // something still to take.

@@ -444,25 +444,52 @@ expect game1.gameMc.puz38.clue visible no
 }
 
 // The token boards count quick taps: a tap a frame or three after the last, while a token still
-// glides, is played as it lands, so the whole solution tapped so is as good as tapped slowly.
+// glides, is played as it lands, for the place the finger is on (the place a token has just left
+// included), so the whole solution tapped so, place by place as a player taps, is as good as tapped
+// slowly.
 TEST_F(Level11Play, TheTokenBoardsCountQuickTaps) {
-  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level11/puz66.solution.walk");
-  std::string line, script = "settle\n";
-  int taps = 0;
-  while (std::getline(in, line))
-    if (line.rfind("tap ", 0) == 0) {
-      script += "tap game1.gameMc.puz66." + line.substr(line.rfind('.') + 1) + "\nframes " +
-                std::to_string(1 + taps++ % 3) + "\n";
+  struct Board {
+    const char* z;
+    const char* solved;
+  };
+  for (const Board& b : {Board{"66", "puzzlesolved71"}, Board{"67", "puzzlesolved72"}}) {
+    SCOPED_TRACE(b.z);
+    std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level11/puz" + b.z + ".solution.walk");
+    std::vector<std::string> places;
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("tap ", 0) == 0) places.push_back(line.substr(line.rfind('.') + 1));
+    ASSERT_GT(places.size(), 10u);
+    go("main5");
+    go(std::string("zoom") + b.z);
+    ASSERT_TRUE(run("settle"));
+    if (run("expect game1.gameMc.challenge_mc visible yes")) {
+      ASSERT_TRUE(run("tap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
     }
-  ASSERT_GT(taps, 20);
-  go("main5");
-  go("zoom66");
-  EXPECT_FALSE(save().flag("puzzlesolved71"));
-  ASSERT_TRUE(run(script));
-  // Every tap was made before the first few glides had ended; the board plays them out.
-  EXPECT_FALSE(save().flag("puzzlesolved71"));
-  ASSERT_TRUE(run("wait 60000\nsettle"));
-  EXPECT_TRUE(save().flag("puzzlesolved71"));
+    EXPECT_FALSE(save().flag(b.solved));
+    // Where each place stands at rest, on the stage: where a player taps it.
+    std::map<std::string, platform::Point> at;
+    g.app->runtime().dispatch([&] {
+      for (const auto& q : places) {
+        auto clip = level()->timeline().findQuiet(std::string("puz") + b.z + "." + q);
+        ASSERT_TRUE(clip) << q;
+        const platform::Rect box = clip->bounds();
+        at[q] = {box.x + box.w / 2, box.y + box.h / 2};
+      }
+    });
+    auto& input = g.app->runtime().input();
+    int taps = 0;
+    for (const auto& q : places) {
+      const platform::Point p = at[q];
+      g.app->runtime().dispatch([&] { input.pointerDown(p.x, p.y); });
+      ASSERT_TRUE(run("frames 1"));
+      g.app->runtime().dispatch([&] { input.pointerUp(p.x, p.y); });
+      ASSERT_TRUE(run("frames " + std::to_string(1 + taps++ % 3)));
+    }
+    // Every tap was made before the first few glides had ended; the board plays them out.
+    EXPECT_FALSE(save().flag(b.solved));
+    ASSERT_TRUE(run("wait 60000\nsettle"));
+    EXPECT_TRUE(save().flag(b.solved));
+  }
 }
 
 // Every hot-spot of a room takes a tap at its middle: nothing drawn over it (a board on a chest's

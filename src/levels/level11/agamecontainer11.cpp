@@ -1,11 +1,16 @@
 #include "levels/level11/agamecontainer11.h"
 
+#include <tuple>
+#include <utility>
+
 #include "levels/level_kit.h"
 
 namespace levels::level11 {
 
 namespace {
 constexpr const char* KEY = "level11";
+// How long a room's words on arrival stand over it.
+constexpr int NOTE_MS = 6000;
 }  // namespace
 
 Agamecontainer11::Agamecontainer11() {
@@ -39,6 +44,12 @@ Agamecontainer11::Agamecontainer11() {
     filled(step);
     if (step.onView()) boardFilled();
   };
+  // Room 4's middle winch moves the player on to Room 6 200 ms after its wheel goes on: Room 6 then
+  // says what the winch did, over the room as it carries on.
+  spec.puzzle("puz29").end = [this, then = spec.puzzle("puz29").end](Step& step) {
+    if (then) then(step);
+    if (step.onView()) winchTurned_ = true;
+  };
   // The binocular comes back after each look until the lock of zoom39 is open.
   spec.puzzle("puz38").end = [this](Step& step) {
     step.clip.goTo(1);
@@ -63,6 +74,14 @@ Agamecontainer11::Agamecontainer11() {
         setVisible(start, !sharedobj.flag(flag));
         setVisible(goal, sharedobj.flag(flag));
       }
+    });
+  // The alcoves that take two items in turn answer a tap while they wait with what both take, where
+  // each is found and the order (the engine answers a single place's tap; these met nothing).
+  for (const auto& [view, clip, last] : {std::tuple{"zoom20", "puz20", "i6_hit"}, std::tuple{"zoom26", "puz26", "i9_hit"}})
+    spec.afterArrival(view, [this, clip = std::string(clip), last = std::string(last)] {
+      engine::arms::armButton(*this, need(clip), "click", KEY, [this, clip, last] {
+        if (!sharedobj.flag(last)) engine::arms::showSignFor(*this, clip + "_waiting", engine::REFUSED_MS);
+      });
     });
   apply(std::move(spec));
   // main6's gated buttons and its barred door wait for the board's five wood pieces: a tap there
@@ -118,6 +137,11 @@ void Agamecontainer11::main6Handler() {
   // the taps that find nothing there still read what the place waits for.
   gatedRefused_ = false;
   ++main6Visit_;
+  // The board's order stands only while the board is still to fill (done, it stood over the wall
+  // with nothing left to do).
+  setVisible(need("order"), !sharedobj.flag(GATE_FLAG));
+  setVisible(need("winch_note"), false);
+  if (std::exchange(winchTurned_, false)) engine::arms::showSignFor(*this, "winch_note", NOTE_MS);
   for (const auto& name : gatedButtons()) {
     setVisible(need(name + "_waiting"), false);
     engine::arms::armButton(*this, need(name), "click", KEY, [this, name] {
@@ -139,6 +163,7 @@ void Agamecontainer11::main6Handler() {
 }
 
 void Agamecontainer11::boardFilled() {
+  setVisible(need("order"), false);
   if (!gatedRefused_) return;
   gatedRefused_ = false;
   // None of their items can have been taken before the board was full: all four lead on now.
@@ -187,6 +212,10 @@ void Agamecontainer11::zoom58Handler() {
 }
 
 void Agamecontainer11::main9Handler() {
+  // The way back's words say, as the player comes in, that it goes on foot; kept, they stood over
+  // the left of the room for the rest of it.
+  setVisible(need("boatwords"), false);
+  engine::arms::showSignFor(*this, "boatwords", NOTE_MS);
   auto chest = needClip("puz58");
   if (!chest) return;
   chest->bindFrame("a1", KEY, [this](platform::Clip& c) {

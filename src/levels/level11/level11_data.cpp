@@ -491,9 +491,12 @@ void addSkippables(engine::LevelSpec& spec) {
   token.settleMs = 200;
   token.event = "press";
   token.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-  // Quick taps count: a tap while a token glides is played as it lands, not lost to the glide.
+  // Quick taps count: a tap while a token glides is played as it lands, not lost to the glide, and
+  // for the place tapped: the place a token has just left has no piece under the finger, and the
+  // place it glides to has the wrong one.
   token.lockInput = false;
   token.queuePresses = true;
+  token.pressByPlace = true;
   auto turnRig = [](pz::BoardStyle style, pz::GroupLayout (*data)()) {
     return [style, data](engine::LevelApi& api) { return pz::rig(api, pz::turnView, style, data()); };
   };
