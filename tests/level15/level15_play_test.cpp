@@ -340,49 +340,44 @@ TEST_F(Level15Play, TheCraneLiftsOnlyUnderItsGripAndDropsOnlyOverABucket) {
   EXPECT_FALSE(save().flag("puzzlesolved81"));
 }
 
-// Room 5's swap board takes taps at a player's pace: the whole solution tapped 0.6 s apart, each
-// third tap while the last pair still glides, solves the board once the glides have played out (the
-// glide's input lock lost such taps, and the next pick paired the wrong tiles); each tap let go at
-// once or held a few frames.
-TEST_F(Level15Play, TheSwapBoardTakesTapsWhileAPairGlides) {
+// The boards played by taps take them at a player's pace and faster, in order: the whole solution
+// tapped a gap apart, most taps while a piece still glides, solves the board once the glides have
+// played out (under the glide's input lock such taps were lost, and the next pick paired the wrong
+// tiles on Room 5's swap board, sent the tokens after them to the wrong rings on Room 8's token
+// board); each tap let go at once or held a few frames.
+TEST_F(Level15Play, ItsTappedBoardsTakeQuickTapsInOrder) {
   const std::string L = "game1.gameMc";
-  for (int held : {0, 4}) {
-    SCOPED_TRACE(held);
-    go("zoom62");
-    ASSERT_TRUE(run("settle"));
-    if (auto offer = level()->timeline().findQuiet("challenge_mc"); offer && offer->visible()) {
-      ASSERT_TRUE(run("wait 600\ntap " + L + ".challenge_mc.ignore_btn\nsettle"));
+  const struct {
+    const char *view, *clip;
+    int cells;
+    const char* walk;
+    const char* gap;
+    int taps;
+    const char* solved;
+  } boards[] = {
+      {"zoom62", "puzz62", 9, "tests/walkthroughs/level15/puzz62.solution.walk", "wait 600", 12,
+       "puzzlesolved62"},
+      {"zoom82", "puzz82", 20, "tests/walkthroughs/level15/puzz82.solution.walk", "wait 250", 39,
+       "puzzlesolved82"},
+  };
+  for (const auto& b : boards)
+    for (int held : {0, 4}) {
+      SCOPED_TRACE(std::string(b.view) + " held " + std::to_string(held));
+      go(b.view);
+      ASSERT_TRUE(run("settle"));
+      if (auto offer = level()->timeline().findQuiet("challenge_mc"); offer && offer->visible()) {
+        ASSERT_TRUE(run("wait 600\ntap " + L + ".challenge_mc.ignore_btn\nsettle"));
+      }
+      ASSERT_TRUE(run("tap " + L + ".reset_btn\nsettle"));
+      int taps = 0;
+      const std::string gap = b.gap;
+      ASSERT_TRUE(testsupport::tapSolutionAtPlaces(
+          g, b.clip, b.cells, b.walk, held, [&gap](int) { return gap; }, taps));
+      ASSERT_EQ(taps, b.taps);
+      ASSERT_TRUE(run("wait 3000\nsettle"));
+      EXPECT_TRUE(save().flag(b.solved));
+      g.app->runtime().dispatch([&] { save().set(b.solved, false); });
     }
-    ASSERT_TRUE(run("tap " + L + ".reset_btn\nsettle"));
-    int taps = 0;
-    ASSERT_TRUE(testsupport::tapSolutionAtPlaces(
-        g, "puzz62", 9, "tests/walkthroughs/level15/puzz62.solution.walk", held,
-        [](int) { return std::string("wait 600"); }, taps));
-    ASSERT_EQ(taps, 12);
-    ASSERT_TRUE(run("wait 3000\nsettle"));
-    EXPECT_TRUE(save().flag("puzzlesolved62"));
-    g.app->runtime().dispatch([&] { save().set("puzzlesolved62", false); });
-  }
-}
-
-// Room 8's token board takes a quick batch of taps in order: the whole solution tapped 0.25 s apart,
-// most taps while a token still glides, solves the board once the glides have played out (under
-// the glide's input lock such taps were lost, and the tokens after them went to the wrong rings);
-// each tap let go at once or held a few frames.
-TEST_F(Level15Play, TheTokenBoardTakesQuickTapsInOrder) {
-  for (int held : {0, 4}) {
-    SCOPED_TRACE(held);
-    go("zoom82");
-    ASSERT_TRUE(run("settle\ntap game1.gameMc.reset_btn\nsettle"));
-    int taps = 0;
-    ASSERT_TRUE(testsupport::tapSolutionAtPlaces(
-        g, "puzz82", 20, "tests/walkthroughs/level15/puzz82.solution.walk", held,
-        [](int) { return std::string("wait 250"); }, taps));
-    ASSERT_EQ(taps, 39);
-    ASSERT_TRUE(run("wait 3000\nsettle"));
-    EXPECT_TRUE(save().flag("puzzlesolved82"));
-    g.app->runtime().dispatch([&] { save().set("puzzlesolved82", false); });
-  }
 }
 
 // Let down onto the floor over a piece of the floor row, the magnet lifts that piece, not the one
