@@ -749,8 +749,27 @@ SPENT = level_art.spent_spots(SPEC)
 COPIES = SPEC.copies()
 # The doors the level's code opens, each in a doorway of its own: {scene: (its clip, the way on)}.
 DOORS = {1: ("Door1", "main3"), 5: ("Door5", "main7"), 11: ("Door11", None)}
-# The sign each of a room's alike objects bears, by hot-spot: its close-up shows it too.
-SIGN_OF = {}
+# The sign each of a room's alike objects bears, by hot-spot: its close-up shows it too. A clue's
+# object bears the sign of the lock it opens, and no other lock of a room that shows it bears that
+# sign: the first player saw room 2's code under a wave and took it to room 1's wave lock, where
+# room 1's star lock was the one it opened. The rooms hold more like objects than there are signs,
+# so the locks' signs are chosen first (crowded).
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+         for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+# The lamps of zoom46 and zoom71 show the codes of locks 47 and 72, and zoom54's and zoom55's lids
+# two thirds of lock 57's (the level's code ties them, not the tables).
+SERVES.update({46: 47, 71: 72, 54: 57, 55: 57})
+SIGNED = {z for zs in ZOOMS.values() for z in zs if z not in SKIPS}
+SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=SIGNED & set(SERVES), crowded=True,
+                                     others=set(LOCKS) | set(TAPS))
+assert all(SIGN_OF.get(f"zoom{z}") == SIGN_OF[f"zoom{n}"] for z, n in SERVES.items() if z in SIGNED), \
+    "a clue's object bears its lock's sign"
+for z, n in SERVES.items():
+    clash = [m for m in set(LOCKS) | set(TAPS) if m != n and IN_ROOM[f"zoom{m}"] == IN_ROOM.get(f"zoom{z}")
+             and SIGN_OF.get(f"zoom{m}") == SIGN_OF.get(f"zoom{n}")]
+    assert not clash, f"zoom{n}'s sign, shown by its clue zoom{z}, on another lock of its room: {clash}"
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
@@ -764,7 +783,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             level_art.render_spot(w, o["name"], places[o["name"]], "hidden" if z in SKIPS else "")
     level_art.render_ways(w, room, places)
     # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in SKIPS], label, {f"zoom{z}" for z in DROPS}))
+    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF}, label,
+                 {f"zoom{z}" for z in DROPS})
     # What the close-up's clip shows (its state, its wheels, the items in its hollows) lies on the
     # object itself; a gate's copy carries its hot-spot.
     for z in COPIES.get(s, []):
