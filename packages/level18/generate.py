@@ -432,10 +432,36 @@ for n in SPEC.click_opens():
     R.clip(n, 10, "a1:2", body, copy)
 
 
+# The boards' pieces, by frame: the last the sliding board's empty place.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
+           "#4A8A3A", "#C9B990", "#8C5AA8", "#5A7486", "#C08040", "#A05A7A", "#141821"]
+# The sliding board's start as its gate shows it, four by four, the empty place dark.
+SLIDE_START = SPEC.board(61)["start"]
+
+
+def slide_face(x, y, tile, pitch, span):
+    """Board 61's tiles in their start layout from (x, y), `tile` wide and `pitch` apart, in the
+    board's own colours (its numbers would not read so small): its gate, in the room and up close,
+    reads as that board."""
+    for i, f in enumerate(SLIDE_START):
+        tx, ty = x + pitch * (i % 4), y + pitch * (i // 4)
+        w(f"  shape _ rect x={tx} y={ty} w={tile} h={tile} radius=3 fill=#4A4136 line=#2E2820 linewidth=1 noinput "
+          f"span={span}")
+        if f == len(SLIDE_START):
+            w(f"  shape _ rect x={tx} y={ty} w={tile} h={tile} radius=3 fill=#141821 noinput span={span}")
+            continue
+        w(f"  shape _ ellipse x={tx + 2} y={ty + 2} w={tile - 4} h={tile - 4} fill={COLOURS[f - 1]} line=#2B2116 "
+          f"linewidth=1 noinput span={span}")
+
+
 def board_way(target, span):
-    """The way into board `target` on a gate: a small picture of a board of pieces, to press."""
+    """The way into board `target` on a gate: a small picture of a board of pieces, to press; the
+    sliding board's its own tiles as they start."""
     w(f"  button zoom{target} x=100 y=60 w=100 h=100 radius=8 fill=#4A4136 line=#D8AE48 linewidth=2 label=\"\" "
       f"span={span}")
+    if target == 61:
+        slide_face(104, 64, 22, 23, span)
+        return
     for i in range(9):
         w(f"  shape _ ellipse x={112 + 28 * (i % 3)} y={72 + 28 * (i // 3)} w=20 h=20 "
           f"fill={('#D8AE48', '#B23A3A', '#3C64B4')[i % 3]} noinput span={span}")
@@ -446,6 +472,14 @@ def gate_lid():
       "span=1..9")
 
 
+def copy_lid(target):
+    """The slab of a gate's copy in its room; the sliding board's bears that board's tiles across
+    it, as its way in does up close."""
+    gate_lid()
+    if target == 61:
+        slide_face(94, 54, 26, 29, "1..9")
+
+
 # The gates of the boards: their stone sealed by a slab until the board is solved, the way into the
 # board on it on frame 1; the reward plays once it is. The scene's copy carries the gate's hot-spot
 # over the whole of its object and, once done, its Spent seal: the room keeps the gate.
@@ -454,7 +488,8 @@ for n, target in GATES.items():
         continue
     R.clip(n, 10, "", lambda n=n, target=target: (laid(n, lambda: (gate_lid(), board_way(target, "1..1"))),
                                                   rewards(n, 10)),
-           lambda n=n: (laid(n, gate_lid), rewards(n, 10), R.carried(n, scene_of(n)), spent_on(n, 10)))
+           lambda n=n, target=target: (laid(n, lambda: copy_lid(target)), rewards(n, 10), R.carried(n, scene_of(n)),
+                                       spent_on(n, 10)))
 w()
 # The lamp panel of zoom46: four symbol sockets wait at "a1"; from "a2" eight lamps and four
 # buttons, the fourth of which lights lock 47's code. Its layout of 420 x 220 is laid on its panel's
@@ -556,8 +591,6 @@ R.clip(75, 20, "a1:1,a2:10", lambda: (open75("zoom75"), laid(75, p75), way75()),
 w()
 # ---- The six boards: cells q1.. at their places (the view moves them), group buttons n1.., the
 # solved seal on frame 2.
-COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
-           "#4A8A3A", "#C9B990", "#8C5AA8", "#5A7486", "#C08040", "#A05A7A", "#141821"]
 
 
 def piece(sym, frames, size=30, empty=None, numbered=False):
