@@ -134,8 +134,12 @@ def unarmed_sign(z):
     return "UnarmedSign", None
 
 
+# On a hint card each item's mark is drawn larger than on its bag tile, reaching as far into its
+# ring: at the tile's 16 px the octagon read as the circle, which another symbol bears.
+CARD_MARKS = {f: (lambda w, x, y, size=16, indent="    ", suffix="", draw=draw: draw(w, x - 6, y - 6, 22, indent, suffix))
+              for f, draw in ITEM_MARKS.items()}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, every_room=True,
-                                             marks=ITEM_MARKS)
+                                             marks=CARD_MARKS)
 EXAMINED = {e["view"]: e["item"] for e in SPEC["examine"]}
 # The boards that sleep until their clue, and the flag that wakes each.
 ASLEEP_UNTIL = {63: "puzzlesolved25", 83: "open4"}
@@ -896,12 +900,15 @@ for i in range(1, 12):
         # where it will stand: an empty square for a symbol in the bag read as a place nothing
         # fills, and a mark of its own in the middle peeked out from behind the symbol come in.
         # The tablet says that it fills so: its symbols appearing by themselves read as a glitch.
+        # Under each place its symbol's mark, whole and as large as its shape reads: faint in the
+        # place, the brown octagon was lost on the dark.
         w("    place tabletword TabletRule x=180 y=94 noinput")
         for k in range(1, 5):
             x = 280 + 62 * (k - 1)
             w(f"    shape _ rect x={x} y=170 w=50 h=50 radius=6 fill=#2E2820 line=#D8AE48 linewidth=1 noinput")
             w(f"    place _ Item frame={22 + k} stop x={x + 2} y=172 alpha=0.3 noinput")
             w(f"    place i{k} Item frame={22 + k} stop x={x + 2} y=172 noinput")
+            ITEM_MARKS[22 + k](w, x + 13, 224, 24)
     elif i == 8:
         w("    place in8_mc Book x=250 y=130")
         # Shown while its page turns on at a press (the level's code says when).
