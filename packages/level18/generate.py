@@ -134,8 +134,12 @@ def unarmed_sign(z):
     return "UnarmedSign", None
 
 
+# On a hint card each item's mark is drawn larger than on its bag tile, reaching as far into its
+# ring: at the tile's 16 px the octagon read as the circle, which another symbol bears.
+CARD_MARKS = {f: (lambda w, x, y, size=16, indent="    ", suffix="", draw=draw: draw(w, x - 6, y - 6, 22, indent, suffix))
+              for f, draw in ITEM_MARKS.items()}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, every_room=True,
-                                             marks=ITEM_MARKS)
+                                             marks=CARD_MARKS)
 EXAMINED = {e["view"]: e["item"] for e in SPEC["examine"]}
 # The boards that sleep until their clue, and the flag that wakes each.
 ASLEEP_UNTIL = {63: "puzzlesolved25", 83: "open4"}
@@ -432,10 +436,36 @@ for n in SPEC.click_opens():
     R.clip(n, 10, "a1:2", body, copy)
 
 
+# The boards' pieces, by frame: the last the sliding board's empty place.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
+           "#4A8A3A", "#C9B990", "#8C5AA8", "#5A7486", "#C08040", "#A05A7A", "#141821"]
+# The sliding board's start as its gate shows it, four by four, the empty place dark.
+SLIDE_START = SPEC.board(61)["start"]
+
+
+def slide_face(x, y, tile, pitch, span):
+    """Board 61's tiles in their start layout from (x, y), `tile` wide and `pitch` apart, in the
+    board's own colours (its numbers would not read so small): its gate, in the room and up close,
+    reads as that board."""
+    for i, f in enumerate(SLIDE_START):
+        tx, ty = x + pitch * (i % 4), y + pitch * (i // 4)
+        w(f"  shape _ rect x={tx} y={ty} w={tile} h={tile} radius=3 fill=#4A4136 line=#2E2820 linewidth=1 noinput "
+          f"span={span}")
+        if f == len(SLIDE_START):
+            w(f"  shape _ rect x={tx} y={ty} w={tile} h={tile} radius=3 fill=#141821 noinput span={span}")
+            continue
+        w(f"  shape _ ellipse x={tx + 2} y={ty + 2} w={tile - 4} h={tile - 4} fill={COLOURS[f - 1]} line=#2B2116 "
+          f"linewidth=1 noinput span={span}")
+
+
 def board_way(target, span):
-    """The way into board `target` on a gate: a small picture of a board of pieces, to press."""
+    """The way into board `target` on a gate: a small picture of a board of pieces, to press; the
+    sliding board's its own tiles as they start."""
     w(f"  button zoom{target} x=100 y=60 w=100 h=100 radius=8 fill=#4A4136 line=#D8AE48 linewidth=2 label=\"\" "
       f"span={span}")
+    if target == 61:
+        slide_face(104, 64, 22, 23, span)
+        return
     for i in range(9):
         w(f"  shape _ ellipse x={112 + 28 * (i % 3)} y={72 + 28 * (i // 3)} w=20 h=20 "
           f"fill={('#D8AE48', '#B23A3A', '#3C64B4')[i % 3]} noinput span={span}")
@@ -446,6 +476,14 @@ def gate_lid():
       "span=1..9")
 
 
+def copy_lid(target):
+    """The slab of a gate's copy in its room; the sliding board's bears that board's tiles across
+    it, as its way in does up close."""
+    gate_lid()
+    if target == 61:
+        slide_face(94, 54, 26, 29, "1..9")
+
+
 # The gates of the boards: their stone sealed by a slab until the board is solved, the way into the
 # board on it on frame 1; the reward plays once it is. The scene's copy carries the gate's hot-spot
 # over the whole of its object and, once done, its Spent seal: the room keeps the gate.
@@ -454,7 +492,8 @@ for n, target in GATES.items():
         continue
     R.clip(n, 10, "", lambda n=n, target=target: (laid(n, lambda: (gate_lid(), board_way(target, "1..1"))),
                                                   rewards(n, 10)),
-           lambda n=n: (laid(n, gate_lid), rewards(n, 10), R.carried(n, scene_of(n)), spent_on(n, 10)))
+           lambda n=n, target=target: (laid(n, lambda: copy_lid(target)), rewards(n, 10), R.carried(n, scene_of(n)),
+                                       spent_on(n, 10)))
 w()
 # The lamp panel of zoom46: four symbol sockets wait at "a1"; from "a2" eight lamps and four
 # buttons, the fourth of which lights lock 47's code. Its layout of 420 x 220 is laid on its panel's
@@ -556,8 +595,6 @@ R.clip(75, 20, "a1:1,a2:10", lambda: (open75("zoom75"), laid(75, p75), way75()),
 w()
 # ---- The six boards: cells q1.. at their places (the view moves them), group buttons n1.., the
 # solved seal on frame 2.
-COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
-           "#4A8A3A", "#C9B990", "#8C5AA8", "#5A7486", "#C08040", "#A05A7A", "#141821"]
 
 
 def piece(sym, frames, size=30, empty=None, numbered=False):
@@ -749,8 +786,27 @@ SPENT = level_art.spent_spots(SPEC)
 COPIES = SPEC.copies()
 # The doors the level's code opens, each in a doorway of its own: {scene: (its clip, the way on)}.
 DOORS = {1: ("Door1", "main3"), 5: ("Door5", "main7"), 11: ("Door11", None)}
-# The sign each of a room's alike objects bears, by hot-spot: its close-up shows it too.
-SIGN_OF = {}
+# The sign each of a room's alike objects bears, by hot-spot: its close-up shows it too. A clue's
+# object bears the sign of the lock it opens, and no other lock of a room that shows it bears that
+# sign: the first player saw room 2's code under a wave and took it to room 1's wave lock, where
+# room 1's star lock was the one it opened. The rooms hold more like objects than there are signs,
+# so the locks' signs are chosen first (crowded).
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+         for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+# The lamps of zoom46 and zoom71 show the codes of locks 47 and 72, and zoom54's and zoom55's lids
+# two thirds of lock 57's (the level's code ties them, not the tables).
+SERVES.update({46: 47, 71: 72, 54: 57, 55: 57})
+SIGNED = {z for zs in ZOOMS.values() for z in zs if z not in SKIPS}
+SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=SIGNED & set(SERVES), crowded=True,
+                                     others=set(LOCKS) | set(TAPS))
+assert all(SIGN_OF.get(f"zoom{z}") == SIGN_OF[f"zoom{n}"] for z, n in SERVES.items() if z in SIGNED), \
+    "a clue's object bears its lock's sign"
+for z, n in SERVES.items():
+    clash = [m for m in set(LOCKS) | set(TAPS) if m != n and IN_ROOM[f"zoom{m}"] == IN_ROOM.get(f"zoom{z}")
+             and SIGN_OF.get(f"zoom{m}") == SIGN_OF.get(f"zoom{n}")]
+    assert not clash, f"zoom{n}'s sign, shown by its clue zoom{z}, on another lock of its room: {clash}"
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
@@ -764,7 +820,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             level_art.render_spot(w, o["name"], places[o["name"]], "hidden" if z in SKIPS else "")
     level_art.render_ways(w, room, places)
     # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in SKIPS], label, {f"zoom{z}" for z in DROPS}))
+    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF}, label,
+                 {f"zoom{z}" for z in DROPS})
     # What the close-up's clip shows (its state, its wheels, the items in its hollows) lies on the
     # object itself; a gate's copy carries its hot-spot.
     for z in COPIES.get(s, []):
@@ -843,12 +900,15 @@ for i in range(1, 12):
         # where it will stand: an empty square for a symbol in the bag read as a place nothing
         # fills, and a mark of its own in the middle peeked out from behind the symbol come in.
         # The tablet says that it fills so: its symbols appearing by themselves read as a glitch.
+        # Under each place its symbol's mark, whole and as large as its shape reads: faint in the
+        # place, the brown octagon was lost on the dark.
         w("    place tabletword TabletRule x=180 y=94 noinput")
         for k in range(1, 5):
             x = 280 + 62 * (k - 1)
             w(f"    shape _ rect x={x} y=170 w=50 h=50 radius=6 fill=#2E2820 line=#D8AE48 linewidth=1 noinput")
             w(f"    place _ Item frame={22 + k} stop x={x + 2} y=172 alpha=0.3 noinput")
             w(f"    place i{k} Item frame={22 + k} stop x={x + 2} y=172 noinput")
+            ITEM_MARKS[22 + k](w, x + 13, 224, 24)
     elif i == 8:
         w("    place in8_mc Book x=250 y=130")
         # Shown while its page turns on at a press (the level's code says when).

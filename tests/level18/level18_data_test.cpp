@@ -465,5 +465,72 @@ TEST(Level18Data, EveryLocksWheelsAreFullSizeAndApart) {
   }
 }
 
+// The sliding board's gate reads as the board it opens: up close its way in, and in the room its
+// copy, show board 61's tiles in their start layout, each in its tile's colour, the empty place dark.
+TEST(Level18Data, TheSlidingBoardsGateShowsTheBoardAsItStarts) {
+  const auto* tile = package().symbol("Tile61");
+  ASSERT_TRUE(tile && tile->art);
+  const uint32_t backing = tile->art->fill;
+  // The face of tile frame f: its first shape's fill (the empty place's dark).
+  auto face = [&](int f) {
+    for (const auto& p : tile->placements)
+      if (p.kind == platform::PlacementDef::Kind::Shape && p.firstFrame <= f && f <= p.lastFrame)
+        return p.shape.fill;
+    return backing;
+  };
+  std::vector<uint32_t> start;
+  for (int f : slideBoard61().start) start.push_back(face(f));
+  for (const char* gate : {"Puz5", "Puz5Copy"}) {
+    const auto* clip = package().symbol(gate);
+    ASSERT_TRUE(clip) << gate;
+    std::vector<uint32_t> shown;
+    for (const auto& p : clip->placements)
+      if (p.kind == platform::PlacementDef::Kind::Shape && p.name.empty() && p.firstFrame == 1 &&
+          p.shape.fill != backing)
+        shown.push_back(p.shape.fill);
+    EXPECT_EQ(shown, start) << gate;
+  }
+}
+
+// Where an item's mark tells it from its like, the mark reads as its shape: under each place of the
+// symbols' tablet, whole and 24 px at least, where the faint brown octagon was lost on the dark; on
+// the hint cards 22 px at least, where at the bag's 16 px the octagon read as the circle.
+TEST(Level18Data, TheSymbolsMarksReadAsTheirShapesOnTheTabletAndTheHintCards) {
+  using Kind = platform::PlacementDef::Kind;
+  auto width = [](const platform::ShapeDef& s) {
+    if (s.kind != platform::ShapeDef::Kind::Polygon) return s.w;
+    double lo = 1e9, hi = -1e9;
+    for (auto [x, y] : s.points) lo = std::min(lo, x), hi = std::max(hi, x);
+    return hi - lo;
+  };
+  auto isMark = [](const platform::PlacementDef& p) {
+    return p.kind == Kind::Shape && p.shape.line == 0xFFFFFF && p.shape.lineWidth > 0;
+  };
+  const auto* slot = package().symbol("Slot");
+  ASSERT_TRUE(slot);
+  const auto tablet = testsupport::placementsOnLabel(package(), "Level18", "iner5");
+  for (int item = 23; item <= 26; ++item) {
+    const platform::PlacementDef* mark = nullptr;
+    for (const auto& p : slot->placements)
+      if (p.firstFrame == item && isMark(p)) mark = &p;
+    ASSERT_TRUE(mark) << "item " << item << " bears a mark in the bag";
+    int under = 0;
+    for (const auto* p : tablet)
+      if (isMark(*p) && p->shape.kind == mark->shape.kind && p->shape.fill == mark->shape.fill &&
+          p->shape.points.size() == mark->shape.points.size() && p->alpha == 1 && width(p->shape) >= 24)
+        ++under;
+    EXPECT_EQ(under, 1) << "item " << item << "'s mark under its place";
+  }
+  const auto* cards = package().symbol("HintPics");
+  ASSERT_TRUE(cards);
+  int marks = 0;
+  for (const auto& p : cards->placements)
+    if (isMark(p)) {
+      ++marks;
+      EXPECT_GE(width(p.shape), 22) << "hint " << p.firstFrame;
+    }
+  EXPECT_GT(marks, 0);
+}
+
 }  // namespace
 }  // namespace level18test
