@@ -1092,7 +1092,11 @@ RUN_FRAMES = {1: 40, 2: 40, 3: 180, 4: 40, 5: 40, 6: 40, 7: 40}
 RUN_WINDOW = {1: 20, 2: 25, 3: 165, 4: 35, 5: 25}
 HAZARDS = {1: ("b", 1, [(50, 80), (176, 200)]), 2: ("c", 1, [(70, 80)]), 3: ("b", 2, [(1, 15), (104, 140), (260, 295)]),
            4: ("c", 2, [(5, 10)]), 5: ("b", 3, [(1, 10), (70, 75), (150, 160)])}
-HAZARD_FRAMES = 300
+# The hazards' loop, 13 s: with a 10 s loop lamp 1 was green half a second a loop, too short to be
+# taken, the greens of the lamps after it leaving it no more. The windows are the trap's own frames;
+# the frames after the last of them only lengthen the loop's last pause, so every lamp has a green of
+# more than a second and lamp 1 two, of 1.3 s and 4.7 s.
+HAZARD_FRAMES = 390
 
 
 def run_x(k, f):
@@ -1111,12 +1115,20 @@ RIGHT_SIDE = {1: 2, 2: 1, 3: 2, 4: 1, 5: 2, 6: 0}
 assert all(RIGHT_ARROW[k] == ("\u25b2\u25bc" if s == 0 else "\u25b2" if s == 1 else "\u25bc") for k, s in RIGHT_SIDE.items())
 BUTTON_X = {1: 40, 2: 150}
 TRAP_STEPS = len(RIGHT_SIDE)
-# The guide's words (x, y, w, h), on the plate beside the buttons.
-GUIDE_WORDS = (258, 372, 290, 60)
+# The guide's words (x, y, w, h), on the plate beside the buttons, right of the long walk's words on
+# the floor.
+GUIDE_WORDS = (362, 372, 290, 60)
 # The trap's one rule (x, y, w, h), on a card over the lamps' legend, there from the arrival on: the
 # first player met each step's rule in the guide only once the runner had stopped, and was still
 # reading it when the lamp he stood under went red.
 RULE_CARD = (180, 112, 440, 46)
+# The stands the runner stops on, each a numbered plate on the floor under its lamp's number
+# (stands 1 to 5; the last step walks out): the first player saw nothing of where he would stop.
+# The plates take the floor's upper part, a long walk's words its lower part.
+STAND_Y, STAND_H = 341, 16
+WALK_WORDS_H = 24
+# The floor, tall enough for both, ending above the arrows' buttons.
+FLOOR_Y, FLOOR_H = 340, 42
 ARROW_PTS = {"\u25b2": "0,14;8,0;16,14", "\u25bc": "0,0;16,0;8,14"}
 for k in range(1, 8):
     w(f"symbol Run{k} frames={RUN_FRAMES[k]} autoplay=no")
@@ -1138,10 +1150,10 @@ LAMP_WARN = 24
 # At the end of a step, the next step's lamp green for as long as the shortest green a player can
 # take (LAMP_STEADY) before the hazard he waits under comes down: lamps 1 and 4 were green late in
 # their green for a step that ended where no press was possible, and struck the first player
-# while he waited with nothing to do. So each lamp's green is one window a loop (two for lamp 5).
+# while he waited with nothing to do. So each lamp's green is one window a loop (two for lamp 1).
 # Longer than the shortest green: with a third of a second the last stop's red came while the first
 # player was still taking in that he had stopped. Lamp 1, whose step's stop lies close before its
-# chain, holds a green for no more than 0.6 s; the last stop, pressed at once on no lamp, has a second.
+# chain, leaves 0.6 s there for step 2; the last stop, pressed at once on no lamp, has a second.
 LAMP_REACT = 18
 LAMP_REACT_LAST = 30
 
@@ -1186,6 +1198,10 @@ for step in sorted(HAZARDS, reverse=True):
 # every lamp has a green.
 for step, look in LAMP_LOOK.items():
     assert "green" in look.values(), f"lamp {step} is never green"
+    # No green shorter than a second (the loop wrapping): lamp 1's half second went by unseen.
+    starts = [f for f in look if look[f] == "green" and look[(f - 2) % HAZARD_FRAMES + 1] != "green"]
+    assert all(next(n for n in range(1, HAZARD_FRAMES + 1) if look[(f + n - 1) % HAZARD_FRAMES + 1] != "green") >= 30
+               for f in starts), f"lamp {step} has a green shorter than a second"
     least = LAMP_REACT if step + 1 in HAZARDS else LAMP_REACT_LAST
     assert all(react_frames(step, f, LAMP_LOOK) >= least for f in look if look[f] == "green"), step
 for step, (kind, i, windows) in HAZARDS.items():
@@ -1249,7 +1265,7 @@ for k in range(1, TRAP_STEPS + 1):
 level_art.word_symbol(w, "LampWords", 268, 44)
 level_art.word_symbol(w, "TrapRuleWords", RULE_CARD[2] - 12, RULE_CARD[3] - 8)
 for k in LONG_RUNS:
-    level_art.word_symbol(w, f"Walk{k}Words", 150, 24)
+    level_art.word_symbol(w, f"Walk{k}Words", 150, WALK_WORDS_H)
 OPENED_W = 420
 for name in ("Opened6", "Opened6doors"):
     level_art.word_symbol(w, f"{name}Words", OPENED_W, 54, "radius=8 fill=#241B12 alpha=0.9 line=#D8AE48 linewidth=2")
@@ -1273,6 +1289,7 @@ level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), w
 # the lamp he waits under; while he runs step k (TRAP_STEPS + k) the lamp he passes ringed. With a
 # lamp for each hazard and the arrow flipping each step, the first player could not tell which
 # lamp counted or what to press. While he runs, no lamp is ringed and no button lit.
+STANDS = [s for s in range(1, TRAP_STEPS) if s in LAMP_X]
 w(f"symbol TrapGuide frames={2 * TRAP_STEPS} autoplay=no")
 for f in range(1, 2 * TRAP_STEPS + 1):
     k = (f - 1) % TRAP_STEPS + 1
@@ -1290,6 +1307,12 @@ for f in range(1, 2 * TRAP_STEPS + 1):
             if RIGHT_SIDE[k] in (side, 0):
                 w(f"  shape _ rect x={BUTTON_X[side] - 5} y=379 w=100 h=54 radius=10 fill=#000000 alpha=0 "
                   f"line=#FFE070 linewidth=4 noinput on={f}")
+    # His stop ringed on the floor: ahead of him while he walks to it, under him while he waits on
+    # it, so the ring he walks to is the one he stops on.
+    stand = k - 1 if f <= TRAP_STEPS else k
+    if stand in STANDS:
+        w(f"  shape stop ellipse x={STEP_X[stand] - 12} y={STAND_Y - 4} w=48 h={STAND_H + 8} fill=#000000 alpha=0 "
+          f"line=#FFE070 linewidth=3 noinput on={f}")
     words = f"StepWords{k}" if f <= TRAP_STEPS else f"RunWords{k}"
     w(f"  place words {words} x={GUIDE_WORDS[0]} y={GUIDE_WORDS[1]} noinput on={f}")
 # Every frame that waits for a press rings its step's lamp, the last step's none.
@@ -1298,7 +1321,12 @@ for f in range(1, TRAP_STEPS + 1):
     rings = [line for line in guide if line.startswith("  shape mark ") and line.endswith(f" on={f}")]
     assert [int(r.split(" x=")[1].split()[0]) + 4 for r in rings] == ([LAMP_X[f]] if f in LAMP_X else []), f
 w("symbol ChainTrap autoplay=no")
-w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
+w(f"  shape floor rect x=0 y={FLOOR_Y} w=800 h={FLOOR_H} fill=#3E434C noinput")
+assert STAND_Y + STAND_H + 1 + WALK_WORDS_H <= FLOOR_Y + FLOOR_H < 384
+for s in STANDS:
+    w(f"  shape _ ellipse x={STEP_X[s] - 8} y={STAND_Y} w=40 h={STAND_H} fill=#8C8170 line=#F4E6C0 linewidth=1 noinput")
+    w(f"  text _ x={STEP_X[s] - 8} y={STAND_Y + 1} w=40 h={STAND_H - 2} size=10 bold colour=#2B2116 align=center "
+      f"noinput \"{s}\"")
 for k in range(1, 8):
     w(f"  place q{k} Run{k} x=0 y=0")
 for k in range(1, 4):
@@ -1320,7 +1348,8 @@ w(f"  shape _ rect x={GUIDE_WORDS[0] - 6} y={GUIDE_WORDS[1] - 4} w={GUIDE_WORDS[
 # reads in every language.
 # In words ("6-second walk"): the seconds' sign alone, between two arrows, was read as nothing.
 for k, n in LONG_RUNS.items():
-    w(f"  place walk{k} Walk{k}Words x={(STEP_X[k - 1] + STEP_X[k] + BODY_W) // 2 - 75} y=344 noinput")
+    w(f"  place walk{k} Walk{k}Words x={(STEP_X[k - 1] + STEP_X[k] + BODY_W) // 2 - 75} y={STAND_Y + STAND_H + 1} "
+      "noinput")
 # Each lamp's number beside it, which the guide's words name.
 for step, x in LAMP_X.items():
     w(f"  text _ x={x + 22} y=49 w=14 h=22 size=15 bold colour=#F4E6C0 noinput \"{step}\"")
