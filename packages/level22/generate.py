@@ -243,25 +243,26 @@ SHARED_GATE_AHEAD = [
 # the first player, shown an empty panel, could not tell what the board had given.
 # The board is named as it is seen and as the panel's sign names it before it opens ("rings" read
 # as nothing the player had seen: its pieces are discs), and the symbol by what it is and where it
-# was taken.
+# lies as well. The panel and the niche hold one triangle between them: "you took one from a niche"
+# read as a second triangle, the same as the first, given by the board.
 EMPTY28_WORDS = [
-    "The board of turning squares opened this panel. Its yellow triangle is already yours: you took one from a niche of this room.",
-    "لوحة المربعات الدوّارة فتحت هذه اللوحة. مثلثها الأصفر معك بالفعل: أخذت واحدًا من كوّة في هذه الغرفة.",
-    "Brættet med drejende felter åbnede dette panel. Dets gule trekant har du allerede: du tog en fra en niche i dette rum.",
-    "Le plateau de carrés tournants a ouvert ce panneau. Son triangle jaune est déjà à vous : vous en avez pris un dans une niche de cette salle.",
-    "Das Drehfelderbrett öffnete diese Tafel. Ihr gelbes Dreieck hast du schon: du nahmst eins aus einer Nische dieses Raums.",
-    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ. Το κίτρινο τρίγωνό του το έχεις ήδη: πήρες ένα από μια κόγχη αυτού του δωματίου.",
-    "La tavola di quadrati girevoli ha aperto questo pannello. Il suo triangolo giallo è già tuo: ne hai preso uno da una nicchia di questa stanza.",
-    "回る四角の盤がこの板を開けた。その黄色い三角はもう持っている。この部屋のくぼみから取った。",
-    "돌아가는 네모 판이 이 패널을 열었어요. 노란 삼각형은 이미 이 방의 벽감에서 가져갔어요.",
-    "Papan petak berputar membuka panel ini. Segi tiga kuningnya sudah milik anda: anda mengambil satu dari ceruk di bilik ini.",
-    "Plansza obracanych pól otworzyła ten panel. Jego żółty trójkąt już masz: wziąłeś jeden z niszy tego pokoju.",
-    "O tabuleiro de quadrados giratórios abriu este painel. O seu triângulo amarelo já é seu: você pegou um de um nicho desta sala.",
-    "Доска поворотных квадратов открыла эту панель. Её жёлтый треугольник уже у вас: вы взяли такой из ниши этой комнаты.",
-    "El tablero de cuadros giratorios abrió este panel. Su triángulo amarillo ya es tuyo: tomaste uno de un nicho de esta sala.",
-    "Brädet med vridrutor öppnade den här panelen. Dess gula triangel har du redan: du tog en ur en nisch i det här rummet.",
-    "Dönen kare tahtası bu panoyu açtı. Sarı üçgeni zaten sende: bu odadaki bir nişten bir tane aldın.",
-    "Bàn ô xoay đã mở tấm bảng này. Tam giác vàng của nó bạn đã có: bạn đã lấy một cái từ hốc tường của phòng này."]
+    "The board of turning squares opened this panel. Its yellow triangle and the one in this room's niche are one and the same: you already have it.",
+    "لوحة المربعات الدوّارة فتحت هذه اللوحة. مثلثها الأصفر ومثلث الكوّة في هذه الغرفة مثلث واحد: إنه معك بالفعل.",
+    "Brættet med drejende felter åbnede dette panel. Dets gule trekant og den i nichen i dette rum er én og samme: du har den allerede.",
+    "Le plateau de carrés tournants a ouvert ce panneau. Son triangle jaune et celui de la niche de cette salle ne font qu'un : vous l'avez déjà.",
+    "Das Drehfelderbrett öffnete diese Tafel. Ihr gelbes Dreieck und das aus der Nische dieses Raums sind ein und dasselbe: du hast es schon.",
+    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ. Το κίτρινο τρίγωνό του και εκείνο της κόγχης αυτού του δωματίου είναι ένα και το αυτό: το έχεις ήδη.",
+    "La tavola di quadrati girevoli ha aperto questo pannello. Il suo triangolo giallo e quello della nicchia di questa stanza sono lo stesso: ce l'hai già.",
+    "回る四角の盤がこの板を開けた。その黄色い三角はくぼみの三角と同じもの。もう持っている。",
+    "돌아가는 네모 판이 이 패널을 열었어요. 노란 삼각형은 벽감의 것과 같은 하나예요: 이미 있어요.",
+    "Papan petak berputar membuka panel ini. Segi tiga kuningnya dan yang di ceruk bilik ini ialah satu yang sama: anda sudah memilikinya.",
+    "Plansza obracanych pól otworzyła ten panel. Jego żółty trójkąt i ten z niszy tego pokoju to jeden i ten sam: już go masz.",
+    "O tabuleiro de quadrados giratórios abriu este painel. O seu triângulo amarelo e o do nicho desta sala são um só: você já o tem.",
+    "Доска поворотных квадратов открыла эту панель. Её жёлтый треугольник и треугольник из ниши этой комнаты — один и тот же: он уже у вас.",
+    "El tablero de cuadros giratorios abrió este panel. Su triángulo amarillo y el del nicho de esta sala son el mismo: ya lo tienes.",
+    "Brädet med vridrutor öppnade den här panelen. Dess gula triangel och den i nischen i det här rummet är en och samma: du har den redan.",
+    "Dönen kare tahtası bu panoyu açtı. Sarı üçgeni ile bu odanın nişindeki üçgen bir ve aynı: zaten sende.",
+    "Bàn ô xoay đã mở tấm bảng này. Tam giác vàng của nó và tam giác trong hốc tường của phòng này là một: bạn đã có nó rồi."]
 
 # zoom27's words: looking at it wakes the board of turning squares (its sign the same leaf).
 SEEN27_WORDS = [

@@ -496,5 +496,21 @@ TEST_F(Level22Play, TheSolvedDialsStandAMomentBeforeTheGate) {
                   " label zoom6 within 1500"));
 }
 
+// The panel the rings open holds the yellow triangle that lies in the niche of zoom24 too: opened on
+// it already held, it says so; taken from it in view, it says nothing of a niche.
+TEST_F(Level22Play, TheRingsPanelSaysItsTriangleIsHeldOnlyWhenItWasOnArrival) {
+  save().set("puzzlesolved86");
+  const std::string words = std::string(L) + ".puz28.emptywords";
+  go("main1");
+  go("zoom28");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + ".puz28 frame 10\nexpect " + words +
+                  " visible no\ntap " + L + ".puz28.obj13\nsettle\nwait 300"));
+  ASSERT_TRUE(save().flag(levels::taken(13)));
+  EXPECT_TRUE(run("expect " + words + " visible no")) << "taken in view";
+  go("main3");
+  go("zoom28");
+  EXPECT_TRUE(run("settle\nwait 300\nexpect " + words + " seen yes")) << "held on arrival";
+}
+
 }  // namespace
 }  // namespace level22test
