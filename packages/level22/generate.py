@@ -264,6 +264,86 @@ EMPTY28_WORDS = [
     "Dönen kare tahtası bu panoyu açtı. Sarı üçgeni ile bu odanın nişindeki üçgen bir ve aynı: zaten sende.",
     "Bàn ô xoay đã mở tấm bảng này. Tam giác vàng của nó và tam giác trong hốc tường của phòng này là một: bạn đã có nó rồi."]
 
+# The close-ups of panels that only show what was done elsewhere (a red lever pulled, the colours
+# solved), and of gates that open on nothing: the first player, sent into one, met a dark panel that
+# took no tap and said nothing. Shut, each says it waits on nothing here and what opens it, where;
+# open and empty, it says it is done and holds nothing.
+VIEW_SHUT_WORDS = {
+    "lever": [
+        "Nothing to do here: this panel opens when the red lever in {room} is pulled down.",
+        "لا شيء لتفعله هنا: تنفتح هذه اللوحة حين تُسحب الرافعة الحمراء في {room} إلى الأسفل.",
+        "Intet at gøre her: dette panel åbner, når det røde håndtag i {room} trækkes ned.",
+        "Rien à faire ici : ce panneau s'ouvre quand le levier rouge de la {room} est abaissé.",
+        "Hier gibt es nichts zu tun: Diese Tafel öffnet sich, wenn der rote Hebel in {room} heruntergezogen wird.",
+        "Τίποτα να κάνεις εδώ: το πάνελ ανοίγει όταν κατεβάσεις τον κόκκινο μοχλό, εδώ: {room}.",
+        "Niente da fare qui: questo pannello si apre quando abbassi la leva rossa in {room}.",
+        "ここでは何もしない。{room}の赤いレバーを引き下ろすと、この板が開く。",
+        "여기서 할 일은 없어요. {room}의 빨간 레버를 내리면 이 패널이 열려요.",
+        "Tiada apa untuk dibuat di sini: panel ini terbuka apabila tuil merah di {room} ditarik ke bawah.",
+        "Nic tu do zrobienia: ten panel otwiera się, gdy pociągniesz w dół czerwoną dźwignię, tu: {room}.",
+        "Nada a fazer aqui: este painel abre quando se puxa para baixo a alavanca vermelha de: {room}.",
+        "Здесь делать нечего: панель откроется, когда вы опустите красный рычаг здесь: {room}.",
+        "Nada que hacer aquí: este panel se abre al bajar la palanca roja de: {room}.",
+        "Inget att göra här: panelen öppnas när den röda spaken i {room} dras ned.",
+        "Burada yapılacak bir şey yok: şuradaki kırmızı kol indirilince bu pano açılır: {room}.",
+        "Không có gì để làm ở đây: tấm bảng này mở khi cần gạt đỏ ở {room} được kéo xuống."],
+    "leverhere": [
+        "Nothing to do here: this panel opens when a red lever of this room is pulled down.",
+        "لا شيء لتفعله هنا: تنفتح هذه اللوحة حين تُسحب رافعة حمراء في هذه الغرفة إلى الأسفل.",
+        "Intet at gøre her: dette panel åbner, når et rødt håndtag i dette rum trækkes ned.",
+        "Rien à faire ici : ce panneau s'ouvre quand un levier rouge de cette salle est abaissé.",
+        "Hier gibt es nichts zu tun: Diese Tafel öffnet sich, wenn ein roter Hebel dieses Raums heruntergezogen wird.",
+        "Τίποτα να κάνεις εδώ: το πάνελ ανοίγει όταν κατεβάσεις έναν κόκκινο μοχλό αυτού του δωματίου.",
+        "Niente da fare qui: questo pannello si apre quando abbassi una leva rossa di questa stanza.",
+        "ここでは何もしない。この部屋の赤いレバーを引き下ろすと、この板が開く。",
+        "여기서 할 일은 없어요. 이 방의 빨간 레버를 내리면 이 패널이 열려요.",
+        "Tiada apa untuk dibuat di sini: panel ini terbuka apabila tuil merah di bilik ini ditarik ke bawah.",
+        "Nic tu do zrobienia: ten panel otwiera się, gdy pociągniesz w dół czerwoną dźwignię w tym pokoju.",
+        "Nada a fazer aqui: este painel abre quando se puxa para baixo uma alavanca vermelha desta sala.",
+        "Здесь делать нечего: панель откроется, когда вы опустите красный рычаг в этой комнате.",
+        "Nada que hacer aquí: este panel se abre al bajar una palanca roja de esta sala.",
+        "Inget att göra här: panelen öppnas när en röd spak i det här rummet dras ned.",
+        "Burada yapılacak bir şey yok: bu odadaki kırmızı bir kol indirilince bu pano açılır.",
+        "Không có gì để làm ở đây: tấm bảng này mở khi một cần gạt đỏ của phòng này được kéo xuống."],
+    "colourshere": [
+        "Nothing to do here: this panel opens once the colours of this room are solved.",
+        "لا شيء لتفعله هنا: تنفتح هذه اللوحة حين تُحلّ ألوان هذه الغرفة.",
+        "Intet at gøre her: dette panel åbner, når farverne i dette rum er løst.",
+        "Rien à faire ici : ce panneau s'ouvre une fois les couleurs de cette salle résolues.",
+        "Hier gibt es nichts zu tun: Diese Tafel öffnet sich, sobald die Farben dieses Raums gelöst sind.",
+        "Τίποτα να κάνεις εδώ: το πάνελ ανοίγει μόλις λυθούν τα χρώματα αυτού του δωματίου.",
+        "Niente da fare qui: questo pannello si apre quando i colori di questa stanza sono risolti.",
+        "ここでは何もしない。この部屋の色の錠を解くと、この板が開く。",
+        "여기서 할 일은 없어요. 이 방의 색 자물쇠를 풀면 이 패널이 열려요.",
+        "Tiada apa untuk dibuat di sini: panel ini terbuka setelah warna-warna bilik ini diselesaikan.",
+        "Nic tu do zrobienia: ten panel otworzy się, gdy rozwiążesz kolory w tym pokoju.",
+        "Nada a fazer aqui: este painel abre quando as cores desta sala estiverem resolvidas.",
+        "Здесь делать нечего: панель откроется, когда будут решены цвета этой комнаты.",
+        "Nada que hacer aquí: este panel se abre cuando se resuelven los colores de esta sala.",
+        "Inget att göra här: panelen öppnas när färgerna i det här rummet är lösta.",
+        "Burada yapılacak bir şey yok: bu odanın renkleri çözülünce bu pano açılır.",
+        "Không có gì để làm ở đây: tấm bảng này mở khi các màu của phòng này được giải."],
+}
+VIEW_OPEN_WORDS = [
+    "Done: this panel is open and holds nothing to take.",
+    "تمّ: هذه اللوحة مفتوحة ولا شيء فيها لتأخذه.",
+    "Færdig: dette panel er åbent og rummer intet at tage.",
+    "C'est fait : ce panneau est ouvert et ne contient rien à prendre.",
+    "Erledigt: Diese Tafel ist offen und enthält nichts zum Mitnehmen.",
+    "Έγινε: το πάνελ είναι ανοιχτό και δεν έχει τίποτα να πάρεις.",
+    "Fatto: questo pannello è aperto e non contiene nulla da prendere.",
+    "済み：この板は開いていて、取れる物は何もない。",
+    "완료: 이 패널은 열려 있고 가져갈 것이 없어요.",
+    "Selesai: panel ini terbuka dan tiada apa untuk diambil.",
+    "Gotowe: ten panel jest otwarty i nie ma w nim nic do wzięcia.",
+    "Feito: este painel está aberto e não tem nada para pegar.",
+    "Готово: панель открыта, и брать в ней нечего.",
+    "Hecho: este panel está abierto y no tiene nada que tomar.",
+    "Klart: panelen är öppen och rymmer inget att ta.",
+    "Tamam: bu pano açık ve içinde alınacak bir şey yok.",
+    "Xong: tấm bảng này đã mở và không có gì để lấy."]
+VIEW_WORDS_SIZE = (320, 54)
+
 # zoom27's words: looking at it wakes the board of turning squares (its sign the same leaf).
 SEEN27_WORDS = [
     "Seen: the board of turning squares behind {room}'s panel with this sign can now be played.",
@@ -439,7 +519,40 @@ WAITS = {"zoom93": ("clue", level_art.room_of(SPEC, "zoom27"))}
 # The clips that only show a state reached at another close-up (a switch thrown, a gate played),
 # each by the room where that was done: {N: room}.
 MIRRORED = {n: level_art.room_of(SPEC, at) for n in SPEC.puzzles() if (at := level_art.reached_at(SPEC, n))}
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"puz{n}": ("opened", r) for n, r in MIRRORED.items()}})
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+
+
+def _view_shut(n):
+    """What opens the panel clip n only shows: a red lever (in this room or another) or the colours."""
+    at = level_art.reached_at(SPEC, n)
+    m, here = level_art.number(at, "zoom"), MIRRORED[n] == level_art.room_of(SPEC, f"zoom{n}")
+    if m in SWITCHED:
+        return ("leverhere",) if here else ("lever", MIRRORED[n])
+    assert here and GATES.get(m) == 91, f"zoom{n} opens from {at}, which no words name"
+    return ("colourshere",)
+
+
+VIEW_SHUT = {n: _view_shut(n) for n in MIRRORED}
+assert {n: v[0] for n, v in VIEW_SHUT.items()} == {44: "lever", 71: "leverhere", 78: "leverhere", 79: "colourshere"}
+VIEW_CAPTIONS = {"ViewOpenWords": VIEW_OPEN_WORDS}
+for shut in VIEW_SHUT.values():
+    texts = VIEW_SHUT_WORDS[shut[0]]
+    if len(shut) > 1:
+        texts = [t.format(room=r.format(shut[1])) for t, r in zip(texts, caption_blocks.ROOM)]
+    VIEW_CAPTIONS["ViewShut" + "".join(map(str, shut)).title() + "Words"] = texts
+for sym in sorted(VIEW_CAPTIONS):
+    level_art.word_symbol(w, sym, *VIEW_WORDS_SIZE, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+
+
+def view_words(n, shut, open_on):
+    """Close-up n's words under its panel: while shut (frames 1 to open_on - 1) `shut`'s, once open
+    that it holds nothing."""
+    x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+    ux, uy = level_art.render_under(R.box(n), *VIEW_WORDS_SIZE, bottom=414)
+    at = f"x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput"
+    if shut:
+        w(f"  place shutwords ViewShut{''.join(map(str, shut)).title()}Words {at} span=1..{open_on - 1}")
+    w(f"  place openwords ViewOpenWords {at} span={open_on}..10")
 w()
 
 # ---- The halls are rendered (packages/level22/art): each view's background, each object's states as
@@ -906,6 +1019,9 @@ def gate(n, view):
     on_face(n, lambda: slab(n, view))
     if view == f"zoom{n}":
         gate_words(n)
+        if not REWARDS.get(n, ([], []))[0]:
+            # A gate that opens on nothing says so once open.
+            view_words(n, None, 10)
         if n == 28:
             # Opened with its symbol taken elsewhere, it says so (the controller shows the words).
             x0, y0, k, _ = level_art.render_clip_at(R.box(n))
@@ -949,10 +1065,8 @@ for name, p in PUZ.items():
 
     def mirror(n, view):
         shown(n, view, "2..10")
-        if n in MIRRORED and view == f"zoom{n}":
-            x, y = R.face(n, 0.0, 0.1)
-            w(f"  place _ {level_art.unarmed_symbol('opened', MIRRORED[n])} x={round(x - 180 * R.item_k(n), 1)} y={y} "
-              f"sx={R.item_k(n):.3f} sy={R.item_k(n):.3f} noinput span=2..10")
+        if n in VIEW_SHUT and view == f"zoom{n}":
+            view_words(n, VIEW_SHUT[n], 2)
         if view == f"zoom{n}":
             clue_on(n, 10)
         rewards(n, 10)
@@ -2364,6 +2478,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
-                                                       "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))
+                                                       "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS, **VIEW_CAPTIONS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(22)) + "\n")

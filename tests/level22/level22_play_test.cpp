@@ -512,5 +512,41 @@ TEST_F(Level22Play, TheRingsPanelSaysItsTriangleIsHeldOnlyWhenItWasOnArrival) {
   EXPECT_TRUE(run("settle\nwait 300\nexpect " + words + " seen yes")) << "held on arrival";
 }
 
+// A close-up of a panel that only shows what was done elsewhere says so under it: shut, that
+// nothing is to be done there and what opens it; open, that it holds nothing. A gate that opens on
+// nothing says the latter once open.
+TEST_F(Level22Play, APanelOpenedFromElsewhereSaysWhatOpensItAndThatItHoldsNothing) {
+  struct Case {
+    const char* view;
+    const char* clip;
+    std::vector<const char*> flags;
+    bool saysShut;
+  };
+  const Case cases[] = {
+      {"zoom44", "puz44", {"puzzlesolved44"}, true},
+      {"zoom71", "puz71", {"puzzlesolved71"}, true},
+      {"zoom78", "puz78", {"puzzlesolved110"}, true},
+      {"zoom79", "puz79", {"puz2_var2"}, true},
+      // The colours' gate, its first-time jump to main1 made before.
+      {"zoom6", "puz6", {"puzzlesolved82", "puz2_var2", "puzzlesolved100"}, false},
+      {"zoom47", "puz47", {"puzzlesolved86", "puz4_var4"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    const std::string clip = std::string(L) + "." + c.clip;
+    go("main1");
+    go(c.view);
+    ASSERT_TRUE(run("settle\nexpect " + clip + ".openwords seen no"));
+    if (c.saysShut) {
+      EXPECT_TRUE(run("expect " + clip + ".shutwords seen yes"));
+    }
+    for (const char* f : c.flags) save().set(f);
+    go("main1");
+    go(c.view);
+    EXPECT_TRUE(run(std::string("settle\nexpect ") + L + " label " + c.view + "\nexpect " + clip +
+                    ".openwords seen yes\nexpect " + clip + ".shutwords seen no"));
+  }
+}
+
 }  // namespace
 }  // namespace level22test
