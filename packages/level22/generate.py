@@ -243,25 +243,106 @@ SHARED_GATE_AHEAD = [
 # the first player, shown an empty panel, could not tell what the board had given.
 # The board is named as it is seen and as the panel's sign names it before it opens ("rings" read
 # as nothing the player had seen: its pieces are discs), and the symbol by what it is and where it
-# was taken.
+# lies as well. The panel and the niche hold one triangle between them: "you took one from a niche"
+# read as a second triangle, the same as the first, given by the board.
 EMPTY28_WORDS = [
-    "The board of turning squares opened this panel. Its yellow triangle is already yours: you took one from a niche of this room.",
-    "لوحة المربعات الدوّارة فتحت هذه اللوحة. مثلثها الأصفر معك بالفعل: أخذت واحدًا من كوّة في هذه الغرفة.",
-    "Brættet med drejende felter åbnede dette panel. Dets gule trekant har du allerede: du tog en fra en niche i dette rum.",
-    "Le plateau de carrés tournants a ouvert ce panneau. Son triangle jaune est déjà à vous : vous en avez pris un dans une niche de cette salle.",
-    "Das Drehfelderbrett öffnete diese Tafel. Ihr gelbes Dreieck hast du schon: du nahmst eins aus einer Nische dieses Raums.",
-    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ. Το κίτρινο τρίγωνό του το έχεις ήδη: πήρες ένα από μια κόγχη αυτού του δωματίου.",
-    "La tavola di quadrati girevoli ha aperto questo pannello. Il suo triangolo giallo è già tuo: ne hai preso uno da una nicchia di questa stanza.",
-    "回る四角の盤がこの板を開けた。その黄色い三角はもう持っている。この部屋のくぼみから取った。",
-    "돌아가는 네모 판이 이 패널을 열었어요. 노란 삼각형은 이미 이 방의 벽감에서 가져갔어요.",
-    "Papan petak berputar membuka panel ini. Segi tiga kuningnya sudah milik anda: anda mengambil satu dari ceruk di bilik ini.",
-    "Plansza obracanych pól otworzyła ten panel. Jego żółty trójkąt już masz: wziąłeś jeden z niszy tego pokoju.",
-    "O tabuleiro de quadrados giratórios abriu este painel. O seu triângulo amarelo já é seu: você pegou um de um nicho desta sala.",
-    "Доска поворотных квадратов открыла эту панель. Её жёлтый треугольник уже у вас: вы взяли такой из ниши этой комнаты.",
-    "El tablero de cuadros giratorios abrió este panel. Su triángulo amarillo ya es tuyo: tomaste uno de un nicho de esta sala.",
-    "Brädet med vridrutor öppnade den här panelen. Dess gula triangel har du redan: du tog en ur en nisch i det här rummet.",
-    "Dönen kare tahtası bu panoyu açtı. Sarı üçgeni zaten sende: bu odadaki bir nişten bir tane aldın.",
-    "Bàn ô xoay đã mở tấm bảng này. Tam giác vàng của nó bạn đã có: bạn đã lấy một cái từ hốc tường của phòng này."]
+    "The board of turning squares opened this panel. Its yellow triangle and the one in this room's niche are one and the same: you already have it.",
+    "لوحة المربعات الدوّارة فتحت هذه اللوحة. مثلثها الأصفر ومثلث الكوّة في هذه الغرفة مثلث واحد: إنه معك بالفعل.",
+    "Brættet med drejende felter åbnede dette panel. Dets gule trekant og den i nichen i dette rum er én og samme: du har den allerede.",
+    "Le plateau de carrés tournants a ouvert ce panneau. Son triangle jaune et celui de la niche de cette salle ne font qu'un : vous l'avez déjà.",
+    "Das Drehfelderbrett öffnete diese Tafel. Ihr gelbes Dreieck und das aus der Nische dieses Raums sind ein und dasselbe: du hast es schon.",
+    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ. Το κίτρινο τρίγωνό του και εκείνο της κόγχης αυτού του δωματίου είναι ένα και το αυτό: το έχεις ήδη.",
+    "La tavola di quadrati girevoli ha aperto questo pannello. Il suo triangolo giallo e quello della nicchia di questa stanza sono lo stesso: ce l'hai già.",
+    "回る四角の盤がこの板を開けた。その黄色い三角はくぼみの三角と同じもの。もう持っている。",
+    "돌아가는 네모 판이 이 패널을 열었어요. 노란 삼각형은 벽감의 것과 같은 하나예요: 이미 있어요.",
+    "Papan petak berputar membuka panel ini. Segi tiga kuningnya dan yang di ceruk bilik ini ialah satu yang sama: anda sudah memilikinya.",
+    "Plansza obracanych pól otworzyła ten panel. Jego żółty trójkąt i ten z niszy tego pokoju to jeden i ten sam: już go masz.",
+    "O tabuleiro de quadrados giratórios abriu este painel. O seu triângulo amarelo e o do nicho desta sala são um só: você já o tem.",
+    "Доска поворотных квадратов открыла эту панель. Её жёлтый треугольник и треугольник из ниши этой комнаты — один и тот же: он уже у вас.",
+    "El tablero de cuadros giratorios abrió este panel. Su triángulo amarillo y el del nicho de esta sala son el mismo: ya lo tienes.",
+    "Brädet med vridrutor öppnade den här panelen. Dess gula triangel och den i nischen i det här rummet är en och samma: du har den redan.",
+    "Dönen kare tahtası bu panoyu açtı. Sarı üçgeni ile bu odanın nişindeki üçgen bir ve aynı: zaten sende.",
+    "Bàn ô xoay đã mở tấm bảng này. Tam giác vàng của nó và tam giác trong hốc tường của phòng này là một: bạn đã có nó rồi."]
+
+# The close-ups of panels that only show what was done elsewhere (a red lever pulled, the colours
+# solved), and of gates that open on nothing: the first player, sent into one, met a dark panel that
+# took no tap and said nothing. Shut, each says it waits on nothing here and what opens it, where;
+# open and empty, it says it is done and holds nothing.
+VIEW_SHUT_WORDS = {
+    "lever": [
+        "Nothing to do here: this panel opens when the red lever in {room} is pulled down.",
+        "لا شيء لتفعله هنا: تنفتح هذه اللوحة حين تُسحب الرافعة الحمراء في {room} إلى الأسفل.",
+        "Intet at gøre her: dette panel åbner, når det røde håndtag i {room} trækkes ned.",
+        "Rien à faire ici : ce panneau s'ouvre quand le levier rouge de la {room} est abaissé.",
+        "Hier gibt es nichts zu tun: Diese Tafel öffnet sich, wenn der rote Hebel in {room} heruntergezogen wird.",
+        "Τίποτα να κάνεις εδώ: το πάνελ ανοίγει όταν κατεβάσεις τον κόκκινο μοχλό, εδώ: {room}.",
+        "Niente da fare qui: questo pannello si apre quando abbassi la leva rossa in {room}.",
+        "ここでは何もしない。{room}の赤いレバーを引き下ろすと、この板が開く。",
+        "여기서 할 일은 없어요. {room}의 빨간 레버를 내리면 이 패널이 열려요.",
+        "Tiada apa untuk dibuat di sini: panel ini terbuka apabila tuil merah di {room} ditarik ke bawah.",
+        "Nic tu do zrobienia: ten panel otwiera się, gdy pociągniesz w dół czerwoną dźwignię, tu: {room}.",
+        "Nada a fazer aqui: este painel abre quando se puxa para baixo a alavanca vermelha de: {room}.",
+        "Здесь делать нечего: панель откроется, когда вы опустите красный рычаг здесь: {room}.",
+        "Nada que hacer aquí: este panel se abre al bajar la palanca roja de: {room}.",
+        "Inget att göra här: panelen öppnas när den röda spaken i {room} dras ned.",
+        "Burada yapılacak bir şey yok: şuradaki kırmızı kol indirilince bu pano açılır: {room}.",
+        "Không có gì để làm ở đây: tấm bảng này mở khi cần gạt đỏ ở {room} được kéo xuống."],
+    "leverhere": [
+        "Nothing to do here: this panel opens when a red lever of this room is pulled down.",
+        "لا شيء لتفعله هنا: تنفتح هذه اللوحة حين تُسحب رافعة حمراء في هذه الغرفة إلى الأسفل.",
+        "Intet at gøre her: dette panel åbner, når et rødt håndtag i dette rum trækkes ned.",
+        "Rien à faire ici : ce panneau s'ouvre quand un levier rouge de cette salle est abaissé.",
+        "Hier gibt es nichts zu tun: Diese Tafel öffnet sich, wenn ein roter Hebel dieses Raums heruntergezogen wird.",
+        "Τίποτα να κάνεις εδώ: το πάνελ ανοίγει όταν κατεβάσεις έναν κόκκινο μοχλό αυτού του δωματίου.",
+        "Niente da fare qui: questo pannello si apre quando abbassi una leva rossa di questa stanza.",
+        "ここでは何もしない。この部屋の赤いレバーを引き下ろすと、この板が開く。",
+        "여기서 할 일은 없어요. 이 방의 빨간 레버를 내리면 이 패널이 열려요.",
+        "Tiada apa untuk dibuat di sini: panel ini terbuka apabila tuil merah di bilik ini ditarik ke bawah.",
+        "Nic tu do zrobienia: ten panel otwiera się, gdy pociągniesz w dół czerwoną dźwignię w tym pokoju.",
+        "Nada a fazer aqui: este painel abre quando se puxa para baixo uma alavanca vermelha desta sala.",
+        "Здесь делать нечего: панель откроется, когда вы опустите красный рычаг в этой комнате.",
+        "Nada que hacer aquí: este panel se abre al bajar una palanca roja de esta sala.",
+        "Inget att göra här: panelen öppnas när en röd spak i det här rummet dras ned.",
+        "Burada yapılacak bir şey yok: bu odadaki kırmızı bir kol indirilince bu pano açılır.",
+        "Không có gì để làm ở đây: tấm bảng này mở khi một cần gạt đỏ của phòng này được kéo xuống."],
+    "colourshere": [
+        "Nothing to do here: this panel opens once the colours of this room are solved.",
+        "لا شيء لتفعله هنا: تنفتح هذه اللوحة حين تُحلّ ألوان هذه الغرفة.",
+        "Intet at gøre her: dette panel åbner, når farverne i dette rum er løst.",
+        "Rien à faire ici : ce panneau s'ouvre une fois les couleurs de cette salle résolues.",
+        "Hier gibt es nichts zu tun: Diese Tafel öffnet sich, sobald die Farben dieses Raums gelöst sind.",
+        "Τίποτα να κάνεις εδώ: το πάνελ ανοίγει μόλις λυθούν τα χρώματα αυτού του δωματίου.",
+        "Niente da fare qui: questo pannello si apre quando i colori di questa stanza sono risolti.",
+        "ここでは何もしない。この部屋の色の錠を解くと、この板が開く。",
+        "여기서 할 일은 없어요. 이 방의 색 자물쇠를 풀면 이 패널이 열려요.",
+        "Tiada apa untuk dibuat di sini: panel ini terbuka setelah warna-warna bilik ini diselesaikan.",
+        "Nic tu do zrobienia: ten panel otworzy się, gdy rozwiążesz kolory w tym pokoju.",
+        "Nada a fazer aqui: este painel abre quando as cores desta sala estiverem resolvidas.",
+        "Здесь делать нечего: панель откроется, когда будут решены цвета этой комнаты.",
+        "Nada que hacer aquí: este panel se abre cuando se resuelven los colores de esta sala.",
+        "Inget att göra här: panelen öppnas när färgerna i det här rummet är lösta.",
+        "Burada yapılacak bir şey yok: bu odanın renkleri çözülünce bu pano açılır.",
+        "Không có gì để làm ở đây: tấm bảng này mở khi các màu của phòng này được giải."],
+}
+VIEW_OPEN_WORDS = [
+    "Done: this panel is open and holds nothing to take.",
+    "تمّ: هذه اللوحة مفتوحة ولا شيء فيها لتأخذه.",
+    "Færdig: dette panel er åbent og rummer intet at tage.",
+    "C'est fait : ce panneau est ouvert et ne contient rien à prendre.",
+    "Erledigt: Diese Tafel ist offen und enthält nichts zum Mitnehmen.",
+    "Έγινε: το πάνελ είναι ανοιχτό και δεν έχει τίποτα να πάρεις.",
+    "Fatto: questo pannello è aperto e non contiene nulla da prendere.",
+    "済み：この板は開いていて、取れる物は何もない。",
+    "완료: 이 패널은 열려 있고 가져갈 것이 없어요.",
+    "Selesai: panel ini terbuka dan tiada apa untuk diambil.",
+    "Gotowe: ten panel jest otwarty i nie ma w nim nic do wzięcia.",
+    "Feito: este painel está aberto e não tem nada para pegar.",
+    "Готово: панель открыта, и брать в ней нечего.",
+    "Hecho: este panel está abierto y no tiene nada que tomar.",
+    "Klart: panelen är öppen och rymmer inget att ta.",
+    "Tamam: bu pano açık ve içinde alınacak bir şey yok.",
+    "Xong: tấm bảng này đã mở và không có gì để lấy."]
+VIEW_WORDS_SIZE = (320, 54)
 
 # zoom27's words: looking at it wakes the board of turning squares (its sign the same leaf).
 SEEN27_WORDS = [
@@ -438,7 +519,40 @@ WAITS = {"zoom93": ("clue", level_art.room_of(SPEC, "zoom27"))}
 # The clips that only show a state reached at another close-up (a switch thrown, a gate played),
 # each by the room where that was done: {N: room}.
 MIRRORED = {n: level_art.room_of(SPEC, at) for n in SPEC.puzzles() if (at := level_art.reached_at(SPEC, n))}
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"puz{n}": ("opened", r) for n, r in MIRRORED.items()}})
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+
+
+def _view_shut(n):
+    """What opens the panel clip n only shows: a red lever (in this room or another) or the colours."""
+    at = level_art.reached_at(SPEC, n)
+    m, here = level_art.number(at, "zoom"), MIRRORED[n] == level_art.room_of(SPEC, f"zoom{n}")
+    if m in SWITCHED:
+        return ("leverhere",) if here else ("lever", MIRRORED[n])
+    assert here and GATES.get(m) == 91, f"zoom{n} opens from {at}, which no words name"
+    return ("colourshere",)
+
+
+VIEW_SHUT = {n: _view_shut(n) for n in MIRRORED}
+assert {n: v[0] for n, v in VIEW_SHUT.items()} == {44: "lever", 71: "leverhere", 78: "leverhere", 79: "colourshere"}
+VIEW_CAPTIONS = {"ViewOpenWords": VIEW_OPEN_WORDS}
+for shut in VIEW_SHUT.values():
+    texts = VIEW_SHUT_WORDS[shut[0]]
+    if len(shut) > 1:
+        texts = [t.format(room=r.format(shut[1])) for t, r in zip(texts, caption_blocks.ROOM)]
+    VIEW_CAPTIONS["ViewShut" + "".join(map(str, shut)).title() + "Words"] = texts
+for sym in sorted(VIEW_CAPTIONS):
+    level_art.word_symbol(w, sym, *VIEW_WORDS_SIZE, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+
+
+def view_words(n, shut, open_on):
+    """Close-up n's words under its panel: while shut (frames 1 to open_on - 1) `shut`'s, once open
+    that it holds nothing."""
+    x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+    ux, uy = level_art.render_under(R.box(n), *VIEW_WORDS_SIZE, bottom=414)
+    at = f"x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput"
+    if shut:
+        w(f"  place shutwords ViewShut{''.join(map(str, shut)).title()}Words {at} span=1..{open_on - 1}")
+    w(f"  place openwords ViewOpenWords {at} span={open_on}..10")
 w()
 
 # ---- The halls are rendered (packages/level22/art): each view's background, each object's states as
@@ -905,6 +1019,9 @@ def gate(n, view):
     on_face(n, lambda: slab(n, view))
     if view == f"zoom{n}":
         gate_words(n)
+        if not REWARDS.get(n, ([], []))[0]:
+            # A gate that opens on nothing says so once open.
+            view_words(n, None, 10)
         if n == 28:
             # Opened with its symbol taken elsewhere, it says so (the controller shows the words).
             x0, y0, k, _ = level_art.render_clip_at(R.box(n))
@@ -948,10 +1065,8 @@ for name, p in PUZ.items():
 
     def mirror(n, view):
         shown(n, view, "2..10")
-        if n in MIRRORED and view == f"zoom{n}":
-            x, y = R.face(n, 0.0, 0.1)
-            w(f"  place _ {level_art.unarmed_symbol('opened', MIRRORED[n])} x={round(x - 180 * R.item_k(n), 1)} y={y} "
-              f"sx={R.item_k(n):.3f} sy={R.item_k(n):.3f} noinput span=2..10")
+        if n in VIEW_SHUT and view == f"zoom{n}":
+            view_words(n, VIEW_SHUT[n], 2)
         if view == f"zoom{n}":
             clue_on(n, 10)
         rewards(n, 10)
@@ -1092,7 +1207,11 @@ RUN_FRAMES = {1: 40, 2: 40, 3: 180, 4: 40, 5: 40, 6: 40, 7: 40}
 RUN_WINDOW = {1: 20, 2: 25, 3: 165, 4: 35, 5: 25}
 HAZARDS = {1: ("b", 1, [(50, 80), (176, 200)]), 2: ("c", 1, [(70, 80)]), 3: ("b", 2, [(1, 15), (104, 140), (260, 295)]),
            4: ("c", 2, [(5, 10)]), 5: ("b", 3, [(1, 10), (70, 75), (150, 160)])}
-HAZARD_FRAMES = 300
+# The hazards' loop, 13 s: with a 10 s loop lamp 1 was green half a second a loop, too short to be
+# taken, the greens of the lamps after it leaving it no more. The windows are the trap's own frames;
+# the frames after the last of them only lengthen the loop's last pause, so every lamp has a green of
+# more than a second and lamp 1 two, of 1.3 s and 4.7 s.
+HAZARD_FRAMES = 390
 
 
 def run_x(k, f):
@@ -1111,12 +1230,20 @@ RIGHT_SIDE = {1: 2, 2: 1, 3: 2, 4: 1, 5: 2, 6: 0}
 assert all(RIGHT_ARROW[k] == ("\u25b2\u25bc" if s == 0 else "\u25b2" if s == 1 else "\u25bc") for k, s in RIGHT_SIDE.items())
 BUTTON_X = {1: 40, 2: 150}
 TRAP_STEPS = len(RIGHT_SIDE)
-# The guide's words (x, y, w, h), on the plate beside the buttons.
-GUIDE_WORDS = (258, 372, 290, 60)
+# The guide's words (x, y, w, h), on the plate beside the buttons, right of the long walk's words on
+# the floor.
+GUIDE_WORDS = (362, 372, 290, 60)
 # The trap's one rule (x, y, w, h), on a card over the lamps' legend, there from the arrival on: the
 # first player met each step's rule in the guide only once the runner had stopped, and was still
 # reading it when the lamp he stood under went red.
 RULE_CARD = (180, 112, 440, 46)
+# The stands the runner stops on, each a numbered plate on the floor under its lamp's number
+# (stands 1 to 5; the last step walks out): the first player saw nothing of where he would stop.
+# The plates take the floor's upper part, a long walk's words its lower part.
+STAND_Y, STAND_H = 341, 16
+WALK_WORDS_H = 24
+# The floor, tall enough for both, ending above the arrows' buttons.
+FLOOR_Y, FLOOR_H = 340, 42
 ARROW_PTS = {"\u25b2": "0,14;8,0;16,14", "\u25bc": "0,0;16,0;8,14"}
 for k in range(1, 8):
     w(f"symbol Run{k} frames={RUN_FRAMES[k]} autoplay=no")
@@ -1138,10 +1265,10 @@ LAMP_WARN = 24
 # At the end of a step, the next step's lamp green for as long as the shortest green a player can
 # take (LAMP_STEADY) before the hazard he waits under comes down: lamps 1 and 4 were green late in
 # their green for a step that ended where no press was possible, and struck the first player
-# while he waited with nothing to do. So each lamp's green is one window a loop (two for lamp 5).
+# while he waited with nothing to do. So each lamp's green is one window a loop (two for lamp 1).
 # Longer than the shortest green: with a third of a second the last stop's red came while the first
 # player was still taking in that he had stopped. Lamp 1, whose step's stop lies close before its
-# chain, holds a green for no more than 0.6 s; the last stop, pressed at once on no lamp, has a second.
+# chain, leaves 0.6 s there for step 2; the last stop, pressed at once on no lamp, has a second.
 LAMP_REACT = 18
 LAMP_REACT_LAST = 30
 
@@ -1186,6 +1313,10 @@ for step in sorted(HAZARDS, reverse=True):
 # every lamp has a green.
 for step, look in LAMP_LOOK.items():
     assert "green" in look.values(), f"lamp {step} is never green"
+    # No green shorter than a second (the loop wrapping): lamp 1's half second went by unseen.
+    starts = [f for f in look if look[f] == "green" and look[(f - 2) % HAZARD_FRAMES + 1] != "green"]
+    assert all(next(n for n in range(1, HAZARD_FRAMES + 1) if look[(f + n - 1) % HAZARD_FRAMES + 1] != "green") >= 30
+               for f in starts), f"lamp {step} has a green shorter than a second"
     least = LAMP_REACT if step + 1 in HAZARDS else LAMP_REACT_LAST
     assert all(react_frames(step, f, LAMP_LOOK) >= least for f in look if look[f] == "green"), step
 for step, (kind, i, windows) in HAZARDS.items():
@@ -1249,7 +1380,7 @@ for k in range(1, TRAP_STEPS + 1):
 level_art.word_symbol(w, "LampWords", 268, 44)
 level_art.word_symbol(w, "TrapRuleWords", RULE_CARD[2] - 12, RULE_CARD[3] - 8)
 for k in LONG_RUNS:
-    level_art.word_symbol(w, f"Walk{k}Words", 150, 24)
+    level_art.word_symbol(w, f"Walk{k}Words", 150, WALK_WORDS_H)
 OPENED_W = 420
 for name in ("Opened6", "Opened6doors"):
     level_art.word_symbol(w, f"{name}Words", OPENED_W, 54, "radius=8 fill=#241B12 alpha=0.9 line=#D8AE48 linewidth=2")
@@ -1273,6 +1404,7 @@ level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), w
 # the lamp he waits under; while he runs step k (TRAP_STEPS + k) the lamp he passes ringed. With a
 # lamp for each hazard and the arrow flipping each step, the first player could not tell which
 # lamp counted or what to press. While he runs, no lamp is ringed and no button lit.
+STANDS = [s for s in range(1, TRAP_STEPS) if s in LAMP_X]
 w(f"symbol TrapGuide frames={2 * TRAP_STEPS} autoplay=no")
 for f in range(1, 2 * TRAP_STEPS + 1):
     k = (f - 1) % TRAP_STEPS + 1
@@ -1290,6 +1422,12 @@ for f in range(1, 2 * TRAP_STEPS + 1):
             if RIGHT_SIDE[k] in (side, 0):
                 w(f"  shape _ rect x={BUTTON_X[side] - 5} y=379 w=100 h=54 radius=10 fill=#000000 alpha=0 "
                   f"line=#FFE070 linewidth=4 noinput on={f}")
+    # His stop ringed on the floor: ahead of him while he walks to it, under him while he waits on
+    # it, so the ring he walks to is the one he stops on.
+    stand = k - 1 if f <= TRAP_STEPS else k
+    if stand in STANDS:
+        w(f"  shape stop ellipse x={STEP_X[stand] - 12} y={STAND_Y - 4} w=48 h={STAND_H + 8} fill=#000000 alpha=0 "
+          f"line=#FFE070 linewidth=3 noinput on={f}")
     words = f"StepWords{k}" if f <= TRAP_STEPS else f"RunWords{k}"
     w(f"  place words {words} x={GUIDE_WORDS[0]} y={GUIDE_WORDS[1]} noinput on={f}")
 # Every frame that waits for a press rings its step's lamp, the last step's none.
@@ -1298,7 +1436,12 @@ for f in range(1, TRAP_STEPS + 1):
     rings = [line for line in guide if line.startswith("  shape mark ") and line.endswith(f" on={f}")]
     assert [int(r.split(" x=")[1].split()[0]) + 4 for r in rings] == ([LAMP_X[f]] if f in LAMP_X else []), f
 w("symbol ChainTrap autoplay=no")
-w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
+w(f"  shape floor rect x=0 y={FLOOR_Y} w=800 h={FLOOR_H} fill=#3E434C noinput")
+assert STAND_Y + STAND_H + 1 + WALK_WORDS_H <= FLOOR_Y + FLOOR_H < 384
+for s in STANDS:
+    w(f"  shape _ ellipse x={STEP_X[s] - 8} y={STAND_Y} w=40 h={STAND_H} fill=#8C8170 line=#F4E6C0 linewidth=1 noinput")
+    w(f"  text _ x={STEP_X[s] - 8} y={STAND_Y + 1} w=40 h={STAND_H - 2} size=10 bold colour=#2B2116 align=center "
+      f"noinput \"{s}\"")
 for k in range(1, 8):
     w(f"  place q{k} Run{k} x=0 y=0")
 for k in range(1, 4):
@@ -1320,7 +1463,8 @@ w(f"  shape _ rect x={GUIDE_WORDS[0] - 6} y={GUIDE_WORDS[1] - 4} w={GUIDE_WORDS[
 # reads in every language.
 # In words ("6-second walk"): the seconds' sign alone, between two arrows, was read as nothing.
 for k, n in LONG_RUNS.items():
-    w(f"  place walk{k} Walk{k}Words x={(STEP_X[k - 1] + STEP_X[k] + BODY_W) // 2 - 75} y=344 noinput")
+    w(f"  place walk{k} Walk{k}Words x={(STEP_X[k - 1] + STEP_X[k] + BODY_W) // 2 - 75} y={STAND_Y + STAND_H + 1} "
+      "noinput")
 # Each lamp's number beside it, which the guide's words name.
 for step, x in LAMP_X.items():
     w(f"  text _ x={x + 22} y=49 w=14 h=22 size=15 bold colour=#F4E6C0 noinput \"{step}\"")
@@ -2334,6 +2478,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
-                                                       "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))
+                                                       "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS, **VIEW_CAPTIONS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(22)) + "\n")

@@ -496,5 +496,57 @@ TEST_F(Level22Play, TheSolvedDialsStandAMomentBeforeTheGate) {
                   " label zoom6 within 1500"));
 }
 
+// The panel the rings open holds the yellow triangle that lies in the niche of zoom24 too: opened on
+// it already held, it says so; taken from it in view, it says nothing of a niche.
+TEST_F(Level22Play, TheRingsPanelSaysItsTriangleIsHeldOnlyWhenItWasOnArrival) {
+  save().set("puzzlesolved86");
+  const std::string words = std::string(L) + ".puz28.emptywords";
+  go("main1");
+  go("zoom28");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + ".puz28 frame 10\nexpect " + words +
+                  " visible no\ntap " + L + ".puz28.obj13\nsettle\nwait 300"));
+  ASSERT_TRUE(save().flag(levels::taken(13)));
+  EXPECT_TRUE(run("expect " + words + " visible no")) << "taken in view";
+  go("main3");
+  go("zoom28");
+  EXPECT_TRUE(run("settle\nwait 300\nexpect " + words + " seen yes")) << "held on arrival";
+}
+
+// A close-up of a panel that only shows what was done elsewhere says so under it: shut, that
+// nothing is to be done there and what opens it; open, that it holds nothing. A gate that opens on
+// nothing says the latter once open.
+TEST_F(Level22Play, APanelOpenedFromElsewhereSaysWhatOpensItAndThatItHoldsNothing) {
+  struct Case {
+    const char* view;
+    const char* clip;
+    std::vector<const char*> flags;
+    bool saysShut;
+  };
+  const Case cases[] = {
+      {"zoom44", "puz44", {"puzzlesolved44"}, true},
+      {"zoom71", "puz71", {"puzzlesolved71"}, true},
+      {"zoom78", "puz78", {"puzzlesolved110"}, true},
+      {"zoom79", "puz79", {"puz2_var2"}, true},
+      // The colours' gate, its first-time jump to main1 made before.
+      {"zoom6", "puz6", {"puzzlesolved82", "puz2_var2", "puzzlesolved100"}, false},
+      {"zoom47", "puz47", {"puzzlesolved86", "puz4_var4"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    const std::string clip = std::string(L) + "." + c.clip;
+    go("main1");
+    go(c.view);
+    ASSERT_TRUE(run("settle\nexpect " + clip + ".openwords seen no"));
+    if (c.saysShut) {
+      EXPECT_TRUE(run("expect " + clip + ".shutwords seen yes"));
+    }
+    for (const char* f : c.flags) save().set(f);
+    go("main1");
+    go(c.view);
+    EXPECT_TRUE(run(std::string("settle\nexpect ") + L + " label " + c.view + "\nexpect " + clip +
+                    ".openwords seen yes\nexpect " + clip + ".shutwords seen no"));
+  }
+}
+
 }  // namespace
 }  // namespace level22test

@@ -150,10 +150,13 @@ void Agamecontainer22::hideOnceDone(int z) {
     flag = levels::n("puzzlesolved", z);
     paths = {"barwords"};
   } else if (z == 28) {
-    // Opened with its symbol taken on zoom24 it says so; shut, or holding it, it says nothing.
-    auto words = [this] {
+    // Opened on its symbol already held it says so; shut, or holding it, it says nothing. A symbol
+    // taken here, in view, is not one already held: the words named the niche it was never taken
+    // from.
+    const bool heldBefore = save().flag(levels::taken(13));
+    auto words = [this, heldBefore] {
       auto o = timeline().findQuiet("puz28.emptywords");
-      const bool empty = save().flag("puz4_var4") && save().flag(levels::taken(13));
+      const bool empty = save().flag("puz4_var4") && heldBefore;
       if (o && o->visible() != empty) o->setVisible(empty);
     };
     views().watchWhileShown(DONE_CHECK_MS, words);
