@@ -5135,13 +5135,29 @@ def render_way(w, name, box, word="WordOn", indent="    ", arrow=None, face=None
     sym, ww, wh = way_caption(name, word)
     plate = f"WayPlate_{sym}_{arrow}"
     pw, ph = ww + 34, wh + 8
-    k = min(1.0, (bw - 4) / pw)
+    px, py, k = _way_plate_at(name, box, word)
     _WAY_PLATES[plate] = (sym, ww, wh, arrow, pw, ph)
     w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"\" fillalpha=0.01")
     scale = f" sx={k:.2f} sy={k:.2f}" if k != 1 else ""
-    # At head height in the doorway, above what stands on the floor beside it.
-    w(f"{indent}place {face or name + '_to'} {plate} x={x + round((bw - pw * k) / 2)} "
-      f"y={y + round(bh / 3 - ph * k / 2)}{scale} noinput")
+    w(f"{indent}place {face or name + '_to'} {plate} x={px} y={py}{scale} noinput")
+
+
+def _way_plate_at(name, box, word="WordOn"):
+    """(x, y, scale) of the plate render_way lays across the doorway at `box` for the way `name`:
+    at head height, above what stands on the floor beside it, no wider than the doorway."""
+    x, y, bw, bh = box
+    _, ww, wh = way_caption(name, word)
+    pw, ph = ww + 34, wh + 8
+    k = min(1.0, (bw - 4) / pw)
+    return x + round((bw - pw * k) / 2), y + round(bh / 3 - ph * k / 2), k
+
+
+def way_plate_box(name, box, word="WordOn"):
+    """(x, y, w, h) on the stage of the plate render_way lays for the way `name` over `box`: what
+    is shown over the doorway beside it (a door's words as it opens) keeps clear of it."""
+    _, ww, wh = way_caption(name, word)
+    px, py, k = _way_plate_at(name, box, word)
+    return px, py, (ww + 34) * k, (wh + 8) * k
 
 
 def way_plates(w):
@@ -5540,17 +5556,31 @@ class RenderedClips:
         ux, uy = render_face(self.box(n, view), self.prop(n), x, z)
         return round(bx + ux * k), round(by + uy * k)
 
+    def _slots(self, n, count, wide, fill):
+        """The step between close-up n's `count` lock slots on its face, their places and the scale
+        (units of its clip per unit of a wheel `wide` across) in_slots gives its wheels."""
+        from render import plan
+        step, places = plan.face_places("wheels", count, plan.SIZES[self.prop(n)][0])
+        # The slot's opening is three quarters of the step and 0.34 m high (render/props.py).
+        kw = self.metres(n, min(step * 0.75 / wide, 0.3 / 44)) if fill else self.metres(n, step) * 0.9 / 44
+        return step, places, kw
+
+    def slots_foot(self, n, count, wide=44, fill=False):
+        """The stage's height on close-up n of the foot of the wheels in_slots lays (the same
+        `count`, `wide` and `fill`): what stands under them starts there."""
+        _, _, kw = self._slots(n, count, wide, fill)
+        cy = self.centred(n, 0.0, RENDER_SLOTS_AT[self.prop(n)], 44, kw)[1]
+        _, by, k, _ = render_clip_at(self.box(n))
+        return by + (cy - 3 * kw + 44 * kw) * k
+
     def in_slots(self, n, count, names, sym, dials=None, wide=44, fill=False):
         """Close-up n's lock's `count` wheels (`sym`, `wide` units across and 44 high, placed as
         `names`1 on) in the slots its object's render cut, each as large as its slot (`fill`: a
         wheel narrower than it is high as wide as its slot's opening, as high as the slot holds, so
         that many wheels' digits still read); the buttons that turn them (`dials`1 on) over them,
         one above each."""
-        from render import plan
         prop = self.prop(n)
-        step, places = plan.face_places("wheels", count, plan.SIZES[prop][0])
-        # The slot's opening is three quarters of the step and 0.34 m high (render/props.py).
-        kw = self.metres(n, min(step * 0.75 / wide, 0.3 / 44)) if fill else self.metres(n, step) * 0.9 / 44
+        step, places, kw = self._slots(n, count, wide, fill)
         for i, (x, _) in enumerate(places):
             cx, cy = self.centred(n, x, RENDER_SLOTS_AT[prop], 44, kw)
             cx = round(cx + (44 - wide) / 2 * kw, 1) if wide != 44 else cx

@@ -396,9 +396,68 @@ for _lock in ITEM_CLUED:
                 SIGN_OF[f"zoom{_lock}"]], f"lock {_lock}'s sign names it alone in {_r}"
 
 
+# The hot-spots a room hides once done with, each bearing the spent seal there.
+SPENT_SPOTS = level_art.spent_spots(SPEC)
+SEAL_D = 26
+
+
+def tick_corner(box):
+    """The (x, y, k) spent_mark lays the seal of the object at `box` in its room from: its top right
+    corner, set down under the play bar where the object hangs high (room 8's sun panel), where
+    the seal stood half under the bar."""
+    x, y, _, _ = box
+    return x, max(y, PLAY_BAR_FOOT + 2 + 6), 1
+
+
+def meet(a, b):
+    """Whether the boxes (x, y, w, h) `a` and `b` share more than their edges."""
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def tick_box(box):
+    """(x, y, w, h) of the spent seal on the object at `box` in its room."""
+    x, y, _ = tick_corner(box)
+    return round(x + box[2] - 18), round(y - 6), SEAL_D, SEAL_D
+
+
 def on_face(n, draw):
     """What draw() writes in the flat clip's own 300 x 220 layout, laid on close-up n's object's face."""
     R.laid(n, draw, out)
+
+
+def face_y(n, y):
+    """The height in on_face's layout of close-up n that lies at the stage's `y` on its close-up."""
+    _, by, k, _ = level_art.render_clip_at(R.box(n))
+    _, oy, s = R.laid_on(n, level_art.RENDER_FACES[R.prop(n)])
+    return ((y - by) / k - oy) / s
+
+
+def stage_y(n, y):
+    """The stage's height on close-up n of the height `y` in on_face's layout (face_y undone)."""
+    _, by, k, _ = level_art.render_clip_at(R.box(n))
+    _, oy, s = R.laid_on(n, level_art.RENDER_FACES[R.prop(n)])
+    return by + k * (oy + s * y)
+
+
+# The code locks' wheels, as wide as their slots' openings.
+WHEEL_WIDE = 30
+
+
+def wheels_foot(n):
+    """The stage's height on close-up n of its lock wheels' foot."""
+    return R.slots_foot(n, len(LOCKS[n]), wide=WHEEL_WIDE, fill=True)
+
+
+# The top of every close-up's Back (closeup_back), and the foot of the play bar the engine draws over
+# the top of every view.
+BACK_TOP = 420
+PLAY_BAR_FOOT = 42
+
+
+def sign_foot(n):
+    """The stage's height of the foot of the sign close-up n's object bears up close (sign_on)."""
+    _, y, d = level_art.render_sign_of(f"zoom{n}", R.box(n), PROP, n in DROPS)
+    return y + d
 
 
 def shown(n, view, span):
@@ -514,7 +573,7 @@ def opened_clue(n, y=130, large=False):
 # last frame.
 for n, answer in LOCKS.items():
     def body(n=n, k=len(answer)):
-        R.in_slots(n, k, "q", "Wheel", wide=30, fill=True)
+        R.in_slots(n, k, "q", "Wheel", wide=WHEEL_WIDE, fill=True)
         shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
         opened_clue(n)
@@ -550,8 +609,20 @@ def way_on_copy(n, view):
     named it no more than its close-up did, a moment before the move: the first player was carried
     from room 2 to room 4 with nothing in room 2 that said where that niche went."""
     bx, by, k, _ = level_art.render_clip_at(R.box(n, view))
-    pw, _ph = LOCK_ROOM_SIZE
-    x, y = R.box(n, view)[0] + R.box(n, view)[2] / 2 - pw / 2, by - 4
+    pw, ph = LOCK_ROOM_SIZE
+    # Its foot clear of the green rim the hollow shows once filled, and clear of the seals of the
+    # objects beside it: over the top of its object it lay on both (room 2's niche over its rim and
+    # the eye wheel's seal, room 5's over its rim).
+    gk = HOLLOW_GROWN.get(R.prop(n), 1)
+    _, oy, s = R.laid_on(n, level_art.RENDER_FACES[R.prop(n)])
+    rim = by + k * (oy + s * (80 * (1 - gk) + gk * RIM_TOP))
+    x, y = R.box(n, view)[0] + R.box(n, view)[2] / 2 - pw / 2, min(by - 4, rim - 2 - ph)
+    ticks = sorted(tick_box(R.box(m, view)) for m in ZOOMS[view]
+                   if m != n and f"zoom{m}" in SPENT_SPOTS and m not in CARRIED | RELAYS | GATED_BOARDS)
+    for tick in ticks:
+        if meet(tick, (x, y, pw, ph)):
+            x = tick[0] + tick[2] + 2 if tick[0] + tick[2] / 2 < x + pw / 2 else tick[0] - 2 - pw
+    assert not [t for t in ticks if meet(t, (x, y, pw, ph))], f"zoom{n}'s way clear of the seals"
     level_art.lock_room_plate(w, KEY_WAYS[n], round((x - bx) / k, 1), round((y - by) / k, 1), "  ", " on=10",
                               k=1 / k, name="way")
 
@@ -563,6 +634,8 @@ def way_on_copy(n, view):
 # mark read as a speck (room 1's niche of the block's Symbol). There they stand grown about their
 # middle.
 HOLLOW_GROWN = {"niche": 2.2}
+# The top of the green rim a filled hollow shows, in on_face's layout, before it is grown.
+RIM_TOP = 44
 for n, item in DROPS.items():
     if n in (22, 48):
         continue
@@ -574,7 +647,7 @@ for n, item in DROPS.items():
             # only by shapes that take none, a tap on it met nothing (room 5's star chest).
             lines.append(f"  shape _ rect x=110 y=50 w=80 h=60 {CATCH} span=1..9")
             # Done: a green rim round the hollow.
-            lines.append("  shape glow rect x=104 y=44 w=92 h=72 radius=8 fill=#2E9C74 alpha=0 line=#2E9C74 "
+            lines.append(f"  shape glow rect x=104 y={RIM_TOP} w=92 h=72 radius=8 fill=#2E9C74 alpha=0 line=#2E9C74 "
                          "linewidth=4 noinput on=10")
             k = HOLLOW_GROWN.get(R.prop(n), 1)
             for line in level_art.laid_lines(lines, round(150 * (1 - k), 1), round(80 * (1 - k), 1), k):
@@ -590,8 +663,13 @@ for n, item in DROPS.items():
             # Under the hollow as grown (its foot at y 110 about the middle's 80): over it, the
             # code's plate hid the symbol just laid in (room 1's and room 8's niches).
             foot = 80 + 30 * HOLLOW_GROWN.get(R.prop(n), 1)
-            opened_clue(n, max(124, round(foot) + 14), large=True)
-            assert max(124, round(foot) + 14) - 6 > foot, "the code's plate under the hollow"
+            # Under the sign the niche bears at its foot, too: over it, room 1's sun and room 8's
+            # moon were read through the code (4352, 1534).
+            top = max(round(foot) + 8, round(face_y(n, sign_foot(n) + 4)) if f"zoom{n}" in SIGN_OF else 0)
+            opened_clue(n, max(124, top + 6), large=True)
+            assert max(124, top + 6) - 6 > foot, "the code's plate under the hollow"
+            assert f"zoom{n}" not in SIGN_OF or stage_y(n, max(124, top + 6) - 6) >= sign_foot(n), \
+                "the code's plate under the sign"
         elif n in KEY_WAYS:
             way_on_copy(n, view)
     R.clip(n, 10, "a1:1", drop_body, lambda n=n, d=drop_body: d(view=scene_of(n)))
@@ -644,7 +722,6 @@ def woken(n, at):
 
 
 # Socket sets: the seal's hollows take the items; the seal shows full once the set is in.
-SPENT_SPOTS = level_art.spent_spots(SPEC)
 for n, t in SOCKETS.items():
     if n == 50:
         continue
@@ -1357,6 +1434,12 @@ DOOR_OF["mn9"] = "Passage9"
 TAPPED_LYING = {1}
 
 
+def door_plate(s, places):
+    """(x, y, w, h) of the way's plate the opened door of scene s shows (render_door_way over the
+    door's place)."""
+    return level_art.way_plate_box(DOORS[s][2], places[DOORS[s][0]])
+
+
 def centre(box):
     x, y, bw, bh = box
     return x + bw / 2, y + bh / 2
@@ -1387,6 +1470,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
                 x, y, bw, bh = places[name]
                 w(f"    place alcove{z} Place x={x} y={y} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
                 ax, ay = max(100, min(round(x + bw / 2 - ALCOVE_SIZE[0] / 2), 722 - ALCOVE_SIZE[0])), max(50, y - 40)
+                if s in DOORS:   # left of the way's plate the opened door beside it shows, which it cut
+                    plate = door_plate(s, places)
+                    if meet(plate, (ax, ay, *ALCOVE_SIZE)):
+                        ax = round(plate[0]) - 4 - ALCOVE_SIZE[0]
+                    assert ax >= 6 and not meet(plate, (ax, ay, *ALCOVE_SIZE)), f"alcove{z}'s words clear of the way"
                 w(f"    place alcove{z}_waiting EmptyAlcove x={ax} y={ay} hidden noinput")
                 ALCOVES.append((label, z))
         else:
@@ -1435,8 +1523,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for o in room["objects"]:
         name = o["name"]
         if name in SPENT and name not in DOOR_OF and level_art.number(name, "zoom") not in CARRIED | RELAYS | GATED_BOARDS:
-            x, y, bw, bh = places[name]
-            level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
+            level_art.spent_mark(w, name, tick_corner(places[name]), places[name][2:])
     if s == 5:
         # The scorpion on the floor before the pedestals' right, its nest beside it, the figure it
         # guards by the wall past them, the irons and their handles on the left wall by the way
@@ -1477,9 +1564,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         x = round(min(max(dx + dw / 2 - 120, 6), 724 - 240))
         w(f"    place {DOORS[s][0]}_waiting LockedDoor x={x} y={round(dy + dh / 2 - 22)} hidden noinput")
         # Shown from its opening to the move it makes (the level's code shows it): the first player,
-        # not told, tapped the open door's "Room N" and took the next room's way under it.
+        # not told, tapped the open door's "Room N" and took the next room's way under it. It stands
+        # under that way's plate, which it lay on.
         x = round(min(max(dx + dw / 2 - OPENS[0] / 2, 6), 724 - OPENS[0]))
-        w(f"    place {DOORS[s][0]}_opens WayOpens{DOORS[s][2][4:]} x={x} y={round(dy + dh / 2 - OPENS[1] / 2)} "
+        _, _py, _, _ph = door_plate(s, places)
+        y = max(round(dy + dh / 2 - OPENS[1] / 2), round(_py + _ph) + 4)
+        w(f"    place {DOORS[s][0]}_opens WayOpens{DOORS[s][2][4:]} x={x} y={y} "
           "hidden noinput")
 
 # Room 3's dial's two hints follow each other (the knob's until it is in, the dial's order once room
@@ -1581,6 +1671,10 @@ for z in range(1, 76):
     # Room 2's chest whose code no clue of the level shows (its hint gives it) says so.
     if z in LOCK_MARKED or z == NO_CLUE:   # under the chest, left of its lock button
         ux, uy = level_art.render_under(box, 500, 26, bottom=404)
+        # Under the wheels' foot, which the chest's foot (held above Back) lay over: the words ran
+        # across the wheels' lower rims (rooms 1 and 2's chests).
+        uy = max(uy, round(wheels_foot(z)) + 4)
+        assert uy + 26 <= BACK_TOP - 4, f"zoom{z}'s words clear of Back"
         ux = min(ux, lx - 506)
         ux = min(ux, lx - 550) if z in CODE_INSIDE else ux
         w(f"    place lockwords LockWords{z}{'Signed' if z in CODE_INSIDE else ''} x={ux} y={uy} noinput")

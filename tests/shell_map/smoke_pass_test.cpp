@@ -124,6 +124,60 @@ TEST(SmokePass, FindsAWordUnderThePlayBarAndPressTargetsOverlappingInPart) {
             std::vector<std::string>{"root.game1.gameMc.caption \"Oil\" runs past the stage edge"});
 }
 
+// A word laid in part over a lock's wheel or a done seal is found; one standing whole on its button,
+// or on its own plate, is not.
+TEST(SmokePass, FindsAWordLyingInPartOverAWheelOrASeal) {
+  MapStart s(withLevel2([] { return std::make_unique<levels::level02::Agamecontainer2>(); }));
+  auto* level = enterLevel2(s);
+  ASSERT_TRUE(level);
+  auto& tl = level->timeline();
+  EXPECT_TRUE(testsupport::wordsOverlapping(tl).empty())
+      << ::testing::PrintToString(testsupport::wordsOverlapping(tl));
+
+  auto shape = [&](const char* name, double x, double y, double w, double h, bool pressed) {
+    platform::ShapeDef face;
+    face.w = w;
+    face.h = h;
+    auto sh = platform::Shape::create(face);
+    sh->setName(name);
+    sh->setPosition(x, y);
+    if (pressed) sh->on("press", "t", [](platform::Event&) {});
+    s.app->runtime().dispatch([&] { tl.addChild(sh); });
+  };
+  auto words = [&](const char* name, const char* text, double x, double y, double w, bool plate) {
+    auto box = platform::Container::create();
+    box->setName(name);
+    if (plate) {
+      platform::ShapeDef p;
+      p.w = w + 16;
+      p.h = 30;
+      auto sh = platform::Shape::create(p);
+      sh->setPosition(x - 8, y - 4);
+      box->addChild(sh);
+    }
+    platform::TextDef d;
+    d.text = text;
+    d.w = w;
+    d.h = 22;
+    auto t = platform::TextField::create(d);
+    t->setName("text");
+    t->setPosition(x, y);
+    box->addChild(t);
+    s.app->runtime().dispatch([&] { tl.addChild(box); });
+  };
+  shape("wheel", 100, 250, 40, 60, true);
+  shape("button", 400, 250, 200, 60, true);
+  shape("zoom9_spent", 632, 100, 26, 26, false);
+  words("hint", "Its code lies in Room 1.", 60, 236, 160, true);
+  words("label", "Open", 420, 260, 80, false);
+  // Its plate's edge over the seal, the code itself clear of it.
+  words("code", "4 3 5 2", 560, 110, 70, true);
+  EXPECT_EQ(testsupport::wordsOverlapping(tl),
+            (std::vector<std::string>{
+                "root.game1.gameMc.hint.text lies in part over root.game1.gameMc.wheel",
+                "root.game1.gameMc.code.text lies in part over root.game1.gameMc.zoom9_spent"}));
+}
+
 // A board's piece drawn beside its tile, as a shape the reader placed on its automatic grid would be.
 TEST(SmokePass, FindsABoardPieceOffItsCell) {
   MapStart s(withLevel2([] { return std::make_unique<levels::level02::Agamecontainer2>(); }));

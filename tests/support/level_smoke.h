@@ -6,7 +6,8 @@
 // engine's anchors over its play frames, and the lint of the level's view tables. On every visit no
 // word of the level may be covered at its centre by what is drawn in front (the play bar, the strip,
 // another object) or cut by the stage edge or its window, no two press targets may overlap in
-// part, and no board's piece may lie off its cell.
+// part, no word may lie in part over another, a press target or a done seal, and no board's piece
+// may lie off its cell.
 //
 // The game runs as the program runs it, against a real in-process storage server: levels up to
 // shell::LAST_BUNDLED_LEVEL come from packages/, the others are downloaded from the server and
@@ -382,10 +383,86 @@ inline std::vector<std::string> piecesOffTheirCells(engine::Agamecontainer& leve
   return out;
 }
 
+namespace smokedetail {
+inline bool tagged(const platform::DisplayObject& o, const std::string& tag) {
+  const auto* c = o.asClip();
+  return c && c->symbol() &&
+         std::find(c->symbol()->tags.begin(), c->symbol()->tags.end(), tag) != c->symbol()->tags.end();
+}
+}  // namespace smokedetail
+
+// Words the level draws over its views (a translated clip on its plate, or a text of its own of
+// three signs or more on the plate it stands on) that lie in part over another such word, a press
+// target or a done seal: one of the two is cut where the other lies on it. One holding the other
+// whole (a word on its button) is drawn so on purpose.
+inline std::vector<std::string> wordsOverlapping(platform::Clip& timeline) {
+  struct Drawn {
+    const platform::DisplayObject* o;
+    platform::Rect box;
+    bool word;
+  };
+  std::vector<Drawn> drawn;
+  auto inWord = [](const platform::DisplayObject& o) {
+    for (const platform::DisplayObject* p = o.parent(); p; p = p->parent())
+      if (smokedetail::tagged(*p, "Word")) return true;
+    return false;
+  };
+  for (const auto* o : smokedetail::levelObjects(timeline)) {
+    if (!smokedetail::shownAll(*o) || smokedetail::inOffer(*o) || !o->onStage()) continue;
+    const auto* t = dynamic_cast<const platform::TextField*>(o);
+    size_t signs = 0;
+    if (t)
+      for (unsigned char c : t->text()) signs += c != ' ' && (c & 0xC0) != 0x80;
+    if (smokedetail::tagged(*o, "Word") && !inWord(*o)) {
+      drawn.push_back({o, o->bounds(), true});
+    } else if (t && signs >= 3 && !inWord(*o)) {
+      // On the plate drawn under it in its own clip, where there is one.
+      platform::Rect box = smokedetail::paintedBox(*o);
+      if (const auto* parent = o->parent())
+        for (const auto& sib : parent->children()) {
+          if (sib.get() == o) break;
+          const platform::Rect b = smokedetail::paintedBox(*sib);
+          if (!sib->asContainer() && b.x <= box.x + 1 && b.y <= box.y + 1 && b.right() >= box.right() - 1 &&
+              b.bottom() >= box.bottom() - 1 && b.w < platform::STAGE_WIDTH / 2.0)
+            box = b;
+        }
+      drawn.push_back({o, box, true});
+    } else if ((smokedetail::pressable(*o) && o->inputEnabled()) || o->name().ends_with("_spent")) {
+      drawn.push_back({o, o->bounds(), false});
+    }
+  }
+  auto inside = [](const platform::Rect& a, const platform::Rect& b) {
+    constexpr double slack = 1;
+    return a.x >= b.x - slack && a.y >= b.y - slack && a.right() <= b.right() + slack &&
+           a.bottom() <= b.bottom() + slack;
+  };
+  auto related = [](const platform::DisplayObject* a, const platform::DisplayObject* b) {
+    return (a->asContainer() && a->asContainer()->contains(b)) ||
+           (b->asContainer() && b->asContainer()->contains(a)) || a->parent() == b->parent();
+  };
+  std::vector<std::string> out;
+  for (size_t i = 0; i < drawn.size(); ++i)
+    for (size_t j = 0; j < drawn.size(); ++j) {
+      const auto& a = drawn[i];
+      const auto& b = drawn[j];
+      if (i == j || !a.word || (b.word && j < i) || a.box.empty() || b.box.empty() || related(a.o, b.o))
+        continue;
+      const double w = std::min(a.box.right(), b.box.right()) - std::max(a.box.x, b.box.x);
+      const double h = std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.y, b.box.y);
+      if (w <= 2 || h <= 2 || inside(a.box, b.box) || inside(b.box, a.box)) continue;
+      out.push_back(a.o->path() + " lies in part over " + b.o->path());
+    }
+  return out;
+}
+
 // Levels whose art still hides words under what is drawn in front, lets press targets overlap in
 // part or draws a board's pieces off their cells; the checks are on for every other level, and each listed one must still break them, so an
 // entry goes once its art is mended.
 inline const std::set<int> LAYOUT_STILL_FAULTY = {};
+// Levels that still lay a word in part over another, a press target or a done seal (a waiting sign
+// over a lock's wheels, a clue's code over a seal); each must still, and the check is on for every
+// other level.
+inline const std::set<int> WORDS_STILL_OVER = {4, 5, 10, 12, 18, 19, 22, 24};
 // Levels whose challenge countdown or its panel still stands in part under the play bar or the
 // strip; each must still, and the check is on for every other level.
 inline const std::set<int> COUNTDOWN_STILL_HIDDEN = {};
@@ -437,6 +514,7 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
   std::set<std::string> flags;
   std::set<std::string> layoutFaults;
   std::set<std::string> countdownFaults;
+  std::set<std::string> wordFaults;
   auto record = [&] {
     for (const auto& f : flags) level.sharedobj.set(f);
   };
@@ -480,6 +558,8 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
         for (const auto& c : textsCut(level.timeline())) layoutFaults.insert("on " + label + ": text " + c);
         for (const auto& pair : overlappingPressTargets(level.timeline()))
           layoutFaults.insert("on " + label + ": press targets overlap: " + pair);
+        for (const auto& pair : wordsOverlapping(level.timeline()))
+          wordFaults.insert("on " + label + ": " + pair);
         for (const auto& piece : piecesOffTheirCells(level, label))
           layoutFaults.insert("on " + label + ": board piece " + piece);
       }
@@ -527,6 +607,11 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
   else if (layoutFaults.empty())
     ADD_FAILURE() << "level " << level.levelNumber()
                   << " hides no word and overlaps no press target any more: drop it from LAYOUT_STILL_FAULTY";
+  if (!WORDS_STILL_OVER.count(level.levelNumber()))
+    for (const auto& f : wordFaults) ADD_FAILURE() << f;
+  else if (wordFaults.empty())
+    ADD_FAILURE() << "level " << level.levelNumber()
+                  << " lays no word over another drawn thing any more: drop it from WORDS_STILL_OVER";
   if (!COUNTDOWN_STILL_HIDDEN.count(level.levelNumber()))
     for (const auto& f : countdownFaults) ADD_FAILURE() << f;
   else if (countdownFaults.empty())
