@@ -892,12 +892,26 @@ def own_keys(keys):
     return kept + " " if kept and keys.endswith(" ") else kept
 
 
-def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="", face=None, grow=1.0):
+def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="", face=None, grow=1.0,
+        scale=1.0):
     """A way drawn as a player expects: its button points where it leads with an arrow at the
     side it points to (the button's own label, so it goes with the button), and names the room
     it leads to beside the arrow; a way to no numbered room keeps its word. The caption is named
-    `face`, by default `<name>_to`, which the engine shows while the way shows."""
+    `face`, by default `<name>_to`, which the engine shows while the way shows. `scale`: the
+    scale of the clip the way is drawn in (a scene's small copy of a board), whose arrow and name
+    then stand on the stage as large as on a room's own way."""
     face = face or f"{name}_to"
+    if scale != 1.0:
+        # Laid out in stage pixels, written in the clip's units.
+        lines = []
+        way(lines.append, name, 0, 0, round(bw * scale), round(bh * scale), word, extra, look, "", "", face)
+        for line in lines:
+            # The label's text aside, so that the keys after it (its size) are scaled as well.
+            m = re.search(r' label="[^"]*"', line)
+            bare = line.replace(m.group(0), " label=_", 1) if m else line
+            laid = laid_lines([bare], x, y, 1 / scale)[0].lstrip()
+            w(indent + (laid.replace(" label=_", m.group(0), 1) if m else laid) + suffix)
+        return
     arrow = way_arrow(word, x, y, bw, bh)
     if bw < WAY_W and bh >= 1.3 * bw:
         # A tall opening too narrow for both side by side (a doorway): the arrow over the name,

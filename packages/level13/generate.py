@@ -233,7 +233,7 @@ level_art.title_word(w)
 sys.path.insert(0, "packages/level13")
 from rule_words import RULES  # noqa: E402
 RULE_SIZE = {"ShuttleWords": (254, 106), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
-             "FrogWords": (540, 40)}
+             "FrogWords": (540, 40), "LeverWords": (560, 36), "DragTapWords": (320, 36)}
 for sym, (ww, wh) in RULE_SIZE.items():
     level_art.word_symbol(w, sym, ww, wh, level_art.ON_PAPER)
 # Items put together in the bag, each said so where it is found: its close-up shows what goes in
@@ -401,6 +401,18 @@ def carries(z):
                      "alpha=0"))
 
 
+def free_catch(z):
+    """Chest z opens at a press: shut, its gold catch is drawn free (no lock plate, its hasp up) under
+    an arrow lifting the lid, so it is not taken for a chest that waits for a code or a key."""
+    body = SIZES["chest"][1] * 0.62
+    # The render's catch: 0.16 m wide and 0.2 m high about the top of the body; covered with a margin.
+    x0, y0 = R.face(z, -0.1, body + 0.12)
+    x1, y1 = R.face(z, 0.1, body - 0.12)
+    # lid_opens draws the catch over the middle fifth of its box's width and 0.3 to 0.6 of its height.
+    bw, bh = (x1 - x0) / 0.2, (y1 - y0) / 0.3
+    level_art.lid_opens(w, (round(x0 - 0.4 * bw), round(y0 - 0.3 * bh), round(bw), round(bh)), "1..1")
+
+
 def wheels(z, n):
     """Lock z's n wheels where the render cut their slots across its chest's front."""
     def draw():
@@ -457,6 +469,7 @@ for z in range(1, 96):
     elif k == "open":
         def body(z=z, items=items, children=children):
             pressed_whole(z, "1..9")
+            native(lambda: free_catch(z))
             rewards(z, items, 10, children)
         laid(z, f"Puz{z}", 10, "a1:2", body, view, "10..10")
     elif k == "drop":
@@ -548,8 +561,21 @@ def p6(copy=False):
             level_art.hole_numbers(w, 2, 40 + 120 * ((p - 1) % 2), 40 + 90 * ((p - 1) // 2), 60, size=46)
     w("  shape _ rect x=4 y=4 w=292 h=212 radius=8 fill=#2E9C74 opacity=0.3 noinput on=34")
     if copy:
-        # The way on, over the whole board once its last bug is in.
-        level_art.button(w, "main2", 40, 60, 220, 100, "on", "size=30 ", BTN, "  ", " on=34")
+        # The way on, once its last bug is in: over the whole niche and a little wider, its arrow and
+        # the room it leads to as large as on any room's way, where the board is so small that a
+        # plate within it went unread.
+        native(lambda: main1_way_on(WAY6_W))
+
+
+# How wide main1's way on stands on the stage, over the niche of the board and past its sides, clear
+# of the niches beside it.
+WAY6_W = 94
+
+
+def main1_way_on(wide):
+    _, _, k, high = level_art.render_clip_at(R.box(6, scene_of(6)))
+    level_art.way(w, "main2", round(level_art.RENDER_UNITS / 2 - wide / 2 / k), 0, round(wide / k), high, "WordOn",
+                  "", BTN, "  ", " on=34", scale=k)
 
 
 laid(6, "Puz6", 34, LAB6, p6, "zoom6")
@@ -560,18 +586,29 @@ LAB67 = "s1:1,p1:2,s2:8,p2:9,s3:15,p3:16,s4:22"
 
 def p67(copy=False):
     if not copy:
-        # Until its handle is in, each handle's place shows a hole with that handle faint in it.
-        for f, x, last in ((26, 30, 7), (38, 220, 14)):
-            w(f"  shape _ ellipse x={x - 3} y=57 w=52 h=52 {HOLE} noinput span=1..{last}")
-            w(f"  place _ {ICON[CAP[f]]} x={x + 3} y=63 alpha=0.35 noinput span=1..{last}")
-    w("  place _ Item frame=26 stop x=30 y=60 noinput span=8..22")
-    w("  place _ Item frame=38 stop x=220 y=60 noinput span=15..22")
+        # Until its handle is in, each handle's place shows a hole with that handle faint in it, rimmed
+        # bright and as large as the plate beside the lever allows: drawn small, the holes went unseen
+        # and the lever read as all there was.
+        for f, x, last in ((26, 10, 7), (38, 210, 14)):
+            w(f"  shape _ ellipse x={x} y=40 w=80 h=80 fill=#2E2820 line=#F0D080 linewidth=3 noinput span=1..{last}")
+            w(f"  place _ {ICON[CAP[f]]} x={x + 8} y=48 sx=1.6 sy=1.6 alpha=0.35 noinput span=1..{last}")
+        native(lever_words)
+    w("  place _ Item frame=26 stop x=18 y=48 sx=1.6 sy=1.6 noinput span=8..22")
+    w("  place _ Item frame=38 stop x=218 y=48 sx=1.6 sy=1.6 noinput span=15..22")
     if copy:
         # The box waits inside on either view: main6's mechanism offers it as well.
         rewards(67, [42], 22, scale=0.7)
     else:
         native(lever_press)
         rewards(67, [42], 22)
+
+
+def lever_words():
+    """Under the lever's plate on its close-up, until it is pulled: what it takes, in what order."""
+    x0, y0, k, high = level_art.render_clip_at(R.box(67))
+    ww, wh = RULE_SIZE["LeverWords"]
+    w(f"  place leverrule LeverWords x={round((400 - ww / 2 - x0) / k, 1)} y={round(high + 6 / k, 1)} sx={1 / k:.3f} "
+      f"sy={1 / k:.3f} noinput span=1..15")
 
 
 # The lever as render/props.py builds it, upright: its pivot a quarter up its plate, its arm 0.8 m
@@ -696,6 +733,8 @@ for r in range(3):
         w(f"  place q{4 * r + i + 1} Pic12 x={30 + 100 * r + dx} y={50 + dy} span=1..1")
     arrow_button(f"n{r + 1}", 48 + 100 * r, 160, "\u21bb")
 solved_seal()
+# The child of a drag board the engine shows at a tap on a piece (the level's DragStyle::tapSign).
+TAP_WORDS = "tapwords"
 # zoom62: eight pieces dragged from the lower rows into the empty cells of the upper two; each
 # cell's drop marker `hit` is its middle, and `w<i>` marks where cell i lies at rest.
 w("symbol DropMark autoplay=no shape=rect w=16 h=16 fill=#000000 alpha=0")
@@ -716,6 +755,8 @@ for y in (150, 128, 106, 84):
     w(f"  shape _ rect x=270 y={y} w=6 h=12 radius=3 fill=#F0D080 noinput span=1..1")
 w("  shape drag poly x=258 y=52 points=15,0;30,22;0,22 fill=#F0D080 noinput span=1..1")
 w("  shape _ ellipse x=256 y=20 w=34 h=34 fill=#15110D line=#F0D080 linewidth=2 alpha=0.8 noinput span=1..1")
+# What a tap on a piece shows a while: a tap moves nothing on a board that takes only drags.
+w(f"  place {TAP_WORDS} DragTapWords x=0 y=246 hidden noinput span=1..1")
 solved_seal()
 # zoom65: six pieces, each onto its own place (the same colour), under four lamps.
 for k in range(1, 7):
@@ -739,6 +780,8 @@ for k in range(1, 7):
     w(f"  place mc{k} Piece65_{k} x={px} y={py} span=1..1")
 for l in range(1, 5):
     w(f"  place l{l} Lamp65 x={70 + 50 * (l - 1)} y=20 span=1..1")
+# Under the board's rule, what a tap on a piece shows a while.
+w(f"  place {TAP_WORDS} DragTapWords x=10 y=296 hidden noinput span=1..1")
 solved_seal()
 # zoom61: the carrier between two columns of five cells, left the pieces' start and right their
 # goal, 85 apart. Its two pockets sit on its left side, one above the other, each with its marker;
@@ -1055,6 +1098,8 @@ for z in COPIED:
         if clip in DROPS:
             gone = head_["frames"] - 1 if items else None
             level_art.drop_slot(w, DROPS[clip]["items"][0], 50, until=gone or head_["frames"], hollow_until=gone)
+        if kind(z) == "open":
+            native(lambda: free_catch(z))
         rewards(z, items, head_["frames"], children, scale=0.7)
     laid(z, f"Puz{z}Copy", head_["frames"], head_["labels"], copy, scene_of(z), LAYER_OF.get(f"Puz{z}"))
 
@@ -1154,8 +1199,11 @@ for room in ROOMS:
                                     avoid={PAIR_SIGN[z] for z in zooms if z in PAIR_SIGN})
     signed.update({f"zoom{z}": PAIR_SIGN[z] for z in zooms if z in PAIR_SIGN})
     SIGN_OF.update(signed)
+    # A chest that opens at a press bears its sign over the free catch its copy draws.
+    over_copy = {name for name in signed if kind(int(name[4:])) == "open" and int(name[4:]) in COPIED}
     for name, sign in signed.items():
-        level_art.room_sign(w, sign, *sign_at(name, places[name]))
+        if name not in over_copy:
+            level_art.room_sign(w, sign, *sign_at(name, places[name]))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     for z in zooms:
         if z in GATES:
@@ -1164,6 +1212,8 @@ for room in ROOMS:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput")
         elif z in COPIED:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", copy_extra(z))
+    for name in sorted(over_copy):
+        level_art.room_sign(w, signed[name], *sign_at(name, places[name]))
     if s == 2:
         w("    place mcHint_01 Hint x=540 y=430")
     if s == 9:
@@ -1213,7 +1263,9 @@ for z in range(1, 96):
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
-    if view in SIGN_OF and k != "skip" and z not in PAIR_SIGN:   # the sign it bears in its room
+    # The sign it bears in its room; a chest that opens at a press bears it over its drawn free catch.
+    signed_here = view in SIGN_OF and k != "skip" and z not in PAIR_SIGN
+    if signed_here and k != "open":
         level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     if k == "pickup":
         kl = round(min(2.0, max(1.0, bw / 160)), 2)
@@ -1257,6 +1309,8 @@ for z in range(1, 96):
             level_art.view_clue(w, " ".join(shown), "#2B2116", (cx - 110, cy - 20, 220))
     else:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+        if signed_here and k == "open":
+            level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     for item, found in RECIPE_AT.items():
         if found == z:
             takes, gives = BAG_RECIPES[item]
@@ -1300,6 +1354,8 @@ level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 # The doors of main5 and main7 open from a dial elsewhere: a tap before says they are shut for now.
 level_art.refusal_signs(out, SPEC, 13, locks=True, shut=[("main5", "maindoor5"), ("main7", "door7")])
+# The chests that open at a press say so up close, where their lid is pressed.
+level_art.tap_to_open_words(out, SPEC, 13, views=("zoom",))
 level_art.package_end(w, out)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1

@@ -35,4 +35,13 @@ void setVisible(const platform::DisplayPtr& obj, bool v) {
   if (obj) obj->setVisible(v);
 }
 
+void showSignFor(LevelApi& api, const platform::DisplayPtr& sign, int ms) {
+  if (!sign || sign->visible()) return;
+  sign->setVisible(true);
+  std::weak_ptr<platform::DisplayObject> weak = sign;
+  api.later(ms, "", [weak](platform::DisplayObject&) {
+    if (auto s = weak.lock()) s->setVisible(false);
+  });
+}
+
 }  // namespace engine

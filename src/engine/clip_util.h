@@ -41,5 +41,7 @@ inline void showFrame(const platform::ClipPtr& clip, int frame) {
 }
 bool showLabel(platform::Clip& clip, const std::string& label);
 void setVisible(const platform::DisplayPtr& obj, bool v);
+// Shows `sign` (which may be missing: nothing then) for `ms`; a sign already up stays as it is.
+void showSignFor(LevelApi& api, const platform::DisplayPtr& sign, int ms);
 
 }  // namespace engine

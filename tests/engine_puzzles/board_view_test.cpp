@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "board_level.h"
+#include "engine/clip_util.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/geometric_slide.h"
@@ -31,6 +32,7 @@ class BoardViewTest : public ::testing::Test {
     for (int k = 1; k <= 2; ++k) board.place("n" + std::to_string(k), "Cell").at(100.0 * k, 300);
     for (int k = 1; k <= 2; ++k) board.place("mc" + std::to_string(k), "Cell").at(100.0 * k, 400);
     for (int k = 1; k <= 2; ++k) board.place("mchit" + std::to_string(k), "Cell").at(500.0 + 100 * k, 400);
+    board.place("tapwords", "Cell").at(0, 0);
     domain = rt.createDomain(b.build());
     puzzle = domain->instantiate("Board");
     rt.stage().addChild(puzzle);
@@ -759,6 +761,37 @@ TEST_F(BoardViewTest, DraggedPieceLandsOnItsPlaceOrGlidesHome) {
   }
   EXPECT_EQ(cell("q2")->currentFrame(), 3);
   EXPECT_EQ(solved, 1);
+}
+
+TEST_F(BoardViewTest, ATapOnADraggedPieceShowsTheTapSignAWhileAndADragDoesNot) {
+  DragBoard board({0, 0}, {1, 2}, {1, 2});
+  DragStyle style;
+  style.homes = "";
+  style.tapSign = "tapwords";
+  auto view = std::make_unique<DragView>(*level, board, style);
+  view->attach(puzzle);
+  auto sign = cell("tapwords");
+  sign->setVisible(false);
+  auto& in = rt.input();
+  struct Release {
+    const char* what;
+    double x, y;  // where the pointer lets go of piece 1, pressed at 120, 420
+    bool shown;
+  };
+  // Piece 1's own place stands at 600.
+  const Release releases[] = {{"a tap", 120, 420, true},
+                              {"a tap that wobbles a little", 125, 424, true},
+                              {"a drag that misses every place", 400, 200, false},
+                              {"a drag onto its place", 620, 420, false}};
+  for (const auto& r : releases) {
+    in.pointerDown(120, 420);
+    in.pointerMove(r.x, r.y);
+    in.pointerUp(r.x, r.y);
+    EXPECT_EQ(sign->visible(), r.shown) << r.what;
+    rt.advanceMs(engine::REFUSED_MS + 100);
+    EXPECT_FALSE(sign->visible()) << r.what << ": the sign goes again";
+  }
+  EXPECT_EQ(board.placeOf(1), 1);
 }
 
 TEST_F(BoardViewTest, GeometricSlideStopsShortOfTheWallOrIsCancelled) {

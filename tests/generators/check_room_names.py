@@ -2,9 +2,11 @@
 """Holds the art kit's room names to what they promise: a level whose description numbers its rooms
 (its art table "rooms") names them Room 1 on in that order, whatever their scene labels, on their
 plates, on the ways to them and in what names the room a view lies in; a way to a scene left out
-fails; a level without the table names each room by its scene's number.
+fails; a level without the table names each room by its scene's number; a way drawn in a scene's
+small copy of a clip stands on the stage as large as a room's own.
 
     check_room_names.py REPO"""
+import re
 import sys
 
 import art_kit_check
@@ -35,6 +37,19 @@ def checks(level_art, check):
     finally:
         level_art.number_rooms({})
     check("without the table a way names its scene's number", level_art.way_caption("main3", "WordOn")[0] == "WordRoom3")
+    # A way drawn in a scene's small copy of a clip (at a quarter of its size here) stands on the
+    # stage as large as a room's own: its box, its arrow and the room's name.
+    room, copy = [], []
+    level_art.way(room.append, "main3", 0, 0, 100, 76, "WordOn")
+    level_art.way(copy.append, "main3", 0, 0, 400, 304, "WordOn", scale=0.25)
+
+    def stage(lines, k):
+        def key(line, name, default):
+            m = re.search(rf" {name}=([\d.]+)", line.split('"')[0] + " " + line.split('"')[-1])
+            return round(float(m.group(1)) * k, 1) if m else default
+        way, word = lines[0], next(line for line in lines if " WordRoom3 " in line)
+        return key(way, "w", None), key(way, "size", None), key(word, "sx", 1.0)
+    check(f"a way in a copy at a quarter stands as a room's way: {copy}", stage(copy, 0.25) == stage(room, 1))
 
 
 if __name__ == "__main__":

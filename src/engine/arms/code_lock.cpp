@@ -228,13 +228,7 @@ void blinkSign(LevelApi& api, const platform::DisplayPtr& sign) {
 }
 
 void showSignFor(LevelApi& api, const std::string& path, int ms) {
-  auto sign = api.timeline().findQuiet(path);
-  if (!sign || sign->visible()) return;
-  sign->setVisible(true);
-  std::weak_ptr<platform::DisplayObject> weak = sign;
-  api.later(ms, "", [weak](platform::DisplayObject&) {
-    if (auto s = weak.lock()) s->setVisible(false);
-  });
+  engine::showSignFor(api, api.timeline().findQuiet(path), ms);
 }
 
 void CodeLocks::tryOpen(const std::shared_ptr<Armed>& lock) {

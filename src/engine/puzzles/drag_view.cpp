@@ -1,5 +1,7 @@
 #include "engine/puzzles/drag_view.h"
 
+#include <cmath>
+
 #include "engine/clip_util.h"
 #include "platform/core/input.h"
 #include "platform/core/runtime.h"
@@ -8,6 +10,8 @@ namespace engine::puzzles {
 
 namespace {
 constexpr const char* KEY = "engine.dragboard";
+// How far the pointer may travel between press and release for a tap, in stage pixels.
+constexpr double TAP_TRAVEL = 8;
 }
 
 DragView::DragView(LevelApi& api, DragBoard& board, DragStyle style)
@@ -28,6 +32,7 @@ void DragView::attach(const platform::ClipPtr& puzzle) {
   homes_.reset();
   if (!style_.homes.empty()) homes_.emplace(api_, puzzle, style_.homes, dragged);
   start_ = pieces_->positions();
+  tapSign_ = style_.tapSign.empty() ? nullptr : puzzle->child(style_.tapSign);
   for (int k = 1; k <= dragged; ++k) {
     auto h = homeOf(k);
     if (auto c = pieces_->cell(k)) c->setPosition(h.x, h.y);
@@ -91,6 +96,7 @@ void DragView::down(int piece) {
   auto c = pieces_->cell(piece);
   if (!c) return;
   held_ = piece;
+  pressedAt_ = api_.runtime().input().pointer();
   if (auto parent = c->parent()) parent->bringToFront(c);  // on top of the other pieces
   api_.runtime().input().startDrag(c, true);
 }
@@ -114,6 +120,8 @@ void DragView::release(bool left) {
   if (place) {
     show();
     if (onDrop_) onDrop_(piece, place);
+  } else if (!left && tapped()) {
+    showSignFor(api_, tapSign_, REFUSED_MS);
   }
   std::weak_ptr<int> alive = alive_;
   auto test = [this, alive] {
@@ -133,6 +141,11 @@ void DragView::release(bool left) {
   }
   glide(piece, homeOf(piece), style_.testAfterGlide ? std::function<void()>(test) : nullptr);
   if (!style_.testAfterGlide) test();
+}
+
+bool DragView::tapped() const {
+  const auto at = api_.runtime().input().pointer();
+  return std::hypot(at.x - pressedAt_.x, at.y - pressedAt_.y) <= TAP_TRAVEL;
 }
 
 void DragView::winTest() {

@@ -6,6 +6,7 @@
 // the pointer leaving the window, glides it home. The win test follows each drop after `settleMs`.
 // With `cellsArePieces` the cells `<places>k` are what is dragged: a drop moves the cell's picture
 // to the empty cell under it (its drop marker `hitChild` when named) and the cell glides home.
+// A piece let go where it was taken, a tap, shows the board's child `tapSign` where one is named.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +30,9 @@ struct DragStyle {
   double seconds = 0.5;
   platform::Ease easing = platform::ease::quadOut;
   int settleMs = 0;
+  // The board's child shown for REFUSED_MS at a tap on a piece ("" none): a board that moves only by
+  // drags says so where a tap met with nothing read as a board that does not move.
+  std::string tapSign = "";
 };
 
 class DragView {
@@ -52,12 +56,15 @@ class DragView {
   platform::DisplayPtr dropArea(const platform::ClipPtr& clip) const;
   platform::Point homeOf(int piece) const;
   void show();
+  bool tapped() const;
 
   LevelApi& api_;
   DragBoard& board_;
   DragStyle style_;
   std::optional<CellClips> pieces_, places_, homes_;
   std::vector<platform::Point> start_;
+  platform::DisplayPtr tapSign_;
+  platform::Point pressedAt_;
   int held_ = 0;
   std::function<void()> onSolved_;
   std::function<void(int, int)> onDrop_;

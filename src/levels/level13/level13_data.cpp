@@ -307,7 +307,9 @@ void addSkippables(engine::LevelSpec& spec) {
   const pz::BoardStyle slide{.event = "press", .moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
   const pz::BoardStyle rings{.buttonCount = 3, .cellTurns = PAIR_CELLS_64};
   const Rig drag62 = [](engine::LevelApi& api) {
-    return pz::dragRig(api, cellDrag(), dragStart62(), dragGoal62(), std::vector<int>{},
+    auto style = cellDrag();
+    style.tapSign = TAP_WORDS;
+    return pz::dragRig(api, style, dragStart62(), dragGoal62(), std::vector<int>{},
                        pz::DragBoard::Options{.emptyFrame = EMPTY_62});
   };
   const Rig drag65 = [](engine::LevelApi& api) {
@@ -316,7 +318,8 @@ void addSkippables(engine::LevelSpec& spec) {
                              .filledFrame = 2,
                              .hitChild = "",
                              .testAfterGlide = true,
-                             .settleMs = 100};
+                             .settleMs = 100,
+                             .tapSign = TAP_WORDS};
     auto rig = pz::dragRig(api, drag, dragBoard65());
     // A lamp lights once every place of its group is filled, and stays lit.
     rig.drag->onDrop([&api, board = static_cast<const pz::DragBoard*>(rig.board.get())](int, int place) {

@@ -33,6 +33,8 @@ inline const std::vector<int> ROUTES[3] = {
 inline constexpr int STONES = 10;
 
 // The boards of the skippable puzzles the puzzle kit plays.
+// The child of the drag boards 62 and 65 shown a while at a tap on a piece: they take only drags.
+inline constexpr const char* TAP_WORDS = "tapwords";
 engine::puzzles::LinkedLayout slideBoard63();  // six cells in a ring, one empty (picture 6)
 // Puzzle 62: pieces 1..8 dragged from q9..q16 into the empty cells q1..q8 (picture 9: empty).
 inline constexpr int EMPTY_62 = 9;
