@@ -421,17 +421,28 @@ w(f"symbol Boulder autoplay=no shape=ellipse w=48 h=48 {ROCK}")
 # Each stone rests above the top of the path and rolls down along it, over every stand. Both take
 # 99 frames a round (stone2 its 1300 ms wait on frame 1 and 60 frames), so from each start of
 # stone1 both rest for some 1.6 s: time for the seven climbs. They roll slowly enough that the
-# 120 ms test always finds one on a stand it crosses.
+# 120 ms test always finds one on a stand it crosses. Past the second stand they drop off the
+# path's edge and are gone, so the foot is out of their reach: a player was knocked down there
+# while still reading the rule, before his first press.
+STONE_OFF = 0.786  # of the roll, where a stone's left edge has passed the climber at the foot
+FOOT_CLEAR = 70    # the stage x left of which no stone comes (the foot's climber ends at 64)
 for k, (frames, rest) in {1: (99, 50), 2: (60, 12)}.items():
     # stone1 rolls by its own timeline; stone2 by its wait on frame 1.
     w(f"symbol Stone{k} frames={frames}{' autoplay=no' if k == 2 else ''}")
     w("  place _ Boulder x=620 y=-40 noinput")
     for f in range(rest + 1, frames + 1):
         t = (f - rest) / (frames - rest)
-        w(f"    key {f} x={round(620 - 700 * t)} y={round(-40 + 412 * t)}")
-# The climb's rule beside its buttons: the two arrows climb only pressed in turn, and a climb of
-# seven presses fits between two stones only when pressed quickly.
-w("symbol ClimbWords languages tag=Word autoplay=no shape=rect w=300 h=46 radius=6 fill=#2B2116 alpha=0.85")
+        if t <= STONE_OFF:
+            w(f"    key {f} x={round(620 - 700 * t)} y={round(-40 + 412 * t)}")
+        else:
+            # Over the edge: down beside the foot, fading, above the climb buttons.
+            d = (t - STONE_OFF) / (1 - STONE_OFF)
+            w(f"    key {f} x={FOOT_CLEAR + round(8 * d)} y={round(-40 + 412 * STONE_OFF + 50 * d)} "
+              f"alpha={round(1 - d, 2)}")
+    assert round(620 - 700 * STONE_OFF) >= FOOT_CLEAR > STAND_XY[1][0] + 24, "the foot lies clear of the stones"
+# The climb's rule beside its buttons: the two arrows climb only pressed in turn, a climb of seven
+# presses fits between two stones only when pressed quickly, and the foot is safe to read it from.
+w("symbol ClimbWords languages tag=Word autoplay=no shape=rect w=300 h=52 radius=6 fill=#2B2116 alpha=0.85")
 level_art.life_panel(w, "FallPanel", "drowntxt", "tarv", caption=(180, 30), wide=300, high=180)
 w("symbol MountTrap autoplay=no")
 for k in range(1, 8):
@@ -442,7 +453,7 @@ w("  place stone1 Stone1 x=0 y=0 noinput")
 w("  place stone2 Stone2 x=0 y=0 noinput")
 w(f"  button btn1 x=40 y=390 w=90 h=44 {BTN} label=\"\u25c0\" colour=#FFF4D8")
 w(f"  button btn2 x=150 y=390 w=90 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
-w("  place climbwords ClimbWords x=250 y=388 noinput")
+w("  place climbwords ClimbWords x=250 y=385 noinput")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt FallPanel x=200 y=120 overlaps")
 w()
@@ -680,23 +691,23 @@ FELL = ["A stone knocked you down the path.", "أسقطك حجر إلى أسفل
         "Kamień zrzucił cię ze ścieżki.", "Uma pedra derrubou você trilha abaixo.",
         "Камень сбросил тебя вниз по тропе.", "Una piedra te hizo caer por el sendero.",
         "En sten slog dig nerför stigen.", "Bir taş seni yoldan aşağı düşürdü.", "Một hòn đá hất bạn xuống dốc."]
-CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, between two stones.",
-               "اصعد: انقر ◀ و▶ بالتناوب بسرعة، بين حجرين.",
-               "Klatr: tryk ◀ og ▶ skiftevis, hurtigt, mellem to sten.",
-               "Grimpez : touchez ◀ et ▶ tour à tour, vite, entre deux pierres.",
-               "Klettern: tippe ◀ und ▶ abwechselnd, schnell, zwischen zwei Steinen.",
-               "Σκαρφάλωσε: πάτα ◀ και ▶ εναλλάξ, γρήγορα, ανάμεσα σε δύο πέτρες.",
-               "Sali: tocca ◀ e ▶ a turno, in fretta, tra due massi.",
-               "登る：◀と▶を交互にすばやくタップ。石と石の間に。",
-               "오르기: ◀와 ▶를 번갈아 빠르게 누르세요. 두 돌 사이에.",
-               "Panjat: ketik ◀ dan ▶ bergilir, cepat, antara dua batu.",
-               "Wspinaj się: stukaj ◀ i ▶ na zmianę, szybko, między głazami.",
-               "Suba: toque ◀ e ▶ alternadamente, rápido, entre duas pedras.",
-               "Подъём: жмите ◀ и ▶ по очереди, быстро, между камнями.",
-               "Sube: toca ◀ y ▶ por turnos, rápido, entre dos piedras.",
-               "Klättra: tryck ◀ och ▶ växelvis, snabbt, mellan två stenar.",
-               "Tırman: ◀ ve ▶ tuşlarına sırayla, hızla bas; iki taş arasında.",
-               "Leo: chạm ◀ và ▶ luân phiên, thật nhanh, giữa hai hòn đá."]
+CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, between two stones. At the foot you are safe.",
+               "اصعد: انقر ◀ و▶ بالتناوب بسرعة، بين حجرين. عند أسفل الطريق أنت في أمان.",
+               "Klatr: tryk ◀ og ▶ skiftevis, hurtigt, mellem to sten. Ved foden er du sikker.",
+               "Grimpez : touchez ◀ et ▶ tour à tour, vite, entre deux pierres. Au pied, vous êtes à l'abri.",
+               "Klettern: tippe ◀ und ▶ abwechselnd, schnell, zwischen zwei Steinen. Unten am Fuß bist du sicher.",
+               "Σκαρφάλωσε: πάτα ◀ και ▶ εναλλάξ, γρήγορα, ανάμεσα σε δύο πέτρες. Στη βάση είσαι ασφαλής.",
+               "Sali: tocca ◀ e ▶ a turno, in fretta, tra due massi. Ai piedi del sentiero sei al sicuro.",
+               "登る：◀と▶を交互にすばやくタップ。石と石の間に。ふもとにいれば安全。",
+               "오르기: ◀와 ▶를 번갈아 빠르게 누르세요. 두 돌 사이에. 길 아래 끝에서는 안전합니다.",
+               "Panjat: ketik ◀ dan ▶ bergilir, cepat, antara dua batu. Di kaki laluan anda selamat.",
+               "Wspinaj się: stukaj ◀ i ▶ na zmianę, szybko, między głazami. U podnóża jesteś bezpieczny.",
+               "Suba: toque ◀ e ▶ alternadamente, rápido, entre duas pedras. No pé da trilha você está seguro.",
+               "Подъём: жмите ◀ и ▶ по очереди, быстро, между камнями. У подножия вы в безопасности.",
+               "Sube: toca ◀ y ▶ por turnos, rápido, entre dos piedras. Al pie del sendero estás a salvo.",
+               "Klättra: tryck ◀ och ▶ växelvis, snabbt, mellan två stenar. Vid foten är du säker.",
+               "Tırman: ◀ ve ▶ tuşlarına sırayla, hızla bas; iki taş arasında. Yolun dibinde güvendesin.",
+               "Leo: chạm ◀ và ▶ luân phiên, thật nhanh, giữa hai hòn đá. Ở chân dốc bạn được an toàn."]
 cap = intro(l4, 14, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level14.promoskip", l1["Level1.promoskip"]),
         ("Level14.skip_btn", l1["Level1.skip_btn"]), ("FallPanel.Rlife", l1["LifePanel.Rlife"]),
