@@ -93,8 +93,21 @@ DEST = {item: n for n, item in DROPS.items()}
 DEST.update({item: n for n, t in SOCKETS.items() for item in t["items"] + [i for h in t["sockets"] for i in h["items"]]})
 MARK_SIGN = {item: SIGN_OF[f"zoom{n}"] for item, n in DEST.items() if f"zoom{n}" in SIGN_OF and len(
     {DEST[o] for o in DEST if ICON[CAP[o]] == ICON[CAP[item]]}) > 1}
-MARKS = {item: (lambda w, x, y, size=18, indent="    ", suffix="", sign=sign:
-                level_art.room_sign(lambda line: w(line + suffix), sign, x, y, size, indent))
+MARK_D = 22  # the sign's size on the strip's 46 px slot
+
+
+def badge_sign(w, sign, x, y, size=MARK_D, indent="    ", suffix=""):
+    """An item's sign at the icon's foot corner (x, y: where the kit puts a mark's corner), on a dark
+    badge with a light rim reaching the slot's corner: a player found the bare 18 px signs, drawn
+    over the icon's own colours, too small to read."""
+    put = lambda line: w(line + suffix)  # noqa: E731
+    put(f"{indent}shape _ ellipse x={x - 8} y={y - 8} w={size + 5} h={size + 5} fill=#15110D line=#F4E6C0 "
+        "linewidth=2 noinput")
+    level_art.room_sign(put, sign, x - 5.5, y - 5.5, size, indent)
+
+
+MARKS = {item: partial(lambda w, x, y, size=MARK_D, indent="    ", suffix="", sign=None:
+                       badge_sign(w, sign, x, y, size, indent, suffix), sign=sign)
          for item, sign in MARK_SIGN.items()}
 item_frames = partial(item_frames, marks=MARKS)
 LOOKS = {}
