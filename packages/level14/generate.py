@@ -651,9 +651,23 @@ for i in range(1, 14):
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 14, LAST, flyer="overlaps")
 
+RENDER_UNITS = level_art.RENDER_UNITS
+SHUT6_W, SHUT6_H = 150, 108
+w(f"symbol ShutDoor6 autoplay=no shape=rect w={SHUT6_W} h={SHUT6_H} radius=8 fill=#2B2116 line=#F0D080 linewidth=2 "
+  "alpha=0.94")
+level_art.room_sign(w, SIGN_OF["zoom35"], (SHUT6_W - 36) / 2, 6, 36, indent="  ")
+w("  place words Door6Words x=4 y=46 noinput")
+w(f"symbol Door6Words languages tag=Word autoplay=no shape=rect w={SHUT6_W - 8} h=58 radius=4 fill=#2B2116")
 for s, (clip, to) in DOORS.items():
     # main8's opened by a press.
     level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, pressed=s == 8)
+    if s == 6:
+        # Shut, room 6's door says it is the way on and bears the sign of the lock that opens it:
+        # a player went between rooms 6 and 7 and back, finding nothing new, the way on drawn as
+        # a door like any other.
+        _, _, k, high = level_art.render_clip_at(ART["main6"]["places"][clip])
+        x = round((RENDER_UNITS * k - SHUT6_W) / 2 / k, 1)
+        w(f"  place shut6 ShutDoor6 x={x} y={round(high * 0.12, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
 w()
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
 # A way a solve opens is seen opening.
@@ -721,6 +735,24 @@ CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, between two stones. At 
                "Klättra: tryck ◀ och ▶ växelvis, snabbt, mellan två stenar. Vid foten är du säker.",
                "Tırman: ◀ ve ▶ tuşlarına sırayla, hızla bas; iki taş arasında. Yolun dibinde güvendesin.",
                "Leo: chạm ◀ và ▶ luân phiên, thật nhanh, giữa hai hòn đá. Ở chân dốc bạn được an toàn."]
+# Room 6's shut door, the way on: the sign above is the lock's that opens it.
+DOOR6_WORDS = ["The way on, to Room 8: the lock with this sign opens it.",
+               "الطريق إلى الغرفة 8: يفتحه القفل الذي يحمل هذه العلامة.",
+               "Vejen videre, til Rum 8: låsen med dette tegn åbner den.",
+               "La suite, vers la Salle 8 : la serrure à ce signe l'ouvre.",
+               "Der Weg weiter, zu Raum 8: Das Schloss mit diesem Zeichen öffnet ihn.",
+               "Ο δρόμος για τον Χώρο 8: τον ανοίγει η κλειδαριά με αυτό το σημάδι.",
+               "La via per la Sala 8: la apre la serratura con questo segno.",
+               "部屋 8 へ進む道：この印の錠で開く。",
+               "방 8로 가는 길: 이 표시의 자물쇠가 엽니다.",
+               "Jalan ke Bilik 8: mangga bertanda ini membukanya.",
+               "Droga do Sali 8: otwiera ją zamek z tym znakiem.",
+               "O caminho para a Sala 8: a fechadura com este sinal o abre.",
+               "Путь в Зал 8: его открывает замок с этим знаком.",
+               "El paso a la Sala 8: lo abre la cerradura con este signo.",
+               "Vägen vidare till Rum 8: låset med det här tecknet öppnar den.",
+               "Oda 8'e giden yol: bu işaretli kilit onu açar.",
+               "Lối sang Phòng 8: ổ khóa có dấu này sẽ mở nó."]
 cap = intro(l4, 14, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level14.promoskip", l1["Level1.promoskip"]),
         ("Level14.skip_btn", l1["Level1.skip_btn"]), ("FallPanel.Rlife", l1["LifePanel.Rlife"]),
@@ -733,7 +765,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "Door6Words": DOOR6_WORDS,
                                     "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(14)) + "\n")
