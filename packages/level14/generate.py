@@ -415,6 +415,9 @@ GRID64 = {1: (0, 2), 2: (0, 3), 3: (0, 4), 4: (0, 5), 5: (0, 6), 6: (0, 8), 7: (
           10: (1, 8), 11: (2, 0), 12: (2, 1), 13: (2, 2), 14: (2, 6), 15: (2, 7), 16: (2, 8), 17: (3, 0), 18: (3, 2),
           19: (3, 6), 20: (4, 0), 21: (4, 2), 22: (4, 6), 23: (5, 2), 24: (5, 3), 25: (5, 4), 26: (5, 5), 27: (5, 6)}
 board(64, [(6 + 30 * GRID64[c][1], 14 + 36 * GRID64[c][0]) for c in range(1, 28)], "Piece5", True, 410, 340)
+# Under board 64, which ball its arrows move: the board marks no picked ball, and a player looked
+# for the pick in vain.
+w("symbol Rule64 languages tag=Word autoplay=no shape=rect w=410 h=40 radius=6 fill=#2B2116 alpha=0.85")
 w()
 
 # The mountain trap: the climber's eight stands up the path, two stones rolling down it.
@@ -622,6 +625,8 @@ for z in range(1, 96):
         w(f"    place puz{z} Item frame={LYING[z]} stop x={ix} y={iy} sx={k} sy={k}")
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x={140 if z == 64 else 200} y=90")
+        if z == 64:
+            w("    place rule64 Rule64 x=140 y=338 noinput")
         level_art.skip_panel(w, z - 60, BTN)
         if z in CHALLENGE:
             level_art.challenge_offer(w, z)
@@ -753,6 +758,24 @@ DOOR6_WORDS = ["The way on, to Room 8: the lock with this sign opens it.",
                "Vägen vidare till Rum 8: låset med det här tecknet öppnar den.",
                "Oda 8'e giden yol: bu işaretli kilit onu açar.",
                "Lối sang Phòng 8: ổ khóa có dấu này sẽ mở nó."]
+# Board 64's rule: which ball the arrows move.
+RULE64 = ["Tap a ball, then an arrow: the arrows move the ball you tapped last.",
+          "انقر كرة ثم سهمًا: الأسهم تحرّك آخر كرة نقرتها.",
+          "Tryk på en kugle og så en pil: pilene flytter den kugle, du trykkede på sidst.",
+          "Touchez une bille, puis une flèche : les flèches déplacent la dernière bille touchée.",
+          "Tippe eine Kugel an, dann einen Pfeil: Die Pfeile bewegen die zuletzt angetippte Kugel.",
+          "Πάτα μια μπάλα και μετά ένα βέλος: τα βέλη μετακινούν την μπάλα που πάτησες τελευταία.",
+          "Tocca una pallina, poi una freccia: le frecce muovono l'ultima pallina toccata.",
+          "玉をタップしてから矢印を：矢印は最後にタップした玉を動かす。",
+          "구슬을 누른 뒤 화살표를 누르세요. 화살표는 마지막으로 누른 구슬을 움직입니다.",
+          "Ketik sebiji bola, kemudian anak panah: anak panah menggerakkan bola yang terakhir diketik.",
+          "Stuknij kulkę, potem strzałkę: strzałki przesuwają ostatnio stukniętą kulkę.",
+          "Toque numa bola e depois numa seta: as setas movem a última bola tocada.",
+          "Нажмите шар, затем стрелку: стрелки двигают шар, нажатый последним.",
+          "Toca una bola y luego una flecha: las flechas mueven la última bola tocada.",
+          "Tryck på en kula och sedan en pil: pilarna flyttar kulan du tryckte på sist.",
+          "Bir topa, sonra bir oka dokun: oklar en son dokunduğun topu hareket ettirir.",
+          "Chạm một viên bi rồi một mũi tên: mũi tên di chuyển viên bi bạn chạm sau cùng."]
 cap = intro(l4, 14, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level14.promoskip", l1["Level1.promoskip"]),
         ("Level14.skip_btn", l1["Level1.skip_btn"]), ("FallPanel.Rlife", l1["LifePanel.Rlife"]),
@@ -765,7 +788,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "Door6Words": DOOR6_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64,
                                     "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(14)) + "\n")
