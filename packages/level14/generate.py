@@ -456,20 +456,23 @@ for k, (frames, rest) in {1: (99, 50), 2: (60, 12)}.items():
             w(f"    key {f} x={FOOT_CLEAR + round(8 * d)} y={round(-40 + 412 * STONE_OFF + 50 * d)} "
               f"alpha={round(1 - d, 2)}")
     assert round(620 - 700 * STONE_OFF) >= FOOT_CLEAR > STAND_XY[1][0] + 24, "the foot lies clear of the stones"
-# The climb's rule beside its buttons: the two arrows climb only pressed in turn, a climb of seven
-# presses fits between two stones only when pressed quickly, and the foot is safe to read it from.
-w("symbol ClimbWords languages tag=Word autoplay=no shape=rect w=300 h=52 radius=6 fill=#2B2116 alpha=0.85")
+# The climb's rule beside its buttons: the two arrows climb only pressed in turn, and a climb of
+# seven presses fits between two stones only when pressed quickly.
+w("symbol ClimbWords languages tag=Word autoplay=no shape=rect w=300 h=46 radius=6 fill=#2B2116 alpha=0.85")
+# Over the climber at the foot: he may stand there, reading the rule, as long as he likes.
+w("symbol FootWords languages tag=Word autoplay=no shape=rect w=104 h=30 radius=6 fill=#2B2116 alpha=0.85")
 level_art.life_panel(w, "FallPanel", "drowntxt", "tarv", caption=(180, 30), wide=300, high=180)
 w("symbol MountTrap autoplay=no")
 for k in range(1, 8):
     level_art.road(w, STAND_XY[k][0] + 12, STAND_XY[k][1] + 46, STAND_XY[k + 1][0] + 12, STAND_XY[k + 1][1] + 46,
                    10, "#6B6152")
+w("  place footwords FootWords x=4 y=236 noinput")
 w("  place hero Hero x=0 y=0")
 w("  place stone1 Stone1 x=0 y=0 noinput")
 w("  place stone2 Stone2 x=0 y=0 noinput")
 w(f"  button btn1 x=40 y=390 w=90 h=44 {BTN} label=\"\u25c0\" colour=#FFF4D8")
 w(f"  button btn2 x=150 y=390 w=90 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
-w("  place climbwords ClimbWords x=250 y=385 noinput")
+w("  place climbwords ClimbWords x=250 y=388 noinput")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt FallPanel x=200 y=120 overlaps")
 w()
@@ -723,23 +726,27 @@ FELL = ["A stone knocked you down the path.", "أسقطك حجر إلى أسفل
         "Kamień zrzucił cię ze ścieżki.", "Uma pedra derrubou você trilha abaixo.",
         "Камень сбросил тебя вниз по тропе.", "Una piedra te hizo caer por el sendero.",
         "En sten slog dig nerför stigen.", "Bir taş seni yoldan aşağı düşürdü.", "Một hòn đá hất bạn xuống dốc."]
-CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, between two stones. At the foot you are safe.",
-               "اصعد: انقر ◀ و▶ بالتناوب بسرعة، بين حجرين. عند أسفل الطريق أنت في أمان.",
-               "Klatr: tryk ◀ og ▶ skiftevis, hurtigt, mellem to sten. Ved foden er du sikker.",
-               "Grimpez : touchez ◀ et ▶ tour à tour, vite, entre deux pierres. Au pied, vous êtes à l'abri.",
-               "Klettern: tippe ◀ und ▶ abwechselnd, schnell, zwischen zwei Steinen. Unten am Fuß bist du sicher.",
-               "Σκαρφάλωσε: πάτα ◀ και ▶ εναλλάξ, γρήγορα, ανάμεσα σε δύο πέτρες. Στη βάση είσαι ασφαλής.",
-               "Sali: tocca ◀ e ▶ a turno, in fretta, tra due massi. Ai piedi del sentiero sei al sicuro.",
-               "登る：◀と▶を交互にすばやくタップ。石と石の間に。ふもとにいれば安全。",
-               "오르기: ◀와 ▶를 번갈아 빠르게 누르세요. 두 돌 사이에. 길 아래 끝에서는 안전합니다.",
-               "Panjat: ketik ◀ dan ▶ bergilir, cepat, antara dua batu. Di kaki laluan anda selamat.",
-               "Wspinaj się: stukaj ◀ i ▶ na zmianę, szybko, między głazami. U podnóża jesteś bezpieczny.",
-               "Suba: toque ◀ e ▶ alternadamente, rápido, entre duas pedras. No pé da trilha você está seguro.",
-               "Подъём: жмите ◀ и ▶ по очереди, быстро, между камнями. У подножия вы в безопасности.",
-               "Sube: toca ◀ y ▶ por turnos, rápido, entre dos piedras. Al pie del sendero estás a salvo.",
-               "Klättra: tryck ◀ och ▶ växelvis, snabbt, mellan två stenar. Vid foten är du säker.",
-               "Tırman: ◀ ve ▶ tuşlarına sırayla, hızla bas; iki taş arasında. Yolun dibinde güvendesin.",
-               "Leo: chạm ◀ và ▶ luân phiên, thật nhanh, giữa hai hòn đá. Ở chân dốc bạn được an toàn."]
+CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, between two stones.",
+               "اصعد: انقر ◀ و▶ بالتناوب بسرعة، بين حجرين.",
+               "Klatr: tryk ◀ og ▶ skiftevis, hurtigt, mellem to sten.",
+               "Grimpez : touchez ◀ et ▶ tour à tour, vite, entre deux pierres.",
+               "Klettern: tippe ◀ und ▶ abwechselnd, schnell, zwischen zwei Steinen.",
+               "Σκαρφάλωσε: πάτα ◀ και ▶ εναλλάξ, γρήγορα, ανάμεσα σε δύο πέτρες.",
+               "Sali: tocca ◀ e ▶ a turno, in fretta, tra due massi.",
+               "登る：◀と▶を交互にすばやくタップ。石と石の間に。",
+               "오르기: ◀와 ▶를 번갈아 빠르게 누르세요. 두 돌 사이에.",
+               "Panjat: ketik ◀ dan ▶ bergilir, cepat, antara dua batu.",
+               "Wspinaj się: stukaj ◀ i ▶ na zmianę, szybko, między głazami.",
+               "Suba: toque ◀ e ▶ alternadamente, rápido, entre duas pedras.",
+               "Подъём: жмите ◀ и ▶ по очереди, быстро, между камнями.",
+               "Sube: toca ◀ y ▶ por turnos, rápido, entre dos piedras.",
+               "Klättra: tryck ◀ och ▶ växelvis, snabbt, mellan två stenar.",
+               "Tırman: ◀ ve ▶ tuşlarına sırayla, hızla bas; iki taş arasında.",
+               "Leo: chạm ◀ và ▶ luân phiên, thật nhanh, giữa hai hòn đá."]
+# The foot of the path, where the stones never come.
+FOOT_WORDS = ["Safe here", "هنا لا خطر", "Sikkert her", "Ici, à l'abri", "Hier sicher", "Εδώ ασφαλής", "Qui al sicuro",
+              "ここは安全", "여기는 안전", "Selamat di sini", "Tu bezpiecznie", "Aqui é seguro", "Здесь безопасно",
+              "Aquí a salvo", "Säkert här", "Burası güvenli", "Ở đây an toàn"]
 # Room 6's shut door, the way on: the sign above is the lock's that opens it.
 DOOR6_WORDS = ["The way on, to Room 8: the lock with this sign opens it.",
                "الطريق إلى الغرفة 8: يفتحه القفل الذي يحمل هذه العلامة.",
@@ -788,7 +795,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64,
                                     "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(14)) + "\n")
