@@ -748,7 +748,7 @@ FOOT_WORDS = ["Safe here", "هنا لا خطر", "Sikkert her", "Ici, à l'abri"
               "ここは安全", "여기는 안전", "Selamat di sini", "Tu bezpiecznie", "Aqui é seguro", "Здесь безопасно",
               "Aquí a salvo", "Säkert här", "Burası güvenli", "Ở đây an toàn"]
 # Room 6's shut door, the way on: the sign above is the lock's that opens it.
-DOOR6_WORDS = ["The way on, to Room 8: the lock with this sign opens it.",
+DOOR6_WORDS = ["The way on: Room 8. The lock with this sign opens it.",
                "الطريق إلى الغرفة 8: يفتحه القفل الذي يحمل هذه العلامة.",
                "Vejen videre, til Rum 8: låsen med dette tegn åbner den.",
                "La suite, vers la Salle 8 : la serrure à ce signe l'ouvre.",
