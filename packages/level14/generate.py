@@ -93,8 +93,21 @@ DEST = {item: n for n, item in DROPS.items()}
 DEST.update({item: n for n, t in SOCKETS.items() for item in t["items"] + [i for h in t["sockets"] for i in h["items"]]})
 MARK_SIGN = {item: SIGN_OF[f"zoom{n}"] for item, n in DEST.items() if f"zoom{n}" in SIGN_OF and len(
     {DEST[o] for o in DEST if ICON[CAP[o]] == ICON[CAP[item]]}) > 1}
-MARKS = {item: (lambda w, x, y, size=18, indent="    ", suffix="", sign=sign:
-                level_art.room_sign(lambda line: w(line + suffix), sign, x, y, size, indent))
+MARK_D = 22  # the sign's size on the strip's 46 px slot
+
+
+def badge_sign(w, sign, x, y, size=MARK_D, indent="    ", suffix=""):
+    """An item's sign at the icon's foot corner (x, y: where the kit puts a mark's corner), on a dark
+    badge with a light rim reaching the slot's corner: a player found the bare 18 px signs, drawn
+    over the icon's own colours, too small to read."""
+    put = lambda line: w(line + suffix)  # noqa: E731
+    put(f"{indent}shape _ ellipse x={x - 8} y={y - 8} w={size + 5} h={size + 5} fill=#15110D line=#F4E6C0 "
+        "linewidth=2 noinput")
+    level_art.room_sign(put, sign, x - 5.5, y - 5.5, size, indent)
+
+
+MARKS = {item: partial(lambda w, x, y, size=MARK_D, indent="    ", suffix="", sign=None:
+                       badge_sign(w, sign, x, y, size, indent, suffix), sign=sign)
          for item, sign in MARK_SIGN.items()}
 item_frames = partial(item_frames, marks=MARKS)
 LOOKS = {}
@@ -402,6 +415,9 @@ GRID64 = {1: (0, 2), 2: (0, 3), 3: (0, 4), 4: (0, 5), 5: (0, 6), 6: (0, 8), 7: (
           10: (1, 8), 11: (2, 0), 12: (2, 1), 13: (2, 2), 14: (2, 6), 15: (2, 7), 16: (2, 8), 17: (3, 0), 18: (3, 2),
           19: (3, 6), 20: (4, 0), 21: (4, 2), 22: (4, 6), 23: (5, 2), 24: (5, 3), 25: (5, 4), 26: (5, 5), 27: (5, 6)}
 board(64, [(6 + 30 * GRID64[c][1], 14 + 36 * GRID64[c][0]) for c in range(1, 28)], "Piece5", True, 410, 340)
+# Under board 64, which ball its arrows move: the board marks no picked ball, and a player looked
+# for the pick in vain.
+w("symbol Rule64 languages tag=Word autoplay=no shape=rect w=410 h=40 radius=6 fill=#2B2116 alpha=0.85")
 w()
 
 # The mountain trap: the climber's eight stands up the path, two stones rolling down it.
@@ -421,22 +437,36 @@ w(f"symbol Boulder autoplay=no shape=ellipse w=48 h=48 {ROCK}")
 # Each stone rests above the top of the path and rolls down along it, over every stand. Both take
 # 99 frames a round (stone2 its 1300 ms wait on frame 1 and 60 frames), so from each start of
 # stone1 both rest for some 1.6 s: time for the seven climbs. They roll slowly enough that the
-# 120 ms test always finds one on a stand it crosses.
+# 120 ms test always finds one on a stand it crosses. Past the second stand they drop off the
+# path's edge and are gone, so the foot is out of their reach: a player was knocked down there
+# while still reading the rule, before his first press.
+STONE_OFF = 0.786  # of the roll, where a stone's left edge has passed the climber at the foot
+FOOT_CLEAR = 70    # the stage x left of which no stone comes (the foot's climber ends at 64)
 for k, (frames, rest) in {1: (99, 50), 2: (60, 12)}.items():
     # stone1 rolls by its own timeline; stone2 by its wait on frame 1.
     w(f"symbol Stone{k} frames={frames}{' autoplay=no' if k == 2 else ''}")
     w("  place _ Boulder x=620 y=-40 noinput")
     for f in range(rest + 1, frames + 1):
         t = (f - rest) / (frames - rest)
-        w(f"    key {f} x={round(620 - 700 * t)} y={round(-40 + 412 * t)}")
+        if t <= STONE_OFF:
+            w(f"    key {f} x={round(620 - 700 * t)} y={round(-40 + 412 * t)}")
+        else:
+            # Over the edge: down beside the foot, fading, above the climb buttons.
+            d = (t - STONE_OFF) / (1 - STONE_OFF)
+            w(f"    key {f} x={FOOT_CLEAR + round(8 * d)} y={round(-40 + 412 * STONE_OFF + 50 * d)} "
+              f"alpha={round(1 - d, 2)}")
+    assert round(620 - 700 * STONE_OFF) >= FOOT_CLEAR > STAND_XY[1][0] + 24, "the foot lies clear of the stones"
 # The climb's rule beside its buttons: the two arrows climb only pressed in turn, and a climb of
 # seven presses fits between two stones only when pressed quickly.
 w("symbol ClimbWords languages tag=Word autoplay=no shape=rect w=300 h=46 radius=6 fill=#2B2116 alpha=0.85")
+# Over the climber at the foot: he may stand there, reading the rule, as long as he likes.
+w("symbol FootWords languages tag=Word autoplay=no shape=rect w=104 h=30 radius=6 fill=#2B2116 alpha=0.85")
 level_art.life_panel(w, "FallPanel", "drowntxt", "tarv", caption=(180, 30), wide=300, high=180)
 w("symbol MountTrap autoplay=no")
 for k in range(1, 8):
     level_art.road(w, STAND_XY[k][0] + 12, STAND_XY[k][1] + 46, STAND_XY[k + 1][0] + 12, STAND_XY[k + 1][1] + 46,
                    10, "#6B6152")
+w("  place footwords FootWords x=4 y=236 noinput")
 w("  place hero Hero x=0 y=0")
 w("  place stone1 Stone1 x=0 y=0 noinput")
 w("  place stone2 Stone2 x=0 y=0 noinput")
@@ -598,6 +628,8 @@ for z in range(1, 96):
         w(f"    place puz{z} Item frame={LYING[z]} stop x={ix} y={iy} sx={k} sy={k}")
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x={140 if z == 64 else 200} y=90")
+        if z == 64:
+            w("    place rule64 Rule64 x=140 y=338 noinput")
         level_art.skip_panel(w, z - 60, BTN)
         if z in CHALLENGE:
             level_art.challenge_offer(w, z)
@@ -627,9 +659,23 @@ for i in range(1, 14):
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 14, LAST, flyer="overlaps")
 
+RENDER_UNITS = level_art.RENDER_UNITS
+SHUT6_W, SHUT6_H = 150, 108
+w(f"symbol ShutDoor6 autoplay=no shape=rect w={SHUT6_W} h={SHUT6_H} radius=8 fill=#2B2116 line=#F0D080 linewidth=2 "
+  "alpha=0.94")
+level_art.room_sign(w, SIGN_OF["zoom35"], (SHUT6_W - 36) / 2, 6, 36, indent="  ")
+w("  place words Door6Words x=4 y=46 noinput")
+w(f"symbol Door6Words languages tag=Word autoplay=no shape=rect w={SHUT6_W - 8} h=58 radius=4 fill=#2B2116")
 for s, (clip, to) in DOORS.items():
     # main8's opened by a press.
     level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, pressed=s == 8)
+    if s == 6:
+        # Shut, room 6's door says it is the way on and bears the sign of the lock that opens it:
+        # a player went between rooms 6 and 7 and back, finding nothing new, the way on drawn as
+        # a door like any other.
+        _, _, k, high = level_art.render_clip_at(ART["main6"]["places"][clip])
+        x = round((RENDER_UNITS * k - SHUT6_W) / 2 / k, 1)
+        w(f"  place shut6 ShutDoor6 x={x} y={round(high * 0.12, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
 w()
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
 # A way a solve opens is seen opening.
@@ -697,6 +743,46 @@ CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, between two stones.",
                "Klättra: tryck ◀ och ▶ växelvis, snabbt, mellan två stenar.",
                "Tırman: ◀ ve ▶ tuşlarına sırayla, hızla bas; iki taş arasında.",
                "Leo: chạm ◀ và ▶ luân phiên, thật nhanh, giữa hai hòn đá."]
+# The foot of the path, where the stones never come.
+FOOT_WORDS = ["Safe here", "هنا لا خطر", "Sikkert her", "Ici, à l'abri", "Hier sicher", "Εδώ ασφαλής", "Qui al sicuro",
+              "ここは安全", "여기는 안전", "Selamat di sini", "Tu bezpiecznie", "Aqui é seguro", "Здесь безопасно",
+              "Aquí a salvo", "Säkert här", "Burası güvenli", "Ở đây an toàn"]
+# Room 6's shut door, the way on: the sign above is the lock's that opens it.
+DOOR6_WORDS = ["The way on: Room 8. The lock with this sign opens it.",
+               "الطريق إلى الغرفة 8: يفتحه القفل الذي يحمل هذه العلامة.",
+               "Vejen videre, til Rum 8: låsen med dette tegn åbner den.",
+               "La suite, vers la Salle 8 : la serrure à ce signe l'ouvre.",
+               "Der Weg weiter, zu Raum 8: Das Schloss mit diesem Zeichen öffnet ihn.",
+               "Ο δρόμος για τον Χώρο 8: τον ανοίγει η κλειδαριά με αυτό το σημάδι.",
+               "La via per la Sala 8: la apre la serratura con questo segno.",
+               "部屋 8 へ進む道：この印の錠で開く。",
+               "방 8로 가는 길: 이 표시의 자물쇠가 엽니다.",
+               "Jalan ke Bilik 8: mangga bertanda ini membukanya.",
+               "Droga do Sali 8: otwiera ją zamek z tym znakiem.",
+               "O caminho para a Sala 8: a fechadura com este sinal o abre.",
+               "Путь в Зал 8: его открывает замок с этим знаком.",
+               "El paso a la Sala 8: lo abre la cerradura con este signo.",
+               "Vägen vidare till Rum 8: låset med det här tecknet öppnar den.",
+               "Oda 8'e giden yol: bu işaretli kilit onu açar.",
+               "Lối sang Phòng 8: ổ khóa có dấu này sẽ mở nó."]
+# Board 64's rule: which ball the arrows move.
+RULE64 = ["Tap a ball, then an arrow: the arrows move the ball you tapped last.",
+          "انقر كرة ثم سهمًا: الأسهم تحرّك آخر كرة نقرتها.",
+          "Tryk på en kugle og så en pil: pilene flytter den kugle, du trykkede på sidst.",
+          "Touchez une bille, puis une flèche : les flèches déplacent la dernière bille touchée.",
+          "Tippe eine Kugel an, dann einen Pfeil: Die Pfeile bewegen die zuletzt angetippte Kugel.",
+          "Πάτα μια μπάλα και μετά ένα βέλος: τα βέλη μετακινούν την μπάλα που πάτησες τελευταία.",
+          "Tocca una pallina, poi una freccia: le frecce muovono l'ultima pallina toccata.",
+          "玉をタップしてから矢印を：矢印は最後にタップした玉を動かす。",
+          "구슬을 누른 뒤 화살표를 누르세요. 화살표는 마지막으로 누른 구슬을 움직입니다.",
+          "Ketik sebiji bola, kemudian anak panah: anak panah menggerakkan bola yang terakhir diketik.",
+          "Stuknij kulkę, potem strzałkę: strzałki przesuwają ostatnio stukniętą kulkę.",
+          "Toque numa bola e depois numa seta: as setas movem a última bola tocada.",
+          "Нажмите шар, затем стрелку: стрелки двигают шар, нажатый последним.",
+          "Toca una bola y luego una flecha: las flechas mueven la última bola tocada.",
+          "Tryck på en kula och sedan en pil: pilarna flyttar kulan du tryckte på sist.",
+          "Bir topa, sonra bir oka dokun: oklar en son dokunduğun topu hareket ettirir.",
+          "Chạm một viên bi rồi một mũi tên: mũi tên di chuyển viên bi bạn chạm sau cùng."]
 cap = intro(l4, 14, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level14.promoskip", l1["Level1.promoskip"]),
         ("Level14.skip_btn", l1["Level1.skip_btn"]), ("FallPanel.Rlife", l1["LifePanel.Rlife"]),
@@ -709,7 +795,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64,
                                     "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(14)) + "\n")

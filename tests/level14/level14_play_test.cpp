@@ -78,17 +78,33 @@ TEST_F(Level14Play, TheSeventhClimbPassesTheTrapAndStopsItsTest) {
   EXPECT_TRUE(run("frames 2\nexpect game1.gameMc label main2"));
 }
 
+TEST_F(Level14Play, TheStonesRollPastTheClimberAtTheFoot) {
+  ASSERT_TRUE(enterTrap());
+  // Three rounds of both stones while the rule is read: none reaches the foot.
+  ASSERT_TRUE(
+      run("wait 10000\nexpect game1.gameMc.mount_trap.txt visible no\n"
+          "expect game1.gameMc.mount_trap.hero label s1"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 0);
+  EXPECT_FALSE(level()->fallCounted());
+  EXPECT_TRUE(level()->trapLooping());
+}
+
 TEST_F(Level14Play, AFallCountsOnceUntilTheTryButton) {
   ASSERT_TRUE(enterTrap());
-  // The stones roll over the climber at the foot, and roll again while the panel shows.
-  ASSERT_TRUE(run("wait 3500\nexpect game1.gameMc.mount_trap.txt visible yes\nwait 4000"));
+  const std::string up =
+      "tap game1.gameMc.mount_trap.btn1\nframes 6\nexpect game1.gameMc.mount_trap.hero label s2\n";
+  // One stand up, a stone rolls over the climber; sent up again while the panel shows, he is
+  // thrown back again, and that second fall counts nothing.
+  ASSERT_TRUE(run(up + "wait 3500\nexpect game1.gameMc.mount_trap.txt visible yes"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 1);
+  ASSERT_TRUE(run(up + "wait 4000\nexpect game1.gameMc.mount_trap.hero label s1"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 1);
   EXPECT_TRUE(level()->fallCounted());
   EXPECT_TRUE(run("expect game1.gameMc.mount_trap.txt.lifeCoins text \"∞\"\n"
                   "expect game1.gameMc.mount_trap.tskip1 visible no"));
-  ASSERT_TRUE(run("tap game1.gameMc.mount_trap.txt.tarv\nwait 3500"));
+  ASSERT_TRUE(run("tap game1.gameMc.mount_trap.txt.tarv\n" + up + "wait 3500"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 2);
-  ASSERT_TRUE(run("tap game1.gameMc.mount_trap.txt.tarv\nwait 3500"));
+  ASSERT_TRUE(run("tap game1.gameMc.mount_trap.txt.tarv\n" + up + "wait 3500"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 3);
   // The third fall brings the free skip; it passes the trap and main3 follows 200 ms later.
   ASSERT_TRUE(run("tap game1.gameMc.mount_trap.tskip1"));
