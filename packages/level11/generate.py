@@ -960,10 +960,18 @@ for k in range(1, 4):
 laid(15, start)
 w()
 # The clue views of the dials: one combination each, in the dials' signs.
-for z, combo in DIAL_COMBOS.items():
-    w(f"symbol Combo{z} autoplay=no shape=rect w=260 h=90 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
+# Each bears at its left the turn and the sign of the lamp it lights, as the lamp does: the colours
+# alone did not say which of the panel's three checks they were for, nor in which turn.
+COMBO_W = 300
+for k, (z, combo) in enumerate(DIAL_COMBOS.items(), start=1):
+    w(f"symbol Combo{z} autoplay=no shape=rect w={COMBO_W} h=90 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 "
+      "linewidth=3")
+    w("  shape lamp rect x=8 y=22 w=58 h=46 radius=8 fill=#2B2116 line=#6A5336 linewidth=2 noinput")
+    w(f"  text order x=10 y=30 w=20 h=30 size=22 bold align=center colour=#F0D080 noinput \"{k}\"")
+    level_art.room_sign(w, SIGN[level_art.room_of(SPEC, f"zoom{z}")], 32, 31, 28, "  ")
     for i, f in enumerate(combo):
-        w(f"  place _ Sign4 frame={f} stop x={40 + 70 * i} y=25 noinput")
+        w(f"  place _ Sign4 frame={f} stop x={84 + 70 * i} y=25 noinput")
+    assert 84 + 70 * (len(combo) - 1) + 40 <= COMBO_W - 16
 
 # Skippable boards.
 SKIP_PANEL = "shape=rect w=380 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
@@ -1199,6 +1207,10 @@ for i in range(4):
     w(f"  shape _ rect x={26 + 64 * i} y=36 w=54 h=54 radius=8 fill=#C8B888 line=#9C7F55 linewidth=1 noinput")
 for i in range(4):
     w(f"  place q{i + 1} SymbolPart{i + 1} x={21 + 64 * i} y=40 noinput")
+# Under the code, the room of the lock it opens, as every paper's plate names its lock's: read alone,
+# 5342 said nothing of where it was to be entered.
+level_art.lock_room_plate(w, level_art.room_of(SPEC, "zoom44"), 150 - level_art.LOCK_ROOM_PLATE[0] // 2, 132, "  ")
+assert 132 + level_art.LOCK_ROOM_PLATE[1] <= 170 - 2
 w()
 
 # The island trap: twelve stepping stones on a five by five grid, the start cell at the top.
@@ -1631,7 +1643,10 @@ for z in range(1, 70):
             lock_room(z, 340, 266)
         pair_sign(z, 224, 159, 52)
     if z in DIAL_COMBOS:
-        w(f"    place combo Combo{z} x=270 y=170 noinput")
+        w(f"    place combo Combo{z} x={400 - COMBO_W // 2} y=170 noinput")
+        # Under it, the room of the panel it is for, as every code's plate names its lock's room.
+        if level_art.room_of(SPEC, f"zoom{z}") != level_art.room_of(SPEC, "zoom15"):
+            level_art.lock_room_plate(w, level_art.room_of(SPEC, "zoom15"), 340, 266)
     if z in SKIPS:
         # A wider board stands as much further left, clear of the skip button's column.
         w(f"    place puz{z} Puz{z} x={120 - BOARD_LEFT.get(z, 0)} y=40")

@@ -400,8 +400,12 @@ TEST_F(Level11Art, TheFourSymbolsGiveTheirCodeOnlyAsFarAsTheyAreFound) {
   ASSERT_FALSE(view.empty());
   const auto* paper = pkg->symbol(view);
   ASSERT_NE(paper, nullptr);
+  // No part of the code on the paper itself (the arrow of its lock's room plate is no digit).
   for (const auto& p : paper->placements)
-    EXPECT_NE(p.kind, PlacementDef::Kind::Text) << "the paper itself writes \"" << p.text.text << "\"";
+    if (p.kind == PlacementDef::Kind::Text) {
+      EXPECT_EQ(p.text.text.find_first_of("0123456789"), std::string::npos)
+          << "the paper itself writes \"" << p.text.text << "\"";
+    }
   const auto lock = std::find_if(lockRows().begin(), lockRows().end(), [](const auto& r) { return r.n == 44; });
   ASSERT_NE(lock, lockRows().end());
   const auto& answer = lock->lock.ansarr;
@@ -410,6 +414,52 @@ TEST_F(Level11Art, TheFourSymbolsGiveTheirCodeOnlyAsFarAsTheyAreFound) {
     const auto* piece = placed(*paper, "q" + std::to_string(k + 1));
     ASSERT_NE(piece, nullptr) << k + 1;
     EXPECT_EQ(testsupport::textOf(*pkg, piece->symbol, "clue"), std::to_string(answer[k])) << "symbol " << k + 1;
+  }
+}
+
+// The four symbols' code names the room of the lock it opens under it, as every paper's code does:
+// "5342" alone said nothing of where to enter it.
+TEST_F(Level11Art, TheFourSymbolsNameTheRoomOfTheirLock) {
+  const auto* paper = pkg->symbol(testsupport::symbolOnLabel(*pkg, "Level11", "iner4", "sym4"));
+  ASSERT_NE(paper, nullptr);
+  const auto* plate = placed(*paper, "lockroom");
+  ASSERT_NE(plate, nullptr);
+  const std::string room = "WordRoom" + sceneOf("zoom44").substr(4);
+  EXPECT_TRUE(std::any_of(paper->placements.begin(), paper->placements.end(),
+                          [&](const PlacementDef& p) {
+                            return p.symbol == room && p.x >= plate->x && p.x < plate->x + plate->shape.w;
+                          }))
+      << "no " << room << " on the plate";
+  for (int k = 1; k <= 4; ++k) {
+    const auto* piece = placed(*paper, "q" + std::to_string(k));
+    ASSERT_NE(piece, nullptr);
+    EXPECT_GE(plate->y, piece->y + 90) << "the plate stands over symbol " << k << "'s part of the code";
+  }
+}
+
+// Each dial clue bears the turn of the lamp its combination lights, the lamp's own number, before its
+// colours; one in another room than the panel's names the panel's room under it.
+TEST_F(Level11Art, EachDialClueBearsItsLampsTurnAndThePanelsRoom) {
+  const auto& combos = dialCombinations();
+  const std::string panelRoom = sceneOf("zoom15");
+  for (size_t k = 0; k < combos.size(); ++k) {
+    const std::string view = "zoom" + std::to_string(combos[k].clueView);
+    const std::string combo = testsupport::symbolOnLabel(*pkg, "Level11", view, "combo");
+    ASSERT_FALSE(combo.empty()) << view;
+    EXPECT_EQ(testsupport::textOf(*pkg, combo, "order"), std::to_string(k + 1)) << view;
+    const auto* face = pkg->symbol(combo);
+    ASSERT_NE(face, nullptr);
+    const auto* order = placed(*face, "order");
+    ASSERT_NE(order, nullptr);
+    for (const auto& p : face->placements) {
+      if (p.symbol == "Sign4") {
+        EXPECT_GE(p.x, order->x + order->text.w) << view << ": a colour before the turn";
+      }
+    }
+    bool plate = false;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level11", view))
+      plate = plate || p->name == "lockroom";
+    EXPECT_EQ(plate, sceneOf(view) != panelRoom) << view;
   }
 }
 
