@@ -679,8 +679,10 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
             PRIZES.append([])
         b()
         given = PRIZES.pop() if prized else []
-        if n in OPEN_CLUE and not copy:
-            at = f"on={frames}" if opens == frames else f"span={opens}..{frames}"
+        at = f"on={frames}" if opens == frames else f"span={opens}..{frames}"
+        # A code in a row of its own is drawn after the face is laid (clue_row); the binocular's
+        # stays on its lenses.
+        if n in OPEN_CLUE and not copy and (n not in CLUE_ROW or n == 38):
             # The far wall's code stands dark and large on the binocular's lenses.
             # Any other as large as the opened face holds it, so that a code of many signs ("1 · 2 ·
             # 10 · 5 · 4") still reads on the stage.
@@ -695,18 +697,61 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
             w(f"  text clue {look} noinput {at} \"{OPEN_CLUE[n]}\"")
             # As large as the code's own plate allows on a face drawn small: in a niche, the room's
             # name under "1 · 2 · 10 · 5 · 4" read smaller than any other plate's.
-            lock_room(n, 150, 138, "  ", f" {at}", k=LOCK_ROOM_K.get(R.prop(n), 1.0))
-            pair_sign(n, 20, 88, 46, "  ", f" {at}")
+            if n not in CLUE_ROW:
+                lock_room(n, 150, 138, "  ", f" {at}", k=LOCK_ROOM_K.get(R.prop(n), 1.0))
+                pair_sign(n, 20, 88, 46, "  ", f" {at}")
         # An alcove's two places, laid at the face's scale, stood 42 px wide with their turns' numbers
         # 12 px tall: as large as the alcove holds them.
         laid(n, start, 1.4 if n in STEPPED and R.prop(n) == "niche" and not copy else 1.0)
         for items, on in given:
             R.rewards(n, items, [f"obj{f}" for f in items], on, PRIZE_AT[R.prop(n)])
+        if n in CLUE_ROW and not copy:
+            clue_row(n, at)
         if own:
             own(copy)
         if copy:
             way_on_copy(n, frames)
     w()
+
+
+# The opened objects whose code and its plates stand in a row in their close-up clear of the object:
+# on it, they lay over what the player looks at (the chest's code windows, the winch's spool and
+# rope). The binocular's code stays on its lenses, where the far wall is seen; its plates stand under
+# the viewer, clear of the lenses. {close-up: the row's top on the stage, or None for above the object}
+CLUE_ROW = {17: None, 46: None, 53: None, 38: 338}
+CODE_PX, PLATE_H, SIGN_PX, ROW_GAP = 28, 46, 44, 10
+
+
+def clue_row(n, at):
+    """Close-up n's code on its plate, the room of its lock and its pair sign, side by side on the
+    stage over its object (or at CLUE_ROW's top), centred on it, in the clip's own units."""
+    x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+    bx, by, bw, _ = R.box(n)
+    code = OPEN_CLUE[n] if n != 38 else None
+    code_w = 17 * len(code) + 30 if code else 0
+    parts = ([("sign", SIGN_PX)] if n in PAIR_SIGN else []) + ([("code", code_w)] if code else []) + \
+        ([("room", level_art.LOCK_ROOM_PLATE[0])] if n in LOCK_ROOM else [])
+    wide = sum(pw for _, pw in parts) + ROW_GAP * (len(parts) - 1)
+    top = CLUE_ROW[n] if CLUE_ROW[n] is not None else by - PLATE_H - 8
+    left = bx + bw / 2 - wide / 2
+    assert top >= 48 and left >= 100 and left + wide <= 722, (n, top, left, wide)
+
+    def u(v, o=0):
+        return round((v - o) / k, 1)
+    x = left
+    for kind, pw in parts:
+        if kind == "sign":
+            pair_sign(n, u(x, x0), u(top + (PLATE_H - SIGN_PX) / 2, y0), u(SIGN_PX), "  ", f" {at}")
+        elif kind == "code":
+            w(f"  shape clueplate rect x={u(x, x0)} y={u(top, y0)} w={u(pw)} h={u(PLATE_H)} radius={u(8)} "
+              f"fill=#15110D alpha=0.8 line=#9A6A2C linewidth=2 noinput {at}")
+            w(f"  text clue x={u(x, x0)} w={u(pw)} y={u(top + 4, y0)} h={u(PLATE_H - 8)} size={u(CODE_PX)} bold "
+              f"align=center colour=#F4E6C0 noinput {at} \"{code}\"")
+        else:
+            ph = level_art.LOCK_ROOM_PLATE[1]
+            level_art.lock_room_plate(w, LOCK_ROOM[n], u(x, x0), u(top + (PLATE_H - ph) / 2, y0), "  ", f" {at}",
+                                      k=round(1 / k, 3))
+        x += pw + ROW_GAP
 
 
 # The close-ups that lead on to another room once done (the star door, the middle winch, the door

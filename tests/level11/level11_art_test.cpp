@@ -463,6 +463,36 @@ TEST_F(Level11Art, EachDialClueBearsItsLampsTurnAndThePanelsRoom) {
   }
 }
 
+// An opened object's code, the room of its lock and its pair sign stand clear of what the player
+// looks at: over the chest or winch they were drawn on (its code windows, its spool and rope), and
+// under the binocular's lenses, which keep the far wall's code alone.
+TEST_F(Level11Art, AnOpenedObjectsCodePlatesStandClearOfIt) {
+  const char* const plates[] = {"clueplate", "lockroom", "pairsign"};
+  auto bottom = [](const PlacementDef& p) { return p.y + p.shape.h * p.scaleY; };
+  for (const char* clip : {"Puz17", "Puz46", "Puz53"}) {
+    const auto* s = pkg->symbol(clip);
+    ASSERT_NE(s, nullptr) << clip;
+    int found = 0;
+    for (const char* name : plates)
+      if (const auto* p = placed(*s, name)) {
+        ++found;
+        EXPECT_LE(bottom(*p), 0.0) << clip << "." << name << " lies on its object";
+      }
+    EXPECT_GE(found, 2) << clip;
+  }
+  const auto* viewer = pkg->symbol("Puz38");
+  ASSERT_NE(viewer, nullptr);
+  double lenses = -1;
+  for (const auto& p : viewer->placements)
+    if (p.kind == PlacementDef::Kind::Shape && p.shape.fill == 0xC9D2B4) lenses = std::max(lenses, bottom(p));
+  ASSERT_GT(lenses, 0.0) << "no lens drawn";
+  for (const char* name : {"lockroom", "pairsign"}) {
+    const auto* p = placed(*viewer, name);
+    ASSERT_NE(p, nullptr) << name;
+    EXPECT_GE(p->y, lenses) << name << " lies on the lenses";
+  }
+}
+
 // A chest whose board locks it sends a tap on to that board: shut, its room's copy bears that board
 // on its front (and no other), so the close-up that opens reads as the chest's own lock.
 TEST_F(Level11Art, EachChestABoardLocksBearsThatBoardWhileShut) {
