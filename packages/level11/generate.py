@@ -1485,6 +1485,9 @@ for t, sign in SIGN.items():
     w(f"symbol Way{t} autoplay=no shape=rect w={WAY_W} h={WAY_H} radius=8 fill=#8C8170 shade=#5A5044 line=#3A332A "
       "linewidth=2")
     w("  shape _ poly x=3 y=3 points=0,50;0,12;7,4;25,0;43,4;50,12;50,50 fill=#15110D noinput")
+    # The arrow drawn on a solid head of its colour as large as its box: the glyph's own head, a few
+    # px, read as a dash.
+    w("  shape arrowhead poly x=3 y=3 points=0,12;21,0;21,24 fill=#F0D080 noinput")
     w(f"  text arrow x=4 y=3 w=22 h=24 size=18 bold align=center colour=#F0D080 noinput \"{level_art.ARROWS['left']}\"")
     level_art.room_sign(w, sign, 27, 4, 22, "  ")
     _room, _rw, _rh = level_art.way_caption(f"main{t}", "WordOn")
@@ -1545,6 +1548,32 @@ def board_on_wall(z, view):
 
 WALL_GOAL = "wallgoal_at="
 
+# The ways' column down a hall's left wall, and what main6 hangs over its wall: the places no tick
+# may lie on.
+WAY_BOXES = [(WAY_X, WAY_TOP + WAY_STEP * i, WAY_W, WAY_H) for i in range(len(WAYS))]
+SCENE_DRAWN = {6: [(BOARD6[0], BOARD6[1], 200, 70), (BOARD6[0] + 206, BOARD6[1] + 10, 40, 40),
+                   (BOARD6[0] + 252, BOARD6[1] + 8) + OWN_WORDS["OrderWords6"][1:]]}
+TICK = 26
+
+
+def spent_tick(w, spot, places, drawn):
+    """The done tick of `spot` at its object's top right corner, or where it first lies on nothing
+    else a player taps or reads: at a corner it stood on the next object along (Room 3's skull
+    pedestal's on the stick's, Room 7's lock box's on the paper chest), and read as that one done
+    while it still had something to give."""
+    x, y, bw, bh = places[spot]
+    others = [b for n, b in places.items() if n != spot] + drawn
+
+    def clear(tx, ty):
+        return 46 <= ty and 0 <= tx and tx + TICK <= 724 and ty + TICK <= 414 and not any(
+            tx < ox + ow and ox < tx + TICK and ty < oy + oh and oy < ty + TICK for ox, oy, ow, oh in others)
+    # Outside its corner, else inside its own box (a tick just outside another corner read as the
+    # neighbour's).
+    spots = [(x + bw - 18, y - 6), (x + bw - TICK - 2, y + 2), (x + 2, y + 2), (x + bw - TICK - 2, y + bh - TICK - 2),
+             (x + 2, y + bh - TICK - 2)]
+    tx, ty = next((round(a), round(b)) for a, b in spots if clear(a, b))
+    w(f"    place {spot}_spent Spent x={tx} y={ty} noinput")
+
 for s in range(1, 11):
     label = f"main{s}"
     w(f"  frame {label}")
@@ -1559,9 +1588,6 @@ for s in range(1, 11):
     for z in zooms:
         if z not in IN_CHEST:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
-        if f"zoom{z}" in SPENT:
-            x, y, bw, bh = places[f"zoom{z}"]
-            level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
     for z in zooms:
         if z in SKIPS:
             board_on_wall(z, label)
@@ -1571,6 +1597,10 @@ for s in range(1, 11):
             pair_sign(z, sx, sy, d, name=f"pairsign_zoom{z}")
     for z in COPIES.get(s, []):
         R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput")
+    # Over the copies: under them, an opened chest's tick was hidden by its open lid.
+    for z in zooms:
+        if f"zoom{z}" in SPENT:
+            spent_tick(w, f"zoom{z}", places, SCENE_DRAWN.get(s, []) + (WAY_BOXES if 2 <= s <= 7 else []))
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
         x, y = lying_on(z, label, 0.8)
@@ -1780,17 +1810,6 @@ for _i, _line in enumerate(out):
 assert not any(WALL_GOAL in l for l in out), [l for l in out if WALL_GOAL in l]
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
-# A done object's tick that would stand under Main6's board, hung over it, stands under the board:
-# Room 6's upper niche's was half hidden by it.
-_room6, _moved = level_art.room_of(SPEC, "main6"), False
-for _i, _line in enumerate(out):
-    _m = re.fullmatch(r"(    place zoom(\d+)_spent Spent x=(-?\d+) y=)(-?\d+)( noinput)", _line)
-    if _m and level_art.room_of(SPEC, f"zoom{_m.group(2)}") == _room6:
-        _x, _y = int(_m.group(3)), int(_m.group(4))
-        if _x < BOARD6[0] + 200 and _x + 26 > BOARD6[0] and _y < BOARD6[1] + 70:
-            out[_i] = f"{_m.group(1)}{BOARD6[1] + 72}{_m.group(5)}"
-            _moved = True
-assert _moved, "no tick of Room 6 stood under its board: the move above is for nothing"
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 11, locks=True)
 # An alcove that takes two items in turn refuses one out of turn (or any other) with its order: the

@@ -493,6 +493,45 @@ TEST_F(Level11Art, AnOpenedObjectsCodePlatesStandClearOfIt) {
   }
 }
 
+// A done tick lies on its own object alone: at a corner it stood on the next hot-spot along (Room 3's
+// skull pedestal's on the stick's, Room 7's lock box's on the paper chest) and read as that one done
+// while it still had something to give; and over the rooms' copies, under which an opened chest's
+// lid hid it.
+TEST_F(Level11Art, EachDoneTickLiesOnItsOwnObjectAloneOverTheCopies) {
+  constexpr double TICK = 26;
+  struct Box {
+    std::string name;
+    double x, y, w, h;
+  };
+  int ticks = 0;
+  for (int room = 2; room <= 9; ++room) {
+    const auto placements = testsupport::placementsOnLabel(*pkg, "Level11", "main" + std::to_string(room));
+    std::vector<Box> spots;
+    size_t lastCopy = 0;
+    for (size_t i = 0; i < placements.size(); ++i) {
+      const auto* p = placements[i];
+      if (p->symbol == "Place") spots.push_back({p->name, p->x, p->y, 100 * p->scaleX, 100 * p->scaleY});
+      if (p->symbol.rfind("Way", 0) == 0 && p->name.rfind("main", 0) == 0)
+        spots.push_back({p->name, p->x, p->y, 56, 54});
+      if (p->symbol.size() > 4 && p->symbol.compare(p->symbol.size() - 4, 4, "Copy") == 0) lastCopy = i;
+    }
+    for (size_t i = 0; i < placements.size(); ++i) {
+      const auto* t = placements[i];
+      if (t->symbol != "Spent") continue;
+      ++ticks;
+      const std::string own = t->name.substr(0, t->name.size() - 6);
+      EXPECT_GT(i, lastCopy) << own << "'s tick lies under a copy in main" << room;
+      for (const auto& b : spots) {
+        const bool over = t->x < b.x + b.w && b.x < t->x + TICK && t->y < b.y + b.h && b.y < t->y + TICK;
+        if (b.name != own) {
+          EXPECT_FALSE(over) << own << "'s tick lies on " << b.name << " in main" << room;
+        }
+      }
+    }
+  }
+  EXPECT_GE(ticks, 40);
+}
+
 // A chest whose board locks it sends a tap on to that board: shut, its room's copy bears that board
 // on its front (and no other), so the close-up that opens reads as the chest's own lock.
 TEST_F(Level11Art, EachChestABoardLocksBearsThatBoardWhileShut) {
