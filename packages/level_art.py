@@ -1590,12 +1590,15 @@ def close_level(w, level, last, *strip, flyer="", panel_x=None):
     containers(w, level)
 
 
-def package_end(w, out, offers_away=None):
+def package_end(w, out, offers_away=None, after_offers=None):
     """The package's last symbols, the paintings room_spot began (paintings), and the package as it
     was written (`out`, writer's lines) to stdout, its challenge offers clear of what their
-    close-ups press (offers_clear, given `offers_away`)."""
+    close-ups press (offers_clear, given `offers_away`); `after_offers(out)` then places what
+    stands where an offer was laid."""
     paintings(w)
     offers_clear(out, offers_away)
+    if after_offers:
+        after_offers(out)
     sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -560,8 +560,29 @@ PLAIN_WORDS = ["A plain stone disc: nothing to find here.", "قرص حجري ع�
                "Um simples disco de pedra: nada aqui.", "Простой каменный диск: здесь ничего нет.",
                "Un simple disco de piedra: aquí no hay nada.", "En enkel stenskiva: inget att hitta här.",
                "Sade bir taş disk: burada bir şey yok.", "Một đĩa đá trơn: ở đây không có gì."]
+# Over a challenge board on its first arrival, where the offer is to stand, for the two seconds the
+# offer takes to come with the board's input held: the first player's taps there met nothing, and
+# the first tap after the offer came skipped the board.
+OFFER_SOON_WORDS = [
+    "A challenge is offered in a moment: wait for it.",
+    "سيُعرض عليك تحدٍّ بعد لحظة: انتظره.",
+    "Om et øjeblik tilbydes en udfordring: vent på den.",
+    "Un défi vous est proposé dans un instant : attendez-le.",
+    "Gleich wird eine Herausforderung angeboten: Warte darauf.",
+    "Σε λίγο θα σου προταθεί μια πρόκληση: περίμενέ τη.",
+    "Tra un attimo ti verrà proposta una sfida: aspettala.",
+    "まもなくチャレンジが提示されます。お待ちください。",
+    "곧 도전이 제안됩니다. 기다려 주세요.",
+    "Satu cabaran akan ditawarkan sebentar lagi: tunggu.",
+    "Za chwilę pojawi się wyzwanie: zaczekaj na nie.",
+    "Em instantes será oferecido um desafio: aguarde.",
+    "Через мгновение будет предложено испытание: подождите.",
+    "En un momento se ofrecerá un desafío: espéralo.",
+    "Om ett ögonblick erbjuds en utmaning: vänta på den.",
+    "Birazdan bir meydan okuma sunulacak: bekleyin.",
+    "Sắp có một thử thách được đưa ra: hãy chờ."]
 # Each: its symbol's width and height.
-OWN_WORDS = {"PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
+OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
              "WinchWords": (WINCH_WORDS, 400, 40),
@@ -1918,7 +1939,17 @@ def wheel_plates(out):
 wheel_plates(out)
 # Exactly the items that open at a press bear the "i".
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
-level_art.package_end(w, out)
+# The offer's coming, worded where the offer stands once it has come (the level's code shows it for
+# the wait).
+def offers_coming(lines):
+    at = [i for i, l in enumerate(lines) if re.fullmatch(r"    place challenge_mc Offer x=-?\d+ y=-?\d+ overlaps", l)]
+    assert len(at) == 2, at
+    for i in at[::-1]:
+        x, y = re.search(r" x=(-?\d+) y=(-?\d+)", lines[i]).groups()
+        lines.insert(i + 1, f"    place offer_soon OfferSoonWords x={x} y={int(y) + 20} hidden noinput overlaps")
+
+
+level_art.package_end(w, out, after_offers=offers_coming)
 
 
 from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded
