@@ -1574,26 +1574,6 @@ WALL_GOAL = "wallgoal_at="
 WAY_BOXES = [(WAY_X, WAY_TOP + WAY_STEP * i, WAY_W, WAY_H) for i in range(len(WAYS))]
 SCENE_DRAWN = {6: [(BOARD6[0], BOARD6[1], 200, 70), (BOARD6[0] + 206, BOARD6[1] + 10, 40, 40),
                    (BOARD6[0] + 252, BOARD6[1] + 8) + OWN_WORDS["OrderWords6"][1:]]}
-TICK = 26
-
-
-def spent_tick(w, spot, places, drawn):
-    """The done tick of `spot` at its object's top right corner, or where it first lies on nothing
-    else a player taps or reads: at a corner it stood on the next object along (Room 3's skull
-    pedestal's on the stick's, Room 7's lock box's on the paper chest), and read as that one done
-    while it still had something to give."""
-    x, y, bw, bh = places[spot]
-    others = [b for n, b in places.items() if n != spot] + drawn
-
-    def clear(tx, ty):
-        return 46 <= ty and 0 <= tx and tx + TICK <= 724 and ty + TICK <= 414 and not any(
-            tx < ox + ow and ox < tx + TICK and ty < oy + oh and oy < ty + TICK for ox, oy, ow, oh in others)
-    # Outside its corner, else inside its own box (a tick just outside another corner read as the
-    # neighbour's).
-    spots = [(x + bw - 18, y - 6), (x + bw - TICK - 2, y + 2), (x + 2, y + 2), (x + bw - TICK - 2, y + bh - TICK - 2),
-             (x + 2, y + bh - TICK - 2)]
-    tx, ty = next((round(a), round(b)) for a, b in spots if clear(a, b))
-    w(f"    place {spot}_spent Spent x={tx} y={ty} noinput")
 
 for s in range(1, 11):
     label = f"main{s}"
@@ -1621,7 +1601,13 @@ for s in range(1, 11):
     # Over the copies: under them, an opened chest's tick was hidden by its open lid.
     for z in zooms:
         if f"zoom{z}" in SPENT:
-            spent_tick(w, f"zoom{z}", places, SCENE_DRAWN.get(s, []) + (WAY_BOXES if 2 <= s <= 7 else []))
+            # Clear of every other hot-spot, way and what the room hangs on its wall: at a corner a
+            # tick stood on the next object along (Room 3's skull pedestal's on the stick's, Room 7's
+            # lock box's on the paper chest), and read as that one done while it still had
+            # something to give.
+            x, y, bw, bh = places[f"zoom{z}"]
+            level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh), avoid=[
+                b for n, b in places.items() if n != f"zoom{z}"] + SCENE_DRAWN.get(s, []) + (WAY_BOXES if 2 <= s <= 7 else []))
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
         x, y = lying_on(z, label, 0.8)
