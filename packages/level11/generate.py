@@ -561,8 +561,8 @@ PLAIN_WORDS = ["A plain stone disc: nothing to find here.", "قرص حجري ع�
                "Un simple disco de piedra: aquí no hay nada.", "En enkel stenskiva: inget att hitta här.",
                "Sade bir taş disk: burada bir şey yok.", "Một đĩa đá trơn: ở đây không có gì."]
 # Over a challenge board on its first arrival, where the offer is to stand, for the two seconds the
-# offer takes to come with the board's input held: the first player's taps there met nothing, and
-# the first tap after the offer came skipped the board.
+# offer takes to come with the board's input held: the first player's taps in them met nothing, and
+# the next ones skipped the board before the offer was read.
 OFFER_SOON_WORDS = [
     "A challenge is offered in a moment: wait for it.",
     "سيُعرض عليك تحدٍّ بعد لحظة: انتظره.",
