@@ -1604,12 +1604,15 @@ def close_level(w, level, last, *strip, flyer="", panel_x=None):
     containers(w, level)
 
 
-def package_end(w, out, offers_away=None):
+def package_end(w, out, offers_away=None, after_offers=None):
     """The package's last symbols, the paintings room_spot began (paintings), and the package as it
     was written (`out`, writer's lines) to stdout, its challenge offers clear of what their
-    close-ups press (offers_clear, given `offers_away`)."""
+    close-ups press (offers_clear, given `offers_away`); `after_offers(out)` then places what
+    stands where an offer was laid."""
     paintings(w)
     offers_clear(out, offers_away)
+    if after_offers:
+        after_offers(out)
     sys.stdout.write("\n".join(out) + "\n")
 
 
@@ -1871,11 +1874,25 @@ def spent_spots(spec, views="main"):
     return {h["path"] for v, r in spec["views"].items() if v.startswith(views) for h in r["hideWhen"]}
 
 
-def spent_mark(w, spot, at, size, indent="    "):
+SPENT_SIZE = 26
+
+
+def spent_mark(w, spot, at, size, indent="    ", avoid=()):
     """The seal `<spot>_spent` on the top right corner of hot-spot `spot`'s object, `size` (w, h)
-    placed at `at` (x, y, k)."""
+    placed at `at` (x, y, k). With `avoid`, boxes (x, y, w, h) of what else a player taps or reads
+    there, it lies on none of them: outside that corner where it is clear, else inside the
+    object's own box, at its top right, top left, foot right or foot left (a seal just outside
+    another corner read as the neighbour's)."""
     x, y, k = at[:3]
-    w(f"{indent}place {spot}_spent Spent x={round(x + size[0] * k - 18)} y={round(y - 6)} noinput")
+    bw, bh, t = size[0] * k, size[1] * k, SPENT_SIZE
+
+    def clear(tx, ty):
+        return 46 <= ty and 0 <= tx and tx + t <= 724 and ty + t <= 414 and not any(
+            tx < ox + ow and ox < tx + t and ty < oy + oh and oy < ty + t for ox, oy, ow, oh in avoid)
+    spots = [(x + bw - 18, y - 6), (x + bw - t - 2, y + 2), (x + 2, y + 2), (x + bw - t - 2, y + bh - t - 2),
+             (x + 2, y + bh - t - 2)]
+    tx, ty = next(((a, b) for a, b in spots if clear(a, b)), spots[0]) if avoid else spots[0]
+    w(f"{indent}place {spot}_spent Spent x={round(tx)} y={round(ty)} noinput")
 
 
 def room_shadow(w, at, size, indent="    "):

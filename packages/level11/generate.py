@@ -560,8 +560,29 @@ PLAIN_WORDS = ["A plain stone disc: nothing to find here.", "قرص حجري ع�
                "Um simples disco de pedra: nada aqui.", "Простой каменный диск: здесь ничего нет.",
                "Un simple disco de piedra: aquí no hay nada.", "En enkel stenskiva: inget att hitta här.",
                "Sade bir taş disk: burada bir şey yok.", "Một đĩa đá trơn: ở đây không có gì."]
+# Over a challenge board on its first arrival, where the offer is to stand, for the two seconds the
+# offer takes to come with the board's input held: the first player's taps in them met nothing, and
+# the next ones skipped the board before the offer was read.
+OFFER_SOON_WORDS = [
+    "A challenge is offered in a moment: wait for it.",
+    "سيُعرض عليك تحدٍّ بعد لحظة: انتظره.",
+    "Om et øjeblik tilbydes en udfordring: vent på den.",
+    "Un défi vous est proposé dans un instant : attendez-le.",
+    "Gleich wird eine Herausforderung angeboten: Warte darauf.",
+    "Σε λίγο θα σου προταθεί μια πρόκληση: περίμενέ τη.",
+    "Tra un attimo ti verrà proposta una sfida: aspettala.",
+    "まもなくチャレンジが提示されます。お待ちください。",
+    "곧 도전이 제안됩니다. 기다려 주세요.",
+    "Satu cabaran akan ditawarkan sebentar lagi: tunggu.",
+    "Za chwilę pojawi się wyzwanie: zaczekaj na nie.",
+    "Em instantes será oferecido um desafio: aguarde.",
+    "Через мгновение будет предложено испытание: подождите.",
+    "En un momento se ofrecerá un desafío: espéralo.",
+    "Om ett ögonblick erbjuds en utmaning: vänta på den.",
+    "Birazdan bir meydan okuma sunulacak: bekleyin.",
+    "Sắp có một thử thách được đưa ra: hãy chờ."]
 # Each: its symbol's width and height.
-OWN_WORDS = {"PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
+OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
              "WinchWords": (WINCH_WORDS, 400, 40),
@@ -679,8 +700,10 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
             PRIZES.append([])
         b()
         given = PRIZES.pop() if prized else []
-        if n in OPEN_CLUE and not copy:
-            at = f"on={frames}" if opens == frames else f"span={opens}..{frames}"
+        at = f"on={frames}" if opens == frames else f"span={opens}..{frames}"
+        # A code in a row of its own is drawn after the face is laid (clue_row); the binocular's
+        # stays on its lenses.
+        if n in OPEN_CLUE and not copy and (n not in CLUE_ROW or n == 38):
             # The far wall's code stands dark and large on the binocular's lenses.
             # Any other as large as the opened face holds it, so that a code of many signs ("1 · 2 ·
             # 10 · 5 · 4") still reads on the stage.
@@ -695,18 +718,61 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
             w(f"  text clue {look} noinput {at} \"{OPEN_CLUE[n]}\"")
             # As large as the code's own plate allows on a face drawn small: in a niche, the room's
             # name under "1 · 2 · 10 · 5 · 4" read smaller than any other plate's.
-            lock_room(n, 150, 138, "  ", f" {at}", k=LOCK_ROOM_K.get(R.prop(n), 1.0))
-            pair_sign(n, 20, 88, 46, "  ", f" {at}")
+            if n not in CLUE_ROW:
+                lock_room(n, 150, 138, "  ", f" {at}", k=LOCK_ROOM_K.get(R.prop(n), 1.0))
+                pair_sign(n, 20, 88, 46, "  ", f" {at}")
         # An alcove's two places, laid at the face's scale, stood 42 px wide with their turns' numbers
         # 12 px tall: as large as the alcove holds them.
         laid(n, start, 1.4 if n in STEPPED and R.prop(n) == "niche" and not copy else 1.0)
         for items, on in given:
             R.rewards(n, items, [f"obj{f}" for f in items], on, PRIZE_AT[R.prop(n)])
+        if n in CLUE_ROW and not copy:
+            clue_row(n, at)
         if own:
             own(copy)
         if copy:
             way_on_copy(n, frames)
     w()
+
+
+# The opened objects whose code and its plates stand in a row in their close-up clear of the object:
+# on it, they lay over what the player looks at (the chest's code windows, the winch's spool and
+# rope). The binocular's code stays on its lenses, where the far wall is seen; its plates stand under
+# the viewer, clear of the lenses. {close-up: the row's top on the stage, or None for above the object}
+CLUE_ROW = {17: None, 46: None, 53: None, 38: 338}
+CODE_PX, PLATE_H, SIGN_PX, ROW_GAP = 28, 46, 44, 10
+
+
+def clue_row(n, at):
+    """Close-up n's code on its plate, the room of its lock and its pair sign, side by side on the
+    stage over its object (or at CLUE_ROW's top), centred on it, in the clip's own units."""
+    x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+    bx, by, bw, _ = R.box(n)
+    code = OPEN_CLUE[n] if n != 38 else None
+    code_w = 17 * len(code) + 30 if code else 0
+    parts = ([("sign", SIGN_PX)] if n in PAIR_SIGN else []) + ([("code", code_w)] if code else []) + \
+        ([("room", level_art.LOCK_ROOM_PLATE[0])] if n in LOCK_ROOM else [])
+    wide = sum(pw for _, pw in parts) + ROW_GAP * (len(parts) - 1)
+    top = CLUE_ROW[n] if CLUE_ROW[n] is not None else by - PLATE_H - 8
+    left = bx + bw / 2 - wide / 2
+    assert top >= 48 and left >= 100 and left + wide <= 722, (n, top, left, wide)
+
+    def u(v, o=0):
+        return round((v - o) / k, 1)
+    x = left
+    for kind, pw in parts:
+        if kind == "sign":
+            pair_sign(n, u(x, x0), u(top + (PLATE_H - SIGN_PX) / 2, y0), u(SIGN_PX), "  ", f" {at}")
+        elif kind == "code":
+            w(f"  shape clueplate rect x={u(x, x0)} y={u(top, y0)} w={u(pw)} h={u(PLATE_H)} radius={u(8)} "
+              f"fill=#15110D alpha=0.8 line=#9A6A2C linewidth=2 noinput {at}")
+            w(f"  text clue x={u(x, x0)} w={u(pw)} y={u(top + 4, y0)} h={u(PLATE_H - 8)} size={u(CODE_PX)} bold "
+              f"align=center colour=#F4E6C0 noinput {at} \"{code}\"")
+        else:
+            ph = level_art.LOCK_ROOM_PLATE[1]
+            level_art.lock_room_plate(w, LOCK_ROOM[n], u(x, x0), u(top + (PLATE_H - ph) / 2, y0), "  ", f" {at}",
+                                      k=round(1 / k, 3))
+        x += pw + ROW_GAP
 
 
 # The close-ups that lead on to another room once done (the star door, the middle winch, the door
@@ -960,10 +1026,18 @@ for k in range(1, 4):
 laid(15, start)
 w()
 # The clue views of the dials: one combination each, in the dials' signs.
-for z, combo in DIAL_COMBOS.items():
-    w(f"symbol Combo{z} autoplay=no shape=rect w=260 h=90 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
+# Each bears at its left the turn and the sign of the lamp it lights, as the lamp does: the colours
+# alone did not say which of the panel's three checks they were for, nor in which turn.
+COMBO_W = 300
+for k, (z, combo) in enumerate(DIAL_COMBOS.items(), start=1):
+    w(f"symbol Combo{z} autoplay=no shape=rect w={COMBO_W} h=90 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 "
+      "linewidth=3")
+    w("  shape lamp rect x=8 y=22 w=58 h=46 radius=8 fill=#2B2116 line=#6A5336 linewidth=2 noinput")
+    w(f"  text order x=10 y=30 w=20 h=30 size=22 bold align=center colour=#F0D080 noinput \"{k}\"")
+    level_art.room_sign(w, SIGN[level_art.room_of(SPEC, f"zoom{z}")], 32, 31, 28, "  ")
     for i, f in enumerate(combo):
-        w(f"  place _ Sign4 frame={f} stop x={40 + 70 * i} y=25 noinput")
+        w(f"  place _ Sign4 frame={f} stop x={84 + 70 * i} y=25 noinput")
+    assert 84 + 70 * (len(combo) - 1) + 40 <= COMBO_W - 16
 
 # Skippable boards.
 SKIP_PANEL = "shape=rect w=380 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
@@ -1199,6 +1273,10 @@ for i in range(4):
     w(f"  shape _ rect x={26 + 64 * i} y=36 w=54 h=54 radius=8 fill=#C8B888 line=#9C7F55 linewidth=1 noinput")
 for i in range(4):
     w(f"  place q{i + 1} SymbolPart{i + 1} x={21 + 64 * i} y=40 noinput")
+# Under the code, the room of the lock it opens, as every paper's plate names its lock's: read alone,
+# 5342 said nothing of where it was to be entered.
+level_art.lock_room_plate(w, level_art.room_of(SPEC, "zoom44"), 150 - level_art.LOCK_ROOM_PLATE[0] // 2, 132, "  ")
+assert 132 + level_art.LOCK_ROOM_PLATE[1] <= 170 - 2
 w()
 
 # The island trap: twelve stepping stones on a five by five grid, the start cell at the top.
@@ -1428,6 +1506,9 @@ for t, sign in SIGN.items():
     w(f"symbol Way{t} autoplay=no shape=rect w={WAY_W} h={WAY_H} radius=8 fill=#8C8170 shade=#5A5044 line=#3A332A "
       "linewidth=2")
     w("  shape _ poly x=3 y=3 points=0,50;0,12;7,4;25,0;43,4;50,12;50,50 fill=#15110D noinput")
+    # The arrow drawn on a solid head of its colour as large as its box: the glyph's own head, a few
+    # px, read as a dash.
+    w("  shape arrowhead poly x=3 y=3 points=0,12;21,0;21,24 fill=#F0D080 noinput")
     w(f"  text arrow x=4 y=3 w=22 h=24 size=18 bold align=center colour=#F0D080 noinput \"{level_art.ARROWS['left']}\"")
     level_art.room_sign(w, sign, 27, 4, 22, "  ")
     _room, _rw, _rh = level_art.way_caption(f"main{t}", "WordOn")
@@ -1488,6 +1569,12 @@ def board_on_wall(z, view):
 
 WALL_GOAL = "wallgoal_at="
 
+# The ways' column down a hall's left wall, and what main6 hangs over its wall: the places no tick
+# may lie on.
+WAY_BOXES = [(WAY_X, WAY_TOP + WAY_STEP * i, WAY_W, WAY_H) for i in range(len(WAYS))]
+SCENE_DRAWN = {6: [(BOARD6[0], BOARD6[1], 200, 70), (BOARD6[0] + 206, BOARD6[1] + 10, 40, 40),
+                   (BOARD6[0] + 252, BOARD6[1] + 8) + OWN_WORDS["OrderWords6"][1:]]}
+
 for s in range(1, 11):
     label = f"main{s}"
     w(f"  frame {label}")
@@ -1502,9 +1589,6 @@ for s in range(1, 11):
     for z in zooms:
         if z not in IN_CHEST:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
-        if f"zoom{z}" in SPENT:
-            x, y, bw, bh = places[f"zoom{z}"]
-            level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
     for z in zooms:
         if z in SKIPS:
             board_on_wall(z, label)
@@ -1514,6 +1598,16 @@ for s in range(1, 11):
             pair_sign(z, sx, sy, d, name=f"pairsign_zoom{z}")
     for z in COPIES.get(s, []):
         R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput")
+    # Over the copies: under them, an opened chest's tick was hidden by its open lid.
+    for z in zooms:
+        if f"zoom{z}" in SPENT:
+            # Clear of every other hot-spot, way and what the room hangs on its wall: at a corner a
+            # tick stood on the next object along (Room 3's skull pedestal's on the stick's, Room 7's
+            # lock box's on the paper chest), and read as that one done while it still had
+            # something to give.
+            x, y, bw, bh = places[f"zoom{z}"]
+            level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh), avoid=[
+                b for n, b in places.items() if n != f"zoom{z}"] + SCENE_DRAWN.get(s, []) + (WAY_BOXES if 2 <= s <= 7 else []))
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
         x, y = lying_on(z, label, 0.8)
@@ -1631,7 +1725,10 @@ for z in range(1, 70):
             lock_room(z, 340, 266)
         pair_sign(z, 224, 159, 52)
     if z in DIAL_COMBOS:
-        w(f"    place combo Combo{z} x=270 y=170 noinput")
+        w(f"    place combo Combo{z} x={400 - COMBO_W // 2} y=170 noinput")
+        # Under it, the room of the panel it is for, as every code's plate names its lock's room.
+        if level_art.room_of(SPEC, f"zoom{z}") != level_art.room_of(SPEC, "zoom15"):
+            level_art.lock_room_plate(w, level_art.room_of(SPEC, "zoom15"), 340, 266)
     if z in SKIPS:
         # A wider board stands as much further left, clear of the skip button's column.
         w(f"    place puz{z} Puz{z} x={120 - BOARD_LEFT.get(z, 0)} y=40")
@@ -1720,17 +1817,6 @@ for _i, _line in enumerate(out):
 assert not any(WALL_GOAL in l for l in out), [l for l in out if WALL_GOAL in l]
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
-# A done object's tick that would stand under Main6's board, hung over it, stands under the board:
-# Room 6's upper niche's was half hidden by it.
-_room6, _moved = level_art.room_of(SPEC, "main6"), False
-for _i, _line in enumerate(out):
-    _m = re.fullmatch(r"(    place zoom(\d+)_spent Spent x=(-?\d+) y=)(-?\d+)( noinput)", _line)
-    if _m and level_art.room_of(SPEC, f"zoom{_m.group(2)}") == _room6:
-        _x, _y = int(_m.group(3)), int(_m.group(4))
-        if _x < BOARD6[0] + 200 and _x + 26 > BOARD6[0] and _y < BOARD6[1] + 70:
-            out[_i] = f"{_m.group(1)}{BOARD6[1] + 72}{_m.group(5)}"
-            _moved = True
-assert _moved, "no tick of Room 6 stood under its board: the move above is for nothing"
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 11, locks=True)
 # An alcove that takes two items in turn refuses one out of turn (or any other) with its order: the
@@ -1839,7 +1925,17 @@ def wheel_plates(out):
 wheel_plates(out)
 # Exactly the items that open at a press bear the "i".
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
-level_art.package_end(w, out)
+# The offer's coming, worded where the offer stands once it has come (the level's code shows it for
+# the wait).
+def offers_coming(lines):
+    at = [i for i, l in enumerate(lines) if re.fullmatch(r"    place challenge_mc Offer x=-?\d+ y=-?\d+ overlaps", l)]
+    assert len(at) == 2, at
+    for i in at[::-1]:
+        x, y = re.search(r" x=(-?\d+) y=(-?\d+)", lines[i]).groups()
+        lines.insert(i + 1, f"    place offer_soon OfferSoonWords x={x} y={int(y) + 20} hidden noinput overlaps")
+
+
+level_art.package_end(w, out, after_offers=offers_coming)
 
 
 from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded

@@ -2,7 +2,7 @@
 """Holds the art kit's spent seals to what they promise: spent_spots names the hot-spots the scenes
 hide (never what a close-up or an item view hides), or asked for the close-ups' those alone, and
 spent_mark puts `<spot>_spent` on its object's top right corner, where a tap on the object meets
-it; an open lock's button is covered and sealed, never greyed.
+it, or, told what stands beside, inside the object where it lies on none of that; an open lock's button is covered and sealed, never greyed.
 
     check_spent.py REPO"""
 import re
@@ -33,6 +33,19 @@ def checks(level_art, check):
         x, y = int(m.group(1)), int(m.group(2))
         # The seal (26 across) overlaps the object's top right corner at 160, 200.
         check(f"the seal at {x}, {y} is off the object's top right corner", x < 160 < x + 26 and y < 200 < y + 26)
+    # With what else stands there to avoid, the seal lies on none of it: a neighbour over the
+    # corner sends it inside the object's own box, one over that too to the next place inside.
+    obj = (100, 200, 60, 42)
+    for avoid, why in (([(150, 170, 40, 40)], "a neighbour over its corner"),
+                       ([(150, 170, 40, 40), (128, 198, 40, 40)], "a neighbour over its corner and top right")):
+        lines = []
+        level_art.spent_mark(lines.append, "zoom2", (100, 200, 0.5), (120, 84), avoid=avoid)
+        x, y = num(lines[0], "x"), num(lines[0], "y")
+        t = level_art.SPENT_SIZE
+        on_other = [b for b in avoid if x < b[0] + b[2] and b[0] < x + t and y < b[1] + b[3] and b[1] < y + t]
+        check(f"with {why}, the seal at {x}, {y} lies on {on_other}", not on_other)
+        check(f"with {why}, the seal at {x}, {y} lies inside its object",
+              obj[0] <= x and x + t <= obj[0] + obj[2] and obj[1] <= y and y + t <= obj[1] + obj[3])
     sym = []
     level_art.spent_symbol(sym.append)
     check(f"the seal's symbol {sym}", sym and sym[0].startswith("symbol Spent "))

@@ -400,8 +400,12 @@ TEST_F(Level11Art, TheFourSymbolsGiveTheirCodeOnlyAsFarAsTheyAreFound) {
   ASSERT_FALSE(view.empty());
   const auto* paper = pkg->symbol(view);
   ASSERT_NE(paper, nullptr);
+  // No part of the code on the paper itself (the arrow of its lock's room plate is no digit).
   for (const auto& p : paper->placements)
-    EXPECT_NE(p.kind, PlacementDef::Kind::Text) << "the paper itself writes \"" << p.text.text << "\"";
+    if (p.kind == PlacementDef::Kind::Text) {
+      EXPECT_EQ(p.text.text.find_first_of("0123456789"), std::string::npos)
+          << "the paper itself writes \"" << p.text.text << "\"";
+    }
   const auto lock = std::find_if(lockRows().begin(), lockRows().end(), [](const auto& r) { return r.n == 44; });
   ASSERT_NE(lock, lockRows().end());
   const auto& answer = lock->lock.ansarr;
@@ -411,6 +415,121 @@ TEST_F(Level11Art, TheFourSymbolsGiveTheirCodeOnlyAsFarAsTheyAreFound) {
     ASSERT_NE(piece, nullptr) << k + 1;
     EXPECT_EQ(testsupport::textOf(*pkg, piece->symbol, "clue"), std::to_string(answer[k])) << "symbol " << k + 1;
   }
+}
+
+// The four symbols' code names the room of the lock it opens under it, as every paper's code does:
+// "5342" alone said nothing of where to enter it.
+TEST_F(Level11Art, TheFourSymbolsNameTheRoomOfTheirLock) {
+  const auto* paper = pkg->symbol(testsupport::symbolOnLabel(*pkg, "Level11", "iner4", "sym4"));
+  ASSERT_NE(paper, nullptr);
+  const auto* plate = placed(*paper, "lockroom");
+  ASSERT_NE(plate, nullptr);
+  const std::string room = "WordRoom" + sceneOf("zoom44").substr(4);
+  EXPECT_TRUE(std::any_of(paper->placements.begin(), paper->placements.end(),
+                          [&](const PlacementDef& p) {
+                            return p.symbol == room && p.x >= plate->x && p.x < plate->x + plate->shape.w;
+                          }))
+      << "no " << room << " on the plate";
+  for (int k = 1; k <= 4; ++k) {
+    const auto* piece = placed(*paper, "q" + std::to_string(k));
+    ASSERT_NE(piece, nullptr);
+    EXPECT_GE(plate->y, piece->y + 90) << "the plate stands over symbol " << k << "'s part of the code";
+  }
+}
+
+// Each dial clue bears the turn of the lamp its combination lights, the lamp's own number, before its
+// colours; one in another room than the panel's names the panel's room under it.
+TEST_F(Level11Art, EachDialClueBearsItsLampsTurnAndThePanelsRoom) {
+  const auto& combos = dialCombinations();
+  const std::string panelRoom = sceneOf("zoom15");
+  for (size_t k = 0; k < combos.size(); ++k) {
+    const std::string view = "zoom" + std::to_string(combos[k].clueView);
+    const std::string combo = testsupport::symbolOnLabel(*pkg, "Level11", view, "combo");
+    ASSERT_FALSE(combo.empty()) << view;
+    EXPECT_EQ(testsupport::textOf(*pkg, combo, "order"), std::to_string(k + 1)) << view;
+    const auto* face = pkg->symbol(combo);
+    ASSERT_NE(face, nullptr);
+    const auto* order = placed(*face, "order");
+    ASSERT_NE(order, nullptr);
+    for (const auto& p : face->placements) {
+      if (p.symbol == "Sign4") {
+        EXPECT_GE(p.x, order->x + order->text.w) << view << ": a colour before the turn";
+      }
+    }
+    bool plate = false;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level11", view))
+      plate = plate || p->name == "lockroom";
+    EXPECT_EQ(plate, sceneOf(view) != panelRoom) << view;
+  }
+}
+
+// An opened object's code, the room of its lock and its pair sign stand clear of what the player
+// looks at: over the chest or winch they were drawn on (its code windows, its spool and rope), and
+// under the binocular's lenses, which keep the far wall's code alone.
+TEST_F(Level11Art, AnOpenedObjectsCodePlatesStandClearOfIt) {
+  const char* const plates[] = {"clueplate", "lockroom", "pairsign"};
+  auto bottom = [](const PlacementDef& p) { return p.y + p.shape.h * p.scaleY; };
+  for (const char* clip : {"Puz17", "Puz46", "Puz53"}) {
+    const auto* s = pkg->symbol(clip);
+    ASSERT_NE(s, nullptr) << clip;
+    int found = 0;
+    for (const char* name : plates)
+      if (const auto* p = placed(*s, name)) {
+        ++found;
+        EXPECT_LE(bottom(*p), 0.0) << clip << "." << name << " lies on its object";
+      }
+    EXPECT_GE(found, 2) << clip;
+  }
+  const auto* viewer = pkg->symbol("Puz38");
+  ASSERT_NE(viewer, nullptr);
+  double lenses = -1;
+  for (const auto& p : viewer->placements)
+    if (p.kind == PlacementDef::Kind::Shape && p.shape.fill == 0xC9D2B4) lenses = std::max(lenses, bottom(p));
+  ASSERT_GT(lenses, 0.0) << "no lens drawn";
+  for (const char* name : {"lockroom", "pairsign"}) {
+    const auto* p = placed(*viewer, name);
+    ASSERT_NE(p, nullptr) << name;
+    EXPECT_GE(p->y, lenses) << name << " lies on the lenses";
+  }
+}
+
+// A done tick lies on its own object alone: at a corner it stood on the next hot-spot along (Room 3's
+// skull pedestal's on the stick's, Room 7's lock box's on the paper chest) and read as that one done
+// while it still had something to give; and over the rooms' copies, under which an opened chest's
+// lid hid it.
+TEST_F(Level11Art, EachDoneTickLiesOnItsOwnObjectAloneOverTheCopies) {
+  constexpr double TICK = 26;
+  struct Box {
+    std::string name;
+    double x, y, w, h;
+  };
+  int ticks = 0;
+  for (int room = 2; room <= 9; ++room) {
+    const auto placements = testsupport::placementsOnLabel(*pkg, "Level11", "main" + std::to_string(room));
+    std::vector<Box> spots;
+    size_t lastCopy = 0;
+    for (size_t i = 0; i < placements.size(); ++i) {
+      const auto* p = placements[i];
+      if (p->symbol == "Place") spots.push_back({p->name, p->x, p->y, 100 * p->scaleX, 100 * p->scaleY});
+      if (p->symbol.rfind("Way", 0) == 0 && p->name.rfind("main", 0) == 0)
+        spots.push_back({p->name, p->x, p->y, 56, 54});
+      if (p->symbol.size() > 4 && p->symbol.compare(p->symbol.size() - 4, 4, "Copy") == 0) lastCopy = i;
+    }
+    for (size_t i = 0; i < placements.size(); ++i) {
+      const auto* t = placements[i];
+      if (t->symbol != "Spent") continue;
+      ++ticks;
+      const std::string own = t->name.substr(0, t->name.size() - 6);
+      EXPECT_GT(i, lastCopy) << own << "'s tick lies under a copy in main" << room;
+      for (const auto& b : spots) {
+        const bool over = t->x < b.x + b.w && b.x < t->x + TICK && t->y < b.y + b.h && b.y < t->y + TICK;
+        if (b.name != own) {
+          EXPECT_FALSE(over) << own << "'s tick lies on " << b.name << " in main" << room;
+        }
+      }
+    }
+  }
+  EXPECT_GE(ticks, 40);
 }
 
 // A chest whose board locks it sends a tap on to that board: shut, its room's copy bears that board

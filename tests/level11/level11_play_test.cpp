@@ -249,6 +249,30 @@ expect . label Levels
   EXPECT_EQ(g.map()->hostedLevel(), nullptr);
 }
 
+// Each challenge board's first arrival holds its input for the two seconds its offer takes to come:
+// words where the offer is to stand say it is coming, and go as it comes; a later arrival, which
+// brings no offer, shows none.
+TEST_F(Level11Play, AChallengeOfferSaysItIsComingWhileItsWaitHoldsTheBoard) {
+  for (const char* view : {"zoom67", "zoom68"}) {
+    SCOPED_TRACE(view);
+    go(view);
+    ASSERT_TRUE(run(R"(
+frames 2
+expect game1.gameMc.offer_soon seen yes
+expect game1.gameMc.challenge_mc visible no
+wait 1500
+expect game1.gameMc.offer_soon seen yes
+wait 700
+expect game1.gameMc.offer_soon visible no
+expect game1.gameMc.challenge_mc seen yes
+)"));
+    go("main5");
+    go(view);
+    ASSERT_TRUE(run(
+        "frames 2\nexpect game1.gameMc.offer_soon visible no\nexpect game1.gameMc.challenge_mc visible no"));
+  }
+}
+
 // A lock or panel waiting for its clue says what it waits for, and a press on it blinks that sign
 // rather than going unanswered or reading as wrong; once its clue is known the sign is gone.
 TEST_F(Level11Play, APanelWaitingForItsClueSaysSoAndRefusesItsPresses) {

@@ -83,6 +83,9 @@ Agamecontainer11::Agamecontainer11() {
         if (!sharedobj.flag(last)) engine::arms::showSignFor(*this, clip + "_waiting", engine::REFUSED_MS);
       });
     });
+  for (const auto& [view, flag] : {std::pair{"zoom67", engine::ChallengeSet::MOVE_OFFERED},
+                                   std::pair{"zoom68", engine::ChallengeSet::TIMED_OFFERED}})
+    spec.afterArrival(view, [this, flag] { offerComing(flag); });
   apply(std::move(spec));
   // main6's gated buttons and its barred door wait for the board's five wood pieces: a tap there
   // says so (set once the description is applied).
@@ -112,6 +115,20 @@ void Agamecontainer11::main4Handler() {
   const auto& combos = dialCombinations();
   for (size_t i = 0; i < combos.size(); ++i)
     if (auto lamp = quiet(n("puz15.s", int(i) + 1))) engine::showFrame(*lamp, sharedobj.flag(combos[i].flag) ? 2 : 1);
+}
+
+// The offer comes 2 s after the first arrival at its board, the input held until then: the wait is
+// worded where the offer is to stand, for taps that met nothing and a tap on Skip once it came.
+void Agamecontainer11::offerComing(const char* offeredFlag) {
+  auto words = timeline().findQuiet("offer_soon");
+  auto offer = timeline().findQuiet("challenge_mc");
+  const bool coming = words && offer && !offer->visible() && inputLocked() && sharedobj.flag(offeredFlag);
+  setVisible(words, coming);
+  if (!coming) return;
+  const std::string view = timeline().currentLabel();
+  later(challenges().row().offerDelayMs, "", [this, view](platform::DisplayObject&) {
+    if (timeline().currentLabel() == view) setVisible(timeline().findQuiet("offer_soon"), false);
+  });
 }
 
 void Agamecontainer11::landed(int) {

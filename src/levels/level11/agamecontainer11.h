@@ -37,6 +37,8 @@ class Agamecontainer11 : public engine::Agamecontainer {
   void main4Handler();
   void boardFilled();
   void landed(int item);
+  // On a challenge board's first arrival, while its offer is still to come: the words saying so.
+  void offerComing(const char* offeredFlag);
 
   // The island trap (main8).
   void main8Handler();
