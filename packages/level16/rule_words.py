@@ -458,3 +458,42 @@ ORDER_WORDS = [
     "I ordning: först 1, sedan 2.",
     "Sırayla: önce 1, sonra 2.",
     "Theo thứ tự: 1 trước, rồi 2."]
+
+# Lock 50's sign while its clue's panels are still unseen, the signs those panels bear drawn at its
+# left: one panel, or several; {room} their rooms (caption_blocks.ROOM's names).
+CLUE50_WORDS = [
+    "Not ready: its clue is on the panel with this sign, in {room}.",
+    "غير جاهز: دليله على اللوح الذي يحمل هذه العلامة، في {room}.",
+    "Ikke klar: ledetråden står på tavlen med dette tegn, i {room}.",
+    "Pas prêt : son indice est sur le panneau portant ce signe, ici : {room}.",
+    "Noch nicht bereit: der Hinweis steht auf der Tafel mit diesem Zeichen, in {room}.",
+    "Δεν είναι έτοιμο: το στοιχείο του είναι στον πίνακα με αυτό το σύμβολο, εδώ: {room}.",
+    "Non è pronto: l'indizio è sul pannello con questo segno, qui: {room}.",
+    "まだ使えない：手がかりはこの印のある板に。場所：{room}。",
+    "아직 안 됩니다: 단서는 이 표시가 있는 판에 있어요. 있는 곳: {room}.",
+    "Belum sedia: petunjuknya pada panel bertanda ini, di {room}.",
+    "Jeszcze nie: wskazówka jest na tablicy z tym znakiem, w: {room}.",
+    "Ainda não: a pista está no painel com este sinal, em: {room}.",
+    "Пока нельзя: подсказка на панели с этим знаком, здесь: {room}.",
+    "Aún no: su pista está en el panel con este signo, en: {room}.",
+    "Inte redo: ledtråden står på tavlan med det här tecknet, i {room}.",
+    "Henüz değil: ipucu bu işareti taşıyan panoda, şurada: {room}.",
+    "Chưa được: manh mối ở trên tấm có dấu này, ở {room}."]
+CLUES50_WORDS = [
+    "Not ready: its clue is on the panels with these signs, in {room}.",
+    "غير جاهز: دليله على الألواح التي تحمل هذه العلامات، في {room}.",
+    "Ikke klar: ledetråden står på tavlerne med disse tegn, i {room}.",
+    "Pas prêt : son indice est sur les panneaux portant ces signes, ici : {room}.",
+    "Noch nicht bereit: der Hinweis steht auf den Tafeln mit diesen Zeichen, in {room}.",
+    "Δεν είναι έτοιμο: το στοιχείο του είναι στους πίνακες με αυτά τα σύμβολα, εδώ: {room}.",
+    "Non è pronto: l'indizio è sui pannelli con questi segni, qui: {room}.",
+    "まだ使えない：手がかりはこれらの印のある板に。場所：{room}。",
+    "아직 안 됩니다: 단서는 이 표시들이 있는 판에 있어요. 있는 곳: {room}.",
+    "Belum sedia: petunjuknya pada panel-panel bertanda ini, di {room}.",
+    "Jeszcze nie: wskazówka jest na tablicach z tymi znakami, w: {room}.",
+    "Ainda não: a pista está nos painéis com estes sinais, em: {room}.",
+    "Пока нельзя: подсказка на панелях с этими знаками, здесь: {room}.",
+    "Aún no: su pista está en los paneles con estos signos, en: {room}.",
+    "Inte redo: ledtråden står på tavlorna med de här tecknen, i {room}.",
+    "Henüz değil: ipucu bu işaretleri taşıyan panolarda, şurada: {room}.",
+    "Chưa được: manh mối ở trên các tấm có những dấu này, ở {room}."]
