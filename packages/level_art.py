@@ -1857,11 +1857,11 @@ def spent_spots(spec, views="main"):
     return {h["path"] for v, r in spec["views"].items() if v.startswith(views) for h in r["hideWhen"]}
 
 
-def spent_mark(w, spot, at, size, indent="    "):
-    """The seal `<spot>_spent` on the top right corner of hot-spot `spot`'s object, `size` (w, h)
-    placed at `at` (x, y, k)."""
+def spent_mark(w, spot, at, size, indent="    ", name=None, suffix=""):
+    """The seal `<spot>_spent` (or `name`, for a seal the level's code shows) on the top right corner
+    of hot-spot `spot`'s object, `size` (w, h) placed at `at` (x, y, k)."""
     x, y, k = at[:3]
-    w(f"{indent}place {spot}_spent Spent x={round(x + size[0] * k - 18)} y={round(y - 6)} noinput")
+    w(f"{indent}place {name or spot + '_spent'} Spent x={round(x + size[0] * k - 18)} y={round(y - 6)} noinput{suffix}")
 
 
 def room_shadow(w, at, size, indent="    "):
