@@ -1877,9 +1877,9 @@ def spent_spots(spec, views="main"):
 SPENT_SIZE = 26
 
 
-def spent_mark(w, spot, at, size, indent="    ", avoid=()):
-    """The seal `<spot>_spent` on the top right corner of hot-spot `spot`'s object, `size` (w, h)
-    placed at `at` (x, y, k). With `avoid`, boxes (x, y, w, h) of what else a player taps or reads
+def spent_mark(w, spot, at, size, indent="    ", avoid=(), name=None, suffix=""):
+    """The seal `<spot>_spent` (or `name`, for a seal the level's code shows) on the top right
+    corner of hot-spot `spot`'s object, `size` (w, h) placed at `at` (x, y, k). With `avoid`, boxes (x, y, w, h) of what else a player taps or reads
     there, it lies on none of them: outside that corner where it is clear, else inside the
     object's own box, at its top right, top left, foot right or foot left (a seal just outside
     another corner read as the neighbour's)."""
@@ -1892,7 +1892,7 @@ def spent_mark(w, spot, at, size, indent="    ", avoid=()):
     spots = [(x + bw - 18, y - 6), (x + bw - t - 2, y + 2), (x + 2, y + 2), (x + bw - t - 2, y + bh - t - 2),
              (x + 2, y + bh - t - 2)]
     tx, ty = next(((a, b) for a, b in spots if clear(a, b)), spots[0]) if avoid else spots[0]
-    w(f"{indent}place {spot}_spent Spent x={round(tx)} y={round(ty)} noinput")
+    w(f"{indent}place {name or spot + '_spent'} Spent x={round(tx)} y={round(ty)} noinput{suffix}")
 
 
 def room_shadow(w, at, size, indent="    "):

@@ -72,6 +72,42 @@ RULES = {
         "koy; ok halkayı çevirir. Halkanın beş yerini tomarın gösterdiği gibi doldur.",
         "Chạm một biểu tượng ngoài vòng để đặt vào chỗ bên dưới, một biểu tượng trong vòng để trả về ô trống "
         "bên trên; mũi tên xoay vòng. Lấp năm chỗ của vòng như cuộn giấy cho thấy."],
+    # Room 1's board: every arrow pushes the three tokens at once, each only into a free cell; the
+    # goal lies on the scroll, whose paper over the board closes at a tap.
+    "Rule66": [
+        "Each arrow pushes all three tokens one cell that way where the cell is free. Bring the spider, "
+        "skull and pumpkin to the cells the scroll shows; tap the scroll again to close it.",
+        "كل سهم يدفع القطع الثلاث خانة واحدة في اتجاهه إن كانت الخانة فارغة. أوصل العنكبوت والجمجمة واليقطينة "
+        "إلى الخانات التي تُظهرها اللفافة؛ انقر اللفافة مرة أخرى لإغلاقها.",
+        "Hver pil skubber alle tre brikker ét felt den vej, hvis feltet er frit. Før edderkoppen, kraniet og "
+        "græskarret til de felter, rullen viser; tryk på rullen igen for at lukke den.",
+        "Chaque flèche pousse les trois pions d'une case dans ce sens si la case est libre. Menez l'araignée, "
+        "le crâne et la citrouille aux cases du parchemin ; touchez-le encore pour le fermer.",
+        "Jeder Pfeil schiebt alle drei Steine ein Feld in seine Richtung, wenn das Feld frei ist. Bring Spinne, "
+        "Schädel und Kürbis auf die Felder der Rolle; tippe die Rolle erneut an, um sie zu schließen.",
+        "Κάθε βέλος σπρώχνει και τα τρία πιόνια ένα τετράγωνο προς τα εκεί, αν είναι ελεύθερο. Φέρε την αράχνη, "
+        "το κρανίο και την κολοκύθα στα τετράγωνα του πάπυρου· πάτα τον ξανά για να κλείσει.",
+        "Ogni freccia spinge le tre pedine di una casella in quel verso, se è libera. Porta ragno, teschio e "
+        "zucca sulle caselle della pergamena; toccala di nuovo per chiuderla.",
+        "矢印を押すと、三つの駒がそれぞれ空いていればその方向へ一マス進む。クモ、どくろ、カボチャを巻物のマスへ運ぶ。巻物をもう一度押すと閉じる。",
+        "화살표를 누르면 세 말이 모두 빈칸이면 그쪽으로 한 칸 가요. 거미, 해골, 호박을 두루마리가 보여 주는 칸으로 "
+        "옮기세요. 두루마리를 다시 누르면 닫혀요.",
+        "Setiap anak panah menolak ketiga-tiga buah satu petak ke arah itu jika petak itu kosong. Bawa "
+        "labah-labah, tengkorak dan labu ke petak pada skrol; ketik skrol sekali lagi untuk menutupnya.",
+        "Każda strzałka przesuwa wszystkie trzy pionki o jedno pole w tę stronę, jeśli jest wolne. Doprowadź "
+        "pająka, czaszkę i dynię na pola ze zwoju; dotknij zwoju ponownie, by go zamknąć.",
+        "Cada seta empurra as três peças uma casa nesse sentido, se a casa estiver livre. Leve a aranha, a "
+        "caveira e a abóbora às casas do pergaminho; toque-o de novo para o fechar.",
+        "Каждая стрелка сдвигает все три фишки на клетку в свою сторону, если клетка свободна. Приведите паука, "
+        "череп и тыкву на клетки со свитка; нажмите свиток снова, чтобы закрыть его.",
+        "Cada flecha empuja las tres fichas una casilla hacia allí, si está libre. Lleva la araña, la calavera "
+        "y la calabaza a las casillas del pergamino; tócalo otra vez para cerrarlo.",
+        "Varje pil skjuter alla tre pjäserna en ruta åt det hållet, om rutan är fri. För spindeln, skallen och "
+        "pumpan till rutorna som rullen visar; tryck på rullen igen för att stänga den.",
+        "Her ok üç taşı da, kare boşsa, o yöne bir kare iter. Örümceği, kafatasını ve balkabağını tomarın "
+        "gösterdiği karelere götür; kapatmak için tomara yeniden dokun.",
+        "Mỗi mũi tên đẩy cả ba quân một ô theo hướng đó nếu ô trống. Đưa nhện, đầu lâu và bí ngô đến các ô "
+        "cuộn giấy cho thấy; chạm cuộn giấy lần nữa để đóng."],
     # Room 5's three rings: the tick marks the bottom ring's symbol where the three rings meet, when
     # all three show it there; the goal is every symbol of the bottom ring marked.
     "Rule67": [
@@ -422,3 +458,42 @@ ORDER_WORDS = [
     "I ordning: först 1, sedan 2.",
     "Sırayla: önce 1, sonra 2.",
     "Theo thứ tự: 1 trước, rồi 2."]
+
+# Lock 50's sign while its clue's panels are still unseen, the signs those panels bear drawn at its
+# left: one panel, or several; {room} their rooms (caption_blocks.ROOM's names).
+CLUE50_WORDS = [
+    "Not ready: its clue is on the panel with this sign, in {room}.",
+    "غير جاهز: دليله على اللوح الذي يحمل هذه العلامة، في {room}.",
+    "Ikke klar: ledetråden står på tavlen med dette tegn, i {room}.",
+    "Pas prêt : son indice est sur le panneau portant ce signe, ici : {room}.",
+    "Noch nicht bereit: der Hinweis steht auf der Tafel mit diesem Zeichen, in {room}.",
+    "Δεν είναι έτοιμο: το στοιχείο του είναι στον πίνακα με αυτό το σύμβολο, εδώ: {room}.",
+    "Non è pronto: l'indizio è sul pannello con questo segno, qui: {room}.",
+    "まだ使えない：手がかりはこの印のある板に。場所：{room}。",
+    "아직 안 됩니다: 단서는 이 표시가 있는 판에 있어요. 있는 곳: {room}.",
+    "Belum sedia: petunjuknya pada panel bertanda ini, di {room}.",
+    "Jeszcze nie: wskazówka jest na tablicy z tym znakiem, w: {room}.",
+    "Ainda não: a pista está no painel com este sinal, em: {room}.",
+    "Пока нельзя: подсказка на панели с этим знаком, здесь: {room}.",
+    "Aún no: su pista está en el panel con este signo, en: {room}.",
+    "Inte redo: ledtråden står på tavlan med det här tecknet, i {room}.",
+    "Henüz değil: ipucu bu işareti taşıyan panoda, şurada: {room}.",
+    "Chưa được: manh mối ở trên tấm có dấu này, ở {room}."]
+CLUES50_WORDS = [
+    "Not ready: its clue is on the panels with these signs, in {room}.",
+    "غير جاهز: دليله على الألواح التي تحمل هذه العلامات، في {room}.",
+    "Ikke klar: ledetråden står på tavlerne med disse tegn, i {room}.",
+    "Pas prêt : son indice est sur les panneaux portant ces signes, ici : {room}.",
+    "Noch nicht bereit: der Hinweis steht auf den Tafeln mit diesen Zeichen, in {room}.",
+    "Δεν είναι έτοιμο: το στοιχείο του είναι στους πίνακες με αυτά τα σύμβολα, εδώ: {room}.",
+    "Non è pronto: l'indizio è sui pannelli con questi segni, qui: {room}.",
+    "まだ使えない：手がかりはこれらの印のある板に。場所：{room}。",
+    "아직 안 됩니다: 단서는 이 표시들이 있는 판에 있어요. 있는 곳: {room}.",
+    "Belum sedia: petunjuknya pada panel-panel bertanda ini, di {room}.",
+    "Jeszcze nie: wskazówka jest na tablicach z tymi znakami, w: {room}.",
+    "Ainda não: a pista está nos painéis com estes sinais, em: {room}.",
+    "Пока нельзя: подсказка на панелях с этими знаками, здесь: {room}.",
+    "Aún no: su pista está en los paneles con estos signos, en: {room}.",
+    "Inte redo: ledtråden står på tavlorna med de här tecknen, i {room}.",
+    "Henüz değil: ipucu bu işaretleri taşıyan panolarda, şurada: {room}.",
+    "Chưa được: manh mối ở trên các tấm có những dấu này, ở {room}."]

@@ -14,7 +14,7 @@ constexpr const char* KEY = "engine.screens";
 // The play bar's controls, published on the timeline under their own names.
 constexpr const char* PLAY_BAR_CONTROLS[] = {"lumorabtn",     "timeText",  "btnMute",     "pausebut",
                                              "WalkThroughMc", "commentMc", "_mcScrollbar"};
-constexpr const char* PLAY_BAR_TEXTS[] = {"txtObject", "txtCoins", "Home_btn"};
+constexpr const char* PLAY_BAR_TEXTS[] = {"txtObject", "txtObjectPlate", "txtCoins", "Home_btn"};
 }  // namespace
 
 platform::ClipPtr Screens::makePanel(const char* symbol, const char* name) const {

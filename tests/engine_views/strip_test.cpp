@@ -217,14 +217,20 @@ TEST_F(ViewsTest, AFullStripRefusesAPickUpWithoutLockingInput) {
   EXPECT_EQ(strip().itemOf(6), 3);
 }
 
+// The caption's plate with it: always drawn, an empty plate read as a progress bar with nothing done.
 TEST_F(ViewsTest, ACaptionShowsExactlyWhileASlotIsHeld) {
   resume(savedRecord("main2", {{1, holding(6)}}));
+  auto plate = host->controller->context().control("txtObjectPlate");
+  ASSERT_TRUE(plate);
+  EXPECT_FALSE(plate->visible());
   auto s = strip().slot(1);
   auto c = centre(*s);
   rt.input().pointerDown(c.x, c.y);
   EXPECT_EQ(caption(), "Ruby");
+  EXPECT_TRUE(plate->visible());
   rt.input().pointerUp(c.x, c.y);
   EXPECT_EQ(caption(), "");
+  EXPECT_FALSE(plate->visible());
 }
 
 // The fixture's strip redrawn with as many slots as a level uses, from the top of the play area

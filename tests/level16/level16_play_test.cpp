@@ -277,6 +277,8 @@ TEST_F(Level16Play, EachGateLeadsToItsPuzzleAndPaysOnceTheSkipSolvesIt) {
     const std::string room = levels::level16::sceneOf(gate);
     ASSERT_TRUE(run("tap " + L + ".downbtn2\nsettle\nexpect " + L + " label " + room));
     EXPECT_FALSE(save().flag(gateFlag));
+    // Its niche bears no seal of a spot done with until its rewards are all taken.
+    ASSERT_TRUE(run("expect " + L + "." + gate + "_done visible no"));
     // The confirmed skip solves it: on through the relay to the gate, whose reward plays once.
     go(puzzle);
     ASSERT_TRUE(run("settle\ntap " + L + ".skip_btn\nsettle\ntap " + L + ".mcSkip.btn1\nsettle"));
@@ -286,9 +288,9 @@ TEST_F(Level16Play, EachGateLeadsToItsPuzzleAndPaysOnceTheSkipSolvesIt) {
     for (int item : r.rewards)
       ASSERT_TRUE(run("tap " + clip + ".obj" + std::to_string(item) +
                       "\nsettle\nexpect item:" + std::to_string(item) + " present"));
-    // Opened, the gate shows its end at once and sends nobody on.
+    // Opened, the gate shows its end at once and sends nobody on; its room seals its niche.
     go(room);
-    ASSERT_TRUE(run("settle"));
+    ASSERT_TRUE(run("settle\nexpect " + L + "." + gate + "_done seen yes"));
     go(gate);
     ASSERT_TRUE(run("settle\nexpect " + L + " label " + gate + "\nexpect " + clip + " frame 10"));
   }

@@ -73,14 +73,18 @@ const std::string& InventoryStrip::caption(int item) const {
 }
 
 void InventoryStrip::showCaption(int k) {
-  auto c = slot(k);
-  if (!c) return;
-  if (auto t = level_.context().controlAs<platform::TextField>("txtObject"))
-    t->setText(caption(c->currentFrame()));
+  if (auto c = slot(k)) writeCaption(caption(c->currentFrame()));
 }
 
 void InventoryStrip::clearCaption() {
-  if (auto t = level_.context().controlAs<platform::TextField>("txtObject")) t->setText("");
+  writeCaption("");
+}
+
+void InventoryStrip::writeCaption(const std::string& text) {
+  const auto& ctx = level_.context();
+  if (auto t = ctx.controlAs<platform::TextField>("txtObject")) t->setText(text);
+  // The plate stands only behind a caption: empty, it read as a progress bar with nothing done.
+  if (auto plate = ctx.control("txtObjectPlate")) plate->setVisible(!text.empty());
 }
 
 void InventoryStrip::sendHome(int k) {

@@ -84,6 +84,7 @@ class InventoryStrip {
   int itemCount() const;
   platform::Point home(int k) const;
   const std::string& caption(int item) const;
+  // The play bar's caption of slot k's item, its plate shown behind it; cleared, both go.
   void showCaption(int k);
   void clearCaption();
   // Puts a slot back where it lives in the column.
@@ -96,6 +97,7 @@ class InventoryStrip {
   std::function<void(const std::string& key)> onKeySet;
 
  private:
+  void writeCaption(const std::string& text);
   struct Slot {
     std::weak_ptr<platform::Clip> clip;
     bool placed = false;

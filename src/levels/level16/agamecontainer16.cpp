@@ -1,6 +1,7 @@
 #include "levels/level16/agamecontainer16.h"
 
 #include <algorithm>
+#include <set>
 
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
@@ -94,6 +95,13 @@ Agamecontainer16::Agamecontainer16() {
   for (int m = 1; m <= 8; ++m) {
     spec.afterArrival("main" + std::to_string(m), [this] { showNeighbourSockets(); });
   }
+  // A gate's niche keeps its way in after its rewards (it shows the state after them): its seal says
+  // it is done with, as the rooms' other spots done with bear theirs. A reward may be taken in the
+  // room's copy, so the seal follows the record while the room shows.
+  std::set<std::string> gateRooms;
+  for (const SkipRow& r : skipRows()) gateRooms.insert(sceneOf(levels::zoom(r.gate)));
+  for (const auto& room : gateRooms)
+    spec.afterArrival(room, [this] { views().watchWhileShown(WAIT_POLL_MS, [this] { showGatesDone(); }); });
   // Room 2's plate under the full wheel answers a tap as the wheel does (it leads on to Room 3).
   spec.afterArrival("main2", [this] {
     armWay16();
@@ -200,6 +208,17 @@ void Agamecontainer16::showJumpMarks() {
     if (k >= 1) setVisible(engine::arms::childAt(*this, jumpMark(k, "next")), k == marks.next);
   }
   setVisible(engine::arms::childAt(*this, trap + JUMP_NOW), marks.now);
+}
+
+void Agamecontainer16::showGatesDone() {
+  for (const SkipRow& r : skipRows())
+    setVisible(engine::arms::childAt(*this, levels::zoom(r.gate) + "_done"), gateDone(sharedobj, r));
+}
+
+bool Agamecontainer16::gateDone(const engine::LevelSave& save, const SkipRow& gate) {
+  return save.flag(levels::n("new_var", gate.gateFlag)) &&
+         std::all_of(gate.rewards.begin(), gate.rewards.end(),
+                     [&](int item) { return save.flag(levels::taken(item)); });
 }
 
 void Agamecontainer16::showWay8Words() {
