@@ -173,6 +173,25 @@ std::vector<engine::ExamineItem> examineItems() {
 
 }  // namespace
 
+const std::vector<std::pair<int, std::string>>& doneMarks() {
+  static const auto rows = [] {
+    using engine::allOf;
+    std::vector<std::pair<int, std::string>> r = {{11, "i7_hit"},
+                                                  {24, allOf({"i12_hit", "i18_hit"})},
+                                                  {60, "i40_hit1"},
+                                                  {26, objTaken(19)},
+                                                  {29, allOf({objTaken(23), objTaken(24)})},
+                                                  {34, objTaken(29)},
+                                                  {45, objTaken(35)},
+                                                  {46, "puzz5_mc"},
+                                                  {52, allOf({objTaken(39), objTaken(40)})}};
+    // The carriage's solve ends play at the final door beside it: its place is never seen done.
+    for (int z : {61, 62, 63, 64, 81, 82}) r.push_back({z, solved(z)});
+    return r;
+  }();
+  return rows;
+}
+
 std::string sceneOf(const std::string& closeUp) {
   return engine::sceneOf(SCENES, closeUp);
 }
@@ -468,6 +487,8 @@ engine::LevelSpec levelSpec() {
     row.insert(row.end(), zooms.begin(), zooms.end());
     spec.art["copies"].push_back(row);
   }
+  // The ticks the art draws on the places done with that stay open to a tap (their close-ups).
+  for (const auto& [z, flag] : doneMarks()) spec.art["done"].push_back({double(z)});
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
