@@ -165,10 +165,11 @@ def lock_groups():
 
 
 def signs_apart(sign_of):
-    """Signs moved so that no room shows one sign for two locks (on them or on their clues): Room 5's
-    moon chest stood beside a moon clue of Room 4's lock, and Room 10's moon chest and moon panel
-    had both their clues in Room 8 under one moon. The lock of the fewer rooms moves, to the sign
-    none of its rooms' objects bears, else the fewest."""
+    """`sign_of` with signs moved so that no room shows one sign for two locks (on them or on their
+    clues): clue_signs alone left Room 5's moon chest beside a moon clue of Room 4's lock, and
+    Room 10's moon chest and moon panel with both their clues under one moon in Room 8. Of two
+    locks met under one sign, the one in fewer rooms moves, to the sign no other lock of its rooms
+    bears that the fewest of their objects bear."""
     room = {z: r for r, zs in ZOOMS.items() for z in zs}
     groups = {n: g for n, g in lock_groups().items() if all(f"zoom{z}" in sign_of for z in g)}
     for _ in range(len(groups)):
