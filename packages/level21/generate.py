@@ -61,8 +61,9 @@ level_art.package_notes(w, """\
 Level 21 package: the clockwork crypt, in its rendered rooms. Eleven scenes, 84 close-ups, sixteen
 item views, the walking trap of main9 and the ending video of main11.
 Written by generate.py beside this file; edit that and re-run it.""")
-# zoom27's "?" shows from the symbol's placing until its lock opens: the lock's stage, whose code
-# no clue shows, so its card carries the code (the tables know only the symbol's drop there).
+# zoom27's "?" shows from the symbol's placing until its lock opens: the lock's stage, which no clue
+# view arms (its code stands on Room 3's wall, WALL_CODES), so its card carries the code (the
+# tables know only the symbol's drop there).
 CARDS = {17: {"kind": "code", "items": [], "target": ("lock", 5), "code": level_art.code_text(" ".join(map(str, LOCKS[27])))}}
 # A board's "?" draws that board's own goal (board_goals' plate), not a board of any tiles: alike on
 # the boards of Rooms 3, 4, 5 and 6, it never said which it was for.

@@ -204,8 +204,9 @@ TEST(Level21Data, EveryPlaceDoneWithBearsItsTick) {
   EXPECT_EQ(faults, "");
 }
 
-// The wardrobe's lock, armed once its symbol is in, has no clue anywhere: its "?", which shows from
-// then until the lock opens, gives the code, not the symbol's drop it followed.
+// The wardrobe's lock, armed once its symbol is in, waits for no clue (its code stands on Room 3's
+// wall): its "?", which shows from then until the lock opens, gives the code, not the symbol's drop
+// it followed.
 TEST(Level21Data, TheWardrobesHintGivesItsClueLessLocksCode) {
   const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
   ASSERT_TRUE(pkg);

@@ -38,7 +38,8 @@ const std::vector<LockRow>& lockRows() {
         lockAt(76, {3, 2, 4}, solved(75), 47, {52}),
         lockAt(79, {3, 4, 5, 2}, solved(78), 49, {54}),
     };
-    // Lock 27 has no clue: its hint shows once its symbol is placed, until it is open.
+    // Lock 27 waits for no clue (its code is on Room 3's wall): its hint shows once its symbol is
+    // placed, until it is open.
     for (auto& l : r)
       if (l.n == 27) l.hintWhen = "i19_hit&!" + solved(27);
     return r;
@@ -362,8 +363,8 @@ void addClips(engine::LevelSpec& spec) {
   p24.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
                 {.label = "a2", .passWhen = "i18_hit", .passTo = "a3"}};
   p24.finish = {.to = "main2", .delayMs = 30};
-  // zoom27: the symbol, then a lock of five wheels with no clue (armed by the level at "a2"), then
-  // the clue paper on its last frame.
+  // zoom27: the symbol, then a lock of five wheels with no clue flag (armed by the level at "a2"),
+  // then the clue paper on its last frame.
   putClip(puzzles, puzz(27), 27, "", hint(17), {20}).stages = {
       {.label = "a1", .passWhen = "i19_hit", .passTo = "a2", .keepLock = true}};
   // zoom37: the lever, then one press opens it; its end may complete the clue of lock 40.
