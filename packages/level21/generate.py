@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
 """Level 21's art: the clockwork crypt, in its rendered rooms."""
+import math
+import re
 import sys
 from functools import partial
 
@@ -59,8 +61,9 @@ level_art.package_notes(w, """\
 Level 21 package: the clockwork crypt, in its rendered rooms. Eleven scenes, 84 close-ups, sixteen
 item views, the walking trap of main9 and the ending video of main11.
 Written by generate.py beside this file; edit that and re-run it.""")
-# zoom27's "?" shows from the symbol's placing until its lock opens: the lock's stage, whose code
-# no clue shows, so its card carries the code (the tables know only the symbol's drop there).
+# zoom27's "?" shows from the symbol's placing until its lock opens: the lock's stage, which no clue
+# view arms (its code stands on Room 3's wall, WALL_CODES), so its card carries the code (the
+# tables know only the symbol's drop there).
 CARDS = {17: {"kind": "code", "items": [], "target": ("lock", 5), "code": level_art.code_text(" ".join(map(str, LOCKS[27])))}}
 # A board's "?" draws that board's own goal (board_goals' plate), not a board of any tiles: alike on
 # the boards of Rooms 3, 4, 5 and 6, it never said which it was for.
@@ -138,6 +141,64 @@ COPIES = {int(row[0]): [int(z) for z in row[1:]] for row in SPEC["art"]["copies"
 COPIED = {n for ns in COPIES.values() for n in ns}
 CARRIED = {n for n, g in GATES.items() if g["hotSpot"]}
 PLATE = "radius=10 fill=#6A5336 shade=#4A3A26 line=#2E2820 linewidth=2"
+# A clue's object bears the sign of the lock or panel it serves: signed one by one in their rooms,
+# Room 1's sun knocker gave the leaf chest's code and its moon knocker the sun chest's, and the
+# first player took each code to the chest of its sign. The final door is alone of its kind.
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"]
+                        if o["name"].startswith("zoom") and o["name"] != "zoom85"] for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+SERVES[66] = 68  # the symbol laid in zoom66 shows lock 68's code (OPENED below)
+MACHINES = set(LOCKS) | set(TAPS)
+SIGNED = {z for zs in ZOOMS.values() for z in zs}
+# A lock that shows another's code once open keeps its own sign: one sign on two locks of a room
+# could not say which of them a code was for.
+SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=(SIGNED & set(SERVES)) - MACHINES)
+
+
+def lock_groups():
+    """{lock: its close-up and those of its clues} of the level's locks and panels."""
+    groups = {n: {n} for n in MACHINES | set(SERVES.values())}
+    for z, n in SERVES.items():
+        if z not in MACHINES:
+            groups[n].add(z)
+    return groups
+
+
+def signs_apart(sign_of):
+    """`sign_of` with signs moved so that no room shows one sign for two locks (on them or on their
+    clues): clue_signs alone left Room 5's moon chest beside a moon clue of Room 4's lock, and
+    Room 10's moon chest and moon panel with both their clues under one moon in Room 8. Of two
+    locks met under one sign, the one in fewer rooms moves, to the sign no other lock of its rooms
+    bears that the fewest of their objects bear."""
+    room = {z: r for r, zs in ZOOMS.items() for z in zs}
+    groups = {n: g for n, g in lock_groups().items() if all(f"zoom{z}" in sign_of for z in g)}
+    for _ in range(len(groups)):
+        clash = None
+        for r in ZOOMS:
+            by = {}
+            for n, g in sorted(groups.items()):
+                if any(room.get(z) == r for z in g):
+                    by.setdefault(sign_of[f"zoom{n}"], []).append(n)
+            clash = next((ns for ns in by.values() if len(ns) > 1), None)
+            if clash:
+                break
+        if not clash:
+            return sign_of
+        move = max(clash, key=lambda n: (-len({room[z] for z in groups[n]}), n))
+        rooms = {room[z] for z in groups[move]}
+        codes = {sign_of[f"zoom{m}"] for n, g in groups.items() if n != move for m in g if room[m] in rooms}
+        bearers = [sign_of[f"zoom{z}"] for r in rooms for z in ZOOMS[r] if f"zoom{z}" in sign_of]
+        free = [s for s in level_art.ROOM_SIGNS if s not in codes]
+        new = min(free, key=lambda s: (bearers.count(s), level_art.ROOM_SIGNS.index(s)))
+        for z in groups[move]:
+            sign_of[f"zoom{z}"] = new
+    raise AssertionError("the locks' signs do not come apart")
+
+
+SIGN_OF = signs_apart(SIGN_OF)
+assert all(SIGN_OF[f"zoom{z}"] == SIGN_OF[f"zoom{n}"] for n, g in lock_groups().items() for z in g
+           if f"zoom{z}" in SIGN_OF and f"zoom{n}" in SIGN_OF), "a clue's object bears its lock's sign"
 
 
 def scene_of(n):
@@ -254,7 +315,6 @@ def body24():
     for x, span in ((100, "2..20"), (180, "11..20")):
         w(f"  shape _ ellipse x={x} y=70 w=24 h=30 fill=#2E2820 line=#D8AE48 linewidth=3 noinput")
         w(f"  place _ {ICON['Key']} x={x - 8} y=65 noinput span={span}")
-    w("  shape _ rect x=60 y=140 w=180 h=40 radius=6 fill=#2E9C74 noinput on=20")
 
 
 R.clip(24, 20, STEPPED[24], lambda: on_face(24, body24), lambda: on_face(24, body24))
@@ -283,10 +343,17 @@ R.clip(27, 20, STEPPED[27], lambda: body27("zoom27"), lambda: body27(scene_of(27
 
 
 def lever37():
-    w("  shape slot rect x=135 y=40 w=30 h=120 radius=6 fill=#2E2820 noinput span=1..9")
+    # The lever's socket in the knocker's middle, brass-rimmed as zoom24's keyholes; the lever stands
+    # in it once set and tilts over as it is pulled. A grey bar for the socket and a green one for
+    # the pull stood over the knocker in its room as leftovers of some other thing.
+    w("  shape slot ellipse x=120 y=73 w=60 h=60 fill=#2E2820 line=#D8AE48 linewidth=3 noinput")
     faint_in_slot(31, 127, 80)
-    w("  place _ Item frame=31 stop x=127 y=80 noinput span=2..19")
-    w("  shape _ rect x=60 y=150 w=180 h=40 radius=6 fill=#2E9C74 noinput on=20")
+    w("  place _ Item frame=31 stop x=127 y=80 noinput span=2..20")
+    for f in range(11, 21):
+        a = math.radians(60 * (f - 10) / 10)
+        # Turned about the socket's middle (150, 103), the item being 46 across.
+        x, y = 150 - 23 * math.cos(a) + 23 * math.sin(a), 103 - 23 * math.sin(a) - 23 * math.cos(a)
+        w(f"    key {f} x={x:.1f} y={y:.1f} rot={60 * (f - 10) / 10:g}")
 
 
 def body37(view):
@@ -348,10 +415,40 @@ DOOR_KEYS = {1: 7, 2: (12, 18)}
 DOOR_SIGNS = {1: "DoorShut1", 2: "DoorShut2", 4: "BoardSign46"}
 DOOR_SIGN_SIZE = {1: (240, 48), 2: (240, 48), 4: (360, 30)}
 DOOR_SIGN_LEFT = {1: level_art.SIGN_ITEM + 4, 2: 2 * level_art.SIGN_ITEM, 4: level_art.SIGN_ITEM + 4}
+# The knocker each door's keys turn in (its drop target), whose sign the door's plate shows after
+# the keys: "Shut for now" and a key alone left the first player looking for what the key opened.
+DOOR_TARGET = {1: 11, 2: 24}
+assert all(DROPS.get(z) in ((k,) if isinstance(k, int) else k) for z, k in
+           ((DOOR_TARGET[s], DOOR_KEYS[s]) for s in DOOR_KEYS)), "a door's knocker takes its keys"
+DOOR_SIGN_RIGHT = {1: 4 + 24 + level_art.SIGN_ITEM, 2: 4 + 24 + level_art.SIGN_ITEM, 4: 0}
 for s, keys in DOOR_KEYS.items():
     w(f"symbol DoorShut{s} autoplay=no shape=rect w=240 h=48 radius=8 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
     w("  place _ WordShutForNow x=6 y=4 noinput")
     level_art.sign_item(w, keys, "Slot", 48)
+    # Key, then where it turns: an arrow and the knocker's sign on a plate like the key's.
+    sy = (48 - level_art.SIGN_ITEM) // 2
+    w(f"  shape _ poly x=246 y={sy + 10} points=0,6;10,6;10,0;20,8;10,16;10,10;0,10 fill=#F0D080 noinput")
+    w(f"  shape knocker rect x=268 y={sy} w={level_art.SIGN_ITEM} h={level_art.SIGN_ITEM} radius=6 fill=#2B2116 "
+      "line=#D8AE48 linewidth=2 noinput")
+    level_art.room_sign(w, SIGN_OF[f"zoom{DOOR_TARGET[s]}"], 272, sy + 4, level_art.SIGN_ITEM - 8, indent="  ")
+# The two codes no clue view gives, on plates of their own on Room 3's wall: lock 27's (Room 2's
+# eye knocker) by the gate whose symbol arms it, and panel 14's order (Room 3's moon panel), the
+# room's only moon (Rooms 1 and 2 have moon chests). Each bears its lock's sign and names its
+# room, as the clue views' codes stand by their locks' signs; with only the "?" to give them, the
+# first player never found either.
+WALL_CODES = {27: ("code27", "main3", level_art.code_text(" ".join(map(str, LOCKS[27]))), (532, 286)),
+              14: ("code14", "main3", " ".join(re.findall(r"q(\d+)", TAPS[14]["answer"])), (206, 292))}
+CODE_PLATE_W = 190
+DONE = [int(row[0]) for row in SPEC["art"]["done"]]
+for n, (name, _, code, _) in WALL_CODES.items():
+    # The symbol's own box holds the room's plate under the code's.
+    w(f"symbol WallCode{n} autoplay=no shape=rect w={CODE_PLATE_W} h={48 + level_art.LOCK_ROOM_PLATE[1]} "
+      "fill=#000000 alpha=0")
+    w(f"  shape _ rect x=0 y=0 w={CODE_PLATE_W} h=44 radius=8 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2 noinput")
+    level_art.room_sign(w, SIGN_OF[f"zoom{n}"], 6, 6, 32, indent="  ")
+    w(f"  text clue x=44 y=2 w={CODE_PLATE_W - 50} h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{code}\"")
+    level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{n}"), (CODE_PLATE_W - level_art.LOCK_ROOM_PLATE[0]) // 2,
+                              48, indent="  ")
 # The final door of main10, in its doorway: the close-up's clip and the scene's copy, which carries
 # the way into the close-up; it opens as its layer once the carriage is solved.
 R.clip(85, 12, "", lambda: R.state(85, "zoom85", "12..12"),
@@ -558,7 +655,6 @@ LAST = "iner16"
 level_art.render_timeline_head(w, 21, BTN, lambda: level_art.title_plate(w))
 
 SPENT = level_art.spent_spots(SPEC)
-SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
 DOOR_OF = {clip: f"Door{s}" for s, (clip, _) in DOORS.items()}
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
@@ -582,9 +678,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z in LYING:
             R.lie(z, label, LYING[z])
-    # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z != 85], label,
-                           {f"zoom{z}" for z in DROPS}))
+    # Signs tell a room's like objects apart, and a clue's object bears its lock's.
+    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF}, label,
+                 {f"zoom{z}" for z in DROPS})
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     for z in zooms:
         if z in CARRIED:
@@ -592,11 +688,22 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z in COPIED:
             R.place(z, label, f"puzz{z}", f"Puz{z}Copy", " noinput nochildinput")
     level_art.render_ways(w, room, places)
+    # The ticks of the places done with that stay open to a tap (the description's art row "done"),
+    # where the spent seal of a place hidden stands; the level shows each once its place is done.
+    for z in DONE:
+        spot = f"zoom{z}"
+        if spot in places:
+            x, y, bw, bh = places[spot]
+            level_art.spent_mark(lambda line, spot=spot: w(line.replace(f" {spot}_spent ", f" {spot}_done ")
+                                                           + " hidden"), spot, (x, y, 1), (bw, bh))
+    for n, (name, scene, _, (cx, cy)) in WALL_CODES.items():
+        if scene == label:
+            w(f"    place {name} WallCode{n} x={cx} y={cy} noinput{' hidden' if n == 27 else ''}")
     if s in DOORS:
         # Over the door, last on the scene: shown a moment at a tap while the door is shut.
         dx, dy, dw, dh = places[DOORS[s][0]]
         sign_w, sign_h = DOOR_SIGN_SIZE[s]
-        x = round(min(max(dx + dw / 2 - sign_w / 2, 6 + DOOR_SIGN_LEFT[s]), 724 - sign_w))
+        x = round(min(max(dx + dw / 2 - sign_w / 2, 6 + DOOR_SIGN_LEFT[s]), 724 - sign_w - DOOR_SIGN_RIGHT[s]))
         w(f"    place {DOORS[s][0]}_waiting {DOOR_SIGNS[s]} x={x} y={round(dy + dh / 2 - sign_h / 2)} hidden noinput")
 # The ending over the last hall it leaves.
 w("  frame main11")
@@ -711,7 +818,7 @@ out[at:at] = BOARD_SIGNS
 level_art.close_level(w, 21, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
-level_art.show_ways_opening(out, SPEC)
+level_art.show_ways_opening(out, SPEC, after_stages=True)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 21, locks=True)
 level_art.package_end(w, out)

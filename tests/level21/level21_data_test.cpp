@@ -170,8 +170,43 @@ TEST(Level21Data, EachSleepingBoardsSignNamesTheRoomOfItsClue) {
   EXPECT_EQ(faults, "");
 }
 
-// The wardrobe's lock, armed once its symbol is in, has no clue anywhere: its "?", which shows from
-// then until the lock opens, gives the code, not the symbol's drop it followed.
+// Every place of a room the player is done with says so: one the room hides bears the spent seal,
+// one left open to a tap (a knocker whose keys are in, a board solved, a gate emptied) its tick,
+// shown once its business is done. The final door and the carriage beside it end play.
+TEST(Level21Data, EveryPlaceDoneWithBearsItsTick) {
+  const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* tl = platform::timelineSymbol(*pkg);
+  ASSERT_TRUE(tl);
+  const auto rows = viewRows();
+  auto placedOn = [&](const std::string& label, const std::string& name) {
+    const int f = tl->labels.at(label);
+    return std::ranges::any_of(tl->placements, [&](const auto& p) {
+      return p.name == name && p.firstFrame <= f && f <= p.lastFrame;
+    });
+  };
+  auto zoom = [](int z) { return "zoom" + std::to_string(z); };
+  auto has = [](const std::vector<engine::Toggle>& ts, const std::string& path) {
+    return std::ranges::any_of(ts, [&](const auto& t) { return t.path == path; });
+  };
+  std::string faults;
+  for (const auto& spot : rows) {
+    if (spot.kind != engine::ViewKind::Zoom || spot.label == "zoom85" || spot.label == "zoom83") continue;
+    const auto scene = std::ranges::find_if(rows, [&](const auto& r) { return r.label == spot.back; });
+    ASSERT_NE(scene, rows.end()) << spot.label;
+    const bool hidden = has(scene->hideWhen, spot.label);
+    const bool ticked =
+        std::ranges::any_of(doneMarks(), [&](const auto& d) { return spot.label == zoom(d.first); });
+    const std::string mark = spot.label + (hidden ? "_spent" : "_done");
+    if ((!hidden && !ticked) || !placedOn(scene->label, mark))
+      faults += scene->label + " " + spot.label + " has no " + mark + "\n";
+  }
+  EXPECT_EQ(faults, "");
+}
+
+// The wardrobe's lock, armed once its symbol is in, waits for no clue (its code stands on Room 3's
+// wall): its "?", which shows from then until the lock opens, gives the code, not the symbol's drop
+// it followed.
 TEST(Level21Data, TheWardrobesHintGivesItsClueLessLocksCode) {
   const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
   ASSERT_TRUE(pkg);

@@ -416,6 +416,71 @@ TEST_F(Level21Play, AWaitingLockSaysWhatItWaitsForAndLooksLiveOnceItsClueIsIn) {
   }
 }
 
+// A lock opens on its own code and on no other code its room shows for a lock of as many wheels:
+// the first player's Room 1 codes seemed to open each other's chests. Locks of two rooms given one
+// code (10 and 32, 51 and 70) never stand in one room.
+TEST_F(Level21Play, EachLockOpensOnItsOwnCodeAloneAmongItsRoomsLocks) {
+  using levels::level21::lockRows;
+  using levels::level21::sceneOf;
+  const auto zoom = [](int n) { return "zoom" + std::to_string(n); };
+  auto enter = [&](const engine::arms::CloseUpLock& l, const std::vector<int>& code) {
+    const auto& lock = l.lock;
+    g.app->runtime().dispatch([&] {
+      for (size_t k = 0; k < code.size(); ++k) {
+        const auto wheel = level()->timeline().findAs<platform::Clip>("puzz" + std::to_string(l.n) + "." +
+                                                                      lock.Curname + std::to_string(k + 1));
+        ASSERT_TRUE(wheel);
+        wheel->goTo(code[k]);
+      }
+    });
+    EXPECT_TRUE(run("tap game1.gameMc." + lock.Llockname + "\nsettle"));
+    return save().flag(lock.vstr);
+  };
+  for (const auto& l : lockRows()) {
+    SCOPED_TRACE(l.n);
+    // Its clue seen (lock 27: its symbol set in).
+    save().set(l.lock.cluestr.empty() ? "i19_hit" : l.lock.cluestr);
+    go(zoom(l.n));
+    ASSERT_TRUE(run("settle"));
+    for (const auto& other : lockRows())
+      if (other.n != l.n && sceneOf(zoom(other.n)) == sceneOf(zoom(l.n))) {
+        ASSERT_NE(other.lock.ansarr, l.lock.ansarr) << other.n;
+        if (other.lock.ansarr.size() == l.lock.ansarr.size()) {
+          EXPECT_FALSE(enter(l, other.lock.ansarr)) << other.n;
+        }
+      }
+    EXPECT_TRUE(enter(l, l.lock.ansarr));
+    go(sceneOf(zoom(l.n)));
+    ASSERT_TRUE(run("settle"));
+  }
+}
+
+// A place done with that stays open to a tap bears its tick from the arrival after its business
+// is done, never before; lock 27's code shows on Room 3's wall once the gate giving its symbol opens.
+TEST_F(Level21Play, APlaceDoneWithBearsItsTickOnceDone) {
+  const auto& marks = levels::level21::doneMarks();
+  auto shown = [&](const std::string& scene, const std::string& mark, bool yes) {
+    go(scene == "main1" ? "main3" : "main1");
+    go(scene);
+    return run(std::string("settle\nexpect game1.gameMc.") + mark + (yes ? " seen yes" : " visible no"));
+  };
+  for (const auto& [z, when] : marks) {
+    const std::string spot = "zoom" + std::to_string(z);
+    EXPECT_TRUE(shown(levels::level21::sceneOf(spot), spot + "_done", false)) << spot;
+  }
+  EXPECT_TRUE(shown("main3", "code27", false));
+  for (const auto& [z, when] : marks) {
+    const std::string spot = "zoom" + std::to_string(z);
+    for (size_t at = 0, amp; at <= when.size(); at = amp + 1) {
+      amp = std::min(when.find('&', at), when.size());
+      save().set(when.substr(at, amp - at));
+    }
+    EXPECT_TRUE(shown(levels::level21::sceneOf(spot), spot + "_done", true)) << spot;
+  }
+  save().set("puzz1_mc");
+  EXPECT_TRUE(shown("main3", "code27", true));
+}
+
 // A door that opens of itself once its keys or its board are done says, at a tap while still shut,
 // what opens it, long enough to read; once open, a tap takes the way through it.
 TEST_F(Level21Play, AShutDoorSaysWhatOpensItAtATap) {

@@ -32,7 +32,6 @@ inline const std::map<std::pair<int, std::string>, std::string>& locksWithoutClu
       {{5, "puzzlesolved28"}, "needs no clue: found by trial, its hint button shown until it opens"},
       {{18, "puzzlesolved37"}, "twelve wheels the player turns by trial; no view draws their code"},
       {{19, "puzzlesolved3"}, "needs no clue: found by trial, its hint button shown until it opens"},
-      {{21, "puzzlesolved27"}, "armed once its symbol is placed, with no clue: the symbol is the key"},
   };
   return known;
 }

@@ -38,7 +38,8 @@ const std::vector<LockRow>& lockRows() {
         lockAt(76, {3, 2, 4}, solved(75), 47, {52}),
         lockAt(79, {3, 4, 5, 2}, solved(78), 49, {54}),
     };
-    // Lock 27 has no clue: its hint shows once its symbol is placed, until it is open.
+    // Lock 27 waits for no clue (its code is on Room 3's wall): its hint shows once its symbol is
+    // placed, until it is open.
     for (auto& l : r)
       if (l.n == 27) l.hintWhen = "i19_hit&!" + solved(27);
     return r;
@@ -172,6 +173,25 @@ std::vector<engine::ExamineItem> examineItems() {
 }
 
 }  // namespace
+
+const std::vector<std::pair<int, std::string>>& doneMarks() {
+  static const auto rows = [] {
+    using engine::allOf;
+    std::vector<std::pair<int, std::string>> r = {{11, "i7_hit"},
+                                                  {24, allOf({"i12_hit", "i18_hit"})},
+                                                  {60, "i40_hit1"},
+                                                  {26, objTaken(19)},
+                                                  {29, allOf({objTaken(23), objTaken(24)})},
+                                                  {34, objTaken(29)},
+                                                  {45, objTaken(35)},
+                                                  {46, "puzz5_mc"},
+                                                  {52, allOf({objTaken(39), objTaken(40)})}};
+    // The carriage's solve ends play at the final door beside it: its place is never seen done.
+    for (int z : {61, 62, 63, 64, 81, 82}) r.push_back({z, solved(z)});
+    return r;
+  }();
+  return rows;
+}
 
 std::string sceneOf(const std::string& closeUp) {
   return engine::sceneOf(SCENES, closeUp);
@@ -343,8 +363,8 @@ void addClips(engine::LevelSpec& spec) {
   p24.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
                 {.label = "a2", .passWhen = "i18_hit", .passTo = "a3"}};
   p24.finish = {.to = "main2", .delayMs = 30};
-  // zoom27: the symbol, then a lock of five wheels with no clue (armed by the level at "a2"), then
-  // the clue paper on its last frame.
+  // zoom27: the symbol, then a lock of five wheels with no clue flag (armed by the level at "a2"),
+  // then the clue paper on its last frame.
   putClip(puzzles, puzz(27), 27, "", hint(17), {20}).stages = {
       {.label = "a1", .passWhen = "i19_hit", .passTo = "a2", .keepLock = true}};
   // zoom37: the lever, then one press opens it; its end may complete the clue of lock 40.
@@ -468,6 +488,8 @@ engine::LevelSpec levelSpec() {
     row.insert(row.end(), zooms.begin(), zooms.end());
     spec.art["copies"].push_back(row);
   }
+  // The ticks the art draws on the places done with that stay open to a tap (their close-ups).
+  for (const auto& [z, flag] : doneMarks()) spec.art["done"].push_back({double(z)});
   addClips(spec);
   addGates(spec);
   addSkippables(spec);

@@ -4,6 +4,7 @@
 // panels, the drops and sockets, seven skippable puzzles and both challenges. What is the level's
 // own code (the trap, the gear release, the carriage, the clue buttons of zoom67) is its class's.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/level_description.h"
@@ -17,6 +18,11 @@ inline constexpr int MOVE_LIMIT = 5;
 
 // The scene a close-up returns to ("" for a label that is no close-up).
 std::string sceneOf(const std::string& closeUp);
+
+// The places of the scenes done with that stay open to a tap (a knocker whose keys are in, the
+// diamonds' seal, a gate emptied or opened, a board solved or skipped), by close-up, with the
+// condition under which each bears its tick `zoom<N>_done`.
+const std::vector<std::pair<int, std::string>>& doneMarks();
 
 // The 23 code locks (wheels q1.., lock1); the controller arms lock 27 at its clip's second stage.
 const std::vector<LockRow>& lockRows();
