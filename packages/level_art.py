@@ -5305,6 +5305,90 @@ def render_waiting_at(box, high, wide=360):
     return sx, (y - 8 - high if y - 8 - high >= 46 else min(y + bh + 8, 372))
 
 
+def _placed_symbol(out, view, clip):
+    """(symbol, x, y, sx, sy, index of its head line) of the clip placed as `clip` on frame `view`
+    in the written lines `out`; None where it is not written so."""
+    frame = next((i for i, line in enumerate(out) if line == f"  frame {view}"), None)
+    at = None
+    for line in out[frame + 1:] if frame is not None else []:
+        if line.startswith("  frame ") or not line.startswith("    "):
+            break
+        at = at or re.match(rf"^    place {re.escape(clip)} (\S+) x=(-?[\d.]+) y=(-?[\d.]+)"
+                            r"(?: sx=([\d.]+) sy=([\d.]+))?", line)
+    if not at:
+        return None
+    sym = at.group(1)
+    head = next((i for i, line in enumerate(out) if re.match(rf"^symbol {re.escape(sym)}( |$)", line)), None)
+    if head is None:
+        return None
+    return (sym, float(at.group(2)), float(at.group(3)), float(at.group(4) or 1), float(at.group(5) or 1), head)
+
+
+def _symbol_lines(out, head):
+    """The lines of the symbol whose head is line `head` of `out`."""
+    for line in out[head + 1:]:
+        if not line.startswith("  "):
+            break
+        yield line
+
+
+def placed_parts_box(out, view, clip, prefix):
+    """(x, y, w, h) on the stage of frame `view` spanning the parts `prefix`1, `prefix`2, ... that
+    the symbol of the clip placed there as `clip` lays (a lock's wheels), as written in `out`;
+    None where the clip or its parts are not written so."""
+    placed = _placed_symbol(out, view, clip)
+    if not placed:
+        return None
+    _, px, py, kx, ky, head = placed
+    boxes = []
+    for line in _symbol_lines(out, head):
+        m = re.match(rf"^  place {re.escape(prefix)}\d+ (\S+) x=(-?[\d.]+) y=(-?[\d.]+)(?: sx=([\d.]+) sy=([\d.]+))?",
+                     line)
+        part = m and _symbol_box(out, m.group(1))
+        if part:
+            ps = float(m.group(4) or 1), float(m.group(5) or 1)
+            x, y = px + kx * (float(m.group(2)) + part[0] * ps[0]), py + ky * (float(m.group(3)) + part[1] * ps[1])
+            boxes.append((x, y, x + kx * part[2] * ps[0], y + ky * part[3] * ps[1]))
+    if not boxes:
+        return None
+    x0, y0 = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    return x0, y0, max(b[2] for b in boxes) - x0, max(b[3] for b in boxes) - y0
+
+
+def placed_pictures(out, view, clip):
+    """The boxes (x, y, w, h) on the stage of frame `view` of the pictures the symbol of the clip
+    placed there as `clip` draws (an object's opened states, as rendered), as written in `out`."""
+    placed = _placed_symbol(out, view, clip)
+    if not placed:
+        return []
+    _, px, py, kx, ky, head = placed
+    boxes = []
+    for line in _symbol_lines(out, head):
+        m = re.match(r"^  shape \S+ picture .*? x=(-?[\d.]+) y=(-?[\d.]+) w=([\d.]+) h=([\d.]+)", line)
+        if m:
+            x, y, bw, bh = (float(v) for v in m.groups())
+            boxes.append((px + kx * x, py + ky * y, kx * bw, ky * bh))
+    return boxes
+
+
+def render_waiting_clear(at, box, high, parts, wide=360, bottom=398):
+    """Where a waiting sign `wide` x `high` that would stand at `at` (x, y) in the close-up of an
+    object lying at `box` stands clear of the parts spanning `parts` (its lock's wheels, as
+    placed_parts_box gives them): at `at` where it misses them, else under their foot where that
+    leaves it above `bottom`, else over the object as render_waiting_at lays it. A sign laid
+    over a lock's lower wheels cut their digits."""
+    x, y = at
+    if parts is None or y >= parts[1] + parts[3] - 1 or y + high <= parts[1] + 1:
+        return x, y
+    foot = math.ceil(parts[1] + parts[3] + 6)
+    if foot + high <= bottom:
+        return x, foot
+    over = render_waiting_at(box, high, wide)[1]
+    if over + high > parts[1]:
+        raise SystemExit(f"render_waiting_clear: no room for a sign {high} high clear of the parts at {parts}")
+    return x, over
+
+
 def render_signs(names, props, avoid=()):
     """Signs on the objects `names` of a rendered room that it holds more than one of drawn as one
     prop ({name: prop} `props`), a different sign on each, running on from one prop to the next so

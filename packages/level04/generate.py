@@ -925,8 +925,13 @@ for z in range(1, 72):
             # the rule words whole while it shows.
             x, y = 200, 372 if label in WAITS and level_art.unarmed_height(WAITS[label]) > 30 else 338
         else:
-            # Under a chest, over a pad, whose progress bar is under it.
-            x, y = under(box, 360, level_art.unarmed_height(WAITS[label]) if label in WAITS else 30, over=z in TAPS)
+            # Under a chest, over a pad, whose progress bar is under it; clear of the chest's wheels,
+            # whose lower rims it cut where they reach down to the foot of the close-up (room 7's
+            # lock box).
+            high = level_art.unarmed_height(WAITS[label]) if label in WAITS else 30
+            x, y = level_art.render_waiting_clear(under(box, 360, high, over=z in TAPS), box, high,
+                                                  level_art.placed_parts_box(out, label, f"puz{z}", "q"),
+                                                  bottom=440)
         sign = TWO_ROOMS.get(label) or level_art.unarmed_symbol(*WAITS[label])
         w(f"    place puz{z}_unarmed {sign} x={x} y={y} noinput")
     if 67 <= z <= 71:

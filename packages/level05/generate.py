@@ -624,10 +624,14 @@ for z in zoom_list:
         if z in TAPS:
             w(f"    place loadMc Progress x=270 y={min(y + bh + 8, 400)}")
         if view in WAITS:
-            # Under a chest, clear of its lock button's row; over a panel, whose progress bar is under it,
-            # and never over the play bar.
+            # Under a chest, clear of its lock button's row and of its wheels, whose lower rims it cut
+            # where they reach down to the foot of the close-up; over a panel, whose progress bar is
+            # under it, and never over the play bar.
+            high = level_art.unarmed_height(WAITS[view])
             sx = max(110, min(round(x + bw / 2 - 180), 735 - 8 - 360))
-            sy = max(46, y - 8 - level_art.unarmed_height(WAITS[view])) if z in TAPS else min(y + bh + 8, 372)
+            sy = max(46, y - 8 - high) if z in TAPS else min(y + bh + 8, 372)
+            sx, sy = level_art.render_waiting_clear((sx, sy), (x, y, bw, bh), high,
+                                                    level_art.placed_parts_box(out, view, f"puz{z}", "q"))
             w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
 level_art.item_views(w, {1: ["place _ Wood1 x=230 y=150 noinput"],
                          **{k: [f"place cp{k} Paper{k} x=230 y=150"] for k in (2, 3, 4)},

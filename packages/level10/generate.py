@@ -832,6 +832,13 @@ def lying_at(z, view, k):
 
 SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
 DOORS = {"main1_mc": "Door", "main5_mc": "StoneBlock", "main6_mc": "Machine"}
+# The rooms' copies of the objects whose opened state shows a clue in words.
+CLUE_COPIES = set()
+for _line in out:
+    if _line.startswith("symbol "):
+        _sym = _line.split()[1]
+    elif _line.startswith("  text clue "):
+        CLUE_COPIES.add(_sym)
 for s in range(1, 23):
     label = f"main{s}"
     w(f"  frame {label}")
@@ -883,6 +890,10 @@ for s in range(1, 23):
     # the copies that carry a press (a gate's way in, the slot's way on) take it.
     for z in COPIES.get(s, []):
         R.place(z, label, f"puzz{z}", f"Puz{z}Copy", " noinput" if z in OWN_CELL else " noinput nochildinput")
+    # What the opened objects showing a clue draw in the room (their renders, the clue's plate on
+    # them): a neighbour's seal laid there cut into it (room 1's cupboard, room 5's chest).
+    clue_pictures = {z: level_art.placed_pictures(out, label, f"puzz{z}") for z in COPIES.get(s, [])
+                     if f"Puz{z}Copy" in CLUE_COPIES}
     for z in spots:
         name = f"zoom{z}"
         x, y, bw, bh = places[name]
@@ -891,7 +902,8 @@ for s in range(1, 23):
         if name in SPENT:
             # Done with: the engine shows the seal while the room hides the spot, so a tap
             # that does nothing there reads as done, and the object stays drawn.
-            level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
+            level_art.spent_mark(w, name, (x, y, 1), (bw, bh),
+                                 avoid=[b for m, boxes in clue_pictures.items() if m != z for b in boxes])
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
         ix, iy = lying_at(z, label, 0.8)

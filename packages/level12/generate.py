@@ -1405,7 +1405,10 @@ BEACH_WORDS = {"BeachWords": [
     "Gå över fritt vatten, hoppa vid en guldring. Hoppa medan den vita ringen visar var fisken dök: en fisk som hoppar upp när du passerar skickar dig tillbaka.",
     "Boş suyun üstünden adımla, altın halkada atla. Beyaz halka balığın daldığı yeri gösterirken atla: geçerken sıçrayan bir balık seni başa gönderir.",
     "Bước qua chỗ nước trống, nhảy ở vòng vàng. Hãy nhảy khi vòng trắng còn hiện chỗ cá lặn xuống: cá nhảy lên lúc bạn qua sẽ đưa bạn về đầu."]}
-BEACH_WORDS_AT = (10, 318, 560, 54)   # in the trap: on the sea under the fish, over its foot
+# In the trap: on the sea under the fish, over its foot, and under the foot of room 5's doorway
+# behind the trap (its way back, at y 178 to 360 on the room): laid higher, the rule cut across
+# the doorway's foot.
+BEACH_WORDS_AT = (10, 331, 560, 48)
 FISH_FOOT = 180 + 90 + 22   # a fish at rest under the water: its clip's y, its leap's depth, its height
 assert FISH_FOOT < BEACH_WORDS_AT[1] and BEACH_WORDS_AT[1] + BEACH_WORDS_AT[3] <= 380 and ROCK_Y + 24 < BEACH_WORDS_AT[1]
 level_art.word_symbol(w, "BeachWords", *BEACH_WORDS_AT[2:], "radius=6 fill=#1E3A5A alpha=0.8")
@@ -1686,6 +1689,8 @@ for room in ROOMS:
         for line in beach_ways(room, places):
             w(line)
         w(f"    place beach_trap BeachTrap x={BEACH_AT[0]} y={BEACH_AT[1]}")
+        _, way_y, _, way_h = places["way.main5"]
+        assert BEACH_AT[1] + BEACH_WORDS_AT[1] >= way_y + way_h, "the beach's rule under room 5's way back"
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
     for o in room["objects"]:
         name = o["name"]
