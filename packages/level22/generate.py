@@ -692,7 +692,11 @@ def way_in(n, on, view):
     if n in WAY_IN:
         _, _, k, high = level_art.render_clip_at(R.box(n, view))
         kept = view != f"zoom{n}" and f"zoom{n}" not in SPENT
-        level_art.render_door_way(w, WAY_IN[n], high, k, on, upper=0.4 if kept else 1.0)
+        # Down to its plate's foot at least: a plate hanging below the press read as a word laid
+        # over the door's hot-spot.
+        _, py, _, ph = level_art.way_plate_box(WAY_IN[n], (0, 0, level_art.RENDER_UNITS * k, high * k))
+        upper = max(0.4, ((py + ph) / k + 2) / high) if kept else 1.0
+        level_art.render_door_way(w, WAY_IN[n], high, k, on, upper=upper)
 
 
 def wheels(n, k, span="1..1"):

@@ -1356,9 +1356,12 @@ KEEPSAKES = {f for f in range(1, len(CAP)) if CAP[f] == "Keepsake (not needed)"}
 KEEPSAKE_UNDER = 384
 KEPT_IN = {z for z, f in LYING.items() if f in KEEPSAKES} | {n for n, items in REWARDS.items() if set(items) & KEEPSAKES}
 assert KEPT_IN, "the keepsakes are found somewhere"
-level_art.word_symbol(w, "KeepsakeWords", 400, 44, "radius=6 fill=#2B2116 alpha=0.85")
-KEEP46_W = 442
-KEEP46_AT = ((800 - 80 - KEEP46_W) // 2, 338)
+KEEPSAKE_W = 336
+level_art.word_symbol(w, "KeepsakeWords", KEEPSAKE_W, 44, "radius=6 fill=#2B2116 alpha=0.85")
+# Between room 5's two doorways (their presses reach down to 360) and over the trap's rule, just
+# under the walk: laid across a doorway's foot, it read as part of the way out.
+KEEP46_W = KEEPSAKE_W + 44
+KEEP46_AT = (210, 332)
 assert KEEPSAKES & {LYING.get(73)}, "room 5's niche holds a keepsake"
 w(f"symbol Keep46 autoplay=no shape=rect w={KEEP46_W} h=48 radius=8 fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth=2")
 w(f"  place _ Item frame={LYING[73]} stop x=4 y=4 sx=0.9 sy=0.9 noinput")
@@ -1564,7 +1567,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             w(f"    place used{f} Used{f} x={(720 - CAUSE_W[f'Used{f}']) // 2} y=52 hidden noinput")
     if z in KEPT_IN:
         # Under a lock's wheels, not over them (zoom69's chest): they are dialled before it opens.
-        w(f"    place keepsake KeepsakeWords x=160 y={KEEPSAKE_UNDER if z in LOCKS else 368} noinput")
+        w(f"    place keepsake KeepsakeWords x={360 - KEEPSAKE_W // 2} y={KEEPSAKE_UNDER if z in LOCKS else 368} noinput")
     if z in LEADS or z == 58:
         # Under the object, where the close-up leaves room, else over it.
         bx, by, bw, bh = box
@@ -1605,7 +1608,8 @@ for i in range(1, 7):
     else:
         w(f"    place cp{i} Paper{i} x=250 y=130")
 # Each room's name on a plate of its own.
-level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
+# Room 5's foot holds the trap's press and its rule: its name stands at the top left instead.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out, own={"main5": (8, 46)})
 level_art.close_level(w, 24, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out)
 # Each board's goal stands on its close-up from the first look, not on its clue toggle's second

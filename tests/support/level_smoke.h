@@ -462,7 +462,7 @@ inline const std::set<int> LAYOUT_STILL_FAULTY = {};
 // Levels that still lay a word in part over another, a press target or a done seal (a waiting sign
 // over a lock's wheels, a clue's code over a seal); each must still, and the check is on for every
 // other level.
-inline const std::set<int> WORDS_STILL_OVER = {18, 19, 22, 24};
+inline const std::set<int> WORDS_STILL_OVER = {18, 19};
 // Levels whose challenge countdown or its panel still stands in part under the play bar or the
 // strip; each must still, and the check is on for every other level.
 inline const std::set<int> COUNTDOWN_STILL_HIDDEN = {};
