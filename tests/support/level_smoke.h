@@ -416,15 +416,24 @@ inline std::vector<std::string> wordsOverlapping(platform::Clip& timeline) {
     if (smokedetail::tagged(*o, "Word") && !inWord(*o)) {
       drawn.push_back({o, o->bounds(), true});
     } else if (t && signs >= 3 && !inWord(*o)) {
-      // On the plate drawn under it in its own clip, where there is one.
-      platform::Rect box = smokedetail::paintedBox(*o);
+      // On the plate drawn under it in its own clip, where there is one: the smallest shape under
+      // it that holds it whole. A rendered picture is the object the text is written on, not its
+      // plate (a code on a chest's open picture lies on that chest alone).
+      const platform::Rect own = smokedetail::paintedBox(*o);
+      platform::Rect box = own;
+      bool onPlate = false;
       if (const auto* parent = o->parent())
         for (const auto& sib : parent->children()) {
           if (sib.get() == o) break;
           const platform::Rect b = smokedetail::paintedBox(*sib);
-          if (!sib->asContainer() && b.x <= box.x + 1 && b.y <= box.y + 1 && b.right() >= box.right() - 1 &&
-              b.bottom() >= box.bottom() - 1 && b.w < platform::STAGE_WIDTH / 2.0)
+          const auto* shape = dynamic_cast<const platform::Shape*>(sib.get());
+          if (!sib->asContainer() && !(shape && shape->def().kind == platform::ShapeDef::Kind::Picture) &&
+              b.x <= own.x + 1 && b.y <= own.y + 1 && b.right() >= own.right() - 1 &&
+              b.bottom() >= own.bottom() - 1 && b.w < platform::STAGE_WIDTH / 2.0 &&
+              (!onPlate || b.w * b.h < box.w * box.h)) {
             box = b;
+            onPlate = true;
+          }
         }
       drawn.push_back({o, box, true});
     } else if ((smokedetail::pressable(*o) && o->inputEnabled()) || o->name().ends_with("_spent")) {
@@ -462,7 +471,7 @@ inline const std::set<int> LAYOUT_STILL_FAULTY = {};
 // Levels that still lay a word in part over another, a press target or a done seal (a waiting sign
 // over a lock's wheels, a clue's code over a seal); each must still, and the check is on for every
 // other level.
-inline const std::set<int> WORDS_STILL_OVER = {18, 19};
+inline const std::set<int> WORDS_STILL_OVER = {};
 // Levels whose challenge countdown or its panel still stands in part under the play bar or the
 // strip; each must still, and the check is on for every other level.
 inline const std::set<int> COUNTDOWN_STILL_HIDDEN = {};
