@@ -5469,6 +5469,20 @@ def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None):
     return out, {r: off for r, off in avoid.items() if off}, clue_sign
 
 
+def clue_signs_checked(sign_of, serves, locks, in_room, bearing=None):
+    """Raises where a clue of `serves` {clue N: its lock's N} bears a sign other than its lock's (of
+    `bearing`, the clues whose objects bear signs; all of them by default), or where another lock of
+    `locks` in the clue's room (`in_room` {hot-spot: room}) bears its lock's sign: a player reads a
+    clue's sign as naming its lock and would take the code to the wrong one."""
+    bearing = set(serves) if bearing is None else bearing
+    off = sorted(z for z, n in serves.items() if z in bearing and sign_of.get(f"zoom{z}") != sign_of.get(f"zoom{n}"))
+    assert not off, f"clues not bearing their locks' signs: {[(z, serves[z]) for z in off]}"
+    for z, n in serves.items():
+        clash = sorted(m for m in locks if m not in (n, z) and in_room.get(f"zoom{m}") == in_room.get(f"zoom{z}")
+                       and sign_of.get(f"zoom{m}") == sign_of.get(f"zoom{n}"))
+        assert not clash, f"zoom{n}'s sign, shown by its clue zoom{z}, on another lock of its room: {clash}"
+
+
 def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), also=None):
     """The signs of a rendered level's objects, where a clue bears the sign of the lock it opens.
     `zooms` {room: [close-up N]}, `signed` the N whose objects bear signs to tell like objects

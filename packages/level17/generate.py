@@ -518,7 +518,22 @@ DOORS = {2: ("doorbg2", "main3"), 4: ("doorbg4", "main5"), 5: ("doorbg5", "main8
 PLAIN = {z for z in SCENE_OF if not any(z in t for t in (LOCKS, TAPS, SOCKETS, GATES, DROPS, LYING, CLUES, SKIPS))
          and f"puz{z}" not in PUZ}
 CARVED = {}   # {close-up: the motif its panel bears}
-SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+# The sign each of a room's like objects bears, by hot-spot: its close-up shows it too. A clue's
+# object bears the sign of the lock it opens, and no other lock of its room bears that sign: the
+# first player read Room 3's moon dial's code and took it to Room 4's moon chest, where it opened
+# the waves stones. The rooms hold more like objects than there are signs, so the locks' signs are
+# chosen first (crowded).
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+         for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+SIGNED = {z for zs in ZOOMS.values() for z in zs if not (z in PLAIN and PROP[f"zoom{z}"] == "panel")}
+# A lock whose opened clip shows the next lock's code keeps a sign of its own: bearing the next
+# one's would put Room 3's sun chest under Room 3's sun clue of Room 4's chest.
+BEARING = SIGNED & set(SERVES) - set(LOCKS) - set(TAPS)
+SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=BEARING, crowded=True,
+                                     others=set(LOCKS) | set(TAPS))
+level_art.clue_signs_checked(SIGN_OF, SERVES, set(LOCKS) | set(TAPS), IN_ROOM, BEARING)
 SPENT = level_art.spent_spots(SPEC)
 ROOM = {room["name"]: room for room in ROOMS}
 # The gates sealed by a slab until their board is solved, whose copies carry their hot-spots.
@@ -561,7 +576,8 @@ for s in range(1, 13):
     # slab, under what the other copies show (their numbers and clues).
     gates = [z for z in zooms if z in SLABBED]
     R.copies(gates, label, GATES)
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in panels], label, {f"zoom{z}" for z in DROPS}))
+    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF}, label,
+                 {f"zoom{z}" for z in DROPS})
     R.copies([z for z in zooms if z not in gates], label, GATES)
     for z in zooms:
         if z in LYING:

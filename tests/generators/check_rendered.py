@@ -296,6 +296,23 @@ def checks(level_art, check):
         if not how:
             check(f"{label}: a room keeps off the signs its clues bring", all(
                 not set(avoid.get(r, ())) & {sign_of[f"zoom{z}"] for z in zs if z not in serves} for r, zs in zooms.items()))
+    # The generators' check of the same: room A holds clue 1 of lock 3 (room B) and lock 2; lock 3
+    # is itself the clue of lock 4, whose sign it bears. Each fault raises; the chain's shared sign
+    # does not.
+    in_room = {"zoom1": "A", "zoom2": "A", "zoom3": "B", "zoom4": "B"}
+    serves = {1: 3, 3: 4}
+    for label, signs, fails in (
+            ("each bears its lock's", {1: "sun", 2: "moon", 3: "sun", 4: "sun"}, False),
+            ("a clue off its lock's sign", {1: "moon", 2: "star", 3: "sun", 4: "sun"}, True),
+            ("another lock of the clue's room with its sign", {1: "sun", 2: "sun", 3: "sun", 4: "sun"}, True),
+            ("a lock of another room with its sign", {1: "sun", 2: "moon", 3: "sun", 4: "sun", 5: "sun"}, False)):
+        try:
+            level_art.clue_signs_checked({f"zoom{z}": v for z, v in signs.items()}, serves, {2, 3, 4, 5},
+                                         dict(in_room, zoom5="C"))
+            raised = False
+        except AssertionError:
+            raised = True
+        check(f"clue signs checked, {label}: raises {raised}", raised == fails)
     for low in (False, True):
         x, y, d = level_art.render_sign_at((100, 200, 80, 120), low)
         check(f"a sign within its object's box (low {low})",
