@@ -801,12 +801,7 @@ SERVES.update({46: 47, 71: 72, 54: 57, 55: 57})
 SIGNED = {z for zs in ZOOMS.values() for z in zs if z not in SKIPS}
 SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=SIGNED & set(SERVES), crowded=True,
                                      others=set(LOCKS) | set(TAPS))
-assert all(SIGN_OF.get(f"zoom{z}") == SIGN_OF[f"zoom{n}"] for z, n in SERVES.items() if z in SIGNED), \
-    "a clue's object bears its lock's sign"
-for z, n in SERVES.items():
-    clash = [m for m in set(LOCKS) | set(TAPS) if m != n and IN_ROOM[f"zoom{m}"] == IN_ROOM.get(f"zoom{z}")
-             and SIGN_OF.get(f"zoom{m}") == SIGN_OF.get(f"zoom{n}")]
-    assert not clash, f"zoom{n}'s sign, shown by its clue zoom{z}, on another lock of its room: {clash}"
+level_art.check_clue_signs(SIGN_OF, SERVES, SIGNED, set(LOCKS) | set(TAPS), IN_ROOM)
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
