@@ -5408,7 +5408,7 @@ def render_signs(names, props, avoid=()):
     return given
 
 
-def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None):
+def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None, spare=()):
     """clue_signs' signs for a level whose rooms hold more like objects than there are signs. Each
     lock a clue opens bears a sign no other lock bears that its room, or a room holding a clue of
     either, shows (locks are given theirs in turn, each the first not yet taken among them); a
@@ -5416,8 +5416,10 @@ def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None):
     locks of their rooms; a room's other like objects run on through the signs none of its locks
     and clues bear first, each group of a prop apart from its locks where signs allow. `also`
     {clue: [locks]}: the further locks a clue gives the codes of beside its own (serves'), whose
-    signs it shows too, so that its room's locks keep off theirs as well."""
+    signs it shows too, so that its room's locks keep off theirs as well. `spare`: signs no object
+    bears (a level's carvings, which its hints send the player to look for)."""
     room = {z: r for r, zs in zooms.items() for z in zs}
+    signs = [s for s in ROOM_SIGNS if s not in spare]
 
     def root(n):
         seen = set()
@@ -5435,10 +5437,22 @@ def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None):
             shown.setdefault(room[z], set()).add(root(n))
     for z, ns in (also or {}).items():
         shown.setdefault(room[z], set()).update(n for n in ns if n in locks)
-    sign = {}
+    sign, short = {}, False
     for n in locks:
         near = {sign[m] for held in shown.values() if n in held for m in held if m in sign}
-        sign[n] = next((s for s in ROOM_SIGNS if s not in near), ROOM_SIGNS[0])
+        sign[n] = next((s for s in signs if s not in near), None)
+        short = short or sign[n] is None
+    if short:
+        # Too few signs for every lock a room shows to bear its own: what must hold is that no
+        # other lock of a clue's room bears the sign of the lock the clue opens.
+        apart = {n: set() for n in locks}
+        for z, n in list(serves.items()) + [(z, m) for z, ms in (also or {}).items() for m in ms]:
+            if z in room and root(n) in apart:
+                for m in locks:
+                    if m != root(n) and room[m] == room[z]:
+                        apart[root(n)].add(m)
+                        apart[m].add(root(n))
+        sign = lock_colouring(locks, apart, signs)
     out, avoid = {}, {}
     for label, zs in zooms.items():
         names = [f"zoom{z}" for z in zs if z in signed]
@@ -5448,7 +5462,7 @@ def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None):
         count = {}
         for name in names:
             count[props[name]] = count.get(props[name], 0) + 1
-        order = [s for s in ROOM_SIGNS if s not in held] + [s for s in ROOM_SIGNS if s in held]
+        order = [s for s in signs if s not in held] + [s for s in signs if s in held]
         k = 0
         for prop in dict.fromkeys(props[n] for n in names):
             group = [n for n in names if props[n] == prop]
@@ -5483,7 +5497,29 @@ def clue_signs_checked(sign_of, serves, locks, in_room, bearing=None):
         assert not clash, f"zoom{n}'s sign, shown by its clue zoom{z}, on another lock of its room: {clash}"
 
 
-def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), also=None):
+def lock_colouring(locks, apart, signs):
+    """{lock: sign} of `signs` where no two locks {lock: the locks it must differ from} `apart`
+    pairs share one, the most bound first; raises where the signs cannot part them."""
+    order = sorted(locks, key=lambda n: (-len(apart[n]), locks.index(n)))
+    sign = {}
+
+    def fill(k):
+        if k == len(order):
+            return True
+        n = order[k]
+        for s in signs:
+            if all(sign.get(m) != s for m in apart[n]):
+                sign[n] = s
+                if fill(k + 1):
+                    return True
+                del sign[n]
+        return False
+    if not fill(0):
+        raise SystemExit(f"lock_colouring: {len(signs)} signs cannot part the locks {sorted(locks)}")
+    return sign
+
+
+def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), also=None, spare=()):
     """The signs of a rendered level's objects, where a clue bears the sign of the lock it opens.
     `zooms` {room: [close-up N]}, `signed` the N whose objects bear signs to tell like objects
     apart (render_signs), `serves` {clue N: its lock's N}; `bear` the clues among `signed` whose
@@ -5494,11 +5530,11 @@ def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), 
     `crowded` (rooms whose signs repeat for want of signs), the locks' signs are chosen first
     (crowded_signs, `others` the locks whose clues are items): there a clue's sign on two locks
     sends a player to the wrong one; `also` {clue: [locks]}, the further locks a clue gives the
-    codes of (crowded_signs'). Gives ({hot-spot: sign}, {room: the signs kept off it that move its signs}, {clue N: its
+    codes of (crowded_signs'), `spare` the signs none bears (crowded only). Gives ({hot-spot: sign}, {room: the signs kept off it that move its signs}, {clue N: its
     lock's sign})."""
     if crowded:
-        return crowded_signs(zooms, signed, props, serves, set(bear), set(others), also)
-    assert not also, "a clue of several locks: crowded rooms only"
+        return crowded_signs(zooms, signed, props, serves, set(bear), set(others), also, set(spare))
+    assert not also and not spare, "a clue of several locks, or signs kept spare: crowded rooms only"
     room = {z: r for r, zs in zooms.items() for z in zs}
 
     def room_signs(avoid):

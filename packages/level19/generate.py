@@ -753,10 +753,23 @@ w()
 # ---- The level timeline: the gate room's render behind the title; each view its own render.
 level_art.render_timeline_head(w, 19, level_art.BUTTON_FACE, lambda: level_art.title_plate(w))
 SPENT = level_art.spent_spots(SPEC)
-SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
 # The plain stones that hold nothing of the level's bear a carving of their own, in the room and
 # nearer: the sun, the wave zoom92's hint sends the player to, the leaf.
 CARVINGS = {39: "sun", 46: "wave", 71: "leaf"}
+# {hot-spot: the sign it bears in its room}: signs tell a room's like objects apart, and a clue's
+# object bears the sign of the lock it opens, no other lock of its room bearing it (signed one by
+# one in their rooms, room 2's paper label of the eye keypad's code bore a star, and the first
+# player took it to a star lock). Three signs left by the carvings, the rooms holding more like
+# objects than that, the locks' signs are chosen first (crowded); none is a carving's motif. A
+# lock that shows another's code once open keeps its own sign.
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"]] for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+MACHINES = set(LOCKS) | set(TAPS) | set(STAGE_TAPS)
+SIGNED = {z for zs in ZOOMS.values() for z in zs} - set(CARVINGS)
+SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=(SIGNED & set(SERVES)) - MACHINES,
+                                     crowded=True, others=MACHINES, spare=set(CARVINGS.values()))
+level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, SIGNED - MACHINES)
 DROP_TARGETS = {f"zoom{n}" for n in DROP_ITEM}
 # The scenes' copies of the close-ups' clips ({scene: [clip]}); main3 shows zoom23's gate too.
 COPIES = {s: list(zs) for s, zs in SPEC.copies().items()}
@@ -798,13 +811,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         # door's, its copy shows it opening.
         x, y, bw, bh = places["zoom5"]
         w(f"    place door Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0 noinput")
-    # Signs tell a room's like objects apart; none is a carving's motif, which a hint sends the
-    # player to look for.
-    signed = level_art.render_signs([f"zoom{z}" for z in zooms if z not in CARVINGS], PROP,
-                                    avoid=set(CARVINGS.values()))
-    SIGN_OF.update(signed)
-    for name, sign in signed.items():
-        level_art.room_sign(w, sign, *sign_at(name, places[name]))
+    for name in (f"zoom{z}" for z in zooms):
+        if name in SIGN_OF:
+            level_art.room_sign(w, SIGN_OF[name], *sign_at(name, places[name]))
     for z in zooms:
         if z in CARVINGS:
             level_art.room_sign(w, CARVINGS[z], *carving_at(z, label))

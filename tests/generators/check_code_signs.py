@@ -3,7 +3,8 @@
 signs apart ("12" never reads as "1 2"), a code of one-digit signs is written as it is, and a clue
 clip's text is written so; a clue view shows the presses of a panel a clip's stage holds; a lock's hint card bears the sign it shares with its clue, and no two locks
 share one; the codes a room shows alike (as many signs) are each paired with their lock by a sign no
-other pair in those rooms bears.
+other pair in those rooms bears; in a level's crowded rooms with signs kept spare, a clue's lock
+bears a sign no other lock of the clue's room bears.
 
     check_code_signs.py REPO"""
 import sys
@@ -104,6 +105,26 @@ def checks(level_art, check):
         except ValueError:
             got = None
         check(f"lock_signs_checked({locks}, {clues}) gives {got}, not {want}", got == want)
+
+    # A crowded level with signs kept spare: where too few are left for every lock its rooms show
+    # to bear its own, the locks a clue's room holds still part from the clue's lock, and a clue
+    # bears its lock's sign; locks that no sign can part are refused.
+    kept = [s for s in level_art.ROOM_SIGNS if s not in ("sun", "moon")]
+    zooms = {"r1": [1, 2, 3, 4], "r2": [5]}
+    props = {f"zoom{z}": "panel" for z in range(1, 8)}
+    got, _, _ = level_art.clue_signs(zooms, {1, 2, 3, 4, 5}, props, {4: 2, 5: 1}, bear={4, 5}, crowded=True,
+                                     others={3}, spare=kept)
+    check(f"spare signs kept off: {got}", set(got.values()) <= {"sun", "moon"})
+    check(f"a clue's room parts its lock from the others: {got}",
+          got["zoom4"] == got["zoom2"] and got["zoom5"] == got["zoom1"] and got["zoom2"] not in (got["zoom1"], got["zoom3"]))
+    level_art.clue_signs_checked(got, {4: 2, 5: 1}, {1, 2, 3}, {f"zoom{z}": r for r, zs in zooms.items() for z in zs}, {4, 5})
+    try:
+        level_art.clue_signs({"r1": [1, 2, 3, 5, 6, 7]}, {1, 2, 3, 5, 6, 7}, props, {5: 1, 6: 2, 7: 3},
+                             bear={5, 6, 7}, crowded=True, spare=kept)
+        refused = False
+    except SystemExit:
+        refused = True
+    check("three locks, each with its clue in their one room, refused two signs", refused)
 
 
 if __name__ == "__main__":
