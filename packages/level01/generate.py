@@ -1170,12 +1170,18 @@ def box_middle(box, wide, high, fy=0.5):
     return round(x + (bw - wide) / 2), round(y + bh * fy - high / 2)
 
 
-# Signs tell a room's like objects apart; a lock and its clue bear their pair's sign instead.
-SIGNED = {}
-for s, spots in SPOTS.items():
-    SIGNED.update(level_art.render_signs([f"zoom{z}" for z in spots if z not in PAIR_SIGN], PROP,
-                                         avoid=set(PAIR_SIGN.values())))
-SIGNED.update({f"zoom{z}": sign for z, sign in PAIR_SIGN.items()})
+# Signs tell a room's like objects apart; a lock and its clue bear their pair's sign instead. Any
+# other clue's object bears the sign of the lock it opens, no other lock of its room bearing it:
+# signed as like objects alone, room 6's sun panel gave the leaf chest's code, room 1's unsigned
+# seal the eye pad's, and room 9's moon seal that of the room's one chest, which bears no sign
+# (a lock alone of its kind is not signed: its clue bears none either).
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+MACHINES = set(SPEC.locks()) | set(SPEC.taps())
+SIGNED, _, _ = level_art.clue_signs(SPOTS, {z for zs in SPOTS.values() for z in zs}, PROP, SERVES,
+                                    bear=set(SERVES) - MACHINES, paired=PAIR_SIGN)
+level_art.clue_signs_checked(SIGNED, SERVES, MACHINES, {f"zoom{z}": s for s, zs in SPOTS.items() for z in zs},
+                             set(SERVES) - MACHINES)
 for s, spots in SPOTS.items():
     label = f"main{s}"
     room = ROOM[label]
