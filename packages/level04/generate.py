@@ -792,7 +792,9 @@ for lock in {n for n, _ in VIEW_CLUES.values()}:
 
 
 def draw_sign(name, view, sign, low=False):
-    x, y, d = level_art.render_sign_at(ART[view]["places"][name], low)
+    """The sign `sign` object `name` bears in `view`: a seal's by its rim, clear of the hollows its
+    pieces fill (room 9's slots hid theirs once filled)."""
+    x, y, d = level_art.render_sign_at(ART[view]["places"][name], low, PROP[name])
     level_art.room_sign(w, sign, x, y, d)
 
 
@@ -851,13 +853,14 @@ for s in range(1, 11):
     for name in sorted(THROUGH_GATES & {o["name"] for o in room["objects"]}):
         level_art.render_spot(w, name, ART[label]["places"][name], "hidden")
     names = [sp.split(":")[0] for sp in spots]
-    for name in names:
-        if name in SIGNED:
-            draw_sign(name, label, SIGNED[name], low=int(name[4:]) in DROPS)
-    # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself.
+    # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself;
+    # the signs over it, whose face covered room 2's chest's.
     for c in copies:
         n = int(c[3:])
         R.place(n, label, c, f"Puz{n}Copy", " noinput nochildinput")
+    for name in names:
+        if name in SIGNED:
+            draw_sign(name, label, SIGNED[name], low=int(name[4:]) in DROPS)
     if s == 7:
         # The flame of the crypt's torch on the left wall, as rendered; the level holds it still.
         w("    place m7 Torch x=30 y=138 noinput")
