@@ -5519,7 +5519,7 @@ def lock_colouring(locks, apart, signs):
     return sign
 
 
-def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), also=None, spare=()):
+def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), also=None, spare=(), paired=None):
     """The signs of a rendered level's objects, where a clue bears the sign of the lock it opens.
     `zooms` {room: [close-up N]}, `signed` the N whose objects bear signs to tell like objects
     apart (render_signs), `serves` {clue N: its lock's N}; `bear` the clues among `signed` whose
@@ -5530,8 +5530,18 @@ def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), 
     `crowded` (rooms whose signs repeat for want of signs), the locks' signs are chosen first
     (crowded_signs, `others` the locks whose clues are items): there a clue's sign on two locks
     sends a player to the wrong one; `also` {clue: [locks]}, the further locks a clue gives the
-    codes of (crowded_signs'), `spare` the signs none bears (crowded only). Gives ({hot-spot: sign}, {room: the signs kept off it that move its signs}, {clue N: its
-    lock's sign})."""
+    codes of (crowded_signs'), `spare` the signs none bears (crowded only). `paired` {N: sign}: locks
+    and clues bearing a pair's sign of their own (pair_signs'), which stand apart from their rooms'
+    like objects and keep it. Gives ({hot-spot: sign}, {room: the signs kept off it that move its
+    signs}, {clue N: its lock's sign})."""
+    if paired:
+        sign_of, avoid, clue_sign = clue_signs(
+            {r: [z for z in zs if z not in paired] for r, zs in zooms.items()}, set(signed) - set(paired), props,
+            {z: n for z, n in serves.items() if z not in paired}, set(bear) - set(paired), crowded,
+            set(others) - set(paired), also, spare)
+        sign_of.update({f"zoom{z}": sign for z, sign in paired.items()})
+        clue_sign.update({z: paired[n] for z, n in serves.items() if z in paired and n in paired})
+        return sign_of, avoid, clue_sign
     if crowded:
         return crowded_signs(zooms, signed, props, serves, set(bear), set(others), also, set(spare))
     assert not also and not spare, "a clue of several locks, or signs kept spare: crowded rooms only"

@@ -1170,12 +1170,27 @@ def box_middle(box, wide, high, fy=0.5):
     return round(x + (bw - wide) / 2), round(y + bh * fy - high / 2)
 
 
-# Signs tell a room's like objects apart; a lock and its clue bear their pair's sign instead.
-SIGNED = {}
-for s, spots in SPOTS.items():
-    SIGNED.update(level_art.render_signs([f"zoom{z}" for z in spots if z not in PAIR_SIGN], PROP,
-                                         avoid=set(PAIR_SIGN.values())))
-SIGNED.update({f"zoom{z}": sign for z, sign in PAIR_SIGN.items()})
+# Signs tell a room's like objects apart; a lock and its clue bear their pair's sign instead. Any
+# other clue's object bears the sign of the lock it opens, no other lock of its room bearing it:
+# signed as like objects alone, room 6's sun panel gave the leaf chest's code, room 1's unsigned
+# seal the eye pad's, and room 9's moon seal that of the room's one chest, which bears no sign
+# (a lock alone of its kind is not signed: its clue bears none either).
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+MACHINES = set(SPEC.locks()) | set(SPEC.taps())
+SIGNED, _, _ = level_art.clue_signs(SPOTS, {z for zs in SPOTS.values() for z in zs}, PROP, SERVES,
+                                    bear=set(SERVES) - MACHINES, paired=PAIR_SIGN)
+level_art.clue_signs_checked(SIGNED, SERVES, MACHINES, {f"zoom{z}": s for s, zs in SPOTS.items() for z in zs},
+                             set(SERVES) - MACHINES)
+
+
+def sign_at(z, box):
+    """(x, y, d) of the sign close-up z's object bears where it lies at `box`: a seal's by its rim,
+    clear of its hollows; a pad's at its foot, under the buttons that fill its face and hid it
+    there (the eye pad's, whose seal bears its sign); a drop target's under its hollow."""
+    return level_art.render_sign_at(box, z in DROPS or z in TAP_ROWS, PROP[f"zoom{z}"])
+
+
 for s, spots in SPOTS.items():
     label = f"main{s}"
     room = ROOM[label]
@@ -1187,7 +1202,7 @@ for s, spots in SPOTS.items():
     level_art.render_scene(w, dict(room, objects=objects), ART, door=f"Door{s}")
     for z in spots:
         if f"zoom{z}" in SIGNED:
-            level_art.room_sign(w, SIGNED[f"zoom{z}"], *level_art.render_sign_at(places[f"zoom{z}"], z in DROPS))
+            level_art.room_sign(w, SIGNED[f"zoom{z}"], *sign_at(z, places[f"zoom{z}"]))
     # An item lying free shows on the object whose close-up holds it; the tap goes to the object.
     for t in SPEC["views"][label]["hideWhen"]:
         f = level_art.number(t["path"], "obj")
@@ -1239,11 +1254,8 @@ for z, row in ZOOMS.items():
         # The door a board opens names its room, so a jump here after the board says where it is.
         w(f"    place _ {level_art.ROOM_WORD[0].format(SCENE[z])} x=20 y=60 noinput")
     if label in SIGNED and z not in SKIPS:
-        # The sign it bears in its room, where it bears it there; a lock's and its clue's pair sign
-        # on a plate beside it as well, large.
-        level_art.room_sign(w, SIGNED[label], *level_art.render_sign_at(box, z in DROPS))
-        if z in PAIR_SIGN:
-            level_art.sign_plate(w, PAIR_SIGN[z], *beside(box, 84, 84))
+        # The sign it bears in its room, where it bears it there.
+        level_art.room_sign(w, SIGNED[label], *sign_at(z, box))
     for p in row["pickUps"]:
         px, py = box_middle(box, 44, 44, 0.62)
         w(f"    place {p['path']} Item frame={p['item']} stop x={px} y={py}")
@@ -1251,6 +1263,11 @@ for z, row in ZOOMS.items():
         w(f"    place puz{c} {kind_of(c)}{c} x={x} y={y}")
     elif c:
         R.place(ON[c], label, f"puz{c}", f"{kind_of(c)}{c}")
+    if label in SIGNED and z not in SKIPS and (z in PAIR_SIGN or z in OPEN_CLUES):
+        # A lock's and its clue's pair sign on a plate beside it as well, large, and so the sign of
+        # a clip's clue, which its filled state covers on the object once the code shows (room 1's
+        # seal's); over the clip, whose face reaches past its object.
+        level_art.sign_plate(w, SIGNED[label], *beside(box, 84, 84))
     if c == 15:
         # How a digit goes in, under the disc; while it sleeps, what wakes it, by the plates' mark.
         w("    place _ DialWords x={} y={} noinput".format(*under(box, 360, 56)))

@@ -768,7 +768,21 @@ w("  shape _ poly x=176 y=70 points=0,6;14,6;14,0;24,10;14,20;14,14;0,14 fill=#6
 w("  place door StDoor x=202 y=40 sx=0.3 sy=0.3 noinput span=2..10")
 w()
 
-SIGNED = {}   # hot-spot: the sign it bears in its room
+# {hot-spot: the sign it bears in its room}: signs tell a room's like objects apart, and a clue's
+# object bears the sign of the lock it opens, never one of its own, no other lock of its room or of
+# a room holding another of its clues bearing it (room 2's one chest takes its code from paintings
+# of rooms 2 and 4, where other chests stand). Signed as like objects alone, room 9's leaf slots
+# gave the moon box's code, room 7's sun altar that of room 8's unsigned box, and room 5's unsigned
+# wall room 2's eye pad's: the locks' signs are chosen first (crowded), so a lock alone of its kind
+# bears one too.
+ZOOMS = {s: [level_art.number(sp.split(":")[0], "zoom") for sp in row[1]] for s, row in SCENES.items()}
+SERVES = {z: n for z, (n, _) in VIEW_CLUES.items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+MACHINES = set(LOCKS) | set(TAPS) | {49}
+SIGNED, _, _ = level_art.clue_signs(ZOOMS, {z for zs in ZOOMS.values() for z in zs}, PROP, SERVES,
+                                    bear=set(SERVES) - MACHINES, crowded=True, others=MACHINES)
+level_art.clue_signs_checked(SIGNED, SERVES, MACHINES, {f"zoom{z}": s for s, zs in ZOOMS.items() for z in zs},
+                             set(SERVES) - MACHINES)
 # The pieces of a split code, each written in its place in the whole ("4 - - -").
 IN_PLACE = {}
 for lock in {n for n, _ in VIEW_CLUES.values()}:
@@ -778,7 +792,9 @@ for lock in {n for n, _ in VIEW_CLUES.values()}:
 
 
 def draw_sign(name, view, sign, low=False):
-    x, y, d = level_art.render_sign_at(ART[view]["places"][name], low)
+    """The sign `sign` object `name` bears in `view`: a seal's by its rim, clear of the hollows its
+    pieces fill (room 9's slots hid theirs once filled)."""
+    x, y, d = level_art.render_sign_at(ART[view]["places"][name], low, PROP[name])
     level_art.room_sign(w, sign, x, y, d)
 
 
@@ -837,31 +853,14 @@ for s in range(1, 11):
     for name in sorted(THROUGH_GATES & {o["name"] for o in room["objects"]}):
         level_art.render_spot(w, name, ART[label]["places"][name], "hidden")
     names = [sp.split(":")[0] for sp in spots]
-    # Signs tell a room's like objects apart; a clue bears the sign of the lock it opens instead,
-    # never one of its own, which would send the player to the chest bearing that.
-    clues = {name for name in names if int(name[4:]) in VIEW_CLUES}
-    # The signs this room's clues bring from locks of other rooms (and room 2's chest's own) are
-    # kept off its other objects.
-    brought = {f"zoom{VIEW_CLUES[int(c[4:])][0]}" for c in clues}
-    taken = {SIGNED[lock] for lock in brought if lock in SIGNED}
-    given = level_art.render_signs([n for n in names if n not in clues], PROP,
-                                  taken | ({"leaf"} if s == 2 else set()))
-    # Room 2's one chest takes its code from paintings of room 2 and room 4, where other chests
-    # stand: it bears a sign of its own, which no object of those rooms bears, and so do its clues.
-    if s == 2:
-        given["zoom17"] = "leaf"
-    SIGNED.update(given)
-    for name in names:
-        lock = f"zoom{VIEW_CLUES[int(name[4:])][0]}" if name in clues else None
-        if lock in SIGNED:
-            SIGNED[name] = SIGNED[lock]
-    for name in names:
-        if name in SIGNED:
-            draw_sign(name, label, SIGNED[name], low=int(name[4:]) in DROPS)
-    # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself.
+    # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself;
+    # the signs over it, whose face covered room 2's chest's.
     for c in copies:
         n = int(c[3:])
         R.place(n, label, c, f"Puz{n}Copy", " noinput nochildinput")
+    for name in names:
+        if name in SIGNED:
+            draw_sign(name, label, SIGNED[name], low=int(name[4:]) in DROPS)
     if s == 7:
         # The flame of the crypt's torch on the left wall, as rendered; the level holds it still.
         w("    place m7 Torch x=30 y=138 noinput")

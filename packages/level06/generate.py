@@ -900,31 +900,36 @@ def sign_at(box, d):
     return round(x + bw - d - 3), round(y + 3)
 
 
+# The hot-spots of each room's scene: its spots, and the copies carrying theirs.
+ROOM_SPOTS = {f"main{s}": [sp.split(":")[0] for sp in row[1]] + sorted(CARRIED & set(ART[f"main{s}"]["places"]))
+              for s, row in SCENES.items()}
+# The locks paired with their carvings bear their pair's sign; every other object the room shows
+# more than one of alike (its prop) a sign of its own, so no two hot-spots look alike, and a clue
+# that is no pair's bears the sign of the lock it opens, no other lock of its room bearing it:
+# signed as like objects alone, the moon chest's four code pieces bore none, the wave and the eye,
+# and the lever, unsigned, gave the sun box's code. A lock alone of its kind is not signed, nor are
+# its clues.
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+MACHINES = set(LOCKS) | set(TAPS)
+ZOOMS = {label: [level_art.number(n, "zoom") for n in names] for label, names in ROOM_SPOTS.items()}
+SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, {z for zs in ZOOMS.values() for z in zs}, PROP, SERVES,
+                                     bear=set(SERVES) - MACHINES, paired=PAIR_SIGN)
+level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, {n: label for label, names in ROOM_SPOTS.items() for n in names},
+                             set(SERVES) - MACHINES)
+
+
 def signs(label, names):
-    """The pair signs of the room's locks and clues, and a sign of its own on each of the objects
-    the room shows more than one of alike (their props), so no two hot-spots look alike."""
+    """The signs the room's objects bear: their pair's, else their own."""
     places = ART[label]["places"]
-    alike = {}
     for n in names:
-        if level_art.number(n, "zoom") not in PAIR_SIGN:
-            alike.setdefault(PROP[n], []).append(n)
-    given = {}
-    k = 0
-    for prop, ns in alike.items():
-        if len(ns) > 1:
-            for n in ns:
-                given[n] = level_art.ROOM_SIGNS[k % len(level_art.ROOM_SIGNS)]
-                k += 1
-    for n in names:
-        sign = PAIR_SIGN.get(level_art.number(n, "zoom")) or given.get(n)
+        sign = SIGN_OF.get(n)
         if sign:
             box = places[n]
             d = max(14, round(min(box[2], box[3]) * 0.3))
             level_art.room_sign(w, sign, *sign_at(box, d), d)
-    return given
 
 
-OWN_SIGN = {}
 for s in range(1, 16):
     label = f"main{s}"
     if s in (5, 12):
@@ -967,7 +972,7 @@ for s in range(1, 16):
     for name in sorted(THROUGH_GATES & {o["name"] for o in ROOM_PLAN[label]["objects"]}):
         level_art.render_spot(w, name, ART[label]["places"][name], "hidden")
     names = [sp.split(":")[0] for sp in spots]
-    OWN_SIGN.update(signs(label, names + sorted(CARRIED & set(ART[label]["places"]))))
+    signs(label, ROOM_SPOTS[label])
     # An item lying free shows on the object whose close-up holds it; the tap goes to the object.
     for f in objs:
         z = next(z for z, items in PICKS.items() if f in items and f"zoom{z}" in names)
@@ -1001,7 +1006,7 @@ for z in range(1, 71):
     level_art.button(w, "downbtn2", 20, 424, 70, 46, "Back", "", BTN)
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=660 y=424")
-    sign = PAIR_SIGN.get(z) or OWN_SIGN.get(label)
+    sign = SIGN_OF.get(label)
     if sign and box:
         # The sign it bears in its room, on its corner, larger.
         d = max(24, round(min(box[2], box[3]) * 0.2))

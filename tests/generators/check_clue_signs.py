@@ -3,8 +3,10 @@
 names the lock it opens. Each clue's close-up (a view showing a code, or a clip showing one once
 opened) draws the sign of its lock's close-up, and no other lock or panel of the clue's room bears
 that sign; a lock that shows another's code once open keeps its own sign (bearing its lock's
-would misdirect no one). Read with the
-description, for the levels whose close-ups draw the sign their object bears in its room.
+would misdirect no one). A sign is any motif of the kit's, a pair's as well as a room's like
+objects'. A clue and lock neither of which draws a sign (a level signs only objects a room holds
+more than one of) give no sign to misread. Read with the description, for the levels whose
+close-ups draw the sign their object bears in its room.
 
     check_clue_signs.py REPO TOOL"""
 import re
@@ -12,8 +14,9 @@ import sys
 
 import art_kit_check
 
-LEVELS = (19,)
+LEVELS = (1, 4, 6, 19)
 NUMBER = re.compile(r"=-?[\d.,;-]+")
+POINTS = re.compile(r"points=([\d.,;-]+)")
 
 
 def frames(lines, timeline):
@@ -30,11 +33,15 @@ def frames(lines, timeline):
 
 
 def signs_drawn(level_art, lines):
-    """The signs (of the kit's ROOM_SIGNS) whose motif, at any place and size, `lines` draw."""
+    """The signs (of the kit's SIGN_MOTIFS: a room's, or a lock's and clue's pair's) whose motif, at
+    any place and size, `lines` draw."""
     def shape(ls):
-        return [NUMBER.sub("=", line.strip()) for line in ls]
+        # A polygon keeps its count of corners: two motifs of one colour, each a single polygon
+        # (the pairs' bird and cup), differ by it.
+        return [NUMBER.sub("=", POINTS.sub(lambda m: f"corners{m.group(1).count(';') + 1}", line.strip()))
+                for line in ls]
     found, drawn = set(), shape(lines)
-    for sign in level_art.ROOM_SIGNS:
+    for sign in level_art.SIGN_MOTIFS:
         motif = []
         level_art.room_sign(motif.append, sign, 0, 0, 100)
         motif = shape(motif)
@@ -57,11 +64,16 @@ def checks(level_art, check, tool):
         serves = {z: m for z, (m, _) in spec.clues(numbered=True).items()}
         serves.update({z: m for z, (m, _) in spec.clue_clips(ends=True).items()})
 
+        def drawn(z):
+            return signs_drawn(level_art, views.get(f"zoom{z}", []))
+
         def sign(z):
-            got = signs_drawn(level_art, views.get(f"zoom{z}", []))
+            got = drawn(z)
             return got.pop() if len(got) == 1 else None
         for z, lock in sorted(serves.items()):
             seen += 1
+            if not drawn(lock) and (z in machines or not drawn(z)):
+                continue
             want = sign(lock)
             check(f"level {n}: lock zoom{lock} bears no one sign", want)
             if z not in machines:

@@ -4,7 +4,8 @@ signs apart ("12" never reads as "1 2"), a code of one-digit signs is written as
 clip's text is written so; a clue view shows the presses of a panel a clip's stage holds; a lock's hint card bears the sign it shares with its clue, and no two locks
 share one; the codes a room shows alike (as many signs) are each paired with their lock by a sign no
 other pair in those rooms bears; in a level's crowded rooms with signs kept spare, a clue's lock
-bears a sign no other lock of the clue's room bears.
+bears a sign no other lock of the clue's room bears; locks and clues with a pair's sign keep it and
+stand apart from their rooms' like objects, a clue of no pair bearing its lock's sign.
 
     check_code_signs.py REPO"""
 import sys
@@ -125,6 +126,23 @@ def checks(level_art, check):
     except SystemExit:
         refused = True
     check("three locks, each with its clue in their one room, refused two signs", refused)
+
+    # Pair signs beside clue signs: the paired chest and its panel keep their pair's fish, take no
+    # running sign, and move none; the other chests are told apart, the panel clue of one bearing
+    # its sign, the lone chest of r2 and its clue none.
+    zooms = {"r1": [1, 2, 5, 3, 4], "r2": [6, 7]}
+    props = {f"zoom{z}": "chest" for z in (1, 2, 5, 6)} | {f"zoom{z}": "panel" for z in (3, 4, 7)}
+    serves = {3: 2, 4: 1, 7: 6}
+    got, _, clue = level_art.clue_signs(zooms, set(range(1, 8)), props, serves, bear={3, 4, 7},
+                                        paired={2: "fish", 3: "fish"})
+    plain, _, _ = level_art.clue_signs({"r1": [1, 5, 4], "r2": [6, 7]}, {1, 4, 5, 6, 7}, props,
+                                       {4: 1, 7: 6}, bear={4, 7})
+    check(f"pairs keep their sign, the rest sign as without them: {got}",
+          got == dict(plain, zoom2="fish", zoom3="fish") and clue == {3: "fish", 4: got["zoom1"]})
+    check(f"a clue of no pair bears its lock's sign, apart from the room's other lock: {got}",
+          got["zoom4"] == got["zoom1"] != got["zoom5"] and "zoom6" not in got and "zoom7" not in got)
+    level_art.clue_signs_checked(got, serves, {1, 2, 5, 6}, {f"zoom{z}": r for r, zs in zooms.items() for z in zs},
+                                 {3, 4, 7})
 
 
 if __name__ == "__main__":
