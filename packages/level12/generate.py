@@ -522,21 +522,12 @@ for n, k in SOCKETS.items():
             w(f"  place i{i + 1} SymbolSocket x={x} y={y} sx={ki:.3f} sy={ki:.3f}")
         rewards(n, REWARDS.get(n, []), 10, z=MID["seal"])
 
-    def copy(n=n, k=k, view=None):
-        shown_state(n, view or scene_of(n), "6..10")
+    def copy(n=n, k=k):
+        shown_state(n, scene_of(n), "6..10")
         ki = R.item_k(n)
         for i, (x, y) in enumerate(hollows(n, k)):
             w(f"  place i{i + 1} SymbolSocket x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput")
     puzzle(n, 10, "", body, copy)
-    # The copy the close-ups beside it show at their edges, as its own close-up draws it filled.
-    R.head(f"Puz{n}Nb", n)
-    copy(view=f"zoom{n}")
-    w()
-# {close-up: the socket sets its render shows at its edge}: each shows there the tiles set in it so
-# far, as the room's copy does. Room 7's moon panel drew the dial beside it empty with two of its
-# tiles in.
-SETS_BESIDE = {z: [m for m in SOCKETS if m != z and ART[f"zoom{z}"]["places"].get(f"zoom{m}")]
-               for z in list(range(1, 58)) + list(range(61, 67))}
 # The sealed niches: a seal of the sea's blue over the niche until its board is solved; the way
 # into the board is the board itself, set into the seal. The scenes' copies hold the hot-spot.
 SEAL = f"radius=10 {SEA} alpha=0.9"
@@ -1530,6 +1521,35 @@ STONE_CUES = (15, 16)
 w(f"  place bare SubLeft x=50 y=280 span={CUES[STONE_CUES[0] - 1]}..{CUES[STONE_CUES[-1]] - 1}")
 w()
 
+# The copies the close-ups show of the neighbours at their edges: the room's copy of each clip as
+# its own close-up draws it (its layers from its close-up's render), without the hot-spot the room's
+# copy carries or the code plate it shows over the room, which its own close-up gives. Room 7's moon
+# panel drew the tile dial beside it empty with two tiles in, and the chests beside a close-up
+# stood shut once open. The gates' copies, which send the player to their boards, are left out.
+ROOM_LAYER = re.compile(r"(\s+)shape _ picture picture=R_main\d+_zoom(\d+)_(open|filled) .* span=(\S+)$")
+NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place|shape code|text clue|shape code_sign)")
+
+
+def beside_copy(m):
+    """Writes Puz<m>Nb, the copy of close-up m's clip its neighbours show."""
+    head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol Puz{m}Copy "))
+    end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))
+    w(out[head].replace(f"Puz{m}Copy", f"Puz{m}Nb", 1))
+    for line in out[head + 1:end]:
+        layer = ROOM_LAYER.match(line)
+        if layer:
+            R.layer(m, f"zoom{m}", layer.group(3), layer.group(4))
+        elif not NOT_BESIDE.match(line):
+            w(line)
+
+
+BESIDE = {z: [m for m in sorted(R.clips) if m != z and m not in GATES and m not in SPEC.gates()
+              and ART[f"zoom{z}"]["places"].get(f"zoom{m}") and R.beside(z, m)]
+          for z in list(range(1, 58)) + list(range(61, 67))}
+for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    beside_copy(m)
+w()
+
 # ---- The level timeline: the first hall behind the title; each view its own render.
 LAST = "iner11"
 level_art.render_timeline_head(w, 12, BTN, lambda: level_art.title_plate(w), first="promopg")
@@ -1852,10 +1872,9 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
-    for m in SETS_BESIDE[z]:
-        at = R.beside(z, m)
-        if at:
-            w(f"    place puz{m} Puz{m}Nb x={at[0]} y={at[1]} sx={at[2]:.3f} sy={at[2]:.3f} noinput nochildinput")
+    for m in BESIDE[z]:
+        x_, y_, k_ = R.beside(z, m)
+        w(f"    place puz{m} Puz{m}Nb x={x_} y={y_} sx={k_:.3f} sy={k_:.3f} noinput nochildinput")
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:

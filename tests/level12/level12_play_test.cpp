@@ -137,19 +137,37 @@ TEST_F(Level12Play, ANicheTakesTheStoneItsNeighbourShowsAtItsEdge) {
   }
 }
 
-// The close-ups whose pictures show a tile dial at their edge show there the tiles set in it so far,
-// as the room's copy does: room 7's moon panel drew its neighbour empty with two tiles in it.
-TEST_F(Level12Play, ACloseUpShowsTheTilesSetInTheDialBesideIt) {
-  save().set("square_hit1");
-  save().set("square_hit2");
-  // The first hole lies on the stage in both; the third, still empty, shows nothing.
-  for (const char* view : {"zoom51", "zoom66"}) {
-    go("main7");
-    go(view);
-    EXPECT_TRUE(
-        run("settle\nexpect game1.gameMc.puz52.i1 visible yes\nexpect game1.gameMc.puz52.i3 visible no\n"
-            "expect game1.gameMc.puz52 tappable no"))
-        << view;
+// A close-up shows the neighbours its picture holds at its edge as they stand, as the room's copies
+// do, and takes no tap on them: room 7's moon panel drew the tile dial beside it empty with two tiles
+// in, and the chests beside a close-up stood shut once open.
+TEST_F(Level12Play, ACloseUpShowsItsNeighboursAsTheyStand) {
+  struct Case {
+    const char* scene;
+    const char* view;
+    std::vector<const char*> flags;
+    std::string checks;
+  } cases[] = {
+      // Two of the dial's three tiles in: the first hole (on the stage in both) filled, the third empty.
+      {"main7",
+       "zoom51",
+       {"square_hit1", "square_hit2"},
+       "puz52.i1 visible yes\npuz52.i3 visible no\npuz52 tappable no"},
+      {"main7",
+       "zoom66",
+       {"square_hit1", "square_hit2"},
+       "puz52.i1 visible yes\npuz52.i3 visible no\npuz52 tappable no"},
+      // Room 2's star chest open beside the wave chest.
+      {"main2", "zoom20", {"puzzlesolved24"}, "puz18 frame 10\npuz18 tappable no"},
+  };
+  for (const auto& c : cases) {
+    for (const char* f : c.flags) save().set(f);
+    go(c.scene);
+    go(c.view);
+    std::string script = "settle\n";
+    std::string rest = c.checks + "\n";
+    for (size_t at = 0, next; (next = rest.find('\n', at)) != std::string::npos; at = next + 1)
+      script += "expect game1.gameMc." + rest.substr(at, next - at) + "\n";
+    EXPECT_TRUE(run(script)) << c.view;
   }
 }
 
