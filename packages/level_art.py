@@ -5724,6 +5724,21 @@ class RenderedClips:
         x, y, k, _ = render_clip_at(self.box(n, view))
         self.w(f"    place {inst} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}{extra}")
 
+    def beside(self, n, m):
+        """(x, y, scale) of close-up m's clip on close-up n, whose render shows m's object at its
+        edge (seen_beside), so that a copy of it there shows m's state as the room's copy does; None
+        where the stage cuts it both ways."""
+        shown = self.art[f"zoom{n}"]["places"][f"zoom{m}"]
+        seen = seen_beside(self.box(m), shown)
+        if seen is None:
+            return None
+        fx, fy, k = seen
+        (bx, by), (nx, ny) = self.box(m)[:2], shown[:2]
+        # An uncut side keeps the place's own whole pixel.
+        x = fx(bx) if nx <= 0 else nx
+        y = fy(by) if ny <= 0 else ny
+        return round(x, 1), round(y, 1), render_clip_at(self.box(m))[2] * k
+
     def stage(self, n, x, z, view=None):
         """Where `x`, `z` metres on close-up n's prop lie on the stage of `view` (its close-up by
         default)."""

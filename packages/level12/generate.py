@@ -216,9 +216,15 @@ SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
 SERVES.update({z: n for z, (n, _) in OPENED.items()})
 ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
          for room in ROOMS}
-
-SIGN_OF, AVOID, CLUE_SIGN = level_art.clue_signs(
-    ZOOMS, {z for zs in ZOOMS.values() for z in zs if z not in PLAIN | THROUGH_GATE}, PROP, SERVES)
+MACHINES = set(LOCKS) | set(TAPS)
+SIGNED = {z for zs in ZOOMS.values() for z in zs if z not in PLAIN | THROUGH_GATE}
+# The clues whose own object is no lock (room 4's slab that shows the moon chest's code once its
+# paper is in, room 7's shell box that shows room 8's star chest's) bear their lock's sign too: with
+# a running sign of their own, the slab bore a leaf over the moon chest's code and the box a wave
+# over the star chest's. A lock that shows another's code once open keeps its own sign.
+BEARING = (SIGNED & set(SERVES)) - MACHINES
+SIGN_OF, AVOID, CLUE_SIGN = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=BEARING)
+level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, BEARING)
 # The carvings that are no clue bear motifs that are no object's sign, each its own in its room.
 MOTIFS = [m for m in level_art.CARVING_ORDER if m not in level_art.ROOM_SIGNS]
 CARVED = {}   # the carving each plain view's stone bears
@@ -229,7 +235,7 @@ for label, zs in ZOOMS.items():
     CARVED.update({z: f"SignedCarving_{CLUE_SIGN[z]}" for z in zs if z in PLAIN and z in CLUE_SIGN})
 # A lock alone of its kind in its room bears no sign to tell it apart, so its plate stood blank
 # while its clue's stone bore a motif (room 5's chest and its peaks): such a lock bears its clue
-# stone's motif, in the stone's light face, so the two are seen to go together.
+# stone's motif as the other locks bear their signs, so the two are seen to go together.
 LONE_LOCK = {f"zoom{n}": level_art.CARVING_ORDER[int(CARVED[z][len("Carving"):]) - 1]
              for z, n in SERVES.items() if n in LOCKS and f"zoom{n}" not in SIGN_OF
              and z in CARVED and CARVED[z].startswith("Carving")}
@@ -237,10 +243,8 @@ assert set(LONE_LOCK) == {"zoom40"}, LONE_LOCK
 
 
 def lone_sign(view, box, indent="    "):
-    """The motif of lone lock `view`'s clue stone where its sign goes at `box`, in stone's light."""
-    own = level_art.SIGN_COLOUR.get(LONE_LOCK[view], "#F2A33A")
-    level_art.room_sign(lambda ln: w(ln.replace(f"fill={own}", "fill=#E9DCB5")), LONE_LOCK[view],
-                        *level_art.render_sign_of(view, box, PROP), indent)
+    """The motif of lone lock `view`'s clue stone where its sign goes at `box`."""
+    level_art.room_sign(w, LONE_LOCK[view], *level_art.render_sign_of(view, box, PROP), indent)
 
 
 # Stones bearing a lock's sign, in the sign's colour as the lock bears it.
@@ -1464,15 +1468,86 @@ w(f"  shape room picture picture={level_art.render_picture(LAST_ROOM)} x={-STORY
 w(f"  shape _ picture picture={level_art.render_picture(LAST_DOOR)} x={dx - STORY_AT[0]} y={dy - STORY_AT[1]} "
   f"w={dw} h={dh} noinput")
 assert any(d["view"] == LAST_ROOM and d["clip"] == "door7" for d in SPEC["doors"]), "the story shows the way out"
-w("  place mc VoiceClip x=0 y=0")
 # One subtitle clip per stretch of the story, each from its cue to the next.
 CUES = [3, 286, 320, 360, 706, 899, 1142, 1169, 1201, 1324, 1493, 1751, 1890, 2081, 2311, 2500, 2741, 3074, 3154]
+# Over the hall, what the words tell: the sea pours in and fills it, light shines down from above,
+# the surface breaks to the sky over the waves, the shore's sand comes up under the swimmer and the
+# temple's tower sinks away behind. The words ran over the hall as it was, which showed none of it.
+(X0, Y0), (SW, SH) = (-STORY_AT[0], -STORY_AT[1]), (800, 480)
+CUE = dict(zip(("pours", "breath", "floods", "dome", "light", "faster", "almost", "surface", "waves", "sand",
+                "sinks", "tower", "closes"), CUES[1:14]))
+HORIZON = Y0 + 200   # the sea's top once the swimmer is up
+
+
+def moving(a, b, y0, y1, every=20):
+    """Keys that move a placement from y0 at frame a to y1 at frame b, a step every `every` frames
+    (a key holds its values until the next)."""
+    steps = max(1, (b - a) // every)
+    for i in range(steps + 1):
+        w(f"    key {a + (b - a) * i // steps} y={round(y0 + (y1 - y0) * i / steps)}")
+
+
+w(f"  shape flood rect x={X0} y={Y0 + SH} w={SW} h={SH} fill=#1E5A8C alpha=0.75 noinput "
+  f"span={CUE['pours']}..{CUE['surface'] - 1}")
+moving(CUE['pours'], CUE['dome'], Y0 + SH, Y0)
+for i, (bx, by) in enumerate(((120, 380), (300, 400), (470, 390), (560, 410))):
+    w(f"  shape _ ellipse x={X0 + bx} y={Y0 + by} w=14 h=14 fill=#CFEFFF alpha=0.7 line=#FFFFFF linewidth=1 noinput "
+      f"span={CUE['dome']}..{CUE['surface'] - 1}")
+    moving(CUE['dome'], CUE['surface'] - 1, Y0 + by, Y0 + 40 + 20 * i, every=30)
+w(f"  shape shaft poly x={X0 + 240} y={Y0} points=80,0;240,0;320,400;0,400 fill=#FFF4D8 alpha=0 noinput "
+  f"span={CUE['light']}..{CUE['surface'] - 1}")
+w(f"    key {CUE['light']} alpha=0.3")
+w(f"    key {CUE['almost']} alpha=0.5")
+w(f"  shape sky rect x={X0} y={Y0} w={SW} h={HORIZON - Y0} fill=#9CCBE8 shade=#E9F4FA noinput span={CUE['surface']}..3200")
+w(f"  shape sun ellipse x={X0 + 560} y={Y0 + 70} w=60 h=60 fill=#F6D77A noinput span={CUE['surface']}..3200")
+# The temple's tower on the sea's line, behind the sea, going down into it until the sea closes.
+w(f"  shape tower poly x={X0 + 150} y={HORIZON - 120} points=14,120;14,46;6,46;6,34;20,12;40,0;60,12;74,34;74,46;66,46;66,120 fill=#6B6152 "
+  f"shade=#4A4136 line=#2E2820 linewidth=2 noinput span={CUE['sinks']}..{CUE['closes']}")
+moving(CUE['sinks'], CUE['tower'], HORIZON - 120, HORIZON - 40)
+moving(CUE['tower'] + 20, CUE['closes'], HORIZON - 40, HORIZON + 4)
+w(f"  shape sea rect x={X0} y={HORIZON} w={SW} h={Y0 + SH - HORIZON} fill=#3C64B4 shade=#24407A noinput span={CUE['surface']}..3200")
+for i in range(10):
+    w(f"  shape _ poly x={X0 + 80 * i} y={HORIZON - 6} points=0,8;20,0;40,8;60,0;80,8;80,12;0,12 fill=#7FB8D8 noinput "
+      f"span={CUE['surface']}..3200")
+w(f"  shape sand poly x={X0} y={Y0 + SH} points=0,40;200,10;420,0;620,14;800,30;800,140;0,140 fill=#E0C48A "
+  f"shade=#B89A5E noinput span={CUE['sand']}..3200")
+moving(CUE['sand'], CUE['sand'] + 60, Y0 + SH, Y0 + SH - 140, every=6)
+w("  place mc VoiceClip x=0 y=0")
 for k, a, b in level_art.cue_spans(CUES, 3200):
     w(f"  place txt Sub{k} x=50 y=280 span={a}..{b}")
 # The two lines on the stones of room 3 hold only for a player who took them: for the rest the
 # level's code shows this one over both (the first player, who left them, read of stones in hand).
 STONE_CUES = (15, 16)
 w(f"  place bare SubLeft x=50 y=280 span={CUES[STONE_CUES[0] - 1]}..{CUES[STONE_CUES[-1]] - 1}")
+w()
+
+# The copies the close-ups show of the neighbours at their edges: the room's copy of each clip as
+# its own close-up draws it (its layers from its close-up's render), without the hot-spot the room's
+# copy carries or the code plate it shows over the room, which its own close-up gives. Room 7's moon
+# panel drew the tile dial beside it empty with two tiles in, and the chests beside a close-up
+# stood shut once open. The gates' copies, which send the player to their boards, are left out.
+ROOM_LAYER = re.compile(r"(\s+)shape _ picture picture=R_main\d+_zoom(\d+)_(open|filled) .* span=(\S+)$")
+NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place|shape code|text clue|shape code_sign)")
+
+
+def beside_copy(m):
+    """Writes Puz<m>Nb, the copy of close-up m's clip its neighbours show."""
+    head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol Puz{m}Copy "))
+    end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))
+    w(out[head].replace(f"Puz{m}Copy", f"Puz{m}Nb", 1))
+    for line in out[head + 1:end]:
+        layer = ROOM_LAYER.match(line)
+        if layer:
+            R.layer(m, f"zoom{m}", layer.group(3), layer.group(4))
+        elif not NOT_BESIDE.match(line):
+            w(line)
+
+
+BESIDE = {z: [m for m in sorted(R.clips) if m != z and m not in GATES and m not in SPEC.gates()
+              and ART[f"zoom{z}"]["places"].get(f"zoom{m}") and R.beside(z, m)]
+          for z in list(range(1, 58)) + list(range(61, 67))}
+for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    beside_copy(m)
 w()
 
 # ---- The level timeline: the first hall behind the title; each view its own render.
@@ -1515,18 +1590,22 @@ def lying_on(z, view, k):
 def beach_ways(room, places):
     """The beach's ways as render_way writes them, each plate (`<way>_to`) at its doorway's top,
     over the sea: in the water under the rocks it lay across the trap's sea, and at head height the
-    first player found it under the hero's feet. Written before the trap, so the hero passes in
-    front; what the trap draws over the doorway takes no press, so the doorway still takes it."""
-    lines = []
+    first player found it under the hero's feet. Gives (the ways, their plates): the ways written
+    before the trap (what the trap draws over a doorway takes no press, so the doorway still takes
+    it), the plates after it, so the hero leaps behind "Room 5" rather than across it."""
+    ways, plates = [], []
     for way in room["ways"]:
         box, got, word = places[f"way.{way['to']}"], [], "WordBack" if way["side"] == "back" else "WordOn"
         level_art.render_way(got.append, way["to"], box, word)
         high = level_art.way_caption(way["to"], word)[2] + 8   # the plate's, as render_way draws it
         top = box[1] + 2
         assert top + high <= SEA_TOP, "the beach's doorway has no room for its plate over the sea"
-        lines += [re.sub(r" y=\S+", f" y={top}", line, count=1) if re.match(r"\s+place \S+_to ", line) else line
-                  for line in got]
-    return lines
+        for line in got:
+            if re.match(r"\s+place \S+_to ", line):
+                plates.append(re.sub(r" y=\S+", f" y={top}", line, count=1))
+            else:
+                ways.append(line)
+    return ways, plates
 
 
 def sling_room(places):
@@ -1686,9 +1765,12 @@ for room in ROOMS:
     w(f"  frame {label}")
     level_art.render_background(w, label, f"art_{label}")
     if s == 6:
-        for line in beach_ways(room, places):
+        ways, plates = beach_ways(room, places)
+        for line in ways:
             w(line)
         w(f"    place beach_trap BeachTrap x={BEACH_AT[0]} y={BEACH_AT[1]}")
+        for line in plates:
+            w(line)
         _, way_y, _, way_h = places["way.main5"]
         assert BEACH_AT[1] + BEACH_WORDS_AT[1] >= way_y + way_h, "the beach's rule under room 5's way back"
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
@@ -1708,8 +1790,7 @@ for room in ROOMS:
         if z in CARVED:
             carving_on(z, label)
     # Signs tell a room's like objects apart.
-    assert R.signs([f"zoom{z}" for z in zooms if z not in PLAIN | THROUGH_GATE], label, DROP_SPOTS,
-                   AVOID.get(label, ())) == {k: v for k, v in SIGN_OF.items() if int(k[4:]) in zooms}
+    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF}, label, DROP_SPOTS)
     for z in zooms:
         if f"zoom{z}" in LONE_LOCK:
             lone_sign(f"zoom{z}", places[f"zoom{z}"])
@@ -1770,7 +1851,8 @@ w("    place promoskip LangButton x=600 y=420")
 
 def kept_beside(n, m):
     """On close-up n, the neighbour m its render shows at its edge as the room shows it: its sign and
-    the stone lying in it (`nb_obj<item>`, which the level's code hides once the stone is taken).
+    the stone lying in it (`nb_obj<item>`, which the level's code arms as the stone's pick-up and
+    hides once it is taken).
     Room 3's sun niche drew the moon niche bare, with neither its moon nor its stone."""
     at = level_art.seen_beside(R.box(m), ART[f"zoom{n}"]["places"][f"zoom{m}"])
     assert at, (n, m)
@@ -1780,7 +1862,7 @@ def kept_beside(n, m):
     ki = round(min(2.0, max(1.0, R.box(m)[2] / 160)), 2)
     ix, iy = lying_on(m, f"zoom{m}", ki)
     w(f"    place nb_obj{LOOSE[m]} Item frame={LOOSE[m]} stop x={round(fx(ix), 1)} y={round(fy(iy), 1)} "
-      f"sx={ki * k:.3f} sy={ki * k:.3f} noinput")
+      f"sx={ki * k:.3f} sy={ki * k:.3f}")
 
 
 # The keepsake niches that show each other at their edges: {close-up: [its neighbour]}.
@@ -1790,6 +1872,9 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    for m in BESIDE[z]:
+        x_, y_, k_ = R.beside(z, m)
+        w(f"    place puz{m} Puz{m}Nb x={x_} y={y_} sx={k_:.3f} sy={k_:.3f} noinput nochildinput")
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:

@@ -14,13 +14,22 @@ import sys
 
 import art_kit_check
 
-LEVELS = (1, 4, 6, 19)
+LEVELS = (1, 4, 6, 12, 19)
 NUMBER = re.compile(r"=-?[\d.,;-]+")
 POINTS = re.compile(r"points=([\d.,;-]+)")
+PLACED = re.compile(r"\s+place _ (\S+)")
 
 
 def frames(lines, timeline):
-    """{frame label: [its lines]} of the symbol `timeline` in a package's lines."""
+    """{frame label: [its lines]} of the symbol `timeline` in a package's lines, each unnamed clip
+    placed there (drawn art, as level 12's close-ups draw the clue stone they show, its sign on it,
+    as its room does) followed by its symbol's own lines."""
+    bodies, body = {}, None
+    for line in lines:
+        if line.startswith("symbol "):
+            body = bodies.setdefault(line.split()[1], [])
+        elif body is not None and line.startswith("  ") and not line.startswith("  frame "):
+            body.append(line)
     out, cur, inside = {}, None, False
     for line in lines:
         if line.startswith("symbol "):
@@ -29,25 +38,36 @@ def frames(lines, timeline):
             cur = out.setdefault(line.split()[1], [])
         elif inside and cur is not None and line.startswith("    "):
             cur.append(line)
+            placed = PLACED.match(line)
+            if placed and placed.group(1) in bodies:
+                cur.extend(bodies[placed.group(1)])
     return out
 
 
 def signs_drawn(level_art, lines):
-    """The signs (of the kit's SIGN_MOTIFS: a room's, or a lock's and clue's pair's) whose motif, at
-    any place and size, `lines` draw."""
+    """The signs (the kit's SIGN_MOTIFS: a room's, or a lock's and clue's pair's) whose motif, at
+    any place and size, `lines` draw, as an object bears it or as a stone carves it (level 12's room
+    5 chest, alone of its kind in its room, bears its clue stone's carved motif); a motif drawn only
+    as a part of another's found (a lone shape of the colour signs without one of their own take)
+    is that other's."""
     def shape(ls):
         # A polygon keeps its count of corners: two motifs of one colour, each a single polygon
         # (the pairs' bird and cup), differ by it.
         return [NUMBER.sub("=", POINTS.sub(lambda m: f"corners{m.group(1).count(';') + 1}", line.strip()))
                 for line in ls]
-    found, drawn = set(), shape(lines)
+
+    def within(part, whole):
+        return any(whole[i:i + len(part)] == part for i in range(len(whole) - len(part) + 1))
+    found, drawn = {}, shape(lines)
     for sign in level_art.SIGN_MOTIFS:
-        motif = []
-        level_art.room_sign(motif.append, sign, 0, 0, 100)
-        motif = shape(motif)
-        if any(drawn[i:i + len(motif)] == motif for i in range(len(drawn) - len(motif) + 1)):
-            found.add(sign)
-    return found
+        for carved in (False, True):
+            motif = []
+            level_art.room_sign(motif.append, sign, 0, 0, 100, carved=carved)
+            motif = shape(motif)
+            if within(motif, drawn):
+                found[sign] = motif
+    return {s for s, m in found.items()
+            if not any(o != s and len(f) > len(m) and within(m, f) for o, f in found.items())}
 
 
 def checks(level_art, check, tool):

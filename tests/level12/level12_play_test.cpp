@@ -73,6 +73,13 @@ TEST_P(Level12Sling, ShotOrders) {
   } else {
     EXPECT_TRUE(run("expect game1.gameMc.obj26 visible yes"));
   }
+  // The pots' order stands while the trap is to play, and goes with it, on a later arrival too.
+  const std::string rules =
+      std::string("expect game1.gameMc.sling_trap.rules visible ") + (c.passed ? "no" : "yes");
+  EXPECT_TRUE(run(rules));
+  go("main2");
+  go("main3");
+  EXPECT_TRUE(run("settle\n" + rules));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, Level12Sling,
@@ -110,6 +117,57 @@ TEST_F(Level12Play, ASleepingBoardSaysWhatWakesItUntilItsScrollIsOpened) {
     go("main1");
     go(s.board);
     ASSERT_TRUE(run("settle\nexpect " + sign + " visible no\nexpect game1.gameMc.skip_btn seen yes")) << s.board;
+  }
+}
+
+// Each of room 3's niches shows the other's stone at its edge, and a tap there takes that stone as
+// the other's close-up would; once taken it shows there no more.
+TEST_F(Level12Play, ANicheTakesTheStoneItsNeighbourShowsAtItsEdge) {
+  for (auto [view, other] : {std::pair{24, 25}, std::pair{25, 24}}) {
+    const std::string stone = "game1.gameMc.nb_obj" + std::to_string(other);
+    go("zoom" + std::to_string(view));
+    ASSERT_TRUE(run("settle\nexpect " + stone + " seen yes\ntap " + stone + "\nsettle")) << view;
+    EXPECT_TRUE(save().flag("obj" + std::to_string(other) + "_taken")) << view;
+    EXPECT_TRUE(run("expect item:" + std::to_string(other) + " present\nexpect " + stone + " visible no"))
+        << view;
+    go("main3");
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.obj" + std::to_string(other) +
+                    " visible no\nexpect game1.gameMc.zoom" + std::to_string(other) + " visible no"))
+        << view;
+  }
+}
+
+// A close-up shows the neighbours its picture holds at its edge as they stand, as the room's copies
+// do, and takes no tap on them: room 7's moon panel drew the tile dial beside it empty with two tiles
+// in, and the chests beside a close-up stood shut once open.
+TEST_F(Level12Play, ACloseUpShowsItsNeighboursAsTheyStand) {
+  struct Case {
+    const char* scene;
+    const char* view;
+    std::vector<const char*> flags;
+    std::string checks;
+  } cases[] = {
+      // Two of the dial's three tiles in: the first hole (on the stage in both) filled, the third empty.
+      {"main7",
+       "zoom51",
+       {"square_hit1", "square_hit2"},
+       "puz52.i1 visible yes\npuz52.i3 visible no\npuz52 tappable no"},
+      {"main7",
+       "zoom66",
+       {"square_hit1", "square_hit2"},
+       "puz52.i1 visible yes\npuz52.i3 visible no\npuz52 tappable no"},
+      // Room 2's star chest open beside the wave chest.
+      {"main2", "zoom20", {"puzzlesolved24"}, "puz18 frame 10\npuz18 tappable no"},
+  };
+  for (const auto& c : cases) {
+    for (const char* f : c.flags) save().set(f);
+    go(c.scene);
+    go(c.view);
+    std::string script = "settle\n";
+    std::string rest = c.checks + "\n";
+    for (size_t at = 0, next; (next = rest.find('\n', at)) != std::string::npos; at = next + 1)
+      script += "expect game1.gameMc." + rest.substr(at, next - at) + "\n";
+    EXPECT_TRUE(run(script)) << c.view;
   }
 }
 
@@ -287,6 +345,34 @@ TEST_F(Level12Play, TheStorysStonesLinesFollowWhatThePlayerTook) {
                       " visible no"))
           << c.taken.size() << " at cue " << cue;
     }
+  }
+}
+
+// The story's pictures follow its words over the hall, each its words standing on their plate: the
+// sea rising in the hall, the sky once the surface breaks, the shore's sand under the swimmer, the
+// temple's tower sinking; the words ran over the unchanged hall.
+TEST_F(Level12Play, TheStorysPicturesFollowItsWords) {
+  struct Case {
+    int cue;
+    std::vector<const char*> shown, hidden;
+  } cases[] = {{0, {"room"}, {"flood", "sky", "sand"}}, {3, {"flood"}, {"sky"}},
+               {4, {"flood"}, {"sky", "sea"}},          {8, {"sky", "sea"}, {"flood", "sand"}},
+               {10, {"sky", "sea", "sand"}, {"flood"}}, {11, {"tower", "sand"}, {"flood"}}};
+  const std::string story = "game1.gameMc.b_promo";
+  go("main9");
+  ASSERT_TRUE(run("wait 200"));
+  for (const auto& c : cases) {
+    // Well into the cue's stretch: the pictures move on in steps from its start.
+    g.app->runtime().dispatch([&] {
+      auto clip = std::dynamic_pointer_cast<platform::Clip>(level()->timeline().findQuiet("b_promo"));
+      ASSERT_NE(clip, nullptr);
+      clip->goTo(levels::level12::STORY_CUES[c.cue] + 90);
+      clip->stop();
+    });
+    std::string script = "expect " + story + ".txt seen yes\n";
+    for (const char* s : c.shown) script += "expect " + story + "." + s + " visible yes\n";
+    for (const char* s : c.hidden) script += "expect " + story + "." + s + " visible no\n";
+    EXPECT_TRUE(run(script)) << "cue " << c.cue;
   }
 }
 

@@ -94,10 +94,14 @@ Agamecontainer12::Agamecontainer12() {
   // scattered cells, and which piece went where could not be read from them.
   for (int z : {64, 66}) spec.afterArrival(levels::n("zoom", z), [this, z] { armPreviews(levels::n("puz", z)); });
   // Room 3's two niches show each other at their edges: the stone lying in the other stays drawn
-  // there until it is taken.
+  // there until it is taken, and is taken there too at a tap (drawn as a stone to take, it took no
+  // tap, and the first player had to go back for the other niche's close-up).
   for (auto [view, other] : {std::pair{24, 25}, std::pair{25, 24}})
     spec.afterArrival(levels::n("zoom", view), [this, other] {
-      showNeeded(levels::n("nb_obj", other), !sharedobj.flag(levels::taken(other)));
+      const bool lying = !sharedobj.flag(levels::taken(other));
+      showNeeded(levels::n("nb_obj", other), lying);
+      if (auto stone = need(levels::n("nb_obj", other)); stone && lying)
+        views().pickUps.arm(stone, other, levels::taken(other));
     });
   // The hammer made on the stick's view takes the stick's place in the strip at once: lying on the
   // paper to be tapped, it left the stick in the strip, and a press there only opened the view again.
@@ -337,8 +341,11 @@ void Agamecontainer12::kfun(int stone) {
 
 // The words beside the sling-shot say what the next tap does: a stone to load it while it is empty,
 // a pot to shoot once it is loaded. They show while the sling-shot stands and the trap is to play.
+// The pots' order goes with the trap: over broken pots it read as a task still open.
 void Agamecontainer12::slingWords() {
-  const bool shown = sharedobj.flag("i19_hit") && !sharedobj.flag("puzzlesolved88");
+  const bool passed = sharedobj.flag("puzzlesolved88");
+  showNeeded("sling_trap.rules", !passed);
+  const bool shown = sharedobj.flag("i19_hit") && !passed;
   showNeeded("sling_trap.how", shown);
   showFrame(needClip("sling_trap.how"), stoneplaced_ ? 2 : 1);
 }
