@@ -12,7 +12,7 @@ import sys
 
 import art_kit_check
 
-LEVELS = (19,)
+LEVELS = (9, 19)
 NUMBER = re.compile(r"=-?[\d.,;-]+")
 
 
@@ -51,9 +51,9 @@ def checks(level_art, check, tool):
         with open(pkg, encoding="utf-8") as f:
             views = frames(f.read().split("\n"), f"Level{n}")
         room = spec.scene_of()
-        machines = set(spec.locks()) | set(spec.taps()) | {
-            level_art.number(p["view"], "zoom") for p in spec.d["puzzles"].values()
-            if any(st.get("taps") or st.get("lock") for st in p.get("stages", []))}
+        # By the view each machine stands on: levels name their close-ups' clips puz<N> or puzz<N>.
+        machines = {level_art.number(p["view"], "zoom") for p in spec.d["puzzles"].values()
+                    if p["lock"] or p["taps"] or any(st.get("taps") or st.get("lock") for st in p.get("stages", []))}
         serves = {z: m for z, (m, _) in spec.clues(numbered=True).items()}
         serves.update({z: m for z, (m, _) in spec.clue_clips(ends=True).items()})
 
