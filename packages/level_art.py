@@ -5408,7 +5408,7 @@ def render_signs(names, props, avoid=()):
     return given
 
 
-def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None, spare=()):
+def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None, spare=(), own_rooms=False):
     """clue_signs' signs for a level whose rooms hold more like objects than there are signs. Each
     lock a clue opens bears a sign no other lock bears that its room, or a room holding a clue of
     either, shows (locks are given theirs in turn, each the first not yet taken among them); a
@@ -5417,7 +5417,9 @@ def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None, spar
     and clues bear first, each group of a prop apart from its locks where signs allow. `also`
     {clue: [locks]}: the further locks a clue gives the codes of beside its own (serves'), whose
     signs it shows too, so that its room's locks keep off theirs as well. `spare`: signs no object
-    bears (a level's carvings, which its hints send the player to look for)."""
+    bears (a level's carvings, which its hints send the player to look for). `own_rooms`: where
+    signs are too few, the locks of one room still part from one another, so that a clue's sign,
+    brought from another room, names one lock of its lock's room."""
     room = {z: r for r, zs in zooms.items() for z in zs}
     signs = [s for s in ROOM_SIGNS if s not in spare]
 
@@ -5452,6 +5454,9 @@ def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None, spar
                     if m != root(n) and room[m] == room[z]:
                         apart[root(n)].add(m)
                         apart[m].add(root(n))
+        if own_rooms:
+            for n in locks:
+                apart[n].update(m for m in locks if m != n and room[m] == room[n])
         sign = lock_colouring(locks, apart, signs)
     out, avoid = {}, {}
     for label, zs in zooms.items():
@@ -5519,7 +5524,7 @@ def lock_colouring(locks, apart, signs):
     return sign
 
 
-def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), also=None, spare=()):
+def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), also=None, spare=(), own_rooms=False):
     """The signs of a rendered level's objects, where a clue bears the sign of the lock it opens.
     `zooms` {room: [close-up N]}, `signed` the N whose objects bear signs to tell like objects
     apart (render_signs), `serves` {clue N: its lock's N}; `bear` the clues among `signed` whose
@@ -5530,11 +5535,12 @@ def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), 
     `crowded` (rooms whose signs repeat for want of signs), the locks' signs are chosen first
     (crowded_signs, `others` the locks whose clues are items): there a clue's sign on two locks
     sends a player to the wrong one; `also` {clue: [locks]}, the further locks a clue gives the
-    codes of (crowded_signs'), `spare` the signs none bears (crowded only). Gives ({hot-spot: sign}, {room: the signs kept off it that move its signs}, {clue N: its
+    codes of (crowded_signs'), `spare` the signs none bears and `own_rooms` a room's locks parted
+    where signs are short (crowded only). Gives ({hot-spot: sign}, {room: the signs kept off it that move its signs}, {clue N: its
     lock's sign})."""
     if crowded:
-        return crowded_signs(zooms, signed, props, serves, set(bear), set(others), also, set(spare))
-    assert not also and not spare, "a clue of several locks, or signs kept spare: crowded rooms only"
+        return crowded_signs(zooms, signed, props, serves, set(bear), set(others), also, set(spare), own_rooms)
+    assert not also and not spare and not own_rooms, "a clue of several locks, signs kept spare or a room's locks parted: crowded rooms only"
     room = {z: r for r, zs in zooms.items() for z in zs}
 
     def room_signs(avoid):

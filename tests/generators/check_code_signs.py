@@ -118,6 +118,19 @@ def checks(level_art, check):
     check(f"a clue's room parts its lock from the others: {got}",
           got["zoom4"] == got["zoom2"] and got["zoom5"] == got["zoom1"] and got["zoom2"] not in (got["zoom1"], got["zoom3"]))
     level_art.clue_signs_checked(got, {4: 2, 5: 1}, {1, 2, 3}, {f"zoom{z}": r for r, zs in zooms.items() for z in zs}, {4, 5})
+    # Signs short again, three left: the clues of rooms r1 and r2 open the two locks of room r3,
+    # which take one sign, so each clue sends the player to both; a room's locks parted, they differ.
+    zooms = {"r1": [1, 2, 3], "r2": [4, 5, 6], "r3": [7, 8]}
+    serves, others = {1: 8, 4: 7}, {2, 3, 5, 6}
+    in_room = {f"zoom{z}": r for r, zs in zooms.items() for z in zs}
+    for own_rooms in (False, True):
+        got, _, _ = level_art.clue_signs(zooms, set(range(1, 9)), {f"zoom{z}": "panel" for z in range(1, 9)}, serves,
+                                         bear=set(serves), crowded=True, others=others,
+                                         spare=level_art.ROOM_SIGNS[:3], own_rooms=own_rooms)
+        shared = sorted((m, n) for m in others | {7, 8} for n in others | {7, 8}
+                        if m < n and in_room[f"zoom{m}"] == in_room[f"zoom{n}"] and got[f"zoom{m}"] == got[f"zoom{n}"])
+        check(f"a room's locks parted ({own_rooms}): locks of one room sharing a sign {shared}",
+              bool(shared) != own_rooms and got["zoom1"] == got["zoom8"] and got["zoom4"] == got["zoom7"])
     try:
         level_art.clue_signs({"r1": [1, 2, 3, 5, 6, 7]}, {1, 2, 3, 5, 6, 7}, props, {5: 1, 6: 2, 7: 3},
                              bear={5, 6, 7}, crowded=True, spare=kept)
