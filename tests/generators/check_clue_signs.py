@@ -3,7 +3,7 @@
 names the lock it opens. Each clue's close-up (a view showing a code, or a clip showing one once
 opened) draws the sign of its lock's close-up, and no other lock or panel of the clue's room bears
 that sign; a lock that shows another's code once open keeps its own sign (bearing its lock's
-would misdirect no one). Read with the
+would misdirect no one), and a clue of a lock carried in the bag bears none. Read with the
 description, for the levels whose close-ups draw the sign their object bears in its room.
 
     check_clue_signs.py REPO TOOL"""
@@ -12,7 +12,7 @@ import sys
 
 import art_kit_check
 
-LEVELS = (9, 19)
+LEVELS = (9, 10, 19)
 NUMBER = re.compile(r"=-?[\d.,;-]+")
 
 
@@ -60,8 +60,14 @@ def checks(level_art, check, tool):
         def sign(z):
             got = signs_drawn(level_art, views.get(f"zoom{z}", []))
             return got.pop() if len(got) == 1 else None
-        for z, lock in sorted(serves.items()):
+        for z, lock in sorted(serves.items(), key=lambda zn: zn[0]):
             seen += 1
+            if lock is None:
+                # A lock on an item's view is carried in the bag and stands in no room: any sign
+                # its clue bore would name a lock of the rooms.
+                check(f"level {n}: zoom{z}, a clue of a lock carried in the bag, bears {sign(z)}", not signs_drawn(
+                    level_art, views.get(f"zoom{z}", [])))
+                continue
             want = sign(lock)
             check(f"level {n}: lock zoom{lock} bears no one sign", want)
             if z not in machines:
