@@ -12,7 +12,7 @@ import sys
 
 import art_kit_check
 
-LEVELS = (9, 10, 19)
+LEVELS = (9, 10, 16, 19)
 NUMBER = re.compile(r"=-?[\d.,;-]+")
 
 
