@@ -943,7 +943,7 @@ for z in range(1, 74):
         box = R.box(z)
     for line in head[1:]:
         w(line)
-    if view in SIGN_OF:   # the sign it bears in its room
+    if view in SIGN_OF and z not in CLUES:   # the sign it bears in its room (a clue's on its slab)
         level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_at(box, low=z in SINGLE))
     if bare:
         # What the item lies on, seen close, the item on it.
@@ -952,7 +952,8 @@ for z in range(1, 74):
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={ix} y={iy} sx={k} sy={k}")
     if z in CLUES:
         # A sign of two digits kept apart from its neighbours: "8 · 5 · 10", never "8 5 10" read as 8510.
-        level_art.carved_clue(w, level_art.signs_apart(IN_PLACE.get(z, CLUES[z])), PART.get(z, ""))
+        level_art.carved_clue(w, level_art.signs_apart(IN_PLACE.get(z, CLUES[z])), PART.get(z, ""),
+                              sign=SIGN_OF.get(view))
         if z in PART:
             level_art.split_mark(w, 614, 166, 40)
     if z in SPLIT_LOCKS:

@@ -3,7 +3,8 @@
 names the lock it opens. Each clue's close-up (a view showing a code, or a clip showing one once
 opened) draws the sign of its lock's close-up, and no other lock or panel of the clue's room bears
 that sign; a lock that shows another's code once open keeps its own sign (bearing its lock's
-would misdirect no one), and a clue of a lock carried in the bag bears none. Read with the
+would misdirect no one), and a clue of a lock carried in the bag bears none. A sign counts where
+it is seen: a plate drawn over it hides it. Read with the
 description, for the levels whose close-ups draw the sign their object bears in its room.
 
     check_clue_signs.py REPO TOOL"""
@@ -29,17 +30,49 @@ def frames(lines, timeline):
     return out
 
 
+def box_of(line):
+    """(x0, y0, x1, y1) a shape line covers, or None for a line that is no shape."""
+    v = dict(t.split("=", 1) for t in line.split() if "=" in t and not t.startswith(("label=", "picture=")))
+    if not line.lstrip().startswith("shape ") or "x" not in v or "y" not in v:
+        return None
+    x, y = float(v["x"]), float(v["y"])
+    if "points" in v:
+        pts = [tuple(float(c) for c in p.split(",")) for p in v["points"].split(";")]
+        return (x + min(p[0] for p in pts), y + min(p[1] for p in pts), x + max(p[0] for p in pts),
+                y + max(p[1] for p in pts))
+    if "w" not in v or "h" not in v:
+        return None
+    return x, y, x + float(v["w"]), y + float(v["h"])
+
+
+def covered(box, later):
+    """Whether a shape of `later` (lines drawn after) covers `box` whole: a plate drawn over a sign
+    hides it from the player though the frame draws it."""
+    for line in later:
+        over = box_of(line)
+        if over and " alpha=0 " not in f"{line} " and over[0] <= box[0] and over[1] <= box[1] and \
+                over[2] >= box[2] and over[3] >= box[3]:
+            return True
+    return False
+
+
 def signs_drawn(level_art, lines):
-    """The signs (of the kit's ROOM_SIGNS) whose motif, at any place and size, `lines` draw."""
+    """The signs (of the kit's ROOM_SIGNS) whose motif, at any place and size, `lines` draw where
+    nothing drawn after it covers it."""
     def shape(ls):
         return [NUMBER.sub("=", line.strip()) for line in ls]
     found, drawn = set(), shape(lines)
     for sign in level_art.ROOM_SIGNS:
         motif = []
         level_art.room_sign(motif.append, sign, 0, 0, 100)
-        motif = shape(motif)
-        if any(drawn[i:i + len(motif)] == motif for i in range(len(drawn) - len(motif) + 1)):
-            found.add(sign)
+        motif, k = shape(motif), len(motif)
+        for i in range(len(drawn) - k + 1):
+            if drawn[i:i + k] == motif:
+                boxes = [b for b in map(box_of, lines[i:i + k]) if b]
+                whole = (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes),
+                         max(b[3] for b in boxes))
+                if not covered(whole, lines[i + k:]):
+                    found.add(sign)
     return found
 
 

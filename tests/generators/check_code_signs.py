@@ -4,7 +4,7 @@ signs apart ("12" never reads as "1 2"), a code of one-digit signs is written as
 clip's text is written so; a clue view shows the presses of a panel a clip's stage holds; a lock's hint card bears the sign it shares with its clue, and no two locks
 share one; the codes a room shows alike (as many signs) are each paired with their lock by a sign no
 other pair in those rooms bears; in a level's crowded rooms with signs kept spare, a clue's lock
-bears a sign no other lock of the clue's room bears.
+bears a sign no other lock of the clue's room bears; a carved clue's sign stands over its code.
 
     check_code_signs.py REPO"""
 import sys
@@ -48,6 +48,16 @@ def checks(level_art, check):
                        ("10 3", "10 \u00b7 3"), ("A B", "A B")):
         got = level_art.signs_apart(code)
         check(f"{code!r} written {got!r}, not {want!r}", got == want)
+    # A carved clue bearing its stone's sign: on the slab's face, clear over the code, short or long.
+    for clue in ("2 4 1 3", "1 \u00b7 12 \u00b7 3 \u00b7 10 \u00b7 4 \u00b7 11 \u00b7 2"):
+        out = []
+        level_art.carved_clue(out.append, clue, sign="moon")
+        v = [dict(t.split("=", 1) for t in line.split() if "=" in t and "\"" not in t) for line in out]
+        face, text = v[1], next(d for line, d in zip(out, v) if line.lstrip().startswith("text "))
+        marks = [d for line, d in zip(out[2:], v[2:]) if line.lstrip().startswith("shape ")]
+        top = max(int(d["y"]) + int(d["h"]) for d in marks)
+        check(f"the sign of {clue!r} on the slab's face over its code: {out}",
+              len(marks) > 1 and all(int(d["y"]) >= int(face["y"]) for d in marks) and top <= int(text["y"]))
     out = []
     level_art.clue_text(out.append, "2 4 7 9 12", 10)
     check(f"the clue clip writes its signs apart: {out}", out and out[0].endswith('"2 \u00b7 4 \u00b7 7 \u00b7 9 \u00b7 12"'))
