@@ -83,8 +83,11 @@ def checks(level_art, check, tool):
             continue
         with open(pkg, encoding="utf-8") as f:
             views = frames(f.read().split("\n"), f"Level{n}")
+        # Levels name their close-ups' clips puz<N> or puzz<N>: read by the wrong name, a clip showing
+        # a code once opened is no clue.
+        spec = level_art.Spec(spec.d, "puzz" if any(k.startswith("puzz") for k in spec.d["puzzles"]) else "puz")
         room = spec.scene_of()
-        # By the view each machine stands on: levels name their close-ups' clips puz<N> or puzz<N>.
+        # By the view each machine stands on, a stage's or an item view's too.
         machines = {level_art.number(p["view"], "zoom") for p in spec.d["puzzles"].values()
                     if p["lock"] or p["taps"] or any(st.get("taps") or st.get("lock") for st in p.get("stages", []))}
         serves = {z: m for z, (m, _) in spec.clues(numbered=True).items()}
