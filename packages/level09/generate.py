@@ -655,7 +655,9 @@ ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objec
                         if o["name"].startswith("zoom") and o["prop"] != "door"] for room in ROOMS}
 SERVES = {z: n for z, (n, _) in VIEW_CLUES.items()}
 SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
-MACHINES = set(LOCKS) | set(TAPS)
+# The urn's plate gives the gold dials' code, which the level's code keeps (no table ties them).
+SERVES[24] = 23
+MACHINES = set(LOCKS) | set(TAPS) | {23}
 SIGNED = {z for zs in ZOOMS.values() for z in zs}
 SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=set(SERVES) - MACHINES, crowded=True,
                                      others=MACHINES)
