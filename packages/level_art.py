@@ -5427,7 +5427,8 @@ def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None, spar
     signs it shows too, so that its room's locks keep off theirs as well. `spare`: signs no object
     bears (a level's carvings, which its hints send the player to look for). `own_rooms`: where
     signs are too few, the locks of one room still part from one another, so that a clue's sign,
-    brought from another room, names one lock of its lock's room."""
+    brought from another room, names one lock of its lock's room (a level asks for it by calling
+    crowded_signs itself, its `bear` and `others` sets)."""
     room = {z: r for r, zs in zooms.items() for z in zs}
     signs = [s for s in ROOM_SIGNS if s not in spare]
 
@@ -5532,7 +5533,7 @@ def lock_colouring(locks, apart, signs):
     return sign
 
 
-def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), also=None, spare=(), own_rooms=False):
+def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), also=None, spare=()):
     """The signs of a rendered level's objects, where a clue bears the sign of the lock it opens.
     `zooms` {room: [close-up N]}, `signed` the N whose objects bear signs to tell like objects
     apart (render_signs), `serves` {clue N: its lock's N}; `bear` the clues among `signed` whose
@@ -5543,12 +5544,11 @@ def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), 
     `crowded` (rooms whose signs repeat for want of signs), the locks' signs are chosen first
     (crowded_signs, `others` the locks whose clues are items): there a clue's sign on two locks
     sends a player to the wrong one; `also` {clue: [locks]}, the further locks a clue gives the
-    codes of (crowded_signs'), `spare` the signs none bears and `own_rooms` a room's locks parted
-    where signs are short (crowded only). Gives ({hot-spot: sign}, {room: the signs kept off it that move its signs}, {clue N: its
+    codes of (crowded_signs'), `spare` the signs none bears (crowded only). Gives ({hot-spot: sign}, {room: the signs kept off it that move its signs}, {clue N: its
     lock's sign})."""
     if crowded:
-        return crowded_signs(zooms, signed, props, serves, set(bear), set(others), also, set(spare), own_rooms)
-    assert not also and not spare and not own_rooms, "a clue of several locks, signs kept spare or a room's locks parted: crowded rooms only"
+        return crowded_signs(zooms, signed, props, serves, set(bear), set(others), also, set(spare))
+    assert not also and not spare, "a clue of several locks, or signs kept spare: crowded rooms only"
     room = {z: r for r, zs in zooms.items() for z in zs}
 
     def room_signs(avoid):

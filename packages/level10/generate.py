@@ -850,8 +850,8 @@ BOX_CLUES = {z for z, n in SERVES.items() if n is None}
 SERVES = {z: n for z, n in SERVES.items() if z not in BOX_CLUES}
 MACHINES = set(LOCKS) | set(TAPS)
 SIGNED = {z for zs in SPOTS.values() for z in zs} - BOX_CLUES
-SIGN_OF, _, _ = level_art.clue_signs(SPOTS, SIGNED, PROP, SERVES, bear=(SIGNED & set(SERVES)) - MACHINES,
-                                     crowded=True, others=MACHINES, own_rooms=True)
+SIGN_OF, _, _ = level_art.crowded_signs(SPOTS, SIGNED, PROP, SERVES, (SIGNED & set(SERVES)) - MACHINES,
+                                        others=MACHINES, own_rooms=True)
 level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, (SIGNED & set(SERVES)) - MACHINES)
 DOORS = {"main1_mc": "Door", "main5_mc": "StoneBlock", "main6_mc": "Machine"}
 # The rooms' copies of the objects whose opened state shows a clue in words.

@@ -3,8 +3,7 @@
 names the lock it opens. Each clue's close-up (a view showing a code, or a clip showing one once
 opened) draws the sign of its lock's close-up, and no other lock or panel of the clue's room bears
 that sign; a lock that shows another's code once open keeps its own sign (bearing its lock's
-would misdirect no one), and a clue of a lock carried in the bag bears none. A sign counts where
-it is seen: a plate drawn over it hides it. Read with the
+would misdirect no one). Read with the
 description, for the levels whose close-ups draw the sign their object bears in its room.
 
     check_clue_signs.py REPO TOOL"""
@@ -45,34 +44,29 @@ def box_of(line):
     return x, y, x + float(v["w"]), y + float(v["h"])
 
 
-def covered(box, later):
-    """Whether a shape of `later` (lines drawn after) covers `box` whole: a plate drawn over a sign
-    hides it from the player though the frame draws it."""
-    for line in later:
-        over = box_of(line)
-        if over and " alpha=0 " not in f"{line} " and over[0] <= box[0] and over[1] <= box[1] and \
-                over[2] >= box[2] and over[3] >= box[3]:
-            return True
-    return False
+def seen_lines(lines):
+    """`lines` without the shapes a shape drawn after them covers whole: a plate drawn over a sign
+    hides it from the player though the frame draws it (level 10's code slabs hid their stones')."""
+    boxes = [box_of(line) for line in lines]
+    over = [b if b and " alpha=0 " not in f"{line} " else None for b, line in zip(boxes, lines)]
+
+    def covered(i):
+        b = boxes[i]
+        return b and any(o and o[0] <= b[0] and o[1] <= b[1] and o[2] >= b[2] and o[3] >= b[3] for o in over[i + 1:])
+    return [line for i, line in enumerate(lines) if not covered(i)]
 
 
 def signs_drawn(level_art, lines):
-    """The signs (of the kit's ROOM_SIGNS) whose motif, at any place and size, `lines` draw where
-    nothing drawn after it covers it."""
+    """The signs (of the kit's ROOM_SIGNS) whose motif, at any place and size, `lines` draw."""
     def shape(ls):
         return [NUMBER.sub("=", line.strip()) for line in ls]
     found, drawn = set(), shape(lines)
     for sign in level_art.ROOM_SIGNS:
         motif = []
         level_art.room_sign(motif.append, sign, 0, 0, 100)
-        motif, k = shape(motif), len(motif)
-        for i in range(len(drawn) - k + 1):
-            if drawn[i:i + k] == motif:
-                boxes = [b for b in map(box_of, lines[i:i + k]) if b]
-                whole = (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes),
-                         max(b[3] for b in boxes))
-                if not covered(whole, lines[i + k:]):
-                    found.add(sign)
+        motif = shape(motif)
+        if any(drawn[i:i + len(motif)] == motif for i in range(len(drawn) - len(motif) + 1)):
+            found.add(sign)
     return found
 
 
@@ -82,7 +76,7 @@ def checks(level_art, check, tool):
         if n not in LEVELS:
             continue
         with open(pkg, encoding="utf-8") as f:
-            views = frames(f.read().split("\n"), f"Level{n}")
+            views = {k: seen_lines(v) for k, v in frames(f.read().split("\n"), f"Level{n}").items()}
         # Levels name their close-ups' clips puz<N> or puzz<N>: read by the wrong name, a clip showing
         # a code once opened is no clue.
         spec = level_art.Spec(spec.d, "puzz" if any(k.startswith("puzz") for k in spec.d["puzzles"]) else "puz")
@@ -92,18 +86,18 @@ def checks(level_art, check, tool):
                     if p["lock"] or p["taps"] or any(st.get("taps") or st.get("lock") for st in p.get("stages", []))}
         serves = {z: m for z, (m, _) in spec.clues(numbered=True).items()}
         serves.update({z: m for z, (m, _) in spec.clue_clips(ends=True).items()})
+        # A lock on an item's view is carried in the bag and stands in no room: any sign its clue
+        # bore would name a lock of the rooms.
+        for z in sorted(z for z, m in serves.items() if m is None):
+            check(f"level {n}: zoom{z}, a clue of a lock carried in the bag, bears {sorted(signs_drawn(level_art, views.get(f'zoom{z}', [])))}",
+                  not signs_drawn(level_art, views.get(f"zoom{z}", [])))
+        serves = {z: m for z, m in serves.items() if m is not None}
 
         def sign(z):
             got = signs_drawn(level_art, views.get(f"zoom{z}", []))
             return got.pop() if len(got) == 1 else None
-        for z, lock in sorted(serves.items(), key=lambda zn: zn[0]):
+        for z, lock in sorted(serves.items()):
             seen += 1
-            if lock is None:
-                # A lock on an item's view is carried in the bag and stands in no room: any sign
-                # its clue bore would name a lock of the rooms.
-                check(f"level {n}: zoom{z}, a clue of a lock carried in the bag, bears {sign(z)}", not signs_drawn(
-                    level_art, views.get(f"zoom{z}", [])))
-                continue
             want = sign(lock)
             check(f"level {n}: lock zoom{lock} bears no one sign", want)
             if z not in machines:

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Holds the art kit's code plates to what they promise: a code with a sign of two digits keeps its
 signs apart ("12" never reads as "1 2"), a code of one-digit signs is written as it is, and a clue
-clip's text is written so; a clue view shows the presses of a panel a clip's stage holds; a lock's hint card bears the sign it shares with its clue, and no two locks
+clip's text is written so, a carved clue's sign over its code; a clue view shows the presses of a panel a clip's stage holds; a lock's hint card bears the sign it shares with its clue, and no two locks
 share one; the codes a room shows alike (as many signs) are each paired with their lock by a sign no
 other pair in those rooms bears; in a level's crowded rooms with signs kept spare, a clue's lock
-bears a sign no other lock of the clue's room bears; a carved clue's sign stands over its code.
+bears a sign no other lock of the clue's room bears.
 
     check_code_signs.py REPO"""
 import sys
@@ -134,9 +134,9 @@ def checks(level_art, check):
     serves, others = {1: 8, 4: 7}, {2, 3, 5, 6}
     in_room = {f"zoom{z}": r for r, zs in zooms.items() for z in zs}
     for own_rooms in (False, True):
-        got, _, _ = level_art.clue_signs(zooms, set(range(1, 9)), {f"zoom{z}": "panel" for z in range(1, 9)}, serves,
-                                         bear=set(serves), crowded=True, others=others,
-                                         spare=level_art.ROOM_SIGNS[:3], own_rooms=own_rooms)
+        got, _, _ = level_art.crowded_signs(zooms, set(range(1, 9)), {f"zoom{z}": "panel" for z in range(1, 9)},
+                                            serves, set(serves), others=others, spare=set(level_art.ROOM_SIGNS[:3]),
+                                            own_rooms=own_rooms)
         shared = sorted((m, n) for m in others | {7, 8} for n in others | {7, 8}
                         if m < n and in_room[f"zoom{m}"] == in_room[f"zoom{n}"] and got[f"zoom{m}"] == got[f"zoom{n}"])
         check(f"a room's locks parted ({own_rooms}): locks of one room sharing a sign {shared}",
