@@ -2409,10 +2409,12 @@ def spokes(w, length, width, count, look, indent="  "):
           + ";".join(f"{round(x - x0)},{round(y - y0)}" for x, y in pts) + f" {look} noinput")
 
 
-def carved_clue(w, clue, shows="", box=(200, 110, 400, 150), size=30):
+def carved_clue(w, clue, shows="", box=(200, 110, 400, 150), size=30, sign=None):
     """A close-up's clue cut into the stone the player tapped, drawn large: a carved slab whose
     face holds the signs in the stone's dark, so the code reads as part of the room rather than
-    as signs floating on a wall. Signs and numbers only; `shows` as view_clue's."""
+    as signs floating on a wall. Signs and numbers only; `shows` as view_clue's. `sign`: the sign
+    the stone bears in its room (room_sign's), on the slab's face over the code, where the slab
+    would hide it on the stone."""
     x, y, bw, bh = box
     at = f" shows=\"{shows}\"" if shows else ""
     size = min(size, int((bw - 48) / max(1, len(clue)) / 0.6))
@@ -2420,6 +2422,12 @@ def carved_clue(w, clue, shows="", box=(200, 110, 400, 150), size=30):
       "noinput")
     w(f"    shape _ rect x={x + 14} y={y + 14} w={bw - 28} h={bh - 28} radius=6 fill=#A0947F shade=#8C8170 noinput")
     ty = y + (bh - size - 12) // 2
+    if sign:
+        # In the band between the face's top and the code, on a dark disc as on an object.
+        d = min(40, ty - y - 22)
+        assert d >= 16, f"carved_clue: no room for a sign over the code in {box}"
+        w(f"    shape _ ellipse x={x + bw // 2 - d // 2 - 3} y={y + 15} w={d + 6} h={d + 6} fill=#2B2116 noinput")
+        room_sign(w, sign, x + bw // 2 - d // 2, y + 18, d)
     w(f"    text clue x={x + 20} y={ty} w={bw - 40} h={size + 12} size={size} bold align=center colour=#2E2820 "
       f"noinput{at} \"{clue}\"")
 
@@ -5408,7 +5416,7 @@ def render_signs(names, props, avoid=()):
     return given
 
 
-def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None, spare=()):
+def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None, spare=(), own_rooms=False):
     """clue_signs' signs for a level whose rooms hold more like objects than there are signs. Each
     lock a clue opens bears a sign no other lock bears that its room, or a room holding a clue of
     either, shows (locks are given theirs in turn, each the first not yet taken among them); a
@@ -5417,7 +5425,10 @@ def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None, spar
     and clues bear first, each group of a prop apart from its locks where signs allow. `also`
     {clue: [locks]}: the further locks a clue gives the codes of beside its own (serves'), whose
     signs it shows too, so that its room's locks keep off theirs as well. `spare`: signs no object
-    bears (a level's carvings, which its hints send the player to look for)."""
+    bears (a level's carvings, which its hints send the player to look for). `own_rooms`: where
+    signs are too few, the locks of one room still part from one another, so that a clue's sign,
+    brought from another room, names one lock of its lock's room (a level asks for it by calling
+    crowded_signs itself, its `bear` and `others` sets)."""
     room = {z: r for r, zs in zooms.items() for z in zs}
     signs = [s for s in ROOM_SIGNS if s not in spare]
 
@@ -5452,6 +5463,9 @@ def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None, spar
                     if m != root(n) and room[m] == room[z]:
                         apart[root(n)].add(m)
                         apart[m].add(root(n))
+        if own_rooms:
+            for n in locks:
+                apart[n].update(m for m in locks if m != n and room[m] == room[n])
         sign = lock_colouring(locks, apart, signs)
     out, avoid = {}, {}
     for label, zs in zooms.items():

@@ -204,10 +204,6 @@ OFFERS = SPEC.offers()
 level_art.offer(w, own=OFFERS)
 w()
 
-# The murals: each bears a motif of its own, in its room and up close, so that no two look alike.
-# Motifs of their own, apart from the signs that tell a room's like objects apart.
-MURALS = {9: "peaks", 12: "fish", 37: "hand", 65: "snake", 67: "key", 69: "bird", 75: "cup"}
-
 LAST = {}
 # Where a clip's rewards lie at its end: left and right of its mark of done (x 110 to 190), never on it.
 REWARD_X = (20, 62, 194, 236)
@@ -649,13 +645,23 @@ w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER, heading=lambda: level_art.title_plate(w))
 w("  frame game")
 
-# Signs tell a room's like objects apart, in the room and up close; a mural bears its own motif.
-SIGN_OF = {}
-for room in ROOMS:
-    names = [o["name"] for o in room["objects"] if o["name"].startswith("zoom") and level_art.number(o["name"], "zoom")
-             not in MURALS and o["prop"] != "door"]
-    SIGN_OF.update(level_art.render_signs(names, PROP))
-SIGN_OF.update({f"zoom{z}": sign for z, sign in MURALS.items()})
+# Signs tell a room's like objects apart, in the room and up close, and a clue's object bears the
+# sign of the lock it opens, no other lock of its room bearing it: signed one by one in their rooms,
+# the four shares of Room 4's wave lock's code bore the eye, star and leaf, and a mural's motif of
+# its own named no lock at all. Each mural is a clue, so it bears its lock's
+# sign, and the murals of one room stay apart by their locks'. The rooms hold more like objects
+# than there are signs, so the locks' signs are chosen first (crowded).
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"]
+                        if o["name"].startswith("zoom") and o["prop"] != "door"] for room in ROOMS}
+SERVES = {z: n for z, (n, _) in VIEW_CLUES.items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+# The urn's plate gives the gold dials' code, which the level's code keeps (no table ties them).
+SERVES[24] = 23
+MACHINES = set(LOCKS) | set(TAPS) | {23}
+SIGNED = {z for zs in ZOOMS.values() for z in zs}
+SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=set(SERVES) - MACHINES, crowded=True,
+                                     others=MACHINES)
+level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, set(SERVES) - MACHINES)
 # The copies that are the way into their close-ups carry its hot-spot; the others lie on their
 # objects taking no press, the hot-spot under them taking it.
 CARRIED = {f"zoom{n}" for n in GATE_IN_COPY}

@@ -830,7 +830,29 @@ def lying_at(z, view, k):
     return round(x - 23 * k), round(y - 23 * k)
 
 
-SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
+def spots_of(room):
+    """The close-ups whose hot-spots `room` draws: the boards behind the gates are entered through
+    their gates alone, whose copies carry their hot-spots."""
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    return [z for z in zooms if z not in COPY_SPOT and (z not in SKIPS or z in (63, 64))]
+
+
+# {hot-spot: the sign it bears in its room}: signs tell a room's like objects apart, and a clue's
+# object bears the sign of the lock it opens, no other lock of its room bearing it (signed one by one
+# in their rooms, Room 2's moon wall code gave Room 1's wave lock's code, and Room 5's wave code was
+# the star lock's beside another star lock). The rooms hold more like objects than there are signs,
+# so the locks' signs are chosen first (crowded). The wall code of the lock box, a lock carried in
+# the bag and drawn in no room, bears no sign: any would name a lock of the rooms.
+SPOTS = {r["name"]: spots_of(r) for r in ROOMS if level_art.number(r["name"], "main") not in (4, 8)}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+BOX_CLUES = {z for z, n in SERVES.items() if n is None}
+SERVES = {z: n for z, n in SERVES.items() if z not in BOX_CLUES}
+MACHINES = set(LOCKS) | set(TAPS)
+SIGNED = {z for zs in SPOTS.values() for z in zs} - BOX_CLUES
+SIGN_OF, _, _ = level_art.crowded_signs(SPOTS, SIGNED, PROP, SERVES, (SIGNED & set(SERVES)) - MACHINES,
+                                        others=MACHINES, own_rooms=True)
+level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, (SIGNED & set(SERVES)) - MACHINES)
 DOORS = {"main1_mc": "Door", "main5_mc": "StoneBlock", "main6_mc": "Machine"}
 # The rooms' copies of the objects whose opened state shows a clue in words.
 CLUE_COPIES = set()
@@ -866,9 +888,7 @@ for s in range(1, 23):
         w(f"    place txt LifePanel x={round(cx + 280 * ck - 150)} y=236 hidden")
         continue
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
-    # The boards behind the gates are entered through their gates alone; the gates' copies carry
-    # their hot-spots.
-    spots = [z for z in zooms if z not in COPY_SPOT and (z not in SKIPS or z in (63, 64))]
+    spots = spots_of(room)
     for name, sym in DOORS.items():
         if name in places:
             x, y, k, _ = level_art.render_clip_at(places[name])
@@ -881,11 +901,9 @@ for s in range(1, 23):
     for z in zooms:
         if z in SKIPS and z not in spots:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden")
-    # Signs tell a room's like objects apart.
-    signed = level_art.render_signs([f"zoom{z}" for z in spots], PROP)
-    SIGN_OF.update(signed)
-    for name, sign in signed.items():
-        level_art.room_sign(w, sign, *level_art.render_sign_at(places[name], low=level_art.number(name, "zoom") in SINGLE))
+    for name in (f"zoom{z}" for z in spots):
+        if name in SIGN_OF:
+            level_art.room_sign(w, SIGN_OF[name], *level_art.render_sign_at(places[name], low=level_art.number(name, "zoom") in SINGLE))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself;
     # the copies that carry a press (a gate's way in, the slot's way on) take it.
     for z in COPIES.get(s, []):
@@ -925,7 +943,7 @@ for z in range(1, 74):
         box = R.box(z)
     for line in head[1:]:
         w(line)
-    if view in SIGN_OF:   # the sign it bears in its room
+    if view in SIGN_OF and z not in CLUES:   # the sign it bears in its room (a clue's on its slab)
         level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_at(box, low=z in SINGLE))
     if bare:
         # What the item lies on, seen close, the item on it.
@@ -934,7 +952,8 @@ for z in range(1, 74):
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={ix} y={iy} sx={k} sy={k}")
     if z in CLUES:
         # A sign of two digits kept apart from its neighbours: "8 · 5 · 10", never "8 5 10" read as 8510.
-        level_art.carved_clue(w, level_art.signs_apart(IN_PLACE.get(z, CLUES[z])), PART.get(z, ""))
+        level_art.carved_clue(w, level_art.signs_apart(IN_PLACE.get(z, CLUES[z])), PART.get(z, ""),
+                              sign=SIGN_OF.get(view))
         if z in PART:
             level_art.split_mark(w, 614, 166, 40)
     if z in SPLIT_LOCKS:

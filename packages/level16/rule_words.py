@@ -318,43 +318,32 @@ FOR_PAD_WORDS = [
     "Şuradaki düğme panelinin şifresi: {room}.",
     "Mã của bảng nút ở {room}."]
 
-# The same beside one part of a code shared out among several panels: it says the padlock's sign
-# is the lock's, not the panel's own (a player on Room 1's moon panel took the sun on its padlock
-# for a wrong icon), and that the other panels give the rest.
+# The same beside one part of a code shared out among several panels, which bear that lock's sign
+# too: that the other panels give the rest (a player on Room 1's panels took the padlock's sun for a
+# wrong icon while they bore signs of their own; the words said so until the panels bore the lock's).
 FOR_PART_WORDS = [
-    "A part of the code of the lock in {room} that bears the sign on this padlock: the sign is that lock's, "
-    "not this panel's. The other panels give the rest.",
-    "جزء من رمز القفل في {room} الذي يحمل العلامة المرسومة على هذا القفل: العلامة علامة ذلك القفل، "
-    "لا علامة هذه اللوحة. اللوحات الأخرى تعطي الباقي.",
-    "En del af koden til låsen i {room}, der bærer tegnet på denne hængelås: tegnet er låsens, ikke dette "
-    "panels. De andre paneler giver resten.",
-    "Une partie du code de la serrure qui porte le signe de ce cadenas, ici : {room}. Le signe est celui de "
-    "la serrure, pas de ce panneau. Les autres panneaux donnent le reste.",
-    "Ein Teil des Codes des Schlosses in {room} mit dem Zeichen dieses Vorhängeschlosses: das Zeichen des "
-    "Schlosses, nicht dieser Tafel. Den Rest geben die anderen Tafeln.",
-    "Μέρος του κωδικού της κλειδαριάς με το σήμα αυτού του λουκέτου, εδώ: {room}. Το σήμα είναι της "
-    "κλειδαριάς, όχι αυτού του πίνακα. Οι άλλοι πίνακες δίνουν τα υπόλοιπα.",
-    "Una parte del codice della serratura con il segno di questo lucchetto, qui: {room}. Il segno è della "
-    "serratura, non di questo pannello. Gli altri pannelli danno il resto.",
-    "{room}の、この南京錠の印がある錠の暗証番号の一部。印は錠のもので、このパネルのものではない。残りはほかのパネルにある。",
-    "{room}에서 이 자물쇠 그림의 표시가 있는 자물쇠 암호의 일부. 표시는 그 자물쇠의 것이지 이 판의 것이 아니에요. "
-    "나머지는 다른 판들에 있어요.",
-    "Sebahagian kod kunci di {room} yang bertanda seperti mangga ini: tanda itu milik kunci, bukan panel ini. "
-    "Panel lain memberi bakinya.",
-    "Część kodu zamka ze znakiem z tej kłódki w miejscu: {room}. Znak należy do zamka, nie do tego panelu. "
-    "Resztę dają pozostałe panele.",
-    "Uma parte do código da fechadura com o sinal deste cadeado em: {room}. O sinal é da fechadura, não "
-    "deste painel. Os outros painéis dão o resto.",
-    "Часть кода замка со знаком этого замочка здесь: {room}. Знак — этого замка, а не этой панели. "
-    "Остальное дают другие панели.",
-    "Una parte del código de la cerradura con el signo de este candado en: {room}. El signo es de la "
-    "cerradura, no de este panel. Los otros paneles dan el resto.",
-    "En del av koden till låset i {room} som bär tecknet på detta hänglås: tecknet är låsets, inte den här "
-    "panelens. De andra panelerna ger resten.",
-    "Şuradaki, bu asma kilidin işaretini taşıyan kilidin şifresinin bir parçası: {room}. İşaret kilidin, bu "
-    "panelin değil. Kalanını öteki paneller verir.",
-    "Một phần mã của ổ khóa ở {room} mang dấu trên ổ khóa nhỏ này: dấu là của ổ khóa, không phải của tấm "
-    "này. Các tấm khác cho phần còn lại."]
+    "A part of the code of the lock in {room} that bears the sign on this padlock. The other panels give the rest.",
+    "جزء من رمز القفل في {room} الذي يحمل العلامة المرسومة على هذا القفل. اللوحات الأخرى تعطي الباقي.",
+    "En del af koden til låsen i {room}, der bærer tegnet på denne hængelås. De andre paneler giver resten.",
+    "Une partie du code de la serrure qui porte le signe de ce cadenas, ici : {room}. Les autres panneaux "
+    "donnent le reste.",
+    "Ein Teil des Codes des Schlosses in {room} mit dem Zeichen dieses Vorhängeschlosses. Den Rest geben die "
+    "anderen Tafeln.",
+    "Μέρος του κωδικού της κλειδαριάς με το σήμα αυτού του λουκέτου, εδώ: {room}. Οι άλλοι πίνακες δίνουν τα "
+    "υπόλοιπα.",
+    "Una parte del codice della serratura con il segno di questo lucchetto, qui: {room}. Gli altri pannelli "
+    "danno il resto.",
+    "{room}の、この南京錠の印がある錠の暗証番号の一部。残りはほかのパネルにある。",
+    "{room}에서 이 자물쇠 그림의 표시가 있는 자물쇠 암호의 일부. 나머지는 다른 판들에 있어요.",
+    "Sebahagian kod kunci di {room} yang bertanda seperti mangga ini. Panel lain memberi bakinya.",
+    "Część kodu zamka ze znakiem z tej kłódki w miejscu: {room}. Resztę dają pozostałe panele.",
+    "Uma parte do código da fechadura com o sinal deste cadeado em: {room}. Os outros painéis dão o resto.",
+    "Часть кода замка со знаком этого замочка здесь: {room}. Остальное дают другие панели.",
+    "Una parte del código de la cerradura con el signo de este candado en: {room}. Los otros paneles dan el resto.",
+    "En del av koden till låset i {room} som bär tecknet på detta hänglås. De andra panelerna ger resten.",
+    "Şuradaki, bu asma kilidin işaretini taşıyan kilidin şifresinin bir parçası: {room}. Kalanını öteki "
+    "paneller verir.",
+    "Một phần mã của ổ khóa ở {room} mang dấu trên ổ khóa nhỏ này. Các tấm khác cho phần còn lại."]
 
 
 # Under a drop target's empty hollow, while it waits: it is a slot, and the item drawn faint in it is

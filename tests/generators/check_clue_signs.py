@@ -14,7 +14,7 @@ import sys
 
 import art_kit_check
 
-LEVELS = (1, 4, 6, 12, 19)
+LEVELS = (1, 4, 6, 9, 10, 12, 16, 19)
 NUMBER = re.compile(r"=-?[\d.,;-]+")
 POINTS = re.compile(r"points=([\d.,;-]+)")
 PLACED = re.compile(r"\s+place _ (\S+)")
@@ -42,6 +42,33 @@ def frames(lines, timeline):
             if placed and placed.group(1) in bodies:
                 cur.extend(bodies[placed.group(1)])
     return out
+
+
+def box_of(line):
+    """(x0, y0, x1, y1) a shape line covers, or None for a line that is no shape."""
+    v = dict(t.split("=", 1) for t in line.split() if "=" in t and not t.startswith(("label=", "picture=")))
+    if not line.lstrip().startswith("shape ") or "x" not in v or "y" not in v:
+        return None
+    x, y = float(v["x"]), float(v["y"])
+    if "points" in v:
+        pts = [tuple(float(c) for c in p.split(",")) for p in v["points"].split(";")]
+        return (x + min(p[0] for p in pts), y + min(p[1] for p in pts), x + max(p[0] for p in pts),
+                y + max(p[1] for p in pts))
+    if "w" not in v or "h" not in v:
+        return None
+    return x, y, x + float(v["w"]), y + float(v["h"])
+
+
+def seen_lines(lines):
+    """`lines` without the shapes a shape drawn after them covers whole: a plate drawn over a sign
+    hides it from the player though the frame draws it (level 10's code slabs hid their stones')."""
+    boxes = [box_of(line) for line in lines]
+    over = [b if b and " alpha=0 " not in f"{line} " else None for b, line in zip(boxes, lines)]
+
+    def covered(i):
+        b = boxes[i]
+        return b and any(o and o[0] <= b[0] and o[1] <= b[1] and o[2] >= b[2] and o[3] >= b[3] for o in over[i + 1:])
+    return [line for i, line in enumerate(lines) if not covered(i)]
 
 
 def signs_drawn(level_art, lines):
@@ -76,13 +103,22 @@ def checks(level_art, check, tool):
         if n not in LEVELS:
             continue
         with open(pkg, encoding="utf-8") as f:
-            views = frames(f.read().split("\n"), f"Level{n}")
+            views = {k: seen_lines(v) for k, v in frames(f.read().split("\n"), f"Level{n}").items()}
+        # Levels name their close-ups' clips puz<N> or puzz<N>: read by the wrong name, a clip showing
+        # a code once opened is no clue.
+        spec = level_art.Spec(spec.d, "puzz" if any(k.startswith("puzz") for k in spec.d["puzzles"]) else "puz")
         room = spec.scene_of()
-        machines = set(spec.locks()) | set(spec.taps()) | {
-            level_art.number(p["view"], "zoom") for p in spec.d["puzzles"].values()
-            if any(st.get("taps") or st.get("lock") for st in p.get("stages", []))}
+        # By the view each machine stands on, a stage's or an item view's too.
+        machines = {level_art.number(p["view"], "zoom") for p in spec.d["puzzles"].values()
+                    if p["lock"] or p["taps"] or any(st.get("taps") or st.get("lock") for st in p.get("stages", []))}
         serves = {z: m for z, (m, _) in spec.clues(numbered=True).items()}
         serves.update({z: m for z, (m, _) in spec.clue_clips(ends=True).items()})
+        # A lock on an item's view is carried in the bag and stands in no room: any sign its clue
+        # bore would name a lock of the rooms.
+        for z in sorted(z for z, m in serves.items() if m is None):
+            check(f"level {n}: zoom{z}, a clue of a lock carried in the bag, bears {sorted(signs_drawn(level_art, views.get(f'zoom{z}', [])))}",
+                  not signs_drawn(level_art, views.get(f"zoom{z}", [])))
+        serves = {z: m for z, m in serves.items() if m is not None}
 
         def drawn(z):
             return signs_drawn(level_art, views.get(f"zoom{z}", []))

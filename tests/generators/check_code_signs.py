@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Holds the art kit's code plates to what they promise: a code with a sign of two digits keeps its
 signs apart ("12" never reads as "1 2"), a code of one-digit signs is written as it is, and a clue
-clip's text is written so; a clue view shows the presses of a panel a clip's stage holds; a lock's hint card bears the sign it shares with its clue, and no two locks
+clip's text is written so, a carved clue's sign over its code; a clue view shows the presses of a panel a clip's stage holds; a lock's hint card bears the sign it shares with its clue, and no two locks
 share one; the codes a room shows alike (as many signs) are each paired with their lock by a sign no
 other pair in those rooms bears; in a level's crowded rooms with signs kept spare, a clue's lock
 bears a sign no other lock of the clue's room bears; locks and clues with a pair's sign keep it and
@@ -49,6 +49,16 @@ def checks(level_art, check):
                        ("10 3", "10 \u00b7 3"), ("A B", "A B")):
         got = level_art.signs_apart(code)
         check(f"{code!r} written {got!r}, not {want!r}", got == want)
+    # A carved clue bearing its stone's sign: on the slab's face, clear over the code, short or long.
+    for clue in ("2 4 1 3", "1 \u00b7 12 \u00b7 3 \u00b7 10 \u00b7 4 \u00b7 11 \u00b7 2"):
+        out = []
+        level_art.carved_clue(out.append, clue, sign="moon")
+        v = [dict(t.split("=", 1) for t in line.split() if "=" in t and "\"" not in t) for line in out]
+        face, text = v[1], next(d for line, d in zip(out, v) if line.lstrip().startswith("text "))
+        marks = [d for line, d in zip(out[2:], v[2:]) if line.lstrip().startswith("shape ")]
+        top = max(int(d["y"]) + int(d["h"]) for d in marks)
+        check(f"the sign of {clue!r} on the slab's face over its code: {out}",
+              len(marks) > 1 and all(int(d["y"]) >= int(face["y"]) for d in marks) and top <= int(text["y"]))
     out = []
     level_art.clue_text(out.append, "2 4 7 9 12", 10)
     check(f"the clue clip writes its signs apart: {out}", out and out[0].endswith('"2 \u00b7 4 \u00b7 7 \u00b7 9 \u00b7 12"'))
@@ -119,6 +129,19 @@ def checks(level_art, check):
     check(f"a clue's room parts its lock from the others: {got}",
           got["zoom4"] == got["zoom2"] and got["zoom5"] == got["zoom1"] and got["zoom2"] not in (got["zoom1"], got["zoom3"]))
     level_art.clue_signs_checked(got, {4: 2, 5: 1}, {1, 2, 3}, {f"zoom{z}": r for r, zs in zooms.items() for z in zs}, {4, 5})
+    # Signs short again, three left: the clues of rooms r1 and r2 open the two locks of room r3,
+    # which take one sign, so each clue sends the player to both; a room's locks parted, they differ.
+    zooms = {"r1": [1, 2, 3], "r2": [4, 5, 6], "r3": [7, 8]}
+    serves, others = {1: 8, 4: 7}, {2, 3, 5, 6}
+    in_room = {f"zoom{z}": r for r, zs in zooms.items() for z in zs}
+    for own_rooms in (False, True):
+        got, _, _ = level_art.crowded_signs(zooms, set(range(1, 9)), {f"zoom{z}": "panel" for z in range(1, 9)},
+                                            serves, set(serves), others=others, spare=set(level_art.ROOM_SIGNS[:3]),
+                                            own_rooms=own_rooms)
+        shared = sorted((m, n) for m in others | {7, 8} for n in others | {7, 8}
+                        if m < n and in_room[f"zoom{m}"] == in_room[f"zoom{n}"] and got[f"zoom{m}"] == got[f"zoom{n}"])
+        check(f"a room's locks parted ({own_rooms}): locks of one room sharing a sign {shared}",
+              bool(shared) != own_rooms and got["zoom1"] == got["zoom8"] and got["zoom4"] == got["zoom7"])
     try:
         level_art.clue_signs({"r1": [1, 2, 3, 5, 6, 7]}, {1, 2, 3, 5, 6, 7}, props, {5: 1, 6: 2, 7: 3},
                              bear={5, 6, 7}, crowded=True, spare=kept)
