@@ -4,7 +4,8 @@ signs apart ("12" never reads as "1 2"), a code of one-digit signs is written as
 clip's text is written so; a clue view shows the presses of a panel a clip's stage holds; a lock's hint card bears the sign it shares with its clue, and no two locks
 share one; the codes a room shows alike (as many signs) are each paired with their lock by a sign no
 other pair in those rooms bears; in a level's crowded rooms with signs kept spare, a clue's lock
-bears a sign no other lock of the clue's room bears.
+bears a sign no other lock of the clue's room bears; a code on a room's wall bears its lock's sign
+and names its lock's room where asked.
 
     check_code_signs.py REPO"""
 import sys
@@ -125,6 +126,19 @@ def checks(level_art, check):
     except SystemExit:
         refused = True
     check("three locks, each with its clue in their one room, refused two signs", refused)
+
+    # A code on a room's wall bears its lock's sign beside it, its signs apart, and names the lock's
+    # room under it only where it is asked to.
+    for room in (None, 3):
+        out = []
+        level_art.wall_code(out.append, "WallCode9", "moon", "1 12 4", room)
+        motif = []
+        level_art.room_sign(motif.append, "moon", 6, 6, 32, indent="  ")
+        check(f"wall code of room {room}: its lock's sign drawn: {out}", all(ln in out for ln in motif))
+        check(f"wall code of room {room}: its code apart: {out}",
+              any(ln.startswith("  text clue ") and ln.endswith('"1 \u00b7 12 \u00b7 4"') for ln in out))
+        named = any(ln.startswith("  shape lockroom ") for ln in out)
+        check(f"wall code of room {room}: names its room {named}", named == (room is not None))
 
 
 if __name__ == "__main__":
