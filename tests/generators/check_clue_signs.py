@@ -7,13 +7,15 @@ would misdirect no one). Read with the
 description, for the levels whose close-ups draw the sign their object bears in its room.
 
     check_clue_signs.py REPO TOOL"""
+import os
 import re
 import sys
 
 import art_kit_check
 
-LEVELS = (19,)
+LEVELS = (19, 23)
 NUMBER = re.compile(r"=-?[\d.,;-]+")
+PLACE = re.compile(r" x=(-?[\d.]+) y=(-?[\d.]+)")
 
 
 def frames(lines, timeline):
@@ -29,21 +31,31 @@ def frames(lines, timeline):
     return out
 
 
-def signs_drawn(level_art, lines):
-    """The signs (of the kit's ROOM_SIGNS) whose motif, at any place and size, `lines` draw."""
+def signs_drawn(level_art, lines, box=None):
+    """The signs (of the kit's ROOM_SIGNS) whose motif, at any place and size, `lines` draw; with
+    `box` (x, y, w, h), only those whose motif's middle lies in it."""
     def shape(ls):
         return [NUMBER.sub("=", line.strip()) for line in ls]
+
+    def inside(ls):
+        at = [(float(m.group(1)), float(m.group(2))) for ln in ls if (m := PLACE.search(ln))]
+        if box is None or not at:
+            return box is None
+        x, y = sum(p[0] for p in at) / len(at), sum(p[1] for p in at) / len(at)
+        return box[0] <= x <= box[0] + box[2] and box[1] <= y <= box[1] + box[3]
     found, drawn = set(), shape(lines)
     for sign in level_art.ROOM_SIGNS:
         motif = []
         level_art.room_sign(motif.append, sign, 0, 0, 100)
         motif = shape(motif)
-        if any(drawn[i:i + len(motif)] == motif for i in range(len(drawn) - len(motif) + 1)):
+        if any(drawn[i:i + len(motif)] == motif and inside(lines[i:i + len(motif)])
+               for i in range(len(drawn) - len(motif) + 1)):
             found.add(sign)
     return found
 
 
 def checks(level_art, check, tool):
+    repo = os.path.dirname(os.path.dirname(os.path.abspath(level_art.__file__)))
     seen = 0
     for n, spec, pkg in art_kit_check.level_specs(level_art, check, tool):
         if n not in LEVELS:
@@ -59,6 +71,11 @@ def checks(level_art, check, tool):
 
         def sign(z):
             got = signs_drawn(level_art, views.get(f"zoom{z}", []))
+            if len(got) > 1:
+                # A close-up that shows its object's neighbours draws their signs on them too, as
+                # in their room (level 23's): its object's own is the one on its object.
+                box = level_art.render_manifest(n, repo).get(f"zoom{z}", {}).get("places", {}).get(f"zoom{z}")
+                got = signs_drawn(level_art, views.get(f"zoom{z}", []), box) if box else got
             return got.pop() if len(got) == 1 else None
         for z, lock in sorted(serves.items()):
             seen += 1
