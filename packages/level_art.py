@@ -858,6 +858,25 @@ LOCK_ROOM_PLATE = (120, 34)
 LOCK_ROOM_WORD_AT = 6
 
 
+WALL_CODE_W = 190
+
+
+def wall_code(w, sym, sign, code, room=None, wide=WALL_CODE_W, size=24):
+    """The symbol `sym`: a code no clue view gives, on a plate of its own for a room's wall, `wide`
+    across: the sign `sign` of the lock it opens at its left, the code (code_text's, in type `size`)
+    beside it and, where `room` is given, the plate naming the room (main<room>) that lock stands in
+    under it (lock_room_plate). With only its "?" to give it, a first player searched every room
+    for such a code."""
+    high = 48 + LOCK_ROOM_PLATE[1] if room else 44
+    w(f"symbol {sym} autoplay=no shape=rect w={wide} h={high} fill=#000000 alpha=0")
+    w(f"  shape _ rect x=0 y=0 w={wide} h=44 radius=8 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2 noinput")
+    room_sign(w, sign, 6, 6, 32, indent="  ")
+    w(f"  text clue x=44 y=2 w={wide - 50} h=40 size={size} bold align=center colour=#F4E6C0 noinput "
+      f"\"{code_text(code)}\"")
+    if room:
+        lock_room_plate(w, room, (wide - LOCK_ROOM_PLATE[0]) // 2, 48, indent="  ")
+
+
 def lock_room_plate(w, room, x, y, indent="    ", suffix="", k=1.0, name="lockroom"):
     """Beside a clue whose lock stands in another room: a padlock, an arrow and the name of the
     room `room` (main<room>) its lock stands in, on a dark plate LOCK_ROOM_PLATE wide at x, y, `k`

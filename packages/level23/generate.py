@@ -112,6 +112,9 @@ RACK_WORDS = [
 CARD_OVERRIDES[level_art.number(HINTS[35], "mcHint_")] = dict(
     kind="clue", room=SCENE_OF[50], target=("picture", ("RackFace", 252, 90)),
     texts=[t.format(room=r.format(SCENE_OF[50])) for t, r in zip(RACK_WORDS, caption_blocks.ROOM)])
+# zoom4's panel takes a code no clue view gives, which stands on its room's wall (WALL_CODES): its
+# card sends the player there, as the cards of locks whose clues a room shows do, not the code.
+CARD_OVERRIDES[level_art.number(HINTS[4], "mcHint_")] = dict(kind="clue", room=SCENE_OF[4], code=None)
 # The cards of zoom73 and the tiles of zoom12 say what they want.
 CARD_OVERRIDES[level_art.number(HINTS[73], "mcHint_")] = dict(texts=[
     "Turn two cards at a time: a pair shows one sign, a card in each row. Find all five pairs.",
@@ -244,6 +247,49 @@ w()
 # (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in a chest's
 # or panel's slots, stones on a panel, items in a seal's hollows.
 ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 23, SPEC)
+# The boards that stand in their gate's room, each on a panel of its own (see the rooms below).
+BESIDE_GATES = {z for g, z in GATES.items() if z in SKIPS and SCENE_OF.get(g) == SCENE_OF.get(z)}
+# {hot-spot: the sign it bears in its room}: signs tell a room's like objects apart, and a clue's
+# object bears the sign of the lock it opens, no other lock of its room bearing it. Signed one by
+# one in their rooms, room 2's sun panel gave the eye chest's code and its waves panel that of room
+# 3's leaf chest beside room 2's own leaf chest. The rooms hold more like objects than there are
+# signs, so the locks' signs are chosen first (crowded); a lock that shows another's code once open
+# keeps its own sign.
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"]
+                        if o["name"].startswith("zoom")] for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+MACHINES = set(LOCKS) | set(TAPS)
+SIGNED = {z for zs in ZOOMS.values() for z in zs} - BESIDE_GATES
+BEARING = (SIGNED & set(SERVES)) - MACHINES
+SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=BEARING, crowded=True, others=MACHINES)
+
+
+def like_apart(sign_of):
+    """The signs of a room's like objects that are neither lock nor clue moved, where one shares
+    its sign with a like object of its room, to a sign none of those objects bear, nor its room's
+    locks where signs allow (else only on what shows no code): room 5's two rings side by side,
+    the eye ring's code and the ring giving a Diamond, both bore the waves (the kit keeps a clue's
+    sign off its like objects only where it is a lock's)."""
+    out = dict(sign_of)
+    for zs in ZOOMS.values():
+        names = [f"zoom{z}" for z in zs if f"zoom{z}" in out]
+        locks = {out[f"zoom{z}"] for z in zs if z in MACHINES and f"zoom{z}" in out}
+        for name in names:
+            z = level_art.number(name, "zoom")
+            like = [m for m in names if m != name and PROP[m] == PROP[name]]
+            if z in MACHINES or z in BEARING or out[name] not in {out[m] for m in like}:
+                continue
+            free = [g for g in level_art.ROOM_SIGNS if g not in {out[m] for m in like}]
+            # A lock's sign only on what shows no code, which no one takes to that lock.
+            free = [g for g in free if g not in locks] or ([] if z in CLUES else free)
+            if free:
+                out[name] = free[0]
+    return out
+
+
+SIGN_OF = like_apart(SIGN_OF)
+level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, BEARING)
 HOT_GATES = {z for z in GATES if SPEC.gates()[z]["hotSpot"]}
 FACES = level_art.RENDER_FACES
 HEIGHTS = level_art.render_heights()
@@ -298,11 +344,29 @@ REWARD_Y = {**{n: 24 for n in LOCKS if R.prop(n) == "chest"}, 15: 124, 24: 126, 
 # A code a chest shows once open lies on a plate in its opened top, not floating over the lid.
 PLATED = {n for n in LOCKS if R.prop(n) == "chest"}
 plated_text = level_art.plated_clue_writer(w, CLUES)
+
+
+def plate_sign(n):
+    """Beside the code an opened chest n shows for another lock, that lock's sign: Room 2's eye chest
+    showed 5432 for the chest beside it with nothing to say so, by the waves panel's 3452."""
+    if n in PLATED and n in CLUES and f"zoom{SERVES.get(n)}" in SIGN_OF:
+        w("  shape _ rect x=14 y=37 w=36 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput on=10")
+        level_art.room_sign(lambda ln: w(f"{ln} on=10"), SIGN_OF[f"zoom{SERVES[n]}"], 17, 40, 30, indent="  ")
+
+
+# A lock of more wheels than its room's picture lets a player count shows them in its room too, a
+# blank face in each slot while it is shut: room 5's eight narrow slots read as six, and the eight
+# wheels up close as another lock.
+COUNTED = {n for n, answer in LOCKS.items() if len(answer) > 6}
+assert COUNTED == {36}, COUNTED
+w("symbol WheelFace autoplay=no shape=rect w=34 h=48 radius=5 fill=#CDE6F0 shade=#7A98A8 line=#1E242A linewidth=2")
 # Code locks: wheels q1.. in the slots the render cut, opening from "a1" on what they give.
 for n, answer in LOCKS.items():
-    puzzle(n, 10, "a1:2", lambda n=n: ((plated_text if n in PLATED else clue_text)(n, 10),
+    puzzle(n, 10, "a1:2", lambda n=n: ((plated_text if n in PLATED else clue_text)(n, 10), plate_sign(n),
                                        rewards(n, 10, REWARD_Y.get(n, 150))),
-           lambda view, n=n, k=len(answer): R.in_slots(n, k, "q", "Wheel", wide=34, fill=True), opens="2..10")
+           lambda view, n=n, k=len(answer): R.in_slots(n, k, "q", "Wheel", wide=34, fill=True), opens="2..10",
+           copy_units=(lambda view, n=n, k=len(answer): R.in_slots(n, k, "face", "WheelFace", wide=34, fill=True))
+           if n in COUNTED else None)
 DRAWN = set(LOCKS)
 # Press-in-order panels: stone buttons q1.. where the panel's face has them cut, each numbered.
 # zoom40's panel hands out nothing and leads back to its room at its end: it holds its solved look
@@ -623,15 +687,22 @@ level_art.word_symbol(w, "GoalWords", 84, 44, "radius=6 fill=#1E242A alpha=0.75"
 GOAL_WORDS = ["Goal", "الهدف", "Mål", "But", "Ziel", "Στόχος", "Meta", "目標", "목표", "Matlamat", "Cel", "Meta",
               "Цель", "Meta", "Mål", "Hedef", "Mục tiêu"]
 # Words under a close-up's object saying where its code or setting lies, gone once it is open (the
-# level hides `lockwords` at the clip's last frame): room 2's moon panel, whose code no view of
-# the level shows (its "?" gives it), and room 6's sliders, set as a disc of that room shows them.
-# Room 3's diamond chest keeps its waiting sign there in the same way (LOCK_WORDS_KEPT).
-# Room 3's moon keypad says its code stands on the nine-tile board beside it: no words there, its
-# code was guessed from the tiles.
-LOCK_WORDS = {4: "NoClueWords", 35: "RackWords", 13: "TileCodeWords"}
-LOCK_WORDS_KEPT = {18}
-for _sym in LOCK_WORDS.values():
+# level hides `lockwords` at the clip's last frame): room 2's panel of six keys, whose code stands
+# on its room's wall (WALL_CODES), and room 6's sliders, set as a disc of that room shows them.
+# Room 3's diamond chest keeps its waiting sign there in the same way (LOCK_WORDS_KEPT), and so
+# does room 3's keypad of nine, its sign saying that its code stands on the nine-tile board beside
+# it (TILE_SIGN): with no words there its code was guessed from the tiles, and with the kit's
+# "shown somewhere in this room" over those words the keypad said two things at once.
+LOCK_WORDS = {4: "WallCodeWords", 35: "RackWords"}
+LOCK_WORDS_KEPT = {18, 13}
+TILE_SIGN = {13: "TileCodeWords"}
+for _sym in list(LOCK_WORDS.values()) + list(TILE_SIGN.values()):
     level_art.word_symbol(w, _sym, 440, 44, "radius=6 fill=#2B2116 alpha=0.85")
+# The codes no clue view gives, each on a plate of its own on its room's wall bearing its lock's
+# sign (by hot-spot: where it stands): room 2's panel of six keys, whose code only its "?" gave, so
+# that the first player, finding none, pressed it.
+WALL_CODES = {4: (324, 270)}
+WALL_CODE_W = 156
 # The close-ups of no code, clue or item: room 5's star ring, like the rings beside it that hold
 # codes, and the like rings of rooms 6, 7 and 8 (the eye, waves and bare ones), which read as
 # things to work as well. (The level's code refuses an item let go on one.)
@@ -1179,14 +1250,15 @@ SPENT = level_art.spent_spots(SPEC)
 # alone (which its drop may wait on): its place stays hidden.
 # (Each bears no sign in its room: a board covers its own, and the signs of its room's like
 # objects stay as they were told apart without it.)
-BESIDE_GATES = {z for g, z in GATES.items() if z in SKIPS and SCENE_OF.get(g) == SCENE_OF.get(z)}
 GATED_BOARDS = {z for z in BESIDE_GATES if f"zoom{z}" not in level_art.spent_spots(SPEC)}
 # Such a board has two ways in, its own panel and its gate: {board: its gate}.
 BOARD_GATES = {z: g for g, z in GATES.items() if z in BESIDE_GATES - GATED_BOARDS}
 COPIED = {z for zs in SPEC.copies().values() for z in zs} | HOT_GATES
 # main8's stepping figure, drawn by the engine, stands on the floor before the slots, clear of them.
 FIGURE_AT = (452, 270, 0.85)
-SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+
+
+SIDE_GAP = 4  # between two items lying on one object
 
 
 def cover_lying(zooms, first):
@@ -1199,14 +1271,21 @@ def cover_lying(zooms, first):
         if spot is None:
             continue
         x, y, sx, sy = (float(re.search(rf" {k}=(-?[\d.]+)", spot).group(1)) for k in ("x", "y", "sx", "sy"))
-        for path, _ in LYING.get(z, []):
+        held = LYING.get(z, [])
+        for i, (path, _) in enumerate(held):
             at = next((i for i in range(first, len(out)) if re.match(rf"^    place {path} Item ", out[i])), None)
             if at is None:
                 continue
             ix, iy, k = (float(re.search(rf" {n}=(-?[\d.]+)", out[at]).group(1)) for n in ("x", "y", "sx"))
-            nx = min(max(ix, x), x + 100 * sx - 46 * k)
-            ny = min(max(iy, y), y + 100 * sy - 46 * k)
+            if len(held) > 1:
+                # Side by side across the object, as its close-up lays them: laid on one spot, room
+                # 3's moon niche showed one Egg of its two.
+                k = round(min(k, (100 * sx - SIDE_GAP * (len(held) - 1)) / (46 * len(held))), 2)
+                ix = x + (100 * sx - len(held) * 46 * k - SIDE_GAP * (len(held) - 1)) / 2 + i * (46 * k + SIDE_GAP)
+            nx = round(min(max(ix, x), x + 100 * sx - 46 * k), 1)
+            ny = round(min(max(iy, y), y + 100 * sy - 46 * k), 1)
             out[at] = re.sub(r" x=\S+ y=\S+", f" x={nx:g} y={ny:g}", out[at], count=1)
+            out[at] = re.sub(r" sx=\S+ sy=\S+", f" sx={k:g} sy={k:g}", out[at], count=1)
 
 
 # A room's hint button where the top right of the room is an object: main5's star niche stands
@@ -1269,7 +1348,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     cover_lying(zooms, first)
     placed = {path for z in zooms for path, _ in LYING.get(z, [])}
     # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in BESIDE_GATES], label, {f"zoom{z}" for z in DROPS}))
+    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF}, label,
+                 {f"zoom{z}" for z in DROPS})
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself;
     # a gate's copy takes the press into its close-up, a door's its way on.
     for z in zooms:
@@ -1339,12 +1419,23 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         # Shown from the first look at it on (the level's code), not only once spent: the code was
         # seen up close long before its lock was open.
         w(f"    place zoom{z}_code ClueLeft{z} x={clear[0][0]} y={clear[0][1]} hidden noinput")
+    for z, (cx, cy) in sorted(WALL_CODES.items()):
+        if z in zooms:
+            assert not any(level_art._meets((cx, cy, WALL_CODE_W, 44), b) for name, b in places.items() if b), \
+                f"zoom{z}'s code plate meets an object of {label}"
+            w(f"    place code{z} WallCode{z} x={cx} y={cy} noinput")
     level_art.render_ways(w, room, places)
     for _, z, (sx, sy) in (sc for sc in SCREENS if sc[0] == label):
         w(f"    place screen{z}_waiting ScreenWords x={sx} y={sy} hidden noinput")
     if label in ARRIVED_AT.values():
         w(f"    place arrived Arrived{label} x={ARRIVED_BOX[0]} y={ARRIVED_BOX[1]} hidden")
 # The plates under the dark dials, ahead of the timeline.
+for _z in sorted(WALL_CODES):
+    _at = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level23 "))
+    _lines = []
+    level_art.wall_code(_lines.append, f"WallCode{_z}", SIGN_OF[f"zoom{_z}"],
+                        " ".join(re.findall(r"q(\d+)", SPEC.taps()[_z]["answer"])), wide=WALL_CODE_W, size=19)
+    out[_at:_at] = _lines
 assert set(STILLED_PLATES) == STILL_UNDER, STILLED_PLATES
 _plates = sorted((float(re.search(r" x=(-?[\d.]+)", ln).group(1)), STILLED_PLATE_W + 24 * len(STILLED_PLATES[d]))
                  for ln in out for d in STILL_UNDER if re.match(rf"^    place {d}_stilled ", ln))
@@ -1366,6 +1457,11 @@ EDGE_THINGS = {2: ("main1", "m1", "M1")}
 assert {d["target"] for d in SPEC["drops"] if d["view"] == "main1"} >= {"m1.puz1", "m1.puz2"}, \
     "main1's disc takes no Bones"
 
+# Room 1's two niches, each seen at the other's close-up's edge: {close-up: the niche beside it}.
+NICHE_BESIDE = {1: 2, 2: 1}
+assert all(SCENE_OF[a] == SCENE_OF[b] and R.prop(a) == R.prop(b) == "niche" and len(LYING[b]) == 1
+           for a, b in NICHE_BESIDE.items()), NICHE_BESIDE
+LAMP_WORDS_AT = {65: (646, 300), 67: (578, 348)}  # the words "Goal" by each board's goal lamp
 CLOSEUP_SIGNS = {}  # {close-up: the lines its object's sign is drawn in, on its frame}
 NEIGHBOUR_SIGNS = {}  # {close-up: the neighbours whose signs it draws}
 for z in range(1, 74):
@@ -1403,6 +1499,17 @@ for z in range(1, 74):
         if _sx >= 0 and _sy >= 46 and _sx + _d <= 724 and _sy + _d <= 414:
             level_art.room_sign(w, SIGN_OF[_nb], _sx, _sy, _d)
             NEIGHBOUR_SIGNS.setdefault(z, []).append(_m)
+    if z in NICHE_BESIDE:
+        # The other niche at its edge, its items drawn in it as in the room, and a tap on it leads
+        # there: room 1's right Bone, drawn in the room, stood bare in the left niche's close-up.
+        nb = NICHE_BESIDE[z]
+        nx, ny, nw, nh = ART[view]["places"][f"zoom{nb}"]
+        assert nx < 724 and nx + nw > 0, f"{view} does not show zoom{nb}"
+        k = round(min(2.0, max(1.0, nw / 160)), 2)
+        x, y = R.lying_at(nb, view, k)
+        w(f"    place zoom{nb} Place x={nx} y={ny} sx={nw / 100:.2f} sy={nh / 100:.2f} alpha=0")
+        for i, (path, item) in enumerate(LYING[nb]):
+            w(f"    place {path} Item frame={item} stop x={x} y={y} sx={k} sy={k} noinput")
     if z in LYING:
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
         x, y = R.lying_at(z, view, k)
@@ -1440,10 +1547,10 @@ for z in range(1, 74):
         elif SPEC.board(z) and skip["clueToggle"]:
             # Under the video button, clear of the strip on the right; lit, the goal shows below it.
             w(f"    place hint GoalToggle{z} x=598 y=300")
-            # Room 2's named beside it (zoom67's hint stands there): an unlabelled lamp was found
-            # only by chance, and the board's goal with it.
-            if z == 65:
-                w("    place goalwords GoalWords x=646 y=300 noinput")
+            # Named beside it (under it on zoom67, whose hint stands beside it): an unlabelled lamp
+            # was found only by chance, and the board's goal with it.
+            if z in LAMP_WORDS_AT:
+                w(f"    place goalwords GoalWords x={LAMP_WORDS_AT[z][0]} y={LAMP_WORDS_AT[z][1]} noinput")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
@@ -1498,6 +1605,35 @@ assert {2} <= set(NEIGHBOUR_SIGNS.get(1, [])) and {1} <= set(NEIGHBOUR_SIGNS.get
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 23, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out, avoid=NEIGHBOURS)
+
+
+def name_goals():
+    """The word "Goal" by each goal plate the kit laid on a board's close-up: under it, else at its
+    right, shrunk to stay clear of the strip. A bare plate of coloured pieces beside the board read
+    as one more thing to work, not as what the board must come to."""
+    num = r"(-?[\d.]+)"
+    named = []
+    for z in sorted(SKIPS):
+        frame = out.index(f"  frame zoom{z}")
+        end = next((i for i in range(frame + 1, len(out)) if not out[i].startswith("    ")), len(out))
+        at = next((i for i in range(frame + 1, end) if re.match(rf"^    place goal Goal_puz{z} ", out[i])), None)
+        if at is None:
+            continue
+        x, y = (float(re.search(rf" {k}={num}", out[at]).group(1)) for k in ("x", "y"))
+        head = next(ln for ln in out if ln.startswith(f"symbol Goal_puz{z} "))
+        pw, ph = (float(re.search(rf" {k}={num}", head).group(1)) for k in ("w", "h"))
+        if y + ph + 4 + 44 <= 470:  # the stage's foot, 10 px kept
+            line = f"    place goalwords GoalWords x={x:g} y={y + ph + 4:g} noinput"
+        else:
+            k = min(1.0, (724 - x - pw - 4) / 84)
+            assert k >= 0.8, f"zoom{z}'s goal plate leaves no room for its name"
+            line = f"    place goalwords GoalWords x={x + pw + 4:g} y={y:g} sx={k:.2f} sy={k:.2f} noinput"
+        out.insert(at + 1, line)
+        named.append(z)
+    return named
+
+
+assert name_goals() == [68, 70, 72], "the boards' goal plates"
 # A way a solve opens is seen opening.
 # A clip that waits on a stage (zoom11's lever to pull) opens only after it.
 level_art.show_ways_opening(out, SPEC, after_stages=True)
@@ -1536,6 +1672,21 @@ def keep_sign(z):
     out.insert(at, re.sub(rf"place puz{z}_unarmed ", "place lockwords ", out[at]))
 
 
+def tile_sign(z, sym):
+    """Close-up z's waiting sign in place of the kit's: the words `sym`, where its lockwords stood."""
+    at = next(i for i, ln in enumerate(out) if re.match(rf"^\s+place puz{z}_unarmed ", ln))
+    old = out[at].split()[2]
+    assert [ln for ln in out if re.match(rf"^\s+place \S+ {old} ", ln)] == [out[at]], f"{old} serves another lock"
+    lx, ly = level_art.render_under(R.box(z), 440, 44, bottom=392)
+    out[at] = f"    place puz{z}_unarmed {sym} x={lx} y={ly} noinput"
+    head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {old} "))
+    end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))
+    del out[head:end]
+    del UNARMED_TEXTS[old]
+
+
+for _z, _sym in TILE_SIGN.items():
+    tile_sign(_z, _sym)
 for _z in sorted(LOCK_WORDS_KEPT):
     keep_sign(_z)
 
@@ -1817,12 +1968,12 @@ def signs_clear_of_panels():
 signs_clear_of_panels()
 
 
-def paper_locks():
+def paper_locks(papers=True):
     """{paper item: the close-up of the lock or pad its view's code opens}, for the papers whose
-    lock bears a sign in its room."""
+    lock bears a sign in its room; with `papers` False, for every item whose view shows a code."""
     found = {}
     for k, item in VIEW_ITEM.items():
-        if ICON[CAP[item]] != "StIconPaper":
+        if papers and ICON[CAP[item]] != "StIconPaper":
             continue
         flags = [s["flag"] for s in SPEC.views("iner")[k]["sets"]]
         if k in VIEW_CLIPS:
@@ -1852,7 +2003,11 @@ for _sym in ("Slot", "Item"):
 
 # A paper's view says where its code is used: the sign of the lock it opens, large at the page's
 # corner, and under the page that lock's room. Room 2's note read 7625 as the sun panel beside it
-# did, nothing on it saying it was the eye chest's.
+# did, nothing on it saying it was the eye chest's. So does every other item whose view shows a
+# code: the Palm Script's "1×5 · 2×6 · 3×4 · 4×3", named by nothing, was taken for the sliders of
+# the room it was found in.
+VIEW_LOCK = paper_locks(papers=False)
+assert VIEW_LOCK.keys() > PAPER_LOCK.keys() and VIEW_LOCK.get(33) == "zoom40", VIEW_LOCK
 PAPER_FOR_WORDS = [
     "This code opens the lock bearing this sign, in {room}.", "يفتح هذا الرمز القفل الذي يحمل هذه العلامة، في {room}.",
     "Denne kode åbner låsen med dette tegn, i {room}.", "Ce code ouvre la serrure qui porte ce signe : {room}.",
@@ -1866,7 +2021,7 @@ PAPER_FOR_WORDS = [
     "Bu kod, bu işareti taşıyan kilidi açar: {room}.", "Mã này mở ổ khóa mang dấu này, ở {room}."]
 PAPER_FOR_SIGN_D = 40
 _head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level23 "))
-for _item, _lock in sorted(PAPER_LOCK.items()):
+for _item, _lock in sorted(VIEW_LOCK.items()):
     _k = next(k for k, it in VIEW_ITEM.items() if it == _item)
     out.insert(_head, f"symbol PaperFor{_item} languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 "
                       "fill=#2B2116 alpha=0.85")
@@ -2075,8 +2230,25 @@ RUN_RESET_WORDS = [
     "En kula träffade ett block: alla kulor och block är tillbaka vid start.",
     "Bir top bir bloğa çarptı: tüm toplar ve bloklar başa döndü.",
     "Một quả bóng chạm khối: mọi bóng và khối trở về chỗ ban đầu."]
-# zoom4's panel, whose code no view of the level shows: its "?" card gives it.
-NO_CLUE_WORDS = caption_blocks.NO_CLUE_WORDS
+# zoom4's panel, whose code stands on its room's wall under its sign (WALL_CODES).
+WALL_CODE_WORDS = [
+    "Its code stands on this room's wall, on the plate bearing this panel's sign.",
+    "رمزه على جدار هذه الغرفة، على اللافتة التي تحمل علامة هذه اللوحة.",
+    "Dens kode står på dette rums væg, på pladen med dette panels tegn.",
+    "Son code est sur le mur de cette salle, sur la plaque au signe de ce panneau.",
+    "Sein Code steht an der Wand dieses Raums, auf der Tafel mit dem Zeichen dieses Felds.",
+    "Ο κωδικός του είναι στον τοίχο αυτού του χώρου, στην πλάκα με το σήμα αυτού του πάνελ.",
+    "Il suo codice è sul muro di questa sala, sulla targa con il segno di questo pannello.",
+    "暗号はこの部屋の壁の、このパネルと同じ印のある板に書いてある。",
+    "암호는 이 방 벽에, 이 패널과 같은 표시가 있는 판에 있어요.",
+    "Kodnya di dinding bilik ini, pada papan yang membawa tanda panel ini.",
+    "Jego kod jest na ścianie tej sali, na tabliczce ze znakiem tego panelu.",
+    "O código dele está na parede desta sala, na placa com o sinal deste painel.",
+    "Его код на стене этого зала, на табличке со знаком этой панели.",
+    "Su código está en la pared de esta sala, en la placa con el signo de este panel.",
+    "Dess kod står på det här rummets vägg, på skylten med den här panelens tecken.",
+    "Şifresi bu odanın duvarında, bu panelin işaretini taşıyan levhada.",
+    "Mã của nó ở trên tường phòng này, trên tấm biển mang ký hiệu của bảng này."]
 # zoom13's keypad: its code is read on zoom12's tiles, in the same room.
 assert SCENE_OF[13] == SCENE_OF[12] and SPEC.taps()[13]["clue"] == "puzzlesolved12", "zoom13's words name its tiles"
 TILE_CODE_WORDS = [
@@ -2293,7 +2465,7 @@ own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": c
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 own.update(OPENS_TEXTS)
 own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS})
-own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "NoClueWords": NO_CLUE_WORDS, "RackWords": RACK_PLATE_WORDS,
+own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "WallCodeWords": WALL_CODE_WORDS, "RackWords": RACK_PLATE_WORDS,
             "TileCodeWords": TILE_CODE_WORDS, "ScreenWords": SCREEN_WORDS})
 own.update(OWN_PAPER_FOR)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

@@ -9,15 +9,17 @@ more than one of) give no sign to misread. Read with the description, for the le
 close-ups draw the sign their object bears in its room.
 
     check_clue_signs.py REPO TOOL"""
+import os
 import re
 import sys
 
 import art_kit_check
 
-LEVELS = (1, 4, 6, 9, 10, 12, 16, 19)
+LEVELS = (1, 4, 6, 9, 10, 12, 16, 19, 23)
 NUMBER = re.compile(r"=-?[\d.,;-]+")
 POINTS = re.compile(r"points=([\d.,;-]+)")
 PLACED = re.compile(r"\s+place _ (\S+)")
+PLACE = re.compile(r" x=(-?[\d.]+) y=(-?[\d.]+)")
 
 
 def frames(lines, timeline):
@@ -71,33 +73,42 @@ def seen_lines(lines):
     return [line for i, line in enumerate(lines) if not covered(i)]
 
 
-def signs_drawn(level_art, lines):
+def signs_drawn(level_art, lines, box=None):
     """The signs (the kit's SIGN_MOTIFS: a room's, or a lock's and clue's pair's) whose motif, at
     any place and size, `lines` draw, as an object bears it or as a stone carves it (level 12's room
     5 chest, alone of its kind in its room, bears its clue stone's carved motif); a motif drawn only
     as a part of another's found (a lone shape of the colour signs without one of their own take)
-    is that other's."""
+    is that other's; with `box` (x, y, w, h), only those whose motif's middle lies in it."""
     def shape(ls):
         # A polygon keeps its count of corners: two motifs of one colour, each a single polygon
         # (the pairs' bird and cup), differ by it.
         return [NUMBER.sub("=", POINTS.sub(lambda m: f"corners{m.group(1).count(';') + 1}", line.strip()))
                 for line in ls]
 
-    def within(part, whole):
-        return any(whole[i:i + len(part)] == part for i in range(len(whole) - len(part) + 1))
+    def inside(ls):
+        at = [(float(m.group(1)), float(m.group(2))) for ln in ls if (m := PLACE.search(ln))]
+        if box is None or not at:
+            return box is None
+        x, y = sum(p[0] for p in at) / len(at), sum(p[1] for p in at) / len(at)
+        return box[0] <= x <= box[0] + box[2] and box[1] <= y <= box[1] + box[3]
+
+    def within(part, whole, at=None):
+        return any(whole[i:i + len(part)] == part and (at is None or inside(at[i:i + len(part)]))
+                   for i in range(len(whole) - len(part) + 1))
     found, drawn = {}, shape(lines)
     for sign in level_art.SIGN_MOTIFS:
         for carved in (False, True):
             motif = []
             level_art.room_sign(motif.append, sign, 0, 0, 100, carved=carved)
             motif = shape(motif)
-            if within(motif, drawn):
+            if within(motif, drawn, lines):
                 found[sign] = motif
     return {s for s, m in found.items()
             if not any(o != s and len(f) > len(m) and within(m, f) for o, f in found.items())}
 
 
 def checks(level_art, check, tool):
+    repo = os.path.dirname(os.path.dirname(os.path.abspath(level_art.__file__)))
     seen = 0
     for n, spec, pkg in art_kit_check.level_specs(level_art, check, tool):
         if n not in LEVELS:
@@ -125,6 +136,11 @@ def checks(level_art, check, tool):
 
         def sign(z):
             got = drawn(z)
+            if len(got) > 1:
+                # A close-up that shows its object's neighbours draws their signs on them too, as
+                # in their room (level 23's): its object's own is the one on its object.
+                box = level_art.render_manifest(n, repo).get(f"zoom{z}", {}).get("places", {}).get(f"zoom{z}")
+                got = signs_drawn(level_art, views.get(f"zoom{z}", []), box) if box else got
             return got.pop() if len(got) == 1 else None
         for z, lock in sorted(serves.items()):
             seen += 1

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Holds the art kit's code plates to what they promise: a code with a sign of two digits keeps its
 signs apart ("12" never reads as "1 2"), a code of one-digit signs is written as it is, and a clue
-clip's text is written so, a carved clue's sign over its code; a clue view shows the presses of a panel a clip's stage holds; a lock's hint card bears the sign it shares with its clue, and no two locks
-share one; the codes a room shows alike (as many signs) are each paired with their lock by a sign no
-other pair in those rooms bears; in a level's crowded rooms with signs kept spare, a clue's lock
-bears a sign no other lock of the clue's room bears; locks and clues with a pair's sign keep it and
-stand apart from their rooms' like objects, a clue of no pair bearing its lock's sign.
+clip's text is written so, a carved clue's sign over its code; a clue view shows the presses of a
+panel a clip's stage holds; a lock's hint card bears the sign it shares with its clue, and no two
+locks share one; the codes a room shows alike (as many signs) are each paired with their lock by a
+sign no other pair in those rooms bears; in a level's crowded rooms with signs kept spare, a clue's
+lock bears a sign no other lock of the clue's room bears; locks and clues with a pair's sign keep
+it and stand apart from their rooms' like objects, a clue of no pair bearing its lock's sign; a
+code on a room's wall bears its lock's sign and names its lock's room where asked.
 
     check_code_signs.py REPO"""
 import sys
@@ -166,6 +168,18 @@ def checks(level_art, check):
           got["zoom4"] == got["zoom1"] != got["zoom5"] and "zoom6" not in got and "zoom7" not in got)
     level_art.clue_signs_checked(got, serves, {1, 2, 5, 6}, {f"zoom{z}": r for r, zs in zooms.items() for z in zs},
                                  {3, 4, 7})
+    # A code on a room's wall bears its lock's sign beside it, its signs apart, and names the lock's
+    # room under it only where it is asked to.
+    for room in (None, 3):
+        out = []
+        level_art.wall_code(out.append, "WallCode9", "moon", "1 12 4", room)
+        motif = []
+        level_art.room_sign(motif.append, "moon", 6, 6, 32, indent="  ")
+        check(f"wall code of room {room}: its lock's sign drawn: {out}", all(ln in out for ln in motif))
+        check(f"wall code of room {room}: its code apart: {out}",
+              any(ln.startswith("  text clue ") and ln.endswith('"1 \u00b7 12 \u00b7 4"') for ln in out))
+        named = any(ln.startswith("  shape lockroom ") for ln in out)
+        check(f"wall code of room {room}: names its room {named}", named == (room is not None))
 
 
 if __name__ == "__main__":

@@ -5,8 +5,10 @@
 // main11 before and after its story is seen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "levels/level23/agamecontainer23.h"
@@ -480,9 +482,13 @@ TEST_F(Level23Play, AnObjectsHotSpotCoversTheItemLyingOnIt) {
   struct Lying {
     const char *scene, *spot, *item;
   };
-  for (auto [scene, spot, item] :
-       {Lying{"main1", "zoom1", "obj1"}, {"main1", "zoom2", "obj2"}, {"main2", "zoom8", "obj7"},
-        {"main3", "zoom17", "obj14"}, {"main4", "zoom21", "obj17"}, {"main5", "zoom26", "obj22"}}) {
+  for (auto [scene, spot, item] : {Lying{"main1", "zoom1", "obj1"},
+                                   {"main1", "zoom2", "obj2"},
+                                   {"main2", "zoom8", "obj7"},
+                                   {"main3", "zoom17", "obj13"},
+                                   {"main3", "zoom17", "obj14"},
+                                   {"main4", "zoom21", "obj17"},
+                                   {"main5", "zoom26", "obj22"}}) {
     SCOPED_TRACE(item);
     go(scene);
     ASSERT_TRUE(run(std::string("settle\nexpect ${L} label ") + scene + "\nexpect ${L}." + item + " seen yes"));
@@ -491,6 +497,105 @@ TEST_F(Level23Play, AnObjectsHotSpotCoversTheItemLyingOnIt) {
     EXPECT_LE(s.y, i.y + 0.5);
     EXPECT_GE(s.right(), i.right() - 0.5);
     EXPECT_GE(s.bottom(), i.bottom() - 0.5);
+  }
+}
+
+// Room 1's niches show each other at their edge: the other's Bone is drawn there and a tap on it
+// leads into that niche; once that Bone is taken, neither stays.
+TEST_F(Level23Play, EachNicheShowsTheOthersBoneAndLeadsThere) {
+  for (auto [here, there, bone] : {std::tuple{"zoom1", "zoom2", 2}, {"zoom2", "zoom1", 1}}) {
+    SCOPED_TRACE(here);
+    const std::string obj = "obj" + std::to_string(bone);
+    go(here);
+    ASSERT_TRUE(run(std::string("settle\nexpect ${L}.") + obj + " seen yes"));
+    // The niche's hot-spot under the Bone takes the tap on it.
+    const auto spot = level()->timeline().child(there)->bounds(),
+               drawn = level()->timeline().child(obj)->bounds();
+    EXPECT_TRUE(spot.contains(drawn.x + drawn.w / 2, drawn.y + drawn.h / 2));
+    ASSERT_TRUE(run(std::string("tap ${L}.") + there + "\nsettle\nexpect ${L} label " + there));
+    save().set(obj + "_taken");
+    go(here);
+    EXPECT_TRUE(
+        run(std::string("settle\nexpect ${L}.") + obj + " visible no\nexpect ${L}." + there + " visible no"));
+  }
+}
+
+// Room 2's panel of six keys takes a code no clue view gives: it stands on its room's wall, seen
+// from a new game, its presses as the panel takes them, and the panel says so under it.
+TEST_F(Level23Play, TheSixKeyPanelsCodeStandsOnItsRoomsWall) {
+  const auto& rows = levels::level23::tapRows();
+  const auto panel = std::ranges::find_if(rows, [](const auto& r) { return r.n == 4; });
+  ASSERT_NE(panel, rows.end());
+  std::string code;
+  for (char c : panel->seq.strs)
+    if (c != 'q') code += code.empty() ? std::string(1, c) : std::string(" ") + c;
+  go("main2");
+  ASSERT_TRUE(run("settle\nexpect ${L}.code4 seen yes\nexpect ${L}.code4.clue text \"" + code + "\""));
+  go("zoom4");
+  EXPECT_TRUE(run("settle\nexpect ${L}.lockwords seen yes"));
+}
+
+// Room 3's keypad of nine says one thing under it, where its code stands: its waiting sign and
+// its words under it are one plate, before the tiles are pressed and after.
+TEST_F(Level23Play, TheNineKeyPadSaysWhereItsCodeStandsOnce) {
+  for (bool tiles : {false, true}) {
+    SCOPED_TRACE(tiles);
+    if (tiles) save().set("puzzlesolved12");
+    go("zoom13");
+    ASSERT_TRUE(run(std::string("settle\nexpect ${L}.lockwords seen ") + (tiles ? "yes" : "no") +
+                    "\nexpect ${L}.puz13_unarmed visible " + (tiles ? "no" : "yes")));
+    if (!tiles) {
+      const auto sign = level()->timeline().child("puz13_unarmed")->bounds();
+      const auto words = level()->timeline().child("lockwords")->bounds();
+      EXPECT_EQ(sign.x, words.x);
+      EXPECT_EQ(sign.y, words.y);
+      EXPECT_EQ(sign.w, words.w);
+    }
+    go("main3");
+    ASSERT_TRUE(run("settle"));
+  }
+}
+
+// Every lock's wheels and its button stand clear of the bag's strip on its close-up, each seen.
+TEST_F(Level23Play, EveryLocksWheelsStandClearOfTheStrip) {
+  const double strip = level()->views().strip.slot(1)->bounds().x;
+  int locks = 0;
+  for (const auto& [clip, row] : level()->arms().puzzles.rows()) {
+    if (!row.lock || row.view != "zoom" + clip.substr(3)) continue;
+    ++locks;
+    const std::string view = row.view;
+    SCOPED_TRACE(view);
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect ${L} label " + view));
+    std::vector<std::string> parts{row.lock->Llockname};
+    for (int k = 1; k <= row.lock->num; ++k)
+      parts.push_back(clip + "." + row.lock->Curname + std::to_string(k));
+    for (const auto& part : parts) {
+      EXPECT_TRUE(run("expect ${L}." + part + " seen yes")) << part;
+      const auto o = level()->timeline().findQuiet(part);
+      ASSERT_NE(o, nullptr) << part;
+      EXPECT_LE(o->bounds().right(), strip) << part;
+    }
+  }
+  EXPECT_EQ(locks, 10);
+}
+
+// Every board whose goal stands drawn beside it, on a plate or behind its lamp, names it "Goal"
+// by it, clear of it.
+TEST_F(Level23Play, EveryBoardNamesItsGoal) {
+  for (auto [zoom, goal] : {std::pair{"zoom65", "hint"},
+                            {"zoom67", "hint"},
+                            {"zoom68", "goal"},
+                            {"zoom70", "goal"},
+                            {"zoom72", "goal"}}) {
+    SCOPED_TRACE(zoom);
+    ASSERT_TRUE(onBoard(zoom));
+    ASSERT_TRUE(run(std::string("expect ${L}.goalwords seen yes\nexpect ${L}.goalwords text \"Goal\"\n") +
+                    "expect ${L}." + goal + " seen yes"));
+    EXPECT_FALSE(
+        level()->timeline().child("goalwords")->bounds().overlaps(level()->timeline().child(goal)->bounds()));
+    go("main1");
+    ASSERT_TRUE(run("settle"));
   }
 }
 

@@ -1163,7 +1163,8 @@ const std::map<std::string, std::string> ORDERS_UNFOUND = {
 };
 
 // Every press-in-order panel draws its order where a player who knows only the screen finds it: on
-// its own close-up (beside the panel, whose own stones and their numbers are left out), on a view
+// its own close-up (beside the panel, whose own stones and their numbers are left out), on a plate
+// its room's wall bears for it (`code<N>`), on a view
 // whose visit (as the tables say, or as it sets the flag when entered), clip, drop or board sets its
 // clue flag, or on its hint's card; as a text or a drawing
 // that `shows=` it, whole or in parts that give every press between them, each press the number of
@@ -1202,6 +1203,15 @@ TEST_P(LevelConformance, EveryTapPanelDrawsItsOrder) {
         readingsUnder(*pkg, *timeline, it->second, 1, skip, readings);
     };
     readView(row.view, {clip, row.taps->progress});
+    // A plate on the wall of the panel's own room named after it (`code<N>` for zoom<N>), where a
+    // room draws a code no clue view gives.
+    if (auto v = level().views().rows().find(row.view); v != level().views().rows().end())
+      if (auto at = timeline->labels.find(v->second.back); at != timeline->labels.end())
+        for (const auto& p : timeline->placements)
+          if (p.visible && p.name == "code" + row.view.substr(4) && p.firstFrame <= at->second &&
+              at->second <= p.lastFrame)
+            if (const auto* plate = pkg->symbol(p.symbol))
+              readingsUnder(*pkg, *plate, 1, std::min(std::abs(p.scaleX), std::abs(p.scaleY)), {}, readings);
     auto setters = viewsSetting(level(), row.taps->clue);
     if (auto it = onEntry.find(row.taps->clue); it != onEntry.end())
       setters.insert(it->second.begin(), it->second.end());

@@ -63,7 +63,8 @@ Agamecontainer23::Agamecontainer23() {
   // Plates the rooms show by the record at each entry, which their rows (what the rooms' pictures
   // are made from) do not carry: a clue's code from the first look at it on (the look sets
   // puzzlesolved<z>), not only once its lock is open; under main7's dark dials, the signs of what
-  // stilled them.
+  // stilled them; in each of room 1's niches, the other niche at its edge with its Bone in it
+  // and a tap on it leading there, until that Bone is taken.
   using Plates = std::vector<std::pair<std::string, std::string>>;
   const std::vector<std::pair<std::string, Plates>> plates = {
       {"main2", {{"zoom3_code", "puzzlesolved3"}, {"zoom9_code", "puzzlesolved9"}}},
@@ -71,7 +72,9 @@ Agamecontainer23::Agamecontainer23() {
       {"main6", {{"zoom29_code", "puzzlesolved29"}}},
       {"main7", {{"m72_stilled", "puzzlesolved40"}, {"mt8_stilled", "obj34_taken&obj35_taken"}}},
       {"main9", {{"zoom43_code", "puzzlesolved43"}}},
-      {"main10", {{"zoom47_code", "puzzlesolved47"}}}};
+      {"main10", {{"zoom47_code", "puzzlesolved47"}}},
+      {"zoom1", {{"zoom2", "!" + taken(2)}, {"obj2", "!" + taken(2)}}},
+      {"zoom2", {{"zoom1", "!" + taken(1)}, {"obj1", "!" + taken(1)}}}};
   for (const auto& [scene, shown] : plates) {
     auto& handler = spec.view(scene).handler;
     handler = [this, shown = shown, before = handler] {
