@@ -1946,6 +1946,14 @@ assert {f"puzz{z}" for z in _SEALED} == DONE_NICHES and len(DONE_NICHES) == 5, _
 # Room 6's moon chest, shut with no lock, says up close that a tap opens it; the trap's bell names
 # the room it leads back to; the lamp runs on the first blades' beat.
 assert any("TapToOpen" in line for line in symbol_body(out, "Puz41")), "zoom41 says a tap opens it"
+# Every wheel of every lock stands clear of the strip up close (x 735 on), its last one too.
+STRIP_AT = next(int(m.group(1)) for line in out for m in [re.match(r"^\s+place mcContent Strip x=(\d+) ", line)] if m)
+for n, answer in LOCKS.items():
+    at = next(m for line in out for m in [re.match(rf"^\s+place puzz{n} Puz{n} x=(\S+) y=\S+ sx=(\S+) ", line)] if m)
+    wheels = [m for line in symbol_body(out, f"Puz{n}") for m in [re.match(r"^  place q\d+ Wheel x=(\S+) .*sx=(\S+) ", line)]
+              if m]
+    right = max(float(at.group(1)) + (float(m.group(1)) + 34 * float(m.group(2))) * float(at.group(2)) for m in wheels)
+    assert len(wheels) == len(answer) and right <= STRIP_AT - 8, (n, len(wheels), right)
 # The rings' card names the room of the board it solves; a chest's prize lies on a plate that sets it
 # off the dark wood (room 6's brown stone).
 assert any(line.startswith("  shape lockroom ") for line in symbol_body(out, "In6")), "iner6 names its board's room"
