@@ -879,12 +879,13 @@ def wall_code(w, sym, sign, code, room=None, wide=WALL_CODE_W, size=24):
 
 def lock_room_plate(w, room, x, y, indent="    ", suffix="", k=1.0, name="lockroom"):
     """Beside a clue whose lock stands in another room: a padlock, an arrow and the name of the
-    room `room` (main<room>) its lock stands in, on a dark plate LOCK_ROOM_PLATE wide at x, y, `k`
-    times its size (a clip's units); the plate is named `name`. A code read in one room and tried
-    in another otherwise said nothing of where."""
+    room `room` its lock stands in, as a player reads it (room_of's number, which a level's rooms
+    table may set apart from its scene's), on a dark plate LOCK_ROOM_PLATE wide at x, y, `k` times
+    its size (a clip's units); the plate is named `name`. A code read in one room and tried in
+    another otherwise said nothing of where."""
     def u(v):
         return round(v * k, 1) if k != 1 else v
-    sym, rw, rh = way_caption(f"main{room}", "WordOn")
+    sym, rw, rh = ROOM_WORD[0].format(room), *ROOM_WORD[1:]
     pw, ph = LOCK_ROOM_PLATE
     w(f"{indent}shape {name} rect x={x} y={y} w={u(pw)} h={u(ph)} radius={u(8)} fill=#15110D alpha=0.85 "
       f"line=#D8AE48 linewidth=1 noinput{suffix}")
@@ -4384,7 +4385,8 @@ def plain_wait(spec, view, wait):
     sort = caption_blocks.PLAIN_SORTS.get(wait[0])
     if not sort:
         return wait
-    here = wait[1] == spec.scene_of().get(number(view, "zoom"))
+    # Both as a player reads them: a level's rooms table may number a room apart from its scene.
+    here = wait[1] == room_of(spec, view)
     return (sort + ("here" if here else ""),) + tuple(wait[1:])
 
 

@@ -32,6 +32,7 @@ DROPS = {n: d["items"][0] for n in SPEC.drop_targets() for d in SPEC["drops"]
          if d["target"] == f"puzz{n}" and n not in STEPPED}
 SOCKETS = {n: [s["items"][0] for s in t["sockets"]] for n, t in SPEC.sockets().items()}
 GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
+GATES_OF = {b: z for z, b in GATES.items()}   # {board: its gate's close-up}
 CLICKS = SPEC.click_opens()
 REWARDS = SPEC.rewards()
 LOOSE = SPEC.lying()
@@ -238,6 +239,9 @@ HINT_AT = {81: (TOGGLE_AT[0] + 60, TOGGLE_AT[1])}
 level_art.word_symbol(w, "TradeWords", 400, 44, level_art.ON_PAPER)
 level_art.word_symbol(w, "RingDrag", 400, 44, level_art.ON_PAPER)
 level_art.word_symbol(w, "TokenMove", 420, 44, level_art.ON_PAPER)
+# Opaque, over the rule it stands on while it shows.
+level_art.word_symbol(w, "TokenDropped", 420, 44, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
+DROP_WORDS_82 = "dropwords"   # the level's BoardStyle::dropSign for puzzle 82
 for sym_ in ("SlabNiche", "SlabDoor"):
     level_art.word_symbol(w, sym_, 400, 30, level_art.ON_PAPER)
 level_art.word_symbol(w, "CraneHold", 164, 110, level_art.ON_PAPER)
@@ -357,8 +361,9 @@ ITEM_OF_VIEW = {level_art.number(e["view"], "iner"): e["item"] for e in SPEC["ex
 
 
 def view_lock_room(i, lock):
-    """The room item view iner<i>'s clue names: its lock's, where that is not where its item lies."""
-    return lock_room(lock, level_art.item_room(SPEC, ITEM_OF_VIEW[i]))
+    """The room item view iner<i>'s clue names: its lock's, wherever its item lies. A note read in
+    the bag names the room it serves, its own too: room 8's flower gave a code and no place."""
+    return level_art.room_of(SPEC, f"zoom{lock}")
 
 
 def lock_sign(n, x, y, d, extra=""):
@@ -390,7 +395,26 @@ def rewards(n, on=10, low=False):
         # On its top, its foot behind the top's front edge: at the pedestal's own middle the
         # prize stood in the air over it, before the wall.
         z = level_art.RENDER_ITEMS_AT["pedestal"]
+    start = len(out)
     R.items(n, REWARDS.get(n, []), z=z, on=on)
+    if p == "chest":
+        plate_under(start)
+
+
+def under_items(start, shape):
+    """Before each item the lines written from `start` hand out, the line `shape(x, y, k, on)` gives,
+    drawn under it: the item's place x, y, its scale k and its frame."""
+    for i in range(len(out) - 1, start - 1, -1):
+        m = re.match(r"^  place obj\d+ Item frame=\d+ stop x=(\S+) y=(\S+) sx=(\S+) sy=\S+ on=(\d+)$", out[i])
+        if m:
+            out.insert(i, shape(float(m.group(1)), float(m.group(2)), float(m.group(3)), m.group(4)))
+
+
+def plate_under(start):
+    """A light plate, on their frame, under each item the lines written from `start` hand out: on a
+    chest's dark wood room 6's brown stone showed only its outline."""
+    under_items(start, lambda x, y, k, on: f"  shape itemplate rect x={round(x - 7 * k, 1)} y={round(y - 7 * k, 1)} "
+                f"w={round(54 * k, 1)} h={round(54 * k, 1)} radius=8 fill=#E9DCB5 line=#D8AE48 linewidth=2 noinput on={on}")
 
 
 # The plates a code shown above its object takes: the code's, 40 px, and the room's under it, clear
@@ -480,15 +504,11 @@ def hollow_round(start):
     """A dark hollow, on their frame, round each item the lines written from `start` hand out: a
     filled niche with no open state rendered opens there, under the hollow that took its item (a
     hollow across the whole face covered the item set in it and its sign)."""
-    for i in range(len(out) - 1, start - 1, -1):
-        m = re.match(r"^  place obj\d+ Item frame=\d+ stop x=(\S+) y=(\S+) sx=(\S+) sy=\S+ on=(\d+)$", out[i])
-        if m:
-            x, y, k, on = float(m.group(1)), float(m.group(2)), float(m.group(3)), m.group(4)
-            d = round(58 * k, 1)
-            # Cut in the stone, its edge the stone's: rimmed in gold, it stayed an empty frame
-            # once its item was taken.
-            out.insert(i, f"  shape opening rect x={round(x - 6 * k, 1)} y={round(y - 6 * k, 1)} w={d} h={d} radius=6 "
-                          f"fill=#15110D alpha=0.85 line={OPENING_EDGE} linewidth=2 noinput span={on}..{on}")
+    # Cut in the stone, its edge the stone's: rimmed in gold, it stayed an empty frame once its item
+    # was taken.
+    under_items(start, lambda x, y, k, on: f"  shape opening rect x={round(x - 6 * k, 1)} y={round(y - 6 * k, 1)} "
+                f"w={round(58 * k, 1)} h={round(58 * k, 1)} radius=6 fill=#15110D alpha=0.85 line={OPENING_EDGE} "
+                f"linewidth=2 noinput span={on}..{on}")
 
 
 # An item with no mark of its own shows in the hollow that takes it as its bare icon, half seen and
@@ -922,6 +942,9 @@ def board82():
               "noinput span=1..1")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} Token82 x={x} y={y} span=1..1")
+    # Over the rule under the board, a while, at a tap on a free place no line joins to the chosen
+    # token (the engine's drop sign): the token let go silently read as a tap the board missed.
+    w(f"  place {DROP_WORDS_82} TokenDropped x=0 y={BOARD_H + 8} hidden noinput overlaps span=1..1")
 
 
 for n, body in ((61, board61), (62, board62), (63, board63), (64, board64), (82, board82)):
@@ -1026,12 +1049,16 @@ for r in range(6):
     cx, cy = 60 + 90 * (r % 3), 60 + 80 * (r // 3)
     w(f"  shape _ ellipse x={cx - 26} y={cy - 26} w=52 h=52 fill={COLOURS[goal64[8 * r] - 1]} line=#2B2116 linewidth=2 "
       "noinput on=10")
+# Under the rings, the sign of the niche whose board they solve and that board's room: the card
+# alone said nothing of where it was for.
+lock_sign(GATES_OF[64], 52, 170, 26, " on=10")
+level_art.lock_room_plate(w, level_art.room_of(SPEC, "zoom64"), 96, 168, "  ", " on=10", 0.9)
 # iner4: the wood piece, whose marks only the magnifier shows. Until it comes, a hollow on the wood
 # holds the magnifier faint: it goes there. Once dragged on, it shows the code for 3.5 s, long
 # enough to read, and goes back to the bag.
 IN4_FRAMES = 115
-# At the piece's foot, while the code shows, words that the magnifier comes back to the bag until
-# the code has opened its lock, as it does: kept there, it read as one not yet used.
+# At the piece's foot, while the code shows, words that the player keeps the magnifier until the code
+# has opened its lock, and that it is used up then, as it is: kept there, it read as one not yet used.
 level_art.word_symbol(w, "LensKept", 292, 44, level_art.ON_PAPER)
 w(f"symbol In4 frames={IN4_FRAMES} labels=a1:2 autoplay=no shape=rect w=300 h=250 radius=12 fill=#7A4C28 "
   "shade=#4A2E18 line=#2B2116 linewidth=2")
@@ -1161,13 +1188,14 @@ TRAP_RULE_AT = (200, 322, 400, 30)
 w(f"  place rule TrapWalk x={TRAP_RULE_AT[0]} y={TRAP_RULE_AT[1]} noinput span=1..1")
 BELL_AT = (540, 230 - BELL_H)
 w(f"  place stopbell Bell x={BELL_AT[0]} y={BELL_AT[1]} on=2")
-# The bell is the way back: it names the room it leads to, with the arrow every way's plate bears.
+# The bell is the way back: it names the room it leads to, with the arrow every way back bears
+# (down): an arrow on, to the room just left, read as a way further on that came back.
 # The crossing gives nothing else: the first player rang it three times for a prize.
 BELL_PLATE = (512, 236, 116, 34)
 w(f"  shape _ rect x={BELL_PLATE[0]} y={BELL_PLATE[1]} w={BELL_PLATE[2]} h={BELL_PLATE[3]} {level_art.WAY_PLATE} "
   "noinput on=2")
 w(f"  text stopbell_arrow x={BELL_PLATE[0] + 4} y={BELL_PLATE[1] + 4} w=26 h=26 size=20 bold align=center "
-  f"colour=#F0D080 noinput on=2 \"{level_art.ARROWS['right']}\"")
+  f"colour=#F0D080 noinput on=2 \"{level_art.ARROWS[level_art.way_arrow('WordBack', *BELL_PLATE)]}\"")
 level_art.word_over(w, level_art.way_caption("main7", "WordBack"), BELL_PLATE[0] + 30, BELL_PLATE[1],
                     BELL_PLATE[2] - 30, BELL_PLATE[3], "  ", " on=2", name="stopbell_to")
 w("  place ghint HintToggle x=560 y=10")
@@ -1178,7 +1206,7 @@ w("  place txt TrapPanel x=10 y=110 overlaps")
 # its plate's arrow beside the room's name.
 _BELL = list(symbol_body(out, "Bell"))
 assert not any(" ellipse " in l for l in _BELL) and any(l.startswith("  shape _ poly ") for l in _BELL), _BELL
-assert any(l.startswith("  text stopbell_arrow ") and "on=2" in l and level_art.ARROWS["right"] in l
+assert any(l.startswith("  text stopbell_arrow ") and "on=2" in l and level_art.ARROWS["down"] in l
            for l in symbol_body(out, "Trap2"))
 w()
 
@@ -1270,27 +1298,38 @@ def opening_door(sym, view, clip, to, **kw):
     level_art.render_door(w, ART, sym, view, clip, to, frames=DOOR_OPEN_FRAMES, **kw)
     box = ART[view]["places"][clip]
     level_art.render_layer(w, ART, f"{view}.{clip}.open", box, f" span=2..{DOOR_OPEN_FRAMES - 1}")
-    door_words(sym, box, to, DOOR_OPEN_FRAMES)
+    door_words(sym, view, box, to, DOOR_OPEN_FRAMES)
 
 
-def door_words(sym, box, to, frames):
+def door_words(sym, view, box, to, frames, word="DoorOpens", size=(DOOR_WORDS_W, DOOR_WORDS_H)):
     """In the door clip `sym` on `box`, over its doorway on frames 2 to the one before its last, the
-    words that it opens to `to`'s room."""
+    words that it opens to `to`'s room: at the doorway's middle, or higher where that lies under
+    the seal a done object of the room `view` bears on its top right corner (room 6's pedestal,
+    whose seal was drawn across the words)."""
     x, y, k, high = level_art.render_clip_at(box)
-    sx = max(4, min(735 - 4 - DOOR_WORDS_W, round(x + UNITS * k / 2 - DOOR_WORDS_W / 2)))
-    sy = round(y + high * k * 0.55)
-    DOOR_WORDS[sym] = (sx, sy, DOOR_WORDS_W, DOOR_WORDS_H)
-    w(f"  place dooropens DoorOpens{level_art.room_of(SPEC, to)} x={round((sx - x) / k, 1)} y={round((sy - y) / k, 1)} "
+    ww, wh = size
+    sx = max(4, min(735 - 4 - ww, round(x + UNITS * k / 2 - ww / 2)))
+    t = level_art.SPENT_SIZE
+    seals = [(ox + ow - 18 - 2, oy - 6 - 2, t + 4, t + 4) for name, (ox, oy, ow, oh) in ART[view]["places"].items()
+             if name.startswith("zoom")]
+    parts = [p for p in (0.55, 0.35, 0.15)
+             if not any(level_art._overlap((sx, round(y + high * k * p), ww, wh), o) for o in seals)]
+    assert parts, (sym, view)
+    sy = round(y + high * k * parts[0])
+    DOOR_WORDS[sym] = (sx, sy, ww, wh)
+    w(f"  place dooropens {word}{level_art.room_of(SPEC, to)} x={round((sx - x) / k, 1)} y={round((sy - y) / k, 1)} "
       f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=2..{frames - 1}")
 
 
 # main2's, open at the moon chest's code, says so too: the next player, back from the chest, saw it
-# open with nothing that opened it.
-level_art.word_symbol(w, f"DoorOpens{level_art.room_of(SPEC, 'main3')}", DOOR_WORDS_W, DOOR_WORDS_H, level_art.ON_PAPER)
+# open with nothing that opened it. The level then walks the player through by itself, and says so:
+# told only that it opened, a player's tap through it landed on the next room's way on, in Room 4.
+DOOR2_WORDS = (240, 40)
+level_art.word_symbol(w, f"DoorLeads{level_art.room_of(SPEC, 'main3')}", *DOOR2_WORDS, level_art.ON_PAPER)
 w(f"symbol Door2 frames={DOOR2_FRAMES} autoplay=no shape=rect w={UNITS} h={DOOR2_HIGH} fill=#000000 alpha=0")
 level_art.render_layer(w, ART, "main2.main2_mc.open", ART["main2"]["places"]["main2_mc"], f" span=2..{DOOR2_FRAMES}")
 w(f"  button dmain3 x=0 y=0 w={UNITS} h={DOOR2_HIGH} label=\"\" fillalpha=0.01 on={DOOR2_FRAMES}")
-door_words("Door2", ART["main2"]["places"]["main2_mc"], "main3", DOOR2_FRAMES)
+door_words("Door2", "main2", ART["main2"]["places"]["main2_mc"], "main3", DOOR2_FRAMES, "DoorLeads", DOOR2_WORDS)
 opening_door("Door4", "main4", "main4_mc", "main6")
 opening_door("Door6", "main6", "main6_mc", "main7", pressed=True, label="a1")
 level_art.render_door(w, ART, "Door9", "main9", "main9_mc", "", frames=10)
@@ -1376,10 +1415,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for name, sym in SCENE_CLIP.items():
         if name in places:
             level_art.render_place(w, name, sym, places[name])
-    # The boards stand in their rooms, entered through their gates alone.
+    # The boards stand in their rooms as framed panels, and a tap on one leads into its board, as its
+    # gate does: a panel that answered nothing read as a place that was broken (a board already
+    # solved passes the tap on to its gate's prize).
     for z in zooms:
         if z not in GATE_COPIED:
-            level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden" if z in SKIPS else "")
+            level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
     for z in zooms:
         if z in CARVED:
             R.carving(z, label, CARVED[z], MID["panel"])
@@ -1475,12 +1516,13 @@ for z in range(1, 83):
         # and words under it that it is a stone and no more: one that only zoomed in read as a clue unused.
         w(f"    place plainwords PlainStone x={PLAIN_WORDS_AT[0]} y={PLAIN_WORDS_AT[1]} noinput")
     if z in SKIPS:
+        if z in RULES:   # the board's rule in words, under it, clear of its waiting sign
+            # Under the board's clip, whose drop sign (82's) stands over it a while.
+            rx, ry = RULE_AT.get(z, (100, 368))
+            w(f"    place rule {RULES[z]} x={rx} y={ry} noinput")
         w(f"    place puzz{z} Puz{z} x=100 y=60")
         if f"zoom{z}" in WAITS:   # under the board, left of its skip button
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=100 y=368 noinput")
-        if z in RULES:   # the board's rule in words, under it, clear of its waiting sign
-            rx, ry = RULE_AT.get(z, (100, 368))
-            w(f"    place rule {RULES[z]} x={rx} y={ry} noinput")
         w("    place skip_btn LangButton x=530 y=380")
         level_art.button(w, "reset_btn", 660, 380, 60, 36, "Reset", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=290")
@@ -1904,6 +1946,18 @@ assert {f"puzz{z}" for z in _SEALED} == DONE_NICHES and len(DONE_NICHES) == 5, _
 # Room 6's moon chest, shut with no lock, says up close that a tap opens it; the trap's bell names
 # the room it leads back to; the lamp runs on the first blades' beat.
 assert any("TapToOpen" in line for line in symbol_body(out, "Puz41")), "zoom41 says a tap opens it"
+# Every wheel of every lock stands clear of the strip up close (x 735 on), its last one too.
+STRIP_AT = next(int(m.group(1)) for line in out for m in [re.match(r"^\s+place mcContent Strip x=(\d+) ", line)] if m)
+for n, answer in LOCKS.items():
+    at = next(m for line in out for m in [re.match(rf"^\s+place puzz{n} Puz{n} x=(\S+) y=\S+ sx=(\S+) ", line)] if m)
+    wheels = [m for line in symbol_body(out, f"Puz{n}") for m in [re.match(r"^  place q\d+ Wheel x=(\S+) .*sx=(\S+) ", line)]
+              if m]
+    right = max(float(at.group(1)) + (float(m.group(1)) + 34 * float(m.group(2))) * float(at.group(2)) for m in wheels)
+    assert len(wheels) == len(answer) and right <= STRIP_AT - 8, (n, len(wheels), right)
+# The rings' card names the room of the board it solves; a chest's prize lies on a plate that sets it
+# off the dark wood (room 6's brown stone).
+assert any(line.startswith("  shape lockroom ") for line in symbol_body(out, "In6")), "iner6 names its board's room"
+assert any(line.startswith("  shape itemplate ") for line in symbol_body(out, "Puz39")), "zoom39's prize on a plate"
 assert any(f"WordRoom{level_art.shown_room(7)}" in line and "on=2" in line for line in symbol_body(out, "Trap2"))
 # Room 9's lamps lie on their ledge clear of every object of the room, its name plate in the corner
 # under them, where every room's stands.
@@ -1934,13 +1988,15 @@ cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["L
         ("TrapPanel.tryagain", l1["LifePanel.txt1"])]
 own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT, **UNARMED_TEXTS,
        "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD, "RingDrag": words.RING_DRAG,
-       "TokenMove": words.TOKEN_MOVE,
+       "TokenMove": words.TOKEN_MOVE, "TokenDropped": words.TOKEN_DROPPED,
        "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR,
        "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR, "PlainStone": words.PLAIN_STONE,
        "CupboardEmpty": words.CUPBOARD_EMPTY, "LensKept": words.LENS_KEPT}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 own.update({f"DoorOpens{r}": [t.format(room=n.format(r)) for t, n in zip(words.DOOR_OPENS, caption_blocks.ROOM)]
-            for r in (level_art.room_of(SPEC, v) for v in ("main3", "main6", "main7"))})
+            for r in (level_art.room_of(SPEC, v) for v in ("main6", "main7"))})
+own.update({f"DoorLeads{r}": [t.format(room=n.format(r)) for t, n in zip(words.DOOR_LEADS, caption_blocks.ROOM)]
+            for r in (level_art.room_of(SPEC, "main3"),)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

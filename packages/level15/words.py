@@ -288,22 +288,63 @@ DOOR_OPENS = ["The door to {room} opens.", "ينفتح الباب المؤدي �
               "Дверь сюда открывается: {room}.", "La puerta hacia {room} se abre.", "Dörren till {room} öppnas.",
               "Şuraya giden kapı açılıyor: {room}.", "Cánh cửa tới {room} mở ra."]
 
-# The wood piece's view, while the magnifier shows its code: the magnifier comes back to the bag
-# until that code has opened its lock (a player took it, still there, for one not yet used up).
-LENS_KEPT = ["The magnifier goes back to your bag until this code has opened its lock.",
-             "تعود العدسة المكبرة إلى حقيبتك حتى يفتح هذا الرمز قفله.",
-             "Forstørrelsesglasset kommer tilbage i tasken, til koden har åbnet sin lås.",
-             "La loupe revient dans votre sac jusqu'à ce que ce code ait ouvert sa serrure.",
-             "Die Lupe kommt zurück in die Tasche, bis dieser Code sein Schloss geöffnet hat.",
-             "Ο μεγεθυντικός φακός γυρίζει στην τσάντα ώσπου ο κωδικός να ανοίξει την κλειδαριά του.",
-             "La lente torna nella borsa finché questo codice non ha aperto la sua serratura.",
-             "虫めがねは、この暗号で錠が開くまでかばんに戻る。",
-             "돋보기는 이 암호로 자물쇠가 열릴 때까지 가방으로 돌아가요.",
-             "Kanta pembesar kembali ke beg sehingga kod ini membuka kuncinya.",
-             "Lupa wraca do torby, dopóki ten kod nie otworzy swojego zamka.",
-             "A lupa volta para a bolsa até este código abrir a sua fechadura.",
-             "Лупа вернётся в сумку, пока этот код не откроет свой замок.",
-             "La lupa vuelve a tu bolsa hasta que este código abra su cerradura.",
-             "Förstoringsglaset går tillbaka till väskan tills koden har öppnat sitt lås.",
-             "Büyüteç, bu kod kilidini açana dek çantana geri döner.",
-             "Kính lúp trở lại túi cho đến khi mã này mở được ổ khóa của nó."]
+# The wood piece's view, while the magnifier shows its code: the player keeps the magnifier for
+# another look until that code has opened its lock, and then it is gone (a player took it, still
+# there, for one not yet used up; "goes back to your bag until" read oddly).
+LENS_KEPT = ["You keep the magnifier until this code has opened its lock; then it is used up.",
+             "تحتفظ بالعدسة المكبرة حتى يفتح هذا الرمز قفله، ثم تُستهلك.",
+             "Du beholder forstørrelsesglasset, til koden har åbnet sin lås; så er det brugt.",
+             "Vous gardez la loupe jusqu'à ce que ce code ait ouvert sa serrure ; ensuite, elle est utilisée.",
+             "Du behältst die Lupe, bis dieser Code sein Schloss geöffnet hat; dann ist sie verbraucht.",
+             "Κρατάς τον μεγεθυντικό φακό ώσπου ο κωδικός να ανοίξει την κλειδαριά του· μετά χρησιμοποιείται.",
+             "Tieni la lente finché questo codice non ha aperto la sua serratura; poi è consumata.",
+             "この暗号で錠が開くまで虫めがねは手もとに残り、開いたら使い終わる。",
+             "이 암호로 자물쇠가 열릴 때까지 돋보기는 가지고 있고, 열리면 다 쓴 거예요.",
+             "Anda menyimpan kanta pembesar sehingga kod ini membuka kuncinya; kemudian ia habis digunakan.",
+             "Lupa zostaje u ciebie, dopóki ten kod nie otworzy swojego zamka; potem jest zużyta.",
+             "Você fica com a lupa até este código abrir a sua fechadura; depois ela se gasta.",
+             "Лупа остаётся у тебя, пока этот код не откроет свой замок; потом она израсходована.",
+             "Conservas la lupa hasta que este código abra su cerradura; después se gasta.",
+             "Du behåller förstoringsglaset tills koden har öppnat sitt lås; sedan är det förbrukat.",
+             "Bu kod kilidini açana dek büyüteç sende kalır; sonra tükenir.",
+             "Bạn giữ kính lúp cho đến khi mã này mở được ổ khóa của nó; sau đó nó được dùng hết."]
+
+# Room 2's door, as it opens: the level takes the player through it by itself a moment later, so
+# a tap meant for the door lands in the room beyond; {room} the room it leads to.
+DOOR_LEADS = ["The door to {room} opens: you walk through into it.",
+              "ينفتح الباب المؤدي إلى {room}: تعبر إليه.",
+              "Døren til {room} åbner sig: du går derind.",
+              "La porte vers {room} s'ouvre : vous y entrez.",
+              "Die Tür zu {room} öffnet sich: Du gehst hindurch.",
+              "Η πόρτα προς: {room} ανοίγει· περνάς μέσα.",
+              "La porta verso {room} si apre: ci entri.",
+              "{room}への扉が開き、そのまま中へ進む。",
+              "{room}(으)로 가는 문이 열리고, 그리로 들어가요.",
+              "Pintu ke {room} terbuka: anda masuk ke situ.",
+              "Drzwi do miejsca: {room} otwierają się; wchodzisz tam.",
+              "A porta para {room} se abre: você entra.",
+              "Дверь открывается, и ты проходишь туда: {room}.",
+              "La puerta hacia {room} se abre: entras en ella.",
+              "Dörren till {room} öppnas: du går in dit.",
+              "Şuraya giden kapı açılıyor ve içeri geçiyorsun: {room}.",
+              "Cánh cửa tới {room} mở ra: bạn bước vào đó."]
+
+# Room 8's token board, at a tap on a free place no line joins to the chosen token: nothing moves
+# and the token is let go (it went silently, and the player took the tap for one the board missed).
+TOKEN_DROPPED = ["No line joins that place to the token: it is let go. Tap a token again.",
+                 "لا خط يصل ذلك المكان بالقطعة: تُترك. المس قطعة من جديد.",
+                 "Ingen linje fører fra brikken dertil: den slippes. Tryk på en brik igen.",
+                 "Aucune ligne ne relie cette case au jeton : il est lâché. Touchez de nouveau un jeton.",
+                 "Keine Linie verbindet den Platz mit dem Stein: Er wird losgelassen. Tippe wieder einen Stein an.",
+                 "Καμία γραμμή δεν ενώνει εκείνη τη θέση με το πιόνι: αφήνεται. Πάτα ξανά ένα πιόνι.",
+                 "Nessuna linea unisce quel posto alla pedina: viene lasciata. Tocca di nuovo una pedina.",
+                 "その場所とコマは線でつながっていない。コマは放される。もう一度コマをタップしよう。",
+                 "그 자리와 말은 선으로 이어져 있지 않아 말이 놓였어요. 말을 다시 누르세요.",
+                 "Tiada garis menyambung tempat itu dengan token: ia dilepaskan. Ketik token sekali lagi.",
+                 "Żadna linia nie łączy tego miejsca z pionkiem: zostaje puszczony. Dotknij znów pionka.",
+                 "Nenhuma linha liga aquele lugar à peça: ela é largada. Toque numa peça de novo.",
+                 "Никакая линия не ведёт от фишки туда: она отпущена. Снова нажми на фишку.",
+                 "Ninguna línea une ese lugar con la ficha: se suelta. Toca una ficha de nuevo.",
+                 "Ingen linje går från brickan dit: den släpps. Tryck på en bricka igen.",
+                 "Hiçbir çizgi o yeri taşa bağlamıyor: taş bırakıldı. Yeniden bir taşa dokun.",
+                 "Không đường nào nối chỗ đó với quân: quân bị thả ra. Hãy chạm lại vào một quân."]

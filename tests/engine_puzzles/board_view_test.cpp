@@ -794,6 +794,35 @@ TEST_F(BoardViewTest, ATapOnADraggedPieceShowsTheTapSignAWhileAndADragDoesNot) {
   EXPECT_EQ(board.placeOf(1), 1);
 }
 
+// A token board's press that drops the selection without a move says so a while; a move, a pick
+// or a press with nothing picked does not.
+TEST_F(BoardViewTest, APressThatDropsATokenWithoutAMoveShowsTheDropSign) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> clicks;
+    bool shown;
+  };
+  // Token 1 on q1, linked to q2 alone; q3 is empty and unlinked to q1.
+  const Case cases[] = {{"an empty place with no link", {"q1", "q3"}, true},
+                        {"a move along a link", {"q1", "q2"}, false},
+                        {"a pick", {"q1"}, false},
+                        {"an empty place with nothing picked", {"q3"}, false}};
+  for (const auto& c : cases) {
+    TokenBoard b({1, 6, 6, 2}, {6, 6, 1, 2}, {{2}, {1, 3}, {2, 4}, {3}}, 6);
+    BoardStyle style;
+    style.seconds = 0;
+    style.dropSign = "tapwords";
+    auto view = tokenView(*level, b, style);
+    view->attach(puzzle);
+    auto sign = cell("tapwords");
+    sign->setVisible(false);
+    for (auto* name : c.clicks) click(name);
+    EXPECT_EQ(sign->visible(), c.shown) << c.what;
+    rt.advanceMs(engine::REFUSED_MS + 100);
+    EXPECT_FALSE(sign->visible()) << c.what << ": the sign goes again";
+  }
+}
+
 TEST_F(BoardViewTest, GeometricSlideStopsShortOfTheWallOrIsCancelled) {
   GeometricSlide slide(
       [this](std::function<void()> fn) { return rt.onEnterFrame(level->owner(), std::move(fn)); },

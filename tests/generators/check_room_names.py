@@ -29,6 +29,14 @@ def checks(level_art, check):
         lines = []
         level_art.button(lines.append, "dmain3", 20, 400, 90, 44, "on")
         check(f"the way down to main3 names Room 2: {lines}", any(" WordRoom2 " in line for line in lines))
+        # A clue's lock room plate takes the room as room_of reads it: main4's is Room 3.
+        lines = []
+        level_art.lock_room_plate(lines.append, level_art.room_of(numbered, "zoom9"), 0, 0)
+        check(f"the lock room plate of zoom9 names Room 3: {lines}", any(" WordRoom3 " in line for line in lines))
+        # A sign's room is "this room" where it is the room of the close-up it stands on.
+        check("a wait naming zoom9's own room reads as this room",
+              level_art.plain_wait(numbered, "zoom9", ("clue", 3))[0].endswith("here")
+              and not level_art.plain_wait(numbered, "zoom9", ("clue", 4))[0].endswith("here"))
         try:
             level_art.way_caption("main2", "WordOn")
             check("a way to main2, a scene the rooms table leaves out, fails", False)

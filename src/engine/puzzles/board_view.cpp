@@ -96,6 +96,8 @@ void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
     if (!controls_.back()) platform::log::warn("board: no control " + c.path);
   }
   home_ = cells_->positions();
+  dropSign_ = style_.dropSign.empty() ? nullptr : puzzle->child(style_.dropSign);
+  if (!style_.dropSign.empty() && !dropSign_) platform::log::warn("board: no drop sign " + style_.dropSign);
   show();
   if (!armed) return;
   if (style_.cellsArmed)
@@ -231,6 +233,7 @@ void BoardView::play(BoardMove move) {
 
 void BoardView::run(BoardMove move, bool button, int k) {
   const int before = board_.moves();
+  if (move.drops) showSignFor(api_, dropSign_, REFUSED_MS);
   if (move.clearGlows)
     for (int c = 1; c <= cells_->count(); ++c)
       if (auto clip = cells_->cell(c)) clip->glows().clear();
@@ -356,6 +359,8 @@ std::unique_ptr<BoardView> tokenView(LevelApi& api, TokenBoard& b, BoardStyle st
         int to = b.wouldMoveTo(k);
         BoardMove m;
         if (to) m.glides = {{from, to}, {to, from}};
+        // An empty place the selected piece has no link to: the click drops the selection.
+        m.drops = !to && from && b.valid(k) && b.empty(k);
         m.commit = [&b, k] { b.click(k); };
         return m;
       },

@@ -96,6 +96,9 @@ struct BoardStyle {
   // puzzle clip, whose own art under the places takes it where no piece stands.
   bool pressByPlace = false;
   bool disarmOnSolve = true;                    // false: the board still answers during the win delay
+  // A child of the puzzle clip shown a while (REFUSED_MS) at a press that moves nothing and drops
+  // the selection ("" none): a piece let go of without a word read as a board that missed the tap.
+  std::string dropSign{};
   std::string sound{};                          // played at the start of each move ("" none)
   std::vector<ExchangeWay> ways{};              // exchanges of these pairs pass their marks first
   double waySeconds = 0.3;                      // the glide to a mark; `seconds` is the glide on
@@ -126,6 +129,7 @@ struct BoardMove {
   std::vector<Glide> glides;
   std::function<void()> commit;
   bool clearGlows = false;          // a press that moves nothing but clears every glow
+  bool drops = false;               // a press that moves nothing and drops the selection
   std::vector<int> glowAfter = {};  // places that keep the selection glow until the next press
   // Clips of the puzzle clip (by path) that turn by these degrees with the glides (a knob).
   std::vector<std::pair<std::string, double>> turns = {};
@@ -205,6 +209,7 @@ class BoardView {
   std::optional<CellClips> cells_, buttons_;
   std::vector<CellClips> shown_;
   std::vector<platform::DisplayPtr> controls_;
+  platform::DisplayPtr dropSign_;
   std::weak_ptr<platform::Clip> puzzle_;
   std::vector<platform::Point> home_;
   Motion motion_;

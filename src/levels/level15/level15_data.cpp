@@ -547,7 +547,8 @@ void addSkippables(engine::LevelSpec& spec) {
                                      .selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2),
                                      .lockInput = false,
                                      .queuePresses = true,
-                                     .pressByPlace = true},
+                                     .pressByPlace = true,
+                                     .dropSign = "dropwords"},
                                     makeTokenBoard82);
   // zoom46: the gate opens to "a2" and waits for the lever there; its last frame is the way to
   // the trap.
@@ -575,6 +576,9 @@ engine::LevelSpec levelSpec() {
                   {19, "iner4", "main5"}, {25, "iner5", "main5"}, {32, "iner6", "main8"},
                   {33, "iner7", "main8"}, {34, "iner8", "main8"}};
   spec.nav.lastScene = 11;
+  // The rooms are named in the order a player meets them: Room 7's key leads on to main9 (Room 8)
+  // and main8 lies past it; named by their scenes, the player stepped from Room 7 into Room 9.
+  spec.art["rooms"] = {{1, 2, 3, 4, 5, 6, 7, 9, 8}};
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},
                      {.name = "zoom21A", .to = "zoom22"}};
