@@ -853,6 +853,22 @@ def way_caption(name, word):
     return (ROOM_WORD[0].format(room), *ROOM_WORD[1:]) if room else WORDS["Back" if word == "WordBack" else "on"]
 
 
+# A code no clue view gives, on a wall plate of its own (code_plate): the plate's width.
+CODE_PLATE_W = 190
+
+
+def code_plate(w, sym, sign, code, room, width=CODE_PLATE_W):
+    """The symbol `sym` of a code that no clue view gives, for a room's wall: the code (as
+    code_text writes it) on a dark plate `width` wide after the sign `sign` of its lock, and under
+    it the plate naming the room `room` its lock stands in (lock_room_plate). With only the "?" to
+    give such a code, a first player never found it; the sign says which lock it opens."""
+    w(f"symbol {sym} autoplay=no shape=rect w={width} h={48 + LOCK_ROOM_PLATE[1]} fill=#000000 alpha=0")
+    w(f"  shape _ rect x=0 y=0 w={width} h=44 radius=8 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2 noinput")
+    room_sign(w, sign, 6, 6, 32, indent="  ")
+    w(f"  text clue x=44 y=2 w={width - 50} h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{code}\"")
+    lock_room_plate(w, room, (width - LOCK_ROOM_PLATE[0]) // 2, 48, indent="  ")
+
+
 LOCK_ROOM_PLATE = (120, 34)
 # The room's word is this many lines after the plate lock_room_plate writes.
 LOCK_ROOM_WORD_AT = 6

@@ -183,6 +183,9 @@ HINT_OVERRIDES = {
     # shows (its first hint, the chain to put in, goes as the chain goes in).
     37: dict(kind="order", room=level_art.room_of(SPEC, "zoom18"), items=[], target=("taps", len(STAGE_TAPS[19][1]))),
     16: dict(texts=roomed(STEPS30, GEMS30, order=level_art.room_of(SPEC, "zoom29"))),
+    # zoom3's code stands on its room's wall (STAR_CODE below), which its card sends the player to.
+    hint_at("zoom3"): dict(kind="clue", room=level_art.room_of(SPEC, "zoom3"), items=[],
+                           target=("lock", len(LOCKS[3]))),
     hint_at("zoom42"): dict(kind="item", room=WOOD_ROOMS, items=list(WOOD), target=("lock", len(LOCKS[42])),
                             texts=roomed(WOOD42, WOOD_ROOMS)),
 }
@@ -240,6 +243,20 @@ level_art.word_symbol(w, *OPEN)
 level_art.lock_button(w, "Lock", word=OPEN)
 OFFERS = SPEC.offers()
 level_art.parchment_machines(w, 70, OFFERS)
+# zoom38 shows the stick's clip, which takes the stick in the room only: let go over it there, the
+# stick went home with no answer at all, and the first player took it for the wrong thing.
+STICK_WORDS = ("StickWords38", 460, 30)
+level_art.word_symbol(w, *STICK_WORDS, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
+STICK_TEXTS = [
+    "Put it in from the room: go back and drop it there.", "ضعه من الغرفة: ارجع واسحبه إليه هناك.",
+    "Sæt den i fra rummet: gå tilbage og slip den der.", "Posez-le depuis la salle : revenez et déposez-le là.",
+    "Setz es vom Raum aus ein: geh zurück und leg es dort ab.", "Βάλ' το από τον χώρο: γύρνα πίσω και άφησέ το εκεί.",
+    "Mettilo dalla sala: torna indietro e lascialo lì.", "部屋から入れよう：戻ってそこに置こう。",
+    "방에서 넣으세요: 뒤로 가서 거기에 놓으세요.", "Letakkan dari bilik: kembali dan lepaskan di sana.",
+    "Włóż to z sali: wróć i upuść to tam.", "Coloque-o a partir da sala: volte e solte-o lá.",
+    "Вставьте из комнаты: вернитесь и отпустите там.", "Ponlo desde la sala: vuelve y suéltalo allí.",
+    "Sätt i den från rummet: gå tillbaka och släpp den där.", "Odadan tak: geri dön ve oraya bırak.",
+    "Đặt nó từ căn phòng: quay lại và thả vào đó."]
 w()
 
 
@@ -750,9 +767,6 @@ level_art.doorway_story(w, "voice19", 1100, "StIconKey", [5, 105, 138, 262, 458,
 w()
 
 
-# ---- The level timeline: the gate room's render behind the title; each view its own render.
-level_art.render_timeline_head(w, 19, level_art.BUTTON_FACE, lambda: level_art.title_plate(w))
-SPENT = level_art.spent_spots(SPEC)
 # The plain stones that hold nothing of the level's bear a carving of their own, in the room and
 # nearer: the sun, the wave zoom92's hint sends the player to, the leaf.
 CARVINGS = {39: "sun", 46: "wave", 71: "leaf"}
@@ -770,6 +784,18 @@ SIGNED = {z for zs in ZOOMS.values() for z in zs} - set(CARVINGS)
 SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=(SIGNED & set(SERVES)) - MACHINES,
                                      crowded=True, others=MACHINES, spare=set(CARVINGS.values()))
 level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, SIGNED - MACHINES)
+
+# zoom3's code, which no clue view gives, on a plate on its room's wall clear of the objects, bearing
+# the lock's sign: with only its "?" to give it, the first player took the lock for one found by
+# trial.
+STAR_CODE = ("code3", "main1", (440, 80))
+level_art.code_plate(w, "WallCode3", SIGN_OF["zoom3"], level_art.code_text(" ".join(map(str, LOCKS[3]))),
+                     level_art.room_of(SPEC, "zoom3"))
+
+
+# ---- The level timeline: the gate room's render behind the title; each view its own render.
+level_art.render_timeline_head(w, 19, level_art.BUTTON_FACE, lambda: level_art.title_plate(w))
+SPENT = level_art.spent_spots(SPEC)
 DROP_TARGETS = {f"zoom{n}" for n in DROP_ITEM}
 # The scenes' copies of the close-ups' clips ({scene: [clip]}); main3 shows zoom23's gate too.
 COPIES = {s: list(zs) for s, zs in SPEC.copies().items()}
@@ -829,6 +855,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(23, label, "puz24", "Puz24Copy", " noinput")
         else:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", "" if z in GATE_SPOTS else " noinput")
+    if label == STAR_CODE[1]:
+        w(f"    place {STAR_CODE[0]} WallCode3 x={STAR_CODE[2][0]} y={STAR_CODE[2][1]} noinput")
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
     if s == 6:
@@ -862,6 +890,10 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         R.place(23, view, "puz24", "Puz24")
     elif z < 91 and z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z == 38:   # over the object, where the stick is let go
+        bx, by, bw, _ = box
+        w(f"    place puz38_fromroom {STICK_WORDS[0]} x={round(bx + bw / 2 - STICK_WORDS[1] / 2)} "
+          f"y={by - STICK_WORDS[2] - 8} hidden noinput")
     if z in LOCKS:
         lx, ly = level_art.render_beside(box, *LOCK_SIZE, bottom=404)   # clear of the hints at 410
         w(f"    place lock1 Lock x={lx} y={ly}")
@@ -918,6 +950,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, STICK_WORDS[0]: STICK_TEXTS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

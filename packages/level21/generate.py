@@ -438,17 +438,9 @@ for s, keys in DOOR_KEYS.items():
 # first player never found either.
 WALL_CODES = {27: ("code27", "main3", level_art.code_text(" ".join(map(str, LOCKS[27]))), (532, 286)),
               14: ("code14", "main3", " ".join(re.findall(r"q(\d+)", TAPS[14]["answer"])), (206, 292))}
-CODE_PLATE_W = 190
 DONE = [int(row[0]) for row in SPEC["art"]["done"]]
 for n, (name, _, code, _) in WALL_CODES.items():
-    # The symbol's own box holds the room's plate under the code's.
-    w(f"symbol WallCode{n} autoplay=no shape=rect w={CODE_PLATE_W} h={48 + level_art.LOCK_ROOM_PLATE[1]} "
-      "fill=#000000 alpha=0")
-    w(f"  shape _ rect x=0 y=0 w={CODE_PLATE_W} h=44 radius=8 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2 noinput")
-    level_art.room_sign(w, SIGN_OF[f"zoom{n}"], 6, 6, 32, indent="  ")
-    w(f"  text clue x=44 y=2 w={CODE_PLATE_W - 50} h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{code}\"")
-    level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{n}"), (CODE_PLATE_W - level_art.LOCK_ROOM_PLATE[0]) // 2,
-                              48, indent="  ")
+    level_art.code_plate(w, f"WallCode{n}", SIGN_OF[f"zoom{n}"], code, level_art.room_of(SPEC, f"zoom{n}"))
 # The final door of main10, in its doorway: the close-up's clip and the scene's copy, which carries
 # the way into the close-up; it opens as its layer once the carriage is solved.
 R.clip(85, 12, "", lambda: R.state(85, "zoom85", "12..12"),
