@@ -214,16 +214,18 @@ w(f"symbol Hint {HINT}")
 w(BULB_FOOT)
 # zoom19's two hints, one for each step of its clip, each marked with what it helps with: the chain
 # that goes in, then the two buttons pressed in order.
-BADGE = "shape _ ellipse x=22 y=-10 w=30 h=30 fill=#2B2116 line=#F0D080 linewidth=1 noinput"
+# The badge stands over the bulb, clear of it: laid on its edge, the chain's coil read as an icon
+# sitting on the hint.
+BADGE = "shape _ ellipse x=5 y=-34 w=30 h=30 fill=#2B2116 line=#F0D080 linewidth=1 noinput"
 w(f"symbol HintChain {HINT}")
 w(BULB_FOOT)
 w(f"  {BADGE}")
-w("  place _ StIconRope x=25 y=-7 sx=0.6 sy=0.6 noinput")
+w("  place _ StIconRope x=8 y=-31 sx=0.6 sy=0.6 noinput")
 w(f"symbol HintButtons {HINT}")
 w(BULB_FOOT)
 w(f"  {BADGE}")
-for x in (27, 38):
-    w(f"  shape _ rect x={x} y=0 w=9 h=9 radius=2 fill=#A0947F line=#F0D080 linewidth=1 noinput")
+for x in (10, 21):
+    w(f"  shape _ rect x={x} y=-24 w=9 h=9 radius=2 fill=#A0947F line=#F0D080 linewidth=1 noinput")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
 w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
@@ -327,7 +329,11 @@ def sockets_on(n, k, z, span="", copy=False, row=False):
     across it, as on a door), each with the item it takes once filled (SOCKET_ITEMS), numbered
     where any fills the first free; gives their corners."""
     ki = R.item_k(n)
-    if row:
+    if row and k == 4:
+        # A door's four, two by two about its middle: in a row they overlapped one another and
+        # spilled past the leaf.
+        at = [R.centred(n, (i % 2 - 0.5) * 0.54, z + (0.5 - i // 2) * 0.54, 44, ki) for i in range(k)]
+    elif row:
         at = [R.centred(n, (i - (k - 1) / 2) * 0.3, z, 44, ki) for i in range(k)]
     else:
         at = R.hollows(n, k, z)
@@ -373,6 +379,11 @@ for n, (k, order) in TAPS.items():
     clip(n, FRAMES, "", pad)
 
 
+# Where a code shown once an item is in stands down the layout: on a niche's ledge, under the
+# sign its foot bears (over its middle, the plate hid Room 5's moon).
+PLATE_Y = {"niche": 278}
+
+
 # Clips a dropped item plays: the hollow it goes in (the item faint in it while it waits), then the
 # item in it, the object opened, the code it shows and what it hands out; a door opens on its way.
 for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
@@ -383,7 +394,7 @@ for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
         door = R.prop(n) == "door"
         laid(n, lambda: (level_art.drop_slot(w, item, faint=True, until=2 if door else FRAMES,
                                              hollow_until=2 if door else None),
-                         plate(CLUE_CLIPS[n], 150, FRAMES) if n in CLUE_CLIPS else None))
+                         plate(CLUE_CLIPS[n], PLATE_Y.get(R.prop(n), 150), FRAMES) if n in CLUE_CLIPS else None))
         rewards(n, FRAMES)
         if n in FORWARD:
             door_way(n, FRAMES, copy)
@@ -863,11 +874,18 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place trap2 JumpTrap x=0 y=0")
     level_art.render_ways(w, room, places)
 
+# The clips a close-up shows the state of where it shows their objects beside its own: every clip
+# its scene copies, but the gates' (their copies carry the way into their close-ups), the doors that
+# lead on (a way of another view's) and the last door, whose end ends play.
+NEIGHBOURS = sorted({z for zs in COPIES.values() for z in zs} - GATE_SPOTS - set(FORWARD) - {23, 24, 62, 70}
+                    - {level_art.number(c, "puz") for c in level_art.ways_opened(SPEC)})
 LOCK_SIZE = (80, 86)   # the Lock button with its word
 for z in list(range(1, 77)) + list(range(91, 96)):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    if z < 91:
+        R.neighbour_copies(view, NEIGHBOURS)
     box = R.box(z)
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     looks = {36: "HintChain", 37: "HintButtons"} if view == "zoom19" else {}
@@ -885,7 +903,12 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     if z in CLUE_VIEWS:
         # Cut on a plate across the object's face.
         cx, cy = R.stage(z, 0.0, mid(z))
-        level_art.view_clue(w, " ".join(map(str, CLUE_VIEWS[z])), box=(cx - 200, cy - 20, 400))
+        # A code too long for its plate in groups, as its "?" card writes it: zoom12's fourteen
+        # presses in one run of digits stood wider than the plate.
+        code = " ".join(map(str, CLUE_VIEWS[z]))
+        if len(code) * 24 * 0.6 + 24 > 400:
+            code = level_art.code_text(code)
+        level_art.view_clue(w, code, box=(cx - 200, cy - 20, 400))
     if z == 23:
         R.place(23, view, "puz24", "Puz24")
     elif z < 91 and z in R.clips:
