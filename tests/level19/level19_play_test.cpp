@@ -18,6 +18,7 @@
 #include "support/case_names.h"
 #include "support/served_game.h"
 #include "support/sleeping_boards.h"
+#include "support/solution_taps.h"
 
 namespace level19test {
 namespace {
@@ -430,6 +431,31 @@ TEST_F(Level19Play, TheStickLetGoOnZoom38SaysItGoesInFromTheRoom) {
   go("zoom38");
   EXPECT_TRUE(run("settle\ndrag item:45 to ${L}.puz38\nexpect " + word + " visible no"));
 }
+
+// The token slide takes quick taps: its whole solution tapped on the places, a frame to three
+// apart, most taps while a token still glides, solves the board once the glides have played out;
+// each tap let go at once, or held a few frames as a finger is. A burst tapped so was lost to the
+// glide's input lock.
+class Level19QuickTaps : public Level19Play, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level19QuickTaps, TheTokenSlideCountsQuickTaps) {
+  save().set("puzzlesolved92");
+  go("zoom91");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L} label zoom91"));
+  int taps = 0;
+  ASSERT_TRUE(testsupport::tapSolutionAtPlaces(
+      g, "puz91", 25, "tests/walkthroughs/level19/puz91.solution.walk", GetParam(),
+      [](int i) { return "frames " + std::to_string(1 + i % 3); }, taps));
+  ASSERT_GT(taps, 40);
+  EXPECT_FALSE(save().flag("puzzlesolved82"));
+  ASSERT_TRUE(run("wait 60000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved82"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, Level19QuickTaps, ::testing::Values(0, 3),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return "frames" + std::to_string(i.param);
+                         });
 
 // zoom91 and zoom92 sleep until their clue with all four controls hidden, the clue toggle too;
 // the first entry after the clue shows them.
