@@ -1939,7 +1939,7 @@ own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": word
        "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR, "PlainStone": words.PLAIN_STONE,
        "CupboardEmpty": words.CUPBOARD_EMPTY, "LensKept": words.LENS_KEPT}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
-own.update({f"DoorOpens{r}": [t.format(room=n.format(r)) for t, n in zip(words.DOOR_OPENS, caption_blocks.ROOM)]
+own.update({f"DoorOpens{r}": caption_blocks.door_opens(r)
             for r in (level_art.room_of(SPEC, v) for v in ("main3", "main6", "main7"))})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

@@ -247,6 +247,15 @@ OFFERS = SPEC.offers()
 level_art.parchment_machines(w, 70, OFFERS)
 # zoom38 shows the stick's clip, which takes the stick in the room only: let go over it there, the
 # stick went home with no answer at all, and the first player took it for the wrong thing.
+# The door out of Room 1 and the pad that opens Room 2's door move the player on as they open: they
+# stand open a moment first, saying where to, where the move had come the moment they opened and
+# the first player found themself in a room they had not seen open (OPENS_ON).
+OPENS_ON = {5: "main2", 10: "main3"}
+OPEN_FRAMES = 45   # 1.5 s at 30 frames a second
+DOOR_WORDS = (300, 30)
+for _to in sorted(set(OPENS_ON.values())):
+    level_art.word_symbol(w, f"DoorOpens{level_art.room_of(SPEC, _to)}", *DOOR_WORDS,
+                          "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
 STICK_WORDS = ("StickWords38", 460, 30)
 level_art.word_symbol(w, *STICK_WORDS, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
 STICK_TEXTS = [
@@ -368,15 +377,32 @@ for n, ans in LOCKS.items():
 
 
 # Press-in-order panels: their stones q1.., numbered; zoom20's shows lock 21's code once solved.
+def frames_of(n):
+    return OPEN_FRAMES if n in OPENS_ON else FRAMES
+
+
+def opens_words(n):
+    """Over close-up n's object, on the frames it opens before it moves the player on, where to."""
+    x, y, k, _ = level_art.render_clip_at(R.box(n))
+    bx, by, bw, bh = R.box(n)
+    sx = max(4, min(731 - DOOR_WORDS[0], round(bx + bw / 2 - DOOR_WORDS[0] / 2)))
+    sy = round(by + bh * 0.4)
+    w(f"  place dooropens DoorOpens{level_art.room_of(SPEC, OPENS_ON[n])} x={(sx - x) / k:.1f} "
+      f"y={(sy - y) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput span=2..{frames_of(n) - 1}")
+
+
 for n, (k, order) in TAPS.items():
     def pad(copy, n=n, k=k):
+        last = frames_of(n)
         if not copy:
             stones(n, k)
-        shown(n, view_of(n, copy), f"2..{FRAMES}")
+        shown(n, view_of(n, copy), f"2..{last}")
         if n in CLUE_CLIPS:
-            laid(n, lambda: plate(CLUE_CLIPS[n], 168, FRAMES))
-        rewards(n, FRAMES)
-    clip(n, FRAMES, "", pad)
+            laid(n, lambda: plate(CLUE_CLIPS[n], 168, last))
+        rewards(n, last)
+        if n in OPENS_ON and not copy:
+            opens_words(n)
+    clip(n, frames_of(n), "", pad)
 
 
 # Where a code shown once an item is in stands down the layout: on a niche's ledge, under the
@@ -388,17 +414,19 @@ PLATE_Y = {"niche": 278}
 # item in it, the object opened, the code it shows and what it hands out; a door opens on its way.
 for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
     def drop(copy, n=n):
-        item = DROP_ITEM[n]
-        shown(n, view_of(n, copy), f"2..{FRAMES}" if R.prop(n) == "door" else f"{FRAMES}..{FRAMES}",
+        item, last = DROP_ITEM[n], frames_of(n)
+        shown(n, view_of(n, copy), f"2..{last}" if R.prop(n) == "door" else f"{last}..{last}",
               panel_open=False)
         door = R.prop(n) == "door"
-        laid(n, lambda: (level_art.drop_slot(w, item, faint=True, until=2 if door else FRAMES,
+        laid(n, lambda: (level_art.drop_slot(w, item, faint=True, until=2 if door else last,
                                              hollow_until=2 if door else None),
-                         plate(CLUE_CLIPS[n], PLATE_Y.get(R.prop(n), 150), FRAMES) if n in CLUE_CLIPS else None))
-        rewards(n, FRAMES)
+                         plate(CLUE_CLIPS[n], PLATE_Y.get(R.prop(n), 150), last) if n in CLUE_CLIPS else None))
+        rewards(n, last)
         if n in FORWARD:
-            door_way(n, FRAMES, copy)
-    clip(n, FRAMES, "", drop)
+            door_way(n, last, copy)
+        if n in OPENS_ON and not copy:
+            opens_words(n)
+    clip(n, frames_of(n), "", drop)
 
 
 # The doors that are their clips' own: zoom11's opens once puzzle 10 is solved, on to main3; the
@@ -973,6 +1001,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, STICK_WORDS[0]: STICK_TEXTS, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, STICK_WORDS[0]: STICK_TEXTS, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in sorted(set(OPENS_ON.values())))}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")
