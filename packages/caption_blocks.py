@@ -784,6 +784,21 @@ HINT_WORDS = {
 
 
 # Between two rooms' names in a list, by language.
+# A door a lock or a press opens, as it opens: {room} the room it leads to. Seen already open on the
+# way back from the lock, it read as opened by nothing.
+DOOR_OPENS = ["The door to {room} opens.", "ينفتح الباب المؤدي إلى {room}.", "Døren til {room} åbner sig.",
+              "La porte vers {room} s'ouvre.", "Die Tür zu {room} öffnet sich.", "Η πόρτα προς: {room} ανοίγει.",
+              "La porta verso {room} si apre.", "{room}への扉が開く。", "{room}(으)로 가는 문이 열려요.",
+              "Pintu ke {room} terbuka.", "Drzwi do miejsca: {room} otwierają się.", "A porta para {room} se abre.",
+              "Дверь сюда открывается: {room}.", "La puerta hacia {room} se abre.", "Dörren till {room} öppnas.",
+              "Şuraya giden kapı açılıyor: {room}.", "Cánh cửa tới {room} mở ra."]
+
+
+def door_opens(room):
+    """The 17 texts of DOOR_OPENS for the room numbered `room`."""
+    return [t.format(room=n.format(room)) for t, n in zip(DOOR_OPENS, ROOM)]
+
+
 ROOM_JOIN = [", ", "، ", ", ", ", ", ", ", ", ", ", ", "、", ", ", ", ", ", ", ", ", ", ", ", ", ", ", ", ", ", "]
 
 

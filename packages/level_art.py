@@ -5966,6 +5966,39 @@ class RenderedClips:
             if z in self.clips:
                 self.place(z, view, f"{prefix}{z}", f"Puz{z}Copy", "" if z in pressed else " noinput nochildinput")
 
+    def whole_box(self, n, view, stage=(800, 480), edge=2, least=30):
+        """Close-up n's object's box in `view` grown to the whole object where the view's edge cuts
+        it (its own close-up shows it whole, which gives its shape); None where both edges cut it,
+        or what shows of it is too small to hold anything."""
+        box = self.art[view]["places"].get(f"zoom{n}")
+        if not box or min(box[2:]) < least:
+            return None
+        x, y, bw, bh = box
+        aspect = self.box(n)[2] / self.box(n)[3]
+        cut_x = x <= edge or x + bw >= stage[0] - edge
+        cut_y = y <= edge or y + bh >= stage[1] - edge
+        if cut_x and cut_y:
+            return None
+        if cut_x:
+            whole = bh * aspect
+            x, bw = (x + bw - whole if x <= edge else x), whole
+        elif cut_y:
+            whole = bw / aspect
+            y, bh = (y + bh - whole if y <= edge else y), whole
+        return [round(x, 1), round(y, 1), round(bw, 1), round(bh, 1)]
+
+    def neighbour_copies(self, view, zooms, prefix="puz"):
+        """On close-up `view`, the scene copies of the clips of `zooms` whose objects it shows beside
+        its own (whole_box), each under its own name (the engine binds it there as on the scene), so
+        a neighbour shows its state: the render alone drew a disc's holes empty after its tile went
+        in, a chest shut once opened. They take no presses: the neighbour's own close-up does."""
+        own = f"zoom{number(view, 'zoom')}"
+        for z in zooms:
+            box = self.whole_box(z, view) if f"zoom{z}" != own and z in self.clips else None
+            if box:
+                x, y, k, _ = render_clip_at(box)
+                self.w(f"    place {prefix}{z} Puz{z}Copy x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+
     def signs(self, names, view, low=(), avoid=()):
         """The signs that tell the like objects `names` of the rendered room `view` apart
         (render_signs, none of `avoid`: those the room's clues bear for locks of other rooms), each

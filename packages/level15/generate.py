@@ -1993,7 +1993,7 @@ own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": word
        "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR, "PlainStone": words.PLAIN_STONE,
        "CupboardEmpty": words.CUPBOARD_EMPTY, "LensKept": words.LENS_KEPT}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
-own.update({f"DoorOpens{r}": [t.format(room=n.format(r)) for t, n in zip(words.DOOR_OPENS, caption_blocks.ROOM)]
+own.update({f"DoorOpens{r}": caption_blocks.door_opens(r)
             for r in (level_art.room_of(SPEC, v) for v in ("main6", "main7"))})
 own.update({f"DoorLeads{r}": [t.format(room=n.format(r)) for t, n in zip(words.DOOR_LEADS, caption_blocks.ROOM)]
             for r in (level_art.room_of(SPEC, "main3"),)})

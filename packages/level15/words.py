@@ -279,15 +279,6 @@ CUPBOARD_EMPTY = ["The cupboard is open: it held nothing.",
                   "Dolap açıldı: içi boştu.",
                   "Tủ đã mở: bên trong trống không."]
 
-# A door a lock or a press opens, as it opens: {room} the room it leads to. Seen already open on the
-# way back from the lock, it read as opened by nothing.
-DOOR_OPENS = ["The door to {room} opens.", "ينفتح الباب المؤدي إلى {room}.", "Døren til {room} åbner sig.",
-              "La porte vers {room} s'ouvre.", "Die Tür zu {room} öffnet sich.", "Η πόρτα προς: {room} ανοίγει.",
-              "La porta verso {room} si apre.", "{room}への扉が開く。", "{room}(으)로 가는 문이 열려요.",
-              "Pintu ke {room} terbuka.", "Drzwi do miejsca: {room} otwierają się.", "A porta para {room} se abre.",
-              "Дверь сюда открывается: {room}.", "La puerta hacia {room} se abre.", "Dörren till {room} öppnas.",
-              "Şuraya giden kapı açılıyor: {room}.", "Cánh cửa tới {room} mở ra."]
-
 # The wood piece's view, while the magnifier shows its code: the player keeps the magnifier for
 # another look until that code has opened its lock, and then it is gone (a player took it, still
 # there, for one not yet used up; "goes back to your bag until" read oddly).

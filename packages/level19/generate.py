@@ -183,6 +183,9 @@ HINT_OVERRIDES = {
     # shows (its first hint, the chain to put in, goes as the chain goes in).
     37: dict(kind="order", room=level_art.room_of(SPEC, "zoom18"), items=[], target=("taps", len(STAGE_TAPS[19][1]))),
     16: dict(texts=roomed(STEPS30, GEMS30, order=level_art.room_of(SPEC, "zoom29"))),
+    # zoom3's code stands on its room's wall (STAR_CODE below), which its card sends the player to.
+    hint_at("zoom3"): dict(kind="clue", room=level_art.room_of(SPEC, "zoom3"), items=[],
+                           target=("lock", len(LOCKS[3]))),
     hint_at("zoom42"): dict(kind="item", room=WOOD_ROOMS, items=list(WOOD), target=("lock", len(LOCKS[42])),
                             texts=roomed(WOOD42, WOOD_ROOMS)),
 }
@@ -211,16 +214,18 @@ w(f"symbol Hint {HINT}")
 w(BULB_FOOT)
 # zoom19's two hints, one for each step of its clip, each marked with what it helps with: the chain
 # that goes in, then the two buttons pressed in order.
-BADGE = "shape _ ellipse x=22 y=-10 w=30 h=30 fill=#2B2116 line=#F0D080 linewidth=1 noinput"
+# The badge stands over the bulb, clear of it: laid on its edge, the chain's coil read as an icon
+# sitting on the hint.
+BADGE = "shape _ ellipse x=5 y=-34 w=30 h=30 fill=#2B2116 line=#F0D080 linewidth=1 noinput"
 w(f"symbol HintChain {HINT}")
 w(BULB_FOOT)
 w(f"  {BADGE}")
-w("  place _ StIconRope x=25 y=-7 sx=0.6 sy=0.6 noinput")
+w("  place _ StIconRope x=8 y=-31 sx=0.6 sy=0.6 noinput")
 w(f"symbol HintButtons {HINT}")
 w(BULB_FOOT)
 w(f"  {BADGE}")
-for x in (27, 38):
-    w(f"  shape _ rect x={x} y=0 w=9 h=9 radius=2 fill=#A0947F line=#F0D080 linewidth=1 noinput")
+for x in (10, 21):
+    w(f"  shape _ rect x={x} y=-24 w=9 h=9 radius=2 fill=#A0947F line=#F0D080 linewidth=1 noinput")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
 w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
@@ -240,6 +245,29 @@ level_art.word_symbol(w, *OPEN)
 level_art.lock_button(w, "Lock", word=OPEN)
 OFFERS = SPEC.offers()
 level_art.parchment_machines(w, 70, OFFERS)
+# zoom38 shows the stick's clip, which takes the stick in the room only: let go over it there, the
+# stick went home with no answer at all, and the first player took it for the wrong thing.
+# The door out of Room 1 and the pad that opens Room 2's door move the player on as they open: they
+# stand open a moment first, saying where to, where the move had come the moment they opened and
+# the first player found themself in a room they had not seen open (OPENS_ON).
+OPENS_ON = {5: "main2", 10: "main3"}
+OPEN_FRAMES = 45   # 1.5 s at 30 frames a second
+DOOR_WORDS = (300, 30)
+for _to in sorted(set(OPENS_ON.values())):
+    level_art.word_symbol(w, f"DoorOpens{level_art.room_of(SPEC, _to)}", *DOOR_WORDS,
+                          "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
+STICK_WORDS = ("StickWords38", 460, 30)
+level_art.word_symbol(w, *STICK_WORDS, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
+STICK_TEXTS = [
+    "Put it in from the room: go back and drop it there.", "ضعه من الغرفة: ارجع واسحبه إليه هناك.",
+    "Sæt den i fra rummet: gå tilbage og slip den der.", "Posez-le depuis la salle : revenez et déposez-le là.",
+    "Setz es vom Raum aus ein: geh zurück und leg es dort ab.", "Βάλ' το από τον χώρο: γύρνα πίσω και άφησέ το εκεί.",
+    "Mettilo dalla sala: torna indietro e lascialo lì.", "部屋から入れよう：戻ってそこに置こう。",
+    "방에서 넣으세요: 뒤로 가서 거기에 놓으세요.", "Letakkan dari bilik: kembali dan lepaskan di sana.",
+    "Włóż to z sali: wróć i upuść to tam.", "Coloque-o a partir da sala: volte e solte-o lá.",
+    "Вставьте из комнаты: вернитесь и отпустите там.", "Ponlo desde la sala: vuelve y suéltalo allí.",
+    "Sätt i den från rummet: gå tillbaka och släpp den där.", "Odadan tak: geri dön ve oraya bırak.",
+    "Đặt nó từ căn phòng: quay lại và thả vào đó."]
 w()
 
 
@@ -310,7 +338,11 @@ def sockets_on(n, k, z, span="", copy=False, row=False):
     across it, as on a door), each with the item it takes once filled (SOCKET_ITEMS), numbered
     where any fills the first free; gives their corners."""
     ki = R.item_k(n)
-    if row:
+    if row and k == 4:
+        # A door's four, two by two about its middle: in a row they overlapped one another and
+        # spilled past the leaf.
+        at = [R.centred(n, (i % 2 - 0.5) * 0.54, z + (0.5 - i // 2) * 0.54, 44, ki) for i in range(k)]
+    elif row:
         at = [R.centred(n, (i - (k - 1) / 2) * 0.3, z, 44, ki) for i in range(k)]
     else:
         at = R.hollows(n, k, z)
@@ -345,32 +377,56 @@ for n, ans in LOCKS.items():
 
 
 # Press-in-order panels: their stones q1.., numbered; zoom20's shows lock 21's code once solved.
+def frames_of(n):
+    return OPEN_FRAMES if n in OPENS_ON else FRAMES
+
+
+def opens_words(n):
+    """Over close-up n's object, on the frames it opens before it moves the player on, where to."""
+    x, y, k, _ = level_art.render_clip_at(R.box(n))
+    bx, by, bw, bh = R.box(n)
+    sx = max(4, min(731 - DOOR_WORDS[0], round(bx + bw / 2 - DOOR_WORDS[0] / 2)))
+    sy = round(by + bh * 0.4)
+    w(f"  place dooropens DoorOpens{level_art.room_of(SPEC, OPENS_ON[n])} x={(sx - x) / k:.1f} "
+      f"y={(sy - y) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput span=2..{frames_of(n) - 1}")
+
+
 for n, (k, order) in TAPS.items():
     def pad(copy, n=n, k=k):
+        last = frames_of(n)
         if not copy:
             stones(n, k)
-        shown(n, view_of(n, copy), f"2..{FRAMES}")
+        shown(n, view_of(n, copy), f"2..{last}")
         if n in CLUE_CLIPS:
-            laid(n, lambda: plate(CLUE_CLIPS[n], 168, FRAMES))
-        rewards(n, FRAMES)
-    clip(n, FRAMES, "", pad)
+            laid(n, lambda: plate(CLUE_CLIPS[n], 168, last))
+        rewards(n, last)
+        if n in OPENS_ON and not copy:
+            opens_words(n)
+    clip(n, frames_of(n), "", pad)
+
+
+# Where a code shown once an item is in stands down the layout: on a niche's ledge, under the
+# sign its foot bears (over its middle, the plate hid Room 5's moon).
+PLATE_Y = {"niche": 278}
 
 
 # Clips a dropped item plays: the hollow it goes in (the item faint in it while it waits), then the
 # item in it, the object opened, the code it shows and what it hands out; a door opens on its way.
 for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
     def drop(copy, n=n):
-        item = DROP_ITEM[n]
-        shown(n, view_of(n, copy), f"2..{FRAMES}" if R.prop(n) == "door" else f"{FRAMES}..{FRAMES}",
+        item, last = DROP_ITEM[n], frames_of(n)
+        shown(n, view_of(n, copy), f"2..{last}" if R.prop(n) == "door" else f"{last}..{last}",
               panel_open=False)
         door = R.prop(n) == "door"
-        laid(n, lambda: (level_art.drop_slot(w, item, faint=True, until=2 if door else FRAMES,
+        laid(n, lambda: (level_art.drop_slot(w, item, faint=True, until=2 if door else last,
                                              hollow_until=2 if door else None),
-                         plate(CLUE_CLIPS[n], 150, FRAMES) if n in CLUE_CLIPS else None))
-        rewards(n, FRAMES)
+                         plate(CLUE_CLIPS[n], PLATE_Y.get(R.prop(n), 150), last) if n in CLUE_CLIPS else None))
+        rewards(n, last)
         if n in FORWARD:
-            door_way(n, FRAMES, copy)
-    clip(n, FRAMES, "", drop)
+            door_way(n, last, copy)
+        if n in OPENS_ON and not copy:
+            opens_words(n)
+    clip(n, frames_of(n), "", drop)
 
 
 # The doors that are their clips' own: zoom11's opens once puzzle 10 is solved, on to main3; the
@@ -750,9 +806,6 @@ level_art.doorway_story(w, "voice19", 1100, "StIconKey", [5, 105, 138, 262, 458,
 w()
 
 
-# ---- The level timeline: the gate room's render behind the title; each view its own render.
-level_art.render_timeline_head(w, 19, level_art.BUTTON_FACE, lambda: level_art.title_plate(w))
-SPENT = level_art.spent_spots(SPEC)
 # The plain stones that hold nothing of the level's bear a carving of their own, in the room and
 # nearer: the sun, the wave zoom92's hint sends the player to, the leaf.
 CARVINGS = {39: "sun", 46: "wave", 71: "leaf"}
@@ -770,6 +823,17 @@ SIGNED = {z for zs in ZOOMS.values() for z in zs} - set(CARVINGS)
 SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=(SIGNED & set(SERVES)) - MACHINES,
                                      crowded=True, others=MACHINES, spare=set(CARVINGS.values()))
 level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, SIGNED - MACHINES)
+
+# zoom3's code, which no clue view gives, on a plate on its room's wall clear of the objects, bearing
+# the lock's sign: with only its "?" to give it, the first player took the lock for one found by
+# trial.
+STAR_CODE = ("code3", "main1", (440, 80))
+level_art.wall_code(w, "WallCode3", SIGN_OF["zoom3"], " ".join(map(str, LOCKS[3])), level_art.room_of(SPEC, "zoom3"))
+
+
+# ---- The level timeline: the gate room's render behind the title; each view its own render.
+level_art.render_timeline_head(w, 19, level_art.BUTTON_FACE, lambda: level_art.title_plate(w))
+SPENT = level_art.spent_spots(SPEC)
 DROP_TARGETS = {f"zoom{n}" for n in DROP_ITEM}
 # The scenes' copies of the close-ups' clips ({scene: [clip]}); main3 shows zoom23's gate too.
 COPIES = {s: list(zs) for s, zs in SPEC.copies().items()}
@@ -829,17 +893,26 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(23, label, "puz24", "Puz24Copy", " noinput")
         else:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", "" if z in GATE_SPOTS else " noinput")
+    if label == STAR_CODE[1]:
+        w(f"    place {STAR_CODE[0]} WallCode3 x={STAR_CODE[2][0]} y={STAR_CODE[2][1]} noinput")
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
     if s == 6:
         w("    place trap2 JumpTrap x=0 y=0")
     level_art.render_ways(w, room, places)
 
+# The clips a close-up shows the state of where it shows their objects beside its own: every clip
+# its scene copies, but the gates' (their copies carry the way into their close-ups), the doors that
+# lead on (a way of another view's) and the last door, whose end ends play.
+NEIGHBOURS = sorted({z for zs in COPIES.values() for z in zs} - GATE_SPOTS - set(FORWARD) - {23, 24, 62, 70}
+                    - {level_art.number(c, "puz") for c in level_art.ways_opened(SPEC)})
 LOCK_SIZE = (80, 86)   # the Lock button with its word
 for z in list(range(1, 77)) + list(range(91, 96)):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    if z < 91:
+        R.neighbour_copies(view, NEIGHBOURS)
     box = R.box(z)
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     looks = {36: "HintChain", 37: "HintButtons"} if view == "zoom19" else {}
@@ -857,11 +930,20 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     if z in CLUE_VIEWS:
         # Cut on a plate across the object's face.
         cx, cy = R.stage(z, 0.0, mid(z))
-        level_art.view_clue(w, " ".join(map(str, CLUE_VIEWS[z])), box=(cx - 200, cy - 20, 400))
+        # A code too long for its plate in groups, as its "?" card writes it: zoom12's fourteen
+        # presses in one run of digits stood wider than the plate.
+        code = " ".join(map(str, CLUE_VIEWS[z]))
+        if len(code) * 24 * 0.6 + 24 > 400:
+            code = level_art.code_text(code)
+        level_art.view_clue(w, code, box=(cx - 200, cy - 20, 400))
     if z == 23:
         R.place(23, view, "puz24", "Puz24")
     elif z < 91 and z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z == 38:   # over the object, where the stick is let go
+        bx, by, bw, _ = box
+        w(f"    place puz38_fromroom {STICK_WORDS[0]} x={round(bx + bw / 2 - STICK_WORDS[1] / 2)} "
+          f"y={by - STICK_WORDS[2] - 8} hidden noinput")
     if z in LOCKS:
         lx, ly = level_art.render_beside(box, *LOCK_SIZE, bottom=404)   # clear of the hints at 410
         w(f"    place lock1 Lock x={lx} y={ly}")
@@ -918,6 +1000,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, STICK_WORDS[0]: STICK_TEXTS, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in sorted(set(OPENS_ON.values())))}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

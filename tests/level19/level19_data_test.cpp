@@ -150,15 +150,23 @@ TEST(Level19Data, EveryFlagTheDescriptionNamesIsAKeyOfTheRecord) {
 
 // The code the art shows where the flag `clue` is set: on the view whose arrival sets it (or in
 // what that view places), else in the clip whose end sets it, else in the clip it opens (a clip
-// that only follows the flag, as zoom75's does, shows no code).
+// that only follows the flag, as zoom75's does, shows no code). Its signs one space apart, however
+// the art groups them (zoom12's fourteen stand in fours).
 std::string clueShown(const platform::PackageDef& pkg, const engine::LevelSpec& spec, const std::string& clue) {
+  auto signs = [](const std::string& text) {
+    std::string out;
+    for (char c : text)
+      if (c != ' ') out += out.empty() ? std::string(1, c) : std::string(" ") + c;
+    return out;
+  };
   for (const auto& r : spec.views)
     for (const auto& s : r.sets)
-      if (s.flag == clue) return testsupport::clueOnLabel(pkg, "Level19", r.label);
+      if (s.flag == clue) return signs(testsupport::clueOnLabel(pkg, "Level19", r.label));
   for (bool byEnd : {true, false})
     for (const auto& [name, p] : spec.puzzles)
       if ((byEnd ? p.finish.sets : p.clickOpen) == clue)
-        return testsupport::textOf(pkg, testsupport::symbolOnLabel(pkg, "Level19", p.view, name), "clue");
+        return signs(
+            testsupport::textOf(pkg, testsupport::symbolOnLabel(pkg, "Level19", p.view, name), "clue"));
   return "";
 }
 
@@ -209,8 +217,8 @@ TEST(Level19Data, TheWaysBetweenViewsAreTheLevelsOwn) {
                                              {"main9", "main7"},
                                              {"main9", "main10"},
                                              {"main10", "main9"},
-                                             {"main1", "main2", "puz5", 10, "*"},
-                                             {"zoom5", "main2", "puz5", 10, "*"},
+                                             {"main1", "main2", "puz5", 45, "*"},
+                                             {"zoom5", "main2", "puz5", 45, "*"},
                                              {"main2", "main3", "puz11", 10, "*"},
                                              {"zoom11", "main3", "puz11", 10, "*"},
                                              {"main3", "main5", "puz24", 2, "*"},

@@ -18,6 +18,7 @@
 #include "support/case_names.h"
 #include "support/served_game.h"
 #include "support/sleeping_boards.h"
+#include "support/solution_taps.h"
 
 namespace level19test {
 namespace {
@@ -396,6 +397,65 @@ TEST_F(Level19Play, Zoom38KeepsItsHintOnceTheStickIsIn) {
   ASSERT_TRUE(save().flag("i45_hit"));
   EXPECT_TRUE(run("expect ${L}.mcHint_40 visible yes"));
 }
+
+// Let go in a room over an object whose close-up takes it, that close-up opens with the item
+// still held in the strip, where it then goes in; over one whose close-up has its item already,
+// nothing opens.
+TEST_F(Level19Play, ADropInTheRoomOverItsObjectOpensTheCloseUpThatTakesIt) {
+  go("main1");
+  give({1, 4});
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\ndrag item:1 to ${L}.zoom4\nsettle\nexpect ${L} label zoom4\n"
+          "expect item:1 visible yes\ndrag item:1 to ${L}.puz4\nexpect ${L}.puz4.i1 visible yes"));
+  EXPECT_TRUE(save().flag("round_hit1"));
+  go("main1");
+  save().set("i4_hit");
+  EXPECT_TRUE(
+      run("settle\ndrag item:4 to ${L}.zoom5\nsettle\nexpect ${L} label main1\nexpect item:4 visible yes"));
+}
+
+// zoom38 shows the stick's clip, which takes the stick in the room only: let go over it there, the
+// stick goes home and the close-up says where it goes in; once it is in, nothing says so again.
+TEST_F(Level19Play, TheStickLetGoOnZoom38SaysItGoesInFromTheRoom) {
+  go("zoom38");
+  give({45});
+  const std::string word = std::string("${L}.") + levels::level19::STICK_FROM_ROOM;
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + word +
+                  " visible no\ndrag item:45 to ${L}.puz38\n"
+                  "expect " +
+                  word + " seen yes\nexpect item:45 visible yes\nexpect ${L}.puz38 frame 1"));
+  EXPECT_FALSE(save().flag("i45_hit"));
+  ASSERT_TRUE(run("wait 2600\nexpect " + word + " visible no"));
+  save().set("i45_hit");
+  go("main5");
+  go("zoom38");
+  EXPECT_TRUE(run("settle\ndrag item:45 to ${L}.puz38\nexpect " + word + " visible no"));
+}
+
+// The token slide takes quick taps: its whole solution tapped on the places, a frame to three
+// apart, most taps while a token still glides, solves the board once the glides have played out;
+// each tap let go at once, or held a few frames as a finger is. A burst tapped so was lost to the
+// glide's input lock.
+class Level19QuickTaps : public Level19Play, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level19QuickTaps, TheTokenSlideCountsQuickTaps) {
+  save().set("puzzlesolved92");
+  go("zoom91");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L} label zoom91"));
+  int taps = 0;
+  ASSERT_TRUE(testsupport::tapSolutionAtPlaces(
+      g, "puz91", 25, "tests/walkthroughs/level19/puz91.solution.walk", GetParam(),
+      [](int i) { return "frames " + std::to_string(1 + i % 3); }, taps));
+  ASSERT_GT(taps, 40);
+  EXPECT_FALSE(save().flag("puzzlesolved82"));
+  ASSERT_TRUE(run("wait 60000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved82"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, Level19QuickTaps, ::testing::Values(0, 3),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return "frames" + std::to_string(i.param);
+                         });
 
 // zoom91 and zoom92 sleep until their clue with all four controls hidden, the clue toggle too;
 // the first entry after the clue shows them.

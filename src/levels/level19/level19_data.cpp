@@ -383,8 +383,14 @@ void addSkippables(engine::LevelSpec& spec) {
       p.dormantUntil = solved(92);
       p.dormantLayout = slideBoard91().start;
       // The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
-      const pz::BoardStyle style{
-          .easing = platform::ease::circIn, .selectGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
+      // Quick taps count: a tap while a token glides is played as it lands, taken for the place
+      // tapped, where the glide's input lock dropped a burst of them.
+      const pz::BoardStyle style{.easing = platform::ease::circIn,
+                                 .selectGlow = pz::glowOf(0x66CCFF, 1, 20, 2),
+                                 .settleMs = 100,
+                                 .lockInput = false,
+                                 .queuePresses = true,
+                                 .pressByPlace = true};
       p.board = boardOf(pz::slideView, style, slideBoard91);
     }
     if (s.zoom == 92 || s.zoom == 95) {
