@@ -12,7 +12,7 @@ import sys
 
 import art_kit_check
 
-LEVELS = (19,)
+LEVELS = (17, 19)
 NUMBER = re.compile(r"=-?[\d.,;-]+")
 
 
