@@ -132,11 +132,19 @@ for n, item in DROPS.items():
     if n in STEPPED or n == 54:
         continue
 
+    # The hollow shows faint what it takes, here and on the room's object: an empty dark hollow
+    # read as a broken label, and the key's hollow is what the screen shows as the copper door's
+    # lock (the door's own keyhole is only painted).
     def body(n=n, item=item):
         R.shown(n, f"zoom{n}", "10..10")
-        R.laid(n, lambda: (level_art.drop_slot(w, item), clue_text(n, 10, 24)), out)
+        R.laid(n, lambda: (level_art.drop_slot(w, item, faint=True), clue_text(n, 10, 24)), out)
         rewards(n, 10)
-    puzzle(n, 10, "", body, lambda n=n: (R.shown(n, scene_of(n), "10..10"), rewards(n, 10)))
+
+    def copy_body(n=n, item=item):
+        R.shown(n, scene_of(n), "10..10")
+        R.laid(n, lambda: level_art.drop_slot(w, item, faint=True), out)
+        rewards(n, 10)
+    puzzle(n, 10, "", body, copy_body)
 STAGES = "s1:1,p1:2,s2:10,p2:11,s3:20"
 
 
@@ -586,6 +594,21 @@ for s in range(1, 13):
             x, y, bw, bh = places[f"zoom{z}"]
             level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
 
+
+
+def sign_at(z, view, box):
+    """Where close-up z bears its sign: a press panel's between its face's top and its first row of
+    stones, which the sign would lie under where the face is high on it."""
+    x, y, d = level_art.render_sign_of(view, box, PROP, z in DROPS)
+    if z not in TAPS:
+        return x, y, d
+    k = box[2] / level_art.RENDER_UNITS
+    top = box[1] + k * min(float(line.split(" y=")[1].split()[0]) for line in level_art._symbols(out)[f"Puz{z}"][1]
+                           if line.startswith("  place n"))
+    d = min(d, round(top - box[1] - 4))
+    return round(box[0] + (box[2] - d) / 2), round(box[1] + (top - box[1] - d) / 2), d
+
+
 for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -602,7 +625,7 @@ for z in range(1, 96):
     if z in CARVED:   # the panel that was looked at, its motif on it
         R.carving(z, view, CARVED[z], MID["panel"])
     if view in SIGN_OF and z not in SLABBED:   # the sign it bears in its room, under its clip
-        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
+        level_art.room_sign(w, SIGN_OF[view], *sign_at(z, view, box))
     if z in LYING:
         lying(z, view, round(min(2.0, max(1.0, box[2] / 160)), 2))
     elif z in SKIPS:
