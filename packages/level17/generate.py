@@ -51,7 +51,12 @@ views, the forest trap of main8 (four moving stones and the far bank, five jumps
 story on main11. Written by generate.py beside this file; edit that and re-run it.""")
 level_art.package_head(w, 17, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=174 ms=2000 volume=0.3", "voice17 tone=190 ms=4000 volume=0.5"])
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+# The cards of the discs and the rings draw their goals, as the plates beside them do (Goal62 below,
+# and the rings' plate of board_goals, whose size is held to GOAL63 there).
+GOAL63 = (197, 100)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides={
+    level_art.number(SPEC.hint_buttons()[62], "mcHint_"): dict(board=("Goal62", 80, 80)),
+    level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(board=("Goal_puz63", *GOAL63, (190, 96)))})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 70, small_buttons=False)
 level_art.lit_item_sockets(w, [f for n in LIT for f in SOCKET_ITEMS[n]])
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
@@ -296,26 +301,68 @@ def polar(r, deg, half=0):
     return round(r * math.sin(a)) - half, round(-r * math.cos(a)) - half
 
 
-w("symbol Marker frames=2 autoplay=no shape=ellipse w=14 h=14 fill=#4A4136 line=#D8AE48 linewidth=1")
-w("  shape _ ellipse x=2 y=2 w=10 h=10 fill=#F2A33A noinput on=2")
+# The goal tests pair ring mark k and n2's marker k each with n1's marker k + 1: each pair bears one
+# colour, so the goal reads as every stud of the brown ring under the pointer of its colour (or on
+# the blue disc's stud of its colour), where before all the studs looked alike and always in line.
+COLOURS62 = {k: c for k, c in enumerate(("#D8AE48", "#E04848", "#2E9C74", "#7FD8F0", "#F4E6C0"), 1)}
+PARTNER62 = {k: k % 5 + 1 for k in range(1, 6)}   # ring mark k (and n2's marker k): n1's marker
+
+
+def marker(k):
+    """Marker k of colour k, lit on frame 2; its box is what the goal tests overlap."""
+    w(f"symbol Marker{k} frames=2 autoplay=no shape=ellipse w=14 h=14 fill={COLOURS62[k]} line=#2B2116 linewidth=1")
+    w("  shape _ ellipse x=4 y=4 w=6 h=6 fill=#FFF4D8 noinput on=2")
+
+
+for k in COLOURS62:
+    marker(k)
 w("symbol DiscR autoplay=no")
 w("  shape _ ellipse x=-62 y=-62 w=124 h=124 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2")
 for k in range(1, 6):
-    x, y = polar(50, 72 * k, 7)
-    w(f"  place r{k} Marker x={x} y={y}")
+    x, y = polar(50, 72 * PARTNER62[k], 7)
+    w(f"  place r{PARTNER62[k]} Marker{k} x={x} y={y}")
 w("symbol DiscH autoplay=no")
 w("  shape _ ellipse x=-44 y=-44 w=88 h=88 fill=#3C64B4 shade=#24407A line=#D8AE48 linewidth=2")
 for k in range(1, 6):
     x, y = polar(40, 72 * k, 7)
-    w(f"  place h{k} Marker x={x} y={y}")
+    w(f"  place h{k} Marker{k} x={x} y={y}")
 w("symbol DiscN autoplay=no")
 w("  shape _ ellipse x=-28 y=-28 w=56 h=56 fill=#2E9C74 shade=#1E6A4E line=#D8AE48 linewidth=2")
 w("  shape _ rect x=-3 y=-26 w=6 h=16 fill=#F4E6C0 noinput")
+RIN62 = {k: (72 * k + 216) % 360 for k in range(1, 6)}   # ring mark k's angle, where n1 turned twice puts its stud
 for k in range(1, 6):
     w(f"symbol Rin{k} frames=2 autoplay=no")
-    w("  shape _ poly x=-8 y=-82 points=0,0;16,0;8,12 fill=#D8AE48 line=#2B2116 linewidth=1 noinput")
+    w(f"  shape _ poly x=-8 y=-82 points=0,0;16,0;8,12 fill={COLOURS62[k]} line=#2B2116 linewidth=1 noinput")
     w("  shape _ poly x=-8 y=-82 points=0,0;16,0;8,12 fill=#F2A33A noinput on=2")
     w(f"  shape hit{k} rect x=-5 y=-45 w=10 h=10 fill=#F2A33A opacity=0.01 noinput")
+# The goal, beside the board and on its hint card: the brown ring turned so that each stud stands
+# under the pointer of its colour.
+GOAL62 = 80
+
+
+def goal62():
+    c, k = GOAL62 / 2, GOAL62 / 180
+    w(f"symbol Goal62 autoplay=no shape=rect w={GOAL62} h={GOAL62} {level_art.GOAL_LOOK}")
+    w(f"  shape _ ellipse x={round(c - 62 * k)} y={round(c - 62 * k)} w={round(124 * k)} h={round(124 * k)} "
+      "fill=#7A4C28 line=#D8AE48 linewidth=1 noinput")
+    w(f"  shape _ ellipse x={round(c - 44 * k)} y={round(c - 44 * k)} w={round(88 * k)} h={round(88 * k)} "
+      "fill=#3C64B4 noinput")
+    for m, deg in RIN62.items():
+        x, y = polar(50 * k, deg)
+        w(f"  shape _ ellipse x={round(c + x - 4)} y={round(c + y - 4)} w=8 h=8 fill={COLOURS62[m]} "
+          "line=#2B2116 linewidth=1 noinput")
+        a = math.radians(deg)
+        tip, back, side = 64 * k, 78 * k, 6 * k
+        pts = [(tip * math.sin(a), -tip * math.cos(a)),
+               (back * math.sin(a) + side * math.cos(a), -back * math.cos(a) + side * math.sin(a)),
+               (back * math.sin(a) - side * math.cos(a), -back * math.cos(a) - side * math.sin(a))]
+        x0, y0 = min(p[0] for p in pts), min(p[1] for p in pts)
+        w(f"  shape _ poly x={round(c + x0)} y={round(c + y0)} "
+          f"points={';'.join(f'{round(px - x0)},{round(py - y0)}' for px, py in pts)} fill={COLOURS62[m]} "
+          "line=#2B2116 linewidth=1 noinput")
+
+
+goal62()
 w(f"symbol Puz62 frames=2 autoplay=no shape=rect w=360 h=260 {PANEL}")
 for k in range(1, 6):
     w(f"  place rin{k} Rin{k} x={DISC62[0]} y={DISC62[1]} rot={(72 * k + 216) % 360} span=1..1 noinput")
@@ -354,6 +401,9 @@ for a, b, da, db, ta, tb in ([int(v) for v in row] for row in SPEC["art"]["ways6
     MARK63[ta], MARK63[tb] = HOME63[b], HOME63[a]
 for d in range(1, 25):
     w(f"  place d{d} Mark x={MARK63[d][0]} y={MARK63[d][1]} span=1..1 noinput")
+# Between the rings, what a pick of two partner cells does: their pictures change rings. The
+# turns alone cannot bring the first ring to its goal.
+w("  text _ x=180 y=118 w=30 h=24 size=20 bold align=center colour=#F4E6C0 noinput span=1..1 \"\u21c4\"")
 solved_seal()
 w()
 # Puzzle 64: twelve numbered pieces in two rows of six.
@@ -629,7 +679,10 @@ for z in range(1, 96):
     if z in LYING:
         lying(z, view, round(min(2.0, max(1.0, box[2] / 160)), 2))
     elif z in SKIPS:
-        w(f"    place puz{z} Puz{z} x=160 y=90")
+        # The rings' goal, laid as the board lays them, takes more room under it.
+        w(f"    place puz{z} Puz{z} x=160 y={70 if z == 63 else 90}")
+        if z == 62:   # under the discs
+            w(f"    place goal Goal62 x={160 + DISC62[0] - GOAL62 // 2} y=354 noinput")
         level_art.skip_panel(w, z - 60, BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
@@ -660,6 +713,7 @@ for s, (clip, to) in DOORS.items():
     level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, answers=True)
 w()
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
+assert f"symbol Goal_puz63 autoplay=no shape=rect w={GOAL63[0]} h={GOAL63[1]} " in "\n".join(out), "the rings' card lays another goal"
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it; a door that opens of itself says
