@@ -103,6 +103,28 @@ def puzzle(n, frames, labels, body, copy_body=None):
     R.clip(n, frames, labels, body, copy_body)
 
 
+# The plain views: close-ups the description gives nothing to do or read; a panel among them bears
+# a carved motif of its own in its room.
+PLAIN = {z for z in SCENE_OF if not any(z in t for t in (LOCKS, TAPS, SOCKETS, GATES, DROPS, LYING, CLUES, SKIPS))
+         and f"puz{z}" not in PUZ}
+CARVED = {}   # {close-up: the motif its panel bears}
+# The sign each of a room's like objects bears, by hot-spot: its close-up shows it too. A clue's
+# object bears the sign of the lock it opens, and no other lock of its room bears that sign: the
+# first player read Room 3's moon dial's code and took it to Room 4's moon chest, where it opened
+# the waves stones. The rooms hold more like objects than there are signs, so the locks' signs are
+# chosen first (crowded).
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+         for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+SIGNED = {z for zs in ZOOMS.values() for z in zs if not (z in PLAIN and PROP[f"zoom{z}"] == "panel")}
+# A lock whose opened clip shows the next lock's code keeps a sign of its own: bearing the next
+# one's would put Room 3's sun chest under Room 3's sun clue of Room 4's chest.
+BEARING = SIGNED & set(SERVES) - set(LOCKS) - set(TAPS)
+SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=BEARING, crowded=True,
+                                     others=set(LOCKS) | set(TAPS))
+level_art.clue_signs_checked(SIGN_OF, SERVES, set(LOCKS) | set(TAPS), IN_ROOM, BEARING)
+
 # Code locks: wheels n1.. in the slots of their chests, opening from "a1".
 for n, answer in LOCKS.items():
     def body(n=n, k=len(answer)):
@@ -180,12 +202,10 @@ SLAB = "radius=8 fill=#4A5040 shade=#2A3024 line=#D8AE48 linewidth=2"
 def slab(target=None, span="1..9"):
     w(f"  shape lid rect x=30 y=20 w=240 h=180 {SLAB} noinput span={span}")
     if target:
-        # The board carved on the slab: a grid of its cells, the whole slab its way in.
-        for i in range(3):
-            for j in range(3):
-                w(f"  shape _ rect x={96 + 38 * i} y={52 + 38 * j} w=32 h=32 radius=4 fill=#2A3024 line=#8C8170 "
-                  "linewidth=1 noinput span=1..1")
-        w(f"  place zoom{target} Place x=30 y=20 sx=2.40 sy=1.80 alpha=0 span=1..1")
+        # The slab bears the sign of the board's own place in the room, whose solving opens it. It
+        # leads nowhere: it led into the board's close-up, which shows that other place, so that a
+        # tap there read as one place opening its neighbour.
+        level_art.room_sign(lambda line: w(f"{line} span={span}"), SIGN_OF[f"zoom{target}"], 110, 50, 80, indent="  ")
 
 
 for n, target in GATES.items():
@@ -571,27 +591,6 @@ level_art.render_timeline_head(w, 17, BTN, lambda: level_art.title_plate(w))
 # once their gate is passed (the hand, the key, the lever), open on the last frame where the way
 # on stands.
 DOORS = {2: ("doorbg2", "main3"), 4: ("doorbg4", "main5"), 5: ("doorbg5", "main8")}
-# The plain views: close-ups the description gives nothing to do or read; a panel among them bears
-# a carved motif of its own in its room.
-PLAIN = {z for z in SCENE_OF if not any(z in t for t in (LOCKS, TAPS, SOCKETS, GATES, DROPS, LYING, CLUES, SKIPS))
-         and f"puz{z}" not in PUZ}
-CARVED = {}   # {close-up: the motif its panel bears}
-# The sign each of a room's like objects bears, by hot-spot: its close-up shows it too. A clue's
-# object bears the sign of the lock it opens, and no other lock of its room bears that sign: the
-# first player read Room 3's moon dial's code and took it to Room 4's moon chest, where it opened
-# the waves stones. The rooms hold more like objects than there are signs, so the locks' signs are
-# chosen first (crowded).
-ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
-         for room in ROOMS}
-SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
-SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
-SIGNED = {z for zs in ZOOMS.values() for z in zs if not (z in PLAIN and PROP[f"zoom{z}"] == "panel")}
-# A lock whose opened clip shows the next lock's code keeps a sign of its own: bearing the next
-# one's would put Room 3's sun chest under Room 3's sun clue of Room 4's chest.
-BEARING = SIGNED & set(SERVES) - set(LOCKS) - set(TAPS)
-SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=BEARING, crowded=True,
-                                     others=set(LOCKS) | set(TAPS))
-level_art.clue_signs_checked(SIGN_OF, SERVES, set(LOCKS) | set(TAPS), IN_ROOM, BEARING)
 SPENT = level_art.spent_spots(SPEC)
 ROOM = {room["name"]: room for room in ROOMS}
 # The gates sealed by a slab until their board is solved, whose copies carry their hot-spots.
