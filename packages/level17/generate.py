@@ -125,12 +125,24 @@ SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=BEARING, 
                                      others=set(LOCKS) | set(TAPS))
 level_art.clue_signs_checked(SIGN_OF, SERVES, set(LOCKS) | set(TAPS), IN_ROOM, BEARING)
 
-# Code locks: wheels n1.. in the slots of their chests, opening from "a1".
+
+
+def joined_sticks(x, y, k, span):
+    """The five sticks joined side by side at (x, y), k times their size in the bag's item view."""
+    for i in range(5):
+        w(f"  shape _ rect x={round(x + 26 * k * i, 1)} y={y} w={round(24 * k, 1)} h={round(90 * k, 1)} radius=6 "
+          f"fill=#9A6A2C shade=#5A3E14 line=#4A2E18 linewidth=1 noinput span={span}")
+
+
+# Code locks: wheels n1.. in the slots of their chests, opening from "a1". The chest of the sticks'
+# code takes them in as it opens (they leave the bag then): it shows them joined in its open lid.
 for n, answer in LOCKS.items():
     def body(n=n, k=len(answer)):
         R.in_slots(n, k, "n", "Wheel", wide=34)
         R.shown(n, f"zoom{n}", "2..10")
         R.laid(n, lambda: clue_text(n, 10, 24), out)
+        if n == 6:
+            R.laid(n, lambda: joined_sticks(118, -10, 0.5, "10..10"), out)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body, lambda n=n: (R.shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 # Press-in-order panels: stone buttons n1.. where the panel's face has them, each numbered.
@@ -549,6 +561,9 @@ w("symbol Sticks frames=20 labels=s1:1,s2:2,p2:3,s3:20 autoplay=no shape=rect w=
 for i in range(5):
     w(f"  shape _ rect x={48 + 44 * i} y=38 w=28 h=94 radius=7 fill=#2B2116 noinput span=1..19")
 w("  place a1..a5 StickMark x=50 y=40 dx=44 span=1..19")
+# Joined, they carry the code of the chest whose sign they bear.
+joined_sticks(85, 40, 1, "20..20")
+level_art.room_sign(lambda line: w(f"{line} on=20"), SIGN_OF["zoom6"], 130, 140, 40, indent="  ")
 w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#F4E6C0 noinput on=20 \"{STICKS}\"")
 for sym, text in (("Scroll2", SCROLL2), ("Scroll4", SCROLL4)):
     w(f"symbol {sym} frames=10 labels=p1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
