@@ -3825,14 +3825,18 @@ def refusal_signs(out, spec, level, locks=False, shut=(), places=()):
         x, y = at_xy
         out[i] = f"{line}\n{m.group(1)}place {m.group(2)}_refused {REFUSED_SIGN} x={x} y={y} hidden noinput"
         signed.add((frame, m.group(2)))
-    # The places, hot-spots (`Place`, written with the paintings at the end, 100 x 100) over their
-    # objects: their signs last on their frames, over what the frame draws on the objects.
+    # The places, over their objects (a hot-spot's `Place`, written with the paintings at the end,
+    # is 100 x 100): their signs last on their frames, over what the frame draws on the objects.
     signs = {}
     for i, frame, m in _frame_places(out):
-        if (frame, m.group(2)) not in places or m.group(3) != "Place" or (frame, m.group(2)) in signed:
+        if (frame, m.group(2)) not in places or (frame, m.group(2)) in signed:
             continue
         sx, sy = float(m.group(6) or 1), float(m.group(7) or 1)
-        x, y = round(int(m.group(4)) + 50 * sx - REFUSED_D / 2), round(int(m.group(5)) + 50 * sy - REFUSED_D / 2)
+        at_xy = (round(int(m.group(4)) + 50 * sx - REFUSED_D / 2), round(int(m.group(5)) + 50 * sy - REFUSED_D / 2)) \
+            if m.group(3) == "Place" else _refusal_sign_at(out, out[i], "")
+        if at_xy is None:
+            continue
+        x, y = at_xy
         signs.setdefault(frame, []).append(
             f"{m.group(1)}place {m.group(2)}_refused {REFUSED_SIGN} x={x} y={y} hidden noinput")
         signed.add((frame, m.group(2)))

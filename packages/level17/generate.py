@@ -732,10 +732,12 @@ assert f"symbol Goal_puz63 autoplay=no shape=rect w={GOAL63[0]} h={GOAL63[1]} " 
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it; a door that opens of itself says
 # it is shut for now at a tap.
-# The plain views' objects in the rooms (the carved panels, the empty niches) take nothing: an item
-# let go over one says so, where it flew home as if the drop had missed.
+# The plain views' objects in the rooms (the carved panels, the empty niches) and the doors take
+# nothing: an item let go over one says so, where it flew home as if the drop had missed (the key
+# over the copper door's painted keyhole; its lock is the eye dial, whose hollow shows the key).
 level_art.refusal_signs(out, SPEC, 17, locks=True, shut=[(f"main{s}", clip) for s, (clip, _) in DOORS.items()],
-                        places=[(scene_of(z), f"zoom{z}") for z in sorted(PLAIN) if f"zoom{z}" in IN_ROOM])
+                        places=[(scene_of(z), f"zoom{z}") for z in sorted(PLAIN) if f"zoom{z}" in IN_ROOM] +
+                        [(f"main{s}", clip) for s, (clip, _) in DOORS.items()])
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 17)
 level_art.package_end(w, out)
