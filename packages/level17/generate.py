@@ -54,9 +54,48 @@ level_art.package_head(w, 17, "StDoorway StPillar StTorch StChest StPanel StLeve
 # The cards of the discs and the rings draw their goals, as the plates beside them do (Goal62 below,
 # and the rings' plate of board_goals, whose size is held to GOAL63 there).
 GOAL63 = (197, 100)
+# Their words say what the goal asks: the studs under their pointers, and the exchange that the
+# rings need beside their turns.
+DISCS_WORDS = [
+    "Put each brown-ring stud under the pointer of its colour, then press ✓.",
+    "ضع كل نتوء من الحلقة البنية تحت المؤشر الذي بلونه، ثم اضغط ✓.",
+    "Sæt hver knop på den brune ring under viseren i sin farve, og tryk så ✓.",
+    "Placez chaque bouton de l'anneau brun sous le repère de sa couleur, puis ✓.",
+    "Bring jeden Knopf des braunen Rings unter den Zeiger seiner Farbe, dann ✓.",
+    "Φέρε κάθε κουμπί του καφέ δακτυλίου κάτω από τον δείκτη του χρώματός του, μετά ✓.",
+    "Porta ogni borchia dell'anello marrone sotto l'indice del suo colore, poi ✓.",
+    "茶色の輪の突起を同じ色の矢印の下にそろえて、✓を押そう。",
+    "갈색 고리의 돌기를 같은 색 표시 아래에 맞춘 뒤 ✓를 눌러요.",
+    "Letakkan setiap tombol cincin coklat di bawah penunjuk sewarna, kemudian tekan ✓.",
+    "Ustaw każdy guzek brązowego pierścienia pod wskaźnikiem jego koloru, potem ✓.",
+    "Ponha cada pino do anel marrom sob o marcador da sua cor e toque em ✓.",
+    "Поставьте каждый выступ коричневого кольца под указатель его цвета, затем ✓.",
+    "Pon cada botón del anillo marrón bajo el indicador de su color y pulsa ✓.",
+    "Ställ varje knopp på den bruna ringen under visaren i sin färg, tryck sedan ✓.",
+    "Kahverengi halkanın her düğmesini kendi rengindeki işaretin altına getir, sonra ✓.",
+    "Đưa mỗi núm của vòng nâu xuống dưới mũi chỉ cùng màu, rồi nhấn ✓."]
+RINGS_WORDS = [
+    "Turn a ring, or tap two gems in the same place on both rings to swap them.",
+    "أدر حلقة، أو انقر جوهرتين في المكان نفسه من الحلقتين لتتبادلا.",
+    "Drej en ring, eller tryk på to sten på samme plads i begge ringe for at bytte dem.",
+    "Tournez un anneau, ou touchez deux gemmes à la même place des deux anneaux.",
+    "Dreh einen Ring, oder tippe zwei Steine an gleicher Stelle beider Ringe an.",
+    "Γύρισε έναν δακτύλιο ή πάτησε δύο πετράδια στην ίδια θέση των δύο δακτυλίων.",
+    "Gira un anello, o tocca due gemme nello stesso posto dei due anelli.",
+    "輪を回すか、両方の輪の同じ位置の宝石を続けて押して入れ替えよう。",
+    "고리를 돌리거나, 두 고리의 같은 자리 보석을 차례로 눌러 바꿔요.",
+    "Putar gelang, atau ketik dua permata di tempat sama pada kedua-dua gelang.",
+    "Obróć pierścień albo dotknij dwóch klejnotów w tym samym miejscu obu pierścieni.",
+    "Gire um anel ou toque duas gemas no mesmo lugar dos dois anéis para trocá-las.",
+    "Поверните кольцо или коснитесь двух камней на одном месте обоих колец.",
+    "Gira un anillo o toca dos gemas del mismo lugar en ambos anillos para cambiarlas.",
+    "Vrid en ring, eller tryck på två stenar på samma plats i båda ringarna.",
+    "Bir halkayı çevir ya da iki halkada aynı yerdeki iki taşa dokunup değiştir.",
+    "Xoay một vòng, hoặc chạm hai viên ngọc cùng vị trí trên hai vòng để đổi."]
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides={
-    level_art.number(SPEC.hint_buttons()[62], "mcHint_"): dict(board=("Goal62", 80, 80)),
-    level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(board=("Goal_puz63", *GOAL63, (190, 96)))})
+    level_art.number(SPEC.hint_buttons()[62], "mcHint_"): dict(board=("Goal62", 80, 80), texts=DISCS_WORDS),
+    level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(board=("Goal_puz63", *GOAL63, (190, 96)),
+                                                                  texts=RINGS_WORDS)})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 70, small_buttons=False)
 level_art.lit_item_sockets(w, [f for n in LIT for f in SOCKET_ITEMS[n]])
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
