@@ -51,9 +51,10 @@ views, the forest trap of main8 (four moving stones and the far bank, five jumps
 story on main11. Written by generate.py beside this file; edit that and re-run it.""")
 level_art.package_head(w, 17, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=174 ms=2000 volume=0.3", "voice17 tone=190 ms=4000 volume=0.5"])
-# The cards of the discs and the rings draw their goals, as the plates beside them do (Goal62 below,
-# and the rings' plate of board_goals, whose size is held to GOAL63 there).
+# The boards' cards draw their goals, as the boards and the plates beside them do (Goal61 and Goal62
+# below, and the plates of board_goals, whose sizes are held to GOAL63 and GOAL64 there).
 GOAL63 = (197, 100)
+GOAL64 = (215, 82)
 # Their words say what the goal asks: the studs under their pointers, and the exchange that the
 # rings need beside their turns.
 DISCS_WORDS = [
@@ -92,7 +93,10 @@ RINGS_WORDS = [
     "Vrid en ring, eller tryck på två stenar på samma plats i båda ringarna.",
     "Bir halkayı çevir ya da iki halkada aynı yerdeki iki taşa dokunup değiştir.",
     "Xoay một vòng, hoặc chạm hai viên ngọc cùng vị trí trên hai vòng để đổi."]
+GOAL61 = 86
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides={
+    level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", GOAL61, GOAL61)),
+    level_art.number(SPEC.hint_buttons()[64], "mcHint_"): dict(board=("Goal_puz64", *GOAL64, (200, 90))),
     level_art.number(SPEC.hint_buttons()[62], "mcHint_"): dict(board=("Goal62", 80, 80), texts=DISCS_WORDS),
     level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(board=("Goal_puz63", *GOAL63, (190, 96)),
                                                                   texts=RINGS_WORDS)})
@@ -342,6 +346,13 @@ for wide, high in sorted({(b[2], b[3]) for b in BLOCKS61}):
 for k, (_, _, _, colour) in sorted(MARKS61.items()):
     w(f"symbol Goal{k} autoplay=no shape=rect w={CELL61} h={CELL61} radius=4 fill=#4A4136 line=#2B2116 linewidth=1")
     w(f"  shape _ ellipse x=6 y=6 w=28 h=28 fill={colour} line=#F4E6C0 linewidth=2 noinput")
+# The blocks' goal on their card: the field's cells, each coloured block on its mark.
+w(f"symbol Goal61 autoplay=no shape=rect w={GOAL61} h={GOAL61} {level_art.GOAL_LOOK}")
+for c in range(5):
+    for r in range(5):
+        w(f"  shape _ rect x={8 + 14 * c} y={8 + 14 * r} w=13 h=13 radius=2 fill=#4A4136 noinput")
+for _, (_, col, row, colour) in sorted(MARKS61.items()):
+    w(f"  shape _ ellipse x={9 + 14 * col} y={9 + 14 * row} w=11 h=11 fill={colour} line=#F4E6C0 linewidth=1 noinput")
 w("symbol Wall autoplay=no shape=rect w=10 h=10 fill=#2E2820")
 w(f"symbol Puz61 frames=2 autoplay=no shape=rect w=360 h=260 {PANEL}")
 span = CELL61 * 5
@@ -766,7 +777,8 @@ for s, (clip, to) in DOORS.items():
     level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, answers=True)
 w()
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
-assert f"symbol Goal_puz63 autoplay=no shape=rect w={GOAL63[0]} h={GOAL63[1]} " in "\n".join(out), "the rings' card lays another goal"
+for board, (gw, gh) in ((63, GOAL63), (64, GOAL64)):
+    assert f"symbol Goal_puz{board} autoplay=no shape=rect w={gw} h={gh} " in "\n".join(out), f"board {board}'s card lays another goal"
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it; a door that opens of itself says
