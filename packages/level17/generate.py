@@ -671,6 +671,24 @@ def lying(z, view, k, extra=""):
         w(f"    place {path} Item frame={item} stop x={x + dx} y={y} sx={k} sy={k}{extra}")
 
 
+def sign_at(z, box):
+    """Where close-up z's object bears its sign where it lies at `box` (in its close-up or its room):
+    a press panel's between its face's top and its first row of stones, which the sign would lie
+    under where the face is high on it."""
+    x, y, d = level_art.render_sign_of(f"zoom{z}", box, PROP, z in DROPS)
+    if z not in TAPS:
+        return x, y, d
+    k = box[2] / level_art.RENDER_UNITS
+    top = box[1] + k * min(float(line.split(" y=")[1].split()[0]) for line in level_art._symbols(out)[f"Puz{z}"][1]
+                           if line.startswith("  place n"))
+    gap = round(top - box[1] - 4)
+    if gap < 20:
+        # Too small a gap in a room, where the panel stands small: on the wall over it.
+        return x, round(box[1] - d - 2), d
+    d = min(d, gap)
+    return round(box[0] + (box[2] - d) / 2), round(box[1] + (top - box[1] - d) / 2), d
+
+
 for s in range(1, 13):
     label = f"main{s}"
     if s == 11:
@@ -698,8 +716,11 @@ for s in range(1, 13):
     # slab, under what the other copies show (their numbers and clues).
     gates = [z for z in zooms if z in SLABBED]
     R.copies(gates, label, GATES)
-    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF}, label,
+    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF and z not in TAPS}, label,
                  {f"zoom{z}" for z in DROPS})
+    for z in zooms:
+        if z in TAPS and f"zoom{z}" in SIGN_OF:
+            level_art.room_sign(w, SIGN_OF[f"zoom{z}"], *sign_at(z, places[f"zoom{z}"]))
     R.copies([z for z in zooms if z not in gates], label, GATES)
     for z in zooms:
         if z in LYING:
@@ -708,19 +729,6 @@ for s in range(1, 13):
             x, y, bw, bh = places[f"zoom{z}"]
             level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
 
-
-
-def sign_at(z, view, box):
-    """Where close-up z bears its sign: a press panel's between its face's top and its first row of
-    stones, which the sign would lie under where the face is high on it."""
-    x, y, d = level_art.render_sign_of(view, box, PROP, z in DROPS)
-    if z not in TAPS:
-        return x, y, d
-    k = box[2] / level_art.RENDER_UNITS
-    top = box[1] + k * min(float(line.split(" y=")[1].split()[0]) for line in level_art._symbols(out)[f"Puz{z}"][1]
-                           if line.startswith("  place n"))
-    d = min(d, round(top - box[1] - 4))
-    return round(box[0] + (box[2] - d) / 2), round(box[1] + (top - box[1] - d) / 2), d
 
 
 for z in range(1, 96):
@@ -739,7 +747,7 @@ for z in range(1, 96):
     if z in CARVED:   # the panel that was looked at, its motif on it
         R.carving(z, view, CARVED[z], MID["panel"])
     if view in SIGN_OF and z not in SLABBED:   # the sign it bears in its room, under its clip
-        level_art.room_sign(w, SIGN_OF[view], *sign_at(z, view, box))
+        level_art.room_sign(w, SIGN_OF[view], *sign_at(z, box))
     if z in LYING:
         lying(z, view, round(min(2.0, max(1.0, box[2] / 160)), 2))
     elif z in SKIPS:
