@@ -260,7 +260,7 @@ def slab(target=None, span="1..9"):
         # The slab bears the sign of the board's own place in the room, whose solving opens it. It
         # leads nowhere: it led into the board's close-up, which shows that other place, so that a
         # tap there read as one place opening its neighbour.
-        level_art.room_sign(lambda line: w(f"{line} span={span}"), SIGN_OF[f"zoom{target}"], 110, 50, 80, indent="  ")
+        level_art.room_sign(lambda line: w(f"{line} span={span}"), SIGN_OF[f"zoom{target}"], 115, 100, 70, indent="  ")
 
 
 for n, target in GATES.items():
