@@ -3825,16 +3825,19 @@ def placed_box(out, view, name):
     return None
 
 
-def refusal_signs(out, spec, level, locks=False, shut=()):
+def refusal_signs(out, spec, level, locks=False, shut=(), places=()):
     """Every drop target and socket set of the tables gets its refusal sign in the written package
     `out`: `<target>_refused`, placed hidden over the middle of the target on its view (after
     it, so drawn over it), and the sign's symbol ahead of the level timeline `Level<level>`. An
     item that no target takes then says so where it was let go, instead of only flying home,
     which reads as a drop that missed. With `locks`, every code lock opened by a lock button
     gets one as well over its clip on its close-up, which the engine shows at a press of the
-    button that does not open it: a wrong code says so."""
+    button that does not open it: a wrong code says so. `places`: [(view, place)] that take no
+    item at all and answer one let go over them with the sign as well (a carved panel that looks
+    as if something went in)."""
     rows = [(d["view"], d["target"], d.get("hitChild", "")) for d in spec["drops"]] + \
         [(t["view"], t["target"], t.get("hitChild", "")) for t in spec["sockets"]]
+    places = set(places)
     if locks:
         rows += [(p["view"], name, "") for name, p in spec["puzzles"].items()
                  if (p.get("lock") or {}).get("button")]
@@ -3850,6 +3853,27 @@ def refusal_signs(out, spec, level, locks=False, shut=()):
         x, y = at_xy
         out[i] = f"{line}\n{m.group(1)}place {m.group(2)}_refused {REFUSED_SIGN} x={x} y={y} hidden noinput"
         signed.add((frame, m.group(2)))
+    # The places, over their objects (a hot-spot's `Place`, written with the paintings at the end,
+    # is 100 x 100): their signs last on their frames, over what the frame draws on the objects.
+    signs = {}
+    for i, frame, m in _frame_places(out):
+        if (frame, m.group(2)) not in places or (frame, m.group(2)) in signed:
+            continue
+        sx, sy = float(m.group(6) or 1), float(m.group(7) or 1)
+        at_xy = (round(int(m.group(4)) + 50 * sx - REFUSED_D / 2), round(int(m.group(5)) + 50 * sy - REFUSED_D / 2)) \
+            if m.group(3) == "Place" else _refusal_sign_at(out, out[i], "")
+        if at_xy is None:
+            continue
+        x, y = at_xy
+        signs.setdefault(frame, []).append(
+            f"{m.group(1)}place {m.group(2)}_refused {REFUSED_SIGN} x={x} y={y} hidden noinput")
+        signed.add((frame, m.group(2)))
+    frame = None
+    for i, line in enumerate(out):
+        if re.match(r"^  frame \S+$", line) or line.startswith("symbol "):
+            frame = line.split()[1] if line.startswith("  frame ") else None
+        elif frame in signs and line.startswith("    ") and not (i + 1 < len(out) and out[i + 1].startswith("    ")):
+            out[i] = "\n".join([line] + signs.pop(frame))
     # A target inside a clip of its view ("trap.door") has its sign beside it in that clip's symbol,
     # where the engine looks for it ("trap.door_refused").
     for (view, target), hit in targets.items():

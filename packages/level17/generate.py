@@ -51,7 +51,55 @@ views, the forest trap of main8 (four moving stones and the far bank, five jumps
 story on main11. Written by generate.py beside this file; edit that and re-run it.""")
 level_art.package_head(w, 17, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=174 ms=2000 volume=0.3", "voice17 tone=190 ms=4000 volume=0.5"])
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+# The boards' cards draw their goals, as the boards and the plates beside them do (Goal61 and Goal62
+# below, and the plates of board_goals, whose sizes are held to GOAL63 and GOAL64 there).
+GOAL63 = (197, 100)
+GOAL64 = (215, 82)
+# Their words say what the goal asks: the studs under their pointers, and the exchange that the
+# rings need beside their turns.
+DISCS_WORDS = [
+    "Put each brown-ring stud under the pointer of its colour, then press ✓.",
+    "ضع كل نتوء من الحلقة البنية تحت المؤشر الذي بلونه، ثم اضغط ✓.",
+    "Sæt hver knop på den brune ring under viseren i sin farve, og tryk så ✓.",
+    "Placez chaque bouton de l'anneau brun sous le repère de sa couleur, puis ✓.",
+    "Bring jeden Knopf des braunen Rings unter den Zeiger seiner Farbe, dann ✓.",
+    "Φέρε κάθε κουμπί του καφέ δακτυλίου κάτω από τον δείκτη του χρώματός του, μετά ✓.",
+    "Porta ogni borchia dell'anello marrone sotto l'indice del suo colore, poi ✓.",
+    "茶色の輪の突起を同じ色の矢印の下にそろえて、✓を押そう。",
+    "갈색 고리의 돌기를 같은 색 표시 아래에 맞춘 뒤 ✓를 눌러요.",
+    "Letakkan setiap tombol cincin coklat di bawah penunjuk sewarna, kemudian tekan ✓.",
+    "Ustaw każdy guzek brązowego pierścienia pod wskaźnikiem jego koloru, potem ✓.",
+    "Ponha cada pino do anel marrom sob o marcador da sua cor e toque em ✓.",
+    "Поставьте каждый выступ коричневого кольца под указатель его цвета, затем ✓.",
+    "Pon cada botón del anillo marrón bajo el indicador de su color y pulsa ✓.",
+    "Ställ varje knopp på den bruna ringen under visaren i sin färg, tryck sedan ✓.",
+    "Kahverengi halkanın her düğmesini kendi rengindeki işaretin altına getir, sonra ✓.",
+    "Đưa mỗi núm của vòng nâu xuống dưới mũi chỉ cùng màu, rồi nhấn ✓."]
+RINGS_WORDS = [
+    "Turn a ring, or tap two gems in the same place on both rings to swap them.",
+    "أدر حلقة، أو انقر جوهرتين في المكان نفسه من الحلقتين لتتبادلا.",
+    "Drej en ring, eller tryk på to sten på samme plads i begge ringe for at bytte dem.",
+    "Tournez un anneau, ou touchez deux gemmes à la même place des deux anneaux.",
+    "Dreh einen Ring, oder tippe zwei Steine an gleicher Stelle beider Ringe an.",
+    "Γύρισε έναν δακτύλιο ή πάτησε δύο πετράδια στην ίδια θέση των δύο δακτυλίων.",
+    "Gira un anello, o tocca due gemme nello stesso posto dei due anelli.",
+    "輪を回すか、両方の輪の同じ位置の宝石を続けて押して入れ替えよう。",
+    "고리를 돌리거나, 두 고리의 같은 자리 보석을 차례로 눌러 바꿔요.",
+    "Putar gelang, atau ketik dua permata di tempat sama pada kedua-dua gelang.",
+    "Obróć pierścień albo dotknij dwóch klejnotów w tym samym miejscu obu pierścieni.",
+    "Gire um anel ou toque duas gemas no mesmo lugar dos dois anéis para trocá-las.",
+    "Поверните кольцо или коснитесь двух камней на одном месте обоих колец.",
+    "Gira un anillo o toca dos gemas del mismo lugar en ambos anillos para cambiarlas.",
+    "Vrid en ring, eller tryck på två stenar på samma plats i båda ringarna.",
+    "Bir halkayı çevir ya da iki halkada aynı yerdeki iki taşa dokunup değiştir.",
+    "Xoay một vòng, hoặc chạm hai viên ngọc cùng vị trí trên hai vòng để đổi."]
+GOAL61 = 86
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides={
+    level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", GOAL61, GOAL61)),
+    level_art.number(SPEC.hint_buttons()[64], "mcHint_"): dict(board=("Goal_puz64", *GOAL64, (200, 90))),
+    level_art.number(SPEC.hint_buttons()[62], "mcHint_"): dict(board=("Goal62", 80, 80), texts=DISCS_WORDS),
+    level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(board=("Goal_puz63", *GOAL63, (190, 96)),
+                                                                  texts=RINGS_WORDS)})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 70, small_buttons=False)
 level_art.lit_item_sockets(w, [f for n in LIT for f in SOCKET_ITEMS[n]])
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
@@ -98,12 +146,46 @@ def puzzle(n, frames, labels, body, copy_body=None):
     R.clip(n, frames, labels, body, copy_body)
 
 
-# Code locks: wheels n1.. in the slots of their chests, opening from "a1".
+# The plain views: close-ups the description gives nothing to do or read; a panel among them bears
+# a carved motif of its own in its room.
+PLAIN = {z for z in SCENE_OF if not any(z in t for t in (LOCKS, TAPS, SOCKETS, GATES, DROPS, LYING, CLUES, SKIPS))
+         and f"puz{z}" not in PUZ}
+CARVED = {}   # {close-up: the motif its panel bears}
+# The sign each of a room's like objects bears, by hot-spot: its close-up shows it too. A clue's
+# object bears the sign of the lock it opens, and no other lock of its room bears that sign: the
+# first player read Room 3's moon dial's code and took it to Room 4's moon chest, where it opened
+# the waves stones. The rooms hold more like objects than there are signs, so the locks' signs are
+# chosen first (crowded).
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+         for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+SIGNED = {z for zs in ZOOMS.values() for z in zs if not (z in PLAIN and PROP[f"zoom{z}"] == "panel")}
+# A lock whose opened clip shows the next lock's code keeps a sign of its own: bearing the next
+# one's would put Room 3's sun chest under Room 3's sun clue of Room 4's chest.
+BEARING = SIGNED & set(SERVES) - set(LOCKS) - set(TAPS)
+SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=BEARING, crowded=True,
+                                     others=set(LOCKS) | set(TAPS))
+level_art.clue_signs_checked(SIGN_OF, SERVES, set(LOCKS) | set(TAPS), IN_ROOM, BEARING)
+
+
+
+def joined_sticks(x, y, k, span):
+    """The five sticks joined side by side at (x, y), k times their size in the bag's item view."""
+    for i in range(5):
+        w(f"  shape _ rect x={round(x + 26 * k * i, 1)} y={y} w={round(24 * k, 1)} h={round(90 * k, 1)} radius=6 "
+          f"fill=#9A6A2C shade=#5A3E14 line=#4A2E18 linewidth=1 noinput span={span}")
+
+
+# Code locks: wheels n1.. in the slots of their chests, opening from "a1". The chest of the sticks'
+# code takes them in as it opens (they leave the bag then): it shows them joined in its open lid.
 for n, answer in LOCKS.items():
     def body(n=n, k=len(answer)):
         R.in_slots(n, k, "n", "Wheel", wide=34)
         R.shown(n, f"zoom{n}", "2..10")
         R.laid(n, lambda: clue_text(n, 10, 24), out)
+        if n == 6:
+            R.laid(n, lambda: joined_sticks(118, -10, 0.5, "10..10"), out)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body, lambda n=n: (R.shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 # Press-in-order panels: stone buttons n1.. where the panel's face has them, each numbered.
@@ -132,11 +214,19 @@ for n, item in DROPS.items():
     if n in STEPPED or n == 54:
         continue
 
+    # The hollow shows faint what it takes, here and on the room's object: an empty dark hollow
+    # read as a broken label, and the key's hollow is what the screen shows as the copper door's
+    # lock (the door's own keyhole is only painted).
     def body(n=n, item=item):
         R.shown(n, f"zoom{n}", "10..10")
-        R.laid(n, lambda: (level_art.drop_slot(w, item), clue_text(n, 10, 24)), out)
+        R.laid(n, lambda: (level_art.drop_slot(w, item, faint=True), clue_text(n, 10, 24)), out)
         rewards(n, 10)
-    puzzle(n, 10, "", body, lambda n=n: (R.shown(n, scene_of(n), "10..10"), rewards(n, 10)))
+
+    def copy_body(n=n, item=item):
+        R.shown(n, scene_of(n), "10..10")
+        R.laid(n, lambda: level_art.drop_slot(w, item, faint=True), out)
+        rewards(n, 10)
+    puzzle(n, 10, "", body, copy_body)
 STAGES = "s1:1,p1:2,s2:10,p2:11,s3:20"
 
 
@@ -167,12 +257,10 @@ SLAB = "radius=8 fill=#4A5040 shade=#2A3024 line=#D8AE48 linewidth=2"
 def slab(target=None, span="1..9"):
     w(f"  shape lid rect x=30 y=20 w=240 h=180 {SLAB} noinput span={span}")
     if target:
-        # The board carved on the slab: a grid of its cells, the whole slab its way in.
-        for i in range(3):
-            for j in range(3):
-                w(f"  shape _ rect x={96 + 38 * i} y={52 + 38 * j} w=32 h=32 radius=4 fill=#2A3024 line=#8C8170 "
-                  "linewidth=1 noinput span=1..1")
-        w(f"  place zoom{target} Place x=30 y=20 sx=2.40 sy=1.80 alpha=0 span=1..1")
+        # The slab bears the sign of the board's own place in the room, whose solving opens it. It
+        # leads nowhere: it led into the board's close-up, which shows that other place, so that a
+        # tap there read as one place opening its neighbour.
+        level_art.room_sign(lambda line: w(f"{line} span={span}"), SIGN_OF[f"zoom{target}"], 115, 100, 70, indent="  ")
 
 
 for n, target in GATES.items():
@@ -258,6 +346,13 @@ for wide, high in sorted({(b[2], b[3]) for b in BLOCKS61}):
 for k, (_, _, _, colour) in sorted(MARKS61.items()):
     w(f"symbol Goal{k} autoplay=no shape=rect w={CELL61} h={CELL61} radius=4 fill=#4A4136 line=#2B2116 linewidth=1")
     w(f"  shape _ ellipse x=6 y=6 w=28 h=28 fill={colour} line=#F4E6C0 linewidth=2 noinput")
+# The blocks' goal on their card: the field's cells, each coloured block on its mark.
+w(f"symbol Goal61 autoplay=no shape=rect w={GOAL61} h={GOAL61} {level_art.GOAL_LOOK}")
+for c in range(5):
+    for r in range(5):
+        w(f"  shape _ rect x={8 + 14 * c} y={8 + 14 * r} w=13 h=13 radius=2 fill=#4A4136 noinput")
+for _, (_, col, row, colour) in sorted(MARKS61.items()):
+    w(f"  shape _ ellipse x={9 + 14 * col} y={9 + 14 * row} w=11 h=11 fill={colour} line=#F4E6C0 linewidth=1 noinput")
 w("symbol Wall autoplay=no shape=rect w=10 h=10 fill=#2E2820")
 w(f"symbol Puz61 frames=2 autoplay=no shape=rect w=360 h=260 {PANEL}")
 span = CELL61 * 5
@@ -288,26 +383,68 @@ def polar(r, deg, half=0):
     return round(r * math.sin(a)) - half, round(-r * math.cos(a)) - half
 
 
-w("symbol Marker frames=2 autoplay=no shape=ellipse w=14 h=14 fill=#4A4136 line=#D8AE48 linewidth=1")
-w("  shape _ ellipse x=2 y=2 w=10 h=10 fill=#F2A33A noinput on=2")
+# The goal tests pair ring mark k and n2's marker k each with n1's marker k + 1: each pair bears one
+# colour, so the goal reads as every stud of the brown ring under the pointer of its colour (or on
+# the blue disc's stud of its colour), where before all the studs looked alike and always in line.
+COLOURS62 = {k: c for k, c in enumerate(("#D8AE48", "#E04848", "#2E9C74", "#7FD8F0", "#F4E6C0"), 1)}
+PARTNER62 = {k: k % 5 + 1 for k in range(1, 6)}   # ring mark k (and n2's marker k): n1's marker
+
+
+def marker(k):
+    """Marker k of colour k, lit on frame 2; its box is what the goal tests overlap."""
+    w(f"symbol Marker{k} frames=2 autoplay=no shape=ellipse w=14 h=14 fill={COLOURS62[k]} line=#2B2116 linewidth=1")
+    w("  shape _ ellipse x=4 y=4 w=6 h=6 fill=#FFF4D8 noinput on=2")
+
+
+for k in COLOURS62:
+    marker(k)
 w("symbol DiscR autoplay=no")
 w("  shape _ ellipse x=-62 y=-62 w=124 h=124 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2")
 for k in range(1, 6):
-    x, y = polar(50, 72 * k, 7)
-    w(f"  place r{k} Marker x={x} y={y}")
+    x, y = polar(50, 72 * PARTNER62[k], 7)
+    w(f"  place r{PARTNER62[k]} Marker{k} x={x} y={y}")
 w("symbol DiscH autoplay=no")
 w("  shape _ ellipse x=-44 y=-44 w=88 h=88 fill=#3C64B4 shade=#24407A line=#D8AE48 linewidth=2")
 for k in range(1, 6):
     x, y = polar(40, 72 * k, 7)
-    w(f"  place h{k} Marker x={x} y={y}")
+    w(f"  place h{k} Marker{k} x={x} y={y}")
 w("symbol DiscN autoplay=no")
 w("  shape _ ellipse x=-28 y=-28 w=56 h=56 fill=#2E9C74 shade=#1E6A4E line=#D8AE48 linewidth=2")
 w("  shape _ rect x=-3 y=-26 w=6 h=16 fill=#F4E6C0 noinput")
+RIN62 = {k: (72 * k + 216) % 360 for k in range(1, 6)}   # ring mark k's angle, where n1 turned twice puts its stud
 for k in range(1, 6):
     w(f"symbol Rin{k} frames=2 autoplay=no")
-    w("  shape _ poly x=-8 y=-82 points=0,0;16,0;8,12 fill=#D8AE48 line=#2B2116 linewidth=1 noinput")
+    w(f"  shape _ poly x=-8 y=-82 points=0,0;16,0;8,12 fill={COLOURS62[k]} line=#2B2116 linewidth=1 noinput")
     w("  shape _ poly x=-8 y=-82 points=0,0;16,0;8,12 fill=#F2A33A noinput on=2")
     w(f"  shape hit{k} rect x=-5 y=-45 w=10 h=10 fill=#F2A33A opacity=0.01 noinput")
+# The goal, beside the board and on its hint card: the brown ring turned so that each stud stands
+# under the pointer of its colour.
+GOAL62 = 80
+
+
+def goal62():
+    c, k = GOAL62 / 2, GOAL62 / 180
+    w(f"symbol Goal62 autoplay=no shape=rect w={GOAL62} h={GOAL62} {level_art.GOAL_LOOK}")
+    w(f"  shape _ ellipse x={round(c - 62 * k)} y={round(c - 62 * k)} w={round(124 * k)} h={round(124 * k)} "
+      "fill=#7A4C28 line=#D8AE48 linewidth=1 noinput")
+    w(f"  shape _ ellipse x={round(c - 44 * k)} y={round(c - 44 * k)} w={round(88 * k)} h={round(88 * k)} "
+      "fill=#3C64B4 noinput")
+    for m, deg in RIN62.items():
+        x, y = polar(50 * k, deg)
+        w(f"  shape _ ellipse x={round(c + x - 4)} y={round(c + y - 4)} w=8 h=8 fill={COLOURS62[m]} "
+          "line=#2B2116 linewidth=1 noinput")
+        a = math.radians(deg)
+        tip, back, side = 64 * k, 78 * k, 6 * k
+        pts = [(tip * math.sin(a), -tip * math.cos(a)),
+               (back * math.sin(a) + side * math.cos(a), -back * math.cos(a) + side * math.sin(a)),
+               (back * math.sin(a) - side * math.cos(a), -back * math.cos(a) - side * math.sin(a))]
+        x0, y0 = min(p[0] for p in pts), min(p[1] for p in pts)
+        w(f"  shape _ poly x={round(c + x0)} y={round(c + y0)} "
+          f"points={';'.join(f'{round(px - x0)},{round(py - y0)}' for px, py in pts)} fill={COLOURS62[m]} "
+          "line=#2B2116 linewidth=1 noinput")
+
+
+goal62()
 w(f"symbol Puz62 frames=2 autoplay=no shape=rect w=360 h=260 {PANEL}")
 for k in range(1, 6):
     w(f"  place rin{k} Rin{k} x={DISC62[0]} y={DISC62[1]} rot={(72 * k + 216) % 360} span=1..1 noinput")
@@ -346,6 +483,9 @@ for a, b, da, db, ta, tb in ([int(v) for v in row] for row in SPEC["art"]["ways6
     MARK63[ta], MARK63[tb] = HOME63[b], HOME63[a]
 for d in range(1, 25):
     w(f"  place d{d} Mark x={MARK63[d][0]} y={MARK63[d][1]} span=1..1 noinput")
+# Between the rings, what a pick of two partner cells does: their pictures change rings. The
+# turns alone cannot bring the first ring to its goal.
+w("  text _ x=180 y=118 w=30 h=24 size=20 bold align=center colour=#F4E6C0 noinput span=1..1 \"\u21c4\"")
 solved_seal()
 w()
 # Puzzle 64: twelve numbered pieces in two rows of six.
@@ -471,6 +611,9 @@ w("symbol Sticks frames=20 labels=s1:1,s2:2,p2:3,s3:20 autoplay=no shape=rect w=
 for i in range(5):
     w(f"  shape _ rect x={48 + 44 * i} y=38 w=28 h=94 radius=7 fill=#2B2116 noinput span=1..19")
 w("  place a1..a5 StickMark x=50 y=40 dx=44 span=1..19")
+# Joined, they carry the code of the chest whose sign they bear.
+joined_sticks(85, 40, 1, "20..20")
+level_art.room_sign(lambda line: w(f"{line} on=20"), SIGN_OF["zoom6"], 130, 140, 40, indent="  ")
 w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#F4E6C0 noinput on=20 \"{STICKS}\"")
 for sym, text in (("Scroll2", SCROLL2), ("Scroll4", SCROLL4)):
     w(f"symbol {sym} frames=10 labels=p1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
@@ -513,27 +656,6 @@ level_art.render_timeline_head(w, 17, BTN, lambda: level_art.title_plate(w))
 # once their gate is passed (the hand, the key, the lever), open on the last frame where the way
 # on stands.
 DOORS = {2: ("doorbg2", "main3"), 4: ("doorbg4", "main5"), 5: ("doorbg5", "main8")}
-# The plain views: close-ups the description gives nothing to do or read; a panel among them bears
-# a carved motif of its own in its room.
-PLAIN = {z for z in SCENE_OF if not any(z in t for t in (LOCKS, TAPS, SOCKETS, GATES, DROPS, LYING, CLUES, SKIPS))
-         and f"puz{z}" not in PUZ}
-CARVED = {}   # {close-up: the motif its panel bears}
-# The sign each of a room's like objects bears, by hot-spot: its close-up shows it too. A clue's
-# object bears the sign of the lock it opens, and no other lock of its room bears that sign: the
-# first player read Room 3's moon dial's code and took it to Room 4's moon chest, where it opened
-# the waves stones. The rooms hold more like objects than there are signs, so the locks' signs are
-# chosen first (crowded).
-ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
-         for room in ROOMS}
-SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
-SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
-SIGNED = {z for zs in ZOOMS.values() for z in zs if not (z in PLAIN and PROP[f"zoom{z}"] == "panel")}
-# A lock whose opened clip shows the next lock's code keeps a sign of its own: bearing the next
-# one's would put Room 3's sun chest under Room 3's sun clue of Room 4's chest.
-BEARING = SIGNED & set(SERVES) - set(LOCKS) - set(TAPS)
-SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=BEARING, crowded=True,
-                                     others=set(LOCKS) | set(TAPS))
-level_art.clue_signs_checked(SIGN_OF, SERVES, set(LOCKS) | set(TAPS), IN_ROOM, BEARING)
 SPENT = level_art.spent_spots(SPEC)
 ROOM = {room["name"]: room for room in ROOMS}
 # The gates sealed by a slab until their board is solved, whose copies carry their hot-spots.
@@ -547,6 +669,24 @@ def lying(z, view, k, extra=""):
     for i, (path, item) in enumerate(items):
         dx = round(50 * k * (i - (len(items) - 1) / 2))
         w(f"    place {path} Item frame={item} stop x={x + dx} y={y} sx={k} sy={k}{extra}")
+
+
+def sign_at(z, box):
+    """Where close-up z's object bears its sign where it lies at `box` (in its close-up or its room):
+    a press panel's between its face's top and its first row of stones, which the sign would lie
+    under where the face is high on it."""
+    x, y, d = level_art.render_sign_of(f"zoom{z}", box, PROP, z in DROPS)
+    if z not in TAPS:
+        return x, y, d
+    k = box[2] / level_art.RENDER_UNITS
+    top = box[1] + k * min(float(line.split(" y=")[1].split()[0]) for line in level_art._symbols(out)[f"Puz{z}"][1]
+                           if line.startswith("  place n"))
+    gap = round(top - box[1] - 4)
+    if gap < 20:
+        # Too small a gap in a room, where the panel stands small: on the wall over it.
+        return x, round(box[1] - d - 2), d
+    d = min(d, gap)
+    return round(box[0] + (box[2] - d) / 2), round(box[1] + (top - box[1] - d) / 2), d
 
 
 for s in range(1, 13):
@@ -576,8 +716,11 @@ for s in range(1, 13):
     # slab, under what the other copies show (their numbers and clues).
     gates = [z for z in zooms if z in SLABBED]
     R.copies(gates, label, GATES)
-    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF}, label,
+    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF and z not in TAPS}, label,
                  {f"zoom{z}" for z in DROPS})
+    for z in zooms:
+        if z in TAPS and f"zoom{z}" in SIGN_OF:
+            level_art.room_sign(w, SIGN_OF[f"zoom{z}"], *sign_at(z, places[f"zoom{z}"]))
     R.copies([z for z in zooms if z not in gates], label, GATES)
     for z in zooms:
         if z in LYING:
@@ -585,6 +728,8 @@ for s in range(1, 13):
         if f"zoom{z}" in SPENT:
             x, y, bw, bh = places[f"zoom{z}"]
             level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
+
+
 
 for z in range(1, 96):
     view = f"zoom{z}"
@@ -602,11 +747,14 @@ for z in range(1, 96):
     if z in CARVED:   # the panel that was looked at, its motif on it
         R.carving(z, view, CARVED[z], MID["panel"])
     if view in SIGN_OF and z not in SLABBED:   # the sign it bears in its room, under its clip
-        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
+        level_art.room_sign(w, SIGN_OF[view], *sign_at(z, box))
     if z in LYING:
         lying(z, view, round(min(2.0, max(1.0, box[2] / 160)), 2))
     elif z in SKIPS:
-        w(f"    place puz{z} Puz{z} x=160 y=90")
+        # The rings' goal, laid as the board lays them, takes more room under it.
+        w(f"    place puz{z} Puz{z} x=160 y={70 if z == 63 else 90}")
+        if z == 62:   # under the discs
+            w(f"    place goal Goal62 x={160 + DISC62[0] - GOAL62 // 2} y=354 noinput")
         level_art.skip_panel(w, z - 60, BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
@@ -637,11 +785,18 @@ for s, (clip, to) in DOORS.items():
     level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, answers=True)
 w()
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
+for board, (gw, gh) in ((63, GOAL63), (64, GOAL64)):
+    assert f"symbol Goal_puz{board} autoplay=no shape=rect w={gw} h={gh} " in "\n".join(out), f"board {board}'s card lays another goal"
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it; a door that opens of itself says
 # it is shut for now at a tap.
-level_art.refusal_signs(out, SPEC, 17, locks=True, shut=[(f"main{s}", clip) for s, (clip, _) in DOORS.items()])
+# The plain views' objects in the rooms (the carved panels, the empty niches) and the doors take
+# nothing: an item let go over one says so, where it flew home as if the drop had missed (the key
+# over the copper door's painted keyhole; its lock is the eye dial, whose hollow shows the key).
+level_art.refusal_signs(out, SPEC, 17, locks=True, shut=[(f"main{s}", clip) for s, (clip, _) in DOORS.items()],
+                        places=[(scene_of(z), f"zoom{z}") for z in sorted(PLAIN) if f"zoom{z}" in IN_ROOM] +
+                        [(f"main{s}", clip) for s, (clip, _) in DOORS.items()])
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 17)
 level_art.package_end(w, out)

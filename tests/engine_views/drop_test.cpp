@@ -475,6 +475,36 @@ TEST_F(ViewsTest, ADragEndedByThePointerLeavingIsACleanMiss) {
   EXPECT_TRUE(save().flag("puz1_hit"));
 }
 
+// A place that takes no item answers one let go over it with its sign, where its art draws one;
+// one drawing none, or hidden, leaves the item to fly home.
+TEST_F(ViewsTest, APlaceTakingNothingSaysSoWhereItsArtDrawsASign) {
+  struct Case {
+    const char* what;
+    const char* onto;
+    bool hidden;
+    bool sign;
+  };
+  const std::vector<Case> cases = {
+      {"the lock's hot-spot", "zoom2", false, true},
+      {"the lock's hot-spot hidden", "zoom2", true, false},
+      {"the way back, drawing no sign", "bmain1", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord("main2", {{1, holding(7)}}));
+    ASSERT_EQ(label(), "main2");
+    auto sign = tl().child("zoom2_refused");
+    ASSERT_TRUE(sign && !sign->visible());
+    if (c.hidden) tl().child("zoom2")->setVisible(false);
+    const auto at = centre(*tl().child(c.onto));
+    dragSlot(1, at);
+    EXPECT_EQ(sign->visible(), c.sign);
+    EXPECT_EQ(stripItems(), (std::vector<int>{7})) << "nothing taken";
+    rt.advanceMs(engine::DragDrop::REFUSED_MS + 100);
+    EXPECT_FALSE(sign->visible()) << "only for a moment";
+  }
+}
+
 // An item let go in a room over the hot-spot of a close-up that still takes it opens that close-up,
 // the item back in its slot to be set in there; over a close-up that takes it no more, or takes
 // other items, or under a cover drawn over the hot-spot, the room stays.

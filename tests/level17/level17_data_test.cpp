@@ -246,8 +246,9 @@ TEST(Level17Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   level.code = {{"zoom61", "zoom1"},  {"zoom62", "zoom20"}, {"zoom63", "zoom46"},       {"zoom64", "zoom53"},
                 {"zoom65", "zoom70"}, {"zoom70", "zoom65"}, {"zoom7", "main2"},         {"zoom24", "main4"},
                 {"zoom36", "main5"},  {"main8", "main9"},   {"zoom70", "main11", true}, {"main11", "cong", true}};
-  // The ways on and back, the open doors' ways through, the gates' hot-spots on their scenes and
-  // their ways into their boards; none leads back over the trap.
+  // The ways on and back, the open doors' ways through and the gates' hot-spots on their scenes;
+  // none leads back over the trap. A gate's sealed slab leads nowhere: its board is played in a
+  // place of its own in the room (the slab led there too, into a close-up of that other place).
   std::vector<testsupport::NavEdge> edges = {{"main1", "main2", "", 0, "*"},
                                              {"main2", "main1"},
                                              {"main2", "main3", "doorbg2", 12},
@@ -264,21 +265,17 @@ TEST(Level17Data, TheWaysBetweenViewsAreTheLevelsOwn) {
                                              {"main8", "main5"},
                                              {"main9", "main10"},
                                              {"main10", "main9"}};
-  for (auto [gate, scene, board] : std::initializer_list<std::tuple<int, int, int>>{
-           {1, 2, 61}, {20, 4, 62}, {46, 7, 63}, {53, 9, 64}}) {
-    const std::string clip = "puz" + std::to_string(gate);
-    edges.push_back({"main" + std::to_string(scene), "zoom" + std::to_string(gate), clip, 0, "*"});
-    edges.push_back({"zoom" + std::to_string(gate), "zoom" + std::to_string(board), clip, 1});
-  }
+  for (auto [gate, scene] : std::initializer_list<std::pair<int, int>>{{1, 2}, {20, 4}, {46, 7}, {53, 9}})
+    edges.push_back({"main" + std::to_string(scene), "zoom" + std::to_string(gate),
+                     "puz" + std::to_string(gate), 0, "*"});
   testsupport::addCloseUpEdges(edges, viewRows());
   EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
 
-  // Every close-up that returns to a scene is entered from that scene by a hot-spot on it (the
-  // boards 61 to 65 only through their gates), so none is left out of the player's reach.
+  // Every close-up that returns to a scene is entered from that scene by a hot-spot on it, the
+  // boards too, so none is left out of the player's reach.
   std::set<std::pair<std::string, std::string>> ways;
   for (const auto& b : testsupport::navButtons(level)) ways.insert({b.from, b.to});
   for (int z = 1; z <= 95; ++z) {
-    if (z >= 61 && z <= 65) continue;
     const std::string view = "zoom" + std::to_string(z);
     const std::string scene = sceneOf(view);
     EXPECT_TRUE(ways.count({scene, view})) << view << " has no hot-spot on " << scene;

@@ -5,6 +5,8 @@
 // won only by goal B at the first check.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "engine/puzzles/block_slide.h"
 #include "levels/level17/agamecontainer17.h"
 #include "levels/level17/level17_data.h"
+#include "platform/core/clip.h"
+#include "platform/core/display.h"
 #include "support/case_names.h"
 #include "support/countdown_ticks.h"
 #include "support/served_game.h"
@@ -268,6 +272,56 @@ TEST_F(Level17Play, TheDiscsMeetTheirGoalsOnlyWhereTheMarkersLineUp) {
     if (c.solved) {
       ASSERT_TRUE(run("wait-until game1.gameMc label zoom20 within 5000\nsettle")) << c.name;
     }
+  }
+}
+
+// The discs' goal reads in colours: where a goal is met, each stud of n1 stands by a mark of its
+// own colour (the ring's pointer over it, or n2's stud beside it), five colours apart; where the
+// studs all looked alike they stood in line at every turn.
+TEST_F(Level17Play, TheDiscsGoalsPairTheStudsByColour) {
+  struct Case {
+    const char* name;
+    std::vector<int> taps;
+    bool ring;  // goal A: the ring's marks; else goal B: n2's studs
+  };
+  const Case cases[] = {{"N1TwiceMeetsTheRing", {1, 1}, true}, {"N2OnceMeetsN1", {2}, false}};
+  go("zoom62");
+  ASSERT_TRUE(run("wait 3100\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  auto fill = [this](const std::string& path) -> uint32_t {
+    auto c = std::dynamic_pointer_cast<platform::Clip>(level()->need(path));
+    if (c && c->art()) return c->art()->fill;
+    // A pointer: the first shape its clip draws.
+    auto* box = c ? c->asContainer() : nullptr;
+    auto s =
+        box && box->numChildren() ? std::dynamic_pointer_cast<platform::Shape>(box->childAt(0)) : nullptr;
+    return s ? s->def().fill : 0;
+  };
+  auto centre = [this](const std::string& path) {
+    const auto b = level()->need(path)->bounds();
+    return platform::Point{b.x + b.w / 2, b.y + b.h / 2};
+  };
+  for (const auto& c : cases) {
+    go("main4");
+    go("zoom62");
+    ASSERT_TRUE(run("settle")) << c.name;
+    for (int k : c.taps)
+      ASSERT_TRUE(run("tap game1.gameMc.puz62.n" + std::to_string(k) + "\nsettle")) << c.name;
+    std::set<uint32_t> colours;
+    for (int k = 1; k <= 5; ++k) {
+      const std::string mark = c.ring ? "puz62.rin" + std::to_string(k) + ".hit" + std::to_string(k)
+                                      : "puz62.n2.h" + std::to_string(k);
+      const std::string of = c.ring ? "puz62.rin" + std::to_string(k) : mark;
+      int nearest = 0;
+      double best = 1e9;
+      for (int j = 1; j <= 5; ++j) {
+        const auto a = centre("puz62.n1.r" + std::to_string(j)), b = centre(mark);
+        const double d = std::hypot(a.x - b.x, a.y - b.y);
+        if (d < best) best = d, nearest = j;
+      }
+      EXPECT_EQ(fill("puz62.n1.r" + std::to_string(nearest)), fill(of)) << c.name << ": mark " << k;
+      colours.insert(fill(of));
+    }
+    EXPECT_EQ(colours.size(), 5u) << c.name;
   }
 }
 

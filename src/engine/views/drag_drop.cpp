@@ -1,6 +1,7 @@
 #include "engine/views/drag_drop.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/level_api.h"
 #include "engine/level_save.h"
@@ -164,17 +165,32 @@ bool DragDrop::overlaps(platform::DisplayObject& target, const std::string& hitC
 void DragDrop::showRefused(int k) {
   auto& tl = level_.timeline();
   const std::string here = tl.currentLabel();
+  bool shown = false;
+  std::set<std::string> targets;
   auto over = [&](const std::string& view, const std::string& target, const std::string& hitChild) {
     if (view != here) return;
+    targets.insert(target);
     auto t = tl.findQuiet(target);
     auto sign = t ? tl.findQuiet(target + REFUSED_SIGN) : nullptr;
     if (!sign || sign->visible() || !overlaps(*t, hitChild, k)) return;
     // Where the item was let go: over the middle of a large target the sign stood far from a drop
     // on its edge, and went unseen.
     flashSign(sign, views_.strip.slot(k).get());
+    shown = true;
   };
   for (const auto& r : rules) over(r.view, r.target, r.hitChild);
   for (const auto& t : sockets) over(t.view, t.target, t.hitChild);
+  if (shown) return;
+  // A place of the view that takes nothing at all answers a drop with its sign too, where its art
+  // draws one: a stone let go on it and flying home read as a drop that missed.
+  std::vector<platform::DisplayPtr> places(tl.children().begin(), tl.children().end());
+  for (const auto& place : places) {
+    if (!place || place->name().empty() || targets.count(place->name()) || !place->visible()) continue;
+    auto sign = tl.findQuiet(place->name() + REFUSED_SIGN);
+    if (!sign || sign->visible() || !overlaps(*place, "", k)) continue;
+    flashSign(sign, views_.strip.slot(k).get());
+    return;
+  }
 }
 
 void DragDrop::flashSign(const platform::DisplayPtr& sign, const platform::DisplayObject* at) {
