@@ -831,6 +831,25 @@ UNARMED_WORDS = {
              "Пока нельзя: осмотрите этот предмет отсюда: {room}.", "Aún no: mira este objeto de: {room}.",
              "Inte redo: titta på den här saken från {room}.", "Henüz değil: şuradan bu eşyaya bak: {room}.",
              "Chưa được: hãy xem vật này từ {room}."],
+    # "item" on a lock in the very room the item is found in: "from Room 1", read there, sounded
+    # like a fault.
+    "itemhere": ["Not ready: look at this item, found in this room.",
+                 "غير جاهز: انظر إلى هذا الغرض الموجود في هذه الغرفة.",
+                 "Ikke klar: se på denne ting, som findes i dette rum.",
+                 "Pas prêt : regardez cet objet, trouvé dans cette salle.",
+                 "Noch nicht bereit: sieh dir dieses Ding an, zu finden in diesem Raum.",
+                 "Δεν είναι έτοιμο: κοίτα αυτό το αντικείμενο, που βρίσκεται σε αυτόν τον χώρο.",
+                 "Non è pronto: guarda questo oggetto, che si trova in questa sala.",
+                 "まだ使えない：この部屋で見つかるこの物を見よう。",
+                 "아직 안 됩니다: 이 방에서 찾는 이 물건을 살펴보세요.",
+                 "Belum sedia: lihat barang ini, yang ada di bilik ini.",
+                 "Jeszcze nie: obejrzyj ten przedmiot, który leży w tej sali.",
+                 "Ainda não: olhe este item, que fica nesta sala.",
+                 "Пока нельзя: осмотрите этот предмет, он находится в этом зале.",
+                 "Aún no: mira este objeto, que se encuentra en esta sala.",
+                 "Inte redo: titta på den här saken, som finns i det här rummet.",
+                 "Henüz değil: bu odada bulunan bu eşyaya bak.",
+                 "Chưa được: hãy xem vật này, tìm thấy trong phòng này."],
     # A place that takes one item, at a tap on it or a drop of another: the item drawn beside the
     # words, {room} where it is found.
     "takes": ["It takes this item. Find it in: {room}.", "يأخذ هذا الغرض. تجده في: {room}.",

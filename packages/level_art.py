@@ -4401,6 +4401,15 @@ def find_wait(wait):
     return ("find",) + tuple(wait[1:]) if wait[0] == "item" else wait
 
 
+def here_wait(spec, view, wait):
+    """The wait `wait` (unarmed_waits') of the sign on close-up `view`, "itemhere" where it sends
+    the player to look at an item found in the very room `view` stands in: "from Room 1", read in
+    Room 1, sounded like a fault. Any other wait stays."""
+    if wait[0] != "item" or wait[1] != spec.scene_of().get(number(view, "zoom")):
+        return wait
+    return ("itemhere",) + tuple(wait[1:])
+
+
 def plain_wait(spec, view, wait):
     """The wait `wait` (unarmed_waits') of the sign on close-up `view` worded as a player reads it:
     its sort's plain one (caption_blocks.PLAIN_SORTS), "here" where the room it names is the room

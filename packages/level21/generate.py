@@ -107,7 +107,8 @@ LOCK_WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARDS))
 for card in level_art.hint_cards(SPEC, CARDS).values():
     if card.view and card.kind == "clue" and isinstance(card.room, (list, tuple)) and len(card.room) > 1:
         LOCK_WAITS.setdefault(card.view, ("clue", tuple(card.room)))
-WAITS.update({v: wait for v, wait in LOCK_WAITS.items() if v not in WAITS})
+# A lock whose item is found in its own room says "this room", where it named the room it stands in.
+WAITS.update({v: level_art.here_wait(SPEC, v, wait) for v, wait in LOCK_WAITS.items() if v not in WAITS})
 # A gate shown while its board is unsolved (one whose board sleeps sends no player on to it) says
 # on its shut face which board opens it, so its knobs never read as buttons that do nothing.
 GATE_WAITS = {n: ("puzzle", level_art.room_of(SPEC, g["puzzle"])) for n, g in SPEC.gates().items() if n != 85}
@@ -432,15 +433,19 @@ for s, keys in DOOR_KEYS.items():
       "line=#D8AE48 linewidth=2 noinput")
     level_art.room_sign(w, SIGN_OF[f"zoom{DOOR_TARGET[s]}"], 272, sy + 4, level_art.SIGN_ITEM - 8, indent="  ")
 # The two codes no clue view gives, on plates of their own on Room 3's wall: lock 27's (Room 2's
-# eye knocker) by the gate whose symbol arms it, and panel 14's order (Room 3's moon panel), the
+# eye knocker), shown once the gate whose symbol arms it is open, and panel 14's order (Room 3's moon panel), the
 # room's only moon (Rooms 1 and 2 have moon chests). Each bears its lock's sign and names its
 # room, as the clue views' codes stand by their locks' signs; with only the "?" to give them, the
-# first player never found either.
-WALL_CODES = {27: ("code27", "main3", " ".join(map(str, LOCKS[27])), (532, 286)),
-              14: ("code14", "main3", " ".join(re.findall(r"q(\d+)", TAPS[14]["answer"])), (206, 292))}
+# first player never found either. Both stand high on the bare wall, clear of every panel, the
+# chest and the way: on the low wall between the panels and the chest they read as a window over
+# the room, which nothing put away. Lock 27's is narrower, its digits close, for the wall right of
+# the top row.
+WALL_CODES = {27: ("code27", "main3", "".join(map(str, LOCKS[27])), (608, 104), 124, 20),
+              14: ("code14", "main3", " ".join(re.findall(r"q(\d+)", TAPS[14]["answer"])), (62, 94),
+                   level_art.WALL_CODE_W, 24)}
 DONE = [int(row[0]) for row in SPEC["art"]["done"]]
-for n, (name, _, code, _) in WALL_CODES.items():
-    level_art.wall_code(w, f"WallCode{n}", SIGN_OF[f"zoom{n}"], code, level_art.room_of(SPEC, f"zoom{n}"))
+for n, (name, _, code, _, wide, size) in WALL_CODES.items():
+    level_art.wall_code(w, f"WallCode{n}", SIGN_OF[f"zoom{n}"], code, level_art.room_of(SPEC, f"zoom{n}"), wide, size)
 # The final door of main10, in its doorway: the close-up's clip and the scene's copy, which carries
 # the way into the close-up; it opens as its layer once the carriage is solved.
 R.clip(85, 12, "", lambda: R.state(85, "zoom85", "12..12"),
@@ -688,7 +693,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             x, y, bw, bh = places[spot]
             level_art.spent_mark(lambda line, spot=spot: w(line.replace(f" {spot}_spent ", f" {spot}_done ")
                                                            + " hidden"), spot, (x, y, 1), (bw, bh))
-    for n, (name, scene, _, (cx, cy)) in WALL_CODES.items():
+    for n, (name, scene, _, (cx, cy), _, _) in WALL_CODES.items():
         if scene == label:
             w(f"    place {name} WallCode{n} x={cx} y={cy} noinput{' hidden' if n == 27 else ''}")
     if s in DOORS:

@@ -234,6 +234,28 @@ TEST_F(ViewsTest, ViewScopedStepsEndWhenTheLabelChanges) {
   EXPECT_EQ(watched, 5) << "the watch ended with its view";
 }
 
+// A done seal follows its condition while its view shows, from the arrival on; the condition may
+// name several flags.
+TEST_F(ViewsTest, ADoneSealFollowsItsConditionWhileItsViewShows) {
+  newGame();
+  views().doneSeals = {{"main1", "zoom1_done", engine::allOf({"chest_done", "obj_taken6"})}};
+  auto seal = [&] { return tl().findQuiet("zoom1_done"); };
+  ASSERT_TRUE(tap("zoom1"));
+  tl().goTo("main1");
+  ASSERT_TRUE(seal());
+  EXPECT_FALSE(seal()->visible());
+  save().set("chest_done");
+  rt.advanceFrames(6);
+  EXPECT_FALSE(seal()->visible()) << "one of its two flags";
+  save().set("obj_taken6");
+  rt.advanceFrames(6);
+  EXPECT_TRUE(seal()->visible()) << "both flags set while the view shows";
+  ASSERT_TRUE(tap("zoom1"));
+  save().set("obj_taken6", false);
+  tl().goTo("main1");
+  EXPECT_FALSE(seal()->visible()) << "shown on the arrival as the save stands";
+}
+
 TEST_F(ViewsTest, AViewScopedWaitFiresOnlyWhileItsViewIsShown) {
   newGame();
   int fired = 0;

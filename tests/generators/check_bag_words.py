@@ -56,6 +56,12 @@ def body(_level_art, check):
 
     for kind in cb.UNARMED_WORDS:
         texts = cb.unarmed_words(kind, 7)
+        if kind.endswith("here"):
+            # Read in the room it would name: "this room", whichever room that is.
+            check(f"a not-ready sign ({kind}) names no room in any language",
+                  len(texts) == n and all(r.format(7) not in t and "{" not in t for t, r in zip(texts, cb.ROOM))
+                  and texts == cb.unarmed_words(kind, 3))
+            continue
         check(f"a not-ready sign ({kind}) names the room in every language, as its ways do",
               len(texts) == n and all(r.format(7) in t and "{" not in t for t, r in zip(texts, cb.ROOM)))
         check(f"a not-ready sign ({kind}) changes with the room", texts != cb.unarmed_words(kind, 3))

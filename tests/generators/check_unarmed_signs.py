@@ -2,7 +2,7 @@
 """Holds the art kit's unarmed_waits and unarmed_signs (the sign under a lock not yet armed) to what
 they promise, on a small description of its own: a lock whose clue a close-up of another room
 shows sends the player to that room, one whose clue is in an item's view to the room the item is
-found in, naming that item, and telling to find it, look at it and tap where the clue comes only at a tap
+found in, naming that item (in "this room" where that is the lock's own: here_wait), and telling to find it, look at it and tap where the clue comes only at a tap
 of a paper in that view (one where another item is dragged onto it there says so); a lock with no
 clue, or with a clue shown in two rooms, gets no sign, unless the clue holds only once an item is
 set in a place and pressed there, or only laid there, which the sign then names with its item and room; a level's card overrides its lock's sign;
@@ -58,6 +58,11 @@ def checks(level_art, check):
           f"{waits.get('zoom2')}", waits.get("zoom2") == ("again", 2, 7))
     check(f"a clue an item's view gives at a look names the item and its room: {waits.get('zoom8')}",
           waits.get("zoom8") == ("item", 3, 9))
+    # zoom8 stands in Room 1, zoom9 in Room 3, where item 9 is found.
+    check("a sign sending the player to an item found in its own room says so, and only there",
+          level_art.here_wait(spec, "zoom8", waits.get("zoom8")) == ("item", 3, 9)
+          and level_art.here_wait(spec, "zoom9", ("item", 3, 9)) == ("itemhere", 3, 9)
+          and level_art.here_wait(spec, "zoom9", ("clue", 3)) == ("clue", 3))
     check("with no flag given, an item whose view holds a paper to tap is to be found, looked at and tapped",
           level_art.item_wait(spec, 7) == ("again", 2, 7) and level_art.item_wait(spec, 9) == ("item", 3, 9))
     check("items whose views share a clue are named together, in the room given",

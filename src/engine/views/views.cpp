@@ -194,6 +194,19 @@ void Views::arrival(const std::string& label) {
   endViewScope();
   nav.arrival(label);
   if (!rows_.count(label)) bindMachines(label);
+  watchDoneSeals(label);
+}
+
+void Views::watchDoneSeals(const std::string& label) {
+  // Often enough that a seal follows a reward taken in view, seldom enough to cost nothing.
+  static constexpr int DONE_POLL_MS = 100;
+  std::vector<DoneSeal> mine;
+  for (const auto& s : doneSeals)
+    if (s.view == label) mine.push_back(s);
+  if (mine.empty()) return;
+  watchWhileShown(DONE_POLL_MS, [this, mine] {
+    for (const auto& s : mine) setVisible(level_.timeline().findQuiet(s.mark), holds(s.when));
+  });
 }
 
 void Views::bindMachines(const std::string& label) {

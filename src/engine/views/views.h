@@ -78,6 +78,15 @@ class Views {
     std::function<bool()> waits{};
   };
   std::vector<Waiting> waiting;
+  // A place done with that stays open to a tap bears its seal: `mark` on `view` shown exactly while
+  // `when` holds, kept so while the view shows (a reward may be taken in the room's copy of a
+  // close-up, with the room in view).
+  struct DoneSeal {
+    std::string view{};
+    std::string mark{};
+    std::string when{};
+  };
+  std::vector<DoneSeal> doneSeals;
   // `clip` on `view` waits while the level save's flag `flag` is clear.
   void waitUntilFlag(const std::string& view, const std::string& clip, const std::string& flag);
 
@@ -86,6 +95,8 @@ class Views {
   void showWayFaces();
   // Each `<spot>_spent` shown exactly while its hot-spot is hidden.
   void showSpentMarks();
+  // The `doneSeals` of `label`, watched while it shows.
+  void watchDoneSeals(const std::string& label);
   // The row's `lockClip`: input off while `lockWhen` holds, on otherwise.
   void applyLock(const ViewRow& row);
   // What every arrival binds, row or not: the puzzle clips, doors and dials of the level's tables

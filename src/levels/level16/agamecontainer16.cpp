@@ -1,7 +1,6 @@
 #include "levels/level16/agamecontainer16.h"
 
 #include <algorithm>
-#include <set>
 
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
@@ -98,10 +97,8 @@ Agamecontainer16::Agamecontainer16() {
   // A gate's niche keeps its way in after its rewards (it shows the state after them): its seal says
   // it is done with, as the rooms' other spots done with bear theirs. A reward may be taken in the
   // room's copy, so the seal follows the record while the room shows.
-  std::set<std::string> gateRooms;
-  for (const SkipRow& r : skipRows()) gateRooms.insert(sceneOf(levels::zoom(r.gate)));
-  for (const auto& room : gateRooms)
-    spec.afterArrival(room, [this] { views().watchWhileShown(WAIT_POLL_MS, [this] { showGatesDone(); }); });
+  for (const SkipRow& r : skipRows())
+    views().doneSeals.push_back({sceneOf(levels::zoom(r.gate)), levels::zoom(r.gate) + "_done", gateDone(r)});
   // Room 2's plate under the full wheel answers a tap as the wheel does (it leads on to Room 3).
   spec.afterArrival("main2", [this] {
     armWay16();
@@ -210,15 +207,10 @@ void Agamecontainer16::showJumpMarks() {
   setVisible(engine::arms::childAt(*this, trap + JUMP_NOW), marks.now);
 }
 
-void Agamecontainer16::showGatesDone() {
-  for (const SkipRow& r : skipRows())
-    setVisible(engine::arms::childAt(*this, levels::zoom(r.gate) + "_done"), gateDone(sharedobj, r));
-}
-
-bool Agamecontainer16::gateDone(const engine::LevelSave& save, const SkipRow& gate) {
-  return save.flag(levels::n("new_var", gate.gateFlag)) &&
-         std::all_of(gate.rewards.begin(), gate.rewards.end(),
-                     [&](int item) { return save.flag(levels::taken(item)); });
+std::string Agamecontainer16::gateDone(const SkipRow& gate) {
+  std::vector<std::string> all = {levels::n("new_var", gate.gateFlag)};
+  for (int item : gate.rewards) all.push_back(levels::taken(item));
+  return engine::allOf(all);
 }
 
 void Agamecontainer16::showWay8Words() {

@@ -66,8 +66,6 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void showWait37();
   // Room 2's words on its door to Room 8 ("opens once the disc is set"), shown until it is open.
   void showWay8Words();
-  // The seals `zoom<gate>_done` of the gates' niches on the room shown (gateDone).
-  void showGatesDone();
   // The forest trap's marks on every frame of main9 (jumpMarks'): his place, the next, and the jump
   // button lit while a press would succeed.
   void showJumpMarks();
@@ -87,8 +85,9 @@ class Agamecontainer16 : public engine::Agamecontainer {
   static std::string jumpMark(int k, const std::string& kind);
   // The passage zoom71 leads on to Room 8.
   static bool way8Open(const engine::LevelSave& save);
-  // A gate done with: its puzzle's reward played (its gate flag) and every item it hands out taken.
-  static bool gateDone(const engine::LevelSave& save, const SkipRow& gate);
+  // A gate done with, as a condition over the save: its puzzle's reward played (its gate flag) and
+  // every item it hands out taken.
+  static std::string gateDone(const SkipRow& gate);
 
  private:
 

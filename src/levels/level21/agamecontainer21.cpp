@@ -68,19 +68,11 @@ Agamecontainer21::Agamecontainer21() {
   auto lock = std::ranges::find(lockRows(), 27, &LockRow::n)->lock;
   lock.curLabel = "a2";
   spec.puzzle("puzz27").steps["a2"] = engine::arms::lockStage(arms().locks, {lock, "a3"});
-  // The ticks of the places done with that stay open to a tap, and lock 27's code on Room 3's wall
-  // once the gate whose symbol arms the lock is open: each shown by its flag on every arrival.
-  for (const auto& [z, flag] : doneMarks()) {
-    const std::string scene = sceneOf(n("zoom", z));
-    spec.afterArrival(scene, [this, scene, mark = n("zoom", z, "_done"), when = flag] {
-      if (timeline().currentLabel() == scene)
-        engine::setVisible(timeline().findQuiet(mark), views().holds(when));
-    });
-  }
-  spec.afterArrival("main3", [this] {
-    if (timeline().currentLabel() == "main3")
-      engine::setVisible(timeline().findQuiet("code27"), sharedobj.flag("puzz1_mc"));
-  });
+  // The ticks of the places done with that stay open to a tap, true to the save while their room
+  // shows; and lock 27's code on Room 3's wall once the gate whose symbol arms the lock is open.
+  for (const auto& [z, flag] : doneMarks())
+    views().doneSeals.push_back({sceneOf(n("zoom", z)), n("zoom", z, "_done"), flag});
+  views().doneSeals.push_back({"main3", "code27", "puzz1_mc"});
   apply(std::move(spec));
   // The doors of main1, main2 and main4 open of themselves once their keys or board are done: a
   // tap on one still shut says what opens it, where it met with nothing.

@@ -444,6 +444,11 @@ void addSkippables(engine::LevelSpec& spec) {
     style.selectGlow = pz::glowOf(0xFFFFFF, 1, r.z == 61 || r.z == 62 ? 6 : 5, 2);
     style.moveGlow = style.selectGlow;
     if (r.z == 64) style.easing = platform::ease::elasticOut;
+    // A tap while tiles glide is played as they land, for the place tapped: with the glide's input
+    // lock a player tapping a planned run on the 15-puzzle lost every tap under 1.4 s apart.
+    style.lockInput = false;
+    style.queuePresses = true;
+    style.pressByPlace = true;
     // The boards that wait for a clue show their start meanwhile, and stay playable once solved.
     if (*r.clue) {
       p.dormantLayout = r.layout().start;
