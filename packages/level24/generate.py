@@ -1437,6 +1437,23 @@ w(f"  text clue x=10 y=120 w=140 h=40 size=20 bold align=center colour=#2B2116 n
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
+# The clips each scene shows a copy of, from the description: a copy lies on its hot-spot's object
+# and shows the clip's state there (an open lid, what lies in it, the filled sockets), without the
+# wheels and buttons only the close-up works. The gates' copies carry the way into their close-ups.
+COPIED = {n for ns in SPEC.copies().values() for n in ns}
+CARRIED = {n for n, g in GATES.items() if g["hotSpot"]}
+# The close-ups show the neighbours their pictures hold at their edges as they stand: each the room's
+# copy of its clip drawn as its own close-up renders it, without the hot-spot or tick the room's copy
+# carries. Room 1's chests and panels drew the stick wheel beside them empty with the sticks in it.
+# The gates' copies, which carry the ways to their boards, are left out.
+NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place|place _ Spent)")
+BESIDE = {z: [m for m in sorted(COPIED - CARRIED - set(GATES)) if m != z and ART[f"zoom{z}"]["places"].get(f"zoom{m}")
+              and R.beside(z, m)]
+          for z in range(1, 77) if f"zoom{z}" in ART}
+for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    R.beside_copy(out, m, NOT_BESIDE)
+w()
+
 # ---- The level timeline: the first room behind the title; each view its own render.
 LAST = "iner6"
 level_art.render_timeline_head(w, 24, BTN, lambda: level_art.title_plate(w))
@@ -1444,11 +1461,6 @@ level_art.render_timeline_head(w, 24, BTN, lambda: level_art.title_plate(w))
 # The boards' panels in their rooms go once solved or skipped (the level's code): each bears the tick.
 BOARD_SPOTS = {f"zoom{z}" for z in range(91, 96)}
 SPENT = level_art.spent_spots(SPEC) | {ROOM1_NICHE} | BOARD_SPOTS
-# The clips each scene shows a copy of, from the description: a copy lies on its hot-spot's object
-# and shows the clip's state there (an open lid, what lies in it, the filled sockets), without the
-# wheels and buttons only the close-up works. The gates' copies carry the way into their close-ups.
-COPIED = {n for ns in SPEC.copies().values() for n in ns}
-CARRIED = {n for n, g in GATES.items() if g["hotSpot"]}
 SIGN_DROPS = {f"zoom{z}" for z in DROPS}
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
@@ -1524,6 +1536,9 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    for m in BESIDE.get(z, []):
+        x_, y_, k_ = R.beside(z, m)
+        w(f"    place puz{m} Puz{m}Nb x={x_} y={y_} sx={k_:.3f} sy={k_:.3f} noinput nochildinput")
     box = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS:

@@ -645,6 +645,36 @@ TEST_P(Level24CrossLock, TurnsOnlyOnceItsCodeIsLit) {
   }
 }
 
+// A close-up shows the neighbours its picture holds at its edge as they stand, as the room's copies
+// do, and takes no tap on them: room 1's chests and panels drew the stick wheel beside them empty
+// with three Sticks in it.
+TEST_F(Level24Play, ACloseUpShowsItsNeighboursAsTheyStand) {
+  const std::vector<std::string> three = {"star_hit1", "star_hit2", "star_hit3"};
+  struct Case {
+    const char* view;
+    std::vector<std::string> flags;
+    std::vector<std::string> checks;
+  } cases[] = {
+      // The wheel at the top left of the sun chest and at the left of the sun panel: the holes
+      // filled so far on the stage show their Sticks, the fourth stays empty.
+      {"zoom4",
+       three,
+       {"puz10.i2 visible yes", "puz10.i3 visible yes", "puz10.i4 visible no", "puz10 tappable no"}},
+      {"zoom61", three, {"puz10.i1 visible yes", "puz10.i4 visible no", "puz10 tappable no"}},
+      // The sun chest open beside the star chest.
+      {"zoom7", {"puzzlesolved4"}, {"puz4 frame 10", "puz4 tappable no"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    for (const auto& f : c.flags) level()->sharedobj.set(f);
+    go("main1");
+    go(c.view);
+    std::string script = "settle\nexpect " + std::string(L) + " label " + c.view + "\n";
+    for (const auto& check : c.checks) script += "expect " + std::string(L) + "." + check + "\n";
+    EXPECT_TRUE(run(script));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locks, Level24CrossLock, ::testing::Combine(::testing::Values(24, 25), ::testing::Bool()),
                          [](const auto& info) {
                            return "zoom" + std::to_string(std::get<0>(info.param)) +
