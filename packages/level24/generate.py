@@ -522,11 +522,15 @@ def wheels(n, k, span="1..1"):
     out[mark:] = [line.replace(" span=1..1", f" span={span}") for line in out[mark:]]
 
 
-def spent_on_copy(n, view, on):
-    """The Spent seal on the top right corner of gate n's copy in `view`, on frame `on`: a gate the
-    room keeps, its board solved, reads as done."""
+def spent_on_copy(n, view, on=None):
+    """The Spent seal on the top right corner of n's copy in `view`, on frame `on`: a niche the room
+    keeps, opened, reads as done. A gate's (no `on`) is `spent`, hidden until the level's code shows
+    it once the gate's reward is taken: ticked once its board was solved, room 1's gate read as done
+    with the Crowbar still in it, beside the board's own tick."""
     k = level_art.render_clip_at(R.box(n, view))[2]
-    w(f"  place _ Spent x={round(UNITS - 18 / k, 1)} y={round(-6 / k, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput on={on}")
+    name, when = ("_", f" on={on}") if on else ("spent", " hidden")
+    w(f"  place {name} Spent x={round(UNITS - 18 / k, 1)} y={round(-6 / k, 1)} sx={1 / k:.3f} sy={1 / k:.3f} "
+      f"noinput{when}")
 
 
 # A lock whose item was found elsewhere first opens onto that item's tick where it lay, with its
@@ -707,7 +711,7 @@ R.clip(10, 20, STAGED[10], lambda: body10("zoom10"), lambda: body10(scene_of(10)
 
 
 # Gates: shut by a slab until their board is solved, the reward behind; the scene's copy holds the
-# way in over the whole object, and bears the Spent seal once the board is solved.
+# way in over the whole object, and bears the Spent seal once its reward is taken.
 def slab(span, y=40, high=120):
     w(f"  shape lid rect x=80 y={y} w=140 h={high} radius=8 fill=#5A5044 shade=#3A332A line=#2E2820 linewidth=2 "
       f"noinput span={span}")
@@ -720,7 +724,7 @@ def gate(n, view, frames=10, span="1..9"):
     cause_on(n, view, frames)
     if view != f"zoom{n}":
         R.carried(n, view)
-        spent_on_copy(n, view, frames)
+        spent_on_copy(n, view)
 
 
 for n in GATES:
@@ -735,7 +739,7 @@ def body47(view):
     rewards(47, 20)
     if view != "zoom47":
         R.carried(47, view)
-        spent_on_copy(47, view, 20)
+        spent_on_copy(47, view)
 
 
 R.clip(47, 20, STAGED[47], lambda: body47("zoom47"), lambda: body47(scene_of(47)))
@@ -1446,7 +1450,7 @@ CARRIED = {n for n, g in GATES.items() if g["hotSpot"]}
 # copy of its clip drawn as its own close-up renders it, without the hot-spot or tick the room's copy
 # carries. Room 1's chests and panels drew the stick wheel beside them empty with the sticks in it.
 # The gates' copies, which carry the ways to their boards, are left out.
-NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place|place _ Spent)")
+NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place|place \S+ Spent )")
 BESIDE = {z: [m for m in sorted(COPIED - CARRIED - set(GATES)) if m != z and ART[f"zoom{z}"]["places"].get(f"zoom{m}")
               and R.beside(z, m)]
           for z in range(1, 77) if f"zoom{z}" in ART}

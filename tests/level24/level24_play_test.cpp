@@ -675,6 +675,32 @@ TEST_F(Level24Play, ACloseUpShowsItsNeighboursAsTheyStand) {
   }
 }
 
+// A gate in its room bears its tick once its reward is taken, not once its board is solved: room 1's
+// gate, opened by the ring with the Crowbar still in it, stood ticked beside the ring's own tick.
+TEST_F(Level24Play, ARoomsGateIsTickedOnceItsRewardIsTaken) {
+  struct Gate {
+    const char* room;
+    int gate;
+    const char* solved;
+    const char* opened;
+    const char* taken;
+  } gates[] = {{"main1", 5, "puzzlesolved82", "puz2_var2", "obj5_taken"},
+               {"main4", 36, "puzzlesolved86", "puz4_var4", "obj24_taken"}};
+  for (const auto& g : gates) {
+    SCOPED_TRACE(g.room);
+    const std::string clip = std::string(L) + ".puz" + std::to_string(g.gate);
+    level()->sharedobj.set(g.solved);
+    level()->sharedobj.set(g.opened);
+    go("main7");
+    go(g.room);
+    EXPECT_TRUE(run("settle\nexpect " + clip + " frame 10\nexpect " + clip + ".spent visible no"));
+    level()->sharedobj.set(g.taken);
+    go("main7");
+    go(g.room);
+    EXPECT_TRUE(run("settle\nexpect " + clip + " frame 10\nexpect " + clip + ".spent seen yes"));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locks, Level24CrossLock, ::testing::Combine(::testing::Values(24, 25), ::testing::Bool()),
                          [](const auto& info) {
                            return "zoom" + std::to_string(std::get<0>(info.param)) +
