@@ -693,9 +693,46 @@ for n, t in SOCKETS.items():
 
 # The way out of main1: four sticks at "s1", then the lock's wheels laid across the seal at "s2",
 # the seal full; the way open through its middle at "s3".
+# While its holes wait, words over the wheel say what it takes and where: a tap on it answered
+# only that an item goes there, and the players, three Sticks in, looked for the fourth unguided.
+STICKS10_WORDS = [
+    "Four Sticks go in here. All four are in this room: in its niches and chests.",
+    "تدخل هنا أربع عصيّ. الأربع كلها في هذه الغرفة: في كواتها وصناديقها.",
+    "Her skal fire pinde i. Alle fire er i dette rum: i nicherne og kisterne.",
+    "Quatre bâtons vont ici. Tous les quatre sont dans cette salle : dans ses niches et ses coffres.",
+    "Hier gehören vier Stäbe hinein. Alle vier sind in diesem Raum: in seinen Nischen und Truhen.",
+    "Εδώ μπαίνουν τέσσερα ραβδιά. Και τα τέσσερα είναι σε αυτόν τον χώρο: στις κόγχες και στα σεντούκια του.",
+    "Qui vanno quattro bastoni. Sono tutti e quattro in questa sala: nelle nicchie e nei bauli.",
+    "ここには棒が4本入る。4本ともこの部屋の壁のくぼみと箱の中にある。",
+    "여기에 막대 네 개가 들어가요. 네 개 모두 이 방의 벽감과 상자 안에 있어요.",
+    "Empat kayu dimasukkan di sini. Keempat-empatnya ada di bilik ini: dalam ceruk dan petinya.",
+    "Tu wchodzą cztery kije. Wszystkie cztery są w tej sali: w jej niszach i skrzyniach.",
+    "Aqui entram quatro bastões. Os quatro estão nesta sala: nos nichos e nos baús.",
+    "Сюда входят четыре палки. Все четыре в этом зале: в его нишах и сундуках.",
+    "Aquí van cuatro palos. Los cuatro están en esta sala: en sus nichos y cofres.",
+    "Här ska fyra pinnar in. Alla fyra finns i det här rummet: i nischerna och kistorna.",
+    "Buraya dört çubuk girer. Dördü de bu odada: nişlerinde ve sandıklarında.",
+    "Bốn cây gậy được đặt vào đây. Cả bốn đều ở trong phòng này: trong các hốc tường và rương."]
+STICKS10_W, STICKS10_H = 440, 46
+level_art.word_symbol(w, "SticksWords10", STICKS10_W - 8, STICKS10_H - 6)
+
+
+def sticks_words10():
+    """The plate of STICKS10_WORDS over zoom10's wheel, clear of the play bar and of the hint by the
+    close-up's right edge, on the frames the holes wait."""
+    x0, y0, k, _ = level_art.render_clip_at(R.box(10))
+    sx, sy = 400 - STICKS10_W / 2, 88
+    assert sy + STICKS10_H < y0 and sx + STICKS10_W < 640, "the words clear of the wheel and the hint"
+    w(f"  shape _ rect x={(sx - x0) / k:.1f} y={(sy - y0) / k:.1f} w={STICKS10_W / k:.1f} h={STICKS10_H / k:.1f} "
+      f"radius={8 / k:.1f} fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth={2 / k:.1f} noinput span=1..9")
+    w(f"  place words SticksWords10 x={(sx + 4 - x0) / k:.1f} y={(sy + 3 - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} "
+      "noinput span=1..9")
+
+
 def body10(view):
     sockets(10, SOCKETS[10], view, "1..9", "10..20")
     if view == "zoom10":
+        sticks_words10()
         # The wheels stand large on a dark plate across the seal, over the set sticks' middles: laid
         # between the side hollows they were tiny dials on the knob.
         w("  shape _ rect x=24 y=110 w=252 h=72 radius=8 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2 "
@@ -1925,7 +1962,8 @@ TRAP_WORDS = [
 own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
        **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()},
        **{f"Rule95_{k + 1}": t for k, t in enumerate(RULES95)}, "LostWords95": LOST95, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
-       "KeepsakeWords": KEEPSAKE_WORDS, "UsedWords": USED_WORDS, "OpenedWords": OPENED_WORDS, "DidWords48": DID48_WORDS, "EmptyWords60": EMPTY60_WORDS, **UNARMED_TEXTS}
+       "KeepsakeWords": KEEPSAKE_WORDS, "UsedWords": USED_WORDS, "OpenedWords": OPENED_WORDS, "DidWords48": DID48_WORDS, "EmptyWords60": EMPTY60_WORDS,
+       "SticksWords10": STICKS10_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

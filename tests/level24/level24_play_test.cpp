@@ -701,6 +701,21 @@ TEST_F(Level24Play, ARoomsGateIsTickedOnceItsRewardIsTaken) {
   }
 }
 
+// The stick wheel says, while its holes wait, that it takes four Sticks and where they lie; once
+// the four are in, the words go with the holes.
+TEST_F(Level24Play, TheStickWheelSaysWhatItTakesAndWhere) {
+  const std::string words = std::string(L) + ".puz10.words";
+  go("zoom10");
+  ASSERT_TRUE(run("settle\nexpect " + std::string(L) + " label zoom10"));
+  EXPECT_TRUE(run("expect " + words + " seen yes\nexpect " + words +
+                  " text \"Four Sticks go in here. All four are in this room: in its niches and chests.\""));
+  for (int k = 1; k <= 4; ++k) level()->sharedobj.set("star_hit" + std::to_string(k));
+  level()->sharedobj.set("puzzlesolved10");
+  go("main1");
+  go("zoom10");
+  EXPECT_TRUE(run("settle\nexpect " + std::string(L) + ".puz10 label s2\nexpect " + words + " visible no"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locks, Level24CrossLock, ::testing::Combine(::testing::Values(24, 25), ::testing::Bool()),
                          [](const auto& info) {
                            return "zoom" + std::to_string(std::get<0>(info.param)) +
