@@ -1526,28 +1526,14 @@ w()
 # copy carries or the code plate it shows over the room, which its own close-up gives. Room 7's moon
 # panel drew the tile dial beside it empty with two tiles in, and the chests beside a close-up
 # stood shut once open. The gates' copies, which send the player to their boards, are left out.
-ROOM_LAYER = re.compile(r"(\s+)shape _ picture picture=R_main\d+_zoom(\d+)_(open|filled) .* span=(\S+)$")
 NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place|shape code|text clue|shape code_sign)")
-
-
-def beside_copy(m):
-    """Writes Puz<m>Nb, the copy of close-up m's clip its neighbours show."""
-    head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol Puz{m}Copy "))
-    end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))
-    w(out[head].replace(f"Puz{m}Copy", f"Puz{m}Nb", 1))
-    for line in out[head + 1:end]:
-        layer = ROOM_LAYER.match(line)
-        if layer:
-            R.layer(m, f"zoom{m}", layer.group(3), layer.group(4))
-        elif not NOT_BESIDE.match(line):
-            w(line)
 
 
 BESIDE = {z: [m for m in sorted(R.clips) if m != z and m not in GATES and m not in SPEC.gates()
               and ART[f"zoom{z}"]["places"].get(f"zoom{m}") and R.beside(z, m)]
           for z in list(range(1, 58)) + list(range(61, 67))}
 for m in sorted({m for ms in BESIDE.values() for m in ms}):
-    beside_copy(m)
+    R.beside_copy(out, m, NOT_BESIDE)
 w()
 
 # ---- The level timeline: the first hall behind the title; each view its own render.

@@ -522,11 +522,15 @@ def wheels(n, k, span="1..1"):
     out[mark:] = [line.replace(" span=1..1", f" span={span}") for line in out[mark:]]
 
 
-def spent_on_copy(n, view, on):
-    """The Spent seal on the top right corner of gate n's copy in `view`, on frame `on`: a gate the
-    room keeps, its board solved, reads as done."""
+def spent_on_copy(n, view, on=None):
+    """The Spent seal on the top right corner of n's copy in `view`, on frame `on`: a niche the room
+    keeps, opened, reads as done. A gate's (no `on`) is `spent`, hidden until the level's code shows
+    it once the gate's reward is taken: ticked once its board was solved, room 1's gate read as done
+    with the Crowbar still in it, beside the board's own tick."""
     k = level_art.render_clip_at(R.box(n, view))[2]
-    w(f"  place _ Spent x={round(UNITS - 18 / k, 1)} y={round(-6 / k, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput on={on}")
+    name, when = ("_", f" on={on}") if on else ("spent", " hidden")
+    w(f"  place {name} Spent x={round(UNITS - 18 / k, 1)} y={round(-6 / k, 1)} sx={1 / k:.3f} sy={1 / k:.3f} "
+      f"noinput{when}")
 
 
 # A lock whose item was found elsewhere first opens onto that item's tick where it lay, with its
@@ -689,9 +693,46 @@ for n, t in SOCKETS.items():
 
 # The way out of main1: four sticks at "s1", then the lock's wheels laid across the seal at "s2",
 # the seal full; the way open through its middle at "s3".
+# While its holes wait, words over the wheel say what it takes and where: a tap on it answered
+# only that an item goes there, and the players, three Sticks in, looked for the fourth unguided.
+STICKS10_WORDS = [
+    "Four Sticks go in here. All four are in this room: in its niches and chests.",
+    "تدخل هنا أربع عصيّ. الأربع كلها في هذه الغرفة: في كواتها وصناديقها.",
+    "Her skal fire pinde i. Alle fire er i dette rum: i nicherne og kisterne.",
+    "Quatre bâtons vont ici. Tous les quatre sont dans cette salle : dans ses niches et ses coffres.",
+    "Hier gehören vier Stäbe hinein. Alle vier sind in diesem Raum: in seinen Nischen und Truhen.",
+    "Εδώ μπαίνουν τέσσερα ραβδιά. Και τα τέσσερα είναι σε αυτόν τον χώρο: στις κόγχες και στα σεντούκια του.",
+    "Qui vanno quattro bastoni. Sono tutti e quattro in questa sala: nelle nicchie e nei bauli.",
+    "ここには棒が4本入る。4本ともこの部屋の壁のくぼみと箱の中にある。",
+    "여기에 막대 네 개가 들어가요. 네 개 모두 이 방의 벽감과 상자 안에 있어요.",
+    "Empat kayu dimasukkan di sini. Keempat-empatnya ada di bilik ini: dalam ceruk dan petinya.",
+    "Tu wchodzą cztery kije. Wszystkie cztery są w tej sali: w jej niszach i skrzyniach.",
+    "Aqui entram quatro bastões. Os quatro estão nesta sala: nos nichos e nos baús.",
+    "Сюда входят четыре палки. Все четыре в этом зале: в его нишах и сундуках.",
+    "Aquí van cuatro palos. Los cuatro están en esta sala: en sus nichos y cofres.",
+    "Här ska fyra pinnar in. Alla fyra finns i det här rummet: i nischerna och kistorna.",
+    "Buraya dört çubuk girer. Dördü de bu odada: nişlerinde ve sandıklarında.",
+    "Bốn cây gậy được đặt vào đây. Cả bốn đều ở trong phòng này: trong các hốc tường và rương."]
+STICKS10_W, STICKS10_H = 440, 46
+level_art.word_symbol(w, "SticksWords10", STICKS10_W - 8, STICKS10_H - 6)
+
+
+def sticks_words10():
+    """The plate of STICKS10_WORDS over zoom10's wheel, clear of the play bar and of the hint by the
+    close-up's right edge, on the frames the holes wait."""
+    x0, y0, k, _ = level_art.render_clip_at(R.box(10))
+    sx, sy = 400 - STICKS10_W / 2, 88
+    assert sy + STICKS10_H < y0 and sx + STICKS10_W < 640, "the words clear of the wheel and the hint"
+    w(f"  shape _ rect x={(sx - x0) / k:.1f} y={(sy - y0) / k:.1f} w={STICKS10_W / k:.1f} h={STICKS10_H / k:.1f} "
+      f"radius={8 / k:.1f} fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth={2 / k:.1f} noinput span=1..9")
+    w(f"  place words SticksWords10 x={(sx + 4 - x0) / k:.1f} y={(sy + 3 - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} "
+      "noinput span=1..9")
+
+
 def body10(view):
     sockets(10, SOCKETS[10], view, "1..9", "10..20")
     if view == "zoom10":
+        sticks_words10()
         # The wheels stand large on a dark plate across the seal, over the set sticks' middles: laid
         # between the side hollows they were tiny dials on the knob.
         w("  shape _ rect x=24 y=110 w=252 h=72 radius=8 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2 "
@@ -707,7 +748,7 @@ R.clip(10, 20, STAGED[10], lambda: body10("zoom10"), lambda: body10(scene_of(10)
 
 
 # Gates: shut by a slab until their board is solved, the reward behind; the scene's copy holds the
-# way in over the whole object, and bears the Spent seal once the board is solved.
+# way in over the whole object, and bears the Spent seal once its reward is taken.
 def slab(span, y=40, high=120):
     w(f"  shape lid rect x=80 y={y} w=140 h={high} radius=8 fill=#5A5044 shade=#3A332A line=#2E2820 linewidth=2 "
       f"noinput span={span}")
@@ -720,7 +761,7 @@ def gate(n, view, frames=10, span="1..9"):
     cause_on(n, view, frames)
     if view != f"zoom{n}":
         R.carried(n, view)
-        spent_on_copy(n, view, frames)
+        spent_on_copy(n, view)
 
 
 for n in GATES:
@@ -735,7 +776,7 @@ def body47(view):
     rewards(47, 20)
     if view != "zoom47":
         R.carried(47, view)
-        spent_on_copy(47, view, 20)
+        spent_on_copy(47, view)
 
 
 R.clip(47, 20, STAGED[47], lambda: body47("zoom47"), lambda: body47(scene_of(47)))
@@ -1437,6 +1478,23 @@ w(f"  text clue x=10 y=120 w=140 h=40 size=20 bold align=center colour=#2B2116 n
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
+# The clips each scene shows a copy of, from the description: a copy lies on its hot-spot's object
+# and shows the clip's state there (an open lid, what lies in it, the filled sockets), without the
+# wheels and buttons only the close-up works. The gates' copies carry the way into their close-ups.
+COPIED = {n for ns in SPEC.copies().values() for n in ns}
+CARRIED = {n for n, g in GATES.items() if g["hotSpot"]}
+# The close-ups show the neighbours their pictures hold at their edges as they stand: each the room's
+# copy of its clip drawn as its own close-up renders it, without the hot-spot or tick the room's copy
+# carries. Room 1's chests and panels drew the stick wheel beside them empty with the sticks in it.
+# The gates' copies, which carry the ways to their boards, are left out.
+NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place|place \S+ Spent )")
+BESIDE = {z: [m for m in sorted(COPIED - CARRIED - set(GATES)) if m != z and ART[f"zoom{z}"]["places"].get(f"zoom{m}")
+              and R.beside(z, m)]
+          for z in range(1, 77) if f"zoom{z}" in ART}
+for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    R.beside_copy(out, m, NOT_BESIDE)
+w()
+
 # ---- The level timeline: the first room behind the title; each view its own render.
 LAST = "iner6"
 level_art.render_timeline_head(w, 24, BTN, lambda: level_art.title_plate(w))
@@ -1444,11 +1502,6 @@ level_art.render_timeline_head(w, 24, BTN, lambda: level_art.title_plate(w))
 # The boards' panels in their rooms go once solved or skipped (the level's code): each bears the tick.
 BOARD_SPOTS = {f"zoom{z}" for z in range(91, 96)}
 SPENT = level_art.spent_spots(SPEC) | {ROOM1_NICHE} | BOARD_SPOTS
-# The clips each scene shows a copy of, from the description: a copy lies on its hot-spot's object
-# and shows the clip's state there (an open lid, what lies in it, the filled sockets), without the
-# wheels and buttons only the close-up works. The gates' copies carry the way into their close-ups.
-COPIED = {n for ns in SPEC.copies().values() for n in ns}
-CARRIED = {n for n, g in GATES.items() if g["hotSpot"]}
 SIGN_DROPS = {f"zoom{z}" for z in DROPS}
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
@@ -1524,6 +1577,9 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    for m in BESIDE.get(z, []):
+        x_, y_, k_ = R.beside(z, m)
+        w(f"    place puz{m} Puz{m}Nb x={x_} y={y_} sx={k_:.3f} sy={k_:.3f} noinput nochildinput")
     box = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
@@ -1906,7 +1962,8 @@ TRAP_WORDS = [
 own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
        **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()},
        **{f"Rule95_{k + 1}": t for k, t in enumerate(RULES95)}, "LostWords95": LOST95, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
-       "KeepsakeWords": KEEPSAKE_WORDS, "UsedWords": USED_WORDS, "OpenedWords": OPENED_WORDS, "DidWords48": DID48_WORDS, "EmptyWords60": EMPTY60_WORDS, **UNARMED_TEXTS}
+       "KeepsakeWords": KEEPSAKE_WORDS, "UsedWords": USED_WORDS, "OpenedWords": OPENED_WORDS, "DidWords48": DID48_WORDS, "EmptyWords60": EMPTY60_WORDS,
+       "SticksWords10": STICKS10_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

@@ -15,7 +15,7 @@ import sys
 
 import art_kit_check
 
-LEVELS = (1, 4, 6, 9, 10, 12, 16, 17, 19, 23)
+LEVELS = (1, 4, 6, 9, 10, 12, 16, 17, 19, 23, 24)
 NUMBER = re.compile(r"=-?[\d.,;-]+")
 POINTS = re.compile(r"points=([\d.,;-]+)")
 PLACED = re.compile(r"\s+place _ (\S+)")

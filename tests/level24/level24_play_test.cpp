@@ -645,6 +645,77 @@ TEST_P(Level24CrossLock, TurnsOnlyOnceItsCodeIsLit) {
   }
 }
 
+// A close-up shows the neighbours its picture holds at its edge as they stand, as the room's copies
+// do, and takes no tap on them: room 1's chests and panels drew the stick wheel beside them empty
+// with three Sticks in it.
+TEST_F(Level24Play, ACloseUpShowsItsNeighboursAsTheyStand) {
+  const std::vector<std::string> three = {"star_hit1", "star_hit2", "star_hit3"};
+  struct Case {
+    const char* view;
+    std::vector<std::string> flags;
+    std::vector<std::string> checks;
+  } cases[] = {
+      // The wheel at the top left of the sun chest and at the left of the sun panel: the holes
+      // filled so far on the stage show their Sticks, the fourth stays empty.
+      {"zoom4",
+       three,
+       {"puz10.i2 visible yes", "puz10.i3 visible yes", "puz10.i4 visible no", "puz10 tappable no"}},
+      {"zoom61", three, {"puz10.i1 visible yes", "puz10.i4 visible no", "puz10 tappable no"}},
+      // The sun chest open beside the star chest.
+      {"zoom7", {"puzzlesolved4"}, {"puz4 frame 10", "puz4 tappable no"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    for (const auto& f : c.flags) level()->sharedobj.set(f);
+    go("main1");
+    go(c.view);
+    std::string script = "settle\nexpect " + std::string(L) + " label " + c.view + "\n";
+    for (const auto& check : c.checks) script += "expect " + std::string(L) + "." + check + "\n";
+    EXPECT_TRUE(run(script));
+  }
+}
+
+// A gate in its room bears its tick once its reward is taken, not once its board is solved: room 1's
+// gate, opened by the ring with the Crowbar still in it, stood ticked beside the ring's own tick.
+TEST_F(Level24Play, ARoomsGateIsTickedOnceItsRewardIsTaken) {
+  struct Gate {
+    const char* room;
+    int gate;
+    const char* solved;
+    const char* opened;
+    const char* taken;
+  } gates[] = {{"main1", 5, "puzzlesolved82", "puz2_var2", "obj5_taken"},
+               {"main4", 36, "puzzlesolved86", "puz4_var4", "obj24_taken"}};
+  for (const auto& g : gates) {
+    SCOPED_TRACE(g.room);
+    const std::string clip = std::string(L) + ".puz" + std::to_string(g.gate);
+    level()->sharedobj.set(g.solved);
+    level()->sharedobj.set(g.opened);
+    go("main7");
+    go(g.room);
+    EXPECT_TRUE(run("settle\nexpect " + clip + " frame 10\nexpect " + clip + ".spent visible no"));
+    level()->sharedobj.set(g.taken);
+    go("main7");
+    go(g.room);
+    EXPECT_TRUE(run("settle\nexpect " + clip + " frame 10\nexpect " + clip + ".spent seen yes"));
+  }
+}
+
+// The stick wheel says, while its holes wait, that it takes four Sticks and where they lie; once
+// the four are in, the words go with the holes.
+TEST_F(Level24Play, TheStickWheelSaysWhatItTakesAndWhere) {
+  const std::string words = std::string(L) + ".puz10.words";
+  go("zoom10");
+  ASSERT_TRUE(run("settle\nexpect " + std::string(L) + " label zoom10"));
+  EXPECT_TRUE(run("expect " + words + " seen yes\nexpect " + words +
+                  " text \"Four Sticks go in here. All four are in this room: in its niches and chests.\""));
+  for (int k = 1; k <= 4; ++k) level()->sharedobj.set("star_hit" + std::to_string(k));
+  level()->sharedobj.set("puzzlesolved10");
+  go("main1");
+  go("zoom10");
+  EXPECT_TRUE(run("settle\nexpect " + std::string(L) + ".puz10 label s2\nexpect " + words + " visible no"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locks, Level24CrossLock, ::testing::Combine(::testing::Values(24, 25), ::testing::Bool()),
                          [](const auto& info) {
                            return "zoom" + std::to_string(std::get<0>(info.param)) +

@@ -143,6 +143,12 @@ Agamecontainer24::Agamecontainer24() {
       setVisible(timeline().child("solved"), done);
     });
   }
+  // A gate's copy in its room bears its tick once its rewards are taken: ticked once its board was
+  // solved, room 1's gate read as done with the Crowbar still in it, beside the board's own tick.
+  for (const auto& [clip, gate] : spec.gates) {
+    gateRewards_[clip] = gate.rewards;
+    spec.afterArrival(sceneOf(gate.view), [this] { showGateTicks(); });
+  }
   for (int k : {24, 25}) {
     spec.puzzle(n("puz", k)).end = [this](Step&) {
       if (sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25"))
@@ -169,6 +175,7 @@ Agamecontainer24::Agamecontainer24() {
   // was used (the first player saw it vanish unused on a later visit to room 3).
   spec.strip.onLanded = [this](int item, const std::string&) {
     if (item == KEEPSAKE5) showKeepsake5();
+    showGateTicks();
     if (item != SPENT_PAPER || !sharedobj.flag(PAPER_PANEL_SOLVED)) return;
     views().strip.visiblefalse(SPENT_PAPER);
     // Shown while the player stays in the view it landed from.
@@ -224,6 +231,15 @@ void Agamecontainer24::showRoom1Stick() {
 void Agamecontainer24::showRoom9Sword() {
   if (timeline().currentLabel() != "main9") return;
   setVisible(timeline().findQuiet(SWORD_PANEL_FROM), !sharedobj.flag(SWORD_PANEL_SOLVED));
+}
+
+void Agamecontainer24::showGateTicks() {
+  for (const auto& [clip, rewards] : gateRewards_) {
+    auto tick = timeline().findQuiet(clip + ".spent");
+    if (!tick) continue;
+    setVisible(tick, std::all_of(rewards.begin(), rewards.end(),
+                                 [this](int f) { return sharedobj.flag(n("obj", f, "_taken")); }));
+  }
 }
 
 // Room 5's floor says its niche holds a keepsake while it lies there.

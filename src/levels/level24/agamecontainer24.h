@@ -5,6 +5,7 @@
 // lever sorting of zoom95.
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,8 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void showRoom9Sword();
   // Room 5's words on its keepsake, while it lies in the niche.
   void showKeepsake5();
+  // Each gate's tick on its room's copy, shown once the gate's rewards are taken.
+  void showGateTicks();
   // An item let go on a room's hot-spot whose close-up takes it leads into that close-up; the Lever
   // let go on its socket up close goes in.
   void letGoElsewhere(int item, platform::DisplayObject& slot);
@@ -88,6 +91,7 @@ class Agamecontainer24 : public engine::Agamecontainer {
   ClipSetUp board95_;
   std::vector<std::pair<double, double>> homes95_;  // q1..q25 as laid out at the set-up
   engine::puzzles::Motion slide95_{*this};
+  std::map<std::string, std::vector<int>> gateRewards_;  // each gate's clip and its rewards
 };
 
 }  // namespace levels::level24
