@@ -1544,7 +1544,7 @@ def beside_copy(m):
 
 
 BESIDE = {z: [m for m in sorted(R.clips) if m != z and m not in GATES and m not in SPEC.gates()
-              and ART[f"zoom{z}"]["places"].get(f"zoom{m}") and R.beside(z, m)]
+              and R.beside(z, m)]
           for z in list(range(1, 58)) + list(range(61, 67))}
 for m in sorted({m for ms in BESIDE.values() for m in ms}):
     beside_copy(m)
@@ -1873,8 +1873,7 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     for m in BESIDE[z]:
-        x_, y_, k_ = R.beside(z, m)
-        w(f"    place puz{m} Puz{m}Nb x={x_} y={y_} sx={k_:.3f} sy={k_:.3f} noinput nochildinput")
+        R.neighbour(z, m, f"puz{m}", f"Puz{m}Nb")
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
