@@ -5784,28 +5784,41 @@ class RenderedClips:
         x, y, k, _ = render_clip_at(self.box(n, view))
         self.w(f"    place {inst} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}{extra}")
 
-    def beside(self, n, m, edge=0, least=0):
-        """(x, y, scale) of close-up m's clip on close-up n, whose render shows m's object at its
-        edge (seen_beside, a side within `edge` px of the stage's edge counted as cut), so that a
-        copy of it there shows m's state as the room's copy does; None where n's view does not show
-        m, the stage cuts it both ways, or less than `least` px of it shows (too little to hold
-        anything a player would look for)."""
+    def seen(self, n, m, edge=0, least=0, like=None):
+        """seen_beside for close-up m's object where close-up n's render shows it at its edge (a
+        side within `edge` px of the stage's edge counted as cut): (x of, y of, scale) from its box
+        in the view `like` (its own close-up by default: the view m's clip draws it as) onto n's.
+        None where n's view does not show m, the stage cuts it both ways, or less than `least` px
+        of it shows (too little to hold anything a player would look for)."""
         shown = self.art[f"zoom{n}"]["places"].get(f"zoom{m}")
-        seen = seen_beside(self.box(m), shown, edge) if shown and min(shown[2:]) >= least else None
+        return seen_beside(self.box(m, like), shown, edge) if shown and min(shown[2:]) >= least else None
+
+    def beside_box(self, n, m, edge=0, least=0, like=None):
+        """Close-up m's object's whole box on close-up n (seen), as large as n's view shows it, where
+        the stage's edge cuts it too; None where seen gives nothing."""
+        seen = self.seen(n, m, edge, least, like)
         if seen is None:
             return None
         fx, fy, k = seen
-        (bx, by), (nx, ny) = self.box(m)[:2], shown[:2]
-        # An uncut side keeps the place's own whole pixel.
-        x = fx(bx) if nx <= edge else nx
-        y = fy(by) if ny <= edge else ny
-        return round(x, 1), round(y, 1), render_clip_at(self.box(m))[2] * k
+        (bx, by, bw, bh), (nx, ny, _, nh) = self.box(m, like), self.art[f"zoom{n}"]["places"][f"zoom{m}"]
+        # An uncut side keeps the place's own whole pixel, and an uncut height its own length: the
+        # render's foot of the object, where what lies on it stands.
+        high = bh * k if ny <= edge or ny + nh >= 480 - edge else nh
+        return [fx(bx) if nx <= edge else nx, fy(by) if ny <= edge else ny, bw * k, high]
 
-    def neighbour(self, n, m, inst, sym, edge=0, least=0):
+    def beside(self, n, m, edge=0, least=0, like=None):
+        """(x, y, scale) of close-up m's clip (laid on its object's box in `like`, its close-up by
+        default) on close-up n, whose render shows m's object at its edge (beside_box), so that a
+        copy of it there shows m's state as the room's copy does; None where beside_box gives
+        nothing."""
+        box = self.beside_box(n, m, edge, least, like)
+        return None if box is None else (round(box[0], 1), round(box[1], 1), render_clip_at(box)[2])
+
+    def neighbour(self, n, m, inst, sym, edge=0, least=0, like=None):
         """On close-up n, the copy `sym` of close-up m's clip placed as `inst` where n's render shows
         m's object (beside), taking no presses: m's own close-up does. Gives where, or None where
         beside places none."""
-        at = self.beside(n, m, edge, least)
+        at = self.beside(n, m, edge, least, like)
         if at:
             x, y, k = at
             self.w(f"    place {inst} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")

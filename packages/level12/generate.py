@@ -1854,7 +1854,7 @@ def kept_beside(n, m):
     the stone lying in it (`nb_obj<item>`, which the level's code arms as the stone's pick-up and
     hides once it is taken).
     Room 3's sun niche drew the moon niche bare, with neither its moon nor its stone."""
-    at = level_art.seen_beside(R.box(m), ART[f"zoom{n}"]["places"][f"zoom{m}"])
+    at = R.seen(n, m)
     assert at, (n, m)
     fx, fy, k = at
     sx, sy, d = level_art.render_sign_of(f"zoom{m}", R.box(m), PROP, False)

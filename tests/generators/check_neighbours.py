@@ -4,7 +4,8 @@ beside, neighbour and neighbour_copies) to what it promises: a neighbour's copy 
 close-up's render shows its object, as large as it is there; a side the stage's edge cuts is
 matched by the uncut side and the uncut length; an object cut both ways, a sliver too small to
 hold anything, one the view does not show, the close-up's own object and a clip never written get
-no copy; every copy takes no press.
+no copy; every copy takes no press. The whole box keeps the height the render shows where nothing
+cuts it, and takes its shape from the view named where the copy's clip is drawn on another.
 
     check_neighbours.py REPO"""
 import sys
@@ -40,6 +41,15 @@ def checks(level_art, check):
         check(f"neighbour {m} at {box}: beside gives {plain}", near(clips.beside(1, m), plain))
         check(f"neighbour {m} at {box}, 2 px counted cut, under 30 px none: beside gives {tolerant}",
               near(clips.beside(1, m, edge=2, least=30), tolerant))
+
+    # The whole box: an uncut neighbour keeps the height its render shows (its foot, where what lies
+    # on it stands), a cut one grows to its whole shape; `like` takes that shape from another view.
+    check("an uncut neighbour's whole box is the box its render shows",
+          near(clips.beside_box(1, 6), [1, 300, 160, 100]))
+    check("a neighbour cut at the top grows to its whole height", near(clips.beside_box(1, 4), [300, -60, 150, 100]))
+    art["main1"] = {"places": {"zoom3": [50, 50, 120, 100]}}
+    check("a neighbour cut at the left takes its shape from the view `like` names",
+          near(clips.beside_box(1, 3, like="main1"), [-30, 200, 120, 100]))
 
     # Placing one copy: where beside says, under the name and clip given, taking no press.
     got = clips.neighbour(1, 3, "puz3", "Puz3Nb")
