@@ -4631,19 +4631,20 @@ def code_text(code):
     return " ".join("".join(signs[i:i + size]) for i in range(0, len(signs), size))
 
 
-def seen_beside(own, shown):
+def seen_beside(own, shown, edge=0):
     """(x of, y of, scale): where a point of a close-up's own view lies where another close-up's
     view shows that object at its edge, from the object's box in its own view (`own`) and in the
-    other (`shown`): a box the stage's edge cuts is matched by its other side and its uncut length.
-    None where the stage cuts it both ways."""
+    other (`shown`): a box the stage's edge cuts (within `edge` px of it) is matched by its other
+    side and its uncut length. None where the stage cuts it both ways."""
     bx, by, bw, bh = own
     nx, ny, nw, nh = shown
-    cut_x, cut_y = nx <= 0 or nx + nw >= 800, ny <= 0 or ny + nh >= 480
+    left, top = nx <= edge, ny <= edge
+    cut_x, cut_y = left or nx + nw >= 800 - edge, top or ny + nh >= 480 - edge
     if cut_x and cut_y:
         return None
     k = nh / bh if cut_x else nw / bw
-    fx = (lambda x: nx + nw - (bx + bw - x) * k) if nx <= 0 else (lambda x: nx + (x - bx) * k)
-    fy = (lambda y: ny + nh - (by + bh - y) * k) if ny <= 0 else (lambda y: ny + (y - by) * k)
+    fx = (lambda x: nx + nw - (bx + bw - x) * k) if left else (lambda x: nx + (x - bx) * k)
+    fy = (lambda y: ny + nh - (by + bh - y) * k) if top else (lambda y: ny + (y - by) * k)
     return fx, fy, k
 
 
@@ -5792,20 +5793,45 @@ class RenderedClips:
         x, y, k, _ = render_clip_at(self.box(n, view))
         self.w(f"    place {inst} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}{extra}")
 
-    def beside(self, n, m):
-        """(x, y, scale) of close-up m's clip on close-up n, whose render shows m's object at its
-        edge (seen_beside), so that a copy of it there shows m's state as the room's copy does; None
-        where the stage cuts it both ways."""
-        shown = self.art[f"zoom{n}"]["places"][f"zoom{m}"]
-        seen = seen_beside(self.box(m), shown)
+    def seen(self, n, m, edge=0, least=0, like=None):
+        """seen_beside for close-up m's object where close-up n's render shows it at its edge (a
+        side within `edge` px of the stage's edge counted as cut): (x of, y of, scale) from its box
+        in the view `like` (its own close-up by default: the view m's clip draws it as) onto n's.
+        None where n's view does not show m, the stage cuts it both ways, or less than `least` px
+        of it shows (too little to hold anything a player would look for)."""
+        shown = self.art[f"zoom{n}"]["places"].get(f"zoom{m}")
+        return seen_beside(self.box(m, like), shown, edge) if shown and min(shown[2:]) >= least else None
+
+    def beside_box(self, n, m, edge=0, least=0, like=None):
+        """Close-up m's object's whole box on close-up n (seen), as large as n's view shows it, where
+        the stage's edge cuts it too; None where seen gives nothing."""
+        seen = self.seen(n, m, edge, least, like)
         if seen is None:
             return None
         fx, fy, k = seen
-        (bx, by), (nx, ny) = self.box(m)[:2], shown[:2]
-        # An uncut side keeps the place's own whole pixel.
-        x = fx(bx) if nx <= 0 else nx
-        y = fy(by) if ny <= 0 else ny
-        return round(x, 1), round(y, 1), render_clip_at(self.box(m))[2] * k
+        (bx, by, bw, bh), (nx, ny, _, nh) = self.box(m, like), self.art[f"zoom{n}"]["places"][f"zoom{m}"]
+        # An uncut side keeps the place's own whole pixel, and an uncut height its own length: the
+        # render's foot of the object, where what lies on it stands.
+        high = bh * k if ny <= edge or ny + nh >= 480 - edge else nh
+        return [fx(bx) if nx <= edge else nx, fy(by) if ny <= edge else ny, bw * k, high]
+
+    def beside(self, n, m, edge=0, least=0, like=None):
+        """(x, y, scale) of close-up m's clip (laid on its object's box in `like`, its close-up by
+        default) on close-up n, whose render shows m's object at its edge (beside_box), so that a
+        copy of it there shows m's state as the room's copy does; None where beside_box gives
+        nothing."""
+        box = self.beside_box(n, m, edge, least, like)
+        return None if box is None else (round(box[0], 1), round(box[1], 1), render_clip_at(box)[2])
+
+    def neighbour(self, n, m, inst, sym, edge=0, least=0, like=None):
+        """On close-up n, the copy `sym` of close-up m's clip placed as `inst` where n's render shows
+        m's object (beside), taking no presses: m's own close-up does. Gives where, or None where
+        beside places none."""
+        at = self.beside(n, m, edge, least, like)
+        if at:
+            x, y, k = at
+            self.w(f"    place {inst} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+        return at
 
     ROOM_LAYER = re.compile(r"\s+shape _ picture picture=R_main\d+_zoom(\d+)_(open|filled) .* span=(\S+)$")
 
@@ -6016,38 +6042,16 @@ class RenderedClips:
             if z in self.clips:
                 self.place(z, view, f"{prefix}{z}", f"Puz{z}Copy", "" if z in pressed else " noinput nochildinput")
 
-    def whole_box(self, n, view, stage=(800, 480), edge=2, least=30):
-        """Close-up n's object's box in `view` grown to the whole object where the view's edge cuts
-        it (its own close-up shows it whole, which gives its shape); None where both edges cut it,
-        or what shows of it is too small to hold anything."""
-        box = self.art[view]["places"].get(f"zoom{n}")
-        if not box or min(box[2:]) < least:
-            return None
-        x, y, bw, bh = box
-        aspect = self.box(n)[2] / self.box(n)[3]
-        cut_x = x <= edge or x + bw >= stage[0] - edge
-        cut_y = y <= edge or y + bh >= stage[1] - edge
-        if cut_x and cut_y:
-            return None
-        if cut_x:
-            whole = bh * aspect
-            x, bw = (x + bw - whole if x <= edge else x), whole
-        elif cut_y:
-            whole = bw / aspect
-            y, bh = (y + bh - whole if y <= edge else y), whole
-        return [round(x, 1), round(y, 1), round(bw, 1), round(bh, 1)]
-
-    def neighbour_copies(self, view, zooms, prefix="puz"):
-        """On close-up `view`, the scene copies of the clips of `zooms` whose objects it shows beside
-        its own (whole_box), each under its own name (the engine binds it there as on the scene), so
-        a neighbour shows its state: the render alone drew a disc's holes empty after its tile went
-        in, a chest shut once opened. They take no presses: the neighbour's own close-up does."""
-        own = f"zoom{number(view, 'zoom')}"
+    def neighbour_copies(self, view, zooms, prefix="puz", sym="Puz{}Copy", edge=2, least=30):
+        """On close-up `view`, the copies `sym` of the clips of `zooms` (those `clip` wrote) whose
+        objects it shows beside its own (neighbour), each under its own name (the engine binds it
+        there as on the scene), so a neighbour shows its state: the render alone drew a disc's holes
+        empty after its tile went in, a chest shut once opened. By default a side within 2 px of
+        the stage's edge counts as cut and a sliver under 30 px across gets none."""
+        n = number(view, "zoom")
         for z in zooms:
-            box = self.whole_box(z, view) if f"zoom{z}" != own and z in self.clips else None
-            if box:
-                x, y, k, _ = render_clip_at(box)
-                self.w(f"    place {prefix}{z} Puz{z}Copy x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+            if z != n and z in self.clips:
+                self.neighbour(n, z, f"{prefix}{z}", sym.format(z), edge, least)
 
     def signs(self, names, view, low=(), avoid=()):
         """The signs that tell the like objects `names` of the rendered room `view` apart

@@ -530,24 +530,6 @@ for room in ROOMS:
 LYING_ON = {level_art.number(on, "zoom"): f for items in SCENE_ITEMS.values() for f, on in items.items()}
 
 
-def whole_box(n, box):
-    """Close-up n's object's box in another close-up, where that close-up's edge may cut it: as
-    wide and high as the object lies in its scene, so its clip's copy keeps its shape there. None
-    where it is cut on both axes."""
-    x, y, bw, bh = box
-    sx, sy, sw, sh = R.box(n, SCENE_OF[f"zoom{n}"])
-    cut_x, cut_y = x <= 1 or x + bw >= 799, y <= 1 or y + bh >= 479
-    if cut_x and cut_y:
-        return None
-    if cut_x:
-        full = round(bh * sw / sh)
-        return (x + bw - full if x <= 1 else x, y, full, bh)
-    if cut_y:
-        full = round(bw * sh / sw)
-        return (x, y + bh - full if y <= 1 else y, bw, full)
-    return box
-
-
 SHOWN_BESIDE = (set(LOCKS) | set(SOCKETS) | set(DROPS)) & COPIES - set(FORWARD) - CARRIES
 
 
@@ -555,19 +537,19 @@ def neighbours(view):
     """The objects close-up `view` shows beside its own, as their scene shows them: the copy of
     each one's clip on it (an opened chest open, a filled seal filled) and the item lying on it,
     as `seen<item>`, which the level hides once taken."""
+    at = level_art.number(view, "zoom")
     for name, box in sorted(ART[view].get("places", {}).items()):
-        if not box or name == view or not name.startswith("zoom"):
+        if not box or name == view or not name.startswith("zoom") or name not in ART:
             continue
         n = level_art.number(name, "zoom")
-        box = whole_box(n, box)
+        # Its copy's clip draws it as its scene does, on its box there.
+        box = R.beside_box(at, n, edge=1, like=SCENE_OF[name])
         if not box:
             continue
         # Copies that carry a hot-spot or a way on stay in their scene: a close-up takes no tap for
         # its neighbour.
         if n in SHOWN_BESIDE:
-            x, y, k, _ = level_art.render_clip_at(box)
-            sym = f"Puz{n}Beside" if n in LOCKS else f"Puz{n}Copy"
-            w(f"    place puz{n} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+            R.neighbour(at, n, f"puz{n}", f"Puz{n}Beside" if n in LOCKS else f"Puz{n}Copy", 1, like=SCENE_OF[name])
         if n in LYING_ON:
             f = LYING_ON[n]
             bx, by, k, _ = level_art.render_clip_at(box)

@@ -1530,7 +1530,7 @@ NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place|shape code|text clue|shape cod
 
 
 BESIDE = {z: [m for m in sorted(R.clips) if m != z and m not in GATES and m not in SPEC.gates()
-              and ART[f"zoom{z}"]["places"].get(f"zoom{m}") and R.beside(z, m)]
+              and R.beside(z, m)]
           for z in list(range(1, 58)) + list(range(61, 67))}
 for m in sorted({m for ms in BESIDE.values() for m in ms}):
     R.beside_copy(out, m, NOT_BESIDE)
@@ -1840,7 +1840,7 @@ def kept_beside(n, m):
     the stone lying in it (`nb_obj<item>`, which the level's code arms as the stone's pick-up and
     hides once it is taken).
     Room 3's sun niche drew the moon niche bare, with neither its moon nor its stone."""
-    at = level_art.seen_beside(R.box(m), ART[f"zoom{n}"]["places"][f"zoom{m}"])
+    at = R.seen(n, m)
     assert at, (n, m)
     fx, fy, k = at
     sx, sy, d = level_art.render_sign_of(f"zoom{m}", R.box(m), PROP, False)
@@ -1859,8 +1859,7 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     for m in BESIDE[z]:
-        x_, y_, k_ = R.beside(z, m)
-        w(f"    place puz{m} Puz{m}Nb x={x_} y={y_} sx={k_:.3f} sy={k_:.3f} noinput nochildinput")
+        R.neighbour(z, m, f"puz{m}", f"Puz{m}Nb")
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:

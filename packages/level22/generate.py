@@ -1752,11 +1752,6 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             w(f"    place zoom{z}_refused {level_art.REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
               "hidden noinput")
 
-def seen_beside(n, m):
-    """level_art.seen_beside for close-up m's object at the edge of close-up n's view."""
-    return level_art.seen_beside(R.box(m), ART[f"zoom{n}"]["places"][f"zoom{m}"])
-
-
 def neighbour_states(n):
     """On close-up n, what its neighbours (the objects its render shows at its edges) look like once
     done, each hidden as `nb_puz<M>` until the controller shows it by the flag that finishes M's
@@ -1770,7 +1765,7 @@ def neighbour_states(n):
         state = next((st for st in ("open", "filled") if f"zoom{m}.{st}" in ART), None)
         if not state and m not in RECESSED:
             continue
-        at = seen_beside(n, m)
+        at = R.seen(n, m)
         if not at:
             continue
         fx, fy, k = at
@@ -2027,7 +2022,7 @@ def neighbour_signs():
         for name, box in sorted(shown_at.items()):
             if not box or name == view or name not in CLOSE_SIGNS:
                 continue
-            at = seen_beside(n, level_art.number(name, "zoom"))
+            at = R.seen(n, level_art.number(name, "zoom"))
             if not at:
                 continue
             fx, fy, k = at

@@ -1578,8 +1578,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     for m in BESIDE.get(z, []):
-        x_, y_, k_ = R.beside(z, m)
-        w(f"    place puz{m} Puz{m}Nb x={x_} y={y_} sx={k_:.3f} sy={k_:.3f} noinput nochildinput")
+        R.neighbour(z, m, f"puz{m}", f"Puz{m}Nb")
     box = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS:

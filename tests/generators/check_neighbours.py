@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Holds the art kit's one way of showing a close-up's neighbours as they stand (RenderedClips'
+beside, neighbour and neighbour_copies) to what it promises: a neighbour's copy lies where the
+close-up's render shows its object, as large as it is there; a side the stage's edge cuts is
+matched by the uncut side and the uncut length; an object cut both ways, a sliver too small to
+hold anything, one the view does not show, the close-up's own object and a clip never written get
+no copy; every copy takes no press. The whole box keeps the height the render shows where nothing
+cuts it, and takes its shape from the view named where the copy's clip is drawn on another.
+
+    check_neighbours.py REPO"""
+import sys
+
+import art_kit_check
+
+# Each neighbour's own close-up shows it 300 x 200 at (100, 100): its clip's scale there is 1.
+OWN = [100, 100, 300, 200]
+# {neighbour: (its box on close-up 1, what beside gives with edge 0 and least 0, with edge 2 and
+# least 30)}; close-up 1 shows the neighbours at these boxes.
+CASES = {
+    2: ([600, 150, 150, 100], (600, 150, 0.5), (600, 150, 0.5)),         # whole, half its size
+    3: ([0, 200, 90, 100], (-60.0, 200, 0.5), (-60.0, 200, 0.5)),        # the left edge cuts it
+    4: ([300, 0, 150, 40], (300, -60.0, 0.5), (300, -60.0, 0.5)),        # the top cuts it
+    5: ([700, 430, 100, 50], None, None),                                # cut both ways
+    6: ([1, 300, 160, 100], (1, 300, 160 / 300), (11.0, 300, 0.5)),      # 1 px in from the edge
+    9: ([640, 300, 159, 100], (640, 300, 159 / 300), (640, 300, 0.5)),   # 1 px short of the right
+    7: ([300, 470, 150, 10], (300, 470, 0.5), None),                     # a sliver at the foot
+    8: (None, None, None),                                               # not shown
+}
+
+
+def checks(level_art, check):
+    art = {f"zoom{m}": {"places": {f"zoom{m}": OWN}} for m in CASES}
+    art["zoom1"] = {"places": {"zoom1": OWN, **{f"zoom{m}": box for m, (box, _, _) in CASES.items() if box}}}
+    out = []
+    clips = level_art.RenderedClips(out.append, art, {f"zoom{m}": "chest" for m in art})
+
+    def near(got, want):
+        return got == want if got is None or want is None else all(abs(a - b) < 1e-6 for a, b in zip(got, want))
+
+    for m, (box, plain, tolerant) in CASES.items():
+        check(f"neighbour {m} at {box}: beside gives {plain}", near(clips.beside(1, m), plain))
+        check(f"neighbour {m} at {box}, 2 px counted cut, under 30 px none: beside gives {tolerant}",
+              near(clips.beside(1, m, edge=2, least=30), tolerant))
+
+    # The whole box: an uncut neighbour keeps the height its render shows (its foot, where what lies
+    # on it stands), a cut one grows to its whole shape; `like` takes that shape from another view.
+    check("an uncut neighbour's whole box is the box its render shows",
+          near(clips.beside_box(1, 6), [1, 300, 160, 100]))
+    check("a neighbour cut at the top grows to its whole height", near(clips.beside_box(1, 4), [300, -60, 150, 100]))
+    art["main1"] = {"places": {"zoom3": [50, 50, 120, 100]}}
+    check("a neighbour cut at the left takes its shape from the view `like` names",
+          near(clips.beside_box(1, 3, like="main1"), [-30, 200, 120, 100]))
+
+    # Placing one copy: where beside says, under the name and clip given, taking no press.
+    got = clips.neighbour(1, 3, "puz3", "Puz3Nb")
+    check("neighbour gives where it placed the copy", near(got, CASES[3][1]))
+    check("neighbour writes the one copy, where beside says, taking no press",
+          out == ["    place puz3 Puz3Nb x=-60.0 y=200 sx=0.500 sy=0.500 noinput nochildinput"])
+    del out[:]
+    check("neighbour writes nothing where beside gives nothing", clips.neighbour(1, 5, "puz5", "Puz5Nb") is None
+          and not out)
+
+    # The copies of a whole close-up: its own object and clips never written get none.
+    clips.clips = {1, 2, 3, 5, 7}
+    clips.neighbour_copies("zoom1", [1, 2, 3, 5, 7, 8], prefix="p")
+    check("neighbour_copies places the written clips' copies it shows, and only those",
+          [ln.split()[1:3] for ln in out] == [["p2", "Puz2Copy"], ["p3", "Puz3Copy"]])
+    check("every neighbour's copy takes no press", all(ln.endswith(" noinput nochildinput") for ln in out))
+
+
+if __name__ == "__main__":
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_neighbours", checks))
