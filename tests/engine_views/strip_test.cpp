@@ -45,6 +45,30 @@ TEST_F(ViewsTest, PickUpsFlyIntoTheLowestFreeSlotsAndAReloadRestoresTheStrip) {
   for (const char* obj : {"obj1", "obj2", "obj3"}) EXPECT_FALSE(tl().child(obj)->visible()) << obj;
 }
 
+// The flight ends on the slot it fills, its picture centred there at its landed scale, whichever
+// slot that is: the item is seen to go into its slot, not to stop short of it and jump.
+TEST_F(ViewsTest, AFlightEndsOnTheSlotItFills) {
+  newGame();
+  auto fly = tl().child("_tween1");
+  ASSERT_TRUE(fly);
+  int k = 0;
+  for (const char* obj : {"obj2", "obj3", "obj1"}) {
+    SCOPED_TRACE(obj);
+    ++k;
+    ASSERT_TRUE(tap(obj));
+    // Frame by frame to the landing, which takes the flyer off the timeline where it ended.
+    rt.advanceMs(1400);
+    ASSERT_TRUE(fly->parent()) << "still flying";
+    for (int frames = 0; fly->parent() && frames < 30; ++frames) rt.advanceFrames(1);
+    ASSERT_EQ(fly->parent(), nullptr) << "landed";
+    EXPECT_NEAR(fly->scaleX(), engine::InventoryStrip::LANDED_SCALE, 1e-9);
+    rt.advanceMs(400);
+    const platform::Point flew = centre(*fly), slot = centre(*strip().slot(k));
+    EXPECT_NEAR(flew.x, slot.x, 1.0);
+    EXPECT_NEAR(flew.y, slot.y, 1.0);
+  }
+}
+
 // A flight holds the player's presses only while the screen shows it moving, and lets go the frame
 // it ends; a way tapped 0 to 3 frames after a view change is taken.
 TEST_F(ViewsTest, AFlightHoldsPressesOnlyWhileItMovesAndAViewChangeHoldsNone) {

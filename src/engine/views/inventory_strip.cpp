@@ -223,18 +223,32 @@ bool InventoryStrip::clickFunction(int item, const std::string& key) {
         auto f = weakFly.lock();
         auto s = slot(k);
         if (!f || !s) return;
-        // Second leg: to the slot's screen position, used unchanged on the timeline.
+        // Second leg: onto the slot it fills, its screen position used unchanged on the timeline.
         f->goTo(item);
         level_.timeline().addChild(f);
-        platform::Point dest = s->parent() ? s->parent()->localToGlobal({s->x(), s->y()}) : platform::Point{};
+        const platform::Point dest = landingPoint(*f, *s);
         level_.runtime().to(level_.owner(), f, FLY_SECONDS,
                             {{platform::TweenProp::X, dest.x},
-                             {platform::TweenProp::Y, dest.y - FLY_RISE},
+                             {platform::TweenProp::Y, dest.y},
                              {platform::TweenProp::ScaleX, LANDED_SCALE},
                              {platform::TweenProp::ScaleY, LANDED_SCALE}},
                             platform::ease::quadOut, [this, k, item, key] { land(k, item, key); });
       });
   return true;
+}
+
+platform::Point InventoryStrip::landingPoint(const platform::DisplayObject& fly,
+                                             const platform::DisplayObject& s) {
+  // The flyer's picture, shrunk to its landed scale, centred on the slot's: the flight ends where
+  // the slot then shows the item. Its origin stood 60 px above the slot's, and the item was seen
+  // to land short of its slot and jump there.
+  const platform::Rect slotBox = s.bounds(), flyBox = fly.bounds();
+  const platform::Point at =
+      fly.parent() ? fly.parent()->localToGlobal({fly.x(), fly.y()}) : platform::Point{fly.x(), fly.y()};
+  const double kx = fly.scaleX() != 0 ? LANDED_SCALE / fly.scaleX() : 0;
+  const double ky = fly.scaleY() != 0 ? LANDED_SCALE / fly.scaleY() : 0;
+  return {slotBox.x + slotBox.w / 2 - (flyBox.x + flyBox.w / 2 - at.x) * kx,
+          slotBox.y + slotBox.h / 2 - (flyBox.y + flyBox.h / 2 - at.y) * ky};
 }
 
 void InventoryStrip::land(int k, int item, const std::string& key) {
