@@ -476,8 +476,9 @@ TEST_F(ViewsTest, ADragEndedByThePointerLeavingIsACleanMiss) {
 }
 
 // An item let go in a room over the hot-spot of a close-up that still takes it opens that close-up,
-// the item back in its slot to be set in there; over a close-up that takes it no more, or takes
-// other items, or under a cover drawn over the hot-spot, the room stays.
+// the item back in its slot to be set in there, in every level with no code of its own; over a
+// close-up that takes it no more, or takes other items, or under a cover drawn over the hot-spot,
+// the room stays.
 TEST_F(ViewsTest, AnItemLetGoOverACloseUpTakingItOpensThatCloseUp) {
   struct Case {
     const char* what;
@@ -485,14 +486,18 @@ TEST_F(ViewsTest, AnItemLetGoOverACloseUpTakingItOpensThatCloseUp) {
     std::function<void(ViewsTest&)> before;
     bool covered;
     std::string lands;
+    // The sign that answers in the room instead ("" none): the close-up's refusal, the cover's.
+    std::string sign;
   };
   const std::vector<Case> cases = {
-      {"the box's coin", 5, nullptr, false, "zoom1"},
-      {"a chest stone", 7, nullptr, false, "zoom1"},
-      {"the key, which the other close-up takes", 2, nullptr, false, "main1"},
-      {"the coin once the box has it", 5, [](ViewsTest& t) { t.save().set("puz1_hit"); }, false, "main1"},
-      {"a stone whose socket is filled", 7, [](ViewsTest& t) { t.save().set("st_hit2"); }, false, "main1"},
-      {"the coin under a cover", 5, nullptr, true, "main1"},
+      {"the box's coin", 5, nullptr, false, "zoom1", ""},
+      {"a chest stone", 7, nullptr, false, "zoom1", ""},
+      {"the key, which the other close-up takes", 2, nullptr, false, "main1", "zoom1_refused"},
+      {"the coin once the box has it", 5, [](ViewsTest& t) { t.save().set("puz1_hit"); }, false, "main1",
+       "zoom1_refused"},
+      {"a stone whose socket is filled", 7, [](ViewsTest& t) { t.save().set("st_hit2"); }, false, "main1",
+       "zoom1_refused"},
+      {"the coin under a cover", 5, nullptr, true, "main1", "door_waiting"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -503,14 +508,15 @@ TEST_F(ViewsTest, AnItemLetGoOverACloseUpTakingItOpensThatCloseUp) {
     auto spot = tl().child("zoom1");
     ASSERT_TRUE(door && spot);
     if (c.covered) door->setPosition(spot->x(), spot->y());
-    bool opened = false;
-    views().drops.upFunCode = [&](int item, platform::DisplayObject& slot) {
-      opened = views().drops.intoCloseUpTaking(item, slot, door.get());
-    };
+    views().drops.roomCovers = {"door"};
+    ASSERT_TRUE(drawSign("zoom1_refused"));
     dragSlotOnto(1, "zoom1");
-    rt.advanceMs(1000);
+    for (const std::string sign : {"zoom1_refused", "door_waiting"}) {
+      auto shown = tl().findQuiet(sign);
+      EXPECT_EQ(shown && shown->visible(), sign == c.sign) << sign;
+    }
+    rt.advanceMs(engine::REFUSED_MS + 100);
     EXPECT_EQ(label(), c.lands);
-    EXPECT_EQ(opened, c.lands != "main1");
     EXPECT_EQ(stripItems(), (std::vector<int>{c.item, 6})) << "nothing taken in the room";
     EXPECT_EQ(strip().slot(1)->y(), strip().home(1).y);
   }

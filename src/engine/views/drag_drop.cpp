@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/arms/arms.h"
 #include "engine/level_api.h"
 #include "engine/level_save.h"
 #include "engine/views/views.h"
@@ -139,9 +140,13 @@ void DragDrop::upFun() {
     bool taken = false;
     for (const auto& r : rules) taken = tryRule(r, k, item) || taken;
     for (auto& t : sockets) taken = trySockets(t, k, item) || taken;
+    const std::string here = level_.timeline().currentLabel();
     if (upFunCode) upFunCode(item, *slot);
-    // The level's own code may have taken it too: then the slot holds it no more, or is hidden.
-    if (!taken && strip.itemOf(k) == item && slot->visible()) showRefused(k);
+    // The level's own code may have taken it too: then the slot holds it no more, or is hidden; or
+    // it may have moved on to another view.
+    if (!taken && strip.itemOf(k) == item && slot->visible() && level_.timeline().currentLabel() == here &&
+        !answerInRoom(item, *slot))
+      showRefused(k);
   }
   held_ = k;
   clicked_ = true;  // endHold sends the slot home and gives the play bar its input back
@@ -229,6 +234,35 @@ bool DragDrop::intoCloseUpTaking(int item, platform::DisplayObject& slot,
     // Home first: let go where the close-up's own target now lies, it would read as refused there.
     views_.strip.sendHome(views_.strip.slotWithItem(item));
     views_.nav.zoomFun(view);
+    return true;
+  }
+  return false;
+}
+
+bool DragDrop::answerInRoom(int item, platform::DisplayObject& slot) {
+  auto& tl = level_.timeline();
+  const auto row = views_.rows().find(tl.currentLabel());
+  if (row == views_.rows().end() || row->second.kind != ViewKind::Scene) return false;
+  for (const std::string& path : roomCovers) {
+    auto cover = tl.findQuiet(path);
+    if (!cover || !cover->visible() || !platform::hitTestObject(*cover, slot)) continue;
+    if (tl.findQuiet(path + WAITING_SIGN)) arms::showSignFor(level_, path + WAITING_SIGN, REFUSED_MS);
+    return true;
+  }
+  if (intoCloseUpTaking(item, slot)) return true;
+  // Over an object whose close-up takes other items, the room refuses this one where it was let
+  // go, as the close-up would: flying home alone read as a drop that missed.
+  std::vector<std::string> takers;
+  for (const auto& r : rules) takers.push_back(r.view);
+  for (const auto& t : sockets) takers.push_back(t.view);
+  for (const std::string& view : takers) {
+    const auto taker = views_.rows().find(view);
+    if (taker == views_.rows().end() || taker->second.kind != ViewKind::Zoom) continue;
+    auto spot = tl.findQuiet(view);
+    if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
+    auto sign = tl.findQuiet(view + REFUSED_SIGN);
+    if (!sign) continue;
+    if (!sign->visible()) flashSign(sign, &slot);
     return true;
   }
   return false;

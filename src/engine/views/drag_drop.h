@@ -65,6 +65,15 @@ class DragDrop {
   // them. True when a close-up opened.
   bool intoCloseUpTaking(int item, platform::DisplayObject& slot,
                          const platform::DisplayObject* cover = nullptr);
+  // What every release on a scene that nothing took does, after the level's own code: let go on a
+  // shown cover of `roomCovers` it says why (`<cover>_waiting`, where the art draws one) and leads
+  // nowhere; over the hot-spot of a close-up that takes it, that close-up opens
+  // (intoCloseUpTaking); over one whose close-up takes other items, that close-up's
+  // `<zoomN>_refused` shows where it was let go. True when one of them answered.
+  bool answerInRoom(int item, platform::DisplayObject& slot);
+  // Objects drawn over hot-spots while they show (a grate, a door still covered): a drop on one
+  // leads into no close-up under it.
+  std::vector<std::string> roomCovers;
   // Shows `sign` for REFUSED_MS; over the middle of `at` when given (where an item was let go, which
   // is where the player looks).
   void flashSign(const platform::DisplayPtr& sign, const platform::DisplayObject* at);

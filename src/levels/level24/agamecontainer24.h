@@ -51,8 +51,7 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void showRoom9Sword();
   // Room 5's words on its keepsake, while it lies in the niche.
   void showKeepsake5();
-  // An item let go on a room's hot-spot whose close-up takes it leads into that close-up; the Lever
-  // let go on its socket up close goes in.
+  // The Lever let go on its socket up close goes in.
   void letGoElsewhere(int item, platform::DisplayObject& slot);
 
   // zoom91's sectors.
