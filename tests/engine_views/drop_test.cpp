@@ -450,6 +450,40 @@ TEST_F(ViewsTest, ATapOnATargetStillWaitingSaysSo) {
   EXPECT_TRUE(save().flag("door_open"));
 }
 
+// A tap on a target whose item the bag already holds shows its held sign (drag it there from the
+// bag) in place of its waiting sign, which names the room the item is found in and sent players
+// looking for what they held; with none of its items held, or no held sign drawn, the waiting sign.
+TEST_F(ViewsTest, ATapOnATargetWhoseItemIsHeldSaysToDragItThere) {
+  struct Case {
+    const char* what;
+    int held;
+    const char* target;
+    const char* filled;  // a flag set before the tap
+    bool drawn;          // the art draws the target's held sign
+    std::string shows;
+  };
+  const std::vector<Case> cases = {
+      {"the box's coin held", 5, "puz1", nullptr, true, "_held"},
+      {"another item held", 6, "puz1", nullptr, true, "_waiting"},
+      {"a stone of the chest held", 7, "chest", nullptr, true, "_held"},
+      {"a stone whose socket is filled held", 7, "chest", "st_hit2", true, "_waiting"},
+      {"no held sign drawn", 5, "puz1", nullptr, false, "_waiting"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord("zoom1", {{1, holding(c.held)}}));
+    if (c.filled) save().set(c.filled);
+    auto held = c.drawn ? drawSign(std::string(c.target) + "_held") : nullptr;
+    auto waiting = tl().child(std::string(c.target) + "_waiting");
+    ASSERT_TRUE(waiting);
+    ASSERT_TRUE(tap(c.target));
+    EXPECT_EQ(waiting->visible(), c.shows == "_waiting");
+    EXPECT_EQ(held && held->visible(), c.shows == "_held");
+    rt.advanceMs(engine::REFUSED_MS + 100);
+    EXPECT_FALSE(waiting->visible() || (held && held->visible())) << "only for a moment";
+  }
+}
+
 TEST_F(ViewsTest, ADragEndedByThePointerLeavingIsACleanMiss) {
   resume(savedRecord("zoom1", {{1, holding(5)}}));
   auto s = strip().slot(1);

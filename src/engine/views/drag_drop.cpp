@@ -269,11 +269,22 @@ bool DragDrop::answerInRoom(int item, platform::DisplayObject& slot) {
 }
 
 bool DragDrop::waitsForItem(const std::string& path) const {
+  return !itemsWaitedFor(path).empty();
+}
+
+bool DragDrop::waitsForHeldItem(const std::string& path) const {
+  const auto items = itemsWaitedFor(path);
+  return std::any_of(items.begin(), items.end(),
+                     [&](int item) { return views_.strip.slotWithItem(item) != 0; });
+}
+
+std::vector<int> DragDrop::itemsWaitedFor(const std::string& path) const {
   auto& tl = level_.timeline();
   const std::string here = tl.currentLabel();
   const auto& save = level_.save();
+  std::vector<int> out;
   auto clip = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet(path));
-  if (!clip) return false;
+  if (!clip) return out;
   for (const auto& r : rules) {
     if (r.view != here || r.target != path || !r.waitAt.holds(*clip)) continue;
     const bool had = !r.flag.empty() && save.flag(r.flag);
@@ -285,16 +296,19 @@ bool DragDrop::waitsForItem(const std::string& path) const {
       const auto f = clip->frameOf(r.waitAt.label);
       if (!f || *f != clip->currentFrame()) continue;
     }
-    return true;
+    out.insert(out.end(), r.items.begin(), r.items.end());
   }
   for (const auto& t : sockets) {
     if (t.view != here || t.target != path || (!t.solvedFlag.empty() && save.flag(t.solvedFlag)) ||
         !t.waitAt.holds(*clip))
       continue;
-    if (std::any_of(t.sockets.begin(), t.sockets.end(), [&](const Socket& s) { return !save.flag(s.flag); }))
-      return true;
+    // A socket with no items of its own takes any of its target's.
+    for (const auto& s : t.sockets)
+      if (!save.flag(s.flag))
+        out.insert(out.end(), (s.items.empty() ? t.items : s.items).begin(),
+                   (s.items.empty() ? t.items : s.items).end());
   }
-  return false;
+  return out;
 }
 
 void DragDrop::consume(int k) {

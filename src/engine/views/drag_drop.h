@@ -54,6 +54,10 @@ class DragDrop {
   // waits for an item: a rule of it not fired yet whose waiting place it stands on, or a socket
   // set not complete.
   bool waitsForItem(const std::string& path) const;
+  // The items it still waits for there (none when it waits for none), and whether the strip holds
+  // one of them.
+  std::vector<int> itemsWaitedFor(const std::string& path) const;
+  bool waitsForHeldItem(const std::string& path) const;
 
   // The close-ups (zoom views) whose drop rules not fired yet, or sockets not filled yet, take
   // `item`.

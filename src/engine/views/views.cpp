@@ -116,6 +116,12 @@ void Views::answerWaitingTap(const platform::Event& ev) {
     if (o->hasListeners("click") || o->hasListeners("press") || o->hasListeners("release")) return;
     std::string path;
     for (size_t j = chain.size(); j-- > i;) path += (path.empty() ? "" : ".") + chain[j]->name();
+    // The item it waits for already in the bag: its sign says to drag it there, where the
+    // waiting sign names the room it is found in and sent the player looking for what they held.
+    if (drops.waitsForHeldItem(path) && tl.findQuiet(path + HELD_SIGN)) {
+      arms::showSignFor(level_, path + HELD_SIGN, REFUSED_MS);
+      return;
+    }
     const bool waits = drops.waitsForItem(path) || doorShut(path) ||
                        std::any_of(waiting.begin(), waiting.end(), [&](const Waiting& w) {
                          return w.view == here && w.clip == path && w.waits && w.waits();
