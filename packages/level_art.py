@@ -1653,7 +1653,7 @@ def held_signs(out):
             end += 1
         copy = [out[head].replace(f"symbol {source} ", f"symbol {sym} ", 1)] + out[head + 1:end]
         out[end:end] = copy
-        HELD_TEXTS[sym] = caption_blocks.unarmed_words("held", "")
+        HELD_TEXTS[sym] = list(caption_blocks.HELD_WORDS)
 
 
 def road(w, x1, y1, x2, y2, width=6, fill="#2E2820", indent="  ", extra=""):
