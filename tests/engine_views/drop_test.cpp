@@ -482,6 +482,17 @@ TEST_F(ViewsTest, ATapOnATargetWhoseItemIsHeldSaysToDragItThere) {
     rt.advanceMs(engine::REFUSED_MS + 100);
     EXPECT_FALSE(waiting->visible() || (held && held->visible())) << "only for a moment";
   }
+  // A clip of the level's own that waits while a socket's flag is clear waits for that socket's
+  // item: held, it says so too.
+  for (const int item : {7, 8}) {
+    SCOPED_TRACE(item);
+    resume(savedRecord("main1", {{1, holding(item)}}));
+    views().waitUntilFlag("main1", "door", "st_hit2");
+    auto held = drawSign("door_held");
+    ASSERT_TRUE(tap("door"));
+    EXPECT_EQ(held->visible(), item == 7);
+    EXPECT_EQ(tl().child("door_waiting")->visible(), item != 7);
+  }
 }
 
 TEST_F(ViewsTest, ADragEndedByThePointerLeavingIsACleanMiss) {

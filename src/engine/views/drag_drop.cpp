@@ -273,9 +273,22 @@ bool DragDrop::waitsForItem(const std::string& path) const {
 }
 
 bool DragDrop::waitsForHeldItem(const std::string& path) const {
-  const auto items = itemsWaitedFor(path);
+  return holdsAny(itemsWaitedFor(path));
+}
+
+bool DragDrop::holdsAny(const std::vector<int>& items) const {
   return std::any_of(items.begin(), items.end(),
                      [&](int item) { return views_.strip.slotWithItem(item) != 0; });
+}
+
+bool DragDrop::holdsItemTakenUnder(const std::string& flag) const {
+  if (flag.empty()) return false;
+  for (const auto& r : rules)
+    if (r.flag == flag && holdsAny(r.items)) return true;
+  for (const auto& t : sockets)
+    for (const auto& s : t.sockets)
+      if (s.flag == flag && holdsAny(s.items.empty() ? t.items : s.items)) return true;
+  return false;
 }
 
 std::vector<int> DragDrop::itemsWaitedFor(const std::string& path) const {

@@ -58,6 +58,8 @@ class DragDrop {
   // one of them.
   std::vector<int> itemsWaitedFor(const std::string& path) const;
   bool waitsForHeldItem(const std::string& path) const;
+  // The strip holds an item that a drop rule or socket of flag `flag` takes.
+  bool holdsItemTakenUnder(const std::string& flag) const;
 
   // The close-ups (zoom views) whose drop rules not fired yet, or sockets not filled yet, take
   // `item`.
@@ -91,6 +93,8 @@ class DragDrop {
   bool trySockets(SocketTarget& t, int k, int item);
   void complete(const SocketTarget& t);
   bool overlaps(platform::DisplayObject& target, const std::string& hitChild, int k) const;
+  // The strip holds one of `items`.
+  bool holdsAny(const std::vector<int>& items) const;
   void consume(int k);
   void endHold();
   // Slot k was let go and nothing took its item: the signs of the view's targets it lies over.

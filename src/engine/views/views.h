@@ -76,9 +76,12 @@ class Views {
     std::string view{};
     std::string clip{};
     std::function<bool()> waits{};
+    // The flag of the drop rules or sockets whose items it waits for, where it waits for an item.
+    std::string itemsOf{};
   };
   std::vector<Waiting> waiting;
-  // `clip` on `view` waits while the level save's flag `flag` is clear.
+  // `clip` on `view` waits while the level save's flag `flag` is clear: for the items the drop
+  // rules or sockets of that flag take, where any do.
   void waitUntilFlag(const std::string& view, const std::string& clip, const std::string& flag);
 
  private:
