@@ -427,12 +427,29 @@ INSTANTIATE_TEST_SUITE_P(SlotCounts, StripWindow, ::testing::Values(34, 37, 40),
                          [](const auto& info) { return testsupport::caseName("slots", {info.param}); });
 
 // Before the first pick-up the strip shows where items go: behind each slot a frame of its size
-// that takes no press; a second start of play frames the slots afresh, never twice.
+// that takes no press; a second start of play frames the slots afresh, never twice. The slots stand
+// on one opaque plate under the column, from left of them to the stage's right and lower edges,
+// so that nothing of the room shows through the strip.
 TEST_F(ViewsTest, EverySlotShowsItsFrameWhileEmpty) {
   newGame();
   auto check = [&](const char* when) {
     auto column = tl().findQuiet("mcContent.mcContainer");
     ASSERT_TRUE(column && column->asContainer()) << when;
+    auto* holder = column->parent();
+    ASSERT_TRUE(holder);
+    int plates = 0;
+    for (auto& c : holder->children()) plates += c->name() == "_stripPlate";
+    EXPECT_EQ(plates, 1) << when;
+    auto plate = holder->findQuiet("_stripPlate");
+    ASSERT_TRUE(plate) << when;
+    EXPECT_EQ(holder->children().front(), plate) << when << ": under the column";
+    EXPECT_TRUE(plate->visible() && plate->alpha() == 1) << when;
+    EXPECT_FALSE(plate->inputEnabled()) << when;
+    const auto p = plate->bounds(), first = strip().slot(1)->bounds();
+    EXPECT_LT(p.x, first.x) << when;
+    EXPECT_LT(p.y, first.y) << when;
+    EXPECT_NEAR(p.right(), 800, 1) << when;
+    EXPECT_NEAR(p.bottom(), 480, 1) << when;
     const auto& kids = column->asContainer()->children();
     int frames = 0;
     for (auto& c : kids) frames += c->name() == "_slotFrame";

@@ -8,6 +8,7 @@
 #include "engine/ui_symbols.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
+#include "platform/package/package_layout.h"
 
 namespace engine {
 
@@ -139,6 +140,43 @@ void InventoryStrip::hideinventary() {
     slots_.push_back(s);
   }
   frameSlots(*col);
+  plateStrip(*col);
+}
+
+// The room's picture showed through the strip around and behind its slots, and torches there read
+// as items in the bag: the slots stand on an opaque plate, fixed where the column scrolls, under
+// the scroll bar and clear of the pointer.
+void InventoryStrip::plateStrip(platform::Clip& col) {
+  auto* strip = col.parent();
+  if (!strip) return;
+  std::vector<platform::DisplayPtr> old;
+  for (auto& c : strip->children())
+    if (c->name() == ui::STRIP_PLATE_NAME) old.push_back(c);
+  for (auto& c : old) strip->removeChild(c);
+  auto domain = level_.context().root->appDomain();
+  auto s = slot(1);
+  if (!s || !domain || !domain->hasSymbol(ui::STRIP_PLATE)) {
+    if (s)
+      platform::log::warn(std::string("engine: no ") + ui::STRIP_PLATE + "; the strip stands on the room");
+    return;
+  }
+  auto plate = domain->instantiate(ui::STRIP_PLATE);
+  if (!plate) return;
+  plate->setName(ui::STRIP_PLATE_NAME);
+  const platform::Rect box = s->ownBox().empty() ? s->bounds() : s->ownBox();
+  // In the strip's own coordinates: from a margin left of the slots and above the first, to the
+  // stage's right and lower edges.
+  const platform::Point left = strip->globalToLocal(col.localToGlobal({home(1).x + box.x - PLATE_MARGIN, 0}));
+  const platform::Point corner = strip->globalToLocal({platform::STAGE_WIDTH, platform::STAGE_HEIGHT});
+  const double top = -PLATE_MARGIN;
+  const platform::Rect have = plate->ownBox();
+  if (have.empty() || corner.x <= left.x || corner.y <= top) return;
+  plate->setScaleX((corner.x - left.x) / have.w);
+  plate->setScaleY((corner.y - top) / have.h);
+  plate->setPosition(left.x - have.x * plate->scaleX(), top - have.y * plate->scaleY());
+  plate->setInputEnabled(false);
+  plate->setChildrenInput(false);
+  strip->addChildAt(plate, 0);
 }
 
 // An empty slot is hidden, so a frame of the application's drawn behind each one shows the player

@@ -104,6 +104,8 @@ class InventoryStrip {
     platform::Point home;
   };
   void frameSlots(platform::Clip& column);
+  void plateStrip(platform::Clip& column);
+  static constexpr double PLATE_MARGIN = 4;
   void land(int k, int item, const std::string& key);
   void place(int k, int item, const std::string& name);
   platform::ClipPtr column() const;
