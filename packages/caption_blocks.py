@@ -989,6 +989,25 @@ UNARMED_WORDS = {
 }
 
 
+# The sign of a place that takes an item, shown in place of its "takes" sign (UNARMED_WORDS) while
+# the bag holds that item (level_art.held_signs): sent to a room to find what they held, players
+# went looking for it.
+HELD_WORDS = ["It takes this item: drag it here from your bag.", "يأخذ هذا الغرض: اسحبه إلى هنا من حقيبتك.",
+              "Den tager denne ting: træk den herhen fra din taske.",
+              "Il prend cet objet : glissez-le ici depuis votre sac.",
+              "Hier gehört dieses Ding hin: zieh es aus der Tasche her.",
+              "Εδώ μπαίνει αυτό το αντικείμενο: σύρε το από την τσάντα.",
+              "Qui va questo oggetto: trascinalo qui dalla tua borsa.", "この物をここに置こう：持ち物からここへドラッグしよう。",
+              "이 물건을 여기에 놓으세요: 가방에서 여기로 끌어 놓으세요.", "Letakkan barang ini di sini: seret dari beg anda ke sini.",
+              "Tu pasuje ten przedmiot: przeciągnij go tu z torby.",
+              "Aqui vai este item: arraste-o da sua bolsa para cá.",
+              "Сюда нужен этот предмет: перетащите его сюда из сумки.",
+              "Aquí va este objeto: arrástralo aquí desde tu bolsa.",
+              "Den här saken ska hit: dra den hit från din väska.",
+              "Buraya bu eşya girer: onu çantandan buraya sürükle.",
+              "Vật này đặt vào đây: hãy kéo nó từ túi của bạn vào đây."]
+
+
 # The line over a set's pieces in an item view (level_art.set_hollows): each piece shows in its
 # hollow once found, under it the room it is found in.
 SET_WORDS = ["A set: each piece shows here once you find it.", "مجموعة: تظهر كل قطعة هنا عندما تجدها.",

@@ -1628,12 +1628,52 @@ def package_end(w, out, offers_away=None, after_offers=None):
     """The package's last symbols, the paintings room_spot began (paintings), and the package as it
     was written (`out`, writer's lines) to stdout, its challenge offers clear of what their
     close-ups press (offers_clear, given `offers_away`); `after_offers(out)` then places what
-    stands where an offer was laid."""
+    stands where an offer was laid. Every place's "takes" sign gets its held sign (held_signs)."""
     paintings(w)
     offers_clear(out, offers_away)
     if after_offers:
         after_offers(out)
+    held_signs(out)
     sys.stdout.write("\n".join(out) + "\n")
+
+
+# The words of the held signs held_signs wrote, {symbol: texts}, which hint_worded puts in the
+# caption table.
+HELD_TEXTS = {}
+
+
+def held_signs(out):
+    """Every place's sign that says what it takes and the room it is found in (`<target>_waiting`,
+    an "takes" sign of unarmed_signs) gets, in the written package `out`, a sign `<target>_held`
+    beside it: the same plate and item, saying to drag the item there from the bag. The engine
+    shows that one in its place while the bag holds the item: sent to a room to find what they
+    held, players went looking for it there. Its words go to HELD_TEXTS."""
+    import caption_blocks
+    takes = re.compile(r"^(\s+)place (\S+)_waiting (UnarmedTakes\S*) (x=\S+ y=\S+.*)$")
+    used = set()
+    for i, line in enumerate(out):
+        parts = line.split("\n")
+        for j in range(len(parts) - 1, -1, -1):
+            m = takes.match(parts[j])
+            if m:
+                sym = "UnarmedHeld" + m.group(3)[len("UnarmedTakes"):].lstrip("0123456789_")
+                parts.insert(j + 1, f"{m.group(1)}place {m.group(2)}_held {sym} {m.group(4)}")
+                used.add((m.group(3), sym))
+        out[i] = "\n".join(parts)
+    written = set()
+    for source, sym in sorted(used):
+        if sym in written:
+            continue
+        written.add(sym)
+        # The takes sign's plate and item, under a name of its own, right after it (ahead of
+        # whatever places it).
+        head = next(i for i, line in enumerate(out) if line.startswith(f"symbol {source} "))
+        end = head + 1
+        while end < len(out) and out[end].startswith("  "):
+            end += 1
+        copy = [out[head].replace(f"symbol {source} ", f"symbol {sym} ", 1)] + out[head + 1:end]
+        out[end:end] = copy
+        HELD_TEXTS[sym] = list(caption_blocks.HELD_WORDS)
 
 
 def road(w, x1, y1, x2, y2, width=6, fill="#2E2820", indent="  ", extra=""):
@@ -5039,7 +5079,7 @@ def hint_worded(hint_words, kept, texts):
     """caption_blocks.worded with the hint cards' words (hint_panel's) over the kept captions, the
     panel's old shared caption left out."""
     import caption_blocks
-    return caption_blocks.worded(caption_blocks.without_hint_panel(kept), {**texts, **hint_words})
+    return caption_blocks.worded(caption_blocks.without_hint_panel(kept), {**texts, **hint_words, **HELD_TEXTS})
 
 
 # ---- Rendered rooms: the pictures packages/render made of a level (packages/levelNN/art), carried

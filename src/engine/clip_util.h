@@ -14,11 +14,13 @@ namespace engine {
 // `<name>_refused`, shown for REFUSED_MS when a drop or an entry there is refused (long enough
 // to be read, not only glimpsed), `<name>_unarmed`, shown while it waits for its clue, and
 // `<name>_waiting`, shown for REFUSED_MS at a tap on a target still waiting for its item or on a
-// door still shut. The art kit names them so too.
+// door still shut, and `<name>_held`, shown in place of `<name>_waiting` while the bag holds an
+// item the target waits for. The art kit names them so too.
 inline constexpr const char* REFUSED_SIGN = "_refused";
 inline constexpr int REFUSED_MS = 2500;
 inline constexpr const char* UNARMED_SIGN = "_unarmed";
 inline constexpr const char* WAITING_SIGN = "_waiting";
+inline constexpr const char* HELD_SIGN = "_held";
 
 // Gives `obj` the hand cursor and one listener for `type` ("press" or "click") under `key`,
 // owned by the level (so it is dropped when the level is left). Arming again replaces.

@@ -450,6 +450,51 @@ TEST_F(ViewsTest, ATapOnATargetStillWaitingSaysSo) {
   EXPECT_TRUE(save().flag("door_open"));
 }
 
+// A tap on a target whose item the bag already holds shows its held sign (drag it there from the
+// bag) in place of its waiting sign, which names the room the item is found in and sent players
+// looking for what they held; with none of its items held, or no held sign drawn, the waiting sign.
+TEST_F(ViewsTest, ATapOnATargetWhoseItemIsHeldSaysToDragItThere) {
+  struct Case {
+    const char* what;
+    int held;
+    const char* target;
+    const char* filled;  // a flag set before the tap
+    bool drawn;          // the art draws the target's held sign
+    std::string shows;
+  };
+  const std::vector<Case> cases = {
+      {"the box's coin held", 5, "puz1", nullptr, true, "_held"},
+      {"another item held", 6, "puz1", nullptr, true, "_waiting"},
+      {"a stone of the chest held", 7, "chest", nullptr, true, "_held"},
+      {"a stone whose socket is filled held", 7, "chest", "st_hit2", true, "_waiting"},
+      {"no held sign drawn", 5, "puz1", nullptr, false, "_waiting"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord("zoom1", {{1, holding(c.held)}}));
+    if (c.filled) save().set(c.filled);
+    auto held = c.drawn ? drawSign(std::string(c.target) + "_held") : nullptr;
+    auto waiting = tl().child(std::string(c.target) + "_waiting");
+    ASSERT_TRUE(waiting);
+    ASSERT_TRUE(tap(c.target));
+    EXPECT_EQ(waiting->visible(), c.shows == "_waiting");
+    EXPECT_EQ(held && held->visible(), c.shows == "_held");
+    rt.advanceMs(engine::REFUSED_MS + 100);
+    EXPECT_FALSE(waiting->visible() || (held && held->visible())) << "only for a moment";
+  }
+  // A clip of the level's own that waits while a socket's flag is clear waits for that socket's
+  // item: held, it says so too.
+  for (const int item : {7, 8}) {
+    SCOPED_TRACE(item);
+    resume(savedRecord("main1", {{1, holding(item)}}));
+    views().waitUntilFlag("main1", "door", "st_hit2");
+    auto held = drawSign("door_held");
+    ASSERT_TRUE(tap("door"));
+    EXPECT_EQ(held->visible(), item == 7);
+    EXPECT_EQ(tl().child("door_waiting")->visible(), item != 7);
+  }
+}
+
 TEST_F(ViewsTest, ADragEndedByThePointerLeavingIsACleanMiss) {
   resume(savedRecord("zoom1", {{1, holding(5)}}));
   auto s = strip().slot(1);
@@ -506,8 +551,9 @@ TEST_F(ViewsTest, APlaceTakingNothingSaysSoWhereItsArtDrawsASign) {
 }
 
 // An item let go in a room over the hot-spot of a close-up that still takes it opens that close-up,
-// the item back in its slot to be set in there; over a close-up that takes it no more, or takes
-// other items, or under a cover drawn over the hot-spot, the room stays.
+// the item back in its slot to be set in there, in every level with no code of its own; over a
+// close-up that takes it no more, or takes other items, or under a cover drawn over the hot-spot,
+// the room stays.
 TEST_F(ViewsTest, AnItemLetGoOverACloseUpTakingItOpensThatCloseUp) {
   struct Case {
     const char* what;
@@ -515,14 +561,18 @@ TEST_F(ViewsTest, AnItemLetGoOverACloseUpTakingItOpensThatCloseUp) {
     std::function<void(ViewsTest&)> before;
     bool covered;
     std::string lands;
+    // The sign that answers in the room instead ("" none): the close-up's refusal, the cover's.
+    std::string sign;
   };
   const std::vector<Case> cases = {
-      {"the box's coin", 5, nullptr, false, "zoom1"},
-      {"a chest stone", 7, nullptr, false, "zoom1"},
-      {"the key, which the other close-up takes", 2, nullptr, false, "main1"},
-      {"the coin once the box has it", 5, [](ViewsTest& t) { t.save().set("puz1_hit"); }, false, "main1"},
-      {"a stone whose socket is filled", 7, [](ViewsTest& t) { t.save().set("st_hit2"); }, false, "main1"},
-      {"the coin under a cover", 5, nullptr, true, "main1"},
+      {"the box's coin", 5, nullptr, false, "zoom1", ""},
+      {"a chest stone", 7, nullptr, false, "zoom1", ""},
+      {"the key, which the other close-up takes", 2, nullptr, false, "main1", "zoom1_refused"},
+      {"the coin once the box has it", 5, [](ViewsTest& t) { t.save().set("puz1_hit"); }, false, "main1",
+       "zoom1_refused"},
+      {"a stone whose socket is filled", 7, [](ViewsTest& t) { t.save().set("st_hit2"); }, false, "main1",
+       "zoom1_refused"},
+      {"the coin under a cover", 5, nullptr, true, "main1", "door_waiting"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -533,14 +583,15 @@ TEST_F(ViewsTest, AnItemLetGoOverACloseUpTakingItOpensThatCloseUp) {
     auto spot = tl().child("zoom1");
     ASSERT_TRUE(door && spot);
     if (c.covered) door->setPosition(spot->x(), spot->y());
-    bool opened = false;
-    views().drops.upFunCode = [&](int item, platform::DisplayObject& slot) {
-      opened = views().drops.intoCloseUpTaking(item, slot, door.get());
-    };
+    views().drops.roomCovers = {"door"};
+    ASSERT_TRUE(drawSign("zoom1_refused"));
     dragSlotOnto(1, "zoom1");
-    rt.advanceMs(1000);
+    for (const std::string sign : {"zoom1_refused", "door_waiting"}) {
+      auto shown = tl().findQuiet(sign);
+      EXPECT_EQ(shown && shown->visible(), sign == c.sign) << sign;
+    }
+    rt.advanceMs(engine::REFUSED_MS + 100);
     EXPECT_EQ(label(), c.lands);
-    EXPECT_EQ(opened, c.lands != "main1");
     EXPECT_EQ(stripItems(), (std::vector<int>{c.item, 6})) << "nothing taken in the room";
     EXPECT_EQ(strip().slot(1)->y(), strip().home(1).y);
   }

@@ -45,6 +45,30 @@ TEST_F(ViewsTest, PickUpsFlyIntoTheLowestFreeSlotsAndAReloadRestoresTheStrip) {
   for (const char* obj : {"obj1", "obj2", "obj3"}) EXPECT_FALSE(tl().child(obj)->visible()) << obj;
 }
 
+// The flight ends on the slot it fills, its picture centred there at its landed scale, whichever
+// slot that is: the item is seen to go into its slot, not to stop short of it and jump.
+TEST_F(ViewsTest, AFlightEndsOnTheSlotItFills) {
+  newGame();
+  auto fly = tl().child("_tween1");
+  ASSERT_TRUE(fly);
+  int k = 0;
+  for (const char* obj : {"obj2", "obj3", "obj1"}) {
+    SCOPED_TRACE(obj);
+    ++k;
+    ASSERT_TRUE(tap(obj));
+    // Frame by frame to the landing, which takes the flyer off the timeline where it ended.
+    rt.advanceMs(1400);
+    ASSERT_TRUE(fly->parent()) << "still flying";
+    for (int frames = 0; fly->parent() && frames < 30; ++frames) rt.advanceFrames(1);
+    ASSERT_EQ(fly->parent(), nullptr) << "landed";
+    EXPECT_NEAR(fly->scaleX(), engine::InventoryStrip::LANDED_SCALE, 1e-9);
+    rt.advanceMs(400);
+    const platform::Point flew = centre(*fly), slot = centre(*strip().slot(k));
+    EXPECT_NEAR(flew.x, slot.x, 1.0);
+    EXPECT_NEAR(flew.y, slot.y, 1.0);
+  }
+}
+
 // A flight holds the player's presses only while the screen shows it moving, and lets go the frame
 // it ends; a way tapped 0 to 3 frames after a view change is taken.
 TEST_F(ViewsTest, AFlightHoldsPressesOnlyWhileItMovesAndAViewChangeHoldsNone) {
@@ -403,12 +427,29 @@ INSTANTIATE_TEST_SUITE_P(SlotCounts, StripWindow, ::testing::Values(34, 37, 40),
                          [](const auto& info) { return testsupport::caseName("slots", {info.param}); });
 
 // Before the first pick-up the strip shows where items go: behind each slot a frame of its size
-// that takes no press; a second start of play frames the slots afresh, never twice.
+// that takes no press; a second start of play frames the slots afresh, never twice. The slots stand
+// on one opaque plate under the column, from left of them to the stage's right and lower edges,
+// so that nothing of the room shows through the strip.
 TEST_F(ViewsTest, EverySlotShowsItsFrameWhileEmpty) {
   newGame();
   auto check = [&](const char* when) {
     auto column = tl().findQuiet("mcContent.mcContainer");
     ASSERT_TRUE(column && column->asContainer()) << when;
+    auto* holder = column->parent();
+    ASSERT_TRUE(holder);
+    int plates = 0;
+    for (auto& c : holder->children()) plates += c->name() == "_stripPlate";
+    EXPECT_EQ(plates, 1) << when;
+    auto plate = holder->findQuiet("_stripPlate");
+    ASSERT_TRUE(plate) << when;
+    EXPECT_EQ(holder->children().front(), plate) << when << ": under the column";
+    EXPECT_TRUE(plate->visible() && plate->alpha() == 1) << when;
+    EXPECT_FALSE(plate->inputEnabled()) << when;
+    const auto p = plate->bounds(), first = strip().slot(1)->bounds();
+    EXPECT_LT(p.x, first.x) << when;
+    EXPECT_LT(p.y, first.y) << when;
+    EXPECT_NEAR(p.right(), 800, 1) << when;
+    EXPECT_NEAR(p.bottom(), 480, 1) << when;
     const auto& kids = column->asContainer()->children();
     int frames = 0;
     for (auto& c : kids) frames += c->name() == "_slotFrame";

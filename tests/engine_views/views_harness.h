@@ -120,6 +120,17 @@ class ViewsTest : public testsupport::HostedLevelTest {
     ASSERT_TRUE(tap("btnContinue"));
   }
 
+  // A sign `name` drawn hidden on the view shown, as the art draws one, where the fixture has none.
+  platform::DisplayPtr drawSign(const std::string& name) {
+    auto sign = levelDomain->instantiate("Gem");
+    if (!sign) return nullptr;
+    sign->setName(name);
+    sign->setVisible(false);
+    sign->setInputEnabled(false);
+    tl().addChild(sign);
+    return sign;
+  }
+
   // Takes a pick-up and lets its flight land.
   ::testing::AssertionResult take(const std::string& path) {
     auto r = tap(path);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -203,9 +204,13 @@ class HostedLevelTest : public ::testing::Test {
 
  public:
   void SetUp() override {
+    // A case of a parameterised test is named "Test/param": taken as a path, its '/' made the
+    // folder a child of one that TearDown left behind.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
     dir = std::filesystem::temp_directory_path() /
-          ("velloran-" + tag_ + "-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+          ("velloran-" + tag_ + "-" + std::to_string(::getpid()) + "-" + name);
+    ASSERT_EQ(dir.parent_path(), std::filesystem::temp_directory_path()) << "TearDown removes only " << dir;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     storage = std::make_unique<platform::Storage>(dir);

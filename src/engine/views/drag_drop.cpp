@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/arms/arms.h"
 #include "engine/level_api.h"
 #include "engine/level_save.h"
 #include "engine/views/views.h"
@@ -140,9 +141,13 @@ void DragDrop::upFun() {
     bool taken = false;
     for (const auto& r : rules) taken = tryRule(r, k, item) || taken;
     for (auto& t : sockets) taken = trySockets(t, k, item) || taken;
+    const std::string here = level_.timeline().currentLabel();
     if (upFunCode) upFunCode(item, *slot);
-    // The level's own code may have taken it too: then the slot holds it no more, or is hidden.
-    if (!taken && strip.itemOf(k) == item && slot->visible()) showRefused(k);
+    // The level's own code may have taken it too: then the slot holds it no more, or is hidden; or
+    // it may have moved on to another view.
+    if (!taken && strip.itemOf(k) == item && slot->visible() && level_.timeline().currentLabel() == here &&
+        !answerInRoom(item, *slot))
+      showRefused(k);
   }
   held_ = k;
   clicked_ = true;  // endHold sends the slot home and gives the play bar its input back
@@ -250,12 +255,65 @@ bool DragDrop::intoCloseUpTaking(int item, platform::DisplayObject& slot,
   return false;
 }
 
+bool DragDrop::answerInRoom(int item, platform::DisplayObject& slot) {
+  auto& tl = level_.timeline();
+  const auto row = views_.rows().find(tl.currentLabel());
+  if (row == views_.rows().end() || row->second.kind != ViewKind::Scene) return false;
+  for (const std::string& path : roomCovers) {
+    auto cover = tl.findQuiet(path);
+    if (!cover || !cover->visible() || !platform::hitTestObject(*cover, slot)) continue;
+    if (tl.findQuiet(path + WAITING_SIGN)) arms::showSignFor(level_, path + WAITING_SIGN, REFUSED_MS);
+    return true;
+  }
+  if (intoCloseUpTaking(item, slot)) return true;
+  // Over an object whose close-up takes other items, the room refuses this one where it was let
+  // go, as the close-up would: flying home alone read as a drop that missed.
+  std::vector<std::string> takers;
+  for (const auto& r : rules) takers.push_back(r.view);
+  for (const auto& t : sockets) takers.push_back(t.view);
+  for (const std::string& view : takers) {
+    const auto taker = views_.rows().find(view);
+    if (taker == views_.rows().end() || taker->second.kind != ViewKind::Zoom) continue;
+    auto spot = tl.findQuiet(view);
+    if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
+    auto sign = tl.findQuiet(view + REFUSED_SIGN);
+    if (!sign) continue;
+    if (!sign->visible()) flashSign(sign, &slot);
+    return true;
+  }
+  return false;
+}
+
 bool DragDrop::waitsForItem(const std::string& path) const {
+  return !itemsWaitedFor(path).empty();
+}
+
+bool DragDrop::waitsForHeldItem(const std::string& path) const {
+  return holdsAny(itemsWaitedFor(path));
+}
+
+bool DragDrop::holdsAny(const std::vector<int>& items) const {
+  return std::any_of(items.begin(), items.end(),
+                     [&](int item) { return views_.strip.slotWithItem(item) != 0; });
+}
+
+bool DragDrop::holdsItemTakenUnder(const std::string& flag) const {
+  if (flag.empty()) return false;
+  for (const auto& r : rules)
+    if (r.flag == flag && holdsAny(r.items)) return true;
+  for (const auto& t : sockets)
+    for (const auto& s : t.sockets)
+      if (s.flag == flag && holdsAny(s.items.empty() ? t.items : s.items)) return true;
+  return false;
+}
+
+std::vector<int> DragDrop::itemsWaitedFor(const std::string& path) const {
   auto& tl = level_.timeline();
   const std::string here = tl.currentLabel();
   const auto& save = level_.save();
+  std::vector<int> out;
   auto clip = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet(path));
-  if (!clip) return false;
+  if (!clip) return out;
   for (const auto& r : rules) {
     if (r.view != here || r.target != path || !r.waitAt.holds(*clip)) continue;
     const bool had = !r.flag.empty() && save.flag(r.flag);
@@ -267,16 +325,19 @@ bool DragDrop::waitsForItem(const std::string& path) const {
       const auto f = clip->frameOf(r.waitAt.label);
       if (!f || *f != clip->currentFrame()) continue;
     }
-    return true;
+    out.insert(out.end(), r.items.begin(), r.items.end());
   }
   for (const auto& t : sockets) {
     if (t.view != here || t.target != path || (!t.solvedFlag.empty() && save.flag(t.solvedFlag)) ||
         !t.waitAt.holds(*clip))
       continue;
-    if (std::any_of(t.sockets.begin(), t.sockets.end(), [&](const Socket& s) { return !save.flag(s.flag); }))
-      return true;
+    // A socket with no items of its own takes any of its target's.
+    for (const auto& s : t.sockets)
+      if (!save.flag(s.flag))
+        out.insert(out.end(), (s.items.empty() ? t.items : s.items).begin(),
+                   (s.items.empty() ? t.items : s.items).end());
   }
-  return false;
+  return out;
 }
 
 void DragDrop::consume(int k) {

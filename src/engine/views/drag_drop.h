@@ -54,6 +54,12 @@ class DragDrop {
   // waits for an item: a rule of it not fired yet whose waiting place it stands on, or a socket
   // set not complete.
   bool waitsForItem(const std::string& path) const;
+  // The items it still waits for there (none when it waits for none), and whether the strip holds
+  // one of them.
+  std::vector<int> itemsWaitedFor(const std::string& path) const;
+  bool waitsForHeldItem(const std::string& path) const;
+  // The strip holds an item that a drop rule or socket of flag `flag` takes.
+  bool holdsItemTakenUnder(const std::string& flag) const;
 
   // The close-ups (zoom views) whose drop rules not fired yet, or sockets not filled yet, take
   // `item`.
@@ -65,6 +71,15 @@ class DragDrop {
   // them. True when a close-up opened.
   bool intoCloseUpTaking(int item, platform::DisplayObject& slot,
                          const platform::DisplayObject* cover = nullptr);
+  // What every release on a scene that nothing took does, after the level's own code: let go on a
+  // shown cover of `roomCovers` it says why (`<cover>_waiting`, where the art draws one) and leads
+  // nowhere; over the hot-spot of a close-up that takes it, that close-up opens
+  // (intoCloseUpTaking); over one whose close-up takes other items, that close-up's
+  // `<zoomN>_refused` shows where it was let go. True when one of them answered.
+  bool answerInRoom(int item, platform::DisplayObject& slot);
+  // Objects drawn over hot-spots while they show (a grate, a door still covered): a drop on one
+  // leads into no close-up under it.
+  std::vector<std::string> roomCovers;
   // Shows `sign` for REFUSED_MS; over the middle of `at` when given (where an item was let go, which
   // is where the player looks).
   void flashSign(const platform::DisplayPtr& sign, const platform::DisplayObject* at);
@@ -78,6 +93,8 @@ class DragDrop {
   bool trySockets(SocketTarget& t, int k, int item);
   void complete(const SocketTarget& t);
   bool overlaps(platform::DisplayObject& target, const std::string& hitChild, int k) const;
+  // The strip holds one of `items`.
+  bool holdsAny(const std::vector<int>& items) const;
   void consume(int k);
   void endHold();
   // Slot k was let go and nothing took its item: the signs of the view's targets it lies over.

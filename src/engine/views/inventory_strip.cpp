@@ -8,6 +8,7 @@
 #include "engine/ui_symbols.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
+#include "platform/package/package_layout.h"
 
 namespace engine {
 
@@ -139,6 +140,43 @@ void InventoryStrip::hideinventary() {
     slots_.push_back(s);
   }
   frameSlots(*col);
+  plateStrip(*col);
+}
+
+// The room's picture showed through the strip around and behind its slots, and torches there read
+// as items in the bag: the slots stand on an opaque plate, fixed where the column scrolls, under
+// the scroll bar and clear of the pointer.
+void InventoryStrip::plateStrip(platform::Clip& col) {
+  auto* strip = col.parent();
+  if (!strip) return;
+  std::vector<platform::DisplayPtr> old;
+  for (auto& c : strip->children())
+    if (c->name() == ui::STRIP_PLATE_NAME) old.push_back(c);
+  for (auto& c : old) strip->removeChild(c);
+  auto domain = level_.context().root->appDomain();
+  auto s = slot(1);
+  if (!s || !domain || !domain->hasSymbol(ui::STRIP_PLATE)) {
+    if (s)
+      platform::log::warn(std::string("engine: no ") + ui::STRIP_PLATE + "; the strip stands on the room");
+    return;
+  }
+  auto plate = domain->instantiate(ui::STRIP_PLATE);
+  if (!plate) return;
+  plate->setName(ui::STRIP_PLATE_NAME);
+  const platform::Rect box = s->ownBox().empty() ? s->bounds() : s->ownBox();
+  // In the strip's own coordinates: from a margin left of the slots and above the first, to the
+  // stage's right and lower edges.
+  const platform::Point left = strip->globalToLocal(col.localToGlobal({home(1).x + box.x - PLATE_MARGIN, 0}));
+  const platform::Point corner = strip->globalToLocal({platform::STAGE_WIDTH, platform::STAGE_HEIGHT});
+  const double top = -PLATE_MARGIN;
+  const platform::Rect have = plate->ownBox();
+  if (have.empty() || corner.x <= left.x || corner.y <= top) return;
+  plate->setScaleX((corner.x - left.x) / have.w);
+  plate->setScaleY((corner.y - top) / have.h);
+  plate->setPosition(left.x - have.x * plate->scaleX(), top - have.y * plate->scaleY());
+  plate->setInputEnabled(false);
+  plate->setChildrenInput(false);
+  strip->addChildAt(plate, 0);
 }
 
 // An empty slot is hidden, so a frame of the application's drawn behind each one shows the player
@@ -223,18 +261,32 @@ bool InventoryStrip::clickFunction(int item, const std::string& key) {
         auto f = weakFly.lock();
         auto s = slot(k);
         if (!f || !s) return;
-        // Second leg: to the slot's screen position, used unchanged on the timeline.
+        // Second leg: onto the slot it fills, its screen position used unchanged on the timeline.
         f->goTo(item);
         level_.timeline().addChild(f);
-        platform::Point dest = s->parent() ? s->parent()->localToGlobal({s->x(), s->y()}) : platform::Point{};
+        const platform::Point dest = landingPoint(*f, *s);
         level_.runtime().to(level_.owner(), f, FLY_SECONDS,
                             {{platform::TweenProp::X, dest.x},
-                             {platform::TweenProp::Y, dest.y - FLY_RISE},
+                             {platform::TweenProp::Y, dest.y},
                              {platform::TweenProp::ScaleX, LANDED_SCALE},
                              {platform::TweenProp::ScaleY, LANDED_SCALE}},
                             platform::ease::quadOut, [this, k, item, key] { land(k, item, key); });
       });
   return true;
+}
+
+platform::Point InventoryStrip::landingPoint(const platform::DisplayObject& fly,
+                                             const platform::DisplayObject& s) {
+  // The flyer's picture, shrunk to its landed scale, centred on the slot's: the flight ends where
+  // the slot then shows the item. Its origin stood 60 px above the slot's, and the item was seen
+  // to land short of its slot and jump there.
+  const platform::Rect slotBox = s.bounds(), flyBox = fly.bounds();
+  const platform::Point at =
+      fly.parent() ? fly.parent()->localToGlobal({fly.x(), fly.y()}) : platform::Point{fly.x(), fly.y()};
+  const double kx = fly.scaleX() != 0 ? LANDED_SCALE / fly.scaleX() : 0;
+  const double ky = fly.scaleY() != 0 ? LANDED_SCALE / fly.scaleY() : 0;
+  return {slotBox.x + slotBox.w / 2 - (flyBox.x + flyBox.w / 2 - at.x) * kx,
+          slotBox.y + slotBox.h / 2 - (flyBox.y + flyBox.h / 2 - at.y) * ky};
 }
 
 void InventoryStrip::land(int k, int item, const std::string& key) {

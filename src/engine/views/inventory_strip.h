@@ -32,7 +32,6 @@ class InventoryStrip {
   static constexpr double FLY_SECONDS = 0.8;
   static constexpr double FLY_SCALE = 5;
   static constexpr double LANDED_SCALE = 0.5;
-  static constexpr double FLY_RISE = 60;
   static constexpr double POP_SECONDS = 0.2;
   static constexpr double SCROLL_SECONDS = 0.5;
 
@@ -105,10 +104,14 @@ class InventoryStrip {
     platform::Point home;
   };
   void frameSlots(platform::Clip& column);
+  void plateStrip(platform::Clip& column);
+  static constexpr double PLATE_MARGIN = 4;
   void land(int k, int item, const std::string& key);
   void place(int k, int item, const std::string& name);
   platform::ClipPtr column() const;
   platform::ClipPtr flyer();
+  // Where the flyer's origin ends its flight, in stage coordinates, to land on slot `s`.
+  static platform::Point landingPoint(const platform::DisplayObject& fly, const platform::DisplayObject& s);
 
   LevelApi& level_;
   std::vector<Slot> slots_;

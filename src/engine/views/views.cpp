@@ -54,7 +54,7 @@ Views::Views(LevelApi& level, arms::Arms& arms, ChallengeSet& challenges)
 }
 
 void Views::waitUntilFlag(const std::string& view, const std::string& clip, const std::string& flag) {
-  waiting.push_back({view, clip, [this, flag] { return !level_.save().flag(flag); }});
+  waiting.push_back({view, clip, [this, flag] { return !level_.save().flag(flag); }, flag});
 }
 
 bool Views::holds(const std::string& cond) const {
@@ -116,10 +116,18 @@ void Views::answerWaitingTap(const platform::Event& ev) {
     if (o->hasListeners("click") || o->hasListeners("press") || o->hasListeners("release")) return;
     std::string path;
     for (size_t j = chain.size(); j-- > i;) path += (path.empty() ? "" : ".") + chain[j]->name();
-    const bool waits = drops.waitsForItem(path) || doorShut(path) ||
-                       std::any_of(waiting.begin(), waiting.end(), [&](const Waiting& w) {
-                         return w.view == here && w.clip == path && w.waits && w.waits();
-                       });
+    // The item it waits for already in the bag: its sign says to drag it there, where the
+    // waiting sign names the room it is found in and sent the player looking for what they held.
+    const auto waitingHere = std::find_if(waiting.begin(), waiting.end(), [&](const Waiting& w) {
+      return w.view == here && w.clip == path && w.waits && w.waits();
+    });
+    const bool held = drops.waitsForHeldItem(path) ||
+                      (waitingHere != waiting.end() && drops.holdsItemTakenUnder(waitingHere->itemsOf));
+    if (held && tl.findQuiet(path + HELD_SIGN)) {
+      arms::showSignFor(level_, path + HELD_SIGN, REFUSED_MS);
+      return;
+    }
+    const bool waits = drops.waitsForItem(path) || doorShut(path) || waitingHere != waiting.end();
     if (waits) {
       arms::showSignFor(level_, path + WAITING_SIGN, REFUSED_MS);
       return;

@@ -76,6 +76,8 @@ class Views {
     std::string view{};
     std::string clip{};
     std::function<bool()> waits{};
+    // The flag of the drop rules or sockets whose items it waits for, where it waits for an item.
+    std::string itemsOf{};
   };
   std::vector<Waiting> waiting;
   // A place done with that stays open to a tap bears its seal: `mark` on `view` shown exactly while
@@ -87,7 +89,8 @@ class Views {
     std::string when{};
   };
   std::vector<DoneSeal> doneSeals;
-  // `clip` on `view` waits while the level save's flag `flag` is clear.
+  // `clip` on `view` waits while the level save's flag `flag` is clear: for the items the drop
+  // rules or sockets of that flag take, where any do.
   void waitUntilFlag(const std::string& view, const std::string& clip, const std::string& flag);
 
  private:

@@ -80,39 +80,9 @@ Agamecontainer15::Agamecontainer15() {
   // Room 7's cage stands over the key's niche until the lever is in the door: a tap on it says it
   // opens later, where it answered nothing.
   views().waitUntilFlag("main7", GRATES[0], "i27_hit");
-  // The rules take an item up close only: let go on its object in the room (the knife on room 2's
-  // pedestal), it flew home as if the object took nothing.
-  views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { letGoInRoom(item, slot); };
-}
-
-void Agamecontainer15::letGoInRoom(int item, platform::DisplayObject& slot) {
-  const std::string here = timeline().currentLabel();
-  // A rule of the scene itself (main1's rope) took it: its slot is hidden.
-  if (here.rfind("main", 0) != 0 || !slot.visible()) return;
-  // The grates (main7's window, main9's chain) keep what stands behind them shut, to drops as to taps.
-  // Let go on a grate that says it opens later, it says so.
-  for (const char* grate : GRATES)
-    if (auto g = timeline().findQuiet(grate); g && g->visible() && platform::hitTestObject(*g, slot)) {
-      if (timeline().findQuiet(std::string(grate) + engine::WAITING_SIGN))
-        engine::arms::showSignFor(*this, std::string(grate) + engine::WAITING_SIGN, engine::REFUSED_MS);
-      return;
-    }
-  auto& drops = views().drops;
-  // Over an object whose close-up takes it, that close-up opens, where it goes in.
-  if (drops.intoCloseUpTaking(item, slot)) return;
-  // Over one whose close-up takes other items, the room says it refuses this one, where it was let
-  // go, as the close-up would.
-  std::vector<std::string> takers;
-  for (const auto& r : drops.rules) takers.push_back(r.view);
-  for (const auto& t : drops.sockets) takers.push_back(t.view);
-  for (const std::string& view : takers) {
-    if (view.rfind("zoom", 0) != 0) continue;
-    auto spot = timeline().findQuiet(view);
-    if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
-    auto sign = timeline().findQuiet(view + engine::REFUSED_SIGN);
-    if (sign && !sign->visible()) drops.flashSign(sign, &slot);
-    return;
-  }
+  // The grates (main7's window, main9's chain) keep what stands behind them shut, to drops as to
+  // taps: let go on one, it says it opens later, and leads into no close-up behind it.
+  views().drops.roomCovers.assign(std::begin(GRATES), std::end(GRATES));
 }
 
 void Agamecontainer15::resets() {

@@ -31,7 +31,6 @@ class Agamecontainer15 : public engine::Agamecontainer {
  private:
   // On a scene, `item` let go from `slot` over the hot-spot of a close-up that takes it opens that
   // close-up; over one that takes only other items, its sign in the room (`zoom<N>_refused`) shows.
-  void letGoInRoom(int item, platform::DisplayObject& slot);
 
   // The walking trap of main10.
   void main10Handler();

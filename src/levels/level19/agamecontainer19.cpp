@@ -49,9 +49,6 @@ Agamecontainer19::Agamecontainer19() {
 }
 
 void Agamecontainer19::dropped(int item, platform::DisplayObject& slot) {
-  // Let go in a room over an object whose close-up takes the item, that close-up opens, where it
-  // goes in: flown home with no word, the first player took the room for taking nothing.
-  if (views().drops.intoCloseUpTaking(item, slot)) return;
   // zoom38 shows the stick's clip, which takes the stick in the room only: let go over it here, it
   // says where it goes in, where it had gone home with no answer at all.
   if (item != STICK || timeline().currentLabel() != zoom(38) || save().flag(hit(STICK))) return;

@@ -101,28 +101,6 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   dials.setup = [this](platform::Clip&) { dialsTick(); };
   dials.onBoardPress = [this](bool, int) { dialsTick(); };
   apply(std::move(spec));
-  // An item let go in a room over an object whose close-up takes it (room 1's key over its door)
-  // opens that close-up, where it goes in: the rules take it only there, and dropped in the room it
-  // flew home as if the object took nothing.
-  views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) {
-    intoCloseUpTaking(item, slot);
-  };
-}
-
-void Agamecontainer22::intoCloseUpTaking(int item, platform::DisplayObject& slot) {
-  auto& drops = views().drops;
-  if (drops.intoCloseUpTaking(item, slot)) return;
-  // A rule of the scene itself (main10's ladder) took it: its slot is hidden.
-  if (timeline().currentLabel().rfind("main", 0) != 0 || !slot.visible()) return;
-  // Over an object whose close-up takes other items (room 5's door and a disc), the room says it
-  // refuses this one, where it was let go: flying home alone read as a drop that missed.
-  for (const std::string& view : dropCloseUps()) {
-    auto spot = timeline().findQuiet(view);
-    if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
-    auto sign = timeline().findQuiet(view + engine::REFUSED_SIGN);
-    if (sign && !sign->visible()) drops.flashSign(sign, &slot);
-    return;
-  }
 }
 
 void Agamecontainer22::ladderUpClose() {
@@ -175,16 +153,6 @@ void Agamecontainer22::hideOnceDone(int z) {
       if (auto o = timeline().findQuiet(p); o && o->visible()) o->setVisible(false);
   };
   views().watchWhileShown(DONE_CHECK_MS, hide);
-}
-
-std::vector<std::string> Agamecontainer22::dropCloseUps() {
-  std::vector<std::string> out;
-  const auto& drops = views().drops;
-  for (const auto& r : drops.rules)
-    if (r.view.rfind("zoom", 0) == 0) out.push_back(r.view);
-  for (const auto& t : drops.sockets)
-    if (t.view.rfind("zoom", 0) == 0) out.push_back(t.view);
-  return out;
 }
 
 void Agamecontainer22::resets() {

@@ -60,17 +60,11 @@ class Agamecontainer22 : public engine::Agamecontainer {
   // On a close-up, each neighbour its picture shows at its edges (`nb_puz<M>`) in its done state
   // exactly while the flag that finishes clip puz<M> is set.
   void showNeighboursDone();
-  // On a scene, `item` let go over the hot-spot of a close-up that takes it: that close-up opens
-  // (the drop table's); over one that takes only other items, its sign in the room
-  // (`zoom<N>_refused`) shows.
-  void intoCloseUpTaking(int item, platform::DisplayObject& slot);
   // On close-up z, the words that go once it is done (a pad's bar words) go the moment it is, in
   // view.
   void hideOnceDone(int z);
   // The ladder's drop on main10 taken on its stand's close-up as well (from its first arrival).
   void ladderUpClose();
-  // The close-ups holding a drop target or a socket set.
-  std::vector<std::string> dropCloseUps();
 
   // The flag that finishes each close-up clip: a gate's gate flag, else the clip's solved flag.
   std::map<std::string, std::string> doneFlag_;

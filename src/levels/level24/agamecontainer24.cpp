@@ -196,6 +196,8 @@ Agamecontainer24::Agamecontainer24() {
   ring.setup = [this](platform::Clip& clip) { setUp91(clip); };
   apply(std::move(spec));
   views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { letGoElsewhere(item, slot); };
+  // A door still covered (main6's until the Lever is in) answers no drop for the close-up behind it.
+  views().drops.roomCovers = {"door"};
   // A slot that moves shows its item's badge as drawn: the uses left are written again.
   views().strip.onRearranged = [this, moved = std::move(views().strip.onRearranged)] {
     if (moved) moved();
@@ -269,21 +271,13 @@ void Agamecontainer24::showUsesLeft(const std::string& ending) {
   }
 }
 
-// The first player dragged main6's Stone onto its door in the room, where nothing took it: let go
-// over a room's hot-spot whose close-up takes the item, the item leads into that close-up, where it
-// is set in. The next one let the Lever go on its socket up close, which drew that Lever and
-// refused it (the level's rule takes it in the room): up close it goes in as in the room, under
-// the room's rule's flag, its end the same.
+// The first player let the Lever go on its socket up close, which drew that Lever and refused it
+// (the level's rule takes it in the room): up close it goes in as in the room, under the room's
+// rule's flag, its end the same.
 void Agamecontainer24::letGoElsewhere(int item, platform::DisplayObject& slot) {
   // A rule took it: its slot is hidden.
   if (!slot.visible()) return;
   const std::string here = timeline().currentLabel();
-  if (here.rfind("main", 0) == 0) {
-    // A door still covered (main6's until the Lever is in) answers nothing.
-    auto cover = timeline().findQuiet("door");
-    views().drops.intoCloseUpTaking(item, slot, cover.get());
-    return;
-  }
   if (here != LEVER_CLOSE_UP || item != LEVER || sharedobj.flag(LEVER_IN)) return;
   auto socket = asClipPtr(timeline().findQuiet(LEVER_SOCKET));
   if (!socket || socket->currentFrame() != 1 || !platform::hitTestObject(*socket, slot)) return;

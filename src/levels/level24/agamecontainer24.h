@@ -54,8 +54,7 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void showKeepsake5();
   // Each gate's tick on its room's copy, shown once the gate's rewards are taken.
   void showGateTicks();
-  // An item let go on a room's hot-spot whose close-up takes it leads into that close-up; the Lever
-  // let go on its socket up close goes in.
+  // The Lever let go on its socket up close goes in.
   void letGoElsewhere(int item, platform::DisplayObject& slot);
 
   // zoom91's sectors.
