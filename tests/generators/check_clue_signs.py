@@ -15,7 +15,7 @@ import sys
 
 import art_kit_check
 
-LEVELS = (1, 2, 4, 5, 6, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25)
+LEVELS = (1, 2, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25)
 NUMBER = re.compile(r"=-?[\d.,;-]+")
 POINTS = re.compile(r"points=([\d.,;-]+)")
 PLACED = re.compile(r"\s+place _ (\S+)")
@@ -86,11 +86,13 @@ def signs_drawn(level_art, lines, box=None):
                 for line in ls]
 
     def inside(ls):
-        at = [(float(m.group(1)), float(m.group(2))) for ln in ls if (m := PLACE.search(ln))]
+        # A motif counts where it meets the box: a sign set on its object's edge straddles it
+        # (level 14's panels bear theirs on their top edge, clear of their stones and codes).
+        at = [b for ln in ls if (b := box_of(ln))]
         if box is None or not at:
             return box is None
-        x, y = sum(p[0] for p in at) / len(at), sum(p[1] for p in at) / len(at)
-        return box[0] <= x <= box[0] + box[2] and box[1] <= y <= box[1] + box[3]
+        return (min(b[0] for b in at) <= box[0] + box[2] and max(b[2] for b in at) >= box[0]
+                and min(b[1] for b in at) <= box[1] + box[3] and max(b[3] for b in at) >= box[1])
 
     def within(part, whole, at=None):
         return any(whole[i:i + len(part)] == part and (at is None or inside(at[i:i + len(part)]))
@@ -134,21 +136,39 @@ def checks(level_art, check, tool):
         def drawn(z):
             return signs_drawn(level_art, views.get(f"zoom{z}", []))
 
-        def sign(z):
+        def signs(z):
             got = drawn(z)
             if len(got) > 1:
                 # A close-up that shows its object's neighbours draws their signs on them too, as
                 # in their room (level 23's): its object's own is the one on its object.
                 box = level_art.render_manifest(n, repo).get(f"zoom{z}", {}).get("places", {}).get(f"zoom{z}")
+                # Where none lies on it, they stand on a plate beside it (level 7's locks' tags).
                 got = signs_drawn(level_art, views.get(f"zoom{z}", []), box) if box else got
+            return got or drawn(z)
+
+        def sign(z):
+            got = signs(z)
             return got.pop() if len(got) == 1 else None
+        # A lock whose code several clues give in parts (level 7's four carvings, one wheel each)
+        # bears each part's sign, where it bears more than one: a clue bears one of them, no other
+        # part of that code bearing it too.
+        parts = {}
+        for z, lock in serves.items():
+            if z not in machines:
+                parts.setdefault(lock, []).append(z)
+        parted = {lock for lock, zs in parts.items() if len(zs) > 1 and len(signs(lock)) > 1}
         for z, lock in sorted(serves.items()):
             seen += 1
             if not drawn(lock) and (z in machines or not drawn(z)):
                 continue
-            want = sign(lock)
-            check(f"level {n}: lock zoom{lock} bears no one sign", want)
-            if z not in machines:
+            if lock in parted:
+                want, theirs = sign(z), [sign(p) for p in parts[lock]]
+                check(f"level {n}: zoom{z}, a part of zoom{lock}'s code, bears {want}, its lock {sorted(signs(lock))}",
+                      want in signs(lock) and theirs.count(want) == 1)
+            else:
+                want = sign(lock)
+                check(f"level {n}: lock zoom{lock} bears no one sign", want)
+            if z not in machines and lock not in parted:
                 check(f"level {n}: zoom{z}, a clue of zoom{lock}, bears {sign(z)}, its lock {want}", sign(z) == want)
             clash = sorted(m for m in machines - {lock, z} if room.get(m) == room.get(z) and sign(m) == want)
             check(f"level {n}: zoom{lock}'s sign {want}, borne by its clue zoom{z}, on the locks {clash} of its room",
