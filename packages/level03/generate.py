@@ -381,8 +381,18 @@ def room_number(z):
 # on both objects, both close-ups and the lock's card; so is the four-stone pad of room 3 with the
 # panel of room 4 that holds its order, drawn as the pad's stones (clue close-up: pad close-up).
 PRESS_CLUES = {28: 25}
-PAIR_SIGN = level_art.pair_signs([(z, SHOWN[z][0]) for z in level_art.codes_alike(SHOWN, room_number)]
-                                 + list(PRESS_CLUES.items()), room_number)
+# So is a code whose lock the room's like objects would sign apart: the lock's running sign on it
+# alone, the clue bearing none, named no lock (the urn of zoom33 and its sun chest; the chest of
+# zoom47 and the key chest zoom48, whose key is the sign of the code it shows once open). A lock
+# that shows another's code once open keeps a pair's sign of its own with its clue; the code it
+# shows bears the sign of the lock that code opens, beside it in its opened clip (CODE_SIGN).
+SIGNED_LOCK_CLUES = {33: 34, 47: 48}
+ALIKE = [(z, SHOWN[z][0]) for z in level_art.codes_alike(SHOWN, room_number)]
+SHOWS_CODE = {n for n in SIGNED_LOCK_CLUES.values() if n in SHOWN}
+# The code such a lock shows is paired under its lock's negated number, a close-up of no pair of its own.
+PAIR_SIGN = level_art.pair_signs([(-z if z in SHOWS_CODE else z, n) for z, n in ALIKE] + list(PRESS_CLUES.items())
+                                 + list(SIGNED_LOCK_CLUES.items()), lambda z: room_number(abs(z)))
+CODE_SIGN = {z: PAIR_SIGN.pop(-z) for z in SHOWS_CODE}
 for z in {lock for _, (lock, _) in SHOWN.items()} | set(PRESS_CLUES.values()):
     if z in PAIR_SIGN and z in SPEC.hint_buttons():
         h = hint_of(f"zoom{z}")
@@ -1205,6 +1215,10 @@ for room in ROOMS:
         w(f"    place {path} Item frame={f} stop x={x - 22} y={y - 16} sx=0.72 sy=0.72 noinput")
     for line in MOVING.get(level_art.number(label, "main"), []):
         w(line)
+# A clue's object bears its lock's sign, no other lock of its room bearing it.
+SIGNED_SERVES = {z: n for z, (n, _) in SHOWN.items() if f"zoom{n}" in SIGNED}
+level_art.clue_signs_checked(SIGNED, SIGNED_SERVES, set(LOCKS) | set(TAPS), SCENE_OF,
+                             set(SIGNED_SERVES) - set(LOCKS) - set(TAPS))
 # The ending: down the rope from room 6's cliff, over the room it leaves.
 w("  frame main8")
 level_art.render_background(w, "main6")
@@ -1323,13 +1337,23 @@ level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
 level_art.board_goals(SPEC, out)
 level_art.paintings(w)
-# The lens shows its code beside the sign it shares with the chest it opens.
-if 4 in PAIR_SIGN:
-    at = next(i for i, line in enumerate(out) if line.startswith("symbol Puz4 "))
-    sign = []
-    level_art.room_sign(sign.append, PAIR_SIGN[4], 137, 126, 26, indent="  ")
-    clue = next(i for i in range(at, len(out)) if out[i].startswith("  text clue "))
-    out[clue + 1:clue + 1] = [f"{line} span=2..99" for line in sign]
+# The lens shows its code beside the sign it shares with the chest it opens; so does a lock's
+# opened clip that shows another's code, under the code, on the frames it shows.
+for z, pair in {**({4: PAIR_SIGN[4]} if 4 in PAIR_SIGN else {}), **CODE_SIGN}.items():
+    for sym in (f"Puz{z}", f"Puz{z}Copy"):
+        at = next((i for i, line in enumerate(out) if line.startswith(f"symbol {sym} ")), None)
+        if at is None:
+            continue
+        end = next((i for i in range(at + 1, len(out)) if out[i].startswith("symbol ")), len(out))
+        clue = next((i for i in range(at, end) if out[i].startswith("  text clue ")), None)
+        if clue is None:   # a copy showing no code
+            continue
+        v = dict(t.split("=", 1) for t in out[clue].split() if "=" in t)
+        shown = next(t for t in out[clue].split() if t.startswith(("span=", "on=")))
+        sign = []
+        level_art.room_sign(sign.append, pair, round(float(v["x"]) + float(v["w"]) / 2 - 13),
+                            round(float(v["y"]) + float(v["h"])) + 1, 26, indent="  ")
+        out[clue + 1:clue + 1] = [f"{line} {shown}" for line in sign]
 # A way a solve opens is seen opening, once the last stage on the way is passed (the beetle door
 # waits for its presses with its sockets filled), its wooden leaves parting in the door's opening.
 

@@ -659,7 +659,6 @@ level_art.render_timeline_head(w, 8, BTN, lambda: (
     w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"),
     level_art.title(w, 250, 50)), home_on_inst=False)
 
-SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
 DOORS = {1: ("doorbg1", "main2"), 2: ("doorbg2", "main3"), 4: ("doorbg4", "main5"), 6: ("doorbg6", "main8"),
          9: ("doorbg9", "")}
 # Hot-spots that sit inside a copy clip (gates and the button gate).
@@ -671,6 +670,20 @@ SMALL = set(range(65, 70)) | set(range(77, 87)) | set(range(88, 96))
 CARVED = {}   # the carving each plain view's stone bears
 # The board behind the button gate stands in its room, entered through the gate alone.
 THROUGH_GATE = {61}
+
+# {hot-spot: the sign it bears in its room}: signs tell a room's like objects apart, and a clue's
+# object bears the sign of the lock it opens, no other lock of its room bearing it (signed one by one
+# in their rooms, the clues of the eye, sun and moon locks bore signs of their own, and Room 3's sun
+# and eye locks bore the signs their clues there brought for locks elsewhere). The rooms hold more
+# like objects than there are signs, so the locks' signs are chosen first (crowded).
+SPOTS = {r["name"]: [z for z in (level_art.number(o["name"], "zoom") for o in r["objects"] if o["name"].startswith("zoom"))
+                     if z not in SMALL | THROUGH_GATE] for r in ROOMS}
+SERVES = {z: n for z, (n, _) in {**SPEC.clues(numbered=True), **SPEC.clue_clips(ends=True)}.items() if n is not None}
+MACHINES = set(LOCKS) | set(SPEC.taps())
+SIGNED = {z for zs in SPOTS.values() for z in zs}
+SIGN_OF, _, _ = level_art.crowded_signs(SPOTS, SIGNED, PROP, SERVES, (SIGNED & set(SERVES)) - MACHINES,
+                                        others=MACHINES, own_rooms=True)
+level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, (SIGNED & set(SERVES)) - MACHINES)
 
 
 def sign_at(name, box):
@@ -696,8 +709,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             level_art.render_spot(w, name, places[name], "hidden" if z in THROUGH_GATE else "")
     CARVED.update(R.carvings(zooms, SMALL, CARVINGS, label, MID["panel"]))
     # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in SMALL | THROUGH_GATE], label,
-                           {f"zoom{z}" for z in DROPS}))
+    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in SPOTS[label] if f"zoom{z}" in SIGN_OF}, label,
+                 {f"zoom{z}" for z in DROPS})
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     for z in zooms:
         R.copies([z], label, PRESSED_COPIES)

@@ -15,7 +15,7 @@ import sys
 
 import art_kit_check
 
-LEVELS = (1, 2, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25)
+LEVELS = tuple(range(1, 26))
 NUMBER = re.compile(r"=-?[\d.,;-]+")
 POINTS = re.compile(r"points=([\d.,;-]+)")
 PLACED = re.compile(r"\s+place _ (\S+)")

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -118,6 +119,32 @@ TEST(Level03Data, CodesAlikeInARoomEachBearTheSignOfTheirLock) {
                 std::to_string(int(p->x)) + "," + std::to_string(int(p->y)) + ";";
     return sign;
   };
+  // A sign's shapes and colours, wherever and however large it is drawn.
+  auto motif = [](const std::string& sign) {
+    std::string out;
+    bool at = false;
+    for (const char c : sign) {
+      if (c == '@')
+        at = true;
+      else if (c == ';')
+        at = false;
+      if (!at) out += c;
+    }
+    return out;
+  };
+  // The sign under the code a lock's opened clip shows (the chest opened on the next chest's
+  // code): that lock's own plate bears the sign it shares with its own clue.
+  auto underCode = [&](const std::string& symbol) {
+    std::string sign;
+    bool after = false;
+    for (const auto& p : pkg->symbol(symbol)->placements) {
+      if (p.name == "clue")
+        after = true;
+      else if (after && p.kind == platform::PlacementDef::Kind::Shape)
+        sign += std::to_string(int(p.shape.kind)) + ":" + std::to_string(p.shape.fill) + ";";
+    }
+    return sign;
+  };
   // Each room's codes alike (clue close-up: its lock's or pad's close-up): the 4-digit codes of
   // room 1 (a wall's and the lens'), of room 2 (two walls') and of room 7 (two walls', the chest
   // opened on the next chest's code and the full stick rack's).
@@ -125,14 +152,29 @@ TEST(Level03Data, CodesAlikeInARoomEachBearTheSignOfTheirLock) {
       {{"zoom8", "zoom12"}, {"zoom4", "zoom6"}},
       {{"zoom15", "zoom16"}, {"zoom19", "zoom22"}},
       {{"zoom49", "zoom40"}, {"zoom50", "zoom41"}, {"zoom48", "zoom52"}, {"zoom56", "zoom45"}}};
+  const std::map<std::string, std::string> opened = {{"zoom48", "Puz48"}};
   for (const auto& room : rooms) {
     std::set<std::string> seen;
     for (const auto& [clue, lock] : room) {
-      const auto sign = signOn(clue);
+      const bool inClip = opened.count(clue) > 0;
+      const auto sign = inClip ? underCode(opened.at(clue)) : signOn(clue);
       EXPECT_FALSE(sign.empty()) << clue << " bears no sign";
-      EXPECT_EQ(sign, signOn(lock)) << clue << " and its lock " << lock << " bear different signs";
-      EXPECT_TRUE(seen.insert(sign).second) << clue << " bears the sign of another code of its room";
+      EXPECT_EQ(sign, inClip ? motif(signOn(lock)) : signOn(lock))
+          << clue << " and its lock " << lock << " bear different signs";
+      // Borne as its lock's, the sign names one code of the room if no other lock's plate bears it.
+      EXPECT_TRUE(seen.insert(signOn(lock)).second) << clue << " bears the sign of another code of its room";
     }
+  }
+  // A code whose lock its room's like objects would sign apart bears its lock's sign too, and no
+  // other lock of its room bears it (the urn's code for the sun chest bore none, naming no lock;
+  // the code for the chest opened on the next chest's code, signed with that next chest).
+  const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> signedApart = {
+      {"zoom33", "zoom34", {}}, {"zoom47", "zoom48", {"zoom52"}}};
+  for (const auto& [clue, lock, others] : signedApart) {
+    EXPECT_FALSE(signOn(clue).empty()) << clue << " bears no sign";
+    EXPECT_EQ(signOn(clue), signOn(lock)) << clue << " and its lock " << lock << " bear different signs";
+    for (const auto& other : others)
+      EXPECT_NE(motif(signOn(clue)), motif(signOn(other))) << clue << " bears the sign of " << other;
   }
 }
 
