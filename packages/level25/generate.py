@@ -121,28 +121,15 @@ BOARD_CARDS = {65: ("Disc", 240, 240), 66: ("Puz66", 340, 340), 67: ("Puz67", 42
                69: ("Card69", 176, 130, (280, 130))}
 HINT_OVERRIDES = {level_art.number(HINTS[z], "mcHint_"): dict(board=b) for z, b in BOARD_CARDS.items()}
 # Zoom22's dial opens on its order alone (the positions the controller accepts in turn, each set
-# with the enter button): no clue in the level shows it, so the dial's hint card carries it.
+# with the enter button) and zoom15's chest on a code: no clue view of the level shows either, so
+# each stands on a plate on its room's wall (WALL_CODES), and their cards send the player to that
+# room, as the cards of locks whose clues a room shows do: a first player, told only that the "?"
+# gave them, took both from it.
 DIAL_ORDER = "2 5 6 3 4"
 DIAL_HINT = next(level_art.number(h["path"], "mcHint_") for h in SPEC.views("zoom")[22]["hints"]
                  if h["path"] != HINTS.get(22))
-HINT_OVERRIDES[DIAL_HINT] = dict(kind="code", code=DIAL_ORDER, target=("lock", 1), room=None, items=[], texts=[
-    "The dial's order: turn to each number with \u21bb and set it with \u2713, in turn.",
-    "ترتيب القرص: أدر إلى كل رقم بزر التدوير وثبّته بزر التأكيد بالترتيب.",
-    "Skivens rækkefølge: drej til hvert tal med \u21bb og sæt det med \u2713, et ad gangen.",
-    "L'ordre du cadran : tournez jusqu'à chaque nombre avec \u21bb et validez avec \u2713, à la suite.",
-    "Die Folge der Scheibe: dreh mit \u21bb zu jeder Zahl und setze sie mit \u2713, nacheinander.",
-    "Η σειρά του δίσκου: γύρνα σε κάθε αριθμό με \u21bb και όρισέ τον με \u2713, με τη σειρά.",
-    "L'ordine del disco: gira fino a ogni numero con \u21bb e fissalo con \u2713, in fila.",
-    "ダイヤルの順番：回転ボタンで各数字に合わせ、\u2713で順に決める。",
-    "다이얼 순서: 회전 버튼으로 각 숫자에 맞추고 \u2713로 차례로 정하세요.",
-    "Urutan dail: putar ke setiap nombor dengan \u21bb dan tetapkan dengan \u2713, berturut.",
-    "Kolejność tarczy: obróć \u21bb do każdej liczby i ustaw ją \u2713, po kolei.",
-    "A ordem do disco: gire até cada número com \u21bb e fixe-o com \u2713, em sequência.",
-    "Порядок диска: поверните \u21bb к каждому числу и задайте его \u2713, по очереди.",
-    "El orden del dial: gira a cada número con \u21bb y fíjalo con \u2713, por turnos.",
-    "Skivans ordning: vrid till varje tal med \u21bb och sätt det med \u2713, i tur och ordning.",
-    "Kadranın sırası: her sayıya \u21bb ile gel ve \u2713 ile sırayla gir.",
-    "Thứ tự mặt số: xoay tới từng số bằng \u21bb và chọn bằng \u2713, lần lượt."])
+HINT_OVERRIDES[DIAL_HINT] = dict(kind="clue", code=None, target=("lock", 1), room=SCENE_OF[22], items=[])
+HINT_OVERRIDES[level_art.number(HINTS[15], "mcHint_")] = dict(kind="clue", code=None, room=SCENE_OF[15])
 # Room 5's chests and its left niche each take what another object of the room gives, one after
 # another: their cards say which, by its sign, where "Find them in: Room 5" gave no lead.
 ROOM5_LEADS = {37: [
@@ -492,13 +479,13 @@ def tick_on_copy(n, on):
 # in the room and up close, and each clue of theirs carries it, so that a code found reads as that
 # lock's.
 LOCK_MARKED = {3, 4, 9}
-# The one lock no clue of the level opens and no view shows the code of: its free hint carries it.
+# The one lock no clue of the level opens and no view shows the code of: it stands on its room's wall.
 NO_CLUE = 15
 assert not SPEC.locks()[NO_CLUE].get("clue") and NO_CLUE not in SERVES.values()
-# Room 3's dial opens on an order no clue of the level shows either (its second hint gives it): a
-# player searched every room for five numbers. It says so, as this chest does.
+# Room 3's dial opens on an order no clue of the level shows either: a player searched every room
+# for five numbers. It stands on its room's wall too, as this chest's code does.
 NO_CLUE_DIAL = 22
-assert NO_CLUE_DIAL not in SERVES.values() and NO_CLUE_DIAL not in LOCKS and HINT_OVERRIDES[DIAL_HINT]["kind"] == "code"
+assert NO_CLUE_DIAL not in SERVES.values() and NO_CLUE_DIAL not in LOCKS and HINT_OVERRIDES[DIAL_HINT]["kind"] == "clue"
 # Every code shown in an opened clip carries its lock's sign too (room 8's niche holds the eye
 # chest's).
 SIGN_LOCKS = LOCK_MARKED | {n for z, n in SERVES.items() if z in OPENED} | ITEM_CLUED
@@ -512,6 +499,15 @@ for _z, _in in CODE_INSIDE.items():
     w(f"symbol LockWords{_z}Signed autoplay=no")
     w(f"  place _ LockWords{_z} x=0 y=0 noinput")
     w(f"  place _ LockSign{_in} x=504 y=-6 sx=0.38 sy=0.38 noinput")
+
+
+# The codes of the chest and the dial that no clue view shows, each on a plate on its room's wall
+# bearing its lock's sign and naming its room, clear of every object and way: {lock: (x, y, width, type size)}.
+# Room 3's plate is narrower, its digits smaller, for the low wall between the pedestal and the way.
+WALL_CODES = {NO_CLUE: (480, 74, level_art.WALL_CODE_W, 24), NO_CLUE_DIAL: (448, 270, 140, 20)}
+for _z, _code in ((NO_CLUE, " ".join(map(str, LOCKS[NO_CLUE]))), (NO_CLUE_DIAL, DIAL_ORDER)):
+    level_art.wall_code(w, f"WallCode{_z}", SIGN_OF[f"zoom{_z}"], _code, level_art.room_of(SPEC, f"zoom{_z}"),
+                        *WALL_CODES[_z][2:])
 
 
 def lock_mark(lock, x, y, on="on=10", d=26, indent="  "):
@@ -1557,6 +1553,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         for k in range(1, 6):
             cx, cy = centre(places[f"zoom{55 + k}"])
             w(f"    place l{k} Mark x={round(cx - 12)} y={round(cy - 12)} noinput")
+    for z, (cx, cy, wide, _) in sorted(WALL_CODES.items()):
+        if z in zooms:
+            high = 48 + level_art.LOCK_ROOM_PLATE[1]
+            assert not any(level_art._meets((cx, cy, wide, high), b) for b in places.values() if b), \
+                f"zoom{z}'s code plate meets an object of {label}"
+            w(f"    place code{z} WallCode{z} x={cx} y={cy} noinput")
     level_art.render_ways(w, room, places)
     if s in DOORS:
         # Over the door, last on the scene: shown a moment at a tap while the door is shut.
@@ -1668,7 +1670,7 @@ for z in range(1, 76):
         sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
         sym = f"Gathered{z}" if z in GATHERED else level_art.unarmed_symbol(*WAITS[view])
         w(f"    place puz{z}_unarmed {sym} x={sx} y={sy} noinput")
-    # Room 2's chest whose code no clue of the level shows (its hint gives it) says so.
+    # Room 2's chest whose code no clue of the level shows says where it stands (WALL_CODES).
     if z in LOCK_MARKED or z == NO_CLUE:   # under the chest, left of its lock button
         ux, uy = level_art.render_under(box, 500, 26, bottom=404)
         # Under the wheels' foot, which the chest's foot (held above Back) lay over: the words ran
@@ -1901,8 +1903,25 @@ LOCK_WORDS = {
         "Şifresi: dört sikke bir arada, çantada bakılınca.",
         "Mã của nó: đủ bốn đồng xu, xem trong túi."],
 }
-LOCK_WORDS["LockWords15"] = caption_blocks.NO_CLUE_WORDS
-LOCK_WORDS[f"LockWords{NO_CLUE_DIAL}"] = caption_blocks.NO_CLUE_WORDS
+# The chest and the dial whose codes stand on their room's wall (WALL_CODES) say where.
+LOCK_WORDS[f"LockWords{NO_CLUE}"] = LOCK_WORDS[f"LockWords{NO_CLUE_DIAL}"] = [
+    "Its code stands on this room's wall, on the plate bearing its sign.",
+    "رمزه على جدار هذه الغرفة، على اللوحة التي تحمل علامته.",
+    "Dens kode står på dette rums væg, på pladen med dens tegn.",
+    "Son code est sur le mur de cette salle, sur la plaque à son signe.",
+    "Sein Code steht an der Wand dieses Raums, auf der Tafel mit seinem Zeichen.",
+    "Ο κωδικός του είναι στον τοίχο αυτού του δωματίου, στην πλάκα με το σήμα του.",
+    "Il suo codice è sul muro di questa stanza, sulla targa col suo segno.",
+    "その暗号はこの部屋の壁の、同じ印のある札に書かれている。",
+    "암호는 이 방 벽의, 같은 표시가 있는 판에 적혀 있다.",
+    "Kodnya ada di dinding bilik ini, pada plat yang bertanda sama.",
+    "Jego kod jest na ścianie tej komnaty, na tabliczce z jego znakiem.",
+    "O seu código está na parede desta sala, na placa com o seu sinal.",
+    "Его код на стене этой комнаты, на табличке с его знаком.",
+    "Su código está en la pared de esta sala, en la placa con su signo.",
+    "Dess kod står på väggen i detta rum, på skylten med dess tecken.",
+    "Şifresi bu odanın duvarında, onun işaretini taşıyan levhada.",
+    "Mã của nó ở trên tường phòng này, trên tấm biển mang dấu của nó."]
 # Room 3's star hollow takes the round knob its moon wheel gives: said under it until the knob is in.
 LOCK_WORDS[f"TakeWords{NO_CLUE_DIAL}"] = [
     "It takes the round knob: this room's moon wheel gives it, its three hollows filled.",
