@@ -96,6 +96,10 @@ w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[lock], "mcHint_"):
                   dict(kind="clue", room=level_art.room_of(SPEC, f"zoom{clue}"))
                   for lock, clue in ((47, 46), (72, 71), (57, 54))}
+# zoom37's code stands on its room's wall (WALL_CODE below): its card sends the player there, as
+# the cards of locks whose clues a room shows do, not the code.
+HINT_OVERRIDES[level_art.number(SPEC.hint_buttons()[37], "mcHint_")] = dict(
+    kind="clue", room=level_art.room_of(SPEC, "zoom37"), items=[], target=("lock", len(LOCKS[37])))
 # Board 63's card draws its goal and says it, where the others' say to tap the goal toggle: its
 # goal stands on a plate beside it.
 HINT_OVERRIDES[level_art.number(SPEC.hint_buttons()[63], "mcHint_")] = dict(board=("Goal_puzz63", 152, 152), texts=[
@@ -779,11 +783,6 @@ w(f"  text wait x=20 y=120 w=260 h=40 size=20 bold align=center colour=#C9B990 n
 w(f"  text clue x=20 y=120 w=260 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{CODE30}\"")
 w()
 
-# ---- The level timeline: the first hall behind the title; each view its own render.
-LAST = "iner11"
-level_art.render_timeline_head(w, 18, BTN, lambda: level_art.title_plate(w))
-SPENT = level_art.spent_spots(SPEC)
-COPIES = SPEC.copies()
 # The doors the level's code opens, each in a doorway of its own: {scene: (its clip, the way on)}.
 DOORS = {1: ("Door1", "main3"), 5: ("Door5", "main7"), 11: ("Door11", None)}
 # The sign each of a room's alike objects bears, by hot-spot: its close-up shows it too. A clue's
@@ -802,6 +801,20 @@ SIGNED = {z for zs in ZOOMS.values() for z in zs if z not in SKIPS}
 SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=SIGNED & set(SERVES), crowded=True,
                                      others=set(LOCKS) | set(TAPS))
 level_art.clue_signs_checked(SIGN_OF, SERVES, set(LOCKS) | set(TAPS), IN_ROOM, SIGNED)
+
+# zoom37's twelve wheels take a code no clue view gives: it stands on a plate on its room's bare
+# wall, high on the right clear of the objects, the way on and the strip, bearing the lock's sign. With only
+# its "?" to give it, the first player took the lock for one found by trial.
+WALL_CODE = ("code37", "main4", (538, 50))
+level_art.wall_code(w, "WallCode37", SIGN_OF["zoom37"], " ".join(map(str, LOCKS[37])),
+                    level_art.room_of(SPEC, "zoom37"), 184, 15)
+
+
+# ---- The level timeline: the first hall behind the title; each view its own render.
+LAST = "iner11"
+level_art.render_timeline_head(w, 18, BTN, lambda: level_art.title_plate(w))
+SPENT = level_art.spent_spots(SPEC)
+COPIES = SPEC.copies()
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
@@ -825,6 +838,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # A spot the room hides once done with bears the seal of one spent: an altar whose item is taken
     # read as one that stopped answering.
     level_art.render_spent_marks(w, zooms, places, SPENT)
+    if label == WALL_CODE[1]:
+        w(f"    place {WALL_CODE[0]} WallCode37 x={WALL_CODE[2][0]} y={WALL_CODE[2][1]} noinput")
     if s == 9:
         # Over the way back, so that the life panel's button takes the presses over its doorway.
         w("    place trap1 StoneTrap x=0 y=0")

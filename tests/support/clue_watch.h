@@ -30,7 +30,6 @@ inline const std::map<std::pair<int, std::string>, std::string>& locksWithoutClu
       {{1, "puzzlesolved33"}, "opens on its code alone, with no clue: the player finds it by trial"},
       {{4, "puzzlesolved37"}, "opens on its code alone, with no clue: the player finds it by trial"},
       {{5, "puzzlesolved28"}, "needs no clue: found by trial, its hint button shown until it opens"},
-      {{18, "puzzlesolved37"}, "twelve wheels the player turns by trial; no view draws their code"},
   };
   return known;
 }
