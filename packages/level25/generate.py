@@ -128,7 +128,28 @@ HINT_OVERRIDES = {level_art.number(HINTS[z], "mcHint_"): dict(board=b) for z, b 
 DIAL_ORDER = "2 5 6 3 4"
 DIAL_HINT = next(level_art.number(h["path"], "mcHint_") for h in SPEC.views("zoom")[22]["hints"]
                  if h["path"] != HINTS.get(22))
-HINT_OVERRIDES[DIAL_HINT] = dict(kind="clue", code=None, target=("lock", 1), room=SCENE_OF[22], items=[])
+# The dial's card says where its code stands in its own words: the dial takes its items first,
+# and "Look in: Room 3", the card of the room's other lock, would ask the same of it.
+WALL_WORDS = [
+    "Its code stands on this room's wall, on the plate bearing its sign.",
+    "رمزه على جدار هذه الغرفة، على اللوحة التي تحمل علامته.",
+    "Dens kode står på dette rums væg, på pladen med dens tegn.",
+    "Son code est sur le mur de cette salle, sur la plaque à son signe.",
+    "Sein Code steht an der Wand dieses Raums, auf der Tafel mit seinem Zeichen.",
+    "Ο κωδικός του είναι στον τοίχο αυτού του δωματίου, στην πλάκα με το σήμα του.",
+    "Il suo codice è sul muro di questa stanza, sulla targa col suo segno.",
+    "その暗号はこの部屋の壁の、同じ印のある札に書かれている。",
+    "암호는 이 방 벽의, 같은 표시가 있는 판에 적혀 있다.",
+    "Kodnya ada di dinding bilik ini, pada plat yang bertanda sama.",
+    "Jego kod jest na ścianie tej komnaty, na tabliczce z jego znakiem.",
+    "O seu código está na parede desta sala, na placa com o seu sinal.",
+    "Его код на стене этой комнаты, на табличке с его знаком.",
+    "Su código está en la pared de esta sala, en la placa con su signo.",
+    "Dess kod står på väggen i detta rum, på skylten med dess tecken.",
+    "Şifresi bu odanın duvarında, onun işaretini taşıyan levhada.",
+    "Mã của nó ở trên tường phòng này, trên tấm biển mang dấu của nó."]
+HINT_OVERRIDES[DIAL_HINT] = dict(kind="clue", code=None, target=("lock", 1), room=SCENE_OF[22], items=[],
+                                 texts=WALL_WORDS)
 HINT_OVERRIDES[level_art.number(HINTS[15], "mcHint_")] = dict(kind="clue", code=None, room=SCENE_OF[15])
 # Room 5's chests and its left niche each take what another object of the room gives, one after
 # another: their cards say which, by its sign, where "Find them in: Room 5" gave no lead.
@@ -1904,24 +1925,7 @@ LOCK_WORDS = {
         "Mã của nó: đủ bốn đồng xu, xem trong túi."],
 }
 # The chest and the dial whose codes stand on their room's wall (WALL_CODES) say where.
-LOCK_WORDS[f"LockWords{NO_CLUE}"] = LOCK_WORDS[f"LockWords{NO_CLUE_DIAL}"] = [
-    "Its code stands on this room's wall, on the plate bearing its sign.",
-    "رمزه على جدار هذه الغرفة، على اللوحة التي تحمل علامته.",
-    "Dens kode står på dette rums væg, på pladen med dens tegn.",
-    "Son code est sur le mur de cette salle, sur la plaque à son signe.",
-    "Sein Code steht an der Wand dieses Raums, auf der Tafel mit seinem Zeichen.",
-    "Ο κωδικός του είναι στον τοίχο αυτού του δωματίου, στην πλάκα με το σήμα του.",
-    "Il suo codice è sul muro di questa stanza, sulla targa col suo segno.",
-    "その暗号はこの部屋の壁の、同じ印のある札に書かれている。",
-    "암호는 이 방 벽의, 같은 표시가 있는 판에 적혀 있다.",
-    "Kodnya ada di dinding bilik ini, pada plat yang bertanda sama.",
-    "Jego kod jest na ścianie tej komnaty, na tabliczce z jego znakiem.",
-    "O seu código está na parede desta sala, na placa com o seu sinal.",
-    "Его код на стене этой комнаты, на табличке с его знаком.",
-    "Su código está en la pared de esta sala, en la placa con su signo.",
-    "Dess kod står på väggen i detta rum, på skylten med dess tecken.",
-    "Şifresi bu odanın duvarında, onun işaretini taşıyan levhada.",
-    "Mã của nó ở trên tường phòng này, trên tấm biển mang dấu của nó."]
+LOCK_WORDS[f"LockWords{NO_CLUE}"] = LOCK_WORDS[f"LockWords{NO_CLUE_DIAL}"] = WALL_WORDS
 # Room 3's star hollow takes the round knob its moon wheel gives: said under it until the knob is in.
 LOCK_WORDS[f"TakeWords{NO_CLUE_DIAL}"] = [
     "It takes the round knob: this room's moon wheel gives it, its three hollows filled.",
