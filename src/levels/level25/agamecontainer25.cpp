@@ -67,6 +67,12 @@ constexpr int POLL_MS = 3;
 constexpr int CAUGHT_MS = 1600;
 constexpr int JUMP_MS = 400;
 constexpr int MISSED_AT = 25;
+// Each stone hangs glowing over the globe this long before it falls: the first player was still
+// reading the words about it when the first stone, falling at once, broke.
+constexpr int FALL_WARNING_MS = 2500;
+constexpr uint32_t FALL_WARNING_GLOW = 0xF2C46A;
+// Under the move challenge's count on the stone disc, while it shows: what counts as a move.
+constexpr const char* MOVE_WORDS = "movewords65";
 // The six signs entered stand lit this long before the story moves on.
 constexpr int SIGNS_LIT_MS = 1200;
 // The subtitle shown at each stop a1..a10 of the finale ("" none).
@@ -267,6 +273,15 @@ Agamecontainer25::Agamecontainer25() {
   for (const char* panel : {"puz12", "puz27"})
     if (auto& taps = spec.puzzle(panel).taps) taps->onSolved = [this] { fillBar(); };
   spec.skippable(2).setup = [this](platform::Clip& puz) { layOut65(puz); };
+  // What counts as a move stands under the move challenge's count exactly while the count shows.
+  spec.afterArrival("zoom65", [this] {
+    auto words = [this] {
+      auto count = engine::arms::childAt(*this, "time_pnl");
+      setVisible(engine::arms::childAt(*this, MOVE_WORDS), count && count->visible());
+    };
+    words();
+    views().eachFrameWhileShown(words);
+  });
   // The beetle is a clip of its own over the cells: it stands on the board's beetle cell, and glows
   // once pressed.
   spec.skippable(3).setup = [this](platform::Clip& puz) { showBug67(*this, puz); };
@@ -382,7 +397,9 @@ void Agamecontainer25::layOut65(platform::Clip&) {
     showFrame(stone, i <= 15 ? START65[i - 1] : EMPTY65);
     armButton(*this, stone, "click", KEY, [this, i] { tap65(i); });
   }
-  if (auto cir = needClip("puz65.cir")) cir->stop();
+  // The disc stands at its first position on entry and after a reset: a reset that gave the stones
+  // back but left the disc turned did not read as one.
+  if (auto cir = needClip("puz65.cir")) showFrame(cir, 1);
   // The disc turns one group on; what can move then changes with it.
   armButton(*this, need("puz65.b1"), "click", KEY, [this] {
     if (auto cir = needClip("puz65.cir")) showFrame(cir, cir->currentFrame() % 5 + 1);
@@ -448,6 +465,8 @@ void Agamecontainer25::tap65(int i) {
 // ---------------------------------------------------------------- the scorpion of main5
 
 void Agamecontainer25::main5Handler() {
+  // The way back to room 4, closed for good once zoom36's symbol is taken, says so where it stood.
+  setVisible(engine::arms::childAt(*this, "closedwords5"), sharedobj.flag("obj33_taken"));
   for (int k = 1; k <= 3; ++k) showFrame(needClip(n("iron", k)), 1);
   auto button = needClip("scor_button");
   showFrame(button, 1);
@@ -576,9 +595,9 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       }
       return;
     case 6: {
-      if (auto trow = asClipPtr(story.child("trow"))) trow->playFrom(1);
       armButton(*this, story.child("catchit"), "press", KEY, [this] {
         catch_.stop();
+        if (auto trow = engine::arms::clipAt(*this, "promo.trow")) trow->glows().clear();
         playOn(*this);
       });
       views().whileShown(POLL_MS, catch_.afresh([this] {
@@ -588,6 +607,16 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
         catch_.stop();
         if (auto p = promo(*this)) p->playFrom("s1");
       }));
+      if (auto trow = asClipPtr(story.child("trow"))) {
+        showFrame(trow, 1);
+        trow->glows().clear();
+        trow->glows().push_back(engine::puzzles::glowOf(FALL_WARNING_GLOW, 1, 18, 3));
+        // Only this throw's stone falls, and only while the catch still waits for it.
+        later(FALL_WARNING_MS, "",
+              catch_.guard([weak = std::weak_ptr<platform::Clip>(trow)](platform::DisplayObject&) {
+                if (auto t = weak.lock()) t->playFrom(1);
+              }));
+      }
       return;
     }
     case 8:
