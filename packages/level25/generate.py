@@ -69,7 +69,10 @@ SHARED_ICON = sorted(i for i, c in enumerate(CAP) if c in ("Symbol", "Cluepaper"
 ALIKE_IN_SET = sorted(i for t in SPEC["sockets"] for i in (s_["items"][0] for s_ in t["sockets"])
                       if [CAP[s_["items"][0]] for s_ in t["sockets"]].count(CAP[i]) > 1 and i not in SHARED_ICON)
 assert ALIKE_IN_SET == [28, 29, 36, 37, 38], ALIKE_IN_SET
-MARKS = {**level_art.own_marks(SHARED_ICON + ALIKE_IN_SET), BLOCK_SYMBOL: star_mark}
+# No cyan: a cyan mark stood beside the blue one of the same shape, and the first player took the two
+# tiles for one.
+MARKS = {**level_art.own_marks(SHARED_ICON + ALIKE_IN_SET, apart=True, near=(level_art.OWN_MARK_COLOURS.index("#60E0E0"),)),
+         BLOCK_SYMBOL: star_mark}
 # On an item's icon (the strip, the hint cards) the mark stands larger than the kit's, so that its
 # shape reads as it does in the hole that takes it: at the kit's size an octagon read as a dot.
 ICON_MARK = 20

@@ -245,6 +245,24 @@ TEST_F(Level25Play, EveryRoomShowsItsName) {
 }
 
 // The doors of main1 and main4 that carry the player on stand open in the moment before the move.
+// Room 1's way "Room 2" and room 2's way "Room 3" stand at one place of the screen: a room a way
+// leads to takes no tap for a moment, so a double tap on "Room 2" stays in room 2. Coming back out
+// of a close-up holds nothing.
+TEST_F(Level25Play, ARoomAWayLeadsToTakesNoTapForAMoment) {
+  const std::string mc = "game1.gameMc.";
+  save().set("puzzlesolved4");
+  save().set("pu1");
+  go("main3");
+  go("main1");
+  ASSERT_TRUE(run("settle\nexpect " + mc + "d1 frame 12\ntap " + mc + "d1.main2\nexpect " + mc +
+                  "main3 tappable no\nframes 6\nexpect " + mc + "main3 tappable no\nwait 600\nexpect " + mc +
+                  "main3 tappable yes\ntap " + mc + "main3\nsettle"));
+  EXPECT_EQ(label(), "main3");
+  ASSERT_TRUE(
+      run("tap " + mc + "zoom12\nsettle\ntap " + mc + "downbtn2\nexpect " + mc + "zoom12 tappable yes"));
+  EXPECT_EQ(label(), "main3");
+}
+
 TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
   // {scene, its door, what opens it, the room it leads to, a spot of the scene, a spot of that room}
   const struct {

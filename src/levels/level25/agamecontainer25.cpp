@@ -22,6 +22,10 @@ constexpr int DOOR_MS = 1200;
 // tap aimed at the open door's "Room N" a second or more late took, at 600 ms, the new room's way
 // or alcove under it, and the player never saw the move.
 constexpr int ARRIVED_MS = 1500;
+// and a room a way between rooms leads to takes taps this long after it shows: room 1's way "Room 2"
+// and room 2's way "Room 3" stand at one place of the screen, so the first player's second tap on
+// the first, a double tap, took the second, and "Room 2" led to "Room 3".
+constexpr int WAY_ARRIVED_MS = 500;
 // The plate naming the room the player stands in (on every scene).
 constexpr const char* ROOM_PLATE = "roomname";
 constexpr uint32_t ARRIVED_GLOW = 0xF2C46A;
@@ -309,6 +313,10 @@ Agamecontainer25::Agamecontainer25() {
   // The signs over the locks still waiting for their clue are put in the player's language at
   // every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
+  std::vector<std::string> labels;
+  for (const auto& row : spec.views)
+    if (row.label != "main11") labels.push_back(row.label);
+  for (const auto& label : labels) spec.afterArrival(label, [this] { arrived(); });
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
   // The Gemstone, held from the start, goes nowhere until the finale: let go anywhere else (a tap
@@ -321,6 +329,23 @@ Agamecontainer25::Agamecontainer25() {
 }
 
 Agamecontainer25::~Agamecontainer25() = default;
+
+void Agamecontainer25::arrived() {
+  auto isRoom = [](const std::string& label) { return label.size() == 5 && label.rfind("main", 0) == 0; };
+  const std::string at = timeline().currentLabel();
+  const bool fromRoom = isRoom(at) && isRoom(lastLabel_) && at != lastLabel_;
+  lastLabel_ = at;
+  // A door's move holds the room longer on its own.
+  if (!fromRoom || doorMoving_ || inputLocked()) return;
+  enablefalse();
+  auto plate = engine::arms::childAt(*this, ROOM_PLATE);
+  if (plate) plate->glows().push_back(engine::puzzles::glowOf(ARRIVED_GLOW, 1, 18, 3));
+  later(WAY_ARRIVED_MS, "",
+        [this, weak = std::weak_ptr<platform::DisplayObject>(plate)](platform::DisplayObject&) {
+          if (auto p = weak.lock()) p->glows().clear();
+          if (!doorMoving_) enabletrue();
+        });
+}
 
 void Agamecontainer25::inerwindowfun() {
   // The Gemstone stands in slot 1 at every start of play, whatever the save held there (an item
