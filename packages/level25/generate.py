@@ -69,7 +69,10 @@ SHARED_ICON = sorted(i for i, c in enumerate(CAP) if c in ("Symbol", "Cluepaper"
 ALIKE_IN_SET = sorted(i for t in SPEC["sockets"] for i in (s_["items"][0] for s_ in t["sockets"])
                       if [CAP[s_["items"][0]] for s_ in t["sockets"]].count(CAP[i]) > 1 and i not in SHARED_ICON)
 assert ALIKE_IN_SET == [28, 29, 36, 37, 38], ALIKE_IN_SET
-MARKS = {**level_art.own_marks(SHARED_ICON + ALIKE_IN_SET), BLOCK_SYMBOL: star_mark}
+# No cyan: a cyan mark stood beside the blue one of the same shape, and the first player took the two
+# tiles for one.
+MARKS = {**level_art.own_marks(SHARED_ICON + ALIKE_IN_SET, apart=True, near=(level_art.OWN_MARK_COLOURS.index("#60E0E0"),)),
+         BLOCK_SYMBOL: star_mark}
 # On an item's icon (the strip, the hint cards) the mark stands larger than the kit's, so that its
 # shape reads as it does in the hole that takes it: at the kit's size an octagon read as a dot.
 ICON_MARK = 20
@@ -271,6 +274,10 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
 # under them.
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "LockWords22", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
+# Room 5's way back, once closed for good, says why in its doorway, under its struck-through plate:
+# struck through with no word, it read as a fault.
+CLOSED5 = (92, 264, 112, 64)
+level_art.word_symbol(w, "ClosedWords5", CLOSED5[2], CLOSED5[3], "radius=6 fill=#2B2116 alpha=0.85")
 # Room 8's waves panel (zoom46) is a plain view: it says so on its face, where the first player's
 # taps met nothing and no word.
 PLAIN = {46: (460, 30, 170, 390)}
@@ -1021,6 +1028,17 @@ level_art.word_symbol(w, "RingWords69", 520, 30, "radius=6 fill=#2B2116 alpha=0.
 # but not joined to it, the reset read as a rule of the ring's that had no reason.
 level_art.word_symbol(w, "Refused69", 270, 56, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
 level_art.word_symbol(w, "NoWay69", 270, 56, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
+# ... or a piece stands on the cell that way (Blocked69): said as the track's way, it read as wrong.
+level_art.word_symbol(w, "Blocked69", 270, 56, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
+# What counts as a move of the stone disc's challenge, in the skip button's place while the count
+# shows (the level's code shows it with the count): the first player took the 18 moves for turns and
+# stones moved, and read the limit as impossible.
+MOVE_WORDS65 = (482, 146, 240, 50)
+level_art.word_symbol(w, "MoveWords65", MOVE_WORDS65[2], MOVE_WORDS65[3], "radius=6 fill=#2B2116 alpha=0.9")
+# The node board's goal button says it is the goal's: the first player took the target for an
+# ornament and never saw the goal behind it.
+GOAL_WORD66 = (636, 388, 92, 24)
+level_art.word_symbol(w, "GoalWord66", GOAL_WORD66[2], GOAL_WORD66[3], "radius=6 fill=#2B2116 alpha=0.85")
 # The goal's first half, which the goal plate cannot draw: blue and red go out through the exit.
 w("symbol Leave69 autoplay=no shape=rect w=120 h=40 radius=6 fill=#2B2116 alpha=0.85")
 w("  shape _ ellipse x=8 y=8 w=24 h=24 fill=#3C64B4 line=#2B2116 linewidth=1 noinput")
@@ -1566,6 +1584,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w(f"    shape _ rect x={px} y={py} w=100 h=36 radius=8 fill=#34304A line=#5A5670 linewidth=1 noinput")
         w(f"    place _ WordRoom4 x={px + 31} y={py + 3} alpha=0.45 noinput")
         w(f"    shape _ poly x={px + 6} y={py + 8} points=0,18;86,0;88,3;2,21 fill=#B23A3A noinput")
+        # The level's code shows its words while the way is closed.
+        assert x <= CLOSED5[0] and CLOSED5[0] + CLOSED5[2] <= x + bw and CLOSED5[1] + CLOSED5[3] <= y + bh, \
+            "the closed way's words stand in its doorway"
+        w(f"    place closedwords5 ClosedWords5 x={CLOSED5[0]} y={CLOSED5[1]} hidden noinput")
     if s == 6:
         # The sanctum's antechamber holds nothing to open: so its words say.
         w("    place _ EmptyWords x=110 y=398 noinput")
@@ -1634,6 +1656,7 @@ for z in range(1, 76):
             w(f"    place hint Toggle_puz65 x={TOGGLE65_AT[0]} y={TOGGLE65_AT[1]}")
             w("    place rule65 RulePlate65 x=534 y=330 noinput")
             w(f"    place order65 OrderWords65 x={ORDER65[0]} y={ORDER65[1]} noinput")
+            w(f"    place movewords65 MoveWords65 x={MOVE_WORDS65[0]} y={MOVE_WORDS65[1]} hidden noinput")
         elif z != 69:
             w(f"    place hint Toggle x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
         if z == 66:   # the node board's rule, between the board and its buttons
@@ -1643,6 +1666,7 @@ for z in range(1, 76):
             w(f"    place goalsign66 Toggle frame=1 stop x=506 y=352 sx=0.7 sy=0.7 noinput")
             w(f"    text goalarrow66 x=540 y={TOGGLE_AT[1] + 8} w={TOGGLE_AT[0] - 548} h=30 size=22 bold align=center "
               f"colour=#F0D080 noinput \"{level_art.ARROWS['right']}\"")
+            w(f"    place goalword66 GoalWord66 x={GOAL_WORD66[0]} y={GOAL_WORD66[1]} noinput")
         if z == 67:   # the box board's rule, under the board beside its goal
             w("    place _ RuleWords67 x=370 y=336 noinput")
         if z == 69:   # the exit slide's rule, under the board beside its goal, below the offer
@@ -1651,6 +1675,7 @@ for z in range(1, 76):
             w("    place ring69 RingWords69 x=40 y=45 noinput")
             w("    place puz69_refused Refused69 x=100 y=152 hidden noinput")
             w("    place puz69_noway NoWay69 x=100 y=152 hidden noinput")
+            w("    place puz69_blocked Blocked69 x=100 y=152 hidden noinput")
         if z in OFFERS:
             # The countdown over the board's right, clear of the strip's first slot (x 735).
             # The offer covers each of the ring's stones on zoom65 whole or not at all, and stands
@@ -1968,6 +1993,26 @@ own["UnfoldWords"] = [
     "Tryck på det vikta pappret för att läsa koden.",
     "Şifreyi okumak için katlanmış kâğıda dokun.",
     "Chạm vào tờ giấy gấp để đọc mã."]
+# Room 5's way back closed for good.
+own["ClosedWords5"] = [
+    "Closed for good: nothing in Room 4 is needed now.",
+    "مغلق نهائيًا: لم يعد شيء في الغرفة 4 لازمًا.",
+    "Lukket for altid: intet i Rum 4 behøves nu.",
+    "Fermé pour de bon : plus rien à faire en Salle 4.",
+    "Für immer zu: nichts in Raum 4 wird mehr gebraucht.",
+    "Κλειστό για πάντα: τίποτα στον Χώρο 4 δεν χρειάζεται πια.",
+    "Chiuso per sempre: nulla in Sala 4 serve più.",
+    "完全に閉じた：部屋 4 にもう用はない。",
+    "영영 닫혔다: 방 4에는 더 필요한 것이 없다.",
+    "Tertutup terus: tiada apa di Bilik 4 diperlukan lagi.",
+    "Zamknięte na dobre: nic w Sali 4 nie jest już potrzebne.",
+    "Fechado de vez: nada na Sala 4 é preciso agora.",
+    "Закрыто навсегда: в Зале 4 больше ничего не нужно.",
+    "Cerrado para siempre: nada de la Sala 4 hace falta ya.",
+    "Stängt för gott: inget i Rum 4 behövs längre.",
+    "Kalıcı olarak kapalı: Oda 4'te artık gereken bir şey yok.",
+    "Đã đóng hẳn: Phòng 4 không còn gì cần nữa."]
+assert len(own["ClosedWords5"]) == 17
 # Room 6 holds nothing to open, and says so.
 own["EmptyWords"] = [
     "Nothing here opens: this antechamber only leads back.",
@@ -2185,8 +2230,7 @@ own["Refused69"] = [
     "Inte nu: ringen visade inte en orange rutas tal. Alla pjäser tillbaka till start.",
     "Şimdi olmaz: halka turuncu karenin sayılarında değildi. Tüm taşlar başa döndü.",
     "Chưa được: vòng không ở các số của ô cam. Mọi quân về lại đầu."]
-# Said instead where the track does not go the way pressed from the piece's cell (or a piece stands
-# in the way there).
+# Said instead where the track does not go the way pressed from the piece's cell.
 own["NoWay69"] = [
     "The track does not go that way from this cell. Every piece back to the start.",
     "المسار لا يمضي في هذا الاتجاه من هذه الخانة. عادت كل القطع إلى البداية.",
@@ -2205,6 +2249,50 @@ own["NoWay69"] = [
     "Banan går inte åt det hållet från den här rutan. Alla pjäser tillbaka till start.",
     "Yol bu kareden o yöne gitmiyor. Tüm taşlar başa döndü.",
     "Đường không đi hướng đó từ ô này. Mọi quân về lại đầu."]
+# And where a piece stands on the cell the press leads to.
+own["Blocked69"] = [
+    "A piece stands on that cell: two never share one. Every piece back to the start.",
+    "توجد قطعة في تلك الخانة: لا تتشارك قطعتان خانة. عادت كل القطع إلى البداية.",
+    "Der står en brik på det felt: to deler aldrig et felt. Alle brikker tilbage til start.",
+    "Une pièce occupe cette case : deux ne la partagent jamais. Toutes les pièces au départ.",
+    "Auf diesem Feld steht ein Teil: zwei teilen nie ein Feld. Alle Teile zurück zum Start.",
+    "Σε εκείνο το κελί στέκεται κομμάτι: δύο δεν μοιράζονται κελί. Όλα τα κομμάτια στην αρχή.",
+    "Su quella casella c'è un pezzo: due non la condividono mai. Tutti i pezzi all'inizio.",
+    "そのマスには駒がある。2つの駒は同じマスに入れない。駒はすべて最初に戻る。",
+    "그 칸에는 말이 있다. 두 말은 한 칸에 설 수 없다. 모든 말이 처음으로.",
+    "Ada kepingan di petak itu: dua kepingan tidak berkongsi petak. Semua kepingan kembali ke mula.",
+    "Na tym polu stoi pionek: dwa nigdy nie dzielą pola. Wszystkie pionki na start.",
+    "Há uma peça nessa casa: duas nunca a partilham. Todas as peças ao início.",
+    "На той клетке стоит фишка: две не делят клетку. Все фишки снова в начале.",
+    "Hay una pieza en esa casilla: dos nunca la comparten. Todas las piezas al inicio.",
+    "En pjäs står på den rutan: två delar aldrig ruta. Alla pjäser tillbaka till start.",
+    "O karede bir taş var: iki taş bir kareyi paylaşmaz. Tüm taşlar başa döndü.",
+    "Ô đó đã có quân: hai quân không chung một ô. Mọi quân về lại đầu."]
+# What counts as a move of the stone disc's challenge.
+own["MoveWords65"] = [
+    "Each tap on a stone is a move, moved or not. Turning the disc is free.",
+    "كل نقرة على حجر حركة، تحرك أم لا. تدوير القرص مجاني.",
+    "Hvert tryk på en sten er et træk, om den flytter eller ej. At dreje skiven er gratis.",
+    "Chaque touche d'une pierre compte, qu'elle bouge ou non. Tourner le disque est gratuit.",
+    "Jedes Tippen auf einen Stein ist ein Zug, ob er zieht oder nicht. Drehen ist frei.",
+    "Κάθε πάτημα σε πέτρα είναι κίνηση, είτε κινηθεί είτε όχι. Το γύρισμα είναι δωρεάν.",
+    "Ogni tocco su una pietra è una mossa, che si sposti o no. Girare il disco è gratis.",
+    "石を押すたびに1手、動かなくても数える。円盤を回すのは数えない。",
+    "돌을 누를 때마다 한 수, 움직이지 않아도 센다. 원판 돌리기는 세지 않는다.",
+    "Setiap ketikan pada batu ialah satu langkah, bergerak atau tidak. Memutar cakera percuma.",
+    "Każde dotknięcie kamienia to ruch, nawet gdy stoi. Obrót tarczy jest darmowy.",
+    "Cada toque numa pedra é um movimento, mexa ou não. Girar o disco é grátis.",
+    "Каждое нажатие на камень — ход, сдвинулся он или нет. Поворот диска бесплатный.",
+    "Cada toque en una piedra es un movimiento, se mueva o no. Girar el disco es gratis.",
+    "Varje tryck på en sten är ett drag, flyttad eller inte. Att vrida skivan är gratis.",
+    "Bir taşa her dokunuş bir hamledir, kıpırdasa da kıpırdamasa da. Diski çevirmek bedava.",
+    "Mỗi lần chạm đá là một nước, dù đá có đi hay không. Xoay đĩa thì miễn phí."]
+# The node board's goal button, named so under it.
+own["GoalWord66"] = [
+    "Goal", "الهدف", "Mål", "But", "Ziel", "Στόχος", "Obiettivo", "完成形", "목표", "Sasaran", "Cel", "Objetivo",
+    "Цель", "Objetivo", "Mål", "Hedef", "Mục tiêu"]
+for _k in ("Blocked69", "MoveWords65", "GoalWord66"):
+    assert len(own[_k]) == 17, _k
 own["LockedDoor"] = [
     "Locked: it opens once this room's puzzles are solved.",
     "مقفل: ينفتح عندما تُحَل ألغاز هذه الغرفة.",

@@ -308,7 +308,8 @@ TEST(Level25Data, ARefusedPressOfTheExitSlideSaysWhetherTheTrackGoesThatWay) {
   const Case cases[] = {
       {"down from cell 11 in its window: no track that way", {{11, 1}}, 11, 2, 29, Refusal::NoWay},
       {"down from cell 11 out of its window", {{11, 1}}, 11, 2, 20, Refusal::NoWay},
-      {"onto a piece in a window", {{8, 1}, {9, 2}}, 8, 1, 5, Refusal::NoWay},
+      {"onto a piece in a window", {{8, 1}, {9, 2}}, 8, 1, 5, Refusal::Blocked},
+      {"onto a piece, no orange cell held", {{2, 1}, {3, 2}}, 2, 0, 0, Refusal::Blocked},
       {"along the track out of every window", {{11, 1}}, 11, 1, 26, Refusal::NotNow},
       {"along the track, 8's window shut", {{8, 1}}, 8, 1, 9, Refusal::NotNow},
   };

@@ -141,9 +141,12 @@ TEST_F(Level25Play, TheDiscsStonesAreSeenAndTheOnesThatWouldMoveGlow) {
   ASSERT_TRUE(run("tap game1.gameMc.puz65.s1\nexpect game1.gameMc.puz65.s1 frame 6\n"
                   "expect game1.gameMc.puz65.cir.s19 frame 1"));
   EXPECT_EQ(glowing(), "2 4 7 10 13 ");
-  // A held stone changes nothing; the reset brings the first stones back, lit.
-  ASSERT_TRUE(run("tap game1.gameMc.puz65.s6\nexpect game1.gameMc.puz65.s6 frame 1\n"
-                  "tap game1.gameMc.reset_btn\nsettle\nexpect game1.gameMc.puz65.s1 frame 1"));
+  // A held stone changes nothing; the reset brings the first stones back, lit, and the disc back to
+  // its first position, its sockets empty.
+  ASSERT_TRUE(
+      run("tap game1.gameMc.puz65.s6\nexpect game1.gameMc.puz65.s6 frame 1\n"
+          "tap game1.gameMc.reset_btn\nsettle\nexpect game1.gameMc.puz65.s1 frame 1\n"
+          "expect game1.gameMc.puz65.cir frame 1\nexpect game1.gameMc.puz65.cir.s19 frame 6"));
   EXPECT_EQ(glowing(), "1 4 7 10 13 ");
   // A tap on a stone under the goal puts the goal away: the board comes back, no stone moves.
   ASSERT_TRUE(run("tap game1.gameMc.hint\nexpect game1.gameMc.hint frame 2\n"
@@ -154,6 +157,16 @@ TEST_F(Level25Play, TheDiscsStonesAreSeenAndTheOnesThatWouldMoveGlow) {
 // Along the disc's solving order every stone about to move glows, and a tap on any stone that does
 // not glow moves nothing: the first player saw stones next in line unlit and took the glow for a
 // fault, so the glow must be exactly what a tap can move.
+// What counts as a move stands under the move challenge's count while it shows, and not before.
+TEST_F(Level25Play, TheDiscsMoveCountSaysWhatAMoveIs) {
+  go("zoom65");
+  ASSERT_TRUE(run(
+      "settle\nexpect game1.gameMc.challenge_mc visible yes\nexpect game1.gameMc.movewords65 visible no\n"
+      "tap game1.gameMc.challenge_mc.accept_btn\nframes 2\nexpect game1.gameMc.movewords65 seen yes\n"
+      "expect game1.gameMc.movewords65 text \"Each tap on a stone is a move, moved or not. Turning the disc "
+      "is free.\"\ntap game1.gameMc.puz65.b1\nexpect game1.gameMc.chtimeText text \"18\""));
+}
+
 TEST_F(Level25Play, TheDiscsGlowIsExactlyWhatATapMoves) {
   go("zoom65");
   ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
@@ -232,6 +245,24 @@ TEST_F(Level25Play, EveryRoomShowsItsName) {
 }
 
 // The doors of main1 and main4 that carry the player on stand open in the moment before the move.
+// Room 1's way "Room 2" and room 2's way "Room 3" stand at one place of the screen: a room a way
+// leads to takes no tap for a moment, so a double tap on "Room 2" stays in room 2. Coming back out
+// of a close-up holds nothing.
+TEST_F(Level25Play, ARoomAWayLeadsToTakesNoTapForAMoment) {
+  const std::string mc = "game1.gameMc.";
+  save().set("puzzlesolved4");
+  save().set("pu1");
+  go("main3");
+  go("main1");
+  ASSERT_TRUE(run("settle\nexpect " + mc + "d1 frame 12\ntap " + mc + "d1.main2\nexpect " + mc +
+                  "main3 tappable no\nframes 6\nexpect " + mc + "main3 tappable no\nwait 600\nexpect " + mc +
+                  "main3 tappable yes\ntap " + mc + "main3\nsettle"));
+  EXPECT_EQ(label(), "main3");
+  ASSERT_TRUE(
+      run("tap " + mc + "zoom12\nsettle\ntap " + mc + "downbtn2\nexpect " + mc + "zoom12 tappable yes"));
+  EXPECT_EQ(label(), "main3");
+}
+
 TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
   // {scene, its door, what opens it, the room it leads to, a spot of the scene, a spot of that room}
   const struct {
@@ -302,6 +333,20 @@ TEST_F(Level25Play, TheStoneDiscSaysItsRuleOnItsCloseUp) {
 
 // A shut door or an empty key hollow that is tapped says it is locked, long enough to read, and
 // says nothing once it is open.
+// Room 5's way back to room 4 closes for good once zoom36's symbol is taken: its struck-through
+// place says why, and only then.
+TEST_F(Level25Play, RoomFivesClosedWayBackSaysWhy) {
+  go("main5");
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.main4 visible yes\nexpect game1.gameMc.closedwords5 visible no"));
+  save().set("obj33_taken");
+  go("main8");
+  go("main5");
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.main4 visible no\nexpect game1.gameMc.closedwords5 seen yes\n"
+          "expect game1.gameMc.closedwords5 text \"Closed for good: nothing in Room 4 is needed now.\""));
+}
+
 TEST_F(Level25Play, ATapOnAShutDoorOrAnEmptyKeyHollowSaysItIsLocked) {
   const struct {
     const char *view, *clip, *open;
@@ -507,10 +552,21 @@ TEST_F(Level25Play, TheExitSlideSaysItsRingsPaceAndCostBeforeAPress) {
 TEST_F(Level25Play, TheExitSlidesRefusedMoveShowsItsSign) {
   go("zoom69");
   const std::string mc = "game1.gameMc.";
-  ASSERT_TRUE(run("settle\ntap " + mc + "challenge_mc.ignore_btn\nsettle\n"
-                  "expect " + mc + "puz69_refused visible no\ntap " + mc + "puz69.q3\n"
-                  "tap " + mc + "puz69.n2\nexpect " + mc + "puz69.q4 frame 3\n"
-                  "expect " + mc + "puz69_refused visible no\nexpect " + mc + "puz69_noway visible no"));
+  // The second piece sent onto the third: refused for the piece standing there, not for the track.
+  ASSERT_TRUE(
+      run("settle\ntap " + mc + "challenge_mc.ignore_btn\nsettle\ntap " + mc + "puz69.q2\ntap " + mc +
+          "puz69.n1\nexpect " + mc + "puz69.q3 frame 3\nexpect " + mc + "puz69_blocked seen yes\nexpect " +
+          mc + "puz69_noway visible no\nexpect " + mc + "puz69_refused visible no\nexpect " + mc +
+          "puz69_blocked text \"A piece stands on that cell: two never share one. Every piece back to the "
+          "start.\"\nwait 2600\nexpect " +
+          mc + "puz69_blocked visible no"));
+  ASSERT_TRUE(run("expect " + mc + "puz69_refused visible no\ntap " + mc +
+                  "puz69.q3\n"
+                  "tap " +
+                  mc + "puz69.n2\nexpect " + mc +
+                  "puz69.q4 frame 3\n"
+                  "expect " +
+                  mc + "puz69_refused visible no\nexpect " + mc + "puz69_noway visible no"));
   // Cell 4 has no neighbour upwards: the press is refused for the way, and the track starts again.
   ASSERT_TRUE(run("tap " + mc + "puz69.n1\nexpect " + mc + "puz69.q3 frame 3\nexpect " + mc +
                   "puz69_noway seen yes\nexpect " + mc + "puz69_refused visible no\n"
@@ -679,8 +735,9 @@ class Level25Catch : public Level25Play, public ::testing::WithParamInterface<in
 
 TEST_P(Level25Catch, ATapOnTheFallingStoneCatchesIt) {
   go("main10");
-  // Counted from a throw's first frame, whichever throw the catch stands on.
-  ASSERT_TRUE(run(toJump() + toCatch() + "wait-until game1.gameMc.promo.trow frame 1..1 within 10000\nframes " +
+  // Counted from the first frame of a throw's fall, whichever throw the catch stands on.
+  ASSERT_TRUE(run(toJump() + toCatch() +
+                  "wait-until game1.gameMc.promo.trow frame 2..2 within 10000\nframes " +
                   std::to_string(GetParam())));
   auto trow = engine::arms::clipAt(*level(), "promo.trow");
   ASSERT_TRUE(trow && trow->currentFrame() < 25) << "the stone has not broken yet";

@@ -22,6 +22,10 @@ constexpr int DOOR_MS = 1200;
 // tap aimed at the open door's "Room N" a second or more late took, at 600 ms, the new room's way
 // or alcove under it, and the player never saw the move.
 constexpr int ARRIVED_MS = 1500;
+// and a room a way between rooms leads to takes taps this long after it shows: room 1's way "Room 2"
+// and room 2's way "Room 3" stand at one place of the screen, so the first player's second tap on
+// the first, a double tap, took the second, and "Room 2" led to "Room 3".
+constexpr int WAY_ARRIVED_MS = 500;
 // The plate naming the room the player stands in (on every scene).
 constexpr const char* ROOM_PLATE = "roomname";
 constexpr uint32_t ARRIVED_GLOW = 0xF2C46A;
@@ -67,6 +71,12 @@ constexpr int POLL_MS = 3;
 constexpr int CAUGHT_MS = 1600;
 constexpr int JUMP_MS = 400;
 constexpr int MISSED_AT = 25;
+// Each stone hangs glowing over the globe this long before it falls: the first player was still
+// reading the words about it when the first stone, falling at once, broke.
+constexpr int FALL_WARNING_MS = 2500;
+constexpr uint32_t FALL_WARNING_GLOW = 0xF2C46A;
+// Under the move challenge's count on the stone disc, while it shows: what counts as a move.
+constexpr const char* MOVE_WORDS = "movewords65";
 // The six signs entered stand lit this long before the story moves on.
 constexpr int SIGNS_LIT_MS = 1200;
 // The subtitle shown at each stop a1..a10 of the finale ("" none).
@@ -267,6 +277,15 @@ Agamecontainer25::Agamecontainer25() {
   for (const char* panel : {"puz12", "puz27"})
     if (auto& taps = spec.puzzle(panel).taps) taps->onSolved = [this] { fillBar(); };
   spec.skippable(2).setup = [this](platform::Clip& puz) { layOut65(puz); };
+  // What counts as a move stands under the move challenge's count exactly while the count shows.
+  spec.afterArrival("zoom65", [this] {
+    auto words = [this] {
+      auto count = engine::arms::childAt(*this, "time_pnl");
+      setVisible(engine::arms::childAt(*this, MOVE_WORDS), count && count->visible());
+    };
+    words();
+    views().eachFrameWhileShown(words);
+  });
   // The beetle is a clip of its own over the cells: it stands on the board's beetle cell, and glows
   // once pressed.
   spec.skippable(3).setup = [this](platform::Clip& puz) { showBug67(*this, puz); };
@@ -294,6 +313,10 @@ Agamecontainer25::Agamecontainer25() {
   // The signs over the locks still waiting for their clue are put in the player's language at
   // every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
+  std::vector<std::string> labels;
+  for (const auto& row : spec.views)
+    if (row.label != "main11") labels.push_back(row.label);
+  for (const auto& label : labels) spec.afterArrival(label, [this] { arrived(); });
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
   // The Gemstone, held from the start, goes nowhere until the finale: let go anywhere else (a tap
@@ -306,6 +329,23 @@ Agamecontainer25::Agamecontainer25() {
 }
 
 Agamecontainer25::~Agamecontainer25() = default;
+
+void Agamecontainer25::arrived() {
+  auto isRoom = [](const std::string& label) { return label.size() == 5 && label.rfind("main", 0) == 0; };
+  const std::string at = timeline().currentLabel();
+  const bool fromRoom = isRoom(at) && isRoom(lastLabel_) && at != lastLabel_;
+  lastLabel_ = at;
+  // A door's move holds the room longer on its own.
+  if (!fromRoom || doorMoving_ || inputLocked()) return;
+  enablefalse();
+  auto plate = engine::arms::childAt(*this, ROOM_PLATE);
+  if (plate) plate->glows().push_back(engine::puzzles::glowOf(ARRIVED_GLOW, 1, 18, 3));
+  later(WAY_ARRIVED_MS, "",
+        [this, weak = std::weak_ptr<platform::DisplayObject>(plate)](platform::DisplayObject&) {
+          if (auto p = weak.lock()) p->glows().clear();
+          if (!doorMoving_) enabletrue();
+        });
+}
 
 void Agamecontainer25::inerwindowfun() {
   // The Gemstone stands in slot 1 at every start of play, whatever the save held there (an item
@@ -382,7 +422,9 @@ void Agamecontainer25::layOut65(platform::Clip&) {
     showFrame(stone, i <= 15 ? START65[i - 1] : EMPTY65);
     armButton(*this, stone, "click", KEY, [this, i] { tap65(i); });
   }
-  if (auto cir = needClip("puz65.cir")) cir->stop();
+  // The disc stands at its first position on entry and after a reset: a reset that gave the stones
+  // back but left the disc turned did not read as one.
+  if (auto cir = needClip("puz65.cir")) showFrame(cir, 1);
   // The disc turns one group on; what can move then changes with it.
   armButton(*this, need("puz65.b1"), "click", KEY, [this] {
     if (auto cir = needClip("puz65.cir")) showFrame(cir, cir->currentFrame() % 5 + 1);
@@ -448,6 +490,8 @@ void Agamecontainer25::tap65(int i) {
 // ---------------------------------------------------------------- the scorpion of main5
 
 void Agamecontainer25::main5Handler() {
+  // The way back to room 4, closed for good once zoom36's symbol is taken, says so where it stood.
+  setVisible(engine::arms::childAt(*this, "closedwords5"), sharedobj.flag("obj33_taken"));
   for (int k = 1; k <= 3; ++k) showFrame(needClip(n("iron", k)), 1);
   auto button = needClip("scor_button");
   showFrame(button, 1);
@@ -576,9 +620,9 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       }
       return;
     case 6: {
-      if (auto trow = asClipPtr(story.child("trow"))) trow->playFrom(1);
       armButton(*this, story.child("catchit"), "press", KEY, [this] {
         catch_.stop();
+        if (auto trow = engine::arms::clipAt(*this, "promo.trow")) trow->glows().clear();
         playOn(*this);
       });
       views().whileShown(POLL_MS, catch_.afresh([this] {
@@ -588,6 +632,16 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
         catch_.stop();
         if (auto p = promo(*this)) p->playFrom("s1");
       }));
+      if (auto trow = asClipPtr(story.child("trow"))) {
+        showFrame(trow, 1);
+        trow->glows().clear();
+        trow->glows().push_back(engine::puzzles::glowOf(FALL_WARNING_GLOW, 1, 18, 3));
+        // Only this throw's stone falls, and only while the catch still waits for it.
+        later(FALL_WARNING_MS, "",
+              catch_.guard([weak = std::weak_ptr<platform::Clip>(trow)](platform::DisplayObject&) {
+                if (auto t = weak.lock()) t->playFrom(1);
+              }));
+      }
       return;
     }
     case 8:

@@ -23,6 +23,8 @@ class Agamecontainer25 : public engine::Agamecontainer {
 
  protected:
   void inerwindowfun() override;
+  // On each arrival: a room reached by a way from another room takes no tap for a moment.
+  void arrived();
   // Home on main10 stops the finale's jump and catch polls first.
   void stopLevelTimers() override;
 
@@ -65,6 +67,7 @@ class Agamecontainer25 : public engine::Agamecontainer {
   bool carryOnM8_ = false;
   // A door's move on is under way: input is held until the next room shows.
   bool doorMoving_ = false;
+  std::string lastLabel_;  // the view shown before this one
 };
 
 }  // namespace levels::level25

@@ -322,7 +322,8 @@ bool exitMoveAllowed(const pz::Board& b, int to, int chFrame) {
 
 Refusal refusalOf(const pz::DirectionBoard& b, int cell, int direction) {
   const int to = b.stepFrom(cell, direction);
-  return !to || b.frame(to) != 4 ? Refusal::NoWay : Refusal::NotNow;
+  if (!to) return Refusal::NoWay;
+  return b.frame(to) != 4 ? Refusal::Blocked : Refusal::NotNow;
 }
 
 pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame, std::function<void(Refusal)> refused) {
@@ -543,14 +544,19 @@ void addSkippables(engine::LevelSpec& spec) {
     };
     // The pieces jumping back say why: the board's sign of the reason stands over it a moment (a
     // piece sent where the track does not go read as a rule of the ring's that had no reason).
+    // A piece sent onto another read as the track not going there, which it did.
     auto refused = [level](Refusal why) {
-      const bool noWay = why == Refusal::NoWay;
-      // One reason at a time: the other's sign, still up from a press before, goes.
-      setVisible(engine::arms::childAt(*level, noWay ? "puz69_refused" : "puz69_noway"), false);
-      if (noWay)
-        engine::arms::showSignFor(*level, "puz69_noway", engine::arms::CodeLocks::REFUSED_MS);
-      else
+      // One reason at a time: the others' signs, still up from a press before, go.
+      const std::pair<Refusal, const char*> signs[] = {{Refusal::NoWay, "puz69_noway"},
+                                                       {Refusal::Blocked, "puz69_blocked"},
+                                                       {Refusal::NotNow, "puz69_refused"}};
+      for (const auto& [reason, sign] : signs)
+        if (reason != why) setVisible(engine::arms::childAt(*level, sign), false);
+      if (why == Refusal::NotNow)
         engine::arms::showRefused(*level, "puz69");
+      else
+        engine::arms::showSignFor(*level, why == Refusal::NoWay ? "puz69_noway" : "puz69_blocked",
+                                  engine::arms::CodeLocks::REFUSED_MS);
     };
     return pz::rig(api, pz::directionView, exit, makeExitBoard69(chFrame, refused));
   };

@@ -91,10 +91,9 @@ engine::puzzles::Pressed pressBoxes67(engine::puzzles::StateBoard<Boxes67>& b, i
 // `to` while `ch` shows `chFrame` (0: the solver's model, every window open): onto an empty cell, freely
 // while no timed cell holds a piece, else only in a window of an occupied timed cell.
 bool exitMoveAllowed(const engine::puzzles::Board& b, int to, int chFrame);
-// Why a press started the track afresh: no free cell of the track lies that way (the track turns
-// there, or a piece stands in the way), or the way was free but no occupied orange cell's window
-// was open.
-enum class Refusal { NoWay, NotNow };
+// Why a press started the track afresh: the track does not go that way (it turns there), a piece
+// stands on the cell that way, or the way was free but no occupied orange cell's window was open.
+enum class Refusal { NoWay, Blocked, NotNow };
 Refusal refusalOf(const engine::puzzles::DirectionBoard& b, int cell, int direction);
 // `refused` is told of each press that starts the track afresh, and why.
 engine::puzzles::DirectionBoard makeExitBoard69(std::function<int()> chFrame,
