@@ -244,7 +244,6 @@ TEST_F(Level25Play, EveryRoomShowsItsName) {
   }
 }
 
-// The doors of main1 and main4 that carry the player on stand open in the moment before the move.
 // Room 1's way "Room 2" and room 2's way "Room 3" stand at one place of the screen: a room a way
 // leads to takes no tap for a moment, so a double tap on "Room 2" stays in room 2. Coming back out
 // of a close-up holds nothing.
@@ -263,6 +262,7 @@ TEST_F(Level25Play, ARoomAWayLeadsToTakesNoTapForAMoment) {
   EXPECT_EQ(label(), "main3");
 }
 
+// The doors of main1 and main4 that carry the player on stand open in the moment before the move.
 TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
   // {scene, its door, what opens it, the room it leads to, a spot of the scene, a spot of that room}
   const struct {
