@@ -128,7 +128,7 @@ Agamecontainer16::Agamecontainer16() {
     if (step.onView()) showStonesHint63();
   };
   spec.afterArrival("zoom63", [this] { showStonesHint63(); });
-  // The words under the two locks no clue shows the code of (their hint gives it) go once open.
+  // The words under the two locks whose codes stand on their rooms' walls go once open.
   for (const char* lock : {"puz27", "puz41"}) {
     auto& clip = spec.puzzle(lock);
     clip.end = [this, before = clip.end](engine::arms::PuzzleStep& step) {
