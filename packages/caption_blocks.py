@@ -1260,23 +1260,24 @@ def without_hint_panel(kept):
             and not k.startswith("Unarmed")]
 
 
-# Under a lock no clue of its level shows the code of (its free hint gives it): a player otherwise
-# searches every room for a clue that is not there.
-NO_CLUE_WORDS = [
-    "No clue shows this code: the ? button gives it.",
-    "لا يُظهر أي دليل هذا الرمز: زر ؟ يعطيه.",
-    "Intet spor viser denne kode: knappen ? giver den.",
-    "Aucun indice ne montre ce code : le bouton ? le donne.",
-    "Kein Hinweis zeigt diesen Code: der Knopf ? nennt ihn.",
-    "Κανένα στοιχείο δεν δείχνει αυτόν τον κωδικό: το κουμπί ? τον δίνει.",
-    "Nessun indizio mostra questo codice: il pulsante ? lo dà.",
-    "この暗証番号を示す手がかりはどこにもない。?ボタンが教えてくれる。",
-    "어떤 단서도 이 암호를 보여 주지 않는다. ? 버튼이 알려 준다.",
-    "Tiada petunjuk menunjukkan kod ini: butang ? memberikannya.",
-    "Żadna wskazówka nie pokazuje tego kodu: poda go przycisk ?.",
-    "Nenhuma pista mostra este código: o botão ? dá-o.",
-    "Ни одна подсказка не показывает этот код: его даёт кнопка ?.",
-    "Ninguna pista muestra este código: el botón ? lo da.",
-    "Ingen ledtråd visar denna kod: knappen ? ger den.",
-    "Hiçbir ipucu bu şifreyi göstermez: ? düğmesi verir.",
-    "Không manh mối nào cho thấy mã này: nút ? cho biết."]
+# Under a lock whose code no clue view gives, and on its card: the code stands on a plate on its
+# room's wall bearing the lock's sign (level_art.wall_code). Told only that its "?" gave it, a
+# player took it from there and searched every room for the rest.
+WALL_CODE_WORDS = [
+    "Its code stands on this room's wall, on the plate bearing its sign.",
+    "رمزه على جدار هذه الغرفة، على اللوحة التي تحمل علامته.",
+    "Dens kode står på dette rums væg, på pladen med dens tegn.",
+    "Son code est sur le mur de cette salle, sur la plaque à son signe.",
+    "Sein Code steht an der Wand dieses Raums, auf der Tafel mit seinem Zeichen.",
+    "Ο κωδικός του είναι στον τοίχο αυτού του δωματίου, στην πλάκα με το σήμα του.",
+    "Il suo codice è sul muro di questa stanza, sulla targa col suo segno.",
+    "その暗号はこの部屋の壁の、同じ印のある札に書かれている。",
+    "암호는 이 방 벽의, 같은 표시가 있는 판에 적혀 있다.",
+    "Kodnya ada di dinding bilik ini, pada plat yang bertanda sama.",
+    "Jego kod jest na ścianie tej komnaty, na tabliczce z jego znakiem.",
+    "O seu código está na parede desta sala, na placa com o seu sinal.",
+    "Его код на стене этой комнаты, на табличке с его знаком.",
+    "Su código está en la pared de esta sala, en la placa con su signo.",
+    "Dess kod står på väggen i detta rum, på skylten med dess tecken.",
+    "Şifresi bu odanın duvarında, onun işaretini taşıyan levhada.",
+    "Mã của nó ở trên tường phòng này, trên tấm biển mang dấu của nó."]

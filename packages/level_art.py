@@ -1624,16 +1624,17 @@ def close_level(w, level, last, *strip, flyer="", panel_x=None):
     containers(w, level)
 
 
-def package_end(w, out, offers_away=None, after_offers=None):
+def package_end(w, out, offers_away=None, after_offers=None, held_rows=()):
     """The package's last symbols, the paintings room_spot began (paintings), and the package as it
     was written (`out`, writer's lines) to stdout, its challenge offers clear of what their
     close-ups press (offers_clear, given `offers_away`); `after_offers(out)` then places what
-    stands where an offer was laid. Every place's "takes" sign gets its held sign (held_signs)."""
+    stands where an offer was laid. Every place's "takes" sign gets its held sign, and so does
+    every row of a "takes" sign in the symbols `held_rows` (held_signs)."""
     paintings(w)
     offers_clear(out, offers_away)
     if after_offers:
         after_offers(out)
-    held_signs(out)
+    held_signs(out, held_rows)
     sys.stdout.write("\n".join(out) + "\n")
 
 
@@ -1642,24 +1643,40 @@ def package_end(w, out, offers_away=None, after_offers=None):
 HELD_TEXTS = {}
 
 
-def held_signs(out):
+def held_signs(out, rows=()):
     """Every place's sign that says what it takes and the room it is found in (`<target>_waiting`,
     an "takes" sign of unarmed_signs) gets, in the written package `out`, a sign `<target>_held`
     beside it: the same plate and item, saying to drag the item there from the bag. The engine
     shows that one in its place while the bag holds the item: sent to a room to find what they
-    held, players went looking for it there. Its words go to HELD_TEXTS."""
+    held, players went looking for it there. So does each named row `<row>` placing a "takes" sign
+    in the symbols `rows` (a sign of several such rows, a refusal naming what its place takes): a
+    row `<row>_held` beside it, hidden, that the engine shows in its place while the bag holds that
+    row's item (Views::takesRowUntilFlag). Its words go to HELD_TEXTS."""
     import caption_blocks
     takes = re.compile(r"^(\s+)place (\S+)_waiting (UnarmedTakes\S*) (x=\S+ y=\S+.*)$")
+    row = re.compile(r"^(\s+)place ([^_\s]\S*) (UnarmedTakes\S*) (x=\S+ y=\S+.*)$")
     used = set()
+    inside = None
     for i, line in enumerate(out):
-        parts = line.split("\n")
-        for j in range(len(parts) - 1, -1, -1):
-            m = takes.match(parts[j])
+        parts, done = line.split("\n"), []
+        for part in parts:
+            done.append(part)
+            if part.startswith("symbol "):
+                inside = part.split()[1]
+            m = takes.match(part)
+            r = row.match(part) if inside in rows and not m else None
+            if not (m or r):
+                continue
+            sym = "UnarmedHeld" + (m or r).group(3)[len("UnarmedTakes"):].lstrip("0123456789_")
             if m:
-                sym = "UnarmedHeld" + m.group(3)[len("UnarmedTakes"):].lstrip("0123456789_")
-                parts.insert(j + 1, f"{m.group(1)}place {m.group(2)}_held {sym} {m.group(4)}")
-                used.add((m.group(3), sym))
-        out[i] = "\n".join(parts)
+                done.append(f"{m.group(1)}place {m.group(2)}_held {sym} {m.group(4)}")
+            else:
+                # Hidden until the engine shows it, whatever the row it stands beside.
+                at = re.sub(r" hidden\b", "", r.group(4))
+                at = at.replace(" noinput", " hidden noinput", 1) if " noinput" in at else at + " hidden"
+                done.append(f"{r.group(1)}place {r.group(2)}_held {sym} {at}")
+            used.add(((m or r).group(3), sym))
+        out[i] = "\n".join(done)
     written = set()
     for source, sym in sorted(used):
         if sym in written:

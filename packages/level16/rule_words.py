@@ -254,6 +254,27 @@ LAY_WORDS = [
     "Henüz değil: bu eşyayı şuradaki yerine koy: {room}.",
     "Chưa được: đặt vật này vào chỗ của nó ở {room}."]
 
+# The same where the item is found in another room than the one it is laid in: both rooms. "Lay
+# this item in its place in Room 7" sent a player round Room 7 for a symbol Room 8 gives.
+LAY_FOUND_WORDS = [
+    "Not ready: lay this item, found in {found}, in its place in {room}.",
+    "غير جاهز: ضع هذا الغرض، الموجود في {found}، في مكانه في {room}.",
+    "Ikke klar: læg denne genstand, fundet i {found}, på dens plads i {room}.",
+    "Pas prêt : posez cet objet (trouvé ici : {found}) à sa place, ici : {room}.",
+    "Noch nicht bereit: lege diesen Gegenstand (zu finden in {found}) an seinen Platz in {room}.",
+    "Δεν είναι έτοιμο: βάλε αυτό το αντικείμενο (βρίσκεται εδώ: {found}) στη θέση του εδώ: {room}.",
+    "Non è pronto: metti questo oggetto (si trova qui: {found}) al suo posto qui: {room}.",
+    "まだ使えない：{found}で見つかるこの品を{room}のその場所に置こう。",
+    "아직 안 됩니다: {found}에서 찾는 이 물건을 {room}의 제자리에 놓으세요.",
+    "Belum sedia: letakkan barang ini, yang ada di {found}, di tempatnya di {room}.",
+    "Jeszcze nie: połóż ten przedmiot (jest w miejscu: {found}) na jego miejscu w miejscu: {room}.",
+    "Ainda não: ponha este objeto (está em: {found}) no lugar dele em: {room}.",
+    "Пока нельзя: положите этот предмет (он здесь: {found}) на его место здесь: {room}.",
+    "Aún no: pon este objeto (está en: {found}) en su sitio en: {room}.",
+    "Inte redo: lägg detta föremål, som finns i {found}, på sin plats i {room}.",
+    "Henüz değil: bu eşyayı (bulunduğu yer: {found}) şuradaki yerine koy: {room}.",
+    "Chưa được: đặt vật này (có ở {found}) vào chỗ của nó ở {room}."]
+
 # A lock whose clue lies inside another lock (open, that one shows this one's code): its sign draws
 # the sign that lock bears. "Its clue is in Room 7" sent a player round Room 7's panels.
 INSIDE_WORDS = [

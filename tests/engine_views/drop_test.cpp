@@ -495,6 +495,50 @@ TEST_F(ViewsTest, ATapOnATargetWhoseItemIsHeldSaysToDragItThere) {
   }
 }
 
+// A sign's row naming what a place takes and the room it lies in says instead to drag it there
+// while the bag holds it (its held form in its place), as the place's own held sign does; both go
+// once its socket is filled; a row whose held form the art does not draw keeps naming the room.
+// The row follows the bag while the view shows.
+TEST_F(ViewsTest, ASignsTakesRowSaysToDragTheItemThereWhileTheBagHoldsIt) {
+  struct Case {
+    const char* what;
+    int held;
+    bool filled;  // the socket the row names filled
+    bool drawn;   // the art draws the row's held form
+    bool row, heldRow;
+  };
+  const std::vector<Case> cases = {
+      {"its stone held", 7, false, true, false, true},
+      {"another item held", 8, false, true, true, false},
+      {"its socket filled", 7, true, true, false, false},
+      {"no held form drawn", 7, false, false, true, false},
+  };
+  constexpr int POLL_MS = 150;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord("zoom1", {{1, holding(c.held)}}));
+    views().takesRowUntilFlag("main1", "row", "st_hit2");
+    tl().goTo("main1");
+    auto row = drawSign("row");
+    row->setVisible(true);
+    auto held = c.drawn ? drawSign("row_held") : nullptr;
+    if (c.filled) save().set("st_hit2");
+    rt.advanceMs(POLL_MS);
+    EXPECT_EQ(row->visible(), c.row);
+    EXPECT_EQ(held && held->visible(), c.heldRow);
+  }
+  resume(savedRecord("zoom1", {{1, holding(7)}}));
+  views().takesRowUntilFlag("main1", "row", "st_hit2");
+  tl().goTo("main1");
+  auto row = drawSign("row"), held = drawSign("row_held");
+  rt.advanceMs(POLL_MS);
+  ASSERT_TRUE(held->visible());
+  strip().visiblefalse(7);
+  rt.advanceMs(POLL_MS);
+  EXPECT_TRUE(row->visible()) << "the stone gone from the bag, the row names its room again";
+  EXPECT_FALSE(held->visible());
+}
+
 TEST_F(ViewsTest, ADragEndedByThePointerLeavingIsACleanMiss) {
   resume(savedRecord("zoom1", {{1, holding(5)}}));
   auto s = strip().slot(1);

@@ -234,7 +234,14 @@ def check_level(n, spec, pkg_text, level_art):
         if at is None or not any(ln.startswith(f"place _ {icon_of[e['item']]} ") for ln in lines[at + 1:]):
             problems.append(f"level {n}: hint {h} of {e['view']} does not draw item {e['item']} as where its "
                             "item goes")
-    # A lock's card that sends the player to its clue names the rooms its clue lies in.
+    # A lock's card that sends the player to its clue names the rooms its clue lies in; where a part
+    # of the clue is an item laid in its place (the laying lighting the code there), it may name
+    # that place's room too.
+    def laid_rooms(flag):
+        parts = {flag} | {part.strip().lstrip("!") for v in spec["views"].values() for st in v.get("sets", [])
+                          if st["flag"] == flag and st["when"] for part in re.split(r"[&|]", st["when"])}
+        return frozenset({level_art.room_of(s, d["view"]) for d in spec["drops"] if d["flag"] in parts} - {None})
+
     for p in spec["puzzles"].values():
         m = p["lock"] or p["taps"]
         h = card_of.get(p["view"])
@@ -243,7 +250,7 @@ def check_level(n, spec, pkg_text, level_art):
         found = level_art._clue_places(s, m["clue"], p["view"], flags)
         if found and not any(f[1].startswith("iner") or f[0] == "open" and not f[1] for f in found):
             problems += rooms_named(n, h, p["view"], {level_art.room_of(s, f[1]) for f in found} - {None},
-                                    frames, caps)
+                                    frames, caps, laid_rooms(m["clue"]))
         elif found:
             # A card sending the player to an item's view (or its paper), as the first place of its
             # clue is: if it names a room, it names where the item is found.

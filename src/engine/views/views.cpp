@@ -57,6 +57,10 @@ void Views::waitUntilFlag(const std::string& view, const std::string& clip, cons
   waiting.push_back({view, clip, [this, flag] { return !level_.save().flag(flag); }, flag});
 }
 
+void Views::takesRowUntilFlag(const std::string& view, const std::string& row, const std::string& flag) {
+  takesRows_.push_back({view, row, flag});
+}
+
 bool Views::holds(const std::string& cond) const {
   return condHolds(level_.save(), cond);
 }
@@ -202,18 +206,39 @@ void Views::arrival(const std::string& label) {
   endViewScope();
   nav.arrival(label);
   if (!rows_.count(label)) bindMachines(label);
-  watchDoneSeals(label);
+  watchViewRows(label);
 }
 
-void Views::watchDoneSeals(const std::string& label) {
-  // Often enough that a seal follows a reward taken in view, seldom enough to cost nothing.
-  static constexpr int DONE_POLL_MS = 100;
-  std::vector<DoneSeal> mine;
-  for (const auto& s : doneSeals)
-    if (s.view == label) mine.push_back(s);
-  if (mine.empty()) return;
-  watchWhileShown(DONE_POLL_MS, [this, mine] {
-    for (const auto& s : mine) setVisible(level_.timeline().findQuiet(s.mark), holds(s.when));
+namespace {
+
+// The entries of `all` that stand on the view `label`.
+template <typename Row>
+std::vector<Row> onView(const std::vector<Row>& all, const std::string& label) {
+  std::vector<Row> out;
+  for (const auto& r : all)
+    if (r.view == label) out.push_back(r);
+  return out;
+}
+
+}  // namespace
+
+void Views::watchViewRows(const std::string& label) {
+  // Often enough that a seal follows a reward taken in view, and a row an item taken or let go,
+  // seldom enough to cost nothing.
+  static constexpr int VIEW_POLL_MS = 100;
+  const auto seals = onView(doneSeals, label);
+  const auto takes = onView(takesRows_, label);
+  if (seals.empty() && takes.empty()) return;
+  watchWhileShown(VIEW_POLL_MS, [this, seals, takes] {
+    auto& tl = level_.timeline();
+    for (const auto& s : seals) setVisible(tl.findQuiet(s.mark), holds(s.when));
+    for (const auto& r : takes) {
+      const bool waits = !level_.save().flag(r.flag);
+      auto held = tl.findQuiet(r.row + HELD_SIGN);
+      const bool holding = waits && held && drops.holdsItemTakenUnder(r.flag);
+      setVisible(tl.findQuiet(r.row), waits && !holding);
+      setVisible(held, holding);
+    }
   });
 }
 

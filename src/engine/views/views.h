@@ -92,14 +92,20 @@ class Views {
   // `clip` on `view` waits while the level save's flag `flag` is clear: for the items the drop
   // rules or sockets of that flag take, where any do.
   void waitUntilFlag(const std::string& view, const std::string& clip, const std::string& flag);
+  // `row` on `view` (a path below the timeline: a row of a sign naming what the drop rules or
+  // sockets of `flag` take and the room it is found in) shows while `flag` is clear, and its held
+  // form `<row>_held` (the kit's: drag it here from the bag) in its place while the bag holds such
+  // an item; both go once `flag` is set. Kept so while the view shows. Told the room an item lay
+  // in while holding it, players went back there for it.
+  void takesRowUntilFlag(const std::string& view, const std::string& row, const std::string& flag);
 
  private:
   void enterRow(const ViewRow& row);
   void showWayFaces();
   // Each `<spot>_spent` shown exactly while its hot-spot is hidden.
   void showSpentMarks();
-  // The `doneSeals` of `label`, watched while it shows.
-  void watchDoneSeals(const std::string& label);
+  // The `doneSeals` and the rows of takesRowUntilFlag on `label`, watched while it shows.
+  void watchViewRows(const std::string& label);
   // The row's `lockClip`: input off while `lockWhen` holds, on otherwise.
   void applyLock(const ViewRow& row);
   // What every arrival binds, row or not: the puzzle clips, doors and dials of the level's tables
@@ -124,6 +130,10 @@ class Views {
   arms::Arms& arms_;
   ChallengeSet& challenges_;
   std::map<std::string, ViewRow> rows_;
+  struct TakesRow {
+    std::string view, row, flag;
+  };
+  std::vector<TakesRow> takesRows_;
   std::vector<uint64_t> viewTimers_, viewFrames_;
   std::vector<std::string> stageTypes_;
   // The alpha each dimmed panel clip had before it was first dimmed, by clip name.

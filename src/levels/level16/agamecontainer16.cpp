@@ -26,6 +26,10 @@ constexpr const char* WAY8_WORDS = "way8words";      // Room 2's words on its do
 constexpr const char* WAIT_63 = "puz63_unarmed";     // zoom63's stones' sign while they wait for iner5
 constexpr const char* JUMP_NOW = "now";              // the trap's light round its jump button
 constexpr const char* TAKES_31 = "puz31_waiting.first";  // the row of zoom31's sign for its first hollow
+// What each row of zoom31's sign takes, its item's room or, held, a drag into it: its row and the
+// flag of its hollow.
+constexpr const char* TAKES_31_ROWS[][2] = {{"puz31_waiting.first.takes", "i4_hit"},
+                                            {"puz31_waiting.second.takes", "i5_hit"}};
 constexpr const char* TAKES_30 = "takes30";                 // zoom30's patch over its wheel's hollow
 constexpr const char* TAKES_30_FLAG = "d_hit4";             // that hollow filled
 constexpr const char* TAKES_30_WORDS = "puz30_refused.words";  // what it takes, over a refusal
@@ -124,7 +128,7 @@ Agamecontainer16::Agamecontainer16() {
     if (step.onView()) showStonesHint63();
   };
   spec.afterArrival("zoom63", [this] { showStonesHint63(); });
-  // The words under the two locks no clue shows the code of (their hint gives it) go once open.
+  // The words under the two locks whose codes stand on their rooms' walls go once open.
   for (const char* lock : {"puz27", "puz41"}) {
     auto& clip = spec.puzzle(lock);
     clip.end = [this, before = clip.end](engine::arms::PuzzleStep& step) {
@@ -144,15 +148,13 @@ Agamecontainer16::Agamecontainer16() {
     // The pressed arrow shows its pressed look; all four come back together.
     if (button) pressedLook(levels::n("puz69.u", k), {"puz69.u1", "puz69.u2", "puz69.u3", "puz69.u4"});
   };
-  // Room 3's leaf wheel's last hollow takes the wheel found in Room 5: a tap on it while it waits
-  // says so, and so do the words over a refusal there (shown only while it waits, as then true).
-  spec.afterArrival("zoom30", [this] { views().watchWhileShown(WAIT_POLL_MS, [this] { showTakes30(); }); });
   apply(std::move(spec));
+  // Room 3's leaf wheel's last hollow takes the wheel found in Room 5: a tap on it while it waits
+  // says so, and so do the words over a refusal there (shown only while it waits, as then true),
+  // each saying to drag it in while the bag holds it.
   views().waitUntilFlag("zoom30", TAKES_30, TAKES_30_FLAG);
-}
-
-void Agamecontainer16::showTakes30() {
-  setVisible(engine::arms::childAt(*this, TAKES_30_WORDS), !sharedobj.flag(TAKES_30_FLAG));
+  views().takesRowUntilFlag("zoom30", TAKES_30_WORDS, TAKES_30_FLAG);
+  for (const auto& [row, flag] : TAKES_31_ROWS) views().takesRowUntilFlag("zoom31", row, flag);
 }
 
 void Agamecontainer16::armWay16() {

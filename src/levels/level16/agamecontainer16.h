@@ -74,8 +74,6 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void showWait63();
   // zoom31's sign of what its hollows take: the first's row shown while that hollow waits.
   void showTakes31();
-  // zoom30's refusal's words of what its wheel's hollow takes, shown while that hollow waits.
-  void showTakes30();
 
  public:
   static bool stonesWait37(const engine::LevelSave& save);
