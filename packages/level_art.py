@@ -4297,7 +4297,9 @@ def unarmed_waits(spec, cards=None, made_from=None):
             pair = _paired_sightings(spec, clue, view, flags)
             # Read in the item's view and seen on a close-up, whichever comes second: naming the
             # item alone sends a player who has read it back to it, not to the close-up unseen.
-            out[view] = ("pair", pair[0], card.items[0]) if wait[0] == "item" and len(pair) == 1 else wait
+            # Found in the lock's own room, the item is "found in this room" (here_wait).
+            out[view] = ("pair", pair[0], card.items[0]) if wait[0] == "item" and len(pair) == 1 \
+                else here_wait(spec, view, wait)
         elif card.kind == "item_tool" and card.items and item_room(spec, card.items[0]):
             out[view] = ("tool", item_room(spec, card.items[0]), card.items[0])
     return out
@@ -4438,16 +4440,23 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, mad
 def find_wait(wait):
     """The wait `wait` (unarmed_waits') of a sign sending the player to look at an item, worded to
     find the item first: "look at this item" read as an item already held."""
-    return ("find",) + tuple(wait[1:]) if wait[0] == "item" else wait
+    return ("find",) + tuple(wait[1:]) if wait[0] in ("item", "itemhere") else wait
 
 
 def here_wait(spec, view, wait):
     """The wait `wait` (unarmed_waits') of the sign on close-up `view`, "itemhere" where it sends
     the player to look at an item found in the very room `view` stands in: "from Room 1", read in
-    Room 1, sounded like a fault. Any other wait stays."""
-    if wait[0] != "item" or wait[1] != spec.scene_of().get(number(view, "zoom")):
+    Room 1, sounded like a fault. Any other wait stays. Both rooms as a player reads them: a
+    level's rooms table may number a room apart from its scene."""
+    if wait[0] != "item" or wait[1] != room_of(spec, view):
         return wait
     return ("itemhere",) + tuple(wait[1:])
+
+
+def here_waits(spec, waits):
+    """`waits` ({view: wait}, unarmed_waits' with a level's own) each worded for the room its view
+    stands in (here_wait), for the waits a level adds to unarmed_waits' (which are so already)."""
+    return {view: here_wait(spec, view, wait) for view, wait in waits.items()}
 
 
 def plain_wait(spec, view, wait):
@@ -4455,7 +4464,8 @@ def plain_wait(spec, view, wait):
     its sort's plain one (caption_blocks.PLAIN_SORTS), "here" where the room it names is the room
     `view` stands in, which the words call "this room"; a sort with no plain wording stays."""
     import caption_blocks
-    sort = caption_blocks.PLAIN_SORTS.get(wait[0])
+    # here_wait's "itemhere" is an "item" worded for its own room, which the plain words say too.
+    sort = caption_blocks.PLAIN_SORTS.get("item" if wait[0] == "itemhere" else wait[0])
     if not sort:
         return wait
     # Both as a player reads them: a level's rooms table may number a room apart from its scene.

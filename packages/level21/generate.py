@@ -107,8 +107,8 @@ LOCK_WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARDS))
 for card in level_art.hint_cards(SPEC, CARDS).values():
     if card.view and card.kind == "clue" and isinstance(card.room, (list, tuple)) and len(card.room) > 1:
         LOCK_WAITS.setdefault(card.view, ("clue", tuple(card.room)))
-# A lock whose item is found in its own room says "this room", where it named the room it stands in.
-WAITS.update({v: level_art.here_wait(SPEC, v, wait) for v, wait in LOCK_WAITS.items() if v not in WAITS})
+# (A lock whose item is found in its own room says "this room": unarmed_waits words it so.)
+WAITS.update({v: wait for v, wait in LOCK_WAITS.items() if v not in WAITS})
 # A gate shown while its board is unsolved (one whose board sleeps sends no player on to it) says
 # on its shut face which board opens it, so its knobs never read as buttons that do nothing.
 GATE_WAITS = {n: ("puzzle", level_art.room_of(SPEC, g["puzzle"])) for n, g in SPEC.gates().items() if n != 85}

@@ -63,6 +63,13 @@ def checks(level_art, check):
           level_art.here_wait(spec, "zoom8", waits.get("zoom8")) == ("item", 3, 9)
           and level_art.here_wait(spec, "zoom9", ("item", 3, 9)) == ("itemhere", 3, 9)
           and level_art.here_wait(spec, "zoom9", ("clue", 3)) == ("clue", 3))
+    own = description()
+    own["puzzles"]["puz9"] = lock("zoom9", "read4")
+    got = level_art.unarmed_waits(level_art.Spec(own, "puz")).get("zoom9")
+    check(f"unarmed_waits words an item found in the lock's own room so: {got}", got == ("itemhere", 3, 9))
+    check("found in the lock's own room, the item is still to be found first, or worded plainly as here",
+          level_art.find_wait(("itemhere", 3, 9)) == ("find", 3, 9)
+          and level_art.plain_wait(spec, "zoom9", ("itemhere", 3, 9)) == ("onhere", 3, 9))
     check("with no flag given, an item whose view holds a paper to tap is to be found, looked at and tapped",
           level_art.item_wait(spec, 7) == ("again", 2, 7) and level_art.item_wait(spec, 9) == ("item", 3, 9))
     check("items whose views share a clue are named together, in the room given",
