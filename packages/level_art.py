@@ -1647,18 +1647,28 @@ def held_signs(out):
     an "takes" sign of unarmed_signs) gets, in the written package `out`, a sign `<target>_held`
     beside it: the same plate and item, saying to drag the item there from the bag. The engine
     shows that one in its place while the bag holds the item: sent to a room to find what they
-    held, players went looking for it there. Its words go to HELD_TEXTS."""
+    held, players went looking for it there. A refusal sign that words what its target takes
+    (its child `words`, a "takes" sign) gets the held sign beside it too, as its child `held`,
+    hidden: the engine shows the one that fits the bag (DragDrop::REFUSAL_HELD). A refusal whose
+    words its level's own code shows and hides (drawn hidden) keeps them alone. Its words go to
+    HELD_TEXTS."""
     import caption_blocks
     takes = re.compile(r"^(\s+)place (\S+)_waiting (UnarmedTakes\S*) (x=\S+ y=\S+.*)$")
+    refusal = re.compile(r"^(\s+)place words (UnarmedTakes\S*) (x=\S+ y=\S+.*)$")
     used = set()
     for i, line in enumerate(out):
         parts = line.split("\n")
         for j in range(len(parts) - 1, -1, -1):
             m = takes.match(parts[j])
+            r = refusal.match(parts[j])
             if m:
                 sym = "UnarmedHeld" + m.group(3)[len("UnarmedTakes"):].lstrip("0123456789_")
                 parts.insert(j + 1, f"{m.group(1)}place {m.group(2)}_held {sym} {m.group(4)}")
                 used.add((m.group(3), sym))
+            elif r and " hidden" not in f" {r.group(3)}":
+                sym = "UnarmedHeld" + r.group(2)[len("UnarmedTakes"):].lstrip("0123456789_")
+                parts.insert(j + 1, f"{r.group(1)}place held {sym} {r.group(3).replace(' noinput', ' hidden noinput', 1)}")
+                used.add((r.group(2), sym))
         out[i] = "\n".join(parts)
     written = set()
     for source, sym in sorted(used):

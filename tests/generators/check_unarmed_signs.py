@@ -202,6 +202,21 @@ def checks(level_art, check):
     check("the signs' symbols go ahead of the level, worded",
           out.index("symbol Level9 autoplay=no") > max(i for i, ln in enumerate(out) if ln.startswith("symbol Unarmed"))
           and sorted(texts) == ["UnarmedAgain2Of7", "UnarmedClue2"])
+    # A place's "takes" sign gets its held sign beside it, and so does a refusal's words of what its
+    # target takes, hidden (the engine shows the one that fits the bag); words a level's code shows
+    # and hides keep alone.
+    held = ["symbol UnarmedTakes3Of5 languages tag=Word autoplay=no shape=rect w=360 h=30",
+            "symbol RefusedTakes9 autoplay=no", "  place words UnarmedTakes3Of5 x=0 y=50 noinput",
+            "symbol RefusedTakes10 autoplay=no", "  place words UnarmedTakes3Of5 x=0 y=50 hidden noinput",
+            "symbol Level9 autoplay=no", "  frame zoom9", "    place puz9_waiting UnarmedTakes3Of5 x=1 y=2 hidden noinput"]
+    level_art.held_signs(held)
+    held = "\n".join(held).split("\n")
+    check(f"the held signs stand beside the takes signs and a refusal's words: {held}",
+          "    place puz9_held UnarmedHeldOf5 x=1 y=2 hidden noinput" in held
+          and held[held.index("symbol RefusedTakes9 autoplay=no") + 2] == "  place held UnarmedHeldOf5 x=0 y=50 hidden noinput"
+          and held[held.index("symbol RefusedTakes10 autoplay=no") + 2] == "symbol Level9 autoplay=no"
+          and sum(ln.startswith("symbol UnarmedHeldOf5 ") for ln in held) == 1
+          and level_art.HELD_TEXTS.get("UnarmedHeldOf5") == cb.HELD_WORDS)
     placed = level_art.placed_box(out, "zoom1", "puz1_unarmed")
     check(f"the sign keeps clear of the lock's button: {placed}",
           placed is not None and not level_art._meets(placed, (560, 200, 80, 60), 4))
