@@ -130,24 +130,7 @@ DIAL_HINT = next(level_art.number(h["path"], "mcHint_") for h in SPEC.views("zoo
                  if h["path"] != HINTS.get(22))
 # The dial's card says where its code stands in its own words: the dial takes its items first,
 # and "Look in: Room 3", the card of the room's other lock, would ask the same of it.
-WALL_WORDS = [
-    "Its code stands on this room's wall, on the plate bearing its sign.",
-    "رمزه على جدار هذه الغرفة، على اللوحة التي تحمل علامته.",
-    "Dens kode står på dette rums væg, på pladen med dens tegn.",
-    "Son code est sur le mur de cette salle, sur la plaque à son signe.",
-    "Sein Code steht an der Wand dieses Raums, auf der Tafel mit seinem Zeichen.",
-    "Ο κωδικός του είναι στον τοίχο αυτού του δωματίου, στην πλάκα με το σήμα του.",
-    "Il suo codice è sul muro di questa stanza, sulla targa col suo segno.",
-    "その暗号はこの部屋の壁の、同じ印のある札に書かれている。",
-    "암호는 이 방 벽의, 같은 표시가 있는 판에 적혀 있다.",
-    "Kodnya ada di dinding bilik ini, pada plat yang bertanda sama.",
-    "Jego kod jest na ścianie tej komnaty, na tabliczce z jego znakiem.",
-    "O seu código está na parede desta sala, na placa com o seu sinal.",
-    "Его код на стене этой комнаты, на табличке с его знаком.",
-    "Su código está en la pared de esta sala, en la placa con su signo.",
-    "Dess kod står på väggen i detta rum, på skylten med dess tecken.",
-    "Şifresi bu odanın duvarında, onun işaretini taşıyan levhada.",
-    "Mã của nó ở trên tường phòng này, trên tấm biển mang dấu của nó."]
+from caption_blocks import WALL_WORDS  # noqa: E402
 HINT_OVERRIDES[DIAL_HINT] = dict(kind="clue", code=None, target=("lock", 1), room=SCENE_OF[22], items=[],
                                  texts=WALL_WORDS)
 HINT_OVERRIDES[level_art.number(HINTS[15], "mcHint_")] = dict(kind="clue", code=None, room=SCENE_OF[15])
