@@ -1008,6 +1008,28 @@ HELD_WORDS = ["It takes this item: drag it here from your bag.", "يأخذ هذ�
               "Vật này đặt vào đây: hãy kéo nó từ túi của bạn vào đây."]
 
 
+# The card or words of a lock whose code stands on a plate on its own room's wall (level_art.wall_code),
+# the plate bearing the lock's sign: "shown elsewhere", read in that room, sent players away from it.
+WALL_WORDS = [
+    "Its code stands on this room's wall, on the plate bearing its sign.",
+    "رمزه على جدار هذه الغرفة، على اللوحة التي تحمل علامته.",
+    "Dens kode står på dette rums væg, på pladen med dens tegn.",
+    "Son code est sur le mur de cette salle, sur la plaque à son signe.",
+    "Sein Code steht an der Wand dieses Raums, auf der Tafel mit seinem Zeichen.",
+    "Ο κωδικός του είναι στον τοίχο αυτού του δωματίου, στην πλάκα με το σήμα του.",
+    "Il suo codice è sul muro di questa stanza, sulla targa col suo segno.",
+    "その暗号はこの部屋の壁の、同じ印のある札に書かれている。",
+    "암호는 이 방 벽의, 같은 표시가 있는 판에 적혀 있다.",
+    "Kodnya ada di dinding bilik ini, pada plat yang bertanda sama.",
+    "Jego kod jest na ścianie tej komnaty, na tabliczce z jego znakiem.",
+    "O seu código está na parede desta sala, na placa com o seu sinal.",
+    "Его код на стене этой комнаты, на табличке с его знаком.",
+    "Su código está en la pared de esta sala, en la placa con su signo.",
+    "Dess kod står på väggen i detta rum, på skylten med dess tecken.",
+    "Şifresi bu odanın duvarında, onun işaretini taşıyan levhada.",
+    "Mã của nó ở trên tường phòng này, trên tấm biển mang dấu của nó."]
+
+
 # The line over a set's pieces in an item view (level_art.set_hollows): each piece shows in its
 # hollow once found, under it the room it is found in.
 SET_WORDS = ["A set: each piece shows here once you find it.", "مجموعة: تظهر كل قطعة هنا عندما تجدها.",
@@ -1260,24 +1282,3 @@ def without_hint_panel(kept):
             and not k.startswith("Unarmed")]
 
 
-# Under a lock whose code no clue view gives, and on its card: the code stands on a plate on its
-# room's wall bearing the lock's sign (level_art.wall_code). Told only that its "?" gave it, a
-# player took it from there and searched every room for the rest.
-WALL_CODE_WORDS = [
-    "Its code stands on this room's wall, on the plate bearing its sign.",
-    "رمزه على جدار هذه الغرفة، على اللوحة التي تحمل علامته.",
-    "Dens kode står på dette rums væg, på pladen med dens tegn.",
-    "Son code est sur le mur de cette salle, sur la plaque à son signe.",
-    "Sein Code steht an der Wand dieses Raums, auf der Tafel mit seinem Zeichen.",
-    "Ο κωδικός του είναι στον τοίχο αυτού του δωματίου, στην πλάκα με το σήμα του.",
-    "Il suo codice è sul muro di questa stanza, sulla targa col suo segno.",
-    "その暗号はこの部屋の壁の、同じ印のある札に書かれている。",
-    "암호는 이 방 벽의, 같은 표시가 있는 판에 적혀 있다.",
-    "Kodnya ada di dinding bilik ini, pada plat yang bertanda sama.",
-    "Jego kod jest na ścianie tej komnaty, na tabliczce z jego znakiem.",
-    "O seu código está na parede desta sala, na placa com o seu sinal.",
-    "Его код на стене этой комнаты, на табличке с его знаком.",
-    "Su código está en la pared de esta sala, en la placa con su signo.",
-    "Dess kod står på väggen i detta rum, på skylten med dess tecken.",
-    "Şifresi bu odanın duvarında, onun işaretini taşıyan levhada.",
-    "Mã của nó ở trên tường phòng này, trên tấm biển mang dấu của nó."]

@@ -1651,10 +1651,15 @@ def held_signs(out, rows=()):
     held, players went looking for it there. So does each named row `<row>` placing a "takes" sign
     in the symbols `rows` (a sign of several such rows, a refusal naming what its place takes): a
     row `<row>_held` beside it, hidden, that the engine shows in its place while the bag holds that
-    row's item (Views::takesRowUntilFlag). Its words go to HELD_TEXTS."""
+    row's item (Views::takesRowUntilFlag). A refusal sign elsewhere that words what its target
+    takes (its child `words`, a "takes" sign) gets the held sign beside it as its child `held`,
+    hidden: the engine shows the one that fits the bag (DragDrop::REFUSAL_HELD). A refusal whose
+    words its level's own code shows and hides (drawn hidden) keeps them alone, unless its symbol
+    is named in `rows`. Its words go to HELD_TEXTS."""
     import caption_blocks
     takes = re.compile(r"^(\s+)place (\S+)_waiting (UnarmedTakes\S*) (x=\S+ y=\S+.*)$")
     row = re.compile(r"^(\s+)place ([^_\s]\S*) (UnarmedTakes\S*) (x=\S+ y=\S+.*)$")
+    refusal = re.compile(r"^(\s+)place words (UnarmedTakes\S*) (x=\S+ y=\S+.*)$")
     used = set()
     inside = None
     for i, line in enumerate(out):
@@ -1665,17 +1670,22 @@ def held_signs(out, rows=()):
                 inside = part.split()[1]
             m = takes.match(part)
             r = row.match(part) if inside in rows and not m else None
-            if not (m or r):
-                continue
-            sym = "UnarmedHeld" + (m or r).group(3)[len("UnarmedTakes"):].lstrip("0123456789_")
+            f = refusal.match(part) if not (m or r) else None
             if m:
+                sym = "UnarmedHeld" + m.group(3)[len("UnarmedTakes"):].lstrip("0123456789_")
                 done.append(f"{m.group(1)}place {m.group(2)}_held {sym} {m.group(4)}")
-            else:
+                used.add((m.group(3), sym))
+            elif r:
+                sym = "UnarmedHeld" + r.group(3)[len("UnarmedTakes"):].lstrip("0123456789_")
                 # Hidden until the engine shows it, whatever the row it stands beside.
                 at = re.sub(r" hidden\b", "", r.group(4))
                 at = at.replace(" noinput", " hidden noinput", 1) if " noinput" in at else at + " hidden"
                 done.append(f"{r.group(1)}place {r.group(2)}_held {sym} {at}")
-            used.add(((m or r).group(3), sym))
+                used.add((r.group(3), sym))
+            elif f and " hidden" not in f" {f.group(3)}":
+                sym = "UnarmedHeld" + f.group(2)[len("UnarmedTakes"):].lstrip("0123456789_")
+                done.append(f"{f.group(1)}place held {sym} {f.group(3).replace(' noinput', ' hidden noinput', 1)}")
+                used.add((f.group(2), sym))
         out[i] = "\n".join(done)
     written = set()
     for source, sym in sorted(used):
@@ -4314,7 +4324,9 @@ def unarmed_waits(spec, cards=None, made_from=None):
             pair = _paired_sightings(spec, clue, view, flags)
             # Read in the item's view and seen on a close-up, whichever comes second: naming the
             # item alone sends a player who has read it back to it, not to the close-up unseen.
-            out[view] = ("pair", pair[0], card.items[0]) if wait[0] == "item" and len(pair) == 1 else wait
+            # Found in the lock's own room, the item is "found in this room" (here_wait).
+            out[view] = ("pair", pair[0], card.items[0]) if wait[0] == "item" and len(pair) == 1 \
+                else here_wait(spec, view, wait)
         elif card.kind == "item_tool" and card.items and item_room(spec, card.items[0]):
             out[view] = ("tool", item_room(spec, card.items[0]), card.items[0])
     return out
@@ -4455,16 +4467,23 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, mad
 def find_wait(wait):
     """The wait `wait` (unarmed_waits') of a sign sending the player to look at an item, worded to
     find the item first: "look at this item" read as an item already held."""
-    return ("find",) + tuple(wait[1:]) if wait[0] == "item" else wait
+    return ("find",) + tuple(wait[1:]) if wait[0] in ("item", "itemhere") else wait
 
 
 def here_wait(spec, view, wait):
     """The wait `wait` (unarmed_waits') of the sign on close-up `view`, "itemhere" where it sends
     the player to look at an item found in the very room `view` stands in: "from Room 1", read in
-    Room 1, sounded like a fault. Any other wait stays."""
-    if wait[0] != "item" or wait[1] != spec.scene_of().get(number(view, "zoom")):
+    Room 1, sounded like a fault. Any other wait stays. Both rooms as a player reads them: a
+    level's rooms table may number a room apart from its scene."""
+    if wait[0] != "item" or wait[1] != room_of(spec, view):
         return wait
     return ("itemhere",) + tuple(wait[1:])
+
+
+def here_waits(spec, waits):
+    """`waits` ({view: wait}, unarmed_waits' with a level's own) each worded for the room its view
+    stands in (here_wait), for the waits a level adds to unarmed_waits' (which are so already)."""
+    return {view: here_wait(spec, view, wait) for view, wait in waits.items()}
 
 
 def plain_wait(spec, view, wait):
@@ -4472,7 +4491,8 @@ def plain_wait(spec, view, wait):
     its sort's plain one (caption_blocks.PLAIN_SORTS), "here" where the room it names is the room
     `view` stands in, which the words call "this room"; a sort with no plain wording stays."""
     import caption_blocks
-    sort = caption_blocks.PLAIN_SORTS.get(wait[0])
+    # here_wait's "itemhere" is an "item" worded for its own room, which the plain words say too.
+    sort = caption_blocks.PLAIN_SORTS.get("item" if wait[0] == "itemhere" else wait[0])
     if not sort:
         return wait
     # Both as a player reads them: a level's rooms table may number a room apart from its scene.

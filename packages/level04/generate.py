@@ -310,6 +310,8 @@ WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES)
 WAITS["zoom67"] = level_art.item_wait(SPEC, 36)
 # The last chest's code is in the paper zoom61's lock gives, which the tables do not place.
 WAITS["zoom62"] = level_art.item_wait(SPEC, 34)
+# An item found in the lock's own room is "found in this room".
+WAITS = level_art.here_waits(SPEC, WAITS)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # The sun chest's code is cut in the carvings of two rooms, room 2's chest's in the paintings of
 # two: their signs name both rooms.

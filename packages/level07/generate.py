@@ -632,7 +632,7 @@ CLUE_ITEM = {7: WOOD_PIECE}
 def waits_for(n):
     """The wait (unarmed_waits') of the sign under panel n waiting for its clue."""
     if n in CLUE_ITEM:
-        return level_art.item_wait(SPEC, CLUE_ITEM[n], CLUE_OF[n], f"zoom{n}")
+        return level_art.here_wait(SPEC, f"zoom{n}", level_art.item_wait(SPEC, CLUE_ITEM[n], CLUE_OF[n], f"zoom{n}"))
     z = CLUE_HOLDER[n][1] if n in CLUE_HOLDER else SEEN_BY[CLUE_OF[n]]
     return "clue", level_art.room_of(SPEC, f"zoom{z}")
 

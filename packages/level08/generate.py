@@ -102,6 +102,8 @@ WAITS["zoom43"] = level_art.item_wait(SPEC, 25)
 WAITS["zoom44"] = level_art.item_wait(SPEC, 23)
 for z, (lock, _) in {**SPEC.clues(numbered=True), **SPEC.clue_clips()}.items():
     WAITS.setdefault(f"zoom{lock}", ("clue", level_art.room_of(SPEC, f"zoom{z}")))
+# An item found in the lock's own room is "found in this room".
+WAITS = level_art.here_waits(SPEC, WAITS)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 sys.path.insert(0, "packages/level08")
 from rule_words import RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402

@@ -194,6 +194,8 @@ WAITS["zoom64"] = level_art.item_wait(SPEC, 30)
 # which the tables cannot place: each sign names its item too.
 for z, item in ((14, 11), (56, 38), (71, 45)):
     WAITS[f"zoom{z}"] = level_art.item_wait(SPEC, item)
+# An item found in the lock's own room is "found in this room".
+WAITS = level_art.here_waits(SPEC, WAITS)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # The press panels' bar: empty on its first frame, its filling in step with the frame (a scaled
 # stub of a bar stayed drawn as a stray green mark).

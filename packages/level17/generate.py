@@ -298,6 +298,11 @@ LENS_FRAMES = 75
 
 def lens(copy=False):
     w("  shape _ rect x=60 y=40 w=180 h=60 radius=6 fill=#8C8170 noinput")
+    # Until the lens is laid, its hollow holds it faint where it will pass, here and on the room's
+    # object, as the level's other drop targets show theirs: the bare carving read as a blank box.
+    # (Lent, it comes back: the hollow says so again once it has.)
+    w("  shape slot rect x=110 y=112 w=80 h=60 radius=6 fill=#2E2820 noinput span=1..1")
+    w(f"  place _ Item frame={DROPS[54]} stop x=127 y=118 alpha=0.3 noinput span=1..1")
     if not copy:
         w(f"  place _ StIconLens x=130 y=120 noinput span=2..{LENS_FRAMES - 1}")
         level_art.clue_text(w, CLUES[54], f"2..{LENS_FRAMES - 1}", 55)

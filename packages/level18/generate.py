@@ -131,7 +131,7 @@ def unarmed_sign(z):
     kind = {"clue": "clue", "order": "clue", "item": "item"}.get(card.kind) if card else None
     if kind == "item" and isinstance(card.room, int) and card.items:
         machine = PUZ[f"puzz{z}"].get("lock") or PUZ[f"puzz{z}"]["taps"]
-        wait = level_art.item_wait(SPEC, card.items[0], machine["clue"], f"zoom{z}")
+        wait = level_art.here_wait(SPEC, f"zoom{z}", level_art.item_wait(SPEC, card.items[0], machine["clue"], f"zoom{z}"))
         return level_art.unarmed_symbol(*wait), wait
     if kind and isinstance(card.room, int):
         return level_art.unarmed_symbol(kind, card.room), (kind, card.room)

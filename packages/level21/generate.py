@@ -6,6 +6,7 @@ import sys
 from functools import partial
 
 sys.path.insert(0, "packages")
+import caption_blocks  # noqa: E402
 import level_art  # noqa: E402
 from render import plan  # noqa: E402
 
@@ -61,10 +62,15 @@ level_art.package_notes(w, """\
 Level 21 package: the clockwork crypt, in its rendered rooms. Eleven scenes, 84 close-ups, sixteen
 item views, the walking trap of main9 and the ending video of main11.
 Written by generate.py beside this file; edit that and re-run it.""")
-# zoom27's "?" shows from the symbol's placing until its lock opens: the lock's stage, which no clue
-# view arms (its code stands on Room 3's wall, WALL_CODES), so its card carries the code (the
-# tables know only the symbol's drop there).
-CARDS = {17: {"kind": "code", "items": [], "target": ("lock", 5), "code": level_art.code_text(" ".join(map(str, LOCKS[27])))}}
+# The two codes no clue view gives stand on plates on Room 3's wall (WALL_CODES), and their cards
+# send the player there, as the cards of locks whose clues a room shows do, not the code: zoom27's
+# "?" (shown from the symbol's placing until its lock opens, the lock's stage, where the tables know
+# only the symbol's drop) names Room 3, and Room 3's own moon panel's says the plate is on this
+# room's wall, where "shown elsewhere" would send the player away from it.
+WALL_ROOM = level_art.room_of(SPEC, "main3")
+CARDS = {17: {"kind": "clue", "items": [], "target": ("lock", 5), "room": WALL_ROOM, "code": None},
+         HINTS[14]: {"kind": "clue", "items": [], "target": ("taps", len(TAPS[14]["buttons"])), "room": WALL_ROOM,
+                     "code": None, "texts": caption_blocks.WALL_WORDS}}
 # A board's "?" draws that board's own goal (board_goals' plate), not a board of any tiles: alike on
 # the boards of Rooms 3, 4, 5 and 6, it never said which it was for.
 GOAL_PLATES = {61: (150, 150), 62: (196, 196), 63: (196, 196), 64: (204, 204), 81: (244, 148)}
@@ -107,8 +113,8 @@ LOCK_WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARDS))
 for card in level_art.hint_cards(SPEC, CARDS).values():
     if card.view and card.kind == "clue" and isinstance(card.room, (list, tuple)) and len(card.room) > 1:
         LOCK_WAITS.setdefault(card.view, ("clue", tuple(card.room)))
-# A lock whose item is found in its own room says "this room", where it named the room it stands in.
-WAITS.update({v: level_art.here_wait(SPEC, v, wait) for v, wait in LOCK_WAITS.items() if v not in WAITS})
+# (A lock whose item is found in its own room says "this room": unarmed_waits words it so.)
+WAITS.update({v: wait for v, wait in LOCK_WAITS.items() if v not in WAITS})
 # A gate shown while its board is unsolved (one whose board sleeps sends no player on to it) says
 # on its shut face which board opens it, so its knobs never read as buttons that do nothing.
 GATE_WAITS = {n: ("puzzle", level_art.room_of(SPEC, g["puzzle"])) for n, g in SPEC.gates().items() if n != 85}
@@ -436,7 +442,7 @@ for s, keys in DOOR_KEYS.items():
 # eye knocker), shown once the gate whose symbol arms it is open, and panel 14's order (Room 3's moon panel), the
 # room's only moon (Rooms 1 and 2 have moon chests). Each bears its lock's sign and names its
 # room, as the clue views' codes stand by their locks' signs; with only the "?" to give them, the
-# first player never found either. Both stand high on the bare wall, clear of every panel, the
+# first player never found either (their cards name this room, CARDS). Both stand high on the bare wall, clear of every panel, the
 # chest and the way: on the low wall between the panels and the chest they read as a window over
 # the room, which nothing put away. Lock 27's is narrower, its digits close, for the wall right of
 # the top row.

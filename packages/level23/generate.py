@@ -2230,25 +2230,6 @@ RUN_RESET_WORDS = [
     "En kula träffade ett block: alla kulor och block är tillbaka vid start.",
     "Bir top bir bloğa çarptı: tüm toplar ve bloklar başa döndü.",
     "Một quả bóng chạm khối: mọi bóng và khối trở về chỗ ban đầu."]
-# zoom4's panel, whose code stands on its room's wall under its sign (WALL_CODES).
-WALL_CODE_WORDS = [
-    "Its code stands on this room's wall, on the plate bearing this panel's sign.",
-    "رمزه على جدار هذه الغرفة، على اللافتة التي تحمل علامة هذه اللوحة.",
-    "Dens kode står på dette rums væg, på pladen med dette panels tegn.",
-    "Son code est sur le mur de cette salle, sur la plaque au signe de ce panneau.",
-    "Sein Code steht an der Wand dieses Raums, auf der Tafel mit dem Zeichen dieses Felds.",
-    "Ο κωδικός του είναι στον τοίχο αυτού του χώρου, στην πλάκα με το σήμα αυτού του πάνελ.",
-    "Il suo codice è sul muro di questa sala, sulla targa con il segno di questo pannello.",
-    "暗号はこの部屋の壁の、このパネルと同じ印のある板に書いてある。",
-    "암호는 이 방 벽에, 이 패널과 같은 표시가 있는 판에 있어요.",
-    "Kodnya di dinding bilik ini, pada papan yang membawa tanda panel ini.",
-    "Jego kod jest na ścianie tej sali, na tabliczce ze znakiem tego panelu.",
-    "O código dele está na parede desta sala, na placa com o sinal deste painel.",
-    "Его код на стене этого зала, на табличке со знаком этой панели.",
-    "Su código está en la pared de esta sala, en la placa con el signo de este panel.",
-    "Dess kod står på det här rummets vägg, på skylten med den här panelens tecken.",
-    "Şifresi bu odanın duvarında, bu panelin işaretini taşıyan levhada.",
-    "Mã của nó ở trên tường phòng này, trên tấm biển mang ký hiệu của bảng này."]
 # zoom13's keypad: its code is read on zoom12's tiles, in the same room.
 assert SCENE_OF[13] == SCENE_OF[12] and SPEC.taps()[13]["clue"] == "puzzlesolved12", "zoom13's words name its tiles"
 TILE_CODE_WORDS = [
@@ -2465,7 +2446,7 @@ own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": c
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 own.update(OPENS_TEXTS)
 own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS})
-own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "WallCodeWords": WALL_CODE_WORDS, "RackWords": RACK_PLATE_WORDS,
+own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "WallCodeWords": caption_blocks.WALL_WORDS, "RackWords": RACK_PLATE_WORDS,
             "TileCodeWords": TILE_CODE_WORDS, "ScreenWords": SCREEN_WORDS})
 own.update(OWN_PAPER_FOR)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

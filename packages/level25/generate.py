@@ -133,8 +133,7 @@ DIAL_HINT = next(level_art.number(h["path"], "mcHint_") for h in SPEC.views("zoo
                  if h["path"] != HINTS.get(22))
 # The dial's card says where its code stands in its own words: the dial takes its items first,
 # and "Look in: Room 3", the card of the room's other lock, would ask the same of it.
-import caption_blocks  # noqa: E402
-WALL_WORDS = caption_blocks.WALL_CODE_WORDS
+from caption_blocks import WALL_WORDS  # noqa: E402
 HINT_OVERRIDES[DIAL_HINT] = dict(kind="clue", code=None, target=("lock", 1), room=SCENE_OF[22], items=[],
                                  texts=WALL_WORDS)
 HINT_OVERRIDES[level_art.number(HINTS[15], "mcHint_")] = dict(kind="clue", code=None, room=SCENE_OF[15])

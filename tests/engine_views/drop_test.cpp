@@ -368,6 +368,43 @@ TEST_F(ViewsTest, ARefusedDropShowsItsTargetsSignForAMoment) {
   EXPECT_FALSE(tl().child("puz1_refused")->visible());
 }
 
+// A refusal that words what its target takes twice, where it is found and to drag it there from
+// the bag, shows the held words while the bag holds an item the target waits for, else the others;
+// one with only its words keeps them as drawn.
+TEST_F(ViewsTest, ARefusalWordsWhatItsTargetTakesByWhatTheBagHolds) {
+  struct Case {
+    const char* what;
+    int other;       // the item in slot 2, the refused one (7) being dragged from slot 1
+    bool heldDrawn;  // the sign draws held words beside its words
+    bool heldShown;  // what the shown sign says
+  };
+  const std::vector<Case> cases = {
+      {"the box's coin in the bag", 5, true, true},
+      {"another item in the bag", 6, true, false},
+      {"only its words drawn, the coin in the bag", 5, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord("zoom1", {{1, holding(7)}, {2, holding(c.other)}}));
+    auto sign = tl().child("puz1_refused");
+    auto* box = sign ? sign->asContainer() : nullptr;
+    ASSERT_TRUE(box);
+    auto drawn = [&](const char* name, bool shown) {
+      auto part = levelDomain->instantiate("Gem");
+      part->setName(name);
+      part->setVisible(shown);
+      box->addChild(part);
+      return part;
+    };
+    auto words = drawn(engine::DragDrop::REFUSAL_WORDS, true);
+    auto held = c.heldDrawn ? drawn(engine::DragDrop::REFUSAL_HELD, false) : nullptr;
+    dragSlotOnto(1, "puz1");
+    ASSERT_TRUE(sign->visible());
+    EXPECT_EQ(words->visible(), !c.heldShown);
+    EXPECT_EQ(held && held->visible(), c.heldShown);
+  }
+}
+
 // The sign stands where the item was let go, whatever part of the target that was: drawn beside
 // the target, or over the middle of a large one, it stands where the player is not looking.
 TEST_F(ViewsTest, ARefusedDropsSignStandsWhereTheItemWasLetGo) {

@@ -63,6 +63,13 @@ def checks(level_art, check):
           level_art.here_wait(spec, "zoom8", waits.get("zoom8")) == ("item", 3, 9)
           and level_art.here_wait(spec, "zoom9", ("item", 3, 9)) == ("itemhere", 3, 9)
           and level_art.here_wait(spec, "zoom9", ("clue", 3)) == ("clue", 3))
+    own = description()
+    own["puzzles"]["puz9"] = lock("zoom9", "read4")
+    got = level_art.unarmed_waits(level_art.Spec(own, "puz")).get("zoom9")
+    check(f"unarmed_waits words an item found in the lock's own room so: {got}", got == ("itemhere", 3, 9))
+    check("found in the lock's own room, the item is still to be found first, or worded plainly as here",
+          level_art.find_wait(("itemhere", 3, 9)) == ("find", 3, 9)
+          and level_art.plain_wait(spec, "zoom9", ("itemhere", 3, 9)) == ("onhere", 3, 9))
     check("with no flag given, an item whose view holds a paper to tap is to be found, looked at and tapped",
           level_art.item_wait(spec, 7) == ("again", 2, 7) and level_art.item_wait(spec, 9) == ("item", 3, 9))
     check("items whose views share a clue are named together, in the room given",
@@ -195,6 +202,21 @@ def checks(level_art, check):
     check("the signs' symbols go ahead of the level, worded",
           out.index("symbol Level9 autoplay=no") > max(i for i, ln in enumerate(out) if ln.startswith("symbol Unarmed"))
           and sorted(texts) == ["UnarmedAgain2Of7", "UnarmedClue2"])
+    # A place's "takes" sign gets its held sign beside it, and so does a refusal's words of what its
+    # target takes, hidden (the engine shows the one that fits the bag); words a level's code shows
+    # and hides keep alone.
+    held = ["symbol UnarmedTakes3Of5 languages tag=Word autoplay=no shape=rect w=360 h=30",
+            "symbol RefusedTakes9 autoplay=no", "  place words UnarmedTakes3Of5 x=0 y=50 noinput",
+            "symbol RefusedTakes10 autoplay=no", "  place words UnarmedTakes3Of5 x=0 y=50 hidden noinput",
+            "symbol Level9 autoplay=no", "  frame zoom9", "    place puz9_waiting UnarmedTakes3Of5 x=1 y=2 hidden noinput"]
+    level_art.held_signs(held)
+    held = "\n".join(held).split("\n")
+    check(f"the held signs stand beside the takes signs and a refusal's words: {held}",
+          "    place puz9_held UnarmedHeldOf5 x=1 y=2 hidden noinput" in held
+          and held[held.index("symbol RefusedTakes9 autoplay=no") + 2] == "  place held UnarmedHeldOf5 x=0 y=50 hidden noinput"
+          and held[held.index("symbol RefusedTakes10 autoplay=no") + 2] == "symbol Level9 autoplay=no"
+          and sum(ln.startswith("symbol UnarmedHeldOf5 ") for ln in held) == 1
+          and level_art.HELD_TEXTS.get("UnarmedHeldOf5") == cb.HELD_WORDS)
     placed = level_art.placed_box(out, "zoom1", "puz1_unarmed")
     check(f"the sign keeps clear of the lock's button: {placed}",
           placed is not None and not level_art._meets(placed, (560, 200, 80, 60), 4))

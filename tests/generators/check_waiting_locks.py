@@ -3,7 +3,9 @@
 the description that waits for a clue the tables can place (level_art.waiting_locks, with the
 kit's hint cards) carries `<clip>_unarmed` on its close-up beside the clip, which the engine shows
 exactly while the clue is unseen. A lock faded with nothing saying why reads as dead, and a press
-on it refused as a wrong code.
+on it refused as a wrong code. And no sign sending the player to look at an item "from Room N"
+stands in Room N itself (here_wait words that one "found in this room"): read there, it sounded
+like a fault.
 
     check_waiting_locks.py REPO TOOL"""
 import re
@@ -22,6 +24,12 @@ def checks(level_art, check, tool):
                 continue
             check(f"level {n} {view}: {clip} waits for its clue ({wait}) with no sign saying so",
                   any(re.match(rf"\s+place {re.escape(clip)}_unarmed ", ln) for ln in rows))
+        for view, rows in sorted(own.items()):
+            for i in rows:
+                m = re.match(r"\s+place (\S+) UnarmedItem(\d+)(?:Of|\s)", lines[i])
+                if m and int(m.group(2)) == level_art.room_of(spec, view):
+                    check(f"level {n} {view}: {m.group(1)} sends the player to an item from room {m.group(2)}, "
+                          "the room it stands in", False)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <queue>
@@ -17,10 +18,10 @@
 #include "levels/level21/agamecontainer21.h"
 #include "platform/package/package_reader.h"
 #include "support/board_includes.h"
+#include "support/clue_room.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/record_families.h"
-#include "support/clue_room.h"
 
 namespace level21test {
 namespace {
@@ -204,21 +205,50 @@ TEST(Level21Data, EveryPlaceDoneWithBearsItsTick) {
   EXPECT_EQ(faults, "");
 }
 
-// The wardrobe's lock, armed once its symbol is in, waits for no clue (its code stands on Room 3's
-// wall): its "?", which shows from then until the lock opens, gives the code, not the symbol's drop
-// it followed.
-TEST(Level21Data, TheWardrobesHintGivesItsClueLessLocksCode) {
+// The two codes no clue view gives stand on plates on Room 3's wall (WallCode27: the wardrobe's
+// lock in Room 2, armed once its symbol is in; WallCode14: Room 3's own moon panel). Their "?" cards
+// send the player to that wall, not give the code: the wardrobe's names Room 3, the moon panel's
+// says the plate is on this room's wall, where "shown elsewhere" would send the player away.
+TEST(Level21Data, TheWallCodesHintsSendThePlayerToTheWall) {
   const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
   ASSERT_TRUE(pkg);
-  const auto row = std::ranges::find_if(lockRows(), [](const auto& l) { return l.n == 27; });
-  ASSERT_NE(row, lockRows().end());
-  const std::string code = testsupport::spaced(row->lock.ansarr);
   const auto* pics = pkg->symbol("HintPics");
   ASSERT_TRUE(pics);
-  bool shown = false;
-  for (const auto& pl : pics->placements)
-    if (pl.firstFrame <= 17 && 17 <= pl.lastFrame && pl.text.text == code) shown = true;
-  EXPECT_TRUE(shown) << "hint 17 does not show " << code;
+  auto bare = [](std::string t) {
+    std::erase_if(t, [](unsigned char c) { return std::isspace(c); });
+    return t;
+  };
+  struct Case {
+    int hint;
+    const char* plate;
+    const char* english;
+  };
+  for (const Case& c :
+       {Case{17, "WallCode27", "This code is shown elsewhere. Look in: Room 3."},
+        Case{8, "WallCode14", "Its code stands on this room's wall, on the plate bearing its sign."}}) {
+    SCOPED_TRACE(c.plate);
+    const auto* plate = pkg->symbol(c.plate);
+    ASSERT_TRUE(plate);
+    const auto code =
+        std::ranges::find_if(plate->placements, [](const auto& pl) { return pl.name == "clue"; });
+    ASSERT_NE(code, plate->placements.end());
+    ASSERT_FALSE(bare(code->text.text).empty());
+    for (const auto& pl : pics->placements) {
+      if (pl.firstFrame <= c.hint && c.hint <= pl.lastFrame) {
+        EXPECT_NE(bare(pl.text.text), bare(code->text.text)) << "hint " << c.hint << " gives the code";
+      }
+    }
+    const auto words = pkg->captions.find("HintWord" + std::to_string(c.hint));
+    ASSERT_NE(words, pkg->captions.end());
+    EXPECT_EQ(words->second.texts.at("english"), c.english);
+  }
+  // The wardrobe's plate is the one Room 3's wall shows.
+  const auto row = std::ranges::find_if(lockRows(), [](const auto& l) { return l.n == 27; });
+  ASSERT_NE(row, lockRows().end());
+  const auto* plate = pkg->symbol("WallCode27");
+  EXPECT_TRUE(std::ranges::any_of(plate->placements, [&](const auto& pl) {
+    return bare(pl.text.text) == bare(testsupport::spaced(row->lock.ansarr));
+  }));
 }
 
 // The pedestal's lock waits for the lever set and pulled as well as for its two halves seen: its

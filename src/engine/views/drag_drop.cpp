@@ -178,6 +178,7 @@ void DragDrop::showRefused(int k) {
     auto t = tl.findQuiet(target);
     auto sign = t ? tl.findQuiet(target + REFUSED_SIGN) : nullptr;
     if (!sign || sign->visible() || !overlaps(*t, hitChild, k)) return;
+    wordRefusal(*sign, target);
     // Where the item was let go: over the middle of a large target the sign stood far from a drop
     // on its edge, and went unseen.
     flashSign(sign, views_.strip.slot(k).get());
@@ -196,6 +197,16 @@ void DragDrop::showRefused(int k) {
     flashSign(sign, views_.strip.slot(k).get());
     return;
   }
+}
+
+void DragDrop::wordRefusal(platform::DisplayObject& sign, const std::string& target) const {
+  auto* box = sign.asContainer();
+  auto words = box ? box->findQuiet(REFUSAL_WORDS) : nullptr;
+  auto held = box ? box->findQuiet(REFUSAL_HELD) : nullptr;
+  if (!words || !held) return;
+  const bool holds = waitsForHeldItem(target);
+  held->setVisible(holds);
+  words->setVisible(!holds);
 }
 
 void DragDrop::flashSign(const platform::DisplayPtr& sign, const platform::DisplayObject* at) {

@@ -42,6 +42,11 @@ class DragDrop {
   // a refused item says so rather than only flying home, which reads as a missed drop.
   static constexpr const char* REFUSED_SIGN = engine::REFUSED_SIGN;
   static constexpr int REFUSED_MS = engine::REFUSED_MS;
+  // A refusal sign may word what its target takes twice: `words`, the item and the room it is
+  // found in, and `held`, to drag it there from the bag (the held sign's words). Shown, it keeps
+  // the one that fits the bag: told where to find an item they held, players went looking for it.
+  static constexpr const char* REFUSAL_WORDS = "words";
+  static constexpr const char* REFUSAL_HELD = "held";
 
   bool clicked() const { return clicked_; }
   // Slot held now (0 when none).
@@ -93,6 +98,9 @@ class DragDrop {
   bool trySockets(SocketTarget& t, int k, int item);
   void complete(const SocketTarget& t);
   bool overlaps(platform::DisplayObject& target, const std::string& hitChild, int k) const;
+  // Of refusal sign `sign`'s REFUSAL_WORDS and REFUSAL_HELD, where it has both, shows the held
+  // words while the strip holds an item `target` waits for, else the others.
+  void wordRefusal(platform::DisplayObject& sign, const std::string& target) const;
   // The strip holds one of `items`.
   bool holdsAny(const std::vector<int>& items) const;
   void consume(int k);
