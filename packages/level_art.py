@@ -877,6 +877,17 @@ def wall_code(w, sym, sign, code, room=None, wide=WALL_CODE_W, size=24):
         lock_room_plate(w, room, (wide - LOCK_ROOM_PLATE[0]) // 2, 48, indent="  ")
 
 
+def place_wall_code(w, name, sym, at, places, room=True, wide=WALL_CODE_W, indent="    "):
+    """Places wall_code's plate `sym` as `name` at `at` (x, y) on a room's wall, refusing one that
+    meets any of `places` (the room's objects and ways, {name: box}): a plate over an object or a
+    doorway reads as a part of it. `room` and `wide` as the plate was drawn."""
+    box = (at[0], at[1], wide, 48 + LOCK_ROOM_PLATE[1] if room else 44)
+    hit = sorted(k for k, b in places.items() if b and _meets(box, b))
+    if hit:
+        raise ValueError(f"{name}'s code plate at {at} meets {hit}")
+    w(f"{indent}place {name} {sym} x={at[0]} y={at[1]} noinput")
+
+
 def lock_room_plate(w, room, x, y, indent="    ", suffix="", k=1.0, name="lockroom"):
     """Beside a clue whose lock stands in another room: a padlock, an arrow and the name of the
     room `room` its lock stands in, as a player reads it (room_of's number, which a level's rooms
