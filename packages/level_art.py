@@ -5603,6 +5603,28 @@ def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None, spar
     return out, {r: off for r, off in avoid.items() if off}, clue_sign
 
 
+def signs_off_clues(sign_of, zooms, props, serves, locks):
+    """`sign_of` {hot-spot: sign} with each object that is neither a lock of `locks` nor a clue of
+    `serves` moved off a sign a clue of its room bears, onto the first sign no clue or lock of its
+    room bears and none of its like objects (`props`) either, where one is left (`zooms` {room:
+    [close-up N]}). Where signs run short a clue's sign comes round to such an object: a statue
+    bearing the sun beside carvings giving the sun box's code read as what they open."""
+    out = dict(sign_of)
+    for zs in zooms.values():
+        names = [f"zoom{z}" for z in zs if f"zoom{z}" in out]
+        clues = {out[f"zoom{z}"] for z in zs if z in serves and f"zoom{z}" in out}
+        held = clues | {out[f"zoom{z}"] for z in zs if z in locks and f"zoom{z}" in out}
+        for name in names:
+            z = number(name, "zoom")
+            if z in serves or z in locks or out[name] not in clues:
+                continue
+            like = {out[m] for m in names if m != name and props.get(m) == props.get(name)}
+            free = [sign for sign in ROOM_SIGNS if sign not in held | like]
+            if free:
+                out[name] = free[0]
+    return out
+
+
 def clue_signs_checked(sign_of, serves, locks, in_room, bearing=None):
     """Raises where a clue of `serves` {clue N: its lock's N} bears a sign other than its lock's (of
     `bearing`, the clues whose objects bear signs; all of them by default), or where another lock of

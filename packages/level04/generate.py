@@ -786,6 +786,9 @@ SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
 MACHINES = set(LOCKS) | set(TAPS) | {49}
 SIGNED, _, _ = level_art.clue_signs(ZOOMS, {z for zs in ZOOMS.values() for z in zs}, PROP, SERVES,
                                     bear=set(SERVES) - MACHINES, crowded=True, others=MACHINES)
+# Room 2's statue bore the sun of the two carvings beside it, which give part of room 1's sun box's
+# code: the objects that are neither locks nor clues keep off their rooms' clues' signs.
+SIGNED = level_art.signs_off_clues(SIGNED, ZOOMS, PROP, SERVES, MACHINES)
 level_art.clue_signs_checked(SIGNED, SERVES, MACHINES, {f"zoom{z}": s for s, zs in ZOOMS.items() for z in zs},
                              set(SERVES) - MACHINES)
 # zoom37's code on a plate high on its room's bare left wall, over the way back and clear of the
