@@ -130,7 +130,7 @@ CLUE_LOCK = {3: 8, 15: 11, 5: 13, 46: 54, 47: 55}
 WALL_CODES = {28: (540, 88), 41: (300, 100)}
 # Pairs' signs are none that a room gives its like objects (the kit's pair_signs): drawn from the
 # rooms' own moon, star and eye, the moon lock's sign stood on a coin niche, a star drawing and a
-# token ring too, which a player took for the lock a moon carving's code opens. A plate is a pair's
+# token ring too, which a player could take for the lock a moon carving's code opens. A plate is a pair's
 # clue by the negative of its lock's number.
 PAIR_SIGN = level_art.pair_signs(list(CLUE_LOCK.items()) + [(-z, z) for z in WALL_CODES],
                                  lambda z: level_art.room_of(SPEC, f"zoom{abs(z)}"))
