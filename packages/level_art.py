@@ -877,6 +877,17 @@ def wall_code(w, sym, sign, code, room=None, wide=WALL_CODE_W, size=24):
         lock_room_plate(w, room, (wide - LOCK_ROOM_PLATE[0]) // 2, 48, indent="  ")
 
 
+def place_wall_code(w, name, sym, at, places, room=True, wide=WALL_CODE_W, indent="    "):
+    """Places wall_code's plate `sym` as `name` at `at` (x, y) on a room's wall, refusing one that
+    meets any of `places` (the room's objects and ways, {name: box}): a plate over an object or a
+    doorway reads as a part of it. `room` and `wide` as the plate was drawn."""
+    box = (at[0], at[1], wide, 48 + LOCK_ROOM_PLATE[1] if room else 44)
+    hit = sorted(k for k, b in places.items() if b and _meets(box, b))
+    if hit:
+        raise ValueError(f"{name}'s code plate at {at} meets {hit}")
+    w(f"{indent}place {name} {sym} x={at[0]} y={at[1]} noinput")
+
+
 def lock_room_plate(w, room, x, y, indent="    ", suffix="", k=1.0, name="lockroom"):
     """Beside a clue whose lock stands in another room: a padlock, an arrow and the name of the
     room `room` its lock stands in, as a player reads it (room_of's number, which a level's rooms
@@ -5627,6 +5638,28 @@ def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None, spar
                     k = (order.index(pick[0]) + 1) % len(order)
     clue_sign = {z: out[f"zoom{n}"] for z, n in serves.items() if f"zoom{n}" in out}
     return out, {r: off for r, off in avoid.items() if off}, clue_sign
+
+
+def signs_off_clues(sign_of, zooms, props, serves, locks):
+    """`sign_of` {hot-spot: sign} with each object that is neither a lock of `locks` nor a clue of
+    `serves` moved off a sign a clue of its room bears, onto the first sign no clue or lock of its
+    room bears and none of its like objects (`props`) either, where one is left (`zooms` {room:
+    [close-up N]}). Where signs run short a clue's sign comes round to such an object: a statue
+    bearing the sun beside carvings giving the sun box's code read as what they open."""
+    out = dict(sign_of)
+    for zs in zooms.values():
+        names = [f"zoom{z}" for z in zs if f"zoom{z}" in out]
+        clues = {out[f"zoom{z}"] for z in zs if z in serves and f"zoom{z}" in out}
+        held = clues | {out[f"zoom{z}"] for z in zs if z in locks and f"zoom{z}" in out}
+        for name in names:
+            z = number(name, "zoom")
+            if z in serves or z in locks or out[name] not in clues:
+                continue
+            like = {out[m] for m in names if m != name and props.get(m) == props.get(name)}
+            free = [sign for sign in ROOM_SIGNS if sign not in held | like]
+            if free:
+                out[name] = free[0]
+    return out
 
 
 def clue_signs_checked(sign_of, serves, locks, in_room, bearing=None):

@@ -300,8 +300,13 @@ HAMMER_WORDS = [
     "yerleştir, panel açılır.",
     "Đặt chiếc búa trong hình vào đây. Búa nằm trong tấm ốp tường có hai lỗ ở phòng này: gắn đủ hai biểu tượng "
     "thì tấm ốp mở ra."]
+# zoom37's lock opens on a code no clue view gives: it stands on its room's wall (WALL_CODE below),
+# and its card sends the player to that room, as the cards of locks whose clues a room shows do.
+# With only its "?" to give it, a first player took the lock for one found by trial.
 HINT_OVERRIDES = {HINTS[1]: dict(kind="board", board=("DialGoal", 140, 92), texts=DIAL_WORDS),
-                  HINTS[47]: dict(texts=HAMMER_WORDS)}
+                  HINTS[47]: dict(texts=HAMMER_WORDS),
+                  HINTS[37]: dict(kind="clue", room=level_art.room_of(SPEC, "zoom37"), items=[],
+                                  target=("lock", LOCKS[37]))}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, marks=MARKS)
 HINT_PICS(w)
 # A lock or pad waiting for its clue stands dimmed by the engine; the sign under it, shown exactly as
@@ -783,8 +788,16 @@ SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
 MACHINES = set(LOCKS) | set(TAPS) | {49}
 SIGNED, _, _ = level_art.clue_signs(ZOOMS, {z for zs in ZOOMS.values() for z in zs}, PROP, SERVES,
                                     bear=set(SERVES) - MACHINES, crowded=True, others=MACHINES)
+# Room 2's statue bore the sun of the two carvings beside it, which give part of room 1's sun box's
+# code: the objects that are neither locks nor clues keep off their rooms' clues' signs.
+SIGNED = level_art.signs_off_clues(SIGNED, ZOOMS, PROP, SERVES, MACHINES)
 level_art.clue_signs_checked(SIGNED, SERVES, MACHINES, {f"zoom{z}": s for s, zs in ZOOMS.items() for z in zs},
                              set(SERVES) - MACHINES)
+# zoom37's code on a plate high on its room's bare left wall, over the way back and clear of the
+# murals, bearing the lock's sign and naming its room.
+WALL_CODE = ("code37", "main4", (130, 62))
+level_art.wall_code(w, "WallCode37", SIGNED["zoom37"], SPEC.answer_of("puz37"),
+                    level_art.room_of(SPEC, "zoom37"))
 # The pieces of a split code, each written in its place in the whole ("4 - - -").
 IN_PLACE = {}
 for lock in {n for n, _ in VIEW_CLUES.values()}:
@@ -863,6 +876,8 @@ for s in range(1, 11):
     for name in names:
         if name in SIGNED:
             draw_sign(name, label, SIGNED[name], low=int(name[4:]) in DROPS)
+    if label == WALL_CODE[1]:
+        level_art.place_wall_code(w, WALL_CODE[0], "WallCode37", WALL_CODE[2], ART[label]["places"])
     if s == 7:
         # The flame of the crypt's torch on the left wall, as rendered; the level holds it still.
         w("    place m7 Torch x=30 y=138 noinput")

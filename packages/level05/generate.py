@@ -72,12 +72,22 @@ level_art.package_uses(w, 5, "StDoorway StPanel StIconCoin "
                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool "
                              "StIconTowel StIconPlank StIconButton StIconFeather StIconColorball",
                              ["bgloop tone=200 ms=2000 volume=0.3", "voice5 tone=220 ms=4000 volume=0.5"])
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()})
+# Room 4's chest on zoom28 opens on a code no clue view gives: it stands on a plate on its room's
+# wall (WALL_CODE below), bearing a sign the chest bears too, the one of the room's four alike
+# chests that bears one; its card sends the player to that room, as the cards of locks whose clues
+# a room shows do. With only its "?" to give it, a first player took it for a lock found by trial.
+WALL_CODE = ("code28", "main4", (500, 56), level_art.ROOM_SIGNS[0])
+CARD_OVERRIDES = {HINTS[28]: dict(kind="clue", room=level_art.room_of(SPEC, "zoom28"), items=[],
+                                  target=("lock", len(LOCKS[28])))}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES,
+                                             shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()})
 level_art.parchment_symbols(w, HINT_PICS, BTN)
 # A lock or panel waiting for its clue stands dimmed by the engine; the sign by it, shown exactly as
 # long, says where the clue lies.
-WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()}))
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARD_OVERRIDES,
+                                                           shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()}))
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+level_art.wall_code(w, "WallCode28", WALL_CODE[3], " ".join(map(str, LOCKS[28])), level_art.room_of(SPEC, "zoom28"))
 
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
@@ -511,6 +521,17 @@ w("  frame add")
 # The title stands over the title screen alone; the instructions arm no Home button of their own.
 level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w), home_on_inst=False)
 w("  frame game")
+
+
+def chest_sign(box, d):
+    """The sign of the chest the wall plate names, `d` across on a plate over the middle of its lid
+    at `box`: on its face alone it stood too small to make out in the room."""
+    x, y, bw, _ = box
+    px, py = round(x + bw / 2 - d / 2 - 4), round(y - d / 2)
+    w(f"    shape _ rect x={px} y={py} w={d + 8} h={d + 8} {level_art.PANEL} noinput")
+    level_art.room_sign(w, WALL_CODE[3], px + 4, py + 4, d)
+
+
 # The scenes: each its rendered room, a place over each object where the render put it (a gate's
 # in its copy), the ways on their rendered doorways, the items the scene shows lying on their
 # objects, and the copies of the close-ups' clips on their objects.
@@ -527,6 +548,9 @@ for room in ROOMS:
     for n in SPEC.copies().get(s, []):
         inputs = n in CARRIES or n in FORWARD
         R.place(n, label, f"puz{n}", f"Puz{n}Copy", "" if inputs else " noinput nochildinput")
+    if label == WALL_CODE[1]:
+        chest_sign(ART[label]["places"]["zoom28"], 26)
+        level_art.place_wall_code(w, WALL_CODE[0], "WallCode28", WALL_CODE[2], ART[label]["places"])
 LYING_ON = {level_art.number(on, "zoom"): f for items in SCENE_ITEMS.values() for f, on in items.items()}
 
 
@@ -603,6 +627,8 @@ for z in zoom_list:
             # Beside the chest, clear of it and of the strip.
             lx = x + bw + 16 if x + bw + 76 < 720 else x - 76
             w(f"    place lock1 Lock x={lx} y={min(y + bh - 60, 400)}")
+        if z == 28:
+            chest_sign((x, y, bw, bh), 40)
         if z in TAPS:
             w(f"    place loadMc Progress x=270 y={min(y + bh + 8, 400)}")
         if view in WAITS:

@@ -123,9 +123,18 @@ NHINTS = SPEC.hint_numbers()[-1]
 # on both close-ups and on the lock's card), and the carving's words name the lock's room: two
 # lock boxes of one room are told apart by their signs.
 CLUE_LOCK = {3: 8, 15: 11, 5: 13, 46: 54, 47: 55}
-PAIR_SIGN = {}
-for clue, lock, sign in zip(CLUE_LOCK, CLUE_LOCK.values(), ("moon", "star", "eye", "cup", "fish")):
-    PAIR_SIGN[clue] = PAIR_SIGN[lock] = sign
+# The two locks whose codes no clue view gives stand on plates on their rooms' walls (WALL_CODES),
+# each sharing a pair's sign with its lock: {lock: where its plate stands on its room's bare wall}.
+# Room 6's over its way on, clear of the niches and the strip; Room 8's high over
+# the torches and the stones.
+WALL_CODES = {28: (540, 88), 41: (300, 100)}
+# Pairs' signs are none that a room gives its like objects (the kit's pair_signs): drawn from the
+# rooms' own moon, star and eye, the moon lock's sign stood on a coin niche, a star drawing and a
+# token ring too, which a player could take for the lock a moon carving's code opens. A plate is a pair's
+# clue by the negative of its lock's number.
+PAIR_SIGN = level_art.pair_signs(list(CLUE_LOCK.items()) + [(-z, z) for z in WALL_CODES],
+                                 lambda z: level_art.room_of(SPEC, f"zoom{abs(z)}"))
+WALL_SIGN = {z: PAIR_SIGN.pop(-z) for z in WALL_CODES}
 # The long lock's code is written on the scroll beside it, in its own close-up: its card sends the
 # player to that scroll (a card saying no clue shows the code reads as wrong once the scroll is seen).
 SCROLL_BESIDE = [
@@ -151,10 +160,13 @@ CARD_OVERRIDES = {level_art.number(HINTS[14], "mcHint_"): dict(texts=SCROLL_BESI
                      for z, f in ((24, 19), (29, 22), (37, 26), (45, 42))},
                   # The slot's symbol lies in the lamp (its view's reward): the lamp's room.
                   30: dict(kind="put", room=level_art.item_room(SPEC, 33, made_from={33: 32})),
-                  # The third torch's wheels are the level's own: the tables know only its items.
-                  level_art.number(LOCK41_HINT, "mcHint_"): dict(kind="code", code=level_art.code_text(LOCK41_CODE),
-                                                                 target=("lock", 4),
-                                                                 items=[])}
+                  # The box of zoom28 and the third torch's wheels (the level's own: the tables know
+                  # only its items) take codes that stand on their rooms' walls: their cards send
+                  # the player there, bearing the sign the plate shares with the lock.
+                  **{level_art.number(h, "mcHint_"): dict(kind="clue", room=level_art.room_of(SPEC, f"zoom{z}"),
+                                                          items=[], target=("lock", wheels), sign=WALL_SIGN[z])
+                     for z, h, wheels in ((28, HINTS[28], len(SPEC.locks()[28]["answer"])),
+                                          (41, LOCK41_HINT, len(LOCK41_CODE.split())))}}
 # The hint buttons the level's code shows (the torches' and the rope's of main1) or the art adds,
 # which no table ties to a view: each opens the card of what its view takes.
 SHOWN_HINTS = {**{level_art.number(HINTS[z], "mcHint_"): f"zoom{z}" for z in (38, 40, 41, 30, 28)}, 27: "main1",
@@ -878,6 +890,13 @@ for k, a, b in CUES:
 w("  place mc1 VoiceClip x=0 y=0")
 w()
 
+# The codes of zoom28's box and of the third torch, which no clue view gives, each on a plate for
+# its room's wall bearing the sign its lock bears and naming that lock's room.
+for _z, _code in ((28, " ".join(map(str, SPEC.locks()[28]["answer"]))), (41, LOCK41_CODE)):
+    # The torch's four signs, one of two digits, set apart by dots: in smaller type to fit.
+    level_art.wall_code(w, f"WallCode{_z}", WALL_SIGN[_z], _code, level_art.room_of(SPEC, f"zoom{_z}"),
+                        size=24 if _z == 28 else 19)
+
 w("symbol Level6 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 # The title stands in the level's first hall.
@@ -973,6 +992,9 @@ for s in range(1, 16):
         level_art.render_spot(w, name, ART[label]["places"][name], "hidden")
     names = [sp.split(":")[0] for sp in spots]
     signs(label, ROOM_SPOTS[label])
+    for z in sorted(WALL_CODES):
+        if f"zoom{z}" in ROOM_SPOTS[label]:
+            level_art.place_wall_code(w, f"code{z}", f"WallCode{z}", WALL_CODES[z], ART[label]["places"])
     # An item lying free shows on the object whose close-up holds it; the tap goes to the object.
     for f in objs:
         z = next(z for z, items in PICKS.items() if f in items and f"zoom{z}" in names)
@@ -1014,7 +1036,7 @@ for z in range(1, 71):
     if z in PAIR_SIGN and box:
         # A lock's button stands beside it: its sign's plate stands over the button, not under it.
         px, py = beside(box, 84, 84)
-        level_art.sign_plate(w, PAIR_SIGN[z], px, py - 96 if z in LOCKS and py - 96 >= 48 else py)
+        level_art.sign_plate(w, PAIR_SIGN[z], px, py - 96 if (z in LOCKS or z == 41) and py - 96 >= 48 else py)
     if z in CLUES:
         text, code = CLUES[z]
         cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])

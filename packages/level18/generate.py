@@ -839,7 +839,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # read as one that stopped answering.
     level_art.render_spent_marks(w, zooms, places, SPENT)
     if label == WALL_CODE[1]:
-        w(f"    place {WALL_CODE[0]} WallCode37 x={WALL_CODE[2][0]} y={WALL_CODE[2][1]} noinput")
+        level_art.place_wall_code(w, WALL_CODE[0], "WallCode37", WALL_CODE[2], places, wide=184)
     if s == 9:
         # Over the way back, so that the life panel's button takes the presses over its doorway.
         w("    place trap1 StoneTrap x=0 y=0")

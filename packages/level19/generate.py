@@ -894,7 +894,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         else:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", "" if z in GATE_SPOTS else " noinput")
     if label == STAR_CODE[1]:
-        w(f"    place {STAR_CODE[0]} WallCode3 x={STAR_CODE[2][0]} y={STAR_CODE[2][1]} noinput")
+        level_art.place_wall_code(w, STAR_CODE[0], "WallCode3", STAR_CODE[2], places)
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
     if s == 6:

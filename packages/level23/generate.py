@@ -1421,9 +1421,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w(f"    place zoom{z}_code ClueLeft{z} x={clear[0][0]} y={clear[0][1]} hidden noinput")
     for z, (cx, cy) in sorted(WALL_CODES.items()):
         if z in zooms:
-            assert not any(level_art._meets((cx, cy, WALL_CODE_W, 44), b) for name, b in places.items() if b), \
-                f"zoom{z}'s code plate meets an object of {label}"
-            w(f"    place code{z} WallCode{z} x={cx} y={cy} noinput")
+            level_art.place_wall_code(w, f"code{z}", f"WallCode{z}", (cx, cy), places, room=False, wide=WALL_CODE_W)
     level_art.render_ways(w, room, places)
     for _, z, (sx, sy) in (sc for sc in SCREENS if sc[0] == label):
         w(f"    place screen{z}_waiting ScreenWords x={sx} y={sy} hidden noinput")

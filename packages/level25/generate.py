@@ -1581,10 +1581,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             w(f"    place l{k} Mark x={round(cx - 12)} y={round(cy - 12)} noinput")
     for z, (cx, cy, wide, _) in sorted(WALL_CODES.items()):
         if z in zooms:
-            high = 48 + level_art.LOCK_ROOM_PLATE[1]
-            assert not any(level_art._meets((cx, cy, wide, high), b) for b in places.values() if b), \
-                f"zoom{z}'s code plate meets an object of {label}"
-            w(f"    place code{z} WallCode{z} x={cx} y={cy} noinput")
+            level_art.place_wall_code(w, f"code{z}", f"WallCode{z}", (cx, cy), places, wide=wide)
     level_art.render_ways(w, room, places)
     if s in DOORS:
         # Over the door, last on the scene: shown a moment at a tap while the door is shut.

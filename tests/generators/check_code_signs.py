@@ -168,6 +168,22 @@ def checks(level_art, check):
           got["zoom4"] == got["zoom1"] != got["zoom5"] and "zoom6" not in got and "zoom7" not in got)
     level_art.clue_signs_checked(got, serves, {1, 2, 5, 6}, {f"zoom{z}": r for r, zs in zooms.items() for z in zs},
                                  {3, 4, 7})
+    # An object neither lock nor clue moves off a sign a clue of its room bears, onto one no clue,
+    # lock or like object of its room bears; with none left, or bearing no clue's sign, it keeps its own.
+    sign_of = {"zoom1": "sun", "zoom2": "sun", "zoom3": "moon", "zoom4": "sun", "zoom5": "leaf", "zoom6": "wave",
+               "zoom7": "sun"}
+    props = {"zoom1": "panel", "zoom2": "chest", "zoom3": "chest", "zoom4": "pedestal", "zoom5": "pedestal",
+             "zoom6": "shelf", "zoom7": "pedestal"}
+    for zooms, want in (({"r1": [1, 2, 3, 4, 5, 6]}, {"zoom4": "star", "zoom6": "wave"}),
+                        ({"r1": [1, 3, 4, 5], "r2": [2, 6, 7]}, {"zoom4": "star", "zoom6": "wave", "zoom7": "sun"})):
+        got = level_art.signs_off_clues(sign_of, zooms, props, {1: 2}, {2, 3})
+        moved = {k: got[k] for k in want}
+        check(f"signs off clues in {zooms}: {moved}, not {want}",
+              moved == want and all(got[k] == v for k, v in sign_of.items() if k not in want))
+    crowded = {f"zoom{z}": s for z, s in enumerate(level_art.ROOM_SIGNS, start=1)} | {"zoom7": "sun"}
+    got = level_art.signs_off_clues(crowded, {"r1": list(range(1, 8))}, {f"zoom{z}": "panel" for z in range(1, 8)},
+                                    {1: 2}, set(range(2, 7)))
+    check(f"no sign left: the object keeps its own: {got}", got == crowded)
     # A code on a room's wall bears its lock's sign beside it, its signs apart, and names the lock's
     # room under it only where it is asked to.
     for room in (None, 3):
@@ -180,6 +196,18 @@ def checks(level_art, check):
               any(ln.startswith("  text clue ") and ln.endswith('"1 \u00b7 12 \u00b7 4"') for ln in out))
         named = any(ln.startswith("  shape lockroom ") for ln in out)
         check(f"wall code of room {room}: names its room {named}", named == (room is not None))
+    # Placed on a room's wall, the plate keeps clear of every object and way, its room plate
+    # under it counted; bare wall takes it.
+    places = {"zoom1": [100, 200, 80, 80], "way.main2": [400, 40, 60, 200], "zoom2": None}
+    for at, room, ok in (((100, 60), True, True), ((100, 120), True, False), ((100, 140), False, True),
+                         ((260, 40), True, False)):
+        out = []
+        try:
+            level_art.place_wall_code(out.append, "code9", "WallCode9", at, places, room=room)
+            placed = out == [f"    place code9 WallCode9 x={at[0]} y={at[1]} noinput"]
+        except ValueError:
+            placed = False
+        check(f"wall code at {at} (room plate {room}): placed {placed}", placed == ok)
 
 
 if __name__ == "__main__":

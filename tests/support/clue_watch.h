@@ -28,8 +28,6 @@ namespace testsupport {
 inline const std::map<std::pair<int, std::string>, std::string>& locksWithoutClue() {
   static const std::map<std::pair<int, std::string>, std::string> known = {
       {{1, "puzzlesolved33"}, "opens on its code alone, with no clue: the player finds it by trial"},
-      {{4, "puzzlesolved37"}, "opens on its code alone, with no clue: the player finds it by trial"},
-      {{5, "puzzlesolved28"}, "needs no clue: found by trial, its hint button shown until it opens"},
   };
   return known;
 }
