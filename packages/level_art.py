@@ -3943,10 +3943,12 @@ def tap_to_open_words(out, spec, level, views=("iner",)):
     the clip's face. A paper, a rolled scroll or a tile shown up close reads as all there is to it;
     the code it holds is never found. `views`: the prefixes of the frames whose clips are signed;
     a level adds "zoom" where a close-up's picture or box opens at a tap and looks like one that
-    does nothing (a clip signed already is left as it is)."""
+    does nothing (a clip signed already is left as it is). A copy placed to take no press (a
+    neighbour's at a close-up's edge, `nochildinput`) is opened elsewhere and says nothing."""
     clips = {name for name, p in spec.get("puzzles", {}).items() if p.get("clickOpen")}
-    syms = {m.group(3) for _, frame, m in _frame_places(out)
-            if (frame or "").startswith(tuple(views)) and m.group(2) in clips}
+    syms = {m.group(3) for i, frame, m in _frame_places(out)
+            if (frame or "").startswith(tuple(views)) and m.group(2) in clips
+            and " nochildinput" not in out[i].split("\n")[0]}
     done = []
     for sym in sorted(syms):
         head = next((i for i, line in enumerate(out) if re.match(rf"^symbol {re.escape(sym)}( |$)", line)), None)

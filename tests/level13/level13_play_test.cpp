@@ -249,6 +249,67 @@ INSTANTIATE_TEST_SUITE_P(
                                    (c.flags.empty() ? " shut" : ""));
     });
 
+// A close-up shows the neighbours its picture holds at its edge as they stand, taking no tap there,
+// as the room's copies do: room 4's pedestals drew the eye chest shut once open, room 6's medallions
+// drew a filled medallion empty.
+TEST_F(Level13Play, ACloseUpShowsItsNeighboursAsTheyStand) {
+  struct Case {
+    const char* scene;
+    const char* view;
+    std::vector<const char*> flags;
+    const char* neighbour;
+    int frame;
+  } cases[] = {
+      {"main4", "zoom38", {"puzzlesolved35"}, "puz35", 10},
+      {"main4", "zoom40", {"puzzlesolved35"}, "puz35", 10},
+      {"main6", "zoom70", {"i43_hit", "puzzlesolved71"}, "puz71", 10},
+      {"main4", "zoom38", {}, "puz35", 1},
+  };
+  for (const auto& c : cases) {
+    g.app->runtime().dispatch([&] {
+      for (const char* f : {"puzzlesolved35", "i43_hit", "puzzlesolved71"}) level()->sharedobj.set(f, false);
+      for (const char* f : c.flags) level()->sharedobj.set(f);
+    });
+    go(c.scene);
+    go(c.view);
+    const std::string nb = std::string("game1.gameMc.") + c.neighbour;
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc label " + std::string(c.view) + "\nexpect " + nb +
+                    " visible yes\nexpect " + nb + " frame " + std::to_string(c.frame) + "\nexpect " + nb +
+                    " tappable no"))
+        << c.view << " " << c.neighbour << " " << c.frame;
+  }
+}
+
+// Room 2 shows what lies in its niches until it is taken (its second rope went unseen from the room),
+// and its ladder's niche, tapped before the ladder, says it waits for an item clear of the niche:
+// over it, the words hid the niche they spoke of.
+TEST_F(Level13Play, RoomTwoShowsItsFindsAndWhatTheLadderNicheWaitsForBesideIt) {
+  go("main2");
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.obj14 seen yes\nexpect game1.gameMc.obj18 seen yes\n"
+          "tap game1.gameMc.ladderbg2\nexpect game1.gameMc.ladderbg2_waiting seen yes"));
+  g.app->runtime().dispatch([&] {
+    const platform::Rect words = level()->timeline().findQuiet("ladderbg2_waiting")->bounds();
+    const platform::Rect niche = level()->timeline().findQuiet("ladderbg2")->bounds();
+    EXPECT_TRUE(words.y >= niche.y + niche.h || words.y + words.h <= niche.y ||
+                words.x >= niche.x + niche.w || words.x + words.w <= niche.x)
+        << words.x << "," << words.y << " " << niche.x << "," << niche.y << "," << niche.w << "x" << niche.h;
+    level()->sharedobj.set("obj_taken23");
+  });
+  go("main1");
+  go("main2");
+  EXPECT_TRUE(
+      run("settle\nexpect game1.gameMc.obj18 visible no\nexpect game1.gameMc.zoom23 visible no\n"
+          "expect game1.gameMc.obj14 seen yes"));
+}
+
+// Room 9 lets no one back over the pond, and says so where a way back would stand: a player looked
+// for one.
+TEST_F(Level13Play, RoomNineSaysItHasNoWayBack) {
+  go("main9");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.oneway seen yes\nexpect game1.gameMc.main8 visible no"));
+}
+
 // Each hot-spot of a scene lies over its own object: a tap on the middle of an object's painting,
 // or of the scene's copy of its close-up's clip, reaches that object's hot-spot, not a neighbour's
 // laid over it, nor a copy that answers nothing.
