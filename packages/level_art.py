@@ -5393,6 +5393,15 @@ def render_sign_at(box, low=False, prop=None):
     return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
 
 
+def key_steps(w, a, b, v0, v1, prop="y", every=20, indent="    "):
+    """Keys that move what was written last (a story's shape or placement) from `v0` at frame a to
+    `v1` at frame b along `prop`, a step every `every` frames: a key holds its values until the
+    next, so a move keyed at its ends alone would jump."""
+    steps = max(1, (b - a) // every)
+    for i in range(steps + 1):
+        w(f"{indent}key {a + (b - a) * i // steps} {prop}={round(v0 + (v1 - v0) * i / steps)}")
+
+
 def render_ending(w, label, room, story=("gpr", "Ending")):
     """The frame `label` of a rendered level's ending: the story panel (`story`: its instance and
     symbol) and its skip over the render of `room`, the last hall the player leaves."""

@@ -991,9 +991,45 @@ for k in range(2, 11):
 level_art.voice_clip(w, "voice13")
 w(f"symbol Ending frames={ENDING_FRAMES} labels=a1:2,a2:{ENDING_FRAMES} autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#F2A33A linewidth=2")
-w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
-w("    key 2 y=220")
-w("    key 1800 y=40")
+# Its pictures follow its words, each from its cue: the king's eyes lit by the diamonds, the floor
+# cracking before him and opening on a stair, the stair climbing to a thin line of light in a warm
+# air, the last stone pushed aside, the sun over the desert and the sand closing over the crypt.
+# The words ran under one still picture of a rising sun.
+END = dict(zip(("eyes", "grinds", "stair", "climbs", "warm", "stone", "sun", "desert", "covers"), CUES))
+HALL = f"span=1..{END['sun'] - 1}"
+w(f"  shape crypt rect x=4 y=4 w=552 h=276 radius=10 fill=#2E2820 shade=#1E1A15 noinput {HALL}")
+w(f"  place king King9 x=240 y=130 noinput span=1..{END['stair'] - 1}")
+for ex in (29, 45):
+    w(f"  shape _ ellipse x={240 + ex} y=148 w=7 h=7 fill=#7FD8F0 line=#FFFFFF linewidth=1 noinput "
+      f"span={END['eyes']}..{END['stair'] - 1}")
+w("  shape crack poly x=190 y=266 points=0,8;40,2;80,10;120,0;180,8;180,12;120,5;80,14;40,6;0,12 fill=#15110D "
+  f"noinput span={END['grinds']}..{END['stair'] - 1}")
+# The floor opens on a stair going down, step after step.
+w(f"  shape hole rect x=170 y=190 w=220 h=90 fill=#15110D noinput span={END['stair']}..{END['climbs'] - 1}")
+for i in range(4):
+    w(f"  shape _ rect x={180 + 12 * i} y={200 + 20 * i} w={200 - 24 * i} h=10 fill=#6B6152 noinput "
+      f"span={END['stair'] + 40 * i}..{END['climbs'] - 1}")
+# The stair climbs to a thin line of light, the air warming as it goes.
+w(f"  shape light rect x=430 y=36 w=110 h=5 fill=#FFF4D8 noinput span={END['climbs']}..{END['stone'] - 1}")
+for i in range(7):
+    w(f"  shape _ rect x={40 + 60 * i} y={246 - 30 * i} w=80 h={34 + 30 * i} fill=#6B6152 shade=#4A4136 noinput "
+      f"span={END['climbs']}..{END['stone'] - 1}")
+w(f"  shape warm rect x=4 y=4 w=552 h=276 radius=10 fill=#F2A33A alpha=0.15 noinput span={END['warm']}..{END['stone'] - 1}")
+# The last stone slides aside before the daylight.
+w(f"  shape day rect x=170 y=50 w=220 h=150 fill=#FFF4D8 noinput span={END['stone']}..{END['sun'] - 1}")
+w(f"  shape stone rect x=170 y=50 w=220 h=150 fill=#8C8170 shade=#5A5044 noinput span={END['stone']}..{END['sun'] - 1}")
+level_art.key_steps(w, END["stone"], END["stone"] + 200, 170, 336, prop="x", every=10)
+w(f"  shape _ rect x=150 y=200 w=260 h=80 fill=#6B6152 shade=#4A4136 noinput span={END['stone']}..{END['sun'] - 1}")
+# Out in the sun: the sky, the sun rising over the dunes, and the sand closing over the crypt behind.
+OUT = f"span={END['sun']}..{ENDING_FRAMES}"
+w(f"  shape sky rect x=4 y=4 w=552 h=276 radius=10 fill=#9CCBE8 shade=#E9F4FA noinput {OUT}")
+w(f"  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput {OUT}")
+level_art.key_steps(w, END["sun"], ENDING_FRAMES - 40, 200, 40, every=10)
+w(f"  shape dunes poly x=4 y=180 points=0,40;120,10;260,30;400,0;552,26;552,100;0,100 fill=#E0C48A shade=#B89A5E "
+  f"noinput {OUT}")
+w(f"  shape mound poly x=60 y=280 points=0,60;60,10;120,0;180,14;240,60 fill=#C9A66A noinput "
+  f"span={END['covers']}..{ENDING_FRAMES}")
+level_art.key_steps(w, END["covers"], ENDING_FRAMES - 20, 280, 220, every=6)
 w("  shape sand rect x=0 y=280 w=560 h=60 radius=12 fill=#9C7F55 noinput")
 w("  place mc1 VoiceClip x=0 y=0")
 # The captions stand on the sand, below the rising sun.

@@ -310,6 +310,37 @@ TEST_F(Level13Play, RoomNineSaysItHasNoWayBack) {
   EXPECT_TRUE(run("settle\nexpect game1.gameMc.oneway seen yes\nexpect game1.gameMc.main8 visible no"));
 }
 
+// The ending's pictures follow its words: the king's eyes lit, the stair opening in the floor, the
+// stair climbing to the light, the last stone pushed aside, the desert and the sand closing over the
+// crypt. The words ran under one still picture of a rising sun.
+TEST_F(Level13Play, TheEndingsPicturesFollowItsWords) {
+  struct Case {
+    int frame;
+    std::vector<const char*> shown, hidden;
+  } cases[] = {{150, {"crypt", "king"}, {"crack", "hole", "sky"}},
+               {400, {"king", "crack"}, {"hole"}},
+               {700, {"hole"}, {"king", "light"}},
+               {1000, {"light"}, {"hole", "warm"}},
+               {1200, {"light", "warm"}, {"stone"}},
+               {1500, {"stone", "day"}, {"light", "sky"}},
+               {1700, {"sky", "sun", "dunes"}, {"crypt", "mound"}},
+               {1850, {"sky", "mound"}, {"crypt"}}};
+  go("main11");
+  ASSERT_TRUE(run("wait 200"));
+  for (const auto& c : cases) {
+    g.app->runtime().dispatch([&] {
+      auto clip = std::dynamic_pointer_cast<platform::Clip>(level()->timeline().findQuiet("gpr"));
+      ASSERT_NE(clip, nullptr);
+      clip->goTo(c.frame);
+      clip->stop();
+    });
+    std::string script;
+    for (const char* s : c.shown) script += std::string("expect game1.gameMc.gpr.") + s + " visible yes\n";
+    for (const char* s : c.hidden) script += std::string("expect game1.gameMc.gpr.") + s + " visible no\n";
+    EXPECT_TRUE(run(script)) << "frame " << c.frame;
+  }
+}
+
 // Each hot-spot of a scene lies over its own object: a tap on the middle of an object's painting,
 // or of the scene's copy of its close-up's clip, reaches that object's hot-spot, not a neighbour's
 // laid over it, nor a copy that answers nothing.
