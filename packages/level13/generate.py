@@ -1303,11 +1303,14 @@ for room in ROOMS:
         w(f"    place oneway OneWayWords x=100 y={476 - ONE_WAY[1]} noinput")
     level_art.render_ways(w, room, places)
     if s == 2:
-        # The ladder's niche says it waits for an item under it, clear of it: over its middle the
-        # words hid the niche they spoke of.
-        nx, ny, nw, nh = BOX21
-        wx = round(min(nx + nw / 2 - level_art.WAITING_W / 2, level_art.WAITING_AREA[2] - level_art.WAITING_W))
-        w(f"    place ladderbg2_waiting {level_art.WAITING_SIGNS['item'][0]} x={wx} y={ny + nh + 6} hidden noinput")
+        # The ladder's niche and the door say they wait for an item under them, clear of them (from
+        # their left edge on, clear of the chests left of the door): over their middle the words hid
+        # the niche they spoke of and the door's hollow.
+        for target, (nx, ny, nw, nh) in (("ladderbg2", BOX21), ("maindoor2", places["maindoor2"])):
+            x0, _, x1, _ = level_art.WAITING_AREA
+            wx = round(min(max(nx, x0), x1 - level_art.WAITING_W))
+            w(f"    place {target}_waiting {level_art.WAITING_SIGNS['item'][0]} x={wx} y={round(ny + nh + 6)} "
+              "hidden noinput")
 # main10 and main12 no way leads to keep their labels; the ending over the last hall.
 w("  frame main10")
 level_art.render_ending(w, "main11", "main9")

@@ -281,21 +281,25 @@ TEST_F(Level13Play, ACloseUpShowsItsNeighboursAsTheyStand) {
 }
 
 // Room 2 shows what lies in its niches until it is taken (its second rope went unseen from the room),
-// and its ladder's niche, tapped before the ladder, says it waits for an item clear of the niche:
-// over it, the words hid the niche they spoke of.
-TEST_F(Level13Play, RoomTwoShowsItsFindsAndWhatTheLadderNicheWaitsForBesideIt) {
+// and its ladder's niche and its door, tapped before their items, say they wait for one clear of
+// them: over them, the words hid the niche they spoke of and the door's hollow.
+TEST_F(Level13Play, RoomTwoShowsItsFindsAndWhatItsPlacesWaitForBesideThem) {
   go("main2");
-  ASSERT_TRUE(
-      run("settle\nexpect game1.gameMc.obj14 seen yes\nexpect game1.gameMc.obj18 seen yes\n"
-          "tap game1.gameMc.ladderbg2\nexpect game1.gameMc.ladderbg2_waiting seen yes"));
-  g.app->runtime().dispatch([&] {
-    const platform::Rect words = level()->timeline().findQuiet("ladderbg2_waiting")->bounds();
-    const platform::Rect niche = level()->timeline().findQuiet("ladderbg2")->bounds();
-    EXPECT_TRUE(words.y >= niche.y + niche.h || words.y + words.h <= niche.y ||
-                words.x >= niche.x + niche.w || words.x + words.w <= niche.x)
-        << words.x << "," << words.y << " " << niche.x << "," << niche.y << "," << niche.w << "x" << niche.h;
-    level()->sharedobj.set("obj_taken23");
-  });
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.obj14 seen yes\nexpect game1.gameMc.obj18 seen yes"));
+  for (const std::string target : {"ladderbg2", "maindoor2"}) {
+    ASSERT_TRUE(run("tap game1.gameMc." + target + "\nexpect game1.gameMc." + target + "_waiting seen yes"))
+        << target;
+    g.app->runtime().dispatch([&] {
+      const platform::Rect words = level()->timeline().findQuiet(target + "_waiting")->bounds();
+      const platform::Rect place = level()->timeline().findQuiet(target)->bounds();
+      EXPECT_TRUE(words.y >= place.y + place.h || words.y + words.h <= place.y ||
+                  words.x >= place.x + place.w || words.x + words.w <= place.x)
+          << target << ": " << words.x << "," << words.y << " over " << place.x << "," << place.y << " "
+          << place.w << "x" << place.h;
+    });
+    ASSERT_TRUE(run("wait 2500"));
+  }
+  g.app->runtime().dispatch([&] { level()->sharedobj.set("obj_taken23"); });
   go("main1");
   go("main2");
   EXPECT_TRUE(
