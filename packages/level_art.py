@@ -3981,10 +3981,12 @@ def tap_to_open_words(out, spec, level, views=("iner",)):
     the clip's face. A paper, a rolled scroll or a tile shown up close reads as all there is to it;
     the code it holds is never found. `views`: the prefixes of the frames whose clips are signed;
     a level adds "zoom" where a close-up's picture or box opens at a tap and looks like one that
-    does nothing (a clip signed already is left as it is)."""
+    does nothing (a clip signed already is left as it is). A copy placed to take no press (a
+    neighbour's at a close-up's edge, `nochildinput`) is opened elsewhere and says nothing."""
     clips = {name for name, p in spec.get("puzzles", {}).items() if p.get("clickOpen")}
-    syms = {m.group(3) for _, frame, m in _frame_places(out)
-            if (frame or "").startswith(tuple(views)) and m.group(2) in clips}
+    syms = {m.group(3) for i, frame, m in _frame_places(out)
+            if (frame or "").startswith(tuple(views)) and m.group(2) in clips
+            and " nochildinput" not in out[i].split("\n")[0]}
     done = []
     for sym in sorted(syms):
         head = next((i for i, line in enumerate(out) if re.match(rf"^symbol {re.escape(sym)}( |$)", line)), None)
@@ -5437,6 +5439,15 @@ def render_sign_at(box, low=False, prop=None):
         return round(x + bw * 0.06), round(y + bh * 0.06), d
     d = max(12, min(60, round(min(bw, bh) * 0.26)))
     return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
+
+
+def key_steps(w, a, b, v0, v1, prop="y", every=20, indent="    "):
+    """Keys that move what was written last (a story's shape or placement) from `v0` at frame a to
+    `v1` at frame b along `prop`, a step every `every` frames: a key holds its values until the
+    next, so a move keyed at its ends alone would jump."""
+    steps = max(1, (b - a) // every)
+    for i in range(steps + 1):
+        w(f"{indent}key {a + (b - a) * i // steps} {prop}={round(v0 + (v1 - v0) * i / steps)}")
 
 
 def render_ending(w, label, room, story=("gpr", "Ending")):

@@ -1479,21 +1479,13 @@ CUE = dict(zip(("pours", "breath", "floods", "dome", "light", "faster", "almost"
 HORIZON = Y0 + 200   # the sea's top once the swimmer is up
 
 
-def moving(a, b, y0, y1, every=20):
-    """Keys that move a placement from y0 at frame a to y1 at frame b, a step every `every` frames
-    (a key holds its values until the next)."""
-    steps = max(1, (b - a) // every)
-    for i in range(steps + 1):
-        w(f"    key {a + (b - a) * i // steps} y={round(y0 + (y1 - y0) * i / steps)}")
-
-
 w(f"  shape flood rect x={X0} y={Y0 + SH} w={SW} h={SH} fill=#1E5A8C alpha=0.75 noinput "
   f"span={CUE['pours']}..{CUE['surface'] - 1}")
-moving(CUE['pours'], CUE['dome'], Y0 + SH, Y0)
+level_art.key_steps(w, CUE['pours'], CUE['dome'], Y0 + SH, Y0)
 for i, (bx, by) in enumerate(((120, 380), (300, 400), (470, 390), (560, 410))):
     w(f"  shape _ ellipse x={X0 + bx} y={Y0 + by} w=14 h=14 fill=#CFEFFF alpha=0.7 line=#FFFFFF linewidth=1 noinput "
       f"span={CUE['dome']}..{CUE['surface'] - 1}")
-    moving(CUE['dome'], CUE['surface'] - 1, Y0 + by, Y0 + 40 + 20 * i, every=30)
+    level_art.key_steps(w, CUE['dome'], CUE['surface'] - 1, Y0 + by, Y0 + 40 + 20 * i, every=30)
 w(f"  shape shaft poly x={X0 + 240} y={Y0} points=80,0;240,0;320,400;0,400 fill=#FFF4D8 alpha=0 noinput "
   f"span={CUE['light']}..{CUE['surface'] - 1}")
 w(f"    key {CUE['light']} alpha=0.3")
@@ -1503,15 +1495,15 @@ w(f"  shape sun ellipse x={X0 + 560} y={Y0 + 70} w=60 h=60 fill=#F6D77A noinput 
 # The temple's tower on the sea's line, behind the sea, going down into it until the sea closes.
 w(f"  shape tower poly x={X0 + 150} y={HORIZON - 120} points=14,120;14,46;6,46;6,34;20,12;40,0;60,12;74,34;74,46;66,46;66,120 fill=#6B6152 "
   f"shade=#4A4136 line=#2E2820 linewidth=2 noinput span={CUE['sinks']}..{CUE['closes']}")
-moving(CUE['sinks'], CUE['tower'], HORIZON - 120, HORIZON - 40)
-moving(CUE['tower'] + 20, CUE['closes'], HORIZON - 40, HORIZON + 4)
+level_art.key_steps(w, CUE['sinks'], CUE['tower'], HORIZON - 120, HORIZON - 40)
+level_art.key_steps(w, CUE['tower'] + 20, CUE['closes'], HORIZON - 40, HORIZON + 4)
 w(f"  shape sea rect x={X0} y={HORIZON} w={SW} h={Y0 + SH - HORIZON} fill=#3C64B4 shade=#24407A noinput span={CUE['surface']}..3200")
 for i in range(10):
     w(f"  shape _ poly x={X0 + 80 * i} y={HORIZON - 6} points=0,8;20,0;40,8;60,0;80,8;80,12;0,12 fill=#7FB8D8 noinput "
       f"span={CUE['surface']}..3200")
 w(f"  shape sand poly x={X0} y={Y0 + SH} points=0,40;200,10;420,0;620,14;800,30;800,140;0,140 fill=#E0C48A "
   f"shade=#B89A5E noinput span={CUE['sand']}..3200")
-moving(CUE['sand'], CUE['sand'] + 60, Y0 + SH, Y0 + SH - 140, every=6)
+level_art.key_steps(w, CUE['sand'], CUE['sand'] + 60, Y0 + SH, Y0 + SH - 140, every=6)
 w("  place mc VoiceClip x=0 y=0")
 for k, a, b in level_art.cue_spans(CUES, 3200):
     w(f"  place txt Sub{k} x=50 y=280 span={a}..{b}")

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 13's art: the buried crypt."""
+import re
 import sys
 from functools import partial
 
@@ -242,6 +243,10 @@ RECIPE_AT = {19: 25, 11: 13, 10: 12, 42: 67}
 BAG_RECIPES = level_art.bag_recipes(SPEC)
 assert set(BAG_RECIPES) == set(RECIPE_AT), (sorted(BAG_RECIPES), sorted(RECIPE_AT))
 level_art.word_symbol(w, "CombineWords", 420, 24, level_art.ON_PAPER)
+# Room 9 has no way back: the pond's door lets the player through once, and all the hall asks for
+# lies in it. Its foot says so, where a way back would stand.
+ONE_WAY = (420, 36)
+level_art.word_symbol(w, "OneWayWords", *ONE_WAY, level_art.ON_PAPER)
 # A lock or panel whose code waits for its clue is dimmed by the engine until the clue is seen; a
 # sign under it (`puz<N>_unarmed`, shown exactly as long) says where the clue lies: a close-up's
 # room, or the room an item that holds it comes from. The drag board of zoom62 sleeps the same way
@@ -322,8 +327,9 @@ FACE = {"panel": (1.85, 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (1.725, 
         "niche": (1.6, 0.8, 0.6), "pedestal": (0.72, 0.62, 0.46), "shelf": (1.2, 1.3, 0.95),
         "door": (1.3, 1.1, 1.0), "lever": (1.4, 0.6, 0.8)}
 # Up close, the bug board's eight places spread past its niche's hollow, so that each is large
-# enough to drop a bug in; in the room they keep to the hollow, clear of the niches beside it.
-SPREAD = {6: (1.6, 1.8, 1.3)}
+# enough to drop a bug in; in the room they keep to the hollow, clear of the niches beside it. They
+# stand under the niche's orb and its sign, which they covered where they stood about its middle.
+SPREAD = {6: (1.3, 1.8, 1.2)}
 # A code chest's wheels across its front, under its catch (render/props.py's chest); what it hands
 # out above them.
 CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42
@@ -871,10 +877,28 @@ w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={HIGH21 / 1
 w(f"  place _ {ICON['Ladder']} x=104 y={round(HIGH21 / 2 - 46)} sx=2 sy=2 alpha=0.4 noinput on=1")
 _sill = round(HIGH21 * 0.92)
 _foot = round((FLOOR2 - BOX21[1]) / K21)
-for x in (96, 190):
-    w(f"  shape _ rect x={x} y={_sill} w=14 h={_foot - _sill} fill=#A0693A shade=#6A4222 noinput span=2..10")
+
+
+def door2_plates():
+    """The band, in the ladder's units, of what main2's door draws where the ladder crosses it: the
+    head's hollow on the shut door and the way's plate on the open one. The ladder stands over the
+    door and passes behind that band, so both read whole."""
+    bx, by, bk, high = level_art.render_clip_at(ART["main2"]["places"]["maindoor2"])
+    hy = by + level_art.render_face(ART["main2"]["places"]["maindoor2"], "door", 0.0, 1.5)[1] * bk
+    _, py, _, ph = level_art.way_plate_box("main4", (0, 0, level_art.RENDER_UNITS * bk, high * bk))
+    top, low = min(hy - 28, by + py), max(hy + 28, by + py + ph)
+    return (top - 3 - BOX21[1]) / K21, (low + 3 - BOX21[1]) / K21
+
+
+_gap = door2_plates()
+for a, b in ((_sill, round(_gap[0])), (round(_gap[1]), _foot)):
+    if b <= a:
+        continue
+    for x in (96, 190):
+        w(f"  shape _ rect x={x} y={a} w=14 h={b - a} fill=#A0693A shade=#6A4222 noinput span=2..10")
 for y in range(_sill + 30, _foot - 10, 46):
-    w(f"  shape _ rect x=108 y={y} w=84 h=10 fill=#7A4C28 noinput span=2..10")
+    if not _gap[0] - 10 < y < _gap[1]:
+        w(f"  shape _ rect x=108 y={y} w=84 h=10 fill=#7A4C28 noinput span=2..10")
 w(f"  place zoom21 Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={HIGH21 / 100:.2f} alpha=0 on=10")
 
 
@@ -967,9 +991,45 @@ for k in range(2, 11):
 level_art.voice_clip(w, "voice13")
 w(f"symbol Ending frames={ENDING_FRAMES} labels=a1:2,a2:{ENDING_FRAMES} autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#F2A33A linewidth=2")
-w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
-w("    key 2 y=220")
-w("    key 1800 y=40")
+# Its pictures follow its words, each from its cue: the king's eyes lit by the diamonds, the floor
+# cracking before him and opening on a stair, the stair climbing to a thin line of light in a warm
+# air, the last stone pushed aside, the sun over the desert and the sand closing over the crypt.
+# The words ran under one still picture of a rising sun.
+END = dict(zip(("eyes", "grinds", "stair", "climbs", "warm", "stone", "sun", "desert", "covers"), CUES))
+HALL = f"span=1..{END['sun'] - 1}"
+w(f"  shape crypt rect x=4 y=4 w=552 h=276 radius=10 fill=#2E2820 shade=#1E1A15 noinput {HALL}")
+w(f"  place king King9 x=240 y=130 noinput span=1..{END['stair'] - 1}")
+for ex in (29, 45):
+    w(f"  shape _ ellipse x={240 + ex} y=148 w=7 h=7 fill=#7FD8F0 line=#FFFFFF linewidth=1 noinput "
+      f"span={END['eyes']}..{END['stair'] - 1}")
+w("  shape crack poly x=190 y=266 points=0,8;40,2;80,10;120,0;180,8;180,12;120,5;80,14;40,6;0,12 fill=#15110D "
+  f"noinput span={END['grinds']}..{END['stair'] - 1}")
+# The floor opens on a stair going down, step after step.
+w(f"  shape hole rect x=170 y=190 w=220 h=90 fill=#15110D noinput span={END['stair']}..{END['climbs'] - 1}")
+for i in range(4):
+    w(f"  shape _ rect x={180 + 12 * i} y={200 + 20 * i} w={200 - 24 * i} h=10 fill=#6B6152 noinput "
+      f"span={END['stair'] + 40 * i}..{END['climbs'] - 1}")
+# The stair climbs to a thin line of light, the air warming as it goes.
+w(f"  shape light rect x=430 y=36 w=110 h=5 fill=#FFF4D8 noinput span={END['climbs']}..{END['stone'] - 1}")
+for i in range(7):
+    w(f"  shape _ rect x={40 + 60 * i} y={246 - 30 * i} w=80 h={34 + 30 * i} fill=#6B6152 shade=#4A4136 noinput "
+      f"span={END['climbs']}..{END['stone'] - 1}")
+w(f"  shape warm rect x=4 y=4 w=552 h=276 radius=10 fill=#F2A33A alpha=0.15 noinput span={END['warm']}..{END['stone'] - 1}")
+# The last stone slides aside before the daylight.
+w(f"  shape day rect x=170 y=50 w=220 h=150 fill=#FFF4D8 noinput span={END['stone']}..{END['sun'] - 1}")
+w(f"  shape stone rect x=170 y=50 w=220 h=150 fill=#8C8170 shade=#5A5044 noinput span={END['stone']}..{END['sun'] - 1}")
+level_art.key_steps(w, END["stone"], END["stone"] + 200, 170, 336, prop="x", every=10)
+w(f"  shape _ rect x=150 y=200 w=260 h=80 fill=#6B6152 shade=#4A4136 noinput span={END['stone']}..{END['sun'] - 1}")
+# Out in the sun: the sky, the sun rising over the dunes, and the sand closing over the crypt behind.
+OUT = f"span={END['sun']}..{ENDING_FRAMES}"
+w(f"  shape sky rect x=4 y=4 w=552 h=276 radius=10 fill=#9CCBE8 shade=#E9F4FA noinput {OUT}")
+w(f"  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput {OUT}")
+level_art.key_steps(w, END["sun"], ENDING_FRAMES - 40, 200, 40, every=10)
+w(f"  shape dunes poly x=4 y=180 points=0,40;120,10;260,30;400,0;552,26;552,100;0,100 fill=#E0C48A shade=#B89A5E "
+  f"noinput {OUT}")
+w(f"  shape mound poly x=60 y=280 points=0,60;60,10;120,0;180,14;240,60 fill=#C9A66A noinput "
+  f"span={END['covers']}..{ENDING_FRAMES}")
+level_art.key_steps(w, END["covers"], ENDING_FRAMES - 20, 280, 220, every=6)
 w("  shape sand rect x=0 y=280 w=560 h=60 radius=12 fill=#9C7F55 noinput")
 w("  place mc1 VoiceClip x=0 y=0")
 # The captions stand on the sand, below the rising sun.
@@ -1110,6 +1170,21 @@ def copy_extra(z):
     return " noinput nochildinput" if PUZZLES[f"puz{z}"]["closeUpOnly"] else " noinput"
 
 
+# The copies the close-ups show of the neighbours at their edges, as they stand: the room's copy of
+# each clip, its layers from its own close-up's render, without the hot-spot the room's copy carries.
+# Room 4's pedestal drew the eye chest beside it shut once open, room 6's medallions the lever beside
+# them unpulled and a filled medallion empty. The gates' copies, which lead into their boards, main1's
+# board, which carries the way on, and the slab, which carries the way to main5, are left out: up
+# close they would show a way that is not taken there.
+NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place")
+NO_NEIGHBOUR = set(GATES) | {6, 44}
+WRITTEN_COPIES = {z for z in range(1, 96) if f"symbol Puz{z}Copy " in "\n".join(out)}
+BESIDE = {z: [m for m in sorted(WRITTEN_COPIES - NO_NEIGHBOUR) if m != z and R.beside(z, m)]
+          for z in range(1, 96)}
+for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    R.beside_copy(out, m, NOT_BESIDE)
+w()
+
 # ---- The level timeline: the first hall behind the title; each view its own render.
 LAST = "iner13"
 w("symbol Level13 autoplay=no")
@@ -1126,9 +1201,9 @@ w("  frame game")
 # Each scene's doors, standing in their doorways: {door: its clip's symbol}. The trap's door is its
 # clip's; the slab of main3 is the copy of zoom44, the ladder's niche carried by its clip.
 DOORS = {"doorbg2": "DoorBg2", "maindoor2": "MainDoor2", "maindoor5": "MainDoor5", "door7": "Door7"}
-# main1's small finds lie in its niches, main4's two on their pedestals, each shown there until it
-# is taken (`obj<item>`, its scene's row hides it).
-SHOWN_LYING = {1, 2, 3, 7, 8, 9, 11, 12, 13, 40, 45}
+# main1's and main2's small finds lie in their niches, main4's two on their pedestals, each shown
+# there until it is taken (`obj<item>`, its scene's row hides it).
+SHOWN_LYING = {1, 2, 3, 7, 8, 9, 11, 12, 13, 18, 23, 40, 45}
 # The close-ups whose scene shows their clip's own copy (the board, the slab, the lever): their
 # hot-spot lies on the object under it, the copy letting presses through.
 ON_COPY = {6, 44, 67}
@@ -1155,7 +1230,7 @@ def sign_at(name, box):
     return level_art.render_sign_at(box, low=f"puz{level_art.number(name, 'zoom')}" in DROPS, prop=PROP[name])
 
 
-def scene_objects(label, objects, places):
+def scene_objects(label, objects, places, signs=()):
     """The doors and hot-spots of scene `label` over their rendered boxes, the spent seal on each
     hot-spot the room hides once done with; the gates' hot-spots are their copies', zoom21's the
     ladder's clip's, the trap's door its clip's."""
@@ -1172,9 +1247,12 @@ def scene_objects(label, objects, places):
                 assert box[0] <= ix + 14 <= box[0] + box[2] and box[1] <= iy + 14 <= box[1] + box[3], (name, box)
             level_art.render_spot(w, name, box, "hidden" if z in SKIPS else "")
             if name in SPENT:
-                # Done with: the engine shows this seal once the room hides the hot-spot.
+                # Done with: the engine shows this seal once the room hides the hot-spot, on none of
+                # the room's other objects (room 3's moon panel's lay over the seal beside it).
                 bx, by, bw, bh = places[name]
-                level_art.spent_mark(w, name, (bx, by, 1), (bw, bh))
+                others = [(ox - 8, oy - 8, ow + 16, oh + 16) for o in objects if o != name and o in places
+                          for ox, oy, ow, oh in [places[o]]] + list(signs)
+                level_art.spent_mark(w, name, (bx, by, 1), (bw, bh), avoid=others)
 
 
 for room in ROOMS:
@@ -1185,20 +1263,22 @@ for room in ROOMS:
     level_art.render_background(w, label, f"art_{label}")
     if s == 8:
         w("    place eqypth_trap PathTrap x=0 y=0")
-    if s == 2:
-        # Under the door it stands over, so that the door's way reads over the ladder.
-        x, y, k, _ = level_art.render_clip_at(BOX21)
-        w(f"    place ladderbg2 LadderBg2 x={x} y={y} sx={k:.3f} sy={k:.3f}")
-    scene_objects(label, [o["name"] for o in room["objects"]], places)
-    for z in zooms:
-        if z in SHOWN_LYING:
-            x, y = lying_at(z, label, 0.6)
-            w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx=0.6 sy=0.6 noinput")
     # Signs tell a room's like objects apart; a lock and its clue bear their pair's sign.
     signed = level_art.render_signs([f"zoom{z}" for z in zooms if z not in SKIPS and z not in PAIR_SIGN], PROP,
                                     avoid={PAIR_SIGN[z] for z in zooms if z in PAIR_SIGN})
     signed.update({f"zoom{z}": PAIR_SIGN[z] for z in zooms if z in PAIR_SIGN})
     SIGN_OF.update(signed)
+    sign_boxes = [(x, y, d, d) for name in signed for x, y, d in [sign_at(name, places[name])]]
+    scene_objects(label, [o["name"] for o in room["objects"]], places, sign_boxes)
+    if s == 2:
+        # Over the door it stands in front of: under it, the open door's layer cut the ladder off
+        # below the niche. Its rails and rungs take no press, so the door's way still takes it.
+        x, y, k, _ = level_art.render_clip_at(BOX21)
+        w(f"    place ladderbg2 LadderBg2 x={x} y={y} sx={k:.3f} sy={k:.3f}")
+    for z in zooms:
+        if z in SHOWN_LYING:
+            x, y = lying_at(z, label, 0.6)
+            w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx=0.6 sy=0.6 noinput")
     # A chest that opens at a press bears its sign over the free catch its copy draws.
     over_copy = {name for name in signed if kind(int(name[4:])) == "open" and int(name[4:]) in COPIED}
     for name, sign in signed.items():
@@ -1220,7 +1300,17 @@ for room in ROOMS:
         # The king's statue stands against the back wall between the seals and the niche, his eyes
         # waiting.
         w("    place king9 King9 x=352 y=170 noinput")
+        w(f"    place oneway OneWayWords x=100 y={476 - ONE_WAY[1]} noinput")
     level_art.render_ways(w, room, places)
+    if s == 2:
+        # The ladder's niche and the door say they wait for an item under them, clear of them (from
+        # their left edge on, clear of the chests left of the door): over their middle the words hid
+        # the niche they spoke of and the door's hollow.
+        for target, (nx, ny, nw, nh) in (("ladderbg2", BOX21), ("maindoor2", places["maindoor2"])):
+            x0, _, x1, _ = level_art.WAITING_AREA
+            wx = round(min(max(nx, x0), x1 - level_art.WAITING_W))
+            w(f"    place {target}_waiting {level_art.WAITING_SIGNS['item'][0]} x={wx} y={round(ny + nh + 6)} "
+              "hidden noinput")
 # main10 and main12 no way leads to keep their labels; the ending over the last hall.
 w("  frame main10")
 level_art.render_ending(w, "main11", "main9")
@@ -1233,7 +1323,7 @@ SPLIT35 = {30: slice(0, 3), 31: slice(3, None)}
 def split_tablet(z, signs, cx, cy):
     """A tablet's share of zoom35's code in its place in the whole, centred at cx, cy: a drum for
     each wheel of the lock, those of this share showing their digits as the wheels do, the others
-    dark, under the mark the lock bears."""
+    dark, beside the sign the lock bears."""
     mine = range(len(signs))[SPLIT35[z]]
     parts = level_art.code_parts([" ".join(signs[SPLIT35[k]]) for k in sorted(SPLIT35)])
     pw = 34 * len(signs) + 12
@@ -1247,7 +1337,28 @@ def split_tablet(z, signs, cx, cy):
             w(f"    place clue{i + 1} Wheel frame={sign} stop x={x} y={y0} noinput{shows}")
         else:
             w(f"    shape _ rect x={x} y={y0} w=30 h=44 radius=5 fill=#4A4136 line=#2E2820 linewidth=2 noinput")
-    level_art.split_mark(w, x0 - 56, y0, 44)
+    # The lock's own sign, the one its plate bears: a second mark of another shape beside it left
+    # the player unsure which lock the tablet serves.
+    level_art.room_sign(w, LOCK_SIGN[35], x0 - 56, y0, 44)
+
+
+def neighbour_signs(z):
+    """On close-up z, the sign each neighbour at its edge bears in the room, where it lies on that
+    neighbour up close, whole on the stage or not at all: room 4's pedestals lost theirs up close,
+    and a player could not tell one from the next. A close-up whose own sign stands on a plate
+    beside its object (a lock's or a clue's pair sign) keeps that one alone: beside others, the
+    plate's would no longer read as its own."""
+    if z in PAIR_SIGN:
+        return
+    for m in sorted(n for n in range(1, 96) if n != z and f"zoom{n}" in SIGN_OF and scene_of(n) == scene_of(z)):
+        at = R.seen(z, m, 2, 30)
+        if not at:
+            continue
+        fx, fy, k = at
+        sx, sy, d = sign_at(f"zoom{m}", R.box(m))
+        x, y, d = round(fx(sx), 1), round(fy(sy), 1), round(d * k, 1)
+        if 0 <= x and x + d <= 730 and 46 <= y and y + d <= 480:
+            level_art.room_sign(w, SIGN_OF[f"zoom{m}"], x, y, d)
 
 
 # Where each board's rule stands on its close-up: beside the board, clear of its goal plate and
@@ -1259,6 +1370,9 @@ for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    for m in BESIDE[z]:
+        R.neighbour(z, m, f"puz{m}", f"Puz{m}Nb")
+    neighbour_signs(z)
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
@@ -1320,10 +1434,6 @@ for z in range(1, 96):
             recipe([item] + takes, gives[0], y - 38, "    ", "", cx=400)
     if z in PAIR_SIGN:
         level_art.sign_plate(w, PAIR_SIGN[z])
-    if z == 35:
-        # The mark its split code's tablets carry.
-        mx, my = level_art.render_beside(box, 44, 44, low=False)
-        level_art.split_mark(w, mx, my, 44)
     if k == "lock":
         lx, ly = level_art.render_beside(box, 86, 60)
         w(f"    place lock1 LockButton x={lx} y={ly}")
@@ -1463,6 +1573,24 @@ STORY["CombineWords"] = [
     "Sätts ihop i väskan: tryck på den där och släpp de andra på den.",
     "Çantada birleştirilir: orada ona dokun, ötekileri üstüne bırak.",
     "Ghép trong túi: chạm vào nó ở đó, rồi thả các vật kia lên."]
+STORY["OneWayWords"] = [
+    "No way back: the pond's door has shut. All you need lies in this hall.",
+    "لا طريق للعودة: انغلق باب البركة. كل ما تحتاجه في هذه القاعة.",
+    "Ingen vej tilbage: dammens dør er lukket. Alt, du skal bruge, er i denne sal.",
+    "Pas de retour : la porte du bassin s'est fermée. Tout ce qu'il faut est dans cette salle.",
+    "Kein Weg zurück: die Tür am Teich ist zu. Alles Nötige liegt in dieser Halle.",
+    "Δεν υπάρχει επιστροφή: η πόρτα της λίμνης έκλεισε. Ό,τι χρειάζεσαι είναι σε αυτή την αίθουσα.",
+    "Non si torna indietro: la porta dello stagno si è chiusa. Tutto ciò che serve è in questa sala.",
+    "戻る道はない。池の扉は閉じた。必要な物はすべてこの広間にある。",
+    "돌아갈 길은 없습니다. 연못의 문이 닫혔습니다. 필요한 것은 모두 이 방에 있습니다.",
+    "Tiada jalan balik: pintu kolam telah tertutup. Semua yang diperlukan ada di dewan ini.",
+    "Nie ma powrotu: drzwi przy stawie się zamknęły. Wszystko, czego trzeba, jest w tej sali.",
+    "Não há volta: a porta do lago se fechou. Tudo de que precisa está neste salão.",
+    "Пути назад нет: дверь у пруда закрылась. Всё нужное есть в этом зале.",
+    "No hay vuelta atrás: la puerta del estanque se cerró. Todo lo que necesitas está en esta sala.",
+    "Ingen väg tillbaka: dammens dörr har stängts. Allt du behöver finns i den här salen.",
+    "Geri dönüş yok: havuzun kapısı kapandı. Gereken her şey bu salonda.",
+    "Không có đường quay lại: cửa bên ao đã đóng. Mọi thứ cần thiết đều ở trong sảnh này."]
 # Codes lie in the views of items, and items are put together there: the instructions say so.
 STORY["Level13.inst1"] = caption_blocks.HOW_TO_PLAY
 STORY["Level13.inst2"] = [

@@ -249,6 +249,102 @@ INSTANTIATE_TEST_SUITE_P(
                                    (c.flags.empty() ? " shut" : ""));
     });
 
+// A close-up shows the neighbours its picture holds at its edge as they stand, taking no tap there,
+// as the room's copies do: room 4's pedestals drew the eye chest shut once open, room 6's medallions
+// drew a filled medallion empty.
+TEST_F(Level13Play, ACloseUpShowsItsNeighboursAsTheyStand) {
+  struct Case {
+    const char* scene;
+    const char* view;
+    std::vector<const char*> flags;
+    const char* neighbour;
+    int frame;
+  } cases[] = {
+      {"main4", "zoom38", {"puzzlesolved35"}, "puz35", 10},
+      {"main4", "zoom40", {"puzzlesolved35"}, "puz35", 10},
+      {"main6", "zoom70", {"i43_hit", "puzzlesolved71"}, "puz71", 10},
+      {"main4", "zoom38", {}, "puz35", 1},
+  };
+  for (const auto& c : cases) {
+    g.app->runtime().dispatch([&] {
+      for (const char* f : {"puzzlesolved35", "i43_hit", "puzzlesolved71"}) level()->sharedobj.set(f, false);
+      for (const char* f : c.flags) level()->sharedobj.set(f);
+    });
+    go(c.scene);
+    go(c.view);
+    const std::string nb = std::string("game1.gameMc.") + c.neighbour;
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc label " + std::string(c.view) + "\nexpect " + nb +
+                    " visible yes\nexpect " + nb + " frame " + std::to_string(c.frame) + "\nexpect " + nb +
+                    " tappable no"))
+        << c.view << " " << c.neighbour << " " << c.frame;
+  }
+}
+
+// Room 2 shows what lies in its niches until it is taken (its second rope went unseen from the room),
+// and its ladder's niche and its door, tapped before their items, say they wait for one clear of
+// them: over them, the words hid the niche they spoke of and the door's hollow.
+TEST_F(Level13Play, RoomTwoShowsItsFindsAndWhatItsPlacesWaitForBesideThem) {
+  go("main2");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.obj14 seen yes\nexpect game1.gameMc.obj18 seen yes"));
+  for (const std::string target : {"ladderbg2", "maindoor2"}) {
+    ASSERT_TRUE(run("tap game1.gameMc." + target + "\nexpect game1.gameMc." + target + "_waiting seen yes"))
+        << target;
+    g.app->runtime().dispatch([&] {
+      const platform::Rect words = level()->timeline().findQuiet(target + "_waiting")->bounds();
+      const platform::Rect place = level()->timeline().findQuiet(target)->bounds();
+      EXPECT_TRUE(words.y >= place.y + place.h || words.y + words.h <= place.y ||
+                  words.x >= place.x + place.w || words.x + words.w <= place.x)
+          << target << ": " << words.x << "," << words.y << " over " << place.x << "," << place.y << " "
+          << place.w << "x" << place.h;
+    });
+    ASSERT_TRUE(run("wait 2500"));
+  }
+  g.app->runtime().dispatch([&] { level()->sharedobj.set("obj_taken23"); });
+  go("main1");
+  go("main2");
+  EXPECT_TRUE(
+      run("settle\nexpect game1.gameMc.obj18 visible no\nexpect game1.gameMc.zoom23 visible no\n"
+          "expect game1.gameMc.obj14 seen yes"));
+}
+
+// Room 9 lets no one back over the pond, and says so where a way back would stand: a player looked
+// for one.
+TEST_F(Level13Play, RoomNineSaysItHasNoWayBack) {
+  go("main9");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.oneway seen yes\nexpect game1.gameMc.main8 visible no"));
+}
+
+// The ending's pictures follow its words: the king's eyes lit, the stair opening in the floor, the
+// stair climbing to the light, the last stone pushed aside, the desert and the sand closing over the
+// crypt. The words ran under one still picture of a rising sun.
+TEST_F(Level13Play, TheEndingsPicturesFollowItsWords) {
+  struct Case {
+    int frame;
+    std::vector<const char*> shown, hidden;
+  } cases[] = {{150, {"crypt", "king"}, {"crack", "hole", "sky"}},
+               {400, {"king", "crack"}, {"hole"}},
+               {700, {"hole"}, {"king", "light"}},
+               {1000, {"light"}, {"hole", "warm"}},
+               {1200, {"light", "warm"}, {"stone"}},
+               {1500, {"stone", "day"}, {"light", "sky"}},
+               {1700, {"sky", "sun", "dunes"}, {"crypt", "mound"}},
+               {1850, {"sky", "mound"}, {"crypt"}}};
+  go("main11");
+  ASSERT_TRUE(run("wait 200"));
+  for (const auto& c : cases) {
+    g.app->runtime().dispatch([&] {
+      auto clip = std::dynamic_pointer_cast<platform::Clip>(level()->timeline().findQuiet("gpr"));
+      ASSERT_NE(clip, nullptr);
+      clip->goTo(c.frame);
+      clip->stop();
+    });
+    std::string script;
+    for (const char* s : c.shown) script += std::string("expect game1.gameMc.gpr.") + s + " visible yes\n";
+    for (const char* s : c.hidden) script += std::string("expect game1.gameMc.gpr.") + s + " visible no\n";
+    EXPECT_TRUE(run(script)) << "frame " << c.frame;
+  }
+}
+
 // Each hot-spot of a scene lies over its own object: a tap on the middle of an object's painting,
 // or of the scene's copy of its close-up's clip, reaches that object's hot-spot, not a neighbour's
 // laid over it, nor a copy that answers nothing.

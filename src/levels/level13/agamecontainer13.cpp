@@ -23,6 +23,12 @@ Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath())
   spec.skippable(1).setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
   // The signs of the panels waiting for their clue are put in the player's language at every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
+  // Room 2's niches show from the room what lies in them, the scroll and the second rope, until it
+  // is taken, as their hot-spots go: the rope went unseen from the room.
+  spec.afterArrival("main2", [this] {
+    for (auto [z, item] : {std::pair{18, 14}, std::pair{23, 18}})
+      showNeeded(n("obj", item), !sharedobj.flag(objTaken(z)));
+  });
   apply(std::move(spec));
   // The doors of main5 and main7 open of themselves once the key dial elsewhere in their room takes
   // its key: a tap before says they are shut for now.
