@@ -6163,16 +6163,34 @@ class RenderedClips:
             if z in self.clips:
                 self.place(z, view, f"{prefix}{z}", f"Puz{z}Copy", "" if z in pressed else " noinput nochildinput")
 
-    def neighbour_copies(self, view, zooms, prefix="puz", sym="Puz{}Copy", edge=2, least=30):
-        """On close-up `view`, the copies `sym` of the clips of `zooms` (those `clip` wrote) whose
-        objects it shows beside its own (neighbour), each under its own name (the engine binds it
-        there as on the scene), so a neighbour shows its state: the render alone drew a disc's holes
-        empty after its tile went in, a chest shut once opened. By default a side within 2 px of
-        the stage's edge counts as cut and a sliver under 30 px across gets none."""
+    # The one rule for which neighbours a close-up shows copies of, and where (neighbours,
+    # neighbour_copies). A side counts as cut only where it lies on the stage's edge: the render
+    # clips a cut object's bounds to the stage, so one 1 or 2 px in is whole (wider than its own
+    # shape, never narrower), and matched as cut it drew an opened chest 12 px right of the shut one
+    # under it, whose edge showed beside it. And no copy where less than half the 44 px an item
+    # stands up close shows of the neighbour: such a strip (a seal's rim at the foot, a chest's side
+    # at the edge) holds nothing a player reads, and its copy put a stray piece of an item or a lid
+    # there; from half an item on, a copy shows the neighbour's things as they stand.
+    EDGE, LEAST = 0, 22
+
+    def neighbours(self, n, zooms):
+        """Those of the clips of `zooms` (those `clip` wrote) whose objects close-up n's render shows
+        beside its own, by the one rule (EDGE, LEAST): the neighbours whose copies n shows."""
+        return [m for m in zooms if m != n and m in self.clips and self.beside(n, m, self.EDGE, self.LEAST)]
+
+    def changes(self, n):
+        """Whether close-up n's object has a state rendered past its first (open, filled): one a
+        neighbour's render alone would show as it first stood."""
+        return any(f"zoom{n}.{s}" in self.art for s in ("open", "filled"))
+
+    def neighbour_copies(self, view, zooms, prefix="puz", sym="Puz{}Copy"):
+        """On close-up `view`, the copies `sym` of its neighbours among `zooms` (neighbours), each
+        under its own name (the engine binds it there as on the scene), so a neighbour shows its
+        state: the render alone drew a disc's holes empty after its tile went in, a chest shut once
+        opened."""
         n = number(view, "zoom")
-        for z in zooms:
-            if z != n and z in self.clips:
-                self.neighbour(n, z, f"{prefix}{z}", sym.format(z), edge, least)
+        for z in self.neighbours(n, zooms):
+            self.neighbour(n, z, f"{prefix}{z}", sym.format(z), self.EDGE, self.LEAST)
 
     def signs(self, names, view, low=(), avoid=()):
         """The signs that tell the like objects `names` of the rendered room `view` apart

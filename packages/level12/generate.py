@@ -1517,12 +1517,14 @@ w()
 # its own close-up draws it (its layers from its close-up's render), without the hot-spot the room's
 # copy carries or the code plate it shows over the room, which its own close-up gives. Room 7's moon
 # panel drew the tile dial beside it empty with two tiles in, and the chests beside a close-up
-# stood shut once open. The gates' copies, which send the player to their boards, are left out.
+# stood shut once open. The gates' copies, which send the player to their boards, are left out, but
+# where the render draws the gate's state: room 1's gem plate stood empty beside its neighbours once
+# its gems were in.
 NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place|shape code|text clue|shape code_sign)")
 
 
-BESIDE = {z: [m for m in sorted(R.clips) if m != z and m not in GATES and m not in SPEC.gates()
-              and R.beside(z, m)]
+BESIDE = {z: R.neighbours(z, [m for m in sorted(R.clips)
+                              if m not in GATES and (m not in SPEC.gates() or R.changes(m))])
           for z in list(range(1, 58)) + list(range(61, 67))}
 for m in sorted({m for ms in BESIDE.values() for m in ms}):
     R.beside_copy(out, m, NOT_BESIDE)
@@ -1850,8 +1852,7 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
-    for m in BESIDE[z]:
-        R.neighbour(z, m, f"puz{m}", f"Puz{m}Nb")
+    R.neighbour_copies(view, BESIDE[z], sym="Puz{}Nb")
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:

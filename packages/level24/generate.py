@@ -1486,11 +1486,12 @@ CARRIED = {n for n, g in GATES.items() if g["hotSpot"]}
 # The close-ups show the neighbours their pictures hold at their edges as they stand: each the room's
 # copy of its clip drawn as its own close-up renders it, without the hot-spot or tick the room's copy
 # carries. Room 1's chests and panels drew the stick wheel beside them empty with the sticks in it.
-# The gates' copies, which carry the ways to their boards, are left out.
+# The gates' copies, which carry the ways to their boards, are left out, but where the render draws
+# the gate's state: room 6's gem gate stood empty beside its neighbours once its gems were in. The
+# boards' views show theirs too (the row board's, room 4's seal).
 NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place|place \S+ Spent )")
-BESIDE = {z: [m for m in sorted(COPIED - CARRIED - set(GATES)) if m != z and ART[f"zoom{z}"]["places"].get(f"zoom{m}")
-              and R.beside(z, m)]
-          for z in range(1, 77) if f"zoom{z}" in ART}
+BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in GATES or R.changes(n)))
+          for z in list(range(1, 77)) + list(range(91, 96)) if f"zoom{z}" in ART}
 for m in sorted({m for ms in BESIDE.values() for m in ms}):
     R.beside_copy(out, m, NOT_BESIDE)
 w()
@@ -1577,8 +1578,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
-    for m in BESIDE.get(z, []):
-        R.neighbour(z, m, f"puz{m}", f"Puz{m}Nb")
+    R.neighbour_copies(view, BESIDE.get(z, []), sym="Puz{}Nb")
     box = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS:

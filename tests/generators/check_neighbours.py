@@ -5,7 +5,9 @@ close-up's render shows its object, as large as it is there; a side the stage's 
 matched by the uncut side and the uncut length; an object cut both ways, a sliver too small to
 hold anything, one the view does not show, the close-up's own object and a clip never written get
 no copy; every copy takes no press. The whole box keeps the height the render shows where nothing
-cuts it, and takes its shape from the view named where the copy's clip is drawn on another.
+cuts it, and takes its shape from the view named where the copy's clip is drawn on another. The one
+rule the levels' copies keep (neighbours, neighbour_copies) counts a side on the stage's edge as cut
+and gives a strip under 22 px none; an object rendered open or filled is one whose copy shows it.
 
     check_neighbours.py REPO"""
 import sys
@@ -24,8 +26,12 @@ CASES = {
     6: ([1, 300, 160, 100], (1, 300, 160 / 300), (11.0, 300, 0.5)),      # 1 px in from the edge
     9: ([640, 300, 159, 100], (640, 300, 159 / 300), (640, 300, 0.5)),   # 1 px short of the right
     7: ([300, 470, 150, 10], (300, 470, 0.5), None),                     # a sliver at the foot
+    10: ([300, 455, 150, 25], (300, 455, 0.5), None),                    # half an item's height shows
     8: (None, None, None),                                               # not shown
 }
+# {neighbour: (x, y, scale) of its copy} by the kit's one rule, of those it gives one.
+RULE = {2: (600, 150, 0.5), 3: (-60.0, 200, 0.5), 4: (300, -60.0, 0.5), 6: (1, 300, 160 / 300),
+        9: (640, 300, 159 / 300), 10: (300, 455, 0.5)}
 
 
 def checks(level_art, check):
@@ -66,6 +72,23 @@ def checks(level_art, check):
     check("neighbour_copies places the written clips' copies it shows, and only those",
           [ln.split()[1:3] for ln in out] == [["p2", "Puz2Copy"], ["p3", "Puz3Copy"]])
     check("every neighbour's copy takes no press", all(ln.endswith(" noinput nochildinput") for ln in out))
+
+    # The one rule the levels' copies keep (neighbours, neighbour_copies): a side on the stage's edge
+    # is cut and one a pixel in is whole, and a strip under 22 px (half an item) gets no copy.
+    clips.clips = set(CASES) | {1}
+    check(f"neighbours by the one rule: {sorted(RULE)}", clips.neighbours(1, sorted(CASES) + [1]) == sorted(RULE))
+    del out[:]
+    clips.neighbour_copies("zoom1", sorted(CASES))
+    placed = {int(ln.split()[1][3:]): tuple(float(ln.split()[i].split("=")[1]) for i in (3, 4, 5)) for ln in out}
+    for m, want in sorted(RULE.items()):
+        check(f"neighbour {m}'s copy by the one rule at {want}: {placed.get(m)}",
+              m in placed and all(abs(a - b) < 1e-3 for a, b in zip(placed[m], want)))
+    check(f"no copy by the one rule but its neighbours': {sorted(placed)}", sorted(placed) == sorted(RULE))
+
+    # A neighbour a close-up's copy must show as it stands: one rendered in a state past its first.
+    art["zoom2.open"], art["zoom3.filled"], art["zoom4.lid"] = {}, {}, {}
+    check("changes: an object rendered open or filled changes, one rendered in no such state not",
+          [m for m in (2, 3, 4, 5) if clips.changes(m)] == [2, 3])
 
 
 if __name__ == "__main__":

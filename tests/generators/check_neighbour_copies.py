@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Holds each committed package's close-ups to the neighbours their renders show: where a close-up's
+render shows another close-up's object (its manifest's place of it, by the kit's one rule,
+RenderedClips.neighbours) and that object's room draws it changed (the clip the room places on it
+draws a rendered state of it: opened, filled), the close-up places a copy of it under the room's
+name for it, drawing that state, so a neighbour is never drawn in its first state after it changed.
+Where the copy lies on the close-up is the kit's (check_neighbours). A package with one such copy
+removed, or drawing no state, fails.
+
+    check_neighbour_copies.py REPO [--all]"""
+import os
+import re
+import sys
+
+import art_kit_check
+
+# The levels held to it. The others still show neighbours in their first state: `--all` lists where.
+LEVELS = (12, 16, 19, 20, 24)
+PLACE = re.compile(r"\s+place (\S+) (\S+) ")
+STATE = re.compile(r"picture=R_(?:main\d+_)?zoom(\d+)_(?:open|filled) ")
+
+
+def parse(lines, timeline):
+    """({symbol: its body's lines}, {frame label of `timeline`: its lines})."""
+    bodies, frames, body, inside = {}, {}, None, False
+    for line in lines:
+        if line.startswith("symbol "):
+            name = line.split()[1]
+            body, inside = bodies.setdefault(name, []), name == timeline
+        elif inside and line.startswith("  frame "):
+            body = frames.setdefault(line.split()[1], [])
+        elif body is not None and line.startswith("  "):
+            body.append(line)
+    return bodies, frames
+
+
+def states(bodies, sym, seen=None):
+    """The close-ups whose rendered states (open, filled) the symbol `sym` draws, through the
+    symbols it places too."""
+    seen = set() if seen is None else seen
+    if sym in seen or sym not in bodies:
+        return set()
+    seen.add(sym)
+    got = set()
+    for line in bodies[sym]:
+        state = STATE.search(line + " ")
+        if state:
+            got.add(int(state.group(1)))
+        placed = PLACE.match(line)
+        if placed:
+            got |= states(bodies, placed.group(2), seen)
+    return got
+
+
+def missing(level_art, level, lines, art):
+    """[(close-up, neighbour, its room's name for it, what is wrong)] of a level's package `lines`
+    read with its renders' manifest `art`: every close-up showing a neighbour its room draws changed
+    without a copy of it drawing that state."""
+    bodies, frames = parse(lines, f"Level{level}")
+    # {neighbour: the instance its room draws it changed by}.
+    changing = {}
+    for label, body in frames.items():
+        if not label.startswith("main"):
+            continue
+        for line in body:
+            placed = PLACE.match(line)
+            if placed:
+                for m in states(bodies, placed.group(2)):
+                    if f"zoom{m}" in art and f"zoom{m}" in art[label].get("places", {}):
+                        changing.setdefault(m, placed.group(1))
+    clips = level_art.RenderedClips(lambda *_: None, art, {})
+    clips.clips = set(changing)
+    out = []
+    for view in sorted(v for v in art if re.fullmatch(r"zoom\d+", v)):
+        n = level_art.number(view, "zoom")
+        placed = {}
+        for line in frames.get(view, []):
+            got = PLACE.match(line)
+            if got and line.startswith("    place "):
+                placed.setdefault(got.group(1), []).append(got.group(2))
+        for m in clips.neighbours(n, sorted(changing)):
+            inst = changing[m]
+            if inst not in placed:
+                out.append((n, m, inst, "no copy"))
+            elif not any(m in states(bodies, sym) for sym in placed[inst]):
+                out.append((n, m, inst, "a copy drawing none of its states"))
+    return out
+
+
+def package(repo, level):
+    folder = os.path.join(repo, "packages", f"level{level:02d}")
+    with open(os.path.join(folder, f"Cryptwork{level}.pkg"), encoding="utf-8") as f:
+        return f.read().split("\n")
+
+
+def fixture_checks(level_art, check, repo):
+    """The check sees a copy gone: level 12's package with the copy of room 7's tile dial (zoom52,
+    filled as its tiles go in) taken off the moon panel's close-up (zoom51), and drawn there by a
+    clip of no state."""
+    art = level_art.render_manifest(12, repo)
+    lines = package(repo, 12)
+    frame = lines.index("  frame zoom51")
+    at = next(i for i in range(frame + 1, len(lines)) if lines[i].startswith("    place puz52 Puz52Nb "))
+    check("level 12's zoom51 places the tile dial's copy in its own frame",
+          not any(ln.startswith("  frame ") for ln in lines[frame + 1:at]))
+    for what, changed in (("taken off", lines[:at] + lines[at + 1:]),
+                          ("drawing no state", lines[:at] + [lines[at].replace(" Puz52Nb ", " Hint ")] + lines[at + 1:])):
+        got = missing(level_art, 12, changed, art)
+        check(f"the tile dial's copy {what} on zoom51 is found alone: {got}", [(n, m) for n, m, _, _ in got] == [(51, 52)])
+    check("level 12's package as committed holds every copy", not missing(level_art, 12, lines, art))
+
+
+def checks(level_art, check, *flags):
+    repo = os.path.dirname(os.path.dirname(os.path.abspath(level_art.__file__)))
+    fixture_checks(level_art, check, repo)
+    levels = range(1, 26) if "--all" in flags else LEVELS
+    for level in levels:
+        art = level_art.render_manifest(level, repo)
+        got = missing(level_art, level, package(repo, level), art)
+        for n, m, inst, why in got:
+            check(f"level {level}: zoom{n} shows zoom{m} (its room's {inst}) with {why}", False)
+        if "--all" in flags:
+            print(f"level {level}: {len(got)} neighbours shown in their first state", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    extra = 1 if len(sys.argv) == 3 else 0
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_neighbour_copies", checks, extra=extra))
