@@ -255,11 +255,11 @@ def taking_none(draw):
                    for line in out[start:]]
 
 
-def spent_on(n, frames):
-    """The Spent seal on the top right corner of close-up n's copy, on its last frame: a gate the
-    room keeps once its board is solved says it is done."""
+def spent_on(n, frames, name="_"):
+    """The Spent seal `name` on the top right corner of close-up n's copy, on its last frame: a gate
+    the room keeps once its board is solved says it is done."""
     k = level_art.render_clip_at(R.box(n, scene_of(n)))[2]
-    w(f"  place _ Spent x={round(level_art.RENDER_UNITS - 20 / k, 1)} y={round(-6 / k, 1)} sx={1 / k:.3f} "
+    w(f"  place {name} Spent x={round(level_art.RENDER_UNITS - 20 / k, 1)} y={round(-6 / k, 1)} sx={1 / k:.3f} "
       f"sy={1 / k:.3f} noinput on={frames}")
 
 
@@ -397,6 +397,10 @@ for n, item in DROPS.items():
         R.state(n, scene_of(n), "2..10")
         laid(n, lambda: level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item)))
         rewards(n, 10)
+        if n in SETTLES:
+            # Its room keeps its hot-spot, whose close-up only sends the player back once it holds
+            # its symbol: without the seal of one spent, the stone read as one that stopped opening.
+            spent_on(n, 10, "spent")
     R.clip(n, 10, "a1:2", body, copy)
 w("symbol LidWord languages tag=Word autoplay=no shape=rect w=260 h=30 radius=6 fill=#2B2116 alpha=0.85")
 
@@ -810,11 +814,47 @@ level_art.wall_code(w, "WallCode37", SIGN_OF["zoom37"], " ".join(map(str, LOCKS[
                     level_art.room_of(SPEC, "zoom37"), 184, 15)
 
 
+COPIES = SPEC.copies()
+# The close-ups show the neighbours their pictures hold at their edges as they stand: each the room's
+# copy of its clip drawn as its own close-up renders it, without the seal the room's copy carries
+# or the code it shows once open (cut by the stage's edge there, a code reads as another). Room 1's moon stone drew the sun stone beside it empty with its eyes in. The gates' copies carry
+# the ways to their boards, and the drops that send the player on to a room would do so from there:
+# both are left out, and so is a lock whose wheels would not all stand on the stage clear of the
+# strip (the engine turns a lock's copy's wheels with it; cut there, their numbers read as others).
+LEADS_ON = {level_art.number(c, "puzz") for c, p in PUZ.items() if (p.get("finish") or {}).get("to")}
+NOT_BESIDE = re.compile(r"\s+(place \S+ Spent |text clue )")
+WHEEL_AT = re.compile(r"  place q\d+ Wheel\S* x=(\S+) y=(\S+)(?: sx=(\S+))?")
+
+
+def wheels_clear(z, m):
+    """Whether lock m's copy, beside close-up z, has its wheels (34 x 48) all on the play area."""
+    if m not in LOCKS:
+        return True
+    x, y, k = R.beside(z, m, edge=2, least=30)
+    head = out.index(next(ln for ln in out if ln.startswith(f"symbol Puz{m}Copy ")))
+    for line in out[head + 1:]:
+        if not line.startswith("  "):
+            return True
+        at = WHEEL_AT.match(line)
+        if at:
+            wx, wy, ws = (float(v or 1) for v in at.groups())
+            left, top = x + wx * k, y + wy * k
+            if left < 0 or top < 46 or left + 34 * ws * k > 724 or top + 48 * ws * k > 414:
+                return False
+    return True
+
+
+BESIDE = {z: [m for m in sorted({m for ms in COPIES.values() for m in ms} - set(GATES) - LEADS_ON)
+              if m != z and R.beside(z, m, edge=2, least=30) and wheels_clear(z, m)]
+          for z in range(1, 84) if f"zoom{z}" in ART}
+for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    R.beside_copy(out, m, NOT_BESIDE)
+w()
+
 # ---- The level timeline: the first hall behind the title; each view its own render.
 LAST = "iner11"
 level_art.render_timeline_head(w, 18, BTN, lambda: level_art.title_plate(w))
 SPENT = level_art.spent_spots(SPEC)
-COPIES = SPEC.copies()
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
@@ -849,6 +889,8 @@ for z in range(1, 84):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    for m in BESIDE.get(z, []):
+        R.neighbour(z, m, f"puzz{m}", f"Puz{m}Nb", edge=2, least=30)
     x, y, bw, bh = box = R.box(z)
     if view in SIGN_OF and z not in LYING:
         # The object seen nearer bears the sign it bears in the room.
