@@ -384,6 +384,16 @@ def drop_hollow(n, item):
             w(f"  shape _ rect x={110 - g} y={70 - g} w={80 + 2 * g} h={60 + 2 * g} radius={6 + g} fill=#F2C46A "
               f"alpha={0.5 - 0.05 * (f - 2):.2f} noinput on={f}")
     level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item))
+    faint_rim(item)
+
+
+def faint_rim(item):
+    """An item with no mark of its own shows faint in its hollow: rimmed in gold and less faint, as
+    Room 7's dark red ball at 0.3 was lost on the dark brown of its hollow and stone."""
+    if item in ITEM_MARKS:
+        return
+    w("  shape _ rect x=110 y=70 w=80 h=60 radius=6 fill=#000000 alpha=0 line=#F0D080 linewidth=2 noinput span=1..1")
+    w(f"  place _ Item frame={item} stop x=127 y=77 alpha=0.6 noinput span=1..1")
 
 
 for n, item in DROPS.items():
@@ -395,7 +405,8 @@ for n, item in DROPS.items():
 
     def copy(n=n, item=item):
         R.state(n, scene_of(n), "2..10")
-        laid(n, lambda: level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item)))
+        laid(n, lambda: (level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item)),
+                         faint_rim(item)))
         rewards(n, 10)
         if n in SETTLES:
             # Its room keeps its hot-spot, whose close-up only sends the player back once it holds
@@ -406,10 +417,11 @@ w("symbol LidWord languages tag=Word autoplay=no shape=rect w=260 h=30 radius=6 
 
 
 def lid_word(n):
-    """The word under the chest (over it, where the stage's foot is near) saying its lid opens at
-    a press, as large on the close-up as its sign's own size; gone once it opens."""
+    """The word under the chest (on its front's foot, where the stage's foot is near) saying its lid
+    opens at a press, as large on the close-up as its sign's own size; gone once it opens. Over the
+    chest, it hid the sign its lid bears."""
     x, y, k, high = level_art.render_clip_at(R.box(n))
-    wy = high + 8 / k if y + R.box(n)[3] + 40 < 414 else -(30 + 8) / k
+    wy = high + 8 / k if y + R.box(n)[3] + 40 < 414 else high - (30 + 10) / k
     w(f"  place lidword LidWord x={round(150 - 130 / k, 1)} y={round(wy, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
       "span=1..1")
 
@@ -851,10 +863,62 @@ for m in sorted({m for ms in BESIDE.values() for m in ms}):
     R.beside_copy(out, m, NOT_BESIDE)
 w()
 
+# Room 6's moon panel bears its sign by its top left corner, as a seal does: high on its face, it
+# hid the top hollow and the mark the hollow bears.
+SIGN_CORNER = {46}
+LIDDED = {n for n in SPEC.click_opens() if n not in LOCKS and n not in TAPS}
+OPENING_AT = re.compile(r"  shape opening rect x=\S+ y=(\S+) ")
+
+
+def sign_at(z, view, box):
+    """(x, y, d) of the sign close-up z's object bears in `view`, where it lies at `box`: clear above
+    the hollow a panel opens in (over its rim, the revealed frame cut across Room 1's waves)."""
+    if z in SIGN_CORNER:
+        return level_art.render_sign_at(box, prop="seal")
+    x, y, d = level_art.render_sign_of(f"zoom{z}", box, PROP, z in DROPS)
+    if view == f"zoom{z}" and z in LIDDED:
+        # Up close, on the lid left of its catch and the arrow lifting it, which hid it.
+        x = round(level_art.render_clip_at(box)[0] + 40 * level_art.render_clip_at(box)[2])
+    sym = f"Puz{z}" if view == f"zoom{z}" else f"Puz{z}Copy"
+    head = next((i for i, ln in enumerate(out) if ln.startswith(f"symbol {sym} ")), None)
+    if head is None:
+        return x, y, d
+    for line in out[head + 1:]:
+        if not line.startswith("  "):
+            break
+        at = OPENING_AT.match(line)
+        if at:
+            cx, cy, k, _ = level_art.render_clip_at(box)
+            top = cy + float(at.group(1)) * k
+            if y + d > top - 2:
+                y = max(46, round(top - d - 4))
+            break
+    return x, y, d
+
+
 # ---- The level timeline: the first hall behind the title; each view its own render.
 LAST = "iner11"
 level_art.render_timeline_head(w, 18, BTN, lambda: level_art.title_plate(w))
 SPENT = level_art.spent_spots(SPEC)
+ITEM_W = 46
+
+
+def lying_on_spots(start, zooms, places):
+    """The items R.lying wrote from `start` moved onto their objects' hot-spots, 0.8 times their
+    size: drawn over a pedestal's head, Room 2's star stood above the hot-spot, and a tap on it did
+    nothing."""
+    of = {name: z for z in zooms for name, _ in LYING.get(z, [])}
+    for i in range(start, len(out)):
+        z = of.get(out[i].split()[1])
+        if z is None:
+            continue
+        x, y, bw, bh = places[f"zoom{z}"]
+        size = ITEM_W * 0.8
+        ix = min(max(float(re.search(r" x=(\S+)", out[i]).group(1)), x), x + bw - size)
+        iy = min(max(float(re.search(r" y=(\S+)", out[i]).group(1)), y), y + bh - size)
+        out[i] = re.sub(r" y=\S+", f" y={round(iy)}", re.sub(r" x=\S+", f" x={round(ix)}", out[i], count=1), count=1)
+
+
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
@@ -867,14 +931,22 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z not in GATES:
             level_art.render_spot(w, o["name"], places[o["name"]], "hidden" if z in SKIPS else "")
     level_art.render_ways(w, room, places)
+    if s == 9:
+        # The way back's plate at the top of its doorway, over the figure's jumps: across it, the
+        # figure on the first stone stood over the room's name.
+        i = max(i for i, ln in enumerate(out) if ln.startswith("    place main7_to "))
+        out[i] = re.sub(r" y=\S+", f" y={places['way.main7'][1]}", out[i], count=1)
     # Signs tell a room's like objects apart.
-    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF}, label,
-                 {f"zoom{z}" for z in DROPS})
+    for z in zooms:
+        if f"zoom{z}" in SIGN_OF:
+            level_art.room_sign(w, SIGN_OF[f"zoom{z}"], *sign_at(z, label, places[f"zoom{z}"]))
     # What the close-up's clip shows (its state, its wheels, the items in its hollows) lies on the
     # object itself; a gate's copy carries its hot-spot.
     for z in COPIES.get(s, []):
         R.place(z, label, f"puzz{z}", f"Puz{z}Copy", "" if z in GATES else " noinput nochildinput")
+    start = len(out)
     R.lying(zooms, label, LYING)
+    lying_on_spots(start, zooms, places)
     # A spot the room hides once done with bears the seal of one spent: an altar whose item is taken
     # read as one that stopped answering.
     level_art.render_spent_marks(w, zooms, places, SPENT)
@@ -894,7 +966,7 @@ for z in range(1, 84):
     x, y, bw, bh = box = R.box(z)
     if view in SIGN_OF and z not in LYING:
         # The object seen nearer bears the sign it bears in the room.
-        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
+        level_art.room_sign(w, SIGN_OF[view], *sign_at(z, view, box))
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (560, 305))
@@ -935,9 +1007,11 @@ for z in range(1, 84):
         # Board 63's goal on its close-up, asleep or awake.
         w(f"    place goal Goal_puzz63 x={GOAL_PLATES[z][0]} y={GOAL_PLATES[z][1]} noinput")
     if z == 25:
-        # And in the window whose sight wakes it, in the window's hollow.
+        # And in the window whose sight wakes it, in the window's hollow under the sign the window
+        # bears: over it, the plate hid the sign and read as laid in front of the niche.
         cx, cy = R.stage(z, 0.0, MID["niche"])
-        w(f"    place goal63 Goal_puzz63 x={cx - 76} y={max(46, cy - 76)} noinput")
+        _, sy, sd = sign_at(z, view, box)
+        w(f"    place goal63 Goal_puzz63 x={cx - 76} y={max(46, cy - 76, sy + sd + 4)} noinput")
     if z in CLUES and f"puzz{z}" not in PUZ and z not in GATES:
         # Cut on a plate across its object's face.
         cx, cy = R.stage(z, 0.0, R.middle(z))

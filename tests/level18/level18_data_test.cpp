@@ -392,6 +392,29 @@ TEST(Level18Data, EverySpotARoomHidesIsMarkedSpent) {
   EXPECT_EQ(testsupport::unmarkedSpentSpots(package(), "Level18", viewRows()), std::vector<std::string>{});
 }
 
+// An item lying on an object in its room lies over that object's hot-spot, so a tap on the item
+// opens the close-up it is taken in: Room 2's star, drawn over the pedestal's head, stood above
+// the hot-spot, and a tap on it did nothing.
+TEST(Level18Data, AnItemLyingInItsRoomLiesOverTheHotSpotThatOpensItsCloseUp) {
+  const std::pair<int, int> lying[] = {{27, 24}, {28, 25}, {29, 26}, {45, 38},
+                                       {49, 40}, {58, 46}, {65, 49}, {73, 53}};
+  for (auto [z, item] : lying) {
+    const std::string scene = sceneOf("zoom" + std::to_string(z));
+    const platform::PlacementDef *spot = nullptr, *drawn = nullptr;
+    for (const auto* p : testsupport::placementsOnLabel(package(), "Level18", scene)) {
+      if (p->name == "zoom" + std::to_string(z)) spot = p;
+      if (p->name == "obj" + std::to_string(item)) drawn = p;
+    }
+    ASSERT_TRUE(spot && drawn) << scene << ": zoom" << z << ", obj" << item;
+    // A hot-spot is a Place of 100 x 100 scaled over its box; an item 46 px square scaled.
+    const double right = spot->x + 100 * spot->scaleX, foot = spot->y + 100 * spot->scaleY;
+    EXPECT_TRUE(spot->x <= drawn->x && drawn->x + 46 * drawn->scaleX <= right + 0.5 && spot->y <= drawn->y &&
+                drawn->y + 46 * drawn->scaleY <= foot + 0.5)
+        << scene << ": obj" << item << " at " << drawn->x << "," << drawn->y << " off zoom" << z << " at "
+        << spot->x << "," << spot->y;
+  }
+}
+
 // Each pedestal or niche a room shows for a drop shows, while it waits, a hollow with the mark of
 // the item it takes (a plain block in the room read as one that takes nothing); room 3's block,
 // which only takes its symbol before the player is back in the room, shows no way opening.
