@@ -29,9 +29,10 @@ CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
 # l10, b4 l1), which shows the value of that wheel of lock 72.
 LAMP72 = SPEC.answer_of("puzz72")
 LIT71 = {1: 12, 2: 8, 3: 10, 4: 1}
-# The panel of zoom46 lights 5, 8, 7 and 3 lamps: lock 47's code as its wheels show it, each wheel
-# showing one less than its frame (its answer frames 6, 9, 8, 4).
-LAMP47 = " ".join(str(a - 1) for a in LOCKS[47])
+# The panel of zoom46 lights 5, 8, 7 and 3 lamps, one less than lock 47's code 6 9 8 4: its wheels
+# start at 1 as every lock's do (from 0, its room's moon chest read as a lock unlike the others),
+# and the panel's rule says to add one.
+LAMP47 = " ".join(str(a) for a in LOCKS[47])
 # Lock 57's clue is the three click-opens of zoom54, zoom55 and iner9 together: each shows its
 # third of the code, in its place.
 CODE57 = SPEC.answer_of("puzz57").split()
@@ -183,7 +184,6 @@ level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
 level_art.digits(w, "Wheel", 9, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
 level_art.digits(w, "Wheel12", 12, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
-level_art.digits(w, "Wheel0", 12, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22, first=0)
 level_art.stone_button(w)
 level_art.lock_button(w)
 # The press-in-order panel's bar fills a step a right press: full at its last, not short of it.
@@ -264,8 +264,8 @@ def spent_on(n, frames, name="_"):
 
 
 def wheel_of(n):
-    """The wheel lock n turns: lock 47's count from 0, codes past 8 take twelve numbers."""
-    return "Wheel0" if n == 47 else "Wheel12" if max(LOCKS[n]) >= 9 else "Wheel"
+    """The wheel lock n turns: codes past 8 take twelve numbers."""
+    return "Wheel12" if max(LOCKS[n]) >= 9 else "Wheel"
 
 
 def wheels(n):
@@ -1124,23 +1124,23 @@ LOOK_ONLY = ["Only looked at, placed nowhere: it leaves the bag once its clue is
              "Bara att titta på, placeras ingenstans: den lämnar väskan när ledtråden är använd.",
              "Yalnızca bakılır, hiçbir yere konmaz: ipucu kullanılınca çantadan çıkar.",
              "Chỉ để xem, không đặt vào đâu: nó rời túi khi manh mối đã được dùng."]
-LAMP_RULE = ["Count the lamps each button lights: the code of a chest in Room 5.",
-             "عُدّ المصابيح التي يضيئها كل زر: إنها رمز صندوق في الغرفة 5.",
-             "Tæl lamperne, som hver knap tænder: koden til en kiste i Rum 5.",
-             "Comptez les lampes que chaque bouton allume : le code d'un coffre de la Salle 5.",
-             "Zähle die Lampen, die jeder Knopf entzündet: der Code einer Truhe in Raum 5.",
-             "Μέτρα τις λάμπες που ανάβει κάθε κουμπί: ο κωδικός ενός σεντουκιού στον Χώρο 5.",
-             "Conta le lampade che ogni pulsante accende: il codice di un baule nella Sala 5.",
-             "各ボタンがともすランプを数えよう：部屋 5 の箱の番号。",
-             "각 버튼이 켜는 등불을 세어 보세요: 방 5 상자의 번호입니다.",
-             "Kira lampu yang dinyalakan setiap butang: kod sebuah peti di Bilik 5.",
-             "Policz lampy, które zapala każdy przycisk: to kod skrzyni w Sali 5.",
-             "Conte as lâmpadas que cada botão acende: o código de um baú na Sala 5.",
-             "Сосчитайте лампы, что зажигает каждая кнопка: это код сундука в Зале 5.",
-             "Cuenta las lámparas que enciende cada botón: el código de un cofre de la Sala 5.",
-             "Räkna lamporna som varje knapp tänder: koden till en kista i Rum 5.",
-             "Her düğmenin yaktığı lambaları say: Oda 5'teki bir sandığın şifresi.",
-             "Đếm số đèn mỗi nút thắp sáng: đó là mã của một chiếc rương ở Phòng 5."]
+LAMP_RULE = ["Count the lamps each button lights, plus one: the code of a chest in Room 5.",
+             "عُدّ المصابيح التي يضيئها كل زر وأضف واحدًا: إنها رمز صندوق في الغرفة 5.",
+             "Tæl lamperne, som hver knap tænder, plus én: koden til en kiste i Rum 5.",
+             "Comptez les lampes que chaque bouton allume, plus une : le code d'un coffre de la Salle 5.",
+             "Zähle die Lampen, die jeder Knopf entzündet, plus eins: der Code einer Truhe in Raum 5.",
+             "Μέτρα τις λάμπες που ανάβει κάθε κουμπί, συν μία: ο κωδικός ενός σεντουκιού στον Χώρο 5.",
+             "Conta le lampade che ogni pulsante accende, più una: il codice di un baule nella Sala 5.",
+             "各ボタンがともすランプの数に1を足そう：部屋 5 の箱の番号。",
+             "각 버튼이 켜는 등불의 수에 1을 더하세요: 방 5 상자의 번호입니다.",
+             "Kira lampu yang dinyalakan setiap butang, tambah satu: kod sebuah peti di Bilik 5.",
+             "Policz lampy, które zapala każdy przycisk, i dodaj jeden: to kod skrzyni w Sali 5.",
+             "Conte as lâmpadas que cada botão acende, mais uma: o código de um baú na Sala 5.",
+             "Сосчитайте лампы, что зажигает каждая кнопка, и прибавьте одну: это код сундука в Зале 5.",
+             "Cuenta las lámparas que enciende cada botón, más una: el código de un cofre de la Sala 5.",
+             "Räkna lamporna som varje knapp tänder, plus en: koden till en kista i Rum 5.",
+             "Her düğmenin yaktığı lambaları say, bir ekle: Oda 5'teki bir sandığın şifresi.",
+             "Đếm số đèn mỗi nút thắp sáng rồi cộng thêm một: đó là mã của một chiếc rương ở Phòng 5."]
 LAMP71_RULE = ["Button N lights a lamp: count to it from 1 for wheel N of a chest in Room 10.",
                "الزر N يضيء مصباحًا: عُدّ إليه من 1 لتعرف العجلة N لصندوق في الغرفة 10.",
                "Knap N tænder en lampe: tæl hen til den fra 1 for hjul N på en kiste i Rum 10.",

@@ -319,14 +319,17 @@ TEST(Level18Data, EverySocketHintNamesEachRoomItsItemsAreFoundIn) {
 }
 
 TEST(Level18Data, TheLampCluesAgreeWithTheWheels) {
-  // zoom46's buttons light 5, 8, 7 and 3 lamps: lock 47's wheels show those counts on its answer
-  // frames 6, 9, 8 and 4.
+  // zoom46's buttons light 5, 8, 7 and 3 lamps: lock 47's wheels, starting at 1 as every lock's do,
+  // show one more on its answer frames 6, 9, 8 and 4, as the panel's rule says.
   const int counts[] = {5, 8, 7, 3};
   const auto& l47 = lock(47);
   for (size_t i = 0; i < l47.lock.ansarr.size(); ++i)
     EXPECT_EQ(wheelShows(placedSymbol("Puz47", "q" + std::to_string(i + 1)), l47.lock.ansarr[i]),
-              std::to_string(counts[i]))
+              std::to_string(counts[i] + 1))
         << "wheel " << i + 1;
+  for (const auto& l : lockRows())
+    EXPECT_EQ(wheelShows(placedSymbol("Puz" + std::to_string(l.n), "q1"), 1), "1")
+        << "lock " << l.n << " starts at 1";
   // zoom71's buttons each light one lamp (b1 l12, b2 l8, b3 l10, b4 l1), which shows that wheel of
   // lock 72 as its wheels show it.
   const std::pair<int, int> lit[] = {{1, 12}, {2, 8}, {3, 10}, {4, 1}};

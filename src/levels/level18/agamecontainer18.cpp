@@ -166,9 +166,10 @@ void Agamecontainer18::strt(int button) {
   const int lit = LAMPS46[button - 1];
   lightOnly(*this, "puzz46", 8, [lit](int l) { return l <= lit; });
   if (button == 4) sharedobj.set("puzzlesolved46");
-  // The panel gives its count in the place of its button in the code (read as `shows=` is).
+  // The panel gives its wheel's value in the place of its button in the code (read as `shows=` is):
+  // one more than its count, as lock 47's wheels start at 1 like every lock's.
   std::string part(std::size(LAMPS46), '.');
-  part[size_t(button - 1)] = char('0' + lit);
+  part[size_t(button - 1)] = char('0' + lit + 1);
   if (auto panel = need("puzz46")) panel->setShows(part);
 }
 
