@@ -957,12 +957,40 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place trap1 StoneTrap x=0 y=0")
 
 GOAL_PLATES = {63: (6, 110)}
+
+
+def lying_k(z):
+    """The size of the item lying on close-up z's object there."""
+    return round(min(2.0, max(1.0, R.box(z)[2] / 160)), 2)
+
+
+def lying_beside(z):
+    """[(name, item, x, y, scale)] of the items lying on the neighbours close-up z shows at its edge,
+    each where the neighbour's own close-up has it, whole on the play area (the level's view rows
+    hide each once taken): Room 4's pedestal up close drew its neighbour's head bare with its star
+    on it."""
+    found = []
+    for m, items in LYING.items():
+        seen = m != z and R.seen(z, m, edge=2, least=30)
+        if not seen:
+            continue
+        fx, fy, k = seen
+        x, y = R.lying_at(m, f"zoom{m}", lying_k(m))
+        size, ks = ITEM_W * k * lying_k(m), round(k * lying_k(m), 3)
+        if 0 <= fx(x) and fx(x) + size <= 724 and 46 <= fy(y) and fy(y) + size <= 414:
+            found += [(name, item, round(fx(x)), round(fy(y)), ks) for name, item in items]
+    return found
+
+
+LYING_BESIDE = {z: lying_beside(z) for z in range(1, 84) if f"zoom{z}" in ART and lying_beside(z)}
 for z in range(1, 84):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     for m in BESIDE.get(z, []):
         R.neighbour(z, m, f"puzz{m}", f"Puz{m}Nb", edge=2, least=30)
+    for name, item, ix, iy, k in LYING_BESIDE.get(z, []):
+        w(f"    place {name} Item frame={item} stop x={ix} y={iy} sx={k} sy={k} noinput")
     x, y, bw, bh = box = R.box(z)
     if view in SIGN_OF and z not in LYING:
         # The object seen nearer bears the sign it bears in the room.
@@ -971,7 +999,7 @@ for z in range(1, 84):
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (560, 305))
     if z in LYING:
-        k = round(min(2.0, max(1.0, bw / 160)), 2)
+        k = lying_k(z)
         for i, (path, item) in enumerate(LYING[z]):
             ix, iy = R.lying_at(z, view, k)
             w(f"    place {path} Item frame={item} stop x={ix + round(70 * i)} y={iy} sx={k} sy={k}")

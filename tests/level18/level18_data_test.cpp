@@ -418,6 +418,21 @@ TEST(Level18Data, AnItemLyingInItsRoomLiesOverTheHotSpotThatOpensItsCloseUp) {
   }
 }
 
+// The items a close-up draws lying on the neighbours at its edge are those the controller hides
+// once taken (lyingBeside), and no others: one drawn and never hidden would stay after it was taken.
+TEST(Level18Data, TheItemsLyingOnANeighbourACloseUpDrawsAreThoseItHidesOnceTaken) {
+  const std::map<int, int> own = {{27, 24}, {28, 25}, {29, 26}, {45, 38},
+                                  {49, 40}, {58, 46}, {65, 49}, {73, 53}};
+  std::vector<std::pair<int, int>> drawn;
+  for (int z = 1; z <= 83; ++z)
+    for (const auto* p : testsupport::placementsOnLabel(package(), "Level18", "zoom" + std::to_string(z)))
+      if (p->symbol == "Item" && p->name.rfind("obj", 0) == 0) {
+        const int item = std::stoi(p->name.substr(3));
+        if (!own.count(z) || own.at(z) != item) drawn.push_back({z, item});
+      }
+  EXPECT_EQ(drawn, lyingBeside());
+}
+
 // Each pedestal or niche a room shows for a drop shows, while it waits, a hollow with the mark of
 // the item it takes (a plain block in the room read as one that takes nothing); room 3's block,
 // which only takes its symbol before the player is back in the room, shows no way opening.
