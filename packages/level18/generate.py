@@ -29,9 +29,10 @@ CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
 # l10, b4 l1), which shows the value of that wheel of lock 72.
 LAMP72 = SPEC.answer_of("puzz72")
 LIT71 = {1: 12, 2: 8, 3: 10, 4: 1}
-# The panel of zoom46 lights 5, 8, 7 and 3 lamps: lock 47's code as its wheels show it, each wheel
-# showing one less than its frame (its answer frames 6, 9, 8, 4).
-LAMP47 = " ".join(str(a - 1) for a in LOCKS[47])
+# The panel of zoom46 lights 5, 8, 7 and 3 lamps, one less than lock 47's code 6 9 8 4: its wheels
+# start at 1 as every lock's do (from 0, its room's moon chest read as a lock unlike the others),
+# and the panel's rule says to add one.
+LAMP47 = " ".join(str(a) for a in LOCKS[47])
 # Lock 57's clue is the three click-opens of zoom54, zoom55 and iner9 together: each shows its
 # third of the code, in its place.
 CODE57 = SPEC.answer_of("puzz57").split()
@@ -183,7 +184,6 @@ level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
 level_art.digits(w, "Wheel", 9, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
 level_art.digits(w, "Wheel12", 12, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
-level_art.digits(w, "Wheel0", 12, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22, first=0)
 level_art.stone_button(w)
 level_art.lock_button(w)
 # The press-in-order panel's bar fills a step a right press: full at its last, not short of it.
@@ -255,17 +255,17 @@ def taking_none(draw):
                    for line in out[start:]]
 
 
-def spent_on(n, frames):
-    """The Spent seal on the top right corner of close-up n's copy, on its last frame: a gate the
-    room keeps once its board is solved says it is done."""
+def spent_on(n, frames, name="_"):
+    """The Spent seal `name` on the top right corner of close-up n's copy, on its last frame: a gate
+    the room keeps once its board is solved says it is done."""
     k = level_art.render_clip_at(R.box(n, scene_of(n)))[2]
-    w(f"  place _ Spent x={round(level_art.RENDER_UNITS - 20 / k, 1)} y={round(-6 / k, 1)} sx={1 / k:.3f} "
+    w(f"  place {name} Spent x={round(level_art.RENDER_UNITS - 20 / k, 1)} y={round(-6 / k, 1)} sx={1 / k:.3f} "
       f"sy={1 / k:.3f} noinput on={frames}")
 
 
 def wheel_of(n):
-    """The wheel lock n turns: lock 47's count from 0, codes past 8 take twelve numbers."""
-    return "Wheel0" if n == 47 else "Wheel12" if max(LOCKS[n]) >= 9 else "Wheel"
+    """The wheel lock n turns: codes past 8 take twelve numbers."""
+    return "Wheel12" if max(LOCKS[n]) >= 9 else "Wheel"
 
 
 def wheels(n):
@@ -384,6 +384,16 @@ def drop_hollow(n, item):
             w(f"  shape _ rect x={110 - g} y={70 - g} w={80 + 2 * g} h={60 + 2 * g} radius={6 + g} fill=#F2C46A "
               f"alpha={0.5 - 0.05 * (f - 2):.2f} noinput on={f}")
     level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item))
+    faint_rim(item)
+
+
+def faint_rim(item):
+    """An item with no mark of its own shows faint in its hollow: rimmed in gold and less faint, as
+    Room 7's dark red ball at 0.3 was lost on the dark brown of its hollow and stone."""
+    if item in ITEM_MARKS:
+        return
+    w("  shape _ rect x=110 y=70 w=80 h=60 radius=6 fill=#000000 alpha=0 line=#F0D080 linewidth=2 noinput span=1..1")
+    w(f"  place _ Item frame={item} stop x=127 y=77 alpha=0.6 noinput span=1..1")
 
 
 for n, item in DROPS.items():
@@ -395,17 +405,23 @@ for n, item in DROPS.items():
 
     def copy(n=n, item=item):
         R.state(n, scene_of(n), "2..10")
-        laid(n, lambda: level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item)))
+        laid(n, lambda: (level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item)),
+                         faint_rim(item)))
         rewards(n, 10)
+        if n in SETTLES:
+            # Its room keeps its hot-spot, whose close-up only sends the player back once it holds
+            # its symbol: without the seal of one spent, the stone read as one that stopped opening.
+            spent_on(n, 10, "spent")
     R.clip(n, 10, "a1:2", body, copy)
 w("symbol LidWord languages tag=Word autoplay=no shape=rect w=260 h=30 radius=6 fill=#2B2116 alpha=0.85")
 
 
 def lid_word(n):
-    """The word under the chest (over it, where the stage's foot is near) saying its lid opens at
-    a press, as large on the close-up as its sign's own size; gone once it opens."""
+    """The word under the chest (on its front's foot, where the stage's foot is near) saying its lid
+    opens at a press, as large on the close-up as its sign's own size; gone once it opens. Over the
+    chest, it hid the sign its lid bears."""
     x, y, k, high = level_art.render_clip_at(R.box(n))
-    wy = high + 8 / k if y + R.box(n)[3] + 40 < 414 else -(30 + 8) / k
+    wy = high + 8 / k if y + R.box(n)[3] + 40 < 414 else high - (30 + 10) / k
     w(f"  place lidword LidWord x={round(150 - 130 / k, 1)} y={round(wy, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
       "span=1..1")
 
@@ -810,11 +826,99 @@ level_art.wall_code(w, "WallCode37", SIGN_OF["zoom37"], " ".join(map(str, LOCKS[
                     level_art.room_of(SPEC, "zoom37"), 184, 15)
 
 
+COPIES = SPEC.copies()
+# The close-ups show the neighbours their pictures hold at their edges as they stand: each the room's
+# copy of its clip drawn as its own close-up renders it, without the seal the room's copy carries
+# or the code it shows once open (cut by the stage's edge there, a code reads as another). Room 1's moon stone drew the sun stone beside it empty with its eyes in. The gates' copies carry
+# the ways to their boards, and the drops that send the player on to a room would do so from there:
+# both are left out, and so is a lock whose wheels would not all stand on the stage clear of the
+# strip (the engine turns a lock's copy's wheels with it; cut there, their numbers read as others).
+LEADS_ON = {level_art.number(c, "puzz") for c, p in PUZ.items() if (p.get("finish") or {}).get("to")}
+NOT_BESIDE = re.compile(r"\s+(place \S+ Spent |text clue )")
+WHEEL_AT = re.compile(r"  place q\d+ Wheel\S* x=(\S+) y=(\S+)(?: sx=(\S+))?")
+
+
+def wheels_clear(z, m):
+    """Whether lock m's copy, beside close-up z, has its wheels (34 x 48) all on the play area."""
+    if m not in LOCKS:
+        return True
+    x, y, k = R.beside(z, m, edge=2, least=30)
+    head = out.index(next(ln for ln in out if ln.startswith(f"symbol Puz{m}Copy ")))
+    for line in out[head + 1:]:
+        if not line.startswith("  "):
+            return True
+        at = WHEEL_AT.match(line)
+        if at:
+            wx, wy, ws = (float(v or 1) for v in at.groups())
+            left, top = x + wx * k, y + wy * k
+            if left < 0 or top < 46 or left + 34 * ws * k > 724 or top + 48 * ws * k > 414:
+                return False
+    return True
+
+
+BESIDE = {z: [m for m in sorted({m for ms in COPIES.values() for m in ms} - set(GATES) - LEADS_ON)
+              if m != z and R.beside(z, m, edge=2, least=30) and wheels_clear(z, m)]
+          for z in range(1, 84) if f"zoom{z}" in ART}
+for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    R.beside_copy(out, m, NOT_BESIDE)
+w()
+
+# Room 6's moon panel bears its sign by its top left corner, as a seal does: high on its face, it
+# hid the top hollow and the mark the hollow bears.
+SIGN_CORNER = {46}
+LIDDED = {n for n in SPEC.click_opens() if n not in LOCKS and n not in TAPS}
+OPENING_AT = re.compile(r"  shape opening rect x=\S+ y=(\S+) ")
+
+
+def sign_at(z, view, box):
+    """(x, y, d) of the sign close-up z's object bears in `view`, where it lies at `box`: clear above
+    the hollow a panel opens in (over its rim, the revealed frame cut across Room 1's waves)."""
+    if z in SIGN_CORNER:
+        return level_art.render_sign_at(box, prop="seal")
+    x, y, d = level_art.render_sign_of(f"zoom{z}", box, PROP, z in DROPS)
+    if view == f"zoom{z}" and z in LIDDED:
+        # Up close, on the lid left of its catch and the arrow lifting it, which hid it.
+        x = round(level_art.render_clip_at(box)[0] + 40 * level_art.render_clip_at(box)[2])
+    sym = f"Puz{z}" if view == f"zoom{z}" else f"Puz{z}Copy"
+    head = next((i for i, ln in enumerate(out) if ln.startswith(f"symbol {sym} ")), None)
+    if head is None:
+        return x, y, d
+    for line in out[head + 1:]:
+        if not line.startswith("  "):
+            break
+        at = OPENING_AT.match(line)
+        if at:
+            cx, cy, k, _ = level_art.render_clip_at(box)
+            top = cy + float(at.group(1)) * k
+            if y + d > top - 2:
+                y = max(46, round(top - d - 4))
+            break
+    return x, y, d
+
+
 # ---- The level timeline: the first hall behind the title; each view its own render.
 LAST = "iner11"
 level_art.render_timeline_head(w, 18, BTN, lambda: level_art.title_plate(w))
 SPENT = level_art.spent_spots(SPEC)
-COPIES = SPEC.copies()
+ITEM_W = 46
+
+
+def lying_on_spots(start, zooms, places):
+    """The items R.lying wrote from `start` moved onto their objects' hot-spots, 0.8 times their
+    size: drawn over a pedestal's head, Room 2's star stood above the hot-spot, and a tap on it did
+    nothing."""
+    of = {name: z for z in zooms for name, _ in LYING.get(z, [])}
+    for i in range(start, len(out)):
+        z = of.get(out[i].split()[1])
+        if z is None:
+            continue
+        x, y, bw, bh = places[f"zoom{z}"]
+        size = ITEM_W * 0.8
+        ix = min(max(float(re.search(r" x=(\S+)", out[i]).group(1)), x), x + bw - size)
+        iy = min(max(float(re.search(r" y=(\S+)", out[i]).group(1)), y), y + bh - size)
+        out[i] = re.sub(r" y=\S+", f" y={round(iy)}", re.sub(r" x=\S+", f" x={round(ix)}", out[i], count=1), count=1)
+
+
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
@@ -827,14 +931,22 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z not in GATES:
             level_art.render_spot(w, o["name"], places[o["name"]], "hidden" if z in SKIPS else "")
     level_art.render_ways(w, room, places)
+    if s == 9:
+        # The way back's plate at the top of its doorway, over the figure's jumps: across it, the
+        # figure on the first stone stood over the room's name.
+        i = max(i for i, ln in enumerate(out) if ln.startswith("    place main7_to "))
+        out[i] = re.sub(r" y=\S+", f" y={places['way.main7'][1]}", out[i], count=1)
     # Signs tell a room's like objects apart.
-    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF}, label,
-                 {f"zoom{z}" for z in DROPS})
+    for z in zooms:
+        if f"zoom{z}" in SIGN_OF:
+            level_art.room_sign(w, SIGN_OF[f"zoom{z}"], *sign_at(z, label, places[f"zoom{z}"]))
     # What the close-up's clip shows (its state, its wheels, the items in its hollows) lies on the
     # object itself; a gate's copy carries its hot-spot.
     for z in COPIES.get(s, []):
         R.place(z, label, f"puzz{z}", f"Puz{z}Copy", "" if z in GATES else " noinput nochildinput")
+    start = len(out)
     R.lying(zooms, label, LYING)
+    lying_on_spots(start, zooms, places)
     # A spot the room hides once done with bears the seal of one spent: an altar whose item is taken
     # read as one that stopped answering.
     level_art.render_spent_marks(w, zooms, places, SPENT)
@@ -845,19 +957,49 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place trap1 StoneTrap x=0 y=0")
 
 GOAL_PLATES = {63: (6, 110)}
+
+
+def lying_k(z):
+    """The size of the item lying on close-up z's object there."""
+    return round(min(2.0, max(1.0, R.box(z)[2] / 160)), 2)
+
+
+def lying_beside(z):
+    """[(name, item, x, y, scale)] of the items lying on the neighbours close-up z shows at its edge,
+    each where the neighbour's own close-up has it, whole on the play area (the level's view rows
+    hide each once taken): Room 4's pedestal up close drew its neighbour's head bare with its star
+    on it."""
+    found = []
+    for m, items in LYING.items():
+        seen = m != z and R.seen(z, m, edge=2, least=30)
+        if not seen:
+            continue
+        fx, fy, k = seen
+        x, y = R.lying_at(m, f"zoom{m}", lying_k(m))
+        size, ks = ITEM_W * k * lying_k(m), round(k * lying_k(m), 3)
+        if 0 <= fx(x) and fx(x) + size <= 724 and 46 <= fy(y) and fy(y) + size <= 414:
+            found += [(name, item, round(fx(x)), round(fy(y)), ks) for name, item in items]
+    return found
+
+
+LYING_BESIDE = {z: lying_beside(z) for z in range(1, 84) if f"zoom{z}" in ART and lying_beside(z)}
 for z in range(1, 84):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    for m in BESIDE.get(z, []):
+        R.neighbour(z, m, f"puzz{m}", f"Puz{m}Nb", edge=2, least=30)
+    for name, item, ix, iy, k in LYING_BESIDE.get(z, []):
+        w(f"    place {name} Item frame={item} stop x={ix} y={iy} sx={k} sy={k} noinput")
     x, y, bw, bh = box = R.box(z)
     if view in SIGN_OF and z not in LYING:
         # The object seen nearer bears the sign it bears in the room.
-        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
+        level_art.room_sign(w, SIGN_OF[view], *sign_at(z, view, box))
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (560, 305))
     if z in LYING:
-        k = round(min(2.0, max(1.0, bw / 160)), 2)
+        k = lying_k(z)
         for i, (path, item) in enumerate(LYING[z]):
             ix, iy = R.lying_at(z, view, k)
             w(f"    place {path} Item frame={item} stop x={ix + round(70 * i)} y={iy} sx={k} sy={k}")
@@ -893,9 +1035,11 @@ for z in range(1, 84):
         # Board 63's goal on its close-up, asleep or awake.
         w(f"    place goal Goal_puzz63 x={GOAL_PLATES[z][0]} y={GOAL_PLATES[z][1]} noinput")
     if z == 25:
-        # And in the window whose sight wakes it, in the window's hollow.
+        # And in the window whose sight wakes it, in the window's hollow under the sign the window
+        # bears: over it, the plate hid the sign and read as laid in front of the niche.
         cx, cy = R.stage(z, 0.0, MID["niche"])
-        w(f"    place goal63 Goal_puzz63 x={cx - 76} y={max(46, cy - 76)} noinput")
+        _, sy, sd = sign_at(z, view, box)
+        w(f"    place goal63 Goal_puzz63 x={cx - 76} y={max(46, cy - 76, sy + sd + 4)} noinput")
     if z in CLUES and f"puzz{z}" not in PUZ and z not in GATES:
         # Cut on a plate across its object's face.
         cx, cy = R.stage(z, 0.0, R.middle(z))
@@ -1008,23 +1152,23 @@ LOOK_ONLY = ["Only looked at, placed nowhere: it leaves the bag once its clue is
              "Bara att titta på, placeras ingenstans: den lämnar väskan när ledtråden är använd.",
              "Yalnızca bakılır, hiçbir yere konmaz: ipucu kullanılınca çantadan çıkar.",
              "Chỉ để xem, không đặt vào đâu: nó rời túi khi manh mối đã được dùng."]
-LAMP_RULE = ["Count the lamps each button lights: the code of a chest in Room 5.",
-             "عُدّ المصابيح التي يضيئها كل زر: إنها رمز صندوق في الغرفة 5.",
-             "Tæl lamperne, som hver knap tænder: koden til en kiste i Rum 5.",
-             "Comptez les lampes que chaque bouton allume : le code d'un coffre de la Salle 5.",
-             "Zähle die Lampen, die jeder Knopf entzündet: der Code einer Truhe in Raum 5.",
-             "Μέτρα τις λάμπες που ανάβει κάθε κουμπί: ο κωδικός ενός σεντουκιού στον Χώρο 5.",
-             "Conta le lampade che ogni pulsante accende: il codice di un baule nella Sala 5.",
-             "各ボタンがともすランプを数えよう：部屋 5 の箱の番号。",
-             "각 버튼이 켜는 등불을 세어 보세요: 방 5 상자의 번호입니다.",
-             "Kira lampu yang dinyalakan setiap butang: kod sebuah peti di Bilik 5.",
-             "Policz lampy, które zapala każdy przycisk: to kod skrzyni w Sali 5.",
-             "Conte as lâmpadas que cada botão acende: o código de um baú na Sala 5.",
-             "Сосчитайте лампы, что зажигает каждая кнопка: это код сундука в Зале 5.",
-             "Cuenta las lámparas que enciende cada botón: el código de un cofre de la Sala 5.",
-             "Räkna lamporna som varje knapp tänder: koden till en kista i Rum 5.",
-             "Her düğmenin yaktığı lambaları say: Oda 5'teki bir sandığın şifresi.",
-             "Đếm số đèn mỗi nút thắp sáng: đó là mã của một chiếc rương ở Phòng 5."]
+LAMP_RULE = ["Count the lamps each button lights, plus one: the code of a chest in Room 5.",
+             "عُدّ المصابيح التي يضيئها كل زر وأضف واحدًا: إنها رمز صندوق في الغرفة 5.",
+             "Tæl lamperne, som hver knap tænder, plus én: koden til en kiste i Rum 5.",
+             "Comptez les lampes que chaque bouton allume, plus une : le code d'un coffre de la Salle 5.",
+             "Zähle die Lampen, die jeder Knopf entzündet, plus eins: der Code einer Truhe in Raum 5.",
+             "Μέτρα τις λάμπες που ανάβει κάθε κουμπί, συν μία: ο κωδικός ενός σεντουκιού στον Χώρο 5.",
+             "Conta le lampade che ogni pulsante accende, più una: il codice di un baule nella Sala 5.",
+             "各ボタンがともすランプの数に1を足そう：部屋 5 の箱の番号。",
+             "각 버튼이 켜는 등불의 수에 1을 더하세요: 방 5 상자의 번호입니다.",
+             "Kira lampu yang dinyalakan setiap butang, tambah satu: kod sebuah peti di Bilik 5.",
+             "Policz lampy, które zapala każdy przycisk, i dodaj jeden: to kod skrzyni w Sali 5.",
+             "Conte as lâmpadas que cada botão acende, mais uma: o código de um baú na Sala 5.",
+             "Сосчитайте лампы, что зажигает каждая кнопка, и прибавьте одну: это код сундука в Зале 5.",
+             "Cuenta las lámparas que enciende cada botón, más una: el código de un cofre de la Sala 5.",
+             "Räkna lamporna som varje knapp tänder, plus en: koden till en kista i Rum 5.",
+             "Her düğmenin yaktığı lambaları say, bir ekle: Oda 5'teki bir sandığın şifresi.",
+             "Đếm số đèn mỗi nút thắp sáng rồi cộng thêm một: đó là mã của một chiếc rương ở Phòng 5."]
 LAMP71_RULE = ["Button N lights a lamp: count to it from 1 for wheel N of a chest in Room 10.",
                "الزر N يضيء مصباحًا: عُدّ إليه من 1 لتعرف العجلة N لصندوق في الغرفة 10.",
                "Knap N tænder en lampe: tæl hen til den fra 1 for hjul N på en kiste i Rum 10.",

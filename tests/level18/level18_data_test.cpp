@@ -319,14 +319,17 @@ TEST(Level18Data, EverySocketHintNamesEachRoomItsItemsAreFoundIn) {
 }
 
 TEST(Level18Data, TheLampCluesAgreeWithTheWheels) {
-  // zoom46's buttons light 5, 8, 7 and 3 lamps: lock 47's wheels show those counts on its answer
-  // frames 6, 9, 8 and 4.
+  // zoom46's buttons light 5, 8, 7 and 3 lamps: lock 47's wheels, starting at 1 as every lock's do,
+  // show one more on its answer frames 6, 9, 8 and 4, as the panel's rule says.
   const int counts[] = {5, 8, 7, 3};
   const auto& l47 = lock(47);
   for (size_t i = 0; i < l47.lock.ansarr.size(); ++i)
     EXPECT_EQ(wheelShows(placedSymbol("Puz47", "q" + std::to_string(i + 1)), l47.lock.ansarr[i]),
-              std::to_string(counts[i]))
+              std::to_string(counts[i] + 1))
         << "wheel " << i + 1;
+  for (const auto& l : lockRows())
+    EXPECT_EQ(wheelShows(placedSymbol("Puz" + std::to_string(l.n), "q1"), 1), "1")
+        << "lock " << l.n << " starts at 1";
   // zoom71's buttons each light one lamp (b1 l12, b2 l8, b3 l10, b4 l1), which shows that wheel of
   // lock 72 as its wheels show it.
   const std::pair<int, int> lit[] = {{1, 12}, {2, 8}, {3, 10}, {4, 1}};
@@ -390,6 +393,44 @@ TEST(Level18Data, EveryBoardHasItsGoalOnItsClueToggle) {
 // takes its tap away, and bears the seal of one done with.
 TEST(Level18Data, EverySpotARoomHidesIsMarkedSpent) {
   EXPECT_EQ(testsupport::unmarkedSpentSpots(package(), "Level18", viewRows()), std::vector<std::string>{});
+}
+
+// An item lying on an object in its room lies over that object's hot-spot, so a tap on the item
+// opens the close-up it is taken in: Room 2's star, drawn over the pedestal's head, stood above
+// the hot-spot, and a tap on it did nothing.
+TEST(Level18Data, AnItemLyingInItsRoomLiesOverTheHotSpotThatOpensItsCloseUp) {
+  const std::pair<int, int> lying[] = {{27, 24}, {28, 25}, {29, 26}, {45, 38},
+                                       {49, 40}, {58, 46}, {65, 49}, {73, 53}};
+  for (auto [z, item] : lying) {
+    const std::string scene = sceneOf("zoom" + std::to_string(z));
+    const platform::PlacementDef *spot = nullptr, *drawn = nullptr;
+    for (const auto* p : testsupport::placementsOnLabel(package(), "Level18", scene)) {
+      if (p->name == "zoom" + std::to_string(z)) spot = p;
+      if (p->name == "obj" + std::to_string(item)) drawn = p;
+    }
+    ASSERT_TRUE(spot && drawn) << scene << ": zoom" << z << ", obj" << item;
+    // A hot-spot is a Place of 100 x 100 scaled over its box; an item 46 px square scaled.
+    const double right = spot->x + 100 * spot->scaleX, foot = spot->y + 100 * spot->scaleY;
+    EXPECT_TRUE(spot->x <= drawn->x && drawn->x + 46 * drawn->scaleX <= right + 0.5 && spot->y <= drawn->y &&
+                drawn->y + 46 * drawn->scaleY <= foot + 0.5)
+        << scene << ": obj" << item << " at " << drawn->x << "," << drawn->y << " off zoom" << z << " at "
+        << spot->x << "," << spot->y;
+  }
+}
+
+// The items a close-up draws lying on the neighbours at its edge are those the controller hides
+// once taken (lyingBeside), and no others: one drawn and never hidden would stay after it was taken.
+TEST(Level18Data, TheItemsLyingOnANeighbourACloseUpDrawsAreThoseItHidesOnceTaken) {
+  const std::map<int, int> own = {{27, 24}, {28, 25}, {29, 26}, {45, 38},
+                                  {49, 40}, {58, 46}, {65, 49}, {73, 53}};
+  std::vector<std::pair<int, int>> drawn;
+  for (int z = 1; z <= 83; ++z)
+    for (const auto* p : testsupport::placementsOnLabel(package(), "Level18", "zoom" + std::to_string(z)))
+      if (p->symbol == "Item" && p->name.rfind("obj", 0) == 0) {
+        const int item = std::stoi(p->name.substr(3));
+        if (!own.count(z) || own.at(z) != item) drawn.push_back({z, item});
+      }
+  EXPECT_EQ(drawn, lyingBeside());
 }
 
 // Each pedestal or niche a room shows for a drop shows, while it waits, a hollow with the mark of

@@ -72,6 +72,10 @@ Agamecontainer18::Agamecontainer18() {
   spec.strip.onLanded = [this](int item, const std::string&) {
     if (item == STICK_A || item == STICK_B) endOnBothSticks(*this);
   };
+  // A close-up draws the item lying on the neighbour at its edge till that item is taken.
+  for (auto [z, item] : lyingBeside())
+    spec.afterArrival(n("zoom", z),
+                      [this, item] { setVisible(need(n("obj", item)), !sharedobj.flag(objTaken(item))); });
   // The close-ups' and item views' own words are put in the player's language at every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
@@ -166,9 +170,10 @@ void Agamecontainer18::strt(int button) {
   const int lit = LAMPS46[button - 1];
   lightOnly(*this, "puzz46", 8, [lit](int l) { return l <= lit; });
   if (button == 4) sharedobj.set("puzzlesolved46");
-  // The panel gives its count in the place of its button in the code (read as `shows=` is).
+  // The panel gives its wheel's value in the place of its button in the code (read as `shows=` is):
+  // one more than its count, as lock 47's wheels start at 1 like every lock's.
   std::string part(std::size(LAMPS46), '.');
-  part[size_t(button - 1)] = char('0' + lit);
+  part[size_t(button - 1)] = char('0' + lit + 1);
   if (auto panel = need("puzz46")) panel->setShows(part);
 }
 

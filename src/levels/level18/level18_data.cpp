@@ -390,6 +390,11 @@ std::vector<engine::ViewRow> viewRows() {
   return rows;
 }
 
+const std::vector<std::pair<int, int>>& lyingBeside() {
+  static const std::vector<std::pair<int, int>> pairs = {{28, 26}, {29, 25}, {48, 38}, {64, 46}};
+  return pairs;
+}
+
 void endOnBothSticks(engine::LevelApi& api) {
   if (!engine::condHolds(api.save(), objTaken(STICK_A) + "&" + objTaken(STICK_B))) return;
   api.removel();

@@ -19,6 +19,10 @@ inline constexpr int STICK_B = 56;
 // or as the second stick lands).
 void endOnBothSticks(engine::LevelApi& api);
 
+// {close-up, item}: the item lying on a neighbour each close-up shows at its edge, drawn there as
+// `obj<item>` till it is taken (the controller hides it then).
+const std::vector<std::pair<int, int>>& lyingBeside();
+
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
 
