@@ -1677,7 +1677,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             level_art.render_spot(w, name, places[name], "hidden")
     if s == 4:
         # The chain trap's hall: its ways first, under the trap, whose buttons stand over the
-        # doorways' feet; the way on stays hidden until the trap is crossed (the controller's).
+        # doorways' feet. The doorway on keeps its way hidden, taking no tap and naming no room: the
+        # trap, armed on every arrival, is the way on (its crossing or its skip).
         mark = len(out)
         level_art.render_ways(w, room, places)
         out[mark:] = [line + " hidden" if " main5" in line and "hidden" not in line else line for line in out[mark:]]
