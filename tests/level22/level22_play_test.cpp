@@ -6,6 +6,7 @@
 // scenes' copies of the clips hold, and the door of main11, whose two leaves end the level once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -19,8 +20,8 @@
 #include "support/case_names.h"
 #include "support/pad_bars.h"
 #include "support/served_game.h"
-#include "support/sleeping_boards.h"
 #include "support/shell_support.h"
+#include "support/sleeping_boards.h"
 
 namespace level22test {
 namespace {
@@ -545,6 +546,78 @@ TEST_F(Level22Play, APanelOpenedFromElsewhereSaysWhatOpensItAndThatItHoldsNothin
     go(c.view);
     EXPECT_TRUE(run(std::string("settle\nexpect ") + L + " label " + c.view + "\nexpect " + clip +
                     ".openwords seen yes\nexpect " + clip + ".shutwords seen no"));
+  }
+}
+
+// The trap's card: each step, press the lit arrow while the ringed lamp is green. So a press on
+// any green frame of the step's lamp, the first and the last of each green included, takes the
+// runner unhit to his next stand. The hazards stand still and clear while he walks to the step,
+// then swing on from the frame pressed on, all in step as the scene starts them.
+TEST_F(Level22Play, APressWhileTheRingedLampIsGreenReachesTheNextStand) {
+  namespace l22 = levels::level22;
+  auto clip = [this](const std::string& path) {
+    return std::dynamic_pointer_cast<platform::Clip>(level()->timeline().findQuiet(path));
+  };
+  std::vector<std::string> hazards;
+  for (const auto& t : l22::hazardTests())
+    if (std::find(hazards.begin(), hazards.end(), t.hazardClip) == hazards.end())
+      hazards.push_back(t.hazardClip);
+  auto swingFrom = [&](int frame, bool play) {
+    for (const auto& h : hazards) {
+      auto c = clip(h);
+      ASSERT_TRUE(c) << h;
+      if (play) {
+        c->playFrom(frame);
+      } else {
+        c->goTo(frame);
+        c->stop();
+      }
+    }
+  };
+  // The colour the lamp on a hazard's clip shows on a frame of that clip.
+  constexpr uint32_t GREEN = 0x3FC08E;
+  auto lampAt = [&](const std::string& hazard, int frame) -> uint32_t {
+    auto c = clip(hazard);
+    c->goTo(frame);
+    for (const auto& child : c->children())
+      if (auto s = std::dynamic_pointer_cast<platform::Shape>(child); s && s->visible()) return s->def().fill;
+    return 0;
+  };
+  auto press = [&](int side) { return run(std::string("tap ") + L + ".under2.n" + std::to_string(side)); };
+  go("main4");
+  ASSERT_TRUE(run("frames 1"));
+  const int loop = clip(hazards[0])->totalFrames();
+  for (int k = 1; k < l22::TRAP_STEPS; ++k) {
+    const std::string& hazard = l22::hazardTests()[k - 1].hazardClip;
+    std::vector<int> greens;  // the first and last frame of each green
+    for (int f = 1; f <= loop; ++f) {
+      const bool green = lampAt(hazard, f) == GREEN;
+      if (green && (f == 1 || lampAt(hazard, f - 1) != GREEN)) greens.push_back(f);
+      if (green && (f == loop || lampAt(hazard, f + 1) != GREEN)) greens.push_back(f);
+    }
+    ASSERT_FALSE(greens.empty()) << "lamp " << k;
+    for (int f : greens) {
+      go("main3");
+      go("main4");
+      ASSERT_TRUE(run("frames 1"));
+      const int failures = save().count(l22::TRAP_FAILURES, 0);
+      // Frame `loop` is clear of every hazard's windows: he walks to stand k - 1 untouched.
+      swingFrom(loop, false);
+      for (int j = 1; j < k; ++j) {
+        ASSERT_TRUE(press(l22::rightSide(j)));
+        g.app->runtime().advanceFrames(clip("under2.q" + std::to_string(j))->totalFrames() + 3);
+      }
+      ASSERT_EQ(level()->countg(), k - 1) << "lamp " << k << " frame " << f;
+      swingFrom(f, true);
+      ASSERT_TRUE(press(l22::rightSide(k)));
+      g.app->runtime().advanceFrames(clip("under2.q" + std::to_string(k))->totalFrames() + 1);
+      EXPECT_EQ(level()->countg(), k)
+          << "pressed for step " << k << " on lamp " << k << "'s green frame " << f;
+      EXPECT_EQ(save().count(l22::TRAP_FAILURES, 0), failures) << "step " << k << ", green frame " << f;
+      if (save().count(l22::TRAP_FAILURES, 0) != failures) {
+        ASSERT_TRUE(run(std::string("tap ") + L + ".under2.txt1.try_btn"));
+      }
+    }
   }
 }
 
