@@ -244,25 +244,26 @@ SHARED_GATE_AHEAD = [
 # The board is named as it is seen and as the panel's sign names it before it opens ("rings" read
 # as nothing the player had seen: its pieces are discs), and the symbol by what it is and where it
 # lies as well. The panel and the niche hold one triangle between them: "you took one from a niche"
-# read as a second triangle, the same as the first, given by the board.
+# read as a second triangle, the same as the first, given by the board. "You already have it" was
+# false once the triangle had gone into its hole: it says it was taken, as it was.
 EMPTY28_WORDS = [
-    "The board of turning squares opened this panel. Its yellow triangle and the one in this room's niche are one and the same: you already have it.",
-    "لوحة المربعات الدوّارة فتحت هذه اللوحة. مثلثها الأصفر ومثلث الكوّة في هذه الغرفة مثلث واحد: إنه معك بالفعل.",
-    "Brættet med drejende felter åbnede dette panel. Dets gule trekant og den i nichen i dette rum er én og samme: du har den allerede.",
-    "Le plateau de carrés tournants a ouvert ce panneau. Son triangle jaune et celui de la niche de cette salle ne font qu'un : vous l'avez déjà.",
-    "Das Drehfelderbrett öffnete diese Tafel. Ihr gelbes Dreieck und das aus der Nische dieses Raums sind ein und dasselbe: du hast es schon.",
-    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ. Το κίτρινο τρίγωνό του και εκείνο της κόγχης αυτού του δωματίου είναι ένα και το αυτό: το έχεις ήδη.",
-    "La tavola di quadrati girevoli ha aperto questo pannello. Il suo triangolo giallo e quello della nicchia di questa stanza sono lo stesso: ce l'hai già.",
-    "回る四角の盤がこの板を開けた。その黄色い三角はくぼみの三角と同じもの。もう持っている。",
-    "돌아가는 네모 판이 이 패널을 열었어요. 노란 삼각형은 벽감의 것과 같은 하나예요: 이미 있어요.",
-    "Papan petak berputar membuka panel ini. Segi tiga kuningnya dan yang di ceruk bilik ini ialah satu yang sama: anda sudah memilikinya.",
-    "Plansza obracanych pól otworzyła ten panel. Jego żółty trójkąt i ten z niszy tego pokoju to jeden i ten sam: już go masz.",
-    "O tabuleiro de quadrados giratórios abriu este painel. O seu triângulo amarelo e o do nicho desta sala são um só: você já o tem.",
-    "Доска поворотных квадратов открыла эту панель. Её жёлтый треугольник и треугольник из ниши этой комнаты — один и тот же: он уже у вас.",
-    "El tablero de cuadros giratorios abrió este panel. Su triángulo amarillo y el del nicho de esta sala son el mismo: ya lo tienes.",
-    "Brädet med vridrutor öppnade den här panelen. Dess gula triangel och den i nischen i det här rummet är en och samma: du har den redan.",
-    "Dönen kare tahtası bu panoyu açtı. Sarı üçgeni ile bu odanın nişindeki üçgen bir ve aynı: zaten sende.",
-    "Bàn ô xoay đã mở tấm bảng này. Tam giác vàng của nó và tam giác trong hốc tường của phòng này là một: bạn đã có nó rồi."]
+    "The board of turning squares opened this panel. Its yellow triangle and the one in this room's niche are one and the same: you have already taken it.",
+    "لوحة المربعات الدوّارة فتحت هذه اللوحة. مثلثها الأصفر ومثلث الكوّة في هذه الغرفة مثلث واحد: لقد أخذته بالفعل.",
+    "Brættet med drejende felter åbnede dette panel. Dets gule trekant og den i nichen i dette rum er én og samme: du har allerede taget den.",
+    "Le plateau de carrés tournants a ouvert ce panneau. Son triangle jaune et celui de la niche de cette salle ne font qu'un : vous l'avez déjà pris.",
+    "Das Drehfelderbrett öffnete diese Tafel. Ihr gelbes Dreieck und das aus der Nische dieses Raums sind ein und dasselbe: du hast es schon genommen.",
+    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ. Το κίτρινο τρίγωνό του και εκείνο της κόγχης αυτού του δωματίου είναι ένα και το αυτό: το έχεις ήδη πάρει.",
+    "La tavola di quadrati girevoli ha aperto questo pannello. Il suo triangolo giallo e quello della nicchia di questa stanza sono lo stesso: l'hai già preso.",
+    "回る四角の盤がこの板を開けた。その黄色い三角はくぼみの三角と同じもの。もう取ってある。",
+    "돌아가는 네모 판이 이 패널을 열었어요. 노란 삼각형은 벽감의 것과 같은 하나예요: 이미 가져갔어요.",
+    "Papan petak berputar membuka panel ini. Segi tiga kuningnya dan yang di ceruk bilik ini ialah satu yang sama: anda sudah mengambilnya.",
+    "Plansza obracanych pól otworzyła ten panel. Jego żółty trójkąt i ten z niszy tego pokoju to jeden i ten sam: został już zabrany.",
+    "O tabuleiro de quadrados giratórios abriu este painel. O seu triângulo amarelo e o do nicho desta sala são um só: você já o pegou.",
+    "Доска поворотных квадратов открыла эту панель. Её жёлтый треугольник и треугольник из ниши этой комнаты — один и тот же: вы его уже взяли.",
+    "El tablero de cuadros giratorios abrió este panel. Su triángulo amarillo y el del nicho de esta sala son el mismo: ya lo has tomado.",
+    "Brädet med vridrutor öppnade den här panelen. Dess gula triangel och den i nischen i det här rummet är en och samma: du har redan tagit den.",
+    "Dönen kare tahtası bu panoyu açtı. Sarı üçgeni ile bu odanın nişindeki üçgen bir ve aynı: onu zaten aldın.",
+    "Bàn ô xoay đã mở tấm bảng này. Tam giác vàng của nó và tam giác trong hốc tường của phòng này là một: bạn đã lấy nó rồi."]
 
 # The close-ups of panels that only show what was done elsewhere (a red lever pulled, the colours
 # solved), and of gates that open on nothing: the first player, sent into one, met a dark panel that
@@ -1381,7 +1382,7 @@ LONG_RUNS = {k: round(n / 30) for k, n in RUN_FRAMES.items() if k <= TRAP_STEPS 
 assert LONG_RUNS == {3: 6}, LONG_RUNS
 for k in range(1, TRAP_STEPS + 1):
     level_art.word_symbol(w, f"RunWords{k}", GUIDE_WORDS[2], GUIDE_WORDS[3])
-level_art.word_symbol(w, "LampWords", 268, 44)
+level_art.word_symbol(w, "LampWords", 400, 52)
 level_art.word_symbol(w, "TrapRuleWords", RULE_CARD[2] - 12, RULE_CARD[3] - 8)
 for k in LONG_RUNS:
     level_art.word_symbol(w, f"Walk{k}Words", 150, WALK_WORDS_H)
@@ -1474,10 +1475,13 @@ for step, x in LAMP_X.items():
     w(f"  text _ x={x + 22} y=49 w=14 h=22 size=15 bold colour=#F4E6C0 noinput \"{step}\"")
 w("  place guide TrapGuide x=0 y=0 noinput overlaps")
 # What the lamps' colours mean, each lamp drawn beside its words, on the wall under the hazards.
-w("  shape _ rect x=250 y=160 w=300 h=56 radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
+# Right of the way back to Room 2, whose doorway it stood over.
+LEGEND = (234, 160, 436, 62)
+x, y, lw, lh = LEGEND
+w(f"  shape _ rect x={x} y={y} w={lw} h={lh} radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
 for i, look in enumerate(("fill=#3FC08E", "fill=#E8A33A", "fill=#B23A3A")):
-    w(f"  shape _ ellipse x=258 y={164 + 16 * i} w=14 h=14 {look} line=#2B2116 linewidth=2 noinput")
-w("  place _ LampWords x=276 y=166 noinput")
+    w(f"  shape _ ellipse x={x + 8} y={y + 6 + 18 * i} w=14 h=14 {look} line=#2B2116 linewidth=2 noinput")
+w(f"  place _ LampWords x={x + 28} y={y + 5} noinput")
 x, y, cw, ch = RULE_CARD
 w(f"  shape _ rect x={x} y={y} w={cw} h={ch} radius=8 fill=#241B12 alpha=0.9 line=#FFE070 linewidth=2 noinput")
 w(f"  place rule TrapRuleWords x={x + 6} y={y + 4} noinput")
@@ -1545,7 +1549,9 @@ for item in sorted(set(SHARED_PICK.values())):
     w(f"  place _ Item frame={item} stop x=-27 y=1 sx=0.52 sy=0.52 noinput")
     w("  place _ Spent x=0 y=0 noinput")
 w()
-level_art.render_timeline_head(w, 22, BTN, lambda: level_art.title_plate(w))
+# The instructions on a card of their own: their second line's second row stood bare over Room 1's
+# middle panels behind them.
+level_art.render_timeline_head(w, 22, BTN, lambda: level_art.title_plate(w), inst_card=(96, 128, 608, 124))
 
 
 def found_in(item):
@@ -1666,15 +1672,17 @@ COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z
 TAKE_VIEWS = {d["view"] for d in SPEC["drops"]} | {t["view"] for t in SPEC["sockets"]}
 # The targets a room takes items on itself (main10's ladder stand), whose own sign refuses there.
 ROOM_TARGETS = {(d["view"], d["target"]) for d in SPEC["drops"] if d["view"].startswith("main")}
-# The boards stand in their rooms, entered through their gates alone: their places there hidden
-# (BOARDS).
+# The boards stand in their rooms, entered through their gates: their places there hidden (BOARDS),
+# but the rings' board's in Room 3, entered from its room as well.
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     names = [o["name"] for o in room["objects"]]
     zooms = [level_art.number(n, "zoom") for n in names if n.startswith("zoom") and n not in BOARDS]
     for name in names:
+        # The rings' board stands open to a tap in its room too, where its dark panel looked
+        # tappable and took none (its Back returns to the room it was opened from).
         if name in BOARDS and s != 4:
-            level_art.render_spot(w, name, places[name], "hidden")
+            level_art.render_spot(w, name, places[name], "" if (name, s) == ("zoom93", 3) else "hidden")
     if s == 4:
         # The chain trap's hall: its ways first, under the trap, whose buttons stand over the
         # doorways' feet. The doorway on keeps its way hidden, taking no tap and naming no room: the
@@ -1738,12 +1746,13 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place under2 ChainTrap x=0 y=0")
         level_art.render_spot(w, "zoom93", places["zoom93"])
     if s == 10:
-        # The ladder's card on the foot of the stand it tells of, over the stand's own picture: at the
-        # top right it floated over the chains on the wall, beside the stand in the middle of the room.
+        # The ladder's card on the floor at the foot of the stand it tells of, beside it: at the top
+        # right it floated over the chains on the wall; on the stand's foot it covered the stand the
+        # ladder goes in.
         sx, sy, sw, sh = places["zoom67"]
-        HINT36 = (round(sx + (sw - 44) / 2), round(sy + sh - 44 - 6))
+        HINT36 = (round(sx + sw + 10), round(sy + sh - 44))
         w(f"    place mcHint_36 Hint x={HINT36[0]} y={HINT36[1]}")
-        assert sx <= HINT36[0] and HINT36[0] + 44 <= sx + sw and sy <= HINT36[1] and HINT36[1] + 44 <= sy + sh, places["zoom67"]
+        assert sx + sw < HINT36[0] and HINT36[0] + 44 <= 730 and HINT36[1] + 44 <= sy + sh, places["zoom67"]
     # Over each object whose close-up takes items, its refusal sign in the room (hidden): an item
     # it does not take, let go over it here, shows it (the controller's), as it would up close.
     for z in zooms:
@@ -2290,24 +2299,26 @@ def run_words(k):
 
 
 # The lamps' three colours, in the order their lamps stand beside the words.
-LAMP_WORDS = [
-    "Green: step on now. Amber: wait, it would fall on you on the way. Red: it strikes whoever is under it.",
-    "أخضر: تقدّم الآن. كهرماني: انتظر، ستسقط عليك في الطريق. أحمر: تضرب كل من تحتها.",
-    "Grøn: gå frem nu. Rav: vent, den ville ramme dig på vejen. Rød: den rammer den, der står under den.",
-    "Vert : avancez. Ambre : attendez, elle vous tomberait dessus en route. Rouge : elle frappe qui est dessous.",
-    "Grün: jetzt weiter. Gelb: warte, sie fiele unterwegs auf dich. Rot: sie trifft jeden darunter.",
-    "Πράσινο: προχώρα τώρα. Πορτοκαλί: περίμενε, θα σε χτυπούσε στον δρόμο. Κόκκινο: χτυπά όποιον είναι από κάτω.",
-    "Verde: avanza ora. Ambra: aspetta, ti cadrebbe addosso per strada. Rosso: colpisce chi c'è sotto.",
-    "緑：今進める。黄：待て、途中で落ちてくる。赤：下にいる者を打つ。",
-    "초록: 지금 가세요. 주황: 기다려요, 가는 길에 떨어져요. 빨강: 아래에 있는 사람을 쳐요.",
-    "Hijau: maju sekarang. Kuning: tunggu, ia akan jatuh kepada anda. Merah: ia memukul sesiapa di bawahnya.",
-    "Zielona: idź teraz. Bursztynowa: czekaj, spadnie na ciebie w drodze. Czerwona: uderza każdego pod nią.",
-    "Verde: avance agora. Âmbar: espere, cairia em você no caminho. Vermelho: atinge quem está embaixo.",
-    "Зелёный: иди сейчас. Жёлтый: жди, она упадёт на тебя в пути. Красный: бьёт всех, кто под ней.",
-    "Verde: avanza ya. Ámbar: espera, te caería encima por el camino. Rojo: golpea a quien esté debajo.",
-    "Grön: gå nu. Gul: vänta, den skulle falla på dig på vägen. Röd: den slår den som står under.",
-    "Yeşil: şimdi ilerle. Sarı: bekle, yolda üstüne düşer. Kırmızı: altındaki herkese çarpar.",
-    "Xanh: đi ngay. Vàng: chờ, nó sẽ rơi trúng bạn trên đường. Đỏ: nó đánh ai đứng bên dưới."]
+# The legend says the lamps' rhythm and when a press counts: the first players pressed as a green
+# began and as it ended, and could not tell what the colour had to be when.
+LAMP_WORDS = [t.format(s=round(HAZARD_FRAMES / 30)) for t in [
+    "The lamps go round every {s} s. The colour as you press counts. Green: he gets past. Amber: wait. Red: it strikes whoever is under it.",
+    "تدور المصابيح كل {s} ثانية. المهم لونها لحظة الضغط. أخضر: يعبر. كهرماني: انتظر. أحمر: تضرب كل من تحتها.",
+    "Lamperne går rundt hvert {s}. sekund. Farven, når du trykker, tæller. Grøn: han kommer forbi. Rav: vent. Rød: den rammer den, der står under den.",
+    "Les lampes font un tour toutes les {s} s. Seule compte la couleur quand vous appuyez. Vert : il passe. Ambre : attendez. Rouge : elle frappe qui est dessous.",
+    "Die Lampen laufen alle {s} s um. Es zählt die Farbe beim Drücken. Grün: er kommt vorbei. Gelb: warte. Rot: sie trifft jeden darunter.",
+    "Οι λάμπες κάνουν κύκλο κάθε {s} δευτ. Μετράει το χρώμα τη στιγμή που πατάς. Πράσινο: περνά. Πορτοκαλί: περίμενε. Κόκκινο: χτυπά όποιον είναι από κάτω.",
+    "Le lampade fanno un giro ogni {s} s. Conta il colore quando premi. Verde: passa. Ambra: aspetta. Rosso: colpisce chi c'è sotto.",
+    "ランプは{s}秒ごとに一巡する。押した瞬間の色で決まる。緑：通れる。黄：待て。赤：下にいる者を打つ。",
+    "램프는 {s}초마다 한 바퀴 돌아요. 누르는 순간의 색이 중요해요. 초록: 지나가요. 주황: 기다려요. 빨강: 아래에 있는 사람을 쳐요.",
+    "Lampu berulang setiap {s} saat. Warna semasa anda menekan yang dikira. Hijau: dia lepas. Kuning: tunggu. Merah: ia memukul sesiapa di bawahnya.",
+    "Lampki powtarzają się co {s} s. Liczy się kolor w chwili naciśnięcia. Zielona: przejdzie. Bursztynowa: czekaj. Czerwona: uderza każdego pod nią.",
+    "As lâmpadas dão a volta a cada {s} s. Conta a cor no momento em que você toca. Verde: ele passa. Âmbar: espere. Vermelho: atinge quem está embaixo.",
+    "Лампы повторяются каждые {s} с. Важен цвет в момент нажатия. Зелёный: он пройдёт. Жёлтый: жди. Красный: бьёт всех, кто под ней.",
+    "Las lámparas dan la vuelta cada {s} s. Cuenta el color al pulsar. Verde: pasa. Ámbar: espera. Rojo: golpea a quien esté debajo.",
+    "Lamporna går runt var {s}:e sekund. Färgen när du trycker räknas. Grön: han tar sig förbi. Gul: vänta. Röd: den slår den som står under.",
+    "Lambalar her {s} saniyede bir döner. Bastığın andaki renk sayılır. Yeşil: geçer. Sarı: bekle. Kırmızı: altındaki herkese çarpar.",
+    "Đèn lặp lại mỗi {s} giây. Màu lúc bạn bấm mới tính. Xanh: anh ấy qua được. Vàng: chờ. Đỏ: nó đánh ai đứng bên dưới."]]
 # What a pad's bar under it shows (the plate beside the bar).
 BAR_WORDS = [
     "This bar fills a step with each right press.",

@@ -458,7 +458,12 @@ TEST_F(Level22Play, ASolvedBoardKeepsItsControlsButNotItsHintButton) {
 TEST_F(Level22Play, TheRingsBackReturnsToTheRoomTheyWereOpenedFrom) {
   for (const char* scene : {"main4", "main3", "main4"}) {
     go(scene);
-    go("zoom93");
+    // Room 3's dark panel is the board: a tap there opens it.
+    if (std::string(scene) == "main3") {
+      ASSERT_TRUE(run(std::string("settle\ntap ") + L + ".zoom93"));
+    } else {
+      go("zoom93");
+    }
     ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom93\ntap " + L + ".downbtn2\nsettle\nexpect " +
                     L + " label " + scene))
         << scene;
