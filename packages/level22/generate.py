@@ -1762,15 +1762,21 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             w(f"    place zoom{z}_refused {level_art.REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
               "hidden noinput")
 
+# The clips a close-up shows as they stand where it shows their objects beside its own: the
+# room's copies, placed by the kit (neighbour_copies), taking no presses, so a wheel's holes keep
+# their marks and its items and a chest opens up close as in the room. Not the gates (their copies
+# carry the way into their close-ups), the clips whose end leads on to a scene, nor the last door.
+NEIGHBOURS = sorted(COPIED - {level_art.number(c, "puz") for c in level_art.ways_opened(SPEC)})
+
+
 def neighbour_states(n):
-    """On close-up n, what its neighbours (the objects its render shows at its edges) look like once
-    done, each hidden as `nb_puz<M>` until the controller shows it by the flag that finishes M's
-    clip: M's opened or filled layer from its own close-up, or the hollow its face opens onto,
-    laid where n's view shows M. The room's copies show those states; the close-ups showed the
-    neighbours shut and empty."""
+    """On close-up n, what its gate neighbours (the gates its render shows at its edges) look like
+    once open, each hidden as `nb_puz<M>` until the controller shows it by M's gate flag: M's opened
+    layer from its own close-up, or the hollow its face opens onto, laid where n's view shows M.
+    The other neighbours are the room's copies (NEIGHBOURS)."""
     for name, box in sorted(ART[f"zoom{n}"]["places"].items()):
         m = level_art.number(name, "zoom") if name.startswith("zoom") else None
-        if not box or not m or m == n or m not in R.clips:
+        if not box or not m or m == n or m not in R.clips or m in NEIGHBOURS:
             continue
         state = next((st for st in ("open", "filled") if f"zoom{m}.{st}" in ART), None)
         if not state and m not in RECESSED:
@@ -1805,6 +1811,7 @@ for z in ZOOMS:
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     if z <= 80:
+        R.neighbour_copies(view, NEIGHBOURS)
         neighbour_states(z)
     box = R.box(z)
     level_art.closeup_back(w, BTN)
@@ -2048,7 +2055,8 @@ def neighbour_signs():
             continue
         start = out.index(f"  frame {view}")
         at = start + 1
-        while out[at].startswith("    ") and (f"art_{view}" in out[at] or " nb_puz" in out[at]):
+        while out[at].startswith("    ") and (f"art_{view}" in out[at] or " nb_puz" in out[at]
+                                              or re.match(r"    place puz\d+ Puz\d+Copy .* nochildinput$", out[at])):
             at += 1
         out[at:at] = drawn
 

@@ -331,20 +331,16 @@ INSTANTIATE_TEST_SUITE_P(Leaves, Level22Door,
 
 // The rings of zoom93 sleep until zoom27 is seen: no skip, reset, video or clue toggle and no hint
 // button; the first entry after the clue shows them.
-// A close-up's picture shows its neighbours as rendered, shut and empty: each shows its done state
-// there exactly while the flag that finishes its clip is set, as the room's copy does. Close-up,
-// neighbour, the flag.
+// A close-up's picture shows its gate neighbours as rendered, shut: each shows its open state there
+// exactly while its gate flag is set, as the room's copy does. Close-up, neighbour, the flag.
 struct NeighbourCase {
   const char* view;
   const char* neighbour;
   const char* flag;
 };
 const std::vector<NeighbourCase> NEIGHBOURS = {
-    {"zoom6", "nb_puz5", "puzzlesolved110"},  // room 1's star wheel, filled and thrown
-    {"zoom9", "nb_puz78", "puzzlesolved110"}, // the niche its switch opens
-    {"zoom9", "nb_puz6", "puz2_var2"},        // the gate of zoom6, by its gate flag
-    {"zoom26", "nb_puz25", "puzzlesolved25"}, // room 2's iron seal, filled
-    {"zoom59", "nb_puz58", "puz1_var1"},      // room 7's diamond seal, past its gate
+    {"zoom9", "nb_puz6", "puz2_var2"},    // the gate of zoom6, by its gate flag
+    {"zoom59", "nb_puz58", "puz1_var1"},  // room 7's diamond seal, past its gate
 };
 
 TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
@@ -357,6 +353,47 @@ TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
     go(c.view);
     ASSERT_TRUE(run("frames 1"));
     EXPECT_TRUE(run(std::string("expect ") + L + "." + c.neighbour + " visible yes")) << c.view << " " << c.neighbour;
+    save().set(c.flag, false);
+  }
+}
+
+// The other neighbours a close-up shows at its edges are the room's copies of their clips, taking no
+// presses: up close each stands on the frame the room's copy stands on, unsolved and once the flag
+// that finishes it is set, where the render alone drew a wheel's holes without their marks.
+// Close-up, clip, its room, the flag.
+struct CopyCase {
+  const char* view;
+  const char* clip;
+  const char* room;
+  const char* flag;
+};
+const std::vector<CopyCase> COPIES = {
+    {"zoom6", "puz5", "main1", "puzzlesolved110"},   // room 1's star wheel, filled and thrown
+    {"zoom9", "puz78", "main1", "puzzlesolved110"},  // the niche its switch opens
+    {"zoom26", "puz25", "main2", "puzzlesolved25"},  // room 2's shape wheel, its holes marked, filled
+};
+
+TEST_F(Level22Play, ACloseUpShowsEachNeighboursClipAsTheRoomDoes) {
+  auto frame = [this](const std::string& clip) {
+    auto c = std::dynamic_pointer_cast<platform::Clip>(level()->timeline().findQuiet(clip));
+    return c ? c->currentFrame() : 0;
+  };
+  for (const auto& c : COPIES) {
+    std::vector<int> frames;
+    for (bool done : {false, true}) {
+      save().set(c.flag, done);
+      go(c.room);
+      ASSERT_TRUE(run("settle"));
+      const int inRoom = frame(c.clip);
+      go(c.view);
+      ASSERT_TRUE(run("settle"));
+      EXPECT_EQ(frame(c.clip), inRoom) << c.view << " " << c.clip << (done ? " done" : " undone");
+      EXPECT_TRUE(run(std::string("expect ") + L + "." + c.clip + " visible yes\nexpect " + L + "." + c.clip +
+                      " tappable no"))
+          << c.view << " " << c.clip;
+      frames.push_back(inRoom);
+    }
+    EXPECT_NE(frames[0], frames[1]) << c.clip << ": its flag changes how it stands";
     save().set(c.flag, false);
   }
 }

@@ -56,8 +56,9 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   spec.afterArrival("zoom93", [this] {
     if (!ringsFrom_.empty()) backFrame = ringsFrom_;
   });
-  // A close-up's picture shows its neighbours as rendered, shut and empty: the controller shows
-  // each one's done state there once its clip is done, as the room's copies show it.
+  // A close-up's picture shows its neighbours as rendered, shut and empty. Most stand there as the
+  // room's copies of their clips (the package's); for the gates and the clips whose end leads on,
+  // the controller shows each one's done state once its clip is done, as the room's copies show it.
   for (const auto& [name, clip] : spec.puzzles)
     if (!clip.solved.empty()) doneFlag_[name] = clip.solved;
   for (const auto& [name, gate] : spec.gates)

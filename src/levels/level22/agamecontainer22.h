@@ -56,7 +56,8 @@ class Agamecontainer22 : public engine::Agamecontainer {
   void z61check();
   // A door leaf has ended: the level completes once.
   void doorEnded(bool first);
-  // On a close-up, each neighbour its picture shows at its edges (`nb_puz<M>`) in its done state
+  // On a close-up, each gate or way-opening neighbour its picture shows at its edges (`nb_puz<M>`,
+  // the others being the room's copies) in its done state
   // exactly while the flag that finishes clip puz<M> is set.
   void showNeighboursDone();
   // On close-up z, the words that go once it is done (a pad's bar words) go the moment it is, in
