@@ -1050,12 +1050,40 @@ for n in GATES:
 DOOR_FRAMES = 45
 
 
+# Under a door leaf up close, while it is shut: that it is the way out and what opens it. The first
+# player never took the two doors for anything, the level ending as the star chest opened.
+DOOR_WORDS = [
+    "The way out: these doors open once the star chest in this room is unlocked.",
+    "المخرج: تنفتح هذه الأبواب حين يُفتح صندوق النجمة هنا.",
+    "Vejen ud: disse døre åbner, når stjernekisten i dette rum er låst op.",
+    "La sortie : ces portes s'ouvrent quand le coffre à l'étoile de cette salle est déverrouillé.",
+    "Der Ausgang: Diese Türen öffnen sich, sobald die Sterntruhe in diesem Raum aufgeschlossen ist.",
+    "Η έξοδος: αυτές οι πόρτες ανοίγουν μόλις ξεκλειδώσει το σεντούκι με το αστέρι σε αυτό το δωμάτιο.",
+    "L'uscita: queste porte si aprono quando il forziere della stella in questa stanza è aperto.",
+    "出口：この部屋の星の箱が開くと、この扉が開く。",
+    "출구: 이 방의 별 상자가 열리면 이 문들이 열려요.",
+    "Jalan keluar: pintu-pintu ini terbuka apabila peti bintang di bilik ini dibuka.",
+    "Wyjście: te drzwi otworzą się, gdy skrzynia z gwiazdą w tym pokoju zostanie otwarta.",
+    "A saída: estas portas se abrem quando o baú da estrela desta sala for destrancado.",
+    "Выход: эти двери откроются, когда будет отперт сундук со звездой в этой комнате.",
+    "La salida: estas puertas se abren cuando se abre el cofre de la estrella de esta sala.",
+    "Vägen ut: dörrarna öppnas när stjärnkistan i det här rummet är upplåst.",
+    "Çıkış: bu odadaki yıldızlı sandık açılınca bu kapılar açılır.",
+    "Lối ra: những cánh cửa này mở khi rương ngôi sao trong phòng này được mở khóa."]
+level_art.word_symbol(w, "DoorWords", *VIEW_WORDS_SIZE, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+
+
 def door_opening(n, view):
     mark = len(out)
     R.state(n, view, f"2..{DOOR_FRAMES}")
     assert len(out) == mark + 1, "a door leaf is one rendered layer"
     for f in range(2, 25, 2):
         w(f"    key {f} alpha={min(1.0, (f - 1) / 23):.2f}")
+    if view == f"zoom{n}":
+        x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+        ux, uy = level_art.render_under(R.box(n), *VIEW_WORDS_SIZE, bottom=414)
+        w(f"  place doorwords DoorWords x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} "
+          "noinput span=1..1")
 
 
 for n in (76, 77):
@@ -2495,7 +2523,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS, **VIEW_CAPTIONS})))
 # The renders the views and layers show, last, so that the art's text reads first.
