@@ -1331,9 +1331,10 @@ def title_room(w, room):
 
 
 def title_frames(w, home, corner=COIN_CORNER, heading=lambda: None, inst_x=320, inst_y=(120, 160),
-                 home_on_inst=True):
+                 home_on_inst=True, inst_card=None):
     """The title screen's frames "start" (play, continue, home) and "inst" (the instructions);
-    `heading` draws what stands over "start" before its buttons."""
+    `heading` draws what stands over "start" before its buttons. `inst_card` (x, y, w, h): a dark
+    card under both lines, for a room behind them whose objects a line's second row stood over."""
     w("  frame start")
     heading()
     w("    place btnPlay LangButton x=340 y=300")
@@ -1342,6 +1343,10 @@ def title_frames(w, home, corner=COIN_CORNER, heading=lambda: None, inst_x=320, 
     for line in corner:
         w(line)
     w("  frame inst")
+    if inst_card:
+        x, y, cw, ch = inst_card
+        w(f"    shape card rect x={x} y={y} w={cw} h={ch} radius=10 fill=#241B12 alpha=0.9 line=#D8AE48 linewidth=2 "
+          "noinput")
     # The lines stand where a caption would, centred on it, as wide as a sentence needs.
     w(f"    place inst1 InstLine x={inst_x - 200} y={inst_y[0]}")
     w(f"    place inst2 InstLine x={inst_x - 200} y={inst_y[1]}")

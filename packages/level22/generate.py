@@ -244,25 +244,26 @@ SHARED_GATE_AHEAD = [
 # The board is named as it is seen and as the panel's sign names it before it opens ("rings" read
 # as nothing the player had seen: its pieces are discs), and the symbol by what it is and where it
 # lies as well. The panel and the niche hold one triangle between them: "you took one from a niche"
-# read as a second triangle, the same as the first, given by the board.
+# read as a second triangle, the same as the first, given by the board. "You already have it" was
+# false once the triangle had gone into its hole: it says it was taken, as it was.
 EMPTY28_WORDS = [
-    "The board of turning squares opened this panel. Its yellow triangle and the one in this room's niche are one and the same: you already have it.",
-    "لوحة المربعات الدوّارة فتحت هذه اللوحة. مثلثها الأصفر ومثلث الكوّة في هذه الغرفة مثلث واحد: إنه معك بالفعل.",
-    "Brættet med drejende felter åbnede dette panel. Dets gule trekant og den i nichen i dette rum er én og samme: du har den allerede.",
-    "Le plateau de carrés tournants a ouvert ce panneau. Son triangle jaune et celui de la niche de cette salle ne font qu'un : vous l'avez déjà.",
-    "Das Drehfelderbrett öffnete diese Tafel. Ihr gelbes Dreieck und das aus der Nische dieses Raums sind ein und dasselbe: du hast es schon.",
-    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ. Το κίτρινο τρίγωνό του και εκείνο της κόγχης αυτού του δωματίου είναι ένα και το αυτό: το έχεις ήδη.",
-    "La tavola di quadrati girevoli ha aperto questo pannello. Il suo triangolo giallo e quello della nicchia di questa stanza sono lo stesso: ce l'hai già.",
-    "回る四角の盤がこの板を開けた。その黄色い三角はくぼみの三角と同じもの。もう持っている。",
-    "돌아가는 네모 판이 이 패널을 열었어요. 노란 삼각형은 벽감의 것과 같은 하나예요: 이미 있어요.",
-    "Papan petak berputar membuka panel ini. Segi tiga kuningnya dan yang di ceruk bilik ini ialah satu yang sama: anda sudah memilikinya.",
-    "Plansza obracanych pól otworzyła ten panel. Jego żółty trójkąt i ten z niszy tego pokoju to jeden i ten sam: już go masz.",
-    "O tabuleiro de quadrados giratórios abriu este painel. O seu triângulo amarelo e o do nicho desta sala são um só: você já o tem.",
-    "Доска поворотных квадратов открыла эту панель. Её жёлтый треугольник и треугольник из ниши этой комнаты — один и тот же: он уже у вас.",
-    "El tablero de cuadros giratorios abrió este panel. Su triángulo amarillo y el del nicho de esta sala son el mismo: ya lo tienes.",
-    "Brädet med vridrutor öppnade den här panelen. Dess gula triangel och den i nischen i det här rummet är en och samma: du har den redan.",
-    "Dönen kare tahtası bu panoyu açtı. Sarı üçgeni ile bu odanın nişindeki üçgen bir ve aynı: zaten sende.",
-    "Bàn ô xoay đã mở tấm bảng này. Tam giác vàng của nó và tam giác trong hốc tường của phòng này là một: bạn đã có nó rồi."]
+    "The board of turning squares opened this panel. Its yellow triangle and the one in this room's niche are one and the same: you have already taken it.",
+    "لوحة المربعات الدوّارة فتحت هذه اللوحة. مثلثها الأصفر ومثلث الكوّة في هذه الغرفة مثلث واحد: لقد أخذته بالفعل.",
+    "Brættet med drejende felter åbnede dette panel. Dets gule trekant og den i nichen i dette rum er én og samme: du har allerede taget den.",
+    "Le plateau de carrés tournants a ouvert ce panneau. Son triangle jaune et celui de la niche de cette salle ne font qu'un : vous l'avez déjà pris.",
+    "Das Drehfelderbrett öffnete diese Tafel. Ihr gelbes Dreieck und das aus der Nische dieses Raums sind ein und dasselbe: du hast es schon genommen.",
+    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ. Το κίτρινο τρίγωνό του και εκείνο της κόγχης αυτού του δωματίου είναι ένα και το αυτό: το έχεις ήδη πάρει.",
+    "La tavola di quadrati girevoli ha aperto questo pannello. Il suo triangolo giallo e quello della nicchia di questa stanza sono lo stesso: l'hai già preso.",
+    "回る四角の盤がこの板を開けた。その黄色い三角はくぼみの三角と同じもの。もう取ってある。",
+    "돌아가는 네모 판이 이 패널을 열었어요. 노란 삼각형은 벽감의 것과 같은 하나예요: 이미 가져갔어요.",
+    "Papan petak berputar membuka panel ini. Segi tiga kuningnya dan yang di ceruk bilik ini ialah satu yang sama: anda sudah mengambilnya.",
+    "Plansza obracanych pól otworzyła ten panel. Jego żółty trójkąt i ten z niszy tego pokoju to jeden i ten sam: został już zabrany.",
+    "O tabuleiro de quadrados giratórios abriu este painel. O seu triângulo amarelo e o do nicho desta sala são um só: você já o pegou.",
+    "Доска поворотных квадратов открыла эту панель. Её жёлтый треугольник и треугольник из ниши этой комнаты — один и тот же: вы его уже взяли.",
+    "El tablero de cuadros giratorios abrió este panel. Su triángulo amarillo y el del nicho de esta sala son el mismo: ya lo has tomado.",
+    "Brädet med vridrutor öppnade den här panelen. Dess gula triangel och den i nischen i det här rummet är en och samma: du har redan tagit den.",
+    "Dönen kare tahtası bu panoyu açtı. Sarı üçgeni ile bu odanın nişindeki üçgen bir ve aynı: onu zaten aldın.",
+    "Bàn ô xoay đã mở tấm bảng này. Tam giác vàng của nó và tam giác trong hốc tường của phòng này là một: bạn đã lấy nó rồi."]
 
 # The close-ups of panels that only show what was done elsewhere (a red lever pulled, the colours
 # solved), and of gates that open on nothing: the first player, sent into one, met a dark panel that
@@ -1049,12 +1050,40 @@ for n in GATES:
 DOOR_FRAMES = 45
 
 
+# Under a door leaf up close, while it is shut: that it is the way out and what opens it. The first
+# player never took the two doors for anything, the level ending as the star chest opened.
+DOOR_WORDS = [
+    "The way out: these doors open once the star chest in this room is unlocked.",
+    "المخرج: تنفتح هذه الأبواب حين يُفتح صندوق النجمة هنا.",
+    "Vejen ud: disse døre åbner, når stjernekisten i dette rum er låst op.",
+    "La sortie : ces portes s'ouvrent quand le coffre à l'étoile de cette salle est déverrouillé.",
+    "Der Ausgang: Diese Türen öffnen sich, sobald die Sterntruhe in diesem Raum aufgeschlossen ist.",
+    "Η έξοδος: αυτές οι πόρτες ανοίγουν μόλις ξεκλειδώσει το σεντούκι με το αστέρι σε αυτό το δωμάτιο.",
+    "L'uscita: queste porte si aprono quando il forziere della stella in questa stanza è aperto.",
+    "出口：この部屋の星の箱が開くと、この扉が開く。",
+    "출구: 이 방의 별 상자가 열리면 이 문들이 열려요.",
+    "Jalan keluar: pintu-pintu ini terbuka apabila peti bintang di bilik ini dibuka.",
+    "Wyjście: te drzwi otworzą się, gdy skrzynia z gwiazdą w tym pokoju zostanie otwarta.",
+    "A saída: estas portas se abrem quando o baú da estrela desta sala for destrancado.",
+    "Выход: эти двери откроются, когда будет отперт сундук со звездой в этой комнате.",
+    "La salida: estas puertas se abren cuando se abre el cofre de la estrella de esta sala.",
+    "Vägen ut: dörrarna öppnas när stjärnkistan i det här rummet är upplåst.",
+    "Çıkış: bu odadaki yıldızlı sandık açılınca bu kapılar açılır.",
+    "Lối ra: những cánh cửa này mở khi rương ngôi sao trong phòng này được mở khóa."]
+level_art.word_symbol(w, "DoorWords", *VIEW_WORDS_SIZE, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+
+
 def door_opening(n, view):
     mark = len(out)
     R.state(n, view, f"2..{DOOR_FRAMES}")
     assert len(out) == mark + 1, "a door leaf is one rendered layer"
     for f in range(2, 25, 2):
         w(f"    key {f} alpha={min(1.0, (f - 1) / 23):.2f}")
+    if view == f"zoom{n}":
+        x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+        ux, uy = level_art.render_under(R.box(n), *VIEW_WORDS_SIZE, bottom=414)
+        w(f"  place doorwords DoorWords x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} "
+          "noinput span=1..1")
 
 
 for n in (76, 77):
@@ -1381,7 +1410,7 @@ LONG_RUNS = {k: round(n / 30) for k, n in RUN_FRAMES.items() if k <= TRAP_STEPS 
 assert LONG_RUNS == {3: 6}, LONG_RUNS
 for k in range(1, TRAP_STEPS + 1):
     level_art.word_symbol(w, f"RunWords{k}", GUIDE_WORDS[2], GUIDE_WORDS[3])
-level_art.word_symbol(w, "LampWords", 268, 44)
+level_art.word_symbol(w, "LampWords", 400, 52)
 level_art.word_symbol(w, "TrapRuleWords", RULE_CARD[2] - 12, RULE_CARD[3] - 8)
 for k in LONG_RUNS:
     level_art.word_symbol(w, f"Walk{k}Words", 150, WALK_WORDS_H)
@@ -1474,10 +1503,13 @@ for step, x in LAMP_X.items():
     w(f"  text _ x={x + 22} y=49 w=14 h=22 size=15 bold colour=#F4E6C0 noinput \"{step}\"")
 w("  place guide TrapGuide x=0 y=0 noinput overlaps")
 # What the lamps' colours mean, each lamp drawn beside its words, on the wall under the hazards.
-w("  shape _ rect x=250 y=160 w=300 h=56 radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
+# Right of the way back to Room 2, whose doorway it stood over.
+LEGEND = (234, 160, 436, 62)
+x, y, lw, lh = LEGEND
+w(f"  shape _ rect x={x} y={y} w={lw} h={lh} radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
 for i, look in enumerate(("fill=#3FC08E", "fill=#E8A33A", "fill=#B23A3A")):
-    w(f"  shape _ ellipse x=258 y={164 + 16 * i} w=14 h=14 {look} line=#2B2116 linewidth=2 noinput")
-w("  place _ LampWords x=276 y=166 noinput")
+    w(f"  shape _ ellipse x={x + 8} y={y + 6 + 18 * i} w=14 h=14 {look} line=#2B2116 linewidth=2 noinput")
+w(f"  place _ LampWords x={x + 28} y={y + 5} noinput")
 x, y, cw, ch = RULE_CARD
 w(f"  shape _ rect x={x} y={y} w={cw} h={ch} radius=8 fill=#241B12 alpha=0.9 line=#FFE070 linewidth=2 noinput")
 w(f"  place rule TrapRuleWords x={x + 6} y={y + 4} noinput")
@@ -1545,7 +1577,9 @@ for item in sorted(set(SHARED_PICK.values())):
     w(f"  place _ Item frame={item} stop x=-27 y=1 sx=0.52 sy=0.52 noinput")
     w("  place _ Spent x=0 y=0 noinput")
 w()
-level_art.render_timeline_head(w, 22, BTN, lambda: level_art.title_plate(w))
+# The instructions on a card of their own: their second line's second row stood bare over Room 1's
+# middle panels behind them.
+level_art.render_timeline_head(w, 22, BTN, lambda: level_art.title_plate(w), inst_card=(96, 128, 608, 124))
 
 
 def found_in(item):
@@ -1666,18 +1700,21 @@ COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z
 TAKE_VIEWS = {d["view"] for d in SPEC["drops"]} | {t["view"] for t in SPEC["sockets"]}
 # The targets a room takes items on itself (main10's ladder stand), whose own sign refuses there.
 ROOM_TARGETS = {(d["view"], d["target"]) for d in SPEC["drops"] if d["view"].startswith("main")}
-# The boards stand in their rooms, entered through their gates alone: their places there hidden
-# (BOARDS).
+# The boards stand in their rooms, entered through their gates: their places there hidden (BOARDS),
+# but the rings' board's in Room 3, entered from its room as well.
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     names = [o["name"] for o in room["objects"]]
     zooms = [level_art.number(n, "zoom") for n in names if n.startswith("zoom") and n not in BOARDS]
     for name in names:
+        # The rings' board stands open to a tap in its room too, where its dark panel looked
+        # tappable and took none (its Back returns to the room it was opened from).
         if name in BOARDS and s != 4:
-            level_art.render_spot(w, name, places[name], "hidden")
+            level_art.render_spot(w, name, places[name], "" if (name, s) == ("zoom93", 3) else "hidden")
     if s == 4:
         # The chain trap's hall: its ways first, under the trap, whose buttons stand over the
-        # doorways' feet; the way on stays hidden until the trap is crossed (the controller's).
+        # doorways' feet. The doorway on keeps its way hidden, taking no tap and naming no room: the
+        # trap, armed on every arrival, is the way on (its crossing or its skip).
         mark = len(out)
         level_art.render_ways(w, room, places)
         out[mark:] = [line + " hidden" if " main5" in line and "hidden" not in line else line for line in out[mark:]]
@@ -1737,12 +1774,13 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place under2 ChainTrap x=0 y=0")
         level_art.render_spot(w, "zoom93", places["zoom93"])
     if s == 10:
-        # The ladder's card on the foot of the stand it tells of, over the stand's own picture: at the
-        # top right it floated over the chains on the wall, beside the stand in the middle of the room.
+        # The ladder's card on the floor at the foot of the stand it tells of, beside it: at the top
+        # right it floated over the chains on the wall; on the stand's foot it covered the stand the
+        # ladder goes in.
         sx, sy, sw, sh = places["zoom67"]
-        HINT36 = (round(sx + (sw - 44) / 2), round(sy + sh - 44 - 6))
+        HINT36 = (round(sx + sw + 10), round(sy + sh - 44))
         w(f"    place mcHint_36 Hint x={HINT36[0]} y={HINT36[1]}")
-        assert sx <= HINT36[0] and HINT36[0] + 44 <= sx + sw and sy <= HINT36[1] and HINT36[1] + 44 <= sy + sh, places["zoom67"]
+        assert sx + sw < HINT36[0] and HINT36[0] + 44 <= 730 and HINT36[1] + 44 <= sy + sh, places["zoom67"]
     # Over each object whose close-up takes items, its refusal sign in the room (hidden): an item
     # it does not take, let go over it here, shows it (the controller's), as it would up close.
     for z in zooms:
@@ -1752,15 +1790,21 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             w(f"    place zoom{z}_refused {level_art.REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
               "hidden noinput")
 
+# The clips a close-up shows as they stand where it shows their objects beside its own: the
+# room's copies, placed by the kit (neighbour_copies), taking no presses, so a wheel's holes keep
+# their marks and its items and a chest opens up close as in the room. Not the gates (their copies
+# carry the way into their close-ups), the clips whose end leads on to a scene, nor the last door.
+NEIGHBOURS = sorted(COPIED - {level_art.number(c, "puz") for c in level_art.ways_opened(SPEC)})
+
+
 def neighbour_states(n):
-    """On close-up n, what its neighbours (the objects its render shows at its edges) look like once
-    done, each hidden as `nb_puz<M>` until the controller shows it by the flag that finishes M's
-    clip: M's opened or filled layer from its own close-up, or the hollow its face opens onto,
-    laid where n's view shows M. The room's copies show those states; the close-ups showed the
-    neighbours shut and empty."""
+    """On close-up n, what its gate neighbours (the gates its render shows at its edges) look like
+    once open, each hidden as `nb_puz<M>` until the controller shows it by M's gate flag: M's opened
+    layer from its own close-up, or the hollow its face opens onto, laid where n's view shows M.
+    The other neighbours are the room's copies (NEIGHBOURS)."""
     for name, box in sorted(ART[f"zoom{n}"]["places"].items()):
         m = level_art.number(name, "zoom") if name.startswith("zoom") else None
-        if not box or not m or m == n or m not in R.clips:
+        if not box or not m or m == n or m not in R.clips or m in NEIGHBOURS:
             continue
         state = next((st for st in ("open", "filled") if f"zoom{m}.{st}" in ART), None)
         if not state and m not in RECESSED:
@@ -1795,6 +1839,7 @@ for z in ZOOMS:
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     if z <= 80:
+        R.neighbour_copies(view, NEIGHBOURS)
         neighbour_states(z)
     box = R.box(z)
     level_art.closeup_back(w, BTN)
@@ -2038,7 +2083,8 @@ def neighbour_signs():
             continue
         start = out.index(f"  frame {view}")
         at = start + 1
-        while out[at].startswith("    ") and (f"art_{view}" in out[at] or " nb_puz" in out[at]):
+        while out[at].startswith("    ") and (f"art_{view}" in out[at] or " nb_puz" in out[at]
+                                              or re.match(r"    place puz\d+ Puz\d+Copy .* nochildinput$", out[at])):
             at += 1
         out[at:at] = drawn
 
@@ -2289,24 +2335,26 @@ def run_words(k):
 
 
 # The lamps' three colours, in the order their lamps stand beside the words.
-LAMP_WORDS = [
-    "Green: step on now. Amber: wait, it would fall on you on the way. Red: it strikes whoever is under it.",
-    "أخضر: تقدّم الآن. كهرماني: انتظر، ستسقط عليك في الطريق. أحمر: تضرب كل من تحتها.",
-    "Grøn: gå frem nu. Rav: vent, den ville ramme dig på vejen. Rød: den rammer den, der står under den.",
-    "Vert : avancez. Ambre : attendez, elle vous tomberait dessus en route. Rouge : elle frappe qui est dessous.",
-    "Grün: jetzt weiter. Gelb: warte, sie fiele unterwegs auf dich. Rot: sie trifft jeden darunter.",
-    "Πράσινο: προχώρα τώρα. Πορτοκαλί: περίμενε, θα σε χτυπούσε στον δρόμο. Κόκκινο: χτυπά όποιον είναι από κάτω.",
-    "Verde: avanza ora. Ambra: aspetta, ti cadrebbe addosso per strada. Rosso: colpisce chi c'è sotto.",
-    "緑：今進める。黄：待て、途中で落ちてくる。赤：下にいる者を打つ。",
-    "초록: 지금 가세요. 주황: 기다려요, 가는 길에 떨어져요. 빨강: 아래에 있는 사람을 쳐요.",
-    "Hijau: maju sekarang. Kuning: tunggu, ia akan jatuh kepada anda. Merah: ia memukul sesiapa di bawahnya.",
-    "Zielona: idź teraz. Bursztynowa: czekaj, spadnie na ciebie w drodze. Czerwona: uderza każdego pod nią.",
-    "Verde: avance agora. Âmbar: espere, cairia em você no caminho. Vermelho: atinge quem está embaixo.",
-    "Зелёный: иди сейчас. Жёлтый: жди, она упадёт на тебя в пути. Красный: бьёт всех, кто под ней.",
-    "Verde: avanza ya. Ámbar: espera, te caería encima por el camino. Rojo: golpea a quien esté debajo.",
-    "Grön: gå nu. Gul: vänta, den skulle falla på dig på vägen. Röd: den slår den som står under.",
-    "Yeşil: şimdi ilerle. Sarı: bekle, yolda üstüne düşer. Kırmızı: altındaki herkese çarpar.",
-    "Xanh: đi ngay. Vàng: chờ, nó sẽ rơi trúng bạn trên đường. Đỏ: nó đánh ai đứng bên dưới."]
+# The legend says the lamps' rhythm and when a press counts: the first players pressed as a green
+# began and as it ended, and could not tell what the colour had to be when.
+LAMP_WORDS = [t.format(s=round(HAZARD_FRAMES / 30)) for t in [
+    "The lamps go round every {s} s. The colour as you press counts. Green: he gets past. Amber: wait. Red: it strikes whoever is under it.",
+    "تدور المصابيح كل {s} ثانية. المهم لونها لحظة الضغط. أخضر: يعبر. كهرماني: انتظر. أحمر: تضرب كل من تحتها.",
+    "Lamperne går rundt hvert {s}. sekund. Farven, når du trykker, tæller. Grøn: han kommer forbi. Rav: vent. Rød: den rammer den, der står under den.",
+    "Les lampes font un tour toutes les {s} s. Seule compte la couleur quand vous appuyez. Vert : il passe. Ambre : attendez. Rouge : elle frappe qui est dessous.",
+    "Die Lampen laufen alle {s} s um. Es zählt die Farbe beim Drücken. Grün: er kommt vorbei. Gelb: warte. Rot: sie trifft jeden darunter.",
+    "Οι λάμπες κάνουν κύκλο κάθε {s} δευτ. Μετράει το χρώμα τη στιγμή που πατάς. Πράσινο: περνά. Πορτοκαλί: περίμενε. Κόκκινο: χτυπά όποιον είναι από κάτω.",
+    "Le lampade fanno un giro ogni {s} s. Conta il colore quando premi. Verde: passa. Ambra: aspetta. Rosso: colpisce chi c'è sotto.",
+    "ランプは{s}秒ごとに一巡する。押した瞬間の色で決まる。緑：通れる。黄：待て。赤：下にいる者を打つ。",
+    "램프는 {s}초마다 한 바퀴 돌아요. 누르는 순간의 색이 중요해요. 초록: 지나가요. 주황: 기다려요. 빨강: 아래에 있는 사람을 쳐요.",
+    "Lampu berulang setiap {s} saat. Warna semasa anda menekan yang dikira. Hijau: dia lepas. Kuning: tunggu. Merah: ia memukul sesiapa di bawahnya.",
+    "Lampki powtarzają się co {s} s. Liczy się kolor w chwili naciśnięcia. Zielona: przejdzie. Bursztynowa: czekaj. Czerwona: uderza każdego pod nią.",
+    "As lâmpadas dão a volta a cada {s} s. Conta a cor no momento em que você toca. Verde: ele passa. Âmbar: espere. Vermelho: atinge quem está embaixo.",
+    "Лампы повторяются каждые {s} с. Важен цвет в момент нажатия. Зелёный: он пройдёт. Жёлтый: жди. Красный: бьёт всех, кто под ней.",
+    "Las lámparas dan la vuelta cada {s} s. Cuenta el color al pulsar. Verde: pasa. Ámbar: espera. Rojo: golpea a quien esté debajo.",
+    "Lamporna går runt var {s}:e sekund. Färgen när du trycker räknas. Grön: han tar sig förbi. Gul: vänta. Röd: den slår den som står under.",
+    "Lambalar her {s} saniyede bir döner. Bastığın andaki renk sayılır. Yeşil: geçer. Sarı: bekle. Kırmızı: altındaki herkese çarpar.",
+    "Đèn lặp lại mỗi {s} giây. Màu lúc bạn bấm mới tính. Xanh: anh ấy qua được. Vàng: chờ. Đỏ: nó đánh ai đứng bên dưới."]]
 # What a pad's bar under it shows (the plate beside the bar).
 BAR_WORDS = [
     "This bar fills a step with each right press.",
@@ -2475,7 +2523,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS, **VIEW_CAPTIONS})))
 # The renders the views and layers show, last, so that the art's text reads first.

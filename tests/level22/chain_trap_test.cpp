@@ -45,11 +45,10 @@ class ChainTrap : public testsupport::HostedLevelTest {
   int failures() { return level().sharedobj.count(levels::level22::TRAP_FAILURES, 0); }
 };
 
-TEST_F(ChainTrap, OnlyTheRightSideMovesTheRunnerAndTheCrossingStaysCrossed) {
+TEST_F(ChainTrap, OnlyTheRightSideMovesTheRunnerAndEveryArrivalArmsTheTrapAgain) {
   auto& l = enter();
   ASSERT_EQ(label(), "main4");
   EXPECT_FALSE(visible("zoom93")) << "the rings' way shows only after a crossing";
-  EXPECT_FALSE(visible("main5")) << "so does the way on";
   EXPECT_TRUE(l.trapLoopRunning());
   side(1);
   EXPECT_EQ(l.countg(), 0) << "step 1 wants side 2: n1 does nothing";
@@ -64,23 +63,31 @@ TEST_F(ChainTrap, OnlyTheRightSideMovesTheRunnerAndTheCrossingStaysCrossed) {
   EXPECT_EQ(l.puzl(), 1);
   EXPECT_FALSE(l.trapLoopRunning());
   EXPECT_EQ(failures(), 0);
-  EXPECT_TRUE(l.sharedobj.flag(levels::level22::TRAP_CROSSED));
-  // Every later arrival finds the trap crossed: no arrows, no loop, the rings' way and the way on
-  // shown, and that way leads past it.
+  // Every later arrival arms the trap from its start, the rings' way shown while this controller
+  // lives, and it is crossed again the same way.
   for (int arrival = 1; arrival <= 2; ++arrival) {
     go("main3");
     go("main4");
     EXPECT_EQ(l.countg(), 0) << "arrival " << arrival;
-    EXPECT_FALSE(l.trapLoopRunning()) << "arrival " << arrival;
-    EXPECT_FALSE(visible("under2.n1")) << "arrival " << arrival;
-    EXPECT_FALSE(visible("under2.n2")) << "arrival " << arrival;
-    EXPECT_FALSE(visible("under2.q1")) << "arrival " << arrival;
+    EXPECT_TRUE(l.trapLoopRunning()) << "arrival " << arrival;
+    EXPECT_TRUE(visible("under2.n1")) << "arrival " << arrival;
+    EXPECT_TRUE(visible("under2.n2")) << "arrival " << arrival;
+    EXPECT_TRUE(visible("under2.q1")) << "arrival " << arrival;
+    EXPECT_FALSE(visible("under2.q7")) << "arrival " << arrival;
     EXPECT_TRUE(visible("zoom93")) << "arrival " << arrival;
-    ASSERT_TRUE(visible("main5")) << "arrival " << arrival;
-    ASSERT_TRUE(tap("main5"));
-    EXPECT_EQ(label(), "main5");
+    EXPECT_FALSE(visible("main5")) << "no way on past it but the crossing";
+    for (int s : {2, 1, 2, 1, 2, 1}) side(s);
+    EXPECT_EQ(label(), "main5") << "arrival " << arrival;
   }
   EXPECT_EQ(failures(), 0);
+  // Nothing marks the crossing in the record: a controller made anew on it (a Continue) finds the
+  // trap armed and the rings' way hidden.
+  ASSERT_TRUE(l.sharedobj.saveData());
+  auto& again = enter();
+  EXPECT_EQ(again.puzl(), 0);
+  EXPECT_TRUE(again.trapLoopRunning());
+  EXPECT_TRUE(visible("under2.q1"));
+  EXPECT_FALSE(visible("zoom93"));
 }
 
 // The guide says what counts now: on frame k while the runner waits for step k's press (the lamp
@@ -120,7 +127,7 @@ TEST_F(ChainTrap, TheGuideShowsTheStepTheRunnerWaitsFor) {
   rt.advanceFrames(43);
   EXPECT_EQ(label(), "main5");
   go("main4");
-  EXPECT_EQ(frame(), 0) << "crossed: no guide";
+  EXPECT_EQ(frame(), 1) << "armed again: the guide waits for step 1";
 }
 
 TEST_F(ChainTrap, WaitingUnderAHazardIsAHitThatSendsTheRunnerBackWithOneLoop) {
@@ -158,11 +165,10 @@ TEST_F(ChainTrap, WaitingUnderAHazardIsAHitThatSendsTheRunnerBackWithOneLoop) {
   EXPECT_EQ(l.puzl(), 0);
   EXPECT_FALSE(l.trapLoopRunning());
   // Skipped, it is not crossed: the next arrival arms it again, its skip at hand.
-  EXPECT_FALSE(l.sharedobj.flag(levels::level22::TRAP_CROSSED));
   go("main4");
   EXPECT_TRUE(l.trapLoopRunning());
   EXPECT_TRUE(visible("under2.q1"));
-  EXPECT_FALSE(visible("main5"));
+  EXPECT_FALSE(visible("zoom93"));
   EXPECT_TRUE(visible("under2.tskip1"));
 }
 

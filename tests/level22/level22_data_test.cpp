@@ -313,7 +313,8 @@ TEST(Level22Data, TheWaysBetweenViewsAreTheLevelsOwn) {
                                              {"main10", "main11", "puz67", 10, "*"},
                                              {"zoom67", "main11", "puz67", 10, "*"},
                                              {"main4", "zoom93", "", 0, "*"},
-                                             // main4's way on, shown once the trap is crossed.
+                                             // The doorway on from main4, its way never shown:
+                                             // the trap is the way on.
                                              {"main4", "main5", "", 0, "*"}};
   // Each scene's way back leads to the one before, but main4 and main9, entered through a clip's way
   // from main2 and main7, lead back there.

@@ -6,6 +6,7 @@
 // scenes' copies of the clips hold, and the door of main11, whose two leaves end the level once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -19,8 +20,8 @@
 #include "support/case_names.h"
 #include "support/pad_bars.h"
 #include "support/served_game.h"
-#include "support/sleeping_boards.h"
 #include "support/shell_support.h"
+#include "support/sleeping_boards.h"
 
 namespace level22test {
 namespace {
@@ -330,20 +331,16 @@ INSTANTIATE_TEST_SUITE_P(Leaves, Level22Door,
 
 // The rings of zoom93 sleep until zoom27 is seen: no skip, reset, video or clue toggle and no hint
 // button; the first entry after the clue shows them.
-// A close-up's picture shows its neighbours as rendered, shut and empty: each shows its done state
-// there exactly while the flag that finishes its clip is set, as the room's copy does. Close-up,
-// neighbour, the flag.
+// A close-up's picture shows its gate neighbours as rendered, shut: each shows its open state there
+// exactly while its gate flag is set, as the room's copy does. Close-up, neighbour, the flag.
 struct NeighbourCase {
   const char* view;
   const char* neighbour;
   const char* flag;
 };
 const std::vector<NeighbourCase> NEIGHBOURS = {
-    {"zoom6", "nb_puz5", "puzzlesolved110"},  // room 1's star wheel, filled and thrown
-    {"zoom9", "nb_puz78", "puzzlesolved110"}, // the niche its switch opens
-    {"zoom9", "nb_puz6", "puz2_var2"},        // the gate of zoom6, by its gate flag
-    {"zoom26", "nb_puz25", "puzzlesolved25"}, // room 2's iron seal, filled
-    {"zoom59", "nb_puz58", "puz1_var1"},      // room 7's diamond seal, past its gate
+    {"zoom9", "nb_puz6", "puz2_var2"},    // the gate of zoom6, by its gate flag
+    {"zoom59", "nb_puz58", "puz1_var1"},  // room 7's diamond seal, past its gate
 };
 
 TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
@@ -356,6 +353,47 @@ TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
     go(c.view);
     ASSERT_TRUE(run("frames 1"));
     EXPECT_TRUE(run(std::string("expect ") + L + "." + c.neighbour + " visible yes")) << c.view << " " << c.neighbour;
+    save().set(c.flag, false);
+  }
+}
+
+// The other neighbours a close-up shows at its edges are the room's copies of their clips, taking no
+// presses: up close each stands on the frame the room's copy stands on, unsolved and once the flag
+// that finishes it is set, where the render alone drew a wheel's holes without their marks.
+// Close-up, clip, its room, the flag.
+struct CopyCase {
+  const char* view;
+  const char* clip;
+  const char* room;
+  const char* flag;
+};
+const std::vector<CopyCase> COPIES = {
+    {"zoom6", "puz5", "main1", "puzzlesolved110"},   // room 1's star wheel, filled and thrown
+    {"zoom9", "puz78", "main1", "puzzlesolved110"},  // the niche its switch opens
+    {"zoom26", "puz25", "main2", "puzzlesolved25"},  // room 2's shape wheel, its holes marked, filled
+};
+
+TEST_F(Level22Play, ACloseUpShowsEachNeighboursClipAsTheRoomDoes) {
+  auto frame = [this](const std::string& clip) {
+    auto c = std::dynamic_pointer_cast<platform::Clip>(level()->timeline().findQuiet(clip));
+    return c ? c->currentFrame() : 0;
+  };
+  for (const auto& c : COPIES) {
+    std::vector<int> frames;
+    for (bool done : {false, true}) {
+      save().set(c.flag, done);
+      go(c.room);
+      ASSERT_TRUE(run("settle"));
+      const int inRoom = frame(c.clip);
+      go(c.view);
+      ASSERT_TRUE(run("settle"));
+      EXPECT_EQ(frame(c.clip), inRoom) << c.view << " " << c.clip << (done ? " done" : " undone");
+      EXPECT_TRUE(run(std::string("expect ") + L + "." + c.clip + " visible yes\nexpect " + L + "." + c.clip +
+                      " tappable no"))
+          << c.view << " " << c.clip;
+      frames.push_back(inRoom);
+    }
+    EXPECT_NE(frames[0], frames[1]) << c.clip << ": its flag changes how it stands";
     save().set(c.flag, false);
   }
 }
@@ -457,7 +495,12 @@ TEST_F(Level22Play, ASolvedBoardKeepsItsControlsButNotItsHintButton) {
 TEST_F(Level22Play, TheRingsBackReturnsToTheRoomTheyWereOpenedFrom) {
   for (const char* scene : {"main4", "main3", "main4"}) {
     go(scene);
-    go("zoom93");
+    // Room 3's dark panel is the board: a tap there opens it.
+    if (std::string(scene) == "main3") {
+      ASSERT_TRUE(run(std::string("settle\ntap ") + L + ".zoom93"));
+    } else {
+      go("zoom93");
+    }
     ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom93\ntap " + L + ".downbtn2\nsettle\nexpect " +
                     L + " label " + scene))
         << scene;
@@ -545,6 +588,78 @@ TEST_F(Level22Play, APanelOpenedFromElsewhereSaysWhatOpensItAndThatItHoldsNothin
     go(c.view);
     EXPECT_TRUE(run(std::string("settle\nexpect ") + L + " label " + c.view + "\nexpect " + clip +
                     ".openwords seen yes\nexpect " + clip + ".shutwords seen no"));
+  }
+}
+
+// The trap's card: each step, press the lit arrow while the ringed lamp is green. So a press on
+// any green frame of the step's lamp, the first and the last of each green included, takes the
+// runner unhit to his next stand. The hazards stand still and clear while he walks to the step,
+// then swing on from the frame pressed on, all in step as the scene starts them.
+TEST_F(Level22Play, APressWhileTheRingedLampIsGreenReachesTheNextStand) {
+  namespace l22 = levels::level22;
+  auto clip = [this](const std::string& path) {
+    return std::dynamic_pointer_cast<platform::Clip>(level()->timeline().findQuiet(path));
+  };
+  std::vector<std::string> hazards;
+  for (const auto& t : l22::hazardTests())
+    if (std::find(hazards.begin(), hazards.end(), t.hazardClip) == hazards.end())
+      hazards.push_back(t.hazardClip);
+  auto swingFrom = [&](int frame, bool play) {
+    for (const auto& h : hazards) {
+      auto c = clip(h);
+      ASSERT_TRUE(c) << h;
+      if (play) {
+        c->playFrom(frame);
+      } else {
+        c->goTo(frame);
+        c->stop();
+      }
+    }
+  };
+  // The colour the lamp on a hazard's clip shows on a frame of that clip.
+  constexpr uint32_t GREEN = 0x3FC08E;
+  auto lampAt = [&](const std::string& hazard, int frame) -> uint32_t {
+    auto c = clip(hazard);
+    c->goTo(frame);
+    for (const auto& child : c->children())
+      if (auto s = std::dynamic_pointer_cast<platform::Shape>(child); s && s->visible()) return s->def().fill;
+    return 0;
+  };
+  auto press = [&](int side) { return run(std::string("tap ") + L + ".under2.n" + std::to_string(side)); };
+  go("main4");
+  ASSERT_TRUE(run("frames 1"));
+  const int loop = clip(hazards[0])->totalFrames();
+  for (int k = 1; k < l22::TRAP_STEPS; ++k) {
+    const std::string& hazard = l22::hazardTests()[k - 1].hazardClip;
+    std::vector<int> greens;  // the first and last frame of each green
+    for (int f = 1; f <= loop; ++f) {
+      const bool green = lampAt(hazard, f) == GREEN;
+      if (green && (f == 1 || lampAt(hazard, f - 1) != GREEN)) greens.push_back(f);
+      if (green && (f == loop || lampAt(hazard, f + 1) != GREEN)) greens.push_back(f);
+    }
+    ASSERT_FALSE(greens.empty()) << "lamp " << k;
+    for (int f : greens) {
+      go("main3");
+      go("main4");
+      ASSERT_TRUE(run("frames 1"));
+      const int failures = save().count(l22::TRAP_FAILURES, 0);
+      // Frame `loop` is clear of every hazard's windows: he walks to stand k - 1 untouched.
+      swingFrom(loop, false);
+      for (int j = 1; j < k; ++j) {
+        ASSERT_TRUE(press(l22::rightSide(j)));
+        g.app->runtime().advanceFrames(clip("under2.q" + std::to_string(j))->totalFrames() + 3);
+      }
+      ASSERT_EQ(level()->countg(), k - 1) << "lamp " << k << " frame " << f;
+      swingFrom(f, true);
+      ASSERT_TRUE(press(l22::rightSide(k)));
+      g.app->runtime().advanceFrames(clip("under2.q" + std::to_string(k))->totalFrames() + 1);
+      EXPECT_EQ(level()->countg(), k)
+          << "pressed for step " << k << " on lamp " << k << "'s green frame " << f;
+      EXPECT_EQ(save().count(l22::TRAP_FAILURES, 0), failures) << "step " << k << ", green frame " << f;
+      if (save().count(l22::TRAP_FAILURES, 0) != failures) {
+        ASSERT_TRUE(run(std::string("tap ") + L + ".under2.txt1.try_btn"));
+      }
+    }
   }
 }
 

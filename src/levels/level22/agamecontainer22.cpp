@@ -56,8 +56,9 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   spec.afterArrival("zoom93", [this] {
     if (!ringsFrom_.empty()) backFrame = ringsFrom_;
   });
-  // A close-up's picture shows its neighbours as rendered, shut and empty: the controller shows
-  // each one's done state there once its clip is done, as the room's copies show it.
+  // A close-up's picture shows its neighbours as rendered, shut and empty. Most stand there as the
+  // room's copies of their clips (the package's); for the gates and the clips whose end leads on,
+  // the controller shows each one's done state once its clip is done, as the room's copies show it.
   for (const auto& [name, clip] : spec.puzzles)
     if (!clip.solved.empty()) doneFlag_[name] = clip.solved;
   for (const auto& [name, gate] : spec.gates)
@@ -212,17 +213,10 @@ void Agamecontainer22::showGateOpened() {
 // ---------------------------------------------------------------- the chain trap
 
 void Agamecontainer22::main4Handler() {
-  const bool crossedBefore = save().flag(TRAP_CROSSED);
-  if (crossedBefore) puzl_ = 1;
   showNeeded("zoom93", puzl_ == 1);
-  showNeeded("main5", crossedBefore);
   arms().traps.enter(TRAP_FAILURES);
-  if (crossedBefore) {
-    // Crossed once, crossed for good: the rooms past it stay open by the way on.
-    countg_ = 0;
-    standCrossed();
-    return;
-  }
+  // Every arrival arms the trap from its start, also once crossed: the way on is the crossing (or
+  // the skip, which the saved failures keep at hand).
   under2traps();
   for (int k = 1; k <= TRAP_STEPS; ++k) {
     auto q = needClip(inTrap(levels::n("q", k)));
@@ -314,16 +308,6 @@ void Agamecontainer22::fununder() {
 }
 
 void Agamecontainer22::crossed() {
-  standCrossed();
-  save().set(TRAP_CROSSED);
-  puzl_ = 1;
-  // Scene 5's clips do not all release input, so the crossing does it before the move.
-  enabletrue();
-  timeline().goTo("main5");
-}
-
-void Agamecontainer22::standCrossed() {
-  for (int k = 1; k < 7; ++k) setVisible(need(inTrap(levels::n("q", k))), false);
   setVisible(need(inTrap("q7")), true);
   static const std::pair<const char*, int> chains[] = {{"b1", 140}, {"b2", 180}, {"b3", 175}};
   for (const auto& [chain, frame] : chains) showFrame(needClip(inTrap(chain)), frame);
@@ -332,6 +316,10 @@ void Agamecontainer22::standCrossed() {
   showGuide(0);
   stopLoop();
   showFrame(needClip(inTrap("door")), 10);
+  puzl_ = 1;
+  // Scene 5's clips do not all release input, so the crossing does it before the move.
+  enabletrue();
+  timeline().goTo("main5");
 }
 
 void Agamecontainer22::stopLoop() {

@@ -21,7 +21,8 @@ class Agamecontainer22 : public engine::Agamecontainer {
 
   // The trap's step counter (0 at the start, k while the runner runs or waits at step k).
   int countg() const { return countg_; }
-  // 1 once the runner crossed the trap by play (saved as TRAP_CROSSED, read on each arrival).
+  // 1 once the runner crossed the trap by play in this controller's life (not saved, not reset by a
+  // new game): main4 then shows the rings' way, zoom93.
   int puzl() const { return puzl_; }
   // Whether the trap's check loop runs (the view ends it when main4 is left).
   bool trapLoopRunning() { return loop_ && runtime().timers().active(loop_); }
@@ -42,8 +43,6 @@ class Agamecontainer22 : public engine::Agamecontainer {
   void clikfn(int side);
   void fununder();
   void crossed();
-  // The trap as a crossing leaves it: chains raised, arrows gone, no loop.
-  void standCrossed();
   // The trap's guide (`guide`): frame k while the runner waits for step k's press (the lamp that
   // decides it ringed, its arrow's button lit, its words), TRAP_STEPS + k while he runs step k;
   // hidden at 0, once crossed.
@@ -57,7 +56,8 @@ class Agamecontainer22 : public engine::Agamecontainer {
   void z61check();
   // A door leaf has ended: the level completes once.
   void doorEnded(bool first);
-  // On a close-up, each neighbour its picture shows at its edges (`nb_puz<M>`) in its done state
+  // On a close-up, each gate or way-opening neighbour its picture shows at its edges (`nb_puz<M>`,
+  // the others being the room's copies) in its done state
   // exactly while the flag that finishes clip puz<M> is set.
   void showNeighboursDone();
   // On close-up z, the words that go once it is done (a pad's bar words) go the moment it is, in

@@ -529,10 +529,9 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   addSkippables(spec);
   // Lives never run out; the skip from the third failure only leaves for main5 and marks nothing,
-  // a crossing by play marks the trap passed.
+  // and nothing marks a crossing: every arrival arms the trap again.
   auto& trap = spec.traps.emplace_back(tryButtonTrap("main4", TRAP, 3, "drowntxt"));
   trap.panel = std::string(TRAP) + ".txt1";
-  trap.passed = TRAP_CROSSED;
   return spec;
 }
 

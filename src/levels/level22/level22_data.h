@@ -19,8 +19,6 @@ inline constexpr int ITEM_COUNT = 46;
 // The ladder, zoom66's reward set up on main10.
 inline constexpr int LADDER = 43;
 inline constexpr const char* TRAP_FAILURES = "gtrapcount3";
-// Set once the runner crosses by play: every later arrival finds the trap crossed, its way on shown.
-inline constexpr const char* TRAP_CROSSED = "trapcrossed3";
 inline constexpr const char* TRAP = "under2";
 inline constexpr int TRAP_STEPS = 6;
 inline constexpr int TRAP_CHECK_MS = 5;
