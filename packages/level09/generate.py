@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 9's art: its rooms, both traps and both stories."""
 import os
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -635,6 +636,20 @@ for k, (piece, part) in enumerate(zip(PIECES78, level_art.code_parts(PIECES78)),
     w(f"  text _ x=4 y=6 w=24 h=20 size=14 bold align=center colour=#F4E6C0 noinput \"{k}\"")
 w()
 
+# The close-ups show the neighbours their pictures hold at their edges as they stand: each the room's
+# copy of its clip drawn as its own close-up renders it, without the hot-spot a gate's copy carries
+# (its way in stays its own close-up's). The first players found the hall's chest drawn shut and
+# the seal's sockets empty beside the close-up next to them once opened and filled. A gate whose
+# render draws no state of its own shows nothing to keep, and is left out.
+R.clips.update(LAST)
+COPIED = {n for ns in COPIES.values() for n in ns}
+NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place ")
+BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in GATE_IN_COPY or R.changes(n)))
+          for z in range(1, 85) if f"zoom{z}" in ART}
+for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    R.beside_copy(out, m, NOT_BESIDE, sym="Puzz{}")
+w()
+
 # The sun disc the gold dials are set in, on the plates that give their code.
 level_art.spot_symbols(w, ["SpotDisc"])
 w("symbol Level9 autoplay=no")
@@ -785,6 +800,7 @@ for z in range(1, 85):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    R.neighbour_copies(view, BESIDE.get(z, []), prefix="puzz", sym="Puzz{}Nb")
     box = x, y, bw, bh = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 70, 46, "Back", "", BTN)
     if z in HINTS:
