@@ -218,6 +218,18 @@ def checks(level_art, check):
     check("a neighbour's copy: its own render's state, its items, no hot-spot",
           len(nb) == 3 and nb[0].startswith("symbol Puz4Nb frames=10 ") and "picture=R_zoom4_open" in nb[1]
           and nb[1].endswith("span=2..10") and nb[2] == copy[2])
+    # A level naming its room copies its own way, whose clip 5 stands on close-up 4's object: the
+    # copy under its own name, its state drawn from the object's close-up (zoom4), not clip 5's.
+    named = [copy[0].replace("Puz4Copy", "Drop5Scene")] + copy[1:]
+    nb = []
+    level_art.RenderedClips(nb.append, art, {"zoom4": "panel"}).beside_copy(
+        named, 5, re.compile(r"\s+place zoom\d+ "), copy="Drop{}Scene", sym="Drop{}Nb")
+    check("a neighbour's copy named as its level names it, its state from the object it stands on",
+          len(nb) == 3 and nb[0].startswith("symbol Drop5Nb frames=10 ") and "picture=R_zoom4_open" in nb[1]
+          and not nb[0].endswith(" mask"))
+    nb = []
+    level_art.RenderedClips(nb.append, art, {"zoom4": "panel"}).beside_copy(copy, 4, re.compile("$^"), mask=True)
+    check("a masked neighbour's copy draws nothing past its object's box", nb[0].endswith(" mask"))
     # What stands beside an object keeps clear of the strip: right of it, else left of it.
     check("beside an object, right of it", level_art.render_beside((100, 100, 200, 150), 70, 84)[0] == 314)
     check("beside an object near the strip, left of it", level_art.render_beside((500, 100, 200, 150), 70, 84)[0] == 416)
