@@ -1281,14 +1281,20 @@ def beside(box, wide, high):
     return round(bx), round(max(48, min(y + bh / 2 - high / 2, 414 - high)))
 
 
+# The neighbours' copies of each close-up, laid over its picture once the waiting locks' signs
+# are placed: a copy stands where the picture drew its neighbour already, so a sign keeps the place
+# beside its own lock it had, rather than leaving for the far edge, over the neighbour it misnamed.
+BESIDE_LINES = {}
 for z, row in ZOOMS.items():
     label = f"zoom{z}"
     w(f"  frame {label}")
     c = CLIP_OF.get(z)
     level_art.render_background(w, label, f"art_{label}")
+    SINK.append(BESIDE_LINES.setdefault(label, []))
     for m in BESIDE.get(z, []):
         c2 = CLIP_ON[m]
         R.neighbour(z, m, f"puz{c2}", f"{kind_of(c2)}{c2}Nb", R.EDGE, R.LEAST)
+    SINK.pop()
     box = ART[label]["places"][label]
     x, y = (200, 90) if c in SKIPS else box[:2]
     button("downbtn2", 20, 400, 60, 50, "Back")
@@ -1399,6 +1405,10 @@ level_art.show_ways_opening(out, SPEC, after_stages=True)
 level_art.refusal_signs(out, SPEC, 1, locks=True)
 # Every other lock still waiting for its clue says where that clue lies too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 1, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
+for label, lines in BESIDE_LINES.items():
+    at = out.index(f"  frame {label}") + 1
+    assert out[at].startswith(f"    shape art_{label} "), f"{label}'s picture comes first"
+    out[at + 1:at + 1] = lines
 # The note slots are put away when the clue wakes the board, before its challenge is offered.
 level_art.package_end(w, out, offers_away={"zoom68": ("notes",)})
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
