@@ -5961,20 +5961,24 @@ class RenderedClips:
 
     ROOM_LAYER = re.compile(r"\s+shape _ picture picture=R_main\d+_zoom(\d+)_(open|filled) .* span=(\S+)$")
 
-    def beside_copy(self, lines, m, leave, sym="Puz{}"):
-        """Writes Puz<m>Nb, the copy of close-up m's clip that the close-ups showing m at their edge
-        place there (beside): the room's copy Puz<m>Copy among the written `lines`, its layers drawn
-        from m's own close-up's render, as the room's were from the room's, less the lines `leave`
-        (a pattern) matches, which the room's copy alone carries (its hot-spot, a code plate).
-        `sym` names the level's clips (level 9's are Puzz<m>)."""
-        clip = sym.format(m)
-        head = next(i for i, ln in enumerate(lines) if ln.startswith(f"symbol {clip}Copy "))
+    def beside_copy(self, lines, m, leave, copy="Puz{}Copy", sym="Puz{}Nb", mask=False):
+        """Writes `sym` (Puz<m>Nb), the copy of clip m that the close-ups showing its object at their
+        edge place there (beside): the room's copy `copy` (Puz<m>Copy) among the written `lines`, its
+        layers drawn from the close-up's own render of the object each draws (a clip may stand on
+        another close-up's object), as the room's were from the room's, less the lines `leave` (a
+        pattern) matches, which the room's copy alone carries (its hot-spot, a code plate). With
+        `mask` it draws nothing past its object's box: a state whose layer reaches far past it (a
+        lever thrown, lit from its own close-up's side) would cover the close-up's own object. A
+        level whose clips are named otherwise names both (level 9's Puzz<m>Copy, Puzz<m>Nb)."""
+        room, own = copy.format(m), sym.format(m)
+        head = next(i for i, ln in enumerate(lines) if ln.startswith(f"symbol {room} "))
         end = next((i for i in range(head + 1, len(lines)) if not lines[i].startswith("  ")), len(lines))
-        self.w(lines[head].replace(f"{clip}Copy", f"{clip}Nb", 1))
+        self.w(lines[head].replace(room, own, 1) + (" mask" if mask else ""))
         for line in lines[head + 1:end]:
             layer = self.ROOM_LAYER.match(line)
             if layer:
-                self.layer(m, f"zoom{m}", layer.group(2), layer.group(3))
+                z = int(layer.group(1))
+                self.layer(z, f"zoom{z}", layer.group(2), layer.group(3))
             elif not leave.match(line):
                 self.w(line)
 

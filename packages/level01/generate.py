@@ -800,6 +800,45 @@ for k in ORDER:
             # The scene's copy: the same clip, lying on its object in its room.
             laid_clip(n, "Scene")
 
+# The close-ups show the neighbours their renders hold at their edges as they stand: each the room's
+# copy of the clip on it, drawn as the neighbour's own close-up renders it (room 1's gem seal stood
+# empty beside the eye pad once its gems were in, room 4's chest shut beside the other once opened).
+# A gate is shown where its render draws its state, without its way on (zoom8's second door's
+# button), which its own close-up alone works. A chest's copy carries its wheels, which the engine
+# turns as the chest's own: where the stage's edge, the play bar or the strip would cut one, its
+# digits would misread, and the chest shows there as rendered.
+COPIED = [c for c in sorted(CLIPS) if c not in SKIPS]
+CLIP_ON = {ON[c]: c for c in COPIED}
+R.clips = set(CLIP_ON)
+WHEEL_AT = re.compile(r"  place q\d+ Wheel x=(\S+) y=(\S+) sx=(\S+) ")
+
+
+def wheels_whole(n, m):
+    """Whether every wheel of the copy of the clip on close-up m's object, where close-up n shows
+    it, lies whole in the play area (clear of the stage's edge, the play bar and the strip)."""
+    x, y, k = R.beside(n, m, R.EDGE, R.LEAST)
+    c = CLIP_ON[m]
+    head = out.index(next(ln for ln in out if ln.startswith(f"symbol {kind_of(c)}{c}Scene ")))
+    x0, y0, x1, y1 = level_art.WAITING_AREA
+    for line in out[head + 1:]:
+        if not line.startswith("  "):
+            break
+        got = WHEEL_AT.match(line)
+        if got:
+            wx, wy, ws = (float(v) for v in got.groups())
+            left, top = x + wx * k, y + wy * k
+            if left < x0 or top < y0 or left + 44 * ws * k > x1 or top + 50 * ws * k > y1:
+                return False
+    return True
+
+
+BESIDE = {z: [m for m in R.neighbours(z, sorted(ON[c] for c in COPIED if R.changes(ON[c]))) if wheels_whole(z, m)]
+          for z in ZOOMS if f"zoom{z}" in ART}
+NOT_BESIDE = re.compile(r"\s+place hit1 ")
+for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    c = CLIP_ON[m]
+    R.beside_copy(out, c, NOT_BESIDE, copy=f"{kind_of(c)}{{}}Scene", sym=f"{kind_of(c)}{{}}Nb")
+
 # ---- The boards of the skip panel: their cells, as many as the board has places, and buttons.
 PIECE_SIZE = {"Piece7": 46, "Cycle3": 40, "Tile5": 60, "Tile6": 60}
 TRIANGLE = [(10, 10), (130, 10), (70, 80), (190, 80), (130, 150), (250, 150)]
@@ -1242,11 +1281,20 @@ def beside(box, wide, high):
     return round(bx), round(max(48, min(y + bh / 2 - high / 2, 414 - high)))
 
 
+# The neighbours' copies of each close-up, laid over its picture once the waiting locks' signs
+# are placed: a copy stands where the picture drew its neighbour already, so a sign keeps the place
+# beside its own lock it had, rather than leaving for the far edge, over the neighbour it misnamed.
+BESIDE_LINES = {}
 for z, row in ZOOMS.items():
     label = f"zoom{z}"
     w(f"  frame {label}")
     c = CLIP_OF.get(z)
     level_art.render_background(w, label, f"art_{label}")
+    SINK.append(BESIDE_LINES.setdefault(label, []))
+    for m in BESIDE.get(z, []):
+        c2 = CLIP_ON[m]
+        R.neighbour(z, m, f"puz{c2}", f"{kind_of(c2)}{c2}Nb", R.EDGE, R.LEAST)
+    SINK.pop()
     box = ART[label]["places"][label]
     x, y = (200, 90) if c in SKIPS else box[:2]
     button("downbtn2", 20, 400, 60, 50, "Back")
@@ -1357,6 +1405,10 @@ level_art.show_ways_opening(out, SPEC, after_stages=True)
 level_art.refusal_signs(out, SPEC, 1, locks=True)
 # Every other lock still waiting for its clue says where that clue lies too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 1, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
+for label, lines in BESIDE_LINES.items():
+    at = out.index(f"  frame {label}") + 1
+    assert out[at].startswith(f"    shape art_{label} "), f"{label}'s picture comes first"
+    out[at + 1:at + 1] = lines
 # The note slots are put away when the clue wakes the board, before its challenge is offered.
 level_art.package_end(w, out, offers_away={"zoom68": ("notes",)})
 # The level's name, titled with its number as every level is (caption_blocks.named_title).

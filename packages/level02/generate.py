@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 2's art: the sunken archive."""
 import math
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -421,6 +422,20 @@ for i, item in enumerate(SEAL_ITEMS):
 w("  frame 2")
 level_art.render_layer(w, ART, f"main3.{DOOR['main3']}.open", DOOR_BOX, indent="    ")
 w()
+# The neighbours a close-up's render holds at its edge, as they stand: the rooms' copies of the
+# clips whose renders draw a state (the thrown lever beside the lock, the filled seal under the
+# window board), each drawn as its own close-up renders it and cut to its box: the thrown lever's
+# layer, lit from its own close-up's side, covered the lock's last drum. The board's copy draws no
+# state.
+COPIED = sorted(n for ns in SPEC.copies().values() for n in ns)
+R.clips = set(COPIED)
+BESIDE = {z: R.neighbours(z, [n for n in COPIED if R.changes(n)]) for z in ZOOMS if f"zoom{z}" in ART}
+NB = {}
+for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    copy = SCENE_SYM.get(m, PUZ_SYM[m]).replace(str(m), "{}", 1)
+    NB[m] = copy.replace("Copy", "Nb").format(m)
+    R.beside_copy(out, m, re.compile("$^"), copy=copy, sym=copy.replace("Copy", "Nb"), mask=True)
+w()
 # ---- The level timeline.
 TITLE = "    place title TitleWord x=250 y={} noinput"
 w("symbol Level2 autoplay=no")
@@ -476,6 +491,8 @@ for z, row in ZOOMS.items():
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    for m in BESIDE.get(z, []):
+        R.neighbour(z, m, f"puz{m}", NB[m], R.EDGE, R.LEAST)
     button("downbtn2", 20, 400, 70, 50, "< Back")
     for p, (x, m) in zip(row["pickUps"], LIES.get(z, [])):
         ix, iy = level_art.render_face(box_of(z), PROP[view], x, m)

@@ -7,6 +7,7 @@ repository root; the translated texts are kept from
 the package as it stands:
     velloran-levelspec 3 > level03.json
     python3 packages/level03/generate.py packages/level03/Cryptwork3.pkg --spec level03.json > new.pkg"""
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -1125,6 +1126,17 @@ for n, k in ((63, 0.5), (66, 0.5), (67, 0.6)):
     w(f"# The clue of board {n}: its finished picture, small.")
     goal(n, k)
 w()
+# The close-ups show the neighbours their renders hold at their edges as they stand: each the room's
+# copy of its clip, drawn as its own close-up renders it (room 2's chests stood shut beside the one
+# opened, room 7's seal empty beside its chests once its four items were in). The doors whose copies
+# carry the way they open lead on in their own close-ups alone; a copy takes no press.
+LEADING = {7, 31}
+NOT_BESIDE = re.compile(r"\s+(button main\d+ |place main\d+_to |place zoom\d+ Place )")
+R.clips = {int(line.split()[1][3:-4]) for line in out if re.match(r"symbol Puz\d+Copy ", line)}
+NEIGHBOURS = sorted(R.clips - LEADING)
+for m in sorted({m for z in ZOOMS if f"zoom{z}" in ART for m in R.neighbours(z, NEIGHBOURS)}):
+    R.beside_copy(out, m, NOT_BESIDE)
+w()
 # ---- The level timeline: the title over the first room, the stories, the scenes as rendered.
 w("symbol Level3 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
@@ -1140,9 +1152,8 @@ lines("""\
 # alone: their places take no tap. A board gate's copy carries its hot-spot.
 THROUGH_GATES = {g["puzzle"] for g in GATES.values()}
 CARRIED = {f"zoom{n}" for n in BOARD_GATES}
-# The copies that lead on once solved take presses on the way they open; every other copy lies over
-# its object's hot-spot and leaves the presses to it.
-LEADING = {7, 31}
+# The copies that lead on once solved take presses on the way they open (LEADING); every other copy
+# lies over its object's hot-spot and leaves the presses to it.
 COPIES = {int(line.split()[1][3:-4]) for line in out if line.startswith("symbol Puz") and
           line.split()[1].endswith("Copy")}
 # What moves in the rooms, drawn by the engine over their renders: the doors the level's code
@@ -1243,6 +1254,7 @@ for z, row in ZOOMS.items():
     w(f"  frame {label}")
     if label in ART:
         level_art.render_background(w, label, f"art_{label}")
+        R.neighbour_copies(label, NEIGHBOURS, sym="Puz{}Nb")
     else:   # opened from an item's view: it stands on that view's plain ground
         w("    shape _ rect x=0 y=0 w=800 h=480 fill=#2B2116 shade=#15110D noinput")
     button("downbtn2", 20, 410, 60, 50, "Back")

@@ -647,7 +647,7 @@ NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place ")
 BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in GATE_IN_COPY or R.changes(n)))
           for z in range(1, 85) if f"zoom{z}" in ART}
 for m in sorted({m for ms in BESIDE.values() for m in ms}):
-    R.beside_copy(out, m, NOT_BESIDE, sym="Puzz{}")
+    R.beside_copy(out, m, NOT_BESIDE, copy="Puzz{}Copy", sym="Puzz{}Nb")
 w()
 
 # The sun disc the gold dials are set in, on the plates that give their code.

@@ -209,21 +209,38 @@ def checks(level_art, check):
     check("no hollow drawn on a chest", len(out) == 2)
     # The copy a close-up shows of its neighbour at its edge: the room's copy, its state drawn from
     # the neighbour's own render, without what the room's copy alone carries (its hot-spot).
+    copy = ["symbol Puz4Copy frames=10 autoplay=no shape=rect w=300 h=200",
+            "  shape _ picture picture=R_main1_zoom4_open x=1 y=2 w=30 h=20 noinput span=2..10",
+            "  place i1 Item frame=3 stop x=10 y=20 hidden noinput", "  place zoom4 Place x=0 y=0 alpha=0",
+            "symbol Next autoplay=no"]
+    nb = []
+    level_art.RenderedClips(nb.append, art, {"zoom4": "panel"}).beside_copy(copy, 4, re.compile(r"\s+place zoom\d+ "))
+    check("a neighbour's copy: its own render's state, its items, no hot-spot",
+          len(nb) == 3 and nb[0].startswith("symbol Puz4Nb frames=10 ") and "picture=R_zoom4_open" in nb[1]
+          and nb[1].endswith("span=2..10") and nb[2] == copy[2])
+    # A level naming its room copies its own way, whose clip 5 stands on close-up 4's object: the
+    # copy under its own name, its state drawn from the object's close-up (zoom4), not clip 5's.
+    named = [copy[0].replace("Puz4Copy", "Drop5Scene")] + copy[1:]
+    nb = []
+    level_art.RenderedClips(nb.append, art, {"zoom4": "panel"}).beside_copy(
+        named, 5, re.compile(r"\s+place zoom\d+ "), copy="Drop{}Scene", sym="Drop{}Nb")
+    check("a neighbour's copy named as its level names it, its state from the object it stands on",
+          len(nb) == 3 and nb[0].startswith("symbol Drop5Nb frames=10 ") and "picture=R_zoom4_open" in nb[1]
+          and not nb[0].endswith(" mask"))
+    nb = []
+    level_art.RenderedClips(nb.append, art, {"zoom4": "panel"}).beside_copy(copy, 4, re.compile("$^"), mask=True)
+    check("a masked neighbour's copy draws nothing past its object's box", nb[0].endswith(" mask"))
     # A level whose clips are named otherwise (level 9's Puzz<N>) names them so; a clip of the
     # kit's name among them is not the one copied.
-    for sym, clip in (("Puz{}", "Puz4"), ("Puzz{}", "Puzz4")):
-        other = "Puzz4" if clip == "Puz4" else "Puz4"
-        copy = [f"symbol {other}Copy frames=2 autoplay=no", "  place wrong Item frame=1 stop x=0 y=0",
-                f"symbol {clip}Copy frames=10 autoplay=no shape=rect w=300 h=200",
-                "  shape _ picture picture=R_main1_zoom4_open x=1 y=2 w=30 h=20 noinput span=2..10",
-                "  place i1 Item frame=3 stop x=10 y=20 hidden noinput", "  place zoom4 Place x=0 y=0 alpha=0",
-                "symbol Next autoplay=no"]
+    for clip, other in (("Puz4", "Puzz4"), ("Puzz4", "Puz4")):
+        decoy = [f"symbol {other}Copy frames=2 autoplay=no", "  place wrong Item frame=1 stop x=0 y=0"]
+        named = decoy + [ln.replace("Puz4Copy", f"{clip}Copy") for ln in copy]
         nb = []
+        kind = clip[:-1]
         level_art.RenderedClips(nb.append, art, {"zoom4": "panel"}).beside_copy(
-            copy, 4, re.compile(r"\s+place zoom\d+ "), **({} if sym == "Puz{}" else {"sym": sym}))
-        check(f"a neighbour's copy of {clip}Copy: its own render's state, its items, no hot-spot",
-              len(nb) == 3 and nb[0].startswith(f"symbol {clip}Nb frames=10 ") and "picture=R_zoom4_open" in nb[1]
-              and nb[1].endswith("span=2..10") and nb[2] == copy[4])
+            named, 4, re.compile(r"\s+place zoom\d+ "), copy=kind + "{}Copy", sym=kind + "{}Nb")
+        check(f"a neighbour's copy of {clip}Copy, not of {other}Copy",
+              len(nb) == 3 and nb[0].startswith(f"symbol {clip}Nb frames=10 ") and "wrong" not in "".join(nb))
     # What stands beside an object keeps clear of the strip: right of it, else left of it.
     check("beside an object, right of it", level_art.render_beside((100, 100, 200, 150), 70, 84)[0] == 314)
     check("beside an object near the strip, left of it", level_art.render_beside((500, 100, 200, 150), 70, 84)[0] == 416)

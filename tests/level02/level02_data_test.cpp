@@ -179,7 +179,8 @@ TEST(Level02Data, TheHallShowsTheLockAsItsCloseUpDoes) {
 }
 
 // The four seal stones each fit one socket of the vault's seal: the player must tell them apart,
-// and the seal, in its close-up and on the vault's wall, must stand empty until a stone is put in.
+// and the seal, in its close-up, on the vault's wall and beside the window board up close, must
+// stand empty until a stone is put in.
 TEST(Level02Data, SealStonesTellApartAndTheSealShowsEmptyUntilFilled) {
   auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level02/Cryptwork2.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
@@ -204,7 +205,7 @@ TEST(Level02Data, SealStonesTellApartAndTheSealShowsEmptyUntilFilled) {
   std::vector<std::string> seals;
   for (const auto& p : top->placements)
     if (p.name == "puz7") seals.push_back(p.symbol);
-  ASSERT_EQ(seals.size(), 2u) << "the seal in its close-up and on the vault's wall";
+  ASSERT_EQ(seals.size(), 3u) << "the seal in its close-up, on the vault's wall and beside the window board";
   for (const auto& seal : seals) {
     std::set<std::string> seen;
     shownOn(pkg, seal, 1, seen);
