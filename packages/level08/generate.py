@@ -786,9 +786,11 @@ for z in range(1, 96):
             w(f"    shape _ ellipse x={dx - 44 + 9 * k} y=196 w=4 h=4 fill=#F0D080 noinput")
     if z == 16:   # the star chest bears the mark of the four boxes that give its code
         level_art.split_mark(w, x + 12, y + 12, 30)
-    # A code shown for a lock elsewhere bears that lock's sign in its room, beside it.
+    # A code shown for a lock elsewhere bears that lock's sign in its room, beside it, unless its
+    # object bears that sign already, on the stone or lid the code is read on: drawn again there, the
+    # one sign stood twice in the close-up.
     serves = CODE_FOR.get(z)
-    if serves and f"zoom{serves}" in SIGN_OF:
+    if serves and f"zoom{serves}" in SIGN_OF and SIGN_OF.get(view) != SIGN_OF[f"zoom{serves}"]:
         level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], min(x + bw + 12, 680), max(y + 12, 60), 40)
     if z in (50, 58):
         w(f"    place loadMc Progress x={round(x + bw / 2 - 100)} y={min(y + bh + 8, 396)}")
