@@ -5961,7 +5961,7 @@ class RenderedClips:
 
     ROOM_LAYER = re.compile(r"\s+shape _ picture picture=R_main\d+_zoom(\d+)_(open|filled) .* span=(\S+)$")
 
-    def beside_copy(self, lines, m, leave, copy="Puz{}Copy", sym="Puz{}Nb", mask=False):
+    def beside_copy(self, lines, m, leave, copy="Puz{}Copy", sym="Puz{}Nb", mask=False, hide=None):
         """Writes `sym` (Puz<m>Nb), the copy of clip m that the close-ups showing its object at their
         edge place there (beside): the room's copy `copy` (Puz<m>Copy) among the written `lines`, its
         layers drawn from the close-up's own render of the object each draws (a clip may stand on
@@ -5969,7 +5969,8 @@ class RenderedClips:
         pattern) matches, which the room's copy alone carries (its hot-spot, a code plate). With
         `mask` it draws nothing past its object's box: a state whose layer reaches far past it (a
         lever thrown, lit from its own close-up's side) would cover the close-up's own object. A
-        level whose clips are named otherwise names both (level 9's Puzz<m>Copy, Puzz<m>Nb)."""
+        level whose clips are named otherwise names both (level 9's Puzz<m>Copy, Puzz<m>Nb). The
+        places `hide` matches are hidden."""
         room, own = copy.format(m), sym.format(m)
         head = next(i for i, ln in enumerate(lines) if ln.startswith(f"symbol {room} "))
         end = next((i for i in range(head + 1, len(lines)) if not lines[i].startswith("  ")), len(lines))
@@ -5979,8 +5980,56 @@ class RenderedClips:
             if layer:
                 z = int(layer.group(1))
                 self.layer(z, f"zoom{z}", layer.group(2), layer.group(3))
+            elif hide and hide.match(line):
+                self.w(line if " hidden" in line else re.sub(r"( span=\S+| on=\S+)?$", r" hidden\1", line, count=1))
             elif not leave.match(line):
                 self.w(line)
+
+    # A piece the engine works in a clip (a lock's wheel or dial, a pad's stone), or a row of them
+    # (q1..q4, dx apart).
+    WHEEL = r"  place [a-z]+\d+(?:\.\.[a-z]+(\d+))? (Wheel\S*|Dial\S*|Stone) "
+    WHEEL_AT = re.compile(WHEEL + r"x=(\S+) y=(\S+)(?: dx=(\S+))?(?: sx=(\S+))?")
+    # What a room's copy of a clip carries that a neighbour's copy leaves out, since it takes no
+    # press there: the way into the close-up (its Place), the way on a solve opens (its button and
+    # plate) and the seal of a spot done with.
+    ROOM_ONLY = re.compile(r"\s+(place zoom\d+ Place|place \S+ Spent |button \S+ |place \S+_to )")
+
+    def wheels_on(self, n, m, lines, area, size=None, edge=0, least=0):
+        """Whether every piece the engine works (WHEEL: wheels, dials, stones) of close-up m's room
+        copy Puz<m>Copy among the written `lines` stands within `area` (x0, y0, x1, y1) of close-up
+        n where its copy lies there (beside), each `size` px (w, h) at scale 1, or as its symbol
+        among `lines` is: a wheel cut by the stage's edge or under the strip shows a number of
+        another code, as the engine turns the copy's wheels with the lock, and a stone there lies
+        under the strip. True where the copy has none."""
+        x, y, k = self.beside(n, m, edge, least)
+        head = next(i for i, ln in enumerate(lines) if ln.startswith(f"symbol Puz{m}Copy "))
+        for line in lines[head + 1:]:
+            if not line.startswith("  "):
+                break
+            at = self.WHEEL_AT.match(line)
+            if not at:
+                continue
+            last, sym, wx, wy, dx, ws = at.groups()
+            pw, ph = size or next(tuple(int(re.search(f" {d}=(\\d+)", ln).group(1)) for d in "wh")
+                                  for ln in lines if ln.startswith(f"symbol {sym} "))
+            wx, wy, dx, ws = float(wx), float(wy), float(dx or 0), float(ws or 1)
+            for i in range(int(last) if last else 1):
+                left, top = x + (wx + i * dx) * k, y + wy * k
+                if left < area[0] or top < area[1] or left + pw * ws * k > area[2] or top + ph * ws * k > area[3]:
+                    return False
+        return True
+
+    def beside_copies(self, lines, beside, area, leave=ROOM_ONLY):
+        """Writes the copy (beside_copy) of every neighbour `beside` ({close-up: [neighbour]}, by the
+        one rule) names, less the lines `leave` matches. Where the pieces the engine works in it
+        would not all stand within `area` on every close-up showing it (wheels_on), they stand
+        hidden there (the engine works them still): the neighbour's state shows, and no number of
+        another code or stone under the strip."""
+        worked = re.compile(self.WHEEL)
+        for m in sorted({m for ms in beside.values() for m in ms}):
+            clear = all(self.wheels_on(n, m, lines, area, None, self.EDGE, self.LEAST)
+                        for n, ms in beside.items() if m in ms)
+            self.beside_copy(lines, m, leave, hide=None if clear else worked)
 
     def stage(self, n, x, z, view=None):
         """Where `x`, `z` metres on close-up n's prop lie on the stage of `view` (its close-up by

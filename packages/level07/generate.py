@@ -284,6 +284,7 @@ def puz(n, what, frames, labels, body, copybody=None):
     # Both are laid on the object's rendered box, the close-up's and the scene's.
     lab = f" labels={labels}" if labels else ""
     PUZ_WHAT[n] = what
+    R.clips.add(n)
     for sym, b, copy in ((f"Puz{n}", body, False), (f"Puz{n}Copy", copybody or body, True)):
         CUR.update(n=n, copy=copy, view=SCENE_OF[f"zoom{n}"] if copy else f"zoom{n}")
         R.head(sym, n, frames, lab)
@@ -670,6 +671,18 @@ def clue_tag(n, at):
         w(f"    shape _ ellipse x={x + 34} y={y + 34} w=28 h=28 fill=#7FD8F0 alpha=0.35 line=#D8AE48 linewidth=3 noinput")
 
 
+# The close-ups show the neighbours their pictures hold at their edges as they stand: each the room's
+# copy of its clip drawn as its own close-up renders it, without the way in, the way on or the seal
+# of a spot done with that the room's copy carries (none takes a press there). The altar's close-up
+# drew the lock box beside it shut once opened. A gate
+# whose render draws no state is left to the render. A lock whose copy's wheels would not all stand
+# on the play area in every close-up showing it (cut by the stage's edge or under the strip, they
+# read as another code: the engine turns them with the lock) shows its state there without them.
+COPIED = {z for s in SCENES.values() for z in s[2]}
+BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in GATE_SPOT or R.changes(n)))
+          for z in range(1, 68) if f"zoom{z}" in ART}
+R.beside_copies(out, BESIDE, (0, 46, 724, 404))
+w()
 w("symbol Level7 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 # The title stands in the level's first room.
@@ -807,6 +820,7 @@ for z in zooms:
     rendered = view in ART
     if rendered:
         level_art.render_background(w, view, f"art_{view}")
+        R.neighbour_copies(view, BESIDE.get(z, []), sym="Puz{}Nb")
         box = R.box(z)
     else:
         w("    " + GROUND)

@@ -657,14 +657,26 @@ w()
 
 # ---- The level timeline: the first hall behind the title; each view its own render.
 LAST = "iner13"
+# Hot-spots that sit inside a copy clip (gates and the button gate).
+IN_COPY = {7, 28, 60}
+# The close-ups show the neighbours their pictures hold at their edges as they stand: each the room's
+# copy of its clip drawn as its own close-up renders it, without the way in, the way on or the seal
+# of a spot done with that the room's copy carries (none takes a press there). The button gate's
+# close-up (zoom7) drew the spear sockets beside it empty with the spears in. A gate whose render draws no state is left to
+# the render. The moon chest's dials (zoom42) have no state to show but their numbers, which the
+# close-ups' edges and the strip cut (read so, they give another code): the render stands for them.
+COPIED = {z for r in ROOMS for z in (level_art.number(o["name"], "zoom") for o in r["objects"]
+                                     if o["name"].startswith("zoom")) if z in R.clips}
+BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED - {42} if n not in IN_COPY or R.changes(n)))
+          for z in range(1, 96) if f"zoom{z}" in ART}
+R.beside_copies(out, BESIDE, (0, 46, 724, 414))
+w()
 level_art.render_timeline_head(w, 8, BTN, lambda: (
     w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"),
     level_art.title(w, 250, 50)), home_on_inst=False)
 
 DOORS = {1: ("doorbg1", "main2"), 2: ("doorbg2", "main3"), 4: ("doorbg4", "main5"), 6: ("doorbg6", "main8"),
          9: ("doorbg9", "")}
-# Hot-spots that sit inside a copy clip (gates and the button gate).
-IN_COPY = {7, 28, 60}
 # The copies that take presses: those carrying a hot-spot, and the nailed door's, the way on.
 PRESSED_COPIES = IN_COPY | {26}
 # The plain views are carved stones, each with a motif of its own in its room.
@@ -738,6 +750,7 @@ for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    R.neighbour_copies(view, BESIDE.get(z, []), sym="Puz{}Nb")
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
@@ -773,9 +786,11 @@ for z in range(1, 96):
             w(f"    shape _ ellipse x={dx - 44 + 9 * k} y=196 w=4 h=4 fill=#F0D080 noinput")
     if z == 16:   # the star chest bears the mark of the four boxes that give its code
         level_art.split_mark(w, x + 12, y + 12, 30)
-    # A code shown for a lock elsewhere bears that lock's sign in its room, beside it.
+    # A code shown for a lock elsewhere bears that lock's sign in its room, beside it, unless its
+    # object bears that sign already, on the stone or lid the code is read on: drawn again there, the
+    # one sign stood twice in the close-up.
     serves = CODE_FOR.get(z)
-    if serves and f"zoom{serves}" in SIGN_OF:
+    if serves and f"zoom{serves}" in SIGN_OF and SIGN_OF.get(view) != SIGN_OF[f"zoom{serves}"]:
         level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], min(x + bw + 12, 680), max(y + 12, 60), 40)
     if z in (50, 58):
         w(f"    place loadMc Progress x={round(x + bw / 2 - 100)} y={min(y + bh + 8, 396)}")

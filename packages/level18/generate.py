@@ -835,25 +835,11 @@ COPIES = SPEC.copies()
 # strip (the engine turns a lock's copy's wheels with it; cut there, their numbers read as others).
 LEADS_ON = {level_art.number(c, "puzz") for c, p in PUZ.items() if (p.get("finish") or {}).get("to")}
 NOT_BESIDE = re.compile(r"\s+(place \S+ Spent |text clue )")
-WHEEL_AT = re.compile(r"  place q\d+ Wheel\S* x=(\S+) y=(\S+)(?: sx=(\S+))?")
 
 
 def wheels_clear(z, m):
     """Whether lock m's copy, beside close-up z, has its wheels (34 x 48) all on the play area."""
-    if m not in LOCKS:
-        return True
-    x, y, k = R.beside(z, m, edge=2, least=30)
-    head = out.index(next(ln for ln in out if ln.startswith(f"symbol Puz{m}Copy ")))
-    for line in out[head + 1:]:
-        if not line.startswith("  "):
-            return True
-        at = WHEEL_AT.match(line)
-        if at:
-            wx, wy, ws = (float(v or 1) for v in at.groups())
-            left, top = x + wx * k, y + wy * k
-            if left < 0 or top < 46 or left + 34 * ws * k > 724 or top + 48 * ws * k > 414:
-                return False
-    return True
+    return m not in LOCKS or R.wheels_on(z, m, out, (0, 46, 724, 414), (34, 48), edge=2, least=30)
 
 
 BESIDE = {z: [m for m in sorted({m for ms in COPIES.values() for m in ms} - set(GATES) - LEADS_ON)

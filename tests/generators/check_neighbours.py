@@ -7,7 +7,8 @@ hold anything, one the view does not show, the close-up's own object and a clip 
 no copy; every copy takes no press. The whole box keeps the height the render shows where nothing
 cuts it, and takes its shape from the view named where the copy's clip is drawn on another. The one
 rule the levels' copies keep (neighbours, neighbour_copies) counts a side on the stage's edge as cut
-and gives a strip under 22 px none; an object rendered open or filled is one whose copy shows it.
+and gives a strip under 22 px none; an object rendered open or filled is one whose copy shows it. A
+copy's wheels, dials and stones (beside_copies) show only where all stand on the play area (wheels_on).
 
     check_neighbours.py REPO"""
 import sys
@@ -90,6 +91,45 @@ def checks(level_art, check):
     check("changes: an object rendered open or filled changes, one rendered in no such state not",
           [m for m in (2, 3, 4, 5) if clips.changes(m)] == [2, 3])
 
+    # The pieces the engine works in a copy (wheels, dials, stones) show only where all of them stand
+    # on the play area on every close-up showing it (it turns a lock's copy's wheels with the lock:
+    # cut, they read as another code); elsewhere they stand hidden, the engine finding them still.
+    # Neighbour 2 (half size at 600, 150) holds a row of wheels q1..q3 30 units apart, 6 (at 1, 300)
+    # one stone at twice its size, 9 none; their sizes are their symbols'.
+    lines = ["symbol Wheel6 frames=6 autoplay=no shape=rect w=34 h=46",
+             "symbol Stone frames=2 autoplay=no shape=rect w=44 h=44",
+             "symbol Puz2Copy frames=10 autoplay=no",
+             "  place zoom2 Place x=0 y=0 sx=3 sy=2 alpha=0",
+             "  place q1..q3 Wheel6 x=40 y=20 dx=30 sx=1.000 sy=1.000 noinput span=1..1",
+             "  shape _ picture picture=R_main1_zoom2_open x=0 y=0 w=300 h=200 noinput span=2..10",
+             "symbol Puz6Copy frames=10 autoplay=no",
+             "  place q1 Stone x=40 y=20 sx=2.000 sy=2.000 noinput",
+             "  place h1 StoneSocket x=40 y=20 sx=2.000 sy=2.000 noinput",
+             "symbol Puz9Copy frames=10 autoplay=no",
+             "  place _ Spent x=10 y=10 noinput on=10",
+             "symbol Other"]
+    area = (0, 46, 724, 414)
+    # Wheels on 2: x 600 + (40 + 60 + 34) * 0.5 = 667 and y 150 + (20 + 46) * 0.5 = 183 at their far
+    # corner; the stone on 6: y 300 + (20 + 88) * 160 / 300 = 357.6.
+    for m, at, size, want in ((2, area, None, True), (2, (0, 46, 666, 414), None, False),
+                              (2, (0, 161, 724, 414), None, False), (2, (0, 46, 667, 414), (36, 46), False),
+                              (6, area, None, True), (6, (0, 46, 724, 357), None, False), (9, (0, 0, 1, 1), None, True)):
+        check(f"neighbour {m}'s worked pieces within {at} (size {size}): {want}",
+              clips.wheels_on(1, m, lines, at, size) == want)
+    art["zoom2"]["places"]["zoom2"] = art["zoom6"]["places"]["zoom6"] = art["zoom9"]["places"]["zoom9"] = OWN
+    art["zoom2.open"] = {"at": [150, 120], "size": [200, 150]}
+    del out[:]
+    clips.beside_copies(lines, {1: [2, 6, 9]}, (0, 46, 666, 414))
+    written = "\n".join(out)
+    check("beside_copies hides the worked pieces where they would be cut, and only those",
+          "  place q1..q3 Wheel6 x=40 y=20 dx=30 sx=1.000 sy=1.000 noinput hidden span=1..1" in out
+          and "  place q1 Stone x=40 y=20 sx=2.000 sy=2.000 noinput" in out
+          and "  place h1 StoneSocket x=40 y=20 sx=2.000 sy=2.000 noinput" in out)
+    check("beside_copies draws the state from the neighbour's own render and leaves the way in and the seal",
+          "picture=R_zoom2_open x=50.0 y=20.0 w=200.0 h=150.0 " in written and " Place " not in written
+          and " Spent " not in written)
+    check("beside_copies writes one copy a neighbour", [ln.split()[1] for ln in out if ln.startswith("symbol ")]
+          == ["Puz2Nb", "Puz6Nb", "Puz9Nb"])
 
 if __name__ == "__main__":
     sys.exit(art_kit_check.run(sys.argv, __doc__, "check_neighbours", checks))
