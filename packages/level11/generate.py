@@ -688,6 +688,7 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
     once open."""
     opens = opens or frames
     lab = f" labels={labels}" if labels else ""
+    R.clips.add(n)   # the kit finds the neighbours a close-up shows among them
     for sym, b, copy in ((f"Puz{n}", body, False), (f"Puz{n}Copy", copybody or body, True)):
         view = SCENE_OF[f"zoom{n}"] if copy else f"zoom{n}"
         R.head(sym, n, frames, lab)
@@ -1455,13 +1456,15 @@ for y in (0.26, 0.63):
     w(f"  shape _ rect x=-8 y={round(high * y)} w={level_art.RENDER_UNITS + 16} h={round(high * 0.075)} radius=4 "
       "fill=#3A3A3A shade=#1E1E1E line=#15110D linewidth=2 noinput")
 pressed_whole(high)
-# The last chest, over the whole of main9: its lock opens its close-up; once the chest is open, the
-# rings board on the wall over it opens theirs.
+# The last chest, over the whole of main9: once the wheels are in the slots under the rings board on
+# the wall over it ("a2"), the board opens its close-up; the chest stands open once the board is
+# solved ("a3"), as its close-up opens then: drawn open from "a2", it stood open in the room while
+# its close-up showed it shut.
 BOX58, BOX69 = ART["main9"]["places"]["zoom58"], ART["main9"]["places"]["zoom69"]
 w("symbol Chest58 frames=10 labels=a1:1,a2:5,a3:10 autoplay=no")
 (lx, ly), (lw, lh) = ART["main9.zoom58.open"]["at"], ART["main9.zoom58.open"]["size"]
 w(f"  shape _ picture picture={level_art.render_picture('main9.zoom58.open')} x={lx} y={ly} w={lw} h={lh} noinput "
-  "span=5..10")
+  "span=10..10")
 level_art.render_spot(w, "zoom58", BOX58, indent="  ")
 level_art.render_spot(w, "zoom69", BOX69, "span=5..10", indent="  ")
 # Until then the board's place on the wall takes a tap and says what it waits for, over the board
@@ -1522,6 +1525,16 @@ for t, sign in SIGN.items():
 w()
 
 level_art.spent_symbol(w)
+# The copies the close-ups show of the neighbours at their edges whose render draws a state past the
+# first (a chest opened, a socket filled): the room's copy of each clip as its own close-up draws it,
+# without the way on a gate's copy carries, which the gate's own close-up gives. Opened chests and
+# filled sockets stood shut and empty beside the close-ups next to them.
+NOT_BESIDE = re.compile(r"\s+place plate_zoom\d+ ")
+BESIDE = {z: R.neighbours(z, sorted(m for m in R.clips if R.changes(m))) for z in range(1, 70)}
+for _m in sorted({m for ms in BESIDE.values() for m in ms}):
+    R.beside_copy(out, _m, NOT_BESIDE)
+w()
+
 # The level's timeline: the first hall behind the title; each view its own render, the item views
 # on the plain ground.
 w("symbol Level11 autoplay=no")
@@ -1704,6 +1717,7 @@ for z in range(1, 70):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    R.neighbour_copies(view, BESIDE[z], sym="Puz{}Nb")
     if z in PLAIN9:
         w("    place plain PlainWords x=220 y=60 noinput")
     box = R.box(z)

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 14's art: the mountain temple, in its rendered rooms."""
+import re
 import sys
 from functools import partial
 
@@ -535,6 +536,19 @@ w(f"  text clue x=40 y=84 w=120 h=30 size=18 bold align=center colour=#F4E6C0 no
 w()
 
 
+# The copies the close-ups show of the neighbours at their edges whose render draws a state past the
+# first (a chest opened, a socket filled): the room's copy of each clip as its own close-up draws it,
+# without the hot-spot the room's copy carries. Opened chests and filled sockets stood shut and empty
+# beside the close-ups next to them. Room 9's dial (zoom76) gets none at zoom75's edge: its copy
+# carries the dial and lamps the engine turns wherever the clip stands, and there the dial's number
+# stands under the strip, a turn no player could read.
+NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place")
+UNREAD = {75: {76}}
+BESIDE = {z: [m for m in R.neighbours(z, sorted(m for m in R.clips if R.changes(m))) if m not in UNREAD.get(z, ())]
+          for z in range(1, 96)}
+for _m in sorted({m for ms in BESIDE.values() for m in ms}):
+    R.beside_copy(out, _m, NOT_BESIDE)
+w()
 
 # ---- The level timeline: the mountain path's hall behind the title; each view its own render.
 LAST = "iner13"
@@ -601,6 +615,7 @@ for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    R.neighbour_copies(view, BESIDE[z], sym="Puz{}Nb")
     # The room's other objects a close-up shows bear their signs there as in the room (the pedestal's
     # close-up showed room 4's chests bare), where the whole sign lies on the screen, clear of the
     # strip and the Back button.

@@ -1361,6 +1361,16 @@ def key_boxes(lines, sym, key=r"Key\d+", size=(40, 44)):
             boxes.append((float(m.group(1)), float(m.group(2)), size[0] * k, size[1] * k))
     return boxes
 
+# The copies the close-ups show of the neighbours at their edges whose render draws a state past the
+# first (a chest opened, a socket filled): the room's copy of each clip as its own close-up draws it,
+# without the hot-spot the room's copy carries or the corridor's plate on the stair's way down, which
+# its own close-up gives. Opened chests and filled sockets stood shut and empty beside the close-ups
+# next to them.
+NOT_BESIDE = re.compile(r"\s+place (zoom\d+ Place|corridor CorridorPlate) ")
+BESIDE = {z: R.neighbours(z, sorted(m for m in R.clips if R.changes(m))) for z in range(1, 83)}
+for _m in sorted({m for ms in BESIDE.values() for m in ms}):
+    R.beside_copy(out, _m, NOT_BESIDE)
+w()
 
 # ---- The level timeline: the first room behind the title; each view its own render.
 LAST = "iner8"
@@ -1486,6 +1496,7 @@ for z in range(1, 83):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    R.neighbour_copies(view, BESIDE[z], prefix="puzz", sym="Puz{}Nb")
     # The room's other objects a close-up shows bear their signs there as in the room (a lock's
     # close-up showed the chest beside it bare), where the whole sign lies on the screen, clear of
     # the strip and the Back button. The screen's edge cuts an object's box too: a hollow's sign,

@@ -10,6 +10,7 @@
 
 #include "engine/clip_util.h"
 #include "levels/level11/agamecontainer11.h"
+#include "support/neighbour_copies.h"
 #include "support/served_game.h"
 #include "support/tap_reach.h"
 
@@ -550,6 +551,22 @@ TEST_F(Level11Play, EveryHotSpotOfARoomAnswersATapAtItsMiddle) {
   }
   EXPECT_EQ(wrong, "");
   EXPECT_EQ(items, 13);
+}
+
+// A close-up shows the neighbours its picture holds at its edge as their room shows them, and takes
+// no tap on them: opened chests stood shut and filled sockets empty beside the close-ups next to
+// them. Untouched and played through (the last chest's copy at zoom56 opens by the level's code).
+TEST_F(Level11Play, ACloseUpShowsItsNeighboursAsTheirRoomShowsThem) {
+  for (bool done : {false, true}) {
+    if (done)
+      for (const auto& f : testsupport::doneFlags(levels::level11::levelSpec())) save().set(f);
+    int copies = 0;
+    const auto apart = testsupport::neighbourCopiesApart(
+        level()->timeline(), "puz", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 69,
+        [this](const std::string& label) { return go(label), bool(run("settle")); }, copies);
+    EXPECT_EQ(apart, std::vector<std::string>{}) << (done ? "played through" : "untouched");
+    EXPECT_GT(copies, 0);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "levels/level14/agamecontainer14.h"
 #include "levels/level14/level14_data.h"
 #include "support/case_names.h"
+#include "support/neighbour_copies.h"
 #include "support/served_game.h"
 
 namespace level14test {
@@ -355,6 +356,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return testsupport::caseName(info.param.scene + " " + info.param.clip + " " + info.param.at);
     });
+
+// A close-up shows the neighbours its picture holds at its edge as their room shows them, and takes
+// no tap on them: opened chests stood shut and filled sockets empty beside the close-ups next to
+// them. Untouched and played through (main9's last door left shut: open, it ends the level).
+TEST_F(Level14Play, ACloseUpShowsItsNeighboursAsTheirRoomShowsThem) {
+  for (bool done : {false, true}) {
+    if (done)
+      for (const auto& f : testsupport::doneFlags(levels::level14::levelSpec(), {"bgvar9"})) save().set(f);
+    int copies = 0;
+    const auto apart = testsupport::neighbourCopiesApart(
+        level()->timeline(), "puz", {3, 4, 5, 6, 7, 8, 9}, 95,
+        [this](const std::string& label) { return go(label), bool(run("settle")); }, copies);
+    EXPECT_EQ(apart, std::vector<std::string>{}) << (done ? "played through" : "untouched");
+    EXPECT_GT(copies, 0);
+  }
+}
 
 }  // namespace
 }  // namespace level14test

@@ -14,6 +14,7 @@
 #include "levels/level15/level15_data.h"
 #include "levels/level_names.h"
 #include "support/case_names.h"
+#include "support/neighbour_copies.h"
 #include "support/served_game.h"
 #include "support/sleeping_boards.h"
 #include "support/solution_taps.h"
@@ -489,6 +490,24 @@ INSTANTIATE_TEST_SUITE_P(
       const Copy& c = info.param;
       return testsupport::caseName(c.scene + " puzz" + std::to_string(c.view) + " " + c.at);
     });
+
+// A close-up shows the neighbours its picture holds at its edge as their room shows them, and takes
+// no tap on them: opened chests stood shut and filled sockets empty beside the close-ups next to
+// them. Untouched and played through (main9's exit door left shut, the symbol that opens it out:
+// open, it ends the level).
+TEST_F(Level15Play, ACloseUpShowsItsNeighboursAsTheirRoomShowsThem) {
+  for (bool done : {false, true}) {
+    if (done)
+      for (const auto& f : testsupport::doneFlags(levels::level15::levelSpec(), {"door9", "i43_hit1"}))
+        save().set(f);
+    int copies = 0;
+    const auto apart = testsupport::neighbourCopiesApart(
+        level()->timeline(), "puzz", {2, 3, 4, 5, 6, 7, 8, 9}, 82,
+        [this](const std::string& label) { return go(label), bool(run("settle")); }, copies);
+    EXPECT_EQ(apart, std::vector<std::string>{}) << (done ? "played through" : "untouched");
+    EXPECT_GT(copies, 0);
+  }
+}
 
 }  // namespace
 }  // namespace level15test

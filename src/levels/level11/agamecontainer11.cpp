@@ -19,6 +19,12 @@ Agamecontainer11::Agamecontainer11() {
   spec.handler("main8") = [this] { main8Handler(); };
   spec.handler("main9") = [this] { main9Handler(); };
   spec.handler("zoom58") = [this] { zoom58Handler(); };
+  // The last chest's copy at zoom56's edge: its opening is this code's, which the engine binds on
+  // no copy; it stands open once the rings board over it is solved, as the room's does.
+  spec.handler("zoom56") = [this] {
+    auto chest = asClipPtr(timeline().findQuiet("puz58"));
+    if (chest && sharedobj.flag("puzzlesolved74")) engine::showLabel(*chest, "a3");
+  };
   spec.handler("iner4") = [this] { iner4Handler(); };
   spec.handler("main1") = [this] { main1Handler(); };
   spec.handler("main6") = [this] { main6Handler(); };
