@@ -1478,6 +1478,25 @@ def _press_areas(out, label, away=()):
     return hard, read, board, words, goals
 
 
+def _shared_box(a, b):
+    """The box two boxes (x, y, w, h) share, None where they share none."""
+    x0, y0 = max(a[0], b[0]), max(a[1], b[1])
+    x1, y1 = min(a[0] + a[2], b[0] + b[2]), min(a[1] + a[3], b[1] + b[3])
+    return [x0, y0, x1 - x0, y1 - y0] if x1 > x0 and y1 > y0 else None
+
+
+def _clear_of(a, b):
+    """The largest part of box `a` on one side of box `b` (left, right, above or below it): `a`
+    itself where they share nothing, None where `b` covers it."""
+    if not _shared_box(a, b):
+        return a
+    x, y, w, h = a
+    sides = [[x, y, b[0] - x, h], [b[0] + b[2], y, x + w - b[0] - b[2], h],
+             [x, y, w, b[1] - y], [x, b[1] + b[3], w, y + h - b[1] - b[3]]]
+    best = max(sides, key=lambda s: max(0, s[2]) * max(0, s[3]))
+    return best if best[2] > 0 and best[3] > 0 else None
+
+
 def _meets(a, b, margin=0):
     return (a[0] < b[0] + b[2] + margin and b[0] < a[0] + a[2] + margin and
             a[1] < b[1] + b[3] + margin and b[1] < a[1] + a[3] + margin)
@@ -5970,6 +5989,40 @@ class RenderedClips:
                 self.layer(m, f"zoom{m}", layer.group(2), layer.group(3))
             elif not leave.match(line):
                 self.w(line)
+
+    PICTURE = re.compile(r"\s+shape \S+ picture picture=\S+ x=(\S+) y=(\S+) w=(\S+) h=(\S+) ")
+
+    def fronts(self, lines, n, copies):
+        """Close-up n's own object kept in front of its neighbours' copies `copies` [(m, symbol,
+        (x, y, scale), its object's whole box on n or None for the one rule's beside_box)] placed on
+        it: a copy's layers carry a margin of their own close-up's render
+        round their object (its shadow), which, put where n shows that object, fell over n's own
+        object (room 11's filled seal above a chest drew its lid away). Each part of n's object's box
+        a copy's picture among the written `lines` covers, clear of every copy's object (its whole
+        box), is a window (`mask`) of n's background, written as the symbol Front<n>_<i>; gives the
+        lines placing them, taking no press, to write over the copies."""
+        own = self.box(n)
+        objects = [box or self.beside_box(n, m, self.EDGE, self.LEAST) or [0, 0, 0, 0] for m, _, _, box in copies]
+        places = []
+        for _, sym, (x, y, k), _ in copies:
+            head = next(i for i, ln in enumerate(lines) if ln.startswith(f"symbol {sym} "))
+            end = next((i for i in range(head + 1, len(lines)) if not lines[i].startswith("  ")), len(lines))
+            for line in lines[head + 1:end]:
+                got = self.PICTURE.match(line + " ")
+                if not got:
+                    continue
+                px, py, pw, ph = (float(v) for v in got.groups())
+                win = _shared_box(own, [x + px * k, y + py * k, pw * k, ph * k])
+                for box in objects:
+                    win = win and _clear_of(win, box)
+                if win and min(win[2:]) >= 1:
+                    places.append([round(v) for v in win])
+        out = []
+        for i, (wx, wy, ww, wh) in enumerate(sorted({tuple(p) for p in places})):
+            self.w(f"symbol Front{n}_{i + 1} mask shape=rect w={ww} h={wh} fill=#000000 alpha=0")
+            self.w(f"  shape _ picture picture={render_picture(f'zoom{n}')} x={-wx} y={-wy} w=800 h=480 noinput")
+            out.append(f"    place _ Front{n}_{i + 1} x={wx} y={wy} noinput nochildinput")
+        return out
 
     def stage(self, n, x, z, view=None):
         """Where `x`, `z` metres on close-up n's prop lie on the stage of `view` (its close-up by
