@@ -820,8 +820,16 @@ def draw_sign(name, view, sign, low=False):
 # shut beside each other once opened, their gifts still in them.
 COPIED = {int(c[3:]) for _, _, _, copies in SCENES.values() for c in copies}
 BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if R.changes(n))) for z in range(1, 72)}
+# A socket set's copy stands filled once the set is complete (its items full1.. over its sockets):
+# the engine shows a copy's items one by one as they go in in its room alone, and beside the set
+# its render draws it empty.
+SOCKET = re.compile(r"(\s+place )q(\d+)( Item .*) hidden noinput$")
 for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    at = len(out)
     R.beside_copy(out, m, re.compile(r"\s+place zoom\d+ Place "))
+    last = re.search(r" frames=(\d+)", out[at]).group(1)
+    out[at:] = [ln for line in out[at:]
+                for ln in ((line, SOCKET.sub(rf"\1full\2\3 noinput on={last}", line)) if SOCKET.match(line) else (line,))]
 # Each close-up's own picture stands round the copies: a copy draws its state over its object alone
 # (the kit's windows).
 FRONTS = {z: R.fronts(out, z, [(m, f"Puz{m}Nb", R.beside(z, m, R.EDGE, R.LEAST), None) for m in ms])
