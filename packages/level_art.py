@@ -1483,6 +1483,38 @@ def _press_areas(out, label, away=()):
     return hard, read, board, words, goals
 
 
+def _shared_box(a, b):
+    """The box two boxes (x, y, w, h) share, None where they share none."""
+    x0, y0 = max(a[0], b[0]), max(a[1], b[1])
+    x1, y1 = min(a[0] + a[2], b[0] + b[2]), min(a[1] + a[3], b[1] + b[3])
+    return [x0, y0, x1 - x0, y1 - y0] if x1 > x0 and y1 > y0 else None
+
+
+def _clear_of(a, b):
+    """The largest part of box `a` on one side of box `b` (left, right, above or below it): `a`
+    itself where they share nothing, None where `b` covers it."""
+    if not _shared_box(a, b):
+        return a
+    x, y, w, h = a
+    sides = [[x, y, b[0] - x, h], [b[0] + b[2], y, x + w - b[0] - b[2], h],
+             [x, y, w, b[1] - y], [x, b[1] + b[3], w, y + h - b[1] - b[3]]]
+    best = max(sides, key=lambda s: max(0, s[2]) * max(0, s[3]))
+    return best if best[2] > 0 and best[3] > 0 else None
+
+
+def _around(a, b):
+    """The parts of box `a` outside box `b`: the strips above and below `b` across `a`, and those
+    left and right of it between them."""
+    inner = _shared_box(a, b)
+    if not inner:
+        return [a]
+    x, y, w, h = a
+    ix, iy, iw, ih = inner
+    parts = [[x, y, w, iy - y], [x, iy + ih, w, y + h - iy - ih],
+             [x, iy, ix - x, ih], [ix + iw, iy, x + w - ix - iw, ih]]
+    return [p for p in parts if p[2] > 0 and p[3] > 0]
+
+
 def _meets(a, b, margin=0):
     return (a[0] < b[0] + b[2] + margin and b[0] < a[0] + a[2] + margin and
             a[1] < b[1] + b[3] + margin and b[1] < a[1] + a[3] + margin)
@@ -6030,6 +6062,47 @@ class RenderedClips:
             clear = all(self.wheels_on(n, m, lines, area, None, self.EDGE, self.LEAST)
                         for n, ms in beside.items() if m in ms)
             self.beside_copy(lines, m, leave, hide=None if clear else worked)
+
+    PICTURE = re.compile(r"\s+shape \S+ picture picture=\S+ x=(\S+) y=(\S+) w=(\S+) h=(\S+) ")
+
+    # How far past its box (measured in its first state) a neighbour's state may reach and still be
+    # drawn: an opened chest's lid rises 8 px past it at the back.
+    FRONT_GROW = 12
+
+    def fronts(self, lines, n, copies):
+        """Close-up n's own picture kept round its neighbours' copies `copies` [(m, symbol, (x, y,
+        scale), its object's whole box on n or None for the one rule's beside_box)] placed on it: a
+        copy's layers carry a margin of their own close-up's render round their object (its shadow,
+        and what stands beside it there), which, put where n shows that object, fell over n's own
+        object (room 11's filled seal above a chest drew its lid away) and left stray pieces of
+        other things beside it. Each part of a copy's picture among the written `lines` past its
+        object's box (grown by FRONT_GROW), clear of every copy's object, is a window (`mask`) of
+        n's background, written as the symbol Front<n>_<i>; gives the lines placing them, taking no
+        press, to write over the copies."""
+        g = self.FRONT_GROW
+        objects = [box or self.beside_box(n, m, self.EDGE, self.LEAST) or [0, 0, 0, 0] for m, _, _, box in copies]
+        objects = [[x - g, y - g, w + 2 * g, h + 2 * g] for x, y, w, h in objects]
+        places = []
+        for (_, sym, (x, y, k), _), own in zip(copies, objects):
+            head = next(i for i, ln in enumerate(lines) if ln.startswith(f"symbol {sym} "))
+            end = next((i for i in range(head + 1, len(lines)) if not lines[i].startswith("  ")), len(lines))
+            for line in lines[head + 1:end]:
+                got = self.PICTURE.match(line + " ")
+                if not got:
+                    continue
+                px, py, pw, ph = (float(v) for v in got.groups())
+                patch = _shared_box([0, 0, 800, 480], [x + px * k, y + py * k, pw * k, ph * k])
+                for win in _around(patch, own) if patch else []:
+                    for box in objects:
+                        win = win and _clear_of(win, box)
+                    if win and min(win[2:]) >= 1:
+                        places.append([round(v) for v in win])
+        out = []
+        for i, (wx, wy, ww, wh) in enumerate(sorted({tuple(p) for p in places})):
+            self.w(f"symbol Front{n}_{i + 1} mask shape=rect w={ww} h={wh} fill=#000000 alpha=0")
+            self.w(f"  shape _ picture picture={render_picture(f'zoom{n}')} x={-wx} y={-wy} w=800 h=480 noinput")
+            out.append(f"    place _ Front{n}_{i + 1} x={wx} y={wy} noinput nochildinput")
+        return out
 
     def stage(self, n, x, z, view=None):
         """Where `x`, `z` metres on close-up n's prop lie on the stage of `view` (its close-up by

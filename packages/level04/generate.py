@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 4's art: the temple of the nine halls, in its rendered rooms."""
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -435,6 +436,7 @@ def puz(n, what, frames, labels, body, copybody=None, opens=False):
     shows it, `opens` one that stands open from its second frame (a panel with no open state
     rendered shows a hollow on its face)."""
     PUZ[n] = what
+    R.clips.add(n)
     lab = f" labels={labels}" if labels else ""
     for sym, b, view in ((f"Puz{n}", body, f"zoom{n}"),
                          (f"Puz{n}Copy", copybody if copybody is not None else body, SCENE_OF[f"zoom{n}"])):
@@ -813,6 +815,28 @@ def draw_sign(name, view, sign, low=False):
     level_art.room_sign(w, sign, x, y, d)
 
 
+# The close-ups show the neighbours their renders hold at their edges as they stand: each the room's
+# copy of its clip drawn as its own close-up renders it (the kit's one rule). Room 1's chests stood
+# shut beside each other once opened, their gifts still in them.
+COPIED = {int(c[3:]) for _, _, _, copies in SCENES.values() for c in copies}
+BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if R.changes(n))) for z in range(1, 72)}
+# A socket set's copy stands filled once the set is complete (its items full1.. over its sockets):
+# the engine shows a copy's items one by one as they go in in its room alone, and beside the set
+# its render draws it empty.
+SOCKET = re.compile(r"(\s+place )q(\d+)( Item .*) hidden noinput$")
+for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    at = len(out)
+    R.beside_copy(out, m, re.compile(r"\s+place zoom\d+ Place "))
+    last = re.search(r" frames=(\d+)", out[at]).group(1)
+    out[at:] = [ln for line in out[at:]
+                for ln in ((line, SOCKET.sub(rf"\1full\2\3 noinput on={last}", line)) if SOCKET.match(line) else (line,))]
+# Each close-up's own picture stands round the copies: a copy draws its state over its object alone
+# (the kit's windows).
+FRONTS = {z: R.fronts(out, z, [(m, f"Puz{m}Nb", R.beside(z, m, R.EDGE, R.LEAST), None) for m in ms])
+          for z, ms in BESIDE.items() if ms}
+w()
+
+
 w("symbol Level4 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 # The title stands in the level's first hall.
@@ -896,6 +920,9 @@ for z in range(1, 72):
     label = f"zoom{z}"
     w(f"  frame {label}")
     level_art.render_background(w, label, f"art_{label}")
+    R.neighbour_copies(label, BESIDE[z], sym="Puz{}Nb")
+    for line in FRONTS.get(z, []):
+        w(line)
     box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 70, 50, "Back", "", BTN)
     if z in HINTS:

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 5's art: the sealed crypt of seven rooms."""
 import math
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -512,6 +513,46 @@ CUES = [3,180,385,745,962,1188,1475,1677,1904,2114,2459,2815,3152,3277,3453,3770
 level_art.doorway_story(w, "voice5", 4100, "StIconFeather", CUES)
 w()
 
+# The copies that carry a hot-spot or a way on in their scenes (the gates, the seals whose filling
+# opens a way) show as they stand in the close-ups beside them too: their room's copy drawn as their
+# own close-up renders it, without the way or the hot-spot, which their room keeps. Room 1's seal
+# stood empty beside the chests once its four stones were in.
+CARRIES = {21, 31, 58}
+WAYS_BESIDE = sorted(n for n in (set(FORWARD) | CARRIES) & COPIES if R.changes(n))
+for n in WAYS_BESIDE:
+    R.beside_copy(out, n, re.compile(r"\s+place (zoom\d+ Place|main\d+ StDoorway) "))
+SHOWN_BESIDE = (set(LOCKS) | set(SOCKETS) | set(DROPS)) & COPIES - set(FORWARD) - CARRIES
+
+
+def beside_copies(view):
+    """{neighbour: (its copy's symbol, (x, y, scale), its whole box there)} of the objects close-up
+    `view` shows beside its own: those whose copies carry a way or a hot-spot in their scene by the
+    kit's one rule, drawn as their own close-ups render them; the others as their scene shows them
+    (a side 1 px from the stage's edge counted cut). Copies that carry a hot-spot or a way on stay
+    in their scene: a close-up takes no tap for its neighbour."""
+    at, got = level_art.number(view, "zoom"), {}
+    for name, box in sorted(ART[view].get("places", {}).items()):
+        if not box or name == view or not name.startswith("zoom") or name not in ART:
+            continue
+        n = level_art.number(name, "zoom")
+        if n in WAYS_BESIDE:
+            where = R.beside(at, n, R.EDGE, R.LEAST)
+            if where:
+                got[n] = (f"Puz{n}Nb", where, None)
+        elif n in SHOWN_BESIDE:
+            where = R.beside(at, n, 1, like=SCENE_OF[name])
+            if where:
+                got[n] = (f"Puz{n}Beside" if n in LOCKS else f"Puz{n}Copy", where,
+                          R.beside_box(at, n, edge=1, like=SCENE_OF[name]))
+    return got
+
+
+BESIDE = {level_art.number(v, "zoom"): beside_copies(v) for v in ART if re.fullmatch(r"zoom\d+", v)}
+# Each close-up's own picture stands round the copies: a copy draws its state over its object alone
+# (the kit's windows).
+FRONTS = {z: R.fronts(out, z, [(n, *c) for n, c in sorted(cs.items())]) for z, cs in BESIDE.items() if cs}
+w()
+
 # ---- The level timeline: the hall behind the title and the story; each view its own render over it.
 w("symbol Level5 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
@@ -535,7 +576,6 @@ def chest_sign(box, d):
 # The scenes: each its rendered room, a place over each object where the render put it (a gate's
 # in its copy), the ways on their rendered doorways, the items the scene shows lying on their
 # objects, and the copies of the close-ups' clips on their objects.
-CARRIES = {21, 31, 58}
 for room in ROOMS:
     label = room["name"]
     s = level_art.number(label, "main")
@@ -554,9 +594,6 @@ for room in ROOMS:
 LYING_ON = {level_art.number(on, "zoom"): f for items in SCENE_ITEMS.values() for f, on in items.items()}
 
 
-SHOWN_BESIDE = (set(LOCKS) | set(SOCKETS) | set(DROPS)) & COPIES - set(FORWARD) - CARRIES
-
-
 def neighbours(view):
     """The objects close-up `view` shows beside its own, as their scene shows them: the copy of
     each one's clip on it (an opened chest open, a filled seal filled) and the item lying on it,
@@ -566,14 +603,13 @@ def neighbours(view):
         if not box or name == view or not name.startswith("zoom") or name not in ART:
             continue
         n = level_art.number(name, "zoom")
-        # Its copy's clip draws it as its scene does, on its box there.
+        if n in BESIDE[at]:
+            sym, (x, y, k), _ = BESIDE[at][n]
+            w(f"    place puz{n} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+        # The item lying on it as its scene draws it, on its box there.
         box = R.beside_box(at, n, edge=1, like=SCENE_OF[name])
         if not box:
             continue
-        # Copies that carry a hot-spot or a way on stay in their scene: a close-up takes no tap for
-        # its neighbour.
-        if n in SHOWN_BESIDE:
-            R.neighbour(at, n, f"puz{n}", f"Puz{n}Beside" if n in LOCKS else f"Puz{n}Copy", 1, like=SCENE_OF[name])
         if n in LYING_ON:
             f = LYING_ON[n]
             bx, by, k, _ = level_art.render_clip_at(box)
@@ -593,6 +629,8 @@ for z in zoom_list:
     if view in ART:
         level_art.render_background(w, view, f"art_{view}")
         neighbours(view)
+        for line in FRONTS.get(z, []):
+            w(line)
     else:   # the gem's board, opened from its item view: over the same plain dark ground
         w("    shape _ rect x=0 y=0 w=800 h=480 fill=#1C1826 shade=#0E0C14 noinput")
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 6's art: the cave temple of fifteen halls."""
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -408,6 +409,7 @@ def puz(n, what, frames, labels, body, copybody=None, layer=f"2..{FRAMES}"):
     """The clip of close-up n and the copy its scene shows, both on the object's box: its state's
     layer over `layer`, what body() draws laid on its face."""
     PUZ[n] = what
+    R.clips.add(n)
     lab = f" labels={labels}" if labels else ""
     for sym, b, view in ((f"Puz{n}", body, f"zoom{n}"), (f"Puz{n}Copy", copybody if copybody is not None else body,
                                                          SCENE_OF[f"zoom{n}"])):
@@ -897,6 +899,49 @@ for _z, _code in ((28, " ".join(map(str, SPEC.locks()[28]["answer"]))), (41, LOC
     level_art.wall_code(w, f"WallCode{_z}", WALL_SIGN[_z], _code, level_art.room_of(SPEC, f"zoom{_z}"),
                         size=24 if _z == 28 else 19)
 
+# The close-ups show the neighbours their renders hold at their edges as they stand: each the room's
+# copy of its clip drawn as its own close-up renders it (the kit's one rule), without the hot-spot a
+# copy carries in its room. A lock's wheels stay in it, for the engine arms a lock by its wheels
+# wherever its clip stands, but hidden: their numbers turn in its own close-up alone, and cut by the
+# stage's edge they would misread. A thing it hands out goes with it where a close-up shows it in
+# sight: one no close-up shows clear of the stage's edges, the play bar and the strip (room 4's
+# symbol seal's Gem under the strip beside its wheel lock) would be a pick-up no press can reach.
+# Room 11's chests stood shut beside each other once opened, its stone seal empty once filled.
+COPIED = {int(c[3:]) for *_, copies in SCENES.values() for c in copies} | {19}
+BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if R.changes(n))) for z in range(1, 71)}
+WHEEL = re.compile(r"\s+place q\d+ Wheel ")
+SIGHT = (0, 45, 730, 480)   # left, top, right, foot of the stage under the play bar, left of the strip
+HANDED = re.compile(r"\s+place obj\d+ Item frame=\d+ stop x=(\S+) y=(\S+) sx=(\S+) ")
+
+
+def in_sight(m, line):
+    """Whether some close-up showing close-up m's copy shows its thing handed out (`line`) whole,
+    clear of the play bar and the strip."""
+    ux, uy, ks = (float(v) for v in HANDED.match(line).groups())
+    for z, ms in BESIDE.items():
+        if m in ms:
+            x, y, k = R.beside(z, m, R.EDGE, R.LEAST)
+            ix, iy, side = x + ux * k, y + uy * k, 44 * ks * k
+            if ix >= SIGHT[0] and iy >= SIGHT[1] and ix + side <= SIGHT[2] and iy + side <= SIGHT[3]:
+                return True
+    return False
+
+
+for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    copy = []
+    SINK.append(copy)
+    R.beside_copy(out, m, re.compile(r"\s+place zoom\d+ Place "))
+    SINK.pop()
+    for line in copy:
+        if not HANDED.match(line) or in_sight(m, line):
+            w(line + " hidden" if WHEEL.match(line) else line)
+# Each close-up's own picture stands round the copies: a copy draws its state over its object alone
+# (the kit's windows).
+FRONTS = {z: R.fronts(out, z, [(m, f"Puz{m}Nb", R.beside(z, m, R.EDGE, R.LEAST), None) for m in ms])
+          for z, ms in BESIDE.items() if ms}
+w()
+
+
 w("symbol Level6 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 # The title stands in the level's first hall.
@@ -1024,6 +1069,9 @@ for z in range(1, 71):
     label = f"zoom{z}"
     w(f"  frame {label}")
     level_art.render_background(w, label, f"art_{label}")
+    R.neighbour_copies(label, BESIDE[z], sym="Puz{}Nb")
+    for line in FRONTS.get(z, []):
+        w(line)
     box = R.box(z) if label in PROP else None
     level_art.button(w, "downbtn2", 20, 424, 70, 46, "Back", "", BTN)
     if z in HINTS:

@@ -131,5 +131,42 @@ def checks(level_art, check):
     check("beside_copies writes one copy a neighbour", [ln.split()[1] for ln in out if ln.startswith("symbol ")]
           == ["Puz2Nb", "Puz6Nb", "Puz9Nb"])
 
+    # The close-up's own picture round the copies: a window of its background over each part of a
+    # copy's picture past its object's box grown by FRONT_GROW (12), within the stage and clear of
+    # every copy's object. {neighbour: (its copy's picture x, y, w, h in its clip's units or None,
+    # where the copy lies, its object's whole box on zoom1)}.
+    FRONT = {
+        2: ((-100, -40, 600, 280), (600, 150, 0.5), [600, 150, 150, 100]),   # its margin all round, cut at 800
+        3: ((0, 0, 300, 200), (100, 100, 0.5), [100, 100, 150, 100]),        # all within its grown box
+        4: ((-100, 0, 400, 200), (300, 300, 0.5), [300, 300, 100, 100]),     # its right part under 5's object
+        5: (None, (420, 280, 0.2), [420, 280, 60, 60]),                       # no picture: only things on it
+    }
+    want = sorted([(550, 130, 250, 8), (550, 262, 250, 8), (550, 138, 38, 124), (762, 138, 38, 124),
+                   (250, 300, 38, 100), (412, 352, 38, 48)])
+    lines = []
+    for m, (pic, _, _) in FRONT.items():
+        lines.append(f"symbol Puz{m}Nb frames=10 shape=rect w=300 h=200 fill=#000000 alpha=0")
+        if pic:
+            lines.append(f"  shape _ picture picture=R_zoom{m}_open x={pic[0]} y={pic[1]} w={pic[2]} h={pic[3]} "
+                         "noinput span=2..10")
+        lines.append(f"  place obj{m} Item frame={m} stop x=10 y=10")
+    lines.append("symbol Plain frames=1")
+    del out[:]
+    placed = clips.fronts(lines, 1, [(m, f"Puz{m}Nb", at, box) for m, (_, at, box) in FRONT.items()])
+    faces = {}
+    for i, ln in enumerate(out):
+        if ln.startswith("symbol Front1_"):
+            size = [int(v.split("=")[1]) for v in ln.split() if v[:2] in ("w=", "h=")]
+            pic = out[i + 1].split()
+            faces[ln.split()[1]] = (size, pic[3], [int(v.split("=")[1]) for v in pic[4:6]], " mask " in ln)
+    windows = [(tuple(int(ln.split()[i].split("=")[1]) for i in (3, 4)), ln) for ln in placed]
+    got = sorted((*xy, *faces[ln.split()[2]][0]) for xy, ln in windows if ln.split()[2] in faces)
+    check(f"fronts: a window over each part of a copy's picture past its grown object, clear of the others: {got}",
+          got == want)
+    check("each window is a mask of the close-up's own background, lined up with it, taking no press",
+          len(faces) == len(windows) == len(want) and all(
+              faces[ln.split()[2]][1:] == ("picture=R_zoom1", [-xy[0], -xy[1]], True) and
+              ln.endswith(" noinput nochildinput") for xy, ln in windows))
+
 if __name__ == "__main__":
     sys.exit(art_kit_check.run(sys.argv, __doc__, "check_neighbours", checks))

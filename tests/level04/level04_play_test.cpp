@@ -166,6 +166,24 @@ TEST_F(Level04Test, EachRoomsCopyShowsItsCloseUpsStateOnceSolved) {
   }
 }
 
+// A close-up shows the neighbours its picture holds at its edges as they stand: a chest opened
+// beside it open, with what it hands out till that is taken, a socket set complete beside it full.
+TEST_F(Level04Test, EachCloseUpShowsItsNeighboursAsTheyStand) {
+  const std::vector<Standing> cases = {
+      {"zoom6", "puz5", {}, 1, {}, {}},
+      {"zoom6", "puz5", {"puzzlesolved5"}, 10, {}, {}},
+      {"zoom18", "puz17", {"puzzlesolved17"}, 10, {"obj9"}, {}},
+      {"zoom13", "puz17", {"puzzlesolved17", "obj9_taken"}, 10, {}, {"obj9"}},
+      {"zoom25",
+       "puz24",
+       {"b_hit1", "b_hit2", "b_hit3", "puzzlesolved24"},
+       10,
+       {"full1", "full2", "full3", "obj15"},
+       {}},
+  };
+  for (const Standing& c : cases) EXPECT_TRUE(stands(c));
+}
+
 // Both levers in, the handle not pulled: a later visit of zoom33 (or a Continue) stands at the handle
 // again, and pulling it leads on to main5; before, the clip stayed at its first phase with no handle
 // and no way on.

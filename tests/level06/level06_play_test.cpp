@@ -153,6 +153,22 @@ TEST_F(Level06Test, TheKeyAndTheDiamondAreTakenInTheRoomAndInTheCloseUpAlike) {
   ASSERT_TRUE(run("tap ${L}.downbtn2\nwait-until ${L} label main14 within 4000"));
 }
 
+// A close-up shows the neighbours its picture holds at its edges as they stand: a chest opened
+// beside it open, with what it hands out till that is taken, a seal filled beside it filled; and a
+// lock's wheels, which turn in its own close-up alone, never show on its copy, armed or not.
+TEST_F(Level06Test, EachCloseUpShowsItsNeighboursAsTheyStand) {
+  const std::vector<Standing> cases = {
+      {"zoom53", "puz54", {}, 1, {}, {"q1", "q2", "q3", "q4"}},
+      {"zoom53", "puz54", {"puzzlesolved45"}, 1, {}, {"q1", "q2", "q3", "q4"}},
+      {"zoom53", "puz54", {"puzzlesolved55"}, 10, {}, {}},
+      {"zoom54", "puz55", {"puzzlesolved56"}, 10, {}, {}},
+      {"zoom53", "puz52", {"stone_hit1", "stone_hit2", "stone_hit3", "puzzlesolved50"}, 10, {}, {}},
+      {"zoom10", "puz11", {"puzzlesolved11"}, 10, {"obj10"}, {}},
+      {"zoom10", "puz8", {"puzzlesolved7", "obj7_taken"}, 10, {}, {"obj7"}},
+  };
+  for (const Standing& c : cases) EXPECT_TRUE(stands(c));
+}
+
 // The drawing's clue toggle turns at a tap; the dials' is shown but held on its frame.
 TEST_F(Level06Test, OnlyTheDrawingsClueToggleTurns) {
   save().set("chall_var3");  // no offer in the way

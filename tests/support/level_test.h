@@ -58,6 +58,25 @@ class HostedLevelTest : public ::testing::Test {
   testing::AssertionResult run(const std::string& script) {
     return app::TestApp::wrap(app.walkthrough().runText(prelude_ + script, "<test>", walkthroughPath("")));
   }
+  // One clip as a view shows it: after `flags` are set, view `view` (entered from main1) shows
+  // `clip` on `frame`, its children `shown` visible and `hidden` not.
+  struct Standing {
+    const char* view;
+    const char* clip;
+    std::vector<const char*> flags;
+    int frame;
+    std::vector<const char*> shown, hidden;
+  };
+  testing::AssertionResult stands(const Standing& c) {
+    for (const char* f : c.flags) save().set(f);
+    go("main1");
+    go(c.view);
+    const std::string clip = "game1.gameMc." + std::string(c.clip);
+    std::string expect = "settle\nexpect " + clip + " frame " + std::to_string(c.frame) + "\n";
+    for (const char* child : c.shown) expect += "expect " + clip + "." + child + " visible yes\n";
+    for (const char* child : c.hidden) expect += "expect " + clip + "." + child + " visible no\n";
+    return run(expect) << " (" << c.view << " showing " << c.clip << ")";
+  }
   // Item picture `item` flown into the strip as a pick-up would, its pick-up flag `key` set.
   testing::AssertionResult give(int item, const std::string& key) {
     app.runtime().dispatch([&] { level()->views().strip.clickFunction(item, key); });
