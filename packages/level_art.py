@@ -4272,11 +4272,10 @@ def _paper_item(spec, name):
 def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=None):
     """{hint number: HintCard} of every hint button the level's tables name. A lock or panel with no
     clue flag opens on its code alone, which stands on a plate on its own room's wall (wall_code):
-    its card says so ("wall"), never the code, which sent a first player to every such "?".
-    A clue card naming the room its lock stands in words it as that room's (HintCard.words).
-    `every_room`: a socket's card names
-    every room its items come from (else the first item's, which sends a player to one room of
-    several). `item_rooms`: a lock's card whose code an item's view shows names the room that item
+    its card says so ("wall"), never the code, which sent a first player to every such "?". A clue
+    card naming the room its lock stands in words it as that room's (HintCard.words).
+    `every_room`: a socket's card names every room its items come from (else the first item's,
+    which sends a player to one room of several). `item_rooms`: a lock's card whose code an item's view shows names the room that item
     is found in ("item_from"), not the item alone. `shown` {hint number: view}: the hint buttons the
     level's own code shows, which no table ties to a view: each gets the card of its view."""
     flags, out = _flag_places(spec), {}
