@@ -1259,6 +1259,11 @@ PLAIN_WAIT_WORDS = {
 # The sort of PLAIN_WAIT_WORDS that words each sort of the signs above.
 PLAIN_SORTS = {"clue": "shown", "item": "on", "again": "open", "pair": "match"}
 
+# A card of a lock whose code stands in its own room says it in the words that room's signs use:
+# "wall" for a plate on its wall (every lock no clue serves), "shownhere" for a clue seen there
+# alone, "shown" for one seen there and in other rooms (level_art.HintCard.words).
+HINT_WORDS.update(wall=WALL_WORDS, shown=PLAIN_WAIT_WORDS["shown"], shownhere=PLAIN_WAIT_WORDS["shownhere"])
+
 
 def unarmed_words(kind, room, at=None):
     """The 17 texts of a sign under a lock not ready yet (UNARMED_WORDS', UNARMED_PAIR_WORDS',

@@ -4201,13 +4201,14 @@ class HintCard:
     rather than into one set of holes), `row` (the target's holes drawn in one row, as a set that
     lays them so draws them, not in two rows past four) and `onto` ((item, laid)): the item a target
     takes is made by laying `laid` on `item` in its own view, so the card draws `laid` over `item`
-    (not the item made, which may look like `laid` itself)."""
+    (not the item made, which may look like `laid` itself). `at`: the room the card's view stands
+    in (room_of's), which a clue card's words call "this room" where it names it."""
 
     def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
-                 texts=None, board=None, sign=None, pairs=(), row=False, onto=None):
+                 texts=None, board=None, sign=None, pairs=(), row=False, onto=None, at=None):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
         self.plates, self.keys, self.texts, self.board, self.sign = list(plates), keys, texts, board, sign
-        self.pairs, self.row, self.onto = list(pairs), row, onto
+        self.pairs, self.row, self.onto, self.at = list(pairs), row, onto, at
 
     def words(self):
         import caption_blocks
@@ -4216,6 +4217,11 @@ class HintCard:
         # A card whose place lies in no room (an item's own view) says so without a room.
         kind = f"{self.kind}_here" if self.room is None and f"{self.kind}_here" in caption_blocks.HINT_WORDS \
             else self.kind
+        rooms = self.room if isinstance(self.room, (list, tuple)) else [self.room]
+        # A clue in the lock's own room is not "shown elsewhere": read there, those words sent players
+        # away from it. The card says it as the room's signs do (plain_wait's "here" forms).
+        if kind == "clue" and self.at is not None and self.at in rooms:
+            kind = "shownhere" if len(rooms) == 1 else "shown"
         return caption_blocks.hint_words(kind, self.room)
 
 
@@ -4297,9 +4303,11 @@ def _paper_item(spec, name):
 
 def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=None):
     """{hint number: HintCard} of every hint button the level's tables name. A lock or panel with no
-    clue flag opens on its code alone: its card carries the code. `every_room`: a socket's card names
-    every room its items come from (else the first item's, which sends a player to one room of
-    several). `item_rooms`: a lock's card whose code an item's view shows names the room that item
+    clue flag opens on its code alone, which stands on a plate on its own room's wall (wall_code):
+    its card says so ("wall"), never the code, which sent a first player to every such "?". A clue
+    card naming the room its lock stands in words it as that room's (HintCard.words).
+    `every_room`: a socket's card names every room its items come from (else the first item's,
+    which sends a player to one room of several). `item_rooms`: a lock's card whose code an item's view shows names the room that item
     is found in ("item_from"), not the item alone. `shown` {hint number: view}: the hint buttons the
     level's own code shows, which no table ties to a view: each gets the card of its view."""
     flags, out = _flag_places(spec), {}
@@ -4340,6 +4348,9 @@ def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=No
         for k, v in fields.items():
             setattr(card, k, v)
         out[h] = card
+    for card in out.values():
+        if card.at is None and card.view:
+            card.at = room_of(spec, card.view)
     return out
 
 
@@ -4707,7 +4718,7 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
         k = m["wheels"] if p["lock"] else len(answer(p).split())
         target = ("lock" if p["lock"] else "taps", k)
         if not m["clue"]:
-            return HintCard("code", room, target=target, code=code_text(answer(p)), view=z)
+            return HintCard("wall", room, target=target, view=z)
         places = _clue_places(spec, m["clue"], z, flags)
         if not places:  # shown by the level's own code: where, the tables do not say
             return HintCard("find", room, target=target, view=z)
@@ -5043,7 +5054,7 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
         _card_items(w, card.items, icon, 10 + (25 if n == 1 else 0), 41 if n <= 2 else 14, marks)
         w(f"    shape _ poly x=116 y=49 {_ARROW} noinput")
         _card_target(w, t, 172, 25, card.row)
-    elif kind in ("clue", "order"):
+    elif kind in ("clue", "order", "wall"):
         _card_clue(w, 24, 25)
         w(f"    shape _ poly x=114 y=49 {_ARROW} noinput")
         _card_target(w, t, 170, 25)

@@ -301,13 +301,8 @@ HAMMER_WORDS = [
     "yerleştir, panel açılır.",
     "Đặt chiếc búa trong hình vào đây. Búa nằm trong tấm ốp tường có hai lỗ ở phòng này: gắn đủ hai biểu tượng "
     "thì tấm ốp mở ra."]
-# zoom37's lock opens on a code no clue view gives: it stands on its room's wall (WALL_CODE below),
-# and its card sends the player to that room, as the cards of locks whose clues a room shows do.
-# With only its "?" to give it, a first player took the lock for one found by trial.
 HINT_OVERRIDES = {HINTS[1]: dict(kind="board", board=("DialGoal", 140, 92), texts=DIAL_WORDS),
-                  HINTS[47]: dict(texts=HAMMER_WORDS),
-                  HINTS[37]: dict(kind="clue", room=level_art.room_of(SPEC, "zoom37"), items=[],
-                                  target=("lock", LOCKS[37]))}
+                  HINTS[47]: dict(texts=HAMMER_WORDS)}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, marks=MARKS)
 HINT_PICS(w)
 # A lock or pad waiting for its clue stands dimmed by the engine; the sign under it, shown exactly as

@@ -75,11 +75,10 @@ level_art.package_uses(w, 5, "StDoorway StPanel StIconCoin "
                              ["bgloop tone=200 ms=2000 volume=0.3", "voice5 tone=220 ms=4000 volume=0.5"])
 # Room 4's chest on zoom28 opens on a code no clue view gives: it stands on a plate on its room's
 # wall (WALL_CODE below), bearing a sign the chest bears too, the one of the room's four alike
-# chests that bears one; its card sends the player to that room, as the cards of locks whose clues
-# a room shows do. With only its "?" to give it, a first player took it for a lock found by trial.
+# chests that bears one; its card (the kit's, as of every lock no clue serves) says so. With only
+# its "?" to give it, a first player took it for a lock found by trial.
 WALL_CODE = ("code28", "main4", (500, 56), level_art.ROOM_SIGNS[0])
-CARD_OVERRIDES = {HINTS[28]: dict(kind="clue", room=level_art.room_of(SPEC, "zoom28"), items=[],
-                                  target=("lock", len(LOCKS[28])))}
+CARD_OVERRIDES = {}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES,
                                              shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()})
 level_art.parchment_symbols(w, HINT_PICS, BTN)

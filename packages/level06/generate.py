@@ -162,9 +162,9 @@ CARD_OVERRIDES = {level_art.number(HINTS[14], "mcHint_"): dict(texts=SCROLL_BESI
                   # The slot's symbol lies in the lamp (its view's reward): the lamp's room.
                   30: dict(kind="put", room=level_art.item_room(SPEC, 33, made_from={33: 32})),
                   # The box of zoom28 and the third torch's wheels (the level's own: the tables know
-                  # only its items) take codes that stand on their rooms' walls: their cards send
-                  # the player there, bearing the sign the plate shares with the lock.
-                  **{level_art.number(h, "mcHint_"): dict(kind="clue", room=level_art.room_of(SPEC, f"zoom{z}"),
+                  # only its items) take codes that stand on their own room's wall: their cards say
+                  # so, bearing the sign the plate shares with the lock.
+                  **{level_art.number(h, "mcHint_"): dict(kind="wall", room=level_art.room_of(SPEC, f"zoom{z}"),
                                                           items=[], target=("lock", wheels), sign=WALL_SIGN[z])
                      for z, h, wheels in ((28, HINTS[28], len(SPEC.locks()[28]["answer"])),
                                           (41, LOCK41_HINT, len(LOCK41_CODE.split())))}}

@@ -97,10 +97,6 @@ w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[lock], "mcHint_"):
                   dict(kind="clue", room=level_art.room_of(SPEC, f"zoom{clue}"))
                   for lock, clue in ((47, 46), (72, 71), (57, 54))}
-# zoom37's code stands on its room's wall (WALL_CODE below): its card sends the player there, as
-# the cards of locks whose clues a room shows do, not the code.
-HINT_OVERRIDES[level_art.number(SPEC.hint_buttons()[37], "mcHint_")] = dict(
-    kind="clue", room=level_art.room_of(SPEC, "zoom37"), items=[], target=("lock", len(LOCKS[37])))
 # Board 63's card draws its goal and says it, where the others' say to tap the goal toggle: its
 # goal stands on a plate beside it.
 HINT_OVERRIDES[level_art.number(SPEC.hint_buttons()[63], "mcHint_")] = dict(board=("Goal_puzz63", 152, 152), texts=[

@@ -183,9 +183,6 @@ HINT_OVERRIDES = {
     # shows (its first hint, the chain to put in, goes as the chain goes in).
     37: dict(kind="order", room=level_art.room_of(SPEC, "zoom18"), items=[], target=("taps", len(STAGE_TAPS[19][1]))),
     16: dict(texts=roomed(STEPS30, GEMS30, order=level_art.room_of(SPEC, "zoom29"))),
-    # zoom3's code stands on its room's wall (STAR_CODE below), which its card sends the player to.
-    hint_at("zoom3"): dict(kind="clue", room=level_art.room_of(SPEC, "zoom3"), items=[],
-                           target=("lock", len(LOCKS[3]))),
     hint_at("zoom42"): dict(kind="item", room=WOOD_ROOMS, items=list(WOOD), target=("lock", len(LOCKS[42])),
                             texts=roomed(WOOD42, WOOD_ROOMS)),
 }

@@ -112,9 +112,6 @@ RACK_WORDS = [
 CARD_OVERRIDES[level_art.number(HINTS[35], "mcHint_")] = dict(
     kind="clue", room=SCENE_OF[50], target=("picture", ("RackFace", 252, 90)),
     texts=[t.format(room=r.format(SCENE_OF[50])) for t, r in zip(RACK_WORDS, caption_blocks.ROOM)])
-# zoom4's panel takes a code no clue view gives, which stands on its room's wall (WALL_CODES): its
-# card sends the player there, as the cards of locks whose clues a room shows do, not the code.
-CARD_OVERRIDES[level_art.number(HINTS[4], "mcHint_")] = dict(kind="clue", room=SCENE_OF[4], code=None)
 # The cards of zoom73 and the tiles of zoom12 say what they want.
 CARD_OVERRIDES[level_art.number(HINTS[73], "mcHint_")] = dict(texts=[
     "Turn two cards at a time: a pair shows one sign, a card in each row. Find all five pairs.",

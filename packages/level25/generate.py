@@ -136,7 +136,6 @@ DIAL_HINT = next(level_art.number(h["path"], "mcHint_") for h in SPEC.views("zoo
 from caption_blocks import WALL_WORDS  # noqa: E402
 HINT_OVERRIDES[DIAL_HINT] = dict(kind="clue", code=None, target=("lock", 1), room=SCENE_OF[22], items=[],
                                  texts=WALL_WORDS)
-HINT_OVERRIDES[level_art.number(HINTS[15], "mcHint_")] = dict(kind="clue", code=None, room=SCENE_OF[15])
 # Room 5's chests and its left niche each take what another object of the room gives, one after
 # another: their cards say which, by its sign, where "Find them in: Room 5" gave no lead.
 ROOM5_LEADS = {37: [

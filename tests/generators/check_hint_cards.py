@@ -5,11 +5,15 @@ hint panel's frame NN draws a picture beyond the bare card and carries its own t
 the same words only where they ask the same sort of thing; a hint button the level's timeline
 places that no table names (its code shows it) is held to the same (items into a socket or target, a lock's
 code or a pad's order, a board, a gate, an item to take): a board and a chest never share a sentence;
-the card of a lock or panel that no clue serves holds its code, and such a lock has one; a card
+the code of a lock or panel that no clue serves stands in the package beyond the hint panel (a
+plate on its room's wall), and no lock's or panel's card gives its code or says that no clue shows
+it; a card saying the code stands on this room's wall has that plate placed in the lock's room; no
+lock's card sends the player "elsewhere" to the very room the lock stands in; a card
 of items to put in shows as many places as its target has and as many items as go in, and names
 every room they come from;
 and a lock's card that points to its clue names the rooms the clue lies in (for a clue in an
-item's view, the room that item is found in).
+item's view, the room that item is found in). Before the levels, the check is run on a small
+package of its own, whose faulty cards it must see.
 
     check_hint_cards.py SOURCE_DIR LEVELSPEC"""
 import json
@@ -146,6 +150,8 @@ def check_level(n, spec, pkg_text, level_art):
         if h not in PLACED_STILL_BARE.get(n, ()):
             places.setdefault(h, views)
     problems, words = [], {}
+    import caption_blocks
+    wall_words = caption_blocks.WALL_WORDS[0]
     # A "?" shown only once its view's items are in (its condition holds a flag their drop sets)
     # speaks of what the view asks after them, which the tables may not say (a lock the level's own
     # code arms then): its card is held neither to the items nor to the tables' sort of the view.
@@ -177,7 +183,9 @@ def check_level(n, spec, pkg_text, level_art):
             continue
         zooms = [v for v in places[h] if v.startswith("zoom")] or places[h]
         if h not in after_items:
-            words.setdefault(texts["english"], []).append((h, sort_of(spec, zooms[0])))
+            # The words of a code on this room's wall ask for a code, whatever else the view takes.
+            sort = "code" if texts["english"] == wall_words else sort_of(spec, zooms[0])
+            words.setdefault(texts["english"], []).append((h, sort))
     # A card of items to put in counts the target's places (every socket of every set on its view
     # and every drop rule there) and draws as many items as go in, and its words name every room
     # they come from: a card of four for a panel of eight, or of one room of two, sends the player
@@ -262,28 +270,150 @@ def check_level(n, spec, pkg_text, level_art):
     for text, hs in words.items():
         if len({sort for _, sort in hs}) > 1:
             problems.append(f"level {n}: hints {[h for h, _ in hs]} say \"{text}\" and ask different things")
-    # A lock or panel no clue serves (no clue flag, and its code drawn nowhere but on the hint
-    # panel): its card holds the code.
-    elsewhere = {reading(ln.strip()) for name, lines in syms.items() if name != "HintPics" for ln in lines}
-    for p in spec["puzzles"].values():
+    return problems + lock_cards(n, s, syms, caps, frames, places, level_art)
+
+
+def plain(text):
+    """A code as written anywhere, its spaces and middle dots left out."""
+    return text.replace(" ", "").replace("\u00b7", "")
+
+
+def room_of(s, label):
+    """The room of a timeline frame as a player reads it, or None for a frame no room numbers (a
+    trap's or story's scene)."""
+    import level_art
+    try:
+        return level_art.room_of(s, label)
+    except AssertionError:
+        return None
+
+
+def lock_cards(n, s, syms, caps, frames, places, level_art):
+    """Problems of the cards of the tables' locks and panels: a code no clue serves stands beyond
+    the hint panel (a lock's wheels are not turned to it by trial; a pad's progress shows each
+    right press, so a pad without a "?" may be found so); no card gives the code or says no clue
+    shows it (the player was sent to every such "?" for codes); a card saying its code stands on
+    this room's wall has a plate with it placed in that room; none names its own room as elsewhere."""
+    import caption_blocks
+    problems = []
+    # What each symbol beyond the hint panel gives to read, its lines one after another (a slip may
+    # write a long code in rows).
+    def written(line):
+        line = re.sub(r'shows="[^"]*"', "", line.strip())
+        return "".join(QUOTED.findall(line)) if line.startswith("text ") else ""
+    read = {name: plain("".join(map(written, lines))) for name, lines in syms.items() if name != "HintPics"}
+    rooms_placing = {}  # symbol -> the level timeline's frames placing it
+    label = None
+    for ln in syms.get(f"Level{n}", []):
+        m = re.match(r"  frame (\S+)$", ln)
+        if m:
+            label = m.group(1)
+            continue
+        m = re.match(r"\s+place \S+ (\S+) ", ln)
+        if m and label:
+            rooms_placing.setdefault(m.group(1), set()).add(label)
+    no_clue, wall = caption_blocks.HINT_WORDS["code"][0], caption_blocks.WALL_WORDS[0]
+    for p in s.d["puzzles"].values():
         m = p["lock"] or p["taps"]
-        if not m or m["clue"]:
+        if not m:
             continue
-        code = level_art.answer(p).replace(" ", "")
-        if code in elsewhere:
-            continue
-        # A lock's wheels are not turned to their code by trial (a pad's progress shows each right
-        # press, so its order can be): a "?" on the lock's view gives it.
-        if p["lock"] and not any(p["view"] in views for views in places.values()):
-            problems.append(f"level {n}: {p['view']}'s clue-less lock has no hint to give its code {code}")
-        for h, views in places.items():
-            if p["view"] in views:
-                read = "".join(reading(ln) for ln in frames.get(h, []))
-                said = caps.get(next((ln.split()[2] for ln in frames.get(h, [])
-                                      if ln.startswith("place mcTranslationText")), ""), {}).get("english", "")
-                if code not in read and code not in said.replace(" ", ""):
-                    problems.append(f"level {n}: hint {h} of {p['view']}'s clue-less lock does not hold its code {code}")
+        code, view, room = plain(level_art.answer(p)), p["view"], level_art.room_of(s, p["view"])
+        hints = [h for h, views in places.items() if view in views]
+        drawn = [name for name, text in read.items() if code in text]
+        if not m["clue"] and not drawn and (p["lock"] or hints):
+            problems.append(f"level {n}: {view}'s clue-less lock {code} has its code nowhere beyond the hint panel")
+        for h in hints:
+            said = caps.get(next((ln.split()[2] for ln in frames.get(h, [])
+                                  if ln.startswith("place mcTranslationText")), ""), {}).get("english", "")
+            gives = any(ln.startswith("text ") and plain(reading(ln)) == code for ln in frames.get(h, []))
+            if said == no_clue or gives:
+                problems.append(f"level {n}: hint {h} of {view} gives the lock's code {code}")
+            if "elsewhere" in said and room in {int(r) for r in re.findall(r"Room (\d+)", said)}:
+                problems.append(f"level {n}: hint {h} of {view} in Room {room} sends the player elsewhere to "
+                                f"Room {room}: \"{said}\"")
+            if said == wall and not any(room_of(s, label) == room for sym in drawn
+                                        for label in rooms_placing.get(sym, ())):
+                problems.append(f"level {n}: hint {h} of {view} says its code {code} stands on this room's wall; "
+                                f"no plate of Room {room} shows it")
     return problems
+
+
+def fixture():
+    """A small description of two rooms: Room 1's wheel lock of zoom1 with no clue (its code on a
+    plate of Room 1's wall), Room 1's lock of zoom2 whose clue zoom3, in the same room, shows, and
+    Room 1's lock of zoom4 whose clue zoom5, in Room 2, shows, and Room 1's lock of zoom6 whose clue
+    both zoom3 and zoom5 show."""
+    def view(back="", sets=(), hints=()):
+        return {"back": back, "sets": [{"flag": f, "when": ""} for f in sets], "pickUps": [],
+                "hints": [{"path": f"mcHint_{h}", "when": ""} for h in hints]}
+
+    def lock(at, clue, answer):
+        return {"view": at, "lock": {"clue": clue, "wheels": len(answer), "answer": answer, "button": "lock1"},
+                "taps": None, "clickOpen": "", "solved": f"{at}_open", "sets": "", "rewards": [], "hint": "",
+                "stages": []}
+    views = {"main1": view(), "main2": view(), "zoom1": view("main1", hints=[1]),
+             "zoom2": view("main1", hints=[2]), "zoom3": view("main1", sets=["seen3", "twice"]),
+             "zoom4": view("main1", hints=[3]), "zoom5": view("main2", sets=["seen5", "twice"]),
+             "zoom6": view("main1", hints=[4])}
+    return {"views": views, "puzzles": {"puz1": lock("zoom1", "", [4, 7, 2]), "puz2": lock("zoom2", "seen3", [1, 1, 2]),
+                                        "puz4": lock("zoom4", "seen5", [3, 3, 1]),
+                                        "puz6": lock("zoom6", "twice", [2, 2, 5])},
+            "gates": {}, "skippable": [], "sockets": [], "drops": [], "examine": []}
+
+
+def fixture_package(level_art, cards, plate_on="main1"):
+    """The package text of fixture() with the hint panel of `cards` and the plate of zoom1's code
+    placed on the frame `plate_on` (no plate at all for None)."""
+    import caption_blocks
+    lines = []
+    level_art.hint_pics(lines.append, cards, 4, lambda f: "StIconItem")
+    if plate_on:
+        lines += ["symbol WallCode1 autoplay=no shape=rect w=190 h=44",
+                  '  text clue x=0 y=0 w=190 h=40 size=24 "4 7 2"']
+    lines += ["symbol Level99 autoplay=no", "  frame main1", "  frame main2"]
+    if plate_on:
+        lines.insert(lines.index(f"  frame {plate_on}") + 1, "    place code1 WallCode1 x=500 y=50 noinput")
+    for key, texts in level_art.hint_captions(cards).items():
+        lines.append(f"caption {key}")
+        lines += [f'  {lang} "{t}"' for lang, t in zip(caption_blocks.LANGUAGES, texts)]
+    return "\n".join(lines)
+
+
+def check_itself(level_art):
+    """Problems of the check itself on fixture(): the kit's cards pass, and each faulty card fails."""
+    spec = fixture()
+    s = level_art.Spec(spec, "puz")
+    out = []
+
+    def cards(**changed):
+        made = level_art.hint_cards(s)
+        for h, card in changed.items():
+            made[int(h[1:])] = card
+        return made
+    def code_card(code):
+        return level_art.HintCard("code", 1, target=("lock", 3), code=code, view="zoom1")
+    said = [level_art.hint_cards(s)[h].words()[0] for h in (1, 2, 3, 4)]
+    want = ["Its code stands on this room's wall, on the plate bearing its sign.",
+            "Its code is shown somewhere in this room.", "This code is shown elsewhere. Look in: Room 2.",
+            "Its code is shown in Room 1, Room 2."]
+    if said != want:
+        out.append(f"the kit's cards of the wall, same-room, other-room and both-rooms locks say {said}, not {want}")
+    found = check_level(99, spec, fixture_package(level_art, cards()), level_art)
+    if found:
+        out.append(f"the kit's own cards fail: {found}")
+    faults = {
+        "a same-room clue sent elsewhere": (cards(h2=level_art.HintCard("clue", 1, target=("lock", 3), view="zoom2")),
+                                            "main1", "sends the player elsewhere to Room 1"),
+        "a card giving the code": (cards(h1=code_card("4 7 2")), "main1", "gives the lock's code"),
+        "a card saying no clue shows it": (cards(h1=code_card("?")), "main1", "gives the lock's code"),
+        "a wall card whose plate is in another room": (cards(), "main2", "no plate of Room 1 shows it"),
+        "a wall card with no plate": (cards(), None, "has its code nowhere beyond the hint panel"),
+    }
+    for what, (made, plate_on, problem) in faults.items():
+        found = check_level(99, spec, fixture_package(level_art, made, plate_on), level_art)
+        if not any(problem in f for f in found):
+            out.append(f"{what} is not seen (\"{problem}\"): {found}")
+    return [f"the check itself: {p}" for p in out]
 
 
 def main(argv):
@@ -293,7 +423,7 @@ def main(argv):
     source, levelspec = argv[1], argv[2]
     sys.path.insert(0, os.path.join(source, "packages"))
     import level_art
-    problems = []
+    problems = check_itself(level_art)
     for name in sorted(os.listdir(os.path.join(source, "packages"))):
         gen = os.path.join(source, "packages", name, "generate.py")
         n = level_art.number(name, "level")
