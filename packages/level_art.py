@@ -5966,8 +5966,11 @@ class RenderedClips:
 
     @staticmethod
     def copy_lines(lines, name):
-        """The lines of the symbol `name` among the written `lines`, its head first."""
-        head = next(i for i, ln in enumerate(lines) if ln.startswith(f"symbol {name} "))
+        """The lines of the symbol `name` among the written `lines`, its head first; a ValueError
+        naming it where none is written (a copy asked of a clip under another name)."""
+        head = next((i for i, ln in enumerate(lines) if ln.startswith(f"symbol {name} ")), None)
+        if head is None:
+            raise ValueError(f"no symbol {name} written to copy")
         end = next((i for i in range(head + 1, len(lines)) if not lines[i].startswith("  ")), len(lines))
         return lines[head:end]
 

@@ -145,6 +145,13 @@ def checks(level_art, check):
     check("beside_copies writes a copy named the level's way, less its leave, its cut wheel hidden",
           out == ["symbol Lock12Nb frames=10 autoplay=no",
                   "  place q1 Wheel6 x=40 y=20 sx=1.000 sy=1.000 noinput hidden span=1..1"])
+    try:
+        clips.beside_copies(own, {1: [3]}, area, clip={3: 12})
+        refused = None
+    except ValueError as e:
+        refused = str(e)
+    check(f"beside_copies refuses, naming it, a copy of a clip not written under its name: {refused}",
+          refused == "no symbol Puz12Copy written to copy")
     del out[:]
     clips.neighbour_copies("zoom1", [3], sym=lambda c: "Lock{}Nb", clip={3: 12})
     check("neighbour_copies places a clip standing on another's object under the clip's name",
