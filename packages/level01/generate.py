@@ -821,8 +821,9 @@ def nb_of(c):
 
 
 BESIDE = {z: R.neighbours(z, sorted(ON[c] for c in COPIED if R.changes(ON[c]))) for z in ZOOMS if f"zoom{z}" in ART}
-R.beside_copies(out, BESIDE, level_art.WAITING_AREA, re.compile(r"\s+place hit1 "), copy=scene_of, sym=nb_of,
-                clip=CLIP_ON)
+# What the room's copy alone carries, its hot-spot (hit1) too, stays off the neighbours' copies.
+ROOM_ONLY = re.compile(rf"{R.ROOM_ONLY.pattern}|\s+place hit1 ")
+R.beside_copies(out, BESIDE, level_art.WAITING_AREA, ROOM_ONLY, copy=scene_of, sym=nb_of, clip=CLIP_ON)
 
 # ---- The boards of the skip panel: their cells, as many as the board has places, and buttons.
 PIECE_SIZE = {"Piece7": 46, "Cycle3": 40, "Tile5": 60, "Tile6": 60}
