@@ -5859,6 +5859,9 @@ class RenderedClips:
         self.clips = set()
         # {object: the room it stands in}, as render_level reads it.
         self.rooms = {}
+        # {neighbour: (its code's box in its copy's units, the area it reads whole in)}
+        # (beside_copies' `code`).
+        self.codes = {}
 
     def box(self, n, view=None):
         """Where close-up n's object lies in `view` (its own close-up by default)."""
@@ -6004,6 +6007,16 @@ class RenderedClips:
 
     ROOM_LAYER = re.compile(r"\s+shape _ picture picture=R_main\d+_zoom(\d+)_(open|filled) .* span=(\S+)$")
 
+    @staticmethod
+    def copy_lines(lines, name):
+        """The lines of the symbol `name` among the written `lines`, its head first; a ValueError
+        naming it where none is written (a copy asked of a clip under another name)."""
+        head = next((i for i, ln in enumerate(lines) if ln.startswith(f"symbol {name} ")), None)
+        if head is None:
+            raise ValueError(f"no symbol {name} written to copy")
+        end = next((i for i in range(head + 1, len(lines)) if not lines[i].startswith("  ")), len(lines))
+        return lines[head:end]
+
     def beside_copy(self, lines, m, leave, copy="Puz{}Copy", sym="Puz{}Nb", mask=False, hide=None):
         """Writes `sym` (Puz<m>Nb), the copy of clip m that the close-ups showing its object at their
         edge place there (beside): the room's copy `copy` (Puz<m>Copy) among the written `lines`, its
@@ -6015,10 +6028,9 @@ class RenderedClips:
         level whose clips are named otherwise names both (level 9's Puzz<m>Copy, Puzz<m>Nb). The
         places `hide` matches are hidden."""
         room, own = copy.format(m), sym.format(m)
-        head = next(i for i, ln in enumerate(lines) if ln.startswith(f"symbol {room} "))
-        end = next((i for i in range(head + 1, len(lines)) if not lines[i].startswith("  ")), len(lines))
-        self.w(lines[head].replace(room, own, 1) + (" mask" if mask else ""))
-        for line in lines[head + 1:end]:
+        head, *body = self.copy_lines(lines, room)
+        self.w(head.replace(room, own, 1) + (" mask" if mask else ""))
+        for line in body:
             layer = self.ROOM_LAYER.match(line)
             if layer:
                 z = int(layer.group(1))
@@ -6037,18 +6049,22 @@ class RenderedClips:
     # plate) and the seal of a spot done with.
     ROOM_ONLY = re.compile(r"\s+(place zoom\d+ Place|place \S+ Spent |button \S+ |place \S+_to )")
 
-    def wheels_on(self, n, m, lines, area, size=None, edge=0, least=0):
-        """Whether every piece the engine works (WHEEL: wheels, dials, stones) of close-up m's room
-        copy Puz<m>Copy among the written `lines` stands within `area` (x0, y0, x1, y1) of close-up
-        n where its copy lies there (beside), each `size` px (w, h) at scale 1, or as its symbol
-        among `lines` is: a wheel cut by the stage's edge or under the strip shows a number of
-        another code, as the engine turns the copy's wheels with the lock, and a stone there lies
-        under the strip. True where the copy has none."""
+    def within(self, n, m, box, area, edge=0, least=0):
+        """Whether `box` (x, y, w, h in the units of close-up m's clip) lies within `area` (x0, y0,
+        x1, y1) of close-up n where m's copy lies there (beside)."""
         x, y, k = self.beside(n, m, edge, least)
-        head = next(i for i, ln in enumerate(lines) if ln.startswith(f"symbol Puz{m}Copy "))
-        for line in lines[head + 1:]:
-            if not line.startswith("  "):
-                break
+        bx, by, bw, bh = box
+        left, top = x + bx * k, y + by * k
+        return area[0] <= left and area[1] <= top and left + bw * k <= area[2] and top + bh * k <= area[3]
+
+    def wheels_on(self, n, m, lines, area, size=None, edge=0, least=0, copy=None):
+        """Whether every piece the engine works (WHEEL: wheels, dials, stones) of close-up m's room
+        copy (`copy`, Puz<m>Copy by default) among the written `lines` stands within `area` (x0, y0,
+        x1, y1) of close-up n where its copy lies there (beside), each `size` px (w, h) at scale 1,
+        or as its symbol among `lines` is: a wheel cut by the stage's edge or under the strip shows
+        a number of another code, as the engine turns the copy's wheels with the lock, and a stone
+        there lies under the strip. True where the copy has none."""
+        for line in self.copy_lines(lines, copy or f"Puz{m}Copy")[1:]:
             at = self.WHEEL_AT.match(line)
             if not at:
                 continue
@@ -6057,22 +6073,39 @@ class RenderedClips:
                                   for ln in lines if ln.startswith(f"symbol {sym} "))
             wx, wy, dx, ws = float(wx), float(wy), float(dx or 0), float(ws or 1)
             for i in range(int(last) if last else 1):
-                left, top = x + (wx + i * dx) * k, y + wy * k
-                if left < area[0] or top < area[1] or left + pw * ws * k > area[2] or top + ph * ws * k > area[3]:
+                if not self.within(n, m, (wx + i * dx, wy, pw * ws, ph * ws), area, edge, least):
                     return False
         return True
 
-    def beside_copies(self, lines, beside, area, leave=ROOM_ONLY):
+    def beside_copies(self, lines, beside, area, leave=ROOM_ONLY, copy="Puz{}Copy", sym="Puz{}Nb", mask=False,
+                      size=None, clip=None, code=None):
         """Writes the copy (beside_copy) of every neighbour `beside` ({close-up: [neighbour]}, by the
         one rule) names, less the lines `leave` matches. Where the pieces the engine works in it
-        would not all stand within `area` on every close-up showing it (wheels_on), they stand
-        hidden there (the engine works them still): the neighbour's state shows, and no number of
-        another code or stone under the strip."""
+        would not all stand within `area` on every close-up showing it (wheels_on, each `size` px),
+        they stand hidden there (the engine works them still): the neighbour's state shows, and no
+        number of another code or stone under the strip.
+
+        A level naming its clips its own way gives `copy` and `sym` (format strings of the clip's
+        number, or functions of it giving them) and `clip` ({neighbour: the clip on its object}
+        where a clip stands on another close-up's object); `mask` cuts each copy to its object's
+        box. `code` (lines, at: patterns of the lines bearing a code that reads only whole, and of
+        the one giving its box as x, y, w, h) writes a changing neighbour's copy as `sym` with Nb
+        made Cut too, without those lines: neighbour_copies places it where the code would be cut."""
         worked = re.compile(self.WHEEL)
+        clip = clip or {}
         for m in sorted({m for ms in beside.values() for m in ms}):
-            clear = all(self.wheels_on(n, m, lines, area, None, self.EDGE, self.LEAST)
+            c = clip.get(m, m)
+            room, own = (named(name, c) for name in (copy, sym))
+            clear = all(self.wheels_on(n, m, lines, area, size, self.EDGE, self.LEAST, room.format(c))
                         for n, ms in beside.items() if m in ms)
-            self.beside_copy(lines, m, leave, hide=None if clear else worked)
+            self.beside_copy(lines, c, leave, room, own, mask, hide=None if clear else worked)
+            box = code and next((at.groups() for at in map(code[1].match, self.copy_lines(lines, room.format(c)))
+                                 if at), None)
+            if box:
+                self.codes[m] = ([float(v) for v in box], area)
+                if self.changes(m):
+                    self.beside_copy(lines, c, re.compile(f"{leave.pattern}|{code[0].pattern}"), room,
+                                     own.replace("Nb", "Cut"), mask, hide=None if clear else worked)
 
     PICTURE = re.compile(r"\s+shape \S+ picture picture=\S+ x=(\S+) y=(\S+) w=(\S+) h=(\S+) ")
 
@@ -6327,14 +6360,25 @@ class RenderedClips:
         neighbour's render alone would show as it first stood."""
         return any(f"zoom{n}.{s}" in self.art for s in ("open", "filled"))
 
-    def neighbour_copies(self, view, zooms, prefix="puz", sym="Puz{}Copy"):
+    def neighbour_copies(self, view, zooms, prefix="puz", sym="Puz{}Copy", clip=None):
         """On close-up `view`, the copies `sym` of its neighbours among `zooms` (neighbours), each
         under its own name (the engine binds it there as on the scene), so a neighbour shows its
         state: the render alone drew a disc's holes empty after its tile went in, a chest shut once
-        opened."""
+        opened. `sym` is named as beside_copies names it, of the clip `clip` ({neighbour: clip})
+        lays on the neighbour's object (the neighbour's own by default). A neighbour whose code
+        beside_copies took (`code`) and the stage's edge or the strip would cut here shows its Cut
+        copy, or nothing where its state is its code alone."""
         n = number(view, "zoom")
         for z in self.neighbours(n, zooms):
-            self.neighbour(n, z, f"{prefix}{z}", sym.format(z), self.EDGE, self.LEAST)
+            c = (clip or {}).get(z, z)
+            own = named(sym, c).format(c)
+            if z in self.codes and not self.within(n, z, *self.codes[z], self.EDGE, self.LEAST):
+                # A code read in part reads wrong ("8 · 5 · 10" as 8 5 1): the copy without it,
+                # where the neighbour's state shows more than its code.
+                if self.changes(z):
+                    self.neighbour(n, z, f"{prefix}{c}", own.replace("Nb", "Cut"), self.EDGE, self.LEAST)
+                continue
+            self.neighbour(n, z, f"{prefix}{c}", own, self.EDGE, self.LEAST)
 
     def signs(self, names, view, low=(), avoid=()):
         """The signs that tell the like objects `names` of the rendered room `view` apart
@@ -6350,6 +6394,12 @@ class RenderedClips:
         for name, sign in signed.items():
             room_sign(self.w, sign, *render_sign_of(name, places[name], self.props, name in low))
         return signed
+
+
+def named(name, n):
+    """A clip's symbol name pattern (`{}` for its number) as `name` gives it for clip n: the pattern
+    itself, or what the function `name` gives for n (a level naming its clips one by one)."""
+    return name(n) if callable(name) else name
 
 
 def render_heights():

@@ -806,38 +806,24 @@ for k in ORDER:
 # A gate is shown where its render draws its state, without its way on (zoom8's second door's
 # button), which its own close-up alone works. A chest's copy carries its wheels, which the engine
 # turns as the chest's own: where the stage's edge, the play bar or the strip would cut one, its
-# digits would misread, and the chest shows there as rendered.
+# digits would misread, and they stand hidden there, the chest opened as it stands.
 COPIED = [c for c in sorted(CLIPS) if c not in SKIPS]
 CLIP_ON = {ON[c]: c for c in COPIED}
 R.clips = set(CLIP_ON)
-WHEEL_AT = re.compile(r"  place q\d+ Wheel x=(\S+) y=(\S+) sx=(\S+) ")
 
 
-def wheels_whole(n, m):
-    """Whether every wheel of the copy of the clip on close-up m's object, where close-up n shows
-    it, lies whole in the play area (clear of the stage's edge, the play bar and the strip)."""
-    x, y, k = R.beside(n, m, R.EDGE, R.LEAST)
-    c = CLIP_ON[m]
-    head = out.index(next(ln for ln in out if ln.startswith(f"symbol {kind_of(c)}{c}Scene ")))
-    x0, y0, x1, y1 = level_art.WAITING_AREA
-    for line in out[head + 1:]:
-        if not line.startswith("  "):
-            break
-        got = WHEEL_AT.match(line)
-        if got:
-            wx, wy, ws = (float(v) for v in got.groups())
-            left, top = x + wx * k, y + wy * k
-            if left < x0 or top < y0 or left + 44 * ws * k > x1 or top + 50 * ws * k > y1:
-                return False
-    return True
+def scene_of(c):
+    return f"{kind_of(c)}{{}}Scene"
 
 
-BESIDE = {z: [m for m in R.neighbours(z, sorted(ON[c] for c in COPIED if R.changes(ON[c]))) if wheels_whole(z, m)]
-          for z in ZOOMS if f"zoom{z}" in ART}
-NOT_BESIDE = re.compile(r"\s+place hit1 ")
-for m in sorted({m for ms in BESIDE.values() for m in ms}):
-    c = CLIP_ON[m]
-    R.beside_copy(out, c, NOT_BESIDE, copy=f"{kind_of(c)}{{}}Scene", sym=f"{kind_of(c)}{{}}Nb")
+def nb_of(c):
+    return f"{kind_of(c)}{{}}Nb"
+
+
+BESIDE = {z: R.neighbours(z, sorted(ON[c] for c in COPIED if R.changes(ON[c]))) for z in ZOOMS if f"zoom{z}" in ART}
+# What the room's copy alone carries, its hot-spot (hit1) too, stays off the neighbours' copies.
+ROOM_ONLY = re.compile(rf"{R.ROOM_ONLY.pattern}|\s+place hit1 ")
+R.beside_copies(out, BESIDE, level_art.WAITING_AREA, ROOM_ONLY, copy=scene_of, sym=nb_of, clip=CLIP_ON)
 
 # ---- The boards of the skip panel: their cells, as many as the board has places, and buttons.
 PIECE_SIZE = {"Piece7": 46, "Cycle3": 40, "Tile5": 60, "Tile6": 60}
@@ -1291,9 +1277,7 @@ for z, row in ZOOMS.items():
     c = CLIP_OF.get(z)
     level_art.render_background(w, label, f"art_{label}")
     SINK.append(BESIDE_LINES.setdefault(label, []))
-    for m in BESIDE.get(z, []):
-        c2 = CLIP_ON[m]
-        R.neighbour(z, m, f"puz{c2}", f"{kind_of(c2)}{c2}Nb", R.EDGE, R.LEAST)
+    R.neighbour_copies(label, BESIDE.get(z, []), sym=nb_of, clip=CLIP_ON)
     SINK.pop()
     box = ART[label]["places"][label]
     x, y = (200, 90) if c in SKIPS else box[:2]

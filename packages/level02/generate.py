@@ -430,11 +430,18 @@ w()
 COPIED = sorted(n for ns in SPEC.copies().values() for n in ns)
 R.clips = set(COPIED)
 BESIDE = {z: R.neighbours(z, [n for n in COPIED if R.changes(n)]) for z in ZOOMS if f"zoom{z}" in ART}
-NB = {}
-for m in sorted({m for ms in BESIDE.values() for m in ms}):
-    copy = SCENE_SYM.get(m, PUZ_SYM[m]).replace(str(m), "{}", 1)
-    NB[m] = copy.replace("Copy", "Nb").format(m)
-    R.beside_copy(out, m, re.compile("$^"), copy=copy, sym=copy.replace("Copy", "Nb"), mask=True)
+
+
+def copy_of(m):
+    """The room's copy of clip m, named as the level names it (`{}` for its number)."""
+    return SCENE_SYM.get(m, PUZ_SYM[m]).replace(str(m), "{}", 1)
+
+
+def nb_of(m):
+    return copy_of(m).replace("Copy", "Nb")
+
+
+R.beside_copies(out, BESIDE, (0, 46, 724, 414), copy=copy_of, sym=nb_of, mask=True)
 w()
 # ---- The level timeline.
 TITLE = "    place title TitleWord x=250 y={} noinput"
@@ -491,8 +498,7 @@ for z, row in ZOOMS.items():
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
-    for m in BESIDE.get(z, []):
-        R.neighbour(z, m, f"puz{m}", NB[m], R.EDGE, R.LEAST)
+    R.neighbour_copies(view, BESIDE.get(z, []), sym=nb_of)
     button("downbtn2", 20, 400, 70, 50, "< Back")
     for p, (x, m) in zip(row["pickUps"], LIES.get(z, [])):
         ix, iy = level_art.render_face(box_of(z), PROP[view], x, m)

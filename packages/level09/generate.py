@@ -643,11 +643,9 @@ w()
 # render draws no state of its own shows nothing to keep, and is left out.
 R.clips.update(LAST)
 COPIED = {n for ns in COPIES.values() for n in ns}
-NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place ")
 BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in GATE_IN_COPY or R.changes(n)))
           for z in range(1, 85) if f"zoom{z}" in ART}
-for m in sorted({m for ms in BESIDE.values() for m in ms}):
-    R.beside_copy(out, m, NOT_BESIDE, copy="Puzz{}Copy", sym="Puzz{}Nb")
+R.beside_copies(out, BESIDE, (0, 46, 724, 414), copy="Puzz{}Copy", sym="Puzz{}Nb")
 w()
 
 # The sun disc the gold dials are set in, on the plates that give their code.

@@ -821,7 +821,6 @@ for z, items in FILLED.items():
 # keep, and is left out.
 R.clips.update(PUZ_SYMBOL)
 COPIED = {n for ns in COPIES.values() for n in ns}
-NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place |button main\d+ |place main\d+_to )")
 # An opened clue's code on its plaque (puz) reads on a neighbour only whole: cut by the stage's edge
 # or the strip, "8 · 5 · 10" read as 8 5 1. There the copy, `Puz<m>Cut`, keeps the state alone; a
 # carving whose state is its code alone (the brushed ones) has no copy there.
@@ -829,43 +828,8 @@ PLAQUE = re.compile(r"\s+(shape _ rect x=\S+ y=\S+ w=\S+ h=\S+ radius=\S+ fill=#
 CLUE_AT = re.compile(r"\s+text clue x=(\S+) y=(\S+) w=(\S+) h=(\S+) ")
 BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in COPY_SPOT or R.changes(n)))
           for z in range(1, 74) if f"zoom{z}" in ART}
-CODE_BOX = {}    # {neighbour: its code's box in its copy's units}
-for m in sorted({m for ms in BESIDE.values() for m in ms}):
-    copy = []
-    SINK.append(copy)
-    R.beside_copy(out, m, NOT_BESIDE)
-    SINK.pop()
-    for line in copy:
-        w(line)
-        if CLUE_AT.match(line):
-            CODE_BOX[m] = [float(v) for v in CLUE_AT.match(line).groups()]
-    if m in CODE_BOX and R.changes(m):
-        cut = []
-        SINK.append(cut)
-        R.beside_copy(out, m, re.compile(f"{NOT_BESIDE.pattern}|{PLAQUE.pattern}"))
-        SINK.pop()
-        w(cut[0].replace(f"Puz{m}Nb", f"Puz{m}Cut", 1))
-        for line in cut[1:]:
-            w(line)
+R.beside_copies(out, BESIDE, (0, 46, 724, 414), code=(PLAQUE, CLUE_AT))
 w()
-
-
-def code_reads(z, m):
-    """Whether neighbour m's code, where close-up z shows its copy, lies whole on the stage clear of
-    the play bar and the strip."""
-    x, y, k = R.beside(z, m, R.EDGE, R.LEAST)
-    cx, cy, cw, ch = CODE_BOX[m]
-    return 0 <= x + cx * k and x + (cx + cw) * k <= 724 and 46 <= y + cy * k and y + (cy + ch) * k <= 414
-
-
-def neighbours_of(z):
-    """Close-up z's copies of its neighbours (the kit's), a code cut there left off (code_reads)."""
-    for m in BESIDE.get(z, []):
-        if m not in CODE_BOX or code_reads(z, m):
-            R.neighbour(z, m, f"puzz{m}", f"Puz{m}Nb", R.EDGE, R.LEAST)
-        elif R.changes(m):
-            R.neighbour(z, m, f"puzz{m}", f"Puz{m}Cut", R.EDGE, R.LEAST)
-
 
 # The level timeline: the first hall behind the title; each view its own render.
 w("symbol Level10 autoplay=no")
@@ -995,7 +959,7 @@ for z in range(1, 74):
     box = None
     if view in ART:
         level_art.render_background(w, view, f"art_{view}")
-        neighbours_of(z)
+        R.neighbour_copies(view, BESIDE.get(z, []), prefix="puzz", sym="Puz{}Nb")
         box = R.box(z)
     for line in head[1:]:
         w(line)

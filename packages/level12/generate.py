@@ -1520,14 +1520,13 @@ w()
 # stood shut once open. The gates' copies, which send the player to their boards, are left out, but
 # where the render draws the gate's state: room 1's gem plate stood empty beside its neighbours once
 # its gems were in.
-NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place|shape code|text clue|shape code_sign)")
+NOT_BESIDE = re.compile(rf"{R.ROOM_ONLY.pattern}|\s+(shape code|text clue|shape code_sign)")
 
 
 BESIDE = {z: R.neighbours(z, [m for m in sorted(R.clips)
                               if m not in GATES and (m not in SPEC.gates() or R.changes(m))])
           for z in list(range(1, 58)) + list(range(61, 67))}
-for m in sorted({m for ms in BESIDE.values() for m in ms}):
-    R.beside_copy(out, m, NOT_BESIDE)
+R.beside_copies(out, BESIDE, (0, 46, 724, 414), NOT_BESIDE)
 w()
 
 # ---- The level timeline: the first hall behind the title; each view its own render.

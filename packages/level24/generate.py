@@ -1489,11 +1489,9 @@ CARRIED = {n for n, g in GATES.items() if g["hotSpot"]}
 # The gates' copies, which carry the ways to their boards, are left out, but where the render draws
 # the gate's state: room 6's gem gate stood empty beside its neighbours once its gems were in. The
 # boards' views show theirs too (the row board's, room 4's seal).
-NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place|place \S+ Spent )")
 BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in GATES or R.changes(n)))
           for z in list(range(1, 77)) + list(range(91, 96)) if f"zoom{z}" in ART}
-for m in sorted({m for ms in BESIDE.values() for m in ms}):
-    R.beside_copy(out, m, NOT_BESIDE)
+R.beside_copies(out, BESIDE, (0, 46, 724, 414))
 w()
 
 # ---- The level timeline: the first room behind the title; each view its own render.

@@ -8,9 +8,12 @@ no copy; every copy takes no press. The whole box keeps the height the render sh
 cuts it, and takes its shape from the view named where the copy's clip is drawn on another. The one
 rule the levels' copies keep (neighbours, neighbour_copies) counts a side on the stage's edge as cut
 and gives a strip under 22 px none; an object rendered open or filled is one whose copy shows it. A
-copy's wheels, dials and stones (beside_copies) show only where all stand on the play area (wheels_on).
+copy's wheels, dials and stones (beside_copies) show only where all stand on the play area (wheels_on);
+a copy is named a level's own way, of a clip standing on another close-up's object, and a code
+that reads only whole is left off (a Cut copy) where the stage's edge or the strip would cut it.
 
     check_neighbours.py REPO"""
+import re
 import sys
 
 import art_kit_check
@@ -130,6 +133,61 @@ def checks(level_art, check):
           and " Spent " not in written)
     check("beside_copies writes one copy a neighbour", [ln.split()[1] for ln in out if ln.startswith("symbol ")]
           == ["Puz2Nb", "Puz6Nb", "Puz9Nb"])
+
+    # A level naming its clips its own way, a clip standing on another close-up's object (clip 12 on
+    # neighbour 3's, cut by the left edge): the copy is named its way, its wheel checked where its
+    # object lies, and placed under its clip's name.
+    own = [lines[0], "symbol Lock12Scene frames=10 autoplay=no", "  place hit1 Spot x=0 y=0 alpha=0",
+           "  place q1 Wheel6 x=40 y=20 sx=1.000 sy=1.000 noinput span=1..1", "symbol Other"]
+    del out[:]
+    clips.beside_copies(own, {1: [3]}, area, re.compile(r"\s+place hit1 "), copy=lambda c: "Lock{}Scene",
+                        sym=lambda c: "Lock{}Nb", clip={3: 12})
+    check("beside_copies writes a copy named the level's way, less its leave, its cut wheel hidden",
+          out == ["symbol Lock12Nb frames=10 autoplay=no",
+                  "  place q1 Wheel6 x=40 y=20 sx=1.000 sy=1.000 noinput hidden span=1..1"])
+    try:
+        clips.beside_copies(own, {1: [3]}, area, clip={3: 12})
+        refused = None
+    except ValueError as e:
+        refused = str(e)
+    check(f"beside_copies refuses, naming it, a copy of a clip not written under its name: {refused}",
+          refused == "no symbol Puz12Copy written to copy")
+    del out[:]
+    clips.neighbour_copies("zoom1", [3], sym=lambda c: "Lock{}Nb", clip={3: 12})
+    check("neighbour_copies places a clip standing on another's object under the clip's name",
+          out == ["    place puz12 Lock12Nb x=-60.0 y=200 sx=0.500 sy=0.500 noinput nochildinput"])
+
+    # A code reads only whole: each copy bearing one gets a Cut copy without it where its neighbour
+    # changes, placed where the stage's edge or the strip would cut the code; one whose state is its
+    # code alone (4: rendered in no state) gets none there. The code's box on close-up 1: 2's at
+    # (610, 160) whole, 3's at x -50 and 4's at y -50, both cut.
+    coded_lines = []
+    for m in (2, 3, 4):
+        coded_lines += [f"symbol Puz{m}Copy frames=10 autoplay=no",
+                        "  shape plaque rect x=10 y=10 w=120 h=50 fill=#A0947F noinput on=10",
+                        '  text clue x=20 y=20 w=100 h=30 size=20 noinput on=10 "8 5 10"',
+                        "  shape lid rect x=0 y=0 w=300 h=200 fill=#000000 noinput"]
+    del out[:]
+    coded = level_art.RenderedClips(out.append, art, clips.props)
+    coded.clips = {1, 2, 3, 4}
+    coded.beside_copies(coded_lines, {1: [2, 3, 4]}, area,
+                        code=(re.compile(r"\s+(shape plaque |text clue )"),
+                              re.compile(r"\s+text clue x=(\S+) y=(\S+) w=(\S+) h=(\S+) ")))
+    symbols = {}
+    for ln in out:
+        if ln.startswith("symbol "):
+            body = symbols.setdefault(ln.split()[1], [])
+        else:
+            body.append(ln)
+    check(f"beside_copies writes a Cut copy of each changing neighbour bearing a code: {sorted(symbols)}",
+          sorted(symbols) == ["Puz2Cut", "Puz2Nb", "Puz3Cut", "Puz3Nb", "Puz4Nb"])
+    check("a Cut copy leaves the code off and keeps the rest",
+          all(symbols[f"Puz{m}Cut"] == ["  shape lid rect x=0 y=0 w=300 h=200 fill=#000000 noinput"] for m in (2, 3))
+          and all(len(symbols[f"Puz{m}Nb"]) == 3 for m in (2, 3, 4)))
+    del out[:]
+    coded.neighbour_copies("zoom1", [2, 3, 4], sym="Puz{}Nb")
+    check(f"neighbour_copies shows a code whole or its Cut copy, or nothing where the code is all: {out}",
+          [ln.split()[1:3] for ln in out] == [["puz2", "Puz2Nb"], ["puz3", "Puz3Cut"]])
 
     # The close-up's own picture round the copies: a window of its background over each part of a
     # copy's picture past its object's box grown by FRONT_GROW (12), within the stage and clear of
