@@ -5961,14 +5961,15 @@ class RenderedClips:
 
     ROOM_LAYER = re.compile(r"\s+shape _ picture picture=R_main\d+_zoom(\d+)_(open|filled) .* span=(\S+)$")
 
-    def beside_copy(self, lines, m, leave):
-        """Writes Puz<m>Nb, the copy of close-up m's clip that the close-ups showing m at their edge
-        place there (beside): the room's copy Puz<m>Copy among the written `lines`, its layers drawn
-        from m's own close-up's render, as the room's were from the room's, less the lines `leave`
-        (a pattern) matches, which the room's copy alone carries (its hot-spot, a code plate)."""
+    def beside_copy(self, lines, m, leave, sym=None):
+        """Writes Puz<m>Nb (or `sym`), the copy of close-up m's clip that the close-ups showing m at
+        their edge place there (beside): the room's copy Puz<m>Copy among the written `lines`, its
+        layers drawn from m's own close-up's render, as the room's were from the room's, less the
+        lines `leave` (a pattern) matches, which the room's copy alone carries (its hot-spot, a code
+        plate)."""
         head = next(i for i, ln in enumerate(lines) if ln.startswith(f"symbol Puz{m}Copy "))
         end = next((i for i in range(head + 1, len(lines)) if not lines[i].startswith("  ")), len(lines))
-        self.w(lines[head].replace(f"Puz{m}Copy", f"Puz{m}Nb", 1))
+        self.w(lines[head].replace(f"Puz{m}Copy", sym or f"Puz{m}Nb", 1))
         for line in lines[head + 1:end]:
             layer = self.ROOM_LAYER.match(line)
             if layer:
