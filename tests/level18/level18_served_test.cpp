@@ -92,6 +92,43 @@ TEST(Level18Served, TheViewsOwnWordsAreInThePlayersLanguage) {
   }
 }
 
+// A close-up shows the neighbours its picture holds at its edge as they stand, taking no tap there:
+// room 1's sun lock drew the moon lock beside it shut once open. A lock whose wheels the stage cuts
+// there shows none (cut, their digits read as others); one whole on the stage keeps them.
+TEST(Level18Served, ACloseUpShowsItsNeighboursAsTheyStand) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(18));
+  engine::Agamecontainer* level = g.level();
+  ASSERT_NE(level, nullptr);
+  struct Case {
+    const char* scene;
+    const char* view;
+    bool open;
+    const char* neighbour;
+    int frame;
+    const char* wheels;
+  } cases[] = {
+      {"main1", "zoom4", true, "puzz3", 10, "no"},
+      {"main1", "zoom4", false, "puzz3", 1, "no"},
+      {"main2", "zoom16", false, "puzz24", 1, "no"},
+      {"main2", "zoom27", false, "puzz24", 1, "yes"},
+  };
+  for (const auto& c : cases) {
+    const std::string flag = std::string("puzzlesolved") + (c.neighbour + 4);
+    g.app->runtime().dispatch([&] {
+      level->sharedobj.set(flag, c.open);
+      level->timeline().goTo(c.scene);
+    });
+    g.app->runtime().dispatch([&] { level->timeline().goTo(c.view); });
+    const std::string nb = std::string("game1.gameMc.") + c.neighbour;
+    EXPECT_TRUE(g.app->runScript("settle\nexpect " + nb + " visible yes\nexpect " + nb + " frame " +
+                                 std::to_string(c.frame) + "\nexpect " + nb + " tappable no\nexpect " + nb +
+                                 ".q1 seen " + c.wheels))
+        << c.view << " " << c.neighbour << " " << c.frame;
+  }
+}
+
 // The variants, each from a first start: the boards skipped (and with them the offers and the trap);
 // both offers declined; the trap failed until its skip; leave and Continue before each scene's part,
 // from each item view, during the crossing and with one Magic Stick taken.
