@@ -14,6 +14,11 @@ namespace {
 
 using testsupport::ServedGame;
 
+// The level after a first start, in its first scene; null where the game did not get there.
+engine::Agamecontainer* entered(ServedGame& g) {
+  return g.app->bootResult() && g.enterLevel(18) ? g.level() : nullptr;
+}
+
 TEST(Level18Served, PlaysFromTheHubToTheEndByPlay) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
@@ -27,9 +32,7 @@ TEST(Level18Served, PlaysFromTheHubToTheEndByPlay) {
 // finds both taken and ends the level there.
 TEST(Level18Served, ContinueWithBothMagicSticksSavedEndsThroughTheDoor) {
   ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(18));
-  engine::Agamecontainer* level = g.level();
+  engine::Agamecontainer* level = entered(g);
   ASSERT_NE(level, nullptr);
   g.app->runtime().dispatch([&] {
     auto& save = level->sharedobj;
@@ -49,9 +52,7 @@ expect save 02-cryptworkle.conf numLevelCompleted 18
 // nor spend it; the first arrival once the board is awake offers it, and a later one does not.
 TEST(Level18Served, TheMoveChallengeIsOfferedOnTheFirstArrivalOnceItsBoardIsAwake) {
   ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(18));
-  engine::Agamecontainer* level = g.level();
+  engine::Agamecontainer* level = entered(g);
   ASSERT_NE(level, nullptr);
   auto arrive = [&] {
     g.app->runtime().dispatch([&] { level->timeline().goTo("main3"); });
@@ -97,9 +98,7 @@ TEST(Level18Served, TheViewsOwnWordsAreInThePlayersLanguage) {
 // there shows none (cut, their digits read as others); one whole on the stage keeps them.
 TEST(Level18Served, ACloseUpShowsItsNeighboursAsTheyStand) {
   ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(18));
-  engine::Agamecontainer* level = g.level();
+  engine::Agamecontainer* level = entered(g);
   ASSERT_NE(level, nullptr);
   struct Case {
     const char* scene;
