@@ -1175,11 +1175,14 @@ def copy_extra(z):
 # Room 4's pedestal drew the eye chest beside it shut once open, room 6's medallions the lever beside
 # them unpulled and a filled medallion empty. The gates' copies, which lead into their boards, main1's
 # board, which carries the way on, and the slab, which carries the way to main5, are left out: up
-# close they would show a way that is not taken there.
+# close they would show a way that is not taken there. But where the render draws a gate's state it
+# is drawn as it stands, without its way: room 3's two-piece socket stood empty beside the close-ups
+# around it once both pieces were in.
 NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place")
-NO_NEIGHBOUR = set(GATES) | {6, 44}
-WRITTEN_COPIES = {z for z in range(1, 96) if f"symbol Puz{z}Copy " in "\n".join(out)}
-BESIDE = {z: [m for m in sorted(WRITTEN_COPIES - NO_NEIGHBOUR) if m != z and R.beside(z, m)]
+NO_NEIGHBOUR = {6, 44}
+# The level lays its clips itself (laid): the kit's rule knows them by the copies written.
+R.clips |= {z for z in range(1, 96) if f"symbol Puz{z}Copy " in "\n".join(out)}
+BESIDE = {z: R.neighbours(z, [m for m in sorted(R.clips - NO_NEIGHBOUR) if m not in GATES or R.changes(m)])
           for z in range(1, 96)}
 for m in sorted({m for ms in BESIDE.values() for m in ms}):
     R.beside_copy(out, m, NOT_BESIDE)
@@ -1370,8 +1373,7 @@ for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
-    for m in BESIDE[z]:
-        R.neighbour(z, m, f"puz{m}", f"Puz{m}Nb")
+    R.neighbour_copies(view, BESIDE[z], sym="Puz{}Nb")
     neighbour_signs(z)
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)

@@ -823,26 +823,33 @@ level_art.wall_code(w, "WallCode37", SIGN_OF["zoom37"], " ".join(map(str, LOCKS[
 
 
 COPIES = SPEC.copies()
-# The close-ups show the neighbours their pictures hold at their edges as they stand: each the room's
-# copy of its clip drawn as its own close-up renders it, without the seal the room's copy carries
-# or the code it shows once open (cut by the stage's edge there, a code reads as another). Room 1's moon stone drew the sun stone beside it empty with its eyes in. The gates' copies carry
-# the ways to their boards, and the drops that send the player on to a room would do so from there:
-# both are left out, and so is a lock whose wheels would not all stand on the stage clear of the
-# strip (the engine turns a lock's copy's wheels with it; cut there, their numbers read as others).
-LEADS_ON = {level_art.number(c, "puzz") for c, p in PUZ.items() if (p.get("finish") or {}).get("to")}
+# The close-ups show the neighbours their pictures hold at their edges as they stand, by the kit's
+# one rule (neighbours): each the room's copy of its clip drawn as its own close-up renders it,
+# without the seal the room's copy carries or the code it shows once open (cut by the stage's edge
+# there, a code reads as another). Room 1's moon stone drew the sun stone beside it empty with its
+# eyes in, and the chests beside a close-up stood shut once open. A gate is drawn so only where its
+# render draws its state. A drop that sends the player on to a room is drawn too: its copy takes no
+# drop, and its end sends on only from its own close-up. A lock whose wheels the stage cuts there
+# is drawn with them hidden (the engine turns a lock's copy's wheels with it; cut, their numbers
+# read as others): shut, it stands as rendered, and open, its wheels are gone anyway.
 NOT_BESIDE = re.compile(r"\s+(place \S+ Spent |text clue )")
 
 
 def wheels_clear(z, m):
     """Whether lock m's copy, beside close-up z, has its wheels (34 x 48) all on the play area."""
-    return m not in LOCKS or R.wheels_on(z, m, out, (0, 46, 724, 414), (34, 48), edge=2, least=30)
+    return m not in LOCKS or R.wheels_on(z, m, out, (0, 46, 724, 414), (34, 48), edge=R.EDGE, least=R.LEAST)
 
 
-BESIDE = {z: [m for m in sorted({m for ms in COPIES.values() for m in ms} - set(GATES) - LEADS_ON)
-              if m != z and R.beside(z, m, edge=2, least=30) and wheels_clear(z, m)]
+BESIDE = {z: R.neighbours(z, [m for m in sorted({m for ms in COPIES.values() for m in ms})
+                              if m not in GATES or R.changes(m)])
           for z in range(1, 84) if f"zoom{z}" in ART}
-for m in sorted({m for ms in BESIDE.values() for m in ms}):
+# {close-up: [the locks beside it whose wheels its stage cuts]}: their copies without the wheels.
+WHEELS_CUT = {z: [m for m in ms if not wheels_clear(z, m)] for z, ms in BESIDE.items()}
+for m in sorted({m for z, ms in BESIDE.items() for m in ms if m not in WHEELS_CUT[z]}):
     R.beside_copy(out, m, NOT_BESIDE)
+for m in sorted({m for ms in WHEELS_CUT.values() for m in ms}):
+    # Hidden, not left out: the engine arms a lock's copy by its wheels.
+    R.beside_copy(out, m, NOT_BESIDE, sym="Puz{}NbBare", hide=re.compile(R.WHEEL))
 w()
 
 # Room 6's moon panel bears its sign by its top left corner, as a seal does: high on its face, it
@@ -953,7 +960,7 @@ def lying_beside(z):
     on it."""
     found = []
     for m, items in LYING.items():
-        seen = m != z and R.seen(z, m, edge=2, least=30)
+        seen = m != z and R.seen(z, m, R.EDGE, R.LEAST)
         if not seen:
             continue
         fx, fy, k = seen
@@ -969,8 +976,10 @@ for z in range(1, 84):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
-    for m in BESIDE.get(z, []):
-        R.neighbour(z, m, f"puzz{m}", f"Puz{m}Nb", edge=2, least=30)
+    R.neighbour_copies(view, [m for m in BESIDE.get(z, []) if m not in WHEELS_CUT[z]], prefix="puzz",
+                       sym="Puz{}Nb")
+    for m in WHEELS_CUT.get(z, []):
+        R.neighbour(z, m, f"puzz{m}", f"Puz{m}NbBare", R.EDGE, R.LEAST)
     for name, item, ix, iy, k in LYING_BESIDE.get(z, []):
         w(f"    place {name} Item frame={item} stop x={ix} y={iy} sx={k} sy={k} noinput")
     x, y, bw, bh = box = R.box(z)

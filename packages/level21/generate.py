@@ -651,6 +651,18 @@ w("symbol Box15 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=
 w("  shape lid rect x=20 y=20 w=260 h=60 radius=8 fill=#4A2E18 noinput span=1..9")
 w("  place obj57 Item frame=57 stop x=127 y=100 on=10")
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
+
+# The copies the close-ups show of the neighbours at their edges, as they stand: the room's copy of
+# each clip its rooms place, its layers from its own close-up's render, without the hot-spot a
+# gate's copy carries into its board. The render alone drew a chest shut once opened and a seal's
+# sockets empty once filled beside the close-up of the next. A gate is drawn so only where its
+# render draws its state.
+NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place")
+IN_ROOMS = sorted(R.clips & (CARRIED | COPIED | {85}))
+BESIDE = {z: R.neighbours(z, [m for m in IN_ROOMS if m not in GATES or R.changes(m)])
+          for z in list(range(1, 84)) + [85]}
+for m in sorted({m for ms in BESIDE.values() for m in ms}):
+    R.beside_copy(out, m, NOT_BESIDE)
 w()
 
 # ---- The level timeline: the first hall behind the title; each view its own render.
@@ -718,6 +730,7 @@ for z in list(range(1, 84)) + [85]:
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    R.neighbour_copies(view, BESIDE[z], prefix="puzz", sym="Puz{}Nb")
     box = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS:

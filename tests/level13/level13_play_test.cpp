@@ -251,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A close-up shows the neighbours its picture holds at its edge as they stand, taking no tap there,
 // as the room's copies do: room 4's pedestals drew the eye chest shut once open, room 6's medallions
-// drew a filled medallion empty.
+// drew a filled medallion empty, and room 3's gate of two pieces stood empty beside its
+// neighbours once its board was solved.
 TEST_F(Level13Play, ACloseUpShowsItsNeighboursAsTheyStand) {
   struct Case {
     const char* scene;
@@ -264,10 +265,14 @@ TEST_F(Level13Play, ACloseUpShowsItsNeighboursAsTheyStand) {
       {"main4", "zoom40", {"puzzlesolved35"}, "puz35", 10},
       {"main6", "zoom70", {"i43_hit", "puzzlesolved71"}, "puz71", 10},
       {"main4", "zoom38", {}, "puz35", 1},
+      {"main3", "zoom27", {"puzzlesolved61", "puzzlesolved28"}, "puz28", 20},
+      {"main3", "zoom29", {"puzzlesolved61", "puzzlesolved28"}, "puz28", 20},
   };
   for (const auto& c : cases) {
     g.app->runtime().dispatch([&] {
-      for (const char* f : {"puzzlesolved35", "i43_hit", "puzzlesolved71"}) level()->sharedobj.set(f, false);
+      for (const char* f :
+           {"puzzlesolved35", "i43_hit", "puzzlesolved71", "puzzlesolved61", "puzzlesolved28"})
+        level()->sharedobj.set(f, false);
       for (const char* f : c.flags) level()->sharedobj.set(f);
     });
     go(c.scene);

@@ -14,6 +14,11 @@ namespace {
 
 using testsupport::ServedGame;
 
+// The level after a first start, in its first scene; null where the game did not get there.
+engine::Agamecontainer* entered(ServedGame& g) {
+  return g.app->bootResult() && g.enterLevel(18) ? g.level() : nullptr;
+}
+
 TEST(Level18Served, PlaysFromTheHubToTheEndByPlay) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
@@ -27,9 +32,7 @@ TEST(Level18Served, PlaysFromTheHubToTheEndByPlay) {
 // finds both taken and ends the level there.
 TEST(Level18Served, ContinueWithBothMagicSticksSavedEndsThroughTheDoor) {
   ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(18));
-  engine::Agamecontainer* level = g.level();
+  engine::Agamecontainer* level = entered(g);
   ASSERT_NE(level, nullptr);
   g.app->runtime().dispatch([&] {
     auto& save = level->sharedobj;
@@ -49,9 +52,7 @@ expect save 02-cryptworkle.conf numLevelCompleted 18
 // nor spend it; the first arrival once the board is awake offers it, and a later one does not.
 TEST(Level18Served, TheMoveChallengeIsOfferedOnTheFirstArrivalOnceItsBoardIsAwake) {
   ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(18));
-  engine::Agamecontainer* level = g.level();
+  engine::Agamecontainer* level = entered(g);
   ASSERT_NE(level, nullptr);
   auto arrive = [&] {
     g.app->runtime().dispatch([&] { level->timeline().goTo("main3"); });
@@ -89,6 +90,41 @@ TEST(Level18Served, TheViewsOwnWordsAreInThePlayersLanguage) {
     g.app->runtime().dispatch([&] { level->timeline().goTo(view); });
     EXPECT_TRUE(g.app->runScript("settle\nexpect game1.gameMc." + clip + " label arabic"))
         << view << " " << clip;
+  }
+}
+
+// A close-up shows the neighbours its picture holds at its edge as they stand, taking no tap there:
+// room 1's sun lock drew the moon lock beside it shut once open. A lock whose wheels the stage cuts
+// there shows none (cut, their digits read as others); one whole on the stage keeps them.
+TEST(Level18Served, ACloseUpShowsItsNeighboursAsTheyStand) {
+  ServedGame g;
+  engine::Agamecontainer* level = entered(g);
+  ASSERT_NE(level, nullptr);
+  struct Case {
+    const char* scene;
+    const char* view;
+    bool open;
+    const char* neighbour;
+    int frame;
+    const char* wheels;
+  } cases[] = {
+      {"main1", "zoom4", true, "puzz3", 10, "no"},
+      {"main1", "zoom4", false, "puzz3", 1, "no"},
+      {"main2", "zoom16", false, "puzz24", 1, "no"},
+      {"main2", "zoom27", false, "puzz24", 1, "yes"},
+  };
+  for (const auto& c : cases) {
+    const std::string flag = std::string("puzzlesolved") + (c.neighbour + 4);
+    g.app->runtime().dispatch([&] {
+      level->sharedobj.set(flag, c.open);
+      level->timeline().goTo(c.scene);
+    });
+    g.app->runtime().dispatch([&] { level->timeline().goTo(c.view); });
+    const std::string nb = std::string("game1.gameMc.") + c.neighbour;
+    EXPECT_TRUE(g.app->runScript("settle\nexpect " + nb + " visible yes\nexpect " + nb + " frame " +
+                                 std::to_string(c.frame) + "\nexpect " + nb + " tappable no\nexpect " + nb +
+                                 ".q1 seen " + c.wheels))
+        << c.view << " " << c.neighbour << " " << c.frame;
   }
 }
 
