@@ -150,8 +150,8 @@ TEST(Level01Data, SceneCopiesOfSocketSetsDrawNoItemInAnEmptyHollow) {
   EXPECT_GT(copies, 0);
 }
 
-// The three-wheel lock of room 6 has a clue on screen (its room's tablet): its hint card sends the
-// player there, and no longer gives the code away.
+// The three-wheel lock of room 6 has a clue on screen (its room's tablet): its hint card says the
+// code is shown in the room the player stands in, and no longer gives the code away.
 TEST(Level01Data, TheThreeWheelLocksHintCardPointsToItsTabletNotItsCode) {
   const auto lock = levelSpec().puzzles.at("puz33").lock;
   ASSERT_TRUE(lock);
@@ -160,7 +160,7 @@ TEST(Level01Data, TheThreeWheelLocksHintCardPointsToItsTabletNotItsCode) {
   const auto words = package().captions.find("HintWord9");
   ASSERT_NE(words, package().captions.end());
   EXPECT_EQ(words->second.texts.at("english").find(code), std::string::npos) << words->second.texts.at("english");
-  EXPECT_NE(words->second.texts.at("english").find("Room 6"), std::string::npos) << words->second.texts.at("english");
+  EXPECT_NE(words->second.texts.at("english").find("in this room"), std::string::npos) << words->second.texts.at("english");
   const auto* pics = package().symbol("HintPics");
   ASSERT_TRUE(pics);
   for (const auto& pl : pics->placements) {
