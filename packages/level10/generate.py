@@ -1055,8 +1055,10 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 10, locks=True)
-# Every lock still waiting for its clue says where that clue lies.
-UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 10, level_art.hint_cards(SPEC, SPLIT_CARDS)))
+# Every lock still waiting for its clue says where that clue lies, and the water lock (its code read
+# in Room 3 counts only once the scroll is opened too) says to open the scroll.
+UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 10, level_art.hint_cards(SPEC, SPLIT_CARDS),
+                                                  papers=True))
 level_art.package_end(w, out)
 
 
