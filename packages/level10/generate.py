@@ -660,6 +660,12 @@ for i in range(4):
     w(f"  place i{i + 1} Platform x={90 + 100 * i} y=160 span=1..1")
 for words in ("JumpWords", "StepWords"):
     level_art.word_symbol(w, words, 158, 96, "radius=6 fill=#2B2116 alpha=0.85")
+# The hall's door opens of itself once the key is in the lower ring beside it (close-up 29): a tap or a
+# drop on the door says so, the key drawn beside the words, where nothing answering read as a
+# door that was only a picture.
+DOOR_SIGN = ("DoorKeyWords", 360, 44)
+level_art.word_symbol(w, DOOR_SIGN[0], *DOOR_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.94")
+level_art.sign_item(w, [i for i, c in enumerate(CAPS) if c.strip() == "Key"][0], "Slot", DOOR_SIGN[2])
 # A stepping stone: its standing area slips away on its last frames (28 to 30).
 w("symbol StoneHit autoplay=no")
 w("  shape hit rect x=0 y=0 w=60 h=20 fill=#6B6152 alpha=0 noinput")
@@ -947,6 +953,10 @@ for s in range(1, 23):
     for name, sym in DOORS.items():
         if name in places:
             x, y, k, _ = level_art.render_clip_at(places[name])
+            if name == "main1_mc":
+                # The shut door is the room's picture alone: a place over it, under the door's
+                # clip, takes the taps and drops that its sign answers (the level hides it open).
+                w(f"    place main1_door Place x={x} y={y} sx={3 * k:.3f} sy={4.37 * k:.3f} alpha=0")
             w(f"    place {name} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}")
     if s == 5:
         level_art.render_way(w, "main6", places["main5_mc"], "WordOn")
@@ -982,6 +992,10 @@ for s in range(1, 23):
         ix, iy = lying_at(z, label, 0.8)
         w(f"    place obj{f} Item frame={f} stop x={ix} y={iy} sx=0.8 sy=0.8 noinput")
     level_art.render_ways(w, room, places)
+    if s == 1:   # over the door's top, last on the frame, clear of the strip and of the ring it names
+        dx, dy, dk, _ = level_art.render_clip_at(places["main1_mc"])
+        sx = round(min(dx + 150 * dk - DOOR_SIGN[1] / 2, 724 - DOOR_SIGN[1]))
+        w(f"    place main1_door_waiting {DOOR_SIGN[0]} x={sx} y={round(dy + 30 * dk)} hidden noinput")
 for z in range(1, 74):
     view = f"zoom{z}"
     bare = z in LYING and not any(z in t for t in (LOCKS, TAPS, SINGLE, SOCKETS, CLICKS, GATES, SKIPS, CLUES))
@@ -1115,9 +1129,27 @@ STEP_WORDS = [
     "Kliv medan stenen är uppe. Vänta inte: den sjunker.",
     "Taş yukarıdayken ilerle. Bekleme: batar.",
     "Bước khi đá phía trước nổi. Đừng chờ: đá sẽ chìm."]
+DOOR_WORDS = [
+    "Locked: its key goes in the lower ring with the green gem.",
+    "مقفل: مفتاحه يوضع في الحلقة السفلى ذات الجوهرة الخضراء.",
+    "Låst: nøglen skal i den nederste ring med den grønne sten.",
+    "Verrouillée : sa clé va dans l'anneau du bas à la gemme verte.",
+    "Verschlossen: der Schlüssel gehört in den unteren Ring mit dem grünen Stein.",
+    "Κλειδωμένη: το κλειδί της μπαίνει στον κάτω κρίκο με το πράσινο πετράδι.",
+    "Chiusa: la sua chiave va nell'anello in basso con la gemma verde.",
+    "鍵がかかっている：鍵は緑の宝石のある下の輪にはめる。",
+    "잠겨 있어요: 열쇠는 초록 보석이 있는 아래쪽 고리에 넣으세요.",
+    "Berkunci: kuncinya dimasukkan ke dalam cincin bawah yang berpermata hijau.",
+    "Zamknięte: klucz wkłada się w dolny pierścień z zielonym kamieniem.",
+    "Trancada: a chave vai no anel de baixo com a pedra verde.",
+    "Заперто: ключ вставляется в нижнее кольцо с зелёным камнем.",
+    "Cerrada: su llave va en el anillo de abajo con la gema verde.",
+    "Låst: nyckeln ska i den nedre ringen med den gröna stenen.",
+    "Kilitli: anahtarı yeşil taşlı alttaki halkaya takılır.",
+    "Đã khóa: chìa khóa của nó đặt vào vòng dưới có viên ngọc xanh."]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

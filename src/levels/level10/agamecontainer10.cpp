@@ -9,6 +9,7 @@ namespace levels::level10 {
 namespace {
 
 constexpr const char* KEY = "level10";
+constexpr const char* DOOR_PLACE = "main1_door";
 
 }  // namespace
 
@@ -45,7 +46,20 @@ Agamecontainer10::Agamecontainer10() {
   // The puzzles' close-ups are reached from gates that lock input on the way: arriving unlocks it.
   for (const char* z : {"zoom61", "zoom64", "zoom73"}) spec.handler(z) = [this] { enabletrue(); };
   for (int room = 1; room <= 13; ++room) spec.handler(roomLabel(room)) = [this, room] { roomHandler(room); };
+  // The hall's door opens of itself once the key is in the lower ring beside it: until then a tap or an
+  // item let go on it (its place `main1_door`, the shut door being the room's picture alone) says
+  // where the key goes, where nothing answering read as a door that was only a picture. Open, the
+  // place goes, leaving the way through to Room 4.
+  auto& door = spec.puzzle("main1_mc");
+  door.start = [this, open = std::move(door.start)](Step& step) {
+    open(step);
+    const bool shut = !views().holds("i17_hit");
+    if (auto place = timeline().findQuiet(DOOR_PLACE)) place->setVisible(shut);
+    views().drops.roomCovers.clear();
+    if (shut) views().drops.roomCovers.push_back(DOOR_PLACE);
+  };
   apply(std::move(spec));
+  views().waitUntilFlag("main1", DOOR_PLACE, "i17_hit");
 }
 
 Agamecontainer10::~Agamecontainer10() = default;
