@@ -6,6 +6,7 @@ import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+import caption_blocks  # noqa: E402
 from render import plan  # noqa: E402
 
 # The tables the level's description holds come from it (velloran-levelspec 10); what follows
@@ -121,7 +122,30 @@ level_art.title_word(w)
 # The split code's card shows its pieces in their places, each with the mark they share.
 SPLIT_CARDS = {HINTS[lock]: dict(plates=[IN_PLACE[z] for z in sorted(IN_PLACE) if CLUE_LOCK[z] == lock])
                for lock in SPLIT_LOCKS}
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [c.strip() for c in CAPS], ICON, NHINTS, overrides=SPLIT_CARDS)
+# The brush the carving and the tablet take lies hidden in Room 1's sun niche until the tool from
+# the niche beside it opens that: "find it in Room 1" sent a player round a room where it could
+# not be seen, so both cards say what brings it out.
+BRUSH_FROM = [t.format(room=r.format(1)) for t, r in zip([
+    "Put the item shown here. It hides in {room}'s sun niche: open that with the tool from the niche beside it.",
+    "ضع الغرض المعروض هنا. إنه مخبأ في كوة الشمس في {room}: افتحها بالأداة من الكوة المجاورة.",
+    "Sæt tingen vist her på plads. Den gemmer sig i solnichen i {room}: åbn den med værktøjet fra nichen ved siden af.",
+    "Placez ici l'objet montré. Il se cache dans la niche du soleil ({room}) : ouvrez-la avec l'outil de la niche voisine.",
+    "Setz das gezeigte Ding hier ein. Es steckt in der Sonnennische in {room}: öffne sie mit dem Werkzeug aus der Nische daneben.",
+    "Βάλε εδώ το αντικείμενο που φαίνεται. Κρύβεται στην κόγχη του ήλιου ({room}): άνοιξέ την με το εργαλείο της διπλανής κόγχης.",
+    "Metti qui l'oggetto mostrato. È nascosto nella nicchia del sole ({room}): aprila con l'attrezzo della nicchia accanto.",
+    "ここに示した物を置こう。{room}の太陽の壁龕に隠れている：隣の壁龕の道具でそこを開けよう。",
+    "여기 보이는 물건을 놓으세요. {room}의 해 벽감에 숨어 있어요: 옆 벽감의 도구로 여세요.",
+    "Letakkan barang yang ditunjukkan di sini. Ia tersembunyi dalam ceruk matahari di {room}: bukanya dengan alat dari ceruk di sebelahnya.",
+    "Włóż tu pokazany przedmiot. Ukrywa się w niszy słońca ({room}): otwórz ją narzędziem z sąsiedniej niszy.",
+    "Coloque aqui o item mostrado. Está escondido no nicho do sol ({room}): abra-o com a ferramenta do nicho ao lado.",
+    "Поставьте сюда показанный предмет. Он спрятан в нише солнца ({room}): откройте её инструментом из соседней ниши.",
+    "Pon aquí el objeto mostrado. Se esconde en el nicho del sol ({room}): ábrelo con la herramienta del nicho de al lado.",
+    "Sätt den visade saken här. Den gömmer sig i solnischen i {room}: öppna den med verktyget från nischen bredvid.",
+    "Gösterilen eşyayı buraya koy. Güneş nişinde saklı ({room}): onu yandaki nişin aletiyle aç.",
+    "Đặt vật hiện ở đây. Nó nằm giấu trong hốc mặt trời ở {room}: mở hốc bằng dụng cụ từ hốc bên cạnh."],
+    caption_blocks.ROOM)]
+CARDS = {**SPLIT_CARDS, **{HINTS[z]: dict(texts=BRUSH_FROM) for z in (3, 5)}}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [c.strip() for c in CAPS], ICON, NHINTS, overrides=CARDS)
 HINT_PICS(w)
 # The block board sleeps until the scroll (item 34) is opened in its view: the scroll lies in the
 # box of item 33, so its sign names the room that box is found in.
