@@ -684,6 +684,11 @@ for i in range(4):
     w(f"  place i{i + 1} Platform x={90 + 100 * i} y=160 span=1..1")
 for words in ("JumpWords", "StepWords"):
     level_art.word_symbol(w, words, 158, 96, "radius=6 fill=#2B2116 alpha=0.85")
+# The brush works twice: after its first stroke it comes back to the bag, and the carving or the
+# tablet says so, where a brush back in the bag with nothing said read as a stroke that failed.
+BRUSH_SIGN = ("BrushBackWords", 360, 30)
+level_art.word_symbol(w, BRUSH_SIGN[0], *BRUSH_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.94")
+level_art.sign_item(w, [i for i, c in enumerate(CAPS) if c.strip() == "Bresh"][0], "Slot", BRUSH_SIGN[2])
 # The hall's door opens of itself once the key is in the lower ring beside it (close-up 29): a tap or a
 # drop on the door says so, the key drawn beside the words, where nothing answering read as a
 # door that was only a picture.
@@ -1072,6 +1077,8 @@ for z in range(1, 74):
         continue
     if z in PUZ_SYMBOL:
         R.place(z, view, f"puzz{z}", f"Puz{z}")
+    if z in (3, 5):   # under the brushed face, over the Back button's row, clear of the strip
+        w(f"    place brush_back {BRUSH_SIGN[0]} x=220 y=400 hidden noinput")
     if z in LOCKS:
         # Beside its chest, clear of it and of the strip.
         lx, ly = level_art.render_beside(box, 80, 86)
@@ -1153,6 +1160,24 @@ STEP_WORDS = [
     "Kliv medan stenen är uppe. Vänta inte: den sjunker.",
     "Taş yukarıdayken ilerle. Bekleme: batar.",
     "Bước khi đá phía trước nổi. Đừng chờ: đá sẽ chìm."]
+BRUSH_WORDS = [
+    "The brush is back in your bag: it works once more.",
+    "عادت الفرشاة إلى حقيبتك: تعمل مرة أخرى.",
+    "Penslen er tilbage i din taske: den virker én gang til.",
+    "Le pinceau est revenu dans votre sac : il sert encore une fois.",
+    "Der Pinsel ist wieder in der Tasche: er hilft noch einmal.",
+    "Το πινέλο γύρισε στην τσάντα σου: δουλεύει άλλη μία φορά.",
+    "Il pennello è tornato nella borsa: funziona ancora una volta.",
+    "ブラシはバッグに戻った：もう一度使える。",
+    "솔이 가방으로 돌아왔어요: 한 번 더 쓸 수 있어요.",
+    "Berus kembali ke dalam beg anda: ia boleh digunakan sekali lagi.",
+    "Pędzel wrócił do torby: zadziała jeszcze raz.",
+    "O pincel voltou para a sua bolsa: funciona mais uma vez.",
+    "Кисть вернулась в сумку: она сработает ещё раз.",
+    "El pincel ha vuelto a tu bolsa: sirve una vez más.",
+    "Penseln är tillbaka i din väska: den fungerar en gång till.",
+    "Fırça çantana döndü: bir kez daha işe yarar.",
+    "Cọ đã trở lại túi: nó dùng được thêm một lần."]
 DOOR_WORDS = [
     "Locked: its key goes in the lower ring with the green gem.",
     "مقفل: مفتاحه يوضع في الحلقة السفلى ذات الجوهرة الخضراء.",
@@ -1174,6 +1199,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

@@ -89,6 +89,22 @@ TEST_F(Level10Play, TheHallsDoorSaysWhereItsKeyGoesUntilItOpens) {
           "expect game1.gameMc.main1_door_waiting visible no"));
 }
 
+// The brush works twice: after its first stroke it is back in the bag and the close-up says so;
+// after its second, used up, nothing says it is back.
+TEST_F(Level10Play, TheBrushSaysItIsBackAfterItsFirstStrokeOnly) {
+  give(2);
+  go("zoom3");
+  ASSERT_TRUE(
+      run("settle\ndrag item:2 to game1.gameMc.puzz3\nwait 1000\n"
+          "expect game1.gameMc.brush_back visible yes\nexpect item:2 visible yes\nwait 6000\n"
+          "expect game1.gameMc.brush_back visible no"));
+  go("main2");
+  go("zoom5");
+  ASSERT_TRUE(
+      run("settle\ndrag item:2 to game1.gameMc.puzz5\nwait 1000\nexpect game1.gameMc.brush_back visible no"));
+  EXPECT_TRUE(save().flag("i2_hit") && save().flag("i2_hit1"));
+}
+
 // A jump in cave 1 while the first platform is away is seen: the man falls from the ledge, and
 // trying again stands him back on it.
 TEST_F(Level10Play, AMissedJumpInCaveOneShowsTheManFalling) {

@@ -1,5 +1,7 @@
 #include "levels/level10/agamecontainer10.h"
 
+#include "engine/arms/code_lock.h"
+#include "engine/clip_util.h"
 #include "engine/puzzles/swap_board.h"
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
@@ -15,8 +17,13 @@ constexpr const char* DOOR_PLACE = "main1_door";
 
 Agamecontainer10::Agamecontainer10() {
   auto spec = levelSpec();
-  // The brush comes back after its first use and is used up after its second.
-  auto brush = [this](Step&) { views().strip.showIf(2, !views().holds("i2_hit&i2_hit1")); };
+  // The brush comes back after its first use, saying so (`brush_back`), and is used up after its
+  // second.
+  auto brush = [this](Step&) {
+    const bool again = !views().holds("i2_hit&i2_hit1");
+    views().strip.showIf(2, again);
+    if (again) engine::arms::showSignFor(*this, "brush_back", 2 * engine::REFUSED_MS);
+  };
   spec.puzzle("puzz3").end = brush;
   spec.puzzle("puzz5").end = brush;
   spec.skippable(2).onBoardPress = [this](bool, int) { lamps62(); };
