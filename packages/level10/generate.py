@@ -125,7 +125,12 @@ SPLIT_CARDS = {HINTS[lock]: dict(plates=[IN_PLACE[z] for z in sorted(IN_PLACE) i
 # The brush the carving and the tablet take lies hidden in Room 1's sun niche until the tool from
 # the niche beside it opens that: "find it in Room 1" sent a player round a room where it could
 # not be seen, so both cards say what brings it out.
-BRUSH_FROM = [t.format(room=r.format(1)) for t, r in zip([
+def in_room(texts, n):
+    """The level's own 17 texts with Room n written in as each language names it."""
+    return [t.format(room=r.format(n)) for t, r in zip(texts, caption_blocks.ROOM)]
+
+
+BRUSH_FROM = in_room([
     "Put the item shown here. It hides in {room}'s sun niche: open that with the tool from the niche beside it.",
     "ضع الغرض المعروض هنا. إنه مخبأ في كوة الشمس في {room}: افتحها بالأداة من الكوة المجاورة.",
     "Sæt tingen vist her på plads. Den gemmer sig i solnichen i {room}: åbn den med værktøjet fra nichen ved siden af.",
@@ -142,8 +147,7 @@ BRUSH_FROM = [t.format(room=r.format(1)) for t, r in zip([
     "Pon aquí el objeto mostrado. Se esconde en el nicho del sol ({room}): ábrelo con la herramienta del nicho de al lado.",
     "Sätt den visade saken här. Den gömmer sig i solnischen i {room}: öppna den med verktyget från nischen bredvid.",
     "Gösterilen eşyayı buraya koy. Güneş nişinde saklı ({room}): onu yandaki nişin aletiyle aç.",
-    "Đặt vật hiện ở đây. Nó nằm giấu trong hốc mặt trời ở {room}: mở hốc bằng dụng cụ từ hốc bên cạnh."],
-    caption_blocks.ROOM)]
+    "Đặt vật hiện ở đây. Nó nằm giấu trong hốc mặt trời ở {room}: mở hốc bằng dụng cụ từ hốc bên cạnh."], 1)
 CARDS = {**SPLIT_CARDS, **{HINTS[z]: dict(texts=BRUSH_FROM) for z in (3, 5)}}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [c.strip() for c in CAPS], ICON, NHINTS, overrides=CARDS)
 HINT_PICS(w)
@@ -689,6 +693,29 @@ for words in ("JumpWords", "StepWords"):
 BRUSH_SIGN = ("BrushBackWords", 360, 30)
 level_art.word_symbol(w, BRUSH_SIGN[0], *BRUSH_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.94")
 level_art.sign_item(w, [i for i, c in enumerate(CAPS) if c.strip() == "Bresh"][0], "Slot", BRUSH_SIGN[2])
+# Room 5 holds two scrolls alike: the moon pad waits for the one in the sun chest (item 20), the
+# other (the water box's) gives another lock's code, so the pad's sign names that chest.
+MOON_SIGN = ("MoonScrollWait", 360, 44)
+level_art.word_symbol(w, MOON_SIGN[0], *MOON_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.85")
+level_art.sign_item(w, 20, "Slot", MOON_SIGN[2])
+MOON_WORDS = in_room([
+    "Not ready: find the scroll in {room}'s sun chest, then look at it and tap it.",
+    "غير جاهز: اعثر على اللفافة في صندوق الشمس في {room}، ثم انظر إليها واضغطها.",
+    "Ikke klar: find rullen i solkisten i {room}, se på den og tryk på den.",
+    "Pas prêt : trouvez le parchemin du coffre du soleil ({room}), regardez-le et touchez-le.",
+    "Noch nicht bereit: finde die Schriftrolle in der Sonnentruhe in {room}, sieh sie an und tippe darauf.",
+    "Δεν είναι έτοιμο: βρες τον πάπυρο στο σεντούκι του ήλιου ({room}), κοίτα τον και πάτησέ τον.",
+    "Non è pronto: trova la pergamena nel baule del sole ({room}), guardala e toccala.",
+    "まだ使えない：{room}の太陽の箱の巻物を見つけ、見てタップしよう。",
+    "아직 안 됩니다: {room}의 해 상자에서 두루마리를 찾아 살펴보고 누르세요.",
+    "Belum sedia: cari skrol dalam peti matahari di {room}, kemudian lihat dan ketuknya.",
+    "Jeszcze nie: znajdź zwój w skrzyni słońca ({room}), obejrzyj go i dotknij.",
+    "Ainda não: encontre o pergaminho no baú do sol ({room}), olhe-o e toque nele.",
+    "Пока нельзя: найдите свиток в сундуке солнца ({room}), осмотрите его и нажмите на него.",
+    "Aún no: encuentra el pergamino en el cofre del sol ({room}), míralo y tócalo.",
+    "Inte redo: hitta rullen i solkistan i {room}, titta på den och tryck på den.",
+    "Henüz değil: güneş sandığındaki tomarı bul ({room}), ona bak ve dokun.",
+    "Chưa được: tìm cuộn giấy trong rương mặt trời ở {room}, rồi xem và chạm vào nó."], 5)
 # The hall's door opens of itself once the key is in the lower ring beside it (close-up 29): a tap or a
 # drop on the door says so, the key drawn beside the words, where nothing answering read as a
 # door that was only a picture.
@@ -1077,6 +1104,8 @@ for z in range(1, 74):
         continue
     if z in PUZ_SYMBOL:
         R.place(z, view, f"puzz{z}", f"Puz{z}")
+    if z == 34:   # where the kit lays a waiting sign under the pad, this one its own
+        w(f"    place puzz34_unarmed {MOON_SIGN[0]} x=240 y=78 noinput")
     if z in (3, 5):   # under the brushed face, over the Back button's row, clear of the strip
         w(f"    place brush_back {BRUSH_SIGN[0]} x=220 y=400 hidden noinput")
     if z in LOCKS:
@@ -1199,6 +1228,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "MoonScrollWait": MOON_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")
