@@ -497,15 +497,19 @@ def clue_47():
         pad_marks(32 + 40 * (i % 5), 50 + 44 * (i // 5), {int(q)}, 7, 8, n, first)
 
 
-def clue_15():
-    # The box's three drums take the numbers carved on the wall.
+def clue_wheel():
+    # The three wood pieces go into the round moon wheel's three holes: drawn as a grey panel of
+    # slots, the picture was taken for no object of the rooms.
     w("  shape _ rect x=40 y=50 w=70 h=54 radius=4 fill=#2B2116 alpha=0 line=#2B2116 linewidth=2 noinput on=10")
     for i in range(3):
         w(f"  shape _ rect x={48 + 20 * i} y=60 w=14 h=20 radius=2 fill=#9A6A2C line={INK} linewidth=1 noinput on=10")
     w("  shape _ poly x=118 y=68 points=0,6;22,6;22,0;34,10;22,20;22,14;0,14 fill=#2B2116 noinput on=10")
-    w("  shape _ rect x=160 y=46 w=64 h=62 radius=4 fill=#A0947F line=#2B2116 linewidth=2 noinput on=10")
-    for i in range(3):
-        w(f"  shape _ rect x={170 + 16 * i} y=62 w=10 h=30 fill={INK} noinput on=10")
+    # As the room shows it: a dark ring, a hole in its middle and two below, its moon above.
+    w(f"  shape _ ellipse x=158 y=38 w=80 h=80 fill=#A0947F line={INK} linewidth=4 noinput on=10")
+    for hx, hy in ((198, 80), (179, 91), (217, 91)):
+        w(f"  shape _ ellipse x={hx - 7} y={hy - 7} w=14 h=14 fill={INK} noinput on=10")
+    w("  shape _ ellipse x=188 y=48 w=16 h=16 fill=#E9DCB5 noinput on=10")
+    w("  shape _ ellipse x=194 y=45 w=15 h=15 fill=#A0947F noinput on=10")
 
 
 def clue_text(txt):
@@ -562,7 +566,7 @@ def teeth(sym):
 
 
 CODE40 = level_art.signs_apart(" ".join(map(str, ANSWERS[40])))
-for i, clue in {1: clue_15, 3: clue_34, 4: clue_text(CODE40), 5: clue_47, 7: clue_64, 8: clue_maze}.items():
+for i, clue in {1: clue_wheel, 3: clue_34, 4: clue_text(CODE40), 5: clue_47, 7: clue_64, 8: clue_maze}.items():
     scroll(f"InClue{i}", clue)
 teeth("InClue9")
 
