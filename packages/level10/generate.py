@@ -720,6 +720,28 @@ MOON_WORDS = in_room([
     "Inte redo: hitta rullen i solkistan i {room}, titta på den och tryck på den.",
     "Henüz değil: güneş sandığındaki tomarı bul ({room}), ona bak ve dokun.",
     "Chưa được: tìm cuộn giấy trong rương mặt trời ở {room}, rồi xem và chạm vào nó."], 5)
+# The ball board's rule, under it: every ball takes the one step an arrow gives where its line
+# goes, which a player took for balls sliding to the end of their lines.
+BALL_RULE = ("BallRuleWords", 360, 44)
+level_art.word_symbol(w, BALL_RULE[0], *BALL_RULE[1:], "radius=6 fill=#2B2116 alpha=0.85")
+BALL_WORDS = [
+    "Each arrow moves every ball one step, where its line goes. Bring each ball to its own ring.",
+    "كل سهم يحرك كل الكرات خطوة واحدة حيث يمتد خطها. أوصل كل كرة إلى حلقتها.",
+    "Hver pil flytter alle kugler ét skridt, hvor deres linje går. Bring hver kugle til sin egen ring.",
+    "Chaque flèche déplace toutes les boules d'un pas, là où va leur ligne. Menez chaque boule à son anneau.",
+    "Jeder Pfeil bewegt alle Kugeln einen Schritt, wo ihre Linie hinführt. Bring jede Kugel zu ihrem Ring.",
+    "Κάθε βέλος κινεί όλες τις μπάλες ένα βήμα, όπου πάει η γραμμή τους. Φέρε κάθε μπάλα στον κρίκο της.",
+    "Ogni freccia muove tutte le palline di un passo, dove va la loro linea. Porta ogni pallina al suo anello.",
+    "矢印ごとにすべての玉が線に沿って一歩動く。各玉を自分の色の輪へ運ぼう。",
+    "화살표마다 모든 공이 선을 따라 한 칸 움직여요. 각 공을 제 색 고리로 옮기세요.",
+    "Setiap anak panah menggerakkan semua bola satu langkah mengikut garisnya. Bawa setiap bola ke cincinnya.",
+    "Każda strzałka przesuwa wszystkie kule o krok, tam gdzie biegnie ich linia. Doprowadź każdą kulę do jej pierścienia.",
+    "Cada seta move todas as bolas um passo, por onde vai a sua linha. Leve cada bola ao seu anel.",
+    "Каждая стрелка сдвигает все шары на шаг, куда ведёт их линия. Приведите каждый шар к его кольцу.",
+    "Cada flecha mueve todas las bolas un paso, por donde va su línea. Lleva cada bola a su anillo.",
+    "Varje pil flyttar alla kulor ett steg, dit deras linje går. För varje kula till sin egen ring.",
+    "Her ok tüm topları çizgileri boyunca bir adım taşır. Her topu kendi halkasına götür.",
+    "Mỗi mũi tên đưa mọi viên bi đi một bước theo đường của nó. Đưa mỗi viên bi về vòng của nó."]
 # The hall's door opens of itself once the key is in the lower ring beside it (close-up 29): a tap or a
 # drop on the door says so, the key drawn beside the words, where nothing answering read as a
 # door that was only a picture.
@@ -1101,6 +1123,8 @@ for z in range(1, 74):
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y={top + 100}")
         if f"zoom{z}" in WAITS:   # under the board, left of its goal plate
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=130 y=332 noinput")
+        if z == 62:   # under the board, left of its map, under the offer while that shows
+            w(f"    place ball_rule {BALL_RULE[0]} x=120 y=342 noinput")
         if z in (62, 63):
             # The countdown below the board, clear of the play bar above, of its caption strip
             # below (y 442 on) and of the Back and hint buttons at the bottom corners.
@@ -1232,6 +1256,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "MoonScrollWait": MOON_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "MoonScrollWait": MOON_WORDS, "BallRuleWords": BALL_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")
