@@ -1096,7 +1096,12 @@ for z in range(1, 74):
     for line in head[1:]:
         w(line)
     if view in SIGN_OF and z not in CLUES:   # the sign it bears in its room (a clue's on its slab)
-        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_at(box, low=z in SINGLE))
+        sx, sy, sd = level_art.render_sign_at(box, low=z in SINGLE)
+        if z == 34:
+            # High on its face the moon lay over the pad's top row: it stands in the free end of
+            # the last, short row instead.
+            sx, sy = round(box[0] + box[2] * 0.75 - sd / 2), round(box[1] + box[3] * 0.88 - sd)
+        level_art.room_sign(w, SIGN_OF[view], sx, sy, sd)
     if bare:
         # What the item lies on, seen close, the item on it.
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
