@@ -1107,6 +1107,25 @@ WAIT_STEP_WORDS = {
             "Inte redo: lägg den här saken på dess plats i {at}; ledtråden finns i {room}.",
             "Henüz değil: bu eşyayı şuradaki yerine koy: {at}; ipucu şurada: {room}.",
             "Chưa được: hãy đặt vật này vào chỗ của nó ở {at}; manh mối ở {room}."],
+    # The clue holds only once this item, found in {at}, is tapped open in the bag as well as seen in
+    # {room}: named by the sighting alone, the sign stayed after the player had read the code.
+    "tapopen": ["Not ready: open this item in your bag (found in {at}); its clue is in {room}.",
+                "غير جاهز: افتح هذا الغرض في حقيبتك (من {at})؛ دليله في {room}.",
+                "Ikke klar: åbn denne ting i din taske (fra {at}); ledetråden er i {room}.",
+                "Pas prêt : ouvrez cet objet dans votre sac (trouvé ici : {at}) ; son indice : {room}.",
+                "Noch nicht bereit: öffne dieses Ding in deiner Tasche (aus {at}); der Hinweis ist in {room}.",
+                "Δεν είναι έτοιμο: άνοιξε αυτό το αντικείμενο στην τσάντα σου (από: {at})· το στοιχείο: {room}.",
+                "Non è pronto: apri questo oggetto nella borsa (trovato qui: {at}); l'indizio è qui: {room}.",
+                "まだ使えない：バッグでこの物（{at}）を開こう。手がかりは {room} に。",
+                "아직 안 됩니다: 가방에서 이 물건({at})을 여세요. 단서는 {room}에 있어요.",
+                "Belum sedia: buka barang ini dalam beg anda (dari {at}); petunjuknya di {room}.",
+                "Jeszcze nie: otwórz ten przedmiot w torbie (z: {at}); wskazówka: {room}.",
+                "Ainda não: abra este item na sua bolsa (de: {at}); a pista está em: {room}.",
+                "Пока нельзя: откройте этот предмет в сумке (отсюда: {at}); подсказка: {room}.",
+                "Aún no: abre este objeto en tu bolsa (de: {at}); su pista está en: {room}.",
+                "Inte redo: öppna den här saken i din väska (från {at}); ledtråden finns i {room}.",
+                "Henüz değil: bu eşyayı çantanda aç (şuradan: {at}); ipucu şurada: {room}.",
+                "Chưa được: hãy mở vật này trong túi (từ {at}); manh mối ở {room}."],
     # A code that shows in this item's view (from {room}) once the other item drawn on the sign, found
     # in {at}, is dragged onto it there: "drag another" alone left a player holding the one and never
     # finding the other.

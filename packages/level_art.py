@@ -4354,7 +4354,7 @@ def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=No
     return out
 
 
-def unarmed_waits(spec, cards=None, made_from=None):
+def unarmed_waits(spec, cards=None, made_from=None, papers=False):
     """{view: wait} of every lock and pad the tables give a clue flag: where the sign under it,
     shown while it is not yet armed, sends the player, as its hint card would say: ("clue", room)
     for a clue seen in that room; for a clue an item's own view holds, item_wait's (sort, room the
@@ -4372,7 +4372,7 @@ def unarmed_waits(spec, cards=None, made_from=None):
         clue = (p["lock"] or p["taps"])["clue"]
         if not clue:
             continue
-        press = press_wait(spec, view, clue, flags)
+        press = press_wait(spec, view, clue, flags, papers)
         if press:
             out[view] = press
             continue
@@ -4405,19 +4405,26 @@ def _paired_sightings(spec, clue, view, flags):
                    if how == "view" and at != view and at not in items and room_of(spec, at)})
 
 
-def press_wait(spec, z, clue, flags=None):
+def press_wait(spec, z, clue, flags=None, papers=False):
     """The wait of the lock on `z` whose clue flag `clue` is set on sight only once a flag set by
     a press is set too (an item set in a clip's place, then the clip pressed open): ("press",
     the rooms where the clue is seen, that item, the press's room); or once an item has been laid
-    on a target (its drop's flag): ("lay", those rooms, that item, the target's room); None for
-    any other clue. Named by the sightings alone, a sign told a player who had seen them all to
-    look again, never what was still to do."""
+    on a target (its drop's flag): ("lay", those rooms, that item, the target's room); or once an
+    item's paper has been tapped open in its view (that view's flag), where `papers`: ("tapopen",
+    those rooms, that item, the room it is found in); None for any other clue. Named by the
+    sightings alone, a sign told a player who had seen them all to look again, never what was
+    still to do."""
     flags = _flag_places(spec) if flags is None else flags
+    # A paper tapped open in an item's view, its flag one part of the clue: that item is still to open.
+    item_views = {e["view"]: e["item"] for e in spec.d["examine"]} if papers else {}
+    opens = {f: item_views[places[0][1]] for f, places in flags.items()
+             if item_views and any(how == "open" for how, _, _ in places)
+             and all(at in item_views for _, at, _ in places)}
     presses = {s["clickKey"]: (p["view"], p) for p in list(spec.d["puzzles"].values()) + list(spec.d["gates"].values())
                for s in p.get("stages", []) if s.get("clickKey")}
     # An item laid on a target, its drop's flag one part of the clue: the step is the laying alone.
     lays = {d["flag"]: d for d in spec.d["drops"] if d["flag"] and d["items"] and d["flag"] not in flags}
-    seen, step, laid = set(), None, None
+    seen, step, laid, paper = set(), None, None, None
     for how, view, _ in _clue_places(spec, clue, z, flags):
         seen.add(room_of(spec, view))
         for s in spec.d["views"].get(view, {}).get("sets", []):
@@ -4429,9 +4436,14 @@ def press_wait(spec, z, clue, flags=None):
                     step = step or presses[part]
                 elif part in lays:
                     laid = laid or lays[part]
+                elif part in opens:
+                    paper = paper or opens[part]
                 else:
                     seen |= {room_of(spec, f[1]) for f in flags.get(part, [])}
     rooms = tuple(sorted(r for r in seen if r))
+    if not step and paper and not laid:
+        at = item_room(spec, paper)
+        return ("tapopen", rooms if len(rooms) > 1 else rooms[0], paper, at) if rooms and at else None
     if not step and laid:
         at = room_of(spec, laid["view"])
         return ("lay", rooms if len(rooms) > 1 else rooms[0], laid["items"][0], at) if rooms and at else None
@@ -4444,12 +4456,12 @@ def press_wait(spec, z, clue, flags=None):
     return "press", rooms if len(rooms) > 1 else rooms[0], item, room_of(spec, at)
 
 
-def waiting_locks(spec, cards=None, made_from=None):
+def waiting_locks(spec, cards=None, made_from=None, papers=False):
     """{(view, clip): wait} of every lock and press panel waiting for a clue whose place the tables
     (or `cards`, hint_cards' by default) tell: unarmed_waits' wait, or for a clue the cards place in
     several rooms ("clue", those rooms)."""
     cards = hint_cards(spec) if cards is None else cards
-    waits = unarmed_waits(spec, cards, made_from)
+    waits = unarmed_waits(spec, cards, made_from, papers)
     mine = {c.view: c for c in cards.values() if c.view}
     wanted = {}
     for name, p in spec.d["puzzles"].items():
@@ -4468,7 +4480,7 @@ def waiting_locks(spec, cards=None, made_from=None):
 
 
 def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, made_from=None, find=False,
-                       plain=False):
+                       plain=False, papers=False):
     """Every lock and press panel of the written package `out` that waits for its clue and has no
     sign of its own gets one on its close-up: `<clip>_unarmed`, the sign unarmed_signs draws for
     its wait (unarmed_waits', and a clue the cards place in several rooms naming each), which the
@@ -4477,9 +4489,10 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, mad
     close-up lets it, clear of what is pressed, read or refused there; its symbols go ahead of the
     level timeline `Level<level>`. `find`: a sign sending the player to look at an item says to
     find it first ("find" for "item"), where a room's chain of locks hands the item out long after
-    its lock is met. `plain`: each sign worded as a player reads it (plain_wait). Returns {symbol:
+    its lock is met. `plain`: each sign worded as a player reads it (plain_wait). `papers`: a clue
+    that holds only once an item's paper is tapped open names that step (press_wait). Returns {symbol:
     17 texts} for the caption table."""
-    wanted = waiting_locks(spec, cards, made_from)
+    wanted = waiting_locks(spec, cards, made_from, papers)
     if find:
         wanted = {k: find_wait(v) for k, v in wanted.items()}
     if plain:

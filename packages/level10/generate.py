@@ -6,6 +6,7 @@ import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+import caption_blocks  # noqa: E402
 from render import plan  # noqa: E402
 
 # The tables the level's description holds come from it (velloran-levelspec 10); what follows
@@ -121,7 +122,34 @@ level_art.title_word(w)
 # The split code's card shows its pieces in their places, each with the mark they share.
 SPLIT_CARDS = {HINTS[lock]: dict(plates=[IN_PLACE[z] for z in sorted(IN_PLACE) if CLUE_LOCK[z] == lock])
                for lock in SPLIT_LOCKS}
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [c.strip() for c in CAPS], ICON, NHINTS, overrides=SPLIT_CARDS)
+# The brush the carving and the tablet take lies hidden in Room 1's sun niche until the tool from
+# the niche beside it opens that: "find it in Room 1" sent a player round a room where it could
+# not be seen, so both cards say what brings it out.
+def in_room(texts, n):
+    """The level's own 17 texts with Room n written in as each language names it."""
+    return [t.format(room=r.format(n)) for t, r in zip(texts, caption_blocks.ROOM)]
+
+
+BRUSH_FROM = in_room([
+    "Put the item shown here. It hides in {room}'s sun niche: open that with the tool from the niche beside it.",
+    "ضع الغرض المعروض هنا. إنه مخبأ في كوة الشمس في {room}: افتحها بالأداة من الكوة المجاورة.",
+    "Sæt tingen vist her på plads. Den gemmer sig i solnichen i {room}: åbn den med værktøjet fra nichen ved siden af.",
+    "Placez ici l'objet montré. Il se cache dans la niche du soleil ({room}) : ouvrez-la avec l'outil de la niche voisine.",
+    "Setz das gezeigte Ding hier ein. Es steckt in der Sonnennische in {room}: öffne sie mit dem Werkzeug aus der Nische daneben.",
+    "Βάλε εδώ το αντικείμενο που φαίνεται. Κρύβεται στην κόγχη του ήλιου ({room}): άνοιξέ την με το εργαλείο της διπλανής κόγχης.",
+    "Metti qui l'oggetto mostrato. È nascosto nella nicchia del sole ({room}): aprila con l'attrezzo della nicchia accanto.",
+    "ここに示した物を置こう。{room}の太陽の壁龕に隠れている：隣の壁龕の道具でそこを開けよう。",
+    "여기 보이는 물건을 놓으세요. {room}의 해 벽감에 숨어 있어요: 옆 벽감의 도구로 여세요.",
+    "Letakkan barang yang ditunjukkan di sini. Ia tersembunyi dalam ceruk matahari di {room}: bukanya dengan alat dari ceruk di sebelahnya.",
+    "Włóż tu pokazany przedmiot. Ukrywa się w niszy słońca ({room}): otwórz ją narzędziem z sąsiedniej niszy.",
+    "Coloque aqui o item mostrado. Está escondido no nicho do sol ({room}): abra-o com a ferramenta do nicho ao lado.",
+    "Поставьте сюда показанный предмет. Он спрятан в нише солнца ({room}): откройте её инструментом из соседней ниши.",
+    "Pon aquí el objeto mostrado. Se esconde en el nicho del sol ({room}): ábrelo con la herramienta del nicho de al lado.",
+    "Sätt den visade saken här. Den gömmer sig i solnischen i {room}: öppna den med verktyget från nischen bredvid.",
+    "Gösterilen eşyayı buraya koy. Güneş nişinde saklı ({room}): onu yandaki nişin aletiyle aç.",
+    "Đặt vật hiện ở đây. Nó nằm giấu trong hốc mặt trời ở {room}: mở hốc bằng dụng cụ từ hốc bên cạnh."], 1)
+CARDS = {**SPLIT_CARDS, **{HINTS[z]: dict(texts=BRUSH_FROM) for z in (3, 5)}}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [c.strip() for c in CAPS], ICON, NHINTS, overrides=CARDS)
 HINT_PICS(w)
 # The block board sleeps until the scroll (item 34) is opened in its view: the scroll lies in the
 # box of item 33, so its sign names the room that box is found in.
@@ -469,15 +497,19 @@ def clue_47():
         pad_marks(32 + 40 * (i % 5), 50 + 44 * (i // 5), {int(q)}, 7, 8, n, first)
 
 
-def clue_15():
-    # The box's three drums take the numbers carved on the wall.
+def clue_wheel():
+    # The three wood pieces go into the round moon wheel's three holes: drawn as a grey panel of
+    # slots, the picture was taken for no object of the rooms.
     w("  shape _ rect x=40 y=50 w=70 h=54 radius=4 fill=#2B2116 alpha=0 line=#2B2116 linewidth=2 noinput on=10")
     for i in range(3):
         w(f"  shape _ rect x={48 + 20 * i} y=60 w=14 h=20 radius=2 fill=#9A6A2C line={INK} linewidth=1 noinput on=10")
     w("  shape _ poly x=118 y=68 points=0,6;22,6;22,0;34,10;22,20;22,14;0,14 fill=#2B2116 noinput on=10")
-    w("  shape _ rect x=160 y=46 w=64 h=62 radius=4 fill=#A0947F line=#2B2116 linewidth=2 noinput on=10")
-    for i in range(3):
-        w(f"  shape _ rect x={170 + 16 * i} y=62 w=10 h=30 fill={INK} noinput on=10")
+    # As the room shows it: a dark ring, a hole in its middle and two below, its moon above.
+    w(f"  shape _ ellipse x=158 y=38 w=80 h=80 fill=#A0947F line={INK} linewidth=4 noinput on=10")
+    for hx, hy in ((198, 80), (179, 91), (217, 91)):
+        w(f"  shape _ ellipse x={hx - 7} y={hy - 7} w=14 h=14 fill={INK} noinput on=10")
+    w("  shape _ ellipse x=188 y=48 w=16 h=16 fill=#E9DCB5 noinput on=10")
+    w("  shape _ ellipse x=194 y=45 w=15 h=15 fill=#A0947F noinput on=10")
 
 
 def clue_text(txt):
@@ -534,7 +566,7 @@ def teeth(sym):
 
 
 CODE40 = level_art.signs_apart(" ".join(map(str, ANSWERS[40])))
-for i, clue in {1: clue_15, 3: clue_34, 4: clue_text(CODE40), 5: clue_47, 7: clue_64, 8: clue_maze}.items():
+for i, clue in {1: clue_wheel, 3: clue_34, 4: clue_text(CODE40), 5: clue_47, 7: clue_64, 8: clue_maze}.items():
     scroll(f"InClue{i}", clue)
 teeth("InClue9")
 
@@ -660,6 +692,62 @@ for i in range(4):
     w(f"  place i{i + 1} Platform x={90 + 100 * i} y=160 span=1..1")
 for words in ("JumpWords", "StepWords"):
     level_art.word_symbol(w, words, 158, 96, "radius=6 fill=#2B2116 alpha=0.85")
+# The brush works twice: after its first stroke it comes back to the bag, and the carving or the
+# tablet says so, where a brush back in the bag with nothing said read as a stroke that failed.
+BRUSH_SIGN = ("BrushBackWords", 360, 30)
+level_art.word_symbol(w, BRUSH_SIGN[0], *BRUSH_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.94")
+level_art.sign_item(w, [i for i, c in enumerate(CAPS) if c.strip() == "Bresh"][0], "Slot", BRUSH_SIGN[2])
+# Room 5 holds two scrolls alike: the moon pad waits for the one in the sun chest (item 20), the
+# other (the water box's) gives another lock's code, so the pad's sign names that chest.
+MOON_SIGN = ("MoonScrollWait", 360, 44)
+level_art.word_symbol(w, MOON_SIGN[0], *MOON_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.85")
+level_art.sign_item(w, 20, "Slot", MOON_SIGN[2])
+MOON_WORDS = in_room([
+    "Not ready: find the scroll in {room}'s sun chest, then look at it and tap it.",
+    "غير جاهز: اعثر على اللفافة في صندوق الشمس في {room}، ثم انظر إليها واضغطها.",
+    "Ikke klar: find rullen i solkisten i {room}, se på den og tryk på den.",
+    "Pas prêt : trouvez le parchemin du coffre du soleil ({room}), regardez-le et touchez-le.",
+    "Noch nicht bereit: finde die Schriftrolle in der Sonnentruhe in {room}, sieh sie an und tippe darauf.",
+    "Δεν είναι έτοιμο: βρες τον πάπυρο στο σεντούκι του ήλιου ({room}), κοίτα τον και πάτησέ τον.",
+    "Non è pronto: trova la pergamena nel baule del sole ({room}), guardala e toccala.",
+    "まだ使えない：{room}の太陽の箱の巻物を見つけ、見てタップしよう。",
+    "아직 안 됩니다: {room}의 해 상자에서 두루마리를 찾아 살펴보고 누르세요.",
+    "Belum sedia: cari skrol dalam peti matahari di {room}, kemudian lihat dan ketuknya.",
+    "Jeszcze nie: znajdź zwój w skrzyni słońca ({room}), obejrzyj go i dotknij.",
+    "Ainda não: encontre o pergaminho no baú do sol ({room}), olhe-o e toque nele.",
+    "Пока нельзя: найдите свиток в сундуке солнца ({room}), осмотрите его и нажмите на него.",
+    "Aún no: encuentra el pergamino en el cofre del sol ({room}), míralo y tócalo.",
+    "Inte redo: hitta rullen i solkistan i {room}, titta på den och tryck på den.",
+    "Henüz değil: güneş sandığındaki tomarı bul ({room}), ona bak ve dokun.",
+    "Chưa được: tìm cuộn giấy trong rương mặt trời ở {room}, rồi xem và chạm vào nó."], 5)
+# The ball board's rule, under it: every ball takes the one step an arrow gives where its line
+# goes, which a player took for balls sliding to the end of their lines.
+BALL_RULE = ("BallRuleWords", 360, 44)
+level_art.word_symbol(w, BALL_RULE[0], *BALL_RULE[1:], "radius=6 fill=#2B2116 alpha=0.85")
+BALL_WORDS = [
+    "Each arrow moves every ball one step, where its line goes. Bring each ball to its own ring.",
+    "كل سهم يحرك كل الكرات خطوة واحدة حيث يمتد خطها. أوصل كل كرة إلى حلقتها.",
+    "Hver pil flytter alle kugler ét skridt, hvor deres linje går. Bring hver kugle til sin egen ring.",
+    "Chaque flèche déplace toutes les boules d'un pas, là où va leur ligne. Menez chaque boule à son anneau.",
+    "Jeder Pfeil bewegt alle Kugeln einen Schritt, wo ihre Linie hinführt. Bring jede Kugel zu ihrem Ring.",
+    "Κάθε βέλος κινεί όλες τις μπάλες ένα βήμα, όπου πάει η γραμμή τους. Φέρε κάθε μπάλα στον κρίκο της.",
+    "Ogni freccia muove tutte le palline di un passo, dove va la loro linea. Porta ogni pallina al suo anello.",
+    "矢印ごとにすべての玉が線に沿って一歩動く。各玉を自分の色の輪へ運ぼう。",
+    "화살표마다 모든 공이 선을 따라 한 칸 움직여요. 각 공을 제 색 고리로 옮기세요.",
+    "Setiap anak panah menggerakkan semua bola satu langkah mengikut garisnya. Bawa setiap bola ke cincinnya.",
+    "Każda strzałka przesuwa wszystkie kule o krok, tam gdzie biegnie ich linia. Doprowadź każdą kulę do jej pierścienia.",
+    "Cada seta move todas as bolas um passo, por onde vai a sua linha. Leve cada bola ao seu anel.",
+    "Каждая стрелка сдвигает все шары на шаг, куда ведёт их линия. Приведите каждый шар к его кольцу.",
+    "Cada flecha mueve todas las bolas un paso, por donde va su línea. Lleva cada bola a su anillo.",
+    "Varje pil flyttar alla kulor ett steg, dit deras linje går. För varje kula till sin egen ring.",
+    "Her ok tüm topları çizgileri boyunca bir adım taşır. Her topu kendi halkasına götür.",
+    "Mỗi mũi tên đưa mọi viên bi đi một bước theo đường của nó. Đưa mỗi viên bi về vòng của nó."]
+# The hall's door opens of itself once the key is in the lower ring beside it (close-up 29): a tap or a
+# drop on the door says so, the key drawn beside the words, where nothing answering read as a
+# door that was only a picture.
+DOOR_SIGN = ("DoorKeyWords", 360, 44)
+level_art.word_symbol(w, DOOR_SIGN[0], *DOOR_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.94")
+level_art.sign_item(w, [i for i, c in enumerate(CAPS) if c.strip() == "Key"][0], "Slot", DOOR_SIGN[2])
 # A stepping stone: its standing area slips away on its last frames (28 to 30).
 w("symbol StoneHit autoplay=no")
 w("  shape hit rect x=0 y=0 w=60 h=20 fill=#6B6152 alpha=0 noinput")
@@ -911,6 +999,10 @@ for s in range(1, 23):
     for name, sym in DOORS.items():
         if name in places:
             x, y, k, _ = level_art.render_clip_at(places[name])
+            if name == "main1_mc":
+                # The shut door is the room's picture alone: a place over it, under the door's
+                # clip, takes the taps and drops that its sign answers (the level hides it open).
+                w(f"    place main1_door Place x={x} y={y} sx={3 * k:.3f} sy={4.37 * k:.3f} alpha=0")
             w(f"    place {name} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}")
     if s == 5:
         level_art.render_way(w, "main6", places["main5_mc"], "WordOn")
@@ -946,6 +1038,10 @@ for s in range(1, 23):
         ix, iy = lying_at(z, label, 0.8)
         w(f"    place obj{f} Item frame={f} stop x={ix} y={iy} sx=0.8 sy=0.8 noinput")
     level_art.render_ways(w, room, places)
+    if s == 1:   # over the door's top, last on the frame, clear of the strip and of the ring it names
+        dx, dy, dk, _ = level_art.render_clip_at(places["main1_mc"])
+        sx = round(min(dx + 150 * dk - DOOR_SIGN[1] / 2, 724 - DOOR_SIGN[1]))
+        w(f"    place main1_door_waiting {DOOR_SIGN[0]} x={sx} y={round(dy + 30 * dk)} hidden noinput")
 for z in range(1, 74):
     view = f"zoom{z}"
     bare = z in LYING and not any(z in t for t in (LOCKS, TAPS, SINGLE, SOCKETS, CLICKS, GATES, SKIPS, CLUES))
@@ -964,7 +1060,12 @@ for z in range(1, 74):
     for line in head[1:]:
         w(line)
     if view in SIGN_OF and z not in CLUES:   # the sign it bears in its room (a clue's on its slab)
-        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_at(box, low=z in SINGLE))
+        sx, sy, sd = level_art.render_sign_at(box, low=z in SINGLE)
+        if z == 34:
+            # High on its face the moon lay over the pad's top row: it stands in the free end of
+            # the last, short row instead.
+            sx, sy = round(box[0] + box[2] * 0.75 - sd / 2), round(box[1] + box[3] * 0.88 - sd)
+        level_art.room_sign(w, SIGN_OF[view], sx, sy, sd)
     if bare:
         # What the item lies on, seen close, the item on it.
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
@@ -991,6 +1092,8 @@ for z in range(1, 74):
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y={top + 100}")
         if f"zoom{z}" in WAITS:   # under the board, left of its goal plate
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=130 y=332 noinput")
+        if z == 62:   # under the board, left of its map, under the offer while that shows
+            w(f"    place ball_rule {BALL_RULE[0]} x=120 y=342 noinput")
         if z in (62, 63):
             # The countdown below the board, clear of the play bar above, of its caption strip
             # below (y 442 on) and of the Back and hint buttons at the bottom corners.
@@ -998,6 +1101,10 @@ for z in range(1, 74):
         continue
     if z in PUZ_SYMBOL:
         R.place(z, view, f"puzz{z}", f"Puz{z}")
+    if z == 34:   # where the kit lays a waiting sign under the pad, this one its own
+        w(f"    place puzz34_unarmed {MOON_SIGN[0]} x=240 y=78 noinput")
+    if z in (3, 5):   # under the brushed face, over the Back button's row, clear of the strip
+        w(f"    place brush_back {BRUSH_SIGN[0]} x=220 y=400 hidden noinput")
     if z in LOCKS:
         # Beside its chest, clear of it and of the strip.
         lx, ly = level_art.render_beside(box, 80, 86)
@@ -1019,8 +1126,10 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 10, locks=True)
-# Every lock still waiting for its clue says where that clue lies.
-UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 10, level_art.hint_cards(SPEC, SPLIT_CARDS)))
+# Every lock still waiting for its clue says where that clue lies, and the water lock (its code read
+# in Room 3 counts only once the scroll is opened too) says to open the scroll.
+UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 10, level_art.hint_cards(SPEC, SPLIT_CARDS),
+                                                  papers=True))
 level_art.package_end(w, out)
 
 
@@ -1077,9 +1186,45 @@ STEP_WORDS = [
     "Kliv medan stenen är uppe. Vänta inte: den sjunker.",
     "Taş yukarıdayken ilerle. Bekleme: batar.",
     "Bước khi đá phía trước nổi. Đừng chờ: đá sẽ chìm."]
+BRUSH_WORDS = [
+    "The brush is back in your bag: it works once more.",
+    "عادت الفرشاة إلى حقيبتك: تعمل مرة أخرى.",
+    "Penslen er tilbage i din taske: den virker én gang til.",
+    "Le pinceau est revenu dans votre sac : il sert encore une fois.",
+    "Der Pinsel ist wieder in der Tasche: er hilft noch einmal.",
+    "Το πινέλο γύρισε στην τσάντα σου: δουλεύει άλλη μία φορά.",
+    "Il pennello è tornato nella borsa: funziona ancora una volta.",
+    "ブラシはバッグに戻った：もう一度使える。",
+    "솔이 가방으로 돌아왔어요: 한 번 더 쓸 수 있어요.",
+    "Berus kembali ke dalam beg anda: ia boleh digunakan sekali lagi.",
+    "Pędzel wrócił do torby: zadziała jeszcze raz.",
+    "O pincel voltou para a sua bolsa: funciona mais uma vez.",
+    "Кисть вернулась в сумку: она сработает ещё раз.",
+    "El pincel ha vuelto a tu bolsa: sirve una vez más.",
+    "Penseln är tillbaka i din väska: den fungerar en gång till.",
+    "Fırça çantana döndü: bir kez daha işe yarar.",
+    "Cọ đã trở lại túi: nó dùng được thêm một lần."]
+DOOR_WORDS = [
+    "Locked: its key goes in the lower ring with the green gem.",
+    "مقفل: مفتاحه يوضع في الحلقة السفلى ذات الجوهرة الخضراء.",
+    "Låst: nøglen skal i den nederste ring med den grønne sten.",
+    "Verrouillée : sa clé va dans l'anneau du bas à la gemme verte.",
+    "Verschlossen: der Schlüssel gehört in den unteren Ring mit dem grünen Stein.",
+    "Κλειδωμένη: το κλειδί της μπαίνει στον κάτω κρίκο με το πράσινο πετράδι.",
+    "Chiusa: la sua chiave va nell'anello in basso con la gemma verde.",
+    "鍵がかかっている：鍵は緑の宝石のある下の輪にはめる。",
+    "잠겨 있어요: 열쇠는 초록 보석이 있는 아래쪽 고리에 넣으세요.",
+    "Berkunci: kuncinya dimasukkan ke dalam cincin bawah yang berpermata hijau.",
+    "Zamknięte: klucz wkłada się w dolny pierścień z zielonym kamieniem.",
+    "Trancada: a chave vai no anel de baixo com a pedra verde.",
+    "Заперто: ключ вставляется в нижнее кольцо с зелёным камнем.",
+    "Cerrada: su llave va en el anillo de abajo con la gema verde.",
+    "Låst: nyckeln ska i den nedre ringen med den gröna stenen.",
+    "Kilitli: anahtarı yeşil taşlı alttaki halkaya takılır.",
+    "Đã khóa: chìa khóa của nó đặt vào vòng dưới có viên ngọc xanh."]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "MoonScrollWait": MOON_WORDS, "BallRuleWords": BALL_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

@@ -5,7 +5,8 @@ shows sends the player to that room, one whose clue is in an item's view to the 
 found in, naming that item (in "this room" where that is the lock's own: here_wait), and telling to find it, look at it and tap where the clue comes only at a tap
 of a paper in that view (one where another item is dragged onto it there says so); a lock with no
 clue, or with a clue shown in two rooms, gets no sign, unless the clue holds only once an item is
-set in a place and pressed there, or only laid there, which the sign then names with its item and room; a level's card overrides its lock's sign;
+set in a place and pressed there, or only laid there, or (where the level asks) only once an item's
+paper is tapped open, which the sign then names with its item and room; a level's card overrides its lock's sign;
 each sign's symbol is written once, a Word, with its 17 texts, and a sign that names an item draws
 it; a clip that only shows a state is reached at the close-up of the clip or gate that sets its
 flag; sign_waiting_locks puts the sign of a written close-up's waiting lock under it, clear of
@@ -136,6 +137,21 @@ def checks(level_art, check):
     check(f"the press sign draws its item and words both the press's room and the clue's: {words[0]}",
           sign_items(out) == {"UnarmedPress2_3Of5At2": [5]} and len(words) == 17
           and all(t.count("2") == 2 and "3" in t for t in words))
+    # A code seen in Room 3 that counts only once item 7's paper (found in Room 2) is tapped open:
+    # named by the sighting alone, the sign stayed on after the code was read, so where the level
+    # asks for it the sign names the paper still to open, its item and room, and the sighting.
+    opened = description()
+    opened["views"]["zoom13"] = {**view("main3"), "sets": [{"flag": "read", "when": "paper3&seen13"},
+                                                           {"flag": "seen13", "when": ""}]}
+    opened["puzzles"]["puz1"] = lock("zoom1", "read")
+    for papers, want in ((True, ("tapopen", 3, 7, 2)), (False, ("clue", 3))):
+        got = level_art.unarmed_waits(level_art.Spec(opened, "puz"), papers=papers).get("zoom1")
+        check(f"a clue held until a paper is opened, papers={papers}: {got}", got == want)
+    out = []
+    words = level_art.unarmed_signs(out.append, {"zoom1": ("tapopen", 3, 7, 2)}).get("UnarmedTapopen3Of7At2", [""])
+    check(f"the opening sign draws its paper's item and words its room and the clue's: {words[0]}",
+          sign_items(out) == {"UnarmedTapopen3Of7At2": [7]} and len(words) == 17
+          and all("2" in t and "3" in t for t in words) and "open this item" in words[0])
     # What wakes a sleeping board: a flag a close-up sets lies in its room, one an item's view sets
     # in the rooms its items are found in, one a drop sets in its target's room.
     wakes = level_art.Spec({**description(), "examine": [{"view": "iner3", "item": 7}, {"view": "iner3", "item": 8}],

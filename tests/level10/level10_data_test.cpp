@@ -280,6 +280,32 @@ TEST(Level10Art, BothCavesSayTheRuleOfTheirTrapInEveryLanguage) {
   EXPECT_EQ(words.size(), 2u);
 }
 
+// The brush the carving (hint 2) and the tablet (hint 4) take lies hidden in Room 1's sun niche
+// until the tool opens it: their cards say what brings it out, not only the room where it is unseen.
+TEST(Level10Art, TheBrushCardsSayWhatBringsTheHiddenBrushOut) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  for (const char* card : {"HintWord2", "HintWord4"}) {
+    const auto words = pkg->captions.find(card);
+    ASSERT_NE(words, pkg->captions.end()) << card;
+    const std::string& english = words->second.texts.at("english");
+    EXPECT_NE(english.find("Room 1's sun niche"), std::string::npos) << card << ": " << english;
+    EXPECT_NE(english.find("the tool"), std::string::npos) << card << ": " << english;
+  }
+}
+
+// Room 5 holds two scrolls alike; the moon pad's sign names the chest its own lies in, the sun chest,
+// so the water box's scroll, found first, is not taken for it.
+TEST(Level10Art, TheMoonPadsSignNamesTheChestOfItsScroll) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  const auto sym = testsupport::symbolOnLabel(*pkg, "Level10", "zoom34", "puzz34_unarmed");
+  const auto words = pkg->captions.find(sym);
+  ASSERT_NE(words, pkg->captions.end()) << "no words for the sign " << sym;
+  EXPECT_NE(words->second.texts.at("english").find("Room 5's sun chest"), std::string::npos)
+      << words->second.texts.at("english");
+}
+
 // The way through each opened door bears the plate every way bears (its frame, the arrow and the
 // room's name), and the opened door shows as rendered, nothing of the shut one drawn over it.
 TEST(Level10Art, TheWaysThroughTheOpenedDoorsBearTheirPlatesOnTheRenderedDoorways) {

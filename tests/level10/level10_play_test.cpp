@@ -29,6 +29,10 @@ class Level10Play : public ::testing::Test {
     g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
   }
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  void give(int item) {
+    g.app->runtime().dispatch(
+        [&] { level()->views().strip.putInSlot(1, item, "obj" + std::to_string(item) + "_taken"); });
+  }
   testsupport::ServedGame g;
 };
 
@@ -43,6 +47,62 @@ TEST_F(Level10Play, TheSleepingBlockBoardSaysWhatWakesItUntilItsScrollIsOpened) 
   go("main7");
   go("zoom64");
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\nexpect game1.gameMc.skip_btn seen yes"));
+}
+
+// The water lock's code is read in Room 3, yet it counts only once the scroll is opened too: the
+// lock's sign stays and names the scroll until then, and goes once it is opened.
+TEST_F(Level10Play, TheWaterLockWaitsForTheScrollOpenedAfterItsCodeIsRead) {
+  go("zoom14");
+  ASSERT_TRUE(run("settle"));
+  go("main2");
+  go("zoom15");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz15_unarmed seen yes"));
+  ASSERT_FALSE(save().flag("open2"));
+  go("iner1");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.in1_mc\nwait 2000"));
+  EXPECT_TRUE(save().flag("open2"));
+  go("main2");
+  go("zoom15");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.puzz15_unarmed visible no"));
+}
+
+// The hall's door opens of itself once the key is in the lower ring beside it: a tap or the key let go on
+// it before says where the key goes; opened, it answers no drop.
+TEST_F(Level10Play, TheHallsDoorSaysWhereItsKeyGoesUntilItOpens) {
+  go("main1");
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.main1_door_waiting visible no\ntap game1.gameMc.main1_door\n"
+          "expect game1.gameMc.main1_door_waiting seen yes\nwait 3000\n"
+          "expect game1.gameMc.main1_door_waiting visible no"));
+  give(17);
+  ASSERT_TRUE(
+      run("settle\ndrag item:17 to game1.gameMc.main1_door\nexpect game1.gameMc.main1_door_waiting seen yes\n"
+          "expect game1.gameMc label main1\nwait 3000"));
+  go("zoom29");
+  ASSERT_TRUE(
+      run("settle\ndrag item:17 to game1.gameMc.puzz29\nwait-until game1.gameMc label main1 within 3000\n"
+          "wait 3000"));
+  EXPECT_TRUE(save().flag("door"));
+  give(1);
+  EXPECT_TRUE(
+      run("settle\nexpect game1.gameMc.main1_door visible no\ndrag item:1 to game1.gameMc.main1_mc\n"
+          "expect game1.gameMc.main1_door_waiting visible no"));
+}
+
+// The brush works twice: after its first stroke it is back in the bag and the close-up says so;
+// after its second, used up, nothing says it is back.
+TEST_F(Level10Play, TheBrushSaysItIsBackAfterItsFirstStrokeOnly) {
+  give(2);
+  go("zoom3");
+  ASSERT_TRUE(
+      run("settle\ndrag item:2 to game1.gameMc.puzz3\nwait 1000\n"
+          "expect game1.gameMc.brush_back visible yes\nexpect item:2 visible yes\nwait 6000\n"
+          "expect game1.gameMc.brush_back visible no"));
+  go("main2");
+  go("zoom5");
+  ASSERT_TRUE(
+      run("settle\ndrag item:2 to game1.gameMc.puzz5\nwait 1000\nexpect game1.gameMc.brush_back visible no"));
+  EXPECT_TRUE(save().flag("i2_hit") && save().flag("i2_hit1"));
 }
 
 // A jump in cave 1 while the first platform is away is seen: the man falls from the ledge, and

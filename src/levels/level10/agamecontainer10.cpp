@@ -1,5 +1,7 @@
 #include "levels/level10/agamecontainer10.h"
 
+#include "engine/arms/code_lock.h"
+#include "engine/clip_util.h"
 #include "engine/puzzles/swap_board.h"
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
@@ -9,13 +11,19 @@ namespace levels::level10 {
 namespace {
 
 constexpr const char* KEY = "level10";
+constexpr const char* DOOR_PLACE = "main1_door";
 
 }  // namespace
 
 Agamecontainer10::Agamecontainer10() {
   auto spec = levelSpec();
-  // The brush comes back after its first use and is used up after its second.
-  auto brush = [this](Step&) { views().strip.showIf(2, !views().holds("i2_hit&i2_hit1")); };
+  // The brush comes back after its first use, saying so (`brush_back`), and is used up after its
+  // second.
+  auto brush = [this](Step&) {
+    const bool again = !views().holds("i2_hit&i2_hit1");
+    views().strip.showIf(2, again);
+    if (again) engine::arms::showSignFor(*this, "brush_back", 2 * engine::REFUSED_MS);
+  };
   spec.puzzle("puzz3").end = brush;
   spec.puzzle("puzz5").end = brush;
   spec.skippable(2).onBoardPress = [this](bool, int) { lamps62(); };
@@ -45,7 +53,20 @@ Agamecontainer10::Agamecontainer10() {
   // The puzzles' close-ups are reached from gates that lock input on the way: arriving unlocks it.
   for (const char* z : {"zoom61", "zoom64", "zoom73"}) spec.handler(z) = [this] { enabletrue(); };
   for (int room = 1; room <= 13; ++room) spec.handler(roomLabel(room)) = [this, room] { roomHandler(room); };
+  // The hall's door opens of itself once the key is in the lower ring beside it: until then a tap or an
+  // item let go on it (its place `main1_door`, the shut door being the room's picture alone) says
+  // where the key goes, where nothing answering read as a door that was only a picture. Open, the
+  // place goes, leaving the way through to Room 4.
+  auto& door = spec.puzzle("main1_mc");
+  door.start = [this, open = std::move(door.start)](Step& step) {
+    open(step);
+    const bool shut = !views().holds("i17_hit");
+    if (auto place = timeline().findQuiet(DOOR_PLACE)) place->setVisible(shut);
+    views().drops.roomCovers.clear();
+    if (shut) views().drops.roomCovers.push_back(DOOR_PLACE);
+  };
   apply(std::move(spec));
+  views().waitUntilFlag("main1", DOOR_PLACE, "i17_hit");
 }
 
 Agamecontainer10::~Agamecontainer10() = default;
