@@ -1795,6 +1795,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
 # their marks and its items and a chest opens up close as in the room. Not the gates (their copies
 # carry the way into their close-ups), the clips whose end leads on to a scene, nor the last door.
 NEIGHBOURS = sorted(COPIED - {level_art.number(c, "puz") for c in level_art.ways_opened(SPEC)})
+# The gates and Room 11's doors whose renders draw their state (open, filled) stand as they are too,
+# each a copy of the room's without the way into its close-up (beside_copy): Room 7's diamond seal
+# stood empty beside the chests once its gems were in, and each door shut beside the other open.
+GATES_BESIDE = sorted(m for m in set(GATES) | {76, 77} if m in R.clips and R.changes(m))
+NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place ")
 
 
 def neighbour_states(n):
@@ -1804,7 +1809,7 @@ def neighbour_states(n):
     The other neighbours are the room's copies (NEIGHBOURS)."""
     for name, box in sorted(ART[f"zoom{n}"]["places"].items()):
         m = level_art.number(name, "zoom") if name.startswith("zoom") else None
-        if not box or not m or m == n or m not in R.clips or m in NEIGHBOURS:
+        if not box or not m or m == n or m not in R.clips or m in NEIGHBOURS or m in GATES_BESIDE:
             continue
         state = next((st for st in ("open", "filled") if f"zoom{m}.{st}" in ART), None)
         if not state and m not in RECESSED:
@@ -1838,8 +1843,9 @@ for z in ZOOMS:
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    R.neighbour_copies(view, NEIGHBOURS)
+    R.neighbour_copies(view, GATES_BESIDE, sym="Puz{}Nb")
     if z <= 80:
-        R.neighbour_copies(view, NEIGHBOURS)
         neighbour_states(z)
     box = R.box(z)
     level_art.closeup_back(w, BTN)
@@ -2084,7 +2090,7 @@ def neighbour_signs():
         start = out.index(f"  frame {view}")
         at = start + 1
         while out[at].startswith("    ") and (f"art_{view}" in out[at] or " nb_puz" in out[at]
-                                              or re.match(r"    place puz\d+ Puz\d+Copy .* nochildinput$", out[at])):
+                                              or re.match(r"    place puz\d+ Puz\d+(Copy|Nb) .* nochildinput$", out[at])):
             at += 1
         out[at:at] = drawn
 
@@ -2097,6 +2103,9 @@ for view, beside in {"zoom2": {"zoom3"}, "zoom3": {"zoom2", "zoom4"}, "zoom4": {
 # The neighbours' done states the close-ups place (neighbour_states), as symbols of their own.
 for line in NB_SYMBOLS:
     w(line)
+for m in sorted({m for z in ZOOMS for m in R.neighbours(z, GATES_BESIDE)}):
+    R.beside_copy(out, m, NOT_BESIDE)
+    w()
 
 
 # A press panel opened on a hollow: the hollow covers every stone its face has cut (the buttons q..

@@ -331,16 +331,16 @@ INSTANTIATE_TEST_SUITE_P(Leaves, Level22Door,
 
 // The rings of zoom93 sleep until zoom27 is seen: no skip, reset, video or clue toggle and no hint
 // button; the first entry after the clue shows them.
-// A close-up's picture shows its gate neighbours as rendered, shut: each shows its open state there
-// exactly while its gate flag is set, as the room's copy does. Close-up, neighbour, the flag.
+// A close-up's picture shows a gate neighbour with no rendered open state as rendered, shut: each
+// shows the hollow it opens on exactly while its gate flag is set, as the room's copy does.
+// Close-up, neighbour, the flag.
 struct NeighbourCase {
   const char* view;
   const char* neighbour;
   const char* flag;
 };
 const std::vector<NeighbourCase> NEIGHBOURS = {
-    {"zoom9", "nb_puz6", "puz2_var2"},    // the gate of zoom6, by its gate flag
-    {"zoom59", "nb_puz58", "puz1_var1"},  // room 7's diamond seal, past its gate
+    {"zoom9", "nb_puz6", "puz2_var2"},  // the gate of zoom6, by its gate flag
 };
 
 TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
@@ -357,10 +357,10 @@ TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
   }
 }
 
-// The other neighbours a close-up shows at its edges are the room's copies of their clips, taking no
-// presses: up close each stands on the frame the room's copy stands on, unsolved and once the flag
-// that finishes it is set, where the render alone drew a wheel's holes without their marks.
-// Close-up, clip, its room, the flag.
+// The other neighbours a close-up shows at its edges (a board's view too) are the room's copies of
+// their clips, a gate's without its way, taking no presses: up close each stands on the frame the room's copy
+// stands on, unsolved and once the flag that finishes it is set, where the render alone drew a wheel's holes
+// without their marks. Close-up, clip, its room, the flag.
 struct CopyCase {
   const char* view;
   const char* clip;
@@ -371,6 +371,9 @@ const std::vector<CopyCase> COPIES = {
     {"zoom6", "puz5", "main1", "puzzlesolved110"},   // room 1's star wheel, filled and thrown
     {"zoom9", "puz78", "main1", "puzzlesolved110"},  // the niche its switch opens
     {"zoom26", "puz25", "main2", "puzzlesolved25"},  // room 2's shape wheel, its holes marked, filled
+    {"zoom59", "puz58", "main7", "puz1_var1"},       // room 7's diamond seal, filled past its gate
+    {"zoom94", "puz58", "main7", "puz1_var1"},       // the same beside the timed board it opens
+    {"zoom92", "puz42", "main6", "puzzlesolved42"},  // room 6's seal beside the rings' board
 };
 
 TEST_F(Level22Play, ACloseUpShowsEachNeighboursClipAsTheRoomDoes) {
