@@ -5976,6 +5976,17 @@ class RenderedClips:
             elif not leave.match(line):
                 self.w(line)
 
+    # What a copy that carries a way leaves out where it is shown beside (beside_copy): a gate's
+    # hot-spot over its object, a door's way on and the plate that names where it leads.
+    WAY_PARTS = re.compile(r"\s+(place zoom\d+ Place |button [a-z]?main\d+ |place [a-z]?main\d+_to )")
+
+    def way_copies(self, lines, views, zooms):
+        """Writes Puz<m>Nb (beside_copy) for each of `zooms` (clips whose room copies carry a way)
+        that a close-up of `views` shows beside its own (neighbours), without its way (WAY_PARTS)."""
+        for m in sorted({m for n in views for m in self.neighbours(n, zooms)}):
+            self.beside_copy(lines, m, self.WAY_PARTS)
+            self.w()
+
     def stage(self, n, x, z, view=None):
         """Where `x`, `z` metres on close-up n's prop lie on the stage of `view` (its close-up by
         default)."""

@@ -1799,7 +1799,6 @@ NEIGHBOURS = sorted(COPIED - {level_art.number(c, "puz") for c in level_art.ways
 # each a copy of the room's without the way into its close-up (beside_copy): Room 7's diamond seal
 # stood empty beside the chests once its gems were in, and each door shut beside the other open.
 GATES_BESIDE = sorted(m for m in set(GATES) | {76, 77} if m in R.clips and R.changes(m))
-NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place ")
 
 
 def neighbour_states(n):
@@ -2103,9 +2102,7 @@ for view, beside in {"zoom2": {"zoom3"}, "zoom3": {"zoom2", "zoom4"}, "zoom4": {
 # The neighbours' done states the close-ups place (neighbour_states), as symbols of their own.
 for line in NB_SYMBOLS:
     w(line)
-for m in sorted({m for z in ZOOMS for m in R.neighbours(z, GATES_BESIDE)}):
-    R.beside_copy(out, m, NOT_BESIDE)
-    w()
+R.way_copies(out, ZOOMS, GATES_BESIDE)
 
 
 # A press panel opened on a hollow: the hollow covers every stone its face has cut (the buttons q..
