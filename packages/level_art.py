@@ -5976,15 +5976,12 @@ class RenderedClips:
             elif not leave.match(line):
                 self.w(line)
 
-    # What a copy that carries a way leaves out where it is shown beside (beside_copy): a gate's
-    # hot-spot over its object, a door's way on and the plate that names where it leads.
-    WAY_PARTS = re.compile(r"\s+(place zoom\d+ Place |button [a-z]?main\d+ |place [a-z]?main\d+_to )")
-
-    def way_copies(self, lines, views, zooms):
-        """Writes Puz<m>Nb (beside_copy) for each of `zooms` (clips whose room copies carry a way)
-        that a close-up of `views` shows beside its own (neighbours), without its way (WAY_PARTS)."""
+    def beside_copies(self, lines, views, zooms, leave):
+        """Writes Puz<m>Nb (beside_copy, less the lines `leave` matches) for each of `zooms` that a
+        close-up of `views` shows beside its own (neighbours): the copies neighbour_copies places
+        with sym="Puz{}Nb"."""
         for m in sorted({m for n in views for m in self.neighbours(n, zooms)}):
-            self.beside_copy(lines, m, self.WAY_PARTS)
+            self.beside_copy(lines, m, leave)
             self.w()
 
     def stage(self, n, x, z, view=None):
