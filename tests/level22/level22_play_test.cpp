@@ -18,6 +18,7 @@
 #include "platform/core/display.h"
 #include "platform/core/input.h"
 #include "support/case_names.h"
+#include "support/neighbour_copies.h"
 #include "support/pad_bars.h"
 #include "support/served_game.h"
 #include "support/shell_support.h"
@@ -361,13 +362,7 @@ TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
 // their clips, a gate's without its way, taking no presses: up close each stands on the frame the room's copy
 // stands on, unsolved and once the flag that finishes it is set, where the render alone drew a wheel's holes
 // without their marks. Close-up, clip, its room, the flag.
-struct CopyCase {
-  const char* view;
-  const char* clip;
-  const char* room;
-  const char* flag;
-};
-const std::vector<CopyCase> COPIES = {
+const std::vector<testsupport::NeighbourCopy> COPIES = {
     {"zoom6", "puz5", "main1", "puzzlesolved110"},   // room 1's star wheel, filled and thrown
     {"zoom9", "puz78", "main1", "puzzlesolved110"},  // the niche its switch opens
     {"zoom26", "puz25", "main2", "puzzlesolved25"},  // room 2's shape wheel, its holes marked, filled
@@ -377,28 +372,7 @@ const std::vector<CopyCase> COPIES = {
 };
 
 TEST_F(Level22Play, ACloseUpShowsEachNeighboursClipAsTheRoomDoes) {
-  auto frame = [this](const std::string& clip) {
-    auto c = std::dynamic_pointer_cast<platform::Clip>(level()->timeline().findQuiet(clip));
-    return c ? c->currentFrame() : 0;
-  };
-  for (const auto& c : COPIES) {
-    std::vector<int> frames;
-    for (bool done : {false, true}) {
-      save().set(c.flag, done);
-      go(c.room);
-      ASSERT_TRUE(run("settle"));
-      const int inRoom = frame(c.clip);
-      go(c.view);
-      ASSERT_TRUE(run("settle"));
-      EXPECT_EQ(frame(c.clip), inRoom) << c.view << " " << c.clip << (done ? " done" : " undone");
-      EXPECT_TRUE(run(std::string("expect ") + L + "." + c.clip + " visible yes\nexpect " + L + "." + c.clip +
-                      " tappable no"))
-          << c.view << " " << c.clip;
-      frames.push_back(inRoom);
-    }
-    EXPECT_NE(frames[0], frames[1]) << c.clip << ": its flag changes how it stands";
-    save().set(c.flag, false);
-  }
+  for (const auto& c : COPIES) EXPECT_TRUE(testsupport::neighbourStandsAsInItsRoom(g, c));
 }
 
 // The token boards count quick taps: each tap of a board's whole solution a frame or three after
