@@ -1795,16 +1795,24 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
 # their marks and its items and a chest opens up close as in the room. Not the gates (their copies
 # carry the way into their close-ups), the clips whose end leads on to a scene, nor the last door.
 NEIGHBOURS = sorted(COPIED - {level_art.number(c, "puz") for c in level_art.ways_opened(SPEC)})
+# The gates and Room 11's doors whose renders draw their state (open, filled) stand as they are too,
+# each a copy of the room's without the way into its close-up (beside_copy): Room 7's diamond seal
+# stood empty beside the chests once its gems were in, and each door shut beside the other open.
+GATES_BESIDE = sorted(m for m in set(GATES) | {76, 77} if m in R.clips and R.changes(m))
+# Each a copy of the room's copy with its layers from its own close-up's render (beside_copy,
+# without what the room's copy alone carries: a hot-spot, a way on): the room's layers, scaled up,
+# drew Room 7's opened eye chest as a blurred block cut square under Room 8's close-ups.
+BESIDE = sorted(set(NEIGHBOURS) | set(GATES_BESIDE))
 
 
 def neighbour_states(n):
     """On close-up n, what its gate neighbours (the gates its render shows at its edges) look like
     once open, each hidden as `nb_puz<M>` until the controller shows it by M's gate flag: M's opened
     layer from its own close-up, or the hollow its face opens onto, laid where n's view shows M.
-    The other neighbours are the room's copies (NEIGHBOURS)."""
+    The other neighbours are copies of the room's (BESIDE)."""
     for name, box in sorted(ART[f"zoom{n}"]["places"].items()):
         m = level_art.number(name, "zoom") if name.startswith("zoom") else None
-        if not box or not m or m == n or m not in R.clips or m in NEIGHBOURS:
+        if not box or not m or m == n or m not in R.clips or m in BESIDE:
             continue
         state = next((st for st in ("open", "filled") if f"zoom{m}.{st}" in ART), None)
         if not state and m not in RECESSED:
@@ -1838,8 +1846,8 @@ for z in ZOOMS:
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    R.neighbour_copies(view, BESIDE, sym="Puz{}Nb")
     if z <= 80:
-        R.neighbour_copies(view, NEIGHBOURS)
         neighbour_states(z)
     box = R.box(z)
     level_art.closeup_back(w, BTN)
@@ -2084,7 +2092,7 @@ def neighbour_signs():
         start = out.index(f"  frame {view}")
         at = start + 1
         while out[at].startswith("    ") and (f"art_{view}" in out[at] or " nb_puz" in out[at]
-                                              or re.match(r"    place puz\d+ Puz\d+Copy .* nochildinput$", out[at])):
+                                              or re.match(r"    place puz\d+ Puz\d+(Copy|Nb) .* nochildinput$", out[at])):
             at += 1
         out[at:at] = drawn
 
@@ -2097,6 +2105,7 @@ for view, beside in {"zoom2": {"zoom3"}, "zoom3": {"zoom2", "zoom4"}, "zoom4": {
 # The neighbours' done states the close-ups place (neighbour_states), as symbols of their own.
 for line in NB_SYMBOLS:
     w(line)
+R.beside_copies(out, {n: R.neighbours(n, BESIDE) for n in ZOOMS}, level_art.WAITING_AREA, re.compile(r"\s+(place zoom\d+ Place |button main\d+ |place main\d+_to )"))
 
 
 # A press panel opened on a hollow: the hollow covers every stone its face has cut (the buttons q..

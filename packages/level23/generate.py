@@ -1251,6 +1251,13 @@ GATED_BOARDS = {z for z in BESIDE_GATES if f"zoom{z}" not in level_art.spent_spo
 # Such a board has two ways in, its own panel and its gate: {board: its gate}.
 BOARD_GATES = {z: g for g, z in GATES.items() if z in BESIDE_GATES - GATED_BOARDS}
 COPIED = {z for zs in SPEC.copies().values() for z in zs} | HOT_GATES
+# The close-ups show the neighbours at their edges as they stand, each a copy of the room's copy of
+# its clip with its layers from its own close-up's render (Puz<M>Nb, beside_copy), taking no press:
+# the render alone drew Room 2's chest shut beside the next once opened, and the room's layers,
+# scaled up, drew a blur over the close-up's own object. A gate only where its render draws its
+# state, and without what the room's copy alone carries (a gate's hot-spot, a door's way on).
+BESIDE = sorted(m for m in COPIED if m in R.clips and (m not in GATES or R.changes(m)))
+NOT_BESIDE = re.compile(r"\s+(place zoom\d+ Place |button main\d+ |place main\d+_to )")
 # main8's stepping figure, drawn by the engine, stands on the floor before the slots, clear of them.
 FIGURE_AT = (452, 270, 0.85)
 
@@ -1465,6 +1472,7 @@ for z in range(1, 74):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    R.neighbour_copies(view, BESIDE, sym="Puz{}Nb")
     box = R.box(z)
     if z in EDGE_THINGS:
         # A scene's thing at the close-up's edge, its places drawn on it as in its room, where the
@@ -1632,6 +1640,10 @@ assert name_goals() == [68, 70, 72], "the boards' goal plates"
 # A way a solve opens is seen opening.
 # A clip that waits on a stage (zoom11's lever to pull) opens only after it.
 level_art.show_ways_opening(out, SPEC, after_stages=True)
+# The neighbours' copies, once the ways' openings are in the room's copies: a door beside stands
+# open as the room shows it.
+R.beside_copies(out, {n: R.neighbours(n, BESIDE) for n in range(1, 74) if n in SCENE_OF}, level_art.WAITING_AREA,
+                 NOT_BESIDE)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 23, locks=True)
 # main5's door says an item goes there under its Bow and Arrow hollows, clear of them: over the

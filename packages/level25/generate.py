@@ -1442,6 +1442,14 @@ SPENT = level_art.spent_spots(SPEC)
 # elsewhere go through to the hot-spot.
 COPIED = sorted(z for zs in SPEC.copies().values() for z in zs if z not in CARRIED)
 LYING_AS = {z: f"obj{1 if f == 53 else f}" for z, f in LYING.items()}
+# The close-ups show the neighbours at their edges as they stand, each a copy of the room's copy of
+# its clip with its layers from its own close-up's render (Puz<M>Nb, beside_copy), taking no press:
+# the render alone drew a chest shut beside the next once opened, a seal empty once filled. A gate
+# only where its render draws its state; without what the room's copy alone carries: a gate's
+# hot-spot, a passage's way on and its plate, the done tick drawn to the room's scale.
+BESIDE = sorted(m for m in set(COPIED) | CARRIED if m in R.clips and (m not in GATES or R.changes(m)))
+NOT_BESIDE = re.compile(r"\s+(place (zoom\d+|_) Place |button main\d+ |place main\d+_to |place tick Spent |shape way |"
+                        r"place _ WordRoom\d+ |text _ .* \"\u2192\"$)")
 DOOR_OF = {clip: sym for clip, sym, _ in DOORS.values()}
 DOOR_OF["mn9"] = "Passage9"
 
@@ -1607,6 +1615,7 @@ for z in range(1, 76):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    R.neighbour_copies(view, BESIDE, sym="Puz{}Nb")
     if z in RELAYS and z != 75:
         continue
     box = R.box(z)
@@ -1735,6 +1744,9 @@ w()
 level_art.board_goals(SPEC, out, cover={66}, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# The neighbours' copies, once the ways' openings are in the room's copies: a passage beside stands
+# open as the room shows it.
+R.beside_copies(out, {n: R.neighbours(n, BESIDE) for n in range(1, 76)}, level_art.WAITING_AREA, NOT_BESIDE)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 25, locks=True)
 # The chests and panels that open at a tap say so up close, as the papers do: room 4's gem chest and

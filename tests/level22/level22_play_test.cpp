@@ -18,6 +18,7 @@
 #include "platform/core/display.h"
 #include "platform/core/input.h"
 #include "support/case_names.h"
+#include "support/neighbour_copies.h"
 #include "support/pad_bars.h"
 #include "support/served_game.h"
 #include "support/shell_support.h"
@@ -331,16 +332,16 @@ INSTANTIATE_TEST_SUITE_P(Leaves, Level22Door,
 
 // The rings of zoom93 sleep until zoom27 is seen: no skip, reset, video or clue toggle and no hint
 // button; the first entry after the clue shows them.
-// A close-up's picture shows its gate neighbours as rendered, shut: each shows its open state there
-// exactly while its gate flag is set, as the room's copy does. Close-up, neighbour, the flag.
+// A close-up's picture shows a gate neighbour with no rendered open state as rendered, shut: each
+// shows the hollow it opens on exactly while its gate flag is set, as the room's copy does.
+// Close-up, neighbour, the flag.
 struct NeighbourCase {
   const char* view;
   const char* neighbour;
   const char* flag;
 };
 const std::vector<NeighbourCase> NEIGHBOURS = {
-    {"zoom9", "nb_puz6", "puz2_var2"},    // the gate of zoom6, by its gate flag
-    {"zoom59", "nb_puz58", "puz1_var1"},  // room 7's diamond seal, past its gate
+    {"zoom9", "nb_puz6", "puz2_var2"},  // the gate of zoom6, by its gate flag
 };
 
 TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
@@ -357,45 +358,21 @@ TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
   }
 }
 
-// The other neighbours a close-up shows at its edges are the room's copies of their clips, taking no
-// presses: up close each stands on the frame the room's copy stands on, unsolved and once the flag
-// that finishes it is set, where the render alone drew a wheel's holes without their marks.
-// Close-up, clip, its room, the flag.
-struct CopyCase {
-  const char* view;
-  const char* clip;
-  const char* room;
-  const char* flag;
-};
-const std::vector<CopyCase> COPIES = {
+// The other neighbours a close-up shows at its edges (a board's view too) are the room's copies of
+// their clips, a gate's without its way, taking no presses: up close each stands on the frame the room's copy
+// stands on, unsolved and once the flag that finishes it is set, where the render alone drew a wheel's holes
+// without their marks. Close-up, clip, its room, the flag.
+const std::vector<testsupport::NeighbourCopy> COPIES = {
     {"zoom6", "puz5", "main1", "puzzlesolved110"},   // room 1's star wheel, filled and thrown
     {"zoom9", "puz78", "main1", "puzzlesolved110"},  // the niche its switch opens
     {"zoom26", "puz25", "main2", "puzzlesolved25"},  // room 2's shape wheel, its holes marked, filled
+    {"zoom59", "puz58", "main7", "puz1_var1"},       // room 7's diamond seal, filled past its gate
+    {"zoom94", "puz58", "main7", "puz1_var1"},       // the same beside the timed board it opens
+    {"zoom92", "puz42", "main6", "puzzlesolved42"},  // room 6's seal beside the rings' board
 };
 
 TEST_F(Level22Play, ACloseUpShowsEachNeighboursClipAsTheRoomDoes) {
-  auto frame = [this](const std::string& clip) {
-    auto c = std::dynamic_pointer_cast<platform::Clip>(level()->timeline().findQuiet(clip));
-    return c ? c->currentFrame() : 0;
-  };
-  for (const auto& c : COPIES) {
-    std::vector<int> frames;
-    for (bool done : {false, true}) {
-      save().set(c.flag, done);
-      go(c.room);
-      ASSERT_TRUE(run("settle"));
-      const int inRoom = frame(c.clip);
-      go(c.view);
-      ASSERT_TRUE(run("settle"));
-      EXPECT_EQ(frame(c.clip), inRoom) << c.view << " " << c.clip << (done ? " done" : " undone");
-      EXPECT_TRUE(run(std::string("expect ") + L + "." + c.clip + " visible yes\nexpect " + L + "." + c.clip +
-                      " tappable no"))
-          << c.view << " " << c.clip;
-      frames.push_back(inRoom);
-    }
-    EXPECT_NE(frames[0], frames[1]) << c.clip << ": its flag changes how it stands";
-    save().set(c.flag, false);
-  }
+  for (const auto& c : COPIES) EXPECT_TRUE(testsupport::neighbourStandsAsInItsRoom(g, c));
 }
 
 // The token boards count quick taps: each tap of a board's whole solution a frame or three after

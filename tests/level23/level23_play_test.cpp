@@ -15,6 +15,7 @@
 #include "levels/level23/level23_data.h"
 #include "support/case_names.h"
 #include "support/countdown_ticks.h"
+#include "support/neighbour_copies.h"
 #include "support/served_game.h"
 #include "support/solution_taps.h"
 
@@ -57,6 +58,17 @@ class Level23Play : public ::testing::Test {
   bool inStrip(int item) { return bool(run("expect item:" + std::to_string(item) + " visible yes")); }
   testsupport::ServedGame g;
 };
+
+// The neighbours a close-up shows at its edges stand as they do in their room, taking no tap, where
+// the render alone drew them as they first stood. Close-up, clip, its room, the flag.
+const std::vector<testsupport::NeighbourCopy> NEIGHBOURS = {
+    {"zoom6", "puz5", "main2", "puzzlesolved5"},    // Room 2's chest beside the next, opened
+    {"zoom9", "puz10", "main2", "puzzlesolved10"},  // the seal above it, filled
+};
+
+TEST_F(Level23Play, ACloseUpShowsItsNeighboursAsTheRoomDoes) {
+  for (const auto& c : NEIGHBOURS) EXPECT_TRUE(testsupport::neighbourStandsAsInItsRoom(g, c));
+}
 
 // The Gear's view, the plain Lever (item 4) dropped on it: closed with the Lever it gives (item 6)
 // untaken the Gear stays; once item 6 is taken the view closes itself a moment later and the Gear

@@ -11,6 +11,7 @@
 #include "engine/arms/arm_util.h"
 #include "levels/level25/agamecontainer25.h"
 #include "support/case_names.h"
+#include "support/neighbour_copies.h"
 #include "support/served_game.h"
 
 namespace level25test {
@@ -58,6 +59,18 @@ class Level25Play : public ::testing::Test {
 
   testsupport::ServedGame g;
 };
+
+// The neighbours a close-up shows at its edges stand as they do in their room, taking no tap, where
+// the render alone drew them as they first stood. Close-up, clip, its room, the flag.
+const std::vector<testsupport::NeighbourCopy> NEIGHBOURS = {
+    {"zoom3", "puz10", "main1", "puzzlesolved10"},  // Room 1's seal beside lock 3, filled
+    {"zoom1", "puz3", "main1", "puzzlesolved3"},    // lock 3's chest beside the pedestal, opened
+    {"zoom36", "puz50", "main5", "new_var5"},       // the gate beside it, its way left out, filled
+};
+
+TEST_F(Level25Play, ACloseUpShowsItsNeighboursAsTheRoomDoes) {
+  for (const auto& c : NEIGHBOURS) EXPECT_TRUE(testsupport::neighbourStandsAsInItsRoom(g, c));
+}
 
 // The move challenge of 18 taps: taps on an empty socket count like any other, so `extra` of them
 // before the fifteen solving taps put the solve on tap 15 + extra.
