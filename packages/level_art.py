@@ -5988,7 +5988,8 @@ class RenderedClips:
     # A piece the engine works in a clip (a lock's wheel or dial, a pad's stone), or a row of them
     # (q1..q4, dx apart).
     WHEEL = r"  place [a-z]+\d+(?:\.\.[a-z]+(\d+))? (Wheel\S*|Dial\S*|Stone) "
-    WHEEL_AT = re.compile(WHEEL + r"x=(\S+) y=(\S+)(?: dx=(\S+))?(?: sx=(\S+))?")
+    # Its scale stands before its place where a clip was laid onto an object's face (laid_lines).
+    WHEEL_AT = re.compile(WHEEL + r"(?:sx=(\S+) sy=\S+ )?x=(\S+) y=(\S+)(?: dx=(\S+))?(?: sx=(\S+))?")
     # What a room's copy of a clip carries that a neighbour's copy leaves out, since it takes no
     # press there: the way into the close-up (its Place), the way on a solve opens (its button and
     # plate) and the seal of a spot done with.
@@ -6009,7 +6010,8 @@ class RenderedClips:
             at = self.WHEEL_AT.match(line)
             if not at:
                 continue
-            last, sym, wx, wy, dx, ws = at.groups()
+            last, sym, laid, wx, wy, dx, ws = at.groups()
+            ws = ws or laid
             pw, ph = size or next(tuple(int(re.search(f" {d}=(\\d+)", ln).group(1)) for d in "wh")
                                   for ln in lines if ln.startswith(f"symbol {sym} "))
             wx, wy, dx, ws = float(wx), float(wy), float(dx or 0), float(ws or 1)

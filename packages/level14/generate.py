@@ -539,15 +539,12 @@ w()
 # The copies the close-ups show of the neighbours at their edges whose render draws a state past the
 # first (a chest opened, a socket filled): the room's copy of each clip as its own close-up draws it,
 # without the hot-spot the room's copy carries. Opened chests and filled sockets stood shut and empty
-# beside the close-ups next to them. Room 9's dial (zoom76) gets none at zoom75's edge: its copy
-# carries the dial and lamps the engine turns wherever the clip stands, and there the dial's number
-# stands under the strip, a turn no player could read.
+# beside the close-ups next to them. A copy whose dial or wheels would stand cut or under the strip
+# (room 9's dial, zoom76, at zoom75's edge) shows its state without them: the engine still turns
+# them, and their number there read as a turn of another code.
 NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place")
-UNREAD = {75: {76}}
-BESIDE = {z: [m for m in R.neighbours(z, sorted(m for m in R.clips if R.changes(m))) if m not in UNREAD.get(z, ())]
-          for z in range(1, 96)}
-for _m in sorted({m for ms in BESIDE.values() for m in ms}):
-    R.beside_copy(out, _m, NOT_BESIDE)
+BESIDE = {z: R.neighbours(z, sorted(m for m in R.clips if R.changes(m))) for z in range(1, 96)}
+R.beside_copies(out, BESIDE, (0, 46, 724, 414), leave=NOT_BESIDE)
 w()
 
 # ---- The level timeline: the mountain path's hall behind the title; each view its own render.

@@ -15,7 +15,7 @@ import sys
 import art_kit_check
 
 # The levels held to it. The others still show neighbours in their first state: `--all` lists where.
-LEVELS = (2, 3, 7, 8, 9, 10, 11, 12, 15, 16, 19, 20, 24)
+LEVELS = (2, 3, 7, 8, 9, 10, 11, 12, 14, 15, 16, 19, 20, 24)
 PLACE = re.compile(r"\s+place (\S+) (\S+) ")
 STATE = re.compile(r"picture=R_(?:main\d+_)?zoom(\d+)_(?:open|filled) ")
 
