@@ -5387,6 +5387,45 @@ def render_door(w, pictures, sym, view, clip, to, pressed=False, frames=12, answ
         render_door_way(w, to, high, k, frames)
 
 
+# A door that opens by itself, or at a press on a thing that is not plainly it, stands open a moment
+# first with words over it saying where to: opened within a third of a second, doors were seen only
+# open on the way back, or by players who never saw what opened them.
+DOOR_OPEN_FRAMES = 75   # 2.5 s at 30 frames a second
+DOOR_WORDS_SIZE = (220, 30)
+
+
+def door_words(w, pictures, spec, sym, view, box, to, frames, word="DoorOpens", size=DOOR_WORDS_SIZE):
+    """In the door clip `sym` on `box`, over its doorway on frames 2 to the one before its last, the
+    words `word`<room> that it opens to `to`'s room: at the doorway's middle, or higher where that
+    lies under the seal a done object of the room `view` (`pictures`' scene) bears on its top right
+    corner (a pedestal's seal was drawn across the words). Gives the words' stage box."""
+    x, y, k, high = render_clip_at(box)
+    ww, wh = size
+    sx = max(4, min(735 - 4 - ww, round(x + RENDER_UNITS * k / 2 - ww / 2)))
+    t = SPENT_SIZE
+    seals = [(ox + ow - 18 - 2, oy - 6 - 2, t + 4, t + 4) for name, (ox, oy, ow, oh) in pictures[view]["places"].items()
+             if name.startswith("zoom")]
+    parts = [p for p in (0.55, 0.35, 0.15)
+             if not any(_overlap((sx, round(y + high * k * p), ww, wh), o) for o in seals)]
+    assert parts, (sym, view)
+    sy = round(y + high * k * parts[0])
+    w(f"  place dooropens {word}{room_of(spec, to)} x={round((sx - x) / k, 1)} y={round((sy - y) / k, 1)} "
+      f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=2..{frames - 1}")
+    return sx, sy, ww, wh
+
+
+def opening_door(w, pictures, spec, sym, view, clip, to, frames=DOOR_OPEN_FRAMES, **kw):
+    """The rendered door `sym` of `clip` on `view` (render_door, `kw` its own), open from its frame 2
+    on, with the words that it opens to `to`'s room (door_words, their symbol DoorOpens<room>
+    written here; caption_blocks.door_opens words them) over its doorway until its last frame,
+    where its way on stands. Gives the words' stage box."""
+    word_symbol(w, f"DoorOpens{room_of(spec, to)}", *DOOR_WORDS_SIZE, ON_PAPER)
+    render_door(w, pictures, sym, view, clip, to, frames=frames, **kw)
+    box = pictures[view]["places"][clip]
+    render_layer(w, pictures, f"{view}.{clip}.open", box, f" span=2..{frames - 1}")
+    return door_words(w, pictures, spec, sym, view, box, to, frames)
+
+
 def render_scene(w, room, pictures, carried=(), door="Door", faces=None):
     """A rendered scene's frame and what stands on its render: the frame of `room` (a plan room),
     its background (art_<scene>), a hot-spot over each object's box (an exit door its clip `door`

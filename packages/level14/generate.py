@@ -87,13 +87,13 @@ SERVES[69] = 51
 SIGNED = {z for zs in ZOOMS.values() for z in zs if z not in PLAIN}
 SIGN_OF, AVOID, CLUE_SIGN = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=SIGNED & set(SERVES),
                                                   crowded=True, others=set(LOCKS) | set(TAPS))
-# Items of one look that go to different places bear the sign of the place each goes to, on the
-# strip and wherever the item is drawn: the first player's three books and five green buttons
-# looked alike, and a book refused by one panel was taken for one refused everywhere.
+# Every item that goes on a signed place bears that place's sign, on the strip and wherever the
+# item is drawn: the first player's three books and five green buttons looked alike, and a book
+# refused by one panel was taken for one refused everywhere; a later one, having learnt that an
+# item goes where its sign is, tried the bare sticks, shield and mask everywhere.
 DEST = {item: n for n, item in DROPS.items()}
 DEST.update({item: n for n, t in SOCKETS.items() for item in t["items"] + [i for h in t["sockets"] for i in h["items"]]})
-MARK_SIGN = {item: SIGN_OF[f"zoom{n}"] for item, n in DEST.items() if f"zoom{n}" in SIGN_OF and len(
-    {DEST[o] for o in DEST if ICON[CAP[o]] == ICON[CAP[item]]}) > 1}
+MARK_SIGN = {item: SIGN_OF[f"zoom{n}"] for item, n in DEST.items() if f"zoom{n}" in SIGN_OF}
 MARK_D = 22  # the sign's size on the strip's 46 px slot
 
 
@@ -679,8 +679,12 @@ level_art.room_sign(w, SIGN_OF["zoom35"], (SHUT6_W - 36) / 2, 6, 36, indent="  "
 w("  place words Door6Words x=4 y=46 noinput")
 w(f"symbol Door6Words languages tag=Word autoplay=no shape=rect w={SHUT6_W - 8} h=58 radius=4 fill=#2B2116")
 for s, (clip, to) in DOORS.items():
-    # main8's opened by a press.
-    level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, pressed=s == 8)
+    if s == 8:
+        # main8's opens at a press anywhere on it, the pedestal's coin before it: a player who took
+        # the coin found it open later, unseen. It says so as it opens.
+        level_art.opening_door(w, ART, SPEC, f"Door{s}", f"main{s}", clip, to, pressed=True)
+        continue
+    level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to)
     if s == 6:
         # Shut, room 6's door says it is the way on and bears the sign of the lock that opens it:
         # a player went between rooms 6 and 7 and back, finding nothing new, the way on drawn as
@@ -805,9 +809,10 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ο ναός του βουνού", "Il tempio della montagna", "山の神殿", "산의 신전", "Kuil Gunung", "Górska świątynia",
         "O templo da montanha", "Горный храм", "El templo de la montaña", "Bergstemplet", "Dağ Tapınağı",
         "Ngôi đền trên núi"]
+import caption_blocks  # noqa: E402
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64,
-                                    "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
+                                    "DoorOpens9": caption_blocks.door_opens(9), "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(14)) + "\n")
