@@ -115,7 +115,10 @@ LOOKS = {}
 for item, n in DEST.items():
     LOOKS.setdefault((ICON[CAP[item]], MARK_SIGN.get(item)), set()).add(n)
 assert all(len(ns) == 1 for ns in LOOKS.values()), f"items of one look go to different places: {LOOKS}"
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS)
+# A card of an item still shut in a lock or held by a socket elsewhere draws it on that place,
+# with its sign: "found in Room 6" sent a player looking there for a mushroom in a lock.
+SOURCES = {f"zoom{n}": SIGN_OF.get(f"zoom{n}") for n in set(LOCKS) | set(TAPS) | set(DROPS) | set(SOCKETS)}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS, sources=SOURCES)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 90, small_buttons=False)
 level_art.lit_item_sockets(w, [f for t in SOCKETS.values() if t["animated"] for f in level_art.socket_items(t)])
 level_art.spent_symbol(w)
