@@ -97,18 +97,26 @@ MARK_SIGN = {item: SIGN_OF[f"zoom{n}"] for item, n in DEST.items() if f"zoom{n}"
 MARK_D = 22  # the sign's size on the strip's 46 px slot
 
 
-def badge_sign(w, sign, x, y, size=MARK_D, indent="    ", suffix=""):
+def badge_sign(w, sign, x, y, size=MARK_D, indent="    ", suffix="", room=None):
     """An item's sign at the icon's foot corner (x, y: where the kit puts a mark's corner), on a dark
     badge with a light rim reaching the slot's corner: a player found the bare 18 px signs, drawn
-    over the icon's own colours, too small to read."""
+    over the icon's own colours, too small to read. Left of it on a plate of its own, for an item
+    whose place lies past the next room from where it is found (FAR), the number of that room: a
+    stone for room 9's leaf chest, found in room 7, was refused by every leaf place a player tried
+    on the way there."""
     put = lambda line: w(line + suffix)  # noqa: E731
     put(f"{indent}shape _ ellipse x={x - 8} y={y - 8} w={size + 5} h={size + 5} fill=#15110D line=#F4E6C0 "
         "linewidth=2 noinput")
     level_art.room_sign(put, sign, x - 5.5, y - 5.5, size, indent)
+    if room:
+        put(f"{indent}shape _ rect x={x - 25} y={y} w=16 h=18 radius=4 fill=#15110D line=#F4E6C0 linewidth=1 noinput")
+        put(f"{indent}text _ x={x - 25} y={y} w=16 h=18 size=13 bold align=center colour=#F4E6C0 noinput \"{room}\"")
 
 
-MARKS = {item: partial(lambda w, x, y, size=MARK_D, indent="    ", suffix="", sign=None:
-                       badge_sign(w, sign, x, y, size, indent, suffix), sign=sign)
+FAR = {item: level_art.room_of(SPEC, f"zoom{n}") for item, n in DEST.items() if item in MARK_SIGN and
+       level_art.room_of(SPEC, f"zoom{n}") > (level_art.item_room(SPEC, item) or 99) + 1}
+MARKS = {item: partial(lambda w, x, y, size=MARK_D, indent="    ", suffix="", sign=None, room=None:
+                       badge_sign(w, sign, x, y, size, indent, suffix, room), sign=sign, room=FAR.get(item))
          for item, sign in MARK_SIGN.items()}
 item_frames = partial(item_frames, marks=MARKS)
 LOOKS = {}
@@ -465,6 +473,8 @@ for k, (frames, rest) in {1: (99, 50), 2: (60, 12)}.items():
 w("symbol ClimbWords languages tag=Word autoplay=no shape=rect w=300 h=46 radius=6 fill=#2B2116 alpha=0.85")
 # Over the climber at the foot: he may stand there, reading the rule, as long as he likes.
 w("symbol FootWords languages tag=Word autoplay=no shape=rect w=104 h=30 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol TopWords languages tag=Word autoplay=no shape=rect w=400 h=50 radius=8 fill=#2B2116 line=#D8AE48 "
+  "linewidth=2 alpha=0.95")
 level_art.life_panel(w, "FallPanel", "drowntxt", "tarv", caption=(180, 30), wide=300, high=180)
 w("symbol MountTrap autoplay=no")
 for k in range(1, 8):
@@ -479,6 +489,8 @@ w(f"  button btn2 x=150 y=390 w=90 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 w("  place climbwords ClimbWords x=250 y=388 noinput")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt FallPanel x=200 y=120 overlaps")
+# At the top, once climbed: the climb's end says so (the level then goes on to room 3).
+w("  place topwords TopWords x=200 y=150 noinput hidden")
 w()
 
 # The stories: the intro's subtitle from frame 16, its voice from 25; the ending's subtitle from 101.
@@ -712,6 +724,7 @@ level_art.package_end(w, out)
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the fall message and the stories are
 # level 14's own.
+import caption_blocks  # noqa: E402
 from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
@@ -766,6 +779,17 @@ CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, between two stones.",
 FOOT_WORDS = ["Safe here", "هنا لا خطر", "Sikkert her", "Ici, à l'abri", "Hier sicher", "Εδώ ασφαλής", "Qui al sicuro",
               "ここは安全", "여기는 안전", "Selamat di sini", "Tu bezpiecznie", "Aqui é seguro", "Здесь безопасно",
               "Aquí a salvo", "Säkert här", "Burası güvenli", "Ở đây an toàn"]
+# The top of the path, climbed.
+TOP_WORDS = [t.format(room=r.format(level_art.room_of(SPEC, "main3"))) for t, r in zip([
+    "At the top: the path is climbed. On to {room}.", "في القمة: صعدت الطريق. إلى {room}.",
+    "På toppen: stien er besteget. Videre til {room}.", "En haut : le sentier est gravi. Direction : {room}.",
+    "Oben: Der Pfad ist erklommen. Weiter zu {room}.", "Στην κορυφή: ανέβηκες το μονοπάτι. Συνέχεια: {room}.",
+    "In cima: il sentiero è superato. Avanti: {room}.", "頂上に着いた：道を登りきった。次は{room}へ。",
+    "정상에 도착: 길을 다 올랐어요. 다음: {room}.", "Di puncak: laluan telah didaki. Terus ke {room}.",
+    "Na szczycie: ścieżka pokonana. Dalej: {room}.", "No topo: a trilha foi vencida. Siga para: {room}.",
+    "Наверху: тропа пройдена. Дальше: {room}.", "En la cima: el sendero está superado. Sigue a: {room}.",
+    "På toppen: stigen är bestigen. Vidare till {room}.", "Zirvede: yolu tırmandın. Sıradaki: {room}.",
+    "Đã lên đỉnh: con đường đã vượt qua. Tiếp đến {room}."], caption_blocks.ROOM)]
 # Room 6's shut door, the way on: the sign above is the lock's that opens it.
 DOOR6_WORDS = ["The way on: Room 8. The lock with this sign opens it.",
                "الطريق إلى الغرفة 8: يفتحه القفل الذي يحمل هذه العلامة.",
@@ -812,10 +836,9 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ο ναός του βουνού", "Il tempio della montagna", "山の神殿", "산의 신전", "Kuil Gunung", "Górska świątynia",
         "O templo da montanha", "Горный храм", "El templo de la montaña", "Bergstemplet", "Dağ Tapınağı",
         "Ngôi đền trên núi"]
-import caption_blocks  # noqa: E402
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64,
-                                    "DoorOpens9": caption_blocks.door_opens(9), "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
+                                    "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(14)) + "\n")
