@@ -548,6 +548,10 @@ w("  shape _ ellipse x=40 y=40 w=120 h=120 fill=#141821 noinput")
 for i, (gx, gy) in enumerate(((89, 9), (169, 89), (89, 169), (9, 89))):
     w(f"  shape gem{i + 1} ellipse x={gx} y={gy} w=22 h=22 fill=#3C64B4 shade=#1E3A78 line=#CFE6FF linewidth=2 noinput")
 w(f"  text clue x=40 y=84 w=120 h=30 size=18 bold align=center colour=#F4E6C0 noinput \"{answer_of(4)}\"")
+# Over its code the sign of the lock it opens (room 3's sun chest), as every clue's object bears:
+# room 4's moon panel shows the same digits for room 3's moon panel, and a player could not tell
+# which code was which lock's.
+level_art.room_sign(w, SIGN_OF["zoom4"], 86, 52, 28, indent="  ")
 w()
 
 
@@ -561,6 +565,18 @@ NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place")
 BESIDE = {z: R.neighbours(z, sorted(m for m in R.clips if R.changes(m))) for z in range(1, 96)}
 R.beside_copies(out, BESIDE, (0, 46, 724, 414), leave=NOT_BESIDE)
 w()
+
+# A code cut on a stone for a lock of another room says which room, under it: the sign it shares
+# with its lock stands on things of its own room too (room 9's sun ring shows room 8's lever
+# panel's order, and a player took it for room 9's sun chest's).
+ELSEWHERE = {z: level_art.room_of(SPEC, f"zoom{n}") for z, n in SERVES.items()
+             if z in CLUES and z not in PUZ_SYMBOL and z not in SKIPS
+             and level_art.room_of(SPEC, f"zoom{n}") != level_art.room_of(SPEC, f"zoom{z}")}
+ELSEWHERE_W = 220
+for _r in sorted(set(ELSEWHERE.values())):
+    w(f"symbol LockIn{_r} languages tag=Word autoplay=no shape=rect w={ELSEWHERE_W} h=30 radius=6 fill=#2B2116 "
+      "alpha=0.85")
+w("symbol DialWords languages tag=Word autoplay=no shape=rect w=440 h=44 radius=6 fill=#2B2116 alpha=0.85")
 
 # ---- The level timeline: the mountain path's hall behind the title; each view its own render.
 LAST = "iner13"
@@ -672,6 +688,11 @@ for z in range(1, 96):
         # Cut on a plate across its stone's face.
         cx, cy = R.stage(z, 0.0, MID.get(R.prop(z), MID["panel"]))
         level_art.view_clue(w, CLUES[z], box=(cx - 200, cy - 20, 400))
+        if z in ELSEWHERE:
+            w(f"    place lockroom LockIn{ELSEWHERE[z]} x={cx - ELSEWHERE_W // 2} y={cy + 26} noinput")
+    if z == 76:
+        # What the dial asks, under the chest: a single dial and six lamps said nothing of it.
+        w("    place dialwords DialWords x=190 y=418 noinput")
 INER = {1: ("bracelet", "BraceletView", 300, 130), 2: ("chest2", "Chest2", 250, 130),
         3: ("leaflet3", "Leaflet3", 250, 130), 4: ("scroll4", "Scroll4", 250, 130),
         5: ("iceberg5", "Iceberg5", 250, 130), 6: ("scroll6", "Scroll6", 250, 130),
@@ -779,6 +800,30 @@ CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, between two stones.",
 FOOT_WORDS = ["Safe here", "هنا لا خطر", "Sikkert her", "Ici, à l'abri", "Hier sicher", "Εδώ ασφαλής", "Qui al sicuro",
               "ここは安全", "여기는 안전", "Selamat di sini", "Tu bezpiecznie", "Aqui é seguro", "Здесь безопасно",
               "Aquí a salvo", "Säkert här", "Burası güvenli", "Ở đây an toàn"]
+# Under a code for a lock of another room: the room of its lock.
+LOCK_IN = ["Its lock is in {room}.", "قفله في {room}.", "Dens lås er i {room}.", "Sa serrure se trouve ici : {room}.",
+           "Sein Schloss ist in {room}.", "Η κλειδαριά του είναι εδώ: {room}.", "La sua serratura è qui: {room}.",
+           "その錠は{room}にある。", "그 자물쇠는 {room}에 있어요.", "Mangganya di {room}.", "Jego zamek jest w: {room}.",
+           "A fechadura dele está em: {room}.", "Его замок здесь: {room}.", "Su cerradura está en: {room}.",
+           "Dess lås finns i {room}.", "Kilidi şurada: {room}.", "Ổ khóa của nó ở {room}."]
+# Room 9's dial chest: how it is worked.
+DIAL_WORDS = ["Tap the dial to turn it, then ✓ at each number, in the order its scroll shows.",
+              "انقر القرص لتديره، ثم ✓ عند كل رقم، بالترتيب الذي يظهره لفافته.",
+              "Tryk på skiven for at dreje den, og så ✓ ved hvert tal i den rækkefølge, rullen viser.",
+              "Touchez le cadran pour le tourner, puis ✓ à chaque nombre, dans l'ordre de son parchemin.",
+              "Tippe die Scheibe an, um sie zu drehen, dann ✓ bei jeder Zahl in der Reihenfolge ihrer Rolle.",
+              "Πάτα τον δίσκο για να τον γυρίσεις και μετά ✓ σε κάθε αριθμό, με τη σειρά του ειλητάριου.",
+              "Tocca il disco per girarlo, poi ✓ a ogni numero, nell'ordine del suo rotolo.",
+              "ダイヤルをタップして回し、巻物の順に各数字で ✓ を押そう。",
+              "다이얼을 눌러 돌리고, 두루마리의 순서대로 각 숫자에서 ✓를 누르세요.",
+              "Ketik dail untuk memutarnya, kemudian ✓ pada setiap nombor, mengikut susunan skrolnya.",
+              "Stuknij tarczę, by ją obrócić, potem ✓ przy każdej liczbie, w kolejności ze zwoju.",
+              "Toque no disco para girá-lo e depois ✓ em cada número, na ordem do seu pergaminho.",
+              "Нажимайте диск, чтобы повернуть его, затем ✓ на каждом числе в порядке свитка.",
+              "Toca el disco para girarlo y luego ✓ en cada número, en el orden de su pergamino.",
+              "Tryck på skivan för att vrida den, sedan ✓ vid varje tal i den ordning rullen visar.",
+              "Kadranı çevirmek için dokun, sonra parşömenin sırasıyla her sayıda ✓ bas.",
+              "Chạm đĩa xoay để xoay, rồi ✓ ở mỗi số, theo thứ tự cuộn giấy của nó."]
 # The top of the path, climbed.
 TOP_WORDS = [t.format(room=r.format(level_art.room_of(SPEC, "main3"))) for t, r in zip([
     "At the top: the path is climbed. On to {room}.", "في القمة: صعدت الطريق. إلى {room}.",
@@ -839,6 +884,8 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64,
-                                    "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
+                                    "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS,
+                                    **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
+                                       for r in sorted(set(ELSEWHERE.values()))}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(14)) + "\n")
