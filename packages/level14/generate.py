@@ -576,6 +576,9 @@ ELSEWHERE_W = 220
 for _r in sorted(set(ELSEWHERE.values())):
     w(f"symbol LockIn{_r} languages tag=Word autoplay=no shape=rect w={ELSEWHERE_W} h=30 radius=6 fill=#2B2116 "
       "alpha=0.85")
+GATE_W = 340
+assert all(level_art.room_of(SPEC, f"zoom{b}") == level_art.room_of(SPEC, f"zoom{g}") for g, b in GATES.items())
+w(f"symbol GateWords languages tag=Word autoplay=no shape=rect w={GATE_W} h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol DialWords languages tag=Word autoplay=no shape=rect w=440 h=44 radius=6 fill=#2B2116 alpha=0.85")
 
 # ---- The level timeline: the mountain path's hall behind the title; each view its own render.
@@ -690,6 +693,12 @@ for z in range(1, 96):
         level_art.view_clue(w, CLUES[z], box=(cx - 200, cy - 20, 400))
         if z in ELSEWHERE:
             w(f"    place lockroom LockIn{ELSEWHERE[z]} x={cx - ELSEWHERE_W // 2} y={cy + 26} noinput")
+    if z in GATES:
+        # Under a sealed panel, what opens it: solved, the ball slide jumped to this panel by
+        # itself, and a player could not tell why. (Its own sign stays the one of the lock its code
+        # opens; each gate's board stands in its room.)
+        ux, uy = level_art.render_under(box, GATE_W, 30, bottom=414)
+        w(f"    place gatewords GateWords x={ux} y={uy} noinput")
     if z == 76:
         # What the dial asks, under the chest: a single dial and six lamps said nothing of it.
         w("    place dialwords DialWords x=190 y=418 noinput")
@@ -806,6 +815,16 @@ LOCK_IN = ["Its lock is in {room}.", "قفله في {room}.", "Dens lås er i {r
            "その錠は{room}にある。", "그 자물쇠는 {room}에 있어요.", "Mangganya di {room}.", "Jego zamek jest w: {room}.",
            "A fechadura dele está em: {room}.", "Его замок здесь: {room}.", "Su cerradura está en: {room}.",
            "Dess lås finns i {room}.", "Kilidi şurada: {room}.", "Ổ khóa của nó ở {room}."]
+# Under a sealed panel: what opens it.
+GATE_WORDS = ["Solving a board of this room opens it.", "حلّ لوحة في هذه الغرفة يفتحه.",
+              "Løs et bræt i dette rum for at åbne det.", "Résoudre un plateau de cette salle l'ouvre.",
+              "Ein gelöstes Brett in diesem Raum öffnet es.", "Η λύση ενός ταμπλό αυτού του χώρου το ανοίγει.",
+              "Risolvere un tabellone di questa sala lo apre.", "この部屋の盤を解くと開く。",
+              "이 방의 판을 풀면 열려요.", "Selesaikan papan di bilik ini untuk membukanya.",
+              "Rozwiązanie planszy w tej sali ją otwiera.", "Resolver um tabuleiro desta sala o abre.",
+              "Решите поле в этом зале, и оно откроется.", "Resolver un tablero de esta sala lo abre.",
+              "Att lösa ett bräde i det här rummet öppnar det.", "Bu odadaki bir tahtayı çözmek onu açar.",
+              "Giải một bảng trong phòng này sẽ mở nó."]
 # Room 9's dial chest: how it is worked.
 DIAL_WORDS = ["Tap the dial to turn it, then ✓ at each number, in the order its scroll shows.",
               "انقر القرص لتديره، ثم ✓ عند كل رقم، بالترتيب الذي يظهره لفافته.",
@@ -884,7 +903,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64,
-                                    "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS,
+                                    "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
                                     **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
                                        for r in sorted(set(ELSEWHERE.values()))}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
