@@ -400,6 +400,26 @@ HINT_WORDS = {
         "Sätt de visade sakerna här. Finns i: {room}.",
         "Gösterilen eşyaları buraya koy. Bulunduğu yer: {room}.",
         "Đặt các vật trong hình vào đây. Tìm chúng ở: {room}."],
+    # One item that comes out of another place once that is opened or filled: the card draws the
+    # item on that place; {room} is that place's room.
+    "put_from": [
+        "Put the item shown here. It comes out of the place it is drawn on, in {room}.",
+        "ضع الغرض المعروض هنا. يخرج من المكان المرسوم عليه، في {room}.",
+        "Sæt den viste ting her. Den kommer fra stedet, den er tegnet på, i {room}.",
+        "Placez ici l'objet montré. Il sort de l'endroit où il est dessiné, ici : {room}.",
+        "Setze das gezeigte Ding hier ein. Es kommt aus dem Ort, auf dem es gezeichnet ist, in {room}.",
+        "Βάλε εδώ το αντικείμενο της εικόνας. Βγαίνει από το σημείο όπου είναι ζωγραφισμένο: {room}.",
+        "Metti qui l'oggetto mostrato. Esce dal posto su cui è disegnato, qui: {room}.",
+        "示された物をここに置こう。それは描かれた場所から出てくる：{room}。",
+        "보이는 물건을 여기에 놓으세요. 그려진 곳에서 나와요: {room}.",
+        "Letakkan barang yang ditunjukkan di sini. Ia keluar dari tempat ia dilukis, di {room}.",
+        "Umieść tu pokazany przedmiot. Wychodzi z miejsca, na którym go narysowano: {room}.",
+        "Coloque aqui o item mostrado. Ele sai do lugar onde está desenhado, em: {room}.",
+        "Поместите сюда показанный предмет. Он выходит из места, где нарисован: {room}.",
+        "Pon aquí el objeto mostrado. Sale del lugar donde está dibujado, en: {room}.",
+        "Sätt den visade saken här. Den kommer ur stället den är ritad på, i {room}.",
+        "Gösterilen eşyayı buraya koy. Üzerinde çizildiği yerden çıkar: {room}.",
+        "Đặt vật trong hình vào đây. Nó ra từ chỗ nó được vẽ lên, ở {room}."],
     # A board that takes its items two at a time, its next places opening as each pair is in.
     "put_pairs": [
         "Put them in two by two; new places open. Find them in: {room}.",

@@ -4199,14 +4199,17 @@ class HintCard:
     of a room's codes to look for) and `pairs` ([(item, (symbol, width, height))]: each item drawn
     with an arrow onto its own target, as the room draws it, where items go to different places
     rather than into one set of holes), `row` (the target's holes drawn in one row, as a set that
-    lays them so draws them, not in two rows past four) and `onto` ((item, laid)): the item a target
+    lays them so draws them, not in two rows past four), `onto` ((item, laid)): the item a target
     takes is made by laying `laid` on `item` in its own view, so the card draws `laid` over `item`
-    (not the item made, which may look like `laid` itself). `at`: the room the card's view stands
-    in (room_of's), which a clue card's words call "this room" where it names it."""
+    (not the item made, which may look like `laid` itself), `source` (a target as `target`): the
+    place a "put_from" card's item comes out of, drawn under the item, with `sign` on it, and `at`:
+    the room the card's view stands in (room_of's), which a clue card's words call "this room"
+    where it names it."""
 
     def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
-                 texts=None, board=None, sign=None, pairs=(), row=False, onto=None, at=None):
+                 texts=None, board=None, sign=None, pairs=(), row=False, onto=None, source=None, at=None):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
+        self.source = source
         self.plates, self.keys, self.texts, self.board, self.sign = list(plates), keys, texts, board, sign
         self.pairs, self.row, self.onto, self.at = list(pairs), row, onto, at
 
@@ -4301,7 +4304,7 @@ def _paper_item(spec, name):
     return next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
 
 
-def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=None):
+def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=None, sources=None):
     """{hint number: HintCard} of every hint button the level's tables name. A lock or panel with no
     clue flag opens on its code alone, which stands on a plate on its own room's wall (wall_code):
     its card says so ("wall"), never the code, which sent a first player to every such "?". A clue
@@ -4309,7 +4312,11 @@ def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=No
     `every_room`: a socket's card names every room its items come from (else the first item's,
     which sends a player to one room of several). `item_rooms`: a lock's card whose code an item's view shows names the room that item
     is found in ("item_from"), not the item alone. `shown` {hint number: view}: the hint buttons the
-    level's own code shows, which no table ties to a view: each gets the card of its view."""
+    level's own code shows, which no table ties to a view: each gets the card of its view.
+    `sources` {view: its sign or None}: a target that takes one item which one of these views hands
+    out once opened or filled (not lying free) gets a "put_from" card, that item drawn on that
+    place, with its sign: "found in Room 6" sent players looking for an item still shut in a lock
+    there."""
     flags, out = _flag_places(spec), {}
     machines = {p["view"]: p for p in spec.d["puzzles"].values() if p["view"] and (p["lock"] or p["taps"])}
     # A view may hold several socket sets (places opening in rounds) and drops beside them: its card
@@ -4343,6 +4350,8 @@ def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=No
             out[h] = _card_of(spec, zooms[0], flags, staged[h], {}, {}, {}, {}, every_room, item_rooms)
             continue
         out[h] = _card_of(spec, zooms[0], flags, machines, sockets, drops, skips, gates, every_room, item_rooms)
+        if sources is not None:
+            _from_source(spec, out[h], sources, machines, sockets, drops)
     for h, fields in (overrides or {}).items():
         card = out.get(h) or HintCard("look")
         for k, v in fields.items():
@@ -4719,6 +4728,32 @@ def _clue_places(spec, flag, z, flags):
     return places
 
 
+def _target_of(spec, z, machines, sockets, drops):
+    """The target a card draws for view z's lock, pad, socket sets or drops, or None."""
+    if z in machines:
+        p = machines[z]
+        return ("lock", p["lock"]["wheels"]) if p["lock"] else ("taps", len(answer(p).split()))
+    if z in sockets or z in drops:
+        k, _ = card_takes(spec, z)
+        order = z in sockets and z not in drops and all(first_free(t) for t in sockets[z])
+        return (("order" if order else "sockets"), k) if z in sockets else ("drop", k)
+    return None
+
+
+def _from_source(spec, card, sources, machines, sockets, drops):
+    """Turns a "put" card of one item into a "put_from" card where one of `sources`' views hands
+    that item out (hint_cards')."""
+    if card.kind != "put" or len(card.items) != 1:
+        return
+    item = card.items[0]
+    if any(p["item"] == item for r in spec.d["views"].values() for p in r["pickUps"]):
+        return
+    view = next((p["view"] for p in spec.d["puzzles"].values() if item in p["rewards"] and p["view"] in sources), None)
+    target = view and _target_of(spec, view, machines, sockets, drops)
+    if target:
+        card.kind, card.room, card.source, card.sign = "put_from", room_of(spec, view), target, sources[view]
+
+
 def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=True, item_rooms=False):
     room = room_of(spec, z)
     if z in skips:
@@ -4870,10 +4905,11 @@ def _card_pairs(w, pairs, icon, marks=None):
           f"sx={k:.3f} sy={k:.3f} noinput")
 
 
-def _card_target(w, target, x, y, one_row=False):
+def _card_target(w, target, x, y, one_row=False, hole="#2E2820"):
     """A small drawing of what the hint is about, 110 by 80 from (x, y): a socket plate with its
     holes, a target's recess, a lock's wheels, a pad's stones, a board's tiles, a door, or a
-    level's own picture of it. `one_row`: a socket plate's holes in one row, as the target lays them."""
+    level's own picture of it. `one_row`: a socket plate's holes in one row, as the target lays them;
+    `hole`: their colour (a place drawn holding the item, not one to fill, draws them otherwise)."""
     kind, k = target
     w(f"    shape _ rect x={x} y={y} w=110 h=80 {PANEL} noinput")
     if kind in ("sockets", "drop", "order"):
@@ -4888,7 +4924,7 @@ def _card_target(w, target, x, y, one_row=False):
             count = min(per, n - row * per)
             x0 = x + 55 - (count * (d + 4)) // 2 + 2
             cy = y + 40 - d // 2 if n <= per else y + 40 - d - 2 + (d + 4) * row
-            w(f"    shape _ ellipse x={x0 + (d + 4) * col} y={cy} w={d} h={d} fill=#2E2820 "
+            w(f"    shape _ ellipse x={x0 + (d + 4) * col} y={cy} w={d} h={d} fill={hole} "
               "line=#D8AE48 linewidth=2 noinput")
             if kind == "order":
                 w(f"    text _ x={x0 + (d + 4) * col} y={cy + d // 2 - 9} w={d} h=18 size=14 bold align=center "
@@ -5058,6 +5094,17 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
         w(f"    shape _ poly x=180 y=49 {_ARROW} noinput")
         split_mark(w, 230, 32, 60)
         return
+    if kind == "put_from":
+        # The place the item comes out of, its sign on its corner, the item over its middle; its
+        # holes are filled, not ones to fill.
+        _card_target(w, card.source, 4, 25, hole="#6B6152")
+        if card.sign:
+            w(f"    shape _ rect x=6 y=27 w=30 h=30 {PANEL} noinput")
+            room_sign(w, card.sign, 9, 30, 24)
+        _card_items(w, card.items, icon, 35, 41, marks)
+        w(f"    shape _ poly x=116 y=49 {_ARROW} noinput")
+        _card_target(w, t, 172, 25, card.row)
+        return
     if kind in ("put", "put_here", "put_order", "put_order_here", "put_pairs", "take"):
         n = min(len(card.items), 4) or 1
         if kind == "take":
@@ -5141,14 +5188,14 @@ def hint_captions(cards):
 
 
 def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, marks=None, every_room=True,
-               item_rooms=False, shown=None):
+               item_rooms=False, shown=None, sources=None):
     """A generator's hint panel at once: (the writer of HintPics for play_symbols' `hints` or a
     direct call, its captions {key: 17 texts}); `icons[caps[item]]` is an item's icon, `frames`
     the panel's frame count (at least the highest hint); `toggle` the symbol of the boards' goal
     toggle, written before HintPics, which the goal cards show; `marks` the items' own marks
-    (item_frames'), drawn on the items the cards show; `every_room`, `item_rooms` and `shown` as
-    hint_cards'."""
-    cards = hint_cards(spec, overrides, every_room, item_rooms, shown)
+    (item_frames'), drawn on the items the cards show; `every_room`, `item_rooms`, `shown` and
+    `sources` as hint_cards'."""
+    cards = hint_cards(spec, overrides, every_room, item_rooms, shown, sources)
     on_item_view(spec, cards, lambda f: icons[caps[f]])
     count = max([frames or 0] + list(cards))
     pics = partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]], toggle=toggle, marks=marks)
@@ -5441,6 +5488,45 @@ def render_door(w, pictures, sym, view, clip, to, pressed=False, frames=12, answ
     render_layer(w, pictures, f"{view}.{clip}.open", box, f" on={frames}")
     if to:
         render_door_way(w, to, high, k, frames)
+
+
+# A door that opens by itself, or at a press on a thing that is not plainly it, stands open a moment
+# first with words over it saying where to: opened within a third of a second, doors were seen only
+# open on the way back, or by players who never saw what opened them.
+DOOR_OPEN_FRAMES = 75   # 2.5 s at 30 frames a second
+DOOR_WORDS_SIZE = (220, 30)
+
+
+def door_words(w, pictures, spec, sym, view, box, to, frames, word="DoorOpens", size=DOOR_WORDS_SIZE):
+    """In the door clip `sym` on `box`, over its doorway on frames 2 to the one before its last, the
+    words `word`<room> that it opens to `to`'s room: at the doorway's middle, or higher where that
+    lies under the seal a done object of the room `view` (`pictures`' scene) bears on its top right
+    corner (a pedestal's seal was drawn across the words). Gives the words' stage box."""
+    x, y, k, high = render_clip_at(box)
+    ww, wh = size
+    sx = max(4, min(735 - 4 - ww, round(x + RENDER_UNITS * k / 2 - ww / 2)))
+    t = SPENT_SIZE
+    seals = [(ox + ow - 18 - 2, oy - 6 - 2, t + 4, t + 4) for name, (ox, oy, ow, oh) in pictures[view]["places"].items()
+             if name.startswith("zoom")]
+    parts = [p for p in (0.55, 0.35, 0.15)
+             if not any(_overlap((sx, round(y + high * k * p), ww, wh), o) for o in seals)]
+    assert parts, (sym, view)
+    sy = round(y + high * k * parts[0])
+    w(f"  place dooropens {word}{room_of(spec, to)} x={round((sx - x) / k, 1)} y={round((sy - y) / k, 1)} "
+      f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=2..{frames - 1}")
+    return sx, sy, ww, wh
+
+
+def opening_door(w, pictures, spec, sym, view, clip, to, frames=DOOR_OPEN_FRAMES, **kw):
+    """The rendered door `sym` of `clip` on `view` (render_door, `kw` its own), open from its frame 2
+    on, with the words that it opens to `to`'s room (door_words, their symbol DoorOpens<room>
+    written here; caption_blocks.door_opens words them) over its doorway until its last frame,
+    where its way on stands. Gives the words' stage box."""
+    word_symbol(w, f"DoorOpens{room_of(spec, to)}", *DOOR_WORDS_SIZE, ON_PAPER)
+    render_door(w, pictures, sym, view, clip, to, frames=frames, **kw)
+    box = pictures[view]["places"][clip]
+    render_layer(w, pictures, f"{view}.{clip}.open", box, f" span=2..{frames - 1}")
+    return door_words(w, pictures, spec, sym, view, box, to, frames)
 
 
 def render_scene(w, room, pictures, carried=(), door="Door", faces=None):
@@ -6056,7 +6142,8 @@ class RenderedClips:
     # A piece the engine works in a clip (a lock's wheel or dial, a pad's stone), or a row of them
     # (q1..q4, dx apart).
     WHEEL = r"  place [a-z]+\d+(?:\.\.[a-z]+(\d+))? (Wheel\S*|Dial\S*|Stone) "
-    WHEEL_AT = re.compile(WHEEL + r"x=(\S+) y=(\S+)(?: dx=(\S+))?(?: sx=(\S+))?")
+    # Its scale stands before its place where a clip was laid onto an object's face (laid_lines).
+    WHEEL_AT = re.compile(WHEEL + r"(?:sx=(\S+) sy=\S+ )?x=(\S+) y=(\S+)(?: dx=(\S+))?(?: sx=(\S+))?")
     # What a room's copy of a clip carries that a neighbour's copy leaves out, since it takes no
     # press there: the way into the close-up (its Place), the way on a solve opens (its button and
     # plate) and the seal of a spot done with.
@@ -6081,7 +6168,8 @@ class RenderedClips:
             at = self.WHEEL_AT.match(line)
             if not at:
                 continue
-            last, sym, wx, wy, dx, ws = at.groups()
+            last, sym, laid, wx, wy, dx, ws = at.groups()
+            ws = ws or laid
             pw, ph = size or next(tuple(int(re.search(f" {d}=(\\d+)", ln).group(1)) for d in "wh")
                                   for ln in lines if ln.startswith(f"symbol {sym} "))
             wx, wy, dx, ws = float(wx), float(wy), float(dx or 0), float(ws or 1)

@@ -87,35 +87,46 @@ SERVES[69] = 51
 SIGNED = {z for zs in ZOOMS.values() for z in zs if z not in PLAIN}
 SIGN_OF, AVOID, CLUE_SIGN = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=SIGNED & set(SERVES),
                                                   crowded=True, others=set(LOCKS) | set(TAPS))
-# Items of one look that go to different places bear the sign of the place each goes to, on the
-# strip and wherever the item is drawn: the first player's three books and five green buttons
-# looked alike, and a book refused by one panel was taken for one refused everywhere.
+# Every item that goes on a signed place bears that place's sign, on the strip and wherever the
+# item is drawn: the first player's three books and five green buttons looked alike, and a book
+# refused by one panel was taken for one refused everywhere; a later one, having learnt that an
+# item goes where its sign is, tried the bare sticks, shield and mask everywhere.
 DEST = {item: n for n, item in DROPS.items()}
 DEST.update({item: n for n, t in SOCKETS.items() for item in t["items"] + [i for h in t["sockets"] for i in h["items"]]})
-MARK_SIGN = {item: SIGN_OF[f"zoom{n}"] for item, n in DEST.items() if f"zoom{n}" in SIGN_OF and len(
-    {DEST[o] for o in DEST if ICON[CAP[o]] == ICON[CAP[item]]}) > 1}
+MARK_SIGN = {item: SIGN_OF[f"zoom{n}"] for item, n in DEST.items() if f"zoom{n}" in SIGN_OF}
 MARK_D = 22  # the sign's size on the strip's 46 px slot
 
 
-def badge_sign(w, sign, x, y, size=MARK_D, indent="    ", suffix=""):
+def badge_sign(w, sign, x, y, size=MARK_D, indent="    ", suffix="", room=None):
     """An item's sign at the icon's foot corner (x, y: where the kit puts a mark's corner), on a dark
     badge with a light rim reaching the slot's corner: a player found the bare 18 px signs, drawn
-    over the icon's own colours, too small to read."""
+    over the icon's own colours, too small to read. Left of it on a plate of its own, for an item
+    whose place lies past the next room from where it is found (FAR), the number of that room: a
+    stone for room 9's leaf chest, found in room 7, was refused by every leaf place a player tried
+    on the way there."""
     put = lambda line: w(line + suffix)  # noqa: E731
     put(f"{indent}shape _ ellipse x={x - 8} y={y - 8} w={size + 5} h={size + 5} fill=#15110D line=#F4E6C0 "
         "linewidth=2 noinput")
     level_art.room_sign(put, sign, x - 5.5, y - 5.5, size, indent)
+    if room:
+        put(f"{indent}shape _ rect x={x - 25} y={y} w=16 h=18 radius=4 fill=#15110D line=#F4E6C0 linewidth=1 noinput")
+        put(f"{indent}text _ x={x - 25} y={y} w=16 h=18 size=13 bold align=center colour=#F4E6C0 noinput \"{room}\"")
 
 
-MARKS = {item: partial(lambda w, x, y, size=MARK_D, indent="    ", suffix="", sign=None:
-                       badge_sign(w, sign, x, y, size, indent, suffix), sign=sign)
+FAR = {item: level_art.room_of(SPEC, f"zoom{n}") for item, n in DEST.items() if item in MARK_SIGN and
+       level_art.room_of(SPEC, f"zoom{n}") > (level_art.item_room(SPEC, item) or 99) + 1}
+MARKS = {item: partial(lambda w, x, y, size=MARK_D, indent="    ", suffix="", sign=None, room=None:
+                       badge_sign(w, sign, x, y, size, indent, suffix, room), sign=sign, room=FAR.get(item))
          for item, sign in MARK_SIGN.items()}
 item_frames = partial(item_frames, marks=MARKS)
 LOOKS = {}
 for item, n in DEST.items():
     LOOKS.setdefault((ICON[CAP[item]], MARK_SIGN.get(item)), set()).add(n)
 assert all(len(ns) == 1 for ns in LOOKS.values()), f"items of one look go to different places: {LOOKS}"
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS)
+# A card of an item still shut in a lock or held by a socket elsewhere draws it on that place,
+# with its sign: "found in Room 6" sent a player looking there for a mushroom in a lock.
+SOURCES = {f"zoom{n}": SIGN_OF.get(f"zoom{n}") for n in set(LOCKS) | set(TAPS) | set(DROPS) | set(SOCKETS)}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS, sources=SOURCES)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 90, small_buttons=False)
 level_art.lit_item_sockets(w, [f for t in SOCKETS.values() if t["animated"] for f in level_art.socket_items(t)])
 level_art.spent_symbol(w)
@@ -462,6 +473,8 @@ for k, (frames, rest) in {1: (99, 50), 2: (60, 12)}.items():
 w("symbol ClimbWords languages tag=Word autoplay=no shape=rect w=300 h=46 radius=6 fill=#2B2116 alpha=0.85")
 # Over the climber at the foot: he may stand there, reading the rule, as long as he likes.
 w("symbol FootWords languages tag=Word autoplay=no shape=rect w=104 h=30 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol TopWords languages tag=Word autoplay=no shape=rect w=400 h=50 radius=8 fill=#2B2116 line=#D8AE48 "
+  "linewidth=2 alpha=0.95")
 level_art.life_panel(w, "FallPanel", "drowntxt", "tarv", caption=(180, 30), wide=300, high=180)
 w("symbol MountTrap autoplay=no")
 for k in range(1, 8):
@@ -476,6 +489,8 @@ w(f"  button btn2 x=150 y=390 w=90 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 w("  place climbwords ClimbWords x=250 y=388 noinput")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt FallPanel x=200 y=120 overlaps")
+# At the top, once climbed: the climb's end says so (the level then goes on to room 3).
+w("  place topwords TopWords x=200 y=150 noinput hidden")
 w()
 
 # The stories: the intro's subtitle from frame 16, its voice from 25; the ending's subtitle from 101.
@@ -533,22 +548,38 @@ w("  shape _ ellipse x=40 y=40 w=120 h=120 fill=#141821 noinput")
 for i, (gx, gy) in enumerate(((89, 9), (169, 89), (89, 169), (9, 89))):
     w(f"  shape gem{i + 1} ellipse x={gx} y={gy} w=22 h=22 fill=#3C64B4 shade=#1E3A78 line=#CFE6FF linewidth=2 noinput")
 w(f"  text clue x=40 y=84 w=120 h=30 size=18 bold align=center colour=#F4E6C0 noinput \"{answer_of(4)}\"")
+# Over its code the sign of the lock it opens (room 3's sun chest), as every clue's object bears:
+# room 4's moon panel shows the same digits for room 3's moon panel, and a player could not tell
+# which code was which lock's.
+level_art.room_sign(w, SIGN_OF["zoom4"], 86, 52, 28, indent="  ")
 w()
 
 
 # The copies the close-ups show of the neighbours at their edges whose render draws a state past the
 # first (a chest opened, a socket filled): the room's copy of each clip as its own close-up draws it,
 # without the hot-spot the room's copy carries. Opened chests and filled sockets stood shut and empty
-# beside the close-ups next to them. Room 9's dial (zoom76) gets none at zoom75's edge: its copy
-# carries the dial and lamps the engine turns wherever the clip stands, and there the dial's number
-# stands under the strip, a turn no player could read.
+# beside the close-ups next to them. A copy whose dial or wheels would stand cut or under the strip
+# (room 9's dial, zoom76, at zoom75's edge) shows its state without them: the engine still turns
+# them, and their number there read as a turn of another code.
 NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place")
-UNREAD = {75: {76}}
-BESIDE = {z: [m for m in R.neighbours(z, sorted(m for m in R.clips if R.changes(m))) if m not in UNREAD.get(z, ())]
-          for z in range(1, 96)}
-for _m in sorted({m for ms in BESIDE.values() for m in ms}):
-    R.beside_copy(out, _m, NOT_BESIDE)
+BESIDE = {z: R.neighbours(z, sorted(m for m in R.clips if R.changes(m))) for z in range(1, 96)}
+R.beside_copies(out, BESIDE, (0, 46, 724, 414), leave=NOT_BESIDE)
 w()
+
+# A code cut on a stone for a lock of another room says which room, under it: the sign it shares
+# with its lock stands on things of its own room too (room 9's sun ring shows room 8's lever
+# panel's order, and a player took it for room 9's sun chest's).
+ELSEWHERE = {z: level_art.room_of(SPEC, f"zoom{n}") for z, n in SERVES.items()
+             if z in CLUES and z not in PUZ_SYMBOL and z not in SKIPS
+             and level_art.room_of(SPEC, f"zoom{n}") != level_art.room_of(SPEC, f"zoom{z}")}
+ELSEWHERE_W = 220
+for _r in sorted(set(ELSEWHERE.values())):
+    w(f"symbol LockIn{_r} languages tag=Word autoplay=no shape=rect w={ELSEWHERE_W} h=30 radius=6 fill=#2B2116 "
+      "alpha=0.85")
+GATE_W = 340
+assert all(level_art.room_of(SPEC, f"zoom{b}") == level_art.room_of(SPEC, f"zoom{g}") for g, b in GATES.items())
+w(f"symbol GateWords languages tag=Word autoplay=no shape=rect w={GATE_W} h=30 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol DialWords languages tag=Word autoplay=no shape=rect w=440 h=44 radius=6 fill=#2B2116 alpha=0.85")
 
 # ---- The level timeline: the mountain path's hall behind the title; each view its own render.
 LAST = "iner13"
@@ -660,6 +691,17 @@ for z in range(1, 96):
         # Cut on a plate across its stone's face.
         cx, cy = R.stage(z, 0.0, MID.get(R.prop(z), MID["panel"]))
         level_art.view_clue(w, CLUES[z], box=(cx - 200, cy - 20, 400))
+        if z in ELSEWHERE:
+            w(f"    place lockroom LockIn{ELSEWHERE[z]} x={cx - ELSEWHERE_W // 2} y={cy + 26} noinput")
+    if z in GATES:
+        # Under a sealed panel, what opens it: solved, the ball slide jumped to this panel by
+        # itself, and a player could not tell why. (Its own sign stays the one of the lock its code
+        # opens; each gate's board stands in its room.)
+        ux, uy = level_art.render_under(box, GATE_W, 30, bottom=414)
+        w(f"    place gatewords GateWords x={ux} y={uy} noinput")
+    if z == 76:
+        # What the dial asks, under the chest: a single dial and six lamps said nothing of it.
+        w("    place dialwords DialWords x=190 y=418 noinput")
 INER = {1: ("bracelet", "BraceletView", 300, 130), 2: ("chest2", "Chest2", 250, 130),
         3: ("leaflet3", "Leaflet3", 250, 130), 4: ("scroll4", "Scroll4", 250, 130),
         5: ("iceberg5", "Iceberg5", 250, 130), 6: ("scroll6", "Scroll6", 250, 130),
@@ -682,8 +724,12 @@ level_art.room_sign(w, SIGN_OF["zoom35"], (SHUT6_W - 36) / 2, 6, 36, indent="  "
 w("  place words Door6Words x=4 y=46 noinput")
 w(f"symbol Door6Words languages tag=Word autoplay=no shape=rect w={SHUT6_W - 8} h=58 radius=4 fill=#2B2116")
 for s, (clip, to) in DOORS.items():
-    # main8's opened by a press.
-    level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, pressed=s == 8)
+    if s == 8:
+        # main8's opens at a press anywhere on it, the pedestal's coin before it: a player who took
+        # the coin found it open later, unseen. It says so as it opens.
+        level_art.opening_door(w, ART, SPEC, f"Door{s}", f"main{s}", clip, to, pressed=True)
+        continue
+    level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to)
     if s == 6:
         # Shut, room 6's door says it is the way on and bears the sign of the lock that opens it:
         # a player went between rooms 6 and 7 and back, finding nothing new, the way on drawn as
@@ -708,6 +754,7 @@ level_art.package_end(w, out)
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the fall message and the stories are
 # level 14's own.
+import caption_blocks  # noqa: E402
 from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
@@ -762,6 +809,51 @@ CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, between two stones.",
 FOOT_WORDS = ["Safe here", "هنا لا خطر", "Sikkert her", "Ici, à l'abri", "Hier sicher", "Εδώ ασφαλής", "Qui al sicuro",
               "ここは安全", "여기는 안전", "Selamat di sini", "Tu bezpiecznie", "Aqui é seguro", "Здесь безопасно",
               "Aquí a salvo", "Säkert här", "Burası güvenli", "Ở đây an toàn"]
+# Under a code for a lock of another room: the room of its lock.
+LOCK_IN = ["Its lock is in {room}.", "قفله في {room}.", "Dens lås er i {room}.", "Sa serrure se trouve ici : {room}.",
+           "Sein Schloss ist in {room}.", "Η κλειδαριά του είναι εδώ: {room}.", "La sua serratura è qui: {room}.",
+           "その錠は{room}にある。", "그 자물쇠는 {room}에 있어요.", "Mangganya di {room}.", "Jego zamek jest w: {room}.",
+           "A fechadura dele está em: {room}.", "Его замок здесь: {room}.", "Su cerradura está en: {room}.",
+           "Dess lås finns i {room}.", "Kilidi şurada: {room}.", "Ổ khóa của nó ở {room}."]
+# Under a sealed panel: what opens it.
+GATE_WORDS = ["Solving a board of this room opens it.", "حلّ لوحة في هذه الغرفة يفتحه.",
+              "Løs et bræt i dette rum for at åbne det.", "Résoudre un plateau de cette salle l'ouvre.",
+              "Ein gelöstes Brett in diesem Raum öffnet es.", "Η λύση ενός ταμπλό αυτού του χώρου το ανοίγει.",
+              "Risolvere un tabellone di questa sala lo apre.", "この部屋の盤を解くと開く。",
+              "이 방의 판을 풀면 열려요.", "Selesaikan papan di bilik ini untuk membukanya.",
+              "Rozwiązanie planszy w tej sali ją otwiera.", "Resolver um tabuleiro desta sala o abre.",
+              "Решите поле в этом зале, и оно откроется.", "Resolver un tablero de esta sala lo abre.",
+              "Att lösa ett bräde i det här rummet öppnar det.", "Bu odadaki bir tahtayı çözmek onu açar.",
+              "Giải một bảng trong phòng này sẽ mở nó."]
+# Room 9's dial chest: how it is worked.
+DIAL_WORDS = ["Tap the dial to turn it, then ✓ at each number, in the order its scroll shows.",
+              "انقر القرص لتديره، ثم ✓ عند كل رقم، بالترتيب الذي يظهره لفافته.",
+              "Tryk på skiven for at dreje den, og så ✓ ved hvert tal i den rækkefølge, rullen viser.",
+              "Touchez le cadran pour le tourner, puis ✓ à chaque nombre, dans l'ordre de son parchemin.",
+              "Tippe die Scheibe an, um sie zu drehen, dann ✓ bei jeder Zahl in der Reihenfolge ihrer Rolle.",
+              "Πάτα τον δίσκο για να τον γυρίσεις και μετά ✓ σε κάθε αριθμό, με τη σειρά του ειλητάριου.",
+              "Tocca il disco per girarlo, poi ✓ a ogni numero, nell'ordine del suo rotolo.",
+              "ダイヤルをタップして回し、巻物の順に各数字で ✓ を押そう。",
+              "다이얼을 눌러 돌리고, 두루마리의 순서대로 각 숫자에서 ✓를 누르세요.",
+              "Ketik dail untuk memutarnya, kemudian ✓ pada setiap nombor, mengikut susunan skrolnya.",
+              "Stuknij tarczę, by ją obrócić, potem ✓ przy każdej liczbie, w kolejności ze zwoju.",
+              "Toque no disco para girá-lo e depois ✓ em cada número, na ordem do seu pergaminho.",
+              "Нажимайте диск, чтобы повернуть его, затем ✓ на каждом числе в порядке свитка.",
+              "Toca el disco para girarlo y luego ✓ en cada número, en el orden de su pergamino.",
+              "Tryck på skivan för att vrida den, sedan ✓ vid varje tal i den ordning rullen visar.",
+              "Kadranı çevirmek için dokun, sonra parşömenin sırasıyla her sayıda ✓ bas.",
+              "Chạm đĩa xoay để xoay, rồi ✓ ở mỗi số, theo thứ tự cuộn giấy của nó."]
+# The top of the path, climbed.
+TOP_WORDS = [t.format(room=r.format(level_art.room_of(SPEC, "main3"))) for t, r in zip([
+    "At the top: the path is climbed. On to {room}.", "في القمة: صعدت الطريق. إلى {room}.",
+    "På toppen: stien er besteget. Videre til {room}.", "En haut : le sentier est gravi. Direction : {room}.",
+    "Oben: Der Pfad ist erklommen. Weiter zu {room}.", "Στην κορυφή: ανέβηκες το μονοπάτι. Συνέχεια: {room}.",
+    "In cima: il sentiero è superato. Avanti: {room}.", "頂上に着いた：道を登りきった。次は{room}へ。",
+    "정상에 도착: 길을 다 올랐어요. 다음: {room}.", "Di puncak: laluan telah didaki. Terus ke {room}.",
+    "Na szczycie: ścieżka pokonana. Dalej: {room}.", "No topo: a trilha foi vencida. Siga para: {room}.",
+    "Наверху: тропа пройдена. Дальше: {room}.", "En la cima: el sendero está superado. Sigue a: {room}.",
+    "På toppen: stigen är bestigen. Vidare till {room}.", "Zirvede: yolu tırmandın. Sıradaki: {room}.",
+    "Đã lên đỉnh: con đường đã vượt qua. Tiếp đến {room}."], caption_blocks.ROOM)]
 # Room 6's shut door, the way on: the sign above is the lock's that opens it.
 DOOR6_WORDS = ["The way on: Room 8. The lock with this sign opens it.",
                "الطريق إلى الغرفة 8: يفتحه القفل الذي يحمل هذه العلامة.",
@@ -811,6 +903,8 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64,
-                                    "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
+                                    "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
+                                    **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
+                                       for r in sorted(set(ELSEWHERE.values()))}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(14)) + "\n")

@@ -1283,42 +1283,11 @@ w(f"  place emptywords CupboardEmpty x={round((CUPBOARD_WORDS_AT[0] - SHRINE_X) 
 DOOR2_FRAMES = 75
 _, _, _, DOOR2_HIGH = level_art.render_clip_at(ART["main2"]["places"]["main2_mc"])
 # main4's door, opened by the eye panel's order on a close-up, and main6's, at a press, stand open
-# from their first frame of play, the words over them saying where to, for two and a half seconds
-# before their way on takes a press: opened within a third of a second, main4's was seen only open
-# on the way back from the panel, and main6's by a player who never saw what opened it.
-DOOR_OPEN_FRAMES = 75
-DOOR_WORDS_W, DOOR_WORDS_H = 220, 30
-DOOR_WORDS = {}   # {symbol: the words' stage box}
-
-
-def opening_door(sym, view, clip, to, **kw):
-    """The rendered door `sym` of `clip` on `view`, open from its frame 2 on, with the words that it
-    opens to `to`'s room over its doorway until its last frame, where its way on stands."""
-    level_art.word_symbol(w, f"DoorOpens{level_art.room_of(SPEC, to)}", DOOR_WORDS_W, DOOR_WORDS_H, level_art.ON_PAPER)
-    level_art.render_door(w, ART, sym, view, clip, to, frames=DOOR_OPEN_FRAMES, **kw)
-    box = ART[view]["places"][clip]
-    level_art.render_layer(w, ART, f"{view}.{clip}.open", box, f" span=2..{DOOR_OPEN_FRAMES - 1}")
-    door_words(sym, view, box, to, DOOR_OPEN_FRAMES)
-
-
-def door_words(sym, view, box, to, frames, word="DoorOpens", size=(DOOR_WORDS_W, DOOR_WORDS_H)):
-    """In the door clip `sym` on `box`, over its doorway on frames 2 to the one before its last, the
-    words that it opens to `to`'s room: at the doorway's middle, or higher where that lies under
-    the seal a done object of the room `view` bears on its top right corner (room 6's pedestal,
-    whose seal was drawn across the words)."""
-    x, y, k, high = level_art.render_clip_at(box)
-    ww, wh = size
-    sx = max(4, min(735 - 4 - ww, round(x + UNITS * k / 2 - ww / 2)))
-    t = level_art.SPENT_SIZE
-    seals = [(ox + ow - 18 - 2, oy - 6 - 2, t + 4, t + 4) for name, (ox, oy, ow, oh) in ART[view]["places"].items()
-             if name.startswith("zoom")]
-    parts = [p for p in (0.55, 0.35, 0.15)
-             if not any(level_art._overlap((sx, round(y + high * k * p), ww, wh), o) for o in seals)]
-    assert parts, (sym, view)
-    sy = round(y + high * k * parts[0])
-    DOOR_WORDS[sym] = (sx, sy, ww, wh)
-    w(f"  place dooropens {word}{level_art.room_of(SPEC, to)} x={round((sx - x) / k, 1)} y={round((sy - y) / k, 1)} "
-      f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=2..{frames - 1}")
+# from their first frame of play, the words over them saying where to, before their way on takes a
+# press (level_art.opening_door): opened within a third of a second, main4's was seen only open on
+# the way back from the panel, and main6's by a player who never saw what opened it.
+opening_door = partial(level_art.opening_door, w, ART, SPEC)
+door_words = partial(level_art.door_words, w, ART, SPEC)
 
 
 # main2's, open at the moon chest's code, says so too: the next player, back from the chest, saw it

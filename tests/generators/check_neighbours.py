@@ -119,6 +119,14 @@ def checks(level_art, check):
                               (6, area, None, True), (6, (0, 46, 724, 357), None, False), (9, (0, 0, 1, 1), None, True)):
         check(f"neighbour {m}'s worked pieces within {at} (size {size}): {want}",
               clips.wheels_on(1, m, lines, at, size) == want)
+    # A clip laid onto its object's face writes a piece's scale before its place: the same wheels at
+    # twice their size reach x 600 + (40 + 60 + 34 * 2) * 0.5 = 684, within 684 and past 683 (read
+    # at scale 1 they would end at 667, within both).
+    laid = [ln.replace("q1..q3 Wheel6 x=40 y=20 dx=30 sx=1.000 sy=1.000", "q1..q3 Wheel6 sx=2.000 sy=2.000 x=40 y=20 dx=30")
+            for ln in lines]
+    for right, want in ((684, True), (683, False)):
+        check(f"laid wheels at twice their size within x {right}: {want}",
+              clips.wheels_on(1, 2, laid, (0, 46, right, 414)) == want)
     art["zoom2"]["places"]["zoom2"] = art["zoom6"]["places"]["zoom6"] = art["zoom9"]["places"]["zoom9"] = OWN
     art["zoom2.open"] = {"at": [150, 120], "size": [200, 150]}
     del out[:]

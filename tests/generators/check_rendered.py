@@ -450,6 +450,21 @@ def checks(level_art, check):
     level_art.render_door(out.append, art, "Door2", "main2", "door2", "", answers=True)
     check("a door that answers a tap while shut: a press over its face, opened by none",
           "labels" not in out[0] and out[1] == "  place _ Place x=0 y=0 sx=3.00 sy=5.40 alpha=0 span=1..11")
+    # A door that opens of itself stands open a while, the words where to over its doorway until its
+    # way on takes a press; at its middle, or higher where a done object's seal would cross them.
+    spec = {"views": {}}
+    for seals, part in (({}, 0.55), ({"zoom5": [485, 278, 100, 60]}, 0.35)):
+        out = []
+        art["main2"]["places"] = {"door2": [500, 120, 150, 270], **seals}
+        box = level_art.opening_door(out.append, art, spec, "Door2", "main2", "door2", "main3", pressed=True)
+        last = level_art.DOOR_OPEN_FRAMES
+        words = [l for l in out if l.startswith("  place dooropens ")]
+        check(f"an opening door's words where to over its doorway at {part} of its height, till its way on",
+              out[0].startswith("symbol DoorOpens3 languages ") and out[1].startswith(f"symbol Door2 frames={last} ")
+              and len(words) == 1 and " DoorOpens3 " in words[0] and words[0].endswith(f" span=2..{last - 1}")
+              and box[1] == round(120 + 270 * part) and 500 <= box[0] + box[2] / 2 <= 650
+              and any("picture=R_main2_door2_open" in l and l.endswith(f" span=2..{last - 1}") for l in out)
+              and any(l.startswith("  button main3 ") and l.endswith(f" on={last}") for l in out))
     # A seal's sign by its rim's top left, clear of its hollows, within its box.
     x, y, d = level_art.render_sign_at((100, 200, 100, 100), prop="seal")
     check("a seal's sign by its rim", 100 <= x < 120 and 200 <= y < 220 and x + d <= 150 and y + d <= 250)

@@ -152,7 +152,8 @@ TEST(Level14Data, TheWaysBetweenViewsAreTheLevelsOwn) {
                 {"zoom8", "main3"},       {"zoom23", "main5"},  {"zoom24", "main5"},
                 {"zoom35", "main6"},      {"zoom79", "main9"},  {"main9", "main11", true},
                 {"main11", "cong", true}};
-  // The ways on and back, the open doors' ways through, the gates' hot-spots on their scenes.
+  // The ways on and back, the open doors' ways through, the gates' hot-spots on their scenes;
+  // main8's door stands open a while, saying where to, before its way through.
   std::vector<testsupport::NavEdge> edges = {{"main2", "main3"},
                                              {"main3", "main2"},
                                              {"main3", "main4"},
@@ -165,7 +166,7 @@ TEST(Level14Data, TheWaysBetweenViewsAreTheLevelsOwn) {
                                              {"main7", "main6"},
                                              {"main6", "main8", "bgdoor6", 12},
                                              {"main8", "main6"},
-                                             {"main8", "main9", "doorbg8", 12},
+                                             {"main8", "main9", "doorbg8", 75},
                                              {"main9", "main8"},
                                              {"main7", "zoom44", "puz44", 0, "*"},
                                              {"main9", "zoom71", "puz71"},

@@ -70,9 +70,17 @@ INSTANTIATE_TEST_SUITE_P(Presses, Level14Climb,
 
 TEST_F(Level14Play, TheSeventhClimbPassesTheTrapAndStopsItsTest) {
   ASSERT_TRUE(enterTrap());
+  // Climbed under the fall panel (the climb buttons work while it shows), the top takes it down
+  // and says the path is climbed, long enough to read, before main3.
+  g.app->runtime().dispatch([&] { level()->showNeeded("mount_trap.txt", true); });
+  ASSERT_TRUE(run("expect game1.gameMc.mount_trap.topwords visible no"));
   for (int b : {1, 2, 1, 2, 1, 2, 1}) ASSERT_TRUE(run("tap game1.gameMc.mount_trap.btn" + std::to_string(b) + "\nframes 6"));
   EXPECT_TRUE(save().flag("puzzlesolved70"));
   EXPECT_FALSE(level()->trapLooping());
+  EXPECT_TRUE(
+      run("expect game1.gameMc.mount_trap.topwords seen yes\nexpect game1.gameMc.mount_trap.txt visible no"));
+  EXPECT_TRUE(
+      run("wait 1200\nexpect game1.gameMc label main1\nexpect game1.gameMc.mount_trap.topwords seen yes"));
   EXPECT_TRUE(run("wait-until game1.gameMc label main3 within 1000"));
   // Passed, main1 gives way to main2.
   go("main1");

@@ -16,6 +16,9 @@ constexpr int LOOP_MS = 120;
 constexpr int STONE_WAIT_MS = 1300;
 constexpr int TRY_STONE2_MS = 300;
 constexpr int PASS_MS = 200;
+// Climbed to the top, the climber stands there under the words saying so this long before main3:
+// gone in 200 ms, a player who had just seen the fall panel could not tell whether he had won.
+constexpr int TOP_MS = 1800;
 // The dial's positions in the order they light their lamps.
 constexpr int DIAL_ORDER[6] = {5, 3, 2, 6, 4, 1};
 
@@ -24,7 +27,7 @@ constexpr int DIAL_ORDER[6] = {5, 3, 2, 6, 4, 1};
 Agamecontainer14::Agamecontainer14() {
   auto spec = levelSpec();
   spec.handler("main1") = [this] { main1Handler(); };
-  spec.trap(TRAP).onSkip = [this] { leaveTrap(); };
+  spec.trap(TRAP).onSkip = [this] { leaveTrap(PASS_MS); };
   auto& lever = spec.puzzle("puz51");
   lever.steps["s1"] = [](Step& step) {
     if (auto load = step.api.timeline().findQuiet("loadMc"); load && step.onView()) setVisible(load, false);
@@ -96,6 +99,7 @@ void Agamecontainer14::main1Handler() {
   for (int b = 1; b <= 2; ++b)
     engine::armButton(*this, need(n("mount_trap.btn", b)), "click", KEY, [this, b] { mvherofun(b); });
   engine::armButton(*this, need("mount_trap.txt.tarv"), "click", KEY, [this] { tryagain1(); });
+  showNeeded("mount_trap.topwords", false);
   // stone2 waits 1300 ms each time it comes to frame 1, the frame it stands on now included.
   arms().hazards.start({"mount_trap.stone2", {{1, STONE_WAIT_MS}}});
   LanguageFun();
@@ -129,7 +133,10 @@ void Agamecontainer14::herofun(int stage) {
   }
   if (!std::all_of(climb_.passed + 1, climb_.passed + 8, [](bool passed) { return passed; })) return;
   sharedobj.set("puzzlesolved70");
-  leaveTrap();
+  // The fall panel, still up when the climb went on under it, would report a fall at the top.
+  showNeeded("mount_trap.txt", false);
+  showNeeded("mount_trap.topwords", true);
+  leaveTrap(TOP_MS);
 }
 
 void Agamecontainer14::diefun() {
@@ -161,9 +168,9 @@ void Agamecontainer14::tryagain1() {
 }
 
 // Passed or skipped, the trap hands over to main3.
-void Agamecontainer14::leaveTrap() {
+void Agamecontainer14::leaveTrap(int after) {
   loop_.stop();
-  views().laterWhileShown(PASS_MS, [this] { timeline().goTo("main3"); });
+  views().laterWhileShown(after, [this] { timeline().goTo("main3"); });
 }
 
 // ---------------------------------------------------------------- the dial

@@ -33,7 +33,7 @@ class Agamecontainer14 : public engine::Agamecontainer {
   void diefun();
   void fall();
   void tryagain1();
-  void leaveTrap();
+  void leaveTrap(int after);
 
   // The dial of zoom76.
   void startpuz76(Step& step);
