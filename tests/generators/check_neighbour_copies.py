@@ -15,7 +15,7 @@ import sys
 import art_kit_check
 
 # The levels held to it. The others still show neighbours in their first state: `--all` lists where.
-LEVELS = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 18, 19, 20, 21, 24)
+LEVELS = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 24)
 PLACE = re.compile(r"\s+place (\S+) (\S+) ")
 STATE = re.compile(r"picture=R_(?:main\d+_)?zoom(\d+)_(?:open|filled) ")
 
