@@ -654,6 +654,22 @@ w("  place a1 PaperHalf1 x=30 y=20")
 w("  place a2 PaperHalf2 x=150 y=20")
 w()
 
+# The close-ups show the neighbours their pictures hold at their edges as they stand: each the room's
+# copy of its clip drawn as its own close-up renders it, less what the room's copy alone carries,
+# taking no press: the render alone drew an opened chest shut and filled sockets empty beside the
+# close-up next to them. A gate's copy, carrying the way to its board, is left out but where its
+# render draws its state.
+COPIED = {n for ns in SPEC.copies().values() for n in ns}
+BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in GATES or R.changes(n)))
+          for z in range(1, 96) if f"zoom{z}" in ART}
+R.beside_copies(out, BESIDE, (0, 46, 724, 414))
+# Each close-up's own picture stands round the copies: a copy's render margin fell over the close-up's
+# own object (a stray edge beside zoom7's winch once zoom6's chest stood open), so it draws its state
+# over its object alone (the kit's windows).
+FRONTS = {z: R.fronts(out, z, [(m, f"Puz{m}Nb", R.beside(z, m, R.EDGE, R.LEAST), None) for m in ms])
+          for z, ms in BESIDE.items() if ms}
+w()
+
 # ---- The level timeline: the first room's render behind the title; each view its own render.
 LAST = "iner13"
 level_art.render_timeline_head(w, 17, BTN, lambda: level_art.title_plate(w))
@@ -740,6 +756,9 @@ for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    R.neighbour_copies(view, BESIDE.get(z, []), sym="Puz{}Nb")
+    for line in FRONTS.get(z, []):
+        w(line)
     box = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS and z in SKIPS:

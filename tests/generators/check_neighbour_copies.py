@@ -14,8 +14,8 @@ import sys
 
 import art_kit_check
 
-# The levels held to it. The others still show neighbours in their first state: `--all` lists where.
-LEVELS = tuple(n for n in range(1, 26) if n != 17)
+# The levels held to it: every level (`--all` reads every level whatever this holds).
+LEVELS = tuple(range(1, 26))
 PLACE = re.compile(r"\s+place (\S+) (\S+) ")
 STATE = re.compile(r"picture=R_(?:main\d+_)?zoom(\d+)_(?:open|filled) ")
 
