@@ -1134,8 +1134,7 @@ LEADING = {7, 31}
 NOT_BESIDE = re.compile(r"\s+(button main\d+ |place main\d+_to |place zoom\d+ Place )")
 R.clips = {int(line.split()[1][3:-4]) for line in out if re.match(r"symbol Puz\d+Copy ", line)}
 NEIGHBOURS = sorted(R.clips - LEADING)
-for m in sorted({m for z in ZOOMS if f"zoom{z}" in ART for m in R.neighbours(z, NEIGHBOURS)}):
-    R.beside_copy(out, m, NOT_BESIDE)
+R.beside_copies(out, {z: R.neighbours(z, NEIGHBOURS) for z in ZOOMS if f"zoom{z}" in ART}, (0, 46, 724, 414), NOT_BESIDE)
 w()
 # ---- The level timeline: the title over the first room, the stories, the scenes as rendered.
 w("symbol Level3 autoplay=no")

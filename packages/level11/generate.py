@@ -1531,8 +1531,7 @@ level_art.spent_symbol(w)
 # filled sockets stood shut and empty beside the close-ups next to them.
 NOT_BESIDE = re.compile(r"\s+place plate_zoom\d+ ")
 BESIDE = {z: R.neighbours(z, sorted(m for m in R.clips if R.changes(m))) for z in range(1, 70)}
-for _m in sorted({m for ms in BESIDE.values() for m in ms}):
-    R.beside_copy(out, _m, NOT_BESIDE)
+R.beside_copies(out, BESIDE, (0, 46, 724, 414), NOT_BESIDE)
 w()
 
 # The level's timeline: the first hall behind the title; each view its own render, the item views

@@ -1184,8 +1184,7 @@ NO_NEIGHBOUR = {6, 44}
 R.clips |= {z for z in range(1, 96) if f"symbol Puz{z}Copy " in "\n".join(out)}
 BESIDE = {z: R.neighbours(z, [m for m in sorted(R.clips - NO_NEIGHBOUR) if m not in GATES or R.changes(m)])
           for z in range(1, 96)}
-for m in sorted({m for ms in BESIDE.values() for m in ms}):
-    R.beside_copy(out, m, NOT_BESIDE)
+R.beside_copies(out, BESIDE, (0, 46, 724, 414), NOT_BESIDE)
 w()
 
 # ---- The level timeline: the first hall behind the title; each view its own render.

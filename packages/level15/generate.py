@@ -1337,8 +1337,7 @@ def key_boxes(lines, sym, key=r"Key\d+", size=(40, 44)):
 # next to them.
 NOT_BESIDE = re.compile(r"\s+place (zoom\d+ Place|corridor CorridorPlate) ")
 BESIDE = {z: R.neighbours(z, sorted(m for m in R.clips if R.changes(m))) for z in range(1, 83)}
-for _m in sorted({m for ms in BESIDE.values() for m in ms}):
-    R.beside_copy(out, _m, NOT_BESIDE)
+R.beside_copies(out, BESIDE, (0, 46, 724, 414), NOT_BESIDE)
 w()
 
 # ---- The level timeline: the first room behind the title; each view its own render.

@@ -661,8 +661,7 @@ NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place")
 IN_ROOMS = sorted(R.clips & (CARRIED | COPIED | {85}))
 BESIDE = {z: R.neighbours(z, [m for m in IN_ROOMS if m not in GATES or R.changes(m)])
           for z in list(range(1, 84)) + [85]}
-for m in sorted({m for ms in BESIDE.values() for m in ms}):
-    R.beside_copy(out, m, NOT_BESIDE)
+R.beside_copies(out, BESIDE, (0, 46, 724, 414), NOT_BESIDE)
 w()
 
 # ---- The level timeline: the first hall behind the title; each view its own render.
