@@ -1146,6 +1146,25 @@ WAIT_STEP_WORDS = {
                 "Inte redo: öppna den här saken i din väska (från {at}); ledtråden finns i {room}.",
                 "Henüz değil: bu eşyayı çantanda aç (şuradan: {at}); ipucu şurada: {room}.",
                 "Chưa được: hãy mở vật này trong túi (từ {at}); manh mối ở {room}."],
+    # As "tapopen", the item found in the room the sign stands in: "found in Room 3", read in Room 3,
+    # sounded like a fault.
+    "tapopenhere": ["Not ready: open this item in your bag (found in this room); its clue is in {room}.",
+                    "غير جاهز: افتح هذا الغرض في حقيبتك (من هذه الغرفة)؛ دليله في {room}.",
+                    "Ikke klar: åbn denne ting i din taske (fra dette rum); ledetråden er i {room}.",
+                    "Pas prêt : ouvrez cet objet dans votre sac (trouvé dans cette salle) ; son indice : {room}.",
+                    "Noch nicht bereit: öffne dieses Ding in deiner Tasche (aus diesem Raum); der Hinweis ist in {room}.",
+                    "Δεν είναι έτοιμο: άνοιξε αυτό το αντικείμενο στην τσάντα σου (από αυτόν τον χώρο)· το στοιχείο: {room}.",
+                    "Non è pronto: apri questo oggetto nella borsa (trovato in questa sala); l'indizio è qui: {room}.",
+                    "まだ使えない：バッグでこの物（この部屋で見つけた）を開こう。手がかりは {room} に。",
+                    "아직 안 됩니다: 가방에서 이 물건(이 방에서 찾은)을 여세요. 단서는 {room}에 있어요.",
+                    "Belum sedia: buka barang ini dalam beg anda (dari bilik ini); petunjuknya di {room}.",
+                    "Jeszcze nie: otwórz ten przedmiot w torbie (z tej sali); wskazówka: {room}.",
+                    "Ainda não: abra este item na sua bolsa (desta sala); a pista está em: {room}.",
+                    "Пока нельзя: откройте этот предмет в сумке (из этого зала); подсказка: {room}.",
+                    "Aún no: abre este objeto en tu bolsa (de esta sala); su pista está en: {room}.",
+                    "Inte redo: öppna den här saken i din väska (från det här rummet); ledtråden finns i {room}.",
+                    "Henüz değil: bu eşyayı çantanda aç (bu odadan); ipucu şurada: {room}.",
+                    "Chưa được: hãy mở vật này trong túi (từ phòng này); manh mối ở {room}."],
     # A code that shows in this item's view (from {room}) once the other item drawn on the sign, found
     # in {at}, is dragged onto it there: "drag another" alone left a player holding the one and never
     # finding the other.

@@ -4383,7 +4383,7 @@ def unarmed_waits(spec, cards=None, made_from=None, papers=False):
             continue
         press = press_wait(spec, view, clue, flags, papers)
         if press:
-            out[view] = press
+            out[view] = here_wait(spec, view, press)
             continue
         card = mine.get(view) or _card_of(spec, view, flags, machines, {}, {}, {}, {})
         rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
@@ -4556,11 +4556,15 @@ def find_wait(wait):
 def here_wait(spec, view, wait):
     """The wait `wait` (unarmed_waits') of the sign on close-up `view`, "itemhere" where it sends
     the player to look at an item found in the very room `view` stands in: "from Room 1", read in
-    Room 1, sounded like a fault. Any other wait stays. Both rooms as a player reads them: a
-    level's rooms table may number a room apart from its scene."""
-    if wait[0] != "item" or wait[1] != room_of(spec, view):
-        return wait
-    return ("itemhere",) + tuple(wait[1:])
+    Room 1, sounded like a fault; so "tapopenhere" where the item to open in the bag was found
+    there. Any other wait stays. Both rooms as a player reads them: a level's rooms table may
+    number a room apart from its scene."""
+    here = room_of(spec, view)
+    if wait[0] == "item" and wait[1] == here:
+        return ("itemhere",) + tuple(wait[1:])
+    if wait[0] == "tapopen" and wait[3] == here:
+        return ("tapopenhere",) + tuple(wait[1:])
+    return wait
 
 
 def here_waits(spec, waits):

@@ -307,7 +307,8 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=
 HINT_PICS(w)
 # A lock or pad waiting for its clue stands dimmed by the engine; the sign under it, shown exactly as
 # long, says where the clue lies. The slide board sleeps until the letter of room 2 is opened.
-WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
+# A clue that holds only once a paper is opened in the bag says so (papers), not to look again.
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES), papers=True)
 WAITS["zoom67"] = level_art.item_wait(SPEC, 36)
 # The last chest's code is in the paper zoom61's lock gives, which the tables do not place.
 WAITS["zoom62"] = level_art.item_wait(SPEC, 34)

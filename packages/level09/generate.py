@@ -188,7 +188,8 @@ level_art.word_symbol(w, *OPEN)
 level_art.lock_button(w, word=OPEN)
 # A lock or panel waiting for its clue: the sign over it, shown as long as it waits, says where the
 # clue lies, so a refused code never reads as a wrong one.
-WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
+# A clue that holds only once a paper is opened in the bag says so (papers), not to look again.
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES), papers=True)
 # The tile wheel of zoom64 sleeps until the scroll of item 30 has been opened (its item view).
 WAITS["zoom64"] = level_art.item_wait(SPEC, 30)
 # The locks whose clue is an item's view the level's own code records as seen (iner2, iner6, iner7),

@@ -6,7 +6,8 @@ found in, naming that item (in "this room" where that is the lock's own: here_wa
 of a paper in that view (one where another item is dragged onto it there says so); a lock with no
 clue, or with a clue shown in two rooms, gets no sign, unless the clue holds only once an item is
 set in a place and pressed there, or only laid there, or (where the level asks) only once an item's
-paper is tapped open, which the sign then names with its item and room; a level's card overrides its lock's sign;
+paper is tapped open, which the sign then names with its item and room ("this room" where it
+is the lock's own); a level's card overrides its lock's sign;
 each sign's symbol is written once, a Word, with its 17 texts, and a sign that names an item draws
 it; a clip that only shows a state is reached at the close-up of the clip or gate that sets its
 flag; sign_waiting_locks puts the sign of a written close-up's waiting lock under it, clear of
@@ -147,6 +148,15 @@ def checks(level_art, check):
     for papers, want in ((True, ("tapopen", 3, 7, 2)), (False, ("clue", 3))):
         got = level_art.unarmed_waits(level_art.Spec(opened, "puz"), papers=papers).get("zoom1")
         check(f"a clue held until a paper is opened, papers={papers}: {got}", got == want)
+    # The paper found in the lock's own room: "found in Room 1", read in Room 1, sounded like a fault.
+    here = {**opened, "views": {**opened["views"], "zoom5": view("main2", sets=["seen5"]),
+                                "zoom2": view("main1", picks=[7])}}
+    got = level_art.unarmed_waits(level_art.Spec(here, "puz"), papers=True).get("zoom1")
+    check(f"a paper to open found in the lock's own room is found in this room: {got}",
+          got == ("tapopenhere", 3, 7, 1))
+    words = level_art.unarmed_signs([].append, {"zoom1": got}).get("UnarmedTapopenhere3Of7At1", [""])
+    check(f"the opening sign for a paper of its own room says this room and the clue's: {words[0]}",
+          len(words) == 17 and all("3" in t and "1" not in t for t in words) and "this room" in words[0])
     out = []
     words = level_art.unarmed_signs(out.append, {"zoom1": ("tapopen", 3, 7, 2)}).get("UnarmedTapopen3Of7At2", [""])
     check(f"the opening sign draws its paper's item and words its room and the clue's: {words[0]}",

@@ -16,8 +16,9 @@
 #include "platform/core/runtime.h"
 #include "platform/storage/amf3.h"
 #include "support/level_smoke.h"
-#include "support/pad_bars.h"
 #include "support/level_test.h"
+#include "support/package_text.h"
+#include "support/pad_bars.h"
 #include "support/shell_support.h"
 
 namespace level04test {
@@ -358,6 +359,18 @@ TEST_F(Level04Test, APanelWaitingForItsClueShowsItsSignUntilTheClueIsKnown) {
     go(view);
     ASSERT_TRUE(run("settle\nexpect " + sign + " visible no")) << view;
   }
+}
+
+// Room 3's lock door counts its tablets' code only once the clue paper found in Room 3 is opened in
+// the bag: its sign says so after the tablets are read, not to look at them again, and goes once it is.
+TEST_F(Level04Test, TheLockDoorsSignAsksForThePaperStillUnopened) {
+  auto pkg = testsupport::levelPackage("level04/Cryptwork4.pkg");
+  ASSERT_TRUE(pkg);
+  const std::string words = testsupport::unarmedWords(*pkg, "Level4", "zoom29", "puz29");
+  EXPECT_NE(words.find("open this item in your bag (found in this room)"), std::string::npos) << words;
+  EXPECT_TRUE(waitsOnlyFor("zoom29", "puz29", "zoom25",
+                           {"puzzlesolved25", "puzzlesolved26", "puzzlesolved27", "puzzlesolved28"},
+                           "i42_hit"));
 }
 
 // The goals of the wheel panel, the ring, swap and card boards are rules, and the slide and token

@@ -14,6 +14,7 @@
 #include "platform/sdl/text_check.h"
 #include "support/level_smoke.h"
 #include "support/level_test.h"
+#include "support/package_text.h"
 #include "support/shell_support.h"
 
 namespace level09test {
@@ -205,6 +206,18 @@ TEST_F(Level09Test, TheSleepingTileWheelSaysWhatWakesIt) {
   go("main5");
   go("zoom64");
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\n"));
+}
+
+// Room 4's lock counts the code its four clue close-ups share only once the scroll found in Room 4 is
+// opened in the bag: its sign says so after they are read, and goes once the scroll is open.
+TEST_F(Level09Test, TheSharedCodesSignAsksForTheScrollStillUnopened) {
+  auto pkg = testsupport::levelPackage("level09/Cryptwork9.pkg");
+  ASSERT_TRUE(pkg);
+  const std::string words = testsupport::unarmedWords(*pkg, "Level9", "zoom34", "puzz34");
+  EXPECT_NE(words.find("open this item in your bag (found in this room)"), std::string::npos) << words;
+  EXPECT_TRUE(waitsOnlyFor("zoom34", "puzz34", "zoom30",
+                           {"puzzlesolved30", "puzzlesolved31", "puzzlesolved32", "puzzlesolved33"},
+                           "puzzlesolvedin4"));
 }
 
 // A first start in Arabic: the words the level's views draw of their own read in the player's

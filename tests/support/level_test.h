@@ -77,6 +77,21 @@ class HostedLevelTest : public ::testing::Test {
     for (const char* child : c.hidden) expect += "expect " + clip + "." + child + " visible no\n";
     return run(expect) << " (" << c.view << " showing " << c.clip << ")";
   }
+  // A lock whose clue holds only once flag `held` is set too: with `seen` set and their close-up
+  // `at` looked at, `clip`'s not-ready sign on `view` still shows; once `held` is set and `at`
+  // looked at again, it is gone.
+  testing::AssertionResult waitsOnlyFor(const char* view, const char* clip, const char* at,
+                                        const std::vector<const char*>& seen, const char* held) {
+    const std::string sign = "settle\nexpect game1.gameMc." + std::string(clip) + "_unarmed visible ";
+    for (const char* f : seen) save().set(f);
+    go(at);
+    go(view);
+    if (auto r = run(sign + "yes"); !r) return r << " (before " << held << ")";
+    save().set(held);
+    go(at);
+    go(view);
+    return run(sign + "no") << " (after " << held << ")";
+  }
   // Item picture `item` flown into the strip as a pick-up would, its pick-up flag `key` set.
   testing::AssertionResult give(int item, const std::string& key) {
     app.runtime().dispatch([&] { level()->views().strip.clickFunction(item, key); });

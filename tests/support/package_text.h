@@ -61,6 +61,16 @@ inline std::string symbolOnLabel(const platform::PackageDef& pkg, const std::str
   return "";
 }
 
+// The English words of the sign `clip`_unarmed under a waiting lock on `label` of the timeline
+// `symbol` (a Word symbol, worded by the caption of its name); "" when there is none.
+inline std::string unarmedWords(const platform::PackageDef& pkg, const std::string& symbol,
+                                const std::string& label, const std::string& clip) {
+  const auto* words = pkg.caption("", "", symbolOnLabel(pkg, symbol, label, clip + "_unarmed"));
+  if (!words) return "";
+  const auto english = words->texts.find("english");
+  return english == words->texts.end() ? "" : english->second;
+}
+
 // The clue (a text named "clue") that the timeline `symbol` shows on `label`: on the timeline
 // itself or inside a symbol placed there; "" when there is none.
 inline std::string clueOnLabel(const platform::PackageDef& pkg, const std::string& symbol, const std::string& label) {
