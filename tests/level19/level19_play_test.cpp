@@ -415,21 +415,20 @@ TEST_F(Level19Play, ADropInTheRoomOverItsObjectOpensTheCloseUpThatTakesIt) {
 }
 
 // zoom38 shows the stick's clip, which takes the stick in the room only: let go over it there, the
-// stick goes home and the close-up says where it goes in; once it is in, nothing says so again.
-TEST_F(Level19Play, TheStickLetGoOnZoom38SaysItGoesInFromTheRoom) {
+// stick goes home and the room opens, where it then goes in, as a room's drop leads into the
+// close-up that takes it; once it is in, the close-up stays.
+TEST_F(Level19Play, TheStickLetGoOnZoom38LeadsIntoTheRoomWhereItGoesIn) {
   go("zoom38");
   give({45});
-  const std::string word = std::string("${L}.") + levels::level19::STICK_FROM_ROOM;
-  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + word +
-                  " visible no\ndrag item:45 to ${L}.puz38\n"
-                  "expect " +
-                  word + " seen yes\nexpect item:45 visible yes\nexpect ${L}.puz38 frame 1"));
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\ndrag item:45 to ${L}.puz38\nsettle\nexpect ${L} label main5\n"
+          "expect item:45 visible yes"));
   EXPECT_FALSE(save().flag("i45_hit"));
-  ASSERT_TRUE(run("wait 2600\nexpect " + word + " visible no"));
-  save().set("i45_hit");
-  go("main5");
+  ASSERT_TRUE(run("drag item:45 to ${L}.puz38\nwait-until ${L}.puz38 frame 10 within 4000\nsettle"));
+  EXPECT_TRUE(save().flag("i45_hit"));
   go("zoom38");
-  EXPECT_TRUE(run("settle\ndrag item:45 to ${L}.puz38\nexpect " + word + " visible no"));
+  give({45});
+  EXPECT_TRUE(run("settle\ndrag item:45 to ${L}.puz38\nsettle\nexpect ${L} label zoom38"));
 }
 
 // The token slide takes quick taps: its whole solution tapped on the places, a frame to three

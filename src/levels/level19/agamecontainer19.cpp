@@ -45,17 +45,6 @@ Agamecontainer19::Agamecontainer19() {
   };
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
-  views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { dropped(item, slot); };
-}
-
-void Agamecontainer19::dropped(int item, platform::DisplayObject& slot) {
-  // zoom38 shows the stick's clip, which takes the stick in the room only: let go over it here, it
-  // says where it goes in, where it had gone home with no answer at all.
-  if (item != STICK || timeline().currentLabel() != zoom(38) || save().flag(hit(STICK))) return;
-  auto target = timeline().findQuiet(puz(38));
-  auto sign = timeline().findQuiet(STICK_FROM_ROOM);
-  if (target && sign && !sign->visible() && platform::hitTestObject(*target, slot))
-    views().drops.flashSign(sign, nullptr);
 }
 
 // ---------------------------------------------------------------- the jump trap

@@ -22,8 +22,6 @@ class Agamecontainer19 : public engine::Agamecontainer {
   bool clawMoving93() const { return moving93_; }
 
  private:
-  // After the tables on every release: into the close-up that takes it, or zoom38's word.
-  void dropped(int item, platform::DisplayObject& slot);
   void main6Handler();
   void rattrap();
   void walk();

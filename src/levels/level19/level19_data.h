@@ -20,9 +20,8 @@ inline constexpr int ITEM_COUNT = 46;
 // The jump trap of main6: the clip, its counters, the man's stands a1..a5 and four hazards.
 inline constexpr const char* TRAP = "trap2";
 inline constexpr const char* TRAP_FAILURES = "gtrapcount3";
-// The stick, which goes in on main5 only, and zoom38's word that says so where it is let go.
+// The stick, which goes in on main5 only.
 inline constexpr int STICK = 45;
-inline constexpr const char* STICK_FROM_ROOM = "puz38_fromroom";
 
 // The ending story's subtitle cues: the frame of `promo` at which `txt<k>` shows.
 const std::vector<int>& storyCues();
