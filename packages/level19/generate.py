@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 19's art: the sunken crypt of ten rooms, in its rendered cistern."""
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -204,7 +205,13 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=
 # lies the same way, under it (the engine shows the sign exactly while it waits, the lock dimmed).
 WAITS = {"zoom91": level_art.item_wait(SPEC, 15), "zoom92": ("clue", level_art.room_of(SPEC, "zoom46")),
          **level_art.unarmed_waits(SPEC, CARDS)}
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# The two gem settings that only show a state reached elsewhere say, while their gem is out, what
+# lights it: cut empty in a panel's face, they read as a hollow for one of the round gems, and
+# said nothing when tapped. zoom75's lights once both wood pieces are looked at together; zoom61's
+# once the claw board has opened the ball door.
+LIT_BY = {75: ("item", tuple(WOOD_ROOMS), WOOD),
+          61: level_art.plain_wait(SPEC, "zoom61", ("puzzle", level_art.room_of(SPEC, "zoom93")))}
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"zoom{n}": v for n, v in LIT_BY.items()}})
 level_art.parchment_symbols(w, HINT_PICS, BTN)
 
 from functools import partial  # noqa: E402
@@ -249,11 +256,16 @@ OFFERS = SPEC.offers()
 level_art.parchment_machines(w, 70, OFFERS)
 # The door out of Room 1 and the pad that opens Room 2's door move the player on as they open: they
 # stand open a moment first, saying where to, where the move had come the moment they opened and
-# the first player found themself in a room they had not seen open (OPENS_ON).
+# the first player found themself in a room they had not seen open (OPENS_ON); the pad shows its
+# room with the door it opens opening (OPENS_DOOR).
 OPENS_ON = {5: "main2", 10: "main3"}
-OPEN_FRAMES = 45   # 1.5 s at 30 frames a second
+OPEN_FRAMES = level_art.DOOR_OPEN_FRAMES   # as long as every door the kit opens
 DOOR_WORDS = (300, 30)
-for _to in sorted(set(OPENS_ON.values())):
+# The token slide of zoom91 moves the player on into main5 through zoom23's door, which opens
+# unseen behind them: main5's doorway from main3 says so as they arrive (CAME_THROUGH).
+CAME_THROUGH = ("main5_camethrough", "main5", "way.main3")
+DOOR_ROOMS = sorted(set(OPENS_ON.values()) | {CAME_THROUGH[1]})
+for _to in DOOR_ROOMS:
     level_art.word_symbol(w, f"DoorOpens{level_art.room_of(SPEC, _to)}", *DOOR_WORDS,
                           "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
 w()
@@ -409,6 +421,36 @@ def opens_words(n):
       f"y={(sy - y) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput span=2..{frames_of(n) - 1}")
 
 
+# The pads that open a door elsewhere in their room, and what of that room stands open by the time
+# they open it: Room 2's pad arms once the plank is in its pedestal, the plank the lever's, the
+# lever the chest's.
+OPENS_DOOR = {10: (11, (7, 8))}
+
+
+def door_seen(n):
+    """Over pad n's close-up, while it opens before moving the player on, its room seen whole with
+    the door it opens opening and the words over that door saying where to (the kit's door_words):
+    the pad's words over the pad, the first player moved on into a room whose door they never saw
+    open."""
+    door, done = OPENS_DOOR[n]
+    room = scene_of(door)
+    x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+    on = f" span=2..{frames_of(n) - 1}"
+    w(f"  shape _ picture picture={level_art.render_picture(room)} x={-x0 / k:.1f} y={-y0 / k:.1f} "
+      f"w={800 / k:.1f} h={480 / k:.1f} noinput{on}")
+    for z in done + (door,):
+        level_art.render_layer(w, ART, f"{room}.zoom{z}.open", R.box(n), on)
+    lines = []
+    level_art.door_words(lines.append, ART, SPEC, f"Puz{n}", room, R.box(door, room), OPENS_ON[n], frames_of(n),
+                         size=DOOR_WORDS)
+    # door_words lays its words in a clip on the door's box: laid again on the pad's.
+    dx, dy, dk, _ = level_art.render_clip_at(R.box(door, room))
+    for line in lines:
+        m = re.match(r"(\s*place \S+ \S+) x=(\S+) y=(\S+) sx=\S+ sy=\S+ (.*)$", line)
+        sx, sy = dx + float(m.group(2)) * dk, dy + float(m.group(3)) * dk
+        w(f"{m.group(1)} x={(sx - x0) / k:.1f} y={(sy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} {m.group(4)}")
+
+
 for n, (k, order) in TAPS.items():
     def pad(copy, n=n, k=k):
         last = frames_of(n)
@@ -418,7 +460,9 @@ for n, (k, order) in TAPS.items():
         if n in CLUE_CLIPS:
             laid(n, lambda: plate(CLUE_CLIPS[n], 168, last, CLUE_LOCK[n]))
         rewards(n, last)
-        if n in OPENS_ON and not copy:
+        if n in OPENS_DOOR and not copy:
+            door_seen(n)
+        elif n in OPENS_ON and not copy:
             opens_words(n)
     clip(n, frames_of(n), "", pad)
 
@@ -474,6 +518,11 @@ def gem(n):
         laid(n, lambda: (w("  shape _ poly x=130 y=80 points=20,2;38,16;20,38;2,16 fill=#2E2820 line=#8C8170 "
                            "linewidth=2 noinput span=1..1"),
                          w("  place _ StIconGem x=130 y=80 noinput on=2")))
+        if n in LIT_BY and not copy:
+            x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+            sx, sy = level_art.render_waiting_at(R.box(n), level_art.unarmed_height(LIT_BY[n]))
+            w(f"  place lit{n} {level_art.unarmed_symbol(*LIT_BY[n])} x={(sx - x0) / k:.1f} y={(sy - y0) / k:.1f} "
+              f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
     clip(n, 2, "", body)
 
 
@@ -711,7 +760,9 @@ w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=
 for k, ans in PAPERS.items():
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
     # Shut, it shows that a tap opens it: a bare sheet, or an icon on one, reads as all there is.
-    level_art.sealed_paper(w, 260, 170)
+    # No rings of a tap by its corner: the words the kit sets at its foot say it, and the rings
+    # stood faint under them.
+    level_art.sealed_paper(w, 260, 170, rings=False)
     if ans:
         lock_sign(lambda ln: w(f"{ln} on=10"), PAPER_LOCK[k], 18, 64, 32)
         w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(map(str, ans))}\"")
@@ -890,9 +941,6 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         if z in GATE_SPOTS:
             continue
         level_art.render_spot(w, name, places[name], "hidden" if z in GATED_BOARDS else "")
-        if name in SPENT:
-            x, y, bw, bh = places[name]
-            level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     if s == 1:
         # The closed door out of the gate room, gone once the knife has opened it: its render is the
         # door's, its copy shows it opening.
@@ -916,10 +964,21 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(23, label, "puz24", "Puz24Copy", " noinput")
         else:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", "" if z in GATE_SPOTS else " noinput")
+    # The spent seal on each object the room hides once done with, over the copies: under them, the
+    # hollow of Room 2's right pedestal cut its seal in half.
+    for z in zooms:
+        name = f"zoom{z}"
+        if z not in GATE_SPOTS and name in SPENT:
+            x, y, bw, bh = places[name]
+            level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     if label == STAR_CODE[1]:
         level_art.place_wall_code(w, STAR_CODE[0], "WallCode3", STAR_CODE[2], places, room=False, wide=STAR_CODE[3])
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
+    if label == CAME_THROUGH[1]:
+        bx, by, bw, bh = places[CAME_THROUGH[2]]
+        w(f"    place {CAME_THROUGH[0]} DoorOpens{level_art.room_of(SPEC, label)} "
+          f"x={max(4, round(bx + bw / 2 - DOOR_WORDS[0] / 2))} y={by - DOOR_WORDS[1] - 8} hidden noinput")
     if s == 6:
         w("    place trap2 JumpTrap x=0 y=0")
     level_art.render_ways(w, room, places)
@@ -1019,6 +1078,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in sorted(set(OPENS_ON.values())))}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

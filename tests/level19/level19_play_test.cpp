@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -430,6 +432,38 @@ TEST_F(Level19Play, TheStickLetGoOnZoom38LeadsIntoTheRoomWhereItGoesIn) {
   give({45});
   EXPECT_TRUE(run("settle\ndrag item:45 to ${L}.puz38\nsettle\nexpect ${L} label zoom38"));
 }
+
+// The token slide moves the player on into main5 through a door they do not see open: arriving,
+// the doorway from main3 says it opened, on that arrival alone, whether the board was solved by play
+// or skipped; a later visit shows nothing.
+class Level19CameThrough : public Level19Play, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level19CameThrough, TheTokenSlidesWayOnSaysItsDoorOpened) {
+  const std::string sign = std::string("${L}.") + levels::level19::CAME_THROUGH;
+  save().set("puzzlesolved92");
+  go("zoom91");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L} label zoom91"));
+  if (GetParam()) {
+    // The solver's way, each move left to glide, the last one's settling left out: the move on
+    // follows it by a moment.
+    std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level19/puz91.solution.walk");
+    std::string moves((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(moves.size() > 9 && moves.compare(moves.size() - 7, 7, "settle\n") == 0);
+    ASSERT_TRUE(run(moves.substr(0, moves.size() - 7)));
+  } else {
+    ASSERT_TRUE(run("tap ${L}.skip_btn\nsettle\ntap ${L}.mcSkip.btn1"));
+  }
+  ASSERT_TRUE(run("wait-until ${L} label main5 within 3000\nexpect " + sign +
+                  " visible yes\nwait 3200\nexpect " + sign + " visible no"));
+  EXPECT_TRUE(save().flag("puzzlesolved82"));
+  EXPECT_TRUE(run("tap ${L}.main3\nsettle\ntap ${L}.puz24.main5\nsettle\nexpect ${L} label main5\nexpect " +
+                  sign + " visible no"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Level19CameThrough, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return i.param ? "solved" : "skipped";
+                         });
 
 // The token slide takes quick taps: its whole solution tapped on the places, a frame to three
 // apart, most taps while a token still glides, solves the board once the glides have played out;

@@ -40,9 +40,21 @@ Agamecontainer19::Agamecontainer19() {
   spec.skippable(4).setup = [this](platform::Clip& puzzle) { setUp93(puzzle); };
   // The token slide's solve by play takes its clue paper out of the strip at once.
   spec.skippable(2).onWin = [this] {
+    throughDoor91_ = true;
     views().strip.visiblefalse(15);
     arms().skip.solvedByPlay(2, 300);
   };
+  spec.skippable(2).onConfirm = [this] { throughDoor91_ = true; };
+  // Solved or skipped, the token slide moves the player on into main5 through the door it opens in
+  // main3, which they do not see open: arriving, the doorway they came through says so a moment.
+  // Any other arrival first (the player left before the move) forgets it.
+  for (const std::string& label : spec.labelNames())
+    spec.afterArrival(label, [this, label] {
+      const bool came = throughDoor91_ && label == "main5";
+      throughDoor91_ = false;
+      if (auto sign = came ? timeline().findQuiet(CAME_THROUGH) : nullptr)
+        engine::showSignFor(*this, sign, CAME_THROUGH_MS);
+    });
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
 }
