@@ -209,9 +209,23 @@ WAITS = {"zoom91": level_art.item_wait(SPEC, 15), "zoom92": ("clue", level_art.r
 # lights it: cut empty in a panel's face, they read as a hollow for one of the round gems, and
 # said nothing when tapped. zoom75's lights once both wood pieces are looked at together; zoom61's
 # once the claw board has opened the ball door.
-LIT_BY = {75: ("item", tuple(WOOD_ROOMS), WOOD),
-          61: level_art.plain_wait(SPEC, "zoom61", ("puzzle", level_art.room_of(SPEC, "zoom93")))}
+# zoom61's puzzle stands in its own room behind the ball door: the kit's words named the room the
+# player stands in, so it says which in words of its own.
+LIT_BY = {75: ("item", tuple(WOOD_ROOMS), WOOD)}
+LIT_WORDS = {61: ("LitWords61", 360, 44)}   # two lines, as the kit's longer signs
+LIT_TEXTS = [
+    "Lights once the board behind the ball door is solved.", "يضيء عند حلّ اللوحة خلف باب الكرات.",
+    "Lyser, når brættet bag kugledøren er løst.", "S'allume une fois le plateau derrière la porte aux boules résolu.",
+    "Leuchtet, sobald das Brett hinter der Kugeltür gelöst ist.", "Ανάβει μόλις λυθεί ο πίνακας πίσω από την πόρτα με τις μπάλες.",
+    "Si accende quando la tavola dietro la porta delle sfere è risolta.", "玉の扉の奥の盤を解くと光る。",
+    "구슬 문 뒤의 판을 풀면 빛나요.", "Menyala setelah papan di sebalik pintu bola diselesaikan.",
+    "Zapala się po rozwiązaniu planszy za drzwiami z kulami.", "Acende quando o tabuleiro atrás da porta das bolas é resolvido.",
+    "Загорается, когда решено поле за дверью с шарами.", "Se enciende al resolver el tablero tras la puerta de las bolas.",
+    "Lyser när brädet bakom kuldörren är löst.", "Toplu kapının ardındaki tahta çözülünce yanar.",
+    "Sáng lên khi giải xong bàn cờ sau cánh cửa quả cầu."]
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"zoom{n}": v for n, v in LIT_BY.items()}})
+for _sym, _ww, _wh in LIT_WORDS.values():
+    level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.parchment_symbols(w, HINT_PICS, BTN)
 
 from functools import partial  # noqa: E402
@@ -518,11 +532,13 @@ def gem(n):
         laid(n, lambda: (w("  shape _ poly x=130 y=80 points=20,2;38,16;20,38;2,16 fill=#2E2820 line=#8C8170 "
                            "linewidth=2 noinput span=1..1"),
                          w("  place _ StIconGem x=130 y=80 noinput on=2")))
-        if n in LIT_BY and not copy:
+        if (n in LIT_BY or n in LIT_WORDS) and not copy:
             x0, y0, k, _ = level_art.render_clip_at(R.box(n))
-            sx, sy = level_art.render_waiting_at(R.box(n), level_art.unarmed_height(LIT_BY[n]))
-            w(f"  place lit{n} {level_art.unarmed_symbol(*LIT_BY[n])} x={(sx - x0) / k:.1f} y={(sy - y0) / k:.1f} "
-              f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
+            sym, high = (level_art.unarmed_symbol(*LIT_BY[n]), level_art.unarmed_height(LIT_BY[n])) if n in LIT_BY \
+                else (LIT_WORDS[n][0], LIT_WORDS[n][2])
+            sx, sy = level_art.render_waiting_at(R.box(n), high)
+            w(f"  place lit{n} {sym} x={(sx - x0) / k:.1f} y={(sy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} "
+              "noinput span=1..1")
     clip(n, 2, "", body)
 
 
@@ -1078,6 +1094,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")
