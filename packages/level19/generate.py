@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 19's art: the sunken crypt of ten rooms, in its rendered cistern."""
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -52,8 +53,13 @@ def answer(n):
 # view's paper).
 CLUE_VIEWS = {1: answer(2), 12: answer(13), 18: answer(19), 29: answer(30), 50: answer(51), 52: answer(53),
               68: answer(69), 76: answer(41)}
-CLUE_CLIPS = {9: answer(10), 26: answer(27), 44: answer(45), 20: answer(21), 30: answer(31)}
-PAPERS = {2: None, 3: answer(32), 4: answer(34), 6: answer(41), 8: answer(56)}
+# The lock whose code each clip shows, by the clip.
+CLUE_LOCK = {9: 10, 26: 27, 44: 45, 20: 21, 30: 31}
+CLUE_CLIPS = {n: answer(lock) for n, lock in CLUE_LOCK.items()}
+# The papers of the item views (iner<k>): the lock whose code each shows (iner2's shows the token
+# slide's goal).
+PAPER_LOCK = {3: 32, 4: 34, 6: 41, 8: 56}
+PAPERS = {2: None, **{k: answer(lock) for k, lock in PAPER_LOCK.items()}}
 
 # Forward ways inside the clips that open them: clip -> the scene the way leads to.
 FORWARD = {5: "main2", 11: "main3", 24: "main5", 48: "main6"}
@@ -199,7 +205,27 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=
 # lies the same way, under it (the engine shows the sign exactly while it waits, the lock dimmed).
 WAITS = {"zoom91": level_art.item_wait(SPEC, 15), "zoom92": ("clue", level_art.room_of(SPEC, "zoom46")),
          **level_art.unarmed_waits(SPEC, CARDS)}
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# The two gem settings that only show a state reached elsewhere say, while their gem is out, what
+# lights it: cut empty in a panel's face, they read as a hollow for one of the round gems, and
+# said nothing when tapped. zoom75's lights once both wood pieces are looked at together; zoom61's
+# once the claw board has opened the ball door.
+# zoom61's puzzle stands in its own room behind the ball door: the kit's words named the room the
+# player stands in, so it says which in words of its own.
+LIT_BY = {75: ("item", tuple(WOOD_ROOMS), WOOD)}
+LIT_WORDS = {61: ("LitWords61", 360, 44)}   # two lines, as the kit's longer signs
+LIT_TEXTS = [
+    "Lights once the board behind the ball door is solved.", "يضيء عند حلّ اللوحة خلف باب الكرات.",
+    "Lyser, når brættet bag kugledøren er løst.", "S'allume une fois le plateau derrière la porte aux boules résolu.",
+    "Leuchtet, sobald das Brett hinter der Kugeltür gelöst ist.", "Ανάβει μόλις λυθεί ο πίνακας πίσω από την πόρτα με τις μπάλες.",
+    "Si accende quando la tavola dietro la porta delle sfere è risolta.", "玉の扉の奥の盤を解くと光る。",
+    "구슬 문 뒤의 판을 풀면 빛나요.", "Menyala setelah papan di sebalik pintu bola diselesaikan.",
+    "Zapala się po rozwiązaniu planszy za drzwiami z kulami.", "Acende quando o tabuleiro atrás da porta das bolas é resolvido.",
+    "Загорается, когда решено поле за дверью с шарами.", "Se enciende al resolver el tablero tras la puerta de las bolas.",
+    "Lyser när brädet bakom kuldörren är löst.", "Toplu kapının ardındaki tahta çözülünce yanar.",
+    "Sáng lên khi giải xong bàn cờ sau cánh cửa quả cầu."]
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"zoom{n}": v for n, v in LIT_BY.items()}})
+for _sym, _ww, _wh in LIT_WORDS.values():
+    level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.parchment_symbols(w, HINT_PICS, BTN)
 
 from functools import partial  # noqa: E402
@@ -242,29 +268,20 @@ level_art.word_symbol(w, *OPEN)
 level_art.lock_button(w, "Lock", word=OPEN)
 OFFERS = SPEC.offers()
 level_art.parchment_machines(w, 70, OFFERS)
-# zoom38 shows the stick's clip, which takes the stick in the room only: let go over it there, the
-# stick went home with no answer at all, and the first player took it for the wrong thing.
 # The door out of Room 1 and the pad that opens Room 2's door move the player on as they open: they
 # stand open a moment first, saying where to, where the move had come the moment they opened and
-# the first player found themself in a room they had not seen open (OPENS_ON).
+# the first player found themself in a room they had not seen open (OPENS_ON); the pad shows its
+# room with the door it opens opening (OPENS_DOOR).
 OPENS_ON = {5: "main2", 10: "main3"}
-OPEN_FRAMES = 45   # 1.5 s at 30 frames a second
+OPEN_FRAMES = level_art.DOOR_OPEN_FRAMES   # as long as every door the kit opens
 DOOR_WORDS = (300, 30)
-for _to in sorted(set(OPENS_ON.values())):
+# The token slide of zoom91 moves the player on into main5 through zoom23's door, which opens
+# unseen behind them: main5's doorway from main3 says so as they arrive (CAME_THROUGH).
+CAME_THROUGH = ("main5_camethrough", "main5", "way.main3")
+DOOR_ROOMS = sorted(set(OPENS_ON.values()) | {CAME_THROUGH[1]})
+for _to in DOOR_ROOMS:
     level_art.word_symbol(w, f"DoorOpens{level_art.room_of(SPEC, _to)}", *DOOR_WORDS,
                           "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
-STICK_WORDS = ("StickWords38", 460, 30)
-level_art.word_symbol(w, *STICK_WORDS, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
-STICK_TEXTS = [
-    "Put it in from the room: go back and drop it there.", "ضعه من الغرفة: ارجع واسحبه إليه هناك.",
-    "Sæt den i fra rummet: gå tilbage og slip den der.", "Posez-le depuis la salle : revenez et déposez-le là.",
-    "Setz es vom Raum aus ein: geh zurück und leg es dort ab.", "Βάλ' το από τον χώρο: γύρνα πίσω και άφησέ το εκεί.",
-    "Mettilo dalla sala: torna indietro e lascialo lì.", "部屋から入れよう：戻ってそこに置こう。",
-    "방에서 넣으세요: 뒤로 가서 거기에 놓으세요.", "Letakkan dari bilik: kembali dan lepaskan di sana.",
-    "Włóż to z sali: wróć i upuść to tam.", "Coloque-o a partir da sala: volte e solte-o lá.",
-    "Вставьте из комнаты: вернитесь и отпустите там.", "Ponlo desde la sala: vuelve y suéltalo allí.",
-    "Sätt i den från rummet: gå tillbaka och släpp den där.", "Odadan tak: geri dön ve oraya bırak.",
-    "Đặt nó từ căn phòng: quay lại và thả vào đó."]
 w()
 
 
@@ -299,11 +316,22 @@ def laid(n, body):
     R.laid(n, body, out)
 
 
-def plate(digits, y, on):
-    """A code on a parchment plate across the layout, `y` down it, on the frames `on`."""
+def plate(digits, y, on, lock=None):
+    """A code on a parchment plate across the layout, `y` down it, on the frames `on`, the sign of
+    the lock `lock` (a close-up's number) it opens at its left."""
     w(f"  shape _ rect x=40 y={y} w=220 h=44 radius=8 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on={on}")
+    if lock:
+        lock_sign(lambda ln: w(f"{ln} on={on}"), lock, 46, y + 6, 32)
     w(f"  text clue x=40 y={y + 4} w=220 h=36 size=24 colour=#2B2116 align=center bold noinput on={on} "
       f"\"{' '.join(map(str, digits))}\"")
+
+
+def lock_sign(put, lock, x, y, d):
+    """The sign lock `lock` (a close-up's number) bears in its room, on a dark disc d wide at x, y, by
+    `put` (a line writer): a code read beside it is that lock's. Room 3's moon panel showed star
+    chest 21's code bare under its own moon, and the first player tried it on the moon locks."""
+    put(f"  shape _ ellipse x={x - 2} y={y - 2} w={d + 4} h={d + 4} fill=#2B2116 noinput")
+    level_art.room_sign(put, SIGN_OF[f"zoom{lock}"], x + 3, y + 3, d - 6, indent="  ")
 
 
 def shown(n, view, span, panel_open=True):
@@ -363,6 +391,25 @@ def clip(n, frames, labels, body):
     R.clip(n, frames, labels, lambda: body(False), lambda: body(True))
 
 
+# The plain stones that hold nothing of the level's bear a carving of their own, in the room and
+# nearer: the sun, the wave zoom92's hint sends the player to, the leaf.
+CARVINGS = {39: "sun", 46: "wave", 71: "leaf"}
+# {hot-spot: the sign it bears in its room}: signs tell a room's like objects apart, and a clue's
+# object bears the sign of the lock it opens, no other lock of its room bearing it (signed one by
+# one in their rooms, room 2's paper label of the eye keypad's code bore a star, and the first
+# player took it to a star lock). Three signs left by the carvings, the rooms holding more like
+# objects than that, the locks' signs are chosen first (crowded); none is a carving's motif. A
+# lock that shows another's code once open keeps its own sign.
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"]] for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+MACHINES = set(LOCKS) | set(TAPS) | set(STAGE_TAPS)
+SIGNED = {z for zs in ZOOMS.values() for z in zs} - set(CARVINGS)
+SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=(SIGNED & set(SERVES)) - MACHINES,
+                                     crowded=True, others=MACHINES, spare=set(CARVINGS.values()))
+level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, SIGNED - MACHINES)
+
+
 # Code locks: the wheels q1.. in the slots the render cut, opening from "a1".
 for n, ans in LOCKS.items():
     def lock(copy, n=n, k=len(ans)):
@@ -388,6 +435,36 @@ def opens_words(n):
       f"y={(sy - y) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput span=2..{frames_of(n) - 1}")
 
 
+# The pads that open a door elsewhere in their room, and what of that room stands open by the time
+# they open it: Room 2's pad arms once the plank is in its pedestal, the plank the lever's, the
+# lever the chest's.
+OPENS_DOOR = {10: (11, (7, 8))}
+
+
+def door_seen(n):
+    """Over pad n's close-up, while it opens before moving the player on, its room seen whole with
+    the door it opens opening and the words over that door saying where to (the kit's door_words):
+    the pad's words over the pad, the first player moved on into a room whose door they never saw
+    open."""
+    door, done = OPENS_DOOR[n]
+    room = scene_of(door)
+    x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+    on = f" span=2..{frames_of(n) - 1}"
+    w(f"  shape _ picture picture={level_art.render_picture(room)} x={-x0 / k:.1f} y={-y0 / k:.1f} "
+      f"w={800 / k:.1f} h={480 / k:.1f} noinput{on}")
+    for z in done + (door,):
+        level_art.render_layer(w, ART, f"{room}.zoom{z}.open", R.box(n), on)
+    lines = []
+    level_art.door_words(lines.append, ART, SPEC, f"Puz{n}", room, R.box(door, room), OPENS_ON[n], frames_of(n),
+                         size=DOOR_WORDS)
+    # door_words lays its words in a clip on the door's box: laid again on the pad's.
+    dx, dy, dk, _ = level_art.render_clip_at(R.box(door, room))
+    for line in lines:
+        m = re.match(r"(\s*place \S+ \S+) x=(\S+) y=(\S+) sx=\S+ sy=\S+ (.*)$", line)
+        sx, sy = dx + float(m.group(2)) * dk, dy + float(m.group(3)) * dk
+        w(f"{m.group(1)} x={(sx - x0) / k:.1f} y={(sy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} {m.group(4)}")
+
+
 for n, (k, order) in TAPS.items():
     def pad(copy, n=n, k=k):
         last = frames_of(n)
@@ -395,9 +472,11 @@ for n, (k, order) in TAPS.items():
             stones(n, k)
         shown(n, view_of(n, copy), f"2..{last}")
         if n in CLUE_CLIPS:
-            laid(n, lambda: plate(CLUE_CLIPS[n], 168, last))
+            laid(n, lambda: plate(CLUE_CLIPS[n], 168, last, CLUE_LOCK[n]))
         rewards(n, last)
-        if n in OPENS_ON and not copy:
+        if n in OPENS_DOOR and not copy:
+            door_seen(n)
+        elif n in OPENS_ON and not copy:
             opens_words(n)
     clip(n, frames_of(n), "", pad)
 
@@ -415,9 +494,12 @@ for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
         shown(n, view_of(n, copy), f"2..{last}" if R.prop(n) == "door" else f"{last}..{last}",
               panel_open=False)
         door = R.prop(n) == "door"
-        laid(n, lambda: (level_art.drop_slot(w, item, faint=True, until=2 if door else last,
+        # What it hands out lies in the hollow its item went into: drawn over the item still set
+        # there, Room 2's lever lay across the chest's gem.
+        set_until = 2 if door else (last - 1 if REWARDS.get(n) else last)
+        laid(n, lambda: (level_art.drop_slot(w, item, faint=True, until=set_until,
                                              hollow_until=2 if door else None),
-                         plate(CLUE_CLIPS[n], PLATE_Y.get(R.prop(n), 150), last) if n in CLUE_CLIPS else None))
+                         plate(CLUE_CLIPS[n], PLATE_Y.get(R.prop(n), 150), last, CLUE_LOCK[n]) if n in CLUE_CLIPS else None))
         rewards(n, last)
         if n in FORWARD:
             door_way(n, last, copy)
@@ -450,6 +532,13 @@ def gem(n):
         laid(n, lambda: (w("  shape _ poly x=130 y=80 points=20,2;38,16;20,38;2,16 fill=#2E2820 line=#8C8170 "
                            "linewidth=2 noinput span=1..1"),
                          w("  place _ StIconGem x=130 y=80 noinput on=2")))
+        if (n in LIT_BY or n in LIT_WORDS) and not copy:
+            x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+            sym, high = (level_art.unarmed_symbol(*LIT_BY[n]), level_art.unarmed_height(LIT_BY[n])) if n in LIT_BY \
+                else (LIT_WORDS[n][0], LIT_WORDS[n][2])
+            sx, sy = level_art.render_waiting_at(R.box(n), high)
+            w(f"  place lit{n} {sym} x={(sx - x0) / k:.1f} y={(sy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} "
+              "noinput span=1..1")
     clip(n, 2, "", body)
 
 
@@ -510,7 +599,7 @@ def seal30(copy):
     R.state(30, view_of(30, copy), "2..20")
     if not copy:
         stones(30, STAGE_TAPS[30][0], "10..19", at=MID["seal"])
-    laid(30, lambda: plate(CLUE_CLIPS[30], 88, 20))
+    laid(30, lambda: plate(CLUE_CLIPS[30], 88, 20, CLUE_LOCK[30]))
     rewards(30, 20)
 
 
@@ -571,6 +660,9 @@ BOARD = "shape=rect w=400 h=300 " + CARVED
 def node91(n):
     r, c = (n - 1) // 5, (n - 1) % 5
     return r, (c if r % 2 == 0 else 4 - c)
+# The empty place of the token slide's goal as its paper draws it.
+GAP91 = 24
+assert not SPEC.board(91)["goal"][GAP91 - 1]
 w("symbol Token3 frames=3 autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#8C8170 linewidth=2")
 w("  shape _ ellipse x=4 y=4 w=36 h=36 fill=#B23A3A line=#141821 linewidth=2 noinput on=1")
 w("  shape _ ellipse x=4 y=4 w=36 h=36 fill=#3C64B4 line=#141821 linewidth=2 noinput on=2")
@@ -684,21 +776,30 @@ w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=
 for k, ans in PAPERS.items():
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
     # Shut, it shows that a tap opens it: a bare sheet, or an icon on one, reads as all there is.
-    level_art.sealed_paper(w, 260, 170)
+    # No rings of a tap by its corner: the words the kit sets at its foot say it, and the rings
+    # stood faint under them.
+    level_art.sealed_paper(w, 260, 170, rings=False)
     if ans:
+        lock_sign(lambda ln: w(f"{ln} on=10"), PAPER_LOCK[k], 18, 64, 32)
         w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(map(str, ans))}\"")
-    else:   # the token slide's goal: the second colour on both diagonals
+    else:
+        # The token slide's goal: the second colour on both diagonals, drawn as the board stands
+        # with its fifteen tokens of the first colour and its empty place (one off the diagonals,
+        # beside the start's): sixteen of the first colour drawn read as a token missing from it.
+        goal = SPEC.board(91)["goal"]
         for n in range(1, 26):
             r, c = node91(n)
-            frame = 2 if n in (1, 5, 7, 9, 13, 17, 19, 21, 25) else 1
+            frame = 2 if goal[n - 1] else (3 if n == GAP91 else 1)
             w(f"  place _ Token3 frame={frame} stop x={80+20*c} y={35+20*r} sx=0.4 sy=0.4 noinput on=10")
 w("symbol Note1 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+lock_sign(w, 20, 18, 64, 32)
 w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput \"{' '.join(map(str, answer(20)))}\"")
 # A picture in wood pieces: each piece's place stands empty, the room its piece is found in under
 # it, until it is held, and a held piece is drawn large with its share of the code on it, so the
 # view says from the first piece what it gathers; whole, the code reads in one line under them.
 PIECE_W, PIECE_H, PIECE_GAP = 420, 124, 16
-for sym, pieces, ans, found in (("Stone", 5, answer(40), (22, 23, 24, 25, 44)), ("WoodPic", 2, answer(42), (28, 27))):
+for sym, pieces, lock, found in (("Stone", 5, 40, (22, 23, 24, 25, 44)), ("WoodPic", 2, 42, (28, 27))):
+    ans = answer(lock)
     pw = (PIECE_W - PIECE_GAP * (pieces + 1)) // pieces
     per = len(ans) // pieces
     for p in range(pieces):
@@ -719,7 +820,14 @@ for sym, pieces, ans, found in (("Stone", 5, answer(40), (22, 23, 24, 25, 44)), 
         if room:
             level_art.room_name(w, room, x + (pw - level_art.ROOM_WORD[1]) // 2, 16 + PIECE_H + 8, indent="  ",
                                 suffix=" span=1..1", name="_")
+        # And under it the sign of what there hands it out: "Room 5" alone under two pieces locked
+        # in one of that room's many locks, the first player never found them.
+        giver = next((z for z, got in REWARDS.items() if found[p] in got), None) or \
+            next((z for z, lying in PICKS.items() if lying == found[p]), None)
+        if giver and f"zoom{giver}" in SIGN_OF:
+            lock_sign(lambda ln: w(f"{ln} span=1..1"), giver, x + (pw - 30) // 2, 16 + PIECE_H + 50, 30)
         w(f"  place _ {sym}Part{p+1} x={x} y=16 noinput on=2")
+    lock_sign(lambda ln: w(f"{ln} on=2"), lock, 24, 166, 32)
     w(f"  text clue x=20 y=160 w={PIECE_W - 40} h=44 size=30 colour=#F4E6C0 align=center bold noinput on=2 "
       f"\"{' '.join(map(str, ans))}\"")
 w(f"symbol Box9 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
@@ -803,29 +911,14 @@ level_art.doorway_story(w, "voice19", 1100, "StIconKey", [5, 105, 138, 262, 458,
 w()
 
 
-# The plain stones that hold nothing of the level's bear a carving of their own, in the room and
-# nearer: the sun, the wave zoom92's hint sends the player to, the leaf.
-CARVINGS = {39: "sun", 46: "wave", 71: "leaf"}
-# {hot-spot: the sign it bears in its room}: signs tell a room's like objects apart, and a clue's
-# object bears the sign of the lock it opens, no other lock of its room bearing it (signed one by
-# one in their rooms, room 2's paper label of the eye keypad's code bore a star, and the first
-# player took it to a star lock). Three signs left by the carvings, the rooms holding more like
-# objects than that, the locks' signs are chosen first (crowded); none is a carving's motif. A
-# lock that shows another's code once open keeps its own sign.
-ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"]] for room in ROOMS}
-SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
-SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
-MACHINES = set(LOCKS) | set(TAPS) | set(STAGE_TAPS)
-SIGNED = {z for zs in ZOOMS.values() for z in zs} - set(CARVINGS)
-SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=(SIGNED & set(SERVES)) - MACHINES,
-                                     crowded=True, others=MACHINES, spare=set(CARVINGS.values()))
-level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, SIGNED - MACHINES)
 
 # zoom3's code, which no clue view gives, on a plate on its room's wall clear of the objects, bearing
 # the lock's sign: with only its "?" to give it, the first player took the lock for one found by
-# trial.
-STAR_CODE = ("code3", "main1", (440, 80))
-level_art.wall_code(w, "WallCode3", SIGN_OF["zoom3"], " ".join(map(str, LOCKS[3])), level_art.room_of(SPEC, "zoom3"))
+# trial. It hangs on the wall between the torches over the lock's shelf, naming no room: the lock
+# stands in this one, and high under the beam with "lock -> Room 1" under it, the plate read as a
+# notice popped up over the room.
+STAR_CODE = ("code3", "main1", (238, 118), 166)
+level_art.wall_code(w, "WallCode3", SIGN_OF["zoom3"], " ".join(map(str, LOCKS[3])), wide=STAR_CODE[3])
 
 
 # ---- The level timeline: the gate room's render behind the title; each view its own render.
@@ -864,9 +957,6 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         if z in GATE_SPOTS:
             continue
         level_art.render_spot(w, name, places[name], "hidden" if z in GATED_BOARDS else "")
-        if name in SPENT:
-            x, y, bw, bh = places[name]
-            level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     if s == 1:
         # The closed door out of the gate room, gone once the knife has opened it: its render is the
         # door's, its copy shows it opening.
@@ -890,10 +980,21 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(23, label, "puz24", "Puz24Copy", " noinput")
         else:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", "" if z in GATE_SPOTS else " noinput")
+    # The spent seal on each object the room hides once done with, over the copies: under them, the
+    # hollow of Room 2's right pedestal cut its seal in half.
+    for z in zooms:
+        name = f"zoom{z}"
+        if z not in GATE_SPOTS and name in SPENT:
+            x, y, bw, bh = places[name]
+            level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     if label == STAR_CODE[1]:
-        level_art.place_wall_code(w, STAR_CODE[0], "WallCode3", STAR_CODE[2], places)
+        level_art.place_wall_code(w, STAR_CODE[0], "WallCode3", STAR_CODE[2], places, room=False, wide=STAR_CODE[3])
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
+    if label == CAME_THROUGH[1]:
+        bx, by, bw, bh = places[CAME_THROUGH[2]]
+        w(f"    place {CAME_THROUGH[0]} DoorOpens{level_art.room_of(SPEC, label)} "
+          f"x={max(4, round(bx + bw / 2 - DOOR_WORDS[0] / 2))} y={by - DOOR_WORDS[1] - 8} hidden noinput")
     if s == 6:
         w("    place trap2 JumpTrap x=0 y=0")
     level_art.render_ways(w, room, places)
@@ -937,10 +1038,6 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         R.place(23, view, "puz24", "Puz24")
     elif z < 91 and z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
-    if z == 38:   # over the object, where the stick is let go
-        bx, by, bw, _ = box
-        w(f"    place puz38_fromroom {STICK_WORDS[0]} x={round(bx + bw / 2 - STICK_WORDS[1] / 2)} "
-          f"y={by - STICK_WORDS[2] - 8} hidden noinput")
     if z in LOCKS:
         lx, ly = level_art.render_beside(box, *LOCK_SIZE, bottom=404)   # clear of the hints at 410
         w(f"    place lock1 Lock x={lx} y={ly}")
@@ -997,6 +1094,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, STICK_WORDS[0]: STICK_TEXTS, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in sorted(set(OPENS_ON.values())))}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

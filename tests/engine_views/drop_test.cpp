@@ -686,6 +686,45 @@ TEST_F(ViewsTest, AnItemLetGoOverACloseUpTakingItOpensThatCloseUp) {
   EXPECT_EQ(views().drops.closeUpsTaking(2), (std::vector<std::string>{"zoom2"}));
 }
 
+// An item let go on a close-up over the copy of another view's target that takes it (a neighbour's
+// object, or the room's own place seen up close) leads into that view, the item back in its slot to
+// be set in there; over a copy whose view takes it no more, or takes other items, the close-up stays.
+TEST_F(ViewsTest, AnItemLetGoOverACopyOfAnotherViewsTargetLeadsThere) {
+  struct Case {
+    const char* what;
+    const char* shown;  // where the close-up shows a copy of another view's target
+    const char* copy;   // the copy's name, its target's
+    int item;
+    std::function<void(ViewsTest&)> before;
+    std::string lands;
+  };
+  const std::vector<Case> cases = {
+      {"the box's coin over the box seen beside the lock", "zoom2", "puz1", 5, nullptr, "zoom1"},
+      {"a chest stone over the chest seen beside the lock", "zoom2", "chest", 7, nullptr, "zoom1"},
+      {"the room's own place seen up close, by the way back", "zoom1", "door", 10, nullptr, "main1"},
+      {"a stone over the box, which takes the coin alone", "zoom2", "puz1", 7, nullptr, "zoom2"},
+      {"the coin once the box has it", "zoom2", "puz1", 5, [](ViewsTest& t) { t.save().set("puz1_hit"); },
+       "zoom2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord(c.shown, {{1, holding(c.item)}, {2, holding(6)}}));
+    ASSERT_EQ(label(), c.shown);
+    views().drops.rules.push_back(
+        {.view = "main1", .items = {10}, .flag = "door_hit", .target = "door", .waitAt = engine::atFrame(1)});
+    if (c.before) c.before(*this);
+    auto copy = drawSign(c.copy);
+    ASSERT_TRUE(copy);
+    copy->setPosition(520, 60);
+    copy->setVisible(true);
+    dragSlotOnto(1, c.copy);
+    rt.advanceMs(engine::REFUSED_MS + 100);
+    EXPECT_EQ(label(), c.lands);
+    EXPECT_EQ(stripItems(), (std::vector<int>{c.item, 6})) << "nothing taken where it was let go";
+    EXPECT_EQ(strip().slot(1)->y(), strip().home(1).y);
+  }
+}
+
 TEST_F(ViewsTest, ASecondSlotCannotBeTakenWhileOneIsHeld) {
   resume(savedRecord("zoom1", {{1, holding(7)}, {2, holding(5)}}));
   auto a = centre(*strip().slot(1));

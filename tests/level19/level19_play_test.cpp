@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -415,22 +417,53 @@ TEST_F(Level19Play, ADropInTheRoomOverItsObjectOpensTheCloseUpThatTakesIt) {
 }
 
 // zoom38 shows the stick's clip, which takes the stick in the room only: let go over it there, the
-// stick goes home and the close-up says where it goes in; once it is in, nothing says so again.
-TEST_F(Level19Play, TheStickLetGoOnZoom38SaysItGoesInFromTheRoom) {
+// stick goes home and the room opens, where it then goes in, as a room's drop leads into the
+// close-up that takes it; once it is in, the close-up stays.
+TEST_F(Level19Play, TheStickLetGoOnZoom38LeadsIntoTheRoomWhereItGoesIn) {
   go("zoom38");
   give({45});
-  const std::string word = std::string("${L}.") + levels::level19::STICK_FROM_ROOM;
-  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + word +
-                  " visible no\ndrag item:45 to ${L}.puz38\n"
-                  "expect " +
-                  word + " seen yes\nexpect item:45 visible yes\nexpect ${L}.puz38 frame 1"));
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\ndrag item:45 to ${L}.puz38\nsettle\nexpect ${L} label main5\n"
+          "expect item:45 visible yes"));
   EXPECT_FALSE(save().flag("i45_hit"));
-  ASSERT_TRUE(run("wait 2600\nexpect " + word + " visible no"));
-  save().set("i45_hit");
-  go("main5");
+  ASSERT_TRUE(run("drag item:45 to ${L}.puz38\nwait-until ${L}.puz38 frame 10 within 4000\nsettle"));
+  EXPECT_TRUE(save().flag("i45_hit"));
   go("zoom38");
-  EXPECT_TRUE(run("settle\ndrag item:45 to ${L}.puz38\nexpect " + word + " visible no"));
+  give({45});
+  EXPECT_TRUE(run("settle\ndrag item:45 to ${L}.puz38\nsettle\nexpect ${L} label zoom38"));
 }
+
+// The token slide moves the player on into main5 through a door they do not see open: arriving,
+// the doorway from main3 says it opened, on that arrival alone, whether the board was solved by play
+// or skipped; a later visit shows nothing.
+class Level19CameThrough : public Level19Play, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level19CameThrough, TheTokenSlidesWayOnSaysItsDoorOpened) {
+  const std::string sign = std::string("${L}.") + levels::level19::CAME_THROUGH;
+  save().set("puzzlesolved92");
+  go("zoom91");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L} label zoom91"));
+  if (GetParam()) {
+    // The solver's way, each move left to glide, the last one's settling left out: the move on
+    // follows it by a moment.
+    std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level19/puz91.solution.walk");
+    std::string moves((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(moves.size() > 9 && moves.compare(moves.size() - 7, 7, "settle\n") == 0);
+    ASSERT_TRUE(run(moves.substr(0, moves.size() - 7)));
+  } else {
+    ASSERT_TRUE(run("tap ${L}.skip_btn\nsettle\ntap ${L}.mcSkip.btn1"));
+  }
+  ASSERT_TRUE(run("wait-until ${L} label main5 within 3000\nexpect " + sign +
+                  " visible yes\nwait 3200\nexpect " + sign + " visible no"));
+  EXPECT_TRUE(save().flag("puzzlesolved82"));
+  EXPECT_TRUE(run("tap ${L}.main3\nsettle\ntap ${L}.puz24.main5\nsettle\nexpect ${L} label main5\nexpect " +
+                  sign + " visible no"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Level19CameThrough, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return i.param ? "solved" : "skipped";
+                         });
 
 // The token slide takes quick taps: its whole solution tapped on the places, a frame to three
 // apart, most taps while a token still glides, solves the board once the glides have played out;

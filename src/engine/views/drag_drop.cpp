@@ -146,7 +146,7 @@ void DragDrop::upFun() {
     // The level's own code may have taken it too: then the slot holds it no more, or is hidden; or
     // it may have moved on to another view.
     if (!taken && strip.itemOf(k) == item && slot->visible() && level_.timeline().currentLabel() == here &&
-        !answerInRoom(item, *slot))
+        !answerInRoom(item, *slot) && !intoViewOfCopy(item, *slot))
       showRefused(k);
   }
   held_ = k;
@@ -225,27 +225,37 @@ void DragDrop::flashSign(const platform::DisplayPtr& sign, const platform::Displ
   });
 }
 
-std::vector<std::string> DragDrop::closeUpsTaking(int item) const {
+std::vector<std::pair<std::string, std::string>> DragDrop::targetsTaking(int item) const {
   const auto& save = level_.save();
-  const auto& rows = views_.rows();
-  auto closeUp = [&](const std::string& view) {
-    auto row = rows.find(view);
-    return row != rows.end() && row->second.kind == ViewKind::Zoom;
-  };
-  std::vector<std::string> out;
+  std::vector<std::pair<std::string, std::string>> out;
   for (const auto& r : rules)
-    if (closeUp(r.view) && accepts(r.items, item) && !save.flag(r.flag)) out.push_back(r.view);
+    if (accepts(r.items, item) && !save.flag(r.flag)) out.emplace_back(r.view, r.target);
   for (const auto& t : sockets) {
-    if (!closeUp(t.view)) continue;
     // A socket with no items of its own takes any of its target's.
     const bool targets = accepts(t.items, item);
     for (const auto& s : t.sockets)
       if (!save.flag(s.flag) && (accepts(s.items, item) || (s.items.empty() && targets))) {
-        out.push_back(t.view);
+        out.emplace_back(t.view, t.target);
         break;
       }
   }
   return out;
+}
+
+std::vector<std::string> DragDrop::closeUpsTaking(int item) const {
+  const auto& rows = views_.rows();
+  std::vector<std::string> out;
+  for (const auto& [view, target] : targetsTaking(item)) {
+    auto row = rows.find(view);
+    if (row != rows.end() && row->second.kind == ViewKind::Zoom) out.push_back(view);
+  }
+  return out;
+}
+
+void DragDrop::leadInto(int item, const std::string& view) {
+  // Home first: let go where the view's own target now lies, it would read as refused there.
+  views_.strip.sendHome(views_.strip.slotWithItem(item));
+  views_.nav.zoomFun(view == level_.backFrame ? std::string("downbtn2") : view);
 }
 
 bool DragDrop::intoCloseUpTaking(int item, platform::DisplayObject& slot,
@@ -258,9 +268,22 @@ bool DragDrop::intoCloseUpTaking(int item, platform::DisplayObject& slot,
   for (const std::string& view : closeUpsTaking(item)) {
     auto spot = tl.findQuiet(view);
     if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
-    // Home first: let go where the close-up's own target now lies, it would read as refused there.
-    views_.strip.sendHome(views_.strip.slotWithItem(item));
-    views_.nav.zoomFun(view);
+    leadInto(item, view);
+    return true;
+  }
+  return false;
+}
+
+bool DragDrop::intoViewOfCopy(int item, platform::DisplayObject& slot) {
+  auto& tl = level_.timeline();
+  const std::string here = tl.currentLabel();
+  const auto row = views_.rows().find(here);
+  if (row == views_.rows().end() || row->second.kind != ViewKind::Zoom || !slot.visible()) return false;
+  for (const auto& [view, target] : targetsTaking(item)) {
+    if (view == here || !tl.hasLabel(view)) continue;
+    auto copy = tl.findQuiet(target);
+    if (!copy || !copy->visible() || !platform::hitTestObject(*copy, slot)) continue;
+    leadInto(item, view);
     return true;
   }
   return false;

@@ -3,6 +3,7 @@
 // follow the pointer and on release the level's drop rules and socket targets are tried.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/clip_util.h"
@@ -69,6 +70,9 @@ class DragDrop {
   // The close-ups (zoom views) whose drop rules not fired yet, or sockets not filled yet, take
   // `item`.
   std::vector<std::string> closeUpsTaking(int item) const;
+  // The views whose drop rules not fired yet, or sockets not filled yet, take `item`, each with the
+  // target it goes in there.
+  std::vector<std::pair<std::string, std::string>> targetsTaking(int item) const;
   // On a scene, `item` let go from `slot` over the hot-spot of a close-up that takes it leads into
   // that close-up, where it goes in (the rules take it only there; let go in the room it flew home
   // as if the object took nothing): the item goes home first, and the close-up opens. `cover`, an
@@ -82,6 +86,11 @@ class DragDrop {
   // (intoCloseUpTaking); over one whose close-up takes other items, that close-up's
   // `<zoomN>_refused` shows where it was let go. True when one of them answered.
   bool answerInRoom(int item, platform::DisplayObject& slot);
+  // On a close-up, `item` let go from `slot` over the copy of another view's target that takes it
+  // (a neighbour's chest, the room's own stick hole seen up close; the copy stands under the
+  // target's name) leads into that view, where it goes in, as a room leads into its close-ups:
+  // the item goes home first. There it had flown home with nothing said. True when a view opened.
+  bool intoViewOfCopy(int item, platform::DisplayObject& slot);
   // Objects drawn over hot-spots while they show (a grate, a door still covered): a drop on one
   // leads into no close-up under it.
   std::vector<std::string> roomCovers;
@@ -95,6 +104,8 @@ class DragDrop {
 
  private:
   bool tryRule(const DropRule& r, int k, int item);
+  // Sends `item`'s slot home and moves to `view` (its way back where it is the back target).
+  void leadInto(int item, const std::string& view);
   bool trySockets(SocketTarget& t, int k, int item);
   void complete(const SocketTarget& t);
   bool overlaps(platform::DisplayObject& target, const std::string& hitChild, int k) const;

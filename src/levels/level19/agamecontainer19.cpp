@@ -40,22 +40,23 @@ Agamecontainer19::Agamecontainer19() {
   spec.skippable(4).setup = [this](platform::Clip& puzzle) { setUp93(puzzle); };
   // The token slide's solve by play takes its clue paper out of the strip at once.
   spec.skippable(2).onWin = [this] {
+    throughDoor91_ = true;
     views().strip.visiblefalse(15);
     arms().skip.solvedByPlay(2, 300);
   };
+  spec.skippable(2).onConfirm = [this] { throughDoor91_ = true; };
+  // Solved or skipped, the token slide moves the player on into main5 through the door it opens in
+  // main3, which they do not see open: arriving, the doorway they came through says so a moment.
+  // Any other arrival first (the player left before the move) forgets it.
+  for (const std::string& label : spec.labelNames())
+    spec.afterArrival(label, [this, label] {
+      const bool came = throughDoor91_ && label == "main5";
+      throughDoor91_ = false;
+      if (auto sign = came ? timeline().findQuiet(CAME_THROUGH) : nullptr)
+        engine::showSignFor(*this, sign, CAME_THROUGH_MS);
+    });
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
-  views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { dropped(item, slot); };
-}
-
-void Agamecontainer19::dropped(int item, platform::DisplayObject& slot) {
-  // zoom38 shows the stick's clip, which takes the stick in the room only: let go over it here, it
-  // says where it goes in, where it had gone home with no answer at all.
-  if (item != STICK || timeline().currentLabel() != zoom(38) || save().flag(hit(STICK))) return;
-  auto target = timeline().findQuiet(puz(38));
-  auto sign = timeline().findQuiet(STICK_FROM_ROOM);
-  if (target && sign && !sign->visible() && platform::hitTestObject(*target, slot))
-    views().drops.flashSign(sign, nullptr);
 }
 
 // ---------------------------------------------------------------- the jump trap

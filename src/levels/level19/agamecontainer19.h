@@ -22,8 +22,6 @@ class Agamecontainer19 : public engine::Agamecontainer {
   bool clawMoving93() const { return moving93_; }
 
  private:
-  // After the tables on every release: into the close-up that takes it, or zoom38's word.
-  void dropped(int item, platform::DisplayObject& slot);
   void main6Handler();
   void rattrap();
   void walk();
@@ -43,6 +41,8 @@ class Agamecontainer19 : public engine::Agamecontainer {
   void slide94(uint64_t move, int direction);
   void hideArrows94();
 
+  // The token slide was solved or skipped, and no view has been shown since.
+  bool throughDoor91_ = false;
   int counttrap2_ = 0;
   bool tolvek_ = false;
   // The poll of the current showing of main6; a pass or a skip stills it.

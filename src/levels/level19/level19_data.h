@@ -20,9 +20,12 @@ inline constexpr int ITEM_COUNT = 46;
 // The jump trap of main6: the clip, its counters, the man's stands a1..a5 and four hazards.
 inline constexpr const char* TRAP = "trap2";
 inline constexpr const char* TRAP_FAILURES = "gtrapcount3";
-// The stick, which goes in on main5 only, and zoom38's word that says so where it is let go.
+// The stick, which goes in on main5 only.
 inline constexpr int STICK = 45;
-inline constexpr const char* STICK_FROM_ROOM = "puz38_fromroom";
+// main5's doorway from main3, which says for a moment, on the arrival that zoom91's solve or skip
+// moves the player on to, that its door opened.
+inline constexpr const char* CAME_THROUGH = "main5_camethrough";
+inline constexpr int CAME_THROUGH_MS = 3000;
 
 // The ending story's subtitle cues: the frame of `promo` at which `txt<k>` shows.
 const std::vector<int>& storyCues();
