@@ -686,6 +686,50 @@ TEST_F(ViewsTest, AnItemLetGoOverACloseUpTakingItOpensThatCloseUp) {
   EXPECT_EQ(views().drops.closeUpsTaking(2), (std::vector<std::string>{"zoom2"}));
 }
 
+// An item let go on a close-up over a neighbour's copy at its edge (a clip under the name of another
+// close-up's target) goes in there, as a drop on that close-up's own target does: the close-up opens
+// and takes it. Over a copy whose close-up takes it no more, or takes other items, or beside the
+// copy, the close-up stays and the item flies home.
+TEST_F(ViewsTest, AnItemLetGoOverANeighboursCopyGoesInThere) {
+  struct Case {
+    const char* what;
+    int item;
+    const char* copy;  // the copy it is let go over
+    const char* flag;  // set already, "" none
+    bool beside;       // let go clear of the copy
+    std::string lands;
+    const char* sets;  // the flag the drop sets there, "" none
+  };
+  const std::vector<Case> cases = {
+      {"the coin over the box's copy", 5, "puz1", "", false, "zoom1", "puz1_hit"},
+      {"a stone over the chest's copy", 6, "chest", "", false, "zoom1", "st_hit1"},
+      {"the coin once the box has one", 5, "puz1", "puz1_hit", false, "zoom2", ""},
+      {"the key, which the box does not take", 2, "puz1", "", false, "zoom2", ""},
+      {"the coin let go beside the copy", 5, "puz1", "", true, "zoom2", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord("zoom2", {{1, holding(c.item)}, {2, holding(7)}}));
+    ASSERT_EQ(label(), "zoom2");
+    if (*c.flag) save().set(c.flag);
+    auto copy = drawSign(c.copy);
+    ASSERT_TRUE(copy);
+    copy->setVisible(true);
+    copy->setPosition(560, 300);
+    const platform::Point at = centre(*copy);
+    dragSlot(1, c.beside ? platform::Point{at.x - 300, at.y - 200} : at);
+    rt.advanceMs(100);
+    EXPECT_EQ(label(), c.lands);
+    if (*c.sets) {
+      EXPECT_TRUE(save().flag(c.sets));
+      EXPECT_EQ(stripItems(), (std::vector<int>{7})) << "taken there";
+    } else {
+      EXPECT_EQ(stripItems(), (std::vector<int>{c.item, 7})) << "nothing taken";
+    }
+    EXPECT_FALSE(level().inputLocked());
+  }
+}
+
 TEST_F(ViewsTest, ASecondSlotCannotBeTakenWhileOneIsHeld) {
   resume(savedRecord("zoom1", {{1, holding(7)}, {2, holding(5)}}));
   auto a = centre(*strip().slot(1));

@@ -146,7 +146,7 @@ void DragDrop::upFun() {
     // The level's own code may have taken it too: then the slot holds it no more, or is hidden; or
     // it may have moved on to another view.
     if (!taken && strip.itemOf(k) == item && slot->visible() && level_.timeline().currentLabel() == here &&
-        !answerInRoom(item, *slot))
+        !answerInRoom(item, *slot) && !intoNeighbourTaking(item, k, *slot))
       showRefused(k);
   }
   held_ = k;
@@ -295,6 +295,44 @@ bool DragDrop::answerInRoom(int item, platform::DisplayObject& slot) {
   return false;
 }
 
+bool DragDrop::intoNeighbourTaking(int item, int k, platform::DisplayObject& slot) {
+  auto& tl = level_.timeline();
+  const std::string here = tl.currentLabel();
+  const auto row = views_.rows().find(here);
+  if (row == views_.rows().end() || row->second.kind != ViewKind::Zoom) return false;
+  // The targets of this close-up itself: a copy is a clip of another's under a name of its own.
+  std::set<std::string> own;
+  for (const auto& r : rules)
+    if (r.view == here) own.insert(r.target);
+  for (const auto& t : sockets)
+    if (t.view == here) own.insert(t.target);
+  auto over = [&](const std::string& target) {
+    if (own.count(target)) return false;
+    auto copy = tl.child(target);
+    return copy && copy->visible() && copy->onStage() && platform::hitTestObject(*copy, slot);
+  };
+  for (const std::string& view : closeUpsTaking(item)) {
+    if (view == here) continue;
+    bool under = false;
+    for (const auto& r : rules) under = under || (r.view == view && accepts(r.items, item) && over(r.target));
+    for (const auto& t : sockets) under = under || (t.view == view && over(t.target));
+    if (!under) continue;
+    views_.strip.sendHome(k);
+    views_.nav.zoomFun(view);
+    // Laid in once the close-up's clips have run their first frame (their set-up is queued behind
+    // this release), as a drop on its own target there would be; if it stands elsewhere by then,
+    // the item stays in the bag.
+    level_.later(0, "", [this, view, k, item](platform::DisplayObject&) {
+      if (level_.timeline().currentLabel() != view || views_.strip.itemOf(k) != item) return;
+      bool taken = false;
+      for (const auto& r : rules) taken = taken || tryRule(r, k, item, true);
+      for (auto& t : sockets) taken = taken || trySockets(t, k, item, true);
+    });
+    return true;
+  }
+  return false;
+}
+
 bool DragDrop::waitsForItem(const std::string& path) const {
   return !itemsWaitedFor(path).empty();
 }
@@ -357,14 +395,14 @@ void DragDrop::consume(int k) {
   strip.setPlaced(k, false);
 }
 
-bool DragDrop::tryRule(const DropRule& r, int k, int item) {
+bool DragDrop::tryRule(const DropRule& r, int k, int item, bool anywhere) {
   auto& tl = level_.timeline();
   auto& save = level_.save();
   if (tl.currentLabel() != r.view || !accepts(r.items, item) || views_.strip.itemOf(k) != item) return false;
   if (r.testFlag && !r.flag.empty() && save.flag(r.flag)) return false;
   if (!views_.holds(r.guard)) return false;
   auto target = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet(r.target));
-  if (!target || !r.waitAt.holds(*target) || !overlaps(*target, r.hitChild, k)) return false;
+  if (!target || !r.waitAt.holds(*target) || (!anywhere && !overlaps(*target, r.hitChild, k))) return false;
 
   if (r.lend) {
     if (auto s = views_.strip.slot(k)) s->setVisible(false);
@@ -379,7 +417,7 @@ bool DragDrop::tryRule(const DropRule& r, int k, int item) {
   return true;
 }
 
-bool DragDrop::trySockets(SocketTarget& t, int k, int item) {
+bool DragDrop::trySockets(SocketTarget& t, int k, int item, bool anywhere) {
   auto& tl = level_.timeline();
   auto& save = level_.save();
   if (tl.currentLabel() != t.view || views_.strip.itemOf(k) != item) return false;
@@ -394,7 +432,7 @@ bool DragDrop::trySockets(SocketTarget& t, int k, int item) {
   // Its own socket is full already, or no socket takes it.
   if (!chosen) return false;
   auto target = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet(t.target));
-  if (!target || !t.waitAt.holds(*target) || !overlaps(*target, t.hitChild, k)) return false;
+  if (!target || !t.waitAt.holds(*target) || (!anywhere && !overlaps(*target, t.hitChild, k))) return false;
 
   consume(k);
   save.set(chosen->flag);

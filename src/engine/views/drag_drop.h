@@ -82,6 +82,11 @@ class DragDrop {
   // (intoCloseUpTaking); over one whose close-up takes other items, that close-up's
   // `<zoomN>_refused` shows where it was let go. True when one of them answered.
   bool answerInRoom(int item, platform::DisplayObject& slot);
+  // On a close-up, `item` let go from slot `k` over a neighbour's copy at its edge (a clip of
+  // another close-up's drop target or socket set, under that target's name) whose close-up takes it
+  // goes in there: that close-up opens and takes it as a drop on its own target would. Let go on
+  // the copy, where the object was drawn, it met with nothing. True when a close-up opened.
+  bool intoNeighbourTaking(int item, int k, platform::DisplayObject& slot);
   // Objects drawn over hot-spots while they show (a grate, a door still covered): a drop on one
   // leads into no close-up under it.
   std::vector<std::string> roomCovers;
@@ -94,8 +99,9 @@ class DragDrop {
   void showFilledSockets(const std::string& label);
 
  private:
-  bool tryRule(const DropRule& r, int k, int item);
-  bool trySockets(SocketTarget& t, int k, int item);
+  // `anywhere`: taken wherever the item was let go (laid in from a neighbour's copy).
+  bool tryRule(const DropRule& r, int k, int item, bool anywhere = false);
+  bool trySockets(SocketTarget& t, int k, int item, bool anywhere = false);
   void complete(const SocketTarget& t);
   bool overlaps(platform::DisplayObject& target, const std::string& hitChild, int k) const;
   // Of refusal sign `sign`'s REFUSAL_WORDS and REFUSAL_HELD, where it has both, shows the held
