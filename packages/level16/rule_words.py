@@ -212,26 +212,27 @@ RULES = {
         "nhỏ, rồi chạm dấu tích."],
 }
 
-# zoom48's stone, the skull's symbol laid on it: the laying counted as a part of the clue of the
-# chest in {room} (caption_blocks.ROOM's name).
+# zoom48's stone, the skull's symbol laid on it: the laying counted for the lock in {room}
+# (caption_blocks.ROOM's name), whose code it lights, beside the padlock bearing that lock's sign as
+# the panels showing the same code bear it: named "the chest" alone, the code read as another's.
 COUNTED = [
-    "Counted: a part of the clue of the chest in {room}. The symbol comes back to your bag.",
-    "احتُسب: جزء من دليل الصندوق في {room}. يعود الرمز إلى حقيبتك.",
-    "Talt med: en del af ledetråden til kisten i {room}. Symbolet kommer tilbage i din taske.",
-    "Compté : une partie de l'indice du coffre ici : {room}. Le symbole revient dans votre sac.",
-    "Gezählt: ein Teil des Hinweises für die Truhe in {room}. Das Zeichen kommt zurück in deinen Beutel.",
-    "Μετρήθηκε: μέρος του στοιχείου για το σεντούκι εδώ: {room}. Το σύμβολο γυρίζει στην τσάντα σου.",
-    "Contato: una parte dell'indizio del baule qui: {room}. Il simbolo torna nella tua borsa.",
-    "記録した：{room}の箱の手がかりの一部。記号は袋に戻る。",
-    "기록됨: {room} 상자 단서의 일부예요. 상징은 가방으로 돌아와요.",
-    "Dikira: sebahagian petunjuk peti di {room}. Simbol itu kembali ke beg anda.",
-    "Zaliczone: część wskazówki do skrzyni w miejscu: {room}. Symbol wraca do twojej torby.",
-    "Contado: uma parte da pista do baú em: {room}. O símbolo volta para a sua bolsa.",
-    "Засчитано: часть подсказки к сундуку здесь: {room}. Символ возвращается в сумку.",
-    "Contado: una parte de la pista del cofre en: {room}. El símbolo vuelve a tu bolsa.",
-    "Räknat: en del av ledtråden till kistan i {room}. Symbolen kommer tillbaka till din väska.",
-    "Sayıldı: şuradaki sandığın ipucunun bir parçası: {room}. Sembol çantana geri döner.",
-    "Đã tính: một phần manh mối của rương ở {room}. Biểu tượng trở lại túi của bạn."]
+    "Counted for the lock in {room} that bears the sign on this padlock: this is its code. The symbol comes back to your bag.",
+    "احتُسب للقفل في {room} الذي يحمل العلامة المرسومة على هذا القفل: هذا رمزه. يعود الرمز إلى حقيبتك.",
+    "Talt med for låsen i {room}, der bærer tegnet på denne hængelås: dette er dens kode. Symbolet kommer tilbage i din taske.",
+    "Compté pour la serrure qui porte le signe de ce cadenas, ici : {room} ; voici son code. Le symbole revient dans votre sac.",
+    "Gezählt für das Schloss in {room}, das das Zeichen dieses Vorhängeschlosses trägt: das ist sein Code. Das Zeichen kommt zurück in deinen Beutel.",
+    "Μετρήθηκε για την κλειδαριά με το σήμα αυτού του λουκέτου, εδώ: {room}· αυτός είναι ο κωδικός της. Το σύμβολο γυρίζει στην τσάντα σου.",
+    "Contato per la serratura con il segno di questo lucchetto, qui: {room}; questo è il suo codice. Il simbolo torna nella tua borsa.",
+    "{room}の、この南京錠の印がある錠に記録した：これがその暗号。記号は袋に戻る。",
+    "{room}에서 이 자물쇠 그림의 표시가 있는 자물쇠에 기록됨: 이것이 그 암호예요. 상징은 가방으로 돌아와요.",
+    "Dikira untuk kunci di {room} yang bertanda seperti mangga ini: inilah kodnya. Simbol itu kembali ke beg anda.",
+    "Zaliczone dla zamka ze znakiem z tej kłódki w miejscu: {room}; to jego kod. Symbol wraca do twojej torby.",
+    "Contado para a fechadura com o sinal deste cadeado em: {room}; este é o código dela. O símbolo volta para a sua bolsa.",
+    "Засчитано для замка со знаком этого замочка здесь: {room}; это его код. Символ возвращается в сумку.",
+    "Contado para la cerradura con el signo de este candado en: {room}; este es su código. El símbolo vuelve a tu bolsa.",
+    "Räknat för låset i {room} som bär tecknet på detta hänglås: det här är dess kod. Symbolen kommer tillbaka till din väska.",
+    "Şuradaki, bu asma kilidin işaretini taşıyan kilit için sayıldı: {room}; şifresi bu. Sembol çantana geri döner.",
+    "Đã tính cho ổ khóa ở {room} mang dấu trên ổ khóa nhỏ này: đây là mã của nó. Biểu tượng trở lại túi của bạn."]
 
 # A lock whose clue is an item laid in its place elsewhere (the laying lights the code there): its
 # sign draws the item. "Its clue is in Room 7" sent a player who had looked round Room 7 away.
@@ -410,43 +411,45 @@ WAY8_WORDS = [
     "{room} için bir yan yol, mahzenin en ucu. Bu odanın diski çözülünce açılır.",
     "Lối phụ tới {room}, cuối hầm mộ. Nó mở khi đĩa của phòng này được giải."]
 
-# Over a full wheel whose solve carries the player on: it is full and its way opens, where it leads.
+# Over a full wheel whose solve carries the player on: it is full, its way opens, where it leads, and
+# that it takes the player there: told only that it opened, a player reached for Back as the way
+# carried them on.
 OPENS_WORDS = [
-    "The wheel is full: its way into {room} opens.",
-    "العجلة ممتلئة: ينفتح طريقها إلى {room}.",
-    "Hjulet er fuldt: dets vej ind til {room} åbner sig.",
-    "La roue est pleine : son passage vers {room} s'ouvre.",
-    "Das Rad ist voll: sein Weg nach {room} öffnet sich.",
-    "Ο τροχός γέμισε: ανοίγει το πέρασμά του προς {room}.",
-    "La ruota è piena: si apre il suo passaggio verso {room}.",
-    "輪がそろった：{room}への道が開く。",
-    "바퀴가 다 찼어요: {room}로 가는 길이 열려요.",
-    "Roda sudah penuh: jalannya ke {room} terbuka.",
-    "Koło jest pełne: otwiera się jego przejście do miejsca: {room}.",
-    "A roda está cheia: abre-se a sua passagem para {room}.",
-    "Колесо заполнено: открывается его проход сюда: {room}.",
-    "La rueda está llena: se abre su paso a {room}.",
-    "Hjulet är fullt: dess väg in till {room} öppnas.",
-    "Çark doldu: {room} yolu açılıyor.",
-    "Bánh xe đã đầy: lối vào {room} mở ra."]
+    "The wheel is full: its way into {room} opens and takes you there.",
+    "العجلة ممتلئة: ينفتح طريقها إلى {room} ويأخذك إليها.",
+    "Hjulet er fuldt: dets vej ind til {room} åbner sig og fører dig derind.",
+    "La roue est pleine : son passage vers {room} s'ouvre et vous y mène.",
+    "Das Rad ist voll: sein Weg nach {room} öffnet sich und führt dich dorthin.",
+    "Ο τροχός γέμισε: ανοίγει το πέρασμά του προς {room} και σε πάει εκεί.",
+    "La ruota è piena: si apre il suo passaggio verso {room} e ti ci porta.",
+    "輪がそろった：{room}への道が開き、そこへ進む。",
+    "바퀴가 다 찼어요: {room}로 가는 길이 열리고 그리로 가요.",
+    "Roda sudah penuh: jalannya ke {room} terbuka dan membawa anda ke sana.",
+    "Koło jest pełne: otwiera się jego przejście do miejsca: {room} i prowadzi cię tam.",
+    "A roda está cheia: abre-se a sua passagem para {room}, que o leva até lá.",
+    "Колесо заполнено: открывается его проход сюда: {room}, и он ведёт вас туда.",
+    "La rueda está llena: se abre su paso a {room} y te lleva allí.",
+    "Hjulet är fullt: dess väg in till {room} öppnas och för dig dit.",
+    "Çark doldu: {room} yolu açılıyor ve seni oraya götürüyor.",
+    "Bánh xe đã đầy: lối vào {room} mở ra và đưa bạn vào đó."]
 OPENS_FOREST_WORDS = [
-    "The wheel is full: its way on to the forest opens.",
-    "العجلة ممتلئة: ينفتح طريقها إلى الغابة.",
-    "Hjulet er fuldt: dets vej videre til skoven åbner sig.",
-    "La roue est pleine : son passage vers la forêt s'ouvre.",
-    "Das Rad ist voll: sein Weg hinaus in den Wald öffnet sich.",
-    "Ο τροχός γέμισε: ανοίγει το πέρασμά του προς το δάσος.",
-    "La ruota è piena: si apre il suo passaggio verso la foresta.",
-    "輪がそろった：森への道が開く。",
-    "바퀴가 다 찼어요: 숲으로 가는 길이 열려요.",
-    "Roda sudah penuh: jalannya ke hutan terbuka.",
-    "Koło jest pełne: otwiera się jego przejście do lasu.",
-    "A roda está cheia: abre-se a sua passagem para a floresta.",
-    "Колесо заполнено: открывается его проход в лес.",
-    "La rueda está llena: se abre su paso al bosque.",
-    "Hjulet är fullt: dess väg ut till skogen öppnas.",
-    "Çark doldu: ormana giden yolu açılıyor.",
-    "Bánh xe đã đầy: lối ra khu rừng mở ra."]
+    "The wheel is full: its way on to the forest opens and takes you there.",
+    "العجلة ممتلئة: ينفتح طريقها إلى الغابة ويأخذك إليها.",
+    "Hjulet er fuldt: dets vej videre til skoven åbner sig og fører dig derud.",
+    "La roue est pleine : son passage vers la forêt s'ouvre et vous y mène.",
+    "Das Rad ist voll: sein Weg hinaus in den Wald öffnet sich und führt dich dorthin.",
+    "Ο τροχός γέμισε: ανοίγει το πέρασμά του προς το δάσος και σε πάει εκεί.",
+    "La ruota è piena: si apre il suo passaggio verso la foresta e ti ci porta.",
+    "輪がそろった：森への道が開き、そこへ進む。",
+    "바퀴가 다 찼어요: 숲으로 가는 길이 열리고 그리로 가요.",
+    "Roda sudah penuh: jalannya ke hutan terbuka dan membawa anda ke sana.",
+    "Koło jest pełne: otwiera się jego przejście do lasu i prowadzi cię tam.",
+    "A roda está cheia: abre-se a sua passagem para a floresta, que o leva até lá.",
+    "Колесо заполнено: открывается его проход в лес, и он ведёт вас туда.",
+    "La rueda está llena: se abre su paso al bosque y te lleva allí.",
+    "Hjulet är fullt: dess väg ut till skogen öppnas och för dig dit.",
+    "Çark doldu: ormana giden yolu açılıyor ve seni oraya götürüyor.",
+    "Bánh xe đã đầy: lối ra khu rừng mở ra và đưa bạn ra đó."]
 
 # Under a niche whose numbered hollows fill in order: the second is refused while the first is
 # empty, which the refusal sign alone never said.
@@ -469,41 +472,80 @@ ORDER_WORDS = [
     "Sırayla: önce 1, sonra 2.",
     "Theo thứ tự: 1 trước, rồi 2."]
 
-# Lock 50's sign while its clue's panels are still unseen, the signs those panels bear drawn at its
-# left: one panel, or several; {room} their rooms (caption_blocks.ROOM's names).
-CLUE50_WORDS = [
-    "Not ready: its clue is on the panel with this sign, in {room}.",
-    "غير جاهز: دليله على اللوح الذي يحمل هذه العلامة، في {room}.",
-    "Ikke klar: ledetråden står på tavlen med dette tegn, i {room}.",
-    "Pas prêt : son indice est sur le panneau portant ce signe, ici : {room}.",
-    "Noch nicht bereit: der Hinweis steht auf der Tafel mit diesem Zeichen, in {room}.",
-    "Δεν είναι έτοιμο: το στοιχείο του είναι στον πίνακα με αυτό το σύμβολο, εδώ: {room}.",
-    "Non è pronto: l'indizio è sul pannello con questo segno, qui: {room}.",
-    "まだ使えない：手がかりはこの印のある板に。場所：{room}。",
-    "아직 안 됩니다: 단서는 이 표시가 있는 판에 있어요. 있는 곳: {room}.",
-    "Belum sedia: petunjuknya pada panel bertanda ini, di {room}.",
-    "Jeszcze nie: wskazówka jest na tablicy z tym znakiem, w: {room}.",
-    "Ainda não: a pista está no painel com este sinal, em: {room}.",
-    "Пока нельзя: подсказка на панели с этим знаком, здесь: {room}.",
-    "Aún no: su pista está en el panel con este signo, en: {room}.",
-    "Inte redo: ledtråden står på tavlan med det här tecknet, i {room}.",
-    "Henüz değil: ipucu bu işareti taşıyan panoda, şurada: {room}.",
-    "Chưa được: manh mối ở trên tấm có dấu này, ở {room}."]
-CLUES50_WORDS = [
-    "Not ready: its clue is on the panels with these signs, in {room}.",
-    "غير جاهز: دليله على الألواح التي تحمل هذه العلامات، في {room}.",
-    "Ikke klar: ledetråden står på tavlerne med disse tegn, i {room}.",
-    "Pas prêt : son indice est sur les panneaux portant ces signes, ici : {room}.",
-    "Noch nicht bereit: der Hinweis steht auf den Tafeln mit diesen Zeichen, in {room}.",
-    "Δεν είναι έτοιμο: το στοιχείο του είναι στους πίνακες με αυτά τα σύμβολα, εδώ: {room}.",
-    "Non è pronto: l'indizio è sui pannelli con questi segni, qui: {room}.",
-    "まだ使えない：手がかりはこれらの印のある板に。場所：{room}。",
-    "아직 안 됩니다: 단서는 이 표시들이 있는 판에 있어요. 있는 곳: {room}.",
-    "Belum sedia: petunjuknya pada panel-panel bertanda ini, di {room}.",
-    "Jeszcze nie: wskazówka jest na tablicach z tymi znakami, w: {room}.",
-    "Ainda não: a pista está nos painéis com estes sinais, em: {room}.",
-    "Пока нельзя: подсказка на панелях с этими знаками, здесь: {room}.",
-    "Aún no: su pista está en los paneles con estos signos, en: {room}.",
-    "Inte redo: ledtråden står på tavlorna med de här tecknen, i {room}.",
-    "Henüz değil: ipucu bu işaretleri taşıyan panolarda, şurada: {room}.",
-    "Chưa được: manh mối ở trên các tấm có những dấu này, ở {room}."]
+# Lock 50's sign once its code has been shown (a panel of it seen, or the symbol laid in Room 4's
+# niche, which shows it too) while a part of its clue is still to do: the code is not what is
+# missing. Named by the parts still to do alone ("its clue is on the panel in Room 7"), it sent a
+# player who had read the code on two panels and in the niche looking for a clue elsewhere. {room}
+# the rooms of the panels still to look at, {at} the room the item is laid in.
+SEEN_CLUE50_WORDS = [
+    "Not ready: you have its code, but first look at the panel with this sign too, in {room}.",
+    "غير جاهز: لديك رمزه، لكن انظر أولًا أيضًا إلى اللوح الذي يحمل هذه العلامة، في {room}.",
+    "Ikke klar: du har koden, men se først også på tavlen med dette tegn, i {room}.",
+    "Pas prêt : vous avez son code, mais regardez d'abord aussi le panneau portant ce signe, ici : {room}.",
+    "Noch nicht bereit: du hast den Code, aber sieh dir erst auch die Tafel mit diesem Zeichen an, in {room}.",
+    "Δεν είναι έτοιμο: έχεις τον κωδικό του, αλλά κοίτα πρώτα και τον πίνακα με αυτό το σύμβολο, εδώ: {room}.",
+    "Non è pronto: hai il suo codice, ma prima guarda anche il pannello con questo segno, qui: {room}.",
+    "まだ使えない：暗号はわかったが、先にこの印のある板も見よう。場所：{room}。",
+    "아직 안 됩니다: 암호는 알지만, 먼저 이 표시가 있는 판도 보세요. 있는 곳: {room}.",
+    "Belum sedia: anda ada kodnya, tetapi lihat dahulu juga panel bertanda ini, di {room}.",
+    "Jeszcze nie: masz jego kod, ale najpierw obejrzyj też tablicę z tym znakiem, w: {room}.",
+    "Ainda não: já tem o código, mas veja primeiro também o painel com este sinal, em: {room}.",
+    "Пока нельзя: код у вас есть, но сначала осмотрите и панель с этим знаком, здесь: {room}.",
+    "Aún no: ya tienes su código, pero antes mira también el panel con este signo, en: {room}.",
+    "Inte redo: du har koden, men titta först också på tavlan med det här tecknet, i {room}.",
+    "Henüz değil: şifresi sende, ama önce bu işareti taşıyan panoya da bak, şurada: {room}.",
+    "Chưa được: bạn đã có mã, nhưng trước hết hãy xem cả tấm có dấu này, ở {room}."]
+SEEN_CLUES50_WORDS = [
+    "Not ready: you have its code, but first look at the panels with these signs too, in {room}.",
+    "غير جاهز: لديك رمزه، لكن انظر أولًا أيضًا إلى الألواح التي تحمل هذه العلامات، في {room}.",
+    "Ikke klar: du har koden, men se først også på tavlerne med disse tegn, i {room}.",
+    "Pas prêt : vous avez son code, mais regardez d'abord aussi les panneaux portant ces signes, ici : {room}.",
+    "Noch nicht bereit: du hast den Code, aber sieh dir erst auch die Tafeln mit diesen Zeichen an, in {room}.",
+    "Δεν είναι έτοιμο: έχεις τον κωδικό του, αλλά κοίτα πρώτα και τους πίνακες με αυτά τα σύμβολα, εδώ: {room}.",
+    "Non è pronto: hai il suo codice, ma prima guarda anche i pannelli con questi segni, qui: {room}.",
+    "まだ使えない：暗号はわかったが、先にこれらの印のある板も見よう。場所：{room}。",
+    "아직 안 됩니다: 암호는 알지만, 먼저 이 표시들이 있는 판도 보세요. 있는 곳: {room}.",
+    "Belum sedia: anda ada kodnya, tetapi lihat dahulu juga panel-panel bertanda ini, di {room}.",
+    "Jeszcze nie: masz jego kod, ale najpierw obejrzyj też tablice z tymi znakami, w: {room}.",
+    "Ainda não: já tem o código, mas veja primeiro também os painéis com estes sinais, em: {room}.",
+    "Пока нельзя: код у вас есть, но сначала осмотрите и панели с этими знаками, здесь: {room}.",
+    "Aún no: ya tienes su código, pero antes mira también los paneles con estos signos, en: {room}.",
+    "Inte redo: du har koden, men titta först också på tavlorna med de här tecknen, i {room}.",
+    "Henüz değil: şifresi sende, ama önce bu işaretleri taşıyan panolara da bak, şurada: {room}.",
+    "Chưa được: bạn đã có mã, nhưng trước hết hãy xem cả các tấm có những dấu này, ở {room}."]
+SEEN_LAY50_WORDS = [
+    "Not ready: you have its code, but first lay this item in {at} and look at the panels with this chest's sign in {room}.",
+    "غير جاهز: لديك رمزه، لكن ضع أولًا هذا الغرض في {at} وانظر إلى الألواح التي تحمل علامة هذا الصندوق في {room}.",
+    "Ikke klar: du har koden, men læg først denne ting i {at} og se på tavlerne med denne kistes tegn i {room}.",
+    "Pas prêt : vous avez son code, mais posez d'abord cet objet ici : {at}, et regardez les panneaux au signe de ce coffre, ici : {room}.",
+    "Noch nicht bereit: du hast den Code, aber leg erst dieses Ding in {at} und sieh dir die Tafeln mit dem Zeichen dieser Truhe in {room} an.",
+    "Δεν είναι έτοιμο: έχεις τον κωδικό, αλλά βάλε πρώτα αυτό το αντικείμενο εδώ: {at} και κοίτα τους πίνακες με το σήμα αυτού του σεντουκιού, εδώ: {room}.",
+    "Non è pronto: hai il codice, ma prima posa questo oggetto qui: {at} e guarda i pannelli con il segno di questo baule, qui: {room}.",
+    "まだ使えない：暗号はわかったが、先にこの物を{at}に置き、{room}でこの箱の印のある板を見よう。",
+    "아직 안 됩니다: 암호는 알지만, 먼저 {at}에 이 물건을 놓고 {room}에서 이 상자의 표시가 있는 판을 보세요.",
+    "Belum sedia: anda ada kodnya, tetapi letakkan dahulu barang ini di {at} dan lihat panel bertanda peti ini di {room}.",
+    "Jeszcze nie: masz kod, ale najpierw połóż ten przedmiot w miejscu: {at} i obejrzyj tablice ze znakiem tej skrzyni w: {room}.",
+    "Ainda não: já tem o código, mas ponha primeiro este item em: {at} e veja os painéis com o sinal deste baú em: {room}.",
+    "Пока нельзя: код у вас есть, но сначала положите этот предмет здесь: {at} и осмотрите панели со знаком этого сундука здесь: {room}.",
+    "Aún no: ya tienes el código, pero antes pon este objeto en: {at} y mira los paneles con el signo de este cofre en: {room}.",
+    "Inte redo: du har koden, men lägg först den här saken i {at} och titta på tavlorna med den här kistans tecken i {room}.",
+    "Henüz değil: şifresi sende, ama önce bu eşyayı şuraya koy: {at} ve bu sandığın işaretini taşıyan panolara bak: {room}.",
+    "Chưa được: bạn đã có mã, nhưng trước hết hãy đặt vật này ở {at} và xem các tấm có dấu của rương này ở {room}."]
+SEEN_PLACE50_WORDS = [
+    "Not ready: you have its code, but first lay this item in its place in {at}.",
+    "غير جاهز: لديك رمزه، لكن ضع أولًا هذا الغرض في مكانه في {at}.",
+    "Ikke klar: du har koden, men læg først denne ting på dens plads i {at}.",
+    "Pas prêt : vous avez son code, mais posez d'abord cet objet à sa place ici : {at}.",
+    "Noch nicht bereit: du hast den Code, aber leg erst dieses Ding an seinen Platz in {at}.",
+    "Δεν είναι έτοιμο: έχεις τον κωδικό, αλλά βάλε πρώτα αυτό το αντικείμενο στη θέση του εδώ: {at}.",
+    "Non è pronto: hai il codice, ma prima posa questo oggetto al suo posto qui: {at}.",
+    "まだ使えない：暗号はわかったが、先に{at}でこの物を置き場所に置こう。",
+    "아직 안 됩니다: 암호는 알지만, 먼저 {at}에서 이 물건을 제자리에 놓으세요.",
+    "Belum sedia: anda ada kodnya, tetapi letakkan dahulu barang ini di tempatnya di {at}.",
+    "Jeszcze nie: masz kod, ale najpierw połóż ten przedmiot na jego miejscu: {at}.",
+    "Ainda não: já tem o código, mas ponha primeiro este item no seu lugar em: {at}.",
+    "Пока нельзя: код у вас есть, но сначала положите этот предмет на его место здесь: {at}.",
+    "Aún no: ya tienes el código, pero antes pon este objeto en su sitio en: {at}.",
+    "Inte redo: du har koden, men lägg först den här saken på dess plats i {at}.",
+    "Henüz değil: şifresi sende, ama önce bu eşyayı şuradaki yerine koy: {at}.",
+    "Chưa được: bạn đã có mã, nhưng trước hết hãy đặt vật này vào chỗ của nó ở {at}."]

@@ -197,20 +197,30 @@ TEST(Level16Data, TheStripSpellsTheRecordsSlipsAndKeepsEveryOtherCaption) {
       EXPECT_EQ(c.find(slip), std::string::npos) << c;
 }
 
-// Lock 50's sign state: what is still to lay, then the unseen views' rooms, each once and in order.
+// Lock 50's sign state: what is still to lay, then the unseen views' rooms, each once and in order;
+// "seen" before it where, nothing laid and every room still to visit, a view has shown the code.
 TEST(Level16Data, Lock50sWaitingStateNamesTheLayingAndTheRoomsStillUnseen) {
+  using V = levels::level16::ClueView50;
   struct Case {
     bool laid;
-    std::vector<int> unseen;
+    std::vector<V> views;  // room, seen
     const char* state;
-  } cases[] = {{false, {7, 3, 3}, "lay3_7"}, {false, {3}, "lay3"}, {false, {}, "lay"},
-               {true, {3, 7}, "clue3_7"},  {true, {7}, "clue7"},  {true, {3, 3}, "clue3"}};
-  for (const auto& c : cases) EXPECT_EQ(levels::level16::waitState50(c.laid, c.unseen), c.state);
+  } cases[] = {{false, {{7, false}, {3, false}, {3, false}}, "lay3_7"},
+               {false, {{3, false}, {3, true}, {7, true}}, "lay3"},
+               {false, {{3, true}, {3, true}, {7, true}}, "lay"},
+               {false, {{3, true}, {3, false}, {7, false}}, "seenlay3_7"},
+               {false, {{3, false}, {3, false}, {7, true}}, "lay3"},
+               {true, {{3, false}, {3, true}, {7, false}}, "clue3_7"},
+               {true, {{3, false}, {3, false}, {7, false}}, "clue3_7"},
+               {true, {{3, true}, {3, true}, {7, false}}, "clue7"},
+               {true, {{3, false}, {3, false}, {7, true}}, "clue3"}};
+  for (const auto& c : cases) EXPECT_EQ(levels::level16::waitState50(c.laid, c.views), c.state);
   // The states shown: every laying state, and every clue state but the armed one (nothing left).
   const auto states = levels::level16::waitStates50({3, 3, 7});
-  EXPECT_EQ(std::set<std::string>(states.begin(), states.end()),
-            (std::set<std::string>{"lay", "lay3", "lay7", "lay3_7", "clue3", "clue7", "clue3_7"}));
-  EXPECT_EQ(states.size(), 7u);
+  EXPECT_EQ(
+      std::set<std::string>(states.begin(), states.end()),
+      (std::set<std::string>{"lay", "lay3", "lay7", "lay3_7", "seenlay3_7", "clue3", "clue7", "clue3_7"}));
+  EXPECT_EQ(states.size(), 8u);
   EXPECT_EQ(levels::level16::roomOf("main7"), 7);
   EXPECT_EQ(levels::level16::roomOf("main12"), 12);
   EXPECT_EQ(levels::level16::roomOf("zoom7"), 0);
@@ -228,15 +238,29 @@ TEST(Level16Package, EveryPanelWaitingForItsClueSaysWhatItWaitsFor) {
     std::vector<int> rooms;
     int item = 0;  // the item whose view gives the clue, 0 for a clue seen in a room
     bool tap = false;
+    // Lock 50 in a state where a part of its clue has shown the code: the sign says it is in hand.
+    bool codeShown = false;
   };
   // A lock whose clue is an item laid elsewhere draws that item; lock 50's sign holds one sign a
   // state of its clue (waitState50), "lay" ones drawing the symbol to lay in Room 4.
   const std::map<std::string, Want> wants = {
-      {"puz10", {{1}, 2, true}},    {"puz61", {{8}, 20, true}},   {"puz62", {{1}, 11}},        {"puz25", {{3}}},
-      {"puz26", {{7}}},             {"puz36", {{2, 3, 5}}},       {"puz54", {{8}, 37}},        {"puz56", {{7}, 38}},
-      {"puz58", {{7}, 28}},         {"puz50.lay3_7", {{3, 4, 7}, 48}}, {"puz50.lay3", {{3, 4}, 48}},
-      {"puz50.lay7", {{4, 7}, 48}}, {"puz50.lay", {{4}, 48}},     {"puz50.clue3_7", {{3, 7}}}, {"puz50.clue3", {{3}}},
-      {"puz50.clue7", {{7}}},
+      {"puz10", {{1}, 2, true}},
+      {"puz61", {{8}, 20, true}},
+      {"puz62", {{1}, 11}},
+      {"puz25", {{3}}},
+      {"puz26", {{7}}},
+      {"puz36", {{2, 3, 5}}},
+      {"puz54", {{8}, 37}},
+      {"puz56", {{7}, 38}},
+      {"puz58", {{7}, 28}},
+      {"puz50.lay3_7", {{3, 4, 7}, 48}},
+      {"puz50.lay3", {{3, 4}, 48, false, true}},
+      {"puz50.lay7", {{4, 7}, 48, false, true}},
+      {"puz50.lay", {{4}, 48, false, true}},
+      {"puz50.seenlay3_7", {{3, 4, 7}, 48, false, true}},
+      {"puz50.clue3_7", {{3, 7}, 0, false, true}},
+      {"puz50.clue3", {{3}, 0, false, true}},
+      {"puz50.clue7", {{7}, 0, false, true}},
   };
   std::set<std::string> waiting;
   std::vector<std::pair<std::string, std::string>> signs;  // (name, symbol)
@@ -271,6 +295,8 @@ TEST(Level16Package, EveryPanelWaitingForItsClueSaysWhatItWaitsFor) {
     for (const auto& p : pkg.symbol(sign)->placements) drawn = drawn || (p.symbol == "Slot" && p.startFrame == w->second.item);
     EXPECT_EQ(drawn, w->second.item != 0) << name << " draws the item whose view gives its clue";
     EXPECT_EQ(english.find("tap") != std::string::npos, w->second.tap) << name << ": " << english;
+    EXPECT_EQ(english.find("you have its code") != std::string::npos, w->second.codeShown)
+        << name << ": " << english;
   }
   for (const auto& [name, _] : wants) EXPECT_TRUE(waiting.count(name)) << name << " does not wait for its clue";
 }

@@ -520,7 +520,7 @@ TEST_F(Level16Play, Lock50sSignNamesWhatIsStillToDoAndItsPartsCountInAnyOrder) {
   const std::string SIGN = std::string(L) + ".puz50_unarmed";
   const auto shows = [&](const std::string& state) {
     std::string script = "settle\nexpect " + SIGN + " visible yes";
-    for (const char* s : {"lay3_7", "lay3", "lay7", "lay", "clue3_7", "clue3", "clue7"})
+    for (const char* s : {"lay3_7", "seenlay3_7", "lay3", "lay7", "lay", "clue3_7", "clue3", "clue7"})
       script += "\nexpect " + SIGN + "." + s + " visible " + (state == s ? "yes" : "no");
     return run(script);
   };
@@ -552,16 +552,60 @@ TEST_F(Level16Play, Lock50sSignNamesWhatIsStillToDoAndItsPartsCountInAnyOrder) {
   EXPECT_TRUE(save().flag("puzzlesolved50"));
 }
 
+// Once a part of lock 50's clue has shown its code (a panel read, or the symbol laid in Room 4's
+// niche), its sign says the code is in hand and names only what is still to do: a player who had
+// read 34526 in Room 3 and Room 4 was told its clue lay on a panel in Room 7.
+TEST_F(Level16Play, Lock50sSignSaysItsCodeIsInHandOnceAPartHasShownIt) {
+  struct Case {
+    std::vector<int> seen;  // the clue views seen
+    bool laid;
+    const char* state;
+    const char* words;  // what its English says
+  };
+  const Case cases[] = {
+      {{},
+       false,
+       "lay3_7",
+       "Not ready: lay this item in its place in Room 4; its clue is in Room 3, Room 7."},
+      {{44},
+       false,
+       "seenlay3_7",
+       "Not ready: you have its code, but first lay this item in Room 4 and look at the panels with this "
+       "chest's sign in Room 3, Room 7."},
+      {{43, 44, 49},
+       false,
+       "lay",
+       "Not ready: you have its code, but first lay this item in its place in Room 4."},
+      {{43, 44},
+       true,
+       "clue7",
+       "Not ready: you have its code, but first look at the panel with this sign too, in Room 7."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    save().clear();
+    for (int z : c.seen) save().set("puzzlesolved" + std::to_string(z));
+    if (c.laid) save().set("i7_hit");
+    go("main6");
+    ASSERT_TRUE(run("frames 1"));
+    go("zoom50");
+    const std::string sign = std::string(L) + ".puz50_unarmed." + c.state;
+    EXPECT_TRUE(run("settle\nexpect " + sign + " visible yes\nexpect " + sign + " text \"" + c.words + "\""));
+  }
+}
+
 // main6's way into zoom53 stays until item 39 is in, in whichever order lock 54 is opened: opened
-// first, the way is still there for the symbol; once the symbol is in, it goes.
+// first, the way is still there for the symbol, and the code the symbol then shows bears the seal
+// of a place done with; once the symbol is in, the way goes.
 TEST_F(Level16Play, Zoom53StaysOnMain6UntilItsOwnSymbolIsInWhateverLock54Does) {
   give({39});
   save().set("i8_hit");
   save().set("puzzlesolved54");
   go("main6");
   ASSERT_TRUE(run(std::string("settle\nexpect ") + L + ".zoom53 visible yes\ntap " + L + ".zoom53\nsettle\n" +
-                  "drag item:39 to " + L + ".puz53\nsettle\nexpect item:39 absent\ntap " + L +
-                  ".downbtn2\nsettle\nexpect " + L + " label main6"));
+                  "drag item:39 to " + L + ".puz53\nsettle\nexpect item:39 absent\nexpect " + L +
+                  ".puz53.codespent visible yes\ntap " + L + ".downbtn2\nsettle\nexpect " + L +
+                  " label main6"));
   EXPECT_TRUE(save().flag("i9_hit"));
   EXPECT_TRUE(run(std::string("expect ") + L + ".zoom53 visible no"));
 }
@@ -574,11 +618,23 @@ TEST_F(Level16Play, Zoom53sSymbolShowsLock54sCodeUntilThatLockIsOpen) {
   go("main6");
   ASSERT_TRUE(run(std::string("settle\ntap ") + L + ".zoom53\nsettle\ndrag item:39 to " + L +
                   ".puz53\nsettle\nexpect " + L + ".puz53.clue visible yes\nexpect " + L +
-                  ".puz53.clue text \"5 6 4 3\"\ntap " + L + ".downbtn2\nsettle\nexpect " + L +
-                  ".zoom53 visible yes\ntap " + L + ".zoom53\nsettle\nexpect " + L + ".puz53.clue visible yes"));
+                  ".puz53.clue text \"5 6 4 3\"\nexpect " + L + ".puz53.codespent visible no\ntap " + L +
+                  ".downbtn2\nsettle\nexpect " + L + ".zoom53 visible yes\ntap " + L +
+                  ".zoom53\nsettle\nexpect " + L + ".puz53.clue visible yes"));
   save().set("puzzlesolved54");
   go("main6");
   EXPECT_TRUE(run(std::string("settle\nexpect ") + L + ".zoom53 visible no"));
+}
+
+// Room 1's niches show their neighbours at their edges: the shovel let go on zoom7's copy at
+// zoom9's edge leads into zoom7, where it goes in; a player's drop there met with nothing.
+TEST_F(Level16Play, TheShovelLetGoOnTheNeighboursNicheLeadsInThere) {
+  give({1});
+  go("zoom9");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + ".puz7 visible yes\ndrag item:1 to " + L +
+                  ".puz7\nsettle\nexpect " + L + " label zoom7\nexpect item:1 present\ndrag item:1 to " + L +
+                  ".puz7\nsettle\nexpect item:1 absent\ntap " + L + ".puz7.obj2\nsettle\nexpect item:2 present"));
+  EXPECT_TRUE(save().flag("i1_hit"));
 }
 
 TEST_F(Level16Play, TheUmbrellaAndTheLeverOpenAtATapAndStayOpen) {

@@ -30,6 +30,7 @@ constexpr const char* TAKES_31 = "puz31_waiting.first";  // the row of zoom31's 
 // flag of its hollow.
 constexpr const char* TAKES_31_ROWS[][2] = {{"puz31_waiting.first.takes", "i4_hit"},
                                             {"puz31_waiting.second.takes", "i5_hit"}};
+constexpr const char* CODE_SPENT = "codespent";             // the seal by a code whose lock is open
 constexpr const char* TAKES_30 = "takes30";                 // zoom30's patch over its wheel's hollow
 constexpr const char* TAKES_30_FLAG = "d_hit4";             // that hollow filled
 constexpr const char* TAKES_30_WORDS = "puz30_refused.words";  // what it takes, over a refusal
@@ -103,6 +104,15 @@ Agamecontainer16::Agamecontainer16() {
   // room's copy, so the seal follows the record while the room shows.
   for (const SkipRow& r : skipRows())
     views().doneSeals.push_back({sceneOf(levels::zoom(r.gate)), levels::zoom(r.gate) + "_done", gateDone(r)});
+  // A code shown again once its lock is open bears the seal of a place done with, beside its plate,
+  // from the frame it shows on (the clip's last, which every later arrival goes straight to).
+  for (const auto& [z, lock] : codesShown()) {
+    auto& clip = spec.puzzle(levels::puz(z));
+    clip.end = [this, before = clip.end, spent = levels::solved(lock)](engine::arms::PuzzleStep& step) {
+      if (before) before(step);
+      if (auto seal = step.clip.findQuiet(CODE_SPENT)) seal->setVisible(sharedobj.flag(spent));
+    };
+  }
   // Room 2's plate under the full wheel answers a tap as the wheel does (it leads on to Room 3).
   spec.afterArrival("main2", [this] {
     armWay16();
@@ -243,13 +253,14 @@ void Agamecontainer16::showLent48() {
 }
 
 void Agamecontainer16::showWait50() {
-  std::vector<int> rooms, unseen;
+  std::vector<int> rooms;
+  std::vector<ClueView50> views;
   for (int z : clueViews50()) {
     const int room = roomOf(sceneOf(levels::zoom(z)));
     rooms.push_back(room);
-    if (!sharedobj.flag(levels::solved(z))) unseen.push_back(room);
+    views.push_back({.room = room, .seen = sharedobj.flag(levels::solved(z))});
   }
-  const std::string shown = waitState50(sharedobj.flag("i7_hit"), unseen);
+  const std::string shown = waitState50(sharedobj.flag("i7_hit"), views);
   for (const auto& state : waitStates50(rooms))
     setVisible(engine::arms::childAt(*this, std::string(WAIT_50) + "." + state), state == shown);
 }

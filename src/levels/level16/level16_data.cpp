@@ -32,8 +32,9 @@ std::string lockClue50() {
   return clue + "i7_hit";
 }
 
-std::string waitState50(bool laid, const std::vector<int>& unseenRooms) {
-  std::set<int> rooms(unseenRooms.begin(), unseenRooms.end());
+namespace {
+
+std::string stateOf(bool laid, const std::set<int>& rooms) {
   std::string state = laid ? "clue" : "lay";
   const char* between = "";
   for (int room : rooms) {
@@ -43,18 +44,36 @@ std::string waitState50(bool laid, const std::vector<int>& unseenRooms) {
   return state;
 }
 
+}  // namespace
+
+std::string waitState50(bool laid, const std::vector<ClueView50>& views) {
+  std::set<int> all, unseen;
+  bool seen = false;
+  for (const auto& v : views) {
+    all.insert(v.room);
+    if (v.seen)
+      seen = true;
+    else
+      unseen.insert(v.room);
+  }
+  const std::string state = stateOf(laid, unseen);
+  return !laid && seen && unseen == all ? "seen" + state : state;
+}
+
 std::vector<std::string> waitStates50(const std::vector<int>& rooms) {
   const std::set<int> all(rooms.begin(), rooms.end());
   const std::vector<int> each(all.begin(), all.end());
   std::vector<std::string> out;
   for (unsigned mask = 0; mask < (1u << each.size()); ++mask) {
-    std::vector<int> left;
+    std::set<int> left;
     for (size_t i = 0; i < each.size(); ++i)
-      if (mask & (1u << i)) left.push_back(each[i]);
-    out.push_back(waitState50(false, left));
+      if (mask & (1u << i)) left.insert(each[i]);
+    out.push_back(stateOf(false, left));
     // Laid with every view seen, the lock is armed and shows no sign.
-    if (!left.empty()) out.push_back(waitState50(true, left));
+    if (!left.empty()) out.push_back(stateOf(true, left));
   }
+  // A room of two views half seen, nothing laid: the code shown, every room still to visit.
+  if (all.size() < rooms.size()) out.push_back("seen" + stateOf(false, all));
   return out;
 }
 
@@ -63,6 +82,13 @@ int roomOf(const std::string& scene) {
   const std::string digits = scene.substr(4);
   if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
   return std::stoi(digits);
+}
+
+const std::vector<std::pair<int, int>>& codesShown() {
+  // Lock 26's clue is lock 25 opened, locks 56's and 58's the symbols laid in zoom55 and zoom57;
+  // zoom53's symbol shows lock 54's code, whose clue is zoom52's (no table ties the two).
+  static const std::vector<std::pair<int, int>> shown = {{25, 26}, {53, 54}, {55, 56}, {57, 58}};
+  return shown;
 }
 
 std::string sceneOf(const std::string& closeUp) {
@@ -693,6 +719,9 @@ engine::LevelSpec levelSpec() {
   // The rooms a player stands in, named Room 1 on: main10 is the picture of leaving the forest, no
   // room, so the clearing after it reads Room 10, not Room 11 after a Room 9.
   spec.art["rooms"] = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15}};
+  // The clips whose opening shows another lock's code, for the seal the code bears once that lock is
+  // open (the controller's) and the package that draws it.
+  for (const auto& [z, lock] : codesShown()) spec.art["codesShown"].push_back({double(z), double(lock)});
   spec.rewardKey = levels::taken;
   // The move challenge on zoom66's token board, the timed one on zoom67's rings. A re-entered move
   // challenge counts from 100 and still pays once a solve meets the test.

@@ -5,6 +5,7 @@
 // jumps, each judged by the platforms' frames at the press (`jumpSucceeds`).
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/arms/trap_lives.h"
@@ -97,14 +98,25 @@ const std::vector<int>& setPieces(int view);
 std::string lockClue50();
 // Those three clue views, in order.
 const std::vector<int>& clueViews50();
+// One of those views as lock 50's sign counts it: its room, and whether it has been seen.
+struct ClueView50 {
+  int room = 0;
+  bool seen = false;
+};
 // The state lock 50's waiting sign shows, the name of its child of `puz50_unarmed`: "lay" while the
 // skull's symbol is still to lay on zoom48, else "clue", then the rooms (in order, each once) of
-// the clue views still unseen, joined by "_" ("lay3_7", "clue7", "lay").
-std::string waitState50(bool laid, const std::vector<int>& unseenRooms);
+// the clue views still unseen, joined by "_" ("lay3_7", "clue7", "lay"). Every part shows the code:
+// with nothing laid and every room still to visit, "seen" goes before it once a view of a room has
+// been seen all the same (the other view of that room unseen), so its sign can say the code is in
+// hand as every other state's does.
+std::string waitState50(bool laid, const std::vector<ClueView50>& views);
 // Every state that sign may show, for `rooms` the rooms of all three views.
 std::vector<std::string> waitStates50(const std::vector<int>& rooms);
 // The room a scene label main<N> is, N; 0 for any other label.
 int roomOf(const std::string& scene);
+// The close-ups whose clip, once opened, shows the code of another close-up's lock: {clip's close-up,
+// the lock's}. Zoom53's symbol may be laid after lock 54 opened; its code then reads as spent.
+const std::vector<std::pair<int, int>>& codesShown();
 
 // The scene (or relay scene) each close-up returns to; "" for any other label.
 std::string sceneOf(const std::string& closeUp);
