@@ -307,9 +307,10 @@ TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
     EXPECT_TRUE(run("expect " + mc + r.door + "_opens visible yes\nexpect " + mc + r.door + "_opens text \"The way to " +
                     r.named + " opens...\""))
         << r.door;
-    // Open a second before the way leads on: a fifth of one passed unseen.
-    EXPECT_TRUE(run(std::string("wait 500\nexpect game1.gameMc label ") + r.scene + "\nexpect " + mc + r.here +
-                    " tappable no"))
+    // Open two seconds and more before the way leads on: a fifth of one passed unseen, and a
+    // second and a fifth still read as a move made with no door.
+    EXPECT_TRUE(run(std::string("wait 1800\nexpect game1.gameMc label ") + r.scene + "\nexpect " + mc +
+                    r.here + " tappable no"))
         << r.door;
     ASSERT_TRUE(run("wait 400"));
     EXPECT_EQ(label(), r.next);

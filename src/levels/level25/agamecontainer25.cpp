@@ -16,8 +16,10 @@ constexpr const char* KEY = "level25";
 constexpr const char* SCROLL_TAKEN = "obj1_taken";
 // The locks whose close-ups say in words under them where their code lies (`lockwords`).
 constexpr int LOCK_WORDS[] = {3, 4, 9, 15};
-// A door or passage stands open this long before the move through it: at 200 ms it went unseen.
-constexpr int DOOR_MS = 1200;
+// A door or passage stands open this long before the move through it, as long as the kit's doors
+// take: at 200 ms it went unseen, and at 1.2 s a player still read the move as made for them with
+// no door opening.
+constexpr int DOOR_MS = 2500;
 // and the room it leads to takes taps this long after it shows, its name plate lit meanwhile: a
 // tap aimed at the open door's "Room N" a second or more late took, at 600 ms, the new room's way
 // or alcove under it, and the player never saw the move.
