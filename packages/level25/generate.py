@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 25's art: the starlit sanctum at the end of the road, in its rendered rooms."""
+import math
 import re
 import sys
 from functools import partial
@@ -260,6 +261,8 @@ for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "LockWords
 # struck through with no word, it read as a fault.
 CLOSED5 = (92, 264, 112, 64)
 level_art.word_symbol(w, "ClosedWords5", CLOSED5[2], CLOSED5[3], "radius=6 fill=#2B2116 alpha=0.85")
+# Room 3's way to the antechamber, which holds nothing the level needs, says so as room 5's does.
+level_art.word_symbol(w, "SideWords3", CLOSED5[2], CLOSED5[3], "radius=6 fill=#2B2116 alpha=0.85")
 # Room 8's waves panel (zoom46) is a plain view: it says so on its face, where the first player's
 # taps met nothing and no word.
 PLAIN = {46: (460, 30, 170, 390)}
@@ -279,6 +282,8 @@ level_art.word_symbol(w, "TakeWords22", 500, 40, "radius=6 fill=#2B2116 alpha=0.
 # glows went unanswered, and the five seconds read as the time to open a chest and put its Symbol in,
 # where they are the time to reach the chest.
 SCORP_WORDS = (258, 104)
+# The floor between the scorpion and the chests' feet.
+SCORP_CLEAR = 20
 SCORP_WORDS_AT = (6, 362)
 level_art.word_symbol(w, "ScorpWords", *SCORP_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
 # Said a moment over a shut door or an empty key hollow that is tapped (LOCKED in the level's code).
@@ -512,12 +517,13 @@ for _z, _in in CODE_INSIDE.items():
 
 
 # The codes of the chest and the dial that no clue view shows, each on a plate on its room's wall
-# bearing its lock's sign and naming its room, clear of every object and way: {lock: (x, y, width, type size)}.
+# bearing its lock's sign, clear of every object and way: {lock: (x, y, width, type size)}. Each lock
+# stands in the room its plate hangs in, so the plate names no room: with "lock -> Room 2" under it,
+# high over the room, the first player read room 2's as a banner left over from the door's move.
 # Room 3's plate is narrower, its digits smaller, for the low wall between the pedestal and the way.
-WALL_CODES = {NO_CLUE: (480, 74, level_art.WALL_CODE_W, 24), NO_CLUE_DIAL: (448, 270, 140, 20)}
+WALL_CODES = {NO_CLUE: (480, 100, level_art.WALL_CODE_W, 24), NO_CLUE_DIAL: (448, 270, 140, 20)}
 for _z, _code in ((NO_CLUE, " ".join(map(str, LOCKS[NO_CLUE]))), (NO_CLUE_DIAL, DIAL_ORDER)):
-    level_art.wall_code(w, f"WallCode{_z}", SIGN_OF[f"zoom{_z}"], _code, level_art.room_of(SPEC, f"zoom{_z}"),
-                        *WALL_CODES[_z][2:])
+    level_art.wall_code(w, f"WallCode{_z}", SIGN_OF[f"zoom{_z}"], _code, None, *WALL_CODES[_z][2:])
 
 
 def lock_mark(lock, x, y, on="on=10", d=26, indent="  "):
@@ -854,29 +860,43 @@ def slab(shut="1..9", box=(60, 30, 180, 150), dot=26, gap=36):
 
 
 # Room 5's gate stands in the middle of its wheel, between its three ball hollows: over the whole face
-# it read as a box drawn over the wheel's hollows.
-SLAB50 = dict(box=(100, 46, 100, 74), dot=20, gap=28)
+# it read as a box drawn over the wheel's hollows. A plain cover, no studs: with three studs it read
+# as a plate of its own to press, over the wheel's centre.
+SLAB50 = dict(box=(100, 46, 100, 74), dot=0)
 
 
 # The gates whose board has a hot-spot of its own beside them in the room, drawn there as its board
-# (room 1's stone disc, room 3's node board): the gate's slab bears that board, small, in place of
-# its studs, so that a tap on it reads as opening that board. The first player found a plain slab
-# open the disc beside it, and read it as the wrong thing opening.
-GATE_BOARDS = {6: ("Disc", 240, 240), 16: ("Puz66", 340, 340)}
-assert {n: level_art.number(GATES[n]["puzzle"], "zoom") for n in GATE_BOARDS} == {6: 65, 16: 66}, \
-    "each gate bears the board it opens onto"
+# (room 1's stone disc, room 3's node board): the gate's slab is locked, a padlock on it and an
+# arrow pointing at that board, so that a tap on it, which leads to the board while it is unsolved,
+# reads as "that board opens this". A plain slab read as the wrong thing opening; bearing the
+# board's picture, it read as the board itself, and the real board beside it as an ornament.
+GATE_BOARDS = {6: 65, 16: 66}
+assert {n: level_art.number(GATES[n]["puzzle"], "zoom") for n in GATE_BOARDS} == GATE_BOARDS, \
+    "each gate points at the board it opens onto"
 
 
 def gate_face(n):
-    """Gate n's slab, shut, with its board's picture on it where it has one (GATE_BOARDS)."""
+    """Gate n's slab, shut; locked, pointing at its board, where that board stands in its room
+    (GATE_BOARDS)."""
     if n not in GATE_BOARDS:
         slab()
         return
     slab(dot=0)
-    sym, bw, bh = GATE_BOARDS[n]
-    k = min(150 / bw, 130 / bh)
-    w(f"  place boardsign {sym} x={round(150 - bw * k / 2, 1)} y={round(105 - bh * k / 2, 1)} sx={k:.3f} sy={k:.3f} "
-      "noinput nochildinput span=1..9")
+    places = ART[scene_of(n)]["places"]
+    (gx, gy, gw, gh), (bx, by, bw, bh) = places[f"zoom{n}"], places[f"zoom{GATE_BOARDS[n]}"]
+    # The padlock on the slab's left half, light on the dark lid, as the locks' room plates draw it.
+    w("  shape _ ellipse x=88 y=58 w=36 h=42 fill=#5A5470 line=#F0D080 linewidth=7 noinput span=1..9")
+    w("  shape _ rect x=78 y=86 w=56 h=48 radius=6 fill=#F0D080 noinput span=1..9")
+    w("  shape _ ellipse x=100 y=98 w=12 h=12 fill=#2B2116 noinput span=1..9")
+    w("  shape _ rect x=103 y=106 w=6 h=16 fill=#2B2116 noinput span=1..9")
+    # The arrow on its right half, turned towards the board's middle in the room.
+    turn = math.atan2((by + bh / 2) - (gy + gh / 2), (bx + bw / 2) - (gx + gw / 2))
+    shaft = [(-30, -7), (8, -7), (8, -20), (32, 0), (8, 20), (8, 7), (-30, 7)]
+    pts = [(x * math.cos(turn) - y * math.sin(turn), x * math.sin(turn) + y * math.cos(turn)) for x, y in shaft]
+    ox, oy = min(p[0] for p in pts), min(p[1] for p in pts)
+    cx, cy = 192, 105
+    w(f"  shape boardsign poly x={round(cx + ox, 1)} y={round(cy + oy, 1)} "
+      f"points={';'.join(f'{round(x - ox, 1)},{round(y - oy, 1)}' for x, y in pts)} fill=#F0D080 noinput span=1..9")
 
 
 def gate(n, view):
@@ -944,7 +964,6 @@ for f in range(1, 6):
     w(f"  shape _ ellipse x=3 y=3 w=24 h=24 fill={STONE[f - 1]} line=#2B2116 linewidth=1 noinput on={f}")
     w(f"  text _ x=0 y=6 w=30 h=18 size=12 bold align=center colour=#2B2116 noinput on={f} "
       f"\"{'●▲■◆★'[f - 1]}\"")
-import math  # noqa: E402
 CX, CY = 230, 180
 
 
@@ -1012,10 +1031,11 @@ level_art.word_symbol(w, "Refused69", 270, 56, "radius=8 fill=#6A1E1E line=#FFF4
 level_art.word_symbol(w, "NoWay69", 270, 56, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
 # ... or a piece stands on the cell that way (Blocked69): said as the track's way, it read as wrong.
 level_art.word_symbol(w, "Blocked69", 270, 56, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
-# What counts as a move of the stone disc's challenge, in the skip button's place while the count
-# shows (the level's code shows it with the count): the first player took the 18 moves for turns and
-# stones moved, and read the limit as impossible.
-MOVE_WORDS65 = (482, 146, 240, 50)
+# What counts as a move of the stone disc's challenge, under the board while the offer or the count
+# shows (the level's code shows it with them): the first player took the 18 moves for turns and
+# stones moved, and read the limit as impossible; shown with the count alone, it came only once the
+# challenge had been taken or turned down.
+MOVE_WORDS65 = (124, 430, 400, 40)
 level_art.word_symbol(w, "MoveWords65", MOVE_WORDS65[2], MOVE_WORDS65[3], "radius=6 fill=#2B2116 alpha=0.9")
 # The node board's goal button says it is the goal's: the first player took the target for an
 # ornament and never saw the goal behind it.
@@ -1145,6 +1165,8 @@ for _k in range(1, len(_steps)):
     _at.append((_at[-1][0] + STEP[_d][0], _at[-1][1] + STEP[_d][1]))
 assert len(set(_at)) == len(_steps), "the track crosses itself"
 TRACK = [(14 + 30 * c, 10 + 30 * r) for c, r in _at]
+# A timed cell's light while its window is open: a bright rim round the cell.
+w("symbol Open69 autoplay=no shape=rect w=40 h=40 radius=7 fill=#FFF6C8")
 w("symbol Puz69 frames=2 autoplay=no shape=rect w=420 h=220 " + level_art.CLEAR_FACE)
 level_art.carved_recess(w, (6, 6, 282, 212), RECESS)   # the track and the waiting pieces
 level_art.carved_recess(w, (296, 10, 84, 180), RECESS)  # the arrows and the beacon timing the cells
@@ -1153,6 +1175,8 @@ level_art.carved_recess(w, (296, 10, 84, 180), RECESS)  # the arrows and the bea
 WINDOWS69 = {8: (2, 8, 0, -1), 11: (27, 33, 0, -1), 17: (30, 37, 0, 1), 21: (36, 50, -1, 0), 22: (34, 40, 0, -1)}
 for k, (x, y) in enumerate(TRACK, start=1):
     if k in WINDOWS69:
+        # Lit round the cell while its window is open (the level's code shows it with the ring).
+        w(f"  place open{k} Open69 x={x - 5} y={y - 5} hidden noinput")
         w(f"  shape _ rect x={x - 2} y={y - 2} w=34 h=34 radius=4 fill=#F2A33A noinput")
     w(f"  place q{k} Cell69 x={x} y={y}")
 for k, (a, b, dx, dy) in WINDOWS69.items():
@@ -1465,6 +1489,10 @@ def door_plate(s, places):
     return level_art.way_plate_box(DOORS[s][2], places[DOORS[s][0]])
 
 
+# Room 7's marks l1 .. l5, each on the spot whose symbol it waits for (zoom56 .. zoom60).
+ROOM7_MARKS = {k: f"zoom{55 + k}" for k in range(1, 6)}
+
+
 def centre(box):
     x, y, bw, bh = box
     return x + bw / 2, y + bh / 2
@@ -1554,10 +1582,18 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         # guards by the wall past them, the irons and their handles on the left wall by the way
         # back, and the scorpion's one control in words on the floor under that way: all drawn by
         # the engine, clear of the objects' places.
-        sx, sy = 560, 412
+        # It stands low on the floor, clear of the right chest's foot, which its body and glow hid.
+        sx, sy = 560, 432
+        assert all(sy - SCORP_CLEAR >= places[f"zoom{z}"][1] + places[f"zoom{z}"][3] for z in (37, 38, 39)), \
+            "the scorpion clear of the chests"
         w(f"    place ms5 Nest x={sx + 80} y={sy + 4} noinput")
         w(f"    place scor_button Scorpion x={sx} y={sy}")
         w(f"    place soundscorp Mark x={sx - 28} y={sy + 8} noinput")
+        # Over each chest while the scorpion is home, where the chest's own place is hidden: a tap
+        # there is answered (the level's code blinks the scorpion's rule), where it met nothing.
+        for z in (37, 38, 39):
+            gx, gy, gw, gh = places[f"zoom{z}"]
+            w(f"    place guard{z} Place x={gx} y={gy} sx={gw / 100:.3f} sy={gh / 100:.3f} alpha=0")
         for k in range(1, 4):
             w(f"    place iron{k} Iron x={20 + 22 * (k - 1)} y=300 noinput")
             w(f"    place handle{k} Handle x={22 + 22 * (k - 1)} y=260 noinput")
@@ -1578,17 +1614,25 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         assert x <= CLOSED5[0] and CLOSED5[0] + CLOSED5[2] <= x + bw and CLOSED5[1] + CLOSED5[3] <= y + bh, \
             "the closed way's words stand in its doorway"
         w(f"    place closedwords5 ClosedWords5 x={CLOSED5[0]} y={CLOSED5[1]} hidden noinput")
+    if s == 3:
+        # Room 3's way on to the antechamber says, in its doorway under its plate, that nothing
+        # there is needed: the first player, sent nowhere near it, took it for a way not yet gone.
+        x, y, bw, bh = places["way.main6"]
+        sx = x + CLOSED5[0] - ART["main5"]["places"]["way.main4"][0]
+        assert x <= sx and sx + CLOSED5[2] <= x + bw and CLOSED5[1] + CLOSED5[3] <= y + bh, \
+            "the side way's words stand in its doorway"
+        w(f"    place sidewords3 SideWords3 x={sx} y={CLOSED5[1]} noinput")
     if s == 6:
         # The sanctum's antechamber holds nothing to open: so its words say.
         w("    place _ EmptyWords x=110 y=398 noinput")
     if s == 7:
         # Each mark stands on the spot whose symbol it waits for (l1 on zoom56 .. l5 on zoom60).
-        for k in range(1, 6):
-            cx, cy = centre(places[f"zoom{55 + k}"])
+        for k, mz in ROOM7_MARKS.items():
+            cx, cy = centre(places[mz])
             w(f"    place l{k} Mark x={round(cx - 12)} y={round(cy - 12)} noinput")
     for z, (cx, cy, wide, _) in sorted(WALL_CODES.items()):
         if z in zooms:
-            level_art.place_wall_code(w, f"code{z}", f"WallCode{z}", (cx, cy), places, wide=wide)
+            level_art.place_wall_code(w, f"code{z}", f"WallCode{z}", (cx, cy), places, room=False, wide=wide)
     level_art.render_ways(w, room, places)
     if s in DOORS:
         # Over the door, last on the scene: shown a moment at a tap while the door is shut.
@@ -1616,6 +1660,18 @@ for z in range(1, 76):
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     R.neighbour_copies(view, BESIDE, sym="Puz{}Nb")
+    # Under what the close-up draws, room 7's marks on the spots still waiting for their symbols, on
+    # each close-up that shows such a spot, sized as its object is there (the level's code hides a
+    # mark once its symbol is in): the room's gold marks were missing up close.
+    for k, mz in ROOM7_MARKS.items():
+        at = ART[view]["places"].get(mz) if IN_ROOM.get(view) == "main7" else None
+        # A spot the picture's edge cuts has no true middle: its mark would stand off it.
+        if at and at[0] > 0 and at[1] > 0 and at[0] + at[2] < 800 and at[1] + at[3] < 480:
+            mk = at[2] / ART["main7"]["places"][mz][2]
+            mx, my = centre(at)
+            if mx + 12 * mk > 735:   # under the strip
+                continue
+            w(f"    place mark{k} Mark x={round(mx - 12 * mk)} y={round(my - 12 * mk)} sx={mk:.3f} sy={mk:.3f} noinput")
     if z in RELAYS and z != 75:
         continue
     box = R.box(z)
@@ -1747,8 +1803,12 @@ level_art.show_ways_opening(out, SPEC)
 # The neighbours' copies, once the ways' openings are in the room's copies: a passage beside stands
 # open as the room shows it.
 R.beside_copies(out, {n: R.neighbours(n, BESIDE) for n in range(1, 76)}, level_art.WAITING_AREA, NOT_BESIDE)
-# An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 25, locks=True)
+# An item a target does not take shows that target refusing it; in a room, the object whose
+# close-up takes other items refuses it too (the engine shows `zoom<N>_refused` there): a wrong
+# symbol let go on room 7's niche flew home with nothing said.
+TAKERS = sorted({(IN_ROOM[r["view"]], r["view"]) for r in SPEC["drops"] + SPEC["sockets"]
+                 if r["view"].startswith("zoom") and r["view"] in IN_ROOM})
+level_art.refusal_signs(out, SPEC, 25, locks=True, places=TAKERS)
 # The chests and panels that open at a tap say so up close, as the papers do: room 4's gem chest and
 # room 7's six panels looked like ones that wait for something.
 level_art.tap_to_open_words(out, SPEC, 25, views=("zoom",))
@@ -2004,6 +2064,26 @@ own["ClosedWords5"] = [
     "Kalıcı olarak kapalı: Oda 4'te artık gereken bir şey yok.",
     "Đã đóng hẳn: Phòng 4 không còn gì cần nữa."]
 assert len(own["ClosedWords5"]) == 17
+# Room 3's way on to room 6, which holds nothing the level needs.
+own["SideWords3"] = [
+    "Nothing in Room 6 is needed: it only leads back.",
+    "لا شيء في الغرفة 6 لازم: إنها تعيدك فقط.",
+    "Intet i Rum 6 behøves: det fører kun tilbage.",
+    "Rien n'est utile en Salle 6 : elle ne fait que ramener ici.",
+    "Nichts in Raum 6 wird gebraucht: er führt nur zurück.",
+    "Τίποτα στον Χώρο 6 δεν χρειάζεται: οδηγεί μόνο πίσω.",
+    "Nulla in Sala 6 serve: riporta solo indietro.",
+    "部屋 6 に用はない。戻る道だけ。",
+    "방 6에는 필요한 것이 없다. 되돌아오는 길뿐이다.",
+    "Tiada apa di Bilik 6 diperlukan: ia hanya membawa kembali.",
+    "Nic w Sali 6 nie jest potrzebne: prowadzi tylko z powrotem.",
+    "Nada na Sala 6 é preciso: só leva de volta.",
+    "В Зале 6 ничего не нужно: он ведёт только назад.",
+    "Nada de la Sala 6 hace falta: solo lleva de vuelta.",
+    "Inget i Rum 6 behövs: det leder bara tillbaka.",
+    "Oda 6'da gereken bir şey yok: yalnızca geri götürür.",
+    "Phòng 6 không có gì cần: chỉ dẫn trở lại."]
+assert len(own["SideWords3"]) == 17
 # Room 6 holds nothing to open, and says so.
 own["EmptyWords"] = [
     "Nothing here opens: this antechamber only leads back.",

@@ -170,14 +170,20 @@ TEST_F(Level25Play, TheDiscsStonesAreSeenAndTheOnesThatWouldMoveGlow) {
 // Along the disc's solving order every stone about to move glows, and a tap on any stone that does
 // not glow moves nothing: the first player saw stones next in line unlit and took the glow for a
 // fault, so the glow must be exactly what a tap can move.
-// What counts as a move stands under the move challenge's count while it shows, and not before.
+// What counts as a move stands under the disc from the offer on, while the challenge can still be
+// taken or runs: the first player read "move limit 18" as turns and stones together before accepting.
 TEST_F(Level25Play, TheDiscsMoveCountSaysWhatAMoveIs) {
   go("zoom65");
   ASSERT_TRUE(run(
-      "settle\nexpect game1.gameMc.challenge_mc visible yes\nexpect game1.gameMc.movewords65 visible no\n"
+      "settle\nexpect game1.gameMc.challenge_mc visible yes\nexpect game1.gameMc.movewords65 seen yes\n"
       "tap game1.gameMc.challenge_mc.accept_btn\nframes 2\nexpect game1.gameMc.movewords65 seen yes\n"
       "expect game1.gameMc.movewords65 text \"Each tap on a stone is a move, moved or not. Turning the disc "
       "is free.\"\ntap game1.gameMc.puz65.b1\nexpect game1.gameMc.chtimeText text \"18\""));
+  // Back on the disc later, with no offer and no count, the words are gone with them.
+  go("main1");
+  go("zoom65");
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.challenge_mc visible no\nexpect game1.gameMc.movewords65 visible no"));
 }
 
 TEST_F(Level25Play, TheDiscsGlowIsExactlyWhatATapMoves) {
@@ -301,9 +307,10 @@ TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
     EXPECT_TRUE(run("expect " + mc + r.door + "_opens visible yes\nexpect " + mc + r.door + "_opens text \"The way to " +
                     r.named + " opens...\""))
         << r.door;
-    // Open a second before the way leads on: a fifth of one passed unseen.
-    EXPECT_TRUE(run(std::string("wait 500\nexpect game1.gameMc label ") + r.scene + "\nexpect " + mc + r.here +
-                    " tappable no"))
+    // Open two seconds and more before the way leads on: a fifth of one passed unseen, and a
+    // second and a fifth still read as a move made with no door.
+    EXPECT_TRUE(run(std::string("wait 1800\nexpect game1.gameMc label ") + r.scene + "\nexpect " + mc +
+                    r.here + " tappable no"))
         << r.door;
     ASSERT_TRUE(run("wait 400"));
     EXPECT_EQ(label(), r.next);
@@ -933,4 +940,84 @@ TEST_F(Level25Play, AWrongSymbolPressedTwiceReplaysOnceAndTheEntryGoesOn) {
   EXPECT_TRUE(save().flag("promo_var1"));
 }
 
+}  // namespace level25test
+
+namespace level25test {
+namespace {
+
+// A tap the scorpion's room does not take is answered by its rule blinking: the scorpion tapped
+// between glows, and a chest tapped while the scorpion guards it, met nothing and no word for the
+// first player. Once the three chests are open the rule goes from the room.
+TEST_F(Level25Play, TheScorpionsRoomAnswersATapItDoesNotTake) {
+  const std::string mc = "game1.gameMc.";
+  const struct {
+    const char* tap;  // what is tapped, with the scorpion home and not glowing
+  } cases[] = {{"scor_button"}, {"guard37"}, {"guard38"}, {"guard39"}};
+  for (const auto& c : cases) {
+    go("main4");
+    go("main5");
+    ASSERT_TRUE(run("settle\nwait-until " + mc + "handle1 frame 45..60 within 3000\nexpect " + mc +
+                    "scorpwords blinking no\nexpect " + mc + c.tap + " tappable yes\ntap " + mc + c.tap +
+                    "\nexpect " + mc + "scorpwords blinking yes\nexpect " + mc + "zoom37 visible no"))
+        << c.tap;
+    EXPECT_TRUE(engine::arms::standsOn(*level(), "scor_button", 1)) << c.tap;
+  }
+  // Sent away, the chests take their taps and the guards stand aside.
+  ASSERT_TRUE(run("wait-until " + mc + "handle1 frame 1..30 within 3000\ntap " + mc + "scor_button\nexpect " +
+                  mc + "guard38 visible no\nexpect " + mc + "zoom38 tappable yes"));
+  for (const char* flag : {"puzzlesolved80", "puzzlesolved81", "puzzlesolved82"}) save().set(flag);
+  go("main4");
+  go("main5");
+  EXPECT_TRUE(run("settle\nexpect " + mc + "scorpwords visible no"));
+}
+
+// Each orange cell of the exit slide is lit exactly while the ring stands in its window: the
+// windows last under a second, and the first player timed them from screen grabs of the numbers.
+TEST_F(Level25Play, TheExitSlidesTimedCellsAreLitWhileTheirWindowsAreOpen) {
+  go("zoom69");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  auto ch = engine::asClipPtr(level()->timeline().findQuiet("puz69.ch"));
+  ASSERT_NE(ch, nullptr);
+  int lit = 0, dark = 0;
+  for (int f = 0; f < 2 * ch->totalFrames(); ++f) {
+    ASSERT_TRUE(run("frames 1"));
+    const int at = ch->currentFrame();
+    for (const auto& w : levels::level25::exitWindows()) {
+      auto light = level()->timeline().findQuiet("puz69.open" + std::to_string(w.cell));
+      ASSERT_NE(light, nullptr) << w.cell;
+      const bool open = at >= w.from && at <= w.to;
+      EXPECT_EQ(light->visible(), open) << "cell " << w.cell << " at ring " << at;
+      (open ? lit : dark) += 1;
+    }
+  }
+  // The ring went round: every cell was seen both lit and dark.
+  EXPECT_GT(lit, 0);
+  EXPECT_GT(dark, 0);
+}
+
+// Room 7's close-ups show the gold marks the room shows on the spots still waiting, and lose a mark
+// with its symbol's drop; a symbol let go in the room on a spot that takes another is refused there,
+// where it flew home with nothing said.
+TEST_F(Level25Play, RoomSevensMarksShowUpCloseAndItsSpotsRefuseAWrongSymbol) {
+  const std::string mc = "game1.gameMc.";
+  // {close-up, a mark it shows, the drop flag that takes it away}
+  const struct {
+    const char *view, *mark, *hit;
+  } rows[] = {{"zoom56", "mark1", "i8_hit"}, {"zoom57", "mark4", "i11_hit"}, {"zoom60", "mark5", "i12_hit"}};
+  for (const auto& r : rows) {
+    go(r.view);
+    EXPECT_TRUE(run(std::string("settle\nexpect ") + mc + r.mark + " seen yes")) << r.view;
+    save().set(r.hit);
+    go("main7");
+    go(r.view);
+    EXPECT_TRUE(run(std::string("settle\nexpect ") + mc + r.mark + " visible no")) << r.view;
+  }
+  // The yellow circle's niche takes it, not the key that room 7's other niche takes.
+  go("main7");
+  g.app->runtime().dispatch([&] { level()->views().strip.putInSlot(2, 50, "obj50_taken"); });
+  ASSERT_TRUE(run("settle\ndrag item:50 to " + mc + "zoom57\nexpect " + mc + "zoom57_refused seen yes"));
+  EXPECT_EQ(label(), "main7");
+}
+
+}  // namespace
 }  // namespace level25test

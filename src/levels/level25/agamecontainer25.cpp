@@ -16,8 +16,10 @@ constexpr const char* KEY = "level25";
 constexpr const char* SCROLL_TAKEN = "obj1_taken";
 // The locks whose close-ups say in words under them where their code lies (`lockwords`).
 constexpr int LOCK_WORDS[] = {3, 4, 9, 15};
-// A door or passage stands open this long before the move through it: at 200 ms it went unseen.
-constexpr int DOOR_MS = 1200;
+// A door or passage stands open this long before the move through it, as long as the kit's doors
+// take: at 200 ms it went unseen, and at 1.2 s a player still read the move as made for them with
+// no door opening.
+constexpr int DOOR_MS = 2500;
 // and the room it leads to takes taps this long after it shows, its name plate lit meanwhile: a
 // tap aimed at the open door's "Room N" a second or more late took, at 600 ms, the new room's way
 // or alcove under it, and the player never saw the move.
@@ -75,7 +77,7 @@ constexpr int MISSED_AT = 25;
 // reading the words about it when the first stone, falling at once, broke.
 constexpr int FALL_WARNING_MS = 2500;
 constexpr uint32_t FALL_WARNING_GLOW = 0xF2C46A;
-// Under the move challenge's count on the stone disc, while it shows: what counts as a move.
+// Under the stone disc while its challenge is offered or its count shows: what counts as a move.
 constexpr const char* MOVE_WORDS = "movewords65";
 // The six signs entered stand lit this long before the story moves on.
 constexpr int SIGNS_LIT_MS = 1200;
@@ -166,6 +168,16 @@ void showLeft69(Agamecontainer25& level) {
 
 // The scorpion answers a tap only while every handle stands within its first frames.
 constexpr int SCORPION_HANDLE_LAST = 40;
+// Its rule, under the way back: blinks at a tap the scorpion or a chest it guards does not take, so
+// that a tap between glows, or a chest tapped while it is home, answers. It goes once the three
+// chests are open.
+constexpr const char* SCORP_WORDS = "scorpwords";
+// Over each chest while the scorpion guards it (the chest's own place hidden then): takes the tap.
+constexpr const char* GUARDS[] = {"guard37", "guard38", "guard39"};
+void scorpionRefuses(engine::LevelApi& level) {
+  if (auto words = engine::arms::childAt(level, SCORP_WORDS); words && words->visible())
+    engine::arms::blinkSign(level, words);
+}
 bool handlesAllowWalk(engine::LevelApi& level) {
   for (int k = 1; k <= 3; ++k) {
     auto handle = engine::arms::clipAt(level, n("handle", k));
@@ -179,11 +191,14 @@ void scorpMove(engine::LevelApi& level) {
   const bool away = engine::arms::standsOn(level, "scor_button", 2);
   for (const char* path : {"soundscorp", "zoom37", "zoom38", "zoom39"})
     if (auto obj = engine::arms::childAt(level, path)) setVisible(obj, away);
-  // It glows while a tap would send it away: a tap at another moment is ignored, which read as a
-  // scorpion that answers only now and then.
+  for (const char* path : GUARDS)
+    if (auto obj = engine::arms::childAt(level, path)) setVisible(obj, !away);
+  // It glows while a tap would send it away, bright and wide enough to read on the dark floor: a tap
+  // at another moment is refused, which read as a scorpion that answers only now and then.
   if (auto scorpion = engine::arms::clipAt(level, "scor_button")) {
     scorpion->glows().clear();
-    if (!away && handlesAllowWalk(level)) scorpion->glows().push_back(engine::puzzles::glowOf(0xF2C46A, 1, 14, 2));
+    if (!away && handlesAllowWalk(level))
+      scorpion->glows().push_back(engine::puzzles::glowOf(0xFFE27A, 1, 24, 5));
   }
 }
 
@@ -278,10 +293,20 @@ Agamecontainer25::Agamecontainer25() {
     if (auto& taps = spec.puzzle(panel).taps) taps->onSolved = [this] { fillBar(); };
   spec.skippable(2).setup = [this](platform::Clip& puz) { layOut65(puz); };
   // What counts as a move stands under the move challenge's count exactly while the count shows.
+  // Room 7's close-ups show the marks of the spots still waiting for their symbols as the room does
+  // (l1 .. l5 there): mark k goes with the drop of i<7 + k>.
+  for (int z = 56; z <= 61; ++z)
+    spec.afterArrival(n("zoom", z), [this] {
+      for (int k = 1; k <= 5; ++k)
+        if (auto mark = engine::arms::childAt(*this, n("mark", k)))
+          setVisible(mark, !sharedobj.flag(hit(7 + k)));
+    });
   spec.afterArrival("zoom65", [this] {
     auto words = [this] {
       auto count = engine::arms::childAt(*this, "time_pnl");
-      setVisible(engine::arms::childAt(*this, MOVE_WORDS), count && count->visible());
+      auto offer = engine::arms::childAt(*this, "challenge_mc");
+      setVisible(engine::arms::childAt(*this, MOVE_WORDS),
+                 (count && count->visible()) || (offer && offer->visible()));
     };
     words();
     views().eachFrameWhileShown(words);
@@ -295,6 +320,18 @@ Agamecontainer25::Agamecontainer25() {
   // The exit slide's marks of the pieces still to leave follow the board: each goes as its piece
   // leaves and comes back with it on a restart, a reset or a new entry.
   spec.skippable(5).setup = [this](platform::Clip&) { showLeft69(*this); };
+  // Each timed cell is lit while the ring stands in its window, so that the moment a move off it
+  // counts is seen, not read from the ring's numbers: the windows last under a second.
+  spec.afterArrival("zoom69", [this] {
+    auto light = [this] {
+      auto ch = asClipPtr(engine::arms::childAt(*this, "puz69.ch"));
+      const int at = ch ? ch->currentFrame() : 0;
+      for (const ExitWindow& w : exitWindows())
+        setVisible(engine::arms::childAt(*this, n("puz69.open", w.cell)), at >= w.from && at <= w.to);
+    };
+    light();
+    views().eachFrameWhileShown(light);
+  });
   spec.skippable(5).onBoardPress = [this](bool, int) { showLeft69(*this); };
   // The words under a lock that say where its code lies go once it is open.
   for (int lock : LOCK_WORDS) {
@@ -496,22 +533,30 @@ void Agamecontainer25::main5Handler() {
   auto button = needClip("scor_button");
   showFrame(button, 1);
   armButton(*this, button, "press", KEY, [this] { walk(); });
+  for (const char* guard : GUARDS)
+    if (auto g = needClip(guard)) armButton(*this, g, "press", KEY, [this] { scorpionRefuses(*this); });
   views().whileShown(5, [this] { scorpMove(*this); });
   auto man = needClip("man");
   if (man) man->goTo("a1");
   if (auto p38 = engine::arms::clipAt(*this, "puz38"); p38 && p38->currentFrame() == 19)
     showFrame(needClip("iron2"), 10);
+  int open = 0;
   for (int k = 1; k <= 3; ++k) {
     if (!sharedobj.flag(n("puzzlesolved", 79 + k))) continue;
+    ++open;
     showFrame(needClip(n("iron", k)), 10);
     showFrame(needClip(n("handle", k)), 1);
     if (man) man->goTo(n("a", k + 1));
   }
+  setVisible(engine::arms::childAt(*this, SCORP_WORDS), open < 3);
   scorpMove(*this);
 }
 
 void Agamecontainer25::walk() {
-  if (!handlesAllowWalk(*this)) return;
+  if (!handlesAllowWalk(*this)) {
+    scorpionRefuses(*this);
+    return;
+  }
   auto button = needClip("scor_button");
   showFrame(button, 2);
   engine::disarmButton(button, "press", KEY);

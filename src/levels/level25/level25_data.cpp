@@ -164,16 +164,6 @@ pz::StepLayout exitTrack69() {
   return l;
 }
 
-// The timed cells of the track and the frames of `ch` that open each.
-struct ExitWindow {
-  int cell, from, to;
-};
-const std::vector<ExitWindow>& exitWindows() {
-  static const std::vector<ExitWindow> rows = {
-      {8, 2, 8}, {11, 27, 33}, {17, 30, 37}, {21, 36, 50}, {22, 34, 40}};
-  return rows;
-}
-
 // Single drops: done by their drop flag; some lead on to a scene 200 ms after their end.
 struct Played {
   int z, flag, h;
@@ -307,6 +297,12 @@ pz::Pressed pressBoxes67(pz::StateBoard<Boxes67>& b, int k) {
   const auto did = b.press(true, k, shown);
   if (did != pz::Pressed::Nothing) b.show(did == pz::Pressed::Move);
   return did;
+}
+
+const std::vector<ExitWindow>& exitWindows() {
+  static const std::vector<ExitWindow> rows = {
+      {8, 2, 8}, {11, 27, 33}, {17, 30, 37}, {21, 36, 50}, {22, 34, 40}};
+  return rows;
 }
 
 bool exitMoveAllowed(const pz::Board& b, int to, int chFrame) {

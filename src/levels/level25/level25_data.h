@@ -86,6 +86,11 @@ inline constexpr int BOX_BUG_BUTTON = 5;
 engine::puzzles::StateShape<Boxes67> boxShape67();
 // A press of button k as the close-up takes it, its change shown at once (for replays off screen).
 engine::puzzles::Pressed pressBoxes67(engine::puzzles::StateBoard<Boxes67>& b, int k);
+// The timed cells of the exit slide's track and the frames of `ch` that open each.
+struct ExitWindow {
+  int cell, from, to;
+};
+const std::vector<ExitWindow>& exitWindows();
 // The exit slide of zoom69: a track of 22 cells; 1 the main piece, 2 and 3 the others, 4 empty.
 // Some cells of the track are timed: the frames of `ch` open each. Whether a piece may move from `from` to
 // `to` while `ch` shows `chFrame` (0: the solver's model, every window open): onto an empty cell, freely
