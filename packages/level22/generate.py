@@ -237,6 +237,27 @@ SLOT94_WORDS = [
     "Den här springans bräde öppnas från hjulet bredvid, när båda hjulets hål är fyllda.",
     "Bu yarığın tahtası, yanındaki çarkın iki deliği de dolunca o çarktan açılır.",
     "Bàn của khe này mở ra từ bánh xe bên cạnh, khi cả hai lỗ của bánh xe đã được lấp đầy."]
+# Room 8's mask niche once emptied, a place of its own under its hot-spot, and its sign's size.
+NICHE50 = "niche50"
+NICHE50_SIGN = (260, 54)
+NICHE50_WORDS = [
+    "Empty: its mask, the same as the one in Room 7's niche, is in your bag.",
+    "فارغة: قناعها، وهو نفسه قناع كوّة الغرفة 7، في حقيبتك.",
+    "Tom: dens maske, den samme som i nichen i rum 7, er i din taske.",
+    "Vide : son masque, le même que celui de la niche de la salle 7, est dans votre sac.",
+    "Leer: Ihre Maske, dieselbe wie in der Nische von Raum 7, ist in deiner Tasche.",
+    "Άδεια: η μάσκα της, ίδια με εκείνη της κόγχης του δωματίου 7, είναι στην τσάντα σου.",
+    "Vuota: la sua maschera, la stessa della nicchia della stanza 7, è nella tua borsa.",
+    "空っぽ。ここの仮面は部屋7のくぼみのものと同じで、持ち物の中にある。",
+    "비었어요. 이곳의 가면은 7번 방 벽감의 것과 같으며 가방에 있어요.",
+    "Kosong: topengnya, sama dengan yang di ceruk Bilik 7, ada dalam beg anda.",
+    "Pusto: jej maska, ta sama co we wnęce pokoju 7, jest w twojej torbie.",
+    "Vazio: a máscara dele, a mesma do nicho da sala 7, está na sua bolsa.",
+    "Пусто: её маска, та же, что в нише комнаты 7, у вас в сумке.",
+    "Vacío: su máscara, la misma que la del nicho de la sala 7, está en tu bolsa.",
+    "Tom: dess mask, samma som i nischen i rum 7, finns i din väska.",
+    "Boş: maskesi, 7. odanın oyuğundakiyle aynı, çantanda.",
+    "Trống: mặt nạ của nó, cũng là cái ở hốc phòng 7, đang ở trong túi bạn."]
 # The slabs' words, by gate.
 SLAB_WORDS = {38: ("TokenSlabWords", TOKEN_SLAB_WORDS), 69: ("GrateWords", GRATE_WORDS)}
 
@@ -580,7 +601,30 @@ def _view_shut(n):
 
 VIEW_SHUT = {n: _view_shut(n) for n in MIRRORED}
 assert {n: v[0] for n, v in VIEW_SHUT.items()} == {44: "lever", 71: "leverhere", 78: "leverhere", 79: "colourshere"}
-VIEW_CAPTIONS = {"ViewOpenWords": VIEW_OPEN_WORDS}
+# Room 7's panel opened by the board of turning squares holds nothing: its words say what that solve
+# gave, where "holds nothing to take" left the first player wondering what the board had been for.
+OPEN47_WORDS = [
+    "The board of turning squares opened this panel, which holds nothing: the board's one reward is the yellow triangle of {room}.",
+    "لوحة المربعات الدوّارة فتحت هذه اللوحة، ولا شيء فيها: جائزة اللوحة الوحيدة هي المثلث الأصفر في {room}.",
+    "Brættet med drejende felter åbnede dette panel, som er tomt: brættets eneste gevinst er den gule trekant i {room}.",
+    "Le plateau de carrés tournants a ouvert ce panneau, qui est vide : sa seule récompense est le triangle jaune de la {room}.",
+    "Das Drehfelderbrett hat diese Tafel geöffnet, die leer ist: Sein einziger Lohn ist das gelbe Dreieck in {room}.",
+    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ, που είναι άδειο: η μόνη ανταμοιβή του είναι το κίτρινο τρίγωνο εδώ: {room}.",
+    "La tavola di quadrati girevoli ha aperto questo pannello, che è vuoto: il suo unico premio è il triangolo giallo della {room}.",
+    "回る四角の盤がこのパネルを開いたが、中は空。盤のほうびは{room}の黄色い三角だけ。",
+    "돌아가는 네모 판이 이 패널을 열었지만 비어 있어요. 판의 보상은 {room}의 노란 삼각형 하나예요.",
+    "Papan petak berputar membuka panel ini, yang kosong: satu-satunya ganjaran papan itu ialah segi tiga kuning di {room}.",
+    "Plansza obracanych pól otworzyła ten panel, który jest pusty: jej jedyną nagrodą jest żółty trójkąt tutaj: {room}.",
+    "O tabuleiro de quadrados giratórios abriu este painel, que está vazio: o seu único prêmio é o triângulo amarelo da {room}.",
+    "Доска поворотных квадратов открыла эту панель, она пуста: единственная награда доски — жёлтый треугольник здесь: {room}.",
+    "El tablero de cuadros giratorios abrió este panel, que está vacío: su único premio es el triángulo amarillo de la {room}.",
+    "Brädet med vridrutor öppnade den här panelen, som är tom: brädets enda belöning är den gula triangeln i {room}.",
+    "Dönen kare tahtası bu panoyu açtı, içi boş: tahtanın tek ödülü şuradaki sarı üçgendir: {room}.",
+    "Bàn ô xoay đã mở tấm bảng này, nó trống: phần thưởng duy nhất của bàn là hình tam giác vàng ở {room}."]
+OPEN_WORDS_OF = {47: "ViewOpen47Words"}
+VIEW_CAPTIONS = {"ViewOpenWords": VIEW_OPEN_WORDS,
+                 "ViewOpen47Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28")))
+                                     for t, r in zip(OPEN47_WORDS, caption_blocks.ROOM)]}
 for shut in VIEW_SHUT.values():
     texts = VIEW_SHUT_WORDS[shut[0]]
     if len(shut) > 1:
@@ -598,7 +642,7 @@ def view_words(n, shut, open_on):
     at = f"x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput"
     if shut:
         w(f"  place shutwords ViewShut{''.join(map(str, shut)).title()}Words {at} span=1..{open_on - 1}")
-    w(f"  place openwords ViewOpenWords {at} span={open_on}..10")
+    w(f"  place openwords {OPEN_WORDS_OF.get(n, 'ViewOpenWords')} {at} span={open_on}..10")
 w()
 
 # ---- The halls are rendered (packages/level22/art): each view's background, each object's states as
@@ -1470,6 +1514,7 @@ for name in ("Opened6", "Opened6doors"):
 level_art.word_symbol(w, "BarWords", 210, 50, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "SwitchWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "Slot94Words", *SLOT94_SIGN, "radius=6 fill=#241B12 alpha=0.94 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "Niche50Words", *NICHE50_SIGN, "radius=6 fill=#241B12 alpha=0.94 line=#D8AE48 linewidth=2")
 for sym, _ in SLAB_WORDS.values():
     level_art.word_symbol(w, sym, 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in TAKES:
@@ -1834,6 +1879,15 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         # hall's wall over it, shown once the trap has been crossed (the controller's).
         w("    place under2 ChainTrap x=0 y=0")
         level_art.render_spot(w, "zoom93", places["zoom93"])
+    if s == 8:
+        # Room 8's mask niche, emptied (its mask taken here or in Room 7, one and the same), took no
+        # tap: a place under its hot-spot, reached once that is hidden, answers with where the mask is.
+        at = next(i for i in range(len(out) - 1, -1, -1) if out[i].startswith("    place zoom50 Place "))
+        nx, ny, nw, nh = places["zoom50"]
+        out.insert(at, f"    place {NICHE50} Place x={nx} y={ny} sx={nw / 100:.3f} sy={nh / 100:.3f} alpha=0")
+        wx = round(min(max(nx + (nw - NICHE50_SIGN[0]) / 2, 10), 724 - NICHE50_SIGN[0]))
+        w(f"    place {NICHE50}_waiting Niche50Words x={wx} y={round(ny + nh + 4)} hidden noinput")
+        assert ny + nh + 4 + NICHE50_SIGN[1] <= 436, places["zoom50"]
     if s == 7:
         # Room 7's dark slot is its timed board's, opened through the wheel beside it once both its
         # holes are filled: a place over it answers a tap with that, where it took none.
@@ -2601,7 +2655,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, **dict(SLAB_WORDS.values()), "Slot94Words": SLOT94_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, **dict(SLAB_WORDS.values()), "Slot94Words": SLOT94_WORDS, "Niche50Words": NICHE50_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS, **VIEW_CAPTIONS})))
 # The renders the views and layers show, last, so that the art's text reads first.

@@ -20,6 +20,8 @@ constexpr int DONE_CHECK_MS = 100;
 constexpr int OPENED_WORDS_MS = 6000;
 // The place over Room 7's dark slot, which answers a tap with its sign.
 constexpr const char* SLOT94 = "slot94";
+// The place under Room 8's mask niche.
+constexpr const char* NICHE50 = "niche50";
 
 std::string inTrap(const std::string& child) {
   return std::string(TRAP) + "." + child;
@@ -107,6 +109,9 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   // Room 7's dark slot is its timed board's, opened through the wheel beside it: a tap on it says so
   // (its sign `slot94_waiting`), where it answered nothing.
   views().waiting.push_back({"main7", SLOT94, [] { return true; }});
+  // Room 8's mask niche, once its hot-spot is hidden (the mask taken here or in Room 7), says at a
+  // tap where the mask is: its place lies under the hot-spot, so it takes taps only then.
+  views().waiting.push_back({"main8", NICHE50, [] { return true; }});
 }
 
 void Agamecontainer22::ladderUpClose() {
