@@ -1803,10 +1803,10 @@ TAKE_VIEWS = {d["view"] for d in SPEC["drops"]} | {t["view"] for t in SPEC["sock
 # The targets a room takes items on itself (main10's ladder stand), whose own sign refuses there.
 ROOM_TARGETS = {(d["view"], d["target"]) for d in SPEC["drops"] if d["view"].startswith("main")}
 # The boards stand in their rooms, entered through their gates: their places there hidden (BOARDS),
-# but those whose gates open on a tap alone, entered from their rooms as well: the rings' board in
-# Room 3, the token board in Room 6 and the block board in Room 9, whose dark slots beside their
-# slabs took no tap (the dials and the timed board wait for their gates' items).
-OPEN_BOARDS = {("zoom93", 3), ("zoom92", 6), ("zoom95", 9)}
+# but those whose gates open on a tap alone, entered from their rooms as well: the dials in Room 1,
+# the rings' board in Room 3, the token board in Room 6 and the block board in Room 9, whose dark
+# slots beside their slabs took no tap (the timed board waits for its wheel's items).
+OPEN_BOARDS = {("zoom91", 1), ("zoom93", 3), ("zoom92", 6), ("zoom95", 9)}
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     names = [o["name"] for o in room["objects"]]
@@ -1814,7 +1814,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for name in names:
         # The rings' board stands open to a tap in its room too, where its dark panel looked
         # tappable and took none (its Back returns to the room it was opened from); so do the boards
-        # of Rooms 6 and 9.
+        # of Rooms 1, 6 and 9.
         if name in BOARDS and s != 4:
             level_art.render_spot(w, name, places[name], "" if (name, s) in OPEN_BOARDS else "hidden")
     if s == 4:
