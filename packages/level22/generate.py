@@ -195,6 +195,72 @@ GRATE_WORDS = [
     "Tryck på plattan med nitar för att spela dess blockbräde: plattan öppnas när brädet är löst.",
     "Blok tahtasını oynamak için çivili levhaya dokun: tahta çözülünce levha açılır.",
     "Chạm vào phiến đá có đinh tán để chơi bàn khối của nó: phiến đá mở khi bàn được giải."]
+# Room 6's studded slab is the way into its token board, as room 9's is into its block board: it said
+# nothing, and the first player tapped the dark slot beside it first.
+TOKEN_SLAB_WORDS = [
+    "Tap the studded slab to play its token board: the slab opens once the board is solved.",
+    "اضغط البلاطة ذات المسامير لتلعب لوحة قطعها: تنفتح البلاطة حين تُحلّ اللوحة.",
+    "Tryk på pladen med knopper for at spille dens brikbræt: pladen åbner, når brættet er løst.",
+    "Touchez la dalle à clous pour jouer son plateau de pions : la dalle s'ouvre une fois le plateau résolu.",
+    "Tippe auf die Platte mit den Knöpfen, um ihr Steinbrett zu spielen: Die Platte geht auf, sobald das Brett gelöst ist.",
+    "Πάτα την πλάκα με τα καρφιά για να παίξεις το ταμπλό της με τα πιόνια: η πλάκα ανοίγει μόλις λυθεί το ταμπλό.",
+    "Tocca la lastra con le borchie per giocare il suo tavoliere delle pedine: la lastra si apre quando è risolto.",
+    "鋲のある石板を押して駒の盤を遊ぼう。盤を解くと石板が開く。",
+    "징이 박힌 판을 눌러 말 판을 푸세요. 판을 풀면 열려요.",
+    "Ketik papak bertatah untuk bermain papan buahnya: papak terbuka apabila papan itu diselesaikan.",
+    "Dotknij płyty z ćwiekami, by zagrać w jej planszę z pionkami: płyta otworzy się po rozwiązaniu planszy.",
+    "Toque na laje com cravos para jogar o seu tabuleiro de peças: a laje abre quando o tabuleiro é resolvido.",
+    "Нажмите на плиту с заклёпками, чтобы сыграть на её доске с фишками: плита откроется, когда доска будет решена.",
+    "Toca la losa de clavos para jugar su tablero de fichas: la losa se abre cuando el tablero está resuelto.",
+    "Tryck på plattan med nitar för att spela dess brickbräde: plattan öppnas när brädet är löst.",
+    "Taş tahtasını oynamak için çivili levhaya dokun: tahta çözülünce levha açılır.",
+    "Chạm vào phiến đá có đinh tán để chơi bàn quân của nó: phiến đá mở khi bàn được giải."]
+# Room 7's dark slot, a place of its own (a name with "zoom" in it would lead into the board), and its
+# sign's size; the controller answers a tap on it.
+SLOT94 = "slot94"
+SLOT94_SIGN = (260, 54)
+SLOT94_WORDS = [
+    "This slot's board opens from the wheel beside it, once both of the wheel's holes are filled.",
+    "تنفتح لوحة هذه الفتحة من العجلة المجاورة، حين تمتلئ فتحتا العجلة كلتاهما.",
+    "Denne sprækkes bræt åbnes fra hjulet ved siden af, når begge hjulets huller er fyldt.",
+    "Le plateau de cette fente s'ouvre depuis la roue voisine, une fois ses deux trous remplis.",
+    "Das Brett dieses Schlitzes öffnet sich über das Rad daneben, sobald beide Löcher des Rads gefüllt sind.",
+    "Το ταμπλό αυτής της σχισμής ανοίγει από τον τροχό δίπλα, μόλις γεμίσουν και οι δύο τρύπες του.",
+    "Il tavoliere di questa fessura si apre dalla ruota accanto, quando entrambi i suoi fori sono pieni.",
+    "この溝の盤は、隣の輪の穴を二つとも埋めると、その輪から開く。",
+    "이 홈의 판은 옆 바퀴의 구멍 두 개를 모두 채우면 그 바퀴에서 열려요.",
+    "Papan celah ini terbuka dari roda di sebelahnya, apabila kedua-dua lubang roda itu diisi.",
+    "Plansza tej szczeliny otwiera się z koła obok, gdy oba jego otwory są wypełnione.",
+    "O tabuleiro desta fenda abre-se pela roda ao lado, quando os dois furos da roda estiverem cheios.",
+    "Доска этой щели открывается через колесо рядом, когда оба его отверстия заполнены.",
+    "El tablero de esta ranura se abre desde la rueda de al lado, cuando sus dos huecos están llenos.",
+    "Den här springans bräde öppnas från hjulet bredvid, när båda hjulets hål är fyllda.",
+    "Bu yarığın tahtası, yanındaki çarkın iki deliği de dolunca o çarktan açılır.",
+    "Bàn của khe này mở ra từ bánh xe bên cạnh, khi cả hai lỗ của bánh xe đã được lấp đầy."]
+# Room 8's mask niche once emptied, a place of its own under its hot-spot, and its sign's size.
+NICHE50 = "niche50"
+NICHE50_SIGN = (260, 54)
+NICHE50_WORDS = [
+    "Empty: its mask, the same as the one in Room 7's niche, is in your bag.",
+    "فارغة: قناعها، وهو نفسه قناع كوّة الغرفة 7، في حقيبتك.",
+    "Tom: dens maske, den samme som i nichen i rum 7, er i din taske.",
+    "Vide : son masque, le même que celui de la niche de la salle 7, est dans votre sac.",
+    "Leer: Ihre Maske, dieselbe wie in der Nische von Raum 7, ist in deiner Tasche.",
+    "Άδεια: η μάσκα της, ίδια με εκείνη της κόγχης του δωματίου 7, είναι στην τσάντα σου.",
+    "Vuota: la sua maschera, la stessa della nicchia della stanza 7, è nella tua borsa.",
+    "空っぽ。ここの仮面は部屋7のくぼみのものと同じで、持ち物の中にある。",
+    "비었어요. 이곳의 가면은 7번 방 벽감의 것과 같으며 가방에 있어요.",
+    "Kosong: topengnya, sama dengan yang di ceruk Bilik 7, ada dalam beg anda.",
+    "Pusto: jej maska, ta sama co we wnęce pokoju 7, jest w twojej torbie.",
+    "Vazio: a máscara dele, a mesma do nicho da sala 7, está na sua bolsa.",
+    "Пусто: её маска, та же, что в нише комнаты 7, у вас в сумке.",
+    "Vacío: su máscara, la misma que la del nicho de la sala 7, está en tu bolsa.",
+    "Tom: dess mask, samma som i nischen i rum 7, finns i din väska.",
+    "Boş: maskesi, 7. odanın oyuğundakiyle aynı, çantanda.",
+    "Trống: mặt nạ của nó, cũng là cái ở hốc phòng 7, đang ở trong túi bạn."]
+# The slabs' words, by gate.
+SLAB_WORDS = {38: ("TokenSlabWords", TOKEN_SLAB_WORDS), 69: ("GrateWords", GRATE_WORDS)}
+
 # The board of turning squares opens two boxes, in two rooms: each says so, naming the other's
 # room, so a player who meets the board again through the second box knows it for the same one,
 # and finds that box open. "Ring board ... turn its rings" named a board the first player never
@@ -427,23 +493,23 @@ HALF52 = {
              "Inte redo: den här saken är sedd; titta nu på dess motsvarighet i {room}.",
              "Henüz değil: bu eşyaya bakıldı; şimdi şuradaki eşine bak: {room}.",
              "Chưa được: đã xem vật này; giờ hãy xem thứ khớp với nó ở {room}."],
-    "Match": ["Not ready: its match is seen; now look at this item.",
-              "غير جاهز: رأيت ما يطابقه؛ انظر الآن إلى هذا الغرض.",
-              "Ikke klar: dens makker er set; se nu på denne ting.",
-              "Pas prêt : ce qui lui correspond est vu ; regardez maintenant cet objet.",
-              "Noch nicht bereit: sein Gegenstück ist gesehen; sieh dir jetzt dieses Ding an.",
-              "Δεν είναι έτοιμο: το ταίρι του το είδες· κοίτα τώρα αυτό το αντικείμενο.",
-              "Non è pronto: ciò che gli corrisponde è visto; ora guarda questo oggetto.",
-              "まだ使えない：対になるものは見た。今度はこの物を見よう。",
-              "아직 안 됩니다: 짝은 봤어요. 이제 이 물건을 살펴보세요.",
-              "Belum sedia: pasangannya sudah dilihat; kini lihat barang ini.",
-              "Jeszcze nie: odpowiednik obejrzany; teraz obejrzyj ten przedmiot.",
-              "Ainda não: o par já foi visto; agora olhe este item.",
-              "Пока нельзя: пара осмотрена; теперь осмотрите этот предмет.",
-              "Aún no: su pareja ya está vista; ahora mira este objeto.",
-              "Inte redo: dess motsvarighet är sedd; titta nu på den här saken.",
-              "Henüz değil: eşine bakıldı; şimdi bu eşyaya bak.",
-              "Chưa được: đã xem thứ khớp với nó; giờ hãy xem vật này."]}
+    "Match": ["Not ready: its match is seen; now take this item from this room and tap it in your bag.",
+              "غير جاهز: رأيت ما يطابقه؛ خذ الآن هذا الغرض من هذه الغرفة وانقره في حقيبتك.",
+              "Ikke klar: dens makker er set; tag nu denne ting i dette rum og tryk på den i tasken.",
+              "Pas prêt : ce qui lui correspond est vu ; prenez cet objet dans cette salle et touchez-le dans le sac.",
+              "Noch nicht bereit: sein Gegenstück ist gesehen; nimm dieses Ding in diesem Raum und tippe es in der Tasche an.",
+              "Δεν είναι έτοιμο: το ταίρι του το είδες· πάρε αυτό το αντικείμενο από εδώ και πάτησέ το στην τσάντα.",
+              "Non è pronto: ciò che gli corrisponde è visto; prendi questo oggetto in questa sala e toccalo nella borsa.",
+              "まだ使えない：対になるものは見た。この部屋でこの物を取り、持ち物でタップしよう。",
+              "아직 안 됩니다: 짝은 봤어요. 이제 이 방에서 이 물건을 집어 가방에서 눌러 보세요.",
+              "Belum sedia: pasangannya sudah dilihat; ambil barang ini dari bilik ini dan ketik dalam beg.",
+              "Jeszcze nie: odpowiednik obejrzany; weź ten przedmiot z tej sali i dotknij go w torbie.",
+              "Ainda não: o par já foi visto; pegue este item nesta sala e toque nele na bolsa.",
+              "Пока нельзя: пара осмотрена; возьмите этот предмет в этом зале и коснитесь его в сумке.",
+              "Aún no: su pareja ya está vista; toma este objeto de esta sala y tócalo en la bolsa.",
+              "Inte redo: dess motsvarighet är sedd; ta den här saken i det här rummet och tryck på den i väskan.",
+              "Henüz değil: eşine bakıldı; bu eşyayı bu odadan al ve çantada ona dokun.",
+              "Chưa được: đã xem thứ khớp với nó; hãy lấy vật này trong phòng này rồi chạm vào nó trong túi."]}
 
 # The ladder's card, shown on main10 itself: where in the room it goes, as well as where it lies.
 LADDER_CARD = [
@@ -535,7 +601,30 @@ def _view_shut(n):
 
 VIEW_SHUT = {n: _view_shut(n) for n in MIRRORED}
 assert {n: v[0] for n, v in VIEW_SHUT.items()} == {44: "lever", 71: "leverhere", 78: "leverhere", 79: "colourshere"}
-VIEW_CAPTIONS = {"ViewOpenWords": VIEW_OPEN_WORDS}
+# Room 7's panel opened by the board of turning squares holds nothing: its words say what that solve
+# gave, where "holds nothing to take" left the first player wondering what the board had been for.
+OPEN47_WORDS = [
+    "The board of turning squares opened this panel, which holds nothing: the board's one reward is the yellow triangle of {room}.",
+    "لوحة المربعات الدوّارة فتحت هذه اللوحة، ولا شيء فيها: جائزة اللوحة الوحيدة هي المثلث الأصفر في {room}.",
+    "Brættet med drejende felter åbnede dette panel, som er tomt: brættets eneste gevinst er den gule trekant i {room}.",
+    "Le plateau de carrés tournants a ouvert ce panneau, qui est vide : sa seule récompense est le triangle jaune de la {room}.",
+    "Das Drehfelderbrett hat diese Tafel geöffnet, die leer ist: Sein einziger Lohn ist das gelbe Dreieck in {room}.",
+    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ, που είναι άδειο: η μόνη ανταμοιβή του είναι το κίτρινο τρίγωνο εδώ: {room}.",
+    "La tavola di quadrati girevoli ha aperto questo pannello, che è vuoto: il suo unico premio è il triangolo giallo della {room}.",
+    "回る四角の盤がこのパネルを開いたが、中は空。盤のほうびは{room}の黄色い三角だけ。",
+    "돌아가는 네모 판이 이 패널을 열었지만 비어 있어요. 판의 보상은 {room}의 노란 삼각형 하나예요.",
+    "Papan petak berputar membuka panel ini, yang kosong: satu-satunya ganjaran papan itu ialah segi tiga kuning di {room}.",
+    "Plansza obracanych pól otworzyła ten panel, który jest pusty: jej jedyną nagrodą jest żółty trójkąt tutaj: {room}.",
+    "O tabuleiro de quadrados giratórios abriu este painel, que está vazio: o seu único prêmio é o triângulo amarelo da {room}.",
+    "Доска поворотных квадратов открыла эту панель, она пуста: единственная награда доски — жёлтый треугольник здесь: {room}.",
+    "El tablero de cuadros giratorios abrió este panel, que está vacío: su único premio es el triángulo amarillo de la {room}.",
+    "Brädet med vridrutor öppnade den här panelen, som är tom: brädets enda belöning är den gula triangeln i {room}.",
+    "Dönen kare tahtası bu panoyu açtı, içi boş: tahtanın tek ödülü şuradaki sarı üçgendir: {room}.",
+    "Bàn ô xoay đã mở tấm bảng này, nó trống: phần thưởng duy nhất của bàn là hình tam giác vàng ở {room}."]
+OPEN_WORDS_OF = {47: "ViewOpen47Words"}
+VIEW_CAPTIONS = {"ViewOpenWords": VIEW_OPEN_WORDS,
+                 "ViewOpen47Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28")))
+                                     for t, r in zip(OPEN47_WORDS, caption_blocks.ROOM)]}
 for shut in VIEW_SHUT.values():
     texts = VIEW_SHUT_WORDS[shut[0]]
     if len(shut) > 1:
@@ -553,7 +642,7 @@ def view_words(n, shut, open_on):
     at = f"x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput"
     if shut:
         w(f"  place shutwords ViewShut{''.join(map(str, shut)).title()}Words {at} span=1..{open_on - 1}")
-    w(f"  place openwords ViewOpenWords {at} span={open_on}..10")
+    w(f"  place openwords {OPEN_WORDS_OF.get(n, 'ViewOpenWords')} {at} span={open_on}..10")
 w()
 
 # ---- The halls are rendered (packages/level22/art): each view's background, each object's states as
@@ -1012,7 +1101,7 @@ def slab(n, view):
 
 def gate_words(n):
     """What the gate's close-up says of it while it is shut, under it at the close-up's own size."""
-    words = "GrateWords" if n == 69 else f"SharedGate{n}Words" if n in SHARED_WORDS else None
+    words = SLAB_WORDS[n][0] if n in SLAB_WORDS else f"SharedGate{n}Words" if n in SHARED_WORDS else None
     if words:
         x0, y0, k, _ = level_art.render_clip_at(R.box(n))
         ux, uy = level_art.render_under(R.box(n), 220, 54, bottom=414)
@@ -1264,12 +1353,17 @@ assert all(RIGHT_ARROW[k] == ("\u25b2\u25bc" if s == 0 else "\u25b2" if s == 1 e
 BUTTON_X = {1: 40, 2: 150}
 TRAP_STEPS = len(RIGHT_SIDE)
 # The guide's words (x, y, w, h), on the plate beside the buttons, right of the long walk's words on
-# the floor.
-GUIDE_WORDS = (362, 372, 290, 60)
+# the floor, under the floor's foot (the long walk's words there); the trap's skip, shown from the
+# third knock-back, stands right of it: over the plate it hid the step's words.
+GUIDE_WORDS = (258, 388, 300, 44)
+SKIP_AT = (590, 396)
+assert GUIDE_WORDS[0] + GUIDE_WORDS[2] + 6 < SKIP_AT[0] and SKIP_AT[0] + 120 <= 730
+assert GUIDE_WORDS[1] - 4 >= 384 and GUIDE_WORDS[1] + GUIDE_WORDS[3] + 4 <= 442
 # The trap's one rule (x, y, w, h), on a card over the lamps' legend, there from the arrival on: the
 # first player met each step's rule in the guide only once the runner had stopped, and was still
-# reading it when the lamp he stood under went red.
-RULE_CARD = (180, 112, 440, 46)
+# reading it when the lamp he stood under went red. Three lines: that the lamp he waits under must
+# not turn red was learnt only from being struck.
+RULE_CARD = (180, 100, 440, 64)
 # The stands the runner stops on, each a numbered plate on the floor under its lamp's number
 # (stands 1 to 5; the last step walks out): the first player saw nothing of where he would stop.
 # The plates take the floor's upper part, a long walk's words its lower part.
@@ -1419,7 +1513,10 @@ for name in ("Opened6", "Opened6doors"):
     level_art.word_symbol(w, f"{name}Words", OPENED_W, 54, "radius=8 fill=#241B12 alpha=0.9 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "BarWords", 210, 50, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "SwitchWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
-level_art.word_symbol(w, "GrateWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "Slot94Words", *SLOT94_SIGN, "radius=6 fill=#241B12 alpha=0.94 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "Niche50Words", *NICHE50_SIGN, "radius=6 fill=#241B12 alpha=0.94 line=#D8AE48 linewidth=2")
+for sym, _ in SLAB_WORDS.values():
+    level_art.word_symbol(w, sym, 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in TAKES:
     level_art.word_symbol(w, f"TakesWords{n}", 260, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "Empty28Words", 300, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
@@ -1504,7 +1601,8 @@ for step, x in LAMP_X.items():
 w("  place guide TrapGuide x=0 y=0 noinput overlaps")
 # What the lamps' colours mean, each lamp drawn beside its words, on the wall under the hazards.
 # Right of the way back to Room 2, whose doorway it stood over.
-LEGEND = (234, 160, 436, 62)
+LEGEND = (234, 170, 436, 62)
+assert RULE_CARD[1] + RULE_CARD[3] < LEGEND[1]
 x, y, lw, lh = LEGEND
 w(f"  shape _ rect x={x} y={y} w={lw} h={lh} radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
 for i, look in enumerate(("fill=#3FC08E", "fill=#E8A33A", "fill=#B23A3A")):
@@ -1513,7 +1611,7 @@ w(f"  place _ LampWords x={x + 28} y={y + 5} noinput")
 x, y, cw, ch = RULE_CARD
 w(f"  shape _ rect x={x} y={y} w={cw} h={ch} radius=8 fill=#241B12 alpha=0.9 line=#FFE070 linewidth=2 noinput")
 w(f"  place rule TrapRuleWords x={x + 6} y={y + 4} noinput")
-w("  place tskip1 LangButton x=560 y=400")
+w(f"  place tskip1 LangButton x={SKIP_AT[0]} y={SKIP_AT[1]}")
 w("  place txt1 LifePanel x=250 y=100 overlaps")
 w()
 
@@ -1674,8 +1772,12 @@ SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items() if z != 
 # Lock 80 opens on its code alone: the code is cut in the niche of zoom49 (CUT_CODES), which bears
 # its sign.
 SERVES.update({z: n for z, n in CUT_AT.items()})
-# What such a lock's words say: its code is shown in its own room.
-CODE_AT = {n: ("shownhere", level_art.room_of(SPEC, f"zoom{n}")) for n in CUT_AT.values()}
+# What such a lock's words say: its code is cut in its own room under the item lying there, drawn
+# beside them. "Shown somewhere in this room" sent the first player round the room, the code
+# showing only once the mask over it was taken.
+CUT_UNDER = {49: 30}
+assert all(z in CUT_AT and any(fr == f for _, fr in LYING.get(z, ())) for z, f in CUT_UNDER.items()), CUT_UNDER
+CODE_AT = {n: ("underhere", level_art.room_of(SPEC, f"zoom{n}"), CUT_UNDER[z]) for z, n in CUT_AT.items()}
 # Room 11's two door leaves open of themselves once its last chest is open: signs on them read as
 # locks whose clues the first player looked for.
 SIGNED = {z for zs in ZOOMS_OF.values() for z in zs} - {76, 77}
@@ -1701,16 +1803,20 @@ TAKE_VIEWS = {d["view"] for d in SPEC["drops"]} | {t["view"] for t in SPEC["sock
 # The targets a room takes items on itself (main10's ladder stand), whose own sign refuses there.
 ROOM_TARGETS = {(d["view"], d["target"]) for d in SPEC["drops"] if d["view"].startswith("main")}
 # The boards stand in their rooms, entered through their gates: their places there hidden (BOARDS),
-# but the rings' board's in Room 3, entered from its room as well.
+# but those whose gates open on a tap alone, entered from their rooms as well: the dials in Room 1,
+# the rings' board in Room 3, the token board in Room 6 and the block board in Room 9, whose dark
+# slots beside their slabs took no tap (the timed board waits for its wheel's items).
+OPEN_BOARDS = {("zoom91", 1), ("zoom93", 3), ("zoom92", 6), ("zoom95", 9)}
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     names = [o["name"] for o in room["objects"]]
     zooms = [level_art.number(n, "zoom") for n in names if n.startswith("zoom") and n not in BOARDS]
     for name in names:
         # The rings' board stands open to a tap in its room too, where its dark panel looked
-        # tappable and took none (its Back returns to the room it was opened from).
+        # tappable and took none (its Back returns to the room it was opened from); so do the boards
+        # of Rooms 1, 6 and 9.
         if name in BOARDS and s != 4:
-            level_art.render_spot(w, name, places[name], "" if (name, s) == ("zoom93", 3) else "hidden")
+            level_art.render_spot(w, name, places[name], "" if (name, s) in OPEN_BOARDS else "hidden")
     if s == 4:
         # The chain trap's hall: its ways first, under the trap, whose buttons stand over the
         # doorways' feet. The doorway on keeps its way hidden, taking no tap and naming no room: the
@@ -1773,6 +1879,23 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         # hall's wall over it, shown once the trap has been crossed (the controller's).
         w("    place under2 ChainTrap x=0 y=0")
         level_art.render_spot(w, "zoom93", places["zoom93"])
+    if s == 8:
+        # Room 8's mask niche, emptied (its mask taken here or in Room 7, one and the same), took no
+        # tap: a place under its hot-spot, reached once that is hidden, answers with where the mask is.
+        at = next(i for i in range(len(out) - 1, -1, -1) if out[i].startswith("    place zoom50 Place "))
+        nx, ny, nw, nh = places["zoom50"]
+        out.insert(at, f"    place {NICHE50} Place x={nx} y={ny} sx={nw / 100:.3f} sy={nh / 100:.3f} alpha=0")
+        wx = round(min(max(nx + (nw - NICHE50_SIGN[0]) / 2, 10), 724 - NICHE50_SIGN[0]))
+        w(f"    place {NICHE50}_waiting Niche50Words x={wx} y={round(ny + nh + 4)} hidden noinput")
+        assert ny + nh + 4 + NICHE50_SIGN[1] <= 436, places["zoom50"]
+    if s == 7:
+        # Room 7's dark slot is its timed board's, opened through the wheel beside it once both its
+        # holes are filled: a place over it answers a tap with that, where it took none.
+        sx, sy, sw, sh = places["zoom94"]
+        w(f"    place {SLOT94} Place x={sx} y={sy} sx={sw / 100:.3f} sy={sh / 100:.3f} alpha=0")
+        wx = round(min(max(sx + (sw - SLOT94_SIGN[0]) / 2, 10), 724 - SLOT94_SIGN[0]))
+        w(f"    place {SLOT94}_waiting Slot94Words x={wx} y={round(sy + sh + 4)} hidden noinput")
+        assert sy + sh + 4 + SLOT94_SIGN[1] <= 436, places["zoom94"]
     if s == 10:
         # The ladder's card on the floor at the foot of the stand it tells of, beside it: at the top
         # right it floated over the chains on the wall; on the stand's foot it covered the stand the
@@ -2291,26 +2414,26 @@ def _arrow(i, k):
     return ARROW_NAMED.get(i, {}).get(arrow, arrow)
 
 
-# The trap's one rule, on its card from the arrival on: the lit arrow, the ringed lamp, and the last
-# step, which rings none.
+# The trap's one rule, on its card from the arrival on: the lit arrow, the ringed lamp, the last
+# step, which rings none, and the lamp he waits under, whose red strikes him.
 TRAP_RULE = [
-    "Each step: press the lit arrow while the ringed lamp is green. No lamp ringed: press at once.",
-    "في كل خطوة: اضغط السهم المضيء والمصباح المطوّق أخضر. لا مصباح مطوّق: اضغط فورًا.",
-    "Hvert trin: tryk på den lyse pil, mens den indkredsede lampe er grøn. Ingen lampe indkredset: tryk straks.",
-    "À chaque étape : appuyez sur la flèche allumée quand la lampe cerclée est verte. Aucune lampe cerclée : appuyez aussitôt.",
-    "Jeder Schritt: Drücke den leuchtenden Pfeil, solange die umrandete Lampe grün ist. Keine Lampe umrandet: sofort drücken.",
-    "Σε κάθε βήμα: πάτα το φωτισμένο βέλος όσο η κυκλωμένη λάμπα είναι πράσινη. Καμία κυκλωμένη: πάτα αμέσως.",
-    "A ogni passo: premi la freccia accesa mentre la lampada cerchiata è verde. Nessuna cerchiata: premi subito.",
-    "各歩：丸で囲んだランプが緑のうちに、光る矢印を押そう。丸がなければすぐ押そう。",
-    "매 걸음: 동그라미 친 램프가 초록일 때 빛나는 화살표를 누르세요. 동그라미가 없으면 바로 누르세요.",
-    "Setiap langkah: tekan anak panah yang menyala semasa lampu yang dibulatkan hijau. Tiada lampu dibulatkan: tekan segera.",
-    "Każdy krok: naciśnij świecącą strzałkę, gdy zakreślona lampka jest zielona. Brak zakreślonej: naciśnij od razu.",
-    "Cada passo: toque na seta acesa com a lâmpada circulada verde. Nenhuma circulada: toque logo.",
-    "Каждый шаг: нажмите светящуюся стрелку, пока обведённая лампа зелёная. Нет обведённой: нажмите сразу.",
-    "Cada paso: pulsa la flecha encendida con la lámpara rodeada en verde. Ninguna rodeada: pulsa enseguida.",
-    "Varje steg: tryck på den tända pilen medan den inringade lampan är grön. Ingen inringad: tryck genast.",
-    "Her adım: daire içindeki lamba yeşilken yanan oka bas. Daire yoksa hemen bas.",
-    "Mỗi bước: bấm mũi tên sáng khi đèn được khoanh tròn có màu xanh. Không đèn nào khoanh: bấm ngay."]
+    "Each step: press the lit arrow while the ringed lamp is green. No lamp ringed: press at once. Waiting, he is struck if the lamp over him turns red.",
+    "في كل خطوة: اضغط السهم المضيء والمصباح المطوّق أخضر. لا مصباح مطوّق: اضغط فورًا. وهو ينتظر، يُضرب إن احمرّ المصباح الذي فوقه.",
+    "Hvert trin: tryk på den lyse pil, mens den indkredsede lampe er grøn. Ingen lampe indkredset: tryk straks. Mens han venter, rammes han, hvis lampen over ham bliver rød.",
+    "À chaque étape : appuyez sur la flèche allumée quand la lampe cerclée est verte. Aucune lampe cerclée : appuyez aussitôt. S'il attend, il est frappé quand la lampe au-dessus de lui devient rouge.",
+    "Jeder Schritt: Drücke den leuchtenden Pfeil, solange die umrandete Lampe grün ist. Keine Lampe umrandet: sofort drücken. Wartet er, trifft es ihn, sobald die Lampe über ihm rot wird.",
+    "Σε κάθε βήμα: πάτα το φωτισμένο βέλος όσο η κυκλωμένη λάμπα είναι πράσινη. Καμία κυκλωμένη: πάτα αμέσως. Όσο περιμένει, χτυπιέται αν η λάμπα από πάνω του γίνει κόκκινη.",
+    "A ogni passo: premi la freccia accesa mentre la lampada cerchiata è verde. Nessuna cerchiata: premi subito. Mentre aspetta, viene colpito se la lampada sopra di lui diventa rossa.",
+    "各歩：丸で囲んだランプが緑のうちに、光る矢印を押そう。丸がなければすぐ押そう。待っている間に頭上のランプが赤になると打たれる。",
+    "매 걸음: 동그라미 친 램프가 초록일 때 빛나는 화살표를 누르세요. 동그라미가 없으면 바로 누르세요. 기다리는 동안 머리 위 램프가 빨갛게 되면 맞아요.",
+    "Setiap langkah: tekan anak panah yang menyala semasa lampu yang dibulatkan hijau. Tiada lampu dibulatkan: tekan segera. Semasa menunggu, dia dipukul jika lampu di atasnya menjadi merah.",
+    "Każdy krok: naciśnij świecącą strzałkę, gdy zakreślona lampka jest zielona. Brak zakreślonej: naciśnij od razu. Gdy czeka, obrywa, jeśli lampka nad nim zmieni się na czerwoną.",
+    "Cada passo: toque na seta acesa com a lâmpada circulada verde. Nenhuma circulada: toque logo. Enquanto espera, ele é atingido se a lâmpada acima dele ficar vermelha.",
+    "Каждый шаг: нажмите светящуюся стрелку, пока обведённая лампа зелёная. Нет обведённой: нажмите сразу. Пока он ждёт, его бьёт, если лампа над ним станет красной.",
+    "Cada paso: pulsa la flecha encendida con la lámpara rodeada en verde. Ninguna rodeada: pulsa enseguida. Mientras espera, lo golpean si la lámpara sobre él se pone roja.",
+    "Varje steg: tryck på den tända pilen medan den inringade lampan är grön. Ingen inringad: tryck genast. Medan han väntar träffas han om lampan över honom blir röd.",
+    "Her adım: daire içindeki lamba yeşilken yanan oka bas. Daire yoksa hemen bas. Beklerken üstündeki lamba kırmızı olursa darbe yer.",
+    "Mỗi bước: bấm mũi tên sáng khi đèn được khoanh tròn có màu xanh. Không đèn nào khoanh: bấm ngay. Khi đang chờ, anh ấy bị đánh nếu đèn phía trên chuyển đỏ."]
 # The last step's words: either arrow, at once.
 STEP_NOW = [
     "Step 6 of 6: either arrow, at once.", "الخطوة 6 من 6: أيّ سهم، فورًا.", "Trin 6 af 6: en af pilene, straks.",
@@ -2532,7 +2655,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, **dict(SLAB_WORDS.values()), "Slot94Words": SLOT94_WORDS, "Niche50Words": NICHE50_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS, **VIEW_CAPTIONS})))
 # The renders the views and layers show, last, so that the art's text reads first.

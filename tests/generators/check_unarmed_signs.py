@@ -307,7 +307,7 @@ def checks(level_art, check):
 
 # The English words of a sign that sends the player to an item, with any room.
 ITEM_WORDS = re.compile(r"(Not ready: (look at (this|an) item from|find this item in)|Its code is on this item|"
-                        r"Its code: find this item) .*")
+                        r"Its code: find this item|Its code is cut in this room's niche, under this item:) .*")
 
 
 def sign_items(lines):

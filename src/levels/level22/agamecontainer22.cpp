@@ -18,6 +18,10 @@ constexpr double SLIDE_STEP = 5;
 constexpr int DONE_CHECK_MS = 100;
 // How long main1 names what the colours' gate opened.
 constexpr int OPENED_WORDS_MS = 6000;
+// The place over Room 7's dark slot, which answers a tap with its sign.
+constexpr const char* SLOT94 = "slot94";
+// The place under Room 8's mask niche.
+constexpr const char* NICHE50 = "niche50";
 
 std::string inTrap(const std::string& child) {
   return std::string(TRAP) + "." + child;
@@ -102,6 +106,12 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   dials.setup = [this](platform::Clip&) { dialsTick(); };
   dials.onBoardPress = [this](bool, int) { dialsTick(); };
   apply(std::move(spec));
+  // Room 7's dark slot is its timed board's, opened through the wheel beside it: a tap on it says so
+  // (its sign `slot94_waiting`), where it answered nothing.
+  views().waiting.push_back({"main7", SLOT94, [] { return true; }});
+  // Room 8's mask niche, once its hot-spot is hidden (the mask taken here or in Room 7), says at a
+  // tap where the mask is: its place lies under the hot-spot, so it takes taps only then.
+  views().waiting.push_back({"main8", NICHE50, [] { return true; }});
 }
 
 void Agamecontainer22::ladderUpClose() {
@@ -267,6 +277,11 @@ void Agamecontainer22::showGuide(int frame) {
   auto guide = needClip(inTrap("guide"));
   if (frame > 0) showFrame(guide, frame);
   setVisible(guide, frame > 0);
+  // A long walk's words on the floor only while its step is up (waited for or walked): there on
+  // every step, they read as every walk's length, where the others take a second and a half.
+  for (int k = 1; k <= TRAP_STEPS; ++k)
+    if (auto words = timeline().findQuiet(inTrap(levels::n("walk", k))))
+      words->setVisible(frame > 0 && (frame - 1) % TRAP_STEPS + 1 == k);
 }
 
 void Agamecontainer22::clikfn(int side) {
