@@ -142,6 +142,9 @@ w()
 # chest's slots, stones on a panel, items in a seal's hollows.
 SIZES = plan.SIZES
 MID = level_art.render_middles(SIZES)
+# The gold ring on a plain panel's face reaches this far from its middle (render/props.py's _face:
+# 0.28 of the face's height and its rim).
+PANEL_RING = min(SIZES["panel"][:2]) * 0.28 + 0.025
 # A chest's wheels across its front, under the catch (props.py's chest); what lies in it once open
 # higher on its front.
 CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42
@@ -162,12 +165,13 @@ def mid(n):
     return CHEST_UPPER if p == "chest" else FACE[p][0]
 
 
-def rewards(n, on, z=None):
-    """The items close-up n's clip hands out on frame `on`, side by side on its object's face, each
-    44 px on the close-up, under the names its puzzle gives them."""
+def rewards(n, on, z=None, x=0.0):
+    """The items close-up n's clip hands out on frame `on`, side by side on its object's face (`x`
+    metres across from its middle), each 44 px on the close-up, under the names its puzzle gives
+    them."""
     items, children = REWARDS.get(n, ([], []))
     names = [children[i] if i < len(children) and children[i] else f"obj{f}" for i, f in enumerate(items)]
-    R.rewards(n, items, names, on, mid(n) if z is None else z)
+    R.rewards(n, items, names, on, mid(n) if z is None else z, x)
 
 
 def laid(n, body):
@@ -284,6 +288,15 @@ puzzle(53, 20, STAGES, lambda: (R.state(53, "zoom53", "10..20"), laid(53, p53), 
        lambda: (R.state(53, scene_of(53), "10..20"), laid(53, lambda: p53(True)), rewards(53, 20)))
 
 
+def drop_rewards(n):
+    """What drop target n hands out, on its chest's upper front, or on its panel beside the gold
+    ring (PANEL_RING), on the ring's middle: under it, the reward covered the panel's sign at its
+    foot, which a player still had to read."""
+    if R.prop(n) == "chest":
+        return rewards(n, 10, CHEST_UPPER)
+    rewards(n, 10, MID["panel"], (PANEL_RING + SIZES["panel"][0] / 2) / 2)
+
+
 # Drop targets: waiting on frame 1, the item set in its hollow from frame 2, done on the last.
 for n, item in DROPS.items():
     if n in (51, 53):
@@ -292,9 +305,8 @@ for n, item in DROPS.items():
         shown(n, f"zoom{n}", "10..10", panel_open=False)
         # The clue it shows once done over its hollow, clear of the sign at its foot.
         laid(n, lambda: (level_art.drop_slot(w, item), clue_text(n, 10, 24)))
-        rewards(n, 10, CHEST_UPPER if R.prop(n) == "chest" else MID["panel"] - 0.2)
-    puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "10..10", panel_open=False),
-                                         rewards(n, 10, CHEST_UPPER if R.prop(n) == "chest" else MID["panel"] - 0.2)))
+        drop_rewards(n)
+    puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "10..10", panel_open=False), drop_rewards(n)))
 
 
 # Socket sets: the seal's hollows take the items; the seal shows full once the set is in.
@@ -377,11 +389,13 @@ w("  shape _ ellipse x=4 y=4 w=18 h=18 fill=#F2A33A noinput on=2")
 def p76(copy=False):
     # The dial's own parts stand on the scene's copy too: its code sets them there as up close.
     noinput = " noinput" if copy else ""
-    w(f"  place g1 Dial x=40 y=60{noinput} span=1..1")
+    # Beside the sign at the chest's catch (the middle of the face), clear of it either side: the
+    # dial and its button stood over it.
+    w(f"  place g1 Dial x=20 y=60{noinput} span=1..1")
     # The lamps in a row under the dial and its button, clear of the sign at the chest's catch.
     w(f"  place n1..n6 Lamp x=64 y=176 dx=30{noinput} span=1..1")
     if not copy:
-        w(f"  button btn1 x=170 y=120 w=60 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
+        w(f"  button btn1 x=196 y=120 w=60 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
 
 
 puzzle(76, 10, "", lambda: (laid(76, p76), shown(76, "zoom76", "2..10"), rewards(76, 10)),
@@ -430,6 +444,7 @@ board(64, [(6 + 30 * GRID64[c][1], 14 + 36 * GRID64[c][0]) for c in range(1, 28)
 # Under board 64, which ball its arrows move: the board marks no picked ball, and a player looked
 # for the pick in vain.
 w("symbol Rule64 languages tag=Word autoplay=no shape=rect w=410 h=40 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol Rule62 languages tag=Word autoplay=no shape=rect w=410 h=40 radius=6 fill=#2B2116 alpha=0.85")
 w()
 
 # The mountain trap: the climber's eight stands up the path, two stones rolling down it.
@@ -668,6 +683,9 @@ for z in range(1, 96):
             # On the panel's top edge: its stones and its gate's code hid it on its face.
             sy = max(46, y - d / 2)
         level_art.room_sign(w, SIGN_OF[view], sx, sy, d)
+        # Its box, read there: the kit lays the signs and plates it adds (a waiting panel's sign, a
+        # board's goal) clear of what is read, and laid a panel's "Not ready" over its moon.
+        w(f"    shape ownsign rect x={round(sx, 1)} y={round(sy, 1)} w={d} h={d} alpha=0 noinput")
     if z in LYING:
         k = round(min(2.0, max(1.0, bw / 160)), 2)
         ix, iy = R.lying_at(z, view, k)
@@ -676,6 +694,12 @@ for z in range(1, 96):
         w(f"    place puz{z} Puz{z} x={140 if z == 64 else 200} y=90")
         if z == 64:
             w("    place rule64 Rule64 x=140 y=338 noinput")
+        elif z == 61:
+            # Board 61 is worked as board 64: a player tried the arrows before any ball.
+            w("    place rule61 Rule64 x=165 y=338 noinput")
+        elif z == 62:
+            # Board 62 lets a picked piece go at a tap on any other: a player's taps read as lost.
+            w("    place rule62 Rule62 x=165 y=338 noinput")
         level_art.skip_panel(w, z - 60, BTN)
         if z in CHALLENGE:
             level_art.challenge_offer(w, z)
@@ -688,11 +712,14 @@ for z in range(1, 96):
         ux, uy = level_art.render_under(box, 200, 16, bottom=414)
         w(f"    place loadMc ProgressOf{PRESSES[z]} x={ux} y={uy}")
     if z in CLUES and z not in PUZ_SYMBOL and z not in SKIPS:
-        # Cut on a plate across its stone's face.
-        cx, cy = R.stage(z, 0.0, MID.get(R.prop(z), MID["panel"]))
-        level_art.view_clue(w, CLUES[z], box=(cx - 200, cy - 20, 400))
+        # Cut on a plate across its stone's face, under the gold ring at its middle (the render's,
+        # PANEL_RING metres across from it): over the ring, a player read the code as laid on
+        # another thing; what room its lock stands in under it.
+        assert R.prop(z) == "panel", z
+        cx, cy = R.stage(z, 0.0, MID["panel"] - PANEL_RING - 0.015)
+        level_art.view_clue(w, CLUES[z], box=(cx - 200, cy, 400))
         if z in ELSEWHERE:
-            w(f"    place lockroom LockIn{ELSEWHERE[z]} x={cx - ELSEWHERE_W // 2} y={cy + 26} noinput")
+            w(f"    place lockroom LockIn{ELSEWHERE[z]} x={cx - ELSEWHERE_W // 2} y={cy + 44} noinput")
     if z in GATES:
         # Under a sealed panel, what opens it: solved, the ball slide jumped to this panel by
         # itself, and a player could not tell why. (Its own sign stays the one of the lock its code
@@ -727,22 +754,33 @@ for s, (clip, to) in DOORS.items():
     if s == 8:
         # main8's opens at a press anywhere on it, the pedestal's coin before it: a player who took
         # the coin found it open later, unseen. It says so as it opens.
-        level_art.opening_door(w, ART, SPEC, f"Door{s}", f"main{s}", clip, to, pressed=True)
+        _, dy, _, _ = level_art.opening_door(w, ART, SPEC, f"Door{s}", f"main{s}", clip, to, pressed=True)
+        # Shut, it says on its face that a tap opens it, as high as its opening's words: room 3's
+        # door, which opens of itself, had taught a player that doors are not tapped.
+        cx, cy, k, _ = level_art.render_clip_at(ART[f"main{s}"]["places"][clip])
+        tx = min(731 - level_art.TAP_TO_OPEN_W, cx + level_art.RENDER_UNITS * k / 2 - level_art.TAP_TO_OPEN_W / 2)
+        w(f"  place tapopen {level_art.TAP_TO_OPEN} x={round((tx - cx) / k, 1)} y={round((dy - cy) / k, 1)} "
+          f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
         continue
-    level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to)
+    # Shut, each takes the tap and answers it with its shut sign: room 3's door, met with nothing
+    # at a tap, taught a player that doors open by themselves, and room 8's, which opens at one,
+    # stalled them.
+    level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, answers=True)
     if s == 6:
         # Shut, room 6's door says it is the way on and bears the sign of the lock that opens it:
         # a player went between rooms 6 and 7 and back, finding nothing new, the way on drawn as
-        # a door like any other.
-        _, _, k, high = level_art.render_clip_at(ART["main6"]["places"][clip])
+        # a door like any other. At the door's foot, on the floor before it: over its face, the
+        # plate hid the door it names.
+        _, cy, k, high = level_art.render_clip_at(ART["main6"]["places"][clip])
         x = round((RENDER_UNITS * k - SHUT6_W) / 2 / k, 1)
-        w(f"  place shut6 ShutDoor6 x={x} y={round(high * 0.12, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
+        assert cy + high * k + 2 + SHUT6_H <= 480, "the plate stands on the stage"
+        w(f"  place shut6 ShutDoor6 x={x} y={round(high + 2 / k, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
 w()
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 14, locks=True)
+level_art.refusal_signs(out, SPEC, 14, locks=True, shut=[(f"main{s}", clip) for s, (clip, _) in DOORS.items() if s != 8])
 # A lock still waiting for its clue says where that clue lies.
 # The wave chest of room 5 waits for the palm leaf's code: the leaf comes out of the box found
 # there, so its sign names the box's room (it had none, and read as a dead lock).
@@ -890,6 +928,24 @@ RULE64 = ["Tap a ball, then an arrow: the arrows move the ball you tapped last."
           "Tryck på en kula och sedan en pil: pilarna flyttar kulan du tryckte på sist.",
           "Bir topa, sonra bir oka dokun: oklar en son dokunduğun topu hareket ettirir.",
           "Chạm một viên bi rồi một mũi tên: mũi tên di chuyển viên bi bạn chạm sau cùng."]
+# Board 62's rule: a piece moves to a free place beside it; any other tap lets it go.
+RULE62 = ["Tap a piece, then a free place beside it: any other tap lets the piece go.",
+          "انقر قطعة ثم مكانًا فارغًا بجانبها: أي نقرة أخرى تُفلت القطعة.",
+          "Tryk på en brik og så et frit felt ved siden af: ethvert andet tryk slipper brikken.",
+          "Touchez une pièce, puis une case libre à côté : toute autre touche la relâche.",
+          "Tippe ein Stück an, dann ein freies Feld daneben: Jedes andere Tippen lässt es los.",
+          "Πάτα ένα κομμάτι και μετά μια ελεύθερη θέση δίπλα του: κάθε άλλο πάτημα το αφήνει.",
+          "Tocca un pezzo, poi un posto libero accanto: ogni altro tocco lo lascia.",
+          "駒をタップし、隣の空きマスをタップ：ほかをタップすると駒は離れる。",
+          "조각을 누른 뒤 옆의 빈칸을 누르세요. 다른 곳을 누르면 조각이 풀립니다.",
+          "Ketik sekeping, kemudian ruang kosong di sebelahnya: ketikan lain melepaskan kepingan itu.",
+          "Stuknij element, potem wolne pole obok: każde inne stuknięcie go puszcza.",
+          "Toque numa peça e depois num lugar livre ao lado: outro toque solta a peça.",
+          "Нажмите фишку, затем свободное место рядом: любое другое нажатие её отпускает.",
+          "Toca una pieza y luego un hueco libre a su lado: cualquier otro toque la suelta.",
+          "Tryck på en bit och sedan en fri plats bredvid: varje annat tryck släpper biten.",
+          "Bir taşa, sonra yanındaki boş yere dokun: başka her dokunuş taşı bırakır.",
+          "Chạm một quân rồi chạm ô trống bên cạnh: chạm chỗ khác sẽ bỏ chọn quân."]
 cap = intro(l4, 14, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level14.promoskip", l1["Level1.promoskip"]),
         ("Level14.skip_btn", l1["Level1.skip_btn"]), ("FallPanel.Rlife", l1["LifePanel.Rlife"]),
@@ -902,7 +958,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62,
                                     "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
                                     **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
                                        for r in sorted(set(ELSEWHERE.values()))}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
