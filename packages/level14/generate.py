@@ -445,6 +445,10 @@ board(64, [(6 + 30 * GRID64[c][1], 14 + 36 * GRID64[c][0]) for c in range(1, 28)
 # for the pick in vain.
 w("symbol Rule64 languages tag=Word autoplay=no shape=rect w=410 h=40 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Rule62 languages tag=Word autoplay=no shape=rect w=410 h=40 radius=6 fill=#2B2116 alpha=0.85")
+# What a close-up that holds nothing says at a tap on its object.
+BARE_W, BARE_H = 240, 48
+w(f"symbol BareWords languages tag=Word autoplay=no shape=rect w={BARE_W} h={BARE_H} radius=8 fill=#2B2116 "
+  "line=#F0D080 linewidth=2 alpha=0.94")
 w()
 
 # The mountain trap: the climber's eight stands up the path, two stones rolling down it.
@@ -657,6 +661,9 @@ level_art.render_ending(w, "main11", "main9")
 w("  frame main12")
 
 CHALLENGE = {z for z in OFFERS}
+# The close-ups that hold nothing (the emptied niches, the carved stones): a tap on the object says
+# so, where it met nothing and a player tapped and dragged there in vain, taking them for puzzles.
+BARE = {z for z in range(1, 96) if not {z} & (set(PUZ_SYMBOL) | set(SKIPS) | set(LYING) | set(CLUES) | set(GATES))}
 for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -672,6 +679,9 @@ for z in range(1, 96):
         if 0 <= sx and sx + d <= 720 and 50 <= sy and sy + d <= 410:
             level_art.room_sign(w, SIGN_OF[other], sx, sy, d)
     x, y, bw, bh = box = R.box(z)
+    if z in BARE:
+        # Its object takes a tap, under the Back button, and answers it (bare_waiting, last).
+        w(f"    place bare Place x={round(x)} y={round(y)} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
@@ -729,6 +739,10 @@ for z in range(1, 96):
     if z == 76:
         # What the dial asks, under the chest: a single dial and six lamps said nothing of it.
         w("    place dialwords DialWords x=190 y=418 noinput")
+    if z in BARE:
+        bx = round(min(max(x + bw / 2 - BARE_W / 2, 6), 724 - BARE_W))
+        by = round(min(max(y + bh / 2 - BARE_H / 2, 46), 398 - BARE_H))
+        w(f"    place bare_waiting BareWords x={bx} y={by} hidden noinput")
 INER = {1: ("bracelet", "BraceletView", 300, 130), 2: ("chest2", "Chest2", 250, 130),
         3: ("leaflet3", "Leaflet3", 250, 130), 4: ("scroll4", "Scroll4", 250, 130),
         5: ("iceberg5", "Iceberg5", 250, 130), 6: ("scroll6", "Scroll6", 250, 130),
@@ -928,6 +942,15 @@ RULE64 = ["Tap a ball, then an arrow: the arrows move the ball you tapped last."
           "Tryck på en kula och sedan en pil: pilarna flyttar kulan du tryckte på sist.",
           "Bir topa, sonra bir oka dokun: oklar en son dokunduğun topu hareket ettirir.",
           "Chạm một viên bi rồi một mũi tên: mũi tên di chuyển viên bi bạn chạm sau cùng."]
+# What a close-up that holds nothing says at a tap on its object.
+BARE_WORDS = ["Nothing to take or use here.", "لا شيء هنا لتأخذه أو تستعمله.", "Intet at tage eller bruge her.",
+              "Rien à prendre ni à utiliser ici.", "Hier gibt es nichts zu nehmen oder zu benutzen.",
+              "Τίποτα εδώ για να πάρεις ή να χρησιμοποιήσεις.", "Niente da prendere o usare qui.",
+              "ここには取るものも使うものもない。", "여기에는 가져가거나 쓸 것이 없어요.",
+              "Tiada apa untuk diambil atau digunakan di sini.", "Nic tu do wzięcia ani użycia.",
+              "Nada para pegar ou usar aqui.", "Здесь нечего взять или использовать.",
+              "Aquí no hay nada que tomar ni usar.", "Inget att ta eller använda här.",
+              "Burada alınacak ya da kullanılacak bir şey yok.", "Ở đây không có gì để lấy hay dùng."]
 # Board 62's rule: a piece moves to a free place beside it; any other tap lets it go.
 RULE62 = ["Tap a piece, then a free place beside it: any other tap lets the piece go.",
           "انقر قطعة ثم مكانًا فارغًا بجانبها: أي نقرة أخرى تُفلت القطعة.",
@@ -958,7 +981,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS,
                                     "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
                                     **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
                                        for r in sorted(set(ELSEWHERE.values()))}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))

@@ -26,6 +26,9 @@ constexpr const char* GATE_BOARDS[][2] = {{"zoom44", "puzzlesolved61"},
                                           {"zoom71", "puzzlesolved62"},
                                           {"zoom73", "puzzlesolved63"},
                                           {"zoom78", "puzzlesolved64"}};
+// The close-ups that hold nothing: the emptied niches and the carved stones.
+constexpr int BARE[] = {9,  17, 25, 36, 52, 60, 65, 66, 67, 68, 80, 81, 82,
+                        83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95};
 // {scene, door clip, the flag of its opening}: the doors that open of themselves.
 constexpr const char* SHUT_DOORS[][3] = {{"main3", "doorbg1", "bgvar1"},
                                          {"main5", "doorbg5", "bgvar5"},
@@ -95,6 +98,8 @@ Agamecontainer14::Agamecontainer14() {
   // room 3's met a tap with nothing, and a player took every door for one that opens by itself.
   for (const auto& [view, door, flag] : SHUT_DOORS)
     views().waiting.push_back({view, door, [this, flag = flag] { return !sharedobj.flag(flag); }});
+  // The close-ups that hold nothing answer a tap on their object with their sign.
+  for (int z : BARE) views().waiting.push_back({n("zoom", z), "bare", [] { return true; }});
   apply(std::move(spec));
 }
 
