@@ -262,7 +262,9 @@ for k in sorted(set(PRESSES.values())):
 # The lever panel: its slot until the lever is put in, then its four buttons (armed by its code)
 # and the lever to pull; open on its last frame.
 def p51(copy=False):
-    w("  shape slot rect x=230 y=60 w=30 h=100 radius=6 fill=#2E2820 noinput span=1..9")
+    # Up close the slot takes a tap, which the panel's waiting sign answers: it drew nothing that
+    # took one, and a player's taps on it met nothing.
+    w(f"  shape slot rect x=230 y=60 w=30 h=100 radius=6 fill=#2E2820{' noinput' if copy else ''} span=1..9")
     if copy:
         w("  shape _ rect x=230 y=50 w=34 h=120 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=10..19")
     else:
@@ -278,7 +280,8 @@ puzzle(51, 20, STAGES, lambda: (laid(51, p51), rewards(51, 20)), lambda: (laid(5
 # The handle's axle: its hole until the handle is set on it, then the handle to turn; the axle
 # shows it in from then on.
 def p53(copy=False):
-    w("  shape hole ellipse x=120 y=70 w=60 h=60 fill=#2E2820 noinput span=1..9")
+    # Up close the hole takes a tap, which the axle's waiting sign answers, as the lever's slot.
+    w(f"  shape hole ellipse x=120 y=70 w=60 h=60 fill=#2E2820{' noinput' if copy else ''} span=1..9")
     if not copy:
         w("  button handle53 x=110 y=60 w=80 h=80 radius=40 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=2 "
           "label=\"\u21b7\" colour=#FFF4D8 span=10..19")
