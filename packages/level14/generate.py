@@ -798,6 +798,22 @@ level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zo
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 14, locks=True, shut=[(f"main{s}", clip) for s, (clip, _) in DOORS.items() if s != 8])
+# The shut doors of rooms 2, 5 and 9 say at a tap what opens them, in place of the kit's "opens
+# later" (room 6's plate names its lock already): told only that, a player waited for them.
+SHUT_W, SHUT_H = 300, 56
+for s, (clip, _) in DOORS.items():
+    if s not in (3, 5, 9):   # SHUT_WORDS's, with the captions
+        continue
+    at = next(i for i, line in enumerate(out) for part in [line.split("\n")[-1]]
+              if re.match(rf"^\s+place {clip}_waiting {level_art.WAITING_SIGNS['shut'][0]} ", part))
+    head, part = out[at].rsplit("\n", 1) if "\n" in out[at] else ("", out[at])
+    m = re.match(r"^(\s+)place (\S+) \S+ x=(\S+) y=(\S+) (.*)$", part)
+    x = round(min(max(float(m.group(3)) - (SHUT_W - level_art.WAITING_W) / 2, 6), 724 - SHUT_W))
+    y = round(min(float(m.group(4)), 398 - SHUT_H))
+    part = f"{m.group(1)}place {m.group(2)} DoorShut{s} x={x} y={y} {m.group(5)}"
+    out[at] = f"{head}\n{part}" if head else part
+    w(f"symbol DoorShut{s} languages tag=Word autoplay=no shape=rect w={SHUT_W} h={SHUT_H} radius=8 fill=#2B2116 "
+      "line=#F0D080 linewidth=2 alpha=0.94")
 # A lock still waiting for its clue says where that clue lies.
 # The wave chest of room 5 waits for the palm leaf's code: the leaf comes out of the box found
 # there, so its sign names the box's room (it had none, and read as a dead lock).
@@ -945,6 +961,35 @@ RULE64 = ["Tap a ball, then an arrow: the arrows move the ball you tapped last."
           "Tryck på en kula och sedan en pil: pilarna flyttar kulan du tryckte på sist.",
           "Bir topa, sonra bir oka dokun: oklar en son dokunduğun topu hareket ettirir.",
           "Chạm một viên bi rồi một mũi tên: mũi tên di chuyển viên bi bạn chạm sau cùng."]
+# What opens the shut doors of rooms 2 (main3), 5 and 9, said at a tap on them.
+SHUT_WORDS = {
+    3: ["Shut: five stones in this room's ring of holes open it.", "مغلق: خمسة أحجار في حلقة الثقوب بهذه الغرفة تفتحه.",
+        "Lukket: fem sten i rummets ring af huller åbner den.", "Fermée : cinq pierres dans l'anneau à trous de cette salle l'ouvrent.",
+        "Zu: Fünf Steine im Lochring dieses Raums öffnen sie.", "Κλειστή: πέντε πέτρες στον δακτύλιο με τις τρύπες αυτού του χώρου την ανοίγουν.",
+        "Chiusa: cinque pietre nell'anello di fori di questa sala la aprono.", "閉じている：この部屋の穴の輪に石を五つ入れると開く。",
+        "닫혀 있어요: 이 방의 구멍 난 고리에 돌 다섯 개를 넣으면 열려요.", "Tertutup: lima batu dalam cincin berlubang bilik ini membukanya.",
+        "Zamknięte: otworzy je pięć kamieni w pierścieniu z otworami w tej sali.", "Fechada: cinco pedras no anel de furos desta sala a abrem.",
+        "Закрыто: её откроют пять камней в кольце с отверстиями в этом зале.", "Cerrada: cinco piedras en el anillo de agujeros de esta sala la abren.",
+        "Stängd: fem stenar i rummets ring av hål öppnar den.", "Kapalı: bu odadaki delikli halkaya beş taş onu açar.",
+        "Đóng: năm hòn đá trong vòng lỗ của phòng này sẽ mở nó."],
+    5: ["Shut: it opens once both two-hole wheels here are full.", "مغلق: ينفتح حين تمتلئ العجلتان ذواتا الثقبين هنا.",
+        "Lukket: den åbner, når begge hjul med to huller her er fyldt.", "Fermée : elle s'ouvre quand les deux roues à deux trous d'ici sont pleines.",
+        "Zu: Sie öffnet sich, wenn beide Räder mit zwei Löchern hier voll sind.", "Κλειστή: ανοίγει όταν γεμίσουν και οι δύο τροχοί με δύο τρύπες εδώ.",
+        "Chiusa: si apre quando entrambe le ruote a due fori qui sono piene.", "閉じている：ここにある二つ穴の輪が両方埋まると開く。",
+        "닫혀 있어요: 여기 있는 구멍 두 개짜리 바퀴 둘이 다 차면 열려요.", "Tertutup: ia terbuka apabila kedua-dua roda dua lubang di sini penuh.",
+        "Zamknięte: otworzą się, gdy oba koła z dwoma otworami tutaj będą pełne.", "Fechada: abre quando as duas rodas de dois furos daqui estiverem cheias.",
+        "Закрыто: откроется, когда оба колеса с двумя отверстиями здесь заполнятся.", "Cerrada: se abre cuando las dos ruedas de dos agujeros de aquí estén llenas.",
+        "Stängd: den öppnas när båda hjulen med två hål här är fulla.", "Kapalı: buradaki iki delikli iki çark da dolunca açılır.",
+        "Đóng: nó mở khi cả hai bánh xe hai lỗ ở đây đều đầy."],
+    9: ["Shut: a key in the small panel with the eye sign opens it.", "مغلق: مفتاح في اللوحة الصغيرة ذات علامة العين يفتحه.",
+        "Lukket: en nøgle i det lille panel med øjetegnet åbner den.", "Fermée : une clé dans le petit panneau au signe de l'œil l'ouvre.",
+        "Zu: Ein Schlüssel in der kleinen Tafel mit dem Augenzeichen öffnet sie.", "Κλειστή: ένα κλειδί στο μικρό πάνελ με το σημάδι του ματιού την ανοίγει.",
+        "Chiusa: una chiave nel piccolo pannello col segno dell'occhio la apre.", "閉じている：目の印の小さな板に鍵を入れると開く。",
+        "닫혀 있어요: 눈 표시가 있는 작은 판에 열쇠를 넣으면 열려요.", "Tertutup: kunci dalam panel kecil bertanda mata membukanya.",
+        "Zamknięte: otworzy je klucz w małym panelu ze znakiem oka.", "Fechada: uma chave no painel pequeno com o sinal do olho a abre.",
+        "Закрыто: её откроет ключ в маленькой панели со знаком глаза.", "Cerrada: una llave en el panel pequeño con el signo del ojo la abre.",
+        "Stängd: en nyckel i den lilla panelen med ögontecknet öppnar den.", "Kapalı: göz işaretli küçük panoya konan anahtar onu açar.",
+        "Đóng: chìa khóa đặt vào tấm nhỏ có dấu con mắt sẽ mở nó."]}
 # What a close-up that holds nothing says at a tap on its object.
 BARE_WORDS = ["Nothing to take or use here.", "لا شيء هنا لتأخذه أو تستعمله.", "Intet at tage eller bruge her.",
               "Rien à prendre ni à utiliser ici.", "Hier gibt es nichts zu nehmen oder zu benutzen.",
@@ -984,7 +1029,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
                                     "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
                                     **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
                                        for r in sorted(set(ELSEWHERE.values()))}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
