@@ -658,6 +658,11 @@ for room in ROOMS:
         elif f"zoom{z}" in SPENT:
             x, y, bw, bh = places[f"zoom{z}"]
             level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
+        elif z in SKIPS:
+            # A solved board stays open to a tap, which leads to the panel it opened: its seal, which
+            # the level's code shows once it is solved, says it is done (the jump read as a stray).
+            x, y, bw, bh = places[f"zoom{z}"]
+            level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh), name=f"zoom{z}_done", suffix=" hidden")
 # The rooms past the last: the ending over the last hall it leaves.
 w("  frame main10")
 level_art.render_ending(w, "main11", "main9")

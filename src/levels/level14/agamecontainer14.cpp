@@ -87,6 +87,10 @@ Agamecontainer14::Agamecontainer14() {
     if (auto skip = timeline().findQuiet("mcSkip")) timeline().bringToFront(skip);
   };
   // A gate panel opened by its board no longer says that a board opens it.
+  // A solved board, which still leads to the panel it opened, bears its seal in its room.
+  for (int board = 61; board <= 64; ++board)
+    views().doneSeals.push_back(
+        {sceneOf(n("zoom", board)), n("zoom", board, "_done"), n("puzzlesolved", board)});
   for (const auto& [gate, board] : GATE_BOARDS) {
     auto& handler = spec.handler(gate);
     handler = [this, before = handler, board = board] {
