@@ -6293,13 +6293,14 @@ class RenderedClips:
                 bx, by = self.centred(n, x, RENDER_SLOTS_AT[prop] + step * 1.05, 44, kw)
                 self.w(f"  place {dials}{i + 1} Two x={bx} y={by} sx={kw:.3f} sy={kw:.3f} span=1..1")
 
-    def rewards(self, n, items, children, on, z):
+    def rewards(self, n, items, children, on, z, x=0.0):
         """The items close-up n's clip hands out on frame `on`, under the names `children`, side by
-        side about the middle of its face `z` metres up, each 44 px tall on the close-up."""
+        side about the point of its face `z` metres up and `x` across from its middle, each 44 px
+        tall on the close-up."""
         k = self.item_k(n)
         step = 50 * k / self.metres(n, 1)
         for i, (f, c) in enumerate(zip(items, children)):
-            ix, iy = self.centred(n, (i - (len(items) - 1) / 2) * step, z, 44, k)
+            ix, iy = self.centred(n, x + (i - (len(items) - 1) / 2) * step, z, 44, k)
             self.w(f"  place {c} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on={on}")
 
     def lying_at(self, n, view, k):

@@ -142,6 +142,9 @@ w()
 # chest's slots, stones on a panel, items in a seal's hollows.
 SIZES = plan.SIZES
 MID = level_art.render_middles(SIZES)
+# The gold ring on a plain panel's face reaches this far from its middle (render/props.py's _face:
+# 0.28 of the face's height and its rim).
+PANEL_RING = min(SIZES["panel"][:2]) * 0.28 + 0.025
 # A chest's wheels across its front, under the catch (props.py's chest); what lies in it once open
 # higher on its front.
 CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42
@@ -162,12 +165,13 @@ def mid(n):
     return CHEST_UPPER if p == "chest" else FACE[p][0]
 
 
-def rewards(n, on, z=None):
-    """The items close-up n's clip hands out on frame `on`, side by side on its object's face, each
-    44 px on the close-up, under the names its puzzle gives them."""
+def rewards(n, on, z=None, x=0.0):
+    """The items close-up n's clip hands out on frame `on`, side by side on its object's face (`x`
+    metres across from its middle), each 44 px on the close-up, under the names its puzzle gives
+    them."""
     items, children = REWARDS.get(n, ([], []))
     names = [children[i] if i < len(children) and children[i] else f"obj{f}" for i, f in enumerate(items)]
-    R.rewards(n, items, names, on, mid(n) if z is None else z)
+    R.rewards(n, items, names, on, mid(n) if z is None else z, x)
 
 
 def laid(n, body):
@@ -258,7 +262,9 @@ for k in sorted(set(PRESSES.values())):
 # The lever panel: its slot until the lever is put in, then its four buttons (armed by its code)
 # and the lever to pull; open on its last frame.
 def p51(copy=False):
-    w("  shape slot rect x=230 y=60 w=30 h=100 radius=6 fill=#2E2820 noinput span=1..9")
+    # Up close the slot takes a tap, which the panel's waiting sign answers: it drew nothing that
+    # took one, and a player's taps on it met nothing.
+    w(f"  shape slot rect x=230 y=60 w=30 h=100 radius=6 fill=#2E2820{' noinput' if copy else ''} span=1..9")
     if copy:
         w("  shape _ rect x=230 y=50 w=34 h=120 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=10..19")
     else:
@@ -274,7 +280,8 @@ puzzle(51, 20, STAGES, lambda: (laid(51, p51), rewards(51, 20)), lambda: (laid(5
 # The handle's axle: its hole until the handle is set on it, then the handle to turn; the axle
 # shows it in from then on.
 def p53(copy=False):
-    w("  shape hole ellipse x=120 y=70 w=60 h=60 fill=#2E2820 noinput span=1..9")
+    # Up close the hole takes a tap, which the axle's waiting sign answers, as the lever's slot.
+    w(f"  shape hole ellipse x=120 y=70 w=60 h=60 fill=#2E2820{' noinput' if copy else ''} span=1..9")
     if not copy:
         w("  button handle53 x=110 y=60 w=80 h=80 radius=40 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=2 "
           "label=\"\u21b7\" colour=#FFF4D8 span=10..19")
@@ -282,6 +289,15 @@ def p53(copy=False):
 
 puzzle(53, 20, STAGES, lambda: (R.state(53, "zoom53", "10..20"), laid(53, p53), rewards(53, 20)),
        lambda: (R.state(53, scene_of(53), "10..20"), laid(53, lambda: p53(True)), rewards(53, 20)))
+
+
+def drop_rewards(n):
+    """What drop target n hands out, on its chest's upper front, or on its panel beside the gold
+    ring (PANEL_RING), on the ring's middle: under it, the reward covered the panel's sign at its
+    foot, which a player still had to read."""
+    if R.prop(n) == "chest":
+        return rewards(n, 10, CHEST_UPPER)
+    rewards(n, 10, MID["panel"], (PANEL_RING + SIZES["panel"][0] / 2) / 2)
 
 
 # Drop targets: waiting on frame 1, the item set in its hollow from frame 2, done on the last.
@@ -292,9 +308,8 @@ for n, item in DROPS.items():
         shown(n, f"zoom{n}", "10..10", panel_open=False)
         # The clue it shows once done over its hollow, clear of the sign at its foot.
         laid(n, lambda: (level_art.drop_slot(w, item), clue_text(n, 10, 24)))
-        rewards(n, 10, CHEST_UPPER if R.prop(n) == "chest" else MID["panel"] - 0.2)
-    puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "10..10", panel_open=False),
-                                         rewards(n, 10, CHEST_UPPER if R.prop(n) == "chest" else MID["panel"] - 0.2)))
+        drop_rewards(n)
+    puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "10..10", panel_open=False), drop_rewards(n)))
 
 
 # Socket sets: the seal's hollows take the items; the seal shows full once the set is in.
@@ -377,11 +392,13 @@ w("  shape _ ellipse x=4 y=4 w=18 h=18 fill=#F2A33A noinput on=2")
 def p76(copy=False):
     # The dial's own parts stand on the scene's copy too: its code sets them there as up close.
     noinput = " noinput" if copy else ""
-    w(f"  place g1 Dial x=40 y=60{noinput} span=1..1")
+    # Beside the sign at the chest's catch (the middle of the face), clear of it either side: the
+    # dial and its button stood over it.
+    w(f"  place g1 Dial x=20 y=60{noinput} span=1..1")
     # The lamps in a row under the dial and its button, clear of the sign at the chest's catch.
     w(f"  place n1..n6 Lamp x=64 y=176 dx=30{noinput} span=1..1")
     if not copy:
-        w(f"  button btn1 x=170 y=120 w=60 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
+        w(f"  button btn1 x=196 y=120 w=60 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
 
 
 puzzle(76, 10, "", lambda: (laid(76, p76), shown(76, "zoom76", "2..10"), rewards(76, 10)),
@@ -430,6 +447,11 @@ board(64, [(6 + 30 * GRID64[c][1], 14 + 36 * GRID64[c][0]) for c in range(1, 28)
 # Under board 64, which ball its arrows move: the board marks no picked ball, and a player looked
 # for the pick in vain.
 w("symbol Rule64 languages tag=Word autoplay=no shape=rect w=410 h=40 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol Rule62 languages tag=Word autoplay=no shape=rect w=410 h=40 radius=6 fill=#2B2116 alpha=0.85")
+# What a close-up that holds nothing says at a tap on its object.
+BARE_W, BARE_H = 240, 48
+w(f"symbol BareWords languages tag=Word autoplay=no shape=rect w={BARE_W} h={BARE_H} radius=8 fill=#2B2116 "
+  "line=#F0D080 linewidth=2 alpha=0.94")
 w()
 
 # The mountain trap: the climber's eight stands up the path, two stones rolling down it.
@@ -636,12 +658,20 @@ for room in ROOMS:
         elif f"zoom{z}" in SPENT:
             x, y, bw, bh = places[f"zoom{z}"]
             level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
+        elif z in SKIPS:
+            # A solved board stays open to a tap, which leads to the panel it opened: its seal, which
+            # the level's code shows once it is solved, says it is done (the jump read as a stray).
+            x, y, bw, bh = places[f"zoom{z}"]
+            level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh), name=f"zoom{z}_done", suffix=" hidden")
 # The rooms past the last: the ending over the last hall it leaves.
 w("  frame main10")
 level_art.render_ending(w, "main11", "main9")
 w("  frame main12")
 
 CHALLENGE = {z for z in OFFERS}
+# The close-ups that hold nothing (the emptied niches, the carved stones): a tap on the object says
+# so, where it met nothing and a player tapped and dragged there in vain, taking them for puzzles.
+BARE = {z for z in range(1, 96) if not {z} & (set(PUZ_SYMBOL) | set(SKIPS) | set(LYING) | set(CLUES) | set(GATES))}
 for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -657,6 +687,9 @@ for z in range(1, 96):
         if 0 <= sx and sx + d <= 720 and 50 <= sy and sy + d <= 410:
             level_art.room_sign(w, SIGN_OF[other], sx, sy, d)
     x, y, bw, bh = box = R.box(z)
+    if z in BARE:
+        # Its object takes a tap, under the Back button, and answers it (bare_waiting, last).
+        w(f"    place bare Place x={round(x)} y={round(y)} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
@@ -668,6 +701,9 @@ for z in range(1, 96):
             # On the panel's top edge: its stones and its gate's code hid it on its face.
             sy = max(46, y - d / 2)
         level_art.room_sign(w, SIGN_OF[view], sx, sy, d)
+        # Its box, read there: the kit lays the signs and plates it adds (a waiting panel's sign, a
+        # board's goal) clear of what is read, and laid a panel's "Not ready" over its moon.
+        w(f"    shape ownsign rect x={round(sx, 1)} y={round(sy, 1)} w={d} h={d} alpha=0 noinput")
     if z in LYING:
         k = round(min(2.0, max(1.0, bw / 160)), 2)
         ix, iy = R.lying_at(z, view, k)
@@ -676,6 +712,12 @@ for z in range(1, 96):
         w(f"    place puz{z} Puz{z} x={140 if z == 64 else 200} y=90")
         if z == 64:
             w("    place rule64 Rule64 x=140 y=338 noinput")
+        elif z == 61:
+            # Board 61 is worked as board 64: a player tried the arrows before any ball.
+            w("    place rule61 Rule64 x=165 y=338 noinput")
+        elif z == 62:
+            # Board 62 lets a picked piece go at a tap on any other: a player's taps read as lost.
+            w("    place rule62 Rule62 x=165 y=338 noinput")
         level_art.skip_panel(w, z - 60, BTN)
         if z in CHALLENGE:
             level_art.challenge_offer(w, z)
@@ -688,11 +730,14 @@ for z in range(1, 96):
         ux, uy = level_art.render_under(box, 200, 16, bottom=414)
         w(f"    place loadMc ProgressOf{PRESSES[z]} x={ux} y={uy}")
     if z in CLUES and z not in PUZ_SYMBOL and z not in SKIPS:
-        # Cut on a plate across its stone's face.
-        cx, cy = R.stage(z, 0.0, MID.get(R.prop(z), MID["panel"]))
-        level_art.view_clue(w, CLUES[z], box=(cx - 200, cy - 20, 400))
+        # Cut on a plate across its stone's face, under the gold ring at its middle (the render's,
+        # PANEL_RING metres across from it): over the ring, a player read the code as laid on
+        # another thing; what room its lock stands in under it.
+        assert R.prop(z) == "panel", z
+        cx, cy = R.stage(z, 0.0, MID["panel"] - PANEL_RING - 0.015)
+        level_art.view_clue(w, CLUES[z], box=(cx - 200, cy, 400))
         if z in ELSEWHERE:
-            w(f"    place lockroom LockIn{ELSEWHERE[z]} x={cx - ELSEWHERE_W // 2} y={cy + 26} noinput")
+            w(f"    place lockroom LockIn{ELSEWHERE[z]} x={cx - ELSEWHERE_W // 2} y={cy + 44} noinput")
     if z in GATES:
         # Under a sealed panel, what opens it: solved, the ball slide jumped to this panel by
         # itself, and a player could not tell why. (Its own sign stays the one of the lock its code
@@ -702,6 +747,10 @@ for z in range(1, 96):
     if z == 76:
         # What the dial asks, under the chest: a single dial and six lamps said nothing of it.
         w("    place dialwords DialWords x=190 y=418 noinput")
+    if z in BARE:
+        bx = round(min(max(x + bw / 2 - BARE_W / 2, 6), 724 - BARE_W))
+        by = round(min(max(y + bh / 2 - BARE_H / 2, 46), 398 - BARE_H))
+        w(f"    place bare_waiting BareWords x={bx} y={by} hidden noinput")
 INER = {1: ("bracelet", "BraceletView", 300, 130), 2: ("chest2", "Chest2", 250, 130),
         3: ("leaflet3", "Leaflet3", 250, 130), 4: ("scroll4", "Scroll4", 250, 130),
         5: ("iceberg5", "Iceberg5", 250, 130), 6: ("scroll6", "Scroll6", 250, 130),
@@ -727,22 +776,49 @@ for s, (clip, to) in DOORS.items():
     if s == 8:
         # main8's opens at a press anywhere on it, the pedestal's coin before it: a player who took
         # the coin found it open later, unseen. It says so as it opens.
-        level_art.opening_door(w, ART, SPEC, f"Door{s}", f"main{s}", clip, to, pressed=True)
+        _, dy, _, _ = level_art.opening_door(w, ART, SPEC, f"Door{s}", f"main{s}", clip, to, pressed=True)
+        # Shut, it says on its face that a tap opens it, as high as its opening's words: room 3's
+        # door, which opens of itself, had taught a player that doors are not tapped.
+        cx, cy, k, _ = level_art.render_clip_at(ART[f"main{s}"]["places"][clip])
+        tx = min(731 - level_art.TAP_TO_OPEN_W, cx + level_art.RENDER_UNITS * k / 2 - level_art.TAP_TO_OPEN_W / 2)
+        w(f"  place tapopen {level_art.TAP_TO_OPEN} x={round((tx - cx) / k, 1)} y={round((dy - cy) / k, 1)} "
+          f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
         continue
-    level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to)
+    # Shut, each takes the tap and answers it with its shut sign: room 3's door, met with nothing
+    # at a tap, taught a player that doors open by themselves, and room 8's, which opens at one,
+    # stalled them.
+    level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, answers=True)
     if s == 6:
         # Shut, room 6's door says it is the way on and bears the sign of the lock that opens it:
         # a player went between rooms 6 and 7 and back, finding nothing new, the way on drawn as
-        # a door like any other.
-        _, _, k, high = level_art.render_clip_at(ART["main6"]["places"][clip])
+        # a door like any other. At the door's foot, on the floor before it: over its face, the
+        # plate hid the door it names.
+        _, cy, k, high = level_art.render_clip_at(ART["main6"]["places"][clip])
         x = round((RENDER_UNITS * k - SHUT6_W) / 2 / k, 1)
-        w(f"  place shut6 ShutDoor6 x={x} y={round(high * 0.12, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
+        assert cy + high * k + 2 + SHUT6_H <= 480, "the plate stands on the stage"
+        w(f"  place shut6 ShutDoor6 x={x} y={round(high + 2 / k, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
 w()
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 14, locks=True)
+level_art.refusal_signs(out, SPEC, 14, locks=True, shut=[(f"main{s}", clip) for s, (clip, _) in DOORS.items() if s != 8])
+# The shut doors of rooms 2, 5 and 9 say at a tap what opens them, in place of the kit's "opens
+# later" (room 6's plate names its lock already): told only that, a player waited for them.
+SHUT_W, SHUT_H = 300, 56
+for s, (clip, _) in DOORS.items():
+    if s not in (3, 5, 9):   # SHUT_WORDS's, with the captions
+        continue
+    at = next(i for i, line in enumerate(out) for part in [line.split("\n")[-1]]
+              if re.match(rf"^\s+place {clip}_waiting {level_art.WAITING_SIGNS['shut'][0]} ", part))
+    head, part = out[at].rsplit("\n", 1) if "\n" in out[at] else ("", out[at])
+    m = re.match(r"^(\s+)place (\S+) \S+ x=(\S+) y=(\S+) (.*)$", part)
+    x = round(min(max(float(m.group(3)) - (SHUT_W - level_art.WAITING_W) / 2, 6), 724 - SHUT_W))
+    y = round(min(float(m.group(4)), 398 - SHUT_H))
+    part = f"{m.group(1)}place {m.group(2)} DoorShut{s} x={x} y={y} {m.group(5)}"
+    out[at] = f"{head}\n{part}" if head else part
+    w(f"symbol DoorShut{s} languages tag=Word autoplay=no shape=rect w={SHUT_W} h={SHUT_H} radius=8 fill=#2B2116 "
+      "line=#F0D080 linewidth=2 alpha=0.94")
 # A lock still waiting for its clue says where that clue lies.
 # The wave chest of room 5 waits for the palm leaf's code: the leaf comes out of the box found
 # there, so its sign names the box's room (it had none, and read as a dead lock).
@@ -890,6 +966,62 @@ RULE64 = ["Tap a ball, then an arrow: the arrows move the ball you tapped last."
           "Tryck på en kula och sedan en pil: pilarna flyttar kulan du tryckte på sist.",
           "Bir topa, sonra bir oka dokun: oklar en son dokunduğun topu hareket ettirir.",
           "Chạm một viên bi rồi một mũi tên: mũi tên di chuyển viên bi bạn chạm sau cùng."]
+# What opens the shut doors of rooms 2 (main3), 5 and 9, said at a tap on them.
+SHUT_WORDS = {
+    3: ["Shut: five stones in this room's ring of holes open it.", "مغلق: خمسة أحجار في حلقة الثقوب بهذه الغرفة تفتحه.",
+        "Lukket: fem sten i rummets ring af huller åbner den.", "Fermée : cinq pierres dans l'anneau à trous de cette salle l'ouvrent.",
+        "Zu: Fünf Steine im Lochring dieses Raums öffnen sie.", "Κλειστή: πέντε πέτρες στον δακτύλιο με τις τρύπες αυτού του χώρου την ανοίγουν.",
+        "Chiusa: cinque pietre nell'anello di fori di questa sala la aprono.", "閉じている：この部屋の穴の輪に石を五つ入れると開く。",
+        "닫혀 있어요: 이 방의 구멍 난 고리에 돌 다섯 개를 넣으면 열려요.", "Tertutup: lima batu dalam cincin berlubang bilik ini membukanya.",
+        "Zamknięte: otworzy je pięć kamieni w pierścieniu z otworami w tej sali.", "Fechada: cinco pedras no anel de furos desta sala a abrem.",
+        "Закрыто: её откроют пять камней в кольце с отверстиями в этом зале.", "Cerrada: cinco piedras en el anillo de agujeros de esta sala la abren.",
+        "Stängd: fem stenar i rummets ring av hål öppnar den.", "Kapalı: bu odadaki delikli halkaya beş taş onu açar.",
+        "Đóng: năm hòn đá trong vòng lỗ của phòng này sẽ mở nó."],
+    5: ["Shut: it opens once both two-hole wheels here are full.", "مغلق: ينفتح حين تمتلئ العجلتان ذواتا الثقبين هنا.",
+        "Lukket: den åbner, når begge hjul med to huller her er fyldt.", "Fermée : elle s'ouvre quand les deux roues à deux trous d'ici sont pleines.",
+        "Zu: Sie öffnet sich, wenn beide Räder mit zwei Löchern hier voll sind.", "Κλειστή: ανοίγει όταν γεμίσουν και οι δύο τροχοί με δύο τρύπες εδώ.",
+        "Chiusa: si apre quando entrambe le ruote a due fori qui sono piene.", "閉じている：ここにある二つ穴の輪が両方埋まると開く。",
+        "닫혀 있어요: 여기 있는 구멍 두 개짜리 바퀴 둘이 다 차면 열려요.", "Tertutup: ia terbuka apabila kedua-dua roda dua lubang di sini penuh.",
+        "Zamknięte: otworzą się, gdy oba koła z dwoma otworami tutaj będą pełne.", "Fechada: abre quando as duas rodas de dois furos daqui estiverem cheias.",
+        "Закрыто: откроется, когда оба колеса с двумя отверстиями здесь заполнятся.", "Cerrada: se abre cuando las dos ruedas de dos agujeros de aquí estén llenas.",
+        "Stängd: den öppnas när båda hjulen med två hål här är fulla.", "Kapalı: buradaki iki delikli iki çark da dolunca açılır.",
+        "Đóng: nó mở khi cả hai bánh xe hai lỗ ở đây đều đầy."],
+    9: ["Shut: a key in the small panel with the eye sign opens it.", "مغلق: مفتاح في اللوحة الصغيرة ذات علامة العين يفتحه.",
+        "Lukket: en nøgle i det lille panel med øjetegnet åbner den.", "Fermée : une clé dans le petit panneau au signe de l'œil l'ouvre.",
+        "Zu: Ein Schlüssel in der kleinen Tafel mit dem Augenzeichen öffnet sie.", "Κλειστή: ένα κλειδί στο μικρό πάνελ με το σημάδι του ματιού την ανοίγει.",
+        "Chiusa: una chiave nel piccolo pannello col segno dell'occhio la apre.", "閉じている：目の印の小さな板に鍵を入れると開く。",
+        "닫혀 있어요: 눈 표시가 있는 작은 판에 열쇠를 넣으면 열려요.", "Tertutup: kunci dalam panel kecil bertanda mata membukanya.",
+        "Zamknięte: otworzy je klucz w małym panelu ze znakiem oka.", "Fechada: uma chave no painel pequeno com o sinal do olho a abre.",
+        "Закрыто: её откроет ключ в маленькой панели со знаком глаза.", "Cerrada: una llave en el panel pequeño con el signo del ojo la abre.",
+        "Stängd: en nyckel i den lilla panelen med ögontecknet öppnar den.", "Kapalı: göz işaretli küçük panoya konan anahtar onu açar.",
+        "Đóng: chìa khóa đặt vào tấm nhỏ có dấu con mắt sẽ mở nó."]}
+# What a close-up that holds nothing says at a tap on its object.
+BARE_WORDS = ["Nothing to take or use here.", "لا شيء هنا لتأخذه أو تستعمله.", "Intet at tage eller bruge her.",
+              "Rien à prendre ni à utiliser ici.", "Hier gibt es nichts zu nehmen oder zu benutzen.",
+              "Τίποτα εδώ για να πάρεις ή να χρησιμοποιήσεις.", "Niente da prendere o usare qui.",
+              "ここには取るものも使うものもない。", "여기에는 가져가거나 쓸 것이 없어요.",
+              "Tiada apa untuk diambil atau digunakan di sini.", "Nic tu do wzięcia ani użycia.",
+              "Nada para pegar ou usar aqui.", "Здесь нечего взять или использовать.",
+              "Aquí no hay nada que tomar ni usar.", "Inget att ta eller använda här.",
+              "Burada alınacak ya da kullanılacak bir şey yok.", "Ở đây không có gì để lấy hay dùng."]
+# Board 62's rule: a piece moves to a free place beside it; any other tap lets it go.
+RULE62 = ["Tap a piece, then a free place beside it: any other tap lets the piece go.",
+          "انقر قطعة ثم مكانًا فارغًا بجانبها: أي نقرة أخرى تُفلت القطعة.",
+          "Tryk på en brik og så et frit felt ved siden af: ethvert andet tryk slipper brikken.",
+          "Touchez une pièce, puis une case libre à côté : toute autre touche la relâche.",
+          "Tippe ein Stück an, dann ein freies Feld daneben: Jedes andere Tippen lässt es los.",
+          "Πάτα ένα κομμάτι και μετά μια ελεύθερη θέση δίπλα του: κάθε άλλο πάτημα το αφήνει.",
+          "Tocca un pezzo, poi un posto libero accanto: ogni altro tocco lo lascia.",
+          "駒をタップし、隣の空きマスをタップ：ほかをタップすると駒は離れる。",
+          "조각을 누른 뒤 옆의 빈칸을 누르세요. 다른 곳을 누르면 조각이 풀립니다.",
+          "Ketik sekeping, kemudian ruang kosong di sebelahnya: ketikan lain melepaskan kepingan itu.",
+          "Stuknij element, potem wolne pole obok: każde inne stuknięcie go puszcza.",
+          "Toque numa peça e depois num lugar livre ao lado: outro toque solta a peça.",
+          "Нажмите фишку, затем свободное место рядом: любое другое нажатие её отпускает.",
+          "Toca una pieza y luego un hueco libre a su lado: cualquier otro toque la suelta.",
+          "Tryck på en bit och sedan en fri plats bredvid: varje annat tryck släpper biten.",
+          "Bir taşa, sonra yanındaki boş yere dokun: başka her dokunuş taşı bırakır.",
+          "Chạm một quân rồi chạm ô trống bên cạnh: chạm chỗ khác sẽ bỏ chọn quân."]
 cap = intro(l4, 14, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level14.promoskip", l1["Level1.promoskip"]),
         ("Level14.skip_btn", l1["Level1.skip_btn"]), ("FallPanel.Rlife", l1["LifePanel.Rlife"]),
@@ -902,7 +1034,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
                                     "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
                                     **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
                                        for r in sorted(set(ELSEWHERE.values()))}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))

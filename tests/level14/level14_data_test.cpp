@@ -65,6 +65,10 @@ TEST(Level14Data, APickedPieceStaysPickedAndMovesOneFreeCellPerPress) {
   EXPECT_EQ(b.picked(), 2);
   EXPECT_TRUE(b.press(2));  // the same piece goes on down
   EXPECT_EQ(b.frame(7), 1);
+  // Still lit where it went, and only there: it stays picked through its moves.
+  EXPECT_TRUE(b.glowing(7));
+  EXPECT_FALSE(b.glowing(1));
+  EXPECT_FALSE(b.glowing(2));
   EXPECT_EQ(b.moves(), 2);
 }
 

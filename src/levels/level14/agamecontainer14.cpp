@@ -21,6 +21,19 @@ constexpr int PASS_MS = 200;
 constexpr int TOP_MS = 1800;
 // The dial's positions in the order they light their lamps.
 constexpr int DIAL_ORDER[6] = {5, 3, 2, 6, 4, 1};
+// {gate panel, the solved flag of the board that opens it}.
+constexpr const char* GATE_BOARDS[][2] = {{"zoom44", "puzzlesolved61"},
+                                          {"zoom71", "puzzlesolved62"},
+                                          {"zoom73", "puzzlesolved63"},
+                                          {"zoom78", "puzzlesolved64"}};
+// The close-ups that hold nothing: the emptied niches and the carved stones.
+constexpr int BARE[] = {9,  17, 25, 36, 52, 60, 65, 66, 67, 68, 80, 81, 82,
+                        83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95};
+// {scene, door clip, the flag of its opening}: the doors that open of themselves.
+constexpr const char* SHUT_DOORS[][3] = {{"main3", "doorbg1", "bgvar1"},
+                                         {"main5", "doorbg5", "bgvar5"},
+                                         {"main6", "bgdoor6", "bgvar6"},
+                                         {"main9", "doorbg9", "bgvar9"}};
 
 }  // namespace
 
@@ -73,6 +86,24 @@ Agamecontainer14::Agamecontainer14() {
   spec.handler("zoom63") = [this] {
     if (auto skip = timeline().findQuiet("mcSkip")) timeline().bringToFront(skip);
   };
+  // A gate panel opened by its board no longer says that a board opens it.
+  // A solved board, which still leads to the panel it opened, bears its seal in its room.
+  for (int board = 61; board <= 64; ++board)
+    views().doneSeals.push_back(
+        {sceneOf(n("zoom", board)), n("zoom", board, "_done"), n("puzzlesolved", board)});
+  for (const auto& [gate, board] : GATE_BOARDS) {
+    auto& handler = spec.handler(gate);
+    handler = [this, before = handler, board = board] {
+      if (before) before();
+      showNeeded("gatewords", !sharedobj.flag(board));
+    };
+  }
+  // The doors that open of themselves answer a tap while shut with their sign (`<door>_waiting`):
+  // room 3's met a tap with nothing, and a player took every door for one that opens by itself.
+  for (const auto& [view, door, flag] : SHUT_DOORS)
+    views().waiting.push_back({view, door, [this, flag = flag] { return !sharedobj.flag(flag); }});
+  // The close-ups that hold nothing answer a tap on their object with their sign.
+  for (int z : BARE) views().waiting.push_back({n("zoom", z), "bare", [] { return true; }});
   apply(std::move(spec));
 }
 

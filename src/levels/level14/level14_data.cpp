@@ -264,16 +264,16 @@ void addSteppedClips(engine::LevelSpec& spec) {
 void addSkippables(engine::LevelSpec& spec) {
   for (auto [n, gate] : {std::pair{61, "zoom44"}, {62, "zoom71"}, {63, "zoom73"}, {64, "zoom78"}})
     spec.addSkippable(n - 60, zoom(n), puz(n), solved(n), gate, n - 60);
-  // The direction boards move at once and count each move at once.
-  spec.skippable(1).board =
-      boardOf(pz::directionView, {.seconds = 0, .selectGlow = pz::glowOf(0xFFFF00, 1, 10, 2)},
-              directionBoard61, directionOptions());
+  // The direction boards move at once and count each move at once; the picked ball glows on both
+  // (board 64's was unmarked, and a player looked for the pick in vain).
+  const pz::BoardStyle direction{.seconds = 0, .selectGlow = pz::glowOf(0xFFFF00, 1, 10, 2)};
+  spec.skippable(1).board = boardOf(pz::directionView, direction, directionBoard61, directionOptions());
   // The reward's and the ending's own delays follow the win.
   spec.skippable(1).winDelayMs = 200;
   spec.skippable(2).board = boardOf(pz::tokenView, pz::pickAndSendStyle(), tokenBoard62, tokenOptions62());
   spec.skippable(3).board =
       boardOf(pz::slideView, {.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100}, slideBoard63);
-  spec.skippable(4).board = boardOf(pz::directionView, {.seconds = 0}, directionBoard64, directionOptions());
+  spec.skippable(4).board = boardOf(pz::directionView, direction, directionBoard64, directionOptions());
 }
 
 }  // namespace
@@ -314,8 +314,9 @@ pz::StepLayout directionBoard64() {
 }
 
 pz::DirectionBoard::Options directionOptions() {
-  // A press on an empty cell keeps the piece picked before.
-  return {.keepSelection = true};
+  // A press on an empty cell keeps the piece picked before, and the picked piece stays lit through
+  // its moves: the glow went out after the first, and a player took the ball for let go.
+  return {.keepSelection = true, .glowPicked = true};
 }
 
 pz::DirectionBoard makeDirectionBoard(const pz::StepLayout& l) {
@@ -467,6 +468,9 @@ engine::LevelSpec levelSpec() {
   auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
   row.timedSolved = solved(63);
   row.moveSolved = solved(61);
+  // The rooms are named in the order a player meets them: the climb leads into main3, and main2,
+  // an empty hall reached only back from it, read "Room 2" after a climb that went on to Room 3.
+  spec.art["rooms"] = {{1, 3, 2, 4, 5, 6, 7, 8, 9}};
   addClips(spec);
   addSteppedClips(spec);
   addDoors(spec);
