@@ -233,7 +233,7 @@ level_art.title_word(w)
 # The boards' and the trap's rules, in words (rule_words.py), on dark plates.
 sys.path.insert(0, "packages/level13")
 from rule_words import RULES  # noqa: E402
-RULE_SIZE = {"ShuttleWords": (254, 106), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
+RULE_SIZE = {"ShuttleWords": (254, 140), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
              "FrogWords": (540, 40), "LeverWords": (560, 36), "DragTapWords": (320, 36)}
 for sym, (ww, wh) in RULE_SIZE.items():
     level_art.word_symbol(w, sym, ww, wh, level_art.ON_PAPER)
@@ -265,7 +265,14 @@ def waits_for(clue):
 
 WAITING = {z: waits_for(p["clue"]) for z, p in {**LOCKS, **TAPS}.items() if p.get("clue")}
 WAITING[62] = waits_for("inervar3")
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITING)
+# A place that takes one item found in another room answers a tap with that item's picture and the
+# room: room 4's moon ring drew only its bucket's faint badge, which read as water for the sand, and
+# room 1's gold ring and room 5's dial drew no more.
+PLACE_WAITS = {n: ("takes", room, d["items"][0]) for d in SPEC["drops"]
+               for n in [level_art.number(d["view"], "zoom")] if n and len(d["items"]) == 1
+               for room in [level_art.item_room(SPEC, d["items"][0])] if room not in (None, level_art.room_of(SPEC, d["view"]))}
+assert set(PLACE_WAITS) == {10, 37, 51}, PLACE_WAITS
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITING, **{f"zoom{n}.puz{n}": v for n, v in PLACE_WAITS.items()}})
 
 
 def unarmed_sign(z):
@@ -487,7 +494,8 @@ for z in range(1, 96):
             # An item that gives something goes into the object for it: the hollow and the item in
             # it are gone on the frame the reward stands alone, so nothing of it lingers there.
             gone = 9 if items else None
-            level_art.drop_slot(w, f, 50, faint=True, until=gone or 10, hollow_until=gone, mark=MARKS.get(f))
+            level_art.drop_slot(w, f, 50, faint=True, until=gone or 10, hollow_until=gone, mark=MARKS.get(f),
+                                taps=True)
             if z == 71:
                 # The lotion brings out the code of the lock on zoom69, large on a dark plate across
                 # the seal's face: the seal is small in its close-up.
@@ -562,9 +570,12 @@ def p6(copy=False):
             # return as soon as the board is entered, before it turns on to the phase it was put in.
             w(f"  place {name} Socket{p * 2 - 1 + i} x={x} y={y} span=1..{b}{' noinput' if copy else ''}")
             w(f"  place _ {ICON['Bug']} x={x + 3} y={y + 3} noinput span={b + 1}..34")
-        # Either bug of a phase goes into the first free place of its pair: the pair numbered so.
-        if not copy:
-            level_art.hole_numbers(w, 2, 40 + 120 * ((p - 1) % 2), 40 + 90 * ((p - 1) // 2), 60, size=46)
+    # A bug goes into the first free place of the phase the board stands in, and the phases come in
+    # turn: the eight places numbered 1 to 8 in the order they fill. Numbered 1 2 in each pair,
+    # they read as an order the board kept within its pairs, and it keeps none.
+    if not copy:
+        level_art.hole_numbers_at(w, [(40 + 60 * i + 120 * ((p - 1) % 2), 40 + 90 * ((p - 1) // 2))
+                                      for p in range(1, 5) for i in range(2)], size=46)
     w("  shape _ rect x=4 y=4 w=292 h=212 radius=8 fill=#2E9C74 opacity=0.3 noinput on=34")
     if copy:
         # The way on, once its last bug is in: over the whole niche and a little wider, its arrow and
@@ -1424,6 +1435,8 @@ for z in range(1, 96):
             level_art.view_clue(w, " ".join(shown), "#2B2116", (cx - 110, cy - 20, 220))
     else:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+        if z in PLACE_WAITS:
+            level_art.takes_sign_under(w, f"puz{z}_waiting", PLACE_WAITS[z], box)
         if signed_here and k == "open":
             level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     for item, found in RECIPE_AT.items():

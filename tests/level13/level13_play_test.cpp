@@ -134,6 +134,66 @@ TEST_F(Level13Play, ABugInTheLastPhaseShowsOnEveryReturn) {
   }
 }
 
+// A door dial takes its key only at the keyhole drawn on it. Its clip stands far wider than the
+// hole: let go over the dial's face beside the hole, the key goes home and the dial stays shut;
+// over the hole, it goes in.
+TEST_F(Level13Play, ADoorDialTakesItsKeyOnlyAtItsKeyhole) {
+  struct Case {
+    const char* view;
+    int key;
+    std::string dial;
+    const char* flag;
+  };
+  auto& input = g.app->runtime().input();
+  for (const Case& c : {Case{"zoom51", 44, "puz51", "i44_hit"}, Case{"zoom77", 50, "puz77", "i50_hit"}}) {
+    go(c.view);
+    g.app->runtime().dispatch(
+        [&] { level()->views().strip.putInSlot(1, c.key, levels::level13::pickUpFlag(c.key)); });
+    ASSERT_TRUE(run("settle"));
+    const platform::Rect hole = level()->need(c.dial + ".slot")->bounds();
+    const platform::Rect dial = level()->need(c.dial)->bounds();
+    const double y = hole.y + hole.h / 2;
+    // Beside the hole on the dial's face, then over the hole.
+    for (const double x : {hole.x - 90, hole.x + hole.w / 2}) {
+      ASSERT_TRUE(dial.contains(x, y)) << c.view;
+      ASSERT_TRUE(run("press item:" + std::to_string(c.key) + "\nframes 2"));
+      g.app->runtime().dispatch([&] { input.pointerMove(x, y); });
+      ASSERT_TRUE(run("frames 2"));
+      g.app->runtime().dispatch([&] { input.pointerUp(x, y); });
+      ASSERT_TRUE(run("settle"));
+      const bool overHole = x > hole.x;
+      EXPECT_EQ(level()->sharedobj.flag(c.flag), overHole) << c.view << " at x " << x;
+      EXPECT_EQ(bool(run("expect item:" + std::to_string(c.key) + " present")), !overHole) << c.view;
+    }
+  }
+}
+
+// A place whose item is found in another room answers a tap with that item and the room; while
+// the bag holds the item, with the sign to drag it there. Room 4's moon ring showed only the filled
+// bucket's faint badge, which read as water for the sand.
+TEST_F(Level13Play, APlaceTakingAnItemOfAnotherRoomNamesItAtATap) {
+  struct Case {
+    const char* view;
+    std::string place;
+    int item;
+  };
+  for (const Case& c :
+       {Case{"zoom10", "puz10", 30}, Case{"zoom37", "puz37", 58}, Case{"zoom51", "puz51", 44}}) {
+    for (const bool held : {false, true}) {
+      go(c.view);
+      if (held)
+        g.app->runtime().dispatch(
+            [&] { level()->views().strip.putInSlot(1, c.item, levels::level13::pickUpFlag(c.item)); });
+      const std::string shown = c.place + (held ? "_held" : "_waiting");
+      const std::string other = c.place + (held ? "_waiting" : "_held");
+      EXPECT_TRUE(run("settle\ntap game1.gameMc." + c.place + "\nframes 2\nexpect game1.gameMc." + shown +
+                      " seen yes\nexpect game1.gameMc." + other + " visible no"))
+          << c.view << (held ? " holding the item" : "");
+      EXPECT_EQ(level()->timeline().currentLabel(), c.view);
+    }
+  }
+}
+
 // Failures kept as text bring the skip when there are three or more and the trap is not passed;
 // text that is no number reads 0.
 TEST_F(Level13Play, SavedFailuresReadBackAsNumbersAndBringTheSkip) {
