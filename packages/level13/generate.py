@@ -243,6 +243,24 @@ RECIPE_AT = {19: 25, 11: 13, 10: 12, 42: 67}
 BAG_RECIPES = level_art.bag_recipes(SPEC)
 assert set(BAG_RECIPES) == set(RECIPE_AT), (sorted(BAG_RECIPES), sorted(RECIPE_AT))
 level_art.word_symbol(w, "CombineWords", 420, 24, level_art.ON_PAPER)
+BOARD_FROM_WORDS = [
+    "This board opens from the place in this room that bears this sign.",
+    "تُفتح هذه اللوحة من المكان الذي يحمل هذه العلامة في هذه الغرفة.",
+    "Dette bræt åbnes fra stedet i dette rum, der bærer dette tegn.",
+    "Ce plateau s'ouvre depuis l'endroit de cette salle qui porte ce signe.",
+    "Dieses Brett öffnet sich von der Stelle in diesem Raum, die dieses Zeichen trägt.",
+    "Αυτό το ταμπλό ανοίγει από το σημείο αυτού του δωματίου που φέρει αυτό το σύμβολο.",
+    "Questo tabellone si apre dal punto di questa stanza che porta questo segno.",
+    "この盤は、この部屋でこの印のある場所から開く。",
+    "이 판은 이 방에서 이 표시가 있는 곳에서 열립니다.",
+    "Papan ini dibuka dari tempat dalam bilik ini yang bertanda ini.",
+    "Ta plansza otwiera się z miejsca w tej sali, które nosi ten znak.",
+    "Este tabuleiro abre-se a partir do lugar desta sala que tem este sinal.",
+    "Эта доска открывается из места в этой комнате, отмеченного этим знаком.",
+    "Este tablero se abre desde el lugar de esta sala que lleva este signo.",
+    "Den här brädan öppnas från platsen i det här rummet som bär det här tecknet.",
+    "Bu tahta, bu odada bu işareti taşıyan yerden açılır.",
+    "Bàn này mở từ chỗ trong phòng này mang dấu hiệu này."]
 # Room 9 has no way back: the pond's door lets the player through once, and all the hall asks for
 # lies in it. Its foot says so, where a way back would stand.
 ONE_WAY = (420, 36)
@@ -1243,6 +1261,31 @@ def sign_at(name, box):
     return level_art.render_sign_at(box, low=f"puz{level_art.number(name, 'zoom')}" in DROPS, prop=PROP[name])
 
 
+# A board stands in its room as a panel, entered only through the place its gate is (its hot-spot
+# hidden): a tap on the panel met nothing, and the first player took the dark gold-framed panels
+# for places that answered nothing. It says where it opens from, the gate's sign drawn beside its
+# words; the level's code shows the sign at a tap on `board<N>` (Views::waiting).
+BOARD_FROM = (360, 44)
+BOARD_OF = {s["k"]: int(s["view"][4:]) for s in SPEC["skippable"]}
+GATE_OF = {int(s["view"][4:]): s["destination"] for s in SPEC["skippable"]}
+BOARD_SIGNS = []   # the symbols of the words, written before the timeline
+
+
+def board_panel(z, label, box):
+    gate = GATE_OF[z]
+    assert scene_of(int(gate[4:])) == label, (z, gate, label)
+    sym = f"BoardFrom{z}"
+    BOARD_SIGNS.append(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={BOARD_FROM[0]} h={BOARD_FROM[1]} "
+                       "radius=6 fill=#2B2116 alpha=0.85")
+    BOARD_SIGNS.append(f"  shape _ rect x=-40 y=4 w=36 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    level_art.room_sign(BOARD_SIGNS.append, SIGN_OF[gate], -36, 8, 28, indent="  ")
+    x, y, bw, bh = box
+    w(f"    place board{z} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+    sx = max(46, min(round(x + bw / 2 - BOARD_FROM[0] / 2), 722 - BOARD_FROM[0]))
+    sy = round(y + bh + 6) if y + bh + 6 + BOARD_FROM[1] <= 414 else round(y - BOARD_FROM[1] - 6)
+    w(f"    place board{z}_waiting {sym} x={sx} y={sy} hidden noinput")
+
+
 def scene_objects(label, objects, places, signs=()):
     """The doors and hot-spots of scene `label` over their rendered boxes, the spent seal on each
     hot-spot the room hides once done with; the gates' hot-spots are their copies', zoom21's the
@@ -1258,6 +1301,8 @@ def scene_objects(label, objects, places, signs=()):
                 # A press on a find seen in the room lands on its hot-spot.
                 ix, iy = lying_at(z, label, 0.6)
                 assert box[0] <= ix + 14 <= box[0] + box[2] and box[1] <= iy + 14 <= box[1] + box[3], (name, box)
+            if z in SKIPS:
+                board_panel(z, label, box)
             level_art.render_spot(w, name, box, "hidden" if z in SKIPS else "")
             if name in SPENT:
                 # Done with: the engine shows this seal once the room hides the hot-spot, on none of
@@ -1480,6 +1525,8 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 13, locks=True, shut=[("main5", "maindoor5"), ("main7", "door7")])
 # The chests that open at a press say so up close, where their lid is pressed.
 level_art.tap_to_open_words(out, SPEC, 13, views=("zoom",))
+_head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level13 "))
+out[_head:_head] = BOARD_SIGNS
 level_art.package_end(w, out)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1
@@ -1587,6 +1634,8 @@ STORY["CombineWords"] = [
     "Sätts ihop i väskan: tryck på den där och släpp de andra på den.",
     "Çantada birleştirilir: orada ona dokun, ötekileri üstüne bırak.",
     "Ghép trong túi: chạm vào nó ở đó, rồi thả các vật kia lên."]
+for _z in sorted(GATE_OF):
+    STORY[f"BoardFrom{_z}"] = BOARD_FROM_WORDS
 STORY["OneWayWords"] = [
     "No way back: the pond's door has shut. All you need lies in this hall.",
     "لا طريق للعودة: انغلق باب البركة. كل ما تحتاجه في هذه القاعة.",

@@ -194,6 +194,25 @@ TEST_F(Level13Play, APlaceTakingAnItemOfAnotherRoomNamesItAtATap) {
   }
 }
 
+// The boards stand in their rooms as panels entered only through their gates: a tap on one says
+// where it opens from, a moment, and the room stays.
+TEST_F(Level13Play, ABoardsPanelSaysWhereItOpensFrom) {
+  struct Panel {
+    const char* scene;
+    std::string panel;
+  };
+  for (const Panel& c : {Panel{"main3", "board61"}, Panel{"main3", "board62"}, Panel{"main4", "board63"},
+                         Panel{"main4", "board64"}, Panel{"main5", "board87"}, Panel{"main7", "board65"},
+                         Panel{"main9", "board66"}, Panel{"main9", "board86"}}) {
+    go(c.scene);
+    const std::string at = "game1.gameMc." + c.panel;
+    EXPECT_TRUE(run("settle\nexpect " + at + "_waiting visible no\ntap " + at + "\nframes 2\nexpect " + at +
+                    "_waiting seen yes\nwait 2600\nexpect " + at + "_waiting visible no"))
+        << c.panel;
+    EXPECT_EQ(level()->timeline().currentLabel(), c.scene) << c.panel;
+  }
+}
+
 // Failures kept as text bring the skip when there are three or more and the trap is not passed;
 // text that is no number reads 0.
 TEST_F(Level13Play, SavedFailuresReadBackAsNumbersAndBringTheSkip) {

@@ -14,6 +14,11 @@ std::string part(const std::string& name) {
   return TRAP + name;
 }
 
+// The boards' panels in their rooms, each a place of its own beside its hidden hot-spot.
+constexpr const char* BOARD_PANELS[][2] = {{"main3", "board61"}, {"main3", "board62"}, {"main4", "board63"},
+                                           {"main4", "board64"}, {"main5", "board87"}, {"main7", "board65"},
+                                           {"main9", "board66"}, {"main9", "board86"}};
+
 }  // namespace
 
 Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath()) {
@@ -34,6 +39,10 @@ Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath())
   // its key: a tap before says they are shut for now.
   views().waitUntilFlag("main5", "maindoor5", "bgvar5");
   views().waitUntilFlag("main7", "door7", "bgvar7");
+  // Each board stands in its room as a panel entered only through its gate: a tap on the panel
+  // says where it opens from, where it met nothing.
+  for (const auto& [scene, panel] : BOARD_PANELS)
+    views().waiting.push_back({scene, panel, [] { return true; }});
 }
 
 // ---------------------------------------------------------------- the path trap
