@@ -101,6 +101,7 @@ def sign_mark(sign):
 # keyhole of their own: each bears the sign of the chest it is found in (the box's key the leaf,
 # the door dial's of room 5 the fish, room 7's the cup), so a key is not tried where another goes.
 KEYS = {41: "leaf", 44: "fish", 50: "cup"}
+KEYHOLES = {51, 77}   # the door dials the keys of room 6's and room 7's chests go in
 MARKS = {CARVED: carved_mark, 11: broken_mark, 58: water_mark, **{f: sign_mark(s) for f, s in KEYS.items()}}
 assert not level_art.icon_clashes(CAP, ICON, MARKS), level_art.icon_clashes(CAP, ICON, MARKS)
 KEY_CLASHES = [g for g in level_art.icon_clashes(CAP, ICON, MARKS, level_art.item_places(SPEC, looked_at=False))
@@ -379,14 +380,15 @@ def native(draw):
     SINK.pop()
 
 
-def laid(z, sym, frames, labels, body, view, layer=None):
+def laid(z, sym, frames, labels, body, view, layer=None, fitted=False):
     """Clip `sym` of close-up z on its object's box in `view`: the object's rendered state over the
     frames `layer`, what body() draws in the 300 x 220 layout laid on the object's face, and what it
-    draws through native() as it is."""
+    draws through native() as it is. `fitted`: the clip has no box of its own, so that it stands as
+    large as what it draws (a drop target that takes its item where it draws its hollow)."""
     # A copy is as high as its object's box in the scene, where it carries a gate's hot-spot.
     high = level_art.render_clip_at(R.box(z, view))[3]
-    w(f"symbol {sym} frames={frames}{f' labels={labels}' if labels else ''} autoplay=no shape=rect "
-      f"w={level_art.RENDER_UNITS} h={high} fill=#000000 alpha=0")
+    own_box = "" if fitted else f" shape=rect w={level_art.RENDER_UNITS} h={high} fill=#000000 alpha=0"
+    w(f"symbol {sym} frames={frames}{f' labels={labels}' if labels else ''} autoplay=no{own_box}")
     LAYER_OF[sym] = layer
     if layer:
         R.state(z, view, layer)
@@ -521,7 +523,10 @@ for z in range(1, 96):
                 w(f"  text clue x=24 y=118 w=252 h=64 size=44 bold align=center colour=#F4E6C0 noinput on=10 "
                   f"\"{code(69)}\"")
             rewards(z, items, 10, children)
-        laid(z, f"Puz{z}", 10, "", body, view, "2..10" if z != 44 else "10..10")
+        # The door dials take their keys only at the keyhole they draw: standing as large as their
+        # layout, a key let go anywhere over the dial, even while the close-up still opened, went in
+        # unseen and a door across the room opened.
+        laid(z, f"Puz{z}", 10, "", body, view, "2..10" if z != 44 else "10..10", fitted=z in KEYHOLES)
     elif k == "sockets":
         socks = SOCKETS[(f"zoom{z}", clip)]
 
@@ -1268,17 +1273,17 @@ def sign_at(name, box):
 BOARD_FROM = (360, 44)
 BOARD_OF = {s["k"]: int(s["view"][4:]) for s in SPEC["skippable"]}
 GATE_OF = {int(s["view"][4:]): s["destination"] for s in SPEC["skippable"]}
-BOARD_SIGNS = []   # the symbols of the words, written before the timeline
+SIGN_SYMBOLS = []   # the symbols of the signs the timeline shows, written before it
 
 
 def board_panel(z, label, box):
     gate = GATE_OF[z]
     assert scene_of(int(gate[4:])) == label, (z, gate, label)
     sym = f"BoardFrom{z}"
-    BOARD_SIGNS.append(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={BOARD_FROM[0]} h={BOARD_FROM[1]} "
+    SIGN_SYMBOLS.append(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={BOARD_FROM[0]} h={BOARD_FROM[1]} "
                        "radius=6 fill=#2B2116 alpha=0.85")
-    BOARD_SIGNS.append(f"  shape _ rect x=-40 y=4 w=36 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-    level_art.room_sign(BOARD_SIGNS.append, SIGN_OF[gate], -36, 8, 28, indent="  ")
+    SIGN_SYMBOLS.append(f"  shape _ rect x=-40 y=4 w=36 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    level_art.room_sign(SIGN_SYMBOLS.append, SIGN_OF[gate], -36, 8, 28, indent="  ")
     x, y, bw, bh = box
     w(f"    place board{z} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
     sx = max(46, min(round(x + bw / 2 - BOARD_FROM[0] / 2), 722 - BOARD_FROM[0]))
@@ -1400,6 +1405,29 @@ def split_tablet(z, signs, cx, cy):
     level_art.room_sign(w, LOCK_SIGN[35], x0 - 56, y0, 44)
 
 
+# {close-up: the pick-ups beside it whose find it draws}: the level's view rows hide each find
+# there once taken (`obj<item>`, as the room's own copy of it goes).
+FINDS_BESIDE = {}
+
+
+def neighbour_finds(z):
+    """On close-up z, what lies on each neighbour at its edge that is a pick-up, where it lies on
+    that neighbour up close, whole on the stage: the neighbours drew their niche and pedestal
+    empty, room 1's stick and room 4's bucket unseen beside the close-up next to them."""
+    for m in sorted(n for n in LYING if n != z and scene_of(n) == scene_of(z)):
+        at = R.seen(z, m, 2, 30)
+        if not at:
+            continue
+        fx, fy, k = at
+        bw = R.box(m)[2]
+        kl = round(min(2.0, max(1.0, bw / 160)), 2)
+        ix, iy = lying_at(m, f"zoom{m}", kl)
+        x, y, d = round(fx(ix), 1), round(fy(iy), 1), round(46 * kl * k, 1)
+        if 0 <= x and x + d <= 730 and 46 <= y and y + d <= 480:
+            w(f"    place obj{LYING[m]} Item frame={LYING[m]} stop x={x} y={y} sx={kl * k:.3f} sy={kl * k:.3f} noinput")
+            FINDS_BESIDE.setdefault(z, []).append(m)
+
+
 def neighbour_signs(z):
     """On close-up z, the sign each neighbour at its edge bears in the room, where it lies on that
     neighbour up close, whole on the stage or not at all: room 4's pedestals lost theirs up close,
@@ -1419,6 +1447,26 @@ def neighbour_signs(z):
             level_art.room_sign(w, SIGN_OF[f"zoom{m}"], x, y, d)
 
 
+# The plain close-ups, whose object holds nothing and takes nothing (the level's code answers a tap
+# on each with its sign); zoom78's cabinet leads on to its nooks instead.
+PLAIN = [z for z in range(1, 96) if kind(z) == "plain" and z != 78]
+assert PLAIN == [14, 15, 24, 34, 38, 46, 47, 54, 55, 56, 57, 58, 59, 60, 72, 85, *range(88, 96)], PLAIN
+NOTHING_HERE = (360, 30)
+level_art.word_symbol(SIGN_SYMBOLS.append, "NothingHere", *NOTHING_HERE, "radius=6 fill=#2B2116 alpha=0.85")
+def keyhole_refusal(z):
+    """A door dial's refusal sign, over its keyhole: the dial's clip has no box of its own for the
+    kit's refusal_signs to centre one on, and its keyhole is where a key is let go."""
+    num = r"(-?[\d.]+)"
+    px, py, k = next(tuple(map(float, m.groups())) for line in reversed(out) for m in
+                     [re.match(rf"^    place puz{z} Puz{z} x={num} y={num} sx={num} ", line)] if m)
+    head = out.index(next(line for line in out if line.startswith(f"symbol Puz{z} ")))
+    hx, hy, hw, hh = next(tuple(map(float, m.groups())) for line in out[head:] for m in
+                          [re.match(rf"^  shape slot rect x={num} y={num} w={num} h={num} ", line)] if m)
+    d = level_art.REFUSED_D
+    w(f"    place puz{z}_refused {level_art.REFUSED_SIGN} x={round(px + (hx + hw / 2) * k - d / 2)} "
+      f"y={round(py + (hy + hh / 2) * k - d / 2)} hidden noinput")
+
+
 # Where each board's rule stands on its close-up: beside the board, clear of its goal plate and
 # the buttons.
 RULE_AT = {61: ("ShuttleWords", 474, 334), 87: ("SlideWords", 200, 340), 65: ("DragWords", 200, 346),
@@ -1429,6 +1477,7 @@ for z in range(1, 96):
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     R.neighbour_copies(view, BESIDE[z], sym="Puz{}Nb")
+    neighbour_finds(z)
     neighbour_signs(z)
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
@@ -1469,7 +1518,11 @@ for z in range(1, 96):
             x1, y1 = R.stage(78, cx + 0.33, top - 0.48)
             w(f"    place zoom{n} Place x={x0} y={y0} sx={(x1 - x0) / 100:.3f} sy={(y1 - y0) / 100:.3f} alpha=0")
     elif k == "plain":
-        pass   # the object alone, as rendered
+        # The object alone, as rendered: a tap on it says it holds nothing and takes nothing, where
+        # it met nothing and the player went on trying it (room 1's knob box, room 7's nooks).
+        w(f"    place plain{z} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+        nx, ny = level_art.render_under(box, NOTHING_HERE[0], NOTHING_HERE[1], bottom=414)
+        w(f"    place plain{z}_waiting NothingHere x={nx} y={ny} hidden noinput")
     elif k == "clue":
         cx, cy = R.stage(z, 0.0, MID[R.prop(z)])
         shown = code(CLUE_OF[z]).split()
@@ -1480,6 +1533,8 @@ for z in range(1, 96):
             level_art.view_clue(w, " ".join(shown), "#2B2116", (cx - 110, cy - 20, 220))
     else:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+        if z in KEYHOLES:
+            keyhole_refusal(z)
         if z in PLACE_WAITS:
             level_art.takes_sign_under(w, f"puz{z}_waiting", PLACE_WAITS[z], box)
         if signed_here and k == "open":
@@ -1526,7 +1581,7 @@ level_art.refusal_signs(out, SPEC, 13, locks=True, shut=[("main5", "maindoor5"),
 # The chests that open at a press say so up close, where their lid is pressed.
 level_art.tap_to_open_words(out, SPEC, 13, views=("zoom",))
 _head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level13 "))
-out[_head:_head] = BOARD_SIGNS
+out[_head:_head] = SIGN_SYMBOLS
 level_art.package_end(w, out)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1
@@ -1634,6 +1689,24 @@ STORY["CombineWords"] = [
     "Sätts ihop i väskan: tryck på den där och släpp de andra på den.",
     "Çantada birleştirilir: orada ona dokun, ötekileri üstüne bırak.",
     "Ghép trong túi: chạm vào nó ở đó, rồi thả các vật kia lên."]
+STORY["NothingHere"] = [
+    "Nothing lies here, and nothing goes in.",
+    "لا شيء هنا، ولا يوضع فيه شيء.",
+    "Her ligger intet, og intet skal ind her.",
+    "Rien ici, et rien ne s'y place.",
+    "Hier liegt nichts, und hier kommt nichts hinein.",
+    "Δεν υπάρχει τίποτα εδώ, και τίποτα δεν μπαίνει εδώ.",
+    "Qui non c'è nulla, e qui non va nulla.",
+    "ここには何もなく、何も入らない。",
+    "여기에는 아무것도 없고, 넣을 것도 없습니다.",
+    "Tiada apa-apa di sini, dan tiada apa-apa yang dimasukkan.",
+    "Nic tu nie ma i nic tu nie pasuje.",
+    "Não há nada aqui, e nada entra aqui.",
+    "Здесь ничего нет, и сюда ничего не вставить.",
+    "Aquí no hay nada, y nada va aquí.",
+    "Här finns ingenting, och ingenting ska in här.",
+    "Burada hiçbir şey yok, buraya bir şey de girmez.",
+    "Ở đây không có gì, và cũng không đặt được gì vào."]
 for _z in sorted(GATE_OF):
     STORY[f"BoardFrom{_z}"] = BOARD_FROM_WORDS
 STORY["OneWayWords"] = [

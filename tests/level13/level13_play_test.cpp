@@ -151,11 +151,9 @@ TEST_F(Level13Play, ADoorDialTakesItsKeyOnlyAtItsKeyhole) {
         [&] { level()->views().strip.putInSlot(1, c.key, levels::level13::pickUpFlag(c.key)); });
     ASSERT_TRUE(run("settle"));
     const platform::Rect hole = level()->need(c.dial + ".slot")->bounds();
-    const platform::Rect dial = level()->need(c.dial)->bounds();
     const double y = hole.y + hole.h / 2;
-    // Beside the hole on the dial's face, then over the hole.
+    // Beside the hole on the dial's face as its close-up renders it, then over the hole.
     for (const double x : {hole.x - 90, hole.x + hole.w / 2}) {
-      ASSERT_TRUE(dial.contains(x, y)) << c.view;
       ASSERT_TRUE(run("press item:" + std::to_string(c.key) + "\nframes 2"));
       g.app->runtime().dispatch([&] { input.pointerMove(x, y); });
       ASSERT_TRUE(run("frames 2"));
@@ -194,22 +192,48 @@ TEST_F(Level13Play, APlaceTakingAnItemOfAnotherRoomNamesItAtATap) {
   }
 }
 
-// The boards stand in their rooms as panels entered only through their gates: a tap on one says
-// where it opens from, a moment, and the room stays.
-TEST_F(Level13Play, ABoardsPanelSaysWhereItOpensFrom) {
+// The boards stand in their rooms as panels entered only through their gates, and the plain
+// close-ups' objects hold nothing: a tap on one says where it opens from, or that nothing is
+// there, a moment, and the view stays.
+TEST_F(Level13Play, APlaceThatAnswersNothingElseSaysWhatItIs) {
   struct Panel {
     const char* scene;
     std::string panel;
   };
   for (const Panel& c : {Panel{"main3", "board61"}, Panel{"main3", "board62"}, Panel{"main4", "board63"},
                          Panel{"main4", "board64"}, Panel{"main5", "board87"}, Panel{"main7", "board65"},
-                         Panel{"main9", "board66"}, Panel{"main9", "board86"}}) {
+                         Panel{"main9", "board66"}, Panel{"main9", "board86"},
+                         // The plain close-ups' objects, which hold nothing and take nothing.
+                         Panel{"zoom14", "plain14"}, Panel{"zoom38", "plain38"}, Panel{"zoom88", "plain88"},
+                         Panel{"zoom95", "plain95"}}) {
     go(c.scene);
     const std::string at = "game1.gameMc." + c.panel;
     EXPECT_TRUE(run("settle\nexpect " + at + "_waiting visible no\ntap " + at + "\nframes 2\nexpect " + at +
                     "_waiting seen yes\nwait 2600\nexpect " + at + "_waiting visible no"))
         << c.panel;
     EXPECT_EQ(level()->timeline().currentLabel(), c.scene) << c.panel;
+  }
+}
+
+// What lies on a pick-up beside a close-up, at its edge, shows there until it is taken: room 1's
+// stick and room 4's bucket were drawn on no close-up but their own.
+TEST_F(Level13Play, AFindBesideACloseUpShowsThereUntilTaken) {
+  struct Case {
+    const char* view;
+    int beside;  // the pick-up's close-up
+    int item;
+  };
+  for (const Case& c : {Case{"zoom11", 12, 10}, Case{"zoom13", 12, 10}, Case{"zoom38", 40, 30},
+                        Case{"zoom45", 40, 30}, Case{"zoom2", 1, 1}}) {
+    const std::string find = "game1.gameMc.obj" + std::to_string(c.item);
+    for (const bool taken : {false, true}) {
+      g.app->runtime().dispatch(
+          [&] { level()->sharedobj.set("obj_taken" + std::to_string(c.beside), taken); });
+      go("main8");
+      go(c.view);
+      EXPECT_TRUE(run("settle\nexpect " + find + (taken ? " visible no" : " seen yes")))
+          << c.view << (taken ? " once taken" : "");
+    }
   }
 }
 

@@ -59,13 +59,8 @@ std::vector<engine::DropRule> dropRules() {
   };
   single("main2", {55}, 55, "ladderbg2");
   single("main2", {56}, 56, "maindoor2");
-  // The two door dials' keys go in at the keyhole drawn on them: the dials' clips stand far wider
-  // than the hole, and a key let go anywhere over them, even while the close-up still opened, went
-  // in unseen and opened a door across the room.
-  for (auto [z, item] : {std::pair{10, 30}, {37, 58}, {44, 21}, {51, 44}, {68, 45}, {71, 43}, {77, 50}}) {
+  for (auto [z, item] : {std::pair{10, 30}, {37, 58}, {44, 21}, {51, 44}, {68, 45}, {71, 43}, {77, 50}})
     single(zoom(z), {item}, item, puz(z));
-    if (z == 51 || z == 77) out.back().hitChild = "slot";
-  }
   single("zoom83", {52, 59}, 52, "puz83");
   single("zoom84", {52, 59}, 59, "puz84");
   single("iner1", {22}, 22, "stick1");
