@@ -1276,12 +1276,17 @@ GATE_OF = {int(s["view"][4:]): s["destination"] for s in SPEC["skippable"]}
 SIGN_SYMBOLS = []   # the symbols of the signs the timeline shows, written before it
 
 
+def sign_plate(sym):
+    """The dark plate of a sign of two lines, `sym`, written before the timeline."""
+    SIGN_SYMBOLS.append(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={BOARD_FROM[0]} h={BOARD_FROM[1]} "
+                        "radius=6 fill=#2B2116 alpha=0.85")
+
+
 def board_panel(z, label, box):
     gate = GATE_OF[z]
     assert scene_of(int(gate[4:])) == label, (z, gate, label)
     sym = f"BoardFrom{z}"
-    SIGN_SYMBOLS.append(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={BOARD_FROM[0]} h={BOARD_FROM[1]} "
-                       "radius=6 fill=#2B2116 alpha=0.85")
+    sign_plate(sym)
     SIGN_SYMBOLS.append(f"  shape _ rect x=-40 y=4 w=36 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
     level_art.room_sign(SIGN_SYMBOLS.append, SIGN_OF[gate], -36, 8, 28, indent="  ")
     x, y, bw, bh = box
@@ -1289,6 +1294,22 @@ def board_panel(z, label, box):
     sx = max(46, min(round(x + bw / 2 - BOARD_FROM[0] / 2), 722 - BOARD_FROM[0]))
     sy = round(y + bh + 6) if y + bh + 6 + BOARD_FROM[1] <= 414 else round(y - BOARD_FROM[1] - 6)
     w(f"    place board{z}_waiting {sym} x={sx} y={sy} hidden noinput")
+
+
+# The doors of rooms 5 and 7 open of themselves once the dial elsewhere in their room takes its key
+# (the chest's key bearing the dial's mark): a tap on one while shut says so with the key's
+# picture, where "shut for now" left the first player to find out that the dial had opened it.
+DIAL_DOORS = {"main5": ("maindoor5", 44), "main7": ("door7", 50)}
+
+
+def dial_door(door, key, places):
+    sym = f"DialDoor{key}"
+    sign_plate(sym)
+    level_art.sign_item(SIGN_SYMBOLS.append, key, "Slot", BOARD_FROM[1])
+    x, y, bw, bh = places[door]
+    sx = max(46, min(round(x + bw / 2 - BOARD_FROM[0] / 2), 722 - BOARD_FROM[0]))
+    # Low on the door, clear of the way's plate beside it at its middle's height.
+    w(f"    place {door}_waiting {sym} x={sx} y={round(y + bh * 0.62)} hidden noinput")
 
 
 def scene_objects(label, objects, places, signs=()):
@@ -1333,6 +1354,8 @@ for room in ROOMS:
     SIGN_OF.update(signed)
     sign_boxes = [(x, y, d, d) for name in signed for x, y, d in [sign_at(name, places[name])]]
     scene_objects(label, [o["name"] for o in room["objects"]], places, sign_boxes)
+    if label in DIAL_DOORS:
+        dial_door(*DIAL_DOORS[label], places)
     if s == 2:
         # Over the door it stands in front of: under it, the open door's layer cut the ladder off
         # below the niche. Its rails and rungs take no press, so the door's way still takes it.
@@ -1707,6 +1730,25 @@ STORY["NothingHere"] = [
     "Här finns ingenting, och ingenting ska in här.",
     "Burada hiçbir şey yok, buraya bir şey de girmez.",
     "Ở đây không có gì, và cũng không đặt được gì vào."]
+for _key in (44, 50):
+    STORY[f"DialDoor{_key}"] = [
+        "Shut: it opens once this key is in the dial of this room that shows it.",
+        "مغلق: يُفتح حين يوضع هذا المفتاح في القرص الذي يُظهره في هذه الغرفة.",
+        "Lukket: den åbner, når denne nøgle sidder i den skive i rummet, der viser den.",
+        "Fermée : elle s'ouvre dès que cette clé est dans le cadran de cette salle qui la montre.",
+        "Zu: Sie öffnet sich, sobald dieser Schlüssel in der Scheibe dieses Raums steckt, die ihn zeigt.",
+        "Κλειστή: ανοίγει μόλις αυτό το κλειδί μπει στον δίσκο αυτού του δωματίου που το δείχνει.",
+        "Chiusa: si apre quando questa chiave è nel disco di questa stanza che la mostra.",
+        "閉じている：この鍵を、この部屋でそれを示す円盤に入れると開く。",
+        "닫힘: 이 열쇠를 이 방에서 그것을 보여 주는 원반에 넣으면 열립니다.",
+        "Tertutup: ia terbuka sebaik kunci ini berada dalam cakera bilik ini yang menunjukkannya.",
+        "Zamknięte: otworzą się, gdy ten klucz trafi do tarczy w tej sali, która go pokazuje.",
+        "Fechada: abre-se quando esta chave estiver no disco desta sala que a mostra.",
+        "Закрыто: откроется, когда этот ключ окажется в диске этой комнаты, где он изображён.",
+        "Cerrada: se abre cuando esta llave está en el disco de esta sala que la muestra.",
+        "Stängd: den öppnas när den här nyckeln sitter i skivan i rummet som visar den.",
+        "Kapalı: bu anahtar, bu odada onu gösteren diske takılınca açılır.",
+        "Đóng: cửa mở khi chìa khóa này nằm trong đĩa của phòng này có hình nó."]
 for _z in sorted(GATE_OF):
     STORY[f"BoardFrom{_z}"] = BOARD_FROM_WORDS
 STORY["OneWayWords"] = [

@@ -192,9 +192,9 @@ TEST_F(Level13Play, APlaceTakingAnItemOfAnotherRoomNamesItAtATap) {
   }
 }
 
-// The boards stand in their rooms as panels entered only through their gates, and the plain
-// close-ups' objects hold nothing: a tap on one says where it opens from, or that nothing is
-// there, a moment, and the view stays.
+// The boards stand in their rooms as panels entered only through their gates, the plain close-ups'
+// objects hold nothing, and the doors of rooms 5 and 7 open from their dials: a tap on one says
+// where it opens from, that nothing is there, or which key opens it, a moment, and the view stays.
 TEST_F(Level13Play, APlaceThatAnswersNothingElseSaysWhatItIs) {
   struct Panel {
     const char* scene;
@@ -205,7 +205,9 @@ TEST_F(Level13Play, APlaceThatAnswersNothingElseSaysWhatItIs) {
                          Panel{"main9", "board66"}, Panel{"main9", "board86"},
                          // The plain close-ups' objects, which hold nothing and take nothing.
                          Panel{"zoom14", "plain14"}, Panel{"zoom38", "plain38"}, Panel{"zoom88", "plain88"},
-                         Panel{"zoom95", "plain95"}}) {
+                         Panel{"zoom95", "plain95"},
+                         // The doors whose dials elsewhere in their rooms take their keys, still shut.
+                         Panel{"main5", "maindoor5"}, Panel{"main7", "door7"}}) {
     go(c.scene);
     const std::string at = "game1.gameMc." + c.panel;
     EXPECT_TRUE(run("settle\nexpect " + at + "_waiting visible no\ntap " + at + "\nframes 2\nexpect " + at +
