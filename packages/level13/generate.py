@@ -242,6 +242,9 @@ for sym, (ww, wh) in RULE_SIZE.items():
 # it and what it makes, under words saying how. Every item the bag combines has its close-up.
 RECIPE_AT = {19: 25, 11: 13, 10: 12, 42: 67}
 BAG_RECIPES = level_art.bag_recipes(SPEC)
+# The mould lies inside room 3's sun ring until its four bugs are in: its card stood over the empty
+# ring from the first, and read as the ring's own. It shows there once the ring hands the mould out.
+INSIDE_RECIPES = {25}
 assert set(BAG_RECIPES) == set(RECIPE_AT), (sorted(BAG_RECIPES), sorted(RECIPE_AT))
 level_art.word_symbol(w, "CombineWords", 420, 24, level_art.ON_PAPER)
 BOARD_FROM_WORDS = [
@@ -533,6 +536,11 @@ for z in range(1, 96):
         def body(z=z, items=items, children=children, socks=socks):
             sockets_in(z, socks)
             rewards(z, items, 10, children)
+            if z in INSIDE_RECIPES:
+                # Once the ring hands out what it holds: up close, in the room's own units.
+                x0, y0, k, _ = level_art.render_clip_at(R.box(z))
+                native(lambda: w(f"  place recipe Recipe{z} x={-x0 / k:.1f} y={-y0 / k:.1f} sx={1 / k:.3f} "
+                                 f"sy={1 / k:.3f} noinput on=10"))
         laid(z, f"Puz{z}", 10, "", body, view, "6..10")
     elif k == "gate" and z != 28:
         target = GATES[z]["puzzle"]
@@ -1072,6 +1080,24 @@ for k, a, b in level_art.cue_spans(CUES, ENDING_FRAMES):
 w()
 
 # ---- Item views.
+def recipe_card(item, z, indent):
+    """The card of item `item`, put together in the bag, over close-up z's object: the words and
+    what goes in it with what it makes."""
+    takes, gives = BAG_RECIPES[item]
+    y = R.box(z)[1]
+    # Over the object (and over the margin of its clip's rendered state), clear of what the
+    # close-up presses and of the play bar.
+    w(f"{indent}place combine CombineWords x=190 y={y - 66} noinput")
+    recipe([item] + takes, gives[0], y - 38, indent, "", cx=400)
+
+
+def recipe_symbol(z):
+    """Recipe<z>: the card of what close-up z hands out, in stage units, for its clip to show once
+    it hands it out."""
+    w(f"symbol Recipe{z} autoplay=no")
+    recipe_card(next(i for i, f in RECIPE_AT.items() if f == z), z, "  ")
+
+
 def recipe(parts, made, y, indent="  ", suffix="", cx=150):
     """A line of what is made from what, centred on `cx` (a 300-wide view's middle) at height `y`:
     the icons of the items `parts` with "+" between them, an arrow and the item made (with its
@@ -1089,6 +1115,10 @@ def recipe(parts, made, y, indent="  ", suffix="", cx=150):
               f"noinput{suffix} \"+\"")
     w(f"{indent}shape _ poly x={x0 + 62 * len(parts) - 26} y={y + 9} points=0,5;14,5;14,0;24,8;14,16;14,11;0,11 "
       f"fill=#D8AE48 noinput{suffix}")
+
+
+for _z in sorted(INSIDE_RECIPES):
+    recipe_symbol(_z)
 
 
 def clue_scroll(sym, text, lock=None):
@@ -1563,12 +1593,8 @@ for z in range(1, 96):
         if signed_here and k == "open":
             level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     for item, found in RECIPE_AT.items():
-        if found == z:
-            takes, gives = BAG_RECIPES[item]
-            # Over the object (and over the margin of its clip's rendered state), clear of what the
-            # close-up presses and of the play bar.
-            w(f"    place combine CombineWords x=190 y={y - 66} noinput")
-            recipe([item] + takes, gives[0], y - 38, "    ", "", cx=400)
+        if found == z and z not in INSIDE_RECIPES:
+            recipe_card(item, z, "    ")
     if z in PAIR_SIGN:
         level_art.sign_plate(w, PAIR_SIGN[z])
     if k == "lock":

@@ -239,6 +239,22 @@ TEST_F(Level13Play, AFindBesideACloseUpShowsThereUntilTaken) {
   }
 }
 
+// Room 3's sun ring holds the mould until its four bugs are in: the card of what the mould makes
+// in the bag shows there only once the ring hands it out, where over the empty ring it read as the
+// ring's own.
+TEST_F(Level13Play, TheMouldsCardShowsOnceTheRingHandsItOut) {
+  for (const bool filled : {false, true}) {
+    g.app->runtime().dispatch([&] {
+      for (int k : {15, 16, 24, 25}) level()->sharedobj.set(levels::hit(k), filled);
+    });
+    go("main8");
+    go("zoom25");
+    EXPECT_TRUE(
+        run(std::string("settle\nexpect game1.gameMc.puz25.recipe ") + (filled ? "seen yes" : "visible no")))
+        << (filled ? "the ring filled" : "the ring empty");
+  }
+}
+
 // Failures kept as text bring the skip when there are three or more and the trap is not passed;
 // text that is no number reads 0.
 TEST_F(Level13Play, SavedFailuresReadBackAsNumbersAndBringTheSkip) {
