@@ -596,7 +596,8 @@ def own_marks(items, hollow=(), apart=False, near=OWN_MARK_NEAR, angular_apart=F
             for i, item in zip(looks, items)}
 
 
-def drop_slot(w, item, y=70, faint=False, mark=None, until=10, hollow_until=None, x=110, start=2, name="slot"):
+def drop_slot(w, item, y=70, faint=False, mark=None, until=10, hollow_until=None, x=110, start=2, name="slot",
+              taps=False):
     """A drop target's hollow at (`x`, `y`), the item set in it from frame `start` (2: the frame
     after the drop's; a later one where the target takes its items in steps) to `until`; `faint`:
     the item shows faint in it until then, so the hollow says what it takes. `mark` (own_marks'
@@ -604,9 +605,11 @@ def drop_slot(w, item, y=70, faint=False, mark=None, until=10, hollow_until=None
     item that comes back out changed (a bucket filled) leaves the hollow before the last frame,
     where the target hands it out: `until` 9. `hollow_until`: the last frame the hollow shows, for a
     target whose item goes into what it is laid on (a hub), leaving no hollow behind; `name` the
-    hollow's, one of its own for each of a target's several hollows."""
+    hollow's, one of its own for each of a target's several hollows. `taps`: the hollow takes a tap
+    for its target, so that the engine answers it (its waiting sign); drawn past by the pointer, a
+    tap on it met nothing but the room's picture behind."""
     span = f" span=1..{hollow_until}" if hollow_until else ""
-    w(f"  shape {name} rect x={x} y={y} w=80 h=60 radius=6 fill=#2E2820 noinput{span}")
+    w(f"  shape {name} rect x={x} y={y} w=80 h=60 radius=6 fill=#2E2820{'' if taps else ' noinput'}{span}")
     if faint:
         w(f"  place _ Item frame={item} stop x={x + 17} y={y + 7} alpha=0.3 noinput span=1..{start - 1}")
     if mark:
@@ -5358,6 +5361,16 @@ def render_under(box, wide, high, over=False, bottom=440):
     ux = max(100, min(round(x + bw / 2 - wide / 2), 722 - wide))
     uy = max(46, round(y - high - 6)) if over else min(round(y + bh + 6), bottom - high)
     return ux, uy
+
+
+def takes_sign_under(w, name, wait, box, width=360, bottom=414, indent="    "):
+    """A place's sign `name` (its `<target>_waiting`, shown at a tap while it waits) naming the item
+    it takes and the room it is found in (`wait`, a "takes" wait of unarmed_signs, drawn `width`
+    wide), hidden under the place lying at `box` on its close-up, the item's plate at the words'
+    left, clear of the strip and, above `bottom`, the back button."""
+    high = unarmed_height(wait)
+    ux, uy = render_under(box, width + 4 + SIGN_ITEM, high, bottom=bottom)
+    w(f"{indent}place {name} {unarmed_symbol(*wait)} x={ux + SIGN_ITEM + 4} y={uy} hidden noinput")
 
 
 def render_machines(w, box, lock, taps, lock_wide=86, bottom=414):

@@ -1800,10 +1800,7 @@ for z in range(1, 70):
     if z in PLACE_WAITS:
         # Under the place, at a tap on it while it waits: the item it takes and where it is found
         # (the sign's item stands on a plate left of its words).
-        high = level_art.unarmed_height(PLACE_WAITS[z])
-        ux, uy = level_art.render_under(box, 364 + level_art.SIGN_ITEM, high, bottom=414)
-        w(f"    place puz{z}_waiting {level_art.unarmed_symbol(*PLACE_WAITS[z])} x={ux + level_art.SIGN_ITEM + 4} "
-          f"y={uy} hidden noinput")
+        level_art.takes_sign_under(w, f"puz{z}_waiting", PLACE_WAITS[z], box)
 VIEWS = {i: [f"place in{i} InClue{i} x=230 y=140"] if i in (1, 2, 3, 5, 6) else [] for i in range(1, 11)}
 VIEWS[4] = ["place sym4 FourSymbols x=220 y=140"]
 # Under each clue the bag keeps until its lock takes it: it stays, so its twins found later pile up

@@ -101,6 +101,7 @@ def sign_mark(sign):
 # keyhole of their own: each bears the sign of the chest it is found in (the box's key the leaf,
 # the door dial's of room 5 the fish, room 7's the cup), so a key is not tried where another goes.
 KEYS = {41: "leaf", 44: "fish", 50: "cup"}
+KEYHOLES = {51, 77}   # the door dials the keys of room 6's and room 7's chests go in
 MARKS = {CARVED: carved_mark, 11: broken_mark, 58: water_mark, **{f: sign_mark(s) for f, s in KEYS.items()}}
 assert not level_art.icon_clashes(CAP, ICON, MARKS), level_art.icon_clashes(CAP, ICON, MARKS)
 KEY_CLASHES = [g for g in level_art.icon_clashes(CAP, ICON, MARKS, level_art.item_places(SPEC, looked_at=False))
@@ -233,7 +234,7 @@ level_art.title_word(w)
 # The boards' and the trap's rules, in words (rule_words.py), on dark plates.
 sys.path.insert(0, "packages/level13")
 from rule_words import RULES  # noqa: E402
-RULE_SIZE = {"ShuttleWords": (254, 106), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
+RULE_SIZE = {"ShuttleWords": (254, 140), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
              "FrogWords": (540, 40), "LeverWords": (560, 36), "DragTapWords": (320, 36)}
 for sym, (ww, wh) in RULE_SIZE.items():
     level_art.word_symbol(w, sym, ww, wh, level_art.ON_PAPER)
@@ -241,8 +242,29 @@ for sym, (ww, wh) in RULE_SIZE.items():
 # it and what it makes, under words saying how. Every item the bag combines has its close-up.
 RECIPE_AT = {19: 25, 11: 13, 10: 12, 42: 67}
 BAG_RECIPES = level_art.bag_recipes(SPEC)
+# The mould lies inside room 3's sun ring until its four bugs are in: its card stood over the empty
+# ring from the first, and read as the ring's own. It shows there once the ring hands the mould out.
+INSIDE_RECIPES = {25}
 assert set(BAG_RECIPES) == set(RECIPE_AT), (sorted(BAG_RECIPES), sorted(RECIPE_AT))
 level_art.word_symbol(w, "CombineWords", 420, 24, level_art.ON_PAPER)
+BOARD_FROM_WORDS = [
+    "This board opens from the place in this room that bears this sign.",
+    "تُفتح هذه اللوحة من المكان الذي يحمل هذه العلامة في هذه الغرفة.",
+    "Dette bræt åbnes fra stedet i dette rum, der bærer dette tegn.",
+    "Ce plateau s'ouvre depuis l'endroit de cette salle qui porte ce signe.",
+    "Dieses Brett öffnet sich von der Stelle in diesem Raum, die dieses Zeichen trägt.",
+    "Αυτό το ταμπλό ανοίγει από το σημείο αυτού του δωματίου που φέρει αυτό το σύμβολο.",
+    "Questo tabellone si apre dal punto di questa stanza che porta questo segno.",
+    "この盤は、この部屋でこの印のある場所から開く。",
+    "이 판은 이 방에서 이 표시가 있는 곳에서 열립니다.",
+    "Papan ini dibuka dari tempat dalam bilik ini yang bertanda ini.",
+    "Ta plansza otwiera się z miejsca w tej sali, które nosi ten znak.",
+    "Este tabuleiro abre-se a partir do lugar desta sala que tem este sinal.",
+    "Эта доска открывается из места в этой комнате, отмеченного этим знаком.",
+    "Este tablero se abre desde el lugar de esta sala que lleva este signo.",
+    "Den här brädan öppnas från platsen i det här rummet som bär det här tecknet.",
+    "Bu tahta, bu odada bu işareti taşıyan yerden açılır.",
+    "Bàn này mở từ chỗ trong phòng này mang dấu hiệu này."]
 # Room 9 has no way back: the pond's door lets the player through once, and all the hall asks for
 # lies in it. Its foot says so, where a way back would stand.
 ONE_WAY = (420, 36)
@@ -265,7 +287,14 @@ def waits_for(clue):
 
 WAITING = {z: waits_for(p["clue"]) for z, p in {**LOCKS, **TAPS}.items() if p.get("clue")}
 WAITING[62] = waits_for("inervar3")
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITING)
+# A place that takes one item found in another room answers a tap with that item's picture and the
+# room: room 4's moon ring drew only its bucket's faint badge, which read as water for the sand, and
+# room 1's gold ring and room 5's dial drew no more.
+PLACE_WAITS = {n: ("takes", room, d["items"][0]) for d in SPEC["drops"]
+               for n in [level_art.number(d["view"], "zoom")] if n and len(d["items"]) == 1
+               for room in [level_art.item_room(SPEC, d["items"][0])] if room not in (None, level_art.room_of(SPEC, d["view"]))}
+assert set(PLACE_WAITS) == {10, 37, 51}, PLACE_WAITS
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITING, **{f"zoom{n}.puz{n}": v for n, v in PLACE_WAITS.items()}})
 
 
 def unarmed_sign(z):
@@ -354,14 +383,15 @@ def native(draw):
     SINK.pop()
 
 
-def laid(z, sym, frames, labels, body, view, layer=None):
+def laid(z, sym, frames, labels, body, view, layer=None, fitted=False):
     """Clip `sym` of close-up z on its object's box in `view`: the object's rendered state over the
     frames `layer`, what body() draws in the 300 x 220 layout laid on the object's face, and what it
-    draws through native() as it is."""
+    draws through native() as it is. `fitted`: the clip has no box of its own, so that it stands as
+    large as what it draws (a drop target that takes its item where it draws its hollow)."""
     # A copy is as high as its object's box in the scene, where it carries a gate's hot-spot.
     high = level_art.render_clip_at(R.box(z, view))[3]
-    w(f"symbol {sym} frames={frames}{f' labels={labels}' if labels else ''} autoplay=no shape=rect "
-      f"w={level_art.RENDER_UNITS} h={high} fill=#000000 alpha=0")
+    own_box = "" if fitted else f" shape=rect w={level_art.RENDER_UNITS} h={high} fill=#000000 alpha=0"
+    w(f"symbol {sym} frames={frames}{f' labels={labels}' if labels else ''} autoplay=no{own_box}")
     LAYER_OF[sym] = layer
     if layer:
         R.state(z, view, layer)
@@ -487,7 +517,8 @@ for z in range(1, 96):
             # An item that gives something goes into the object for it: the hollow and the item in
             # it are gone on the frame the reward stands alone, so nothing of it lingers there.
             gone = 9 if items else None
-            level_art.drop_slot(w, f, 50, faint=True, until=gone or 10, hollow_until=gone, mark=MARKS.get(f))
+            level_art.drop_slot(w, f, 50, faint=True, until=gone or 10, hollow_until=gone, mark=MARKS.get(f),
+                                taps=True)
             if z == 71:
                 # The lotion brings out the code of the lock on zoom69, large on a dark plate across
                 # the seal's face: the seal is small in its close-up.
@@ -495,13 +526,21 @@ for z in range(1, 96):
                 w(f"  text clue x=24 y=118 w=252 h=64 size=44 bold align=center colour=#F4E6C0 noinput on=10 "
                   f"\"{code(69)}\"")
             rewards(z, items, 10, children)
-        laid(z, f"Puz{z}", 10, "", body, view, "2..10" if z != 44 else "10..10")
+        # The door dials take their keys only at the keyhole they draw: standing as large as their
+        # layout, a key let go anywhere over the dial, even while the close-up still opened, went in
+        # unseen and a door across the room opened.
+        laid(z, f"Puz{z}", 10, "", body, view, "2..10" if z != 44 else "10..10", fitted=z in KEYHOLES)
     elif k == "sockets":
         socks = SOCKETS[(f"zoom{z}", clip)]
 
         def body(z=z, items=items, children=children, socks=socks):
             sockets_in(z, socks)
             rewards(z, items, 10, children)
+            if z in INSIDE_RECIPES:
+                # Once the ring hands out what it holds: up close, in the room's own units.
+                x0, y0, k, _ = level_art.render_clip_at(R.box(z))
+                native(lambda: w(f"  place recipe Recipe{z} x={-x0 / k:.1f} y={-y0 / k:.1f} sx={1 / k:.3f} "
+                                 f"sy={1 / k:.3f} noinput on=10"))
         laid(z, f"Puz{z}", 10, "", body, view, "6..10")
     elif k == "gate" and z != 28:
         target = GATES[z]["puzzle"]
@@ -562,9 +601,12 @@ def p6(copy=False):
             # return as soon as the board is entered, before it turns on to the phase it was put in.
             w(f"  place {name} Socket{p * 2 - 1 + i} x={x} y={y} span=1..{b}{' noinput' if copy else ''}")
             w(f"  place _ {ICON['Bug']} x={x + 3} y={y + 3} noinput span={b + 1}..34")
-        # Either bug of a phase goes into the first free place of its pair: the pair numbered so.
-        if not copy:
-            level_art.hole_numbers(w, 2, 40 + 120 * ((p - 1) % 2), 40 + 90 * ((p - 1) // 2), 60, size=46)
+    # A bug goes into the first free place of the phase the board stands in, and the phases come in
+    # turn: the eight places numbered 1 to 8 in the order they fill. Numbered 1 2 in each pair,
+    # they read as an order the board kept within its pairs, and it keeps none.
+    if not copy:
+        level_art.hole_numbers_at(w, [(40 + 60 * i + 120 * ((p - 1) % 2), 40 + 90 * ((p - 1) // 2))
+                                      for p in range(1, 5) for i in range(2)], size=46)
     w("  shape _ rect x=4 y=4 w=292 h=212 radius=8 fill=#2E9C74 opacity=0.3 noinput on=34")
     if copy:
         # The way on, once its last bug is in: over the whole niche and a little wider, its arrow and
@@ -1038,6 +1080,24 @@ for k, a, b in level_art.cue_spans(CUES, ENDING_FRAMES):
 w()
 
 # ---- Item views.
+def recipe_card(item, z, indent):
+    """The card of item `item`, put together in the bag, over close-up z's object: the words and
+    what goes in it with what it makes."""
+    takes, gives = BAG_RECIPES[item]
+    y = R.box(z)[1]
+    # Over the object (and over the margin of its clip's rendered state), clear of what the
+    # close-up presses and of the play bar.
+    w(f"{indent}place combine CombineWords x=190 y={y - 66} noinput")
+    recipe([item] + takes, gives[0], y - 38, indent, "", cx=400)
+
+
+def recipe_symbol(z):
+    """Recipe<z>: the card of what close-up z hands out, in stage units, for its clip to show once
+    it hands it out."""
+    w(f"symbol Recipe{z} autoplay=no")
+    recipe_card(next(i for i, f in RECIPE_AT.items() if f == z), z, "  ")
+
+
 def recipe(parts, made, y, indent="  ", suffix="", cx=150):
     """A line of what is made from what, centred on `cx` (a 300-wide view's middle) at height `y`:
     the icons of the items `parts` with "+" between them, an arrow and the item made (with its
@@ -1055,6 +1115,10 @@ def recipe(parts, made, y, indent="  ", suffix="", cx=150):
               f"noinput{suffix} \"+\"")
     w(f"{indent}shape _ poly x={x0 + 62 * len(parts) - 26} y={y + 9} points=0,5;14,5;14,0;24,8;14,16;14,11;0,11 "
       f"fill=#D8AE48 noinput{suffix}")
+
+
+for _z in sorted(INSIDE_RECIPES):
+    recipe_symbol(_z)
 
 
 def clue_scroll(sym, text, lock=None):
@@ -1232,6 +1296,52 @@ def sign_at(name, box):
     return level_art.render_sign_at(box, low=f"puz{level_art.number(name, 'zoom')}" in DROPS, prop=PROP[name])
 
 
+# A board stands in its room as a panel, entered only through the place its gate is (its hot-spot
+# hidden): a tap on the panel met nothing, and the first player took the dark gold-framed panels
+# for places that answered nothing. It says where it opens from, the gate's sign drawn beside its
+# words; the level's code shows the sign at a tap on `board<N>` (Views::waiting).
+BOARD_FROM = (360, 44)
+BOARD_OF = {s["k"]: int(s["view"][4:]) for s in SPEC["skippable"]}
+GATE_OF = {int(s["view"][4:]): s["destination"] for s in SPEC["skippable"]}
+SIGN_SYMBOLS = []   # the symbols of the signs the timeline shows, written before it
+
+
+def sign_plate(sym):
+    """The dark plate of a sign of two lines, `sym`, written before the timeline."""
+    SIGN_SYMBOLS.append(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={BOARD_FROM[0]} h={BOARD_FROM[1]} "
+                        "radius=6 fill=#2B2116 alpha=0.85")
+
+
+def board_panel(z, label, box):
+    gate = GATE_OF[z]
+    assert scene_of(int(gate[4:])) == label, (z, gate, label)
+    sym = f"BoardFrom{z}"
+    sign_plate(sym)
+    SIGN_SYMBOLS.append(f"  shape _ rect x=-40 y=4 w=36 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    level_art.room_sign(SIGN_SYMBOLS.append, SIGN_OF[gate], -36, 8, 28, indent="  ")
+    x, y, bw, bh = box
+    w(f"    place board{z} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+    sx = max(46, min(round(x + bw / 2 - BOARD_FROM[0] / 2), 722 - BOARD_FROM[0]))
+    sy = round(y + bh + 6) if y + bh + 6 + BOARD_FROM[1] <= 414 else round(y - BOARD_FROM[1] - 6)
+    w(f"    place board{z}_waiting {sym} x={sx} y={sy} hidden noinput")
+
+
+# The doors of rooms 5 and 7 open of themselves once the dial elsewhere in their room takes its key
+# (the chest's key bearing the dial's mark): a tap on one while shut says so with the key's
+# picture, where "shut for now" left the first player to find out that the dial had opened it.
+DIAL_DOORS = {"main5": ("maindoor5", 44), "main7": ("door7", 50)}
+
+
+def dial_door(door, key, places):
+    sym = f"DialDoor{key}"
+    sign_plate(sym)
+    level_art.sign_item(SIGN_SYMBOLS.append, key, "Slot", BOARD_FROM[1])
+    x, y, bw, bh = places[door]
+    sx = max(46, min(round(x + bw / 2 - BOARD_FROM[0] / 2), 722 - BOARD_FROM[0]))
+    # Low on the door, clear of the way's plate beside it at its middle's height.
+    w(f"    place {door}_waiting {sym} x={sx} y={round(y + bh * 0.62)} hidden noinput")
+
+
 def scene_objects(label, objects, places, signs=()):
     """The doors and hot-spots of scene `label` over their rendered boxes, the spent seal on each
     hot-spot the room hides once done with; the gates' hot-spots are their copies', zoom21's the
@@ -1247,6 +1357,8 @@ def scene_objects(label, objects, places, signs=()):
                 # A press on a find seen in the room lands on its hot-spot.
                 ix, iy = lying_at(z, label, 0.6)
                 assert box[0] <= ix + 14 <= box[0] + box[2] and box[1] <= iy + 14 <= box[1] + box[3], (name, box)
+            if z in SKIPS:
+                board_panel(z, label, box)
             level_art.render_spot(w, name, box, "hidden" if z in SKIPS else "")
             if name in SPENT:
                 # Done with: the engine shows this seal once the room hides the hot-spot, on none of
@@ -1272,6 +1384,8 @@ for room in ROOMS:
     SIGN_OF.update(signed)
     sign_boxes = [(x, y, d, d) for name in signed for x, y, d in [sign_at(name, places[name])]]
     scene_objects(label, [o["name"] for o in room["objects"]], places, sign_boxes)
+    if label in DIAL_DOORS:
+        dial_door(*DIAL_DOORS[label], places)
     if s == 2:
         # Over the door it stands in front of: under it, the open door's layer cut the ladder off
         # below the niche. Its rails and rungs take no press, so the door's way still takes it.
@@ -1344,6 +1458,29 @@ def split_tablet(z, signs, cx, cy):
     level_art.room_sign(w, LOCK_SIGN[35], x0 - 56, y0, 44)
 
 
+# {close-up: the pick-ups beside it whose find it draws}: the level's view rows hide each find
+# there once taken (`obj<item>`, as the room's own copy of it goes).
+FINDS_BESIDE = {}
+
+
+def neighbour_finds(z):
+    """On close-up z, what lies on each neighbour at its edge that is a pick-up, where it lies on
+    that neighbour up close, whole on the stage: the neighbours drew their niche and pedestal
+    empty, room 1's stick and room 4's bucket unseen beside the close-up next to them."""
+    for m in sorted(n for n in LYING if n != z and scene_of(n) == scene_of(z)):
+        at = R.seen(z, m, 2, 30)
+        if not at:
+            continue
+        fx, fy, k = at
+        bw = R.box(m)[2]
+        kl = round(min(2.0, max(1.0, bw / 160)), 2)
+        ix, iy = lying_at(m, f"zoom{m}", kl)
+        x, y, d = round(fx(ix), 1), round(fy(iy), 1), round(46 * kl * k, 1)
+        if 0 <= x and x + d <= 730 and 46 <= y and y + d <= 480:
+            w(f"    place obj{LYING[m]} Item frame={LYING[m]} stop x={x} y={y} sx={kl * k:.3f} sy={kl * k:.3f} noinput")
+            FINDS_BESIDE.setdefault(z, []).append(m)
+
+
 def neighbour_signs(z):
     """On close-up z, the sign each neighbour at its edge bears in the room, where it lies on that
     neighbour up close, whole on the stage or not at all: room 4's pedestals lost theirs up close,
@@ -1363,6 +1500,26 @@ def neighbour_signs(z):
             level_art.room_sign(w, SIGN_OF[f"zoom{m}"], x, y, d)
 
 
+# The plain close-ups, whose object holds nothing and takes nothing (the level's code answers a tap
+# on each with its sign); zoom78's cabinet leads on to its nooks instead.
+PLAIN = [z for z in range(1, 96) if kind(z) == "plain" and z != 78]
+assert PLAIN == [14, 15, 24, 34, 38, 46, 47, 54, 55, 56, 57, 58, 59, 60, 72, 85, *range(88, 96)], PLAIN
+NOTHING_HERE = (360, 30)
+level_art.word_symbol(SIGN_SYMBOLS.append, "NothingHere", *NOTHING_HERE, "radius=6 fill=#2B2116 alpha=0.85")
+def keyhole_refusal(z):
+    """A door dial's refusal sign, over its keyhole: the dial's clip has no box of its own for the
+    kit's refusal_signs to centre one on, and its keyhole is where a key is let go."""
+    num = r"(-?[\d.]+)"
+    px, py, k = next(tuple(map(float, m.groups())) for line in reversed(out) for m in
+                     [re.match(rf"^    place puz{z} Puz{z} x={num} y={num} sx={num} ", line)] if m)
+    head = out.index(next(line for line in out if line.startswith(f"symbol Puz{z} ")))
+    hx, hy, hw, hh = next(tuple(map(float, m.groups())) for line in out[head:] for m in
+                          [re.match(rf"^  shape slot rect x={num} y={num} w={num} h={num} ", line)] if m)
+    d = level_art.REFUSED_D
+    w(f"    place puz{z}_refused {level_art.REFUSED_SIGN} x={round(px + (hx + hw / 2) * k - d / 2)} "
+      f"y={round(py + (hy + hh / 2) * k - d / 2)} hidden noinput")
+
+
 # Where each board's rule stands on its close-up: beside the board, clear of its goal plate and
 # the buttons.
 RULE_AT = {61: ("ShuttleWords", 474, 334), 87: ("SlideWords", 200, 340), 65: ("DragWords", 200, 346),
@@ -1373,6 +1530,7 @@ for z in range(1, 96):
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     R.neighbour_copies(view, BESIDE[z], sym="Puz{}Nb")
+    neighbour_finds(z)
     neighbour_signs(z)
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
@@ -1413,7 +1571,11 @@ for z in range(1, 96):
             x1, y1 = R.stage(78, cx + 0.33, top - 0.48)
             w(f"    place zoom{n} Place x={x0} y={y0} sx={(x1 - x0) / 100:.3f} sy={(y1 - y0) / 100:.3f} alpha=0")
     elif k == "plain":
-        pass   # the object alone, as rendered
+        # The object alone, as rendered: a tap on it says it holds nothing and takes nothing, where
+        # it met nothing and the player went on trying it (room 1's knob box, room 7's nooks).
+        w(f"    place plain{z} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+        nx, ny = level_art.render_under(box, NOTHING_HERE[0], NOTHING_HERE[1], bottom=414)
+        w(f"    place plain{z}_waiting NothingHere x={nx} y={ny} hidden noinput")
     elif k == "clue":
         cx, cy = R.stage(z, 0.0, MID[R.prop(z)])
         shown = code(CLUE_OF[z]).split()
@@ -1424,15 +1586,15 @@ for z in range(1, 96):
             level_art.view_clue(w, " ".join(shown), "#2B2116", (cx - 110, cy - 20, 220))
     else:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+        if z in KEYHOLES:
+            keyhole_refusal(z)
+        if z in PLACE_WAITS:
+            level_art.takes_sign_under(w, f"puz{z}_waiting", PLACE_WAITS[z], box)
         if signed_here and k == "open":
             level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     for item, found in RECIPE_AT.items():
-        if found == z:
-            takes, gives = BAG_RECIPES[item]
-            # Over the object (and over the margin of its clip's rendered state), clear of what the
-            # close-up presses and of the play bar.
-            w(f"    place combine CombineWords x=190 y={y - 66} noinput")
-            recipe([item] + takes, gives[0], y - 38, "    ", "", cx=400)
+        if found == z and z not in INSIDE_RECIPES:
+            recipe_card(item, z, "    ")
     if z in PAIR_SIGN:
         level_art.sign_plate(w, PAIR_SIGN[z])
     if k == "lock":
@@ -1467,6 +1629,8 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 13, locks=True, shut=[("main5", "maindoor5"), ("main7", "door7")])
 # The chests that open at a press say so up close, where their lid is pressed.
 level_art.tap_to_open_words(out, SPEC, 13, views=("zoom",))
+_head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level13 "))
+out[_head:_head] = SIGN_SYMBOLS
 level_art.package_end(w, out)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1
@@ -1574,6 +1738,45 @@ STORY["CombineWords"] = [
     "Sätts ihop i väskan: tryck på den där och släpp de andra på den.",
     "Çantada birleştirilir: orada ona dokun, ötekileri üstüne bırak.",
     "Ghép trong túi: chạm vào nó ở đó, rồi thả các vật kia lên."]
+STORY["NothingHere"] = [
+    "Nothing lies here, and nothing goes in.",
+    "لا شيء هنا، ولا يوضع فيه شيء.",
+    "Her ligger intet, og intet skal ind her.",
+    "Rien ici, et rien ne s'y place.",
+    "Hier liegt nichts, und hier kommt nichts hinein.",
+    "Δεν υπάρχει τίποτα εδώ, και τίποτα δεν μπαίνει εδώ.",
+    "Qui non c'è nulla, e qui non va nulla.",
+    "ここには何もなく、何も入らない。",
+    "여기에는 아무것도 없고, 넣을 것도 없습니다.",
+    "Tiada apa-apa di sini, dan tiada apa-apa yang dimasukkan.",
+    "Nic tu nie ma i nic tu nie pasuje.",
+    "Não há nada aqui, e nada entra aqui.",
+    "Здесь ничего нет, и сюда ничего не вставить.",
+    "Aquí no hay nada, y nada va aquí.",
+    "Här finns ingenting, och ingenting ska in här.",
+    "Burada hiçbir şey yok, buraya bir şey de girmez.",
+    "Ở đây không có gì, và cũng không đặt được gì vào."]
+for _key in (44, 50):
+    STORY[f"DialDoor{_key}"] = [
+        "Shut: it opens once this key is in the dial of this room that shows it.",
+        "مغلق: يُفتح حين يوضع هذا المفتاح في القرص الذي يُظهره في هذه الغرفة.",
+        "Lukket: den åbner, når denne nøgle sidder i den skive i rummet, der viser den.",
+        "Fermée : elle s'ouvre dès que cette clé est dans le cadran de cette salle qui la montre.",
+        "Zu: Sie öffnet sich, sobald dieser Schlüssel in der Scheibe dieses Raums steckt, die ihn zeigt.",
+        "Κλειστή: ανοίγει μόλις αυτό το κλειδί μπει στον δίσκο αυτού του δωματίου που το δείχνει.",
+        "Chiusa: si apre quando questa chiave è nel disco di questa stanza che la mostra.",
+        "閉じている：この鍵を、この部屋でそれを示す円盤に入れると開く。",
+        "닫힘: 이 열쇠를 이 방에서 그것을 보여 주는 원반에 넣으면 열립니다.",
+        "Tertutup: ia terbuka sebaik kunci ini berada dalam cakera bilik ini yang menunjukkannya.",
+        "Zamknięte: otworzą się, gdy ten klucz trafi do tarczy w tej sali, która go pokazuje.",
+        "Fechada: abre-se quando esta chave estiver no disco desta sala que a mostra.",
+        "Закрыто: откроется, когда этот ключ окажется в диске этой комнаты, где он изображён.",
+        "Cerrada: se abre cuando esta llave está en el disco de esta sala que la muestra.",
+        "Stängd: den öppnas när den här nyckeln sitter i skivan i rummet som visar den.",
+        "Kapalı: bu anahtar, bu odada onu gösteren diske takılınca açılır.",
+        "Đóng: cửa mở khi chìa khóa này nằm trong đĩa của phòng này có hình nó."]
+for _z in sorted(GATE_OF):
+    STORY[f"BoardFrom{_z}"] = BOARD_FROM_WORDS
 STORY["OneWayWords"] = [
     "No way back: the pond's door has shut. All you need lies in this hall.",
     "لا طريق للعودة: انغلق باب البركة. كل ما تحتاجه في هذه القاعة.",

@@ -134,6 +134,127 @@ TEST_F(Level13Play, ABugInTheLastPhaseShowsOnEveryReturn) {
   }
 }
 
+// A door dial takes its key only at the keyhole drawn on it. Its clip stands far wider than the
+// hole: let go over the dial's face beside the hole, the key goes home and the dial stays shut;
+// over the hole, it goes in.
+TEST_F(Level13Play, ADoorDialTakesItsKeyOnlyAtItsKeyhole) {
+  struct Case {
+    const char* view;
+    int key;
+    std::string dial;
+    const char* flag;
+  };
+  auto& input = g.app->runtime().input();
+  for (const Case& c : {Case{"zoom51", 44, "puz51", "i44_hit"}, Case{"zoom77", 50, "puz77", "i50_hit"}}) {
+    go(c.view);
+    g.app->runtime().dispatch(
+        [&] { level()->views().strip.putInSlot(1, c.key, levels::level13::pickUpFlag(c.key)); });
+    ASSERT_TRUE(run("settle"));
+    const platform::Rect hole = level()->need(c.dial + ".slot")->bounds();
+    const double y = hole.y + hole.h / 2;
+    // Beside the hole on the dial's face as its close-up renders it, then over the hole.
+    for (const double x : {hole.x - 90, hole.x + hole.w / 2}) {
+      ASSERT_TRUE(run("press item:" + std::to_string(c.key) + "\nframes 2"));
+      g.app->runtime().dispatch([&] { input.pointerMove(x, y); });
+      ASSERT_TRUE(run("frames 2"));
+      g.app->runtime().dispatch([&] { input.pointerUp(x, y); });
+      ASSERT_TRUE(run("settle"));
+      const bool overHole = x > hole.x;
+      EXPECT_EQ(level()->sharedobj.flag(c.flag), overHole) << c.view << " at x " << x;
+      EXPECT_EQ(bool(run("expect item:" + std::to_string(c.key) + " present")), !overHole) << c.view;
+    }
+  }
+}
+
+// A place whose item is found in another room answers a tap with that item and the room; while
+// the bag holds the item, with the sign to drag it there. Room 4's moon ring showed only the filled
+// bucket's faint badge, which read as water for the sand.
+TEST_F(Level13Play, APlaceTakingAnItemOfAnotherRoomNamesItAtATap) {
+  struct Case {
+    const char* view;
+    std::string place;
+    int item;
+  };
+  for (const Case& c :
+       {Case{"zoom10", "puz10", 30}, Case{"zoom37", "puz37", 58}, Case{"zoom51", "puz51", 44}}) {
+    for (const bool held : {false, true}) {
+      go(c.view);
+      if (held)
+        g.app->runtime().dispatch(
+            [&] { level()->views().strip.putInSlot(1, c.item, levels::level13::pickUpFlag(c.item)); });
+      const std::string shown = c.place + (held ? "_held" : "_waiting");
+      const std::string other = c.place + (held ? "_waiting" : "_held");
+      EXPECT_TRUE(run("settle\ntap game1.gameMc." + c.place + "\nframes 2\nexpect game1.gameMc." + shown +
+                      " seen yes\nexpect game1.gameMc." + other + " visible no"))
+          << c.view << (held ? " holding the item" : "");
+      EXPECT_EQ(level()->timeline().currentLabel(), c.view);
+    }
+  }
+}
+
+// The boards stand in their rooms as panels entered only through their gates, the plain close-ups'
+// objects hold nothing, and the doors of rooms 5 and 7 open from their dials: a tap on one says
+// where it opens from, that nothing is there, or which key opens it, a moment, and the view stays.
+TEST_F(Level13Play, APlaceThatAnswersNothingElseSaysWhatItIs) {
+  struct Panel {
+    const char* scene;
+    std::string panel;
+  };
+  for (const Panel& c : {Panel{"main3", "board61"}, Panel{"main3", "board62"}, Panel{"main4", "board63"},
+                         Panel{"main4", "board64"}, Panel{"main5", "board87"}, Panel{"main7", "board65"},
+                         Panel{"main9", "board66"}, Panel{"main9", "board86"},
+                         // The plain close-ups' objects, which hold nothing and take nothing.
+                         Panel{"zoom14", "plain14"}, Panel{"zoom38", "plain38"}, Panel{"zoom88", "plain88"},
+                         Panel{"zoom95", "plain95"},
+                         // The doors whose dials elsewhere in their rooms take their keys, still shut.
+                         Panel{"main5", "maindoor5"}, Panel{"main7", "door7"}}) {
+    go(c.scene);
+    const std::string at = "game1.gameMc." + c.panel;
+    EXPECT_TRUE(run("settle\nexpect " + at + "_waiting visible no\ntap " + at + "\nframes 2\nexpect " + at +
+                    "_waiting seen yes\nwait 2600\nexpect " + at + "_waiting visible no"))
+        << c.panel;
+    EXPECT_EQ(level()->timeline().currentLabel(), c.scene) << c.panel;
+  }
+}
+
+// What lies on a pick-up beside a close-up, at its edge, shows there until it is taken: room 1's
+// stick and room 4's bucket were drawn on no close-up but their own.
+TEST_F(Level13Play, AFindBesideACloseUpShowsThereUntilTaken) {
+  struct Case {
+    const char* view;
+    int beside;  // the pick-up's close-up
+    int item;
+  };
+  for (const Case& c : {Case{"zoom11", 12, 10}, Case{"zoom13", 12, 10}, Case{"zoom38", 40, 30},
+                        Case{"zoom45", 40, 30}, Case{"zoom2", 1, 1}}) {
+    const std::string find = "game1.gameMc.obj" + std::to_string(c.item);
+    for (const bool taken : {false, true}) {
+      g.app->runtime().dispatch(
+          [&] { level()->sharedobj.set("obj_taken" + std::to_string(c.beside), taken); });
+      go("main8");
+      go(c.view);
+      EXPECT_TRUE(run("settle\nexpect " + find + (taken ? " visible no" : " seen yes")))
+          << c.view << (taken ? " once taken" : "");
+    }
+  }
+}
+
+// Room 3's sun ring holds the mould until its four bugs are in: the card of what the mould makes
+// in the bag shows there only once the ring hands it out, where over the empty ring it read as the
+// ring's own.
+TEST_F(Level13Play, TheMouldsCardShowsOnceTheRingHandsItOut) {
+  for (const bool filled : {false, true}) {
+    g.app->runtime().dispatch([&] {
+      for (int k : {15, 16, 24, 25}) level()->sharedobj.set(levels::hit(k), filled);
+    });
+    go("main8");
+    go("zoom25");
+    EXPECT_TRUE(
+        run(std::string("settle\nexpect game1.gameMc.puz25.recipe ") + (filled ? "seen yes" : "visible no")))
+        << (filled ? "the ring filled" : "the ring empty");
+  }
+}
+
 // Failures kept as text bring the skip when there are three or more and the trap is not passed;
 // text that is no number reads 0.
 TEST_F(Level13Play, SavedFailuresReadBackAsNumbersAndBringTheSkip) {
