@@ -89,6 +89,8 @@ SHUT_W, SHUT_H = 240, 44
 for n in (1, 5):
     w(f"symbol DoorShut{n} languages tag=Word autoplay=no shape=rect w={SHUT_W} h={SHUT_H} radius=6 fill=#2B2116 "
       "alpha=0.85")
+# Over board 63's goal wherever it stands apart from the board (goal_words).
+level_art.word_symbol(w, "GoalWords", 120, 30, "radius=6 fill=#2B2116 alpha=0.85")
 w("symbol LookOnly languages autoplay=no shape=rect w=600 h=30 radius=6 fill=#2B2116 alpha=0.85")
 # Under the keyhole that tries the code: what it does.
 w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B2116 alpha=0.85")
@@ -154,10 +156,12 @@ def asleep_sign(z):
     clip = next((c for c, p in PUZ.items() if p.get("solved") == clue), None)
     view = PUZ[clip]["view"] if clip else f"zoom{level_art.number(clue, 'puzzlesolved')}"
     if view in EXAMINED:
-        # Its first tap sets a flag of its own: the clue comes with a later one.
+        # Its first tap sets a flag of its own: the clue comes with a later one, its second page
+        # (the first page's code, once it has opened its lock, turns it). "Find it and tap it" sent
+        # a player who had read the first page back to look for the book in hand.
         twice = PUZ[clip].get("clickOpen") not in ("", None, clue)
         sort, room, item = level_art.item_wait(SPEC, EXAMINED[view], clue)
-        wait = ("again" if twice else sort), room, item
+        wait = ("nextpage" if twice else sort), room, item
     else:
         wait = "clue", level_art.room_of(SPEC, view)
     return level_art.unarmed_symbol(*wait), wait
@@ -237,10 +241,31 @@ def rewards(n, on, z=None):
     R.rewards(n, items, names, on, R.middle(n) if z is None else z)
 
 
+# A code shown on an object up close stands this tall on the stage, whatever the object's size:
+# laid at the face's scale, the round stones' codes came out 11 px high, read only with a zoom.
+CODE_PX = 24
+
+
+def code_plate(n, on, y=40, band=False):
+    """The code clip n shows once open (frame `on`): centred where a line at y (of a 300 x 220
+    layout) lies on its object's face, CODE_PX tall on the stage; on a dark `band` where it lies
+    over the object's own colours."""
+    ox, oy, s = R.laid_on(n, FACE[R.prop(n)])
+    k = level_art.render_clip_at(R.box(n))[2]
+    text = level_art.signs_apart(CLUES[n])
+    tw, th = (len(text) * 0.62 * CODE_PX + 12) / k, (CODE_PX + 12) / k
+    cx, cy = ox + 150 * s, oy + (y + 15) * s
+    if band:
+        w(f"  shape _ rect x={round(cx - tw / 2 - 4 / k, 1)} y={round(cy - th / 2 - 2 / k, 1)} w={round(tw + 8 / k, 1)} "
+          f"h={round(th + 4 / k, 1)} radius={round(6 / k, 1)} fill=#2B2116 alpha=0.85 noinput on={on}")
+    w(f"  text clue x={round(cx - tw / 2, 1)} y={round(cy - th / 2, 1)} w={round(tw, 1)} h={round(th, 1)} "
+      f"size={round(CODE_PX / k, 1)} bold align=center colour=#F4E6C0 noinput on={on} \"{text}\"")
+
+
 def clue_text(n, on, y=40):
-    """The code clip n shows once open, laid on its object's face."""
+    """The code clip n shows once open, on its object's face."""
     if n in CLUES:
-        laid(n, lambda: level_art.clue_text(w, CLUES[n], on, y))
+        code_plate(n, on, y, band=True)
 
 
 def taking_none(draw):
@@ -355,9 +380,7 @@ for n in SOCKETS:
         seal_sockets(n)
         if n in CLUES:
             # In the stone's middle, between its hollows, which keep the items put in.
-            laid(n, lambda: (w("  shape _ rect x=100 y=92 w=100 h=36 radius=6 fill=#2B2116 alpha=0.85 noinput on=10"),
-                             w(f"  text clue x=105 y=95 w=90 h=30 size=18 bold align=center colour=#F4E6C0 noinput "
-                               f"on=10 \"{level_art.signs_apart(CLUES[n])}\"")))
+            code_plate(n, 10, 95, band=True)
         rewards(n, 10)
 
     def copy(n=n):
@@ -717,21 +740,35 @@ w("symbol Rock autoplay=no shape=ellipse w=70 h=34 fill=#8C8170 shade=#5A5044 li
 # Stone k goes under from frame 24k + 30 of a round of 220: a wave that follows a walker who jumps
 # on as soon as the last jump lets him, and catches one who waits.
 SINK = {k: 24 * k + 30 for k in range(1, 7)}
+# Gone under, a stone and the figure on it show faint through the water: drawn whole over the
+# stream, a stone the trap counted as under read as one still up, and a fall on it as unfair.
+UNDER = 0.3
+
+
+def sinking(y0, at, fade):
+    """The keys that take what was written last down 60 px from frame `at` and back up, faint
+    (`fade`) while it is under."""
+    for f, dy, a in ((1, 0, 1), (at, 0, 1), (at + 8, 60, UNDER), (at + 28, 60, UNDER), (at + 36, 0, 1)):
+        w(f"    key {f} y={y0 + dy}" + (f" alpha={a}" if fade else ""))
+
+
 for k, at in SINK.items():
     w(f"symbol Sink{k} frames=220")
     for part, y0 in (("_ Rock", 0), ("hit HitArea", 10)) + ((("hit1 HitArea", 24),) if k == 1 else ()):
         name, sym = part.split()
-        w(f"  place {name} {sym} x={5 if sym == 'HitArea' else 0} y={y0} noinput")
-        w(f"    key 1 y={y0}")
-        w(f"    key {at} y={y0}")
-        w(f"    key {at + 8} y={y0 + 60}")
-        w(f"    key {at + 28} y={y0 + 60}")
-        w(f"    key {at + 36} y={y0}")
-    w("  place man1 Figure x=23 y=-44 noinput")
+        # The stone takes the taps on it (and does nothing with them): the first one stands in
+        # front of Room 7's doorway, whose way took them and sent the player back there.
+        w(f"  place {name} {sym} x={5 if sym == 'HitArea' else 0} y={y0}{'' if sym == 'Rock' else ' noinput'}")
+        sinking(y0, at, sym == "Rock")
+    # The figure on the stone goes under with it, not over it: a fall drew it headless on a stone
+    # sunk behind its head.
+    w("  place man1 Figure x=23 y=-44")
+    sinking(-44, at, True)
     w(f"symbol Stone{k} autoplay=no")
     w(f"  place ss Sink{k} x=0 y=0")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(180, 30), wide=270, high=180)
 w("symbol JumpWord languages tag=Word autoplay=no shape=rect w=148 h=44 radius=6 fill=#2B2116 alpha=0.85")
+STONES_Y = 296
 w("symbol StoneTrap autoplay=no")
 w("  shape stream rect x=0 y=300 w=720 h=110 fill=#3C64B4 shade=#24407A noinput")
 w("  shape _ rect x=0 y=270 w=90 h=60 fill=#5A5048 shade=#3A322C noinput")
@@ -740,11 +777,13 @@ w("  place hit HitArea x=0 y=370 sx=12 noinput")
 w("  place hit1 HitArea x=100 y=330 noinput")
 w("  place man1 Figure x=40 y=226")
 for k in range(1, 7):
-    w(f"  place s{k} Stone{k} x={95 + 90 * (k - 1)} y=296")
+    w(f"  place s{k} Stone{k} x={95 + 90 * (k - 1)} y={STONES_Y}")
 w("  place man2 Figure x=670 y=226")
 # The jump button shows what it does: a walker leaping from one stone to the next, and says so
-# over it, as the stones themselves take no tap.
-level_art.jump_button(w, 300, 190, 100, 44, BTN)
+# on its face, as the stones themselves take no tap. Its words stand on the button, which takes
+# the presses on them too: under words of their own, the picture alone read as no button.
+w(f"  button jump x=272 y=138 w=156 h=100 {BTN} label=\"\"")
+level_art.jump_sign(w, 300, 190, 100, 44)
 w("  place jumpword JumpWord x=276 y=142 noinput")
 w("  place tskip1 LangButton x=480 y=194")
 # The panel comes up as the runner sinks, when the player may be pressing jump: left of the jump
@@ -818,8 +857,9 @@ level_art.clue_signs_checked(SIGN_OF, SERVES, set(LOCKS) | set(TAPS), IN_ROOM, S
 # wall, high on the right clear of the objects, the way on and the strip, bearing the lock's sign. With only
 # its "?" to give it, the first player took the lock for one found by trial.
 WALL_CODE = ("code37", "main4", (538, 50))
-level_art.wall_code(w, "WallCode37", SIGN_OF["zoom37"], " ".join(map(str, LOCKS[37])),
-                    level_art.room_of(SPEC, "zoom37"), 184, 15)
+# The lock stands in the room of the plate, so the plate names no room: its lock's sign says what
+# it opens ("→ Room 4", read in Room 4, sent the first player looking for another Room 4).
+level_art.wall_code(w, "WallCode37", SIGN_OF["zoom37"], " ".join(map(str, LOCKS[37])), wide=184, size=15)
 
 
 COPIES = SPEC.copies()
@@ -940,12 +980,20 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # read as one that stopped answering.
     level_art.render_spent_marks(w, zooms, places, SPENT)
     if label == WALL_CODE[1]:
-        level_art.place_wall_code(w, WALL_CODE[0], "WallCode37", WALL_CODE[2], places, wide=184)
+        level_art.place_wall_code(w, WALL_CODE[0], "WallCode37", WALL_CODE[2], places, room=False, wide=184)
     if s == 9:
         # Over the way back, so that the life panel's button takes the presses over its doorway.
         w("    place trap1 StoneTrap x=0 y=0")
 
 GOAL_PLATES = {63: (6, 110)}
+# Board 63's goal plate, wherever it stands apart from the board, says it is the goal: in Room 3's
+# window it read as a board of its own, which took no tap.
+GOAL_W, GOAL_H = 120, 30  # GoalWords' size
+
+
+def goal_words(x, y, below=False):
+    """The goal's word centred over (or `below`) the 152 px plate at x, y."""
+    w(f"    place goalwords GoalWords x={x + (152 - GOAL_W) // 2} y={y + 156 if below else y - GOAL_H - 4} noinput")
 
 
 def lying_k(z):
@@ -967,7 +1015,7 @@ def lying_beside(z):
         x, y = R.lying_at(m, f"zoom{m}", lying_k(m))
         size, ks = ITEM_W * k * lying_k(m), round(k * lying_k(m), 3)
         if 0 <= fx(x) and fx(x) + size <= 724 and 46 <= fy(y) and fy(y) + size <= 414:
-            found += [(name, item, round(fx(x)), round(fy(y)), ks) for name, item in items]
+            found += [(name, item, round(fx(x)), round(fy(y)), ks, m) for name, item in items]
     return found
 
 
@@ -980,8 +1028,13 @@ for z in range(1, 84):
                        sym="Puz{}Nb")
     for m in WHEELS_CUT.get(z, []):
         R.neighbour(z, m, f"puzz{m}", f"Puz{m}NbBare", R.EDGE, R.LEAST)
-    for name, item, ix, iy, k in LYING_BESIDE.get(z, []):
+    for name, item, ix, iy, k, m in LYING_BESIDE.get(z, []):
         w(f"    place {name} Item frame={item} stop x={ix} y={iy} sx={k} sy={k} noinput")
+        # A tap on it leads into the close-up it lies in, where it is taken: Room 4's star on the
+        # pedestal beside took no tap, and read as one that could not be taken. The controller
+        # hides the spot with the item.
+        w(f"    place zoom{m} Place x={ix} y={iy} sx={round(ITEM_W * k / 100, 3)} sy={round(ITEM_W * k / 100, 3)} "
+          "alpha=0")
     x, y, bw, bh = box = R.box(z)
     if view in SIGN_OF and z not in LYING:
         # The object seen nearer bears the sign it bears in the room.
@@ -1025,12 +1078,16 @@ for z in range(1, 84):
     if z in GOAL_PLATES:
         # Board 63's goal on its close-up, asleep or awake.
         w(f"    place goal Goal_puzz63 x={GOAL_PLATES[z][0]} y={GOAL_PLATES[z][1]} noinput")
+        goal_words(*GOAL_PLATES[z])
     if z == 25:
         # And in the window whose sight wakes it, in the window's hollow under the sign the window
         # bears: over it, the plate hid the sign and read as laid in front of the niche.
         cx, cy = R.stage(z, 0.0, MID["niche"])
         _, sy, sd = sign_at(z, view, box)
-        w(f"    place goal63 Goal_puzz63 x={cx - 76} y={max(46, cy - 76, sy + sd + 4)} noinput")
+        gy = max(46, cy - 76, sy + sd + 4)
+        w(f"    place goal63 Goal_puzz63 x={cx - 76} y={gy} noinput")
+        # Under it: the window's sign stands over it.
+        goal_words(cx - 76, gy, below=True)
     if z in CLUES and f"puzz{z}" not in PUZ and z not in GATES:
         # Cut on a plate across its object's face.
         cx, cy = R.stage(z, 0.0, R.middle(z))
@@ -1098,6 +1155,7 @@ sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the fall message is level 18's own.
+import caption_blocks  # noqa: E402
 from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
@@ -1253,7 +1311,7 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN, **({"UnarmedSign": UNARMED} if PLAIN_UNARMED else {}),
                                     "LockWord": OPEN, "DoorShut1": SHUT1, "DoorShut5": SHUT5, "TabletRule": TABLET, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
-                                    "PageTurn": PAGE_TURN, "JumpWord": JUMP, "Lamp71Rule": LAMP71_RULE, "LidWord": LID,
+                                    "PageTurn": PAGE_TURN, "JumpWord": JUMP, "GoalWords": caption_blocks.GOAL_WORDS, "Lamp71Rule": LAMP71_RULE, "LidWord": LID,
                                     **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(18)) + "\n")

@@ -72,10 +72,14 @@ Agamecontainer18::Agamecontainer18() {
   spec.strip.onLanded = [this](int item, const std::string&) {
     if (item == STICK_A || item == STICK_B) endOnBothSticks(*this);
   };
-  // A close-up draws the item lying on the neighbour at its edge till that item is taken.
+  // A close-up draws the item lying on the neighbour at its edge till that item is taken, with
+  // the spot over it that leads into the close-up it is taken in.
   for (auto [z, item] : lyingBeside())
-    spec.afterArrival(n("zoom", z),
-                      [this, item] { setVisible(need(n("obj", item)), !sharedobj.flag(objTaken(item))); });
+    spec.afterArrival(n("zoom", z), [this, item] {
+      const bool lying = !sharedobj.flag(objTaken(item));
+      setVisible(need(n("obj", item)), lying);
+      setVisible(need(n("zoom", closeUpLyingIn(item))), lying);
+    });
   // The close-ups' and item views' own words are put in the player's language at every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
