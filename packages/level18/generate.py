@@ -89,6 +89,9 @@ SHUT_W, SHUT_H = 240, 44
 for n in (1, 5):
     w(f"symbol DoorShut{n} languages tag=Word autoplay=no shape=rect w={SHUT_W} h={SHUT_H} radius=6 fill=#2B2116 "
       "alpha=0.85")
+# Over a board's object in its room, a moment after a tap on it: where the board is played.
+IDLE_W, IDLE_H = 300, 48
+level_art.word_symbol(w, "BoardAtGate", IDLE_W, IDLE_H, "radius=6 fill=#2B2116 alpha=0.9")
 # Over board 63's goal wherever it stands apart from the board (goal_words).
 level_art.word_symbol(w, "GoalWords", 120, 30, "radius=6 fill=#2B2116 alpha=0.85")
 w("symbol LookOnly languages autoplay=no shape=rect w=600 h=30 radius=6 fill=#2B2116 alpha=0.85")
@@ -960,6 +963,15 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z not in GATES:
             level_art.render_spot(w, o["name"], places[o["name"]], "hidden" if z in SKIPS else "")
     level_art.render_ways(w, room, places)
+    # A board's own object in the room (its spot hidden: the board is played through its gate)
+    # answers a tap with where it is played: the first player's taps on these screens met nothing.
+    # (Board 82's way is the door of Room 10, which says what it takes.)
+    for z in zooms:
+        if z in SKIPS and z != 82:
+            x, y, bw, bh = places[f"zoom{z}"]
+            w(f"    place idle{z} Place x={x} y={y} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
+            sx = max(6, min(round(x + bw / 2 - IDLE_W / 2), 722 - IDLE_W))
+            w(f"    place idle{z}_waiting BoardAtGate x={sx} y={max(50, y - IDLE_H - 6)} hidden noinput")
     if s == 9:
         # The way back's plate at the top of its doorway, over the figure's jumps: across it, the
         # figure on the first stone stood over the room's name.
@@ -1293,6 +1305,23 @@ SHUT5 = ["Shut till a symbol is set in the round stone on the wall.",
          "Stängd tills en symbol sätts i den runda stenen på väggen.",
          "Duvardaki yuvarlak taşa bir sembol konana dek kapalı.",
          "Đóng cho đến khi một biểu tượng được đặt vào hòn đá tròn trên tường."]
+BOARD_AT_GATE = ["This board is played from the frame with a board drawn on it, in this room.",
+                 "تُلعب هذه اللوحة من الإطار المرسوم عليه لوح، في هذه الغرفة.",
+                 "Dette bræt spilles fra rammen med et bræt tegnet på, i dette rum.",
+                 "Ce plateau se joue depuis le cadre où un plateau est dessiné, dans cette salle.",
+                 "Dieses Brett spielst du über den Rahmen mit einem gezeichneten Brett, in diesem Raum.",
+                 "Αυτός ο πίνακας παίζεται από το πλαίσιο με ζωγραφισμένο πίνακα, σε αυτόν τον χώρο.",
+                 "Questo tabellone si gioca dalla cornice con un tabellone disegnato, in questa sala.",
+                 "この盤は、この部屋の盤が描かれた枠から遊ぶ。",
+                 "이 판은 이 방에서 판이 그려진 틀을 통해 풀어요.",
+                 "Papan ini dimainkan dari bingkai yang berlukis papan, di bilik ini.",
+                 "Tę planszę rozgrywa się z ramy z narysowaną planszą, w tej sali.",
+                 "Este tabuleiro é jogado pela moldura com um tabuleiro desenhado, nesta sala.",
+                 "Эта доска открывается через рамку с нарисованной доской в этом зале.",
+                 "Este tablero se juega desde el marco con un tablero dibujado, en esta sala.",
+                 "Det här brädet spelas från ramen med ett bräde ritat på, i det här rummet.",
+                 "Bu tahta, bu odadaki üzerine tahta çizili çerçeveden oynanır.",
+                 "Bàn này được chơi từ khung có vẽ bàn cờ, trong phòng này."]
 OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
         "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
 # Codes lie in the item views of the scrolls, the statue, the tablet's symbols, the book, the box and
@@ -1311,7 +1340,7 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN, **({"UnarmedSign": UNARMED} if PLAIN_UNARMED else {}),
                                     "LockWord": OPEN, "DoorShut1": SHUT1, "DoorShut5": SHUT5, "TabletRule": TABLET, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
-                                    "PageTurn": PAGE_TURN, "JumpWord": JUMP, "GoalWords": caption_blocks.GOAL_WORDS, "Lamp71Rule": LAMP71_RULE, "LidWord": LID,
+                                    "PageTurn": PAGE_TURN, "JumpWord": JUMP, "BoardAtGate": BOARD_AT_GATE, "GoalWords": caption_blocks.GOAL_WORDS, "Lamp71Rule": LAMP71_RULE, "LidWord": LID,
                                     **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(18)) + "\n")

@@ -453,6 +453,38 @@ TEST(Level18Data, TheItemsLyingOnANeighbourACloseUpDrawsAreThoseItHidesOnceTaken
   EXPECT_EQ(drawn, lyingBeside());
 }
 
+// A board's own object in its room, whose way in is its gate, answers a tap: its spot and the
+// sign it shows stand on its scene, over the board's place there, on no other scene.
+TEST(Level18Data, ABoardsObjectInItsRoomSaysWhereItIsPlayed) {
+  for (int z = 61; z <= 83; ++z) {
+    const std::string idle = "idle" + std::to_string(z);
+    const bool room = std::count(boardsInRooms().begin(), boardsInRooms().end(), z) > 0;
+    for (int s = 1; s <= 12; ++s) {
+      const std::string scene = "main" + std::to_string(s);
+      const auto placed = testsupport::placementsOnLabel(package(), "Level18", scene);
+      const auto find = [&](const std::string& name) {
+        const auto it =
+            std::find_if(placed.begin(), placed.end(), [&](const auto* p) { return p->name == name; });
+        return it == placed.end() ? nullptr : *it;
+      };
+      const auto* spot = find(idle);
+      const auto* sign = find(idle + "_waiting");
+      if (!room || scene != sceneOf("zoom" + std::to_string(z))) {
+        EXPECT_EQ(spot, nullptr) << idle << " on " << scene;
+        continue;
+      }
+      ASSERT_NE(spot, nullptr) << idle << " on " << scene;
+      ASSERT_NE(sign, nullptr) << idle << "_waiting on " << scene;
+      EXPECT_TRUE(spot->inputEnabled);
+      EXPECT_FALSE(sign->visible) << "shown only at a tap";
+      const auto* board = find("zoom" + std::to_string(z));
+      ASSERT_NE(board, nullptr) << "zoom" << z << " on " << scene;
+      EXPECT_EQ(std::make_pair(spot->x, spot->y), std::make_pair(board->x, board->y)) << idle;
+      EXPECT_NE(englishOf(sign->symbol).find("in this room"), std::string::npos) << englishOf(sign->symbol);
+    }
+  }
+}
+
 // Each pedestal or niche a room shows for a drop shows, while it waits, a hollow with the mark of
 // the item it takes (a plain block in the room read as one that takes nothing); room 3's block,
 // which only takes its symbol before the player is back in the room, shows no way opening.

@@ -390,6 +390,11 @@ std::vector<engine::ViewRow> viewRows() {
   return rows;
 }
 
+const std::vector<int>& boardsInRooms() {
+  static const std::vector<int> boards = {61, 63, 64, 81, 83};
+  return boards;
+}
+
 const std::vector<std::pair<int, int>>& lyingIn() {
   static const std::vector<std::pair<int, int>> pairs = {{27, 24}, {28, 25}, {29, 26}, {45, 38},
                                                          {49, 40}, {58, 46}, {65, 49}, {73, 53}};

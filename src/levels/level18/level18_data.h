@@ -29,6 +29,10 @@ int closeUpLyingIn(int item);
 // controller hides both then).
 const std::vector<std::pair<int, int>>& lyingBeside();
 
+// The boards whose own objects stand in their rooms, each played through its gate there: the
+// object bears `idle<N>`, whose sign `idle<N>_waiting` says so at a tap.
+const std::vector<int>& boardsInRooms();
+
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
 
