@@ -705,6 +705,29 @@ for k, x in enumerate((72, 132, 192), 1):
     turn_button(k, x, 146)
 solved_seal()
 w()
+# The three buttons of zoom64 do not move alike, and the first player's plan, made as if they did,
+# failed: the board says what each does (TURN_RULE64), words held here to the board's rings.
+
+
+def turn_of(group):
+    """"cw" or "ccw" for a ring of four places that is a square of the board (each picture to the
+    next place on screen), None for one that is not."""
+    pts = [P64[q - 1] for q in group]
+    if len({x for x, _ in pts}) != 2 or len({y for _, y in pts}) != 2:
+        return None
+    # The shoelace sum on the screen (y down): positive runs clockwise.
+    area = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(pts, pts[1:] + pts[:1]))
+    return "cw" if area > 0 else "ccw"
+
+
+RINGS64 = SPEC.board(64)["groups"]
+assert [turn_of(g) for g in RINGS64] == ["cw", None, "ccw"], RINGS64
+# The middle ring: the top row's second and third pictures one place right, the top right one to
+# the second place of the lower row, and that one up.
+TOP64 = sorted((q for q in range(1, 9) if P64[q - 1][1] == 30), key=lambda q: P64[q - 1][0])
+LOW64 = sorted((q for q in range(1, 9) if P64[q - 1][1] == 90), key=lambda q: P64[q - 1][0])
+assert RINGS64[1] == [TOP64[1], TOP64[2], TOP64[3], LOW64[1]], RINGS64[1]
+level_art.word_symbol(w, "TurnRule64", 460, 90, "radius=6 fill=#2B2116 alpha=0.85")
 # zoom81: two rings of eight, each cell exchanged with its neighbours on its ring.
 piece("Tile81", 8, 34)
 R81 = [(0, -1), (0.71, -0.71), (1, 0), (0.71, 0.71), (0, 1), (-0.71, 0.71), (-1, 0), (-0.71, -0.71)]
@@ -1062,6 +1085,9 @@ for z in range(1, 84):
     elif z in SKIPS:
         # zoom61's board stands right of its goal plate, whose numbers read at 14 px.
         w(f"    place puzz{z} Puz{z} x={ {82: 30, 61: 222}.get(z, 160)} y={80 if z == 82 else 90}")
+        if z == 64:
+            # Under the board, what each of its buttons does.
+            w("    place turnrule TurnRule64 x=90 y=300 noinput")
         level_art.skip_panel(w, SKIPS[z], BTN)
         w(f"    place hint Clue{z} x=615 y=300")
         if z in ASLEEP:
@@ -1135,7 +1161,8 @@ level_art.room_names(w, sorted(level_art.rooms_of(SPEC) + ["main9", "main11"], k
 assert not level_art.room_name_gaps(out), level_art.room_name_gaps(out)
 assert not level_art.unsealed_gates(SPEC, out), level_art.unsealed_gates(SPEC, out)
 level_art.close_level(w, 18, LAST, flyer="overlaps")
-level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63]})
+# Board 64 says under it what its buttons do: its goal, toggled, lies over the board.
+level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63]}, cover=(64,))
 
 
 # ---- The doors of main1, main5 and main11, each in a doorway of its own: shut on frame 1 as
@@ -1305,6 +1332,24 @@ SHUT5 = ["Shut till a symbol is set in the round stone on the wall.",
          "Stängd tills en symbol sätts i den runda stenen på väggen.",
          "Duvardaki yuvarlak taşa bir sembol konana dek kapalı.",
          "Đóng cho đến khi một biểu tượng được đặt vào hòn đá tròn trên tường."]
+TURN_RULE64 = [
+    "Left button: its square turns clockwise. Right button: its square turns anticlockwise. Middle button: the top row's 2nd and 3rd move right, the top right one goes to the 2nd place below, and that one up.",
+    "الزر الأيسر: يدور مربعه مع عقارب الساعة. الزر الأيمن: يدور مربعه عكسها. الزر الأوسط: الثانية والثالثة في الصف العلوي تتحركان يمينًا، والعليا اليمنى تنزل إلى الخانة الثانية تحت، وتلك تصعد.",
+    "Venstre knap: dens firkant drejer med uret. Højre knap: dens firkant drejer mod uret. Midterste knap: øverste rækkes 2. og 3. flytter til højre, den øverst til højre går til 2. plads nedenunder, og den op.",
+    "Bouton gauche : son carré tourne dans le sens horaire. Bouton droit : son carré tourne dans l'autre sens. Bouton du milieu : les 2e et 3e du haut vont à droite, celle en haut à droite va à la 2e place du bas, et celle-ci monte.",
+    "Linker Knopf: sein Quadrat dreht im Uhrzeigersinn. Rechter Knopf: sein Quadrat dreht gegen den Uhrzeigersinn. Mittlerer Knopf: das 2. und 3. oben rücken nach rechts, das rechte obere geht auf den 2. Platz unten, und dieses nach oben.",
+    "Αριστερό κουμπί: το τετράγωνό του γυρίζει δεξιόστροφα. Δεξί κουμπί: το τετράγωνό του γυρίζει αριστερόστροφα. Μεσαίο κουμπί: η 2η και η 3η πάνω πάνε δεξιά, η πάνω δεξιά πάει στη 2η θέση κάτω, κι εκείνη ανεβαίνει.",
+    "Pulsante sinistro: il suo quadrato gira in senso orario. Pulsante destro: il suo quadrato gira in senso antiorario. Pulsante centrale: la 2a e la 3a in alto vanno a destra, quella in alto a destra va al 2o posto sotto, e quella sale.",
+    "左のボタン：その四角が時計回りに回る。右のボタン：その四角が反時計回りに回る。中のボタン：上の列の2番目と3番目が右へ、右上のものが下の2番目へ、そこのものが上へ動く。",
+    "왼쪽 버튼: 그 사각형이 시계 방향으로 돕니다. 오른쪽 버튼: 그 사각형이 반시계 방향으로 돕니다. 가운데 버튼: 윗줄 2번째와 3번째는 오른쪽으로, 오른쪽 위는 아래 2번째 칸으로, 그것은 위로 갑니다.",
+    "Butang kiri: segi empatnya berputar ikut arah jam. Butang kanan: segi empatnya berputar lawan arah jam. Butang tengah: ke-2 dan ke-3 baris atas ke kanan, yang kanan atas ke tempat ke-2 di bawah, dan yang itu naik.",
+    "Lewy przycisk: jego kwadrat obraca się zgodnie z zegarem. Prawy przycisk: jego kwadrat obraca się przeciwnie. Środkowy: 2. i 3. z górnego rzędu idą w prawo, prawy górny na 2. miejsce niżej, a ten w górę.",
+    "Botão esquerdo: o seu quadrado gira no sentido horário. Botão direito: o seu quadrado gira no sentido anti-horário. Botão do meio: a 2.ª e a 3.ª de cima vão para a direita, a de cima à direita vai para o 2.º lugar de baixo, e essa sobe.",
+    "Левая кнопка: её квадрат вращается по часовой стрелке. Правая кнопка: её квадрат вращается против часовой. Средняя кнопка: 2-я и 3-я сверху сдвигаются вправо, верхняя правая уходит на 2-е место внизу, а та поднимается.",
+    "Botón izquierdo: su cuadrado gira en sentido horario. Botón derecho: su cuadrado gira en sentido antihorario. Botón del medio: la 2.ª y la 3.ª de arriba van a la derecha, la de arriba a la derecha va al 2.º sitio de abajo, y esa sube.",
+    "Vänster knapp: dess fyrkant vrids medurs. Höger knapp: dess fyrkant vrids moturs. Mittenknappen: övre radens 2:a och 3:e flyttar åt höger, den övre högra går till 2:a platsen nedanför, och den upp.",
+    "Sol düğme: karesi saat yönünde döner. Sağ düğme: karesi saatin tersine döner. Orta düğme: üst sıranın 2. ve 3.'sü sağa gider, sağ üstteki alttaki 2. yere iner, oradaki yukarı çıkar.",
+    "Nút trái: ô vuông của nó quay theo chiều kim đồng hồ. Nút phải: ô vuông của nó quay ngược chiều. Nút giữa: ô thứ 2 và 3 hàng trên sang phải, ô trên cùng bên phải xuống chỗ thứ 2 bên dưới, và ô đó đi lên."]
 BOARD_AT_GATE = ["This board is played from the frame with a board drawn on it, in this room.",
                  "تُلعب هذه اللوحة من الإطار المرسوم عليه لوح، في هذه الغرفة.",
                  "Dette bræt spilles fra rammen med et bræt tegnet på, i dette rum.",
@@ -1340,7 +1385,7 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN, **({"UnarmedSign": UNARMED} if PLAIN_UNARMED else {}),
                                     "LockWord": OPEN, "DoorShut1": SHUT1, "DoorShut5": SHUT5, "TabletRule": TABLET, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
-                                    "PageTurn": PAGE_TURN, "JumpWord": JUMP, "BoardAtGate": BOARD_AT_GATE, "GoalWords": caption_blocks.GOAL_WORDS, "Lamp71Rule": LAMP71_RULE, "LidWord": LID,
+                                    "PageTurn": PAGE_TURN, "JumpWord": JUMP, "BoardAtGate": BOARD_AT_GATE, "TurnRule64": TURN_RULE64, "GoalWords": caption_blocks.GOAL_WORDS, "Lamp71Rule": LAMP71_RULE, "LidWord": LID,
                                     **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(18)) + "\n")
