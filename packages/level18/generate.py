@@ -591,6 +591,9 @@ LAMP_OF = {lamp: b for b, lamp in LIT71.items()}
 
 
 def p71(copy=False):
+    # Its lamps and buttons on a slab of their own, as zoom46's: laid over the ring its panel's
+    # render draws, they cut across it and read as parts of it.
+    w("  shape slab rect x=14 y=10 w=272 h=160 radius=10 fill=#3A3A34 shade=#26261F line=#CFC6A8 linewidth=2 noinput")
     for lamp in range(1, 13):
         sym = f"Lamp71v{LAMP_OF[lamp]}" if lamp in LAMP_OF else "Lamp71"
         w(f"  place l{lamp} {sym} x={27 + 42 * ((lamp - 1) % 6)} y={20 + 44 * ((lamp - 1) // 6)}"
@@ -918,9 +921,10 @@ for m in sorted({m for ms in WHEELS_CUT.values() for m in ms}):
     R.beside_copy(out, m, NOT_BESIDE, sym="Puz{}NbBare", hide=re.compile(R.WHEEL))
 w()
 
-# Room 6's moon panel bears its sign by its top left corner, as a seal does: high on its face, it
-# hid the top hollow and the mark the hollow bears.
-SIGN_CORNER = {46}
+# Room 6's and Room 10's moon panels bear their signs by their top left corners, as a seal does:
+# high on the face, it hid Room 6's top hollow and the mark the hollow bears, and crowded Room
+# 10's lamps.
+SIGN_CORNER = {46, 71}
 LIDDED = {n for n in SPEC.click_opens() if n not in LOCKS and n not in TAPS}
 OPENING_AT = re.compile(r"  shape opening rect x=\S+ y=(\S+) ")
 
