@@ -1006,6 +1006,26 @@ UNARMED_WORDS = {
               "Inte redo: hitta den här saken i {room}, titta på den och tryck på den.",
               "Henüz değil: bu eşyayı şurada bul: {room}, ona bak ve dokun.",
               "Chưa được: hãy tìm vật này ở {room}, xem nó và chạm vào nó."],
+    # An item whose view turns to a second page later, the clue on that page (a book whose first
+    # page's code opens a lock, the page turning only then): "find this item" sent a player who
+    # had read the first page to look for what they held.
+    "nextpage": ["Not ready: this item from {room} has a second page: look at it again and turn the page.",
+                 "غير جاهز: لهذا الغرض من {room} صفحة ثانية: انظر إليه مجددًا واقلب الصفحة.",
+                 "Ikke klar: denne ting fra {room} har en side mere: se på den igen og vend siden.",
+                 "Pas prêt : cet objet de {room} a une deuxième page : regardez-le encore et tournez la page.",
+                 "Noch nicht bereit: dieses Ding aus {room} hat eine zweite Seite: sieh es erneut an und blättere um.",
+                 "Δεν είναι έτοιμο: αυτό το αντικείμενο από: {room} έχει δεύτερη σελίδα: κοίτα το ξανά και γύρισε τη σελίδα.",
+                 "Non è pronto: questo oggetto da: {room} ha una seconda pagina: guardalo di nuovo e gira la pagina.",
+                 "まだ使えない：{room}のこの物には2ページ目がある。もう一度見てページをめくろう。",
+                 "아직 안 됩니다: {room}의 이 물건에는 둘째 쪽이 있어요: 다시 살펴보고 쪽을 넘기세요.",
+                 "Belum sedia: barang ini dari {room} ada halaman kedua: lihat sekali lagi dan selak halamannya.",
+                 "Jeszcze nie: ten przedmiot z miejsca: {room} ma drugą stronę: obejrzyj go znowu i przewróć stronę.",
+                 "Ainda não: este item de: {room} tem uma segunda página: olhe-o de novo e vire a página.",
+                 "Пока нельзя: у этого предмета отсюда: {room} есть вторая страница: осмотрите его снова и переверните страницу.",
+                 "Aún no: este objeto de: {room} tiene una segunda página: míralo otra vez y pasa la página.",
+                 "Inte redo: den här saken från {room} har en andra sida: titta på den igen och vänd sidan.",
+                 "Henüz değil: şuradaki bu eşyanın ({room}) ikinci sayfası var: ona yeniden bak ve sayfayı çevir.",
+                 "Chưa được: vật này từ {room} có trang thứ hai: hãy xem lại nó và lật trang."],
 }
 
 
@@ -1027,6 +1047,11 @@ HELD_WORDS = ["It takes this item: drag it here from your bag.", "يأخذ هذ�
               "Buraya bu eşya girer: onu çantandan buraya sürükle.",
               "Vật này đặt vào đây: hãy kéo nó từ túi của bạn vào đây."]
 
+
+# The word over a board's goal drawn apart from the board (a plate beside it, or in another
+# close-up): without it, the plate read as a board of its own to play.
+GOAL_WORDS = ["Goal", "الهدف", "Mål", "But", "Ziel", "Στόχος", "Meta", "目標", "목표", "Matlamat", "Cel", "Meta",
+              "Цель", "Meta", "Mål", "Hedef", "Mục tiêu"]
 
 # The card or words of a lock whose code stands on a plate on its own room's wall (level_art.wall_code),
 # the plate bearing the lock's sign: "shown elsewhere", read in that room, sent players away from it.

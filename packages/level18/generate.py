@@ -89,6 +89,11 @@ SHUT_W, SHUT_H = 240, 44
 for n in (1, 5):
     w(f"symbol DoorShut{n} languages tag=Word autoplay=no shape=rect w={SHUT_W} h={SHUT_H} radius=6 fill=#2B2116 "
       "alpha=0.85")
+# Over a board's object in its room, a moment after a tap on it: where the board is played.
+IDLE_W, IDLE_H = 300, 48
+level_art.word_symbol(w, "BoardAtGate", IDLE_W, IDLE_H, "radius=6 fill=#2B2116 alpha=0.9")
+# Over board 63's goal wherever it stands apart from the board (goal_words).
+level_art.word_symbol(w, "GoalWords", 120, 30, "radius=6 fill=#2B2116 alpha=0.85")
 w("symbol LookOnly languages autoplay=no shape=rect w=600 h=30 radius=6 fill=#2B2116 alpha=0.85")
 # Under the keyhole that tries the code: what it does.
 w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B2116 alpha=0.85")
@@ -154,10 +159,12 @@ def asleep_sign(z):
     clip = next((c for c, p in PUZ.items() if p.get("solved") == clue), None)
     view = PUZ[clip]["view"] if clip else f"zoom{level_art.number(clue, 'puzzlesolved')}"
     if view in EXAMINED:
-        # Its first tap sets a flag of its own: the clue comes with a later one.
+        # Its first tap sets a flag of its own: the clue comes with a later one, its second page
+        # (the first page's code, once it has opened its lock, turns it). "Find it and tap it" sent
+        # a player who had read the first page back to look for the book in hand.
         twice = PUZ[clip].get("clickOpen") not in ("", None, clue)
         sort, room, item = level_art.item_wait(SPEC, EXAMINED[view], clue)
-        wait = ("again" if twice else sort), room, item
+        wait = ("nextpage" if twice else sort), room, item
     else:
         wait = "clue", level_art.room_of(SPEC, view)
     return level_art.unarmed_symbol(*wait), wait
@@ -237,10 +244,31 @@ def rewards(n, on, z=None):
     R.rewards(n, items, names, on, R.middle(n) if z is None else z)
 
 
+# A code shown on an object up close stands this tall on the stage, whatever the object's size:
+# laid at the face's scale, the round stones' codes came out 11 px high, read only with a zoom.
+CODE_PX = 24
+
+
+def code_plate(n, on, y=40, band=False):
+    """The code clip n shows once open (frame `on`): centred where a line at y (of a 300 x 220
+    layout) lies on its object's face, CODE_PX tall on the stage; on a dark `band` where it lies
+    over the object's own colours."""
+    ox, oy, s = R.laid_on(n, FACE[R.prop(n)])
+    k = level_art.render_clip_at(R.box(n))[2]
+    text = level_art.signs_apart(CLUES[n])
+    tw, th = (len(text) * 0.62 * CODE_PX + 12) / k, (CODE_PX + 12) / k
+    cx, cy = ox + 150 * s, oy + (y + 15) * s
+    if band:
+        w(f"  shape _ rect x={round(cx - tw / 2 - 4 / k, 1)} y={round(cy - th / 2 - 2 / k, 1)} w={round(tw + 8 / k, 1)} "
+          f"h={round(th + 4 / k, 1)} radius={round(6 / k, 1)} fill=#2B2116 alpha=0.85 noinput on={on}")
+    w(f"  text clue x={round(cx - tw / 2, 1)} y={round(cy - th / 2, 1)} w={round(tw, 1)} h={round(th, 1)} "
+      f"size={round(CODE_PX / k, 1)} bold align=center colour=#F4E6C0 noinput on={on} \"{text}\"")
+
+
 def clue_text(n, on, y=40):
-    """The code clip n shows once open, laid on its object's face."""
+    """The code clip n shows once open, on its object's face."""
     if n in CLUES:
-        laid(n, lambda: level_art.clue_text(w, CLUES[n], on, y))
+        code_plate(n, on, y, band=True)
 
 
 def taking_none(draw):
@@ -355,9 +383,7 @@ for n in SOCKETS:
         seal_sockets(n)
         if n in CLUES:
             # In the stone's middle, between its hollows, which keep the items put in.
-            laid(n, lambda: (w("  shape _ rect x=100 y=92 w=100 h=36 radius=6 fill=#2B2116 alpha=0.85 noinput on=10"),
-                             w(f"  text clue x=105 y=95 w=90 h=30 size=18 bold align=center colour=#F4E6C0 noinput "
-                               f"on=10 \"{level_art.signs_apart(CLUES[n])}\"")))
+            code_plate(n, 10, 95, band=True)
         rewards(n, 10)
 
     def copy(n=n):
@@ -565,6 +591,9 @@ LAMP_OF = {lamp: b for b, lamp in LIT71.items()}
 
 
 def p71(copy=False):
+    # Its lamps and buttons on a slab of their own, as zoom46's: laid over the ring its panel's
+    # render draws, they cut across it and read as parts of it.
+    w("  shape slab rect x=14 y=10 w=272 h=160 radius=10 fill=#3A3A34 shade=#26261F line=#CFC6A8 linewidth=2 noinput")
     for lamp in range(1, 13):
         sym = f"Lamp71v{LAMP_OF[lamp]}" if lamp in LAMP_OF else "Lamp71"
         w(f"  place l{lamp} {sym} x={27 + 42 * ((lamp - 1) % 6)} y={20 + 44 * ((lamp - 1) // 6)}"
@@ -679,6 +708,29 @@ for k, x in enumerate((72, 132, 192), 1):
     turn_button(k, x, 146)
 solved_seal()
 w()
+# The three buttons of zoom64 do not move alike, and the first player's plan, made as if they did,
+# failed: the board says what each does (TURN_RULE64), words held here to the board's rings.
+
+
+def turn_of(group):
+    """"cw" or "ccw" for a ring of four places that is a square of the board (each picture to the
+    next place on screen), None for one that is not."""
+    pts = [P64[q - 1] for q in group]
+    if len({x for x, _ in pts}) != 2 or len({y for _, y in pts}) != 2:
+        return None
+    # The shoelace sum on the screen (y down): positive runs clockwise.
+    area = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(pts, pts[1:] + pts[:1]))
+    return "cw" if area > 0 else "ccw"
+
+
+RINGS64 = SPEC.board(64)["groups"]
+assert [turn_of(g) for g in RINGS64] == ["cw", None, "ccw"], RINGS64
+# The middle ring: the top row's second and third pictures one place right, the top right one to
+# the second place of the lower row, and that one up.
+TOP64 = sorted((q for q in range(1, 9) if P64[q - 1][1] == 30), key=lambda q: P64[q - 1][0])
+LOW64 = sorted((q for q in range(1, 9) if P64[q - 1][1] == 90), key=lambda q: P64[q - 1][0])
+assert RINGS64[1] == [TOP64[1], TOP64[2], TOP64[3], LOW64[1]], RINGS64[1]
+level_art.word_symbol(w, "TurnRule64", 460, 90, "radius=6 fill=#2B2116 alpha=0.85")
 # zoom81: two rings of eight, each cell exchanged with its neighbours on its ring.
 piece("Tile81", 8, 34)
 R81 = [(0, -1), (0.71, -0.71), (1, 0), (0.71, 0.71), (0, 1), (-0.71, 0.71), (-1, 0), (-0.71, -0.71)]
@@ -717,21 +769,35 @@ w("symbol Rock autoplay=no shape=ellipse w=70 h=34 fill=#8C8170 shade=#5A5044 li
 # Stone k goes under from frame 24k + 30 of a round of 220: a wave that follows a walker who jumps
 # on as soon as the last jump lets him, and catches one who waits.
 SINK = {k: 24 * k + 30 for k in range(1, 7)}
+# Gone under, a stone and the figure on it show faint through the water: drawn whole over the
+# stream, a stone the trap counted as under read as one still up, and a fall on it as unfair.
+UNDER = 0.3
+
+
+def sinking(y0, at, fade):
+    """The keys that take what was written last down 60 px from frame `at` and back up, faint
+    (`fade`) while it is under."""
+    for f, dy, a in ((1, 0, 1), (at, 0, 1), (at + 8, 60, UNDER), (at + 28, 60, UNDER), (at + 36, 0, 1)):
+        w(f"    key {f} y={y0 + dy}" + (f" alpha={a}" if fade else ""))
+
+
 for k, at in SINK.items():
     w(f"symbol Sink{k} frames=220")
     for part, y0 in (("_ Rock", 0), ("hit HitArea", 10)) + ((("hit1 HitArea", 24),) if k == 1 else ()):
         name, sym = part.split()
-        w(f"  place {name} {sym} x={5 if sym == 'HitArea' else 0} y={y0} noinput")
-        w(f"    key 1 y={y0}")
-        w(f"    key {at} y={y0}")
-        w(f"    key {at + 8} y={y0 + 60}")
-        w(f"    key {at + 28} y={y0 + 60}")
-        w(f"    key {at + 36} y={y0}")
-    w("  place man1 Figure x=23 y=-44 noinput")
+        # The stone takes the taps on it (and does nothing with them): the first one stands in
+        # front of Room 7's doorway, whose way took them and sent the player back there.
+        w(f"  place {name} {sym} x={5 if sym == 'HitArea' else 0} y={y0}{'' if sym == 'Rock' else ' noinput'}")
+        sinking(y0, at, sym == "Rock")
+    # The figure on the stone goes under with it, not over it: a fall drew it headless on a stone
+    # sunk behind its head.
+    w("  place man1 Figure x=23 y=-44")
+    sinking(-44, at, True)
     w(f"symbol Stone{k} autoplay=no")
     w(f"  place ss Sink{k} x=0 y=0")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(180, 30), wide=270, high=180)
 w("symbol JumpWord languages tag=Word autoplay=no shape=rect w=148 h=44 radius=6 fill=#2B2116 alpha=0.85")
+STONES_Y = 296
 w("symbol StoneTrap autoplay=no")
 w("  shape stream rect x=0 y=300 w=720 h=110 fill=#3C64B4 shade=#24407A noinput")
 w("  shape _ rect x=0 y=270 w=90 h=60 fill=#5A5048 shade=#3A322C noinput")
@@ -740,11 +806,13 @@ w("  place hit HitArea x=0 y=370 sx=12 noinput")
 w("  place hit1 HitArea x=100 y=330 noinput")
 w("  place man1 Figure x=40 y=226")
 for k in range(1, 7):
-    w(f"  place s{k} Stone{k} x={95 + 90 * (k - 1)} y=296")
+    w(f"  place s{k} Stone{k} x={95 + 90 * (k - 1)} y={STONES_Y}")
 w("  place man2 Figure x=670 y=226")
 # The jump button shows what it does: a walker leaping from one stone to the next, and says so
-# over it, as the stones themselves take no tap.
-level_art.jump_button(w, 300, 190, 100, 44, BTN)
+# on its face, as the stones themselves take no tap. Its words stand on the button, which takes
+# the presses on them too: under words of their own, the picture alone read as no button.
+w(f"  button jump x=272 y=138 w=156 h=100 {BTN} label=\"\"")
+level_art.jump_sign(w, 300, 190, 100, 44)
 w("  place jumpword JumpWord x=276 y=142 noinput")
 w("  place tskip1 LangButton x=480 y=194")
 # The panel comes up as the runner sinks, when the player may be pressing jump: left of the jump
@@ -818,8 +886,9 @@ level_art.clue_signs_checked(SIGN_OF, SERVES, set(LOCKS) | set(TAPS), IN_ROOM, S
 # wall, high on the right clear of the objects, the way on and the strip, bearing the lock's sign. With only
 # its "?" to give it, the first player took the lock for one found by trial.
 WALL_CODE = ("code37", "main4", (538, 50))
-level_art.wall_code(w, "WallCode37", SIGN_OF["zoom37"], " ".join(map(str, LOCKS[37])),
-                    level_art.room_of(SPEC, "zoom37"), 184, 15)
+# The lock stands in the room of the plate, so the plate names no room: its lock's sign says what
+# it opens ("→ Room 4", read in Room 4, sent the first player looking for another Room 4).
+level_art.wall_code(w, "WallCode37", SIGN_OF["zoom37"], " ".join(map(str, LOCKS[37])), wide=184, size=15)
 
 
 COPIES = SPEC.copies()
@@ -852,9 +921,10 @@ for m in sorted({m for ms in WHEELS_CUT.values() for m in ms}):
     R.beside_copy(out, m, NOT_BESIDE, sym="Puz{}NbBare", hide=re.compile(R.WHEEL))
 w()
 
-# Room 6's moon panel bears its sign by its top left corner, as a seal does: high on its face, it
-# hid the top hollow and the mark the hollow bears.
-SIGN_CORNER = {46}
+# Room 6's and Room 10's moon panels bear their signs by their top left corners, as a seal does:
+# high on the face, it hid Room 6's top hollow and the mark the hollow bears, and crowded Room
+# 10's lamps.
+SIGN_CORNER = {46, 71}
 LIDDED = {n for n in SPEC.click_opens() if n not in LOCKS and n not in TAPS}
 OPENING_AT = re.compile(r"  shape opening rect x=\S+ y=(\S+) ")
 
@@ -920,6 +990,15 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z not in GATES:
             level_art.render_spot(w, o["name"], places[o["name"]], "hidden" if z in SKIPS else "")
     level_art.render_ways(w, room, places)
+    # A board's own object in the room (its spot hidden: the board is played through its gate)
+    # answers a tap with where it is played: the first player's taps on these screens met nothing.
+    # (Board 82's way is the door of Room 10, which says what it takes.)
+    for z in zooms:
+        if z in SKIPS and z != 82:
+            x, y, bw, bh = places[f"zoom{z}"]
+            w(f"    place idle{z} Place x={x} y={y} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
+            sx = max(6, min(round(x + bw / 2 - IDLE_W / 2), 722 - IDLE_W))
+            w(f"    place idle{z}_waiting BoardAtGate x={sx} y={max(50, y - IDLE_H - 6)} hidden noinput")
     if s == 9:
         # The way back's plate at the top of its doorway, over the figure's jumps: across it, the
         # figure on the first stone stood over the room's name.
@@ -940,12 +1019,20 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # read as one that stopped answering.
     level_art.render_spent_marks(w, zooms, places, SPENT)
     if label == WALL_CODE[1]:
-        level_art.place_wall_code(w, WALL_CODE[0], "WallCode37", WALL_CODE[2], places, wide=184)
+        level_art.place_wall_code(w, WALL_CODE[0], "WallCode37", WALL_CODE[2], places, room=False, wide=184)
     if s == 9:
         # Over the way back, so that the life panel's button takes the presses over its doorway.
         w("    place trap1 StoneTrap x=0 y=0")
 
 GOAL_PLATES = {63: (6, 110)}
+# Board 63's goal plate, wherever it stands apart from the board, says it is the goal: in Room 3's
+# window it read as a board of its own, which took no tap.
+GOAL_W, GOAL_H = 120, 30  # GoalWords' size
+
+
+def goal_words(x, y, below=False):
+    """The goal's word centred over (or `below`) the 152 px plate at x, y."""
+    w(f"    place goalwords GoalWords x={x + (152 - GOAL_W) // 2} y={y + 156 if below else y - GOAL_H - 4} noinput")
 
 
 def lying_k(z):
@@ -967,7 +1054,7 @@ def lying_beside(z):
         x, y = R.lying_at(m, f"zoom{m}", lying_k(m))
         size, ks = ITEM_W * k * lying_k(m), round(k * lying_k(m), 3)
         if 0 <= fx(x) and fx(x) + size <= 724 and 46 <= fy(y) and fy(y) + size <= 414:
-            found += [(name, item, round(fx(x)), round(fy(y)), ks) for name, item in items]
+            found += [(name, item, round(fx(x)), round(fy(y)), ks, m) for name, item in items]
     return found
 
 
@@ -980,8 +1067,13 @@ for z in range(1, 84):
                        sym="Puz{}Nb")
     for m in WHEELS_CUT.get(z, []):
         R.neighbour(z, m, f"puzz{m}", f"Puz{m}NbBare", R.EDGE, R.LEAST)
-    for name, item, ix, iy, k in LYING_BESIDE.get(z, []):
+    for name, item, ix, iy, k, m in LYING_BESIDE.get(z, []):
         w(f"    place {name} Item frame={item} stop x={ix} y={iy} sx={k} sy={k} noinput")
+        # A tap on it leads into the close-up it lies in, where it is taken: Room 4's star on the
+        # pedestal beside took no tap, and read as one that could not be taken. The controller
+        # hides the spot with the item.
+        w(f"    place zoom{m} Place x={ix} y={iy} sx={round(ITEM_W * k / 100, 3)} sy={round(ITEM_W * k / 100, 3)} "
+          "alpha=0")
     x, y, bw, bh = box = R.box(z)
     if view in SIGN_OF and z not in LYING:
         # The object seen nearer bears the sign it bears in the room.
@@ -997,6 +1089,9 @@ for z in range(1, 84):
     elif z in SKIPS:
         # zoom61's board stands right of its goal plate, whose numbers read at 14 px.
         w(f"    place puzz{z} Puz{z} x={ {82: 30, 61: 222}.get(z, 160)} y={80 if z == 82 else 90}")
+        if z == 64:
+            # Under the board, what each of its buttons does.
+            w("    place turnrule TurnRule64 x=90 y=300 noinput")
         level_art.skip_panel(w, SKIPS[z], BTN)
         w(f"    place hint Clue{z} x=615 y=300")
         if z in ASLEEP:
@@ -1025,12 +1120,16 @@ for z in range(1, 84):
     if z in GOAL_PLATES:
         # Board 63's goal on its close-up, asleep or awake.
         w(f"    place goal Goal_puzz63 x={GOAL_PLATES[z][0]} y={GOAL_PLATES[z][1]} noinput")
+        goal_words(*GOAL_PLATES[z])
     if z == 25:
         # And in the window whose sight wakes it, in the window's hollow under the sign the window
         # bears: over it, the plate hid the sign and read as laid in front of the niche.
         cx, cy = R.stage(z, 0.0, MID["niche"])
         _, sy, sd = sign_at(z, view, box)
-        w(f"    place goal63 Goal_puzz63 x={cx - 76} y={max(46, cy - 76, sy + sd + 4)} noinput")
+        gy = max(46, cy - 76, sy + sd + 4)
+        w(f"    place goal63 Goal_puzz63 x={cx - 76} y={gy} noinput")
+        # Under it: the window's sign stands over it.
+        goal_words(cx - 76, gy, below=True)
     if z in CLUES and f"puzz{z}" not in PUZ and z not in GATES:
         # Cut on a plate across its object's face.
         cx, cy = R.stage(z, 0.0, R.middle(z))
@@ -1066,7 +1165,8 @@ level_art.room_names(w, sorted(level_art.rooms_of(SPEC) + ["main9", "main11"], k
 assert not level_art.room_name_gaps(out), level_art.room_name_gaps(out)
 assert not level_art.unsealed_gates(SPEC, out), level_art.unsealed_gates(SPEC, out)
 level_art.close_level(w, 18, LAST, flyer="overlaps")
-level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63]})
+# Board 64 says under it what its buttons do: its goal, toggled, lies over the board.
+level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63]}, cover=(64,))
 
 
 # ---- The doors of main1, main5 and main11, each in a doorway of its own: shut on frame 1 as
@@ -1098,6 +1198,7 @@ sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the fall message is level 18's own.
+import caption_blocks  # noqa: E402
 from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
@@ -1235,6 +1336,41 @@ SHUT5 = ["Shut till a symbol is set in the round stone on the wall.",
          "Stängd tills en symbol sätts i den runda stenen på väggen.",
          "Duvardaki yuvarlak taşa bir sembol konana dek kapalı.",
          "Đóng cho đến khi một biểu tượng được đặt vào hòn đá tròn trên tường."]
+TURN_RULE64 = [
+    "Left button: its square turns clockwise. Right button: its square turns anticlockwise. Middle button: the top row's 2nd and 3rd move right, the top right one goes to the 2nd place below, and that one up.",
+    "الزر الأيسر: يدور مربعه مع عقارب الساعة. الزر الأيمن: يدور مربعه عكسها. الزر الأوسط: الثانية والثالثة في الصف العلوي تتحركان يمينًا، والعليا اليمنى تنزل إلى الخانة الثانية تحت، وتلك تصعد.",
+    "Venstre knap: dens firkant drejer med uret. Højre knap: dens firkant drejer mod uret. Midterste knap: øverste rækkes 2. og 3. flytter til højre, den øverst til højre går til 2. plads nedenunder, og den op.",
+    "Bouton gauche : son carré tourne dans le sens horaire. Bouton droit : son carré tourne dans l'autre sens. Bouton du milieu : les 2e et 3e du haut vont à droite, celle en haut à droite va à la 2e place du bas, et celle-ci monte.",
+    "Linker Knopf: sein Quadrat dreht im Uhrzeigersinn. Rechter Knopf: sein Quadrat dreht gegen den Uhrzeigersinn. Mittlerer Knopf: das 2. und 3. oben rücken nach rechts, das rechte obere geht auf den 2. Platz unten, und dieses nach oben.",
+    "Αριστερό κουμπί: το τετράγωνό του γυρίζει δεξιόστροφα. Δεξί κουμπί: το τετράγωνό του γυρίζει αριστερόστροφα. Μεσαίο κουμπί: η 2η και η 3η πάνω πάνε δεξιά, η πάνω δεξιά πάει στη 2η θέση κάτω, κι εκείνη ανεβαίνει.",
+    "Pulsante sinistro: il suo quadrato gira in senso orario. Pulsante destro: il suo quadrato gira in senso antiorario. Pulsante centrale: la 2a e la 3a in alto vanno a destra, quella in alto a destra va al 2o posto sotto, e quella sale.",
+    "左のボタン：その四角が時計回りに回る。右のボタン：その四角が反時計回りに回る。中のボタン：上の列の2番目と3番目が右へ、右上のものが下の2番目へ、そこのものが上へ動く。",
+    "왼쪽 버튼: 그 사각형이 시계 방향으로 돕니다. 오른쪽 버튼: 그 사각형이 반시계 방향으로 돕니다. 가운데 버튼: 윗줄 2번째와 3번째는 오른쪽으로, 오른쪽 위는 아래 2번째 칸으로, 그것은 위로 갑니다.",
+    "Butang kiri: segi empatnya berputar ikut arah jam. Butang kanan: segi empatnya berputar lawan arah jam. Butang tengah: ke-2 dan ke-3 baris atas ke kanan, yang kanan atas ke tempat ke-2 di bawah, dan yang itu naik.",
+    "Lewy przycisk: jego kwadrat obraca się zgodnie z zegarem. Prawy przycisk: jego kwadrat obraca się przeciwnie. Środkowy: 2. i 3. z górnego rzędu idą w prawo, prawy górny na 2. miejsce niżej, a ten w górę.",
+    "Botão esquerdo: o seu quadrado gira no sentido horário. Botão direito: o seu quadrado gira no sentido anti-horário. Botão do meio: a 2.ª e a 3.ª de cima vão para a direita, a de cima à direita vai para o 2.º lugar de baixo, e essa sobe.",
+    "Левая кнопка: её квадрат вращается по часовой стрелке. Правая кнопка: её квадрат вращается против часовой. Средняя кнопка: 2-я и 3-я сверху сдвигаются вправо, верхняя правая уходит на 2-е место внизу, а та поднимается.",
+    "Botón izquierdo: su cuadrado gira en sentido horario. Botón derecho: su cuadrado gira en sentido antihorario. Botón del medio: la 2.ª y la 3.ª de arriba van a la derecha, la de arriba a la derecha va al 2.º sitio de abajo, y esa sube.",
+    "Vänster knapp: dess fyrkant vrids medurs. Höger knapp: dess fyrkant vrids moturs. Mittenknappen: övre radens 2:a och 3:e flyttar åt höger, den övre högra går till 2:a platsen nedanför, och den upp.",
+    "Sol düğme: karesi saat yönünde döner. Sağ düğme: karesi saatin tersine döner. Orta düğme: üst sıranın 2. ve 3.'sü sağa gider, sağ üstteki alttaki 2. yere iner, oradaki yukarı çıkar.",
+    "Nút trái: ô vuông của nó quay theo chiều kim đồng hồ. Nút phải: ô vuông của nó quay ngược chiều. Nút giữa: ô thứ 2 và 3 hàng trên sang phải, ô trên cùng bên phải xuống chỗ thứ 2 bên dưới, và ô đó đi lên."]
+BOARD_AT_GATE = ["This board is played from the frame with a board drawn on it, in this room.",
+                 "تُلعب هذه اللوحة من الإطار المرسوم عليه لوح، في هذه الغرفة.",
+                 "Dette bræt spilles fra rammen med et bræt tegnet på, i dette rum.",
+                 "Ce plateau se joue depuis le cadre où un plateau est dessiné, dans cette salle.",
+                 "Dieses Brett spielst du über den Rahmen mit einem gezeichneten Brett, in diesem Raum.",
+                 "Αυτός ο πίνακας παίζεται από το πλαίσιο με ζωγραφισμένο πίνακα, σε αυτόν τον χώρο.",
+                 "Questo tabellone si gioca dalla cornice con un tabellone disegnato, in questa sala.",
+                 "この盤は、この部屋の盤が描かれた枠から遊ぶ。",
+                 "이 판은 이 방에서 판이 그려진 틀을 통해 풀어요.",
+                 "Papan ini dimainkan dari bingkai yang berlukis papan, di bilik ini.",
+                 "Tę planszę rozgrywa się z ramy z narysowaną planszą, w tej sali.",
+                 "Este tabuleiro é jogado pela moldura com um tabuleiro desenhado, nesta sala.",
+                 "Эта доска открывается через рамку с нарисованной доской в этом зале.",
+                 "Este tablero se juega desde el marco con un tablero dibujado, en esta sala.",
+                 "Det här brädet spelas från ramen med ett bräde ritat på, i det här rummet.",
+                 "Bu tahta, bu odadaki üzerine tahta çizili çerçeveden oynanır.",
+                 "Bàn này được chơi từ khung có vẽ bàn cờ, trong phòng này."]
 OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
         "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
 # Codes lie in the item views of the scrolls, the statue, the tablet's symbols, the book, the box and
@@ -1253,7 +1389,7 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN, **({"UnarmedSign": UNARMED} if PLAIN_UNARMED else {}),
                                     "LockWord": OPEN, "DoorShut1": SHUT1, "DoorShut5": SHUT5, "TabletRule": TABLET, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
-                                    "PageTurn": PAGE_TURN, "JumpWord": JUMP, "Lamp71Rule": LAMP71_RULE, "LidWord": LID,
+                                    "PageTurn": PAGE_TURN, "JumpWord": JUMP, "BoardAtGate": BOARD_AT_GATE, "TurnRule64": TURN_RULE64, "GoalWords": caption_blocks.GOAL_WORDS, "Lamp71Rule": LAMP71_RULE, "LidWord": LID,
                                     **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(18)) + "\n")

@@ -681,8 +681,7 @@ level_art.word_symbol(w, "TileWords", TILE_WORDS_W, 44, "radius=6 fill=#1E242A a
 # player met unwarned read as a board that lost what it had found.
 level_art.word_symbol(w, "CardWords", 440, 44, "radius=6 fill=#1E242A alpha=0.75")
 level_art.word_symbol(w, "GoalWords", 84, 44, "radius=6 fill=#1E242A alpha=0.75")
-GOAL_WORDS = ["Goal", "الهدف", "Mål", "But", "Ziel", "Στόχος", "Meta", "目標", "목표", "Matlamat", "Cel", "Meta",
-              "Цель", "Meta", "Mål", "Hedef", "Mục tiêu"]
+GOAL_WORDS = caption_blocks.GOAL_WORDS
 # Words under a close-up's object saying where its code or setting lies, gone once it is open (the
 # level hides `lockwords` at the clip's last frame): room 2's panel of six keys, whose code stands
 # on its room's wall (WALL_CODES), and room 6's sliders, set as a disc of that room shows them.

@@ -144,6 +144,11 @@ TEST(Level18Data, TheWaysBetweenViewsAreTheLevelsOwn) {
     edges.push_back({sceneOf(z), z, clip, 0, "*"});
     edges.push_back({z, "zoom" + std::to_string(board), clip, 1, "*"});
   }
+  // An item lying on a neighbour at a close-up's edge leads into the close-up it is taken in.
+  for (auto [z, item] : lyingBeside()) {
+    const std::string to = "zoom" + std::to_string(closeUpLyingIn(item));
+    edges.push_back({"zoom" + std::to_string(z), to, "", 0, "*"});
+  }
   testsupport::addCloseUpEdges(edges, viewRows());
   EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
 }
@@ -249,8 +254,8 @@ std::string englishOf(const std::string& key) {
 
 // A lock or board waiting for its clue says where: a lock whose clue lies in an item's view names
 // the room that item is found in (not the lock's own); a sleeping board names what wakes it, the
-// Book of zoom83 to be looked at again; and the symbols' tablet shows each symbol taken in its
-// place, not an empty square.
+// Book of zoom83's second page (not the finding of a Book already read once); and the symbols' tablet shows
+// each symbol taken in its place, not an empty square.
 TEST(Level18Data, WhatWaitsForItsClueNamesWhereItIs) {
   const auto spec = levelSpec();
   const auto found = foundIn(spec);
@@ -273,7 +278,8 @@ TEST(Level18Data, WhatWaitsForItsClueNamesWhereItIs) {
     ++checked;
   }
   EXPECT_EQ(checked, 7) << "the locks whose clue is in an item of its own";
-  const std::map<std::string, std::string> asleep = {{"zoom63", "Room 3."}, {"zoom83", "look at it and tap it"}};
+  const std::map<std::string, std::string> asleep = {
+      {"zoom63", "Room 3."}, {"zoom83", "has a second page: look at it again and turn the page."}};
   for (const auto& p : spec.skippables) {
     if (p.dormantUntil.empty()) continue;
     ASSERT_TRUE(asleep.count(p.view)) << p.view;
@@ -420,17 +426,63 @@ TEST(Level18Data, AnItemLyingInItsRoomLiesOverTheHotSpotThatOpensItsCloseUp) {
 
 // The items a close-up draws lying on the neighbours at its edge are those the controller hides
 // once taken (lyingBeside), and no others: one drawn and never hidden would stay after it was taken.
+// Each lies over a spot leading into the close-up it is taken in: Room 4's star beside a pedestal
+// took no tap, and the first player took it for one that could not be taken.
 TEST(Level18Data, TheItemsLyingOnANeighbourACloseUpDrawsAreThoseItHidesOnceTaken) {
-  const std::map<int, int> own = {{27, 24}, {28, 25}, {29, 26}, {45, 38},
-                                  {49, 40}, {58, 46}, {65, 49}, {73, 53}};
+  const std::map<int, int> own(lyingIn().begin(), lyingIn().end());
   std::vector<std::pair<int, int>> drawn;
-  for (int z = 1; z <= 83; ++z)
-    for (const auto* p : testsupport::placementsOnLabel(package(), "Level18", "zoom" + std::to_string(z)))
+  for (int z = 1; z <= 83; ++z) {
+    const auto placed = testsupport::placementsOnLabel(package(), "Level18", "zoom" + std::to_string(z));
+    for (const auto* p : placed)
       if (p->symbol == "Item" && p->name.rfind("obj", 0) == 0) {
         const int item = std::stoi(p->name.substr(3));
-        if (!own.count(z) || own.at(z) != item) drawn.push_back({z, item});
+        if (own.count(z) && own.at(z) == item) continue;
+        drawn.push_back({z, item});
+        const std::string to = "zoom" + std::to_string(closeUpLyingIn(item));
+        const auto spot =
+            std::find_if(placed.begin(), placed.end(), [&](const auto* q) { return q->name == to; });
+        ASSERT_NE(spot, placed.end()) << "zoom" << z << ": item " << item << " leads nowhere";
+        // Over the whole item (46 px at its scale), and taking the tap.
+        EXPECT_TRUE((*spot)->inputEnabled) << to << " on zoom" << z;
+        EXPECT_LE((*spot)->x, p->x) << to << " on zoom" << z;
+        EXPECT_LE((*spot)->y, p->y) << to << " on zoom" << z;
+        EXPECT_GE((*spot)->x + 100 * (*spot)->scaleX, p->x + 46 * p->scaleX - 0.5) << to << " on zoom" << z;
+        EXPECT_GE((*spot)->y + 100 * (*spot)->scaleY, p->y + 46 * p->scaleY - 0.5) << to << " on zoom" << z;
       }
+  }
   EXPECT_EQ(drawn, lyingBeside());
+}
+
+// A board's own object in its room, whose way in is its gate, answers a tap: its spot and the
+// sign it shows stand on its scene, over the board's place there, on no other scene.
+TEST(Level18Data, ABoardsObjectInItsRoomSaysWhereItIsPlayed) {
+  for (int z = 61; z <= 83; ++z) {
+    const std::string idle = "idle" + std::to_string(z);
+    const bool room = std::count(boardsInRooms().begin(), boardsInRooms().end(), z) > 0;
+    for (int s = 1; s <= 12; ++s) {
+      const std::string scene = "main" + std::to_string(s);
+      const auto placed = testsupport::placementsOnLabel(package(), "Level18", scene);
+      const auto find = [&](const std::string& name) {
+        const auto it =
+            std::find_if(placed.begin(), placed.end(), [&](const auto* p) { return p->name == name; });
+        return it == placed.end() ? nullptr : *it;
+      };
+      const auto* spot = find(idle);
+      const auto* sign = find(idle + "_waiting");
+      if (!room || scene != sceneOf("zoom" + std::to_string(z))) {
+        EXPECT_EQ(spot, nullptr) << idle << " on " << scene;
+        continue;
+      }
+      ASSERT_NE(spot, nullptr) << idle << " on " << scene;
+      ASSERT_NE(sign, nullptr) << idle << "_waiting on " << scene;
+      EXPECT_TRUE(spot->inputEnabled);
+      EXPECT_FALSE(sign->visible) << "shown only at a tap";
+      const auto* board = find("zoom" + std::to_string(z));
+      ASSERT_NE(board, nullptr) << "zoom" << z << " on " << scene;
+      EXPECT_EQ(std::make_pair(spot->x, spot->y), std::make_pair(board->x, board->y)) << idle;
+      EXPECT_NE(englishOf(sign->symbol).find("in this room"), std::string::npos) << englishOf(sign->symbol);
+    }
+  }
 }
 
 // Each pedestal or niche a room shows for a drop shows, while it waits, a hollow with the mark of

@@ -72,10 +72,18 @@ Agamecontainer18::Agamecontainer18() {
   spec.strip.onLanded = [this](int item, const std::string&) {
     if (item == STICK_A || item == STICK_B) endOnBothSticks(*this);
   };
-  // A close-up draws the item lying on the neighbour at its edge till that item is taken.
+  // A close-up draws the item lying on the neighbour at its edge till that item is taken, with
+  // the spot over it that leads into the close-up it is taken in.
   for (auto [z, item] : lyingBeside())
-    spec.afterArrival(n("zoom", z),
-                      [this, item] { setVisible(need(n("obj", item)), !sharedobj.flag(objTaken(item))); });
+    spec.afterArrival(n("zoom", z), [this, item] {
+      const bool lying = !sharedobj.flag(objTaken(item));
+      setVisible(need(n("obj", item)), lying);
+      setVisible(need(n("zoom", closeUpLyingIn(item))), lying);
+    });
+  // A board's own object in its room takes no way in (the board is played through its gate): a
+  // tap on it shows `idle<N>_waiting`, which says where it is played.
+  for (int z : boardsInRooms())
+    views().waiting.push_back({sceneOf(n("zoom", z)), n("idle", z), [] { return true; }});
   // The close-ups' and item views' own words are put in the player's language at every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));

@@ -370,7 +370,7 @@ std::vector<engine::ViewRow> viewRows() {
 
   engine::CloseUpTable t{.zooms = engine::numbers(1, 83), .back = sceneOf};
   t.taken = objTaken;
-  t.lying = {{27, 24}, {28, 25}, {29, 26}, {45, 38}, {49, 40}, {58, 46}, {65, 49}, {73, 53}};
+  t.lying = lyingIn();
   // The clue views count as seen at every sight.
   for (int z : {1, 18, 22, 23, 25, 31, 32, 40, 68, 69}) t.seen.push_back({z, solved(z)});
   t.addMachines(lockRows(), {tapRow34()});
@@ -388,6 +388,23 @@ std::vector<engine::ViewRow> viewRows() {
   items[4].hideWhen.push_back({"tablet5.wait", "puzzlesolvedin5"});
   rows.insert(rows.end(), items.begin(), items.end());
   return rows;
+}
+
+const std::vector<int>& boardsInRooms() {
+  static const std::vector<int> boards = {61, 63, 64, 81, 83};
+  return boards;
+}
+
+const std::vector<std::pair<int, int>>& lyingIn() {
+  static const std::vector<std::pair<int, int>> pairs = {{27, 24}, {28, 25}, {29, 26}, {45, 38},
+                                                         {49, 40}, {58, 46}, {65, 49}, {73, 53}};
+  return pairs;
+}
+
+int closeUpLyingIn(int item) {
+  for (auto [z, i] : lyingIn())
+    if (i == item) return z;
+  return 0;
 }
 
 const std::vector<std::pair<int, int>>& lyingBeside() {

@@ -19,9 +19,19 @@ inline constexpr int STICK_B = 56;
 // or as the second stick lands).
 void endOnBothSticks(engine::LevelApi& api);
 
+// {close-up, item}: the items lying in close-ups, each taken there.
+const std::vector<std::pair<int, int>>& lyingIn();
+// The close-up item `item` lies in (lyingIn), 0 for none.
+int closeUpLyingIn(int item);
+
 // {close-up, item}: the item lying on a neighbour each close-up shows at its edge, drawn there as
-// `obj<item>` till it is taken (the controller hides it then).
+// `obj<item>` till it is taken, over a spot `zoom<N>` leading into the close-up N it lies in (the
+// controller hides both then).
 const std::vector<std::pair<int, int>>& lyingBeside();
+
+// The boards whose own objects stand in their rooms, each played through its gate there: the
+// object bears `idle<N>`, whose sign `idle<N>_waiting` says so at a tap.
+const std::vector<int>& boardsInRooms();
 
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
