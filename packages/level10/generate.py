@@ -154,7 +154,14 @@ HINT_PICS(w)
 # The block board sleeps until the scroll (item 34) is opened in its view: the scroll lies in the
 # box of item 33, so its sign names the room that box is found in.
 WAITS = {"zoom64": level_art.item_wait(SPEC, 34, made_from={34: 33})}
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Every place that takes one item from the bag (a plain ball the hammer breaks, the soft ground the
+# shovel digs, the carvings the brush cleans, the rings, the door's slider) answers a tap on it and
+# a drop it refuses with that item and the room it is found in: a bare refusal sent a player through
+# every item of the bag, and nothing said that a plain ball could be broken at all.
+TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0], made_from={17: 16}), d["items"][0])
+         for d in SPEC["drops"] if len(d["items"]) == 1}
+assert all(room for _, room, _ in TAKES.values()), TAKES
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 level_art.inventory(w, item_frames, slots=34, item=46)
 level_art.plate_buttons(w)
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
@@ -297,7 +304,9 @@ for n in SINGLE:
             door_way("main8", 67, "main7", 10)
         puz(n, 10, None, body67, copy67, covered=False)
         continue
-    puz(n, 10, "a1:2", lambda r=r: rewards(r, 10))
+    # A tap anywhere on the object reaches its clip, which answers it with what it takes: the
+    # waiting ball or niche drew nothing of its own, and a tap on it met the room's picture alone.
+    puz(n, 10, "a1:2", lambda n=n, r=r: (pressed_whole(n), rewards(r, 10)))
 
 
 def hollows(n, k):
@@ -687,11 +696,24 @@ for k, fx in enumerate([20] + [110 + 100 * i for i in range(4)]):
 w("  place rules JumpWords x=66 y=196 noinput span=1..1")
 arrow_button("jump", 230, 240, "span=1..1 ")
 w("  place man1 Figure x=20 y=120 span=1..1")
-w("  place man2 Figure x=520 y=120 hidden span=1..1")
+w("  place man2 FarFigure x=520 y=120 hidden span=1..1")
 for i in range(4):
     w(f"  place i{i + 1} Platform x={90 + 100 * i} y=160 span=1..1")
 for words in ("JumpWords", "StepWords"):
     level_art.word_symbol(w, words, 158, 96, "radius=6 fill=#2B2116 alpha=0.85")
+# On the far ledge the man waits for one more press of the arrow before the cave lets him on: he
+# stood there with nothing said, and players waited for the next room. The words stand right of the
+# button, in the cave's coordinates, shown with the man who stands there (cave 1's `man2`, cave 2's
+# man on his last label).
+GO_ON = ("GoOnWords", 150, 44)
+GO_ON_AT = (338, 240)      # in cave 1, right of its button (230..330, 240..284)
+GO_ON2_AT = (340, 68)      # in cave 2, over the water left of the far ledge
+level_art.word_symbol(w, *GO_ON, "radius=6 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
+w("symbol FarFigure frames=10 autoplay=no")
+for line in MAN:
+    w(line)
+w("  shape hit rect x=4 y=30 w=12 h=14 fill=#F2A33A alpha=0 noinput")
+w(f"  place go_on {GO_ON[0]} x={GO_ON_AT[0] - 520} y={GO_ON_AT[1] - 120} noinput")
 # The brush works twice: after its first stroke it comes back to the bag, and the carving or the
 # tablet says so, where a brush back in the bag with nothing said read as a stroke that failed.
 BRUSH_SIGN = ("BrushBackWords", 360, 30)
@@ -768,6 +790,9 @@ for line in MAN:
     w("    key 1 x=%s" % line.split("x=")[1].split()[0])
     for k in range(1, 7):
         w(f"    key {10 * k} x={80 * k + int(line.split('x=')[1].split()[0])}")
+# Standing on the far side (his last label, the walker placed at x=20 y=110 in the cave): over the
+# water at his left, under the roof, since the river drawn after him covers the cave's foot.
+w(f"  place go_on {GO_ON[0]} x={GO_ON2_AT[0] - 20} y={GO_ON2_AT[1] - 110} noinput span=60..70")
 w(f"symbol Cave2 frames=2 autoplay=no {CAVE}")
 cave_walls(True, 150)
 w("  place cv2_man Walker x=20 y=110 span=1..1")
@@ -1126,6 +1151,8 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 10, locks=True)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 10, _target, _target, _wait)
 # Every lock still waiting for its clue says where that clue lies, and the water lock (its code read
 # in Room 3 counts only once the scroll is opened too) says to open the scroll.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 10, level_art.hint_cards(SPEC, SPLIT_CARDS),
@@ -1186,6 +1213,24 @@ STEP_WORDS = [
     "Kliv medan stenen är uppe. Vänta inte: den sjunker.",
     "Taş yukarıdayken ilerle. Bekleme: batar.",
     "Bước khi đá phía trước nổi. Đừng chờ: đá sẽ chìm."]
+GO_ON_WORDS = [
+    "Tap ▶ to go on.",
+    "اضغط ▶ للمتابعة.",
+    "Tryk på ▶ for at gå videre.",
+    "Touchez ▶ pour continuer.",
+    "Tippe auf ▶, um weiterzugehen.",
+    "Πάτα ▶ για να συνεχίσεις.",
+    "Tocca ▶ per proseguire.",
+    "▶をタップして先へ進もう。",
+    "▶를 눌러 계속 가세요.",
+    "Ketuk ▶ untuk terus.",
+    "Dotknij ▶, aby iść dalej.",
+    "Toque em ▶ para seguir.",
+    "Нажмите ▶, чтобы идти дальше.",
+    "Toca ▶ para seguir.",
+    "Tryck på ▶ för att gå vidare.",
+    "Devam etmek için ▶ simgesine dokun.",
+    "Chạm ▶ để đi tiếp."]
 BRUSH_WORDS = [
     "The brush is back in your bag: it works once more.",
     "عادت الفرشاة إلى حقيبتك: تعمل مرة أخرى.",
@@ -1225,6 +1270,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "MoonScrollWait": MOON_WORDS, "BallRuleWords": BALL_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "GoOnWords": GO_ON_WORDS, "MoonScrollWait": MOON_WORDS, "BallRuleWords": BALL_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

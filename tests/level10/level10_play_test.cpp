@@ -66,6 +66,35 @@ TEST_F(Level10Play, TheWaterLockWaitsForTheScrollOpenedAfterItsCodeIsRead) {
   EXPECT_TRUE(run("settle\nexpect game1.gameMc.puzz15_unarmed visible no"));
 }
 
+// A place that takes one item answers a tap on it with that item's sign, and a drop of another
+// with its refusal naming the item (its "held" words once the bag holds it): the plain ball said
+// nothing of the hammer that breaks it, the soft ground nothing of the shovel.
+TEST_F(Level10Play, APlaceTakingOneItemNamesItAtATapAndARefusal) {
+  struct Case {
+    const char* view;
+    const char* target;
+    int right;  // the one it takes
+  };
+  // A gold coin, which none of them takes, is let go on each; the items they take are given only
+  // at each case's end, so the bag never holds one before its own case.
+  const int wrong = 3;
+  for (const Case& c : {Case{"zoom2", "puzz2", 1}, Case{"zoom26", "puzz26", 15}, Case{"zoom3", "puzz3", 2},
+                        Case{"zoom17", "puzz17", 8}}) {
+    SCOPED_TRACE(c.view);
+    go(c.view);
+    const std::string t = std::string("game1.gameMc.") + c.target;
+    ASSERT_TRUE(run("settle\ntap " + t + "\nexpect " + t + "_waiting seen yes\nexpect " + t +
+                    "_held visible no\nwait 3000\nexpect " + t + "_waiting visible no"));
+    give(wrong);
+    ASSERT_TRUE(run("settle\ndrag item:" + std::to_string(wrong) + " to " + t + "\nexpect " + t +
+                    "_refused.words seen yes\nexpect " + t + "_refused.held visible no\nwait 3000"));
+    EXPECT_FALSE(save().flag(std::string("i") + std::to_string(c.right) + "_hit"));
+    g.app->runtime().dispatch(
+        [&] { level()->views().strip.putInSlot(2, c.right, "obj" + std::to_string(c.right) + "_taken"); });
+    EXPECT_TRUE(run("settle\ntap " + t + "\nexpect " + t + "_held seen yes\nwait 3000"));
+  }
+}
+
 // The hall's door opens of itself once the key is in the lower ring beside it: a tap or the key let go on
 // it before says where the key goes; opened, it answers no drop.
 TEST_F(Level10Play, TheHallsDoorSaysWhereItsKeyGoesUntilItOpens) {
