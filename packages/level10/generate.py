@@ -719,6 +719,34 @@ w(f"  place go_on {GO_ON[0]} x={GO_ON_AT[0] - 520} y={GO_ON_AT[1] - 120} noinput
 BRUSH_SIGN = ("BrushBackWords", 360, 30)
 level_art.word_symbol(w, BRUSH_SIGN[0], *BRUSH_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.94")
 level_art.sign_item(w, [i for i, c in enumerate(CAPS) if c.strip() == "Bresh"][0], "Slot", BRUSH_SIGN[2])
+# An item that leaves the bag after its use says so on the close-up it was used on (the engine's
+# `used_up`, its picture `item` put on the item's frame): the scrolls, the brush and the cloth of
+# teeth went with no word, and a player took one for lost.
+USED_UP = ("UsedUpWords", 360, 30)
+level_art.word_symbol(w, *USED_UP, "radius=6 fill=#2B2116 alpha=0.94")
+_k = (level_art.SIGN_ITEM - 4) / 46
+w(f"  shape _ rect x={-level_art.SIGN_ITEM - 4} y={(USED_UP[2] - level_art.SIGN_ITEM) // 2} w={level_art.SIGN_ITEM} "
+  f"h={level_art.SIGN_ITEM} radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+w(f"  place item Slot frame=1 stop x={-level_art.SIGN_ITEM - 2} y={(USED_UP[2] - level_art.SIGN_ITEM) // 2 + 2} "
+  f"sx={_k:.3f} sy={_k:.3f} noinput")
+USED_UP_WORDS = [
+    "It has done its work and leaves your bag.",
+    "أدى مهمته وخرج من حقيبتك.",
+    "Den har gjort sit arbejde og forlader din taske.",
+    "Il a servi et quitte votre sac.",
+    "Es hat seinen Dienst getan und verlässt die Tasche.",
+    "Έκανε τη δουλειά του και φεύγει από την τσάντα σου.",
+    "Ha fatto il suo lavoro e lascia la borsa.",
+    "役目を終えたので持ち物から消えた。",
+    "제 할 일을 마쳐 가방에서 사라졌어요.",
+    "Ia telah digunakan dan keluar dari beg anda.",
+    "Spełnił swoje zadanie i znika z torby.",
+    "Já cumpriu a sua função e sai da sua bolsa.",
+    "Он сделал своё дело и покидает сумку.",
+    "Ya ha cumplido su función y sale de tu bolsa.",
+    "Den har gjort sitt och lämnar din väska.",
+    "İşini gördü ve çantandan çıktı.",
+    "Nó đã xong việc và rời khỏi túi của bạn."]
 # Room 5 holds two scrolls alike: the moon pad waits for the one in the sun chest (item 20), the
 # other (the water box's) gives another lock's code, so the pad's sign names that chest.
 MOON_SIGN = ("MoonScrollWait", 360, 44)
@@ -742,6 +770,31 @@ MOON_WORDS = in_room([
     "Inte redo: hitta rullen i solkistan i {room}, titta på den och tryck på den.",
     "Henüz değil: güneş sandığındaki tomarı bul ({room}), ona bak ve dokun.",
     "Chưa được: tìm cuộn giấy trong rương mặt trời ở {room}, rồi xem và chạm vào nó."], 5)
+# The water chest's code counts only once the scroll from Room 1's star chest is opened in the bag:
+# "open this item in your bag (found in Room 1)" sent a player to the room's loose tile while the
+# scroll still lay locked in that chest, so its sign names the chest as the moon pad's does.
+WATER_SIGN = ("WaterScrollWait", 360, 44)
+level_art.word_symbol(w, WATER_SIGN[0], *WATER_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.85")
+level_art.sign_item(w, 6, "Slot", WATER_SIGN[2])
+WATER_WORDS = [t.format(room=r.format(1), clue=r.format(3)) for t, r in zip([
+    "Not ready: open this scroll in your bag (it lies in {room}'s star chest); its clue is in {clue}.",
+    "غير جاهز: افتح هذه اللفافة في حقيبتك (إنها في صندوق النجمة في {room})؛ دليله في {clue}.",
+    "Ikke klar: åbn denne rulle i din taske (den ligger i stjernekisten i {room}); dens ledetråd er i {clue}.",
+    "Pas prêt : ouvrez ce parchemin dans votre sac (il est dans le coffre de l'étoile, {room}) , son indice : {clue}.",
+    "Noch nicht bereit: öffne diese Schriftrolle in der Tasche (sie liegt in der Sternentruhe in {room}); der Hinweis ist in {clue}.",
+    "Δεν είναι έτοιμο: άνοιξε αυτόν τον πάπυρο στην τσάντα (είναι στο σεντούκι του αστεριού, {room}). Το στοιχείο του: {clue}.",
+    "Non è pronto: apri questa pergamena nella borsa (è nel baule della stella, {room}); il suo indizio: {clue}.",
+    "まだ使えない：この巻物を持ち物で開こう（{room}の星の箱にある）。手がかりは{clue}。",
+    "아직 안 됩니다: 이 두루마리를 가방에서 여세요({room}의 별 상자에 있어요). 단서는 {clue}에 있어요.",
+    "Belum sedia: buka skrol ini dalam beg anda (ia dalam peti bintang di {room}); petunjuknya di {clue}.",
+    "Jeszcze nie: otwórz ten zwój w torbie (leży w skrzyni gwiazdy, {room}); wskazówka: {clue}.",
+    "Ainda não: abra este pergaminho na sua bolsa (está no baú da estrela, {room}); a pista: {clue}.",
+    "Пока нельзя: откройте этот свиток в сумке (он в сундуке звезды, {room}); подсказка — {clue}.",
+    "Aún no: abre este pergamino en tu bolsa (está en el cofre de la estrella, {room}); su pista: {clue}.",
+    "Inte redo: öppna den här rullen i väskan (den ligger i stjärnkistan i {room}); ledtråden finns i {clue}.",
+    "Henüz değil: bu tomarı çantanda aç (yıldız sandığında, {room}); ipucu: {clue}.",
+    "Chưa được: mở cuộn giấy này trong túi (nó nằm trong rương ngôi sao ở {room}); manh mối ở {clue}."],
+    caption_blocks.ROOM)]
 # The ball board's rule, under it: every ball takes the one step an arrow gives where its line
 # goes, which a player took for balls sliding to the end of their lines.
 BALL_RULE = ("BallRuleWords", 360, 44)
@@ -1067,6 +1120,10 @@ for s in range(1, 23):
         dx, dy, dk, _ = level_art.render_clip_at(places["main1_mc"])
         sx = round(min(dx + 150 * dk - DOOR_SIGN[1] / 2, 724 - DOOR_SIGN[1]))
         w(f"    place main1_door_waiting {DOOR_SIGN[0]} x={sx} y={round(dy + 30 * dk)} hidden noinput")
+# The close-ups whose ends use an item up: the locks, the pad and the jaw whose scroll or cloth is
+# spent (their clips' ends), and the brush's second stroke (the level's code).
+USED_ON = {15, 34, 40, 60, 65, 3, 5}
+USED_AT = []
 for z in range(1, 74):
     view = f"zoom{z}"
     bare = z in LYING and not any(z in t for t in (LOCKS, TAPS, SINGLE, SOCKETS, CLICKS, GATES, SKIPS, CLUES))
@@ -1084,6 +1141,8 @@ for z in range(1, 74):
         box = R.box(z)
     for line in head[1:]:
         w(line)
+    if z in USED_ON:   # over the Back button's row, clear of the strip, last drawn (below)
+        USED_AT.append(view)
     if view in SIGN_OF and z not in CLUES:   # the sign it bears in its room (a clue's on its slab)
         sx, sy, sd = level_art.render_sign_at(box, low=z in SINGLE)
         if z == 34:
@@ -1128,6 +1187,8 @@ for z in range(1, 74):
         R.place(z, view, f"puzz{z}", f"Puz{z}")
     if z == 34:   # where the kit lays a waiting sign under the pad, this one its own
         w(f"    place puzz34_unarmed {MOON_SIGN[0]} x=240 y=78 noinput")
+    if z == 15:   # where the kit laid its waiting sign, this one its own
+        w(f"    place puzz15_unarmed {WATER_SIGN[0]} x=240 y=94 noinput")
     if z in (3, 5):   # under the brushed face, over the Back button's row, clear of the strip
         w(f"    place brush_back {BRUSH_SIGN[0]} x=220 y=400 hidden noinput")
     if z in LOCKS:
@@ -1157,6 +1218,13 @@ for _target, _wait in sorted(TAKES.items()):
 # in Room 3 counts only once the scroll is opened too) says to open the scroll.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 10, level_art.hint_cards(SPEC, SPLIT_CARDS),
                                                   papers=True))
+# The used-up sign last on each close-up it shows on, over all the close-up draws.
+for _frame in USED_AT:
+    _at = next(i for i, ln in enumerate(out) if ln == f"  frame {_frame}")
+    _end = _at + 1
+    while _end < len(out) and not re.match(r"^\s*(frame|symbol) ", out[_end]) and out[_end].strip():
+        _end += 1
+    out.insert(_end, f"    place used_up {USED_UP[0]} x=220 y=400 hidden noinput")
 level_art.package_end(w, out)
 
 
@@ -1270,6 +1338,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "GoOnWords": GO_ON_WORDS, "MoonScrollWait": MOON_WORDS, "BallRuleWords": BALL_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

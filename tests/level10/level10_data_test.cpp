@@ -11,6 +11,7 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "engine/arms/tap_sequence.h"
 #include "levels/level10/agamecontainer10.h"
@@ -294,16 +295,20 @@ TEST(Level10Art, TheBrushCardsSayWhatBringsTheHiddenBrushOut) {
   }
 }
 
-// Room 5 holds two scrolls alike; the moon pad's sign names the chest its own lies in, the sun chest,
-// so the water box's scroll, found first, is not taken for it.
-TEST(Level10Art, TheMoonPadsSignNamesTheChestOfItsScroll) {
+// A board or lock waiting for a scroll opened in the bag names the chest that scroll lies in: Room 5
+// holds two scrolls alike, and the water chest's, locked in Room 1's star chest, was taken for the
+// loose tile of that room.
+TEST(Level10Art, TheSignsOfLocksWaitingForAScrollNameTheChestItLiesIn) {
   auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
   ASSERT_TRUE(pkg);
-  const auto sym = testsupport::symbolOnLabel(*pkg, "Level10", "zoom34", "puzz34_unarmed");
-  const auto words = pkg->captions.find(sym);
-  ASSERT_NE(words, pkg->captions.end()) << "no words for the sign " << sym;
-  EXPECT_NE(words->second.texts.at("english").find("Room 5's sun chest"), std::string::npos)
-      << words->second.texts.at("english");
+  for (const auto& [view, sign, chest] : {std::tuple{"zoom34", "puzz34_unarmed", "Room 5's sun chest"},
+                                          std::tuple{"zoom15", "puzz15_unarmed", "Room 1's star chest"}}) {
+    const auto sym = testsupport::symbolOnLabel(*pkg, "Level10", view, sign);
+    const auto words = pkg->captions.find(sym);
+    ASSERT_NE(words, pkg->captions.end()) << "no words for the sign " << sym;
+    EXPECT_NE(words->second.texts.at("english").find(chest), std::string::npos)
+        << words->second.texts.at("english");
+  }
 }
 
 // The way through each opened door bears the plate every way bears (its frame, the arrow and the

@@ -119,7 +119,7 @@ TEST_F(Level10Play, TheHallsDoorSaysWhereItsKeyGoesUntilItOpens) {
 }
 
 // The brush works twice: after its first stroke it is back in the bag and the close-up says so;
-// after its second, used up, nothing says it is back.
+// after its second, used up, nothing says it is back, and the close-up says it has left the bag.
 TEST_F(Level10Play, TheBrushSaysItIsBackAfterItsFirstStrokeOnly) {
   give(2);
   go("zoom3");
@@ -129,9 +129,15 @@ TEST_F(Level10Play, TheBrushSaysItIsBackAfterItsFirstStrokeOnly) {
           "expect game1.gameMc.brush_back visible no"));
   go("main2");
   go("zoom5");
+  // Used up, it says so as it goes, its picture on the sign; a later visit says nothing.
   ASSERT_TRUE(
-      run("settle\ndrag item:2 to game1.gameMc.puzz5\nwait 1000\nexpect game1.gameMc.brush_back visible no"));
+      run("settle\ndrag item:2 to game1.gameMc.puzz5\nwait 1000\nexpect game1.gameMc.brush_back visible no\n"
+          "expect game1.gameMc.used_up seen yes\nexpect game1.gameMc.used_up.item frame 2\nexpect item:2 "
+          "absent"));
   EXPECT_TRUE(save().flag("i2_hit") && save().flag("i2_hit1"));
+  go("main2");
+  go("zoom5");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.used_up visible no"));
 }
 
 // A jump in cave 1 while the first platform is away is seen: the man falls from the ledge, and

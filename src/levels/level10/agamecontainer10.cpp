@@ -18,14 +18,22 @@ constexpr const char* DOOR_PLACE = "main1_door";
 Agamecontainer10::Agamecontainer10() {
   auto spec = levelSpec();
   // The brush comes back after its first use, saying so (`brush_back`), and is used up after its
-  // second.
+  // second, saying that too.
   auto brush = [this](Step&) {
     const bool again = !views().holds("i2_hit&i2_hit1");
     views().strip.showIf(2, again);
-    if (again) engine::arms::showSignFor(*this, "brush_back", 2 * engine::REFUSED_MS);
+    if (again)
+      engine::arms::showSignFor(*this, "brush_back", 2 * engine::REFUSED_MS);
+    else if (brushStroke_)
+      engine::showUsedUp(*this, 2);
+    brushStroke_ = false;
   };
-  spec.puzzle("puzz3").end = brush;
-  spec.puzzle("puzz5").end = brush;
+  // A stroke plays its clip through frame 3; a later visit shows the last frame at once.
+  auto stroke = [this](Step&) { brushStroke_ = true; };
+  for (const char* clip : {"puzz3", "puzz5"}) {
+    spec.puzzle(clip).end = brush;
+    spec.puzzle(clip).frameSteps[3] = stroke;
+  }
   spec.skippable(2).onBoardPress = [this](bool, int) { lamps62(); };
   spec.skippable(5).onBoardPress = [this](bool, int k) {
     // Touching the picked piece again puts the whole board back to its start.

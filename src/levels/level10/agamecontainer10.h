@@ -44,6 +44,7 @@ class Agamecontainer10 : public engine::Agamecontainer {
   void lamps62();
 
   int selected73_ = 0;  // the pick on board 73 after the last press
+  bool brushStroke_ = false;  // a brush's clip played from its stroke, not shown done on arrival
 };
 
 }  // namespace levels::level10
