@@ -171,9 +171,14 @@ digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 li
 OPEN = ("OpenWord", 72, 24)
 level_art.word_symbol(w, *OPEN)
 level_art.lock_button(w, word=OPEN)
-w("symbol Progress frames=60 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2B2116")
-w("  shape bar rect x=0 y=0 w=2 h=16 fill=#2E9C74 noinput")
-w("    key 60 sx=60")
+# Each press panel's progress: a pip per press of its answer, lit as the right presses go in, where
+# a bar that crept a sixth of its length read as no answer to a press at all (the moon pad).
+PIPS = {}
+for _n, _t in SPEC.taps().items():
+    _presses = level_art.press_count(_t["answer"])
+    PIPS[_n] = (f"Progress{_presses}", level_art.press_pips_width(_presses))
+    if sum(sym == PIPS[_n][0] for sym, _ in PIPS.values()) == 1:
+        level_art.press_pips(w, PIPS[_n][0], _presses, _t["progressStep"])
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116")
 # Both challenge close-ups call their offer's caption achive1 (zoom62 timed, zoom63 moves).
 OFFERS = SPEC.offers()
@@ -258,13 +263,31 @@ def puz(n, frames, labels, body, copybody=None, covered=True):
     w()
 
 
-def wheels(n, k):
-    """Lock n's k wheels q1.. where the render cut their slots across its chest's front."""
+def wheel_places(n, k):
+    """Where lock n's k wheels stand in its clip's units ((x, y) each) and their scale: in the slots
+    the render cut across its chest's front."""
     step, places = plan.face_places("wheels", k, plan.SIZES["chest"][0])
     kw = R.metres(n, step) * 0.9 / 30
-    for i, (x, _) in enumerate(places):
-        cx, cy = R.centred(n, x, level_art.RENDER_CHEST_WHEELS, 30, kw)
-        w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+    at = [R.centred(n, x, level_art.RENDER_CHEST_WHEELS, 30, kw) for x, _ in places]
+    return [(cx, round(cy - 7 * kw, 1)) for cx, cy in at], kw
+
+
+def wheels(n, k):
+    """Lock n's k wheels q1.. where the render cut their slots across its chest's front."""
+    at, kw = wheel_places(n, k)
+    for i, (x, y) in enumerate(at):
+        w(f"  place q{i + 1} Wheel x={x} y={y} sx={kw:.3f} sy={kw:.3f} span=1..1")
+
+
+def wheel_backings(n, k, view):
+    """A plain stone face under each of lock n's wheels on `view`, drawn ahead of its clip: a lock
+    still waiting for its clue stands faded, and the render's lit slots glowed through its wheels
+    over the digits. Faded over these, the wheels read as waiting and their digits stay clear."""
+    x0, y0, s, _ = level_art.render_clip_at(R.box(n, view))
+    at, kw = wheel_places(n, k)
+    for x, y in at:
+        w(f"    shape _ rect x={round(x0 + x * s, 1)} y={round(y0 + y * s, 1)} w={round(30 * kw * s, 1)} "
+          f"h={round(44 * kw * s, 1)} radius={round(4 * kw * s, 1)} fill=#6B5A44 noinput")
 
 
 for n, k in LOCKS.items():
@@ -1141,8 +1164,8 @@ for z in range(1, 74):
         box = R.box(z)
     for line in head[1:]:
         w(line)
-    if z in USED_ON:   # over the Back button's row, clear of the strip, last drawn (below)
-        USED_AT.append(view)
+    if z in USED_ON:   # over the Back button's row (a pad's progress there: under the play bar)
+        USED_AT.append((view, 50 if z in TAPS else 400))
     if view in SIGN_OF and z not in CLUES:   # the sign it bears in its room (a clue's on its slab)
         sx, sy, sd = level_art.render_sign_at(box, low=z in SINGLE)
         if z == 34:
@@ -1183,6 +1206,8 @@ for z in range(1, 74):
             # below (y 442 on) and of the Back and hint buttons at the bottom corners.
             level_art.challenge_offer(w, z, (330, 396), (100, 140) if z == 62 else (190, 140))
         continue
+    if z in LOCKS:
+        wheel_backings(z, LOCKS[z], view)
     if z in PUZ_SYMBOL:
         R.place(z, view, f"puzz{z}", f"Puz{z}")
     if z == 34:   # where the kit lays a waiting sign under the pad, this one its own
@@ -1196,8 +1221,8 @@ for z in range(1, 74):
         lx, ly = level_art.render_beside(box, 80, 86)
         w(f"    place lock1 LockButton x={lx} y={ly}")
     if z in TAPS:
-        px, py = level_art.render_under(box, 120, 16)
-        w(f"    place loadMc Progress x={px} y={py}")
+        px, py = level_art.render_under(box, PIPS[z][1], level_art.PIP + 8)
+        w(f"    place loadMc {PIPS[z][0]} x={px} y={py}")
 VIEWS = {i: [f"place in{i}_mc InClue{i} x=230 y=140"] if i <= 9 else [] for i in range(1, 12)}
 VIEWS[2] = ["place in2_mc InBox x=230 y=140"]
 VIEWS[6] = ["place in6_mc InLockBox x=230 y=140", "place lock1 LockButton x=560 y=200",
@@ -1219,12 +1244,12 @@ for _target, _wait in sorted(TAKES.items()):
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 10, level_art.hint_cards(SPEC, SPLIT_CARDS),
                                                   papers=True))
 # The used-up sign last on each close-up it shows on, over all the close-up draws.
-for _frame in USED_AT:
+for _frame, _y in USED_AT:
     _at = next(i for i, ln in enumerate(out) if ln == f"  frame {_frame}")
     _end = _at + 1
     while _end < len(out) and not re.match(r"^\s*(frame|symbol) ", out[_end]) and out[_end].strip():
         _end += 1
-    out.insert(_end, f"    place used_up {USED_UP[0]} x=220 y=400 hidden noinput")
+    out.insert(_end, f"    place used_up {USED_UP[0]} x=220 y={_y} hidden noinput")
 level_art.package_end(w, out)
 
 
