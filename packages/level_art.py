@@ -1071,6 +1071,18 @@ def press_pips_width(presses):
     return 6 + (PIP + 6) * presses
 
 
+def panel_pips(w, spec):
+    """Every press panel's progress clip as pips (press_pips), one symbol `Progress<presses>` for
+    the panels of as many presses: {panel N: (its symbol, its width)}."""
+    pips = {}
+    for n, t in spec.taps().items():
+        presses = press_count(t["answer"])
+        pips[n] = (f"Progress{presses}", press_pips_width(presses))
+        if sum(sym == pips[n][0] for sym, _ in pips.values()) == 1:
+            press_pips(w, pips[n][0], presses, t["progressStep"])
+    return pips
+
+
 def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None, steady=0, warn=0, amber=()):
     """A trap's lamp, `d` wide at (x, y), in the looping clip of `frames` frames that strikes: red
     on the frames `danger` spans ((first, last), or a list of such windows for a hazard that

@@ -173,12 +173,7 @@ level_art.word_symbol(w, *OPEN)
 level_art.lock_button(w, word=OPEN)
 # Each press panel's progress: a pip per press of its answer, lit as the right presses go in, where
 # a bar that crept a sixth of its length read as no answer to a press at all (the moon pad).
-PIPS = {}
-for _n, _t in SPEC.taps().items():
-    _presses = level_art.press_count(_t["answer"])
-    PIPS[_n] = (f"Progress{_presses}", level_art.press_pips_width(_presses))
-    if sum(sym == PIPS[_n][0] for sym, _ in PIPS.values()) == 1:
-        level_art.press_pips(w, PIPS[_n][0], _presses, _t["progressStep"])
+PIPS = level_art.panel_pips(w, SPEC)
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116")
 # Both challenge close-ups call their offer's caption achive1 (zoom62 timed, zoom63 moves).
 OFFERS = SPEC.offers()
