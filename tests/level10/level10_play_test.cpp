@@ -283,6 +283,29 @@ TEST_F(Level10Play, AFullSetOfHolesShowsItsItemsOnItsScene) {
   }
 }
 
+// A set partly filled shows the items put in on every copy of it, its neighbours' close-ups too:
+// the moon wheel beside the coin wheel looked empty after its first wood piece.
+TEST_F(Level10Play, APartlyFilledSetShowsItsItemsOnItsNeighboursCopies) {
+  struct Case {
+    const char* view;  // a close-up showing the set as its neighbour
+    const char* socket;
+    const char* flag;
+  };
+  for (const Case& c : {Case{"zoom28", "puzz23.i1", "i4_hit"}, Case{"zoom23", "puzz28.i2", "i5_hit"},
+                        Case{"main3", "puzz23.i1", "i4_hit"}}) {
+    SCOPED_TRACE(c.view);
+    go("main1");
+    ASSERT_TRUE(run("settle"));
+    g.app->runtime().dispatch([&] { save().set(c.flag, false); });
+    go(c.view);
+    ASSERT_TRUE(run(std::string("settle\nexpect game1.gameMc.") + c.socket + " visible no"));
+    g.app->runtime().dispatch([&] { save().set(c.flag); });
+    go("main1");
+    go(c.view);
+    EXPECT_TRUE(run(std::string("settle\nexpect game1.gameMc.") + c.socket + " seen yes"));
+  }
+}
+
 TEST_F(Level10Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {
   struct Case {
     const char* saved;
