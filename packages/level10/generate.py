@@ -1227,7 +1227,9 @@ level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 10, "iner11")
-level_art.board_goals(SPEC, out)
+# Room 9's goal stands clear of what its board's close-up shows of its neighbours: it lay over the
+# wheel at the close-up's left edge.
+level_art.board_goals(SPEC, out, avoid={73: level_art.render_neighbours(ART, "zoom73")})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
