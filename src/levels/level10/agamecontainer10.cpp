@@ -73,6 +73,13 @@ Agamecontainer10::Agamecontainer10() {
     views().drops.roomCovers.clear();
     if (shut) views().drops.roomCovers.push_back(DOOR_PLACE);
   };
+  // The close-ups beside a set show the art's copy of it under the set's own name (the kit's
+  // neighbour copies, its sockets drawn in): each shows the items put in as the set stands, where a
+  // wheel seen beside another close-up looked empty after it was filled. (The tables list the
+  // scenes' copies alone, and the rooms' renders are drawn from those rows.)
+  const auto labels = spec.labelNames();
+  for (const auto& label : labels)
+    if (label.rfind("zoom", 0) == 0) spec.afterArrival(label, [this, label] { showNeighbourSockets(label); });
   apply(std::move(spec));
   views().waitUntilFlag("main1", DOOR_PLACE, "i17_hit");
 }
@@ -99,6 +106,17 @@ void Agamecontainer10::main8Handler() {
   for (const auto& stone : stoneCycles()) arms().hazards.start(stone);
   if (auto text = needClip("cave2.text1")) text->stop();
   arms().gaps.enter("main8");
+}
+
+void Agamecontainer10::showNeighbourSockets(const std::string& label) {
+  for (const auto& t : views().drops.sockets) {
+    if (t.view == label) continue;
+    auto copy = timeline().findQuiet(t.target);
+    auto* box = copy ? copy->asContainer() : nullptr;
+    if (!box) continue;
+    for (const auto& socket : t.sockets)
+      if (auto q = box->findQuiet(socket.clip)) q->setVisible(sharedobj.flag(socket.flag));
+  }
 }
 
 void Agamecontainer10::cave2Passed() {

@@ -71,9 +71,6 @@ std::vector<engine::SocketTarget> socketTargets() {
     for (size_t k = 0; k < items.size(); ++k)
       t.sockets.push_back({{items[k]}, levels::hit(items[k]), levels::n("i", int(k) + 1)});
     t.copies = std::move(copies);
-    // The neighbours' close-ups show copies under the target's own name: each shows the items put
-    // in as the set stands, where a wheel beside the close-up looked empty after it was filled.
-    t.copiesByName = true;
     t.solvedFlag = levels::n("i", items[0], "_hit1");
     // Phased clips wait in their phase "a1", the others on frame 1.
     t.waitAt = phased ? inPhase("a1") : atFrame(1);
