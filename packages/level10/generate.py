@@ -976,6 +976,9 @@ for i, first in enumerate((5, 9, 13, 17, 25)):
 w("  shape _ ellipse x=60 y=40 w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 noinput span=1..24")
 w("    key 1 x=10")
 w("    key 24 x=110")
+# A tap on the panel reaches the machine, which says what it waits for once only its last lamp is
+# dark (the hammer): drawn of shapes alone, the panel took no tap and answered nothing.
+w("  place _ Place x=0 y=0 sx=1.60 sy=1.20 alpha=0 span=1..24")
 SINK.pop()
 # Across the door's upper half, over its leaf.
 s_m = UNITS * 0.7 / 160
