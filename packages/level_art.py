@@ -1074,6 +1074,18 @@ def press_pips_width(presses):
     return 6 + (PIP + 6) * presses
 
 
+def panel_pips(w, spec):
+    """Every press panel's progress clip as pips (press_pips), one symbol `Progress<presses>` for
+    the panels of as many presses: {panel N: (its symbol, its width)}."""
+    pips = {}
+    for n, t in spec.taps().items():
+        presses = press_count(t["answer"])
+        pips[n] = (f"Progress{presses}", press_pips_width(presses))
+        if sum(sym == pips[n][0] for sym, _ in pips.values()) == 1:
+            press_pips(w, pips[n][0], presses, t["progressStep"])
+    return pips
+
+
 def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None, steady=0, warn=0, amber=()):
     """A trap's lamp, `d` wide at (x, y), in the looping clip of `frames` frames that strikes: red
     on the frames `danger` spans ((first, last), or a list of such windows for a hazard that
@@ -4702,6 +4714,39 @@ def unarmed_symbol(sort, room, item=None, at=None):
     rooms = "_".join(map(str, room)) if isinstance(room, (list, tuple)) else room
     items = item if isinstance(item, tuple) else (item,) if item else ()
     return f"Unarmed{sort.title()}{rooms}" + "".join(f"Of{f}" for f in items) + (f"At{at}" if at else "")
+
+
+def takes_sign(out, level, target, key, wait, at=None):
+    """Target `target`'s waiting sign and refusal in the written package `out` (refusal_signs'
+    WaitingItem and Refused), made to name the item it takes and its room: `wait`, a "takes" wait
+    whose sign unarmed_signs writes. The sign stands at `at` (x, y), or centred where the waiting
+    sign stood, as far as the play area allows; the refusal (symbol RefusedTakes<key>) keeps its
+    disc where the drop was let go, the same words over it, balanced by a clear band as tall under
+    it. A plain plate or a bare disc at a ball or niche that takes one item said nothing of what
+    went there, and players tried every item of the bag on it."""
+    sym = unarmed_symbol(*wait)
+    high = unarmed_height(wait)
+    lead = SIGN_ITEM + 4
+    waiting = re.compile(rf"(place {re.escape(target)}_waiting )WaitingItem x=(-?\d+) y=(-?\d+)")
+    at_w = next(i for i, ln in enumerate(out) if waiting.search(ln))
+    if at is None:
+        m = waiting.search(out[at_w])
+        cx, cy = int(m.group(2)) + WAITING_W / 2, int(m.group(3)) + WAITING_H / 2
+        x0, y0, x1, y1 = WAITING_AREA
+        at = (round(min(max(cx - (360 + lead) / 2, x0), x1 - 360 - lead)) + lead,
+              round(min(max(cy - high / 2, y0), y1 - high)))
+    out[at_w] = waiting.sub(rf"\g<1>{sym} x={at[0]} y={at[1]}", out[at_w], count=1)
+    refused = re.compile(rf"(place {re.escape(target)}_refused )Refused x=(-?\d+) y=(-?\d+)")
+    at_r = next(i for i, ln in enumerate(out) if refused.search(ln))
+    m = refused.search(out[at_r])
+    r = REFUSED_D // 2
+    out[at_r] = refused.sub(rf"\g<1>RefusedTakes{key} x={int(m.group(2)) + r} y={int(m.group(3)) + r}", out[at_r],
+                            count=1)
+    head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol Level{level} "))
+    out[head:head] = [f"symbol RefusedTakes{key} autoplay=no",
+                      f"  place _ Refused x={-r} y={-r} noinput",
+                      f"  place words {sym} x={-(360 - SIGN_ITEM - 4) // 2} y={-r - 6 - high} noinput",
+                      f"  shape _ rect x={-r} y={r + 6} w={2 * r} h={high} fill=#000000 alpha=0 noinput"]
 
 
 def card_takes(spec, view):

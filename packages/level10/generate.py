@@ -154,7 +154,14 @@ HINT_PICS(w)
 # The block board sleeps until the scroll (item 34) is opened in its view: the scroll lies in the
 # box of item 33, so its sign names the room that box is found in.
 WAITS = {"zoom64": level_art.item_wait(SPEC, 34, made_from={34: 33})}
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Every place that takes one item from the bag (a plain ball the hammer breaks, the soft ground the
+# shovel digs, the carvings the brush cleans, the rings, the door's slider) answers a tap on it and
+# a drop it refuses with that item and the room it is found in: a bare refusal sent a player through
+# every item of the bag, and nothing said that a plain ball could be broken at all.
+TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0], made_from={17: 16}), d["items"][0])
+         for d in SPEC["drops"] if len(d["items"]) == 1}
+assert all(room for _, room, _ in TAKES.values()), TAKES
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 level_art.inventory(w, item_frames, slots=34, item=46)
 level_art.plate_buttons(w)
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
@@ -164,9 +171,9 @@ digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 li
 OPEN = ("OpenWord", 72, 24)
 level_art.word_symbol(w, *OPEN)
 level_art.lock_button(w, word=OPEN)
-w("symbol Progress frames=60 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2B2116")
-w("  shape bar rect x=0 y=0 w=2 h=16 fill=#2E9C74 noinput")
-w("    key 60 sx=60")
+# Each press panel's progress: a pip per press of its answer, lit as the right presses go in, where
+# a bar that crept a sixth of its length read as no answer to a press at all (the moon pad).
+PIPS = level_art.panel_pips(w, SPEC)
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116")
 # Both challenge close-ups call their offer's caption achive1 (zoom62 timed, zoom63 moves).
 OFFERS = SPEC.offers()
@@ -251,13 +258,31 @@ def puz(n, frames, labels, body, copybody=None, covered=True):
     w()
 
 
-def wheels(n, k):
-    """Lock n's k wheels q1.. where the render cut their slots across its chest's front."""
+def wheel_places(n, k):
+    """Where lock n's k wheels stand in its clip's units ((x, y) each) and their scale: in the slots
+    the render cut across its chest's front."""
     step, places = plan.face_places("wheels", k, plan.SIZES["chest"][0])
     kw = R.metres(n, step) * 0.9 / 30
-    for i, (x, _) in enumerate(places):
-        cx, cy = R.centred(n, x, level_art.RENDER_CHEST_WHEELS, 30, kw)
-        w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+    at = [R.centred(n, x, level_art.RENDER_CHEST_WHEELS, 30, kw) for x, _ in places]
+    return [(cx, round(cy - 7 * kw, 1)) for cx, cy in at], kw
+
+
+def wheels(n, k):
+    """Lock n's k wheels q1.. where the render cut their slots across its chest's front."""
+    at, kw = wheel_places(n, k)
+    for i, (x, y) in enumerate(at):
+        w(f"  place q{i + 1} Wheel x={x} y={y} sx={kw:.3f} sy={kw:.3f} span=1..1")
+
+
+def wheel_backings(n, k, view):
+    """A plain stone face under each of lock n's wheels on `view`, drawn ahead of its clip: a lock
+    still waiting for its clue stands faded, and the render's lit slots glowed through its wheels
+    over the digits. Faded over these, the wheels read as waiting and their digits stay clear."""
+    x0, y0, s, _ = level_art.render_clip_at(R.box(n, view))
+    at, kw = wheel_places(n, k)
+    for x, y in at:
+        w(f"    shape _ rect x={round(x0 + x * s, 1)} y={round(y0 + y * s, 1)} w={round(30 * kw * s, 1)} "
+          f"h={round(44 * kw * s, 1)} radius={round(4 * kw * s, 1)} fill=#6B5A44 noinput")
 
 
 for n, k in LOCKS.items():
@@ -297,7 +322,9 @@ for n in SINGLE:
             door_way("main8", 67, "main7", 10)
         puz(n, 10, None, body67, copy67, covered=False)
         continue
-    puz(n, 10, "a1:2", lambda r=r: rewards(r, 10))
+    # A tap anywhere on the object reaches its clip, which answers it with what it takes: the
+    # waiting ball or niche drew nothing of its own, and a tap on it met the room's picture alone.
+    puz(n, 10, "a1:2", lambda n=n, r=r: (pressed_whole(n), rewards(r, 10)))
 
 
 def hollows(n, k):
@@ -687,16 +714,57 @@ for k, fx in enumerate([20] + [110 + 100 * i for i in range(4)]):
 w("  place rules JumpWords x=66 y=196 noinput span=1..1")
 arrow_button("jump", 230, 240, "span=1..1 ")
 w("  place man1 Figure x=20 y=120 span=1..1")
-w("  place man2 Figure x=520 y=120 hidden span=1..1")
+w("  place man2 FarFigure x=520 y=120 hidden span=1..1")
 for i in range(4):
     w(f"  place i{i + 1} Platform x={90 + 100 * i} y=160 span=1..1")
 for words in ("JumpWords", "StepWords"):
     level_art.word_symbol(w, words, 158, 96, "radius=6 fill=#2B2116 alpha=0.85")
+# On the far ledge the man waits for one more press of the arrow before the cave lets him on: he
+# stood there with nothing said, and players waited for the next room. The words stand right of the
+# button, in the cave's coordinates, shown with the man who stands there (cave 1's `man2`, cave 2's
+# man on his last label).
+GO_ON = ("GoOnWords", 150, 44)
+GO_ON_AT = (338, 240)      # in cave 1, right of its button (230..330, 240..284)
+GO_ON2_AT = (340, 68)      # in cave 2, over the water left of the far ledge
+level_art.word_symbol(w, *GO_ON, "radius=6 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
+w("symbol FarFigure frames=10 autoplay=no")
+for line in MAN:
+    w(line)
+w("  shape hit rect x=4 y=30 w=12 h=14 fill=#F2A33A alpha=0 noinput")
+w(f"  place go_on {GO_ON[0]} x={GO_ON_AT[0] - 520} y={GO_ON_AT[1] - 120} noinput")
 # The brush works twice: after its first stroke it comes back to the bag, and the carving or the
 # tablet says so, where a brush back in the bag with nothing said read as a stroke that failed.
 BRUSH_SIGN = ("BrushBackWords", 360, 30)
 level_art.word_symbol(w, BRUSH_SIGN[0], *BRUSH_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.94")
 level_art.sign_item(w, [i for i, c in enumerate(CAPS) if c.strip() == "Bresh"][0], "Slot", BRUSH_SIGN[2])
+# An item that leaves the bag after its use says so on the close-up it was used on (the engine's
+# `used_up`, its picture `item` put on the item's frame): the scrolls, the brush and the cloth of
+# teeth went with no word, and a player took one for lost.
+USED_UP = ("UsedUpWords", 360, 30)
+level_art.word_symbol(w, *USED_UP, "radius=6 fill=#2B2116 alpha=0.94")
+_k = (level_art.SIGN_ITEM - 4) / 46
+w(f"  shape _ rect x={-level_art.SIGN_ITEM - 4} y={(USED_UP[2] - level_art.SIGN_ITEM) // 2} w={level_art.SIGN_ITEM} "
+  f"h={level_art.SIGN_ITEM} radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+w(f"  place item Slot frame=1 stop x={-level_art.SIGN_ITEM - 2} y={(USED_UP[2] - level_art.SIGN_ITEM) // 2 + 2} "
+  f"sx={_k:.3f} sy={_k:.3f} noinput")
+USED_UP_WORDS = [
+    "It has done its work and leaves your bag.",
+    "أدى مهمته وخرج من حقيبتك.",
+    "Den har gjort sit arbejde og forlader din taske.",
+    "Il a servi et quitte votre sac.",
+    "Es hat seinen Dienst getan und verlässt die Tasche.",
+    "Έκανε τη δουλειά του και φεύγει από την τσάντα σου.",
+    "Ha fatto il suo lavoro e lascia la borsa.",
+    "役目を終えたので持ち物から消えた。",
+    "제 할 일을 마쳐 가방에서 사라졌어요.",
+    "Ia telah digunakan dan keluar dari beg anda.",
+    "Spełnił swoje zadanie i znika z torby.",
+    "Já cumpriu a sua função e sai da sua bolsa.",
+    "Он сделал своё дело и покидает сумку.",
+    "Ya ha cumplido su función y sale de tu bolsa.",
+    "Den har gjort sitt och lämnar din väska.",
+    "İşini gördü ve çantandan çıktı.",
+    "Nó đã xong việc và rời khỏi túi của bạn."]
 # Room 5 holds two scrolls alike: the moon pad waits for the one in the sun chest (item 20), the
 # other (the water box's) gives another lock's code, so the pad's sign names that chest.
 MOON_SIGN = ("MoonScrollWait", 360, 44)
@@ -720,6 +788,31 @@ MOON_WORDS = in_room([
     "Inte redo: hitta rullen i solkistan i {room}, titta på den och tryck på den.",
     "Henüz değil: güneş sandığındaki tomarı bul ({room}), ona bak ve dokun.",
     "Chưa được: tìm cuộn giấy trong rương mặt trời ở {room}, rồi xem và chạm vào nó."], 5)
+# The water chest's code counts only once the scroll from Room 1's star chest is opened in the bag:
+# "open this item in your bag (found in Room 1)" sent a player to the room's loose tile while the
+# scroll still lay locked in that chest, so its sign names the chest as the moon pad's does.
+WATER_SIGN = ("WaterScrollWait", 360, 44)
+level_art.word_symbol(w, WATER_SIGN[0], *WATER_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.85")
+level_art.sign_item(w, 6, "Slot", WATER_SIGN[2])
+WATER_WORDS = [t.format(room=r.format(1), clue=r.format(3)) for t, r in zip([
+    "Not ready: open this scroll in your bag (it lies in {room}'s star chest); its clue is in {clue}.",
+    "غير جاهز: افتح هذه اللفافة في حقيبتك (إنها في صندوق النجمة في {room})؛ دليله في {clue}.",
+    "Ikke klar: åbn denne rulle i din taske (den ligger i stjernekisten i {room}); dens ledetråd er i {clue}.",
+    "Pas prêt : ouvrez ce parchemin dans votre sac (il est dans le coffre de l'étoile, {room}) , son indice : {clue}.",
+    "Noch nicht bereit: öffne diese Schriftrolle in der Tasche (sie liegt in der Sternentruhe in {room}); der Hinweis ist in {clue}.",
+    "Δεν είναι έτοιμο: άνοιξε αυτόν τον πάπυρο στην τσάντα (είναι στο σεντούκι του αστεριού, {room}). Το στοιχείο του: {clue}.",
+    "Non è pronto: apri questa pergamena nella borsa (è nel baule della stella, {room}); il suo indizio: {clue}.",
+    "まだ使えない：この巻物を持ち物で開こう（{room}の星の箱にある）。手がかりは{clue}。",
+    "아직 안 됩니다: 이 두루마리를 가방에서 여세요({room}의 별 상자에 있어요). 단서는 {clue}에 있어요.",
+    "Belum sedia: buka skrol ini dalam beg anda (ia dalam peti bintang di {room}); petunjuknya di {clue}.",
+    "Jeszcze nie: otwórz ten zwój w torbie (leży w skrzyni gwiazdy, {room}); wskazówka: {clue}.",
+    "Ainda não: abra este pergaminho na sua bolsa (está no baú da estrela, {room}); a pista: {clue}.",
+    "Пока нельзя: откройте этот свиток в сумке (он в сундуке звезды, {room}); подсказка — {clue}.",
+    "Aún no: abre este pergamino en tu bolsa (está en el cofre de la estrella, {room}); su pista: {clue}.",
+    "Inte redo: öppna den här rullen i väskan (den ligger i stjärnkistan i {room}); ledtråden finns i {clue}.",
+    "Henüz değil: bu tomarı çantanda aç (yıldız sandığında, {room}); ipucu: {clue}.",
+    "Chưa được: mở cuộn giấy này trong túi (nó nằm trong rương ngôi sao ở {room}); manh mối ở {clue}."],
+    caption_blocks.ROOM)]
 # The ball board's rule, under it: every ball takes the one step an arrow gives where its line
 # goes, which a player took for balls sliding to the end of their lines.
 BALL_RULE = ("BallRuleWords", 360, 44)
@@ -768,6 +861,9 @@ for line in MAN:
     w("    key 1 x=%s" % line.split("x=")[1].split()[0])
     for k in range(1, 7):
         w(f"    key {10 * k} x={80 * k + int(line.split('x=')[1].split()[0])}")
+# Standing on the far side (his last label, the walker placed at x=20 y=110 in the cave): over the
+# water at his left, under the roof, since the river drawn after him covers the cave's foot.
+w(f"  place go_on {GO_ON[0]} x={GO_ON2_AT[0] - 20} y={GO_ON2_AT[1] - 110} noinput span=60..70")
 w(f"symbol Cave2 frames=2 autoplay=no {CAVE}")
 cave_walls(True, 150)
 w("  place cv2_man Walker x=20 y=110 span=1..1")
@@ -880,6 +976,9 @@ for i, first in enumerate((5, 9, 13, 17, 25)):
 w("  shape _ ellipse x=60 y=40 w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 noinput span=1..24")
 w("    key 1 x=10")
 w("    key 24 x=110")
+# A tap on the panel reaches the machine, which says what it waits for once only its last lamp is
+# dark (the hammer): drawn of shapes alone, the panel took no tap and answered nothing.
+w("  place _ Place x=0 y=0 sx=1.60 sy=1.20 alpha=0 span=1..24")
 SINK.pop()
 # Across the door's upper half, over its leaf.
 s_m = UNITS * 0.7 / 160
@@ -1042,6 +1141,10 @@ for s in range(1, 23):
         dx, dy, dk, _ = level_art.render_clip_at(places["main1_mc"])
         sx = round(min(dx + 150 * dk - DOOR_SIGN[1] / 2, 724 - DOOR_SIGN[1]))
         w(f"    place main1_door_waiting {DOOR_SIGN[0]} x={sx} y={round(dy + 30 * dk)} hidden noinput")
+# The close-ups whose ends use an item up: the locks, the pad and the jaw whose scroll or cloth is
+# spent (their clips' ends), and the brush's second stroke (the level's code).
+USED_ON = {15, 34, 40, 60, 65, 3, 5}
+USED_AT = []
 for z in range(1, 74):
     view = f"zoom{z}"
     bare = z in LYING and not any(z in t for t in (LOCKS, TAPS, SINGLE, SOCKETS, CLICKS, GATES, SKIPS, CLUES))
@@ -1059,6 +1162,8 @@ for z in range(1, 74):
         box = R.box(z)
     for line in head[1:]:
         w(line)
+    if z in USED_ON:   # over the Back button's row (a pad's progress there: under the play bar)
+        USED_AT.append((view, 50 if z in TAPS else 400))
     if view in SIGN_OF and z not in CLUES:   # the sign it bears in its room (a clue's on its slab)
         sx, sy, sd = level_art.render_sign_at(box, low=z in SINGLE)
         if z == 34:
@@ -1099,10 +1204,14 @@ for z in range(1, 74):
             # below (y 442 on) and of the Back and hint buttons at the bottom corners.
             level_art.challenge_offer(w, z, (330, 396), (100, 140) if z == 62 else (190, 140))
         continue
+    if z in LOCKS:
+        wheel_backings(z, LOCKS[z], view)
     if z in PUZ_SYMBOL:
         R.place(z, view, f"puzz{z}", f"Puz{z}")
     if z == 34:   # where the kit lays a waiting sign under the pad, this one its own
         w(f"    place puzz34_unarmed {MOON_SIGN[0]} x=240 y=78 noinput")
+    if z == 15:   # where the kit laid its waiting sign, this one its own
+        w(f"    place puzz15_unarmed {WATER_SIGN[0]} x=240 y=94 noinput")
     if z in (3, 5):   # under the brushed face, over the Back button's row, clear of the strip
         w(f"    place brush_back {BRUSH_SIGN[0]} x=220 y=400 hidden noinput")
     if z in LOCKS:
@@ -1110,8 +1219,8 @@ for z in range(1, 74):
         lx, ly = level_art.render_beside(box, 80, 86)
         w(f"    place lock1 LockButton x={lx} y={ly}")
     if z in TAPS:
-        px, py = level_art.render_under(box, 120, 16)
-        w(f"    place loadMc Progress x={px} y={py}")
+        px, py = level_art.render_under(box, PIPS[z][1], level_art.PIP + 8)
+        w(f"    place loadMc {PIPS[z][0]} x={px} y={py}")
 VIEWS = {i: [f"place in{i}_mc InClue{i} x=230 y=140"] if i <= 9 else [] for i in range(1, 12)}
 VIEWS[2] = ["place in2_mc InBox x=230 y=140"]
 VIEWS[6] = ["place in6_mc InLockBox x=230 y=140", "place lock1 LockButton x=560 y=200",
@@ -1121,15 +1230,26 @@ level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 10, "iner11")
-level_art.board_goals(SPEC, out)
+# Room 9's goal stands clear of what its board's close-up shows of its neighbours: it lay over the
+# wheel at the close-up's left edge.
+level_art.board_goals(SPEC, out, avoid={73: level_art.render_neighbours(ART, "zoom73")})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 10, locks=True)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 10, _target, _target, _wait)
 # Every lock still waiting for its clue says where that clue lies, and the water lock (its code read
 # in Room 3 counts only once the scroll is opened too) says to open the scroll.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 10, level_art.hint_cards(SPEC, SPLIT_CARDS),
                                                   papers=True))
+# The used-up sign last on each close-up it shows on, over all the close-up draws.
+for _frame, _y in USED_AT:
+    _at = next(i for i, ln in enumerate(out) if ln == f"  frame {_frame}")
+    _end = _at + 1
+    while _end < len(out) and not re.match(r"^\s*(frame|symbol) ", out[_end]) and out[_end].strip():
+        _end += 1
+    out.insert(_end, f"    place used_up {USED_UP[0]} x=220 y={_y} hidden noinput")
 level_art.package_end(w, out)
 
 
@@ -1186,6 +1306,24 @@ STEP_WORDS = [
     "Kliv medan stenen är uppe. Vänta inte: den sjunker.",
     "Taş yukarıdayken ilerle. Bekleme: batar.",
     "Bước khi đá phía trước nổi. Đừng chờ: đá sẽ chìm."]
+GO_ON_WORDS = [
+    "Tap ▶ to go on.",
+    "اضغط ▶ للمتابعة.",
+    "Tryk på ▶ for at gå videre.",
+    "Touchez ▶ pour continuer.",
+    "Tippe auf ▶, um weiterzugehen.",
+    "Πάτα ▶ για να συνεχίσεις.",
+    "Tocca ▶ per proseguire.",
+    "▶をタップして先へ進もう。",
+    "▶를 눌러 계속 가세요.",
+    "Ketuk ▶ untuk terus.",
+    "Dotknij ▶, aby iść dalej.",
+    "Toque em ▶ para seguir.",
+    "Нажмите ▶, чтобы идти дальше.",
+    "Toca ▶ para seguir.",
+    "Tryck på ▶ för att gå vidare.",
+    "Devam etmek için ▶ simgesine dokun.",
+    "Chạm ▶ để đi tiếp."]
 BRUSH_WORDS = [
     "The brush is back in your bag: it works once more.",
     "عادت الفرشاة إلى حقيبتك: تعمل مرة أخرى.",
@@ -1225,6 +1363,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "MoonScrollWait": MOON_WORDS, "BallRuleWords": BALL_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

@@ -163,12 +163,7 @@ w("    shape _ poly x=12 y=13 points=0,20;10,0;20,20 fill=#1E3A5A noinput")
 level_art.lock_button(w)
 # Each panel's progress: a pip per press of its answer, lit as the right presses go in, so a press
 # is seen to count long after its button has come up again.
-PIPS = {}
-for n, t in SPEC.taps().items():
-    presses = level_art.press_count(t["answer"])
-    PIPS[n] = (f"Progress{presses}", level_art.press_pips_width(presses))
-    if sum(sym == PIPS[n][0] for sym, _ in PIPS.values()) == 1:
-        level_art.press_pips(w, PIPS[n][0], presses, t["progressStep"])
+PIPS = level_art.panel_pips(w, SPEC)
 level_art.time_panel(w)
 # Both challenge close-ups call their offer's caption achive1 (zoom66 timed, zoom61 moves).
 OFFERS = SPEC.offers()

@@ -1856,33 +1856,12 @@ assert set(TAKES_PLACES) == {15, 24, 37}, TAKES_PLACES
 TAKES_Y = 96  # over the niche, clear of its sign under it and of the hint button at its right
 
 
-def takes_sign(n, wait):
-    """Close-up n's waiting sign and refusal, naming the item its hollow takes and its room: the
-    sign over the hollow, the refusal's disc where it stood with the same words over it."""
-    sym = level_art.unarmed_symbol(*wait)
-    high = level_art.unarmed_height(wait)
-    x = 400 - (360 - level_art.SIGN_ITEM - 4) // 2
-    at = next(i for i, ln in enumerate(out) if re.match(rf"^\s+place puz{n}_waiting WaitingItem ", ln))
-    out[at] = re.sub(r"WaitingItem x=\S+ y=\S+", f"{sym} x={x} y={TAKES_Y}", out[at])
-    at = next(i for i, ln in enumerate(out) if re.match(rf"^\s+place puz{n}_refused Refused ", ln))
-    rx, ry = (int(v) for v in re.search(r" x=(-?\d+) y=(-?\d+)", out[at]).groups())
-    # The engine stands a refusal's middle where the item was let go: the disc is its middle, its
-    # words over it, balanced by a clear band as tall under it.
-    r = level_art.REFUSED_D // 2
-    out[at] = re.sub(r"Refused x=\S+ y=\S+", f"RefusedTakes{n} x={rx + r} y={ry + r}", out[at])
-    head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level23 "))
-    out[head:head] = [f"symbol RefusedTakes{n} autoplay=no",
-                      f"  place _ Refused x={-r} y={-r} noinput",
-                      f"  place words {sym} x={-(360 - level_art.SIGN_ITEM - 4) // 2} y={-r - 6 - high} noinput",
-                      f"  shape _ rect x={-r} y={r + 6} w={2 * r} h={high} fill=#000000 alpha=0 noinput"]
-
-
 _lines = []
 UNARMED_TEXTS.update(level_art.unarmed_signs(_lines.append, {f"zoom{n}": v for n, v in TAKES_PLACES.items()}))
 _head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level23 "))
 out[_head:_head] = "\n".join(_lines).split("\n")
 for _n, _wait in sorted(TAKES_PLACES.items()):
-    takes_sign(_n, _wait)
+    level_art.takes_sign(out, 23, f"puz{_n}", _n, _wait, at=(400 - (360 - level_art.SIGN_ITEM - 4) // 2, TAKES_Y))
 
 
 def clip_on_closeup(n):

@@ -24,7 +24,11 @@ Agamecontainer::Agamecontainer(LevelOptions options)
   arms_.puzzles.armPickUp = [this](const platform::DisplayPtr& obj, int item, const std::string& key) {
     views_.pickUps.arm(obj, item, key);
   };
-  arms_.puzzles.useUp = [this](int item) { views_.strip.visiblefalse(item); };
+  arms_.puzzles.useUp = [this](int item) {
+    // Said only as it leaves: a clip's end run again on a later visit finds it gone already.
+    if (views_.strip.slotWithItem(item)) showUsedUp(*this, item);
+    views_.strip.visiblefalse(item);
+  };
   completion_.challengesWon = [this]() -> std::optional<std::pair<int, int>> {
     if (!challenges_.configured()) return std::nullopt;
     return challenges_.wonTally();

@@ -44,4 +44,12 @@ void showSignFor(LevelApi& api, const platform::DisplayPtr& sign, int ms) {
   });
 }
 
+void showUsedUp(LevelApi& api, int item) {
+  auto sign = api.timeline().findQuiet(USED_UP_SIGN);
+  auto* box = sign ? sign->asContainer() : nullptr;
+  if (!box) return;
+  if (auto picture = asClipPtr(box->findQuiet(USED_UP_ITEM))) showFrame(*picture, item);
+  showSignFor(api, sign, REFUSED_MS);
+}
+
 }  // namespace engine

@@ -21,6 +21,10 @@ inline constexpr int REFUSED_MS = 2500;
 inline constexpr const char* UNARMED_SIGN = "_unarmed";
 inline constexpr const char* WAITING_SIGN = "_waiting";
 inline constexpr const char* HELD_SIGN = "_held";
+// The sign a view draws for an item that leaves the bag after its use, `used_up`, its child `item`
+// a strip picture put on that item's frame: a scroll or a brush gone with no word read as lost.
+inline constexpr const char* USED_UP_SIGN = "used_up";
+inline constexpr const char* USED_UP_ITEM = "item";
 
 // Gives `obj` the hand cursor and one listener for `type` ("press" or "click") under `key`,
 // owned by the level (so it is dropped when the level is left). Arming again replaces.
@@ -45,5 +49,7 @@ bool showLabel(platform::Clip& clip, const std::string& label);
 void setVisible(const platform::DisplayPtr& obj, bool v);
 // Shows `sign` (which may be missing: nothing then) for `ms`; a sign already up stays as it is.
 void showSignFor(LevelApi& api, const platform::DisplayPtr& sign, int ms);
+// Shows the view's USED_UP_SIGN, where it draws one, for REFUSED_MS with item `item`'s picture.
+void showUsedUp(LevelApi& api, int item);
 
 }  // namespace engine

@@ -482,7 +482,8 @@ TEST_F(MachinesTest, LastFrameWayOn) {
 }
 
 // A use-up kept until a flag: the clip's end takes the item out of the strip while the flag is
-// clear, and leaves it there once the flag is set (the reward it stood for already taken).
+// clear, saying so, and leaves it there once the flag is set (the reward it stood for already
+// taken).
 TEST_F(MachinesTest, AUseUpUntilAFlagStopsOnceTheFlagIsSet) {
   for (bool taken : {false, true}) {
     SCOPED_TRACE(taken);
@@ -496,6 +497,16 @@ TEST_F(MachinesTest, AUseUpUntilAFlagStopsOnceTheFlagIsSet) {
     rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz1"))->playFrom(2); });
     rt.advanceFrames(6);
     EXPECT_EQ(lvl.views().strip.slotWithItem(2) == 0, !taken) << "used up";
+    // The item leaving the bag says so where its view draws the sign, its picture on it.
+    EXPECT_EQ(visible("used_up"), !taken) << "used up said";
+    if (!taken) {
+      EXPECT_EQ(frameOf("used_up.item"), 2);
+    }
+    // The end run again once the sign is down finds the item gone already (or kept): nothing said.
+    rt.advanceMs(3000);
+    rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz1"))->playFrom(2); });
+    rt.advanceFrames(6);
+    EXPECT_FALSE(visible("used_up")) << "said again";
   }
 }
 

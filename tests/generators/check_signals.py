@@ -54,6 +54,20 @@ def checks(level_art, check):
             check(f"{what}: on frame F, F // step pips lit",
                   all(len(on(lit, f)) == f // step for f in range(1, frames + 1)))
 
+    # Each panel's pips: one symbol for the panels of as many presses, written once, as wide as its
+    # pips.
+    class Spec:
+        def taps(self):
+            return {34: {"answer": "q2q3q5q6q8q10", "progressStep": 10}, 39: {"answer": "q1q1q2q2q2q3", "progressStep": 10},
+                    57: {"answer": "q1q2q2q1q2", "progressStep": 12}}
+    out = []
+    pips = level_art.panel_pips(out.append, Spec())
+    heads = [ln.split()[1] for ln in out if ln.startswith("symbol ")]
+    check(f"panel_pips: a pips symbol for each length, shared by the panels of one: {pips} {heads}",
+          pips == {34: ("Progress6", level_art.press_pips_width(6)), 39: ("Progress6", level_art.press_pips_width(6)),
+                   57: ("Progress5", level_art.press_pips_width(5))} and heads == ["Progress6", "Progress5"]
+          and " frames=60 " in out[0])
+
     # Panels of answers of different lengths and steps, two of one length sharing their bar.
     taps = {8: {"answer": "q6q3q2q5q1q4", "progressStep": 5}, 19: {"answer": "q2q3q6q9q13q15q17q19", "progressStep": 5},
             46: {"answer": "q3q2q1q4", "progressStep": 11}, 55: {"answer": "q2q4q1q3", "progressStep": 11},

@@ -243,6 +243,30 @@ def checks(level_art, check):
           and held[held.index("symbol RefusedTakes10 autoplay=no") + 2] == "symbol Level9 autoplay=no"
           and sum(ln.startswith("symbol UnarmedHeldOf5 ") for ln in held) == 1
           and level_art.HELD_TEXTS.get("UnarmedHeldOf5") == cb.HELD_WORDS)
+    # A place taking one item: its waiting sign and its refusal name that item and its room, the
+    # sign centred where the waiting plate stood (or at the place given) and kept in the play area,
+    # the refusal's disc where the drop is let go with the words over it; another target's signs
+    # on the same line stay as they were.
+    wait = ("takes", 2, 5)
+    high, lead = level_art.unarmed_height(wait), level_art.SIGN_ITEM + 4
+    for target, waiting_at, at, want in (
+            ("puz9", (280, 240), None, (280 + 120 - (360 + lead) // 2 + lead, 240 + 24 - high // 2)),
+            ("puz9", (0, 380), None, (level_art.WAITING_AREA[0] + lead, level_art.WAITING_AREA[3] - high)),
+            ("puz9", (280, 240), (100, 96), (100, 96))):
+        taking = ["symbol Level9 autoplay=no", "  frame zoom9",
+                  f"    place puz8 Puz8 x=0 y=0\n    place puz8_waiting WaitingItem x={waiting_at[0]} y={waiting_at[1]} "
+                  "hidden noinput",
+                  f"    place {target} Puz9 x=0 y=0\n    place {target}_refused Refused x=300 y=200 hidden noinput\n"
+                  f"    place {target}_waiting WaitingItem x={waiting_at[0]} y={waiting_at[1]} hidden noinput"]
+        level_art.takes_sign(taking, 9, target, 9, wait, at=at)
+        lines = "\n".join(taking).split("\n")
+        r = level_art.REFUSED_D // 2
+        check(f"a place taking one item names it at a tap and a refusal ({waiting_at}, {at}): {lines}",
+              f"    place {target}_waiting UnarmedTakes2Of5 x={want[0]} y={want[1]} hidden noinput" in lines
+              and f"    place {target}_refused RefusedTakes9 x={300 + r} y={200 + r} hidden noinput" in lines
+              and f"    place puz8_waiting WaitingItem x={waiting_at[0]} y={waiting_at[1]} hidden noinput" in lines
+              and lines[:3] == ["symbol RefusedTakes9 autoplay=no", f"  place _ Refused x={-r} y={-r} noinput",
+                                f"  place words UnarmedTakes2Of5 x={-(360 - lead) // 2} y={-r - 6 - high} noinput"])
     placed = level_art.placed_box(out, "zoom1", "puz1_unarmed")
     check(f"the sign keeps clear of the lock's button: {placed}",
           placed is not None and not level_art._meets(placed, (560, 200, 80, 60), 4))

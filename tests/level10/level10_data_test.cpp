@@ -11,6 +11,7 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "engine/arms/tap_sequence.h"
 #include "levels/level10/agamecontainer10.h"
@@ -294,16 +295,67 @@ TEST(Level10Art, TheBrushCardsSayWhatBringsTheHiddenBrushOut) {
   }
 }
 
-// Room 5 holds two scrolls alike; the moon pad's sign names the chest its own lies in, the sun chest,
-// so the water box's scroll, found first, is not taken for it.
-TEST(Level10Art, TheMoonPadsSignNamesTheChestOfItsScroll) {
+// A chest's lock waiting for its clue stands faded: each of its wheels has a plain opaque face under
+// it on the close-up, so the render's lit slot no longer glows through the faded wheel over its digit.
+TEST(Level10Art, EveryWheelOfALockStandsOverAPlainFace) {
   auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
   ASSERT_TRUE(pkg);
-  const auto sym = testsupport::symbolOnLabel(*pkg, "Level10", "zoom34", "puzz34_unarmed");
-  const auto words = pkg->captions.find(sym);
-  ASSERT_NE(words, pkg->captions.end()) << "no words for the sign " << sym;
-  EXPECT_NE(words->second.texts.at("english").find("Room 5's sun chest"), std::string::npos)
-      << words->second.texts.at("english");
+  int wheels = 0;
+  for (int z = 1; z <= 73; ++z) {
+    const std::string view = "zoom" + std::to_string(z), clip = "puzz" + std::to_string(z);
+    const auto on = testsupport::placementsOnLabel(*pkg, "Level10", view);
+    const auto at =
+        std::find_if(on.begin(), on.end(), [&](const PlacementDef* p) { return p->name == clip; });
+    if (at == on.end() || testsupport::symbolOnLabel(*pkg, "Level10", view, "lock1").empty()) continue;
+    const auto* s = pkg->symbol((*at)->symbol);
+    ASSERT_NE(s, nullptr) << view;
+    for (const auto& q : s->placements) {
+      if (q.symbol != "Wheel") continue;
+      ++wheels;
+      const double cx = (*at)->x + (q.x + 15 * q.scaleX) * (*at)->scaleX;
+      const double cy = (*at)->y + (q.y + 22 * q.scaleY) * (*at)->scaleY;
+      const bool faced = std::any_of(on.begin(), at, [&](const PlacementDef* p) {
+        return p->kind == PlacementDef::Kind::Shape && p->shape.kind == platform::ShapeDef::Kind::Rect &&
+               p->shape.fillAlpha == 1 && p->alpha == 1 && p->x <= cx - 10 && cx + 10 <= p->x + p->shape.w &&
+               p->y <= cy - 15 && cy + 15 <= p->y + p->shape.h;
+      });
+      EXPECT_TRUE(faced) << view << ": " << q.name << " has no face of its own under it";
+    }
+  }
+  EXPECT_GT(wheels, 40);
+}
+
+// Each press panel counts its right presses in pips, one per press of its answer: a bar creeping a
+// sixth of its length read as no answer to a press.
+TEST(Level10Art, EveryPressPanelCountsItsPressesInPips) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  for (const auto& [view, presses] : {std::pair{"zoom34", 6}, {"zoom39", 6}, {"zoom47", 10}, {"zoom57", 5}}) {
+    const auto sym = testsupport::symbolOnLabel(*pkg, "Level10", view, "loadMc");
+    const auto* s = pkg->symbol(sym);
+    ASSERT_NE(s, nullptr) << view << ": " << sym;
+    EXPECT_EQ(s->totalFrames, 60) << view;
+    int lit = 0;
+    for (const auto& p : s->placements)
+      lit += p.kind == PlacementDef::Kind::Shape && p.lastFrame == 60 && p.firstFrame > 1;
+    EXPECT_EQ(lit, presses) << view;
+  }
+}
+
+// A board or lock waiting for a scroll opened in the bag names the chest that scroll lies in: Room 5
+// holds two scrolls alike, and the water chest's, locked in Room 1's star chest, was taken for the
+// loose tile of that room.
+TEST(Level10Art, TheSignsOfLocksWaitingForAScrollNameTheChestItLiesIn) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  for (const auto& [view, sign, chest] : {std::tuple{"zoom34", "puzz34_unarmed", "Room 5's sun chest"},
+                                          std::tuple{"zoom15", "puzz15_unarmed", "Room 1's star chest"}}) {
+    const auto sym = testsupport::symbolOnLabel(*pkg, "Level10", view, sign);
+    const auto words = pkg->captions.find(sym);
+    ASSERT_NE(words, pkg->captions.end()) << "no words for the sign " << sym;
+    EXPECT_NE(words->second.texts.at("english").find(chest), std::string::npos)
+        << words->second.texts.at("english");
+  }
 }
 
 // The way through each opened door bears the plate every way bears (its frame, the arrow and the

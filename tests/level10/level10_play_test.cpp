@@ -66,6 +66,35 @@ TEST_F(Level10Play, TheWaterLockWaitsForTheScrollOpenedAfterItsCodeIsRead) {
   EXPECT_TRUE(run("settle\nexpect game1.gameMc.puzz15_unarmed visible no"));
 }
 
+// A place that takes one item answers a tap on it with that item's sign, and a drop of another
+// with its refusal naming the item (its "held" words once the bag holds it): the plain ball said
+// nothing of the hammer that breaks it, the soft ground nothing of the shovel.
+TEST_F(Level10Play, APlaceTakingOneItemNamesItAtATapAndARefusal) {
+  struct Case {
+    const char* view;
+    const char* target;
+    int right;  // the one it takes
+  };
+  // A gold coin, which none of them takes, is let go on each; the items they take are given only
+  // at each case's end, so the bag never holds one before its own case.
+  const int wrong = 3;
+  for (const Case& c : {Case{"zoom2", "puzz2", 1}, Case{"zoom26", "puzz26", 15}, Case{"zoom3", "puzz3", 2},
+                        Case{"zoom17", "puzz17", 8}}) {
+    SCOPED_TRACE(c.view);
+    go(c.view);
+    const std::string t = std::string("game1.gameMc.") + c.target;
+    ASSERT_TRUE(run("settle\ntap " + t + "\nexpect " + t + "_waiting seen yes\nexpect " + t +
+                    "_held visible no\nwait 3000\nexpect " + t + "_waiting visible no"));
+    give(wrong);
+    ASSERT_TRUE(run("settle\ndrag item:" + std::to_string(wrong) + " to " + t + "\nexpect " + t +
+                    "_refused.words seen yes\nexpect " + t + "_refused.held visible no\nwait 3000"));
+    EXPECT_FALSE(save().flag(std::string("i") + std::to_string(c.right) + "_hit"));
+    g.app->runtime().dispatch(
+        [&] { level()->views().strip.putInSlot(2, c.right, "obj" + std::to_string(c.right) + "_taken"); });
+    EXPECT_TRUE(run("settle\ntap " + t + "\nexpect " + t + "_held seen yes\nwait 3000"));
+  }
+}
+
 // The hall's door opens of itself once the key is in the lower ring beside it: a tap or the key let go on
 // it before says where the key goes; opened, it answers no drop.
 TEST_F(Level10Play, TheHallsDoorSaysWhereItsKeyGoesUntilItOpens) {
@@ -90,7 +119,7 @@ TEST_F(Level10Play, TheHallsDoorSaysWhereItsKeyGoesUntilItOpens) {
 }
 
 // The brush works twice: after its first stroke it is back in the bag and the close-up says so;
-// after its second, used up, nothing says it is back.
+// after its second, used up, nothing says it is back, and the close-up says it has left the bag.
 TEST_F(Level10Play, TheBrushSaysItIsBackAfterItsFirstStrokeOnly) {
   give(2);
   go("zoom3");
@@ -100,9 +129,15 @@ TEST_F(Level10Play, TheBrushSaysItIsBackAfterItsFirstStrokeOnly) {
           "expect game1.gameMc.brush_back visible no"));
   go("main2");
   go("zoom5");
+  // Used up, it says so as it goes, its picture on the sign; a later visit says nothing.
   ASSERT_TRUE(
-      run("settle\ndrag item:2 to game1.gameMc.puzz5\nwait 1000\nexpect game1.gameMc.brush_back visible no"));
+      run("settle\ndrag item:2 to game1.gameMc.puzz5\nwait 1000\nexpect game1.gameMc.brush_back visible no\n"
+          "expect game1.gameMc.used_up seen yes\nexpect game1.gameMc.used_up.item frame 2\nexpect item:2 "
+          "absent"));
   EXPECT_TRUE(save().flag("i2_hit") && save().flag("i2_hit1"));
+  go("main2");
+  go("zoom5");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.used_up visible no"));
 }
 
 // A jump in cave 1 while the first platform is away is seen: the man falls from the ledge, and
@@ -245,6 +280,29 @@ TEST_F(Level10Play, AFullSetOfHolesShowsItsItemsOnItsScene) {
     go("main1");
     go(c.scene);
     ASSERT_TRUE(run("settle\nexpect " + clip + " frame 2")) << c.filled;
+  }
+}
+
+// A set partly filled shows the items put in on every copy of it, its neighbours' close-ups too:
+// the moon wheel beside the coin wheel looked empty after its first wood piece.
+TEST_F(Level10Play, APartlyFilledSetShowsItsItemsOnItsNeighboursCopies) {
+  struct Case {
+    const char* view;  // a close-up showing the set as its neighbour
+    const char* socket;
+    const char* flag;
+  };
+  for (const Case& c : {Case{"zoom28", "puzz23.i1", "i4_hit"}, Case{"zoom23", "puzz28.i2", "i5_hit"},
+                        Case{"main3", "puzz23.i1", "i4_hit"}}) {
+    SCOPED_TRACE(c.view);
+    go("main1");
+    ASSERT_TRUE(run("settle"));
+    g.app->runtime().dispatch([&] { save().set(c.flag, false); });
+    go(c.view);
+    ASSERT_TRUE(run(std::string("settle\nexpect game1.gameMc.") + c.socket + " visible no"));
+    g.app->runtime().dispatch([&] { save().set(c.flag); });
+    go("main1");
+    go(c.view);
+    EXPECT_TRUE(run(std::string("settle\nexpect game1.gameMc.") + c.socket + " seen yes"));
   }
 }
 

@@ -18,14 +18,22 @@ constexpr const char* DOOR_PLACE = "main1_door";
 Agamecontainer10::Agamecontainer10() {
   auto spec = levelSpec();
   // The brush comes back after its first use, saying so (`brush_back`), and is used up after its
-  // second.
+  // second, saying that too.
   auto brush = [this](Step&) {
     const bool again = !views().holds("i2_hit&i2_hit1");
     views().strip.showIf(2, again);
-    if (again) engine::arms::showSignFor(*this, "brush_back", 2 * engine::REFUSED_MS);
+    if (again)
+      engine::arms::showSignFor(*this, "brush_back", 2 * engine::REFUSED_MS);
+    else if (brushStroke_)
+      engine::showUsedUp(*this, 2);
+    brushStroke_ = false;
   };
-  spec.puzzle("puzz3").end = brush;
-  spec.puzzle("puzz5").end = brush;
+  // A stroke plays its clip through frame 3; a later visit shows the last frame at once.
+  auto stroke = [this](Step&) { brushStroke_ = true; };
+  for (const char* clip : {"puzz3", "puzz5"}) {
+    spec.puzzle(clip).end = brush;
+    spec.puzzle(clip).frameSteps[3] = stroke;
+  }
   spec.skippable(2).onBoardPress = [this](bool, int) { lamps62(); };
   spec.skippable(5).onBoardPress = [this](bool, int k) {
     // Touching the picked piece again puts the whole board back to its start.
@@ -65,6 +73,13 @@ Agamecontainer10::Agamecontainer10() {
     views().drops.roomCovers.clear();
     if (shut) views().drops.roomCovers.push_back(DOOR_PLACE);
   };
+  // The close-ups beside a set show the art's copy of it under the set's own name (the kit's
+  // neighbour copies, its sockets drawn in): each shows the items put in as the set stands, where a
+  // wheel seen beside another close-up looked empty after it was filled. (The tables list the
+  // scenes' copies alone, and the rooms' renders are drawn from those rows.)
+  const auto labels = spec.labelNames();
+  for (const auto& label : labels)
+    if (label.rfind("zoom", 0) == 0) spec.afterArrival(label, [this, label] { showNeighbourSockets(label); });
   apply(std::move(spec));
   views().waitUntilFlag("main1", DOOR_PLACE, "i17_hit");
 }
@@ -91,6 +106,17 @@ void Agamecontainer10::main8Handler() {
   for (const auto& stone : stoneCycles()) arms().hazards.start(stone);
   if (auto text = needClip("cave2.text1")) text->stop();
   arms().gaps.enter("main8");
+}
+
+void Agamecontainer10::showNeighbourSockets(const std::string& label) {
+  for (const auto& t : views().drops.sockets) {
+    if (t.view == label) continue;
+    auto copy = timeline().findQuiet(t.target);
+    auto* box = copy ? copy->asContainer() : nullptr;
+    if (!box) continue;
+    for (const auto& socket : t.sockets)
+      if (auto q = box->findQuiet(socket.clip)) q->setVisible(sharedobj.flag(socket.flag));
+  }
 }
 
 void Agamecontainer10::cave2Passed() {

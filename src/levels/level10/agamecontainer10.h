@@ -33,6 +33,8 @@ class Agamecontainer10 : public engine::Agamecontainer {
   void main4Handler();
   void main8Handler();
   void cave2Passed();
+  // On close-up `label`, the copies of the other views' socket sets show their filled sockets.
+  void showNeighbourSockets(const std::string& label);
   // The maze (main10..main22).
   void roomHandler(int room);
   void armRoom(int room);
@@ -44,6 +46,7 @@ class Agamecontainer10 : public engine::Agamecontainer {
   void lamps62();
 
   int selected73_ = 0;  // the pick on board 73 after the last press
+  bool brushStroke_ = false;  // a brush's clip played from its stroke, not shown done on arrival
 };
 
 }  // namespace levels::level10
