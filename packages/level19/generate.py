@@ -178,6 +178,25 @@ WOOD42 = [
     "Ta båda träbitarna som visas (hittade i {room}) och titta på en i väskan: bilden bär koden.",
     "Gösterilen iki tahta parçasını da al (şuradan: {room}) ve çantada birine bak: resimde şifre var.",
     "Lấy cả hai mảnh gỗ trong hình (có ở {room}) rồi xem một mảnh trong túi: bức tranh có mã số."]
+STICK38 = [
+    "This hole takes the stick shown here: drop it on the hole, up close or from the room. Find it in: {room}.",
+    "هذا الثقب يأخذ العصا المعروضة هنا: أفلتها على الثقب، عن قرب أو من الغرفة. تجدها في: {room}.",
+    "Dette hul tager pinden vist her: slip den på hullet, tæt på eller fra rummet. Find den i: {room}.",
+    "Ce trou prend le bâton montré ici : lâchez-le sur le trou, de près ou depuis la salle. Trouvez-le ici : {room}.",
+    "Dieses Loch nimmt den hier gezeigten Stab: lass ihn auf das Loch fallen, nah oder vom Raum aus. Zu finden in: {room}.",
+    "Αυτή η τρύπα παίρνει το ραβδί που φαίνεται εδώ: άφησέ το στην τρύπα, από κοντά ή από τον χώρο. Βρες το εδώ: {room}.",
+    "Questo foro prende il bastone mostrato qui: lascialo sul foro, da vicino o dalla sala. Trovalo qui: {room}.",
+    "この穴にはここに描かれた棒が入る。近くからでも部屋からでも穴の上で放そう。見つかる場所：{room}。",
+    "이 구멍에는 여기 그려진 막대가 들어갑니다. 가까이서든 방에서든 구멍 위에 놓으세요. 찾는 곳: {room}.",
+    "Lubang ini mengambil kayu yang ditunjukkan di sini: lepaskannya pada lubang, dari dekat atau dari bilik. Cari di: {room}.",
+    "Ten otwór przyjmuje pokazany tu kij: upuść go na otwór, z bliska lub z sali. Znajdziesz go tu: {room}.",
+    "Este buraco leva o bastão mostrado aqui: solte-o no buraco, de perto ou da sala. Encontre-o em: {room}.",
+    "В это отверстие входит показанная здесь палка: отпустите её на отверстие, вблизи или из зала. Найдите её здесь: {room}.",
+    "Este agujero toma el palo que se muestra aquí: suéltalo sobre el agujero, de cerca o desde la sala. Encuéntralo en: {room}.",
+    "Det här hålet tar pinnen som visas här: släpp den på hålet, på nära håll eller från rummet. Hitta den i: {room}.",
+    "Bu delik burada gösterilen çubuğu alır: onu deliğin üzerine bırak, yakından ya da odadan. Bulacağın yer: {room}.",
+    "Lỗ này nhận cây gậy trong hình: thả nó lên lỗ, từ gần hoặc từ phòng. Tìm nó ở: {room}.",
+]
 WOOD = (27, 28)
 WOOD_ROOMS = sorted({level_art.item_room(SPEC, f) for f in WOOD})
 GEMS30 = sorted({level_art.item_room(SPEC, f) for f in (17, 18)})
@@ -191,6 +210,11 @@ HINT_OVERRIDES = {
     16: dict(texts=roomed(STEPS30, GEMS30, order=level_art.room_of(SPEC, "zoom29"))),
     hint_at("zoom42"): dict(kind="item", room=WOOD_ROOMS, items=list(WOOD), target=("lock", len(LOCKS[42])),
                             texts=roomed(WOOD42, WOOD_ROOMS)),
+    # zoom38 shows the stick's hole, which Room 5's own drop takes (a drop there goes in): its card
+    # asks for the stick (STICK38), where the tables alone gave it "look around", and a player set
+    # the stick aside.
+    hint_at("zoom38"): dict(kind="put", room=level_art.item_room(SPEC, 45), items=[45], target=("drop", 1),
+                            texts=roomed(STICK38, level_art.item_room(SPEC, 45))),
 }
 CARDS = level_art.hint_cards(SPEC, HINT_OVERRIDES)
 # Alike items each bound to a place of their own (the gems of one hole, the papers of one view) are

@@ -687,9 +687,10 @@ TEST_F(ViewsTest, AnItemLetGoOverACloseUpTakingItOpensThatCloseUp) {
 }
 
 // An item let go on a close-up over the copy of another view's target that takes it (a neighbour's
-// object, or the room's own place seen up close) leads into that view, the item back in its slot to
-// be set in there; over a copy whose view takes it no more, or takes other items, the close-up stays.
-TEST_F(ViewsTest, AnItemLetGoOverACopyOfAnotherViewsTargetLeadsThere) {
+// object, or the room's own place seen up close) leads into that view and goes in there, as if let
+// go on the target itself; over a copy whose view takes it no more, or takes other items, the
+// close-up stays and the item goes home.
+TEST_F(ViewsTest, AnItemLetGoOverACopyOfAnotherViewsTargetGoesInThere) {
   struct Case {
     const char* what;
     const char* shown;  // where the close-up shows a copy of another view's target
@@ -697,14 +698,16 @@ TEST_F(ViewsTest, AnItemLetGoOverACopyOfAnotherViewsTargetLeadsThere) {
     int item;
     std::function<void(ViewsTest&)> before;
     std::string lands;
+    const char* sets;  // the flag its drop sets there; "" for none
   };
   const std::vector<Case> cases = {
-      {"the box's coin over the box seen beside the lock", "zoom2", "puz1", 5, nullptr, "zoom1"},
-      {"a chest stone over the chest seen beside the lock", "zoom2", "chest", 7, nullptr, "zoom1"},
-      {"the room's own place seen up close, by the way back", "zoom1", "door", 10, nullptr, "main1"},
-      {"a stone over the box, which takes the coin alone", "zoom2", "puz1", 7, nullptr, "zoom2"},
+      {"the box's coin over the box seen beside the lock", "zoom2", "puz1", 5, nullptr, "zoom1", "puz1_hit"},
+      {"a chest stone over the chest seen beside the lock", "zoom2", "chest", 7, nullptr, "zoom1", "st_hit2"},
+      {"the room's own place seen up close, by the way back", "zoom1", "door", 10, nullptr, "main1",
+       "door_hit"},
+      {"a stone over the box, which takes the coin alone", "zoom2", "puz1", 7, nullptr, "zoom2", ""},
       {"the coin once the box has it", "zoom2", "puz1", 5, [](ViewsTest& t) { t.save().set("puz1_hit"); },
-       "zoom2"},
+       "zoom2", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -720,8 +723,14 @@ TEST_F(ViewsTest, AnItemLetGoOverACopyOfAnotherViewsTargetLeadsThere) {
     dragSlotOnto(1, c.copy);
     rt.advanceMs(engine::REFUSED_MS + 100);
     EXPECT_EQ(label(), c.lands);
-    EXPECT_EQ(stripItems(), (std::vector<int>{c.item, 6})) << "nothing taken where it was let go";
-    EXPECT_EQ(strip().slot(1)->y(), strip().home(1).y);
+    if (*c.sets) {
+      EXPECT_TRUE(save().flag(c.sets));
+      EXPECT_EQ(stripItems(), (std::vector<int>{6})) << "taken where the copy stood for";
+    } else {
+      EXPECT_EQ(stripItems(), (std::vector<int>{c.item, 6})) << "nothing taken";
+      EXPECT_EQ(strip().slot(1)->y(), strip().home(1).y);
+    }
+    EXPECT_FALSE(level().inputLocked());
   }
 }
 

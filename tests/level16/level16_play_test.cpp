@@ -627,13 +627,13 @@ TEST_F(Level16Play, Zoom53sSymbolShowsLock54sCodeUntilThatLockIsOpen) {
 }
 
 // Room 1's niches show their neighbours at their edges: the shovel let go on zoom7's copy at
-// zoom9's edge leads into zoom7, where it goes in; a player's drop there met with nothing.
-TEST_F(Level16Play, TheShovelLetGoOnTheNeighboursNicheLeadsInThere) {
+// zoom9's edge goes into zoom7, as it does up close there; a player's drop there met with nothing.
+TEST_F(Level16Play, TheShovelLetGoOnTheNeighboursNicheGoesInThere) {
   give({1});
   go("zoom9");
   ASSERT_TRUE(run(std::string("settle\nexpect ") + L + ".puz7 visible yes\ndrag item:1 to " + L +
-                  ".puz7\nsettle\nexpect " + L + " label zoom7\nexpect item:1 present\ndrag item:1 to " + L +
-                  ".puz7\nsettle\nexpect item:1 absent\ntap " + L + ".puz7.obj2\nsettle\nexpect item:2 present"));
+                  ".puz7\nsettle\nexpect " + L + " label zoom7\nexpect item:1 absent\ntap " + L +
+                  ".puz7.obj2\nsettle\nexpect item:2 present"));
   EXPECT_TRUE(save().flag("i1_hit"));
 }
 

@@ -417,16 +417,14 @@ TEST_F(Level19Play, ADropInTheRoomOverItsObjectOpensTheCloseUpThatTakesIt) {
 }
 
 // zoom38 shows the stick's clip, which takes the stick in the room only: let go over it there, the
-// stick goes home and the room opens, where it then goes in, as a room's drop leads into the
-// close-up that takes it; once it is in, the close-up stays.
-TEST_F(Level19Play, TheStickLetGoOnZoom38LeadsIntoTheRoomWhereItGoesIn) {
+// room opens and the stick goes in, as it does let go in the room; once it is in, the close-up stays.
+// Led into the room with the stick back in the bag, a player read it as refused.
+TEST_F(Level19Play, TheStickLetGoOnZoom38GoesInInTheRoom) {
   go("zoom38");
   give({45});
-  ASSERT_TRUE(
-      run("set L game1.gameMc\nsettle\ndrag item:45 to ${L}.puz38\nsettle\nexpect ${L} label main5\n"
-          "expect item:45 visible yes"));
-  EXPECT_FALSE(save().flag("i45_hit"));
-  ASSERT_TRUE(run("drag item:45 to ${L}.puz38\nwait-until ${L}.puz38 frame 10 within 4000\nsettle"));
+  ASSERT_TRUE(run(
+      "set L game1.gameMc\nsettle\ndrag item:45 to ${L}.puz38\nwait-until ${L}.puz38 frame 10 within 4000\n"
+      "settle\nexpect ${L} label main5\nexpect item:45 absent"));
   EXPECT_TRUE(save().flag("i45_hit"));
   go("zoom38");
   give({45});

@@ -284,6 +284,18 @@ bool DragDrop::intoViewOfCopy(int item, platform::DisplayObject& slot) {
     auto copy = tl.findQuiet(target);
     if (!copy || !copy->visible() || !platform::hitTestObject(*copy, slot)) continue;
     leadInto(item, view);
+    // Then laid in where the copy stood for, once the view's clips have run their first frame
+    // (their set-up is queued behind this release): led into the room with the item back in the
+    // bag, a player read the move as a refusal. If the view is left by then, it stays in the bag.
+    level_.later(0, "", [this, view, target, item](platform::DisplayObject&) {
+      const int k = views_.strip.slotWithItem(item);
+      if (level_.timeline().currentLabel() != view || k <= 0) return;
+      bool taken = false;
+      for (const auto& r : rules)
+        if (!taken && r.target == target) taken = tryRule(r, k, item, true);
+      for (auto& t : sockets)
+        if (!taken && t.target == target) taken = trySockets(t, k, item, true);
+    });
     return true;
   }
   return false;
@@ -380,14 +392,14 @@ void DragDrop::consume(int k) {
   strip.setPlaced(k, false);
 }
 
-bool DragDrop::tryRule(const DropRule& r, int k, int item) {
+bool DragDrop::tryRule(const DropRule& r, int k, int item, bool anywhere) {
   auto& tl = level_.timeline();
   auto& save = level_.save();
   if (tl.currentLabel() != r.view || !accepts(r.items, item) || views_.strip.itemOf(k) != item) return false;
   if (r.testFlag && !r.flag.empty() && save.flag(r.flag)) return false;
   if (!views_.holds(r.guard)) return false;
   auto target = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet(r.target));
-  if (!target || !r.waitAt.holds(*target) || !overlaps(*target, r.hitChild, k)) return false;
+  if (!target || !r.waitAt.holds(*target) || (!anywhere && !overlaps(*target, r.hitChild, k))) return false;
 
   if (r.lend) {
     if (auto s = views_.strip.slot(k)) s->setVisible(false);
@@ -402,7 +414,7 @@ bool DragDrop::tryRule(const DropRule& r, int k, int item) {
   return true;
 }
 
-bool DragDrop::trySockets(SocketTarget& t, int k, int item) {
+bool DragDrop::trySockets(SocketTarget& t, int k, int item, bool anywhere) {
   auto& tl = level_.timeline();
   auto& save = level_.save();
   if (tl.currentLabel() != t.view || views_.strip.itemOf(k) != item) return false;
@@ -417,7 +429,7 @@ bool DragDrop::trySockets(SocketTarget& t, int k, int item) {
   // Its own socket is full already, or no socket takes it.
   if (!chosen) return false;
   auto target = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet(t.target));
-  if (!target || !t.waitAt.holds(*target) || !overlaps(*target, t.hitChild, k)) return false;
+  if (!target || !t.waitAt.holds(*target) || (!anywhere && !overlaps(*target, t.hitChild, k))) return false;
 
   consume(k);
   save.set(chosen->flag);

@@ -88,8 +88,8 @@ class DragDrop {
   bool answerInRoom(int item, platform::DisplayObject& slot);
   // On a close-up, `item` let go from `slot` over the copy of another view's target that takes it
   // (a neighbour's chest, the room's own stick hole seen up close; the copy stands under the
-  // target's name) leads into that view, where it goes in, as a room leads into its close-ups:
-  // the item goes home first. There it had flown home with nothing said. True when a view opened.
+  // target's name) leads into that view and goes in there, as it would let go on the target itself.
+  // There it had flown home with nothing said. True when a view opened.
   bool intoViewOfCopy(int item, platform::DisplayObject& slot);
   // Objects drawn over hot-spots while they show (a grate, a door still covered): a drop on one
   // leads into no close-up under it.
@@ -103,10 +103,11 @@ class DragDrop {
   void showFilledSockets(const std::string& label);
 
  private:
-  bool tryRule(const DropRule& r, int k, int item);
+  // `anywhere`: taken wherever the item was let go (laid in for a copy of its target).
+  bool tryRule(const DropRule& r, int k, int item, bool anywhere = false);
   // Sends `item`'s slot home and moves to `view` (its way back where it is the back target).
   void leadInto(int item, const std::string& view);
-  bool trySockets(SocketTarget& t, int k, int item);
+  bool trySockets(SocketTarget& t, int k, int item, bool anywhere = false);
   void complete(const SocketTarget& t);
   bool overlaps(platform::DisplayObject& target, const std::string& hitChild, int k) const;
   // Of refusal sign `sign`'s REFUSAL_WORDS and REFUSAL_HELD, where it has both, shows the held
