@@ -1013,6 +1013,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     if label == STAR_CODE[1]:
         level_art.place_wall_code(w, STAR_CODE[0], "WallCode3", STAR_CODE[2], places, room=False, wide=STAR_CODE[3])
+        # Read again once its lock is open, the code looked like a clue still to use: the controller
+        # shows the seal of a place done with beside it from then on (on its corner, it hid a digit).
+        x, y = STAR_CODE[2]
+        w(f"    place code3_done Spent x={x + STAR_CODE[3] + 4} y={y + (44 - level_art.SPENT_SIZE) // 2} "
+          "noinput hidden")
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
     if label == CAME_THROUGH[1]:

@@ -431,6 +431,20 @@ TEST_F(Level19Play, TheStickLetGoOnZoom38GoesInInTheRoom) {
   EXPECT_TRUE(run("settle\ndrag item:45 to ${L}.puz38\nsettle\nexpect ${L} label zoom38"));
 }
 
+// Room 1's wall code bears the seal of a place done with exactly while the lock it opens is open,
+// following the record while the room shows: read again after, it looked like a clue still to use.
+TEST_F(Level19Play, TheWallCodeReadsAsSpentOnceItsLockIsOpen) {
+  const std::string seal = std::string("${L}.") + levels::level19::WALL_CODE_DONE;
+  go("main1");
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\nexpect ${L}.code3 visible yes\nexpect " + seal + " visible no"));
+  save().set(levels::solved(levels::level19::WALL_CODE_LOCK));
+  EXPECT_TRUE(run("wait 300\nexpect " + seal + " visible yes"));
+  go("main2");
+  go("main1");
+  EXPECT_TRUE(run("settle\nexpect " + seal + " visible yes"));
+}
+
 // The token slide moves the player on into main5 through a door they do not see open: arriving,
 // the doorway from main3 says it opened, on that arrival alone, whether the board was solved by play
 // or skipped; a later visit shows nothing.

@@ -55,6 +55,7 @@ Agamecontainer19::Agamecontainer19() {
       if (auto sign = came ? timeline().findQuiet(CAME_THROUGH) : nullptr)
         engine::showSignFor(*this, sign, CAME_THROUGH_MS);
     });
+  views().doneSeals.push_back({"main1", WALL_CODE_DONE, levels::solved(WALL_CODE_LOCK)});
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
 }

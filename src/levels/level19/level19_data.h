@@ -26,6 +26,10 @@ inline constexpr int STICK = 45;
 // moves the player on to, that its door opened.
 inline constexpr const char* CAME_THROUGH = "main5_camethrough";
 inline constexpr int CAME_THROUGH_MS = 3000;
+// The seal on Room 1's wall code once the lock it opens (zoom3's) is open: read again, the open
+// lock's code looked like a clue still to use.
+inline constexpr const char* WALL_CODE_DONE = "code3_done";
+inline constexpr int WALL_CODE_LOCK = 3;
 
 // The ending story's subtitle cues: the frame of `promo` at which `txt<k>` shows.
 const std::vector<int>& storyCues();
