@@ -2439,7 +2439,8 @@ def progress_bar(w, frames, step=1, pips=False):
         assert step > 1, step
         n = frames // step
         for i in range(n):
-            x0, x1 = 2 + i * 196 // n, 2 + (i + 1) * 196 // n
+            # Each pip ends where its span's fill ends.
+            x0, x1 = 2 + i * step * 196 // frames, 2 + (i + 1) * step * 196 // frames
             w(f"  shape _ rect x={x0 + 1} y=3 w={x1 - x0 - 2} h=10 radius=3 fill=#15110D line=#6A5030 "
               "linewidth=1 noinput")
     if step == 1:
