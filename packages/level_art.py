@@ -2429,9 +2429,20 @@ ROOM_LOOKS["statues"] = dict(zip(ROOM_LOOK, ("#B2AC9C", "#858070", "#948E7E", "#
                                             "#6C665A", "#5A5448", "#C8B27A", "blocks", "slabs")))
 
 
-def progress_bar(w, frames, step=1):
-    """The boards' progress bar: filled in proportion to its frame, every frame or in spans of step."""
-    w(f"symbol Progress frames={frames} autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+def progress_bar(w, frames, step=1, pips=False):
+    """The boards' progress bar: filled in proportion to its frame, every frame or in spans of step.
+    With `pips` (spans only), framed and its spans' places drawn as empty pips, so that empty it
+    reads as a bar: a plain dark strip read as a caption with no text."""
+    line = " line=#D8AE48 linewidth=1" if pips else ""
+    w(f"symbol Progress frames={frames} autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116{line}")
+    if pips:
+        assert step > 1, step
+        n = frames // step
+        for i in range(n):
+            # Each pip ends where its span's fill ends.
+            x0, x1 = 2 + i * step * 196 // frames, 2 + (i + 1) * step * 196 // frames
+            w(f"  shape _ rect x={x0 + 1} y=3 w={x1 - x0 - 2} h=10 radius=3 fill=#15110D line=#6A5030 "
+              "linewidth=1 noinput")
     if step == 1:
         for f in range(2, frames + 1):
             w(f"  shape _ rect x=2 y=3 w={f * 196 // frames} h=10 radius=3 fill=#2E9C74 noinput on={f}")

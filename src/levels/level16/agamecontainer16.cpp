@@ -31,9 +31,12 @@ constexpr const char* TAKES_31 = "puz31_waiting.first";  // the row of zoom31's 
 constexpr const char* TAKES_31_ROWS[][2] = {{"puz31_waiting.first.takes", "i4_hit"},
                                             {"puz31_waiting.second.takes", "i5_hit"}};
 constexpr const char* CODE_SPENT = "codespent";             // the seal by a code whose lock is open
-constexpr const char* TAKES_30 = "takes30";                 // zoom30's patch over its wheel's hollow
-constexpr const char* TAKES_30_FLAG = "d_hit4";             // that hollow filled
-constexpr const char* TAKES_30_WORDS = "puz30_refused.words";  // what it takes, over a refusal
+// The places that take one item and drew nothing taking a tap: {close-up, its patch over the
+// place, the flag of the place filled, the words over a refusal there saying what it takes}.
+constexpr const char* TAKES_ONE[][4] = {
+    {"zoom30", "takes30", "d_hit4", "puz30_refused.words"},  // Room 3's leaf wheel's last hollow
+    {"zoom37", "takes37", "i6_hit", "puz37_refused.words"},  // Room 4's eye panel's slot
+};
 
 // zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
 // the places r2..r6 of the disc mc, which c1 turns 60 degrees at a time. A slot's symbol goes to the
@@ -159,11 +162,13 @@ Agamecontainer16::Agamecontainer16() {
     if (button) pressedLook(levels::n("puz69.u", k), {"puz69.u1", "puz69.u2", "puz69.u3", "puz69.u4"});
   };
   apply(std::move(spec));
-  // Room 3's leaf wheel's last hollow takes the wheel found in Room 5: a tap on it while it waits
-  // says so, and so do the words over a refusal there (shown only while it waits, as then true),
-  // each saying to drag it in while the bag holds it.
-  views().waitUntilFlag("zoom30", TAKES_30, TAKES_30_FLAG);
-  views().takesRowUntilFlag("zoom30", TAKES_30_WORDS, TAKES_30_FLAG);
+  // Each says at a tap while it waits what it takes and where that is found, and so do the words
+  // over a refusal there (shown only while it waits, as then true), each saying to drag it in
+  // while the bag holds it.
+  for (const auto& [view, patch, flag, words] : TAKES_ONE) {
+    views().waitUntilFlag(view, patch, flag);
+    views().takesRowUntilFlag(view, words, flag);
+  }
   for (const auto& [row, flag] : TAKES_31_ROWS) views().takesRowUntilFlag("zoom31", row, flag);
 }
 
