@@ -732,11 +732,24 @@ for line in MAN:
     w(line)
 w("  shape hit rect x=4 y=30 w=12 h=14 fill=#F2A33A alpha=0 noinput")
 w(f"  place go_on {GO_ON[0]} x={GO_ON_AT[0] - 520} y={GO_ON_AT[1] - 120} noinput")
+
+
+def item_sign(name, item, high=44, alpha="0.85"):
+    """A Word sign `name` 360 wide and `high` tall, on the dark plate signs stand on, with item
+    `item`'s picture beside its words: (name, width, height) for its placings."""
+    level_art.word_symbol(w, name, 360, high, f"radius=6 fill=#2B2116 alpha={alpha}")
+    level_art.sign_item(w, item, "Slot", high)
+    return name, 360, high
+
+
+def item_of(caption):
+    """The item whose strip caption is `caption`."""
+    return [i for i, c in enumerate(CAPS) if c.strip() == caption][0]
+
+
 # The brush works twice: after its first stroke it comes back to the bag, and the carving or the
 # tablet says so, where a brush back in the bag with nothing said read as a stroke that failed.
-BRUSH_SIGN = ("BrushBackWords", 360, 30)
-level_art.word_symbol(w, BRUSH_SIGN[0], *BRUSH_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.94")
-level_art.sign_item(w, [i for i, c in enumerate(CAPS) if c.strip() == "Bresh"][0], "Slot", BRUSH_SIGN[2])
+BRUSH_SIGN = item_sign("BrushBackWords", item_of("Bresh"), 30, "0.94")
 # An item that leaves the bag after its use says so on the close-up it was used on (the engine's
 # `used_up`, its picture `item` put on the item's frame): the scrolls, the brush and the cloth of
 # teeth went with no word, and a player took one for lost.
@@ -767,9 +780,7 @@ USED_UP_WORDS = [
     "Nó đã xong việc và rời khỏi túi của bạn."]
 # Room 5 holds two scrolls alike: the moon pad waits for the one in the sun chest (item 20), the
 # other (the water box's) gives another lock's code, so the pad's sign names that chest.
-MOON_SIGN = ("MoonScrollWait", 360, 44)
-level_art.word_symbol(w, MOON_SIGN[0], *MOON_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.85")
-level_art.sign_item(w, 20, "Slot", MOON_SIGN[2])
+MOON_SIGN = item_sign("MoonScrollWait", 20)
 MOON_WORDS = in_room([
     "Not ready: find the scroll in {room}'s sun chest, then look at it and tap it.",
     "غير جاهز: اعثر على اللفافة في صندوق الشمس في {room}، ثم انظر إليها واضغطها.",
@@ -791,9 +802,7 @@ MOON_WORDS = in_room([
 # The water chest's code counts only once the scroll from Room 1's star chest is opened in the bag:
 # "open this item in your bag (found in Room 1)" sent a player to the room's loose tile while the
 # scroll still lay locked in that chest, so its sign names the chest as the moon pad's does.
-WATER_SIGN = ("WaterScrollWait", 360, 44)
-level_art.word_symbol(w, WATER_SIGN[0], *WATER_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.85")
-level_art.sign_item(w, 6, "Slot", WATER_SIGN[2])
+WATER_SIGN = item_sign("WaterScrollWait", 6)
 WATER_WORDS = [t.format(room=r.format(1), clue=r.format(3)) for t, r in zip([
     "Not ready: open this scroll in your bag (it lies in {room}'s star chest); its clue is in {clue}.",
     "غير جاهز: افتح هذه اللفافة في حقيبتك (إنها في صندوق النجمة في {room})؛ دليله في {clue}.",
@@ -838,9 +847,7 @@ BALL_WORDS = [
 # The hall's door opens of itself once the key is in the lower ring beside it (close-up 29): a tap or a
 # drop on the door says so, the key drawn beside the words, where nothing answering read as a
 # door that was only a picture.
-DOOR_SIGN = ("DoorKeyWords", 360, 44)
-level_art.word_symbol(w, DOOR_SIGN[0], *DOOR_SIGN[1:], "radius=6 fill=#2B2116 alpha=0.94")
-level_art.sign_item(w, [i for i, c in enumerate(CAPS) if c.strip() == "Key"][0], "Slot", DOOR_SIGN[2])
+DOOR_SIGN = item_sign("DoorKeyWords", item_of("Key"), alpha="0.94")
 # A stepping stone: its standing area slips away on its last frames (28 to 30).
 w("symbol StoneHit autoplay=no")
 w("  shape hit rect x=0 y=0 w=60 h=20 fill=#6B6152 alpha=0 noinput")
