@@ -442,7 +442,8 @@ TEST_F(Level16Play, Zoom63sHollowsSayWhatEachTakesUntilFilled) {
     }
     ASSERT_TRUE(run("settle"));
   }
-  ASSERT_TRUE(run("drag item:32 to " + std::string(L) + ".puz63\nsettle"));
+  // Let go over its hollow, where the patch lies, the item goes in all the same.
+  ASSERT_TRUE(run("drag item:32 to " + std::string(L) + ".takes63_1\nsettle"));
   ASSERT_TRUE(save().flag("f_hit1"));
   ASSERT_TRUE(run(std::string("tap ") + L + ".takes63_1\nframes 2"));
   EXPECT_TRUE(run(std::string("expect ") + L + ".takes63_1_waiting visible no\nexpect " + L +
