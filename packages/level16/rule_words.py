@@ -549,3 +549,24 @@ SEEN_PLACE50_WORDS = [
     "Inte redo: du har koden, men lägg först den här saken på dess plats i {at}.",
     "Henüz değil: şifresi sende, ama önce bu eşyayı şuradaki yerine koy: {at}.",
     "Chưa được: bạn đã có mã, nhưng trước hết hãy đặt vật này vào chỗ của nó ở {at}."]
+
+# Under the presses the pots of Room 5 give, where they are pressed: the disc's buttons show only
+# once its four hollows are filled, and a player carrying the code saw no pad for it anywhere.
+PAD63_WORDS = [
+    "For the buttons of the disc with this sign in {room}: they show once the disc's four hollows are filled.",
+    "لأزرار القرص الذي يحمل هذه العلامة في {room}: تظهر عندما تمتلئ تجاويف القرص الأربعة.",
+    "Til knapperne på skiven med dette tegn i {room}: de viser sig, når skivens fire huller er fyldt.",
+    "Pour les boutons du disque portant ce signe, ici : {room}. Ils apparaissent une fois ses quatre creux remplis.",
+    "Für die Tasten der Scheibe mit diesem Zeichen in {room}: Sie erscheinen, sobald ihre vier Mulden gefüllt sind.",
+    "Για τα κουμπιά του δίσκου με αυτό το σήμα, εδώ: {room}. Εμφανίζονται μόλις γεμίσουν οι τέσσερις κοιλότητές του.",
+    "Per i pulsanti del disco con questo segno, qui: {room}. Compaiono quando i suoi quattro incavi sono pieni.",
+    "{room}の、この印がある円盤のボタン用。円盤の四つのくぼみが埋まるとボタンが現れる。",
+    "{room}에서 이 표시가 있는 원판의 버튼용이에요. 원판의 네 홈을 모두 채우면 버튼이 나타나요.",
+    "Untuk butang cakera bertanda ini di {room}: butang muncul setelah empat lekuk cakera itu diisi.",
+    "Do przycisków tarczy z tym znakiem w miejscu: {room}. Pojawiają się, gdy jej cztery wgłębienia są wypełnione.",
+    "Para os botões do disco com este sinal em: {room}. Aparecem quando as suas quatro cavidades estiverem cheias.",
+    "Для кнопок диска с этим знаком здесь: {room}. Они появятся, когда четыре его углубления будут заполнены.",
+    "Para los botones del disco con este signo en: {room}. Aparecen cuando sus cuatro huecos están llenos.",
+    "För knapparna på skivan med detta tecken i {room}: de syns när skivans fyra fördjupningar är fyllda.",
+    "Şuradaki, bu işareti taşıyan diskin düğmeleri için: {room}. Diskin dört oyuğu dolunca düğmeler belirir.",
+    "Dành cho các nút của đĩa mang dấu này ở {room}: các nút hiện ra khi bốn hốc của đĩa được lấp đầy."]

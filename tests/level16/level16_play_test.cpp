@@ -418,6 +418,38 @@ TEST_F(Level16Play, Zoom63sStonesSayTheyWaitForThePotsUntilTheyAreSeen) {
   EXPECT_TRUE(run("expect " + std::string(L) + ".loadMc frame 10"));
 }
 
+// Each of zoom63's empty hollows answers a tap with what it takes and the room it lies in, or,
+// while the bag holds it, to drag it in; a filled one says nothing more.
+TEST_F(Level16Play, Zoom63sHollowsSayWhatEachTakesUntilFilled) {
+  struct Hollow {
+    int socket, item;
+    const char* room;
+  };
+  const Hollow hollows[] = {{1, 32, "Room 6"}, {2, 36, "Room 6"}, {3, 41, "Room 4"}, {4, 45, "Room 5"}};
+  give({32});
+  go("zoom63");
+  ASSERT_TRUE(run("settle"));
+  for (const auto& h : hollows) {
+    SCOPED_TRACE(h.socket);
+    const std::string patch = std::string(L) + ".takes63_" + std::to_string(h.socket);
+    const bool held = h.item == 32;
+    ASSERT_TRUE(run("tap " + patch + "\nframes 2"));
+    EXPECT_TRUE(run("expect " + patch + (held ? "_held" : "_waiting") + " visible yes\nexpect " + patch +
+                    (held ? "_waiting" : "_held") + " visible no"));
+    if (!held) {
+      EXPECT_TRUE(
+          run("expect " + patch + "_waiting text \"It takes this item. Find it in: " + h.room + ".\""));
+    }
+    ASSERT_TRUE(run("settle"));
+  }
+  // Let go over its hollow, where the patch lies, the item goes in all the same.
+  ASSERT_TRUE(run("drag item:32 to " + std::string(L) + ".takes63_1\nsettle"));
+  ASSERT_TRUE(save().flag("f_hit1"));
+  ASSERT_TRUE(run(std::string("tap ") + L + ".takes63_1\nframes 2"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".takes63_1_waiting visible no\nexpect " + L +
+                  ".takes63_1_held visible no"));
+}
+
 TEST_F(Level16Play, Zoom24sStonesCountOnlyInOrderAndSinkBackAfterThreeSeconds) {
   go("zoom24");
   const std::string P = std::string(L) + ".puz24";

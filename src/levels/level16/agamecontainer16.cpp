@@ -32,10 +32,15 @@ constexpr const char* TAKES_31_ROWS[][2] = {{"puz31_waiting.first.takes", "i4_hi
                                             {"puz31_waiting.second.takes", "i5_hit"}};
 constexpr const char* CODE_SPENT = "codespent";             // the seal by a code whose lock is open
 // The places that take one item and drew nothing taking a tap: {close-up, its patch over the
-// place, the flag of the place filled, the words over a refusal there saying what it takes}.
+// place, the flag of the place filled, the words over a refusal there saying what it takes, or
+// none where the close-up's hollows take items of more than one sort}.
 constexpr const char* TAKES_ONE[][4] = {
     {"zoom30", "takes30", "d_hit4", "puz30_refused.words"},  // Room 3's leaf wheel's last hollow
     {"zoom37", "takes37", "i6_hit", "puz37_refused.words"},  // Room 4's eye panel's slot
+    {"zoom63", "takes63_1", "f_hit1", nullptr},              // Room 3's star disc's four hollows
+    {"zoom63", "takes63_2", "f_hit2", nullptr},
+    {"zoom63", "takes63_3", "f_hit3", nullptr},
+    {"zoom63", "takes63_4", "f_hit4", nullptr},
 };
 
 // zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
@@ -167,7 +172,7 @@ Agamecontainer16::Agamecontainer16() {
   // while the bag holds it.
   for (const auto& [view, patch, flag, words] : TAKES_ONE) {
     views().waitUntilFlag(view, patch, flag);
-    views().takesRowUntilFlag(view, words, flag);
+    if (words) views().takesRowUntilFlag(view, words, flag);
   }
   for (const auto& [row, flag] : TAKES_31_ROWS) views().takesRowUntilFlag("zoom31", row, flag);
 }
