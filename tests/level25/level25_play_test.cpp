@@ -692,11 +692,14 @@ TEST_F(Level25Play, AGatesDoneTickWaitsForItsRewardsToBeTaken) {
       return t && t->visible();
     };
     ASSERT_NE(level()->timeline().findQuiet(tick), nullptr) << "the gate stands open in " << room;
+    const std::string shot = "screenshot l25-gate" + std::to_string(r.gate);
+    ASSERT_TRUE(run(shot + "-open.png"));
     for (int item : r.rewards) {
       EXPECT_FALSE(seen()) << "obj" << item << " still lies in it";
       save().set("obj" + std::to_string(item) + "_taken");
       ASSERT_TRUE(run("frames 12"));
     }
+    ASSERT_TRUE(run(shot + "-emptied.png"));
     EXPECT_TRUE(seen());
   }
 }
