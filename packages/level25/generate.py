@@ -2358,10 +2358,8 @@ own["MoveWords65"] = [
     "Varje tryck på en sten är ett drag, flyttad eller inte. Att vrida skivan är gratis.",
     "Bir taşa her dokunuş bir hamledir, kıpırdasa da kıpırdamasa da. Diski çevirmek bedava.",
     "Mỗi lần chạm đá là một nước, dù đá có đi hay không. Xoay đĩa thì miễn phí."]
-# The node board's goal button, named so under it.
-own["GoalWord66"] = [
-    "Goal", "الهدف", "Mål", "But", "Ziel", "Στόχος", "Obiettivo", "完成形", "목표", "Sasaran", "Cel", "Objetivo",
-    "Цель", "Objetivo", "Mål", "Hedef", "Mục tiêu"]
+# The node board's goal button, named so under it, in the kit's words for a goal.
+own["GoalWord66"] = caption_blocks.GOAL_WORDS
 for _k in ("Blocked69", "MoveWords65", "GoalWord66"):
     assert len(own[_k]) == 17, _k
 own["LockedDoor"] = [

@@ -75,6 +75,35 @@ TEST(Level22Arabic, TheSleepingBoardsSignsReadInThePlayersLanguage) {
   EXPECT_TRUE(testsupport::sleeperSignsReadInArabic(22, SLEEPERS, "l22"));
 }
 
+// The challenge offers of Room 7's token board and Room 9's blocks stand apart from their boards'
+// plates in every language, right to left and the longest worded (the language page's buttons:
+// English, Arabic, Greek, Russian): over the token board's right edge, the offer read as a part
+// of the board.
+class Level22OfferApart : public ::testing::TestWithParam<int> {};
+
+TEST_P(Level22OfferApart, TheOfferStandsClearOfItsBoard) {
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.app->runScript(app::toHubScript(GetParam())));
+  ASSERT_TRUE(g.app->runScript(app::enterLevelScript(22)));
+  for (int z : {94, 95}) {
+    g.app->runtime().dispatch([&] { g.level()->timeline().goTo(levels::zoom(z)); });
+    ASSERT_TRUE(
+        g.app->runScript("frames 2\nexpect game1.gameMc.challenge_mc visible yes\nscreenshot l22-offer" +
+                         std::to_string(z) + "-" + std::to_string(GetParam()) + ".png"));
+    auto offer = g.level()->timeline().findQuiet("challenge_mc");
+    auto board = g.level()->timeline().findQuiet(levels::puz(z));
+    ASSERT_NE(offer, nullptr);
+    ASSERT_NE(board, nullptr);
+    const platform::Rect o = offer->bounds(), b = board->bounds();
+    EXPECT_FALSE(o.overlaps(b)) << levels::zoom(z) << ": the offer (" << o.x << ", " << o.y << ", " << o.w
+                                << ", " << o.h << ") on the board (" << b.x << ", " << b.y << ", " << b.w
+                                << ", " << b.h << ")";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Level22OfferApart, ::testing::Values(1, 2, 6, 13));
+
 // A press panel opened by its last right press shows its bar full.
 TEST_F(Level22Play, APanelsBarStandsFullOnThePressThatOpensIt) {
   EXPECT_TRUE(testsupport::padBarsFullWhenOpened(

@@ -673,6 +673,37 @@ TEST_F(Level25Play, EverySealOfRoomOneIsSeen) {
   }
 }
 
+// A gate stands open from its board's solving with its rewards in it: its room's copy bears the done
+// tick only once they are all taken, where the tick over a reward read as nothing left to take. The
+// rewards are taken one at a time, in the room, with the room in view.
+TEST_F(Level25Play, AGatesDoneTickWaitsForItsRewardsToBeTaken) {
+  for (const auto& r : levels::level25::routers()) {
+    if (r.gate == 50) continue;  // its copy draws no tick: the exit slide's gate leads on at once
+    SCOPED_TRACE(r.gate);
+    save().set(r.solved);
+    const std::string room = levels::level25::sceneOf(levels::zoom(r.gate));
+    go(room == "main1" ? "main3" : "main1");
+    ASSERT_TRUE(run("settle"));
+    go(room);
+    ASSERT_TRUE(run("settle"));
+    const std::string tick = "puz" + std::to_string(r.gate) + ".tick";
+    auto seen = [&] {
+      auto t = level()->timeline().findQuiet(tick);
+      return t && t->visible();
+    };
+    ASSERT_NE(level()->timeline().findQuiet(tick), nullptr) << "the gate stands open in " << room;
+    const std::string shot = "screenshot l25-gate" + std::to_string(r.gate);
+    ASSERT_TRUE(run(shot + "-open.png"));
+    for (int item : r.rewards) {
+      EXPECT_FALSE(seen()) << "obj" << item << " still lies in it";
+      save().set("obj" + std::to_string(item) + "_taken");
+      ASSERT_TRUE(run("frames 12"));
+    }
+    ASSERT_TRUE(run(shot + "-emptied.png"));
+    EXPECT_TRUE(seen());
+  }
+}
+
 // The Gemstone, let go where nothing takes it (a tap on it in the bag, a drop on a hollow that wants
 // another item), says it is kept for the end and stays in the bag; the first player carried it to
 // room 8 trying it everywhere.

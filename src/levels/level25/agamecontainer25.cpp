@@ -356,6 +356,11 @@ Agamecontainer25::Agamecontainer25() {
   for (const auto& label : labels) spec.afterArrival(label, [this] { arrived(); });
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
+  // A gate's copy in its room bears the done tick once its rewards are taken, not while they still
+  // lie in it open: the first player read the tick over a reward as nothing left to take. A reward
+  // may be taken in the room's copy, so the tick follows the record while the room shows.
+  for (const Router& r : routers())
+    views().doneSeals.push_back({sceneOf(zoom(r.gate)), n("puz", r.gate, ".tick"), gateEmptied(r)});
   // The Gemstone, held from the start, goes nowhere until the finale: let go anywhere else (a tap
   // on it in the bag among them), it says it is kept for the end. The first player, told nothing,
   // tried it on every hollow up to room 8 and read it as a thing they had missed the use of.

@@ -236,6 +236,10 @@ const std::vector<Router>& routers() {
   return rows;
 }
 
+std::string gateEmptied(const Router& r) {
+  return allTaken(r.rewards);
+}
+
 // ---------------------------------------------------------------- boards
 
 pz::LinkedLayout nodeBoard66() {

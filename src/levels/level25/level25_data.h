@@ -44,6 +44,9 @@ struct Router {
   const char* hotSpot;
 };
 const std::vector<Router>& routers();
+// The condition that every reward of router `r`'s gate is taken: the gate is done with only then,
+// though it stands open from its board's solving.
+std::string gateEmptied(const Router& r);
 
 // The item views that gather pieces: iner<view> shows each piece found; all found, it sets
 // i<all>_hit and stands on its folded paper, where a press reads the clue i<clue>_hit of lock
