@@ -140,6 +140,20 @@ TEST_F(Level10Play, TheBrushSaysItIsBackAfterItsFirstStrokeOnly) {
   EXPECT_TRUE(run("settle\nexpect game1.gameMc.used_up visible no"));
 }
 
+// The pedestal's first tap opens its press with the coin lying as before: it says the coin is there
+// to take until it is taken, and a visit after that says nothing.
+TEST_F(Level10Play, ThePedestalOpenedSaysItsCoinIsThereToTake) {
+  go("zoom27");
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.take_find visible no\ntap game1.gameMc.puzz27\nwait 1000\n"
+          "expect game1.gameMc.take_find visible yes\n"
+          "tap game1.gameMc.puzz27.obj18\nsettle\nexpect item:18 present"));
+  EXPECT_TRUE(save().flag("obj_taken18"));
+  go("main3");
+  go("zoom27");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.take_find visible no"));
+}
+
 // A jump in cave 1 while the first platform is away is seen: the man falls from the ledge, and
 // trying again stands him back on it.
 TEST_F(Level10Play, AMissedJumpInCaveOneShowsTheManFalling) {

@@ -34,6 +34,12 @@ Agamecontainer10::Agamecontainer10() {
     spec.puzzle(clip).end = brush;
     spec.puzzle(clip).frameSteps[3] = stroke;
   }
+  // The pedestal's press opens it with the coin lying where it lay: opened, it says that the coin
+  // is there to take, where the first tap read as lost.
+  spec.puzzle("puzz27").end = [this](Step& step) {
+    if (step.onView() && !views().holds("obj_taken18"))
+      engine::arms::showSignFor(*this, "take_find", 2 * engine::REFUSED_MS);
+  };
   spec.skippable(2).onBoardPress = [this](bool, int) { lamps62(); };
   spec.skippable(5).onBoardPress = [this](bool, int k) {
     // Touching the picked piece again puts the whole board back to its start.
