@@ -221,6 +221,17 @@ def pressed_whole(n):
                      "span=1..9"))
 
 
+def spent_opening(n, mid, on):
+    """The done seal on the top right corner of close-up n's opening (`opening_spent`), as large on
+    the close-up as on a room: the level's code shows it there once the last find is taken, where
+    the emptied hollow read as a place still to use."""
+    x2, y = R.face(n, 0.45, mid + 0.3)
+    k = 1 / level_art.render_clip_at(R.box(n))[2]
+    t = level_art.SPENT_SIZE * k
+    w(f"  place opening_spent Spent x={round(x2 - t - 4 * k, 1)} y={round(y + 4 * k, 1)} sx={k:.3f} sy={k:.3f} "
+      f"hidden noinput span={on}")
+
+
 def puz(n, frames, labels, body, copybody=None, covered=True):
     """The clip of close-up n and the copy its scene shows, both on the object's box: its state's
     layer once solved (its last frame), an opening in its face where no state is rendered and it
@@ -243,6 +254,7 @@ def puz(n, frames, labels, body, copybody=None, covered=True):
         # (Where the opening shows a code, the code's plaque is the opening.)
         if covered and not shown and R.prop(n) != "door" and n not in OPENED:
             native(lambda: R.opening(n, FACE[R.prop(n)][0], f"{frames}..{frames}"))
+            native(lambda: spent_opening(n, FACE[R.prop(n)][0], f"{frames}..{frames}"))
         if n in OPENED:
             # A stone plaque in the opened hollow, the code carved in it.
             w(f"  shape _ rect x=40 y=126 w=220 h=68 radius=6 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 "
@@ -1262,6 +1274,9 @@ for _target, _wait in sorted(TAKES.items()):
 # in Room 3 counts only once the scroll is opened too) says to open the scroll.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 10, level_art.hint_cards(SPEC, SPLIT_CARDS),
                                                   papers=True))
+# The moon pad of Room 6 closes onto its room 30 ms after it takes its scroll: the sign that the
+# scroll is used up shows on the room, over its floor, where a sign on the pad went unseen.
+USED_AT.append(("main6", 400))
 # The used-up sign last on each close-up it shows on, over all the close-up draws.
 for _frame, _y in USED_AT:
     _at = next(i for i, ln in enumerate(out) if ln == f"  frame {_frame}")
