@@ -221,6 +221,17 @@ def pressed_whole(n):
                      "span=1..9"))
 
 
+def spent_opening(n, mid, on):
+    """The done seal on the top right corner of close-up n's opening (`opening_spent`), as large on
+    the close-up as on a room: the level's code shows it there once the last find is taken, where
+    the emptied hollow read as a place still to use."""
+    x2, y = R.face(n, 0.45, mid + 0.3)
+    k = 1 / level_art.render_clip_at(R.box(n))[2]
+    t = level_art.SPENT_SIZE * k
+    w(f"  place opening_spent Spent x={round(x2 - t - 4 * k, 1)} y={round(y + 4 * k, 1)} sx={k:.3f} sy={k:.3f} "
+      f"hidden noinput span={on}")
+
+
 def puz(n, frames, labels, body, copybody=None, covered=True):
     """The clip of close-up n and the copy its scene shows, both on the object's box: its state's
     layer once solved (its last frame), an opening in its face where no state is rendered and it
@@ -243,6 +254,7 @@ def puz(n, frames, labels, body, copybody=None, covered=True):
         # (Where the opening shows a code, the code's plaque is the opening.)
         if covered and not shown and R.prop(n) != "door" and n not in OPENED:
             native(lambda: R.opening(n, FACE[R.prop(n)][0], f"{frames}..{frames}"))
+            native(lambda: spent_opening(n, FACE[R.prop(n)][0], f"{frames}..{frames}"))
         if n in OPENED:
             # A stone plaque in the opened hollow, the code carved in it.
             w(f"  shape _ rect x=40 y=126 w=220 h=68 radius=6 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 "
@@ -750,6 +762,11 @@ def item_of(caption):
 # The brush works twice: after its first stroke it comes back to the bag, and the carving or the
 # tablet says so, where a brush back in the bag with nothing said read as a stroke that failed.
 BRUSH_SIGN = item_sign("BrushBackWords", item_of("Bresh"), 30, "0.94")
+# A pedestal's press opens it with its find lying where it lay before: the first tap looked lost,
+# so once open it says that the find is there to take, its picture on the sign.
+PEDESTALS = [n for n in CLICKS if R.prop(n) == "pedestal"]
+TAKE_SIGN = item_sign("TakeFindWords", REWARDS[PEDESTALS[0]][0], 30, "0.94")
+assert all(REWARDS[n] == REWARDS[PEDESTALS[0]] for n in PEDESTALS), PEDESTALS
 # An item that leaves the bag after its use says so on the close-up it was used on (the engine's
 # `used_up`, its picture `item` put on the item's frame): the scrolls, the brush and the cloth of
 # teeth went with no word, and a player took one for lost.
@@ -1188,9 +1205,14 @@ for z in range(1, 74):
         level_art.carved_clue(w, level_art.signs_apart(IN_PLACE.get(z, CLUES[z])), PART.get(z, ""),
                               sign=SIGN_OF.get(view))
         if z in PART:
-            level_art.split_mark(w, 614, 166, 40)
+            # Cut into the slab's top corner, clear of the code: beside the slab on the wall it read
+            # as a slot to tap or drop into.
+            level_art.split_mark(w, 546, 128, 34)
     if z in SPLIT_LOCKS:
-        level_art.split_mark(w, 140, 190, 40)
+        # On its own chest's front beside its sign: at the close-up's left it lay on the neighbouring
+        # chest, a thing of its own to tap.
+        assert SPLIT_LOCKS == {13}, SPLIT_LOCKS
+        level_art.split_mark(w, 446, 196, 34)
     if z in SKIPS:
         # zoom62's wide ball board stands at the left, a little smaller, its buttons higher and its
         # offer over its middle, so that the plate of its goal finds room in the lower right corner.
@@ -1221,6 +1243,8 @@ for z in range(1, 74):
         w(f"    place puzz15_unarmed {WATER_SIGN[0]} x=240 y=94 noinput")
     if z in (3, 5):   # under the brushed face, over the Back button's row, clear of the strip
         w(f"    place brush_back {BRUSH_SIGN[0]} x=220 y=400 hidden noinput")
+    if z in PEDESTALS:   # under the pedestal's top, over the Back button's row
+        w(f"    place take_find {TAKE_SIGN[0]} x=220 y=400 hidden noinput")
     if z in LOCKS:
         # Beside its chest, clear of it and of the strip.
         lx, ly = level_art.render_beside(box, 80, 86)
@@ -1250,6 +1274,9 @@ for _target, _wait in sorted(TAKES.items()):
 # in Room 3 counts only once the scroll is opened too) says to open the scroll.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 10, level_art.hint_cards(SPEC, SPLIT_CARDS),
                                                   papers=True))
+# The moon pad of Room 6 closes onto its room 30 ms after it takes its scroll: the sign that the
+# scroll is used up shows on the room, over its floor, where a sign on the pad went unseen.
+USED_AT.append(("main6", 400))
 # The used-up sign last on each close-up it shows on, over all the close-up draws.
 for _frame, _y in USED_AT:
     _at = next(i for i, ln in enumerate(out) if ln == f"  frame {_frame}")
@@ -1331,6 +1358,24 @@ GO_ON_WORDS = [
     "Tryck på ▶ för att gå vidare.",
     "Devam etmek için ▶ simgesine dokun.",
     "Chạm ▶ để đi tiếp."]
+TAKE_WORDS = [
+    "It is open now: tap the coin to take it.",
+    "انفتح الآن: اضغط على العملة لتأخذها.",
+    "Nu er den åben: tryk på mønten for at tage den.",
+    "C'est ouvert : touchez la pièce pour la prendre.",
+    "Jetzt ist es offen: tippe auf die Münze, um sie zu nehmen.",
+    "Άνοιξε τώρα: πάτησε το νόμισμα για να το πάρεις.",
+    "Ora è aperto: tocca la moneta per prenderla.",
+    "開いた：コインをタップして取ろう。",
+    "이제 열렸어요: 동전을 눌러 가져가세요.",
+    "Kini ia terbuka: ketuk syiling untuk mengambilnya.",
+    "Teraz jest otwarte: dotknij monety, aby ją wziąć.",
+    "Agora está aberto: toque na moeda para pegá-la.",
+    "Теперь открыто: нажмите на монету, чтобы взять её.",
+    "Ya está abierto: toca la moneda para cogerla.",
+    "Nu är den öppen: tryck på myntet för att ta det.",
+    "Artık açık: almak için paraya dokun.",
+    "Giờ đã mở: chạm vào đồng xu để lấy nó."]
 BRUSH_WORDS = [
     "The brush is back in your bag: it works once more.",
     "عادت الفرشاة إلى حقيبتك: تعمل مرة أخرى.",
@@ -1370,6 +1415,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

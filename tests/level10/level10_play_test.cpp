@@ -140,6 +140,55 @@ TEST_F(Level10Play, TheBrushSaysItIsBackAfterItsFirstStrokeOnly) {
   EXPECT_TRUE(run("settle\nexpect game1.gameMc.used_up visible no"));
 }
 
+// The pedestal's first tap opens its press with the coin lying as before: it says the coin is there
+// to take until it is taken, and a visit after that says nothing.
+TEST_F(Level10Play, ThePedestalOpenedSaysItsCoinIsThereToTake) {
+  go("zoom27");
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.take_find visible no\ntap game1.gameMc.puzz27\nwait 1000\n"
+          "expect game1.gameMc.take_find visible yes\n"
+          "tap game1.gameMc.puzz27.obj18\nsettle\nexpect item:18 present"));
+  EXPECT_TRUE(save().flag("obj_taken18"));
+  go("main3");
+  go("zoom27");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.take_find visible no"));
+}
+
+// The ball broken open shows its hollow with the brush in it, unsealed; the brush taken, the hollow
+// bears the done seal, where an empty framed box read as a place still to use.
+TEST_F(Level10Play, AnEmptiedOpeningBearsTheDoneSeal) {
+  give(1);
+  go("zoom2");
+  ASSERT_TRUE(run(
+      "settle\ndrag item:1 to game1.gameMc.puzz2\nwait 1000\nexpect game1.gameMc.puzz2.opening visible yes\n"
+      "expect game1.gameMc.puzz2.obj2 seen yes\nexpect game1.gameMc.puzz2.opening_spent visible no\n"
+      "tap game1.gameMc.puzz2.obj2\nsettle\nexpect game1.gameMc.puzz2.opening_spent seen yes"));
+  EXPECT_TRUE(save().flag("obj_taken2"));
+  // The room seals its spot itself: its copy bears no second seal.
+  go("main1");
+  EXPECT_TRUE(
+      run("settle\nexpect game1.gameMc.zoom2_spent seen yes\nexpect game1.gameMc.puzz2.opening_spent visible "
+          "no"));
+}
+
+// Room 6's moon pad closes onto its room as it takes its scroll: the room says the scroll is used up.
+TEST_F(Level10Play, TheMoonPadsScrollIsSaidUsedUpOnItsRoom) {
+  give(27);
+  g.app->runtime().dispatch([&] { save().set("puzzlesolvedin5"); });
+  go("zoom47");
+  std::string presses = "settle\n";
+  for (const char* q : {"3", "3", "4", "4", "4", "4", "1", "2", "2", "2"})
+    presses += std::string("tap game1.gameMc.puzz47.q") + q + "\nwait 100\n";
+  ASSERT_TRUE(run(presses +
+                  "wait-until game1.gameMc label main6 within 3000\nwait 100\n"
+                  "expect game1.gameMc.used_up seen yes\nexpect game1.gameMc.used_up.item frame 27\n"
+                  "expect item:27 absent"));
+  // A later arrival says nothing.
+  go("main5");
+  go("main6");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.used_up visible no"));
+}
+
 // A jump in cave 1 while the first platform is away is seen: the man falls from the ledge, and
 // trying again stands him back on it.
 TEST_F(Level10Play, AMissedJumpInCaveOneShowsTheManFalling) {

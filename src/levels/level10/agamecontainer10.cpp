@@ -1,5 +1,7 @@
 #include "levels/level10/agamecontainer10.h"
 
+#include <utility>
+
 #include "engine/arms/code_lock.h"
 #include "engine/clip_util.h"
 #include "engine/puzzles/swap_board.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr const char* KEY = "level10";
 constexpr const char* DOOR_PLACE = "main1_door";
+constexpr int MOON_SCROLL = 27;  // the scroll Room 6's moon pad takes
 
 }  // namespace
 
@@ -34,6 +37,20 @@ Agamecontainer10::Agamecontainer10() {
     spec.puzzle(clip).end = brush;
     spec.puzzle(clip).frameSteps[3] = stroke;
   }
+  // The pedestal's press opens it with the coin lying where it lay: opened, it says that the coin
+  // is there to take, where the first tap read as lost.
+  spec.puzzle("puzz27").end = [this](Step& step) {
+    if (step.onView() && !views().holds("obj_taken18"))
+      engine::arms::showSignFor(*this, "take_find", 2 * engine::REFUSED_MS);
+  };
+  // The moon pad of Room 6 closes onto its room as it takes its scroll: the room says the scroll is
+  // used up, where the pad's own close-up was gone before its sign could be seen.
+  spec.puzzle("puzz47").end = [this](Step& step) {
+    if (step.onView() && views().strip.slotWithItem(MOON_SCROLL)) usedUpOnRoom_ = true;
+  };
+  spec.afterArrival("main6", [this] {
+    if (std::exchange(usedUpOnRoom_, false)) engine::showUsedUp(*this, MOON_SCROLL);
+  });
   spec.skippable(2).onBoardPress = [this](bool, int) { lamps62(); };
   spec.skippable(5).onBoardPress = [this](bool, int k) {
     // Touching the picked piece again puts the whole board back to its start.
@@ -80,6 +97,32 @@ Agamecontainer10::Agamecontainer10() {
   const auto labels = spec.labelNames();
   for (const auto& label : labels)
     if (label.rfind("zoom", 0) == 0) spec.afterArrival(label, [this, label] { showNeighbourSockets(label); });
+  // Emptied, an opening stayed drawn as an empty framed box, read as a place still to use: on its
+  // close-up it bears the done seal once its last find is taken (a room seals the spot itself).
+  auto openings = [this](const std::string& clip, std::vector<int> finds, engine::arms::PuzzleStepFn& end) {
+    finds_[clip] = std::move(finds);
+    end = [this, was = std::move(end)](Step& step) {
+      if (was) was(step);
+      if (step.onView()) sealOpening(step.clip);
+    };
+  };
+  for (auto& [clip, row] : spec.puzzles) openings(clip, row.rewards, row.end);
+  for (auto& [clip, gate] : spec.gates) openings(clip, gate.rewards, gate.end);
+  auto& arm = arms().puzzles.armPickUp;
+  arm = [this, base = std::move(arm)](const platform::DisplayPtr& obj, int item, const std::string& key) {
+    base(obj, item, key);
+    std::weak_ptr<platform::DisplayObject> weak = obj;
+    obj->on(
+        "click", "level10.opening",
+        [this, weak](platform::Event&) {
+          // After the pick-up's own answer, which hides the find (or keeps it, the bag full).
+          later(0, "", [weak, this](platform::DisplayObject&) {
+            if (auto o = weak.lock())
+              if (auto* clip = o->parent()) sealOpening(*clip);
+          });
+        },
+        this);
+  };
   apply(std::move(spec));
   views().waitUntilFlag("main1", DOOR_PLACE, "i17_hit");
 }
@@ -216,6 +259,18 @@ void Agamecontainer10::pathreset() {
 void Agamecontainer10::endLevel() {
   removel();
   timeline().goTo("cong");
+}
+
+// ---------------------------------------------------------------- openings
+
+void Agamecontainer10::sealOpening(platform::Container& clip) const {
+  auto seal = clip.findQuiet("opening_spent");
+  const auto finds = finds_.find(clip.name());
+  if (!seal || finds == finds_.end()) return;
+  bool lying = false;
+  for (int k : finds->second)
+    if (auto obj = clip.findQuiet(levels::n("obj", k))) lying = lying || obj->visible();
+  seal->setVisible(!lying);
 }
 
 // ---------------------------------------------------------------- skippable puzzles

@@ -4,6 +4,7 @@
 // seven steps over five stones on main8 its stone walk), the path maze of main10..main22; the boards
 // of its five skippable puzzles ride on the skip panel.
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,13 @@ class Agamecontainer10 : public engine::Agamecontainer {
   // Skippable boards.
   void lamps62();
 
+  // A clip's opening, where it held finds, bears the done seal (`opening_spent`) once none lies there.
+  void sealOpening(platform::Container& clip) const;
+  std::map<std::string, std::vector<int>> finds_;  // each clip's finds, by clip name
+
   int selected73_ = 0;  // the pick on board 73 after the last press
-  bool brushStroke_ = false;  // a brush's clip played from its stroke, not shown done on arrival
+  bool brushStroke_ = false;   // a brush's clip played from its stroke, not shown done on arrival
+  bool usedUpOnRoom_ = false;  // Room 6's moon pad took its scroll: its room says so on arrival
 };
 
 }  // namespace levels::level10
