@@ -75,6 +75,7 @@ w()
 ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 14, SPEC)
 # The plain views no hot-spot of the flat rooms named: carved stones among the room's objects.
 PLAIN = {60, 87} | set(range(65, 69)) | set(range(80, 96))
+KEY_CARVING = 84  # room 9's carved key, which a player took for the key's place
 # A clue's object bears the sign of the lock it opens, and the signs a room's clues bring from
 # locks of other rooms are kept off its own objects: the first player found room 3's sun panel's
 # order under room 4's eye and the moon panel's code opening room 4's sun grid. The lever panel's
@@ -452,6 +453,9 @@ w("symbol Rule62 languages tag=Word autoplay=no shape=rect w=410 h=40 radius=6 f
 BARE_W, BARE_H = 240, 48
 w(f"symbol BareWords languages tag=Word autoplay=no shape=rect w={BARE_W} h={BARE_H} radius=8 fill=#2B2116 "
   "line=#F0D080 linewidth=2 alpha=0.94")
+KEY_W, KEY_H = 320, 64
+w(f"symbol KeyCarving languages tag=Word autoplay=no shape=rect w={KEY_W} h={KEY_H} radius=8 fill=#2B2116 "
+  "line=#F0D080 linewidth=2 alpha=0.94")
 w()
 
 # The mountain trap: the climber's eight stands up the path, two stones rolling down it.
@@ -663,6 +667,11 @@ for room in ROOMS:
             # the level's code shows once it is solved, says it is done (the jump read as a stray).
             x, y, bw, bh = places[f"zoom{z}"]
             level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh), name=f"zoom{z}_done", suffix=" hidden")
+    # Over what the room draws: shown where the item was let go.
+    if KEY_CARVING in zooms:
+        kx, ky, kw, kh = places[f"zoom{KEY_CARVING}"]
+        w(f"    place zoom{KEY_CARVING}_refused KeyCarving x={round(min(max(kx + kw / 2 - KEY_W / 2, 6), 724 - KEY_W))} "
+          f"y={round(max(46, ky - KEY_H - 6))} hidden noinput")
 # The rooms past the last: the ending over the last hall it leaves.
 w("  frame main10")
 level_art.render_ending(w, "main11", "main9")
@@ -748,9 +757,12 @@ for z in range(1, 96):
         # What the dial asks, under the chest: a single dial and six lamps said nothing of it.
         w("    place dialwords DialWords x=190 y=418 noinput")
     if z in BARE:
-        bx = round(min(max(x + bw / 2 - BARE_W / 2, 6), 724 - BARE_W))
-        by = round(min(max(y + bh / 2 - BARE_H / 2, 46), 398 - BARE_H))
-        w(f"    place bare_waiting BareWords x={bx} y={by} hidden noinput")
+        sym, sw, sh = ("KeyCarving", KEY_W, KEY_H) if z == KEY_CARVING else ("BareWords", BARE_W, BARE_H)
+        bx = round(min(max(x + bw / 2 - sw / 2, 6), 724 - sw))
+        by = round(min(max(y + bh / 2 - sh / 2, 46), 398 - sh))
+        w(f"    place bare_waiting {sym} x={bx} y={by} hidden noinput")
+        if z == KEY_CARVING:
+            w(f"    place bare_refused {sym} x={bx} y={by} hidden noinput")
 INER = {1: ("bracelet", "BraceletView", 300, 130), 2: ("chest2", "Chest2", 250, 130),
         3: ("leaflet3", "Leaflet3", 250, 130), 4: ("scroll4", "Scroll4", 250, 130),
         5: ("iceberg5", "Iceberg5", 250, 130), 6: ("scroll6", "Scroll6", 250, 130),
@@ -1004,6 +1016,26 @@ BARE_WORDS = ["Nothing to take or use here.", "لا شيء هنا لتأخذه �
               "Nada para pegar ou usar aqui.", "Здесь нечего взять или использовать.",
               "Aquí no hay nada que tomar ni usar.", "Inget att ta eller använda här.",
               "Burada alınacak ya da kullanılacak bir şey yok.", "Ở đây không có gì để lấy hay dùng."]
+# The key carving of room 9 (zoom84) is no place of the key: a player dragged the key there. At a
+# tap up close and at a drop there or on it in its room, it says where the key goes.
+KEY_CARVING_WORDS = [
+    "Only a carving: the key goes in the small panel with the eye sign, up and to the left of it.",
+    "مجرد نقش: المفتاح يوضع في اللوحة الصغيرة ذات علامة العين، فوقه إلى اليسار.",
+    "Kun en udskæring: nøglen skal i det lille panel med øjetegnet, oppe til venstre for den.",
+    "Une simple gravure : la clé va dans le petit panneau au signe de l'œil, en haut à sa gauche.",
+    "Nur eine Schnitzerei: Der Schlüssel gehört in die kleine Tafel mit dem Augenzeichen, oben links davon.",
+    "Μόνο ένα σκάλισμα: το κλειδί μπαίνει στο μικρό πάνελ με το σημάδι του ματιού, πάνω αριστερά του.",
+    "Solo un intaglio: la chiave va nel piccolo pannello col segno dell'occhio, in alto a sinistra.",
+    "ただの彫刻：鍵はその左上の、目の印の小さな板に入れる。",
+    "그냥 조각이에요: 열쇠는 그 왼쪽 위, 눈 표시가 있는 작은 판에 넣어요.",
+    "Hanya ukiran: kunci dimasukkan ke dalam panel kecil bertanda mata, di atas sebelah kirinya.",
+    "To tylko rzeźba: klucz wkłada się do małego panelu ze znakiem oka, nad nią po lewej.",
+    "É só um entalhe: a chave vai no painel pequeno com o sinal do olho, acima dele à esquerda.",
+    "Это лишь резьба: ключ вставляется в маленькую панель со знаком глаза, выше и левее.",
+    "Solo es un grabado: la llave va en el panel pequeño con el signo del ojo, arriba a su izquierda.",
+    "Bara en ristning: nyckeln ska i den lilla panelen med ögontecknet, uppe till vänster om den.",
+    "Yalnızca bir oyma: anahtar onun sol üstündeki göz işaretli küçük panoya konur.",
+    "Chỉ là hình chạm khắc: chìa khóa đặt vào tấm nhỏ có dấu con mắt, phía trên bên trái nó."]
 # Board 62's rule: a piece moves to a free place beside it; any other tap lets it go.
 RULE62 = ["Tap a piece, then a free place beside it: any other tap lets the piece go.",
           "انقر قطعة ثم مكانًا فارغًا بجانبها: أي نقرة أخرى تُفلت القطعة.",
@@ -1034,7 +1066,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
                                     "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
                                     **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
                                        for r in sorted(set(ELSEWHERE.values()))}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))

@@ -92,6 +92,8 @@ for n in (1, 5):
 # Over a board's object in its room, a moment after a tap on it: where the board is played.
 IDLE_W, IDLE_H = 300, 48
 level_art.word_symbol(w, "BoardAtGate", IDLE_W, IDLE_H, "radius=6 fill=#2B2116 alpha=0.9")
+DOOR_W, DOOR_H = 360, 64
+level_art.word_symbol(w, "BoardAtDoor", DOOR_W, DOOR_H, "radius=6 fill=#2B2116 alpha=0.9")
 # Over board 63's goal wherever it stands apart from the board (goal_words).
 level_art.word_symbol(w, "GoalWords", 120, 30, "radius=6 fill=#2B2116 alpha=0.85")
 w("symbol LookOnly languages autoplay=no shape=rect w=600 h=30 radius=6 fill=#2B2116 alpha=0.85")
@@ -800,6 +802,9 @@ w("symbol JumpWord languages tag=Word autoplay=no shape=rect w=148 h=44 radius=6
 STONES_Y = 296
 w("symbol StoneTrap autoplay=no")
 w("  shape stream rect x=0 y=300 w=720 h=110 fill=#3C64B4 shade=#24407A noinput")
+# The water and its stones take a tap (the jump's words answer it), over the way back's doorway:
+# stone 1 lies under it, and a player's taps there, trying to jump, led back to Room 7.
+w(f"  place water Place x=0 y={STONES_Y} sx=7.2 sy=1.14 alpha=0")
 w("  shape _ rect x=0 y=270 w=90 h=60 fill=#5A5048 shade=#3A322C noinput")
 w("  shape _ rect x=640 y=270 w=90 h=60 fill=#5A5048 shade=#3A322C noinput")
 w("  place hit HitArea x=0 y=370 sx=12 noinput")
@@ -919,6 +924,12 @@ for m in sorted({m for z, ms in BESIDE.items() for m in ms if m not in WHEELS_CU
 for m in sorted({m for ms in WHEELS_CUT.values() for m in ms}):
     # Hidden, not left out: the engine arms a lock's copy by its wheels.
     R.beside_copy(out, m, NOT_BESIDE, sym="Puz{}NbBare", hide=re.compile(R.WHEEL))
+# Room 7's moon chest up close stands in its own picture round the copies (the kit's windows): the
+# margin of the moon seal's filled layer above fell over its lid, which read as a lid seen through.
+# (Elsewhere the windows would cover the wheels of locks beside, which read there.)
+FRONTS = {z: R.fronts(out, z, [(m, f"Puz{m}NbBare" if m in WHEELS_CUT[z] else f"Puz{m}Nb",
+                                R.beside(z, m, R.EDGE, R.LEAST), None) for m in BESIDE[z]])
+          for z in (53,)}
 w()
 
 # Room 6's and Room 10's moon panels bear their signs by their top left corners, as a seal does:
@@ -992,13 +1003,15 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     level_art.render_ways(w, room, places)
     # A board's own object in the room (its spot hidden: the board is played through its gate)
     # answers a tap with where it is played: the first player's taps on these screens met nothing.
-    # (Board 82's way is the door of Room 10, which says what it takes.)
+    # Board 82's is played at the door of Room 10, and says what that door takes and what the board
+    # wants: its screen met a tap with nothing.
     for z in zooms:
-        if z in SKIPS and z != 82:
+        if z in SKIPS:
             x, y, bw, bh = places[f"zoom{z}"]
+            sym, iw, ih = ("BoardAtDoor", DOOR_W, DOOR_H) if z == 82 else ("BoardAtGate", IDLE_W, IDLE_H)
             w(f"    place idle{z} Place x={x} y={y} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
-            sx = max(6, min(round(x + bw / 2 - IDLE_W / 2), 722 - IDLE_W))
-            w(f"    place idle{z}_waiting BoardAtGate x={sx} y={max(50, y - IDLE_H - 6)} hidden noinput")
+            sx = max(6, min(round(x + bw / 2 - iw / 2), 722 - iw))
+            w(f"    place idle{z}_waiting {sym} x={sx} y={max(50, y - ih - 6)} hidden noinput")
     if s == 9:
         # The way back's plate at the top of its doorway, over the figure's jumps: across it, the
         # figure on the first stone stood over the room's name.
@@ -1067,6 +1080,8 @@ for z in range(1, 84):
                        sym="Puz{}Nb")
     for m in WHEELS_CUT.get(z, []):
         R.neighbour(z, m, f"puzz{m}", f"Puz{m}NbBare", R.EDGE, R.LEAST)
+    for line in FRONTS.get(z, []):
+        w(line)
     for name, item, ix, iy, k, m in LYING_BESIDE.get(z, []):
         w(f"    place {name} Item frame={item} stop x={ix} y={iy} sx={k} sy={k} noinput")
         # A tap on it leads into the close-up it lies in, where it is taken: Room 4's star on the
@@ -1371,6 +1386,24 @@ BOARD_AT_GATE = ["This board is played from the frame with a board drawn on it, 
                  "Det här brädet spelas från ramen med ett bräde ritat på, i det här rummet.",
                  "Bu tahta, bu odadaki üzerine tahta çizili çerçeveden oynanır.",
                  "Bàn này được chơi từ khung có vẽ bàn cờ, trong phòng này."]
+# Board 82's screen: the board is played at the door of its room, opened by its three books.
+BOARD_AT_DOOR = ["Played at the door in this room once its three sockets hold books: turn both grids to match the goal.",
+                 "تُلعب عند باب هذه الغرفة حين تمتلئ فتحاته الثلاث بالكتب: أدر الشبكتين لتطابقا الهدف.",
+                 "Spilles ved dette rums dør, når dens tre huller har bøger: drej begge gitre, så de passer til målet.",
+                 "Se joue à la porte de cette salle quand ses trois creux ont leurs livres : tournez les deux grilles vers le but.",
+                 "Wird an der Tür dieses Raums gespielt, wenn ihre drei Fächer Bücher halten: Dreh beide Gitter zum Ziel.",
+                 "Παίζεται στην πόρτα αυτού του χώρου όταν οι τρεις υποδοχές της έχουν βιβλία: γύρισε τα δύο πλέγματα στον στόχο.",
+                 "Si gioca alla porta di questa sala quando i suoi tre incavi hanno i libri: gira le due griglie verso la meta.",
+                 "この部屋の扉の三つの穴に本を入れると遊べる：二つの格子を回して目標に合わせる。",
+                 "이 방 문의 세 구멍에 책을 넣으면 풀 수 있어요: 두 격자를 돌려 목표에 맞추세요.",
+                 "Dimainkan di pintu bilik ini apabila tiga lubangnya berisi buku: putar kedua-dua grid hingga sepadan dengan matlamat.",
+                 "Gra się przy drzwiach tej sali, gdy jej trzy gniazda mają księgi: obróć obie siatki do celu.",
+                 "Joga-se na porta desta sala quando os seus três encaixes têm livros: gire as duas grelhas até ao objetivo.",
+                 "Играется у двери этого зала, когда в трёх её гнёздах книги: поверните обе сетки к цели.",
+                 "Se juega en la puerta de esta sala cuando sus tres huecos tienen libros: gira las dos cuadrículas hasta la meta.",
+                 "Spelas vid det här rummets dörr när dess tre hål har böcker: vrid båda rutnäten till målet.",
+                 "Üç yuvasına kitap konunca bu odanın kapısında oynanır: iki ızgarayı da hedefe göre çevir.",
+                 "Chơi ở cửa phòng này khi ba hốc của nó có sách: xoay cả hai lưới cho khớp mục tiêu."]
 OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
         "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
 # Codes lie in the item views of the scrolls, the statue, the tablet's symbols, the book, the box and
@@ -1389,7 +1422,7 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN, **({"UnarmedSign": UNARMED} if PLAIN_UNARMED else {}),
                                     "LockWord": OPEN, "DoorShut1": SHUT1, "DoorShut5": SHUT5, "TabletRule": TABLET, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
-                                    "PageTurn": PAGE_TURN, "JumpWord": JUMP, "BoardAtGate": BOARD_AT_GATE, "TurnRule64": TURN_RULE64, "GoalWords": caption_blocks.GOAL_WORDS, "Lamp71Rule": LAMP71_RULE, "LidWord": LID,
+                                    "PageTurn": PAGE_TURN, "JumpWord": JUMP, "BoardAtGate": BOARD_AT_GATE, "BoardAtDoor": BOARD_AT_DOOR, "TurnRule64": TURN_RULE64, "GoalWords": caption_blocks.GOAL_WORDS, "Lamp71Rule": LAMP71_RULE, "LidWord": LID,
                                     **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(18)) + "\n")

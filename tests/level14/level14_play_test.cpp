@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clip_util.h"
 #include "levels/level14/agamecontainer14.h"
 #include "levels/level14/level14_data.h"
 #include "support/case_names.h"
@@ -278,6 +279,35 @@ TEST_F(Level14Play, ThePanelLeftWithinItsDelayStaysSolvedAndLeavesInputOn) {
   EXPECT_TRUE(save().flag("puzzlesolved5"));
   // Input is on: a hot-spot of the scene answers.
   EXPECT_TRUE(run("tap game1.gameMc.zoom5\nsettle\nexpect game1.gameMc.puz5 frame 10"));
+}
+
+// Board 62 holds taps while a piece glides: the gliding piece shows a glow of its own all the
+// while, not the picked one's (a tap held then read as lost, the piece seemingly still only
+// picked); landed, the glow goes and the piece stands in its new place.
+TEST_F(Level14Play, Board62sGlidingPieceShowsItIsMovingWhileItHoldsTheTaps) {
+  go("zoom62");
+  ASSERT_TRUE(run("settle"));
+  auto cell = [this](int k) {
+    return engine::asClipPtr(level()->timeline().findQuiet("puz62.q" + std::to_string(k)));
+  };
+  ASSERT_TRUE(cell(2) && cell(3));
+  const int piece = cell(2)->currentFrame(), empty = cell(3)->currentFrame();
+  ASSERT_NE(piece, empty);
+  ASSERT_TRUE(run("tap game1.gameMc.puz62.q2\nframes 1"));
+  const auto picked = cell(2)->glows();
+  ASSERT_FALSE(picked.empty());
+  // The free place 3 beside it: the piece is on its way.
+  ASSERT_TRUE(run("tap game1.gameMc.puz62.q3\nframes 9"));
+  EXPECT_EQ(cell(3)->currentFrame(), empty) << "not landed yet";
+  const auto moving = levels::level14::tokenStyle62().moveGlow;
+  ASSERT_TRUE(moving.has_value());
+  EXPECT_EQ(cell(2)->glows(), std::vector{*moving});
+  EXPECT_NE(cell(2)->glows(), picked);
+  ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(cell(2)->glows().empty());
+  EXPECT_TRUE(cell(3)->glows().empty());
+  EXPECT_EQ(cell(3)->currentFrame(), piece);
+  EXPECT_EQ(cell(2)->currentFrame(), empty);
 }
 
 // A socket view left to the map once all its sockets are filled, its reward not yet taken, and

@@ -157,6 +157,12 @@ const platform::PackageDef& package() {
   static const platform::PackagePtr pkg = testsupport::levelPackage("level18/Cryptwork18.pkg");
   return *pkg;
 }
+// The placement `name` on the timeline's frame `label`, or null.
+const platform::PlacementDef* placedOn(const std::string& label, const std::string& name) {
+  for (const auto* p : testsupport::placementsOnLabel(package(), "Level18", label))
+    if (p->name == name) return p;
+  return nullptr;
+}
 std::string symbolOn(const std::string& label, const std::string& name) {
   return testsupport::symbolOnLabel(package(), "Level18", label, name);
 }
@@ -453,6 +459,38 @@ TEST(Level18Data, TheItemsLyingOnANeighbourACloseUpDrawsAreThoseItHidesOnceTaken
   EXPECT_EQ(drawn, lyingBeside());
 }
 
+// main9's stones lie under the way back's doorway: the water under them, over the way in the
+// trap, takes their taps (the jump's words answer it), where a player's taps on stone 1 led back to
+// Room 7.
+TEST(Level18Data, Main9sWaterTakesTheStonesTapsFromTheWayBack) {
+  const auto placed = testsupport::placementsOnLabel(package(), "Level18", "main9");
+  const auto at = [&](const std::string& name) {
+    return std::find_if(placed.begin(), placed.end(), [&](const auto* p) { return p->name == name; });
+  };
+  ASSERT_NE(at("main7"), placed.end());
+  ASSERT_NE(at("trap1"), placed.end());
+  EXPECT_LT(at("main7"), at("trap1")) << "the trap lies over the way back";
+  const auto* way = *at("main7");
+  const auto* traps = package().symbol((*at("trap1"))->symbol);
+  ASSERT_NE(traps, nullptr);
+  const auto& ps = traps->placements;
+  const auto water = std::find_if(ps.begin(), ps.end(), [](const auto& p) { return p.name == "water"; });
+  ASSERT_NE(water, ps.end());
+  EXPECT_TRUE(water->inputEnabled);
+  const double x0 = water->x, y0 = water->y, x1 = x0 + 100 * water->scaleX, y1 = y0 + 100 * water->scaleY;
+  EXPECT_LE(x0, way->x);
+  EXPECT_GE(x1, way->x + way->shape.w);
+  EXPECT_LT(y0, way->y + way->shape.h) << "over the doorway's foot";
+  int stones = 0;
+  for (auto p = ps.begin(); p != ps.end(); ++p) {
+    if (p->name.size() != 2 || p->name[0] != 's') continue;
+    ++stones;
+    EXPECT_GT(p, water) << p->name << " drawn over the water";
+    EXPECT_TRUE(x0 <= p->x && p->x < x1 && y0 <= p->y && p->y < y1) << p->name << " off the water";
+  }
+  EXPECT_EQ(stones, 6);
+}
+
 // A board's own object in its room, whose way in is its gate, answers a tap: its spot and the
 // sign it shows stand on its scene, over the board's place there, on no other scene.
 TEST(Level18Data, ABoardsObjectInItsRoomSaysWhereItIsPlayed) {
@@ -461,12 +499,7 @@ TEST(Level18Data, ABoardsObjectInItsRoomSaysWhereItIsPlayed) {
     const bool room = std::count(boardsInRooms().begin(), boardsInRooms().end(), z) > 0;
     for (int s = 1; s <= 12; ++s) {
       const std::string scene = "main" + std::to_string(s);
-      const auto placed = testsupport::placementsOnLabel(package(), "Level18", scene);
-      const auto find = [&](const std::string& name) {
-        const auto it =
-            std::find_if(placed.begin(), placed.end(), [&](const auto* p) { return p->name == name; });
-        return it == placed.end() ? nullptr : *it;
-      };
+      const auto find = [&](const std::string& name) { return placedOn(scene, name); };
       const auto* spot = find(idle);
       const auto* sign = find(idle + "_waiting");
       if (!room || scene != sceneOf("zoom" + std::to_string(z))) {

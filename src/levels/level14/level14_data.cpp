@@ -261,6 +261,11 @@ void addSteppedClips(engine::LevelSpec& spec) {
   withReward(dial, 76);
 }
 
+// The glow of a piece on its way: the sliding tile's and the gliding piece's of board 62.
+platform::GlowDef movingGlow() {
+  return pz::glowOf(0x66CCFF, 1, 20, 2);
+}
+
 void addSkippables(engine::LevelSpec& spec) {
   for (auto [n, gate] : {std::pair{61, "zoom44"}, {62, "zoom71"}, {63, "zoom73"}, {64, "zoom78"}})
     spec.addSkippable(n - 60, zoom(n), puz(n), solved(n), gate, n - 60);
@@ -270,9 +275,8 @@ void addSkippables(engine::LevelSpec& spec) {
   spec.skippable(1).board = boardOf(pz::directionView, direction, directionBoard61, directionOptions());
   // The reward's and the ending's own delays follow the win.
   spec.skippable(1).winDelayMs = 200;
-  spec.skippable(2).board = boardOf(pz::tokenView, pz::pickAndSendStyle(), tokenBoard62, tokenOptions62());
-  spec.skippable(3).board =
-      boardOf(pz::slideView, {.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100}, slideBoard63);
+  spec.skippable(2).board = boardOf(pz::tokenView, tokenStyle62(), tokenBoard62, tokenOptions62());
+  spec.skippable(3).board = boardOf(pz::slideView, {.moveGlow = movingGlow(), .settleMs = 100}, slideBoard63);
   spec.skippable(4).board = boardOf(pz::directionView, direction, directionBoard64, directionOptions());
 }
 
@@ -327,6 +331,14 @@ pz::LinkedLayout tokenBoard62() {
   // Only the eight goal cells are tested; with eight pieces the other twelve are then empty.
   return {pieces(20, 3, {{2, {1, 2, 6, 7}}, {1, {14, 15, 19, 20}}}),
           pieces(20, 3, {{1, {1, 2, 6, 7}}, {2, {14, 15, 19, 20}}}), gridLinks(4, 5), 3};
+}
+
+pz::BoardStyle tokenStyle62() {
+  // Taps are held while a piece glides; the gliding piece glows blue all that while, so that a tap
+  // it holds is seen to wait for the move rather than read as lost.
+  auto style = pz::pickAndSendStyle();
+  style.moveGlow = movingGlow();
+  return style;
 }
 
 pz::TokenBoard::Options tokenOptions62() {

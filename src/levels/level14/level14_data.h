@@ -3,6 +3,7 @@
 // doors, 95 close-ups, thirteen item views, four skippable boards and the story of main11, in one
 // description (`levelSpec`).
 #include "engine/level_description.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/level_kit.h"
@@ -27,6 +28,8 @@ engine::puzzles::DirectionBoard makeDirectionBoard(const engine::puzzles::StepLa
 // gap picture 9.
 engine::puzzles::LinkedLayout tokenBoard62();
 engine::puzzles::TokenBoard::Options tokenOptions62();
+// 62's look: the kit's pick-and-send board, its gliding piece lit while the move holds the taps.
+engine::puzzles::BoardStyle tokenStyle62();
 engine::puzzles::LinkedLayout slideBoard63();
 // The fewest moves of puzzle 61: the move challenge's limit.
 inline constexpr int MOVES_61 = 17;

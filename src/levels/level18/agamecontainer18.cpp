@@ -1,5 +1,6 @@
 #include "levels/level18/agamecontainer18.h"
 
+#include "engine/arms/code_lock.h"
 #include "levels/kit_trap_moves.h"
 
 namespace levels::level18 {
@@ -110,6 +111,10 @@ void Agamecontainer18::onet() {
   if (man2) man2->stop();
   setVisible(man2, false);
   engine::armButton(*this, need("trap1.jump"), "click", KEY, [this] { jumpedman(); });
+  // A tap on the water or its stones makes the jump's words blink: the jump is theirs to press.
+  if (auto water = timeline().findQuiet("trap1.water"))
+    engine::armButton(*this, water, "click", KEY,
+                      [this] { engine::arms::blinkSign(*this, timeline().findQuiet("trap1.jumpword")); });
 }
 
 void Agamecontainer18::fun1() {

@@ -391,7 +391,7 @@ std::vector<engine::ViewRow> viewRows() {
 }
 
 const std::vector<int>& boardsInRooms() {
-  static const std::vector<int> boards = {61, 63, 64, 81, 83};
+  static const std::vector<int> boards = {61, 63, 64, 81, 82, 83};
   return boards;
 }
 
