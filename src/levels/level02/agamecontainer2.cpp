@@ -1,5 +1,6 @@
 #include "levels/level02/agamecontainer2.h"
 
+#include "engine/clip_util.h"
 #include "levels/level02/level02_data.h"
 
 namespace levels::level02 {
@@ -16,7 +17,14 @@ Agamecontainer2::Agamecontainer2() {
   auto spec = levelSpec();
   spec.handler("iner2") = [this] { iner2Handler(); };
   for (auto& d : spec.drops)
-    if (d.flag == "i8_hit") d.effect = [this] { windStep(); };
+    if (d.flag == "i8_hit") {
+      d.effect = [this] { windStep(); };
+    } else if (d.flag == "i6_hit") {
+      // With the gear on, the winch's signs name the crank it takes next.
+      d.effect = [this] {
+        for (const char* sign : {"puz6_waiting", "puz6_refused"}) engine::showFrame(needClip(sign), 2);
+      };
+    }
   // Until the winch is wound nothing else in the vault answers: the vault and the winch offer its hint.
   for (const char* view : {"main3", "zoom6"}) spec.handler(view) = [this] { showWinchHint(); };
   // The views' own signs are put in the player's language at every arrival.
