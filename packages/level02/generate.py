@@ -125,7 +125,6 @@ w(f"symbol Keeper class=Symbol2_112 autoplay=no shape=rect w=200 h=120 {PANEL}")
 w("  place i1..i3 Plain x=10 y=10 dx=60")
 w("  place mcTranslationText Caption x=20 y=70 noinput")
 level_art.stone_button(w)
-level_art.press_pips(w, "StonePips", len(PUZZLES[5]["taps"]["buttons"]))
 w("# A code wheel: a bronze drum showing its digit (the frame number).")
 w("symbol Wheel frames=7 autoplay=no shape=rect w=44 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 "
   "linewidth=2")
@@ -261,6 +260,11 @@ def winch(view):
     gear from frame 3; what the winch waits for stands faint in its place until then: the gear on
     the axle (frame 1), the crank on the gear (frame 2)."""
     clip_head("Winch6" if view == "zoom6" else "Winch6Copy", 6, labels=" labels=geared:2,wind:3")
+    if view == "zoom6":
+        # A face that draws nothing takes no press: a tap on the winch reached nothing and never
+        # said what it takes. Its press box, a place over it, under all it draws.
+        high = level_art.render_clip_at(box_of(6))[3]
+        w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0")
     layer(6, view, "filled", "2..10")
     k = item_k(6)
     gx, gy = centred(6, *GEAR, 44, k)
@@ -528,8 +532,6 @@ for z, row in ZOOMS.items():
         w(f"    place {lock['button']} Lock x=370 y=398")
         w(f"    place puz{z}_unarmed LockAsleep x=250 y=352 noinput")
     if PUZZLES.get(z, {}).get("taps"):
-        # Under the stones, a pip per press of the order, lit as each right press goes in.
-        w(f"    place loadMc StonePips x={400 - level_art.press_pips_width(STONES) // 2} y=350 noinput")
         w(f"    place puz{z}_unarmed StonesAsleep x=240 y=400 noinput")
     for h in row["hints"]:
         w(f"    place {h['path']} Hint x={HINT_AT.get(z, (680, 400))[0]} y={HINT_AT.get(z, (680, 400))[1]}")
@@ -571,10 +573,16 @@ _crank = [ln.replace("Winch0", "Winch1").replace(f" {_words[0]} ", f" {_words[1]
 out[_head + 4:_head + 4] = _crank + [
     f"symbol Winch{sign.title()} frames=2 autoplay=no" + "".join(
         f"\n  frame {f}\n    place _ {sym} x=0 y=0 noinput" for f, sym in enumerate(syms, 1))
-    for sign, syms in (("waiting", _words), ("refused", ["RefusedTakesWinch0", "RefusedTakesWinch1"]))]
+    for sign, syms in (("waiting", _words), ("refused", ["RefusedTakesWinch0", "RefusedTakesWinch1"]),
+                       ("held", ["UnarmedHeld" + sym[len("UnarmedTakes"):].lstrip("0123456789") for sym in _words]))]
 for _sign, _sym in (("waiting", _words[0]), ("refused", "RefusedTakesWinch0")):
     _at = next(j for j, ln in enumerate(out) if f"place puz6_{_sign} {_sym} " in ln)
     out[_at] = out[_at].replace(f"place puz6_{_sign} {_sym} ", f"place puz6_{_sign} Winch{_sign.title()} ")
+# In the waiting sign's place while the bag holds what the winch takes: to drag it there (the kit's
+# held sign of each, which its refusals name too).
+_at = next(j for j, ln in enumerate(out) if "place puz6_waiting WinchWaiting " in ln)
+out[_at] += "\n" + next(part for part in out[_at].split("\n") if "puz6_waiting" in part).replace(
+    "puz6_waiting WinchWaiting", "puz6_held WinchHeld")
 # The completion panel stands over the vault, where the level ended, as it was left: the door
 # open, the winch wound, the seal filled (the hall behind it read as the level starting over).
 _at = {}

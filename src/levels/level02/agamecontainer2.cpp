@@ -20,13 +20,14 @@ Agamecontainer2::Agamecontainer2() {
     if (d.flag == "i8_hit") {
       d.effect = [this] { windStep(); };
     } else if (d.flag == "i6_hit") {
-      // With the gear on, the winch's signs name the crank it takes next.
-      d.effect = [this] {
-        for (const char* sign : {"puz6_waiting", "puz6_refused"}) engine::showFrame(needClip(sign), 2);
-      };
+      d.effect = [this] { showWinchSigns(); };
     }
   // Until the winch is wound nothing else in the vault answers: the vault and the winch offer its hint.
-  for (const char* view : {"main3", "zoom6"}) spec.handler(view) = [this] { showWinchHint(); };
+  spec.handler("main3") = [this] { showWinchHint(); };
+  spec.handler("zoom6") = [this] {
+    showWinchHint();
+    showWinchSigns();
+  };
   // The views' own signs are put in the player's language at every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
@@ -55,6 +56,14 @@ void Agamecontainer2::windStep() {
     c->nextFrame();
     windStep();
   });
+}
+
+void Agamecontainer2::showWinchSigns() {
+  // The winch's signs (a tap, a refused drop, the item held) name the gear until it is on, then
+  // the crank: frame 1, frame 2.
+  const int frame = sharedobj.flag("i6_hit") ? 2 : 1;
+  for (const char* sign : {"puz6_waiting", "puz6_held", "puz6_refused"})
+    engine::showFrame(needClip(sign), frame);
 }
 
 void Agamecontainer2::showWinchHint() {

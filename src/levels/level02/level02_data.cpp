@@ -77,9 +77,8 @@ engine::arms::TapSequence stoneButtons() {
   s.strs = "q2q4q1q3";
   s.clue = "i7_read";
   s.solved = "puzzlesolved5";
-  // A press is seen taken: right presses stay in and light a pip each until a wrong one.
+  // A press is seen taken: right presses stay in until a wrong one lets them all up.
   s.keepLit = true;
-  s.progress = "loadMc";
   return s;
 }
 
@@ -135,9 +134,6 @@ std::vector<engine::ViewRow> viewRows() {
                 {.zoom = 7, .kind = Machine::Kind::Plain, .hint = "mcHint_04", .hintWhen = "!puzzlesolved7"}};
   auto zooms = engine::closeUpRows(t);
   zooms[6 - 1].frames = winchFrames();
-  // The winch's signs name the gear until it is on, then the crank.
-  for (const char* sign : {"puz6_waiting", "puz6_refused"})
-    zooms[6 - 1].frames.push_back({sign, "i6_hit", atFrame(2), atFrame(1)});
 
   std::vector<engine::ViewRow> rows = {main1, main2, main3};
   rows.insert(rows.end(), zooms.begin(), zooms.end());
