@@ -107,10 +107,11 @@ w("symbol Strip autoplay=no")
 w("  place mcContainer Column x=0 y=0")
 level_art.item_frames(w, "Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", icon_y=3, **frames)
 level_art.item_frames(w, "Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", 2, **frames)
-w("# The hint lamp.")
+# The hint button bears its "?", as every level's does: a bare gold disc on a dark base read as a
+# lamp of the room, and was never pressed.
 w("symbol Hint class=playcopy_466 autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C "
   "linewidth=2")
-w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
+w("  text q x=0 y=8 w=40 h=24 size=18 bold align=center colour=#2B2116 noinput \"?\"")
 w("# Watch a video for the solution: a screen with a play sign; its caption inside.")
 w("symbol Video class=Symbol2copy2_612 autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
   "line=#F0D080 linewidth=1")
@@ -141,6 +142,13 @@ w("symbol SealAsleep languages autoplay=no shape=rect w=290 h=28 radius=6 fill=#
 SWAP_WAKES_IN = level_art.wake_rooms(SPEC, "i8_hit")
 if len(SWAP_WAKES_IN) != 1:   # a sign naming a room the winch is not in sends the player astray
     raise ValueError(f"the winch is wound in rooms {SWAP_WAKES_IN}, not in one")
+# The winch takes the gear, then the crank on it: its sign at a tap and at a refused drop names the
+# one it takes now and the room it is found in (a bare refusal said nothing of the gear going first).
+# Each sign is a clip of two frames, gear then crank, which the level's code keeps on the winch's stage.
+WINCH_TAKES = [("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
+               for d in SPEC["drops"] if d["target"] == "puz6"]
+assert [t[2] for t in WINCH_TAKES] == [6, 8] and all(t[1] for t in WINCH_TAKES), WINCH_TAKES
+UNARMED_TEXTS = level_art.unarmed_signs(w, {f"winch{i}": t for i, t in enumerate(WINCH_TAKES)})
 w("symbol SwapAsleep languages autoplay=no shape=rect w=440 h=30 radius=6 fill=#2B2116 alpha=0.85")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w()
@@ -252,6 +260,11 @@ def winch(view):
     gear from frame 3; what the winch waits for stands faint in its place until then: the gear on
     the axle (frame 1), the crank on the gear (frame 2)."""
     clip_head("Winch6" if view == "zoom6" else "Winch6Copy", 6, labels=" labels=geared:2,wind:3")
+    if view == "zoom6":
+        # A face that draws nothing takes no press: a tap on the winch reached nothing and never
+        # said what it takes. Its press box, a place over it, under all it draws.
+        high = level_art.render_clip_at(box_of(6))[3]
+        w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0")
     layer(6, view, "filled", "2..10")
     k = item_k(6)
     gx, gy = centred(6, *GEAR, 44, k)
@@ -486,12 +499,16 @@ for room in plan.level_plan(SPEC.d):
     if s == 3:
         w(f"    place mcHint_{WINCH_HINT:02d} Hint x=680 y=400 hidden")
         # Until the window board is solved the seal's hot-spot is hidden and a tap on it does
-        # nothing: the sign over the seal's copy, shown by the engine while the copy waits (its
-        # `_unarmed`), says what wakes it.
-        w("    place puz7_unarmed SealAsleep x=290 y=284 noinput hidden")
+        # nothing: the sign shown by the engine while the seal's copy waits (its `_unarmed`) says
+        # what wakes it.
+        # On the bare floor before the seal, clear of the winch, the seal and the door.
+        w("    place puz7_unarmed SealAsleep x=255 y=370 noinput hidden")
 # The close-ups: the rendered view, the way back, what lies there, the clip on its object and its
 # machine, the hint, and the controls of the skippable boards and the challenges.
 CLOSE_SYM = {3: "Lever3", 6: "Winch6", 7: "Seal7"}
+# Where a close-up's hint button stands, where its view is bare: at the lock's, the corner held the
+# hall's lever at the close-up's edge, and the button read as its knob.
+HINT_AT = {2: (560, 414)}
 # Where the items lying in a close-up stand (metres on its prop): in the niche, on the shelf.
 LIES = {1: [(0.0, 1.2)], 4: [(-0.4, 1.36), (0.4, 1.36)]}
 for z, row in ZOOMS.items():
@@ -517,7 +534,7 @@ for z, row in ZOOMS.items():
     if PUZZLES.get(z, {}).get("taps"):
         w(f"    place puz{z}_unarmed StonesAsleep x=240 y=400 noinput")
     for h in row["hints"]:
-        w(f"    place {h['path']} Hint x=680 y=400")
+        w(f"    place {h['path']} Hint x={HINT_AT.get(z, (680, 400))[0]} y={HINT_AT.get(z, (680, 400))[1]}")
     if z == 6:
         w(f"    place mcHint_{WINCH_HINT:02d} Hint x=680 y=400 hidden")
     if z in SKIPS:
@@ -546,6 +563,40 @@ level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zo
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 2, locks=True)
+# The winch's, gear first, then crank: each sign a clip whose frame 1 names the gear and frame 2 the
+# crank (the level's code shows the crank's once the gear is on).
+level_art.takes_sign(out, 2, "puz6", "Winch0", WINCH_TAKES[0])
+_words = [level_art.unarmed_symbol(*t) for t in WINCH_TAKES]
+assert len({level_art.unarmed_height(t) for t in WINCH_TAKES}) == 1, "the winch's two signs stand alike"
+_head = next(i for i, ln in enumerate(out) if ln.startswith("symbol RefusedTakesWinch0 "))
+_crank = [ln.replace("Winch0", "Winch1").replace(f" {_words[0]} ", f" {_words[1]} ") for ln in out[_head:_head + 4]]
+out[_head + 4:_head + 4] = _crank + [
+    f"symbol Winch{sign.title()} frames=2 autoplay=no" + "".join(
+        f"\n  frame {f}\n    place _ {sym} x=0 y=0 noinput" for f, sym in enumerate(syms, 1))
+    for sign, syms in (("waiting", _words), ("refused", ["RefusedTakesWinch0", "RefusedTakesWinch1"]),
+                       ("held", ["UnarmedHeld" + sym[len("UnarmedTakes"):].lstrip("0123456789") for sym in _words]))]
+for _sign, _sym in (("waiting", _words[0]), ("refused", "RefusedTakesWinch0")):
+    _at = next(j for j, ln in enumerate(out) if f"place puz6_{_sign} {_sym} " in ln)
+    out[_at] = out[_at].replace(f"place puz6_{_sign} {_sym} ", f"place puz6_{_sign} Winch{_sign.title()} ")
+# In the waiting sign's place while the bag holds what the winch takes: to drag it there (the kit's
+# held sign of each, which its refusals name too).
+_at = next(j for j, ln in enumerate(out) if "place puz6_waiting WinchWaiting " in ln)
+out[_at] += "\n" + next(part for part in out[_at].split("\n") if "puz6_waiting" in part).replace(
+    "puz6_waiting WinchWaiting", "puz6_held WinchHeld")
+# The completion panel stands over the vault, where the level ended, as it was left: the door
+# open, the winch wound, the seal filled (the hall behind it read as the level starting over).
+_at = {}
+for _ln in out[out.index("  frame main3") + 1:]:
+    if _ln.startswith("  frame "):
+        break
+    _m = re.match(r"    place (exitDoor|puz6|puz7) (\S+) (x=\S+ y=\S+ sx=\S+ sy=\S+)", _ln)
+    if _m:
+        _at[_m.group(1)] = _m.groups()[1:]
+_cong = out.index("  frame cong")
+out[_cong + 1:_cong + 1] = [
+    f"    shape _ picture picture={level_art.render_picture('main3')} x=0 y=0 w=800 h=480 noinput"] + [
+    f"    place _ {sym} {at} frame={2 if name == 'exitDoor' else 10} stop noinput nochildinput"
+    for name, (sym, at) in sorted(_at.items())]
 level_art.package_end(w, out)
 OWN = {
     "Level2.title": named_title(2, ["The Sunken Archive", "الأرشيف الغارق", "Det sunkne arkiv",
@@ -624,6 +675,7 @@ OWN["SwapAsleep"] = [t.format(room=r.format(SWAP_WAKES_IN[0])) for t, r in zip([
     "Inte redo: sätt kugghjulet och veven på vinschen i {room}.",
     "Henüz değil: dişliyi ve kolu şuradaki vince tak: {room}.",
     "Chưa được: lắp bánh răng và tay quay vào tời ở {room}."], caption_blocks.ROOM)]
+OWN.update(UNARMED_TEXTS)
 OWN["Level2.backbtn"] = START
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), OWN)))
 # The renders the views and layers show, last, so that the art's text reads first.

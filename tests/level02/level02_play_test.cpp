@@ -99,6 +99,41 @@ TEST_F(Level02Test, TheWinchIsSeenWinding) {
   EXPECT_TRUE(save().flag("i8_hit"));
 }
 
+// The winch takes the gear, then the crank: a refused drop and a tap name the one it takes now,
+// the gear while the axle is bare (the crank refused there), the crank once the gear is on, and
+// so at a later arrival too; held in the bag, a tap says to drag it there.
+TEST_F(Level02Test, TheWinchsSignsNameTheGearFirstThenTheCrank) {
+  ASSERT_TRUE(give(levels::level02::GEAR, "obj_taken6"));
+  ASSERT_TRUE(give(levels::level02::CRANK, "obj_taken8"));
+  enterVault();
+  go("zoom6");
+  ASSERT_TRUE(
+      run("settle\ndrag item:8 to ${L}.puz6\nexpect ${L}.puz6 frame 1\nexpect ${L}.puz6_refused seen yes\n"
+          "expect ${L}.puz6_refused frame 1\nexpect ${L}.puz6_held frame 1\nsettle\n"
+          "drag item:6 to ${L}.puz6\nexpect ${L}.puz6 label geared\nexpect ${L}.puz6_refused frame 2\n"
+          "expect ${L}.puz6_waiting frame 2\nsettle"));
+  enterVault();
+  go("zoom6");
+  ASSERT_TRUE(
+      run("settle\nexpect ${L}.puz6_refused frame 2\nexpect ${L}.puz6_waiting frame 2\n"
+          "expect ${L}.puz6_held frame 2\ntap ${L}.puz6\nexpect ${L}.puz6_held seen yes\n"
+          "screenshot l2-winch-held.png"));
+}
+
+// Each right press of the stones' order is seen taken: the stone stays in; a wrong press lets
+// them all up, and the order starts again.
+TEST_F(Level02Test, TheStonesShowEachPressTaken) {
+  save().set("i7_read");
+  go("main2");
+  go("zoom5");
+  ASSERT_TRUE(
+      run("settle\ntap ${L}.puz5.q2\ntap ${L}.puz5.q4\nwait 400\nexpect ${L}.puz5.q2 frame 2\n"
+          "expect ${L}.puz5.q4 frame 2\nexpect ${L}.puz5.q1 frame 1\ntap ${L}.puz5.q3\nwait 400\n"
+          "expect ${L}.puz5.q2 frame 1\nexpect ${L}.puz5.q4 frame 1\nexpect ${L}.puz5.q3 frame 1\n"
+          "tap ${L}.puz5.q2\nwait 400\nexpect ${L}.puz5.q2 frame 2"));
+  EXPECT_FALSE(save().flag("puzzlesolved5"));
+}
+
 class Level02ArabicTest : public testsupport::HostedLevelTest<Agamecontainer2> {
  protected:
   Level02ArabicTest() : HostedLevelTest(enterLevel(2)) {}

@@ -1,5 +1,6 @@
 #include "levels/level02/agamecontainer2.h"
 
+#include "engine/clip_util.h"
 #include "levels/level02/level02_data.h"
 
 namespace levels::level02 {
@@ -16,9 +17,17 @@ Agamecontainer2::Agamecontainer2() {
   auto spec = levelSpec();
   spec.handler("iner2") = [this] { iner2Handler(); };
   for (auto& d : spec.drops)
-    if (d.flag == "i8_hit") d.effect = [this] { windStep(); };
+    if (d.flag == "i8_hit") {
+      d.effect = [this] { windStep(); };
+    } else if (d.flag == "i6_hit") {
+      d.effect = [this] { showWinchSigns(); };
+    }
   // Until the winch is wound nothing else in the vault answers: the vault and the winch offer its hint.
-  for (const char* view : {"main3", "zoom6"}) spec.handler(view) = [this] { showWinchHint(); };
+  spec.handler("main3") = [this] { showWinchHint(); };
+  spec.handler("zoom6") = [this] {
+    showWinchHint();
+    showWinchSigns();
+  };
   // The views' own signs are put in the player's language at every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
@@ -47,6 +56,14 @@ void Agamecontainer2::windStep() {
     c->nextFrame();
     windStep();
   });
+}
+
+void Agamecontainer2::showWinchSigns() {
+  // The winch's signs (a tap, a refused drop, the item held) name the gear until it is on, then
+  // the crank: frame 1, frame 2.
+  const int frame = sharedobj.flag("i6_hit") ? 2 : 1;
+  for (const char* sign : {"puz6_waiting", "puz6_held", "puz6_refused"})
+    engine::showFrame(needClip(sign), frame);
 }
 
 void Agamecontainer2::showWinchHint() {

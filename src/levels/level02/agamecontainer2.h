@@ -34,6 +34,8 @@ class Agamecontainer2 : public engine::Agamecontainer {
   void windStep();
   // The winch's hint, shown in the vault and on the winch until it is wound.
   void showWinchHint();
+  // The winch's signs on the frame of what it takes now: the gear, then the crank.
+  void showWinchSigns();
 };
 
 }  // namespace levels::level02

@@ -77,6 +77,8 @@ engine::arms::TapSequence stoneButtons() {
   s.strs = "q2q4q1q3";
   s.clue = "i7_read";
   s.solved = "puzzlesolved5";
+  // A press is seen taken: right presses stay in until a wrong one lets them all up.
+  s.keepLit = true;
   return s;
 }
 
