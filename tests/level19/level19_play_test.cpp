@@ -445,6 +445,27 @@ TEST_F(Level19Play, TheWallCodeReadsAsSpentOnceItsLockIsOpen) {
   EXPECT_TRUE(run("settle\nexpect " + seal + " visible yes"));
 }
 
+// zoom10's bar fills on the right presses, stands full on the last, then goes as the chest opens
+// and stays gone on later visits (left full under the opening lid it read as still to fill);
+// zoom13's bar, over no opening chest, is left as it was.
+TEST_F(Level19Play, Zoom10sBarGoesOnceItsChestOpens) {
+  save().set(levels::solved(9));
+  save().set(levels::solved(70));  // no jump on to main3: the close-up stays
+  go("zoom10");
+  std::string presses = "set L game1.gameMc\nsettle\n";
+  for (const char* q : {"q1", "q2", "q3", "q4", "q7"})
+    presses += std::string("tap ${L}.puz10.") + q + "\nwait 250\n";
+  ASSERT_TRUE(run(presses + "expect ${L}.loadMc visible yes\nexpect ${L}.loadMc frame 50\ntap ${L}.puz10.q8\n"
+                            "expect ${L}.loadMc seen yes\nexpect ${L}.loadMc frame 70"));
+  EXPECT_TRUE(run("settle\nexpect ${L} label zoom10\nexpect ${L}.loadMc visible no"));
+  go("main2");
+  go("zoom10");
+  EXPECT_TRUE(run("settle\nexpect ${L}.loadMc visible no\nexpect ${L}.loadMc frame 70"));
+  save().set(levels::solved(13));
+  go("zoom13");
+  EXPECT_TRUE(run("settle\nexpect ${L}.loadMc visible yes\nexpect ${L}.loadMc frame 70"));
+}
+
 // The token slide moves the player on into main5 through a door they do not see open: arriving,
 // the doorway from main3 says it opened, on that arrival alone, whether the board was solved by play
 // or skipped; a later visit shows nothing.

@@ -34,6 +34,21 @@ Agamecontainer19::Agamecontainer19() {
     step.hideOnView("mcHint_30");
     endPlayLater(*this, 50, "main8");
   };
+  // The bar stands full on the last press, then goes as the chest opens, and stays gone on later
+  // visits: left full under the opening lid it read as one more thing to fill.
+  const std::string barView = levels::zoom(PROGRESS_GOES);
+  auto& taps10 = *spec.puzzle(levels::puz(PROGRESS_GOES)).taps;
+  taps10.onSolved = [this, barView, ms = taps10.solveDelayMs] {
+    later(ms, "", [barView](platform::DisplayObject& obj) {
+      auto* tl = obj.asClip();
+      if (tl && tl->currentLabel() == barView)
+        if (auto bar = tl->findQuiet("loadMc")) setVisible(bar, false);
+    });
+  };
+  spec.afterArrival(barView, [this] {
+    if (sharedobj.flag(levels::solved(PROGRESS_GOES)))
+      if (auto bar = timeline().findQuiet("loadMc")) setVisible(bar, false);
+  });
   // The second way out ends the level at "s3", the clip's last frame, without the story.
   spec.gate("puz70").end = [this](Step&) { endPlayLater(*this, 50, "cong"); };
   spec.skippable(1).setup = [this](platform::Clip&) { setUp94(); };

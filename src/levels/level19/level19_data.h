@@ -31,6 +31,10 @@ inline constexpr int CAME_THROUGH_MS = 3000;
 inline constexpr const char* WALL_CODE_DONE = "code3_done";
 inline constexpr int WALL_CODE_LOCK = 3;
 
+// The press panel whose progress bar goes once it is solved: it stood full over the chest it
+// opens.
+inline constexpr int PROGRESS_GOES = 10;
+
 // The ending story's subtitle cues: the frame of `promo` at which `txt<k>` shows.
 const std::vector<int>& storyCues();
 
