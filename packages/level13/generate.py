@@ -1459,8 +1459,13 @@ def split_tablet(z, signs, cx, cy):
 
 
 # {close-up: the pick-ups beside it whose find it draws}: the level's view rows hide each find
-# there once taken (`obj<item>`, as the room's own copy of it goes).
+# there once taken (`obj<item>`, as the room's own copy of it goes). The description lists them for
+# the level's code; what the art finds seen beside each close-up must be that list.
 FINDS_BESIDE = {}
+DESCRIBED_BESIDE = {}
+for _view, _at, _item in SPEC["art"]["findsBeside"]:
+    assert LYING[int(_at)] == int(_item), (_view, _at, _item)
+    DESCRIBED_BESIDE.setdefault(int(_view), []).append(int(_at))
 
 
 def neighbour_finds(z):
@@ -1501,9 +1506,9 @@ def neighbour_signs(z):
 
 
 # The plain close-ups, whose object holds nothing and takes nothing (the level's code answers a tap
-# on each with its sign); zoom78's cabinet leads on to its nooks instead.
-PLAIN = [z for z in range(1, 96) if kind(z) == "plain" and z != 78]
-assert PLAIN == [14, 15, 24, 34, 38, 46, 47, 54, 55, 56, 57, 58, 59, 60, 72, 85, *range(88, 96)], PLAIN
+# on each with its sign, from the description's list); zoom78's cabinet leads on to its nooks instead.
+PLAIN = [int(z) for z in SPEC["art"]["plain"][0]]
+assert PLAIN == [z for z in range(1, 96) if kind(z) == "plain" and z != 78], PLAIN
 NOTHING_HERE = (360, 30)
 level_art.word_symbol(SIGN_SYMBOLS.append, "NothingHere", *NOTHING_HERE, "radius=6 fill=#2B2116 alpha=0.85")
 def keyhole_refusal(z):
@@ -1607,6 +1612,7 @@ for z in range(1, 96):
         # Over its object where the play bar leaves room, else under it.
         sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITING[z]))
         w(f"    place puz{z}_unarmed {unarmed_sign(z)} x={sx} y={sy} noinput")
+assert FINDS_BESIDE == DESCRIBED_BESIDE, FINDS_BESIDE
 INER = {1: ("stick1", "Bench"), 2: ("ladder2", "Ladder2"), 3: ("scroll3", "Scroll3"), 4: ("head4", "Head4"),
         5: ("box5", "Box5"), 6: ("tick6", "Tick6"), 7: ("direction7", "Direction7"), 8: ("arrow8", "Arrow8"),
         9: ("graph9", "Graph9"), 10: ("insect10", "Insect10")}

@@ -230,6 +230,43 @@ std::string signIn(const char* symbol, int frame, double x0, double x1, double y
   return s ? shapesIn(s->placements, frame, x0, x1, y0, y1, false) : "no symbol " + std::string(symbol);
 }
 
+// Whether the level's timeline places `name` on the frame of `label`.
+bool placedOn(const std::string& label, const std::string& name) {
+  const auto* tl = package().symbol("Level13");
+  const int frame = tl->labels.at(label);
+  for (const auto& p : tl->placements)
+    if (p.name == name && p.firstFrame <= frame && frame <= p.lastFrame) return true;
+  return false;
+}
+
+// The description's lists, which the level's code answers, are what the art draws: each board's
+// panel and each plain close-up's object stand with their signs on their views, each find beside a
+// close-up at its edge, and no other close-up or room holds a plain object or a board's panel.
+TEST(Level13Data, ThePlacesTheDescriptionListsStandInTheArt) {
+  const auto spec = levelSpec();
+  std::set<std::pair<std::string, std::string>> listed;
+  for (const auto& p : spec.skippables) listed.insert({sceneOf(p.destination), "board" + p.view.substr(4)});
+  for (double z : spec.art.at(PLAIN_ART).at(0))
+    listed.insert({levels::zoom(int(z)), levels::n("plain", int(z))});
+  EXPECT_EQ(listed.size(), spec.skippables.size() + spec.art.at(PLAIN_ART).at(0).size());
+  for (const auto& [label, place] : listed) {
+    EXPECT_TRUE(placedOn(label, place)) << place << " on " << label;
+    EXPECT_TRUE(placedOn(label, place + "_waiting")) << place << "'s sign on " << label;
+  }
+  const auto* tl = package().symbol("Level13");
+  for (const auto& [label, frame] : tl->labels)
+    for (const auto& p : tl->placements) {
+      const bool answersNothing =
+          !p.name.ends_with("_waiting") && (p.name.starts_with("plain") || p.name.starts_with("board"));
+      if (answersNothing && p.firstFrame <= frame && frame <= p.lastFrame) {
+        EXPECT_TRUE(listed.count({label, p.name})) << p.name << " on " << label << " is in no list";
+      }
+    }
+  for (const auto& f : spec.art.at(FINDS_BESIDE_ART))
+    EXPECT_TRUE(placedOn(levels::zoom(int(f.at(0))), levels::n("obj", int(f.at(2)))))
+        << f.at(0) << " " << f.at(1);
+}
+
 // A code is tried on the lock whose sign its clue shows: each lock's close-up and the close-ups
 // showing its code carry one sign, and no two locks the same. zoom73's panel is a lock of its own:
 // its plate bears its own sign, which its order's scroll bears too, and the code of zoom74 it opens

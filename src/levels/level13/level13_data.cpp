@@ -300,6 +300,21 @@ void addGates(engine::LevelSpec& spec) {
   spec.gates["puz28"] = g;
 }
 
+// What the art draws and the controller answers alike, written once here: the plain close-ups,
+// whose object holds nothing and takes nothing, and the finds drawn at a close-up's edge, lying on
+// a pick-up beside it, as {close-up, the pick-up's close-up, its item}.
+void addShownBeside(engine::LevelSpec& spec) {
+  spec.art[PLAIN_ART] = {
+      {14, 15, 24, 34, 38, 46, 47, 54, 55, 56, 57, 58, 59, 60, 72, 85, 88, 89, 90, 91, 92, 93, 94, 95}};
+  static constexpr std::pair<int, int> BESIDE[] = {
+      {1, 2}, {2, 1}, {2, 3},  {3, 2},   {4, 11},  {4, 12},  {5, 11},  {5, 12},  {5, 13},  {6, 3},  {6, 7},
+      {7, 8}, {8, 7}, {10, 9}, {11, 12}, {12, 11}, {12, 13}, {13, 12}, {38, 40}, {40, 45}, {45, 40}};
+  auto& rows = spec.art[FINDS_BESIDE_ART];
+  for (auto [view, at] : BESIDE)
+    for (auto [z, item] : lyingItems())
+      if (z == at) rows.push_back({double(view), double(at), double(item)});
+}
+
 void addSkippables(engine::LevelSpec& spec) {
   using Rig = std::function<pz::BoardRig(engine::LevelApi&)>;
   // The sliding boards glow the moving tile and test for the win 100 ms after each slide. A tile
@@ -590,6 +605,7 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
+  addShownBeside(spec);
   // The signs under the panels still waiting for their clue, and under the drag board asleep until
   // its scroll, in the player's language.
   std::map<std::string, std::vector<std::string>> signs;
