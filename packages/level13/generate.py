@@ -688,8 +688,23 @@ def lever_press():
     assert x <= kx - 20 and kx + 20 <= x + bw and y <= ky - 20, (x, y, bw, bh, kx, ky)
 
 
+def within_its_panel(sym):
+    """The pulled lever's rendered state, in clip `sym`, drawn only within the clip's own box, the
+    lever's panel: rendered swung down, its arm and knob reached out past the panel over the wall.
+    The layer goes into a window of its own (`mask`), as large as the clip's box, so that what the
+    clip draws past the box (the lever's rule under it) stays whole."""
+    head = next(i for i, line in enumerate(out) if line.startswith(f"symbol {sym} "))
+    at = next(i for i in range(head + 1, len(out)) if out[i].startswith("  shape _ picture ") and " span=" in out[i])
+    box = re.search(r" shape=rect w=(\S+) h=(\S+) ", out[head])
+    line, span = out[at].rsplit(" span=", 1)
+    out[at] = f"  place _ {sym}Pulled x=0 y=0 noinput span={span}"
+    out[head:head] = [f"symbol {sym}Pulled mask shape=rect w={box[1]} h={box[2]} fill=#000000 alpha=0", line]
+
+
 laid(67, "Puz67", 22, LAB67, p67, "zoom67", "16..22")
 laid(67, "Puz67Copy", 22, LAB67, lambda: p67(True), scene_of(67), "16..22")
+for _sym in ("Puz67", "Puz67Copy"):
+    within_its_panel(_sym)
 
 
 # The scene copy of zoom44's slab: broken by the hammer, it opens the way to main5.
@@ -908,39 +923,24 @@ door_symbol("MainDoor2", "maindoor2", "main2", "main4", takes=ICON["Head"])
 card_door("MainDoor2Card", frames=2, takes=ICON["Head"])
 door_symbol("MainDoor5", "maindoor5", "main5", "main7")
 door_symbol("Door7", "door7", "main7", "main8")
-# The niche high over main2's door, its carving out of reach: the ladder put there stands from the
-# floor up to its sill, drawn by the engine, and the niche is looked at closer from its top.
+# The niche high over main2's door, its carving out of reach: the ladder put there stands on the
+# door's lintel up to its sill, drawn by the engine, and the niche is looked at closer from its top.
+# Stood on the floor it ran across the doorway, behind the way's plate once the door was open, and
+# the way read as barred by it.
 BOX21 = ART["main2"]["places"]["zoom21"]
 _, _, K21, HIGH21 = level_art.render_clip_at(BOX21)
-FLOOR2 = ART["main2"]["places"]["way.bmain1"][1] + ART["main2"]["places"]["way.bmain1"][3]
 w(f"symbol LadderBg2 frames=10 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={HIGH21} fill=#000000 alpha=0")
 w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={HIGH21 / 100:.2f} alpha=0 span=1..9")
 # Until the ladder is there, its outline stands faint in the niche, the way a hollow shows its item.
 w(f"  place _ {ICON['Ladder']} x=104 y={round(HIGH21 / 2 - 46)} sx=2 sy=2 alpha=0.4 noinput on=1")
 _sill = round(HIGH21 * 0.92)
-_foot = round((FLOOR2 - BOX21[1]) / K21)
-
-
-def door2_plates():
-    """The band, in the ladder's units, of what main2's door draws where the ladder crosses it: the
-    head's hollow on the shut door and the way's plate on the open one. The ladder stands over the
-    door and passes behind that band, so both read whole."""
-    bx, by, bk, high = level_art.render_clip_at(ART["main2"]["places"]["maindoor2"])
-    hy = by + level_art.render_face(ART["main2"]["places"]["maindoor2"], "door", 0.0, 1.5)[1] * bk
-    _, py, _, ph = level_art.way_plate_box("main4", (0, 0, level_art.RENDER_UNITS * bk, high * bk))
-    top, low = min(hy - 28, by + py), max(hy + 28, by + py + ph)
-    return (top - 3 - BOX21[1]) / K21, (low + 3 - BOX21[1]) / K21
-
-
-_gap = door2_plates()
-for a, b in ((_sill, round(_gap[0])), (round(_gap[1]), _foot)):
-    if b <= a:
-        continue
-    for x in (96, 190):
-        w(f"  shape _ rect x={x} y={a} w=14 h={b - a} fill=#A0693A shade=#6A4222 noinput span=2..10")
+# The lintel's top is the door's box's: the ladder's feet rest on it, a little in.
+_foot = round((ART["main2"]["places"]["maindoor2"][1] + 2 - BOX21[1]) / K21)
+assert _foot - _sill > 150, (_sill, _foot)
+for x in (96, 190):
+    w(f"  shape _ rect x={x} y={_sill} w=14 h={_foot - _sill} fill=#A0693A shade=#6A4222 noinput span=2..10")
 for y in range(_sill + 30, _foot - 10, 46):
-    if not _gap[0] - 10 < y < _gap[1]:
-        w(f"  shape _ rect x=108 y={y} w=84 h=10 fill=#7A4C28 noinput span=2..10")
+    w(f"  shape _ rect x=108 y={y} w=84 h=10 fill=#7A4C28 noinput span=2..10")
 w(f"  place zoom21 Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={HIGH21 / 100:.2f} alpha=0 on=10")
 
 
@@ -1387,8 +1387,8 @@ for room in ROOMS:
     if label in DIAL_DOORS:
         dial_door(*DIAL_DOORS[label], places)
     if s == 2:
-        # Over the door it stands in front of: under it, the open door's layer cut the ladder off
-        # below the niche. Its rails and rungs take no press, so the door's way still takes it.
+        # Over the door's lintel it stands on: under the door, the open door's layer cut the ladder
+        # off below the niche. Its rails and rungs take no press.
         x, y, k, _ = level_art.render_clip_at(BOX21)
         w(f"    place ladderbg2 LadderBg2 x={x} y={y} sx={k:.3f} sy={k:.3f}")
     for z in zooms:
