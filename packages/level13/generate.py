@@ -359,6 +359,13 @@ FACE = {"panel": (1.85, 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (1.725, 
 # enough to drop a bug in; in the room they keep to the hollow, clear of the niches beside it. They
 # stand under the niche's orb and its sign, which they covered where they stood about its middle.
 SPREAD = {6: (1.3, 1.8, 1.2)}
+# A gate's box stands on its niche's sill (render/props.py's niche: its ledge 0.1 m high at its
+# foot), in the layout's units laid on the niche's face: drawn in the face's middle, the box hung
+# in the air over the hollow's floor, across the orb above it.
+LID_H = 140
+_lid_k = min(FACE["niche"][1] / 300, FACE["niche"][2] / 220)
+LID_Y = round((FACE["niche"][0] + 110 * _lid_k - SIZES["niche"][2] - 0.1) / _lid_k) - LID_H
+assert (FACE["niche"][0] + 110 * _lid_k - LID_Y * _lid_k) < SIZES["niche"][2] + SIZES["niche"][1] - 0.32 - 0.2, LID_Y
 # A code chest's wheels across its front, under its catch (render/props.py's chest); what it hands
 # out above them.
 CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42
@@ -544,20 +551,22 @@ for z in range(1, 96):
         laid(z, f"Puz{z}", 10, "", body, view, "6..10")
     elif k == "gate" and z != 28:
         target = GATES[z]["puzzle"]
+        assert R.prop(z) == "niche", (z, R.prop(z))
 
         def body(z=z, items=items, children=children, target=target):
-            w("  shape lid rect x=60 y=40 w=180 h=140 radius=8 fill=#3C64B4 shade=#24407A noinput span=1..9")
+            w(f"  shape lid rect x=60 y={LID_Y} w=180 h={LID_H} radius=8 fill=#3C64B4 shade=#24407A noinput span=1..9")
             # The way into the puzzle: a small picture of its board, set into the seal.
-            w(f"  button {target} x=110 y=70 w=80 h=70 radius=6 fill=#6B6152 line=#D8AE48 label=\"\" span=1..1")
+            w(f"  button {target} x=110 y={LID_Y + 30} w=80 h=70 radius=6 fill=#6B6152 line=#D8AE48 label=\"\" "
+              "span=1..1")
             for i in range(4):
-                w(f"  shape _ ellipse x={120 + 32 * (i % 2)} y={78 + 30 * (i // 2)} w=24 h=24 "
+                w(f"  shape _ ellipse x={120 + 32 * (i % 2)} y={LID_Y + 38 + 30 * (i // 2)} w=24 h=24 "
                   f"fill={['#D8AE48', '#B23A3A', '#3C64B4', '#2E9C74'][i]} noinput span=1..1")
             rewards(z, items, 10, children)
         laid(z, f"Puz{z}", 10, "", body, view)
 
         def copy(z=z, items=items, children=children):
             # The gate's hot-spot is its copy's; open, it holds what it gave, to be taken there.
-            w("  shape lid rect x=60 y=40 w=180 h=140 radius=8 fill=#3C64B4 shade=#24407A noinput span=1..9")
+            w(f"  shape lid rect x=60 y={LID_Y} w=180 h={LID_H} radius=8 fill=#3C64B4 shade=#24407A noinput span=1..9")
             carries(z)
             rewards(z, items, 10, children)
         laid(z, f"Puz{z}Copy", 10, "", copy, scene_of(z))
@@ -1364,8 +1373,12 @@ def scene_objects(label, objects, places, signs=()):
                 # Done with: the engine shows this seal once the room hides the hot-spot, on none of
                 # the room's other objects (room 3's moon panel's lay over the seal beside it).
                 bx, by, bw, bh = places[name]
+                # A sign's box is the square round its sign, its corners bare: held to the whole box,
+                # room 1's seals beside the leaf and eye orbs fell to their niches' foot, where they
+                # went unseen.
                 others = [(ox - 8, oy - 8, ow + 16, oh + 16) for o in objects if o != name and o in places
-                          for ox, oy, ow, oh in [places[o]]] + list(signs)
+                          for ox, oy, ow, oh in [places[o]]] + [(sx + 2, sy + 2, sw - 4, sh - 4)
+                                                                for sx, sy, sw, sh in signs]
                 level_art.spent_mark(w, name, (bx, by, 1), (bw, bh), avoid=others)
 
 
@@ -1543,6 +1556,9 @@ for z in range(1, 96):
         w(f"    place {HINTS[z]} Hint x=640 y=100")
     # The sign it bears in its room; a chest that opens at a press bears it over its drawn free catch.
     signed_here = view in SIGN_OF and k != "skip" and z not in PAIR_SIGN
+    # A niche's orb bears its pair's sign up close as in the room, beside the plate's: room 2's star
+    # orb stood blank over its code, its star on the plate alone.
+    signed_here = signed_here or (z in PAIR_SIGN and PROP[view] == "niche")
     if signed_here and k != "open":
         level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     if k == "pickup":
