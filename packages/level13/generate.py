@@ -101,13 +101,28 @@ def sign_mark(sign):
 # keyhole of their own: each bears the sign of the chest it is found in (the box's key the leaf,
 # the door dial's of room 5 the fish, room 7's the cup), so a key is not tried where another goes.
 KEYS = {41: "leaf", 44: "fish", 50: "cup"}
-KEYHOLES = {51, 77}   # the door dials the keys of room 6's and room 7's chests go in
+# The door dials the keys of room 6's and room 7's chests go in: {dial: its key}.
+DIAL_KEYS = {int(z): int(key) for z, key in SPEC["art"]["keyholes"]}
+KEYHOLES = set(DIAL_KEYS)
 MARKS = {CARVED: carved_mark, 11: broken_mark, 58: water_mark, **{f: sign_mark(s) for f, s in KEYS.items()}}
 assert not level_art.icon_clashes(CAP, ICON, MARKS), level_art.icon_clashes(CAP, ICON, MARKS)
 KEY_CLASHES = [g for g in level_art.icon_clashes(CAP, ICON, MARKS, level_art.item_places(SPEC, looked_at=False))
                if any(c.startswith("key") for c in g)]
 assert not KEY_CLASHES, KEY_CLASHES
 item_frames = partial(item_frames, marks=MARKS)
+
+
+def at_foot(mark):
+    """`mark` drawn where the bag draws it on its item, at the foot right of the faint item a hollow
+    shows (drop_slot's, which calls this at its middle), not over its middle."""
+    def draw(w, x, y, size=16, indent="    ", suffix=""):
+        mark(w, x + 17, y + 17, 16, indent, suffix)
+    return draw
+
+
+# The filled bucket's hollow shows the bucket with its drop at its foot, as the bag does: the drop
+# large over the faint bucket read as a pale gem the hollow took.
+SLOT_MARKS = {58: at_foot(water_mark)}
 
 
 def code(n):
@@ -524,8 +539,8 @@ for z in range(1, 96):
             # An item that gives something goes into the object for it: the hollow and the item in
             # it are gone on the frame the reward stands alone, so nothing of it lingers there.
             gone = 9 if items else None
-            level_art.drop_slot(w, f, 50, faint=True, until=gone or 10, hollow_until=gone, mark=MARKS.get(f),
-                                taps=True)
+            level_art.drop_slot(w, f, 50, faint=True, until=gone or 10, hollow_until=gone,
+                                mark=SLOT_MARKS.get(f, MARKS.get(f)), taps=True)
             if z == 71:
                 # The lotion brings out the code of the lock on zoom69, large on a dark plate across
                 # the seal's face: the seal is small in its close-up.
@@ -1399,6 +1414,13 @@ for room in ROOMS:
     scene_objects(label, [o["name"] for o in room["objects"]], places, sign_boxes)
     if label in DIAL_DOORS:
         dial_door(*DIAL_DOORS[label], places)
+    for z, key in DIAL_KEYS.items():
+        if f"zoom{z}" in places:
+            # The key in its dial's keyhole, at the dial's middle, once the dial has taken it (the
+            # level's code shows it): the room said nothing of where the key had gone.
+            bx, by, bw, bh = places[f"zoom{z}"]
+            w(f"    place key{z} Item frame={key} stop x={round(bx + bw / 2 - 15)} y={round(by + bh / 2 - 15)} "
+              "sx=0.65 sy=0.65 hidden noinput")
     if s == 2:
         # Over the door's lintel it stands on: under the door, the open door's layer cut the ladder
         # off below the niche. Its rails and rungs take no press.

@@ -36,6 +36,12 @@ Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath())
     spec.afterArrival(n("zoom", int(f.at(0))),
                       [this, at, item] { showNeeded(n("obj", item), !sharedobj.flag(objTaken(at))); });
   }
+  // A door dial that has taken its key shows it in its keyhole from the room: the key went from the
+  // bag, the door across the room opened, and nothing said which place had taken it.
+  for (const auto& d : spec.art.at(DIALS_ART)) {
+    const int z = int(d.at(0));
+    spec.afterArrival(sceneOf(zoom(z)), [this, z] { showNeeded(n("key", z), sharedobj.flag(solved(z))); });
+  }
   // Each board stands in its room as a panel entered only through its gate (the room of the
   // close-up a solve leads to), and the plain close-ups' objects hold nothing and take nothing: a
   // tap on one says where it opens from, or that nothing is there, where it met nothing.

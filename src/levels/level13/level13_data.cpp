@@ -194,11 +194,12 @@ std::vector<engine::ViewRow> viewRows() {
 void addClips(engine::LevelSpec& spec) {
   for (const Spot& s : spotRows()) spec.puzzles[puz(s.n)] = engine::arms::spotClip(s);
   spec.puzzle("puz44").finish.to = "main3";
-  spec.puzzle("puz51").finish = {.sets = solved(51), .to = "main5"};
   spec.puzzle("puz71").finish.sets = solved(71);
-  spec.puzzle("puz77").finish = {.sets = solved(77), .to = "main7"};
   // The keys' slots open the doors of main5 and main7, which stand there for them.
-  for (int k : {51, 77}) spec.puzzle(puz(k)).noSceneCopy = true;
+  for (int k : DIALS) {
+    spec.puzzle(puz(k)).finish = {.sets = solved(k), .to = sceneOf(zoom(k))};
+    spec.puzzle(puz(k)).noSceneCopy = true;
+  }
   // The diamond sockets: the first back to main9, the second starts the ending.
   for (int k : {83, 84}) {
     spec.puzzle(puz(k)).end = [k](Step& step) {
@@ -313,6 +314,10 @@ void addShownBeside(engine::LevelSpec& spec) {
   for (auto [view, at] : BESIDE)
     for (auto [z, item] : lyingItems())
       if (z == at) rows.push_back({double(view), double(at), double(item)});
+  // The door dials and the key each takes, from its drop rule.
+  for (int z : DIALS)
+    for (const auto& d : spec.drops)
+      if (d.target == puz(z)) spec.art[DIALS_ART].push_back({double(z), double(d.items.at(0))});
 }
 
 void addSkippables(engine::LevelSpec& spec) {
