@@ -267,6 +267,45 @@ TEST(Level13Data, ThePlacesTheDescriptionListsStandInTheArt) {
         << f.at(0) << " " << f.at(1);
 }
 
+// The placement `name` on the frame of `label`.
+const platform::PlacementDef& placedAt(const std::string& label, const std::string& name) {
+  const auto* tl = package().symbol("Level13");
+  const int frame = tl->labels.at(label);
+  for (const auto& p : tl->placements)
+    if (p.name == name && p.firstFrame <= frame && frame <= p.lastFrame) return p;
+  ADD_FAILURE() << name << " is not on " << label;
+  return tl->placements.front();
+}
+
+// What the engine draws over the rooms stays with its object: room 2's ladder stands clear of the
+// doorway it rises over (drawn across it, the open way read as barred), and room 6's pulled lever,
+// rendered swung out over the wall, is drawn only within its panel, on the close-up and in the room.
+TEST(Level13Data, TheLadderAndThePulledLeverStayWithTheirObjects) {
+  const auto& ladder = placedAt("main2", "ladderbg2");
+  const auto& door = placedAt("main2", "maindoor2");
+  for (const auto& p : package().symbol("LadderBg2")->placements) {
+    if (p.kind == platform::PlacementDef::Kind::Shape) {
+      EXPECT_LE(ladder.y + (p.y + p.shape.h) * ladder.scaleY, door.y + 3) << "a rail or rung at " << p.y;
+    }
+  }
+  for (const char* sym : {"Puz67", "Puz67Copy"}) {
+    const auto* lever = package().symbol(sym);
+    int pulled = 0;
+    for (const auto& p : lever->placements) {
+      const bool rendered =
+          p.kind == platform::PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Picture;
+      EXPECT_FALSE(rendered) << sym << " draws a rendered state past its box";
+      if (p.kind != platform::PlacementDef::Kind::Symbol || !p.symbol.ends_with("Pulled")) continue;
+      const auto* window = package().symbol(p.symbol);
+      ++pulled;
+      EXPECT_TRUE(window->mask) << p.symbol;
+      EXPECT_EQ(std::make_pair(window->art->w, window->art->h), std::make_pair(lever->art->w, lever->art->h));
+      EXPECT_EQ(std::make_tuple(p.x, p.y, p.scaleX, p.scaleY), std::make_tuple(0.0, 0.0, 1.0, 1.0));
+    }
+    EXPECT_EQ(pulled, 1) << sym;
+  }
+}
+
 // A code is tried on the lock whose sign its clue shows: each lock's close-up and the close-ups
 // showing its code carry one sign, and no two locks the same. zoom73's panel is a lock of its own:
 // its plate bears its own sign, which its order's scroll bears too, and the code of zoom74 it opens
