@@ -101,13 +101,28 @@ def sign_mark(sign):
 # keyhole of their own: each bears the sign of the chest it is found in (the box's key the leaf,
 # the door dial's of room 5 the fish, room 7's the cup), so a key is not tried where another goes.
 KEYS = {41: "leaf", 44: "fish", 50: "cup"}
-KEYHOLES = {51, 77}   # the door dials the keys of room 6's and room 7's chests go in
+# The door dials the keys of room 6's and room 7's chests go in: {dial: its key}.
+DIAL_KEYS = {int(z): int(key) for z, key in SPEC["art"]["keyholes"]}
+KEYHOLES = set(DIAL_KEYS)
 MARKS = {CARVED: carved_mark, 11: broken_mark, 58: water_mark, **{f: sign_mark(s) for f, s in KEYS.items()}}
 assert not level_art.icon_clashes(CAP, ICON, MARKS), level_art.icon_clashes(CAP, ICON, MARKS)
 KEY_CLASHES = [g for g in level_art.icon_clashes(CAP, ICON, MARKS, level_art.item_places(SPEC, looked_at=False))
                if any(c.startswith("key") for c in g)]
 assert not KEY_CLASHES, KEY_CLASHES
 item_frames = partial(item_frames, marks=MARKS)
+
+
+def at_foot(mark):
+    """`mark` drawn where the bag draws it on its item, at the foot right of the faint item a hollow
+    shows (drop_slot's, which calls this at its middle), not over its middle."""
+    def draw(w, x, y, size=16, indent="    ", suffix=""):
+        mark(w, x + 17, y + 17, 16, indent, suffix)
+    return draw
+
+
+# The filled bucket's hollow shows the bucket with its drop at its foot, as the bag does: the drop
+# large over the faint bucket read as a pale gem the hollow took.
+SLOT_MARKS = {58: at_foot(water_mark)}
 
 
 def code(n):
@@ -359,6 +374,13 @@ FACE = {"panel": (1.85, 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (1.725, 
 # enough to drop a bug in; in the room they keep to the hollow, clear of the niches beside it. They
 # stand under the niche's orb and its sign, which they covered where they stood about its middle.
 SPREAD = {6: (1.3, 1.8, 1.2)}
+# A gate's box stands on its niche's sill (render/props.py's niche: its ledge 0.1 m high at its
+# foot), in the layout's units laid on the niche's face: drawn in the face's middle, the box hung
+# in the air over the hollow's floor, across the orb above it.
+LID_H = 140
+_lid_k = min(FACE["niche"][1] / 300, FACE["niche"][2] / 220)
+LID_Y = round((FACE["niche"][0] + 110 * _lid_k - SIZES["niche"][2] - 0.1) / _lid_k) - LID_H
+assert (FACE["niche"][0] + 110 * _lid_k - LID_Y * _lid_k) < SIZES["niche"][2] + SIZES["niche"][1] - 0.32 - 0.2, LID_Y
 # A code chest's wheels across its front, under its catch (render/props.py's chest); what it hands
 # out above them.
 CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42
@@ -517,8 +539,8 @@ for z in range(1, 96):
             # An item that gives something goes into the object for it: the hollow and the item in
             # it are gone on the frame the reward stands alone, so nothing of it lingers there.
             gone = 9 if items else None
-            level_art.drop_slot(w, f, 50, faint=True, until=gone or 10, hollow_until=gone, mark=MARKS.get(f),
-                                taps=True)
+            level_art.drop_slot(w, f, 50, faint=True, until=gone or 10, hollow_until=gone,
+                                mark=SLOT_MARKS.get(f, MARKS.get(f)), taps=True)
             if z == 71:
                 # The lotion brings out the code of the lock on zoom69, large on a dark plate across
                 # the seal's face: the seal is small in its close-up.
@@ -544,20 +566,22 @@ for z in range(1, 96):
         laid(z, f"Puz{z}", 10, "", body, view, "6..10")
     elif k == "gate" and z != 28:
         target = GATES[z]["puzzle"]
+        assert R.prop(z) == "niche", (z, R.prop(z))
 
         def body(z=z, items=items, children=children, target=target):
-            w("  shape lid rect x=60 y=40 w=180 h=140 radius=8 fill=#3C64B4 shade=#24407A noinput span=1..9")
+            w(f"  shape lid rect x=60 y={LID_Y} w=180 h={LID_H} radius=8 fill=#3C64B4 shade=#24407A noinput span=1..9")
             # The way into the puzzle: a small picture of its board, set into the seal.
-            w(f"  button {target} x=110 y=70 w=80 h=70 radius=6 fill=#6B6152 line=#D8AE48 label=\"\" span=1..1")
+            w(f"  button {target} x=110 y={LID_Y + 30} w=80 h=70 radius=6 fill=#6B6152 line=#D8AE48 label=\"\" "
+              "span=1..1")
             for i in range(4):
-                w(f"  shape _ ellipse x={120 + 32 * (i % 2)} y={78 + 30 * (i // 2)} w=24 h=24 "
+                w(f"  shape _ ellipse x={120 + 32 * (i % 2)} y={LID_Y + 38 + 30 * (i // 2)} w=24 h=24 "
                   f"fill={['#D8AE48', '#B23A3A', '#3C64B4', '#2E9C74'][i]} noinput span=1..1")
             rewards(z, items, 10, children)
         laid(z, f"Puz{z}", 10, "", body, view)
 
         def copy(z=z, items=items, children=children):
             # The gate's hot-spot is its copy's; open, it holds what it gave, to be taken there.
-            w("  shape lid rect x=60 y=40 w=180 h=140 radius=8 fill=#3C64B4 shade=#24407A noinput span=1..9")
+            w(f"  shape lid rect x=60 y={LID_Y} w=180 h={LID_H} radius=8 fill=#3C64B4 shade=#24407A noinput span=1..9")
             carries(z)
             rewards(z, items, 10, children)
         laid(z, f"Puz{z}Copy", 10, "", copy, scene_of(z))
@@ -688,8 +712,23 @@ def lever_press():
     assert x <= kx - 20 and kx + 20 <= x + bw and y <= ky - 20, (x, y, bw, bh, kx, ky)
 
 
+def within_its_panel(sym):
+    """The pulled lever's rendered state, in clip `sym`, drawn only within the clip's own box, the
+    lever's panel: rendered swung down, its arm and knob reached out past the panel over the wall.
+    The layer goes into a window of its own (`mask`), as large as the clip's box, so that what the
+    clip draws past the box (the lever's rule under it) stays whole."""
+    head = next(i for i, line in enumerate(out) if line.startswith(f"symbol {sym} "))
+    at = next(i for i in range(head + 1, len(out)) if out[i].startswith("  shape _ picture ") and " span=" in out[i])
+    box = re.search(r" shape=rect w=(\S+) h=(\S+) ", out[head])
+    line, span = out[at].rsplit(" span=", 1)
+    out[at] = f"  place _ {sym}Pulled x=0 y=0 noinput span={span}"
+    out[head:head] = [f"symbol {sym}Pulled mask shape=rect w={box[1]} h={box[2]} fill=#000000 alpha=0", line]
+
+
 laid(67, "Puz67", 22, LAB67, p67, "zoom67", "16..22")
 laid(67, "Puz67Copy", 22, LAB67, lambda: p67(True), scene_of(67), "16..22")
+for _sym in ("Puz67", "Puz67Copy"):
+    within_its_panel(_sym)
 
 
 # The scene copy of zoom44's slab: broken by the hammer, it opens the way to main5.
@@ -908,39 +947,24 @@ door_symbol("MainDoor2", "maindoor2", "main2", "main4", takes=ICON["Head"])
 card_door("MainDoor2Card", frames=2, takes=ICON["Head"])
 door_symbol("MainDoor5", "maindoor5", "main5", "main7")
 door_symbol("Door7", "door7", "main7", "main8")
-# The niche high over main2's door, its carving out of reach: the ladder put there stands from the
-# floor up to its sill, drawn by the engine, and the niche is looked at closer from its top.
+# The niche high over main2's door, its carving out of reach: the ladder put there stands on the
+# door's lintel up to its sill, drawn by the engine, and the niche is looked at closer from its top.
+# Stood on the floor it ran across the doorway, behind the way's plate once the door was open, and
+# the way read as barred by it.
 BOX21 = ART["main2"]["places"]["zoom21"]
 _, _, K21, HIGH21 = level_art.render_clip_at(BOX21)
-FLOOR2 = ART["main2"]["places"]["way.bmain1"][1] + ART["main2"]["places"]["way.bmain1"][3]
 w(f"symbol LadderBg2 frames=10 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={HIGH21} fill=#000000 alpha=0")
 w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={HIGH21 / 100:.2f} alpha=0 span=1..9")
 # Until the ladder is there, its outline stands faint in the niche, the way a hollow shows its item.
 w(f"  place _ {ICON['Ladder']} x=104 y={round(HIGH21 / 2 - 46)} sx=2 sy=2 alpha=0.4 noinput on=1")
 _sill = round(HIGH21 * 0.92)
-_foot = round((FLOOR2 - BOX21[1]) / K21)
-
-
-def door2_plates():
-    """The band, in the ladder's units, of what main2's door draws where the ladder crosses it: the
-    head's hollow on the shut door and the way's plate on the open one. The ladder stands over the
-    door and passes behind that band, so both read whole."""
-    bx, by, bk, high = level_art.render_clip_at(ART["main2"]["places"]["maindoor2"])
-    hy = by + level_art.render_face(ART["main2"]["places"]["maindoor2"], "door", 0.0, 1.5)[1] * bk
-    _, py, _, ph = level_art.way_plate_box("main4", (0, 0, level_art.RENDER_UNITS * bk, high * bk))
-    top, low = min(hy - 28, by + py), max(hy + 28, by + py + ph)
-    return (top - 3 - BOX21[1]) / K21, (low + 3 - BOX21[1]) / K21
-
-
-_gap = door2_plates()
-for a, b in ((_sill, round(_gap[0])), (round(_gap[1]), _foot)):
-    if b <= a:
-        continue
-    for x in (96, 190):
-        w(f"  shape _ rect x={x} y={a} w=14 h={b - a} fill=#A0693A shade=#6A4222 noinput span=2..10")
+# The lintel's top is the door's box's: the ladder's feet rest on it, a little in.
+_foot = round((ART["main2"]["places"]["maindoor2"][1] + 2 - BOX21[1]) / K21)
+assert _foot - _sill > 150, (_sill, _foot)
+for x in (96, 190):
+    w(f"  shape _ rect x={x} y={_sill} w=14 h={_foot - _sill} fill=#A0693A shade=#6A4222 noinput span=2..10")
 for y in range(_sill + 30, _foot - 10, 46):
-    if not _gap[0] - 10 < y < _gap[1]:
-        w(f"  shape _ rect x=108 y={y} w=84 h=10 fill=#7A4C28 noinput span=2..10")
+    w(f"  shape _ rect x=108 y={y} w=84 h=10 fill=#7A4C28 noinput span=2..10")
 w(f"  place zoom21 Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={HIGH21 / 100:.2f} alpha=0 on=10")
 
 
@@ -1364,8 +1388,12 @@ def scene_objects(label, objects, places, signs=()):
                 # Done with: the engine shows this seal once the room hides the hot-spot, on none of
                 # the room's other objects (room 3's moon panel's lay over the seal beside it).
                 bx, by, bw, bh = places[name]
+                # A sign's box is the square round its sign, its corners bare: held to the whole box,
+                # room 1's seals beside the leaf and eye orbs fell to their niches' foot, where they
+                # went unseen.
                 others = [(ox - 8, oy - 8, ow + 16, oh + 16) for o in objects if o != name and o in places
-                          for ox, oy, ow, oh in [places[o]]] + list(signs)
+                          for ox, oy, ow, oh in [places[o]]] + [(sx + 2, sy + 2, sw - 4, sh - 4)
+                                                                for sx, sy, sw, sh in signs]
                 level_art.spent_mark(w, name, (bx, by, 1), (bw, bh), avoid=others)
 
 
@@ -1386,9 +1414,16 @@ for room in ROOMS:
     scene_objects(label, [o["name"] for o in room["objects"]], places, sign_boxes)
     if label in DIAL_DOORS:
         dial_door(*DIAL_DOORS[label], places)
+    for z, key in DIAL_KEYS.items():
+        if f"zoom{z}" in places:
+            # The key in its dial's keyhole, at the dial's middle, once the dial has taken it (the
+            # level's code shows it): the room said nothing of where the key had gone.
+            bx, by, bw, bh = places[f"zoom{z}"]
+            w(f"    place key{z} Item frame={key} stop x={round(bx + bw / 2 - 15)} y={round(by + bh / 2 - 15)} "
+              "sx=0.65 sy=0.65 hidden noinput")
     if s == 2:
-        # Over the door it stands in front of: under it, the open door's layer cut the ladder off
-        # below the niche. Its rails and rungs take no press, so the door's way still takes it.
+        # Over the door's lintel it stands on: under the door, the open door's layer cut the ladder
+        # off below the niche. Its rails and rungs take no press.
         x, y, k, _ = level_art.render_clip_at(BOX21)
         w(f"    place ladderbg2 LadderBg2 x={x} y={y} sx={k:.3f} sy={k:.3f}")
     for z in zooms:
@@ -1459,8 +1494,13 @@ def split_tablet(z, signs, cx, cy):
 
 
 # {close-up: the pick-ups beside it whose find it draws}: the level's view rows hide each find
-# there once taken (`obj<item>`, as the room's own copy of it goes).
+# there once taken (`obj<item>`, as the room's own copy of it goes). The description lists them for
+# the level's code; what the art finds seen beside each close-up must be that list.
 FINDS_BESIDE = {}
+DESCRIBED_BESIDE = {}
+for _view, _at, _item in SPEC["art"]["findsBeside"]:
+    assert LYING[int(_at)] == int(_item), (_view, _at, _item)
+    DESCRIBED_BESIDE.setdefault(int(_view), []).append(int(_at))
 
 
 def neighbour_finds(z):
@@ -1501,9 +1541,9 @@ def neighbour_signs(z):
 
 
 # The plain close-ups, whose object holds nothing and takes nothing (the level's code answers a tap
-# on each with its sign); zoom78's cabinet leads on to its nooks instead.
-PLAIN = [z for z in range(1, 96) if kind(z) == "plain" and z != 78]
-assert PLAIN == [14, 15, 24, 34, 38, 46, 47, 54, 55, 56, 57, 58, 59, 60, 72, 85, *range(88, 96)], PLAIN
+# on each with its sign, from the description's list); zoom78's cabinet leads on to its nooks instead.
+PLAIN = [int(z) for z in SPEC["art"]["plain"][0]]
+assert PLAIN == [z for z in range(1, 96) if kind(z) == "plain" and z != 78], PLAIN
 NOTHING_HERE = (360, 30)
 level_art.word_symbol(SIGN_SYMBOLS.append, "NothingHere", *NOTHING_HERE, "radius=6 fill=#2B2116 alpha=0.85")
 def keyhole_refusal(z):
@@ -1538,6 +1578,9 @@ for z in range(1, 96):
         w(f"    place {HINTS[z]} Hint x=640 y=100")
     # The sign it bears in its room; a chest that opens at a press bears it over its drawn free catch.
     signed_here = view in SIGN_OF and k != "skip" and z not in PAIR_SIGN
+    # A niche's orb bears its pair's sign up close as in the room, beside the plate's: room 2's star
+    # orb stood blank over its code, its star on the plate alone.
+    signed_here = signed_here or (z in PAIR_SIGN and PROP[view] == "niche")
     if signed_here and k != "open":
         level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     if k == "pickup":
@@ -1607,6 +1650,7 @@ for z in range(1, 96):
         # Over its object where the play bar leaves room, else under it.
         sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITING[z]))
         w(f"    place puz{z}_unarmed {unarmed_sign(z)} x={sx} y={sy} noinput")
+assert FINDS_BESIDE == DESCRIBED_BESIDE, FINDS_BESIDE
 INER = {1: ("stick1", "Bench"), 2: ("ladder2", "Ladder2"), 3: ("scroll3", "Scroll3"), 4: ("head4", "Head4"),
         5: ("box5", "Box5"), 6: ("tick6", "Tick6"), 7: ("direction7", "Direction7"), 8: ("arrow8", "Arrow8"),
         9: ("graph9", "Graph9"), 10: ("insect10", "Insect10")}

@@ -230,6 +230,82 @@ std::string signIn(const char* symbol, int frame, double x0, double x1, double y
   return s ? shapesIn(s->placements, frame, x0, x1, y0, y1, false) : "no symbol " + std::string(symbol);
 }
 
+// Whether the level's timeline places `name` on the frame of `label`.
+bool placedOn(const std::string& label, const std::string& name) {
+  const auto* tl = package().symbol("Level13");
+  const int frame = tl->labels.at(label);
+  for (const auto& p : tl->placements)
+    if (p.name == name && p.firstFrame <= frame && frame <= p.lastFrame) return true;
+  return false;
+}
+
+// The description's lists, which the level's code answers, are what the art draws: each board's
+// panel and each plain close-up's object stand with their signs on their views, each find beside a
+// close-up at its edge, and no other close-up or room holds a plain object or a board's panel.
+TEST(Level13Data, ThePlacesTheDescriptionListsStandInTheArt) {
+  const auto spec = levelSpec();
+  std::set<std::pair<std::string, std::string>> listed;
+  for (const auto& p : spec.skippables) listed.insert({sceneOf(p.destination), "board" + p.view.substr(4)});
+  for (double z : spec.art.at(PLAIN_ART).at(0))
+    listed.insert({levels::zoom(int(z)), levels::n("plain", int(z))});
+  EXPECT_EQ(listed.size(), spec.skippables.size() + spec.art.at(PLAIN_ART).at(0).size());
+  for (const auto& [label, place] : listed) {
+    EXPECT_TRUE(placedOn(label, place)) << place << " on " << label;
+    EXPECT_TRUE(placedOn(label, place + "_waiting")) << place << "'s sign on " << label;
+  }
+  const auto* tl = package().symbol("Level13");
+  for (const auto& [label, frame] : tl->labels)
+    for (const auto& p : tl->placements) {
+      const bool answersNothing =
+          !p.name.ends_with("_waiting") && (p.name.starts_with("plain") || p.name.starts_with("board"));
+      if (answersNothing && p.firstFrame <= frame && frame <= p.lastFrame) {
+        EXPECT_TRUE(listed.count({label, p.name})) << p.name << " on " << label << " is in no list";
+      }
+    }
+  for (const auto& f : spec.art.at(FINDS_BESIDE_ART))
+    EXPECT_TRUE(placedOn(levels::zoom(int(f.at(0))), levels::n("obj", int(f.at(2)))))
+        << f.at(0) << " " << f.at(1);
+}
+
+// The placement `name` on the frame of `label`.
+const platform::PlacementDef& placedAt(const std::string& label, const std::string& name) {
+  const auto* tl = package().symbol("Level13");
+  const int frame = tl->labels.at(label);
+  for (const auto& p : tl->placements)
+    if (p.name == name && p.firstFrame <= frame && frame <= p.lastFrame) return p;
+  ADD_FAILURE() << name << " is not on " << label;
+  return tl->placements.front();
+}
+
+// What the engine draws over the rooms stays with its object: room 2's ladder stands clear of the
+// doorway it rises over (drawn across it, the open way read as barred), and room 6's pulled lever,
+// rendered swung out over the wall, is drawn only within its panel, on the close-up and in the room.
+TEST(Level13Data, TheLadderAndThePulledLeverStayWithTheirObjects) {
+  const auto& ladder = placedAt("main2", "ladderbg2");
+  const auto& door = placedAt("main2", "maindoor2");
+  for (const auto& p : package().symbol("LadderBg2")->placements) {
+    if (p.kind == platform::PlacementDef::Kind::Shape) {
+      EXPECT_LE(ladder.y + (p.y + p.shape.h) * ladder.scaleY, door.y + 3) << "a rail or rung at " << p.y;
+    }
+  }
+  for (const char* sym : {"Puz67", "Puz67Copy"}) {
+    const auto* lever = package().symbol(sym);
+    int pulled = 0;
+    for (const auto& p : lever->placements) {
+      const bool rendered =
+          p.kind == platform::PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Picture;
+      EXPECT_FALSE(rendered) << sym << " draws a rendered state past its box";
+      if (p.kind != platform::PlacementDef::Kind::Symbol || !p.symbol.ends_with("Pulled")) continue;
+      const auto* window = package().symbol(p.symbol);
+      ++pulled;
+      EXPECT_TRUE(window->mask) << p.symbol;
+      EXPECT_EQ(std::make_pair(window->art->w, window->art->h), std::make_pair(lever->art->w, lever->art->h));
+      EXPECT_EQ(std::make_tuple(p.x, p.y, p.scaleX, p.scaleY), std::make_tuple(0.0, 0.0, 1.0, 1.0));
+    }
+    EXPECT_EQ(pulled, 1) << sym;
+  }
+}
+
 // A code is tried on the lock whose sign its clue shows: each lock's close-up and the close-ups
 // showing its code carry one sign, and no two locks the same. zoom73's panel is a lock of its own:
 // its plate bears its own sign, which its order's scroll bears too, and the code of zoom74 it opens

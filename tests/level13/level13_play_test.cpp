@@ -239,6 +239,21 @@ TEST_F(Level13Play, AFindBesideACloseUpShowsThereUntilTaken) {
   }
 }
 
+// A door dial that has taken its key shows it in its keyhole from its room, and not before: the key
+// left the bag, a door across the room opened, and the room said nothing of which place took it.
+TEST_F(Level13Play, ADoorDialShowsItsKeyFromTheRoomOnceItTookIt) {
+  for (const auto& [scene, dial] : {std::pair{"main5", 51}, std::pair{"main7", 77}}) {
+    const std::string key = "game1.gameMc.key" + std::to_string(dial);
+    for (const bool taken : {false, true}) {
+      g.app->runtime().dispatch([&] { level()->sharedobj.set(levels::solved(dial), taken); });
+      go("main8");
+      go(scene);
+      EXPECT_TRUE(run("settle\nexpect " + key + (taken ? " seen yes" : " visible no")))
+          << dial << (taken ? " with its key" : " without");
+    }
+  }
+}
+
 // Room 3's sun ring holds the mould until its four bugs are in: the card of what the mould makes
 // in the bag shows there only once the ring hands it out, where over the empty ring it read as the
 // ring's own.

@@ -14,24 +14,6 @@ std::string part(const std::string& name) {
   return TRAP + name;
 }
 
-// A find lying on pick-up close-up `at`: item `item`, drawn on close-up `view` beside it.
-struct FindBeside {
-  int view, at, item;
-};
-constexpr FindBeside FINDS_BESIDE[] = {
-    {1, 2, 2},    {2, 1, 1},   {2, 3, 3},    {3, 2, 2},    {4, 11, 9},   {4, 12, 10},  {5, 11, 9},
-    {5, 12, 10},  {5, 13, 11}, {6, 3, 3},    {6, 7, 6},    {7, 8, 7},    {8, 7, 6},    {10, 9, 8},
-    {11, 12, 10}, {12, 11, 9}, {12, 13, 11}, {13, 12, 10}, {38, 40, 30}, {40, 45, 35}, {45, 40, 30}};
-
-// The boards' panels in their rooms, each a place of its own beside its hidden hot-spot.
-constexpr const char* BOARD_PANELS[][2] = {{"main3", "board61"}, {"main3", "board62"}, {"main4", "board63"},
-                                           {"main4", "board64"}, {"main5", "board87"}, {"main7", "board65"},
-                                           {"main9", "board66"}, {"main9", "board86"}};
-
-// The plain close-ups, each object's place `plain<N>` on its close-up.
-constexpr int PLAIN[] = {14, 15, 24, 34, 38, 46, 47, 54, 55, 56, 57, 58,
-                         59, 60, 72, 85, 88, 89, 90, 91, 92, 93, 94, 95};
-
 }  // namespace
 
 Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath()) {
@@ -49,20 +31,30 @@ Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath())
   });
   // A close-up draws what lies on a pick-up beside it at its edge (obj<item>) until it is taken:
   // the neighbours' niches and pedestals stood empty, room 1's stick and room 4's bucket unseen.
-  for (const FindBeside& f : FINDS_BESIDE)
-    spec.afterArrival(n("zoom", f.view),
-                      [this, f] { showNeeded(n("obj", f.item), !sharedobj.flag(objTaken(f.at))); });
+  for (const auto& f : spec.art.at(FINDS_BESIDE_ART)) {
+    const int at = int(f.at(1)), item = int(f.at(2));
+    spec.afterArrival(n("zoom", int(f.at(0))),
+                      [this, at, item] { showNeeded(n("obj", item), !sharedobj.flag(objTaken(at))); });
+  }
+  // A door dial that has taken its key shows it in its keyhole from the room: the key went from the
+  // bag, the door across the room opened, and nothing said which place had taken it.
+  for (const auto& d : spec.art.at(DIALS_ART)) {
+    const int z = int(d.at(0));
+    spec.afterArrival(sceneOf(zoom(z)), [this, z] { showNeeded(n("key", z), sharedobj.flag(solved(z))); });
+  }
+  // Each board stands in its room as a panel entered only through its gate (the room of the
+  // close-up a solve leads to), and the plain close-ups' objects hold nothing and take nothing: a
+  // tap on one says where it opens from, or that nothing is there, where it met nothing.
+  std::vector<std::pair<std::string, std::string>> waiting;
+  for (const auto& p : spec.skippables)
+    waiting.push_back({sceneOf(p.destination), "board" + p.view.substr(std::string("zoom").size())});
+  for (double z : spec.art.at(PLAIN_ART).at(0)) waiting.push_back({n("zoom", int(z)), n("plain", int(z))});
   apply(std::move(spec));
   // The doors of main5 and main7 open of themselves once the key dial elsewhere in their room takes
   // its key: a tap before says they are shut for now.
   views().waitUntilFlag("main5", "maindoor5", "bgvar5");
   views().waitUntilFlag("main7", "door7", "bgvar7");
-  // Each board stands in its room as a panel entered only through its gate: a tap on the panel
-  // says where it opens from, where it met nothing.
-  for (const auto& [scene, panel] : BOARD_PANELS)
-    views().waiting.push_back({scene, panel, [] { return true; }});
-  // The plain close-ups' objects hold nothing and take nothing: a tap on one says so.
-  for (int z : PLAIN) views().waiting.push_back({n("zoom", z), n("plain", z), [] { return true; }});
+  for (auto& [scene, place] : waiting) views().waiting.push_back({scene, place, [] { return true; }});
 }
 
 // ---------------------------------------------------------------- the path trap

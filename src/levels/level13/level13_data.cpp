@@ -194,11 +194,12 @@ std::vector<engine::ViewRow> viewRows() {
 void addClips(engine::LevelSpec& spec) {
   for (const Spot& s : spotRows()) spec.puzzles[puz(s.n)] = engine::arms::spotClip(s);
   spec.puzzle("puz44").finish.to = "main3";
-  spec.puzzle("puz51").finish = {.sets = solved(51), .to = "main5"};
   spec.puzzle("puz71").finish.sets = solved(71);
-  spec.puzzle("puz77").finish = {.sets = solved(77), .to = "main7"};
   // The keys' slots open the doors of main5 and main7, which stand there for them.
-  for (int k : {51, 77}) spec.puzzle(puz(k)).noSceneCopy = true;
+  for (int k : DIALS) {
+    spec.puzzle(puz(k)).finish = {.sets = solved(k), .to = sceneOf(zoom(k))};
+    spec.puzzle(puz(k)).noSceneCopy = true;
+  }
   // The diamond sockets: the first back to main9, the second starts the ending.
   for (int k : {83, 84}) {
     spec.puzzle(puz(k)).end = [k](Step& step) {
@@ -298,6 +299,25 @@ void addGates(engine::LevelSpec& spec) {
     if (step.api.save().flag("i32_hit") && step.api.save().flag("i33_hit")) step.clip.goTo("s2");
   };
   spec.gates["puz28"] = g;
+}
+
+// What the art draws and the controller answers alike, written once here: the plain close-ups,
+// whose object holds nothing and takes nothing, and the finds drawn at a close-up's edge, lying on
+// a pick-up beside it, as {close-up, the pick-up's close-up, its item}.
+void addShownBeside(engine::LevelSpec& spec) {
+  spec.art[PLAIN_ART] = {
+      {14, 15, 24, 34, 38, 46, 47, 54, 55, 56, 57, 58, 59, 60, 72, 85, 88, 89, 90, 91, 92, 93, 94, 95}};
+  static constexpr std::pair<int, int> BESIDE[] = {
+      {1, 2}, {2, 1}, {2, 3},  {3, 2},   {4, 11},  {4, 12},  {5, 11},  {5, 12},  {5, 13},  {6, 3},  {6, 7},
+      {7, 8}, {8, 7}, {10, 9}, {11, 12}, {12, 11}, {12, 13}, {13, 12}, {38, 40}, {40, 45}, {45, 40}};
+  auto& rows = spec.art[FINDS_BESIDE_ART];
+  for (auto [view, at] : BESIDE)
+    for (auto [z, item] : lyingItems())
+      if (z == at) rows.push_back({double(view), double(at), double(item)});
+  // The door dials and the key each takes, from its drop rule.
+  for (int z : DIALS)
+    for (const auto& d : spec.drops)
+      if (d.target == puz(z)) spec.art[DIALS_ART].push_back({double(z), double(d.items.at(0))});
 }
 
 void addSkippables(engine::LevelSpec& spec) {
@@ -590,6 +610,7 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
+  addShownBeside(spec);
   // The signs under the panels still waiting for their clue, and under the drag board asleep until
   // its scroll, in the player's language.
   std::map<std::string, std::vector<std::string>> signs;

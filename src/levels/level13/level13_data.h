@@ -90,6 +90,15 @@ std::array<int, 2> carrierReach61(int height, bool turned);
 // One press; false when it does nothing (a step against a stop).
 bool pressCarrier61(Carrier61& c, Press61 p);
 
+// The description's art rows the controller reads too: the plain close-ups (one row of their
+// numbers) and the finds drawn beside a close-up ({close-up, pick-up close-up, item} rows).
+inline constexpr const char* PLAIN_ART = "plain";
+inline constexpr const char* FINDS_BESIDE_ART = "findsBeside";
+// The door dials of main5 and main7, each opening its room's door once it takes its key; the
+// description's art rows {dial, key item}, and the room draws the key in its dial as key<dial>.
+inline constexpr int DIALS[] = {51, 77};
+inline constexpr const char* DIALS_ART = "keyholes";
+
 // The whole level: every table above and the engine's rows built from them.
 engine::LevelSpec levelSpec();
 
