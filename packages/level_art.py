@@ -1418,12 +1418,15 @@ OFFER_KEEP_CLEAR = [(0, 0, 800, 42), (290, 442, 220, 30)]
 OFFER_PARTS = ("challenge_mc", "time_pnl", "chtimeText", "coin_mc")
 
 
-def _press_areas(out, label, away=()):
+def _press_areas(out, label, away=(), copies_read=True):
     """(hard, read, board, words, goals) boxes (x, y, w, h) of timeline frame `label` in the
     written package `out`: what a player presses there (buttons, hot-spots, a board's pieces, the
     strip, the bars the engine draws); what is read there (the board's goal plate, its rule, a
     clue); the pressed clips whole (the board with its frame); the words among what is read; and
-    the board's goal plate among it. The challenge's own parts are none of them."""
+    the board's goal plate among it. The challenge's own parts are none of them. Without
+    `copies_read`, a neighbour's copy at the close-up's edge (placed to take no press, nor its
+    children: RenderedClips.neighbour) is a picture there, not something read: its close-up is
+    where it is read."""
     syms = _symbols(out)
     heads = {n: _head_box(out[i]) for n, (i, _) in syms.items()}
     translated = {n for n, (i, _) in syms.items() if " languages" in out[i]}
@@ -1477,6 +1480,8 @@ def _press_areas(out, label, away=()):
             if b and (line.lstrip().startswith("text ") or (p and p[0][1] in translated)):
                 read.append(b)
                 words.append(b)
+            continue
+        if not copies_read and " noinput" in line and " nochildinput" in line:
             continue
         if name == "mcContent":
             # The strip, from where it stands to the stage's right and lower edges.
@@ -1571,10 +1576,10 @@ def offer_clashes(out, away=None):
     return clashes
 
 
-def _offer_spot(size, obstacles, near, margin=4, spare=(), whole=()):
+def _offer_spot(size, obstacles, near, margin=4, spare=(), whole=(), then=()):
     """The top-left corner nearest `near` (x, y) where a plate of `size` stands on the stage clear
-    of every obstacle, covering each of `whole` all or nothing and least of `spare` (what it had
-    better not cover), or None."""
+    of every obstacle, covering each of `whole` all or nothing, least of `spare` (what it had
+    better not cover) and, of the spots covering as little of that, least of `then`, or None."""
     pw, ph = size
     best = None
     for y in range(42, 480 - ph + 1, 4):
@@ -1584,8 +1589,8 @@ def _offer_spot(size, obstacles, near, margin=4, spare=(), whole=()):
                 continue
             if any(_meets(plate, o) and _overlap(plate, o) < o[2] * o[3] for o in whole):
                 continue
-            covered = sum(_overlap((x, y, pw, ph), o) for o in spare)
-            key = (covered, (x - near[0]) ** 2 + (y - near[1]) ** 2)
+            covered = sum(_overlap(plate, o) for o in spare)
+            key = (covered, sum(_overlap(plate, o) for o in then), (x - near[0]) ** 2 + (y - near[1]) ** 2)
             if best is None or key < best[0]:
                 best = (key, x, y)
     return best and (best[1], best[2])
@@ -1599,7 +1604,9 @@ def offers_clear(out, away=None):
     """Moves every challenge offer of the written package `out` (its lines; run last) where its
     panel covers nothing a player presses on its close-up, nearest where it was put, clear of the
     board and what is read there too where the close-up leaves room (else covering least of what
-    is read): the offer does not hold the room, so a tap meant for the board must never land on it. Where the full plate finds no such
+    is read, and then least of the board): the offer does not hold the room, so a tap meant for the
+    board must never land on it. A neighbour's copy at the close-up's edge is a picture there, not
+    something read (_press_areas' `copies_read`). Where the full plate finds no such
     place its symbol is laid smaller (OFFER_FORMS, the same on every close-up it serves). `away`
     {close-up: names} are what the close-up has put away by the time its offer comes (a waiting
     panel of a board that wakes before its challenge is offered)."""
@@ -1610,7 +1617,10 @@ def offers_clear(out, away=None):
         by_symbol.setdefault(sym, []).append((i, label))
     forms = {}
     for sym, where in by_symbol.items():
-        areas = {label: _press_areas(out, label, (away or {}).get(label, ())) for _, label in where}
+        # A neighbour's copy at a close-up's edge is part of its picture, read on its own close-up:
+        # counted as read here, it would keep the offer off the copy and over the board.
+        areas = {label: _press_areas(out, label, (away or {}).get(label, ()), copies_read=False)
+                 for _, label in where}
         starts = {i: _placed(out[i])[0][2:4] for i, _ in where}
         # Clear of everything first, then of what is pressed and read, then of what is pressed,
         # of its words and of the board's goal, then of what is pressed (and of the goal, against
@@ -1619,11 +1629,13 @@ def offers_clear(out, away=None):
         tiers = {label: ((h + r + b, ()), (h + r, ()), (h + w + g, ()), (h + g, w), (h, w), (h + g, ()), (h, ()))
                  for label, (h, r, b, w, g) in areas.items()}
         read = {label: r for label, (_, r, *_rest) in areas.items()}
+        # Where it must stand over the board, over as little of it as it can.
+        boards = {label: b for label, (_, _, b, *_rest) in areas.items()}
         choice = None
         for tier in range(7):
             for form, (fw, fh, *_rest) in OFFER_FORMS.items():
                 spots = {i: _offer_spot((fw, fh), tiers[label][tier][0], starts[i], spare=read[label],
-                                        whole=tiers[label][tier][1])
+                                        whole=tiers[label][tier][1], then=boards[label])
                          for i, label in where}
                 if all(spots.values()):
                     choice = form
@@ -1634,7 +1646,8 @@ def offers_clear(out, away=None):
             raise SystemExit(f"offers_clear: no room for {sym} on {[label for _, label in where]}")
         form = choice
         # A plate shared by close-ups stands on each as clear as that close-up lets it.
-        spots = {i: next(filter(None, (_offer_spot(OFFER_FORMS[form][:2], t, starts[i], spare=read[label], whole=wh)
+        spots = {i: next(filter(None, (_offer_spot(OFFER_FORMS[form][:2], t, starts[i], spare=read[label], whole=wh,
+                                                   then=boards[label])
                                        for t, wh in tiers[label])))
                  for i, label in where}
         for i, _ in where:

@@ -2297,13 +2297,7 @@ AT27 = out.index("  frame zoom27")
 END27 = next(i for i in range(AT27 + 1, len(out)) if out[i].startswith("  frame "))
 ux, uy = level_art.render_under(R.box(27), 320, 54, over=True)
 out.insert(END27, f"    place seen27 Seen27Words x={ux} y={uy} noinput")
-
-# Room 7's offer may stand over the neighbour's copy at its token board's left edge (puz58, a
-# picture that takes no tap and tells nothing of the board): kept off it, the offer stood over the
-# board's plate.
-assert any(re.match(r"    place puz58 Puz58Nb .* noinput nochildinput$", line)
-           for line in out[out.index("  frame zoom94"):out.index("  frame zoom95")])
-level_art.package_end(w, out, offers_away={"zoom94": ("puz58",)})
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the trap's message is level 22's own.

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Holds the art kit's offers_clear to what it promises: the challenge offer, which does not hold
 the room, covers nothing a player presses on its close-up (a board's pieces, its buttons, the hint,
-the way back, the strip and the bars), keeps clear of the board whole where the close-up has room,
-and is laid as a smaller plate, the same on every close-up it serves, where the full one finds no
+the way back, the strip and the bars), keeps clear of the board whole where the close-up has room
+(a neighbour's copy at its edge counting as a picture there, not as something read) and over as
+little of it as it can where it has none, and is laid as a smaller plate, the same on every close-up it serves, where the full one finds no
 such place; each plate holds its caption and buttons apart inside it; it leaves the board's goal
 clear, covering words whole rather than the goal where it must cover something read. Every
 committed level package passes offer_clashes.
@@ -17,10 +18,10 @@ import sys
 import art_kit_check
 
 
-def package(level_art, frames, extra=()):
+def package(level_art, frames, extra=(), symbols=()):
     """A small level package: the kit's offer, a board of two tiles and the given close-up frames,
-    each with the `extra` lines too."""
-    out = []
+    each with the `extra` lines too; `symbols` are written ahead of the level's."""
+    out = list(symbols)
     w = out.append
     w("symbol LangButton languages autoplay=no shape=rect w=120 h=36")
     w("symbol Hint autoplay=no shape=ellipse w=40 h=40")
@@ -109,6 +110,29 @@ def checks(level_art, check):
     sizes = {offer_box(level_art, out, z)[2:] for z in ("zoom1", "zoom2")}
     check(f"a shared offer takes one plate: {sizes}", sizes == {level_art.OFFER_FORMS["band"][:2]})
     check("a shared offer covers nothing pressed on either close-up", not level_art.offer_clashes(out))
+
+    # A neighbour's copy fills the close-up's left edge, words lie under the board, and the board
+    # stands at the strip: the offer stands on the copy, a picture of another close-up's object,
+    # rather than on the board. A clue there instead is read: the offer lies over the board, over
+    # as little of it as it can (the column in the gap between the board's pieces, as high as the
+    # play bar lets it), not as near its place as it can (across the board's whole height).
+    near = ['    text _ x=0 y=324 w=730 h=100 noinput "words"']
+    for line, over in (("    place puz2 Puz2Nb x=-100 y=44 noinput nochildinput", False),
+                       ("    place clue Puz2Nb x=-100 y=44 noinput", True)):
+        out = package(level_art, [("zoom1", "Board", (420, 100))], [line, *near],
+                      ["symbol Puz2Nb autoplay=no shape=rect w=500 h=360"])
+        level_art.offers_clear(out)
+        box = offer_box(level_art, out, "zoom1")
+        check(f"beside {line.split()[1]}, the offer covers nothing pressed: {level_art.offer_clashes(out)}",
+              not level_art.offer_clashes(out))
+        if over:
+            check(f"over the board, the offer {box} leaves the most of it it can clear",
+                  box[1] == 46 and level_art._overlap(box, (420, 100, 300, 220)) == box[2] * (46 + box[3] - 100))
+        else:
+            check(f"beside a neighbour's copy, the offer {box} keeps clear of the board",
+                  not meets(box, (420, 100, 300, 220)))
+            check(f"beside a neighbour's copy, the offer {box} keeps clear of the words",
+                  not meets(box, (0, 324, 730, 100)))
 
     # Every level's package as committed, less what its generator says is put away before the
     # offer comes (package_end's offers_away).
