@@ -88,9 +88,7 @@ TEST_P(Level22OfferApart, TheOfferStandsClearOfItsBoard) {
   ASSERT_TRUE(g.app->runScript(app::enterLevelScript(22)));
   for (int z : {94, 95}) {
     g.app->runtime().dispatch([&] { g.level()->timeline().goTo(levels::zoom(z)); });
-    ASSERT_TRUE(
-        g.app->runScript("frames 2\nexpect game1.gameMc.challenge_mc visible yes\nscreenshot l22-offer" +
-                         std::to_string(z) + "-" + std::to_string(GetParam()) + ".png"));
+    ASSERT_TRUE(g.app->runScript("frames 2\nexpect game1.gameMc.challenge_mc visible yes"));
     auto offer = g.level()->timeline().findQuiet("challenge_mc");
     auto board = g.level()->timeline().findQuiet(levels::puz(z));
     ASSERT_NE(offer, nullptr);
@@ -102,7 +100,19 @@ TEST_P(Level22OfferApart, TheOfferStandsClearOfItsBoard) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Level22OfferApart, ::testing::Values(1, 2, 6, 13));
+// English, Arabic, Greek and Russian: the widest offers of the seventeen.
+INSTANTIATE_TEST_SUITE_P(Languages, Level22OfferApart, ::testing::Values(1, 2, 6, 13), [](const auto& info) {
+  switch (info.param) {
+    case 1:
+      return std::string("english");
+    case 2:
+      return std::string("arabic");
+    case 6:
+      return std::string("greek");
+    default:
+      return std::string("russian");
+  }
+});
 
 // A press panel opened by its last right press shows its bar full.
 TEST_F(Level22Play, APanelsBarStandsFullOnThePressThatOpensIt) {
