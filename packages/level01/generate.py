@@ -469,6 +469,16 @@ WAITS = {v: t for v, t in level_art.unarmed_waits(SPEC, level_art.hint_cards(SPE
          if v == "zoom35"}
 assert WAITS, "zoom35's chest lock names no room for its clue"
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Room 4's winch takes its two crosshair discs, then the handle on them: its sign at a tap and at a
+# refused drop names what it takes now and where that is found (a bare refusal of the handle said
+# nothing of the discs going first). The level's code keeps each sign on the stage reached.
+WINCH_DISCS = next(t for t in SPEC["sockets"] if t["target"] == "puz22")
+WINCH_DISCS = tuple(i for s in WINCH_DISCS["sockets"] for i in s["items"])
+WINCH_ROOMS = tuple(sorted({level_art.item_room(SPEC, i) for i in WINCH_DISCS}))
+WINCH_TAKES = [("takes", WINCH_ROOMS if len(WINCH_ROOMS) > 1 else WINCH_ROOMS[0], WINCH_DISCS)] + [
+    ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0]) for d in SPEC["drops"] if d["target"] == "puz22"]
+assert len(WINCH_TAKES) == 2 and all(t[1] for t in WINCH_TAKES), WINCH_TAKES
+UNARMED_TEXTS.update(level_art.unarmed_signs(w, {f"winch{i}": t for i, t in enumerate(WINCH_TAKES)}))
 frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS, marks=MARKS)
 level_art.item_frames(w, "Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", 5,
                       **frames)
@@ -479,9 +489,8 @@ w("  place mcContainer Column x=0 y=0")
 level_art.item_frames(w, "Flyer", "shape=rect w=50 h=50 radius=6 fill=#2B2116 alpha=0", 5, icon_y=5,
                       **frames)
 level_art.item_frames(w, "Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", 2, **frames)
-w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C "
-  "linewidth=2")
-w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
+# The hint button bears its "?", as level 2's does.
+level_art.hint_button(w, "tag=HintButton")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
   "line=#F0D080 linewidth=1")
 w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
@@ -660,6 +669,10 @@ def clip_symbol(n, face=PANEL, name=""):
     elif k == "Steps":
         labels, until = STEPS[n]
         w(f"symbol Steps{n}{name} frames=10 labels={labels} autoplay=no shape=rect w=300 h=220 {face}")
+        if n == 22 and not name:
+            # A face that draws nothing takes no press: a tap on the winch reached nothing and never
+            # said what it takes. Its press box, under all it draws, until the handle is on.
+            w(f"  place _ Place x=0 y=0 sx=3 sy=2.2 alpha=0 span=1..{until}")
         socket_row(n, until, guides=not name)
         if n == 22 and not name:
             # Between the wheels once both are in, the belt it waits for (faint, then set), and the
@@ -1387,6 +1400,7 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC, after_stages=True)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 1, locks=True)
+level_art.staged_takes_signs(out, 1, "puz22", "Winch", WINCH_TAKES)
 # Every other lock still waiting for its clue says where that clue lies too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 1, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
 for label, lines in BESIDE_LINES.items():

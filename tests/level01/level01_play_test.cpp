@@ -243,6 +243,29 @@ expect game1.gameMc.puz68.q1 frame 3
   EXPECT_EQ(level()->challenges().challcnt, 7);
 }
 
+// Room 4's winch takes its two discs first, then the handle: its signs, at a tap and at the
+// handle refused, name the discs until both are in, then the handle, also after a return.
+TEST_F(Level01Test, TheWinchsSignsNameTheDiscsFirstThenTheHandle) {
+  ASSERT_TRUE(give(16, "obj_taken16"));
+  ASSERT_TRUE(give(11, "obj_taken11"));
+  ASSERT_TRUE(give(13, "obj_taken13"));
+  go("main4");
+  go("zoom22");
+  ASSERT_TRUE(
+      run("settle\ndrag item:16 to game1.gameMc.puz22\nexpect game1.gameMc.puz22_refused seen yes\n"
+          "expect game1.gameMc.puz22_refused frame 1\nexpect game1.gameMc.puz22_held frame 1\nwait 2500\n"
+          "tap game1.gameMc.puz22\nexpect game1.gameMc.puz22_held seen yes\nsettle\n"
+          "drag item:11 to game1.gameMc.puz22\nsettle\nexpect game1.gameMc.puz22_waiting frame 1\n"
+          "drag item:13 to game1.gameMc.puz22\nwait 600\nsettle\nexpect game1.gameMc.puz22_waiting frame 2\n"
+          "expect game1.gameMc.puz22_refused frame 2\nexpect game1.gameMc.puz22_held frame 2"));
+  EXPECT_TRUE(save().flag("puzzlesolved22"));
+  go("main4");
+  go("zoom22");
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.puz22_waiting frame 2\nexpect game1.gameMc.puz22_refused frame 2\n"
+          "tap game1.gameMc.puz22\nexpect game1.gameMc.puz22_held seen yes"));
+}
+
 TEST_F(Level01Test, ContinueShowsTheViewAsItWasLeft) {
   ASSERT_TRUE(run(R"(
 tap game1.gameMc.zoom1
