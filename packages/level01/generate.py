@@ -452,7 +452,10 @@ HINT_OVERRIDES.update({
 # and so do room 8's two Keys (the chest's lock and zoom56's): every one carries a mark of its
 # own, in the bag, on its hint card and in the hollow that takes it.
 MARKED = ("Symbol", "Key")
-MARKS = level_art.own_marks([i for k in MARKED for i, c in enumerate(CAPS) if c == k])
+# Room 7 lays its tiles side by side: the light colours and the tan, beside the fuller ones (a tan
+# dot beside a red square), read as one another there.
+MARKS = level_art.own_marks([i for k in MARKED for i, c in enumerate(CAPS) if c == k], apart=True,
+                            near=level_art.OWN_MARK_NEAR + (9,))
 # No two items that drop targets of their own take look alike (a group of such items only: each
 # caption followed by its item's number).
 DROP_BOUND = {f: p for f, p in level_art.item_places(SPEC, looked_at=False).items() if isinstance(p, str)}
@@ -616,6 +619,8 @@ level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C
 # the items it hands out at its end).
 OWN_KIND = {15: "Dials"}
 BOARD_SOLVED = {s["solved"] for s in SPEC["skippable"]}   # the dial panel its own code arms
+# The digit each button of zoom63's panel turns its disc to.
+DIAL_TURNS = {1: 3, 2: 2, 3: 4, 4: 5}
 STEPS = {22: ("a1:1,a2:3,a3:6,a4:10", 3), 29: ("a1:1,a2:5,a3:10", 4), 40: ("a1:1,a2:5,a3:10", 4)}
 TAP_ROWS = {6: (6, 10, 10, 50, 48), 7: (4, 40, 60, 0, 60), 41: (4, 10, 40, 60, 48)}   # per row, x, y, dy, dx
 ORDER = ["Gate", "Sock", "Steps", "Drop", "Give", "Taps", "Dials", "Lock", "Dial"]
@@ -736,6 +741,12 @@ def clip_symbol(n, face=PANEL, name=""):
         w(f"symbol Dial{n}{name} frames=2 autoplay=no shape=rect w=300 h=220 {face}")
         w("  place d1 Dial5 x=20 y=20")
         w("  place n1..n4 Two x=20 y=100 dx=60")
+        # Under each button, the digit its press turns the disc to (the level's code's dial63): a
+        # first press turning the disc from 1 to 3 read as one press counted twice.
+        for b, digit in DIAL_TURNS.items() if not name else ():
+            w(f"  shape _ rect x={20 + 60 * (b - 1) + 6} y=148 w=32 h=28 radius=5 fill=#2B2116 alpha=0.85 noinput")
+            w(f"  text to{b} x={20 + 60 * (b - 1)} y=150 w=44 h=24 size=18 bold align=center colour=#F4E6C0 "
+              f"noinput \"{digit}\"")
     elif k == "Give":
         # No face of its own: the cupboard or niche the close-up shows is the thing, which stands
         # open on what it gives once its clip ends.
@@ -1226,7 +1237,11 @@ def sign_at(z, box):
     """(x, y, d) of the sign close-up z's object bears where it lies at `box`: a seal's by its rim,
     clear of its hollows; a pad's at its foot, under the buttons that fill its face and hid it
     there (the eye pad's, whose seal bears its sign); a drop target's under its hollow."""
-    return level_art.render_sign_at(box, z in DROPS or z in TAP_ROWS, PROP[f"zoom{z}"])
+    return level_art.render_sign_at(box, z in DROPS or z in TAP_ROWS or z in SIGN_LOW, PROP[f"zoom{z}"])
+
+
+# Close-ups whose buttons stand high on the object's face, where its sign stood half under them.
+SIGN_LOW = {15}
 
 
 for s, spots in SPOTS.items():
@@ -1296,8 +1311,9 @@ for z, row in ZOOMS.items():
     x, y = (200, 90) if c in SKIPS else box[:2]
     button("downbtn2", 20, 400, 60, 50, "Back")
     if c in GATES:
-        # The door a board opens names its room, so a jump here after the board says where it is.
-        w(f"    place _ {level_art.ROOM_WORD[0].format(SCENE[z])} x=20 y=60 noinput")
+        # The door a board opens names its room, so a jump here after the board says where it is:
+        # on the name plate its room bears (a bare word at the corner read as a stray label).
+        level_art.room_name(w, SCENE[z], 12, 54)
     if label in SIGNED and z not in SKIPS:
         # The sign it bears in its room, where it bears it there.
         level_art.room_sign(w, SIGNED[label], *sign_at(z, box))
@@ -1380,6 +1396,9 @@ for z, row in ZOOMS.items():
 # papers, and the four things of iner3.
 for v in SPEC.views("iner"):
     w(f"  frame iner{v}")
+    # A neutral ground, as other levels' item views have: the level's own face is Room 1's picture,
+    # and a paper opened in any room read as lying in Room 1.
+    w("    shape _ rect x=0 y=0 w=800 h=480 fill=#2B2116 shade=#15110D noinput")
     button("closeBtn", 640, 52, 80, 40, "Close")
     if f"in{v}" in SPEC["puzzles"]:
         w(f"    place in{v} Paper{v} x=280 y=150")

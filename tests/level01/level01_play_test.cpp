@@ -266,6 +266,28 @@ TEST_F(Level01Test, TheWinchsSignsNameTheDiscsFirstThenTheHandle) {
           "tap game1.gameMc.puz22\nexpect game1.gameMc.puz22_held seen yes"));
 }
 
+// Room 6's wake-up panel: one press sets the clue half once and turns the disc to the digit its
+// button bears, whichever button and however often; each arrival shows the disc on 1 again.
+TEST_F(Level01Test, EachWakeButtonTurnsTheDiscToTheDigitItBears) {
+  const struct {
+    int button;
+    const char* digit;
+  } cases[] = {{1, "3"}, {2, "2"}, {3, "4"}, {4, "5"}, {1, "3"}};
+  go("main6");
+  go("zoom63");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz63.d1 frame 1"));
+  for (const auto& c : cases) {
+    const std::string b = std::to_string(c.button);
+    EXPECT_TRUE(run("tap game1.gameMc.puz63.n" + b + "\nsettle\nexpect game1.gameMc.puz63.to" + b +
+                    " text \"" + c.digit + "\"\nexpect game1.gameMc.puz63.d1 frame " + c.digit))
+        << "button " << c.button;
+  }
+  EXPECT_TRUE(save().flag("i23_hit"));
+  go("main6");
+  go("zoom63");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.puz63.d1 frame 1"));
+}
+
 TEST_F(Level01Test, ContinueShowsTheViewAsItWasLeft) {
   ASSERT_TRUE(run(R"(
 tap game1.gameMc.zoom1
