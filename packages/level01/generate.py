@@ -1237,11 +1237,14 @@ def sign_at(z, box):
     """(x, y, d) of the sign close-up z's object bears where it lies at `box`: a seal's by its rim,
     clear of its hollows; a pad's at its foot, under the buttons that fill its face and hid it
     there (the eye pad's, whose seal bears its sign); a drop target's under its hollow."""
-    return level_art.render_sign_at(box, z in DROPS or z in TAP_ROWS or z in SIGN_LOW, PROP[f"zoom{z}"])
+    x, y, d = level_art.render_sign_at(box, z in DROPS or z in TAP_ROWS or z in SIGN_LOW, PROP[f"zoom{z}"])
+    return x, y + round(box[3] * SIGN_LOWER.get(z, 0)), d
 
 
 # Close-ups whose buttons stand high on the object's face, where its sign stood half under them.
 SIGN_LOW = {15}
+# Pads whose sign at the foot still met the last row of buttons: lower by this share of the object.
+SIGN_LOWER = {41: 0.07}
 
 
 for s, spots in SPOTS.items():
