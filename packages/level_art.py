@@ -2810,6 +2810,14 @@ def package_notes(w, text):
         w("# " + line)
 
 
+def hint_button(w, head):
+    """The hint button as a gold disc bearing its "?" (`head`: the symbol's class or tag): a bare
+    disc on a dark base read as a lamp of the room and was never pressed."""
+    w(f"symbol Hint {head} autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C "
+      "linewidth=2")
+    w("  text q x=0 y=8 w=40 h=24 size=18 bold align=center colour=#2B2116 noinput \"?\"")
+
+
 def plate_buttons(w, stones=True):
     """The hint, video and tap buttons as square gold-rimmed plates; a tap button lights on frame 2.
     Without `stones`, no tap button: the level draws stone_button's."""
@@ -4767,10 +4775,43 @@ def takes_sign(out, level, target, key, wait, at=None):
     out[at_r] = refused.sub(rf"\g<1>RefusedTakes{key} x={int(m.group(2)) + r} y={int(m.group(3)) + r}", out[at_r],
                             count=1)
     head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol Level{level} "))
-    out[head:head] = [f"symbol RefusedTakes{key} autoplay=no",
-                      f"  place _ Refused x={-r} y={-r} noinput",
-                      f"  place words {sym} x={-(360 - SIGN_ITEM - 4) // 2} y={-r - 6 - high} noinput",
-                      f"  shape _ rect x={-r} y={r + 6} w={2 * r} h={high} fill=#000000 alpha=0 noinput"]
+    out[head:head] = _refused_takes(key, wait)
+
+
+def _refused_takes(key, wait):
+    """The lines of symbol RefusedTakes<key>: the refusal's disc, the words of `wait` over it and a
+    clear band as tall under it."""
+    high = unarmed_height(wait)
+    r = REFUSED_D // 2
+    return [f"symbol RefusedTakes{key} autoplay=no",
+            f"  place _ Refused x={-r} y={-r} noinput",
+            f"  place words {unarmed_symbol(*wait)} x={-(360 - SIGN_ITEM - 4) // 2} y={-r - 6 - high} noinput",
+            f"  shape _ rect x={-r} y={r + 6} w={2 * r} h={high} fill=#000000 alpha=0 noinput"]
+
+
+def staged_takes_signs(out, level, target, name, waits, at=None):
+    """takes_sign for a target that takes its items in stages (`waits`, a "takes" wait per stage, in
+    order): its waiting sign and refusal become clips <name>Waiting and <name>Refused whose frame k
+    names stage k's item and room, which the level's code keeps on the stage reached, and so does
+    <name>Held, the sign in the waiting one's place while the bag holds that stage's item. A bare
+    refusal said nothing of what the target took first."""
+    takes_sign(out, level, target, f"{name}0", waits[0], at)
+    words = [unarmed_symbol(*t) for t in waits]
+    head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol RefusedTakes{name}0 "))
+    more = [ln for k, t in enumerate(waits[1:], 1) for ln in _refused_takes(f"{name}{k}", t)]
+    out[head + 4:head + 4] = more + [
+        f"symbol {name}{sign.title()} frames={len(waits)} autoplay=no" + "".join(
+            f"\n  frame {f}\n    place _ {sym} x=0 y=0 noinput" for f, sym in enumerate(syms, 1))
+        for sign, syms in (("waiting", words), ("refused", [f"RefusedTakes{name}{k}" for k in range(len(waits))]),
+                           ("held", ["UnarmedHeld" + sym[len("UnarmedTakes"):].lstrip("0123456789_") for sym in words]))]
+    for sign, sym in (("waiting", words[0]), ("refused", f"RefusedTakes{name}0")):
+        at_s = next(j for j, ln in enumerate(out) if f"place {target}_{sign} {sym} " in ln)
+        out[at_s] = out[at_s].replace(f"place {target}_{sign} {sym} ", f"place {target}_{sign} {name}{sign.title()} ")
+    # In the waiting sign's place while the bag holds what the stage takes: to drag it there (the
+    # kit's held sign of each, which the refusals' words bring about in held_signs).
+    at_s = next(j for j, ln in enumerate(out) if f"place {target}_waiting {name}Waiting " in ln)
+    out[at_s] += "\n" + next(part for part in out[at_s].split("\n") if f"{target}_waiting" in part).replace(
+        f"{target}_waiting {name}Waiting", f"{target}_held {name}Held")
 
 
 def card_takes(spec, view):

@@ -452,7 +452,10 @@ HINT_OVERRIDES.update({
 # and so do room 8's two Keys (the chest's lock and zoom56's): every one carries a mark of its
 # own, in the bag, on its hint card and in the hollow that takes it.
 MARKED = ("Symbol", "Key")
-MARKS = level_art.own_marks([i for k in MARKED for i, c in enumerate(CAPS) if c == k])
+# Room 7 lays its tiles side by side: the light colours and the tan, beside the fuller ones (a tan
+# dot beside a red square), read as one another there.
+MARKS = level_art.own_marks([i for k in MARKED for i, c in enumerate(CAPS) if c == k], apart=True,
+                            near=level_art.OWN_MARK_NEAR + (9,))
 # No two items that drop targets of their own take look alike (a group of such items only: each
 # caption followed by its item's number).
 DROP_BOUND = {f: p for f, p in level_art.item_places(SPEC, looked_at=False).items() if isinstance(p, str)}
@@ -469,6 +472,16 @@ WAITS = {v: t for v, t in level_art.unarmed_waits(SPEC, level_art.hint_cards(SPE
          if v == "zoom35"}
 assert WAITS, "zoom35's chest lock names no room for its clue"
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Room 4's winch takes its two crosshair discs, then the handle on them: its sign at a tap and at a
+# refused drop names what it takes now and where that is found (a bare refusal of the handle said
+# nothing of the discs going first). The level's code keeps each sign on the stage reached.
+WINCH_DISCS = next(t for t in SPEC["sockets"] if t["target"] == "puz22")
+WINCH_DISCS = tuple(i for s in WINCH_DISCS["sockets"] for i in s["items"])
+WINCH_ROOMS = tuple(sorted({level_art.item_room(SPEC, i) for i in WINCH_DISCS}))
+WINCH_TAKES = [("takes", WINCH_ROOMS if len(WINCH_ROOMS) > 1 else WINCH_ROOMS[0], WINCH_DISCS)] + [
+    ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0]) for d in SPEC["drops"] if d["target"] == "puz22"]
+assert len(WINCH_TAKES) == 2 and all(t[1] for t in WINCH_TAKES), WINCH_TAKES
+UNARMED_TEXTS.update(level_art.unarmed_signs(w, {f"winch{i}": t for i, t in enumerate(WINCH_TAKES)}))
 frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS, marks=MARKS)
 level_art.item_frames(w, "Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", 5,
                       **frames)
@@ -479,9 +492,8 @@ w("  place mcContainer Column x=0 y=0")
 level_art.item_frames(w, "Flyer", "shape=rect w=50 h=50 radius=6 fill=#2B2116 alpha=0", 5, icon_y=5,
                       **frames)
 level_art.item_frames(w, "Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", 2, **frames)
-w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C "
-  "linewidth=2")
-w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
+# The hint button bears its "?", as level 2's does.
+level_art.hint_button(w, "tag=HintButton")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
   "line=#F0D080 linewidth=1")
 w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
@@ -607,6 +619,8 @@ level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C
 # the items it hands out at its end).
 OWN_KIND = {15: "Dials"}
 BOARD_SOLVED = {s["solved"] for s in SPEC["skippable"]}   # the dial panel its own code arms
+# The digit each button of zoom63's panel turns its disc to.
+DIAL_TURNS = {1: 3, 2: 2, 3: 4, 4: 5}
 STEPS = {22: ("a1:1,a2:3,a3:6,a4:10", 3), 29: ("a1:1,a2:5,a3:10", 4), 40: ("a1:1,a2:5,a3:10", 4)}
 TAP_ROWS = {6: (6, 10, 10, 50, 48), 7: (4, 40, 60, 0, 60), 41: (4, 10, 40, 60, 48)}   # per row, x, y, dy, dx
 ORDER = ["Gate", "Sock", "Steps", "Drop", "Give", "Taps", "Dials", "Lock", "Dial"]
@@ -660,6 +674,10 @@ def clip_symbol(n, face=PANEL, name=""):
     elif k == "Steps":
         labels, until = STEPS[n]
         w(f"symbol Steps{n}{name} frames=10 labels={labels} autoplay=no shape=rect w=300 h=220 {face}")
+        if n == 22 and not name:
+            # A face that draws nothing takes no press: a tap on the winch reached nothing and never
+            # said what it takes. Its press box, under all it draws, until the handle is on.
+            w(f"  place _ Place x=0 y=0 sx=3 sy=2.2 alpha=0 span=1..{until}")
         socket_row(n, until, guides=not name)
         if n == 22 and not name:
             # Between the wheels once both are in, the belt it waits for (faint, then set), and the
@@ -723,6 +741,12 @@ def clip_symbol(n, face=PANEL, name=""):
         w(f"symbol Dial{n}{name} frames=2 autoplay=no shape=rect w=300 h=220 {face}")
         w("  place d1 Dial5 x=20 y=20")
         w("  place n1..n4 Two x=20 y=100 dx=60")
+        # Under each button, the digit its press turns the disc to (the level's code's dial63): a
+        # first press turning the disc from 1 to 3 read as one press counted twice.
+        for b, digit in DIAL_TURNS.items() if not name else ():
+            w(f"  shape _ rect x={20 + 60 * (b - 1) + 6} y=148 w=32 h=28 radius=5 fill=#2B2116 alpha=0.85 noinput")
+            w(f"  text to{b} x={20 + 60 * (b - 1)} y=150 w=44 h=24 size=18 bold align=center colour=#F4E6C0 "
+              f"noinput \"{digit}\"")
     elif k == "Give":
         # No face of its own: the cupboard or niche the close-up shows is the thing, which stands
         # open on what it gives once its clip ends.
@@ -1213,7 +1237,14 @@ def sign_at(z, box):
     """(x, y, d) of the sign close-up z's object bears where it lies at `box`: a seal's by its rim,
     clear of its hollows; a pad's at its foot, under the buttons that fill its face and hid it
     there (the eye pad's, whose seal bears its sign); a drop target's under its hollow."""
-    return level_art.render_sign_at(box, z in DROPS or z in TAP_ROWS, PROP[f"zoom{z}"])
+    x, y, d = level_art.render_sign_at(box, z in DROPS or z in TAP_ROWS or z in SIGN_LOW, PROP[f"zoom{z}"])
+    return x, y + round(box[3] * SIGN_LOWER.get(z, 0)), d
+
+
+# Close-ups whose buttons stand high on the object's face, where its sign stood half under them.
+SIGN_LOW = {15}
+# Pads whose sign at the foot still met the last row of buttons: lower by this share of the object.
+SIGN_LOWER = {41: 0.07}
 
 
 for s, spots in SPOTS.items():
@@ -1283,8 +1314,9 @@ for z, row in ZOOMS.items():
     x, y = (200, 90) if c in SKIPS else box[:2]
     button("downbtn2", 20, 400, 60, 50, "Back")
     if c in GATES:
-        # The door a board opens names its room, so a jump here after the board says where it is.
-        w(f"    place _ {level_art.ROOM_WORD[0].format(SCENE[z])} x=20 y=60 noinput")
+        # The door a board opens names its room, so a jump here after the board says where it is:
+        # on the name plate its room bears (a bare word at the corner read as a stray label).
+        level_art.room_name(w, SCENE[z], 12, 54)
     if label in SIGNED and z not in SKIPS:
         # The sign it bears in its room, where it bears it there.
         level_art.room_sign(w, SIGNED[label], *sign_at(z, box))
@@ -1367,6 +1399,9 @@ for z, row in ZOOMS.items():
 # papers, and the four things of iner3.
 for v in SPEC.views("iner"):
     w(f"  frame iner{v}")
+    # A neutral ground, as other levels' item views have: the level's own face is Room 1's picture,
+    # and a paper opened in any room read as lying in Room 1.
+    w("    shape _ rect x=0 y=0 w=800 h=480 fill=#2B2116 shade=#15110D noinput")
     button("closeBtn", 640, 52, 80, 40, "Close")
     if f"in{v}" in SPEC["puzzles"]:
         w(f"    place in{v} Paper{v} x=280 y=150")
@@ -1387,6 +1422,7 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC, after_stages=True)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 1, locks=True)
+level_art.staged_takes_signs(out, 1, "puz22", "Winch", WINCH_TAKES)
 # Every other lock still waiting for its clue says where that clue lies too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 1, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
 for label, lines in BESIDE_LINES.items():

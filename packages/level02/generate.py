@@ -109,9 +109,7 @@ level_art.item_frames(w, "Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 al
 level_art.item_frames(w, "Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", 2, **frames)
 # The hint button bears its "?", as every level's does: a bare gold disc on a dark base read as a
 # lamp of the room, and was never pressed.
-w("symbol Hint class=playcopy_466 autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C "
-  "linewidth=2")
-w("  text q x=0 y=8 w=40 h=24 size=18 bold align=center colour=#2B2116 noinput \"?\"")
+level_art.hint_button(w, "class=playcopy_466")
 w("# Watch a video for the solution: a screen with a play sign; its caption inside.")
 w("symbol Video class=Symbol2copy2_612 autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
   "line=#F0D080 linewidth=1")
@@ -565,24 +563,8 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 2, locks=True)
 # The winch's, gear first, then crank: each sign a clip whose frame 1 names the gear and frame 2 the
 # crank (the level's code shows the crank's once the gear is on).
-level_art.takes_sign(out, 2, "puz6", "Winch0", WINCH_TAKES[0])
-_words = [level_art.unarmed_symbol(*t) for t in WINCH_TAKES]
 assert len({level_art.unarmed_height(t) for t in WINCH_TAKES}) == 1, "the winch's two signs stand alike"
-_head = next(i for i, ln in enumerate(out) if ln.startswith("symbol RefusedTakesWinch0 "))
-_crank = [ln.replace("Winch0", "Winch1").replace(f" {_words[0]} ", f" {_words[1]} ") for ln in out[_head:_head + 4]]
-out[_head + 4:_head + 4] = _crank + [
-    f"symbol Winch{sign.title()} frames=2 autoplay=no" + "".join(
-        f"\n  frame {f}\n    place _ {sym} x=0 y=0 noinput" for f, sym in enumerate(syms, 1))
-    for sign, syms in (("waiting", _words), ("refused", ["RefusedTakesWinch0", "RefusedTakesWinch1"]),
-                       ("held", ["UnarmedHeld" + sym[len("UnarmedTakes"):].lstrip("0123456789") for sym in _words]))]
-for _sign, _sym in (("waiting", _words[0]), ("refused", "RefusedTakesWinch0")):
-    _at = next(j for j, ln in enumerate(out) if f"place puz6_{_sign} {_sym} " in ln)
-    out[_at] = out[_at].replace(f"place puz6_{_sign} {_sym} ", f"place puz6_{_sign} Winch{_sign.title()} ")
-# In the waiting sign's place while the bag holds what the winch takes: to drag it there (the kit's
-# held sign of each, which its refusals name too).
-_at = next(j for j, ln in enumerate(out) if "place puz6_waiting WinchWaiting " in ln)
-out[_at] += "\n" + next(part for part in out[_at].split("\n") if "puz6_waiting" in part).replace(
-    "puz6_waiting WinchWaiting", "puz6_held WinchHeld")
+level_art.staged_takes_signs(out, 2, "puz6", "Winch", WINCH_TAKES)
 # The completion panel stands over the vault, where the level ended, as it was left: the door
 # open, the winch wound, the seal filled (the hall behind it read as the level starting over).
 _at = {}

@@ -243,6 +243,51 @@ expect game1.gameMc.puz68.q1 frame 3
   EXPECT_EQ(level()->challenges().challcnt, 7);
 }
 
+// Room 4's winch takes its two discs first, then the handle: its signs, at a tap and at the
+// handle refused, name the discs until both are in, then the handle, also after a return.
+TEST_F(Level01Test, TheWinchsSignsNameTheDiscsFirstThenTheHandle) {
+  ASSERT_TRUE(give(16, "obj_taken16"));
+  ASSERT_TRUE(give(11, "obj_taken11"));
+  ASSERT_TRUE(give(13, "obj_taken13"));
+  go("main4");
+  go("zoom22");
+  ASSERT_TRUE(
+      run("settle\ndrag item:16 to game1.gameMc.puz22\nexpect game1.gameMc.puz22_refused seen yes\n"
+          "expect game1.gameMc.puz22_refused frame 1\nexpect game1.gameMc.puz22_held frame 1\nwait 2500\n"
+          "tap game1.gameMc.puz22\nexpect game1.gameMc.puz22_held seen yes\nsettle\n"
+          "drag item:11 to game1.gameMc.puz22\nsettle\nexpect game1.gameMc.puz22_waiting frame 1\n"
+          "drag item:13 to game1.gameMc.puz22\nwait 600\nsettle\nexpect game1.gameMc.puz22_waiting frame 2\n"
+          "expect game1.gameMc.puz22_refused frame 2\nexpect game1.gameMc.puz22_held frame 2"));
+  EXPECT_TRUE(save().flag("puzzlesolved22"));
+  go("main4");
+  go("zoom22");
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.puz22_waiting frame 2\nexpect game1.gameMc.puz22_refused frame 2\n"
+          "tap game1.gameMc.puz22\nexpect game1.gameMc.puz22_held seen yes"));
+}
+
+// Room 6's wake-up panel: one press sets the clue half once and turns the disc to the digit its
+// button bears, whichever button and however often; each arrival shows the disc on 1 again.
+TEST_F(Level01Test, EachWakeButtonTurnsTheDiscToTheDigitItBears) {
+  const struct {
+    int button;
+    const char* digit;
+  } cases[] = {{1, "3"}, {2, "2"}, {3, "4"}, {4, "5"}, {1, "3"}};
+  go("main6");
+  go("zoom63");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz63.d1 frame 1"));
+  for (const auto& c : cases) {
+    const std::string b = std::to_string(c.button);
+    EXPECT_TRUE(run("tap game1.gameMc.puz63.n" + b + "\nsettle\nexpect game1.gameMc.puz63.to" + b +
+                    " text \"" + c.digit + "\"\nexpect game1.gameMc.puz63.d1 frame " + c.digit))
+        << "button " << c.button;
+  }
+  EXPECT_TRUE(save().flag("i23_hit"));
+  go("main6");
+  go("zoom63");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.puz63.d1 frame 1"));
+}
+
 TEST_F(Level01Test, ContinueShowsTheViewAsItWasLeft) {
   ASSERT_TRUE(run(R"(
 tap game1.gameMc.zoom1

@@ -1,5 +1,6 @@
 #include "levels/level01/agamecontainer1.h"
 
+#include "engine/clip_util.h"
 #include "levels/level01/level01_data.h"
 #include "levels/level_kit.h"
 #include "platform/core/log.h"
@@ -34,6 +35,10 @@ Agamecontainer1::Agamecontainer1() {
   };
   spec.handler("main2") = [this] { main2Handler(); };
   spec.handler("main5") = [this] { main5Handler(); };
+  // The winch's signs follow what it takes next: at arrival, and once both discs are in.
+  spec.handler("zoom22") = [this] { showWinchSigns(); };
+  for (auto& t : spec.sockets)
+    if (t.target == "puz22") t.effect = [this] { showWinchSigns(); };
   apply(std::move(spec));
 }
 
@@ -292,6 +297,14 @@ void Agamecontainer1::bladeTest(int blade, int at) {
     stonesLive_ = false;
     stones_.view->disarm();
   }
+}
+
+void Agamecontainer1::showWinchSigns() {
+  // The winch's signs (a tap, a refused drop, the item held) name its two discs until both are in,
+  // then the handle: frame 1, frame 2.
+  const int frame = sharedobj.flag("puzzlesolved22") ? 2 : 1;
+  for (const char* sign : {"puz22_waiting", "puz22_held", "puz22_refused"})
+    engine::showFrame(needClip(sign), frame);
 }
 
 }  // namespace levels::level01

@@ -48,6 +48,7 @@ class Agamecontainer1 : public engine::Agamecontainer {
 
   // Stepping stones (main5).
   void main5Handler();
+  void showWinchSigns();
   void flrtrap_fun();
   void bladeTest(int blade, int at);
   void standAcross();
