@@ -92,8 +92,8 @@ level_art.wall_code(w, "WallCode28", WALL_CODE[3], " ".join(map(str, LOCKS[28]))
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
 level_art.inventory(w, item_frames, slots=34, item=46)
-w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2")
-w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
+# The hint button bears its "?": a bare disc on a dark base read as a lamp of the room.
+level_art.hint_button(w, "tag=HintButton")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
 w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
