@@ -279,6 +279,21 @@ w("  place txt SmallLang x=0 y=38")
 level_art.stone_button(w)
 level_art.open_looks(w)
 level_art.spent_symbol(w)
+# Items that can be taken in two places show as gone in both once taken in either, and the save
+# keeps no word of where: the seal on such a place, by itself, read as "you used this" on a box
+# the player never opened (Room 10's, their items taken in Room 7). Its seal says only that the
+# thing is already taken (TakenWords), true wherever it was taken.
+_HAD = [i for z, i in PICKS.items()] + [i for r in list(SPEC["puzzles"].values()) + list(SPEC["gates"].values())
+                                       for i in r["rewards"]]
+TWICE = {i for i in _HAD if _HAD.count(i) > 1}
+TAKEN_WORDS = ("TakenWords", 120, 22)
+level_art.word_symbol(w, TAKEN_WORDS[0], *TAKEN_WORDS[1:], "radius=6 fill=#2B2116 alpha=0.85")
+w("symbol SpentTaken autoplay=no")
+w("  place _ Spent x=0 y=0 noinput")
+w(f"  place words {TAKEN_WORDS[0]} x={(level_art.SPENT_SIZE - TAKEN_WORDS[1]) // 2} y={level_art.SPENT_SIZE + 2} noinput")
+TAKEN_TEXTS = ["Already taken", "أُخذ من قبل", "Allerede taget", "Déjà pris", "Schon genommen", "Έχει ήδη παρθεί",
+               "Già preso", "取得済み", "이미 가져감", "Sudah diambil", "Już zabrane", "Já foi pego", "Уже взято",
+               "Ya tomado", "Redan taget", "Zaten alındı", "Đã lấy rồi"]
 w("symbol EmptySocket autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 alpha=0.6 line=#8C8170 linewidth=2")
 for kind in ("Symbol", "WoodPiece", "Ball"):
     w(f"symbol Socket{kind} autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2")
@@ -1010,7 +1025,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         name = f"zoom{z}"
         if z not in GATE_SPOTS and name in SPENT:
             x, y, bw, bh = places[name]
-            level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
+            held = [PICKS[z]] if z in PICKS else REWARDS.get(z, [])
+            if held and set(held) <= TWICE:
+                level_art.spent_mark(lambda ln: w(ln.replace(" Spent ", " SpentTaken ")), name, (x, y, 1), (bw, bh))
+            else:
+                level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     if label == STAR_CODE[1]:
         level_art.place_wall_code(w, STAR_CODE[0], "WallCode3", STAR_CODE[2], places, room=False, wide=STAR_CODE[3])
         # Read again once its lock is open, the code looked like a clue still to use: the controller
@@ -1123,6 +1142,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

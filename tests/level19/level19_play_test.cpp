@@ -539,5 +539,35 @@ TEST_F(Level19Play, ASleepingBoardShowsNoClueToggle) {
   }
 }
 
+// A place whose item can be taken in another room too shows, once the item is taken anywhere, a
+// seal that says only "Already taken": Room 10's boxes, their items taken in Room 7, read as
+// boxes the player had used. A place whose item is its own keeps the bare seal.
+TEST_F(Level19Play, ASealOverAnItemTakenElsewhereSaysOnlyThatItIsTaken) {
+  struct Case {
+    const char* scene;
+    const char* spot;
+    const char* taken;
+    bool worded;
+  };
+  for (const Case& c :
+       {Case{"main10", "zoom66", "obj41_taken", true}, Case{"main10", "zoom65", "obj40_taken", true},
+        Case{"main10", "zoom69", "obj43_taken", true}, Case{"main7", "zoom59", "obj42_taken", true},
+        Case{"main7", "zoom55", "obj36_taken", false}}) {
+    SCOPED_TRACE(c.spot);
+    const std::string seal = std::string("${L}.") + c.spot + "_spent";
+    go(c.scene);
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + seal + " visible no"));
+    save().set(c.taken);
+    go("main9");
+    go(c.scene);
+    ASSERT_TRUE(run("settle\nexpect " + seal + " seen yes"));
+    if (c.worded)
+      EXPECT_TRUE(
+          run("expect " + seal + ".words seen yes\nexpect " + seal + ".words text \"Already taken\""));
+    else
+      EXPECT_TRUE(run("expect " + seal + ".words visible no"));
+  }
+}
+
 }  // namespace
 }  // namespace level19test
