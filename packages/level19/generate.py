@@ -279,6 +279,8 @@ w("  place txt SmallLang x=0 y=38")
 level_art.stone_button(w)
 level_art.open_looks(w)
 level_art.spent_symbol(w)
+NOTHING_HERE = ("NothingHere", 360, 30)
+level_art.word_symbol(w, *NOTHING_HERE, "radius=6 fill=#2B2116 alpha=0.85")
 # Items that can be taken in two places show as gone in both once taken in either, and the save
 # keeps no word of where: the seal on such a place, by itself, read as "you used this" on a box
 # the player never opened (Room 10's, their items taken in Room 7). Its seal says only that the
@@ -967,6 +969,11 @@ DROP_TARGETS = {f"zoom{n}" for n in DROP_ITEM}
 # The scenes' copies of the close-ups' clips ({scene: [clip]}); main3 shows zoom23's gate too.
 COPIES = {s: list(zs) for s, zs in SPEC.copies().items()}
 COPIES[3] = COPIES.get(3, []) + [24]
+# The close-ups whose object holds nothing and takes nothing (the level's code answers a tap on each
+# with the kit's sign): Room 3's dark star wheel, the trap's sun, Room 9's leaf.
+# Their views are the label-only ones and zoom39, whose flag no view reads.
+PLAIN = [24, 39, 71]
+assert not any(SPEC["views"][f"zoom{z}"]["pickUps"] or z in R.clips for z in PLAIN), PLAIN
 
 
 def sign_at(name, box):
@@ -1007,6 +1014,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z in CARVINGS:
             level_art.room_sign(w, CARVINGS[z], *carving_at(z, label))
+    # An item let go over an object that takes nothing says so, where it flew home as a drop missed.
+    for z in (z for z in zooms if z in PLAIN):
+        nx, ny = level_art.render_under(places[f"zoom{z}"], *NOTHING_HERE[1:], bottom=414)
+        w(f"    place zoom{z}_refused {NOTHING_HERE[0]} x={nx} y={ny} hidden noinput")
     # What lies to be taken, on its object until it is taken (obj<item>, the scene's row hides it).
     for z in zooms:
         if z in PICKS and f"obj{PICKS[z]}" in hidden:
@@ -1068,6 +1079,14 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     if z in CARVINGS:
         level_art.room_sign(w, CARVINGS[z], *carving_at(z, view))
+    if z in PLAIN:
+        # The object alone: a tap on it says it holds nothing and takes nothing (Room 9's leaf,
+        # met with nothing, read as a slot still to fill).
+        x, y, bw, bh = box
+        w(f"    place plain{z} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+        nx, ny = level_art.render_under(box, *NOTHING_HERE[1:], bottom=404)
+        for sign in ("waiting", "refused"):   # at a tap, and at a drop
+            w(f"    place plain{z}_{sign} {NOTHING_HERE[0]} x={nx} y={ny} hidden noinput")
     if z in PICKS:
         # The item lying on the object, as large as the object lets it stand.
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
@@ -1142,6 +1161,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, NOTHING_HERE[0]: caption_blocks.NOTHING_HERE, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

@@ -569,5 +569,27 @@ TEST_F(Level19Play, ASealOverAnItemTakenElsewhereSaysOnlyThatItIsTaken) {
   }
 }
 
+// An object that holds nothing and takes nothing answers a tap on its close-up with its sign, on
+// every visit: Room 9's leaf, met with nothing, read as a slot still to fill.
+TEST_F(Level19Play, AnObjectThatHoldsNothingSaysSoAtATap) {
+  for (int z : levels::level19::PLAIN) {
+    const std::string place = "${L}.plain" + std::to_string(z);
+    SCOPED_TRACE(place);
+    go(levels::zoom(z));
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + place + "_waiting visible no"));
+    EXPECT_TRUE(run("tap " + place + "\nexpect " + place + "_waiting seen yes\nexpect " + place +
+                    "_waiting text \"Nothing lies here, and nothing goes in.\"\nwait 3000\nexpect " + place +
+                    "_waiting visible no"));
+  }
+  // An item let go on it, up close or over the object in its room, is refused with the same words.
+  give({41});
+  for (auto [view, place] : {std::pair{"zoom71", "plain71"}, {"main9", "zoom71"}}) {
+    SCOPED_TRACE(view);
+    go(view);
+    EXPECT_TRUE(run(std::string("settle\ndrag item:41 to ${L}.") + place + "\nexpect ${L}." + place +
+                    "_refused seen yes\nexpect item:41 present"));
+  }
+}
+
 }  // namespace
 }  // namespace level19test

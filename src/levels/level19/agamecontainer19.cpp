@@ -71,6 +71,9 @@ Agamecontainer19::Agamecontainer19() {
         engine::showSignFor(*this, sign, CAME_THROUGH_MS);
     });
   views().doneSeals.push_back({"main1", WALL_CODE_DONE, levels::solved(WALL_CODE_LOCK)});
+  // A tap on an object that holds nothing and takes nothing says so: met with nothing, Room 9's leaf
+  // read as a slot still to fill.
+  for (int z : PLAIN) views().waiting.push_back({levels::zoom(z), n("plain", z), [] { return true; }});
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
 }

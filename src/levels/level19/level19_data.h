@@ -34,6 +34,9 @@ inline constexpr int WALL_CODE_LOCK = 3;
 // The press panel whose progress bar goes once it is solved: it stood full over the chest it
 // opens.
 inline constexpr int PROGRESS_GOES = 10;
+// The close-ups whose object holds nothing and takes nothing (Room 3's dark star wheel, the trap's
+// sun, Room 9's leaf): each object's place `plain<N>` answers a tap with its sign.
+inline constexpr std::array<int, 3> PLAIN = {24, 39, 71};
 
 // The ending story's subtitle cues: the frame of `promo` at which `txt<k>` shows.
 const std::vector<int>& storyCues();
