@@ -67,6 +67,13 @@ FORWARD = {5: "main2", 11: "main3", 24: "main5", 48: "main6"}
 GATE_SPOTS = {47, 54, 58, 63}
 # The boards the gates send the player to: they stand in their rooms, entered through the gate alone.
 GATED_BOARDS = {93, 94}
+# The ball door each is played behind, the one view that sends the player to it: a tap on the
+# board's screen in its room says so (met with nothing, the moon screens of Rooms 5 and 7 read as
+# broken).
+BOARD_DOOR = {93: "zoom48", 94: "zoom70"}
+# The room each gate's board is played in: behind its ball door, or on its own screen.
+BOARD_ROOM = {level_art.number(g["view"], "zoom"): level_art.room_of(SPEC, BOARD_DOOR.get(
+    level_art.number(g["puzzle"], "zoom"), g["puzzle"])) for g in GATE_ROWS.values() if g["hotSpot"]}
 
 out = []
 def w(s=""): out.append(s)
@@ -280,6 +287,42 @@ level_art.stone_button(w)
 level_art.open_looks(w)
 level_art.spent_symbol(w)
 NOTHING_HERE = ("NothingHere", 360, 30)
+BOARD_WORDS = (360, 30)
+GATE_WORDS = (360, 44)   # two lines, as the kit's longer signs
+GATE_SHUT_WORDS = [
+    "Shut: it opens once its board is solved. That board is played in {room}.",
+    "مغلق: يُفتح عند حلّ لوحته. تُلعب تلك اللوحة في {room}.",
+    "Lukket: den åbner, når dens bræt er løst. Det bræt spilles i {room}.",
+    "Fermé : il s'ouvre une fois son plateau résolu. Ce plateau se joue ici : {room}.",
+    "Zu: Es öffnet sich, sobald sein Brett gelöst ist. Dieses Brett spielt man in {room}.",
+    "Κλειστό: ανοίγει μόλις λυθεί ο πίνακάς του. Ο πίνακας αυτός παίζεται εδώ: {room}.",
+    "Chiuso: si apre quando la sua tavola è risolta. Quella tavola si gioca qui: {room}.",
+    "閉じている：その盤を解くと開く。その盤は {room} で遊ぶ。",
+    "닫힘: 그 판을 풀면 열려요. 그 판은 {room}에서 풀어요.",
+    "Tertutup: ia terbuka setelah papannya diselesaikan. Papan itu dimainkan di {room}.",
+    "Zamknięte: otworzy się po rozwiązaniu jego planszy. W tę planszę gra się tu: {room}.",
+    "Fechado: abre quando o tabuleiro dele for resolvido. Esse tabuleiro se joga em: {room}.",
+    "Закрыто: откроется, когда решено его поле. Это поле решается здесь: {room}.",
+    "Cerrado: se abre al resolver su tablero. Ese tablero se juega en: {room}.",
+    "Stängd: den öppnas när dess bräde är löst. Det brädet spelas i {room}.",
+    "Kapalı: tahtası çözülünce açılır. O tahta şurada oynanır: {room}.",
+    "Đóng: mở ra khi bàn cờ của nó được giải. Bàn cờ đó được chơi ở {room}."]
+BOARD_DOOR_WORDS = [
+    "This board is played behind the ball door in {room}.", "تُلعب هذه اللوحة خلف باب الكرات في {room}.",
+    "Dette bræt spilles bag kugledøren i {room}.", "Ce plateau se joue derrière la porte aux boules : {room}.",
+    "Dieses Brett spielt man hinter der Kugeltür in {room}.",
+    "Αυτός ο πίνακας παίζεται πίσω από την πόρτα με τις μπάλες: {room}.",
+    "Questa tavola si gioca dietro la porta delle sfere: {room}.", "この盤は {room} の玉の扉の奥で遊ぶ。",
+    "이 판은 {room}의 구슬 문 뒤에서 풀어요.", "Papan ini dimainkan di sebalik pintu bola di {room}.",
+    "W tę planszę gra się za drzwiami z kulami: {room}.",
+    "Este tabuleiro se joga atrás da porta das bolas em: {room}.",
+    "Это поле решается за дверью с шарами: {room}.", "Este tablero se juega tras la puerta de las bolas: {room}.",
+    "Det här brädet spelas bakom kuldörren i {room}.", "Bu tahta şuradaki toplu kapının ardında oynanır: {room}.",
+    "Bàn cờ này được chơi sau cánh cửa quả cầu ở {room}."]
+for _z in (93, 94):
+    level_art.word_symbol(w, f"BoardDoor{_z}", *BOARD_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
+for _z in sorted(GATE_SPOTS):
+    level_art.word_symbol(w, f"GateShut{_z}", *GATE_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, *NOTHING_HERE, "radius=6 fill=#2B2116 alpha=0.85")
 # Items that can be taken in two places show as gone in both once taken in either, and the save
 # keeps no word of where: the seal on such a place, by itself, read as "you used this" on a box
@@ -675,6 +718,8 @@ for n in sorted(GATE_SPOTS):
     def gate(copy, n=n):
         if R.prop(n) != "chest":
             laid(n, lambda: w(f"  shape lid rect x=30 y=20 w=240 h=180 {SLAB} noinput span=1..{FRAMES - 1}"))
+        if not copy:   # what a tap on the shut gate meets, for its sign (puz<N>_waiting)
+            laid(n, lambda: w(f"  place shut Place x=30 y=20 sx=2.4 sy=1.8 alpha=0 span=1..{FRAMES - 1}"))
         shown(n, view_of(n, copy), f"{FRAMES}..{FRAMES}")
         rewards(n, FRAMES)
         if copy:
@@ -999,6 +1044,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # A hot-spot over each object's rendered box (a gate's its copy carries; a board entered through
     # its gate alone hidden), the spent seal on each the room hides once done with.
     for z in zooms:
+        if z in GATED_BOARDS:   # under its own spot, which the tables keep hidden
+            bx, by, bw, bh = places[f"zoom{z}"]
+            w(f"    place board{z} Place x={bx} y={by} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+    for z in zooms:
         name = f"zoom{z}"
         if z in GATE_SPOTS:
             continue
@@ -1041,6 +1090,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
                 level_art.spent_mark(lambda ln: w(ln.replace(" Spent ", " SpentTaken ")), name, (x, y, 1), (bw, bh))
             else:
                 level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
+    for z in (z for z in zooms if z in GATED_BOARDS):   # over the copies, where it reads
+        nx, ny = level_art.render_under(places[f"zoom{z}"], *BOARD_WORDS, bottom=414)
+        w(f"    place board{z}_waiting BoardDoor{z} x={nx} y={ny} hidden noinput")
     if label == STAR_CODE[1]:
         level_art.place_wall_code(w, STAR_CODE[0], "WallCode3", STAR_CODE[2], places, room=False, wide=STAR_CODE[3])
         # Read again once its lock is open, the code looked like a clue still to use: the controller
@@ -1105,6 +1157,9 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         R.place(23, view, "puz24", "Puz24")
     elif z < 91 and z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in GATE_SPOTS:   # at a tap on its shut lid: which board opens it, and where that is played
+        gx, gy = level_art.render_under(box, *GATE_WORDS, bottom=404)
+        w(f"    place puz{z}_waiting GateShut{z} x={gx} y={gy} hidden noinput")
     if z in LOCKS:
         lx, ly = level_art.render_beside(box, *LOCK_SIZE, bottom=404)   # clear of the hints at 410
         w(f"    place lock1 Lock x={lx} y={ly}")
@@ -1161,6 +1216,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, NOTHING_HERE[0]: caption_blocks.NOTHING_HERE, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, NOTHING_HERE[0]: caption_blocks.NOTHING_HERE, **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -588,6 +589,45 @@ TEST_F(Level19Play, AnObjectThatHoldsNothingSaysSoAtATap) {
     go(view);
     EXPECT_TRUE(run(std::string("settle\ndrag item:41 to ${L}.") + place + "\nexpect ${L}." + place +
                     "_refused seen yes\nexpect item:41 present"));
+  }
+}
+
+// A board's screen in a room whose board is played behind a ball door elsewhere answers a tap
+// with that door's room: met with nothing, the moon screens of Rooms 5 and 7 read as broken.
+TEST_F(Level19Play, ABoardsScreenSaysWhichBallDoorLeadsToIt) {
+  for (auto [scene, z] : levels::level19::DOOR_BOARDS) {
+    const std::string place = "${L}.board" + std::to_string(z);
+    SCOPED_TRACE(place);
+    go(scene);
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.zoom" + std::to_string(z) + " visible no"));
+    EXPECT_TRUE(run("tap " + place + "\nexpect " + place + "_waiting seen yes\nexpect " + place +
+                    "_waiting text \"This board is played behind the ball door in Room " +
+                    (z == 93 ? "5" : "10") + ".\"\nexpect ${L} label " + scene));
+  }
+}
+
+// A gate shut until its board is solved answers a tap on its lid with the room that board is
+// played in; once open it says nothing. Room 7's top gate, its board behind Room 10's ball door,
+// read as a grey plate that did nothing.
+TEST_F(Level19Play, AShutGateSaysWhereItsBoardIsPlayed) {
+  const std::map<int, std::pair<const char*, const char*>> rooms = {{47, {"5", "puz3_var3"}},
+                                                                    {54, {"10", "puz1_var1"}},
+                                                                    {58, {"7", "puz5_var5"}},
+                                                                    {63, {"5", "puz4_var4"}}};
+  ASSERT_EQ(rooms.size(), levels::level19::SHUT_GATES.size());
+  for (int z : levels::level19::SHUT_GATES) {
+    const std::string gate = "${L}." + levels::puz(z);
+    SCOPED_TRACE(gate);
+    const auto& [room, open] = rooms.at(z);
+    go(levels::zoom(z));
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\ntap " + gate + ".shut\nexpect " + gate +
+                    "_waiting seen yes\nexpect " + gate +
+                    "_waiting text \"Shut: it opens once its board is solved. That board is played in Room " +
+                    room + ".\""));
+    save().set(open);
+    go("main1");
+    go(levels::zoom(z));
+    EXPECT_TRUE(run("settle\nexpect " + gate + " frame 10\nexpect " + gate + "_waiting visible no"));
   }
 }
 

@@ -74,6 +74,12 @@ Agamecontainer19::Agamecontainer19() {
   // A tap on an object that holds nothing and takes nothing says so: met with nothing, Room 9's leaf
   // read as a slot still to fill.
   for (int z : PLAIN) views().waiting.push_back({levels::zoom(z), n("plain", z), [] { return true; }});
+  for (auto [scene, z] : DOOR_BOARDS) views().waiting.push_back({scene, n("board", z), [] { return true; }});
+  for (int z : SHUT_GATES) {
+    const auto& gate = spec.gate(levels::puz(z));
+    views().waiting.push_back(
+        {gate.view, levels::puz(z), [this, open = gate.gate] { return !sharedobj.flag(open); }});
+  }
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
 }
