@@ -243,7 +243,9 @@ WAITS = {"zoom91": level_art.item_wait(SPEC, 15), "zoom92": ("clue", level_art.r
 # zoom61's puzzle stands in its own room behind the ball door: the kit's words named the room the
 # player stands in, so it says which in words of its own.
 LIT_BY = {75: ("item", tuple(WOOD_ROOMS), WOOD)}
-LIT_WORDS = {61: ("LitWords61", 360, 44)}   # two lines, as the kit's longer signs
+# Room 10's star wheel, zoom72, lights the same way once the board behind that room's ball door
+# is solved, and is as dark until then: it bears the same words.
+LIT_WORDS = {61: ("LitWords61", 360, 44), 72: ("LitWords61", 360, 44)}   # two lines, as the kit's longer signs
 LIT_TEXTS = [
     "Lights once the board behind the ball door is solved.", "يضيء عند حلّ اللوحة خلف باب الكرات.",
     "Lyser, når brættet bag kugledøren er løst.", "S'allume une fois le plateau derrière la porte aux boules résolu.",
@@ -255,7 +257,7 @@ LIT_TEXTS = [
     "Lyser när brädet bakom kuldörren är löst.", "Toplu kapının ardındaki tahta çözülünce yanar.",
     "Sáng lên khi giải xong bàn cờ sau cánh cửa quả cầu."]
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"zoom{n}": v for n, v in LIT_BY.items()}})
-for _sym, _ww, _wh in LIT_WORDS.values():
+for _sym, _ww, _wh in sorted(set(LIT_WORDS.values())):
     level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.parchment_symbols(w, HINT_PICS, BTN)
 
@@ -323,6 +325,41 @@ for _z in (93, 94):
     level_art.word_symbol(w, f"BoardDoor{_z}", *BOARD_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
 for _z in sorted(GATE_SPOTS):
     level_art.word_symbol(w, f"GateShut{_z}", *GATE_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
+# The stone of zoom73 (item 46), which nothing in the level uses: while it lies there its close-up
+# says so, where a player carried it to the end looking for its place.
+UNUSED = (73, "stone46_unused")
+level_art.word_symbol(w, "UnusedWords", *BOARD_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
+UNUSED_WORDS = [
+    "Nothing in these vaults uses this stone.", "لا شيء في هذه الأقبية يستعمل هذا الحجر.",
+    "Intet i disse hvælvinger bruger denne sten.", "Rien dans ces caveaux ne se sert de cette pierre.",
+    "Nichts in diesen Gewölben braucht diesen Stein.", "Τίποτα σε αυτά τα υπόγεια δεν χρειάζεται αυτή την πέτρα.",
+    "Niente in questi sotterranei usa questa pietra.", "この地下室でこの石を使う所はない。",
+    "이 지하실 어디에도 이 돌을 쓰는 곳은 없어요.", "Tiada apa-apa di ruang bawah tanah ini yang menggunakan batu ini.",
+    "Nic w tych podziemiach nie potrzebuje tego kamienia.", "Nada nestes subterrâneos usa esta pedra.",
+    "В этих подземельях этот камень ни к чему.", "Nada en estas bóvedas usa esta piedra.",
+    "Inget i de här valven använder den här stenen.", "Bu mahzenlerde bu taşı kullanan bir şey yok.",
+    "Không có gì trong những hầm này dùng đến hòn đá này."]
+# zoom46's wave carving: seeing it wakes zoom92's board, and nothing else is done with it.
+WAVE = 46
+level_art.word_symbol(w, "WaveWords", *GATE_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
+WAVE_WORDS = [
+    "Nothing to take or put here: seeing this wave wakes the board in {room}.",
+    "لا شيء يؤخذ أو يوضع هنا: رؤية هذه الموجة توقظ اللوحة في {room}.",
+    "Intet at tage eller sætte her: at se denne bølge vækker brættet i {room}.",
+    "Rien à prendre ni à poser ici : voir cette vague réveille le plateau ici : {room}.",
+    "Hier gibt es nichts zu nehmen oder einzusetzen: diese Welle zu sehen weckt das Brett in {room}.",
+    "Τίποτα για να πάρεις ή να βάλεις εδώ: αυτό το κύμα ξυπνά τον πίνακα εδώ: {room}.",
+    "Niente da prendere o mettere qui: vedere quest'onda sveglia la tavola qui: {room}.",
+    "ここで取る物も置く物もない。この波を見ると {room} の盤が目覚める。",
+    "여기서 가져가거나 넣을 것은 없어요. 이 물결을 보면 {room}의 판이 깨어나요.",
+    "Tiada apa-apa untuk diambil atau diletakkan: melihat ombak ini menghidupkan papan di {room}.",
+    "Nic tu do wzięcia ani włożenia: widok tej fali budzi planszę tu: {room}.",
+    "Nada a pegar ou pôr aqui: ver esta onda desperta o tabuleiro em: {room}.",
+    "Здесь нечего брать или класть: эта волна будит поле здесь: {room}.",
+    "Nada que tomar ni poner aquí: ver esta ola despierta el tablero en: {room}.",
+    "Inget att ta eller sätta här: att se vågen väcker brädet i {room}.",
+    "Burada alınacak ya da konacak bir şey yok: bu dalgayı görmek şuradaki tahtayı uyandırır: {room}.",
+    "Không có gì để lấy hay đặt ở đây: nhìn con sóng này đánh thức bàn cờ ở {room}."]
 level_art.word_symbol(w, *NOTHING_HERE, "radius=6 fill=#2B2116 alpha=0.85")
 # Items that can be taken in two places show as gone in both once taken in either, and the save
 # keeps no word of where: the seal on such a place, by itself, read as "you used this" on a box
@@ -1139,6 +1176,15 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         nx, ny = level_art.render_under(box, *NOTHING_HERE[1:], bottom=404)
         for sign in ("waiting", "refused"):   # at a tap, and at a drop
             w(f"    place plain{z}_{sign} {NOTHING_HERE[0]} x={nx} y={ny} hidden noinput")
+    if z == UNUSED[0]:   # under the stone while it lies there: nothing asks for it
+        ux, uy = level_art.render_under(box, *BOARD_WORDS, bottom=404)
+        w(f"    place {UNUSED[1]} UnusedWords x={ux} y={uy} hidden noinput")
+    if z == WAVE:
+        # The wave carving is a clue seen, not a thing to use: a tap on it says what seeing it did.
+        x, y, bw, bh = box
+        w(f"    place wave{z} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+        nx, ny = level_art.render_under(box, *GATE_WORDS, bottom=404)
+        w(f"    place wave{z}_waiting WaveWords x={nx} y={ny} hidden noinput")
     if z in PICKS:
         # The item lying on the object, as large as the object lets it stand.
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
@@ -1216,6 +1262,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, NOTHING_HERE[0]: caption_blocks.NOTHING_HERE, **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, NOTHING_HERE[0]: caption_blocks.NOTHING_HERE, "UnusedWords": UNUSED_WORDS, "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

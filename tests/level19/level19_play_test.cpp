@@ -631,5 +631,45 @@ TEST_F(Level19Play, AShutGateSaysWhereItsBoardIsPlayed) {
   }
 }
 
+// The wave carving is a clue seen, which wakes Room 5's board: a tap on it says so, where it met
+// nothing and the player took the flooded wheel for something still to turn.
+TEST_F(Level19Play, TheWaveCarvingSaysWhatSeeingItWakes) {
+  go(levels::zoom(levels::level19::WAVE));
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\ntap ${L}.wave46\nexpect ${L}.wave46_waiting seen yes\n"
+          "expect ${L}.wave46_waiting text \"Nothing to take or put here: seeing this wave wakes the board "
+          "in Room 5.\""));
+  EXPECT_TRUE(save().flag("puzzlesolved46"));
+}
+
+// zoom73's stone, which nothing in the level uses, says so while it lies there, and the words go
+// with it once it is taken.
+TEST_F(Level19Play, TheUnusedStoneSaysNothingUsesItWhileItLiesThere) {
+  const std::string sign = std::string("${L}.") + levels::level19::UNUSED_STONE;
+  go("zoom73");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + sign + " seen yes\nexpect " + sign +
+                  " text \"Nothing in these vaults uses this stone.\"\ntap ${L}.obj46\nsettle\nexpect " +
+                  sign + " visible no\nexpect item:46 present"));
+  go("main5");
+  go("zoom73");
+  EXPECT_TRUE(run("settle\nexpect " + sign + " visible no"));
+}
+
+// The two dark star wheels say what lights them while dark, and say nothing once lit: Room 10's,
+// silent, was hunted for a use.
+TEST_F(Level19Play, ADarkStarWheelSaysWhatLightsIt) {
+  for (auto [z, lights] : {std::pair{61, "puz4_var4"}, {72, "puzzlesolved88"}}) {
+    const std::string sign = "${L}." + levels::puz(z) + ".lit" + std::to_string(z);
+    SCOPED_TRACE(sign);
+    go(levels::zoom(z));
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + sign + " seen yes\nexpect " + sign +
+                    " text \"Lights once the board behind the ball door is solved.\""));
+    save().set(lights);
+    go("main1");
+    go(levels::zoom(z));
+    EXPECT_TRUE(run("settle\nexpect ${L}." + levels::puz(z) + " frame 2\nexpect " + sign + " visible no"));
+  }
+}
+
 }  // namespace
 }  // namespace level19test

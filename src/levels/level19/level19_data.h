@@ -44,6 +44,10 @@ inline constexpr std::array<std::pair<const char*, int>, 2> DOOR_BOARDS = {{{"ma
 // The gates on their own close-ups (puz<N> on zoom<N>): shut, a tap on one says which board opens it
 // and where that is played (`puz<N>_waiting`).
 inline constexpr std::array<int, 4> SHUT_GATES = {47, 54, 58, 63};
+// The wave carving of zoom46, a clue seen and nothing else: its place `wave46` says so at a tap.
+inline constexpr int WAVE = 46;
+// The sign of zoom73's stone (item 46), which nothing uses, shown while the stone lies there.
+inline constexpr const char* UNUSED_STONE = "stone46_unused";
 
 // The ending story's subtitle cues: the frame of `promo` at which `txt<k>` shows.
 const std::vector<int>& storyCues();
