@@ -366,6 +366,26 @@ def trap_panel_words():
     return {"TrapLives": TRAP_LIVES, "TrapCoins": TRAP_COINS}
 
 
+# The sign of a place that holds nothing and takes nothing, at a tap on it (levels 13 and 19).
+NOTHING_HERE = [
+    "Nothing lies here, and nothing goes in.",
+    "لا شيء هنا، ولا يوضع فيه شيء.",
+    "Her ligger intet, og intet skal ind her.",
+    "Rien ici, et rien ne s'y place.",
+    "Hier liegt nichts, und hier kommt nichts hinein.",
+    "Δεν υπάρχει τίποτα εδώ, και τίποτα δεν μπαίνει εδώ.",
+    "Qui non c'è nulla, e qui non va nulla.",
+    "ここには何もなく、何も入らない。",
+    "여기에는 아무것도 없고, 넣을 것도 없습니다.",
+    "Tiada apa-apa di sini, dan tiada apa-apa yang dimasukkan.",
+    "Nic tu nie ma i nic tu nie pasuje.",
+    "Não há nada aqui, e nada entra aqui.",
+    "Здесь ничего нет, и сюда ничего не вставить.",
+    "Aquí no hay nada, y nada va aquí.",
+    "Här finns ingenting, och ingenting ska in här.",
+    "Burada hiçbir şey yok, buraya bir şey de girmez.",
+    "Ở đây không có gì, và cũng không đặt được gì vào."]
+
 # The word under a code lock's button that tries the wheels (level_art.lock_button's `word`).
 OPEN_WORD = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιξε", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
              "Открыть", "Abrir", "Öppna", "Aç", "Mở"]

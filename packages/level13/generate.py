@@ -1782,24 +1782,7 @@ STORY["CombineWords"] = [
     "Sätts ihop i väskan: tryck på den där och släpp de andra på den.",
     "Çantada birleştirilir: orada ona dokun, ötekileri üstüne bırak.",
     "Ghép trong túi: chạm vào nó ở đó, rồi thả các vật kia lên."]
-STORY["NothingHere"] = [
-    "Nothing lies here, and nothing goes in.",
-    "لا شيء هنا، ولا يوضع فيه شيء.",
-    "Her ligger intet, og intet skal ind her.",
-    "Rien ici, et rien ne s'y place.",
-    "Hier liegt nichts, und hier kommt nichts hinein.",
-    "Δεν υπάρχει τίποτα εδώ, και τίποτα δεν μπαίνει εδώ.",
-    "Qui non c'è nulla, e qui non va nulla.",
-    "ここには何もなく、何も入らない。",
-    "여기에는 아무것도 없고, 넣을 것도 없습니다.",
-    "Tiada apa-apa di sini, dan tiada apa-apa yang dimasukkan.",
-    "Nic tu nie ma i nic tu nie pasuje.",
-    "Não há nada aqui, e nada entra aqui.",
-    "Здесь ничего нет, и сюда ничего не вставить.",
-    "Aquí no hay nada, y nada va aquí.",
-    "Här finns ingenting, och ingenting ska in här.",
-    "Burada hiçbir şey yok, buraya bir şey de girmez.",
-    "Ở đây không có gì, và cũng không đặt được gì vào."]
+STORY["NothingHere"] = caption_blocks.NOTHING_HERE
 for _key in (44, 50):
     STORY[f"DialDoor{_key}"] = [
         "Shut: it opens once this key is in the dial of this room that shows it.",

@@ -67,6 +67,13 @@ FORWARD = {5: "main2", 11: "main3", 24: "main5", 48: "main6"}
 GATE_SPOTS = {47, 54, 58, 63}
 # The boards the gates send the player to: they stand in their rooms, entered through the gate alone.
 GATED_BOARDS = {93, 94}
+# The ball door each is played behind, the one view that sends the player to it: a tap on the
+# board's screen in its room says so (met with nothing, the moon screens of Rooms 5 and 7 read as
+# broken).
+BOARD_DOOR = {93: "zoom48", 94: "zoom70"}
+# The room each gate's board is played in: behind its ball door, or on its own screen.
+BOARD_ROOM = {level_art.number(g["view"], "zoom"): level_art.room_of(SPEC, BOARD_DOOR.get(
+    level_art.number(g["puzzle"], "zoom"), g["puzzle"])) for g in GATE_ROWS.values() if g["hotSpot"]}
 
 out = []
 def w(s=""): out.append(s)
@@ -236,7 +243,9 @@ WAITS = {"zoom91": level_art.item_wait(SPEC, 15), "zoom92": ("clue", level_art.r
 # zoom61's puzzle stands in its own room behind the ball door: the kit's words named the room the
 # player stands in, so it says which in words of its own.
 LIT_BY = {75: ("item", tuple(WOOD_ROOMS), WOOD)}
-LIT_WORDS = {61: ("LitWords61", 360, 44)}   # two lines, as the kit's longer signs
+# Room 10's star wheel, zoom72, lights the same way once the board behind that room's ball door
+# is solved, and is as dark until then: it bears the same words.
+LIT_WORDS = {61: ("LitWords61", 360, 44), 72: ("LitWords61", 360, 44)}   # two lines, as the kit's longer signs
 LIT_TEXTS = [
     "Lights once the board behind the ball door is solved.", "يضيء عند حلّ اللوحة خلف باب الكرات.",
     "Lyser, når brættet bag kugledøren er løst.", "S'allume une fois le plateau derrière la porte aux boules résolu.",
@@ -248,7 +257,7 @@ LIT_TEXTS = [
     "Lyser när brädet bakom kuldörren är löst.", "Toplu kapının ardındaki tahta çözülünce yanar.",
     "Sáng lên khi giải xong bàn cờ sau cánh cửa quả cầu."]
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"zoom{n}": v for n, v in LIT_BY.items()}})
-for _sym, _ww, _wh in LIT_WORDS.values():
+for _sym, _ww, _wh in sorted(set(LIT_WORDS.values())):
     level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.parchment_symbols(w, HINT_PICS, BTN)
 
@@ -279,6 +288,94 @@ w("  place txt SmallLang x=0 y=38")
 level_art.stone_button(w)
 level_art.open_looks(w)
 level_art.spent_symbol(w)
+NOTHING_HERE = ("NothingHere", 360, 30)
+BOARD_WORDS = (360, 30)
+GATE_WORDS = (360, 44)   # two lines, as the kit's longer signs
+GATE_SHUT_WORDS = [
+    "Shut: it opens once its board is solved. That board is played in {room}.",
+    "مغلق: يُفتح عند حلّ لوحته. تُلعب تلك اللوحة في {room}.",
+    "Lukket: den åbner, når dens bræt er løst. Det bræt spilles i {room}.",
+    "Fermé : il s'ouvre une fois son plateau résolu. Ce plateau se joue ici : {room}.",
+    "Zu: Es öffnet sich, sobald sein Brett gelöst ist. Dieses Brett spielt man in {room}.",
+    "Κλειστό: ανοίγει μόλις λυθεί ο πίνακάς του. Ο πίνακας αυτός παίζεται εδώ: {room}.",
+    "Chiuso: si apre quando la sua tavola è risolta. Quella tavola si gioca qui: {room}.",
+    "閉じている：その盤を解くと開く。その盤は {room} で遊ぶ。",
+    "닫힘: 그 판을 풀면 열려요. 그 판은 {room}에서 풀어요.",
+    "Tertutup: ia terbuka setelah papannya diselesaikan. Papan itu dimainkan di {room}.",
+    "Zamknięte: otworzy się po rozwiązaniu jego planszy. W tę planszę gra się tu: {room}.",
+    "Fechado: abre quando o tabuleiro dele for resolvido. Esse tabuleiro se joga em: {room}.",
+    "Закрыто: откроется, когда решено его поле. Это поле решается здесь: {room}.",
+    "Cerrado: se abre al resolver su tablero. Ese tablero se juega en: {room}.",
+    "Stängd: den öppnas när dess bräde är löst. Det brädet spelas i {room}.",
+    "Kapalı: tahtası çözülünce açılır. O tahta şurada oynanır: {room}.",
+    "Đóng: mở ra khi bàn cờ của nó được giải. Bàn cờ đó được chơi ở {room}."]
+BOARD_DOOR_WORDS = [
+    "This board is played behind the ball door in {room}.", "تُلعب هذه اللوحة خلف باب الكرات في {room}.",
+    "Dette bræt spilles bag kugledøren i {room}.", "Ce plateau se joue derrière la porte aux boules : {room}.",
+    "Dieses Brett spielt man hinter der Kugeltür in {room}.",
+    "Αυτός ο πίνακας παίζεται πίσω από την πόρτα με τις μπάλες: {room}.",
+    "Questa tavola si gioca dietro la porta delle sfere: {room}.", "この盤は {room} の玉の扉の奥で遊ぶ。",
+    "이 판은 {room}의 구슬 문 뒤에서 풀어요.", "Papan ini dimainkan di sebalik pintu bola di {room}.",
+    "W tę planszę gra się za drzwiami z kulami: {room}.",
+    "Este tabuleiro se joga atrás da porta das bolas em: {room}.",
+    "Это поле решается за дверью с шарами: {room}.", "Este tablero se juega tras la puerta de las bolas: {room}.",
+    "Det här brädet spelas bakom kuldörren i {room}.", "Bu tahta şuradaki toplu kapının ardında oynanır: {room}.",
+    "Bàn cờ này được chơi sau cánh cửa quả cầu ở {room}."]
+for _z in (93, 94):
+    level_art.word_symbol(w, f"BoardDoor{_z}", *BOARD_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
+for _z in sorted(GATE_SPOTS):
+    level_art.word_symbol(w, f"GateShut{_z}", *GATE_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
+# The stone of zoom73 (item 46), which nothing in the level uses: while it lies there its close-up
+# says so, where a player carried it to the end looking for its place.
+UNUSED = (73, "stone46_unused")
+level_art.word_symbol(w, "UnusedWords", *BOARD_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
+UNUSED_WORDS = [
+    "Nothing in these vaults uses this stone.", "لا شيء في هذه الأقبية يستعمل هذا الحجر.",
+    "Intet i disse hvælvinger bruger denne sten.", "Rien dans ces caveaux ne se sert de cette pierre.",
+    "Nichts in diesen Gewölben braucht diesen Stein.", "Τίποτα σε αυτά τα υπόγεια δεν χρειάζεται αυτή την πέτρα.",
+    "Niente in questi sotterranei usa questa pietra.", "この地下室でこの石を使う所はない。",
+    "이 지하실 어디에도 이 돌을 쓰는 곳은 없어요.", "Tiada apa-apa di ruang bawah tanah ini yang menggunakan batu ini.",
+    "Nic w tych podziemiach nie potrzebuje tego kamienia.", "Nada nestes subterrâneos usa esta pedra.",
+    "В этих подземельях этот камень ни к чему.", "Nada en estas bóvedas usa esta piedra.",
+    "Inget i de här valven använder den här stenen.", "Bu mahzenlerde bu taşı kullanan bir şey yok.",
+    "Không có gì trong những hầm này dùng đến hòn đá này."]
+# zoom46's wave carving: seeing it wakes zoom92's board, and nothing else is done with it.
+WAVE = 46
+level_art.word_symbol(w, "WaveWords", *GATE_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
+WAVE_WORDS = [
+    "Nothing to take or put here: seeing this wave wakes the board in {room}.",
+    "لا شيء يؤخذ أو يوضع هنا: رؤية هذه الموجة توقظ اللوحة في {room}.",
+    "Intet at tage eller sætte her: at se denne bølge vækker brættet i {room}.",
+    "Rien à prendre ni à poser ici : voir cette vague réveille le plateau ici : {room}.",
+    "Hier gibt es nichts zu nehmen oder einzusetzen: diese Welle zu sehen weckt das Brett in {room}.",
+    "Τίποτα για να πάρεις ή να βάλεις εδώ: αυτό το κύμα ξυπνά τον πίνακα εδώ: {room}.",
+    "Niente da prendere o mettere qui: vedere quest'onda sveglia la tavola qui: {room}.",
+    "ここで取る物も置く物もない。この波を見ると {room} の盤が目覚める。",
+    "여기서 가져가거나 넣을 것은 없어요. 이 물결을 보면 {room}의 판이 깨어나요.",
+    "Tiada apa-apa untuk diambil atau diletakkan: melihat ombak ini menghidupkan papan di {room}.",
+    "Nic tu do wzięcia ani włożenia: widok tej fali budzi planszę tu: {room}.",
+    "Nada a pegar ou pôr aqui: ver esta onda desperta o tabuleiro em: {room}.",
+    "Здесь нечего брать или класть: эта волна будит поле здесь: {room}.",
+    "Nada que tomar ni poner aquí: ver esta ola despierta el tablero en: {room}.",
+    "Inget att ta eller sätta här: att se vågen väcker brädet i {room}.",
+    "Burada alınacak ya da konacak bir şey yok: bu dalgayı görmek şuradaki tahtayı uyandırır: {room}.",
+    "Không có gì để lấy hay đặt ở đây: nhìn con sóng này đánh thức bàn cờ ở {room}."]
+level_art.word_symbol(w, *NOTHING_HERE, "radius=6 fill=#2B2116 alpha=0.85")
+# Items that can be taken in two places show as gone in both once taken in either, and the save
+# keeps no word of where: the seal on such a place, by itself, read as "you used this" on a box
+# the player never opened (Room 10's, their items taken in Room 7). Its seal says only that the
+# thing is already taken (TakenWords), true wherever it was taken.
+_HAD = [i for z, i in PICKS.items()] + [i for r in list(SPEC["puzzles"].values()) + list(SPEC["gates"].values())
+                                       for i in r["rewards"]]
+TWICE = {i for i in _HAD if _HAD.count(i) > 1}
+TAKEN_WORDS = ("TakenWords", 120, 22)
+level_art.word_symbol(w, TAKEN_WORDS[0], *TAKEN_WORDS[1:], "radius=6 fill=#2B2116 alpha=0.85")
+w("symbol SpentTaken autoplay=no")
+w("  place _ Spent x=0 y=0 noinput")
+w(f"  place words {TAKEN_WORDS[0]} x={(level_art.SPENT_SIZE - TAKEN_WORDS[1]) // 2} y={level_art.SPENT_SIZE + 2} noinput")
+TAKEN_TEXTS = ["Already taken", "أُخذ من قبل", "Allerede taget", "Déjà pris", "Schon genommen", "Έχει ήδη παρθεί",
+               "Già preso", "取得済み", "이미 가져감", "Sudah diambil", "Już zabrane", "Já foi pego", "Уже взято",
+               "Ya tomado", "Redan taget", "Zaten alındı", "Đã lấy rồi"]
 w("symbol EmptySocket autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 alpha=0.6 line=#8C8170 linewidth=2")
 for kind in ("Symbol", "WoodPiece", "Ball"):
     w(f"symbol Socket{kind} autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2")
@@ -658,6 +755,8 @@ for n in sorted(GATE_SPOTS):
     def gate(copy, n=n):
         if R.prop(n) != "chest":
             laid(n, lambda: w(f"  shape lid rect x=30 y=20 w=240 h=180 {SLAB} noinput span=1..{FRAMES - 1}"))
+        if not copy:   # what a tap on the shut gate meets, for its sign (puz<N>_waiting)
+            laid(n, lambda: w(f"  place shut Place x=30 y=20 sx=2.4 sy=1.8 alpha=0 span=1..{FRAMES - 1}"))
         shown(n, view_of(n, copy), f"{FRAMES}..{FRAMES}")
         rewards(n, FRAMES)
         if copy:
@@ -952,6 +1051,11 @@ DROP_TARGETS = {f"zoom{n}" for n in DROP_ITEM}
 # The scenes' copies of the close-ups' clips ({scene: [clip]}); main3 shows zoom23's gate too.
 COPIES = {s: list(zs) for s, zs in SPEC.copies().items()}
 COPIES[3] = COPIES.get(3, []) + [24]
+# The close-ups whose object holds nothing and takes nothing (the level's code answers a tap on each
+# with the kit's sign): Room 3's dark star wheel, the trap's sun, Room 9's leaf.
+# Their views are the label-only ones and zoom39, whose flag no view reads.
+PLAIN = [24, 39, 71]
+assert not any(SPEC["views"][f"zoom{z}"]["pickUps"] or z in R.clips for z in PLAIN), PLAIN
 
 
 def sign_at(name, box):
@@ -977,6 +1081,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # A hot-spot over each object's rendered box (a gate's its copy carries; a board entered through
     # its gate alone hidden), the spent seal on each the room hides once done with.
     for z in zooms:
+        if z in GATED_BOARDS:   # under its own spot, which the tables keep hidden
+            bx, by, bw, bh = places[f"zoom{z}"]
+            w(f"    place board{z} Place x={bx} y={by} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+    for z in zooms:
         name = f"zoom{z}"
         if z in GATE_SPOTS:
             continue
@@ -992,6 +1100,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z in CARVINGS:
             level_art.room_sign(w, CARVINGS[z], *carving_at(z, label))
+    # An item let go over an object that takes nothing says so, where it flew home as a drop missed.
+    for z in (z for z in zooms if z in PLAIN):
+        nx, ny = level_art.render_under(places[f"zoom{z}"], *NOTHING_HERE[1:], bottom=414)
+        w(f"    place zoom{z}_refused {NOTHING_HERE[0]} x={nx} y={ny} hidden noinput")
     # What lies to be taken, on its object until it is taken (obj<item>, the scene's row hides it).
     for z in zooms:
         if z in PICKS and f"obj{PICKS[z]}" in hidden:
@@ -1010,7 +1122,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         name = f"zoom{z}"
         if z not in GATE_SPOTS and name in SPENT:
             x, y, bw, bh = places[name]
-            level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
+            held = [PICKS[z]] if z in PICKS else REWARDS.get(z, [])
+            if held and set(held) <= TWICE:
+                level_art.spent_mark(lambda ln: w(ln.replace(" Spent ", " SpentTaken ")), name, (x, y, 1), (bw, bh))
+            else:
+                level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
+    for z in (z for z in zooms if z in GATED_BOARDS):   # over the copies, where it reads
+        nx, ny = level_art.render_under(places[f"zoom{z}"], *BOARD_WORDS, bottom=414)
+        w(f"    place board{z}_waiting BoardDoor{z} x={nx} y={ny} hidden noinput")
     if label == STAR_CODE[1]:
         level_art.place_wall_code(w, STAR_CODE[0], "WallCode3", STAR_CODE[2], places, room=False, wide=STAR_CODE[3])
         # Read again once its lock is open, the code looked like a clue still to use: the controller
@@ -1049,6 +1168,23 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     if z in CARVINGS:
         level_art.room_sign(w, CARVINGS[z], *carving_at(z, view))
+    if z in PLAIN:
+        # The object alone: a tap on it says it holds nothing and takes nothing (Room 9's leaf,
+        # met with nothing, read as a slot still to fill).
+        x, y, bw, bh = box
+        w(f"    place plain{z} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+        nx, ny = level_art.render_under(box, *NOTHING_HERE[1:], bottom=404)
+        for sign in ("waiting", "refused"):   # at a tap, and at a drop
+            w(f"    place plain{z}_{sign} {NOTHING_HERE[0]} x={nx} y={ny} hidden noinput")
+    if z == UNUSED[0]:   # under the stone while it lies there: nothing asks for it
+        ux, uy = level_art.render_under(box, *BOARD_WORDS, bottom=404)
+        w(f"    place {UNUSED[1]} UnusedWords x={ux} y={uy} hidden noinput")
+    if z == WAVE:
+        # The wave carving is a clue seen, not a thing to use: a tap on it says what seeing it did.
+        x, y, bw, bh = box
+        w(f"    place wave{z} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+        nx, ny = level_art.render_under(box, *GATE_WORDS, bottom=404)
+        w(f"    place wave{z}_waiting WaveWords x={nx} y={ny} hidden noinput")
     if z in PICKS:
         # The item lying on the object, as large as the object lets it stand.
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
@@ -1067,6 +1203,9 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         R.place(23, view, "puz24", "Puz24")
     elif z < 91 and z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in GATE_SPOTS:   # at a tap on its shut lid: which board opens it, and where that is played
+        gx, gy = level_art.render_under(box, *GATE_WORDS, bottom=404)
+        w(f"    place puz{z}_waiting GateShut{z} x={gx} y={gy} hidden noinput")
     if z in LOCKS:
         lx, ly = level_art.render_beside(box, *LOCK_SIZE, bottom=404)   # clear of the hints at 410
         w(f"    place lock1 Lock x={lx} y={ly}")
@@ -1123,6 +1262,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, NOTHING_HERE[0]: caption_blocks.NOTHING_HERE, "UnusedWords": UNUSED_WORDS, "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

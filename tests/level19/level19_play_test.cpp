@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -536,6 +537,137 @@ TEST_F(Level19Play, ASleepingBoardShowsNoClueToggle) {
     go("main5");
     go(zoom);
     ASSERT_TRUE(run("settle\nexpect ${L}.hint visible yes\ntap ${L}.hint\nexpect ${L}.hint frame 2"));
+  }
+}
+
+// A place whose item can be taken in another room too shows, once the item is taken anywhere, a
+// seal that says only "Already taken": Room 10's boxes, their items taken in Room 7, read as
+// boxes the player had used. A place whose item is its own keeps the bare seal.
+TEST_F(Level19Play, ASealOverAnItemTakenElsewhereSaysOnlyThatItIsTaken) {
+  struct Case {
+    const char* scene;
+    const char* spot;
+    const char* taken;
+    bool worded;
+  };
+  for (const Case& c :
+       {Case{"main10", "zoom66", "obj41_taken", true}, Case{"main10", "zoom65", "obj40_taken", true},
+        Case{"main10", "zoom69", "obj43_taken", true}, Case{"main7", "zoom59", "obj42_taken", true},
+        Case{"main7", "zoom55", "obj36_taken", false}}) {
+    SCOPED_TRACE(c.spot);
+    const std::string seal = std::string("${L}.") + c.spot + "_spent";
+    go(c.scene);
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + seal + " visible no"));
+    save().set(c.taken);
+    go("main9");
+    go(c.scene);
+    ASSERT_TRUE(run("settle\nexpect " + seal + " seen yes"));
+    if (c.worded)
+      EXPECT_TRUE(
+          run("expect " + seal + ".words seen yes\nexpect " + seal + ".words text \"Already taken\""));
+    else
+      EXPECT_TRUE(run("expect " + seal + ".words visible no"));
+  }
+}
+
+// An object that holds nothing and takes nothing answers a tap on its close-up with its sign, on
+// every visit: Room 9's leaf, met with nothing, read as a slot still to fill.
+TEST_F(Level19Play, AnObjectThatHoldsNothingSaysSoAtATap) {
+  for (int z : levels::level19::PLAIN) {
+    const std::string place = "${L}.plain" + std::to_string(z);
+    SCOPED_TRACE(place);
+    go(levels::zoom(z));
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + place + "_waiting visible no"));
+    EXPECT_TRUE(run("tap " + place + "\nexpect " + place + "_waiting seen yes\nexpect " + place +
+                    "_waiting text \"Nothing lies here, and nothing goes in.\"\nwait 3000\nexpect " + place +
+                    "_waiting visible no"));
+  }
+  // An item let go on it, up close or over the object in its room, is refused with the same words.
+  give({41});
+  for (auto [view, place] : {std::pair{"zoom71", "plain71"}, {"main9", "zoom71"}}) {
+    SCOPED_TRACE(view);
+    go(view);
+    EXPECT_TRUE(run(std::string("settle\ndrag item:41 to ${L}.") + place + "\nexpect ${L}." + place +
+                    "_refused seen yes\nexpect item:41 present"));
+  }
+}
+
+// A board's screen in a room whose board is played behind a ball door elsewhere answers a tap
+// with that door's room: met with nothing, the moon screens of Rooms 5 and 7 read as broken.
+TEST_F(Level19Play, ABoardsScreenSaysWhichBallDoorLeadsToIt) {
+  for (auto [scene, z] : levels::level19::DOOR_BOARDS) {
+    const std::string place = "${L}.board" + std::to_string(z);
+    SCOPED_TRACE(place);
+    go(scene);
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.zoom" + std::to_string(z) + " visible no"));
+    EXPECT_TRUE(run("tap " + place + "\nexpect " + place + "_waiting seen yes\nexpect " + place +
+                    "_waiting text \"This board is played behind the ball door in Room " +
+                    (z == 93 ? "5" : "10") + ".\"\nexpect ${L} label " + scene));
+  }
+}
+
+// A gate shut until its board is solved answers a tap on its lid with the room that board is
+// played in; once open it says nothing. Room 7's top gate, its board behind Room 10's ball door,
+// read as a grey plate that did nothing.
+TEST_F(Level19Play, AShutGateSaysWhereItsBoardIsPlayed) {
+  const std::map<int, std::pair<const char*, const char*>> rooms = {{47, {"5", "puz3_var3"}},
+                                                                    {54, {"10", "puz1_var1"}},
+                                                                    {58, {"7", "puz5_var5"}},
+                                                                    {63, {"5", "puz4_var4"}}};
+  ASSERT_EQ(rooms.size(), levels::level19::SHUT_GATES.size());
+  for (int z : levels::level19::SHUT_GATES) {
+    const std::string gate = "${L}." + levels::puz(z);
+    SCOPED_TRACE(gate);
+    const auto& [room, open] = rooms.at(z);
+    go(levels::zoom(z));
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\ntap " + gate + ".shut\nexpect " + gate +
+                    "_waiting seen yes\nexpect " + gate +
+                    "_waiting text \"Shut: it opens once its board is solved. That board is played in Room " +
+                    room + ".\""));
+    save().set(open);
+    go("main1");
+    go(levels::zoom(z));
+    EXPECT_TRUE(run("settle\nexpect " + gate + " frame 10\nexpect " + gate + "_waiting visible no"));
+  }
+}
+
+// The wave carving is a clue seen, which wakes Room 5's board: a tap on it says so, where it met
+// nothing and the player took the flooded wheel for something still to turn.
+TEST_F(Level19Play, TheWaveCarvingSaysWhatSeeingItWakes) {
+  go(levels::zoom(levels::level19::WAVE));
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\ntap ${L}.wave46\nexpect ${L}.wave46_waiting seen yes\n"
+          "expect ${L}.wave46_waiting text \"Nothing to take or put here: seeing this wave wakes the board "
+          "in Room 5.\""));
+  EXPECT_TRUE(save().flag("puzzlesolved46"));
+}
+
+// zoom73's stone, which nothing in the level uses, says so while it lies there, and the words go
+// with it once it is taken.
+TEST_F(Level19Play, TheUnusedStoneSaysNothingUsesItWhileItLiesThere) {
+  const std::string sign = std::string("${L}.") + levels::level19::UNUSED_STONE;
+  go("zoom73");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + sign + " seen yes\nexpect " + sign +
+                  " text \"Nothing in these vaults uses this stone.\"\ntap ${L}.obj46\nsettle\nexpect " +
+                  sign + " visible no\nexpect item:46 present"));
+  go("main5");
+  go("zoom73");
+  EXPECT_TRUE(run("settle\nexpect " + sign + " visible no"));
+}
+
+// The two dark star wheels say what lights them while dark, and say nothing once lit: Room 10's,
+// silent, was hunted for a use.
+TEST_F(Level19Play, ADarkStarWheelSaysWhatLightsIt) {
+  for (auto [z, lights] : {std::pair{61, "puz4_var4"}, {72, "puzzlesolved88"}}) {
+    const std::string sign = "${L}." + levels::puz(z) + ".lit" + std::to_string(z);
+    SCOPED_TRACE(sign);
+    go(levels::zoom(z));
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + sign + " seen yes\nexpect " + sign +
+                    " text \"Lights once the board behind the ball door is solved.\""));
+    save().set(lights);
+    go("main1");
+    go(levels::zoom(z));
+    EXPECT_TRUE(run("settle\nexpect ${L}." + levels::puz(z) + " frame 2\nexpect " + sign + " visible no"));
   }
 }
 

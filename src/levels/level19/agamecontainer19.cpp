@@ -71,6 +71,17 @@ Agamecontainer19::Agamecontainer19() {
         engine::showSignFor(*this, sign, CAME_THROUGH_MS);
     });
   views().doneSeals.push_back({"main1", WALL_CODE_DONE, levels::solved(WALL_CODE_LOCK)});
+  views().doneSeals.push_back({levels::zoom(73), UNUSED_STONE, "!" + levels::taken(46)});
+  // A tap on an object that holds nothing and takes nothing says so: met with nothing, Room 9's leaf
+  // read as a slot still to fill.
+  for (int z : PLAIN) views().waiting.push_back({levels::zoom(z), n("plain", z), [] { return true; }});
+  views().waiting.push_back({levels::zoom(WAVE), n("wave", WAVE), [] { return true; }});
+  for (auto [scene, z] : DOOR_BOARDS) views().waiting.push_back({scene, n("board", z), [] { return true; }});
+  for (int z : SHUT_GATES) {
+    const auto& gate = spec.gate(levels::puz(z));
+    views().waiting.push_back(
+        {gate.view, levels::puz(z), [this, open = gate.gate] { return !sharedobj.flag(open); }});
+  }
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
 }

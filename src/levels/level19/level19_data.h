@@ -5,6 +5,7 @@
 // description (`levelSpec`). The trap, the step clips that lead on by code and the endings are the
 // level's own (Agamecontainer19).
 #include <array>
+#include <utility>
 
 #include "engine/level_description.h"
 #include "engine/puzzles/direction_board.h"
@@ -34,6 +35,19 @@ inline constexpr int WALL_CODE_LOCK = 3;
 // The press panel whose progress bar goes once it is solved: it stood full over the chest it
 // opens.
 inline constexpr int PROGRESS_GOES = 10;
+// The close-ups whose object holds nothing and takes nothing (Room 3's dark star wheel, the trap's
+// sun, Room 9's leaf): each object's place `plain<N>` answers a tap with its sign.
+inline constexpr std::array<int, 3> PLAIN = {24, 39, 71};
+// The boards played behind a ball door elsewhere, each by the scene that shows its screen: the
+// screen's place `board<N>` answers a tap with the door's room.
+inline constexpr std::array<std::pair<const char*, int>, 2> DOOR_BOARDS = {{{"main5", 93}, {"main7", 94}}};
+// The gates on their own close-ups (puz<N> on zoom<N>): shut, a tap on one says which board opens it
+// and where that is played (`puz<N>_waiting`).
+inline constexpr std::array<int, 4> SHUT_GATES = {47, 54, 58, 63};
+// The wave carving of zoom46, a clue seen and nothing else: its place `wave46` says so at a tap.
+inline constexpr int WAVE = 46;
+// The sign of zoom73's stone (item 46), which nothing uses, shown while the stone lies there.
+inline constexpr const char* UNUSED_STONE = "stone46_unused";
 
 // The ending story's subtitle cues: the frame of `promo` at which `txt<k>` shows.
 const std::vector<int>& storyCues();
