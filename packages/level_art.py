@@ -2810,10 +2810,11 @@ def package_notes(w, text):
         w("# " + line)
 
 
-def hint_button(w, head):
-    """The hint button as a gold disc bearing its "?" (`head`: the symbol's class or tag): a bare
-    disc on a dark base read as a lamp of the room and was never pressed."""
-    w(f"symbol Hint {head} autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C "
+def hint_button(w, head, name="Hint"):
+    """The hint button as a gold disc bearing its "?" (`head`: the symbol's class or tag; `name`
+    the symbol's, for a level's marked hint buttons): a bare disc on a dark base read as a lamp of
+    the room and was never pressed."""
+    w(f"symbol {name} {head} autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C "
       "linewidth=2")
     w("  text q x=0 y=8 w=40 h=24 size=18 bold align=center colour=#2B2116 noinput \"?\"")
 

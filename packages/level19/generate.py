@@ -264,21 +264,17 @@ level_art.parchment_symbols(w, HINT_PICS, BTN)
 from functools import partial  # noqa: E402
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, marks=MARKS)
 level_art.inventory(w, item_frames, slots=34, item=46)
-HINT = "tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2"
-BULB_FOOT = "  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput"
-w(f"symbol Hint {HINT}")
-w(BULB_FOOT)
+# The hint buttons bear their "?" (the kit's): a bare disc on a dark base read as a lamp.
+level_art.hint_button(w, "tag=HintButton")
 # zoom19's two hints, one for each step of its clip, each marked with what it helps with: the chain
 # that goes in, then the two buttons pressed in order.
 # The badge stands over the bulb, clear of it: laid on its edge, the chain's coil read as an icon
 # sitting on the hint.
 BADGE = "shape _ ellipse x=5 y=-34 w=30 h=30 fill=#2B2116 line=#F0D080 linewidth=1 noinput"
-w(f"symbol HintChain {HINT}")
-w(BULB_FOOT)
+level_art.hint_button(w, "tag=HintButton", name="HintChain")
 w(f"  {BADGE}")
 w("  place _ StIconRope x=8 y=-31 sx=0.6 sy=0.6 noinput")
-w(f"symbol HintButtons {HINT}")
-w(BULB_FOOT)
+level_art.hint_button(w, "tag=HintButton", name="HintButtons")
 w(f"  {BADGE}")
 for x in (10, 21):
     w(f"  shape _ rect x={x} y=-24 w=9 h=9 radius=2 fill=#A0947F line=#F0D080 linewidth=1 noinput")
