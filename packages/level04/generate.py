@@ -314,7 +314,14 @@ WAITS["zoom67"] = level_art.item_wait(SPEC, 36)
 WAITS["zoom62"] = level_art.item_wait(SPEC, 34)
 # An item found in the lock's own room is "found in this room".
 WAITS = level_art.here_waits(SPEC, WAITS)
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Every place that takes one item from the bag (a socket ring, a dark recess, an altar) answers a
+# tap on it and a drop it refuses with that item's picture and the room it is found in: a bare
+# refusal, or none, sent a player through every item of the bag, and a dark recess read as a clue
+# that failed to draw.
+TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
+         for d in SPEC["drops"] if len(d["items"]) == 1}
+assert all(room for _, room, _ in TAKES.values()), TAKES
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 # The sun chest's code is cut in the carvings of two rooms, room 2's chest's in the paintings of
 # two: their signs name both rooms.
 CLUES_IN = ["Not ready: its clues are in {a} and {b}.", "غير جاهز: أدلته في {a} و{b}.",
@@ -510,9 +517,11 @@ for n, r in DROPS.items():
             47: "stone block", 50: "altar", 53: "planter", 54: "socket"}[n]
 
     def body(view, n=n, r=r):
-        # The hollow the item goes in, above the clue and what the drop gives.
+        # The hollow the item goes in, above the clue and what the drop gives; it takes a tap, which
+        # the engine answers with the place's sign (a dark hollow that answered nothing read as a
+        # clue that failed to draw).
         item = next(d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}")
-        laid(n, lambda ww: level_art.drop_slot(ww, item, y=20))
+        laid(n, lambda ww: level_art.drop_slot(ww, item, y=20, taps=True))
         rewards(n, r)
         opened_clue(n)
     puz(n, what, 10, "a1:1", body, lambda view, n=n, r=r: rewards(n, r))
@@ -616,7 +625,7 @@ for n, k in PHASED_GATES.items():
 def p49(view, copy=False):
     if not copy:
         # The hollow its symbol goes in, on its face from the start: the wheels come once it is in.
-        laid(49, lambda ww: level_art.drop_slot(ww, 32, y=92, mark=ITEM_MARKS.get(32), until=20))
+        laid(49, lambda ww: level_art.drop_slot(ww, 32, y=92, mark=ITEM_MARKS.get(32), until=20, taps=True))
         wheels(49, 4, "on=10")
     rewards(49, [27, 28], 20)
 
@@ -1033,6 +1042,8 @@ for z, (opens, _) in SPEC.clue_clips().items():
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take, or a code a lock does not open, shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 4, locks=True)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 4, _target, _target, _wait)
 
 level_art.package_end(w, out)
 

@@ -484,6 +484,34 @@ expect item:23 present
   EXPECT_TRUE(save().flag("d_hit2"));
 }
 
+// Every place that takes one item answers a tap on its dark hollow, and a drop of another item,
+// with the item it takes and where that is found (the "takes" sign, child `words` of the refusal):
+// a hollow that answered nothing read as a clue that failed to draw.
+TEST_F(Level04Test, EveryPlaceTakingOneItemNamesItAtATapAndARefusedDrop) {
+  const auto spec = levels::level04::levelSpec();
+  // A piece of a socket set, which no single place takes (one a place takes, held, makes its tap
+  // say to drag it there instead).
+  const int other = spec.sockets.at(0).sockets.at(0).items.at(0);
+  ASSERT_TRUE(give(other, "obj" + std::to_string(other) + "_taken"));
+  int places = 0;
+  for (const auto& d : spec.drops) {
+    if (d.items.size() != 1) continue;
+    ++places;
+    ASSERT_NE(d.items[0], other) << d.target;
+    const std::string at = "game1.gameMc." + d.target;
+    go(levels::level04::sceneOf(d.view));
+    go(d.view);
+    ASSERT_TRUE(run(
+        "settle\ntap " + at + ".slot\nexpect " + at + "_waiting seen yes\nwait " +
+        std::to_string(engine::REFUSED_MS + 100) + "\nexpect " + at + "_waiting visible no\ndrag item:" +
+        std::to_string(other) + " to " + at + "\nwait 100\nexpect " + at + "_refused.words seen yes\nwait " +
+        std::to_string(engine::REFUSED_MS + 100) + "\nexpect item:" + std::to_string(other) + " present"))
+        << d.target;
+    EXPECT_FALSE(save().flag(d.flag)) << d.target;
+  }
+  EXPECT_GT(places, 1);
+}
+
 TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {
   testsupport::LevelSmokeOptions o;
   // The flags the level's code keeps besides its tables.
