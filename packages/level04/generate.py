@@ -479,6 +479,11 @@ def clue_box(n):
 def opened_clue(n):
     if n in OPEN_CLUES:
         x, y, tw, th, size = clue_box(n)
+        # On a dark plate of its own: light words straight on the render's shiny gold knob and
+        # carved stone were hard to read.
+        pad = round(4 / level_art.render_clip_at(R.box(n))[2], 1)
+        w(f"  shape _ rect x={round(x - pad, 1)} y={round(y - pad, 1)} w={round(tw + 2 * pad, 1)} "
+          f"h={round(th + 2 * pad, 1)} radius={pad} {level_art.CLUE_PLATE['#F4E6C0']} noinput on=10")
         w(f"  text clue x={x} y={y} w={tw} h={th} size={size} bold align=center colour=#F4E6C0 noinput on=10 "
           f"\"{level_art.signs_apart(OPEN_CLUES[n])}\"")
 
@@ -801,10 +806,11 @@ SIGNED = level_art.signs_off_clues(SIGNED, ZOOMS, PROP, SERVES, MACHINES)
 level_art.clue_signs_checked(SIGNED, SERVES, MACHINES, {f"zoom{z}": s for s, zs in ZOOMS.items() for z in zs},
                              set(SERVES) - MACHINES)
 # zoom37's code on a plate high on its room's bare left wall, over the way back and clear of the
-# murals, bearing the lock's sign and naming its room.
+# murals, bearing the lock's sign. Its lock stands in this very room: a plate "→ Room 4" read in
+# Room 4 meant nothing, so it names no room, as the other levels' codes beside their locks.
 WALL_CODE = ("code37", "main4", (130, 62))
-level_art.wall_code(w, "WallCode37", SIGNED["zoom37"], SPEC.answer_of("puz37"),
-                    level_art.room_of(SPEC, "zoom37"))
+assert level_art.room_of(SPEC, "zoom37") == level_art.room_of(SPEC, WALL_CODE[1])
+level_art.wall_code(w, "WallCode37", SIGNED["zoom37"], SPEC.answer_of("puz37"))
 # The pieces of a split code, each written in its place in the whole ("4 - - -").
 IN_PLACE = {}
 for lock in {n for n, _ in VIEW_CLUES.values()}:
@@ -906,7 +912,7 @@ for s in range(1, 11):
         if name in SIGNED:
             draw_sign(name, label, SIGNED[name], low=int(name[4:]) in DROPS)
     if label == WALL_CODE[1]:
-        level_art.place_wall_code(w, WALL_CODE[0], "WallCode37", WALL_CODE[2], ART[label]["places"])
+        level_art.place_wall_code(w, WALL_CODE[0], "WallCode37", WALL_CODE[2], ART[label]["places"], room=False)
     if s == 7:
         # The flame of the crypt's torch on the left wall, as rendered; the level holds it still.
         w("    place m7 Torch x=30 y=138 noinput")
