@@ -15,6 +15,7 @@
 #include "levels/level_names.h"
 #include "platform/core/runtime.h"
 #include "platform/storage/amf3.h"
+#include "support/case_names.h"
 #include "support/level_smoke.h"
 #include "support/level_test.h"
 #include "support/package_text.h"
@@ -40,6 +41,23 @@ settle)";
 class Level04Test : public testsupport::HostedLevelTest<Agamecontainer4> {
  protected:
   Level04Test() : HostedLevelTest(ENTER_LEVEL) {}
+  // Room 5's four pieces given and set in its gate, which leads on to the swap board.
+  testing::AssertionResult reachSwapBoard() {
+    for (int item : {7, 8, 10, 11})
+      if (auto r = give(item, levels::taken(item)); !r) return r;
+    go("main5");
+    return run(R"(
+settle
+tap game1.gameMc.zoom43
+settle
+drag item:7 to game1.gameMc.puz43
+drag item:8 to game1.gameMc.puz43
+drag item:10 to game1.gameMc.puz43
+drag item:11 to game1.gameMc.puz43
+wait-until game1.gameMc label zoom69 within 6000
+settle
+)");
+  }
 };
 
 TEST_F(Level04Test, TheCorridorNeverHitsItsStartAndExitAndASafeStayLastsThePause) {
@@ -296,18 +314,8 @@ TEST_F(Level04Test, TheSlideBoardsMoveChallengeHoldsElevenMovesAndTheTwelfthLose
 // nothing), and with its timed challenge declined its swaps and reset work, on the first arrival
 // and on a later one (which makes no offer).
 TEST_F(Level04Test, TheSwapBoardPlaysOnceItsOfferIsDeclined) {
-  for (int item : {7, 8, 10, 11}) ASSERT_TRUE(give(item, levels::taken(item)));
-  go("main5");
+  ASSERT_TRUE(reachSwapBoard());
   ASSERT_TRUE(run(R"(
-settle
-tap game1.gameMc.zoom43
-settle
-drag item:7 to game1.gameMc.puz43
-drag item:8 to game1.gameMc.puz43
-drag item:10 to game1.gameMc.puz43
-drag item:11 to game1.gameMc.puz43
-wait-until game1.gameMc label zoom69 within 6000
-settle
 expect game1.gameMc.challenge_mc visible yes
 tap game1.gameMc.challenge_mc.ignore_btn
 settle
@@ -341,6 +349,22 @@ settle
 expect game1.gameMc.challenge_mc visible no
 )" + swap));
 }
+
+// On the swap board the level's clock runs one second a second, its challenge accepted (its own
+// countdown running beside it) or declined: no tick of the board or the challenge counts twice.
+class Level04SwapClock : public Level04Test, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Level04SwapClock, TheLevelClockRunsOneSecondASecondOnTheSwapBoard) {
+  ASSERT_TRUE(reachSwapBoard());
+  ASSERT_TRUE(run(std::string("tap game1.gameMc.challenge_mc.") + GetParam() +
+                  "\nsettle\ntap game1.gameMc.puz69.q5\nsettle"));
+  const int before = level()->timeCount();
+  ASSERT_TRUE(run("wait 30000\ntap game1.gameMc.puz69.q9\nwait 30000"));
+  EXPECT_NEAR(level()->timeCount() - before, 60, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offer, Level04SwapClock, testing::Values("accept_btn", "ignore_btn"),
+                         [](const auto& info) { return testsupport::caseName(info.param); });
 
 // A panel refused until its clue is known says so and where the clue lies, as long as it waits:
 // the chests of room 1, room 2's chest, its button pad and the slide board asleep till the letter.
