@@ -689,6 +689,16 @@ level_art.board_links(w, [(x + 22, y + 22) for x, y in pos67], SPEC.board(67)["l
 for i,(x,y) in enumerate(pos67):
     w(f"  place q{i+1} Piece7 x={x} y={y} span=1..1")
 w(f"symbol Puz68 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
+# Which tiles each blue key turns, drawn: a rail of its ring's colour through the tiles of its two
+# rows (ring A the odd tiles, the upper row of each band; ring B the even, the lower) and a rim of
+# that colour round its key. The words said only that the keys turned "the two rings".
+RING_COLOURS = ("#F0C040", "#E05A5A")
+for band in range(2):
+    for ring, colour in enumerate(RING_COLOURS):
+        w(f"  shape _ rect x={20 + 38 * ring} y={44 + 60 * band + 24 * ring} w=248 h=6 radius=3 fill={colour} "
+          "noinput span=1..1")
+for ring, (colour, x) in enumerate(zip(RING_COLOURS, (40, 240))):
+    w(f"  shape _ rect x={x - 5} y=165 w=54 h=54 radius=8 fill={colour} noinput span=1..1")
 for i in range(16):
     w(f"  place q{i+1} Tile9 x={10+38*(i%8)} y={30+60*(i//8)+(0 if i%2==0 else 24)} span=1..1")
 w("  place s Tile9 x=140 y=150 span=1..1")
