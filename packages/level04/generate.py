@@ -1056,6 +1056,21 @@ for z, (opens, _) in SPEC.clue_clips().items():
     out[clue + 1:clue + 1] = [line if " on=" in line else f"{line} on=10" for line in sign]
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# The solved object that becomes the way on (room 1's wheel, room 3's open chest, room 4's lever
+# gate) is a way once it leads there: its copy on its room bears, on its last frame, the plate every
+# way bears, the arrow and the room's name; no door said where Room 3 or Room 4 lay.
+for _clip, _to in sorted(level_art.ways_opened(SPEC).items()):
+    _sym = f"Puz{level_art.number(_clip, 'puz')}Copy"
+    _head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {_sym} "))
+    _m = re.search(r"frames=(\d+).* w=(\d+) h=(\d+)", out[_head])
+    _last, _cw, _ch = (int(v) for v in _m.groups())
+    _at = next(re.search(r" x=(-?[\d.]+) y=(-?[\d.]+) sx=([\d.]+)", ln) for ln in out
+               if re.match(rf"^    place {_clip} {_sym} ", ln))
+    _x, _y, _k = (float(v) for v in _at.groups())
+    _plate, _pw, _ph = level_art.way_plate(_to, level_art.way_arrow("WordOn", _x, _y, _cw * _k, _ch * _k))
+    _end = next(i for i in range(_head + 1, len(out)) if out[i].startswith("symbol "))
+    out.insert(_end, f"  place {_to}_way {_plate} x={round(_cw / 2 - _pw / 2 / _k, 1)} "
+                     f"y={round(_ch / 2 - _ph / 2 / _k, 1)} sx={1 / _k:.3f} sy={1 / _k:.3f} noinput on={_last}")
 # An item a target does not take, or a code a lock does not open, shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 4, locks=True)
 for _target, _wait in sorted(TAKES.items()):
