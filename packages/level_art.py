@@ -5552,11 +5552,8 @@ def render_way(w, name, box, word="WordOn", indent="    ", arrow=None, face=None
     x, y, bw, bh = box
     # A doorway, back or on, is a way through the wall it stands in: it points to its side.
     arrow = arrow or way_arrow("WordOn", x, y, bw, bh)
-    sym, ww, wh = way_caption(name, word)
-    plate = f"WayPlate_{sym}_{arrow}"
-    pw, ph = ww + 34, wh + 8
+    plate = way_plate(name, arrow, word)[0]
     px, py, k = _way_plate_at(name, box, word)
-    _WAY_PLATES[plate] = (sym, ww, wh, arrow, pw, ph)
     w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"\" fillalpha=0.01")
     scale = f" sx={k:.2f} sy={k:.2f}" if k != 1 else ""
     w(f"{indent}place {face or name + '_to'} {plate} x={px} y={py}{scale} noinput")
@@ -5578,6 +5575,16 @@ def way_plate_box(name, box, word="WordOn"):
     _, ww, wh = way_caption(name, word)
     px, py, k = _way_plate_at(name, box, word)
     return px, py, (ww + 34) * k, (wh + 8) * k
+
+
+def way_plate(name, arrow, word="WordOn"):
+    """(symbol, w, h) of the plate naming the room the way `name` leads to with `arrow`, as
+    render_way lays across a doorway, written by way_plates with the others: for a solved object
+    that becomes the way on (a wheel, an open chest), whose plate shows once it leads there."""
+    sym, ww, wh = way_caption(name, word)
+    plate = f"WayPlate_{sym}_{arrow}"
+    _WAY_PLATES[plate] = (sym, ww, wh, arrow, ww + 34, wh + 8)
+    return plate, ww + 34, wh + 8
 
 
 def way_plates(w):

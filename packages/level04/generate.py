@@ -314,7 +314,14 @@ WAITS["zoom67"] = level_art.item_wait(SPEC, 36)
 WAITS["zoom62"] = level_art.item_wait(SPEC, 34)
 # An item found in the lock's own room is "found in this room".
 WAITS = level_art.here_waits(SPEC, WAITS)
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Every place that takes one item from the bag (a socket ring, a dark recess, an altar) answers a
+# tap on it and a drop it refuses with that item's picture and the room it is found in: a bare
+# refusal, or none, sent a player through every item of the bag, and a dark recess read as a clue
+# that failed to draw.
+TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
+         for d in SPEC["drops"] if len(d["items"]) == 1}
+assert all(room for _, room, _ in TAKES.values()), TAKES
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 # The sun chest's code is cut in the carvings of two rooms, room 2's chest's in the paintings of
 # two: their signs name both rooms.
 CLUES_IN = ["Not ready: its clues are in {a} and {b}.", "غير جاهز: أدلته في {a} و{b}.",
@@ -472,6 +479,11 @@ def clue_box(n):
 def opened_clue(n):
     if n in OPEN_CLUES:
         x, y, tw, th, size = clue_box(n)
+        # On a dark plate of its own: light words straight on the render's shiny gold knob and
+        # carved stone were hard to read.
+        pad = round(4 / level_art.render_clip_at(R.box(n))[2], 1)
+        w(f"  shape _ rect x={round(x - pad, 1)} y={round(y - pad, 1)} w={round(tw + 2 * pad, 1)} "
+          f"h={round(th + 2 * pad, 1)} radius={pad} {level_art.CLUE_PLATE['#F4E6C0']} noinput on=10")
         w(f"  text clue x={x} y={y} w={tw} h={th} size={size} bold align=center colour=#F4E6C0 noinput on=10 "
           f"\"{level_art.signs_apart(OPEN_CLUES[n])}\"")
 
@@ -510,9 +522,11 @@ for n, r in DROPS.items():
             47: "stone block", 50: "altar", 53: "planter", 54: "socket"}[n]
 
     def body(view, n=n, r=r):
-        # The hollow the item goes in, above the clue and what the drop gives.
+        # The hollow the item goes in, above the clue and what the drop gives; it takes a tap, which
+        # the engine answers with the place's sign (a dark hollow that answered nothing read as a
+        # clue that failed to draw).
         item = next(d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}")
-        laid(n, lambda ww: level_art.drop_slot(ww, item, y=20))
+        laid(n, lambda ww: level_art.drop_slot(ww, item, y=20, taps=True))
         rewards(n, r)
         opened_clue(n)
     puz(n, what, 10, "a1:1", body, lambda view, n=n, r=r: rewards(n, r))
@@ -616,7 +630,7 @@ for n, k in PHASED_GATES.items():
 def p49(view, copy=False):
     if not copy:
         # The hollow its symbol goes in, on its face from the start: the wheels come once it is in.
-        laid(49, lambda ww: level_art.drop_slot(ww, 32, y=92, mark=ITEM_MARKS.get(32), until=20))
+        laid(49, lambda ww: level_art.drop_slot(ww, 32, y=92, mark=ITEM_MARKS.get(32), until=20, taps=True))
         wheels(49, 4, "on=10")
     rewards(49, [27, 28], 20)
 
@@ -675,6 +689,16 @@ level_art.board_links(w, [(x + 22, y + 22) for x, y in pos67], SPEC.board(67)["l
 for i,(x,y) in enumerate(pos67):
     w(f"  place q{i+1} Piece7 x={x} y={y} span=1..1")
 w(f"symbol Puz68 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
+# Which tiles each blue key turns, drawn: a rail of its ring's colour through the tiles of its two
+# rows (ring A the odd tiles, the upper row of each band; ring B the even, the lower) and a rim of
+# that colour round its key. The words said only that the keys turned "the two rings".
+RING_COLOURS = ("#F0C040", "#E05A5A")
+for band in range(2):
+    for ring, colour in enumerate(RING_COLOURS):
+        w(f"  shape _ rect x={20 + 38 * ring} y={44 + 60 * band + 24 * ring} w=248 h=6 radius=3 fill={colour} "
+          "noinput span=1..1")
+for ring, (colour, x) in enumerate(zip(RING_COLOURS, (40, 240))):
+    w(f"  shape _ rect x={x - 5} y=165 w=54 h=54 radius=8 fill={colour} noinput span=1..1")
 for i in range(16):
     w(f"  place q{i+1} Tile9 x={10+38*(i%8)} y={30+60*(i//8)+(0 if i%2==0 else 24)} span=1..1")
 w("  place s Tile9 x=140 y=150 span=1..1")
@@ -792,10 +816,11 @@ SIGNED = level_art.signs_off_clues(SIGNED, ZOOMS, PROP, SERVES, MACHINES)
 level_art.clue_signs_checked(SIGNED, SERVES, MACHINES, {f"zoom{z}": s for s, zs in ZOOMS.items() for z in zs},
                              set(SERVES) - MACHINES)
 # zoom37's code on a plate high on its room's bare left wall, over the way back and clear of the
-# murals, bearing the lock's sign and naming its room.
+# murals, bearing the lock's sign. Its lock stands in this very room: a plate "→ Room 4" read in
+# Room 4 meant nothing, so it names no room, as the other levels' codes beside their locks.
 WALL_CODE = ("code37", "main4", (130, 62))
-level_art.wall_code(w, "WallCode37", SIGNED["zoom37"], SPEC.answer_of("puz37"),
-                    level_art.room_of(SPEC, "zoom37"))
+assert level_art.room_of(SPEC, "zoom37") == level_art.room_of(SPEC, WALL_CODE[1])
+level_art.wall_code(w, "WallCode37", SIGNED["zoom37"], SPEC.answer_of("puz37"))
 # The pieces of a split code, each written in its place in the whole ("4 - - -").
 IN_PLACE = {}
 for lock in {n for n, _ in VIEW_CLUES.values()}:
@@ -897,7 +922,7 @@ for s in range(1, 11):
         if name in SIGNED:
             draw_sign(name, label, SIGNED[name], low=int(name[4:]) in DROPS)
     if label == WALL_CODE[1]:
-        level_art.place_wall_code(w, WALL_CODE[0], "WallCode37", WALL_CODE[2], ART[label]["places"])
+        level_art.place_wall_code(w, WALL_CODE[0], "WallCode37", WALL_CODE[2], ART[label]["places"], room=False)
     if s == 7:
         # The flame of the crypt's torch on the left wall, as rendered; the level holds it still.
         w("    place m7 Torch x=30 y=138 noinput")
@@ -1031,8 +1056,25 @@ for z, (opens, _) in SPEC.clue_clips().items():
     out[clue + 1:clue + 1] = [line if " on=" in line else f"{line} on=10" for line in sign]
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# The solved object that becomes the way on (room 1's wheel, room 3's open chest, room 4's lever
+# gate) is a way once it leads there: its copy on its room bears, on its last frame, the plate every
+# way bears, the arrow and the room's name; no door said where Room 3 or Room 4 lay.
+for _clip, _to in sorted(level_art.ways_opened(SPEC).items()):
+    _sym = f"Puz{level_art.number(_clip, 'puz')}Copy"
+    _head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {_sym} "))
+    _m = re.search(r"frames=(\d+).* w=(\d+) h=(\d+)", out[_head])
+    _last, _cw, _ch = (int(v) for v in _m.groups())
+    _at = next(re.search(r" x=(-?[\d.]+) y=(-?[\d.]+) sx=([\d.]+)", ln) for ln in out
+               if re.match(rf"^    place {_clip} {_sym} ", ln))
+    _x, _y, _k = (float(v) for v in _at.groups())
+    _plate, _pw, _ph = level_art.way_plate(_to, level_art.way_arrow("WordOn", _x, _y, _cw * _k, _ch * _k))
+    _end = next(i for i in range(_head + 1, len(out)) if out[i].startswith("symbol "))
+    out.insert(_end, f"  place {_to}_way {_plate} x={round(_cw / 2 - _pw / 2 / _k, 1)} "
+                     f"y={round(_ch / 2 - _ph / 2 / _k, 1)} sx={1 / _k:.3f} sy={1 / _k:.3f} noinput on={_last}")
 # An item a target does not take, or a code a lock does not open, shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 4, locks=True)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 4, _target, _target, _wait)
 
 level_art.package_end(w, out)
 

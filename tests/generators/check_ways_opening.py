@@ -42,6 +42,21 @@ def checks(level_art, check):
     level_art.show_ways_opening(out, spec, boxes={"Arch": (0, 0, 10, 10)})
     check("a clip no way passes through is left as it was", out[0] == "symbol Other frames=10 autoplay=no")
 
+    # The plate of a solved object that becomes the way on is the one a doorway to that room bears,
+    # written once with the others, its room's name and its arrow on it.
+    doorway = []
+    level_art.render_way(doorway.append, "main3", (300, 100, 120, 200), arrow="left")
+    plate, pw, ph = level_art.way_plate("main3", "left")
+    check(f"the way's plate {plate} is the doorway's", doorway[1].split()[2] == plate)
+    written = []
+    level_art.way_plates(written.append)
+    heads = [line for line in written if line.startswith("symbol ")]
+    check(f"the plate is written once, {pw} x {ph}: {heads}",
+          heads == [f"symbol {plate} autoplay=no shape=rect w={pw} h={ph} {level_art.WAY_PLATE}"])
+    body = "\n".join(written)
+    check("the plate names the room and points its way",
+          level_art.way_caption("main3", "WordOn")[0] in body and level_art.ARROWS["left"] in body)
+
 
 if __name__ == "__main__":
     sys.exit(art_kit_check.run(sys.argv, __doc__, "check_ways_opening", checks))

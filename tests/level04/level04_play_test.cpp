@@ -15,6 +15,7 @@
 #include "levels/level_names.h"
 #include "platform/core/runtime.h"
 #include "platform/storage/amf3.h"
+#include "support/case_names.h"
 #include "support/level_smoke.h"
 #include "support/level_test.h"
 #include "support/package_text.h"
@@ -40,6 +41,23 @@ settle)";
 class Level04Test : public testsupport::HostedLevelTest<Agamecontainer4> {
  protected:
   Level04Test() : HostedLevelTest(ENTER_LEVEL) {}
+  // Room 5's four pieces given and set in its gate, which leads on to the swap board.
+  testing::AssertionResult reachSwapBoard() {
+    for (int item : {7, 8, 10, 11})
+      if (auto r = give(item, levels::taken(item)); !r) return r;
+    go("main5");
+    return run(R"(
+settle
+tap game1.gameMc.zoom43
+settle
+drag item:7 to game1.gameMc.puz43
+drag item:8 to game1.gameMc.puz43
+drag item:10 to game1.gameMc.puz43
+drag item:11 to game1.gameMc.puz43
+wait-until game1.gameMc label zoom69 within 6000
+settle
+)");
+  }
 };
 
 TEST_F(Level04Test, TheCorridorNeverHitsItsStartAndExitAndASafeStayLastsThePause) {
@@ -296,18 +314,8 @@ TEST_F(Level04Test, TheSlideBoardsMoveChallengeHoldsElevenMovesAndTheTwelfthLose
 // nothing), and with its timed challenge declined its swaps and reset work, on the first arrival
 // and on a later one (which makes no offer).
 TEST_F(Level04Test, TheSwapBoardPlaysOnceItsOfferIsDeclined) {
-  for (int item : {7, 8, 10, 11}) ASSERT_TRUE(give(item, levels::taken(item)));
-  go("main5");
+  ASSERT_TRUE(reachSwapBoard());
   ASSERT_TRUE(run(R"(
-settle
-tap game1.gameMc.zoom43
-settle
-drag item:7 to game1.gameMc.puz43
-drag item:8 to game1.gameMc.puz43
-drag item:10 to game1.gameMc.puz43
-drag item:11 to game1.gameMc.puz43
-wait-until game1.gameMc label zoom69 within 6000
-settle
 expect game1.gameMc.challenge_mc visible yes
 tap game1.gameMc.challenge_mc.ignore_btn
 settle
@@ -341,6 +349,22 @@ settle
 expect game1.gameMc.challenge_mc visible no
 )" + swap));
 }
+
+// On the swap board the level's clock runs one second a second, its challenge accepted (its own
+// countdown running beside it) or declined: no tick of the board or the challenge counts twice.
+class Level04SwapClock : public Level04Test, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Level04SwapClock, TheLevelClockRunsOneSecondASecondOnTheSwapBoard) {
+  ASSERT_TRUE(reachSwapBoard());
+  ASSERT_TRUE(run(std::string("tap game1.gameMc.challenge_mc.") + GetParam() +
+                  "\nsettle\ntap game1.gameMc.puz69.q5\nsettle"));
+  const int before = level()->timeCount();
+  ASSERT_TRUE(run("wait 30000\ntap game1.gameMc.puz69.q9\nwait 30000"));
+  EXPECT_NEAR(level()->timeCount() - before, 60, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offer, Level04SwapClock, testing::Values("accept_btn", "ignore_btn"),
+                         [](const auto& info) { return testsupport::caseName(info.param); });
 
 // A panel refused until its clue is known says so and where the clue lies, as long as it waits:
 // the chests of room 1, room 2's chest, its button pad and the slide board asleep till the letter.
@@ -482,6 +506,34 @@ expect item:23 present
                   "\nexpect game1.gameMc.puz46_refused visible no\ndrag item:31 to game1.gameMc.puz46\nsettle\n"
                   "expect item:31 absent\nexpect game1.gameMc.puz46.q2 visible yes"));
   EXPECT_TRUE(save().flag("d_hit2"));
+}
+
+// Every place that takes one item answers a tap on its dark hollow, and a drop of another item,
+// with the item it takes and where that is found (the "takes" sign, child `words` of the refusal):
+// a hollow that answered nothing read as a clue that failed to draw.
+TEST_F(Level04Test, EveryPlaceTakingOneItemNamesItAtATapAndARefusedDrop) {
+  const auto spec = levels::level04::levelSpec();
+  // A piece of a socket set, which no single place takes (one a place takes, held, makes its tap
+  // say to drag it there instead).
+  const int other = spec.sockets.at(0).sockets.at(0).items.at(0);
+  ASSERT_TRUE(give(other, "obj" + std::to_string(other) + "_taken"));
+  int places = 0;
+  for (const auto& d : spec.drops) {
+    if (d.items.size() != 1) continue;
+    ++places;
+    ASSERT_NE(d.items[0], other) << d.target;
+    const std::string at = "game1.gameMc." + d.target;
+    go(levels::level04::sceneOf(d.view));
+    go(d.view);
+    ASSERT_TRUE(run(
+        "settle\ntap " + at + ".slot\nexpect " + at + "_waiting seen yes\nwait " +
+        std::to_string(engine::REFUSED_MS + 100) + "\nexpect " + at + "_waiting visible no\ndrag item:" +
+        std::to_string(other) + " to " + at + "\nwait 100\nexpect " + at + "_refused.words seen yes\nwait " +
+        std::to_string(engine::REFUSED_MS + 100) + "\nexpect item:" + std::to_string(other) + " present"))
+        << d.target;
+    EXPECT_FALSE(save().flag(d.flag)) << d.target;
+  }
+  EXPECT_GT(places, 1);
 }
 
 TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {
