@@ -94,26 +94,26 @@ for rule in ("SlideWords", "StepWords", "SwapWords", "TurnWords", "NextWords"):
     level_art.word_symbol(w, rule, 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.title_word(w)
 # What the tables cannot tell the cards: the lens stand shows the moon chest's code only while the
-# magnifier lies on it; the insect door takes its beetles, then the presses its scroll counts; the
+# magnifier lies on it, and the magnifier comes back until the moon chest opens; the insect door takes its beetles, then the presses its scroll counts; the
 # niches' stones wait for the firestick of a later room.
 LENS_WORDS = [
-    "Drop the magnifier on the mirror: it shows a code for a moment, then comes back.",
-    "أسقط المكبّرة على المرآة: تُظهر رمزًا لحظة، ثم تعود.",
-    "Slip luppen på spejlet: den viser en kode et øjeblik og kommer så tilbage.",
-    "Déposez la loupe sur le miroir : elle montre un code un instant, puis revient.",
-    "Lege die Lupe auf den Spiegel: sie zeigt kurz einen Code und kommt dann zurück.",
-    "Ρίξε τον μεγεθυντικό φακό στον καθρέφτη: δείχνει για λίγο έναν κωδικό και μετά επιστρέφει.",
-    "Lascia la lente sullo specchio: mostra un codice per un attimo, poi torna.",
-    "虫眼鏡を鏡に置こう。少しの間暗号が見え、虫眼鏡は戻ってくる。",
-    "돋보기를 거울에 놓으세요. 잠시 암호가 보이고 돋보기는 돌아와요.",
-    "Letakkan kanta pada cermin: ia menunjukkan kod seketika, kemudian kembali.",
-    "Upuść lupę na lustro: na chwilę pokaże kod, potem wróci.",
-    "Solte a lupa no espelho: ela mostra um código por um momento e depois volta.",
-    "Положите лупу на зеркало: оно на миг покажет код, и лупа вернётся.",
-    "Suelta la lupa sobre el espejo: muestra un código un momento y luego vuelve.",
-    "Släpp förstoringsglaset på spegeln: den visar en kod en stund och kommer sedan tillbaka.",
-    "Büyüteci aynaya bırak: bir an bir şifre gösterir, sonra geri gelir.",
-    "Thả kính lúp lên gương: gương hiện mã trong chốc lát, rồi kính lúp quay về."]
+    "Drop the magnifier on the mirror: it shows a code for a moment, then comes back, until the chest of that code opens.",
+    "أسقط المكبّرة على المرآة: تُظهر رمزًا لحظة، ثم تعود، حتى يُفتح الصندوق الذي يفتحه ذلك الرمز.",
+    "Slip luppen på spejlet: den viser en kode et øjeblik og kommer så tilbage, indtil kisten med den kode åbnes.",
+    "Déposez la loupe sur le miroir : elle montre un code un instant, puis revient, jusqu'à ce que le coffre de ce code s'ouvre.",
+    "Lege die Lupe auf den Spiegel: sie zeigt kurz einen Code und kommt dann zurück, bis die Truhe dieses Codes aufgeht.",
+    "Ρίξε τον μεγεθυντικό φακό στον καθρέφτη: δείχνει για λίγο έναν κωδικό και μετά επιστρέφει, ώσπου να ανοίξει το σεντούκι αυτού του κωδικού.",
+    "Lascia la lente sullo specchio: mostra un codice per un attimo, poi torna, finché non si apre il forziere di quel codice.",
+    "虫眼鏡を鏡に置こう。少しの間暗号が見え、虫眼鏡は戻ってくる。その暗号の箱が開くと、虫眼鏡はなくなる。",
+    "돋보기를 거울에 놓으세요. 잠시 암호가 보이고 돋보기는 돌아와요. 그 암호의 상자가 열리면 돋보기는 사라져요.",
+    "Letakkan kanta pada cermin: ia menunjukkan kod seketika, kemudian kembali, sehingga peti kod itu terbuka.",
+    "Upuść lupę na lustro: na chwilę pokaże kod, potem wróci, aż otworzy się skrzynia tego kodu.",
+    "Solte a lupa no espelho: ela mostra um código por um momento e depois volta, até o baú desse código abrir.",
+    "Положите лупу на зеркало: оно на миг покажет код, и лупа вернётся, пока не откроется сундук с этим кодом.",
+    "Suelta la lupa sobre el espejo: muestra un código un momento y luego vuelve, hasta que se abre el cofre de ese código.",
+    "Släpp förstoringsglaset på spegeln: den visar en kod en stund och kommer sedan tillbaka, tills kistan med den koden öppnas.",
+    "Büyüteci aynaya bırak: bir an bir şifre gösterir, sonra geri gelir; o şifrenin sandığı açılana dek.",
+    "Thả kính lúp lên gương: gương hiện mã trong chốc lát, rồi kính lúp quay về, cho đến khi rương của mã đó mở ra."]
 MOON_WORDS = [
     "Drop the magnifier on the mirror in {room}: it shows this code.",
     "أسقط المكبّرة على المرآة في {room}: تُظهر هذا الرمز.",
@@ -409,7 +409,13 @@ WAITS["zoom6"] = ("clue", level_art.room_of(SPEC, "zoom4"))
 # The nine-wheel chest's code is split over the two woods of room 7's niches, seen in the bag: its
 # sign draws both.
 WAITS["zoom42"] = level_art.item_wait(SPEC, (37, 38), room=level_art.room_of(SPEC, "zoom53"))
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Room 3's pad takes its order from the clue paper in the box of room 4, found long after the pad is
+# met: its sign says to find that paper first.
+WAITS["zoom26"] = level_art.find_wait(level_art.item_wait(SPEC, 24, made_from={24: 23}))
+# The robed man of room 6 takes the lever found behind its shrine: his place says so at a tap and at
+# a refused drop, as players tried every item of the bag on the room's other things.
+MAN_TAKES = ("takes", level_art.room_of(SPEC, LEVER_AT), 28)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, "man": MAN_TAKES})
 # The strip, the flight and the item lying in a view: a frame per item, each labelled by its caption.
 LABELS = "labels=" + ",".join(f"{c.replace(' ', '_')}_{f}:{f}" for f, c in enumerate(CAPS) if f)
 frames = dict(caps=[WORD.get(c, c) for c in CAPS], icons=ICON, nitems=NITEMS, marks=MARKS)
@@ -1379,9 +1385,9 @@ level_art.show_ways_opening(out, SPEC, after_stages=True, stone="#7A4C28", dark=
                             boxes={sym: door_opening(n) for n in (7, 31, 46) for sym in (f"Puz{n}", f"Puz{n}Copy")})
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 3, locks=True)
-# The challenge offers stand clear of what their close-ups press.
-level_art.offers_clear(out)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.takes_sign(out, 3, "man", "Man", MAN_TAKES)
+# The challenge offers stand clear of what their close-ups press; the man's sign gets its held sign.
+level_art.package_end(w, out)
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple de la falaise", "Der Klippentempel",
         "Ο ναός του γκρεμού", "Il tempio della rupe", "断崖の神殿", "절벽 신전", "Kuil Tebing", "Świątynia na urwisku",
