@@ -748,9 +748,12 @@ def door_clip(n, frames, labels, body, way=None, copy=None):
     clip(n, frames, labels, body, scene, opens=f"{frames}..{frames}")
 
 
-# The room's copy shows the sockets filling; they are pressed up close alone.
+# The room's copy shows the sockets filling and, once all four are in, lit as up close; they are
+# pressed up close alone, so the copy's lit sockets are pictures, not the pad's buttons.
+LIT_SOCKETS = "".join(f"  place _ Socket x={30 + 65 * i} y=60 noinput span=2..2\n" for i in range(4))
 door_clip(7, 10, "solve:3", lambda view: laid(7, BEETLE_DOOR, z=1.5), ("main2", "10..10"),
-          lambda view: laid(7, BEETLE_DOOR.replace("  place q1..q4 Socket x=30 y=60 dx=65 span=2..2\n", ""), z=1.5))
+          lambda view: laid(7, BEETLE_DOOR.replace("  place q1..q4 Socket x=30 y=60 dx=65 span=2..2\n", LIT_SOCKETS),
+                            z=1.5))
 # The lever gate: the lever's slot in its leaf; the lever goes in (a1 to a2), the ring `hit` pulls
 # it (a2 to a3) and the gate opens onto the way on. The whole lever takes the pull, knob and shaft
 # as its base: a player pulls it by its knob.
