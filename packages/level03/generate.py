@@ -151,23 +151,23 @@ DOOR_WORDS = [
     "Dört sembolü yerleştir, sonra her birine parşömenin gösterdiği kadar dokun. Parşömen {room} içindeki ay sandığında: şifresini ayna gösterir.",
     "Đặt bốn biểu tượng vào, rồi chạm mỗi cái số lần mà cuộn giấy chỉ ra. Cuộn giấy ở trong rương mặt trăng ở {room}: gương cho thấy mã của nó."]
 STONE_WORDS = [
-    "Take the stone and keep it: both stones go on the firestick found in {room}.",
-    "خذ الحجر واحتفظ به: يوضع الحجران على عصا النار الموجودة في {room}.",
-    "Tag stenen og gem den: begge sten skal på ildpinden, der findes i {room}.",
-    "Prenez la pierre et gardez-la : les deux pierres vont sur le bâton à feu trouvé en {room}.",
-    "Nimm den Stein und behalte ihn: beide Steine gehören an den Feuerstab aus {room}.",
-    "Πάρε την πέτρα και κράτα τη: και οι δύο πέτρες μπαίνουν στο ραβδί φωτιάς από τον {room}.",
-    "Prendi la pietra e tienila: entrambe vanno sul bastone del fuoco trovato in {room}.",
-    "石を取っておこう。2つの石は{room}で見つかる火起こし棒に使う。",
-    "돌을 챙겨 두세요. 두 돌은 {room}에서 찾는 불 막대에 써요.",
-    "Ambil batu ini dan simpan: kedua-dua batu dipasang pada kayu api dari {room}.",
-    "Weź kamień i zachowaj: oba kamienie pasują do kija ognia z {room}.",
-    "Pegue a pedra e guarde: as duas pedras vão no bastão de fogo achado em {room}.",
-    "Возьмите камень и сохраните: оба камня нужны для огненной палки ({room}).",
-    "Coge la piedra y guárdala: las dos van en el palo de fuego que hay en {room}.",
-    "Ta stenen och spara den: båda stenarna ska på eldpinnen som finns i {room}.",
-    "Taşı al ve sakla: iki taş da {room} içinde bulunan ateş çubuğuna takılır.",
-    "Lấy hòn đá và giữ lại: cả hai hòn đá gắn vào que lửa tìm thấy ở {room}."]
+    "Take the stone and keep it: both stones go on the firestick, a bare stick (not the lever), that a cabinet of {room} holds.",
+    "خذ الحجر واحتفظ به: يوضع الحجران على عصا النار، وهي عصا عارية (ليست الرافعة) في خزانة في {room}.",
+    "Tag stenen og gem den: begge sten skal på ildpinden, en bar pind (ikke håndtaget), som et skab i {room} gemmer.",
+    "Prenez la pierre et gardez-la : les deux pierres vont sur le bâton à feu, un simple bâton (pas le levier), rangé dans une armoire ici : {room}.",
+    "Nimm den Stein und behalte ihn: beide Steine gehören an den Feuerstab, einen bloßen Stab (nicht den Hebel), den ein Schrank in {room} birgt.",
+    "Πάρε την πέτρα και κράτα τη: και οι δύο πέτρες μπαίνουν στο ραβδί φωτιάς, ένα γυμνό ραβδί (όχι τον μοχλό), που κρύβει ένα ντουλάπι εδώ: {room}.",
+    "Prendi la pietra e tienila: entrambe vanno sul bastone del fuoco, un semplice bastone (non la leva), chiuso in un armadio qui: {room}.",
+    "石を取っておこう。2つの石は火起こし棒に使う。レバーではなく、{room}の戸棚にあるただの棒だ。",
+    "돌을 챙겨 두세요. 두 돌은 불 막대에 써요. 레버가 아니라 {room}의 장에 든 맨 막대예요.",
+    "Ambil batu ini dan simpan: kedua-dua batu dipasang pada kayu api, sebatang kayu biasa (bukan tuil) dalam almari di {room}.",
+    "Weź kamień i zachowaj: oba kamienie pasują do kija ognia, gołego kija (nie dźwigni), który skrywa szafka tu: {room}.",
+    "Pegue a pedra e guarde: as duas pedras vão no bastão de fogo, um bastão simples (não a alavanca), guardado num armário em: {room}.",
+    "Возьмите камень и сохраните: оба камня нужны для огненной палки, простой палки (не рычага) из шкафчика здесь: {room}.",
+    "Coge la piedra y guárdala: las dos van en el palo de fuego, un palo sin más (no la palanca), guardado en un armario de: {room}.",
+    "Ta stenen och spara den: båda stenarna ska på eldpinnen, en bar pinne (inte spaken), som ett skåp i {room} gömmer.",
+    "Taşı al ve sakla: iki taş da ateş çubuğuna takılır; bu, {room} içindeki bir dolapta duran düz bir çubuktur (kol değil).",
+    "Lấy hòn đá và giữ lại: cả hai hòn đá gắn vào que lửa, một que trơn (không phải cần gạt) cất trong tủ ở {room}."]
 
 
 # A board asleep till its clue says what wakes it: the scroll of a room opened in the bag, or the
@@ -873,12 +873,16 @@ symbol Man frames=10 labels=a1:1 autoplay=no
   shape _ rect x=20 y=70 w=40 h=6 fill=#D8AE48
   place _ StIconLever x=46 y=40 noinput span=2..10
   shape _ poly x=0 y=0 points=56,40;70,62;62,66;50,46 fill=#C89A6A shade=#8A5A3A noinput span=2..10"""))
-# He stands at the left wall of room 6, clear of its doorway back; his own figure is the way's press
-# box, its plate naming room 7.
+# He stands at the left wall of room 6, clear of its doorway back; his own figure and the wall over
+# his head are the way's press box, its plate naming room 7 over his head at its full size: laid
+# across him it shrank to his width and hid him.
 MAN_AT = (10, 226, 0.95)
 _mx, _my, _mk = MAN_AT
 _way = []
-level_art.render_way(_way.append, "main7", (_mx, _my, round(80 * _mk), round(150 * _mk)), "WordOn", indent="  ")
+_plate_h = level_art.way_caption("main7", "WordOn")[2] + 8
+_way_box = (0, _my - _plate_h - 6, 98, round(150 * _mk) + _plate_h + 6)
+level_art.render_way(_way.append, "main7", _way_box, "WordOn", indent="  ")
+_way[-1] = re.sub(r" y=\S+", f" y={_way_box[1] + 2}", _way[-1], count=1)
 for line in level_art.laid_lines(_way, -_mx / _mk, -_my / _mk, 1 / _mk):
     w(f"{line} span=10..10")
 lines(coded("""\
@@ -952,7 +956,8 @@ symbol VoiceClip frames=40 autoplay=no
   sound-at 2 pr3end
 symbol Voice autoplay=no
   place mc VoiceClip x=0 y=0
-# The ending: down the rope at dawn, the temple left behind.
+# The ending: down the rope at dawn, the temple left behind; its words in the sky, clear of the
+# climber all the way down.
 symbol Ending frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=500 h=300 fill=#F2A33A shade=#B23A3A
   shape _ ellipse x=60 y=180 w=90 h=90 fill=#FFE08A noinput
   shape _ poly x=0 y=0 points=260,300;300,30;420,10;500,40;500,300 fill=#4A4136 shade=#2E2820 noinput
@@ -970,7 +975,7 @@ symbol Ending frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=500 h=300 fil
     key 50 x=320 y=190
     key 55 x=320 y=205
     key 60 x=320 y=220
-  place dialog2 Caption x=170 y=250
+  place dialog2 Caption x=40 y=30
   place pr_snd Voice x=0 y=0
 """))
 
@@ -1331,6 +1336,18 @@ for z, row in ZOOMS.items():
             level_art.room_sign(w, SIGNED[label], x + 6, y + 6, 40)
         else:
             draw_sign(label, label)
+    # A like object at the edge (a window beside a window) bears its sign as the room shows it,
+    # where whole; a lock's or a clue's sign stays on its own close-up, where it pairs the two.
+    paired = set(LOCKS) | set(TAPS) | set(SHOWN) | set(PAIR_SIGN)
+    if label in ART and z not in paired:
+        for nb, nb_box in sorted(ART[label]["places"].items()):
+            if nb == label or nb not in SIGNED or not nb_box or int(nb[4:]) in paired:
+                continue
+            sx, sy, sd = level_art.render_sign_at(nb_box)
+            # Not over the pair's plate at the upper left, which is the close-up's own sign.
+            plate = label in SIGNED and z in PAIR_SIGN and sx < 134 and sy < 180 and sx + sd > 50 and sy + sd > 96
+            if 0 <= sx and 46 <= sy and sx + sd <= 724 and sy + sd <= 414 and not plate:
+                draw_sign(nb, label)
     for p in row["pickUps"]:
         x, y = R.stage(z, 0.0, FACE["niche"][0])
         w(f"    place {p['path']} Item frame={p['item']} stop x={x - 30} y={y - 22}")
