@@ -94,26 +94,26 @@ for rule in ("SlideWords", "StepWords", "SwapWords", "TurnWords", "NextWords"):
     level_art.word_symbol(w, rule, 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.title_word(w)
 # What the tables cannot tell the cards: the lens stand shows the moon chest's code only while the
-# magnifier lies on it; the insect door takes its beetles, then the presses its scroll counts; the
+# magnifier lies on it, and the magnifier comes back until the moon chest opens; the insect door takes its beetles, then the presses its scroll counts; the
 # niches' stones wait for the firestick of a later room.
 LENS_WORDS = [
-    "Drop the magnifier on the mirror: it shows a code for a moment, then comes back.",
-    "أسقط المكبّرة على المرآة: تُظهر رمزًا لحظة، ثم تعود.",
-    "Slip luppen på spejlet: den viser en kode et øjeblik og kommer så tilbage.",
-    "Déposez la loupe sur le miroir : elle montre un code un instant, puis revient.",
-    "Lege die Lupe auf den Spiegel: sie zeigt kurz einen Code und kommt dann zurück.",
-    "Ρίξε τον μεγεθυντικό φακό στον καθρέφτη: δείχνει για λίγο έναν κωδικό και μετά επιστρέφει.",
-    "Lascia la lente sullo specchio: mostra un codice per un attimo, poi torna.",
-    "虫眼鏡を鏡に置こう。少しの間暗号が見え、虫眼鏡は戻ってくる。",
-    "돋보기를 거울에 놓으세요. 잠시 암호가 보이고 돋보기는 돌아와요.",
-    "Letakkan kanta pada cermin: ia menunjukkan kod seketika, kemudian kembali.",
-    "Upuść lupę na lustro: na chwilę pokaże kod, potem wróci.",
-    "Solte a lupa no espelho: ela mostra um código por um momento e depois volta.",
-    "Положите лупу на зеркало: оно на миг покажет код, и лупа вернётся.",
-    "Suelta la lupa sobre el espejo: muestra un código un momento y luego vuelve.",
-    "Släpp förstoringsglaset på spegeln: den visar en kod en stund och kommer sedan tillbaka.",
-    "Büyüteci aynaya bırak: bir an bir şifre gösterir, sonra geri gelir.",
-    "Thả kính lúp lên gương: gương hiện mã trong chốc lát, rồi kính lúp quay về."]
+    "Drop the magnifier on the mirror: it shows a code for a moment, then comes back, until the chest of that code opens.",
+    "أسقط المكبّرة على المرآة: تُظهر رمزًا لحظة، ثم تعود، حتى يُفتح الصندوق الذي يفتحه ذلك الرمز.",
+    "Slip luppen på spejlet: den viser en kode et øjeblik og kommer så tilbage, indtil kisten med den kode åbnes.",
+    "Déposez la loupe sur le miroir : elle montre un code un instant, puis revient, jusqu'à ce que le coffre de ce code s'ouvre.",
+    "Lege die Lupe auf den Spiegel: sie zeigt kurz einen Code und kommt dann zurück, bis die Truhe dieses Codes aufgeht.",
+    "Ρίξε τον μεγεθυντικό φακό στον καθρέφτη: δείχνει για λίγο έναν κωδικό και μετά επιστρέφει, ώσπου να ανοίξει το σεντούκι αυτού του κωδικού.",
+    "Lascia la lente sullo specchio: mostra un codice per un attimo, poi torna, finché non si apre il forziere di quel codice.",
+    "虫眼鏡を鏡に置こう。少しの間暗号が見え、虫眼鏡は戻ってくる。その暗号の箱が開くと、虫眼鏡はなくなる。",
+    "돋보기를 거울에 놓으세요. 잠시 암호가 보이고 돋보기는 돌아와요. 그 암호의 상자가 열리면 돋보기는 사라져요.",
+    "Letakkan kanta pada cermin: ia menunjukkan kod seketika, kemudian kembali, sehingga peti kod itu terbuka.",
+    "Upuść lupę na lustro: na chwilę pokaże kod, potem wróci, aż otworzy się skrzynia tego kodu.",
+    "Solte a lupa no espelho: ela mostra um código por um momento e depois volta, até o baú desse código abrir.",
+    "Положите лупу на зеркало: оно на миг покажет код, и лупа вернётся, пока не откроется сундук с этим кодом.",
+    "Suelta la lupa sobre el espejo: muestra un código un momento y luego vuelve, hasta que se abre el cofre de ese código.",
+    "Släpp förstoringsglaset på spegeln: den visar en kod en stund och kommer sedan tillbaka, tills kistan med den koden öppnas.",
+    "Büyüteci aynaya bırak: bir an bir şifre gösterir, sonra geri gelir; o şifrenin sandığı açılana dek.",
+    "Thả kính lúp lên gương: gương hiện mã trong chốc lát, rồi kính lúp quay về, cho đến khi rương của mã đó mở ra."]
 MOON_WORDS = [
     "Drop the magnifier on the mirror in {room}: it shows this code.",
     "أسقط المكبّرة على المرآة في {room}: تُظهر هذا الرمز.",
@@ -151,23 +151,23 @@ DOOR_WORDS = [
     "Dört sembolü yerleştir, sonra her birine parşömenin gösterdiği kadar dokun. Parşömen {room} içindeki ay sandığında: şifresini ayna gösterir.",
     "Đặt bốn biểu tượng vào, rồi chạm mỗi cái số lần mà cuộn giấy chỉ ra. Cuộn giấy ở trong rương mặt trăng ở {room}: gương cho thấy mã của nó."]
 STONE_WORDS = [
-    "Take the stone and keep it: both stones go on the firestick found in {room}.",
-    "خذ الحجر واحتفظ به: يوضع الحجران على عصا النار الموجودة في {room}.",
-    "Tag stenen og gem den: begge sten skal på ildpinden, der findes i {room}.",
-    "Prenez la pierre et gardez-la : les deux pierres vont sur le bâton à feu trouvé en {room}.",
-    "Nimm den Stein und behalte ihn: beide Steine gehören an den Feuerstab aus {room}.",
-    "Πάρε την πέτρα και κράτα τη: και οι δύο πέτρες μπαίνουν στο ραβδί φωτιάς από τον {room}.",
-    "Prendi la pietra e tienila: entrambe vanno sul bastone del fuoco trovato in {room}.",
-    "石を取っておこう。2つの石は{room}で見つかる火起こし棒に使う。",
-    "돌을 챙겨 두세요. 두 돌은 {room}에서 찾는 불 막대에 써요.",
-    "Ambil batu ini dan simpan: kedua-dua batu dipasang pada kayu api dari {room}.",
-    "Weź kamień i zachowaj: oba kamienie pasują do kija ognia z {room}.",
-    "Pegue a pedra e guarde: as duas pedras vão no bastão de fogo achado em {room}.",
-    "Возьмите камень и сохраните: оба камня нужны для огненной палки ({room}).",
-    "Coge la piedra y guárdala: las dos van en el palo de fuego que hay en {room}.",
-    "Ta stenen och spara den: båda stenarna ska på eldpinnen som finns i {room}.",
-    "Taşı al ve sakla: iki taş da {room} içinde bulunan ateş çubuğuna takılır.",
-    "Lấy hòn đá và giữ lại: cả hai hòn đá gắn vào que lửa tìm thấy ở {room}."]
+    "Take the stone and keep it: both stones go on the firestick, a bare stick (not the lever), that a cabinet of {room} holds.",
+    "خذ الحجر واحتفظ به: يوضع الحجران على عصا النار، وهي عصا عارية (ليست الرافعة) في خزانة في {room}.",
+    "Tag stenen og gem den: begge sten skal på ildpinden, en bar pind (ikke håndtaget), som et skab i {room} gemmer.",
+    "Prenez la pierre et gardez-la : les deux pierres vont sur le bâton à feu, un simple bâton (pas le levier), rangé dans une armoire ici : {room}.",
+    "Nimm den Stein und behalte ihn: beide Steine gehören an den Feuerstab, einen bloßen Stab (nicht den Hebel), den ein Schrank in {room} birgt.",
+    "Πάρε την πέτρα και κράτα τη: και οι δύο πέτρες μπαίνουν στο ραβδί φωτιάς, ένα γυμνό ραβδί (όχι τον μοχλό), που κρύβει ένα ντουλάπι εδώ: {room}.",
+    "Prendi la pietra e tienila: entrambe vanno sul bastone del fuoco, un semplice bastone (non la leva), chiuso in un armadio qui: {room}.",
+    "石を取っておこう。2つの石は火起こし棒に使う。レバーではなく、{room}の戸棚にあるただの棒だ。",
+    "돌을 챙겨 두세요. 두 돌은 불 막대에 써요. 레버가 아니라 {room}의 장에 든 맨 막대예요.",
+    "Ambil batu ini dan simpan: kedua-dua batu dipasang pada kayu api, sebatang kayu biasa (bukan tuil) dalam almari di {room}.",
+    "Weź kamień i zachowaj: oba kamienie pasują do kija ognia, gołego kija (nie dźwigni), który skrywa szafka tu: {room}.",
+    "Pegue a pedra e guarde: as duas pedras vão no bastão de fogo, um bastão simples (não a alavanca), guardado num armário em: {room}.",
+    "Возьмите камень и сохраните: оба камня нужны для огненной палки, простой палки (не рычага) из шкафчика здесь: {room}.",
+    "Coge la piedra y guárdala: las dos van en el palo de fuego, un palo sin más (no la palanca), guardado en un armario de: {room}.",
+    "Ta stenen och spara den: båda stenarna ska på eldpinnen, en bar pinne (inte spaken), som ett skåp i {room} gömmer.",
+    "Taşı al ve sakla: iki taş da ateş çubuğuna takılır; bu, {room} içindeki bir dolapta duran düz bir çubuktur (kol değil).",
+    "Lấy hòn đá và giữ lại: cả hai hòn đá gắn vào que lửa, một que trơn (không phải cần gạt) cất trong tủ ở {room}."]
 
 
 # A board asleep till its clue says what wakes it: the scroll of a room opened in the bag, or the
@@ -409,7 +409,13 @@ WAITS["zoom6"] = ("clue", level_art.room_of(SPEC, "zoom4"))
 # The nine-wheel chest's code is split over the two woods of room 7's niches, seen in the bag: its
 # sign draws both.
 WAITS["zoom42"] = level_art.item_wait(SPEC, (37, 38), room=level_art.room_of(SPEC, "zoom53"))
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Room 3's pad takes its order from the clue paper in the box of room 4, found long after the pad is
+# met: its sign says to find that paper first.
+WAITS["zoom26"] = level_art.find_wait(level_art.item_wait(SPEC, 24, made_from={24: 23}))
+# The robed man of room 6 takes the lever found behind its shrine: his place says so at a tap and at
+# a refused drop, as players tried every item of the bag on the room's other things.
+MAN_TAKES = ("takes", level_art.room_of(SPEC, LEVER_AT), 28)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, "man": MAN_TAKES})
 # The strip, the flight and the item lying in a view: a frame per item, each labelled by its caption.
 LABELS = "labels=" + ",".join(f"{c.replace(' ', '_')}_{f}:{f}" for f, c in enumerate(CAPS) if f)
 frames = dict(caps=[WORD.get(c, c) for c in CAPS], icons=ICON, nitems=NITEMS, marks=MARKS)
@@ -742,9 +748,12 @@ def door_clip(n, frames, labels, body, way=None, copy=None):
     clip(n, frames, labels, body, scene, opens=f"{frames}..{frames}")
 
 
-# The room's copy shows the sockets filling; they are pressed up close alone.
+# The room's copy shows the sockets filling and, once all four are in, lit as up close; they are
+# pressed up close alone, so the copy's lit sockets are pictures, not the pad's buttons.
+LIT_SOCKETS = "".join(f"  place _ Socket x={30 + 65 * i} y=60 noinput span=2..2\n" for i in range(4))
 door_clip(7, 10, "solve:3", lambda view: laid(7, BEETLE_DOOR, z=1.5), ("main2", "10..10"),
-          lambda view: laid(7, BEETLE_DOOR.replace("  place q1..q4 Socket x=30 y=60 dx=65 span=2..2\n", ""), z=1.5))
+          lambda view: laid(7, BEETLE_DOOR.replace("  place q1..q4 Socket x=30 y=60 dx=65 span=2..2\n", LIT_SOCKETS),
+                            z=1.5))
 # The lever gate: the lever's slot in its leaf; the lever goes in (a1 to a2), the ring `hit` pulls
 # it (a2 to a3) and the gate opens onto the way on. The whole lever takes the pull, knob and shaft
 # as its base: a player pulls it by its knob.
@@ -864,12 +873,16 @@ symbol Man frames=10 labels=a1:1 autoplay=no
   shape _ rect x=20 y=70 w=40 h=6 fill=#D8AE48
   place _ StIconLever x=46 y=40 noinput span=2..10
   shape _ poly x=0 y=0 points=56,40;70,62;62,66;50,46 fill=#C89A6A shade=#8A5A3A noinput span=2..10"""))
-# He stands at the left wall of room 6, clear of its doorway back; his own figure is the way's press
-# box, its plate naming room 7.
+# He stands at the left wall of room 6, clear of its doorway back; his own figure and the wall over
+# his head are the way's press box, its plate naming room 7 over his head at its full size: laid
+# across him it shrank to his width and hid him.
 MAN_AT = (10, 226, 0.95)
 _mx, _my, _mk = MAN_AT
 _way = []
-level_art.render_way(_way.append, "main7", (_mx, _my, round(80 * _mk), round(150 * _mk)), "WordOn", indent="  ")
+_plate_h = level_art.way_caption("main7", "WordOn")[2] + 8
+_way_box = (0, _my - _plate_h - 6, 98, round(150 * _mk) + _plate_h + 6)
+level_art.render_way(_way.append, "main7", _way_box, "WordOn", indent="  ")
+_way[-1] = re.sub(r" y=\S+", f" y={_way_box[1] + 2}", _way[-1], count=1)
 for line in level_art.laid_lines(_way, -_mx / _mk, -_my / _mk, 1 / _mk):
     w(f"{line} span=10..10")
 lines(coded("""\
@@ -943,7 +956,8 @@ symbol VoiceClip frames=40 autoplay=no
   sound-at 2 pr3end
 symbol Voice autoplay=no
   place mc VoiceClip x=0 y=0
-# The ending: down the rope at dawn, the temple left behind.
+# The ending: down the rope at dawn, the temple left behind; its words in the sky, clear of the
+# climber all the way down.
 symbol Ending frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=500 h=300 fill=#F2A33A shade=#B23A3A
   shape _ ellipse x=60 y=180 w=90 h=90 fill=#FFE08A noinput
   shape _ poly x=0 y=0 points=260,300;300,30;420,10;500,40;500,300 fill=#4A4136 shade=#2E2820 noinput
@@ -961,7 +975,7 @@ symbol Ending frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=500 h=300 fil
     key 50 x=320 y=190
     key 55 x=320 y=205
     key 60 x=320 y=220
-  place dialog2 Caption x=170 y=250
+  place dialog2 Caption x=40 y=30
   place pr_snd Voice x=0 y=0
 """))
 
@@ -1322,6 +1336,18 @@ for z, row in ZOOMS.items():
             level_art.room_sign(w, SIGNED[label], x + 6, y + 6, 40)
         else:
             draw_sign(label, label)
+    # A like object at the edge (a window beside a window) bears its sign as the room shows it,
+    # where whole; a lock's or a clue's sign stays on its own close-up, where it pairs the two.
+    paired = set(LOCKS) | set(TAPS) | set(SHOWN) | set(PAIR_SIGN)
+    if label in ART and z not in paired:
+        for nb, nb_box in sorted(ART[label]["places"].items()):
+            if nb == label or nb not in SIGNED or not nb_box or int(nb[4:]) in paired:
+                continue
+            sx, sy, sd = level_art.render_sign_at(nb_box)
+            # Not over the pair's plate at the upper left, which is the close-up's own sign.
+            plate = label in SIGNED and z in PAIR_SIGN and sx < 134 and sy < 180 and sx + sd > 50 and sy + sd > 96
+            if 0 <= sx and 46 <= sy and sx + sd <= 724 and sy + sd <= 414 and not plate:
+                draw_sign(nb, label)
     for p in row["pickUps"]:
         x, y = R.stage(z, 0.0, FACE["niche"][0])
         w(f"    place {p['path']} Item frame={p['item']} stop x={x - 30} y={y - 22}")
@@ -1379,9 +1405,9 @@ level_art.show_ways_opening(out, SPEC, after_stages=True, stone="#7A4C28", dark=
                             boxes={sym: door_opening(n) for n in (7, 31, 46) for sym in (f"Puz{n}", f"Puz{n}Copy")})
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 3, locks=True)
-# The challenge offers stand clear of what their close-ups press.
-level_art.offers_clear(out)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.takes_sign(out, 3, "man", "Man", MAN_TAKES)
+# The challenge offers stand clear of what their close-ups press; the man's sign gets its held sign.
+level_art.package_end(w, out)
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple de la falaise", "Der Klippentempel",
         "Ο ναός του γκρεμού", "Il tempio della rupe", "断崖の神殿", "절벽 신전", "Kuil Tebing", "Świątynia na urwisku",

@@ -1,6 +1,7 @@
 // Drops from the strip: a single target, a four-socket target, misses and cancelled drags.
 #include <algorithm>
 
+#include "platform/package/package_layout.h"
 #include "support/case_names.h"
 #include "views_harness.h"
 
@@ -415,6 +416,29 @@ TEST_F(ViewsTest, ARefusedDropsSignStandsWhereTheItemWasLetGo) {
     auto sign = tl().child("puz1_refused");
     ASSERT_TRUE(sign && sign->visible());
     EXPECT_NEAR(centre(*sign).x, at.x, 1);
+    EXPECT_NEAR(centre(*sign).y, at.y, 1);
+  }
+}
+
+// A sign wider than the room left of where the item was let go (its words beside its disc) still
+// stands whole on the stage, at the height it was let go: cut by the stage's edge its words read
+// as broken.
+TEST_F(ViewsTest, ARefusedDropsSignLetGoByTheStagesEdgeStaysOnTheStage) {
+  for (const platform::Point at : {platform::Point{112, 262}, platform::Point{208, 338}}) {
+    SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
+    resume(savedRecord("zoom1", {{1, holding(7)}}));
+    auto sign = tl().child("puz1_refused");
+    ASSERT_TRUE(sign && sign->asContainer());
+    auto words = levelDomain->instantiate("Gem");
+    words->setScaleX(12);
+    words->setPosition(-600, 0);
+    sign->asContainer()->addChild(words);
+    dragSlot(1, at);
+    ASSERT_TRUE(sign->visible());
+    const platform::Rect b = sign->bounds();
+    ASSERT_LT(b.w, platform::STAGE_WIDTH);
+    EXPECT_GE(b.x, -0.5);
+    EXPECT_LE(b.x + b.w, platform::STAGE_WIDTH + 0.5);
     EXPECT_NEAR(centre(*sign).y, at.y, 1);
   }
 }

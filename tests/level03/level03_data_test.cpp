@@ -213,6 +213,22 @@ TEST(Level03Data, ARoomsCopyShowsWhatItsCloseUpShows) {
     const auto shown = filled(near, sockets);
     EXPECT_EQ(shown.size(), t.sockets.size()) << t.view;
     EXPECT_EQ(filled(copy, sockets), shown) << t.view << ": the room's " << copy;
+    // Every picture the close-up's sockets draw on any frame (the items as they go in, the lit
+    // sockets once all are in) the copy draws too, where and when the close-up does: the room's
+    // door once read as empty while its close-up stood full.
+    auto drawn = [&](const std::string& sym, bool socketsOnly) {
+      std::multiset<std::string> out;
+      for (const auto& p : pkg->symbol(sym)->placements)
+        if (p.kind == platform::PlacementDef::Kind::Symbol &&
+            (!socketsOnly || std::find(sockets.begin(), sockets.end(), p.name) != sockets.end()))
+          out.insert(p.symbol + " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + " " +
+                     std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) + " frame " +
+                     std::to_string(p.startFrame.value_or(0)));
+      return out;
+    };
+    const auto inCopy = drawn(copy, false);
+    for (const auto& picture : drawn(near, true))
+      EXPECT_TRUE(inCopy.count(picture)) << t.view << ": the room's " << copy << " lacks " << picture;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/views/views.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
+#include "platform/package/package_layout.h"
 
 namespace engine {
 
@@ -217,6 +218,15 @@ void DragDrop::flashSign(const platform::DisplayPtr& sign, const platform::Displ
     const platform::Point mid = parent->globalToLocal({to.x + to.w / 2, to.y + to.h / 2});
     const platform::Point was = parent->globalToLocal({from.x + from.w / 2, from.y + from.h / 2});
     sign->setPosition(sign->x() + mid.x - was.x, sign->y() + mid.y - was.y);
+    // Kept whole on the stage: a sign with its words let go at a target by the stage's edge ran
+    // off it and read as cut words.
+    const platform::Rect b = sign->bounds();
+    auto inside = [](double at, double size, double room) {
+      return size >= room || at < 0 ? -at : at + size > room ? room - at - size : 0.0;
+    };
+    const double dx = inside(b.x, b.w, platform::STAGE_WIDTH), dy = inside(b.y, b.h, platform::STAGE_HEIGHT);
+    const platform::Point o = parent->globalToLocal({0, 0}), d = parent->globalToLocal({dx, dy});
+    sign->setPosition(sign->x() + d.x - o.x, sign->y() + d.y - o.y);
   }
   sign->setVisible(true);
   std::weak_ptr<platform::DisplayObject> weak = sign;
