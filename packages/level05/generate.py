@@ -86,7 +86,13 @@ level_art.parchment_symbols(w, HINT_PICS, BTN)
 # long, says where the clue lies.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARD_OVERRIDES,
                                                            shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()}))
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Every place that takes one item from the bag (the pedestals, the plates, the ring that takes the
+# key) answers a tap on it and a drop it refuses with that item's picture and the room it is found
+# in: the key met a bare disc or nothing on the places it was tried on, and Room 2's pedestal
+# refused a gem with a bare disc that gave no hint it waited for the one Room 3's pedestal gives.
+TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
+         for d in SPEC["drops"] if len(d["items"]) == 1 and level_art.item_room(SPEC, d["items"][0])}
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 level_art.wall_code(w, "WallCode28", WALL_CODE[3], " ".join(map(str, LOCKS[28])), level_art.room_of(SPEC, "zoom28"))
 
 from functools import partial
@@ -254,6 +260,9 @@ for n, r in DROPS.items():
         item_at(n, frame=DROPPED[n], extra=f" noinput span=2..{FRAMES}")
         forward(n)
     R.head(f"Puz{n}", n, FRAMES)
+    # Its object answers a tap until it takes its item (its sign says what goes there): the clip
+    # drew nothing before, so a tap on a bare pedestal or plate went through to the room.
+    level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..1")
     body(n)
     pk = R.item_k(n) * 0.9
     px, py = R.centred(n, 0.0, mid(n) - 0.28, 200, pk)
@@ -693,6 +702,8 @@ level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zo
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 5, locks=True)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 5, _target, _target, _wait)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
