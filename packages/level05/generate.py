@@ -77,7 +77,10 @@ level_art.package_uses(w, 5, "StDoorway StPanel StIconCoin "
 # wall (WALL_CODE below), bearing a sign the chest bears too, the one of the room's four alike
 # chests that bears one; its card (the kit's, as of every lock no clue serves) says so. With only
 # its "?" to give it, a first player took it for a lock found by trial.
-WALL_CODE = ("code28", "main4", (500, 56), level_art.ROOM_SIGNS[0])
+# High on the wall, under the play bar and clear of the two plates below it by more than the
+# peaks over their tops: lower, its lock's plate stood on those peaks and read as part of a plate.
+WALL_CODE = ("code28", "main4", (490, 46), level_art.ROOM_SIGNS[0])
+PEAK = 12   # px the peak over a wall plate rises above its rendered box
 CARD_OVERRIDES = {}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES,
                                              shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()})
@@ -598,7 +601,9 @@ for room in ROOMS:
         R.place(n, label, f"puz{n}", f"Puz{n}Copy", "" if inputs else " noinput nochildinput")
     if label == WALL_CODE[1]:
         chest_sign(ART[label]["places"]["zoom28"], 26)
-        level_art.place_wall_code(w, WALL_CODE[0], "WallCode28", WALL_CODE[2], ART[label]["places"])
+        # Each object's box grown up by the peak over its plate, which its box leaves out.
+        peaked = {k: b and [b[0], b[1] - PEAK, b[2], b[3] + PEAK] for k, b in ART[label]["places"].items()}
+        level_art.place_wall_code(w, WALL_CODE[0], "WallCode28", WALL_CODE[2], peaked)
 LYING_ON = {level_art.number(on, "zoom"): f for items in SCENE_ITEMS.values() for f, on in items.items()}
 
 
