@@ -51,6 +51,9 @@ CLUES[11] = CLUES[11][:2]
 PART = level_art.shared_parts(SPEC.clues(numbered=True))
 PART[11], PAPER_PART = level_art.code_parts([CLUES[11], "".join(map(str, LOCKS[12][2:]))])
 PLATE_PART = dict(zip((45, 54), level_art.code_parts(["14", "23"])))
+# Each half is written in its place in the whole ("1 4 - -", "- - 2 3"): two bare halves from two
+# rooms gave no order, and a first player tried them the wrong way round.
+PLATE_IN_PLACE = dict(zip((45, 54), level_art.pieces_in_place(["1 4", "2 3"])))
 # The items each scene shows lying on an object once the close-up lets them (item -> its object).
 SCENE_ITEMS = {1: {2: "zoom4", 4: "zoom6"}, 3: {9: "zoom18"}, 4: {16: "zoom27", 36: "zoom43"},
                5: {22: "zoom34", 20: "zoom36"}, 6: {31: "zoom46"}, 7: {38: "zoom61"}}
@@ -270,7 +273,7 @@ for n, r in DROPS.items():
     pk = R.item_k(n) * 0.9
     px, py = R.centred(n, 0.0, mid(n) - 0.28, 200, pk)
     if n == 45:
-        plate("14", px, py, FRAMES, shows=PLATE_PART[45], k=pk)
+        plate(PLATE_IN_PLACE[45].split(), px, py, FRAMES, shows=PLATE_PART[45], k=pk)
     if n == 3:   # the clue of zoom5's lock
         plate("245", px, py, FRAMES, k=pk)
     R.items(n, r, z=over_door(n))
@@ -324,7 +327,7 @@ for n, (k, r, kind) in SOCKETS.items():
     if n == 54:
         pk = R.item_k(n) * 0.9
         px, py = R.centred(n, 0.0, MID["seal"] - 0.72, 200, pk)
-        plate("23", px, py, FRAMES, shows=PLATE_PART[54], k=pk)
+        plate(PLATE_IN_PLACE[54].split(), px, py, FRAMES, shows=PLATE_PART[54], k=pk)
     R.items(n, r, z=over_door(n) if n in FORWARD else mid(n))
     forward(n)
     if n in COPIES:
