@@ -51,6 +51,9 @@ CLUES[11] = CLUES[11][:2]
 PART = level_art.shared_parts(SPEC.clues(numbered=True))
 PART[11], PAPER_PART = level_art.code_parts([CLUES[11], "".join(map(str, LOCKS[12][2:]))])
 PLATE_PART = dict(zip((45, 54), level_art.code_parts(["14", "23"])))
+# Each half is written in its place in the whole ("1 4 - -", "- - 2 3"): two bare halves from two
+# rooms gave no order, and a first player tried them the wrong way round.
+PLATE_IN_PLACE = dict(zip((45, 54), level_art.pieces_in_place(["1 4", "2 3"])))
 # The items each scene shows lying on an object once the close-up lets them (item -> its object).
 SCENE_ITEMS = {1: {2: "zoom4", 4: "zoom6"}, 3: {9: "zoom18"}, 4: {16: "zoom27", 36: "zoom43"},
                5: {22: "zoom34", 20: "zoom36"}, 6: {31: "zoom46"}, 7: {38: "zoom61"}}
@@ -77,7 +80,10 @@ level_art.package_uses(w, 5, "StDoorway StPanel StIconCoin "
 # wall (WALL_CODE below), bearing a sign the chest bears too, the one of the room's four alike
 # chests that bears one; its card (the kit's, as of every lock no clue serves) says so. With only
 # its "?" to give it, a first player took it for a lock found by trial.
-WALL_CODE = ("code28", "main4", (500, 56), level_art.ROOM_SIGNS[0])
+# High on the wall, under the play bar and clear of the two plates below it by more than the
+# peaks over their tops: lower, its lock's plate stood on those peaks and read as part of a plate.
+WALL_CODE = ("code28", "main4", (490, 46), level_art.ROOM_SIGNS[0])
+PEAK = 12   # px the peak over a wall plate rises above its rendered box
 CARD_OVERRIDES = {}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES,
                                              shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()})
@@ -86,7 +92,13 @@ level_art.parchment_symbols(w, HINT_PICS, BTN)
 # long, says where the clue lies.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARD_OVERRIDES,
                                                            shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()}))
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Every place that takes one item from the bag (the pedestals, the plates, the ring that takes the
+# key) answers a tap on it and a drop it refuses with that item's picture and the room it is found
+# in: the key met a bare disc or nothing on the places it was tried on, and Room 2's pedestal
+# refused a gem with a bare disc that gave no hint it waited for the one Room 3's pedestal gives.
+TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
+         for d in SPEC["drops"] if len(d["items"]) == 1 and level_art.item_room(SPEC, d["items"][0])}
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 level_art.wall_code(w, "WallCode28", WALL_CODE[3], " ".join(map(str, LOCKS[28])), level_art.room_of(SPEC, "zoom28"))
 
 from functools import partial
@@ -254,11 +266,14 @@ for n, r in DROPS.items():
         item_at(n, frame=DROPPED[n], extra=f" noinput span=2..{FRAMES}")
         forward(n)
     R.head(f"Puz{n}", n, FRAMES)
+    # Its object answers a tap until it takes its item (its sign says what goes there): the clip
+    # drew nothing before, so a tap on a bare pedestal or plate went through to the room.
+    level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..1")
     body(n)
     pk = R.item_k(n) * 0.9
     px, py = R.centred(n, 0.0, mid(n) - 0.28, 200, pk)
     if n == 45:
-        plate("14", px, py, FRAMES, shows=PLATE_PART[45], k=pk)
+        plate(PLATE_IN_PLACE[45].split(), px, py, FRAMES, shows=PLATE_PART[45], k=pk)
     if n == 3:   # the clue of zoom5's lock
         plate("245", px, py, FRAMES, k=pk)
     R.items(n, r, z=over_door(n))
@@ -312,7 +327,7 @@ for n, (k, r, kind) in SOCKETS.items():
     if n == 54:
         pk = R.item_k(n) * 0.9
         px, py = R.centred(n, 0.0, MID["seal"] - 0.72, 200, pk)
-        plate("23", px, py, FRAMES, shows=PLATE_PART[54], k=pk)
+        plate(PLATE_IN_PLACE[54].split(), px, py, FRAMES, shows=PLATE_PART[54], k=pk)
     R.items(n, r, z=over_door(n) if n in FORWARD else mid(n))
     forward(n)
     if n in COPIES:
@@ -589,7 +604,9 @@ for room in ROOMS:
         R.place(n, label, f"puz{n}", f"Puz{n}Copy", "" if inputs else " noinput nochildinput")
     if label == WALL_CODE[1]:
         chest_sign(ART[label]["places"]["zoom28"], 26)
-        level_art.place_wall_code(w, WALL_CODE[0], "WallCode28", WALL_CODE[2], ART[label]["places"])
+        # Each object's box grown up by the peak over its plate, which its box leaves out.
+        peaked = {k: b and [b[0], b[1] - PEAK, b[2], b[3] + PEAK] for k, b in ART[label]["places"].items()}
+        level_art.place_wall_code(w, WALL_CODE[0], "WallCode28", WALL_CODE[2], peaked)
 LYING_ON = {level_art.number(on, "zoom"): f for items in SCENE_ITEMS.values() for f, on in items.items()}
 
 
@@ -693,6 +710,8 @@ level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zo
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 5, locks=True)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 5, _target, _target, _wait)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.

@@ -263,15 +263,20 @@ TEST(Level05Data, TheCluesInTheArtAnswerTheLocks) {
           if (ch != ' ') t += ch;
         texts.insert(t);
       }
-  // Locks whose clue is split over two views show both halves.
+  // Locks whose clue is split over two views show both halves; zoom57's, from two rooms, each in
+  // its place in the whole ("-" for a digit the other half gives).
   const std::map<int, std::vector<std::string>> split = {
-      {12, {"56", "32"}}, {25, {"64", "82"}}, {57, {"14", "23"}}};
+      {12, {"56", "32"}}, {25, {"64", "82"}}, {57, {"14--", "--23"}}};
+  const auto own = [](std::string half) {
+    std::erase(half, '-');
+    return half;
+  };
   for (const auto& l : lockRows()) {
     if (l.lock.cluestr.empty()) continue;  // zoom28's lock has no clue
     std::string code;
     for (int f : l.lock.ansarr) code += std::to_string(f);
     if (auto it = split.find(l.n); it != split.end()) {
-      EXPECT_EQ(it->second[0] + it->second[1], code) << "zoom" << l.n;
+      EXPECT_EQ(own(it->second[0]) + own(it->second[1]), code) << "zoom" << l.n;
       for (const auto& half : it->second) EXPECT_TRUE(texts.count(half)) << "zoom" << l.n << " " << half;
     } else {
       EXPECT_TRUE(texts.count(code)) << "zoom" << l.n << ": no clue shows " << code;

@@ -180,6 +180,28 @@ TEST_F(Level05Test, AChestWaitingForItsClueSaysWhereItLies) {
                   "tap ${L}.lock1\nexpect ${L}.puz5_refused visible yes\nexpect ${L}.puz5 frame 1"));
 }
 
+// A place that takes one item says which, at a tap on it and at a drop it refuses: the key's plate,
+// Room 2's pedestal, which takes the gem Room 3's pedestal gives and refused the one alike from
+// Room 2's chest, and Room 1's pedestal.
+TEST_F(Level05Test, APlaceTakingOneItemNamesItAtATapAndARefusal) {
+  struct Case {
+    const char* view;
+    const char* target;
+    int wrong;
+  };
+  for (const Case& c : {Case{"zoom17", "puz17", 7}, Case{"zoom13", "puz13", 7}, Case{"zoom3", "puz3", 1}}) {
+    SCOPED_TRACE(c.view);
+    go(c.view);
+    const std::string t = std::string("${L}.") + c.target;
+    ASSERT_TRUE(run("settle\ntap " + t + "\nexpect " + t + "_waiting seen yes\nwait 3000\nexpect " + t +
+                    "_waiting visible no"));
+    ASSERT_TRUE(give(c.wrong));
+    ASSERT_TRUE(run("drag item:" + std::to_string(c.wrong) + " to " + t + "\nexpect " + t +
+                    "_refused.words seen yes\nexpect item:" + std::to_string(c.wrong) + " present\n" +
+                    "expect " + t + " frame 1\nwait 3000"));
+  }
+}
+
 // The move challenge: a twelfth move runs out of moves before the goal test, a solve after it pays
 // nothing and hands over to zoom31, where the out-of-moves panel stays until it is closed.
 TEST_F(Level05Test, ATwelfthMoveLosesTheMoveChallengeAndItsPanelStaysOverZoom31) {
