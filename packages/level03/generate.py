@@ -428,8 +428,9 @@ w("  place mcContainer Column x=0 y=0")
 level_art.item_frames(w, "Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", labels=LABELS, **frames)
 level_art.item_frames(w, "Item", "shape=ellipse w=60 h=44 fill=#F0CC60 alpha=0.18", 10, labels=LABELS,
                       **frames)
+# The hint button bears its "?" (the kit's): a bare orange disc read as a gem of the room.
+level_art.hint_button(w, "tag=HintButton")
 lines("""\
-symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#F2A33A shade=#B23A3A line=#FFE08A linewidth=2
 symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=40 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
   shape _ poly x=0 y=0 points=38,10;56,20;38,30 fill=#FFF4D8 noinput
   place txt SmallLang x=0 y=44 overlaps
