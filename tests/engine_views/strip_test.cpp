@@ -362,17 +362,17 @@ TEST_P(StripWindow, TheMouseWheelOverTheStripScrollsItASlotANotch) {
   EXPECT_EQ(thumb->y(), 0);
 }
 
-// An item used up closes the strip up under a scrolled column: the column stays where the player
-// left it, pulled back only as far as the shorter column reaches, the thumb with it, and the next
-// wheel turn goes on a slot from there (kept as the longer column's p, it jumped there).
-TEST_P(StripWindow, UsingAnItemKeepsTheScrollWhereThePlayerLeftIt) {
+// An item used up closes the strip up under a column the player scrolled: the items after it move
+// a slot up, and the column, the thumb and the next wheel turn stay where the player left them (the
+// column keeps its height, its empty slots framed), scrolled part-way or to its end.
+TEST_P(StripWindow, UsingAnItemLeavesTheScrollWhereThePlayerLeftIt) {
   const int n = GetParam();
   struct Case {
-    double p;
-    int used;  // slots taken out, one after another
+    double notches;  // the wheel's turn, down the column
+    int used;        // items taken out, one after another
   };
-  for (const Case c : {Case{0.5, 1}, Case{1, 1}, Case{1, 3}}) {
-    SCOPED_TRACE(testing::Message() << "p " << c.p << ", " << c.used << " used");
+  for (const Case c : {Case{-6, 1}, Case{-1000, 1}, Case{-1000, 3}}) {
+    SCOPED_TRACE(testing::Message() << c.notches << " notches, " << c.used << " used");
     if (host->controller && !host->removed) host->removeLevel();
     host->removed = false;
     ASSERT_NO_FATAL_FAILURE(resumeFull());
@@ -380,24 +380,22 @@ TEST_P(StripWindow, UsingAnItemKeepsTheScrollWhereThePlayerLeftIt) {
     auto track = host->controller->control("_mcScrollbar")->asContainer()->findQuiet("scrollBar");
     auto thumb = track ? track->asContainer()->findQuiet("thumb") : nullptr;
     ASSERT_TRUE(column && thumb);
-    const double window = platform::Stage::HEIGHT - column->parent()->localToGlobal({0, 0}).y;
     const double pitch = strip().home(2).y - strip().home(1).y;
     const auto over = centre(*strip().slot(1));
-    strip().update(c.p);
+    rt.input().wheel(over.x, over.y, c.notches);
     rt.advanceMs(600);
-    const double before = column->y();
+    const double y = column->y(), thumbY = thumb->y();
+    ASSERT_LT(y, 0);
+    const int second = strip().itemOf(2);
     for (int i = 0; i < c.used; ++i) strip().visiblefalse(strip().itemOf(1));
     rt.advanceMs(600);
     ASSERT_EQ(strip().itemCount(), n - c.used);
-    const double range = column->bounds().h - window;
-    ASSERT_GT(range, 0);
-    EXPECT_EQ(column->y(), std::max(before, -range)) << "the column moved past what the shorter one needs";
-    const double thumbRange = track->bounds().h - thumb->bounds().h;
-    EXPECT_NEAR(thumb->y() / thumbRange, -column->y() / range, 0.01) << "the thumb left the column";
-    const double at = column->y();
+    EXPECT_EQ(strip().itemOf(1), c.used == 1 ? second : strip().itemOf(1)) << "the strip closed up";
+    EXPECT_EQ(column->y(), y);
+    EXPECT_EQ(thumb->y(), thumbY);
     rt.input().wheel(over.x, over.y, 1);
     rt.advanceMs(600);
-    EXPECT_EQ(column->y(), std::min(0.0, at + std::floor(pitch + 0.5))) << "a notch back from where it stood";
+    EXPECT_EQ(column->y(), std::min(0.0, y + std::floor(pitch + 0.5))) << "a notch back from where it stood";
   }
 }
 

@@ -393,26 +393,9 @@ void InventoryStrip::rearrange() {
     slots_[k - 1].placed = false;
     if (auto c = slot(k)) c->setVisible(false);
   }
-  keepScroll();
   // An open item view's hidden slot may have moved: `lastobj` names its new place.
   if (onRearranged) onRearranged();
   restore();
-}
-
-void InventoryStrip::keepScroll() {
-  auto col = column();
-  if (!col) return;
-  // The shorter column stays where the player left it, pulled back only as far as it still
-  // reaches; p and the thumb follow it, so the next drag or wheel turn goes on from there (kept
-  // as the old column's p, the column jumped at the next touch of the bar).
-  const double range = std::max(0.0, col->bounds().h - window());
-  const double y = std::clamp(scrolledY_, -range, 0.0);
-  scrolled_ = range > 0 ? -y / range : 0;
-  if (auto t = thumb_.lock()) t->setY(std::floor(thumbRange_ * scrolled_ + 0.5));
-  if (y == scrolledY_) return;
-  scrolledY_ = y;
-  level_.runtime().to(level_.owner(), col, SCROLL_SECONDS, {{platform::TweenProp::Y, y}},
-                      platform::ease::expoOut);
 }
 
 void InventoryStrip::restore() {
@@ -445,7 +428,6 @@ void InventoryStrip::ScrollbarContentExampleView() {
   thumb->setY(0);
   thumb_ = thumb;
   scrolled_ = 0;
-  scrolledY_ = 0;
   if (auto* c = thumb->asContainer()) c->setChildrenInput(false);
   // A shape is never a pointer target itself: the track takes the press for its thumb.
   platform::DisplayPtr grip = thumb->canBeTarget() ? thumb : track;
@@ -512,7 +494,6 @@ void InventoryStrip::update(double p) {
   const double range = std::max(0.0, col->bounds().h - window());
   const double y = -std::floor(range * p + 0.5);
   scrolled_ = p;
-  scrolledY_ = y;
   level_.runtime().to(level_.owner(), col, SCROLL_SECONDS, {{platform::TweenProp::Y, y}},
                       platform::ease::expoOut);
 }

@@ -106,8 +106,6 @@ class InventoryStrip {
   void frameSlots(platform::Clip& column);
   void plateStrip(platform::Clip& column);
   static constexpr double PLATE_MARGIN = 4;
-  // After compaction: the column, p and the thumb where the player left them, within the range.
-  void keepScroll();
   void land(int k, int item, const std::string& key);
   void place(int k, int item, const std::string& name);
   platform::ClipPtr column() const;
@@ -120,8 +118,7 @@ class InventoryStrip {
   std::shared_ptr<platform::DisplayObject> flyer_;
   std::weak_ptr<platform::DisplayObject> thumb_;
   double thumbRange_ = 0;
-  double scrolled_ = 0;   // the last p the column was sent to
-  double scrolledY_ = 0;  // and the y it was sent to
+  double scrolled_ = 0;  // the last p the column was sent to
 };
 
 }  // namespace engine
