@@ -902,6 +902,18 @@ UNARMED_WORDS = {
               "Сюда нужен этот предмет. Где искать: {room}.", "Aquí va este objeto. Dónde está: {room}.",
               "Den här saken ska hit. Finns i: {room}.", "Buraya bu eşya girer. Bulunduğu yer: {room}.",
               "Vật này đặt vào đây. Tìm nó ở: {room}."],
+    # A place that takes several items, drawn side by side beside the words: {room}, the rooms
+    # they are found in.
+    "takesall": ["It takes these items. Find them in: {room}.", "يأخذ هذه الأغراض. تجدها في: {room}.",
+                 "Den tager disse ting. Find dem i: {room}.", "Il prend ces objets. Où les trouver : {room}.",
+                 "Hier gehören diese Dinge hin. Zu finden in: {room}.",
+                 "Εδώ μπαίνουν αυτά τα αντικείμενα. Θα τα βρεις: {room}.",
+                 "Qui vanno questi oggetti. Dove trovarli: {room}.", "これらの物をここに置こう。ある場所：{room}。",
+                 "이 물건들을 여기에 놓으세요. 있는 곳: {room}.", "Letakkan barang-barang ini di sini. Cari di: {room}.",
+                 "Tu pasują te przedmioty. Gdzie są: {room}.", "Aqui vão estes itens. Onde estão: {room}.",
+                 "Сюда нужны эти предметы. Где искать: {room}.", "Aquí van estos objetos. Dónde están: {room}.",
+                 "De här sakerna ska hit. Finns i: {room}.", "Buraya bu eşyalar girer. Bulundukları yer: {room}.",
+                 "Những vật này đặt vào đây. Tìm chúng ở: {room}."],
     # The same, for an item the player may not have found yet: "look at this item" read as one
     # already held (level_art.find_wait).
     "find": ["Not ready: find this item in {room}, then look at it.", "غير جاهز: جد هذا الغرض في {room}، ثم انظر إليه.",
@@ -1066,6 +1078,24 @@ HELD_WORDS = ["It takes this item: drag it here from your bag.", "يأخذ هذ�
               "Den här saken ska hit: dra den hit från din väska.",
               "Buraya bu eşya girer: onu çantandan buraya sürükle.",
               "Vật này đặt vào đây: hãy kéo nó từ túi của bạn vào đây."]
+
+# The same for a place that takes several items ("takesall"), the bag holding one of them.
+HELD_ALL_WORDS = ["It takes these items: drag them here from your bag.", "يأخذ هذه الأغراض: اسحبها إلى هنا من حقيبتك.",
+                  "Den tager disse ting: træk dem herhen fra din taske.",
+                  "Il prend ces objets : glissez-les ici depuis votre sac.",
+                  "Hier gehören diese Dinge hin: zieh sie aus der Tasche her.",
+                  "Εδώ μπαίνουν αυτά τα αντικείμενα: σύρε τα από την τσάντα.",
+                  "Qui vanno questi oggetti: trascinali qui dalla tua borsa.",
+                  "これらの物をここに置こう：持ち物からここへドラッグしよう。",
+                  "이 물건들을 여기에 놓으세요: 가방에서 여기로 끌어 놓으세요.",
+                  "Letakkan barang-barang ini di sini: seret dari beg anda ke sini.",
+                  "Tu pasują te przedmioty: przeciągnij je tu z torby.",
+                  "Aqui vão estes itens: arraste-os da sua bolsa para cá.",
+                  "Сюда нужны эти предметы: перетащите их сюда из сумки.",
+                  "Aquí van estos objetos: arrástralos aquí desde tu bolsa.",
+                  "De här sakerna ska hit: dra dem hit från din väska.",
+                  "Buraya bu eşyalar girer: onları çantandan buraya sürükle.",
+                  "Những vật này đặt vào đây: hãy kéo chúng từ túi của bạn vào đây."]
 
 
 # The word over a board's goal drawn apart from the board (a plate beside it, or in another

@@ -891,16 +891,19 @@ def place_wall_code(w, name, sym, at, places, room=True, wide=WALL_CODE_W, inden
     w(f"{indent}place {name} {sym} x={at[0]} y={at[1]} noinput")
 
 
-def lock_room_plate(w, room, x, y, indent="    ", suffix="", k=1.0, name="lockroom"):
+def lock_room_plate(w, room, x, y, indent="    ", suffix="", k=1.0, name="lockroom", word=None, wide=None):
     """Beside a clue whose lock stands in another room: a padlock, an arrow and the name of the
     room `room` its lock stands in, as a player reads it (room_of's number, which a level's rooms
     table may set apart from its scene's), on a dark plate LOCK_ROOM_PLATE wide at x, y, `k` times
     its size (a clip's units); the plate is named `name`. A code read in one room and tried in
-    another otherwise said nothing of where."""
+    another otherwise said nothing of where. `word` (symbol, w, h): a level's own words saying
+    where the lock is, beside the padlock in place of the arrow and the room's name, on a plate
+    `wide` across (an arrow on a room's wall read as a door's sign)."""
     def u(v):
         return round(v * k, 1) if k != 1 else v
-    sym, rw, rh = ROOM_WORD[0].format(room), *ROOM_WORD[1:]
-    pw, ph = LOCK_ROOM_PLATE
+    sym, rw, rh = word or (ROOM_WORD[0].format(room), *ROOM_WORD[1:])
+    pw, ph = wide or LOCK_ROOM_PLATE[0], LOCK_ROOM_PLATE[1]
+    left = 28 if word else 46
     w(f"{indent}shape {name} rect x={x} y={y} w={u(pw)} h={u(ph)} radius={u(8)} fill=#15110D alpha=0.85 "
       f"line=#D8AE48 linewidth=1 noinput{suffix}")
     # A padlock, not a keyhole: drawn light on the dark plate, a keyhole read as a key the player
@@ -913,11 +916,12 @@ def lock_room_plate(w, room, x, y, indent="    ", suffix="", k=1.0, name="lockro
       f"noinput{suffix}")
     w(f"{indent}shape _ rect x={round(x + u(13), 1)} y={round(y + u(19), 1)} w={u(2)} h={u(6)} fill=#15110D "
       f"noinput{suffix}")
-    w(f"{indent}text _ x={round(x + u(22), 1)} y={round(y + u(4), 1)} w={u(20)} h={u(26)} size={max(6, round(18 * k))} "
-      f"bold align=center colour=#F0D080 noinput{suffix} \"{ARROWS['right']}\"")
-    s = min(70 / rw, 26 / rh) * k
+    if not word:
+        w(f"{indent}text _ x={round(x + u(22), 1)} y={round(y + u(4), 1)} w={u(20)} h={u(26)} size={max(6, round(18 * k))} "
+          f"bold align=center colour=#F0D080 noinput{suffix} \"{ARROWS['right']}\"")
+    s = min((pw - left - 4) / rw, 26 / rh) * k
     dy = round((ph - rh * s) / 2) if k == 1 else round((ph * k - rh * s) / 2, 1)
-    w(f"{indent}place _ {sym} x={round(x + u(46), 1)} y={round(y + dy, 1)} sx={s:.2f} sy={s:.2f} noinput{suffix}")
+    w(f"{indent}place _ {sym} x={round(x + u(left), 1)} y={round(y + dy, 1)} sx={s:.2f} sy={s:.2f} noinput{suffix}")
 
 
 def own_keys(keys):
@@ -1776,7 +1780,8 @@ def held_signs(out, rows=()):
             end += 1
         copy = [out[head].replace(f"symbol {source} ", f"symbol {sym} ", 1)] + out[head + 1:end]
         out[end:end] = copy
-        HELD_TEXTS[sym] = list(caption_blocks.HELD_WORDS)
+        HELD_TEXTS[sym] = list(caption_blocks.HELD_ALL_WORDS if sym.startswith("UnarmedHeldall")
+                               else caption_blocks.HELD_WORDS)
 
 
 def road(w, x1, y1, x2, y2, width=6, fill="#2E2820", indent="  ", extra=""):
@@ -4711,12 +4716,17 @@ def unarmed_height(wait):
 SIGN_ITEM = 36
 
 
+def sign_item_width(item):
+    """The width of sign_item's plate for `item` (an item, or a tuple of items side by side)."""
+    return SIGN_ITEM + (SIGN_ITEM - 4) * (len(item) - 1 if isinstance(item, tuple) else 0)
+
+
 def sign_item(w, item, slot="Slot", h=30, indent="  "):
     """The picture of item `item` (the strip's `slot` symbol, 46 wide, on its frame; a tuple of
     items side by side) on a dark plate left of a sign `h` high: the thing the sign names, told
     apart from the others of the room by its picture and its own mark."""
     items = item if isinstance(item, tuple) else (item,)
-    pw = SIGN_ITEM + (SIGN_ITEM - 4) * (len(items) - 1)
+    pw = sign_item_width(item)
     w(f"{indent}shape _ rect x={-pw - 4} y={(h - SIGN_ITEM) // 2} w={pw} h={SIGN_ITEM} radius=6 "
       "fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
     k = (SIGN_ITEM - 4) / 46
@@ -4749,17 +4759,18 @@ def unarmed_symbol(sort, room, item=None, at=None):
     return f"Unarmed{sort.title()}{rooms}" + "".join(f"Of{f}" for f in items) + (f"At{at}" if at else "")
 
 
-def takes_sign(out, level, target, key, wait, at=None):
+def takes_sign(out, level, target, key, wait, at=None, refusal=True):
     """Target `target`'s waiting sign and refusal in the written package `out` (refusal_signs'
     WaitingItem and Refused), made to name the item it takes and its room: `wait`, a "takes" wait
     whose sign unarmed_signs writes. The sign stands at `at` (x, y), or centred where the waiting
     sign stood, as far as the play area allows; the refusal (symbol RefusedTakes<key>) keeps its
     disc where the drop was let go, the same words over it, balanced by a clear band as tall under
     it. A plain plate or a bare disc at a ball or niche that takes one item said nothing of what
-    went there, and players tried every item of the bag on it."""
+    went there, and players tried every item of the bag on it. A wait naming several items draws
+    them all beside the words; `refusal` False leaves a refusal the level words itself."""
     sym = unarmed_symbol(*wait)
     high = unarmed_height(wait)
-    lead = SIGN_ITEM + 4
+    lead = sign_item_width(wait[2]) + 4
     waiting = re.compile(rf"(place {re.escape(target)}_waiting )WaitingItem x=(-?\d+) y=(-?\d+)")
     at_w = next(i for i, ln in enumerate(out) if waiting.search(ln))
     if at is None:
@@ -4769,6 +4780,8 @@ def takes_sign(out, level, target, key, wait, at=None):
         at = (round(min(max(cx - (360 + lead) / 2, x0), x1 - 360 - lead)) + lead,
               round(min(max(cy - high / 2, y0), y1 - high)))
     out[at_w] = waiting.sub(rf"\g<1>{sym} x={at[0]} y={at[1]}", out[at_w], count=1)
+    if not refusal:
+        return
     refused = re.compile(rf"(place {re.escape(target)}_refused )Refused x=(-?\d+) y=(-?\d+)")
     at_r = next(i for i, ln in enumerate(out) if refused.search(ln))
     m = refused.search(out[at_r])
@@ -4783,10 +4796,11 @@ def _refused_takes(key, wait):
     """The lines of symbol RefusedTakes<key>: the refusal's disc, the words of `wait` over it and a
     clear band as tall under it."""
     high = unarmed_height(wait)
+    lead = sign_item_width(wait[2]) + 4
     r = REFUSED_D // 2
     return [f"symbol RefusedTakes{key} autoplay=no",
             f"  place _ Refused x={-r} y={-r} noinput",
-            f"  place words {unarmed_symbol(*wait)} x={-(360 - SIGN_ITEM - 4) // 2} y={-r - 6 - high} noinput",
+            f"  place words {unarmed_symbol(*wait)} x={-(360 - lead) // 2} y={-r - 6 - high} noinput",
             f"  shape _ rect x={-r} y={r + 6} w={2 * r} h={high} fill=#000000 alpha=0 noinput"]
 
 

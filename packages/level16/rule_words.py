@@ -570,3 +570,11 @@ PAD63_WORDS = [
     "För knapparna på skivan med detta tecken i {room}: de syns när skivans fyra fördjupningar är fyllda.",
     "Şuradaki, bu işareti taşıyan diskin düğmeleri için: {room}. Diskin dört oyuğu dolunca düğmeler belirir.",
     "Dành cho các nút của đĩa mang dấu này ở {room}: các nút hiện ra khi bốn hốc của đĩa được lấp đầy."]
+
+# Beside the padlock on a room's plate naming the room of a clue's lock: an arrow and a room's name
+# on a room's wall read as a sign on the door to that room, which opens with no code.
+LOCK_IN_WORDS = [
+    "Lock in {room}", "القفل في {room}", "Lås i {room}", "Serrure : {room}", "Schloss in {room}",
+    "Κλειδαριά: {room}", "Serratura: {room}", "錠は{room}", "자물쇠: {room}", "Kunci di {room}",
+    "Zamek: {room}", "Fechadura: {room}", "Замок: {room}", "Cerradura: {room}", "Lås i {room}",
+    "Kilit: {room}", "Khóa ở {room}"]

@@ -362,6 +362,43 @@ TEST_P(StripWindow, TheMouseWheelOverTheStripScrollsItASlotANotch) {
   EXPECT_EQ(thumb->y(), 0);
 }
 
+// An item used up closes the strip up under a column the player scrolled: the items after it move
+// a slot up, and the column, the thumb and the next wheel turn stay where the player left them (the
+// column keeps its height, its empty slots framed), scrolled part-way or to its end.
+TEST_P(StripWindow, UsingAnItemLeavesTheScrollWhereThePlayerLeftIt) {
+  const int n = GetParam();
+  struct Case {
+    double notches;  // the wheel's turn, down the column
+    int used;        // items taken out, one after another
+  };
+  for (const Case c : {Case{-6, 1}, Case{-1000, 1}, Case{-1000, 3}}) {
+    SCOPED_TRACE(testing::Message() << c.notches << " notches, " << c.used << " used");
+    if (host->controller && !host->removed) host->removeLevel();
+    host->removed = false;
+    ASSERT_NO_FATAL_FAILURE(resumeFull());
+    auto column = tl().findQuiet("mcContent.mcContainer");
+    auto track = host->controller->control("_mcScrollbar")->asContainer()->findQuiet("scrollBar");
+    auto thumb = track ? track->asContainer()->findQuiet("thumb") : nullptr;
+    ASSERT_TRUE(column && thumb);
+    const double pitch = strip().home(2).y - strip().home(1).y;
+    const auto over = centre(*strip().slot(1));
+    rt.input().wheel(over.x, over.y, c.notches);
+    rt.advanceMs(600);
+    const double y = column->y(), thumbY = thumb->y();
+    ASSERT_LT(y, 0);
+    const int second = strip().itemOf(2);
+    for (int i = 0; i < c.used; ++i) strip().visiblefalse(strip().itemOf(1));
+    rt.advanceMs(600);
+    ASSERT_EQ(strip().itemCount(), n - c.used);
+    EXPECT_EQ(strip().itemOf(1), c.used == 1 ? second : strip().itemOf(1)) << "the strip closed up";
+    EXPECT_EQ(column->y(), y);
+    EXPECT_EQ(thumb->y(), thumbY);
+    rt.input().wheel(over.x, over.y, 1);
+    rt.advanceMs(600);
+    EXPECT_EQ(column->y(), std::min(0.0, y + std::floor(pitch + 0.5))) << "a notch back from where it stood";
+  }
+}
+
 // A pick-up whose slot stands out of the window, below it or above it once the strip was scrolled
 // down, scrolls it in before the item flies there (where the level asks for it): the item lands
 // where the player sees it, the thumb showing where the column stands. A slot already in view

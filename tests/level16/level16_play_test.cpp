@@ -450,6 +450,34 @@ TEST_F(Level16Play, Zoom63sHollowsSayWhatEachTakesUntilFilled) {
                   ".takes63_1_held visible no"));
 }
 
+// Every place that takes items from the bag says over a refusal which and where each is found, in
+// one item's words or in several's, and so does a tap on the skull: Room 5's skull said only that
+// something from the bag went there.
+TEST_F(Level16Play, APlaceTakingItemsSaysWhichAndWhereEachIsFound) {
+  struct Place {
+    const char *view, *target, *words;
+  };
+  const Place places[] = {
+      {"zoom7", "puz7", "It takes this item. Find it in: Room 2."},
+      {"zoom14", "puz14", "It takes these items. Find them in: Room 1, Room 2."},
+      {"zoom48", "puz48", "It takes this item. Find it in: Room 5."},
+      {"iner2", "in2", "It takes these items. Find them in: Room 3."},
+  };
+  give({12});  // taken by none of them
+  for (const auto& p : places) {
+    SCOPED_TRACE(p.view);
+    go(p.view);
+    const std::string target = std::string(L) + "." + p.target;
+    ASSERT_TRUE(run("settle\ndrag item:12 to " + target + "\nframes 2"));
+    EXPECT_TRUE(run("expect " + target + "_refused visible yes\nexpect " + target + "_refused.words text \"" +
+                    p.words + "\"\nexpect item:12 present"));
+    ASSERT_TRUE(run("settle"));
+  }
+  ASSERT_TRUE(run("tap " + std::string(L) + ".in2\nframes 2"));
+  EXPECT_TRUE(run("expect " + std::string(L) + ".in2_waiting visible yes\nexpect " + std::string(L) +
+                  ".in2_waiting text \"It takes these items. Find them in: Room 3.\""));
+}
+
 TEST_F(Level16Play, Zoom24sStonesCountOnlyInOrderAndSinkBackAfterThreeSeconds) {
   go("zoom24");
   const std::string P = std::string(L) + ".puz24";
