@@ -160,6 +160,16 @@ WAITS = {"zoom64": level_art.item_wait(SPEC, 34, made_from={34: 33})}
 # every item of the bag, and nothing said that a plain ball could be broken at all.
 TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0], made_from={17: 16}), d["items"][0])
          for d in SPEC["drops"] if len(d["items"]) == 1}
+# So does every socket set of stones, tablets or discs alike (the small chest's holes, Room 3's moon
+# and star dials): a bare "goes here" or a dial that said nothing left the first player trying every
+# disc in the chest and taking the dials for carvings. One picture serves, the set's items looking
+# alike; the sign names every room they are found in.
+for _set in SPEC["sockets"]:
+    _items = [i for s in _set["sockets"] for i in s["items"]]
+    if _set["target"] in ("in2_mc", "puzz23", "puzz28"):
+        assert len({CAPS[i] for i in _items}) == 1, _set["target"]
+        _rooms = tuple(sorted({level_art.item_room(SPEC, i) for i in _items}))
+        TAKES[_set["target"]] = ("takes", _rooms if len(_rooms) > 1 else _rooms[0], _items[0])
 assert all(room for _, room, _ in TAKES.values()), TAKES
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 level_art.inventory(w, item_frames, slots=34, item=46)
