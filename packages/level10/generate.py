@@ -160,16 +160,15 @@ WAITS = {"zoom64": level_art.item_wait(SPEC, 34, made_from={34: 33})}
 # every item of the bag, and nothing said that a plain ball could be broken at all.
 TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0], made_from={17: 16}), d["items"][0])
          for d in SPEC["drops"] if len(d["items"]) == 1}
-# So does every socket set of stones, tablets or discs alike (the small chest's holes, Room 3's moon
-# and star dials): a bare "goes here" or a dial that said nothing left the first player trying every
-# disc in the chest and taking the dials for carvings. One picture serves, the set's items looking
-# alike; the sign names every room they are found in.
+# So does every set of holes for stones, tablets, discs or knobs alike (the small chest's, Room 3's
+# moon and star dials, the winch's): a bare "goes here" or a dial that said nothing left the first
+# player trying every disc in the chest and taking the dials for carvings. One picture serves, the
+# set's items looking alike; the sign names every room they are found in.
 for _set in SPEC["sockets"]:
     _items = [i for s in _set["sockets"] for i in s["items"]]
-    if _set["target"] in ("in2_mc", "puzz23", "puzz28"):
-        assert len({CAPS[i] for i in _items}) == 1, _set["target"]
-        _rooms = tuple(sorted({level_art.item_room(SPEC, i) for i in _items}))
-        TAKES[_set["target"]] = ("takes", _rooms if len(_rooms) > 1 else _rooms[0], _items[0])
+    assert len({CAPS[i] for i in _items}) == 1, _set["target"]
+    _rooms = tuple(sorted({level_art.item_room(SPEC, i) for i in _items}))
+    TAKES[_set["target"]] = ("takes", _rooms if len(_rooms) > 1 else _rooms[0], _items[0])
 assert all(room for _, room, _ in TAKES.values()), TAKES
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 level_art.inventory(w, item_frames, slots=34, item=46)
@@ -370,9 +369,12 @@ def hollows(n, k):
 HOLLOWS = {}   # {close-up: (where its hollows lie in its clip's units, the items' scale there)}
 
 
+# A tap anywhere on a set of holes answers with its sign: the holes the render cut paint nothing of
+# the clip's own, and a tap on a dial met only the room's picture behind it.
 for n, k in SOCKETS.items():
     r = REWARDS.get(n, [])
-    puz(n, 10, "a1:1" if n in PHASED else None, lambda n=n, k=k, r=r: (native(lambda: hollows(n, k)), rewards(r, 10)))
+    puz(n, 10, "a1:1" if n in PHASED else None,
+        lambda n=n, k=k, r=r: (native(lambda: hollows(n, k)), pressed_whole(n), rewards(r, 10)))
 
 
 def lying_on_top(n):
