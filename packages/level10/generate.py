@@ -774,8 +774,9 @@ def item_of(caption):
 # The brush works twice: after its first stroke it comes back to the bag, and the carving or the
 # tablet says so, where a brush back in the bag with nothing said read as a stroke that failed.
 BRUSH_SIGN = item_sign("BrushBackWords", item_of("Bresh"), 30, "0.94")
-# A pedestal's press opens it with its find lying where it lay before: the first tap looked lost,
-# so once open it says that the find is there to take, its picture on the sign.
+# A pedestal's press frees its find lying where it lay before: the first tap looked lost, so once
+# free it says that the find is there to take, its picture on the sign. "It is open now" said
+# nothing of what the tap did, no lid or door being drawn to open.
 PEDESTALS = [n for n in CLICKS if R.prop(n) == "pedestal"]
 TAKE_SIGN = item_sign("TakeFindWords", REWARDS[PEDESTALS[0]][0], 30, "0.94")
 assert all(REWARDS[n] == REWARDS[PEDESTALS[0]] for n in PEDESTALS), PEDESTALS
@@ -1371,23 +1372,23 @@ GO_ON_WORDS = [
     "Devam etmek için ▶ simgesine dokun.",
     "Chạm ▶ để đi tiếp."]
 TAKE_WORDS = [
-    "It is open now: tap the coin to take it.",
-    "انفتح الآن: اضغط على العملة لتأخذها.",
-    "Nu er den åben: tryk på mønten for at tage den.",
-    "C'est ouvert : touchez la pièce pour la prendre.",
-    "Jetzt ist es offen: tippe auf die Münze, um sie zu nehmen.",
-    "Άνοιξε τώρα: πάτησε το νόμισμα για να το πάρεις.",
-    "Ora è aperto: tocca la moneta per prenderla.",
-    "開いた：コインをタップして取ろう。",
-    "이제 열렸어요: 동전을 눌러 가져가세요.",
-    "Kini ia terbuka: ketuk syiling untuk mengambilnya.",
-    "Teraz jest otwarte: dotknij monety, aby ją wziąć.",
-    "Agora está aberto: toque na moeda para pegá-la.",
-    "Теперь открыто: нажмите на монету, чтобы взять её.",
-    "Ya está abierto: toca la moneda para cogerla.",
-    "Nu är den öppen: tryck på myntet för att ta det.",
-    "Artık açık: almak için paraya dokun.",
-    "Giờ đã mở: chạm vào đồng xu để lấy nó."]
+    "The coin is free now: tap it to take it.",
+    "العملة حرة الآن: اضغط عليها لتأخذها.",
+    "Mønten sidder løst nu: tryk på den for at tage den.",
+    "La pièce est libre : touchez-la pour la prendre.",
+    "Die Münze ist jetzt frei: tippe darauf, um sie zu nehmen.",
+    "Το νόμισμα ελευθερώθηκε: πάτησέ το για να το πάρεις.",
+    "Ora la moneta è libera: toccala per prenderla.",
+    "コインが外れた：タップして取ろう。",
+    "이제 동전이 풀렸어요: 눌러서 가져가세요.",
+    "Syiling itu kini bebas: ketuk untuk mengambilnya.",
+    "Moneta jest teraz wolna: dotknij jej, aby ją wziąć.",
+    "A moeda está solta agora: toque nela para pegá-la.",
+    "Монета теперь свободна: нажмите на неё, чтобы взять.",
+    "La moneda ya está suelta: tócala para cogerla.",
+    "Myntet sitter löst nu: tryck på det för att ta det.",
+    "Para artık serbest: almak için ona dokun.",
+    "Đồng xu đã được gỡ ra: chạm vào để lấy nó."]
 BRUSH_WORDS = [
     "The brush is back in your bag: it works once more.",
     "عادت الفرشاة إلى حقيبتك: تعمل مرة أخرى.",
