@@ -160,6 +160,15 @@ WAITS = {"zoom64": level_art.item_wait(SPEC, 34, made_from={34: 33})}
 # every item of the bag, and nothing said that a plain ball could be broken at all.
 TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0], made_from={17: 16}), d["items"][0])
          for d in SPEC["drops"] if len(d["items"]) == 1}
+# So does every set of holes for stones, tablets, discs or knobs alike (the small chest's, Room 3's
+# moon and star dials, the winch's): a bare "goes here" or a dial that said nothing left the first
+# player trying every disc in the chest and taking the dials for carvings. One picture serves, the
+# set's items looking alike; the sign names every room they are found in.
+for _set in SPEC["sockets"]:
+    _items = [i for s in _set["sockets"] for i in s["items"]]
+    assert len({CAPS[i] for i in _items}) == 1, _set["target"]
+    _rooms = tuple(sorted({level_art.item_room(SPEC, i) for i in _items}))
+    TAKES[_set["target"]] = ("takes", _rooms if len(_rooms) > 1 else _rooms[0], _items[0])
 assert all(room for _, room, _ in TAKES.values()), TAKES
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 level_art.inventory(w, item_frames, slots=34, item=46)
@@ -360,9 +369,12 @@ def hollows(n, k):
 HOLLOWS = {}   # {close-up: (where its hollows lie in its clip's units, the items' scale there)}
 
 
+# A tap anywhere on a set of holes answers with its sign: the holes the render cut paint nothing of
+# the clip's own, and a tap on a dial met only the room's picture behind it.
 for n, k in SOCKETS.items():
     r = REWARDS.get(n, [])
-    puz(n, 10, "a1:1" if n in PHASED else None, lambda n=n, k=k, r=r: (native(lambda: hollows(n, k)), rewards(r, 10)))
+    puz(n, 10, "a1:1" if n in PHASED else None,
+        lambda n=n, k=k, r=r: (native(lambda: hollows(n, k)), pressed_whole(n), rewards(r, 10)))
 
 
 def lying_on_top(n):
@@ -762,8 +774,9 @@ def item_of(caption):
 # The brush works twice: after its first stroke it comes back to the bag, and the carving or the
 # tablet says so, where a brush back in the bag with nothing said read as a stroke that failed.
 BRUSH_SIGN = item_sign("BrushBackWords", item_of("Bresh"), 30, "0.94")
-# A pedestal's press opens it with its find lying where it lay before: the first tap looked lost,
-# so once open it says that the find is there to take, its picture on the sign.
+# A pedestal's press frees its find lying where it lay before: the first tap looked lost, so once
+# free it says that the find is there to take, its picture on the sign. "It is open now" said
+# nothing of what the tap did, no lid or door being drawn to open.
 PEDESTALS = [n for n in CLICKS if R.prop(n) == "pedestal"]
 TAKE_SIGN = item_sign("TakeFindWords", REWARDS[PEDESTALS[0]][0], 30, "0.94")
 assert all(REWARDS[n] == REWARDS[PEDESTALS[0]] for n in PEDESTALS), PEDESTALS
@@ -1359,23 +1372,23 @@ GO_ON_WORDS = [
     "Devam etmek için ▶ simgesine dokun.",
     "Chạm ▶ để đi tiếp."]
 TAKE_WORDS = [
-    "It is open now: tap the coin to take it.",
-    "انفتح الآن: اضغط على العملة لتأخذها.",
-    "Nu er den åben: tryk på mønten for at tage den.",
-    "C'est ouvert : touchez la pièce pour la prendre.",
-    "Jetzt ist es offen: tippe auf die Münze, um sie zu nehmen.",
-    "Άνοιξε τώρα: πάτησε το νόμισμα για να το πάρεις.",
-    "Ora è aperto: tocca la moneta per prenderla.",
-    "開いた：コインをタップして取ろう。",
-    "이제 열렸어요: 동전을 눌러 가져가세요.",
-    "Kini ia terbuka: ketuk syiling untuk mengambilnya.",
-    "Teraz jest otwarte: dotknij monety, aby ją wziąć.",
-    "Agora está aberto: toque na moeda para pegá-la.",
-    "Теперь открыто: нажмите на монету, чтобы взять её.",
-    "Ya está abierto: toca la moneda para cogerla.",
-    "Nu är den öppen: tryck på myntet för att ta det.",
-    "Artık açık: almak için paraya dokun.",
-    "Giờ đã mở: chạm vào đồng xu để lấy nó."]
+    "The coin is free now: tap it to take it.",
+    "العملة حرة الآن: اضغط عليها لتأخذها.",
+    "Mønten sidder løst nu: tryk på den for at tage den.",
+    "La pièce est libre : touchez-la pour la prendre.",
+    "Die Münze ist jetzt frei: tippe darauf, um sie zu nehmen.",
+    "Το νόμισμα ελευθερώθηκε: πάτησέ το για να το πάρεις.",
+    "Ora la moneta è libera: toccala per prenderla.",
+    "コインが外れた：タップして取ろう。",
+    "이제 동전이 풀렸어요: 눌러서 가져가세요.",
+    "Syiling itu kini bebas: ketuk untuk mengambilnya.",
+    "Moneta jest teraz wolna: dotknij jej, aby ją wziąć.",
+    "A moeda está solta agora: toque nela para pegá-la.",
+    "Монета теперь свободна: нажмите на неё, чтобы взять.",
+    "La moneda ya está suelta: tócala para cogerla.",
+    "Myntet sitter löst nu: tryck på det för att ta det.",
+    "Para artık serbest: almak için ona dokun.",
+    "Đồng xu đã được gỡ ra: chạm vào để lấy nó."]
 BRUSH_WORDS = [
     "The brush is back in your bag: it works once more.",
     "عادت الفرشاة إلى حقيبتك: تعمل مرة أخرى.",
