@@ -366,7 +366,7 @@ def trap_panel_words():
     return {"TrapLives": TRAP_LIVES, "TrapCoins": TRAP_COINS}
 
 
-# The sign of a place that holds nothing and takes nothing, at a tap on it (levels 13 and 19).
+# The sign of a place that holds nothing and takes nothing, at a tap on it (level_art.nothing_here).
 NOTHING_HERE = [
     "Nothing lies here, and nothing goes in.",
     "لا شيء هنا، ولا يوضع فيه شيء.",

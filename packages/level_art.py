@@ -5488,6 +5488,35 @@ def render_under(box, wide, high, over=False, bottom=440):
     return ux, uy
 
 
+# The sign of a place that holds nothing and takes nothing, at a tap on it or a drop there: such a
+# place met a tap with nothing, and players went on trying it as a slot still to fill.
+NOTHING_HERE = ("NothingHere", 360, 30)
+
+
+def nothing_here_symbol(w):
+    """The symbol of the sign nothing_here places (its words: nothing_here_words)."""
+    word_symbol(w, *NOTHING_HERE, "radius=6 fill=#2B2116 alpha=0.85")
+
+
+def nothing_here_words():
+    """{caption key: its 17 texts} of the sign nothing_here places, for a level's caption table."""
+    import caption_blocks
+    return {NOTHING_HERE[0]: caption_blocks.NOTHING_HERE}
+
+
+def nothing_here(w, name, box, signs=("waiting",), spot=True, bottom=414, indent="    "):
+    """Place `name` lying at `box` (x, y, w, h) holds nothing and takes nothing: with `spot`, its
+    hot-spot over it (drawn by the render, so clear); under it, its sign as each of `signs`
+    (<name>_waiting, shown at a tap; <name>_refused, at a drop), hidden, clear of the strip and,
+    above `bottom`, the back button."""
+    x, y, bw, bh = box
+    if spot:
+        w(f"{indent}place {name} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+    nx, ny = render_under(box, *NOTHING_HERE[1:], bottom=bottom)
+    for sign in signs:
+        w(f"{indent}place {name}_{sign} {NOTHING_HERE[0]} x={nx} y={ny} hidden noinput")
+
+
 def takes_sign_under(w, name, wait, box, width=360, bottom=414, indent="    "):
     """A place's sign `name` (its `<target>_waiting`, shown at a tap while it waits) naming the item
     it takes and the room it is found in (`wait`, a "takes" wait of unarmed_signs, drawn `width`
