@@ -4640,14 +4640,15 @@ def plain_wait(spec, view, wait):
     return (sort + ("here" if here else ""),) + tuple(wait[1:])
 
 
-def item_wait(spec, item, clue=None, view=None, made_from=None, room=None):
+def item_wait(spec, item, clue=None, view=None, made_from=None, room=None, board=False):
     """The wait of a sign whose clue item `item`'s own view holds: (sort, room, item), the room it
     is found in (item_room's, `made_from` as there; `room` for an item the level's own code lays
     where no table says); `item` may be a tuple of the items whose views hold the clue between
     them. The sort is "again" where the clue comes only at a tap in that item's view (flag `clue`,
     of the lock on `view`, set by tapping a paper open there; with no flag given, where the view
     holds a paper that opens at a tap), so the sign tells to find the item, look at it and tap it
-    (whether or not the player holds it yet); "item" otherwise."""
+    (whether or not the player holds it yet); "item" otherwise. With `board`, the sign of a board
+    that sleeps until then says so: "wakes" for "again"."""
     first = item[0] if isinstance(item, tuple) else item
     views = {e["view"] for e in spec.d["examine"] if e["item"] == first}
     if clue is None:
@@ -4657,7 +4658,8 @@ def item_wait(spec, item, clue=None, view=None, made_from=None, room=None):
         places = _clue_places(spec, clue, view, flags) if view else flags.get(clue, [])
         tapped = any(how == "open" and (at in views or _paper_item(spec, name) == first)
                      for how, at, name in places)
-    return ("again" if tapped else "item"), room or item_room(spec, first, made_from), item
+    sort = ("wakes" if board else "again") if tapped else "item"
+    return sort, room or item_room(spec, first, made_from), item
 
 
 def wake_rooms(spec, flag):
