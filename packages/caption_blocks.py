@@ -366,7 +366,7 @@ def trap_panel_words():
     return {"TrapLives": TRAP_LIVES, "TrapCoins": TRAP_COINS}
 
 
-# The sign of a place that holds nothing and takes nothing, at a tap on it (levels 13 and 19).
+# The sign of a place that holds nothing and takes nothing, at a tap on it (level_art.nothing_here).
 NOTHING_HERE = [
     "Nothing lies here, and nothing goes in.",
     "لا شيء هنا، ولا يوضع فيه شيء.",
@@ -1038,6 +1038,28 @@ UNARMED_WORDS = {
               "Inte redo: hitta den här saken i {room}, titta på den och tryck på den.",
               "Henüz değil: bu eşyayı şurada bul: {room}, ona bak ve dokun.",
               "Chưa được: hãy tìm vật này ở {room}, xem nó và chạm vào nó."],
+    # A board that sleeps until such an item's view is tapped: "again" alone read, beside the
+    # board's goal card already drawn, as a board that would not move for no reason.
+    "wakes": ["Not ready: the board wakes once you find this item in {room}, look at it and tap it.",
+              "غير جاهز: تستيقظ اللوحة عندما تجد هذا الغرض في {room} وتنظر إليه وتنقر عليه.",
+              "Ikke klar: brættet vågner, når du finder denne ting i {room}, ser på den og trykker på den.",
+              "Pas prêt : le plateau s'éveille quand vous trouvez cet objet de {room}, le regardez et le touchez.",
+              "Noch nicht bereit: das Brett erwacht, wenn du dieses Ding aus {room} findest, ansiehst und antippst.",
+              "Δεν είναι έτοιμο: ο πίνακας ξυπνά όταν βρεις αυτό το αντικείμενο από: {room}, το κοιτάξεις και "
+              "το πατήσεις.",
+              "Non è pronto: la tavola si sveglia quando trovi questo oggetto qui: {room}, lo guardi e lo tocchi.",
+              "まだ使えない：{room}でこの物を見つけて、よく見てタップすると盤が目覚める。",
+              "아직 안 됩니다: {room}에서 이 물건을 찾아 살펴보고 누르면 판이 깨어나요.",
+              "Belum sedia: papan ini bangun apabila anda cari barang ini di {room}, lihat dan ketiknya.",
+              "Jeszcze nie: plansza budzi się, gdy znajdziesz ten przedmiot w miejscu: {room}, obejrzysz go i "
+              "dotkniesz.",
+              "Ainda não: o tabuleiro acorda quando encontrar este item em: {room}, o olhar e tocar nele.",
+              "Пока нельзя: поле проснётся, когда вы найдёте этот предмет здесь: {room}, осмотрите его и "
+              "коснётесь.",
+              "Aún no: el tablero despierta cuando encuentres este objeto en: {room}, lo mires y lo toques.",
+              "Inte redo: brädet vaknar när du hittar den här saken i {room}, tittar på den och trycker på den.",
+              "Henüz değil: bu eşyayı şurada bulup ({room}) ona bakınca ve dokununca tahta uyanır.",
+              "Chưa được: bàn cờ thức dậy khi bạn tìm thấy vật này ở {room}, xem nó và chạm vào nó."],
     # An item whose view turns to a second page later, the clue on that page (a book whose first
     # page's code opens a lock, the page turning only then): "find this item" sent a player who
     # had read the first page to look for what they held.

@@ -4640,14 +4640,15 @@ def plain_wait(spec, view, wait):
     return (sort + ("here" if here else ""),) + tuple(wait[1:])
 
 
-def item_wait(spec, item, clue=None, view=None, made_from=None, room=None):
+def item_wait(spec, item, clue=None, view=None, made_from=None, room=None, board=False):
     """The wait of a sign whose clue item `item`'s own view holds: (sort, room, item), the room it
     is found in (item_room's, `made_from` as there; `room` for an item the level's own code lays
     where no table says); `item` may be a tuple of the items whose views hold the clue between
     them. The sort is "again" where the clue comes only at a tap in that item's view (flag `clue`,
     of the lock on `view`, set by tapping a paper open there; with no flag given, where the view
     holds a paper that opens at a tap), so the sign tells to find the item, look at it and tap it
-    (whether or not the player holds it yet); "item" otherwise."""
+    (whether or not the player holds it yet); "item" otherwise. With `board`, the sign of a board
+    that sleeps until then says so: "wakes" for "again"."""
     first = item[0] if isinstance(item, tuple) else item
     views = {e["view"] for e in spec.d["examine"] if e["item"] == first}
     if clue is None:
@@ -4657,7 +4658,8 @@ def item_wait(spec, item, clue=None, view=None, made_from=None, room=None):
         places = _clue_places(spec, clue, view, flags) if view else flags.get(clue, [])
         tapped = any(how == "open" and (at in views or _paper_item(spec, name) == first)
                      for how, at, name in places)
-    return ("again" if tapped else "item"), room or item_room(spec, first, made_from), item
+    sort = ("wakes" if board else "again") if tapped else "item"
+    return sort, room or item_room(spec, first, made_from), item
 
 
 def wake_rooms(spec, flag):
@@ -5486,6 +5488,35 @@ def render_under(box, wide, high, over=False, bottom=440):
     ux = max(100, min(round(x + bw / 2 - wide / 2), 722 - wide))
     uy = max(46, round(y - high - 6)) if over else min(round(y + bh + 6), bottom - high)
     return ux, uy
+
+
+# The sign of a place that holds nothing and takes nothing, at a tap on it or a drop there: such a
+# place met a tap with nothing, and players went on trying it as a slot still to fill.
+NOTHING_HERE = ("NothingHere", 360, 30)
+
+
+def nothing_here_symbol(w):
+    """The symbol of the sign nothing_here places (its words: nothing_here_words)."""
+    word_symbol(w, *NOTHING_HERE, "radius=6 fill=#2B2116 alpha=0.85")
+
+
+def nothing_here_words():
+    """{caption key: its 17 texts} of the sign nothing_here places, for a level's caption table."""
+    import caption_blocks
+    return {NOTHING_HERE[0]: caption_blocks.NOTHING_HERE}
+
+
+def nothing_here(w, name, box, signs=("waiting",), spot=True, bottom=414, indent="    "):
+    """Place `name` lying at `box` (x, y, w, h) holds nothing and takes nothing: with `spot`, its
+    hot-spot over it (drawn by the render, so clear); under it, its sign as each of `signs`
+    (<name>_waiting, shown at a tap; <name>_refused, at a drop), hidden, clear of the strip and,
+    above `bottom`, the back button."""
+    x, y, bw, bh = box
+    if spot:
+        w(f"{indent}place {name} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+    nx, ny = render_under(box, *NOTHING_HERE[1:], bottom=bottom)
+    for sign in signs:
+        w(f"{indent}place {name}_{sign} {NOTHING_HERE[0]} x={nx} y={ny} hidden noinput")
 
 
 def takes_sign_under(w, name, wait, box, width=360, bottom=414, indent="    "):

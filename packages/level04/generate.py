@@ -71,6 +71,14 @@ VIEW_CLUES = SPEC.clues(numbered=True)
 # zoom55 opens lock 49, armed at its altar's label "a2", for which the description has no lock row.
 VIEW_CLUES[55] = (49, "8 2 4 6")
 VIEW_PART = level_art.shared_parts(VIEW_CLUES)
+# The plain close-ups, whose object holds nothing and takes nothing: a tap on it says so (the
+# level's code answers it: PLAIN_VIEWS of level04_data.h). Room 5's pedestal met a tap with nothing,
+# and a player stuck there tried it again and again.
+_USED = {r["view"] for t in ("puzzles", "gates") for r in SPEC[t].values()} | \
+        {r["view"] for t in ("skippable", "drops", "sockets", "examine") for r in SPEC[t]}
+PLAIN = [z for z in range(1, 72) if SPEC["views"].get(f"zoom{z}", {}).get("kind") == "zoom" and z not in VIEW_CLUES
+         and f"zoom{z}" not in _USED and not SPEC["views"][f"zoom{z}"]["pickUps"]]
+assert PLAIN == [34, 66], PLAIN
 # The clips whose end is a clue show what it gives: zoom45's altar (lock 51), zoom60's slots (61),
 # zoom20's box (the order of zoom23's pad).
 OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
@@ -119,6 +127,7 @@ level_art.word_symbol(w, "RingWords", 186, 200, "radius=6 fill=#2B2116 alpha=0.7
 level_art.word_symbol(w, "TokenWords", 186, 120, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "CardWords", 186, 200, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "SwapWords", 330, 52, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.nothing_here_symbol(w)
 # The swap board's goal is a set of pictures per row, in any order: its card shows one such order.
 SWAP_WORDS = [
     "Tap two neighbours to swap them. Each row must hold the four pictures of its row on the card, in any order.",
@@ -301,15 +310,23 @@ HAMMER_WORDS = [
     "yerleştir, panel açılır.",
     "Đặt chiếc búa trong hình vào đây. Búa nằm trong tấm ốp tường có hai lỗ ở phòng này: gắn đủ hai biểu tượng "
     "thì tấm ốp mở ra."]
+# The star disc of Room 5 takes the chisel in the dark box over its knob: its card draws the disc
+# with the chisel in that box, where an empty ring read as a hollow to fill with something else.
+w("symbol Recess39 autoplay=no shape=rect w=100 h=72 fill=#000000 alpha=0")
+w("  shape _ ellipse x=14 y=0 w=72 h=72 fill=#8A6A3A line=#D8AE48 linewidth=3 noinput")
+w("  shape _ rect x=26 y=8 w=48 h=36 radius=3 fill=#2E2820 line=#D8AE48 linewidth=1 noinput")
+w(f"  place _ {ICON[CAP[39]]} x=35 y=11 sx=0.75 sy=0.75 noinput")
+w("  shape _ ellipse x=41 y=48 w=18 h=18 fill=#D8AE48 shade=#9A6A2C noinput")
 HINT_OVERRIDES = {HINTS[1]: dict(kind="board", board=("DialGoal", 140, 92), texts=DIAL_WORDS),
-                  HINTS[47]: dict(texts=HAMMER_WORDS)}
+                  HINTS[47]: dict(texts=HAMMER_WORDS),
+                  HINTS[39]: dict(target=("picture", ("Recess39", 100, 72)))}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, marks=MARKS)
 HINT_PICS(w)
 # A lock or pad waiting for its clue stands dimmed by the engine; the sign under it, shown exactly as
 # long, says where the clue lies. The slide board sleeps until the letter of room 2 is opened.
 # A clue that holds only once a paper is opened in the bag says so (papers), not to look again.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES), papers=True)
-WAITS["zoom67"] = level_art.item_wait(SPEC, 36)
+WAITS["zoom67"] = level_art.item_wait(SPEC, 36, board=True)
 # The last chest's code is in the paper zoom61's lock gives, which the tables do not place.
 WAITS["zoom62"] = level_art.item_wait(SPEC, 34)
 # An item found in the lock's own room is "found in this room".
@@ -321,7 +338,13 @@ WAITS = level_art.here_waits(SPEC, WAITS)
 TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
          for d in SPEC["drops"] if len(d["items"]) == 1}
 assert all(room for _, room, _ in TAKES.values()), TAKES
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
+# A board played through its gate has its spot on its room hidden: a tap on it says which items the
+# gate's slots take first (Room 5's gold panel met a tap with nothing while its wheel stood empty).
+BOARD_SLOTS = {g["puzzle"]: ("slots", level_art.room_of(SPEC, g["view"]),
+                             tuple(s["items"][0] for s in TARGETS[n]["sockets"]))
+               for n, g in GATE_ROWS.items() if g["testLabel"]}
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
+                                            **{f"idle.{b}": v for b, v in BOARD_SLOTS.items()}})
 # The sun chest's code is cut in the carvings of two rooms, room 2's chest's in the paintings of
 # two: their signs name both rooms.
 CLUES_IN = ["Not ready: its clues are in {a} and {b}.", "غير جاهز: أدلته في {a} و{b}.",
@@ -912,6 +935,14 @@ for s in range(1, 11):
     level_art.render_scene(w, room, ART, carried=THROUGH_GATES)
     for name in sorted(THROUGH_GATES & {o["name"] for o in room["objects"]}):
         level_art.render_spot(w, name, ART[label]["places"][name], "hidden")
+        # The board's own tap, answered with what its gate takes first.
+        x, y, bw, bh = box = ART[label]["places"][name]
+        idle = f"idle{name[4:]}"
+        w(f"    place {idle} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+        wait = BOARD_SLOTS[name]
+        lead = level_art.sign_item_width(wait[2]) + 4
+        ux, uy = level_art.render_under(box, 360 + lead, level_art.unarmed_height(wait), bottom=470)
+        w(f"    place {idle}_waiting {level_art.unarmed_symbol(*wait)} x={ux + lead} y={uy} hidden noinput")
     names = [sp.split(":")[0] for sp in spots]
     # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself;
     # the signs over it, whose face covered room 2's chest's.
@@ -946,6 +977,8 @@ for z in range(1, 72):
         w(line)
     box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 70, 50, "Back", "", BTN)
+    if z in PLAIN:
+        level_art.nothing_here(w, f"plain{z}", box)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
     if z in VIEW_CLUES:
@@ -1135,6 +1168,7 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level4.title": named_title(4, NAME), **UNARMED_TEXTS,
                                                                    "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS, "TokenWords": TOKEN_WORDS, "CardWords": CARD_WORDS, "SwapWords": SWAP_WORDS,
-                                                                   "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS})))
+                                                                   "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS,
+                                                                   **level_art.nothing_here_words()})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(4)) + "\n")

@@ -1544,8 +1544,7 @@ def neighbour_signs(z):
 # on each with its sign, from the description's list); zoom78's cabinet leads on to its nooks instead.
 PLAIN = [int(z) for z in SPEC["art"]["plain"][0]]
 assert PLAIN == [z for z in range(1, 96) if kind(z) == "plain" and z != 78], PLAIN
-NOTHING_HERE = (360, 30)
-level_art.word_symbol(SIGN_SYMBOLS.append, "NothingHere", *NOTHING_HERE, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.nothing_here_symbol(SIGN_SYMBOLS.append)
 def keyhole_refusal(z):
     """A door dial's refusal sign, over its keyhole: the dial's clip has no box of its own for the
     kit's refusal_signs to centre one on, and its keyhole is where a key is let go."""
@@ -1616,9 +1615,7 @@ for z in range(1, 96):
     elif k == "plain":
         # The object alone, as rendered: a tap on it says it holds nothing and takes nothing, where
         # it met nothing and the player went on trying it (room 1's knob box, room 7's nooks).
-        w(f"    place plain{z} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
-        nx, ny = level_art.render_under(box, NOTHING_HERE[0], NOTHING_HERE[1], bottom=414)
-        w(f"    place plain{z}_waiting NothingHere x={nx} y={ny} hidden noinput")
+        level_art.nothing_here(w, f"plain{z}", box)
     elif k == "clue":
         cx, cy = R.stage(z, 0.0, MID[R.prop(z)])
         shown = code(CLUE_OF[z]).split()
@@ -1782,7 +1779,7 @@ STORY["CombineWords"] = [
     "Sätts ihop i väskan: tryck på den där och släpp de andra på den.",
     "Çantada birleştirilir: orada ona dokun, ötekileri üstüne bırak.",
     "Ghép trong túi: chạm vào nó ở đó, rồi thả các vật kia lên."]
-STORY["NothingHere"] = caption_blocks.NOTHING_HERE
+STORY.update(level_art.nothing_here_words())
 for _key in (44, 50):
     STORY[f"DialDoor{_key}"] = [
         "Shut: it opens once this key is in the dial of this room that shows it.",

@@ -284,7 +284,6 @@ w("  place txt SmallLang x=0 y=38")
 level_art.stone_button(w)
 level_art.open_looks(w)
 level_art.spent_symbol(w)
-NOTHING_HERE = ("NothingHere", 360, 30)
 BOARD_WORDS = (360, 30)
 GATE_WORDS = (360, 44)   # two lines, as the kit's longer signs
 GATE_SHUT_WORDS = [
@@ -356,7 +355,7 @@ WAVE_WORDS = [
     "Inget att ta eller sätta här: att se vågen väcker brädet i {room}.",
     "Burada alınacak ya da konacak bir şey yok: bu dalgayı görmek şuradaki tahtayı uyandırır: {room}.",
     "Không có gì để lấy hay đặt ở đây: nhìn con sóng này đánh thức bàn cờ ở {room}."]
-level_art.word_symbol(w, *NOTHING_HERE, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.nothing_here_symbol(w)
 # Items that can be taken in two places show as gone in both once taken in either, and the save
 # keeps no word of where: the seal on such a place, by itself, read as "you used this" on a box
 # the player never opened (Room 10's, their items taken in Room 7). Its seal says only that the
@@ -1098,8 +1097,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             level_art.room_sign(w, CARVINGS[z], *carving_at(z, label))
     # An item let go over an object that takes nothing says so, where it flew home as a drop missed.
     for z in (z for z in zooms if z in PLAIN):
-        nx, ny = level_art.render_under(places[f"zoom{z}"], *NOTHING_HERE[1:], bottom=414)
-        w(f"    place zoom{z}_refused {NOTHING_HERE[0]} x={nx} y={ny} hidden noinput")
+        level_art.nothing_here(w, f"zoom{z}", places[f"zoom{z}"], signs=("refused",), spot=False)
     # What lies to be taken, on its object until it is taken (obj<item>, the scene's row hides it).
     for z in zooms:
         if z in PICKS and f"obj{PICKS[z]}" in hidden:
@@ -1167,11 +1165,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     if z in PLAIN:
         # The object alone: a tap on it says it holds nothing and takes nothing (Room 9's leaf,
         # met with nothing, read as a slot still to fill).
-        x, y, bw, bh = box
-        w(f"    place plain{z} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
-        nx, ny = level_art.render_under(box, *NOTHING_HERE[1:], bottom=404)
-        for sign in ("waiting", "refused"):   # at a tap, and at a drop
-            w(f"    place plain{z}_{sign} {NOTHING_HERE[0]} x={nx} y={ny} hidden noinput")
+        level_art.nothing_here(w, f"plain{z}", box, signs=("waiting", "refused"), bottom=404)   # at a tap, a drop
     if z == UNUSED[0]:   # under the stone while it lies there: nothing asks for it
         ux, uy = level_art.render_under(box, *BOARD_WORDS, bottom=404)
         w(f"    place {UNUSED[1]} UnusedWords x={ux} y={uy} hidden noinput")
@@ -1258,6 +1252,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, NOTHING_HERE[0]: caption_blocks.NOTHING_HERE, "UnusedWords": UNUSED_WORDS, "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **level_art.nothing_here_words(), "UnusedWords": UNUSED_WORDS, "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

@@ -74,6 +74,13 @@ def checks(level_art, check):
           and level_art.plain_wait(spec, "zoom9", ("itemhere", 3, 9)) == ("onhere", 3, 9))
     check("with no flag given, an item whose view holds a paper to tap is to be found, looked at and tapped",
           level_art.item_wait(spec, 7) == ("again", 2, 7) and level_art.item_wait(spec, 9) == ("item", 3, 9))
+    out = []
+    texts = level_art.unarmed_signs(out.append, {"zoom61": level_art.item_wait(spec, 7, board=True)}).get(
+        "UnarmedWakes2Of7", [""])
+    check(f"a board sleeping till such a paper is tapped says it wakes then, drawing the item, in 17 languages: "
+          f"{texts[0]}", level_art.item_wait(spec, 9, board=True) == ("item", 3, 9)
+          and sign_items(out) == {"UnarmedWakes2Of7": [7]} and len(set(texts)) == 17
+          and all("Room 2" in texts[0] and "{" not in t for t in texts) and "board wakes" in texts[0])
     check("items whose views share a clue are named together, in the room given",
           level_art.item_wait(spec, (9, 7), room=1) == ("item", 1, (9, 7)))
     check(f"a clue read in an item's view and seen on a close-up, each once the other was, names the item "
@@ -330,7 +337,8 @@ def checks(level_art, check):
 
 
 # The English words of a sign that sends the player to an item, with any room.
-ITEM_WORDS = re.compile(r"(Not ready: (look at (this|an) item from|find this item in)|Its code is on this item|"
+ITEM_WORDS = re.compile(r"(Not ready: (look at (this|an) item from|find this item in|the board wakes once you find this "
+                        r"item in)|Its code is on this item|"
                         r"Its code: find this item|Its code is cut in this room's niche, under this item:) .*")
 
 

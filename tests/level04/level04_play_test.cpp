@@ -536,6 +536,30 @@ TEST_F(Level04Test, EveryPlaceTakingOneItemNamesItAtATapAndARefusedDrop) {
   EXPECT_GT(places, 1);
 }
 
+// A tap on what holds nothing says so, on every plain close-up's object; a tap on a board played
+// through its gate names what the gate's slots take first, until they are all in (Room 5's gold
+// panel and pedestal met a tap with nothing).
+TEST_F(Level04Test, PlainObjectsAndGatedBoardsAnswerATap) {
+  struct Case {
+    const char* view;
+    const char* spot;
+    const char* filled;  // the flag that ends the wait, "" for none
+  };
+  for (const Case& c : {Case{"zoom34", "plain34", ""}, Case{"zoom66", "plain66", ""},
+                        Case{"main5", "idle69", "puzzlesolved43"}, Case{"main8", "idle70", "puzzlesolved56"},
+                        Case{"main9", "idle71", "puzzlesolved63"}}) {
+    const std::string at = std::string("game1.gameMc.") + c.spot;
+    go(c.view);
+    ASSERT_TRUE(run("settle\nexpect " + at + "_waiting visible no\ntap " + at + "\nexpect " + at +
+                    "_waiting seen yes\nwait " + std::to_string(engine::REFUSED_MS + 100) + "\nexpect " + at +
+                    "_waiting visible no"))
+        << c.spot;
+    if (!*c.filled) continue;
+    save().set(c.filled);
+    EXPECT_TRUE(run("settle\ntap " + at + "\nwait 100\nexpect " + at + "_waiting visible no")) << c.spot;
+  }
+}
+
 TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {
   testsupport::LevelSmokeOptions o;
   // The flags the level's code keeps besides its tables.

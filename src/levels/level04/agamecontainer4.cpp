@@ -70,6 +70,19 @@ Agamecontainer4::Agamecontainer4() {
     if (auto m7 = needClip("m7")) m7->stop();
   };
   spec.handler("iner6") = [this] { sharedobj.set("i45_hit"); };
+  // A tap on an object that holds nothing and takes nothing says so: met with nothing, Room 5's
+  // pedestal was tried again and again.
+  for (int z : PLAIN_VIEWS)
+    views().waiting.push_back({zoom(z), "plain" + std::to_string(z), [] { return true; }});
+  // A board played through its gate has its room's spot hidden: a tap on it says which items the
+  // gate's slots take first, while they are not all in (Room 5's gold panel met a tap with nothing).
+  for (const auto& [clip, gate] : spec.gates)
+    if (!gate.testLabel.empty())
+      for (const auto& t : spec.sockets)
+        if (t.target == clip)
+          for (const auto& copy : t.copies)
+            views().waiting.push_back({copy.first, "idle" + gate.puzzle.substr(4),
+                                       [this, done = t.solvedFlag] { return !sharedobj.flag(done); }});
   // The signs under the panels still waiting for their clue are put in the player's language at
   // every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });

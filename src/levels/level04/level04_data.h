@@ -64,6 +64,9 @@ GraphBoard swapBoard69();   // neighbours swapped (press one, then the other); g
 const std::vector<std::vector<int>>& rowSets69();
 bool rowSetsHold69(const engine::puzzles::Frames& frames);
 inline constexpr int MOVES_67 = 11;
+// The plain close-ups, whose object holds nothing and takes nothing: a tap on it says so (the
+// package draws the sign of each, plain<N>_waiting).
+inline constexpr std::array<int, 2> PLAIN_VIEWS = {34, 66};
 
 // Puzzle 68: sixteen tiles in two rings; pairs of equal values cleared in the order 1 to 8.
 struct RingBoard68 {
