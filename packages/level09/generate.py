@@ -522,11 +522,19 @@ w(f"symbol Flame frames={FIRE_FRAMES} autoplay=yes")
 w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
 w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span={FIRE_SAFE_LAST + 1}..{FIRE_FRAMES}")
 level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
-# What the arrows do and what the lamp tells, on a plate of its own in the room.
-# Tall and narrow, each fits the free wall its room leaves: left of the way back, and between the
-# niches.
-w("symbol FireWords languages autoplay=no shape=rect w=78 h=290 radius=6 fill=#2B2116 alpha=0.85")
-w("symbol FireRule languages autoplay=no shape=rect w=86 h=330 radius=6 fill=#2B2116 alpha=0.85")
+# What the arrows do and what the lamp tells: a card of two plates shown at a tap on its button,
+# over the room's middle, gone at a tap on it. Standing in the room for good, the plates covered
+# the way back's plate and the wall by it. (x, y, width) of the card.
+RULE_CARD = (170, 64, 380)
+RULES_WORD = ("RulesWord", 84, 28)
+# The item whose taking arms the path (the fireplace board's reward, in this room).
+PATH_WAKES = 31
+w(f"symbol FireWords languages autoplay=no shape=rect w={RULE_CARD[2]} h=104 radius=6 fill=#2B2116 alpha=0.94")
+w(f"symbol FireRule languages autoplay=no shape=rect w={RULE_CARD[2]} h=76 radius=6 fill=#2B2116 alpha=0.94")
+level_art.word_symbol(w, *RULES_WORD)
+# A tap on the path or its walker while the arrows are not out yet says what wakes it and where.
+w(f"symbol PathAsleep languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
+level_art.sign_item(w, PATH_WAKES, "Slot", 44)
 w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 # Smoke hides what lies too far off to see.
 for x, y in ((6, 10), (30, 4), (50, 16)):
@@ -715,6 +723,8 @@ def urn_code(box):
 
 
 PATH_ENDS = (4, 5, 6)
+# The rule card's button, on the bare wall left of the way back.
+RULES_AT = (4, 110)
 
 
 def fire_path():
@@ -743,8 +753,14 @@ def fire_path():
     for k, (x, y, l) in enumerate([(652, 398, "\u25b6"), (592, 438, "\u25bc"), (532, 398, "\u25c0"),
                                    (592, 358, "\u25b2")]):
         w(f"    button n{k + 1} x={x} y={y} w=58 h=38 label=\"{l}\" {BTN}")
-    w("    place firewords FireWords x=210 y=44 noinput")
-    w("    place firerule FireRule x=2 y=42 noinput")
+    x, y, _ = RULE_CARD
+    w(f"    button rules x={RULES_AT[0]} y={RULES_AT[1]} w=96 h=36 label=\"\" {BTN}")
+    level_art.word_over(w, RULES_WORD, *RULES_AT, 96, 36)
+    w(f"    place firerule FireRule x={x} y={y} hidden")
+    w(f"    place firewords FireWords x={x} y={y + 82} hidden")
+    # A path still asleep answers a tap on any of its stones (the walker stands on one).
+    for k in spots:
+        w(f"    place q{k}_waiting PathAsleep x=130 y=290 hidden noinput")
     w("    place ghint HintToggle x=400 y=392")
     # The panel comes up when the player presses the trap: its try button stands clear of the
     # trap's controls and the way on, by the gate; a little smaller, so that its title stands
@@ -958,6 +974,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

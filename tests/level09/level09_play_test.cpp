@@ -208,6 +208,49 @@ TEST_F(Level09Test, TheSleepingTileWheelSaysWhatWakesIt) {
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\n"));
 }
 
+// The fire path asleep (its arrows not out before item 31 is taken) answers a tap on any stone,
+// the walker's included, with what wakes it; awake, a tap on a stone shows nothing.
+TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.n1 visible no\n"));
+  for (const char* stone : {"q1", "q3", "q6"}) {
+    const std::string sign = std::string("game1.gameMc.") + stone + "_waiting";
+    EXPECT_TRUE(run("tap game1.gameMc." + std::string(stone) + "\nexpect " + sign +
+                    " seen yes\nwait 3000\nexpect " + sign + " visible no\n"))
+        << stone;
+  }
+  ASSERT_TRUE(run("tap game1.gameMc.q1\nscreenshot l9-path-asleep.png\nwait 3000\n"));
+  save().set("obj_taken31");
+  go("main3");
+  go("main5");
+  EXPECT_TRUE(
+      run("settle\nexpect game1.gameMc.n1 visible yes\ntap game1.gameMc.q1\n"
+          "expect game1.gameMc.q1_waiting visible no\n"));
+}
+
+// The fire path's rules stand on a card shown at a tap on its button, not over the room: the way
+// back's plate stays seen and tappable; a tap on the card or the button again puts it away.
+TEST_F(Level09Test, TheFirePathsRulesComeOnACardAtATap) {
+  go("main5");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.firerule visible no
+expect game1.gameMc.firewords visible no
+expect game1.gameMc.main3 tappable yes
+tap game1.gameMc.rules
+expect game1.gameMc.firerule seen yes
+expect game1.gameMc.firewords seen yes
+screenshot l9-rule-card.png
+tap game1.gameMc.firewords
+expect game1.gameMc.firerule visible no
+expect game1.gameMc.firewords visible no
+tap game1.gameMc.rules
+expect game1.gameMc.firewords seen yes
+tap game1.gameMc.rules
+expect game1.gameMc.firewords visible no
+)"));
+}
+
 // Room 4's lock counts the code its four clue close-ups share only once the scroll found in Room 4 is
 // opened in the bag: its sign says so after they are read, and goes once the scroll is open.
 TEST_F(Level09Test, TheSharedCodesSignAsksForTheScrollStillUnopened) {
