@@ -696,9 +696,51 @@ CARRIED = {f"zoom{n}" for n in GATE_IN_COPY}
 CORNER_SIGNED = {"zoom80"}
 
 
+# The wheels whose sockets take a set of items: their copy's top socket covers a sign high on the
+# face, so the sign stands on a plate of its own beside the wheel, where it reads whole.
+WHEELS = {f"zoom{d['view'][4:]}" for d in SPEC["sockets"] if d["view"].startswith("zoom")
+          and PROP.get(d["view"]) == "seal"}
+PLATE_D, PLATE_GAP = 26, 2
+
+
+def wheel_plate_at(name, places):
+    """(x, y) of the plate bearing wheel `name`'s sign: right, left, under or over the wheel,
+    the first side where it meets no other object or way of the room."""
+    x, y, bw, bh = places[name]
+    d, g = PLATE_D, PLATE_GAP
+    sides = ((x + bw + g, y + (bh - d) // 2), (x - g - d, y + (bh - d) // 2),
+             (x + (bw - d) // 2, y + bh + g), (x + (bw - d) // 2, y - g - d))
+    others = [b for n, b in places.items() if n != name]
+    for px, py in sides:
+        if all(px + d <= ox or ox + ow <= px or py + d <= oy or oy + oh <= py for ox, oy, ow, oh in others):
+            return px, py
+    raise SystemExit(f"wheel_plate_at: no free side by {name} for its sign")
+
+
+def wheel_marks():
+    """The plates bearing the wheels' signs, a symbol for each sign (WheelMark<sign>), ahead of the
+    level's timeline: the signs are chosen once its head is written."""
+    lines = []
+    for sign in sorted({SIGN_OF[n] for n in WHEELS if n in SIGN_OF}):
+        d = PLATE_D
+        lines.append(f"symbol WheelMark{sign.title()} autoplay=no shape=rect w={d} h={d} radius=5 fill=#2B2116 "
+                     "line=#D8AE48 linewidth=2")
+        level_art.room_sign(lines.append, sign, 3, 3, d - 6, indent="  ")
+    out = SINK[-1]
+    at = out.index("symbol Level9 autoplay=no")
+    out[at:at] = lines
+
+
+def wheel_plate(name, places):
+    """The sign of wheel `name` on its plate beside it, drawn after the wheel's copy."""
+    px, py = wheel_plate_at(name, places)
+    w(f"    place {name}_mark WheelMark{SIGN_OF[name].title()} x={px} y={py} noinput")
+
+
 def sign_on(name, box):
-    """The sign `name` bears where it lies at `box`: a drop target's at its foot, under its hollow."""
-    if name in SIGN_OF:
+    """The sign `name` bears where it lies at `box`: a drop target's at its foot, under its hollow;
+    a wheel's on its plate beside it (wheel_plate)."""
+    if name in SIGN_OF and name not in WHEELS:
         at = level_art.render_sign_at(box, level_art.number(name, "zoom") in SINGLE,
                                       prop="seal" if name in CORNER_SIGNED else None)
         level_art.room_sign(w, SIGN_OF[name], *at)
@@ -771,6 +813,7 @@ def fire_path():
 # Smoke hides the slots and the wood pile along the path until the walker reaches them.
 COVERS = {47: "tip1", 48: "tip2", 49: "tip3"}
 
+wheel_marks()
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     if s == 8:
@@ -788,6 +831,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # What a close-up's clip shows (its state, the items in its hollows) lies on its object.
     for n in COPIES.get(s, []):
         R.place(n, label, f"puzz{n}", f"Puzz{n}Copy", "" if f"zoom{n}" in CARRIED else " noinput nochildinput")
+    for name in sorted(WHEELS & set(places) & set(SIGN_OF)):
+        wheel_plate(name, places)
     # Each item lies on the object it is taken from, where a tap opens that close-up.
     for f in SCENE_ITEMS.get(s, []):
         x, y = lying(places[f"zoom{LYING_AT[f]}"], 0.7)

@@ -208,6 +208,17 @@ TEST_F(Level09Test, TheSleepingTileWheelSaysWhatWakesIt) {
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\n"));
 }
 
+// Each wheel of sockets bears its sign on a plate beside it, seen whole: drawn high on the wheel's
+// face, it stood behind the top socket of the wheel's copy.
+TEST_F(Level09Test, EachSocketWheelsSignStandsClearOfItsSockets) {
+  for (const auto& [scene, wheels] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"main1", {"zoom7", "zoom20", "zoom21"}}, {"main5", {"zoom45"}}}) {
+    go(scene);
+    for (const auto& wheel : wheels)
+      EXPECT_TRUE(run("settle\nexpect game1.gameMc." + wheel + "_mark seen yes\n")) << wheel;
+  }
+}
+
 // The fire path asleep (its arrows not out before item 31 is taken) answers a tap on any stone,
 // the walker's included, with what wakes it; awake, a tap on a stone shows nothing.
 TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
