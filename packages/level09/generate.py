@@ -70,6 +70,12 @@ for lock in {n for n, _ in VIEW_CLUES.values()}:
 # (zoom36's order), and zoom57's gate, opened by board 81, whose solving is lock 58's clue.
 OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
 OPEN_CLUES[57] = SPEC.answer_of("puzz58")
+# The code an item's use reveals in a drop's clip, again on a code plate of its own over the object
+# in its close-up, bearing the sign of the lock it opens and that lock's room, shown once the item
+# is in (the level's code): written small on the clip's face alone, the brush's code read only at a
+# zoom.
+CODE_PLATED = {35: "zoom36"}
+CODE_PLATE_K = 1.2
 # The item views that are a lock's or panel's clue show its code or order: their paper opened
 # (iner1, iner3, iner9) or the view seen (iner2, iner6, iner7); iner8's three papers, held
 # together, give lock 78's code between them.
@@ -198,7 +204,10 @@ for z, item in ((14, 11), (56, 38), (71, 45)):
     WAITS[f"zoom{z}"] = level_art.item_wait(SPEC, item)
 # An item found in the lock's own room is "found in this room".
 WAITS = level_art.here_waits(SPEC, WAITS)
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# The moon dial of Room 1 names the lever it takes and where it is found, at a tap and at a refused
+# drop: its plain plate said only that something went there.
+TAKES = {"puzz22": ("takes", level_art.item_room(SPEC, 19), 19)}
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 # The press panels' bar: empty on its first frame, its filling in step with the frame (a scaled
 # stub of a bar stayed drawn as a stray green mark).
 level_art.filling_bar(w, "Progress", 70, 140, look="fill=#2B2116")
@@ -330,8 +339,10 @@ def p22(copy=False):
         w("  place pullwords PullWords x=10 y=192 noinput span=5..5")
 w("symbol PullWords languages tag=Word autoplay=no shape=rect w=280 h=26 radius=6 fill=#2B2116 alpha=0.85")
 def pull22():
-    # While the placed lever waits to be pulled, a tap anywhere on its slot's face pulls it.
+    # While the placed lever waits to be pulled, a tap anywhere on its slot's face pulls it; while
+    # the slot waits for the lever, a tap there answers with its sign.
     high = level_art.render_clip_at(R.box(22))[3]
+    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span=1..1")
     w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span=5..5")
 puzz(22, 20, "a1:1,a2:5,a3:20", p22, lambda: p22(True), face=pull22)
 # zoom40: four balls at "a1", the test at "a2", the passage at "a3".
@@ -596,6 +607,9 @@ WALL1 = ART["main1"]["places"]["main1_mc"]
 _, _, K1, HIGH1 = level_art.render_clip_at(WALL1)
 w(f"symbol OpenWall frames=10 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={HIGH1} fill=#000000 alpha=0")
 level_art.render_layer(w, ART, "main1.main1_mc.open", WALL1, " span=10..10")
+# Shut, the door takes a tap over the whole of it (its waiting sign answers): the render's door shows
+# through.
+w(f"  shape shut rect x=0 y=0 w={level_art.RENDER_UNITS} h={HIGH1} fill=#000000 alpha=0.01 span=1..9")
 level_art.render_door_way(w, "main3", HIGH1, K1, 10)
 # Stories.
 level_art.voice_clip(w, "voice9")
@@ -718,9 +732,12 @@ def wheel_plate_at(name, places):
 
 
 def wheel_marks():
-    """The plates bearing the wheels' signs, a symbol for each sign (WheelMark<sign>), ahead of the
-    level's timeline: the signs are chosen once its head is written."""
+    """The plates bearing the wheels' signs, a symbol for each sign (WheelMark<sign>), and the code
+    plates of CODE_PLATED (CodePlate<n>), ahead of the level's timeline: the signs are chosen once
+    its head is written."""
     lines = []
+    for n, lock in CODE_PLATED.items():
+        level_art.wall_code(lines.append, f"CodePlate{n}", SIGN_OF[lock], OPEN_CLUES[n], level_art.room_of(SPEC, lock))
     for sign in sorted({SIGN_OF[n] for n in WHEELS if n in SIGN_OF}):
         d = PLATE_D
         lines.append(f"symbol WheelMark{sign.title()} autoplay=no shape=rect w={d} h={d} radius=5 fill=#2B2116 "
@@ -891,6 +908,11 @@ for z in range(1, 85):
             # Over its object, a sign of two lines the higher.
             sx, sy = level_art.render_under(box, 360, level_art.unarmed_height(WAITS[view]), over=True)
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
+    if z in CODE_PLATED:
+        high = 48 + level_art.LOCK_ROOM_PLATE[1]
+        px, py = level_art.render_under(box, round(level_art.WALL_CODE_W * CODE_PLATE_K), round(high * CODE_PLATE_K),
+                                        over=True)
+        w(f"    place code{z} CodePlate{z} x={px} y={py} sx={CODE_PLATE_K} sy={CODE_PLATE_K} hidden noinput")
     if z == 23:
         # The gold dials' button refuses a wrong setting as every lock's does (the level's code shows it).
         d = level_art.REFUSED_D
@@ -933,7 +955,11 @@ level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # A wrong item or a wrong code says so where it was tried.
-level_art.refusal_signs(out, SPEC, 9, locks=True)
+# Room 1's wooden door, opened by the lever's pull (the level's tables), says at a tap while shut
+# that it opens later.
+level_art.refusal_signs(out, SPEC, 9, locks=True, shut=[("main1", "main1_mc")])
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 9, _target, _target, _wait)
 # A lock whose clue lies in two rooms says so too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 9, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
 level_art.package_end(w, out)

@@ -219,6 +219,49 @@ TEST_F(Level09Test, EachSocketWheelsSignStandsClearOfItsSockets) {
   }
 }
 
+// The code the brush reveals on Room 4's moon seal stands on a code plate over the seal, bearing
+// the moon of its lock and that lock's room, once the brush is in; before, the plate shows nothing.
+TEST_F(Level09Test, TheBrushsCodeStandsOnAPlateOnceTheBrushIsIn) {
+  go("zoom35");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.code35 visible no\n"));
+  save().set("i26_hit");
+  go("main4");
+  go("zoom35");
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.code35 seen yes\nexpect game1.gameMc.code35.clue text \"1221 2111\"\n"
+          "screenshot l9-brush-code.png\n"));
+  auto code = timeline().findQuiet("code35.clue");
+  ASSERT_NE(code, nullptr);
+  // Large enough to read: the code's line stands at least 40 px high on the stage (on the seal's
+  // face it stood 15).
+  EXPECT_GE(code->bounds().h, 40);
+}
+
+// Room 1's moon dial, up close, names at a tap the lever it takes (its held form once the lever is in
+// the bag); the wooden door, shut until the lever is pulled, says at a tap that it opens later.
+TEST_F(Level09Test, TheMoonDialNamesItsLeverAndTheShutDoorSaysSo) {
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.main1_mc
+expect game1.gameMc.main1_mc_waiting seen yes
+screenshot l9-door-shut.png
+wait 3000
+expect game1.gameMc.main1_mc_waiting visible no
+tap game1.gameMc.zoom22
+wait 1000
+settle
+expect game1.gameMc label zoom22
+tap game1.gameMc.puzz22
+expect game1.gameMc.puzz22_waiting seen yes
+screenshot l9-dial-takes.png
+)"));
+  // Open, the door leads on at a tap.
+  save().set("puzzlesolved22");
+  go("main2");
+  go("main1");
+  EXPECT_TRUE(run("settle\ntap game1.gameMc.main1_mc.main3\nsettle\nexpect game1.gameMc label main3\n"));
+}
+
 // The fire path asleep (its arrows not out before item 31 is taken) answers a tap on any stone,
 // the walker's included, with what wakes it; awake, a tap on a stone shows nothing.
 TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
