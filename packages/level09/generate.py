@@ -70,6 +70,12 @@ for lock in {n for n, _ in VIEW_CLUES.values()}:
 # (zoom36's order), and zoom57's gate, opened by board 81, whose solving is lock 58's clue.
 OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
 OPEN_CLUES[57] = SPEC.answer_of("puzz58")
+# The code an item's use reveals in a drop's clip, again on a code plate of its own over the object
+# in its close-up, bearing the sign of the lock it opens and that lock's room, shown once the item
+# is in (the level's code): written small on the clip's face alone, the brush's code read only at a
+# zoom.
+CODE_PLATED = {35: "zoom36"}
+CODE_PLATE_K = 1.2
 # The item views that are a lock's or panel's clue show its code or order: their paper opened
 # (iner1, iner3, iner9) or the view seen (iner2, iner6, iner7); iner8's three papers, held
 # together, give lock 78's code between them.
@@ -198,7 +204,10 @@ for z, item in ((14, 11), (56, 38), (71, 45)):
     WAITS[f"zoom{z}"] = level_art.item_wait(SPEC, item)
 # An item found in the lock's own room is "found in this room".
 WAITS = level_art.here_waits(SPEC, WAITS)
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# The moon dial of Room 1 names the lever it takes and where it is found, at a tap and at a refused
+# drop: its plain plate said only that something went there.
+TAKES = {"puzz22": ("takes", level_art.item_room(SPEC, 19), 19)}
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 # The press panels' bar: empty on its first frame, its filling in step with the frame (a scaled
 # stub of a bar stayed drawn as a stray green mark).
 level_art.filling_bar(w, "Progress", 70, 140, look="fill=#2B2116")
@@ -330,8 +339,10 @@ def p22(copy=False):
         w("  place pullwords PullWords x=10 y=192 noinput span=5..5")
 w("symbol PullWords languages tag=Word autoplay=no shape=rect w=280 h=26 radius=6 fill=#2B2116 alpha=0.85")
 def pull22():
-    # While the placed lever waits to be pulled, a tap anywhere on its slot's face pulls it.
+    # While the placed lever waits to be pulled, a tap anywhere on its slot's face pulls it; while
+    # the slot waits for the lever, a tap there answers with its sign.
     high = level_art.render_clip_at(R.box(22))[3]
+    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span=1..1")
     w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span=5..5")
 puzz(22, 20, "a1:1,a2:5,a3:20", p22, lambda: p22(True), face=pull22)
 # zoom40: four balls at "a1", the test at "a2", the passage at "a3".
@@ -522,11 +533,19 @@ w(f"symbol Flame frames={FIRE_FRAMES} autoplay=yes")
 w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
 w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span={FIRE_SAFE_LAST + 1}..{FIRE_FRAMES}")
 level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
-# What the arrows do and what the lamp tells, on a plate of its own in the room.
-# Tall and narrow, each fits the free wall its room leaves: left of the way back, and between the
-# niches.
-w("symbol FireWords languages autoplay=no shape=rect w=78 h=290 radius=6 fill=#2B2116 alpha=0.85")
-w("symbol FireRule languages autoplay=no shape=rect w=86 h=330 radius=6 fill=#2B2116 alpha=0.85")
+# What the arrows do and what the lamp tells: a card of two plates shown at a tap on its button,
+# over the room's middle, gone at a tap on it. Standing in the room for good, the plates covered
+# the way back's plate and the wall by it. (x, y, width) of the card.
+RULE_CARD = (170, 64, 380)
+RULES_WORD = ("RulesWord", 84, 28)
+# The item whose taking arms the path (the fireplace board's reward, in this room).
+PATH_WAKES = 31
+w(f"symbol FireWords languages autoplay=no shape=rect w={RULE_CARD[2]} h=104 radius=6 fill=#2B2116 alpha=0.94")
+w(f"symbol FireRule languages autoplay=no shape=rect w={RULE_CARD[2]} h=76 radius=6 fill=#2B2116 alpha=0.94")
+level_art.word_symbol(w, *RULES_WORD)
+# A tap on the path or its walker while the arrows are not out yet says what wakes it and where.
+w(f"symbol PathAsleep languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
+level_art.sign_item(w, PATH_WAKES, "Slot", 44)
 w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 # Smoke hides what lies too far off to see.
 for x, y in ((6, 10), (30, 4), (50, 16)):
@@ -588,6 +607,9 @@ WALL1 = ART["main1"]["places"]["main1_mc"]
 _, _, K1, HIGH1 = level_art.render_clip_at(WALL1)
 w(f"symbol OpenWall frames=10 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={HIGH1} fill=#000000 alpha=0")
 level_art.render_layer(w, ART, "main1.main1_mc.open", WALL1, " span=10..10")
+# Shut, the door takes a tap over the whole of it (its waiting sign answers): the render's door shows
+# through.
+w(f"  shape shut rect x=0 y=0 w={level_art.RENDER_UNITS} h={HIGH1} fill=#000000 alpha=0.01 span=1..9")
 level_art.render_door_way(w, "main3", HIGH1, K1, 10)
 # Stories.
 level_art.voice_clip(w, "voice9")
@@ -688,9 +710,54 @@ CARRIED = {f"zoom{n}" for n in GATE_IN_COPY}
 CORNER_SIGNED = {"zoom80"}
 
 
+# The wheels whose sockets take a set of items: their copy's top socket covers a sign high on the
+# face, so the sign stands on a plate of its own beside the wheel, where it reads whole.
+WHEELS = {f"zoom{d['view'][4:]}" for d in SPEC["sockets"] if d["view"].startswith("zoom")
+          and PROP.get(d["view"]) == "seal"}
+PLATE_D, PLATE_GAP = 26, 2
+
+
+def wheel_plate_at(name, places):
+    """(x, y) of the plate bearing wheel `name`'s sign: right, left, under or over the wheel,
+    the first side where it meets no other object or way of the room."""
+    x, y, bw, bh = places[name]
+    d, g = PLATE_D, PLATE_GAP
+    sides = ((x + bw + g, y + (bh - d) // 2), (x - g - d, y + (bh - d) // 2),
+             (x + (bw - d) // 2, y + bh + g), (x + (bw - d) // 2, y - g - d))
+    others = [b for n, b in places.items() if n != name]
+    for px, py in sides:
+        if all(px + d <= ox or ox + ow <= px or py + d <= oy or oy + oh <= py for ox, oy, ow, oh in others):
+            return px, py
+    raise SystemExit(f"wheel_plate_at: no free side by {name} for its sign")
+
+
+def wheel_marks():
+    """The plates bearing the wheels' signs, a symbol for each sign (WheelMark<sign>), and the code
+    plates of CODE_PLATED (CodePlate<n>), ahead of the level's timeline: the signs are chosen once
+    its head is written."""
+    lines = []
+    for n, lock in CODE_PLATED.items():
+        level_art.wall_code(lines.append, f"CodePlate{n}", SIGN_OF[lock], OPEN_CLUES[n], level_art.room_of(SPEC, lock))
+    for sign in sorted({SIGN_OF[n] for n in WHEELS if n in SIGN_OF}):
+        d = PLATE_D
+        lines.append(f"symbol WheelMark{sign.title()} autoplay=no shape=rect w={d} h={d} radius=5 fill=#2B2116 "
+                     "line=#D8AE48 linewidth=2")
+        level_art.room_sign(lines.append, sign, 3, 3, d - 6, indent="  ")
+    out = SINK[-1]
+    at = out.index("symbol Level9 autoplay=no")
+    out[at:at] = lines
+
+
+def wheel_plate(name, places):
+    """The sign of wheel `name` on its plate beside it, drawn after the wheel's copy."""
+    px, py = wheel_plate_at(name, places)
+    w(f"    place {name}_mark WheelMark{SIGN_OF[name].title()} x={px} y={py} noinput")
+
+
 def sign_on(name, box):
-    """The sign `name` bears where it lies at `box`: a drop target's at its foot, under its hollow."""
-    if name in SIGN_OF:
+    """The sign `name` bears where it lies at `box`: a drop target's at its foot, under its hollow;
+    a wheel's on its plate beside it (wheel_plate)."""
+    if name in SIGN_OF and name not in WHEELS:
         at = level_art.render_sign_at(box, level_art.number(name, "zoom") in SINGLE,
                                       prop="seal" if name in CORNER_SIGNED else None)
         level_art.room_sign(w, SIGN_OF[name], *at)
@@ -715,6 +782,8 @@ def urn_code(box):
 
 
 PATH_ENDS = (4, 5, 6)
+# The rule card's button, on the bare wall left of the way back.
+RULES_AT = (4, 110)
 
 
 def fire_path():
@@ -743,8 +812,14 @@ def fire_path():
     for k, (x, y, l) in enumerate([(652, 398, "\u25b6"), (592, 438, "\u25bc"), (532, 398, "\u25c0"),
                                    (592, 358, "\u25b2")]):
         w(f"    button n{k + 1} x={x} y={y} w=58 h=38 label=\"{l}\" {BTN}")
-    w("    place firewords FireWords x=210 y=44 noinput")
-    w("    place firerule FireRule x=2 y=42 noinput")
+    x, y, _ = RULE_CARD
+    w(f"    button rules x={RULES_AT[0]} y={RULES_AT[1]} w=96 h=36 label=\"\" {BTN}")
+    level_art.word_over(w, RULES_WORD, *RULES_AT, 96, 36)
+    w(f"    place firerule FireRule x={x} y={y} hidden")
+    w(f"    place firewords FireWords x={x} y={y + 82} hidden")
+    # A path still asleep answers a tap on any of its stones (the walker stands on one).
+    for k in spots:
+        w(f"    place q{k}_waiting PathAsleep x=130 y=290 hidden noinput")
     w("    place ghint HintToggle x=400 y=392")
     # The panel comes up when the player presses the trap: its try button stands clear of the
     # trap's controls and the way on, by the gate; a little smaller, so that its title stands
@@ -755,6 +830,7 @@ def fire_path():
 # Smoke hides the slots and the wood pile along the path until the walker reaches them.
 COVERS = {47: "tip1", 48: "tip2", 49: "tip3"}
 
+wheel_marks()
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     if s == 8:
@@ -772,6 +848,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # What a close-up's clip shows (its state, the items in its hollows) lies on its object.
     for n in COPIES.get(s, []):
         R.place(n, label, f"puzz{n}", f"Puzz{n}Copy", "" if f"zoom{n}" in CARRIED else " noinput nochildinput")
+    for name in sorted(WHEELS & set(places) & set(SIGN_OF)):
+        wheel_plate(name, places)
     # Each item lies on the object it is taken from, where a tap opens that close-up.
     for f in SCENE_ITEMS.get(s, []):
         x, y = lying(places[f"zoom{LYING_AT[f]}"], 0.7)
@@ -830,6 +908,11 @@ for z in range(1, 85):
             # Over its object, a sign of two lines the higher.
             sx, sy = level_art.render_under(box, 360, level_art.unarmed_height(WAITS[view]), over=True)
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
+    if z in CODE_PLATED:
+        high = 48 + level_art.LOCK_ROOM_PLATE[1]
+        px, py = level_art.render_under(box, round(level_art.WALL_CODE_W * CODE_PLATE_K), round(high * CODE_PLATE_K),
+                                        over=True)
+        w(f"    place code{z} CodePlate{z} x={px} y={py} sx={CODE_PLATE_K} sy={CODE_PLATE_K} hidden noinput")
     if z == 23:
         # The gold dials' button refuses a wrong setting as every lock's does (the level's code shows it).
         d = level_art.REFUSED_D
@@ -872,7 +955,11 @@ level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # A wrong item or a wrong code says so where it was tried.
-level_art.refusal_signs(out, SPEC, 9, locks=True)
+# Room 1's wooden door, opened by the lever's pull (the level's tables), says at a tap while shut
+# that it opens later.
+level_art.refusal_signs(out, SPEC, 9, locks=True, shut=[("main1", "main1_mc")])
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 9, _target, _target, _wait)
 # A lock whose clue lies in two rooms says so too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 9, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
 level_art.package_end(w, out)
@@ -958,6 +1045,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

@@ -179,3 +179,28 @@ FIRE_RULE = [
     "Stå på en sten med guldkant för att öppna dess väggpanel. Rött eller fel pil skickar dig tillbaka.",
     "Duvar panelini açmak için altın kenarlı taşta dur. Kırmızı ya da yanlış ok seni geri gönderir.",
     "Đứng trên phiến đá viền vàng để mở tấm vách của nó. Đèn đỏ hoặc mũi tên sai đưa bạn về lại."]
+
+# The fire path's rule card's button.
+RULES = ["Rules", "القواعد", "Regler", "Règles", "Regeln", "Κανόνες", "Regole", "ルール", "규칙", "Peraturan", "Zasady",
+         "Regras", "Правила", "Reglas", "Regler", "Kurallar", "Luật chơi"]
+
+# The fire path asleep, at a tap on its stones: its arrows come once the fireplace board's item is
+# taken, in its own room.
+PATH_ASLEEP = [
+    "The path sleeps: solve the board in this room's fireplace, then take this item from the star niche.",
+    "الممر نائم: حُلّ لوحة الموقد في هذه الغرفة، ثم خذ هذا الغرض من كوّة النجمة.",
+    "Stien sover: løs brættet i dette rums ildsted, og tag så denne ting fra stjernenichen.",
+    "Le chemin dort : résolvez le plateau de la cheminée de cette salle, puis prenez cet objet dans la niche à l'étoile.",
+    "Der Pfad schläft: Löse das Brett im Kamin dieses Raums und nimm dann dieses Ding aus der Sternnische.",
+    "Το μονοπάτι κοιμάται: λύσε τον πίνακα στο τζάκι αυτού του χώρου και πάρε αυτό το αντικείμενο από την κόγχη με το αστέρι.",
+    "Il sentiero dorme: risolvi la tavola nel camino di questa stanza, poi prendi questo oggetto dalla nicchia della stella.",
+    "道は眠っている：この部屋の暖炉の盤を解き、星のくぼみからこの物を取ろう。",
+    "길이 잠들어 있어요: 이 방 벽난로의 판을 푼 뒤 별 벽감에서 이 물건을 가져가세요.",
+    "Laluan sedang tidur: selesaikan papan di perapian bilik ini, kemudian ambil barang ini dari ceruk bintang.",
+    "Ścieżka śpi: rozwiąż planszę w kominku tej komnaty, potem weź ten przedmiot z niszy z gwiazdą.",
+    "O caminho dorme: resolva o tabuleiro da lareira desta sala e depois pegue este item no nicho da estrela.",
+    "Тропа спит: решите поле в камине этой комнаты, затем возьмите этот предмет из ниши со звездой.",
+    "El camino duerme: resuelve el tablero de la chimenea de esta sala y luego toma este objeto del nicho de la estrella.",
+    "Stigen sover: lös brädet i det här rummets eldstad och ta sedan den här saken ur stjärnnischen.",
+    "Yol uyuyor: bu odanın şöminesindeki tahtayı çöz, sonra yıldızlı oyuktan bu eşyayı al.",
+    "Con đường đang ngủ: hãy giải bàn cờ trong lò sưởi của phòng này, rồi lấy vật này từ hốc ngôi sao."]

@@ -208,6 +208,103 @@ TEST_F(Level09Test, TheSleepingTileWheelSaysWhatWakesIt) {
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\n"));
 }
 
+// Each wheel of sockets bears its sign on a plate beside it, seen whole: drawn high on the wheel's
+// face, it stood behind the top socket of the wheel's copy.
+TEST_F(Level09Test, EachSocketWheelsSignStandsClearOfItsSockets) {
+  for (const auto& [scene, wheels] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"main1", {"zoom7", "zoom20", "zoom21"}}, {"main5", {"zoom45"}}}) {
+    go(scene);
+    for (const auto& wheel : wheels)
+      EXPECT_TRUE(run("settle\nexpect game1.gameMc." + wheel + "_mark seen yes\n")) << wheel;
+  }
+}
+
+// The code the brush reveals on Room 4's moon seal stands on a code plate over the seal, bearing
+// the moon of its lock and that lock's room, once the brush is in; before, the plate shows nothing.
+TEST_F(Level09Test, TheBrushsCodeStandsOnAPlateOnceTheBrushIsIn) {
+  go("zoom35");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.code35 visible no\n"));
+  save().set("i26_hit");
+  go("main4");
+  go("zoom35");
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.code35 seen yes\nexpect game1.gameMc.code35.clue text \"1221 2111\"\n"
+          "screenshot l9-brush-code.png\n"));
+  auto code = timeline().findQuiet("code35.clue");
+  ASSERT_NE(code, nullptr);
+  // Large enough to read: the code's line stands at least 40 px high on the stage (on the seal's
+  // face it stood 15).
+  EXPECT_GE(code->bounds().h, 40);
+}
+
+// Room 1's moon dial, up close, names at a tap the lever it takes (its held form once the lever is in
+// the bag); the wooden door, shut until the lever is pulled, says at a tap that it opens later.
+TEST_F(Level09Test, TheMoonDialNamesItsLeverAndTheShutDoorSaysSo) {
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.main1_mc
+expect game1.gameMc.main1_mc_waiting seen yes
+screenshot l9-door-shut.png
+wait 3000
+expect game1.gameMc.main1_mc_waiting visible no
+tap game1.gameMc.zoom22
+wait 1000
+settle
+expect game1.gameMc label zoom22
+tap game1.gameMc.puzz22
+expect game1.gameMc.puzz22_waiting seen yes
+screenshot l9-dial-takes.png
+)"));
+  // Open, the door leads on at a tap.
+  save().set("puzzlesolved22");
+  go("main2");
+  go("main1");
+  EXPECT_TRUE(run("settle\ntap game1.gameMc.main1_mc.main3\nsettle\nexpect game1.gameMc label main3\n"));
+}
+
+// The fire path asleep (its arrows not out before item 31 is taken) answers a tap on any stone,
+// the walker's included, with what wakes it; awake, a tap on a stone shows nothing.
+TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.n1 visible no\n"));
+  for (const char* stone : {"q1", "q3", "q6"}) {
+    const std::string sign = std::string("game1.gameMc.") + stone + "_waiting";
+    EXPECT_TRUE(run("tap game1.gameMc." + std::string(stone) + "\nexpect " + sign +
+                    " seen yes\nwait 3000\nexpect " + sign + " visible no\n"))
+        << stone;
+  }
+  ASSERT_TRUE(run("tap game1.gameMc.q1\nscreenshot l9-path-asleep.png\nwait 3000\n"));
+  save().set("obj_taken31");
+  go("main3");
+  go("main5");
+  EXPECT_TRUE(
+      run("settle\nexpect game1.gameMc.n1 visible yes\ntap game1.gameMc.q1\n"
+          "expect game1.gameMc.q1_waiting visible no\n"));
+}
+
+// The fire path's rules stand on a card shown at a tap on its button, not over the room: the way
+// back's plate stays seen and tappable; a tap on the card or the button again puts it away.
+TEST_F(Level09Test, TheFirePathsRulesComeOnACardAtATap) {
+  go("main5");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.firerule visible no
+expect game1.gameMc.firewords visible no
+expect game1.gameMc.main3 tappable yes
+tap game1.gameMc.rules
+expect game1.gameMc.firerule seen yes
+expect game1.gameMc.firewords seen yes
+screenshot l9-rule-card.png
+tap game1.gameMc.firewords
+expect game1.gameMc.firerule visible no
+expect game1.gameMc.firewords visible no
+tap game1.gameMc.rules
+expect game1.gameMc.firewords seen yes
+tap game1.gameMc.rules
+expect game1.gameMc.firewords visible no
+)"));
+}
+
 // Room 4's lock counts the code its four clue close-ups share only once the scroll found in Room 4 is
 // opened in the bag: its sign says so after they are read, and goes once the scroll is open.
 TEST_F(Level09Test, TheSharedCodesSignAsksForTheScrollStillUnopened) {

@@ -37,6 +37,15 @@ Agamecontainer9::Agamecontainer9() {
   };
   arms().heroes.add(jumps);
   spec.handler("main5") = [this] { main5Handler(); };
+  // Room 1's wooden door, opened by the lever's pull, says at a tap while shut that it opens later.
+  views().waiting.push_back({"main1", "main1_mc", [this] { return !sharedobj.flag("puzzlesolved22"); }});
+  // The code the brush reveals stands on its plate once the brush is in.
+  views().doneSeals.push_back({"zoom35", "code35", "i26_hit"});
+  // Asleep until item 31 is taken, the path moves at no tap: a tap on a stone or its walker says
+  // what wakes it and where.
+  for (int k = 1; k <= 6; ++k)
+    views().waiting.push_back(
+        {"main5", levels::n("q", k), [this] { return !sharedobj.flag("obj_taken31"); }});
   spec.handler("main8") = [this] { main8Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };
   spec.handler("zoom47") = [this] { at85_ = true; };
@@ -123,10 +132,23 @@ void Agamecontainer9::main5Handler() {
   setVisible(need("tip2"), !(spot_ == 4 && sharedobj.flag("obj_taken32")));
   setVisible(need("tip3"), !over);
   setVisible(need("zoom50"), sharedobj.flag("obj_taken33"));
+  // The rule card comes at a tap on its button and goes at another, or at a tap on the card.
+  for (const char* plate : {"firerule", "firewords"}) {
+    setVisible(need(plate), false);
+    engine::arms::armButton(*this, need(plate), "click", KEY, [this] { showRuleCard(false); });
+  }
+  engine::arms::armButton(*this, need("rules"), "click", KEY, [this] {
+    auto card = need("firerule");
+    showRuleCard(!(card && card->visible()));
+  });
   engine::arms::armButton(*this, need("txt.tryagain"), "click", KEY, [this] {
     setVisible(need("txt"), false);
     if (!sharedobj.flag("door1")) placeWalker();
   });
+}
+
+void Agamecontainer9::showRuleCard(bool shown) {
+  for (const char* plate : {"firerule", "firewords"}) setVisible(need(plate), shown);
 }
 
 void Agamecontainer9::placeWalker() {

@@ -39,6 +39,7 @@ class Agamecontainer9 : public engine::Agamecontainer {
   // The path trap of main5.
   void main5Handler();
   void placeWalker();
+  void showRuleCard(bool shown);
   void showSpot(int spot, int frame);
   void arrow(int k);
 
