@@ -344,6 +344,27 @@ SLIDE_WORDS = [
     "Tryck på en bricka och sedan på en fri plats som en linje leder till: brickan glider dit. Följ målet.",
     "Bir taşa, sonra ona çizgi ile bağlı boş bir yere dokun: taş oraya kayar. Hedefe uydur.",
     "Chạm một quân, rồi chạm ô trống nối với nó bằng đường: quân trượt tới đó. Xếp như mục tiêu."]
+# Room 5's first board: its twelve pieces take 69 moves, and the first player planned them on paper,
+# not told which places were free, that its cream pieces stand for one another, nor that no limit
+# counts the moves there (the cross board beside it keeps the plain words: its moves can be counted).
+SLIDE_WORDS66 = [
+    "Tap a piece, then a free place a line joins it to: it slides there. Plain squares are free; cream pieces are all alike. No move limit: match the goal at the right.",
+    "المس قطعة، ثم مكاناً فارغاً يصلها به خط: تنزلق إليه. المربعات الخالية فارغة، والقطع الكريمية كلها متشابهة. لا حد للحركات: طابق الهدف على اليمين.",
+    "Tryk på en brik og så på en fri plads, en linje fører til: den glider derhen. Tomme felter er frie; de cremefarvede brikker er ens. Ingen grænse for træk: følg målet til højre.",
+    "Touchez une pièce, puis une place libre reliée par une ligne : elle y glisse. Les cases nues sont libres ; les pièces crème sont toutes pareilles. Coups illimités : reproduisez le modèle à droite.",
+    "Tippe einen Stein an, dann einen freien Platz, zu dem eine Linie führt: Er gleitet dorthin. Leere Felder sind frei; die cremefarbenen Steine sind alle gleich. Keine Zuggrenze: Stelle das Ziel rechts nach.",
+    "Άγγιξε ένα κομμάτι, μετά μια ελεύθερη θέση που το ενώνει γραμμή: γλιστρά εκεί. Τα άδεια τετράγωνα είναι ελεύθερα· τα κρεμ κομμάτια είναι όλα ίδια. Χωρίς όριο κινήσεων: φτιάξε τον στόχο δεξιά.",
+    "Tocca un pezzo, poi un posto libero unito da una linea: il pezzo scivola lì. I quadrati vuoti sono liberi; i pezzi color crema sono tutti uguali. Nessun limite di mosse: riproduci l'obiettivo a destra.",
+    "駒をタップし、線でつながった空きをタップすると駒がそこへ滑る。何もないマスが空きで、クリーム色の駒はどれも同じ。手数の制限なし：右の目標のとおりに並べよう。",
+    "말을 누른 뒤 선으로 이어진 빈 자리를 누르면 말이 미끄러져 갑니다. 아무것도 없는 칸이 빈 자리이고, 크림색 말은 모두 같습니다. 이동 제한 없음: 오른쪽 목표처럼 맞추세요.",
+    "Ketik kepingan, kemudian tempat kosong yang disambung garisan: kepingan meluncur ke situ. Petak kosong ialah tempat bebas; kepingan krim semuanya sama. Tiada had langkah: ikut sasaran di kanan.",
+    "Dotknij elementu, potem wolnego miejsca połączonego linią: element tam się przesunie. Puste pola są wolne; kremowe elementy są jednakowe. Bez limitu ruchów: ułóż jak cel po prawej.",
+    "Toque uma peça e depois um lugar livre ligado por uma linha: a peça desliza para lá. Casas vazias estão livres; as peças creme são todas iguais. Sem limite de jogadas: siga o objetivo à direita.",
+    "Коснитесь фишки, затем свободного места, связанного линией: фишка скользнёт туда. Пустые клетки свободны; кремовые фишки все одинаковы. Ходы не ограничены: сложите как цель справа.",
+    "Toca una pieza y luego un lugar libre unido por una línea: la pieza se desliza allí. Las casillas vacías están libres; las piezas crema son todas iguales. Sin límite de movimientos: sigue el objetivo de la derecha.",
+    "Tryck på en bricka och sedan på en fri plats som en linje leder till: brickan glider dit. Tomma rutor är fria; de krämfärgade brickorna är likadana. Ingen draggräns: följ målet till höger.",
+    "Bir taşa, sonra ona çizgi ile bağlı boş bir yere dokun: taş oraya kayar. Boş kareler serbesttir; krem taşların hepsi aynıdır. Hamle sınırı yok: sağdaki hedefe uydur.",
+    "Chạm một quân, rồi chạm ô trống nối với nó bằng đường: quân trượt tới đó. Ô không có gì là ô trống; các quân màu kem đều như nhau. Không giới hạn nước đi: xếp như mục tiêu bên phải."]
 # Room 6's board takes its five pieces from the left only: the first player learnt it from refusals.
 ORDER_WORDS = [
     "The pieces go in from the left, 1 to 5: each place shows its piece's mark.",
@@ -582,7 +603,7 @@ OFFER_SOON_WORDS = [
     "Birazdan bir meydan okuma sunulacak: bekleyin.",
     "Sắp có một thử thách được đưa ra: hãy chờ."]
 # Each: its symbol's width and height.
-OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
+OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54), "SlideWords66": (SLIDE_WORDS66, 380, 70),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
              "WinchWords": (WINCH_WORDS, 400, 40),
@@ -1749,7 +1770,7 @@ for z in range(1, 70):
         if z == 65:
             w("    place rules RingWords65 x=46 y=346 noinput")
         elif z in (66, 67):
-            w("    place rules SlideWords x=120 y=346 noinput")
+            w(f"    place rules SlideWords{'66' if z == 66 else ''} x=120 y=346 noinput")
         w("    place skip_btn LangButton x=560 y=80")
         level_art.button(w, "reset_btn", 575, 130, 90, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")

@@ -684,3 +684,40 @@ TEST_F(Level11Art, AnEmptiedHollowBearsNoBrightRim) {
 }
 
 }  // namespace
+
+namespace {
+
+// The words a view shows under what it holds, in English: its Word symbol placed as `name` on
+// `label`, worded by the caption of that symbol's name.
+std::string englishWords(const PackageDef& pkg, const std::string& label, const std::string& name) {
+  const auto* words = pkg.caption("", "", testsupport::symbolOnLabel(pkg, "Level11", label, name));
+  if (!words) return "";
+  const auto english = words->texts.find("english");
+  return english == words->texts.end() ? "" : english->second;
+}
+
+}  // namespace
+
+// What each view says of the pieces it holds. Room 5's long board counts no moves, and its cream
+// pieces fill one another's places: a first-time player, told neither, planned its moves on paper.
+// The cross board beside it runs the move challenge, so it never says the moves are free.
+TEST_F(Level11Art, EachViewSaysWhatCountsOfThePiecesItHolds) {
+  struct Case {
+    const char* label;
+    const char* name;
+    std::vector<std::string> says, saysNot;
+  };
+  const std::vector<Case> cases = {
+      {"zoom66",
+       "rules",
+       {"free place", "Plain squares are free", "cream pieces are all alike", "No move limit"},
+       {}},
+      {"zoom67", "rules", {"free place"}, {"No move limit", "cream"}},
+  };
+  for (const auto& c : cases) {
+    const auto words = englishWords(*pkg, c.label, c.name);
+    ASSERT_FALSE(words.empty()) << c.label << " shows no " << c.name;
+    for (const auto& s : c.says) EXPECT_NE(words.find(s), std::string::npos) << c.label << ": " << words;
+    for (const auto& s : c.saysNot) EXPECT_EQ(words.find(s), std::string::npos) << c.label << ": " << words;
+  }
+}
