@@ -365,6 +365,26 @@ SLIDE_WORDS66 = [
     "Tryck på en bricka och sedan på en fri plats som en linje leder till: brickan glider dit. Tomma rutor är fria; de krämfärgade brickorna är likadana. Ingen draggräns: följ målet till höger.",
     "Bir taşa, sonra ona çizgi ile bağlı boş bir yere dokun: taş oraya kayar. Boş kareler serbesttir; krem taşların hepsi aynıdır. Hamle sınırı yok: sağdaki hedefe uydur.",
     "Chạm một quân, rồi chạm ô trống nối với nó bằng đường: quân trượt tới đó. Ô không có gì là ô trống; các quân màu kem đều như nhau. Không giới hạn nước đi: xếp như mục tiêu bên phải."]
+# The four symbols' view: each symbol stands in the bag on its own, and the first player, finding the
+# second, took the two entries for a fault; the view says the pieces found join it here.
+JOIN_WORDS = [
+    "Each of the four pieces you find joins this card with its part of the code; all stay in your bag until the lock opens.",
+    "كل قطعة من القطع الأربع تجدها تنضم إلى هذه البطاقة بجزئها من الرمز؛ وتبقى كلها في حقيبتك حتى يُفتح القفل.",
+    "Hver af de fire brikker, du finder, føjes til dette kort med sin del af koden; alle bliver i din taske, til låsen åbnes.",
+    "Chacune des quatre pièces trouvées rejoint cette carte avec sa part du code ; toutes restent dans votre sac jusqu'à l'ouverture de la serrure.",
+    "Jedes der vier Teile, das du findest, fügt sich mit seinem Teil des Codes zu dieser Karte; alle bleiben in deiner Tasche, bis das Schloss aufgeht.",
+    "Κάθε ένα από τα τέσσερα κομμάτια που βρίσκεις ενώνεται με αυτή την κάρτα με το μέρος του κωδικού του· όλα μένουν στην τσάντα σου ώσπου να ανοίξει η κλειδαριά.",
+    "Ognuno dei quattro pezzi che trovi si unisce a questa carta con la sua parte del codice; restano tutti nella tua borsa finché la serratura non si apre.",
+    "見つけた4つの欠片は、それぞれコードの一部を持ってこのカードに加わる。鍵が開くまで、どれも持ち物に残る。",
+    "찾은 네 조각은 각각 코드의 일부와 함께 이 카드에 합쳐집니다. 자물쇠가 열릴 때까지 모두 가방에 남아요.",
+    "Setiap satu daripada empat kepingan yang anda temui bercantum pada kad ini dengan bahagian kodnya; semuanya kekal dalam beg anda sehingga kunci terbuka.",
+    "Każdy z czterech znalezionych kawałków dołącza do tej karty ze swoją częścią kodu; wszystkie zostają w torbie, aż otworzy się zamek.",
+    "Cada uma das quatro peças que encontrar junta-se a este cartão com a sua parte do código; todas ficam na sua bolsa até a fechadura abrir.",
+    "Каждый из четырёх найденных кусочков присоединяется к этой карте со своей частью кода; все остаются в сумке, пока не откроется замок.",
+    "Cada una de las cuatro piezas que encuentres se une a esta tarjeta con su parte del código; todas se quedan en tu bolsa hasta que se abra la cerradura.",
+    "Var och en av de fyra bitar du hittar fogas till det här kortet med sin del av koden; alla stannar i väskan tills låset öppnas.",
+    "Bulduğun dört parçanın her biri kodun kendi kısmıyla bu karta katılır; kilit açılana kadar hepsi çantanda kalır.",
+    "Mỗi mảnh trong bốn mảnh bạn tìm thấy ghép vào thẻ này cùng phần mã của nó; tất cả ở lại trong túi cho đến khi ổ khóa mở."]
 # Room 6's board takes its five pieces from the left only: the first player learnt it from refusals.
 ORDER_WORDS = [
     "The pieces go in from the left, 1 to 5: each place shows its piece's mark.",
@@ -603,7 +623,7 @@ OFFER_SOON_WORDS = [
     "Birazdan bir meydan okuma sunulacak: bekleyin.",
     "Sắp có một thử thách được đưa ra: hãy chờ."]
 # Each: its symbol's width and height.
-OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54), "SlideWords66": (SLIDE_WORDS66, 380, 70),
+OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54), "SlideWords66": (SLIDE_WORDS66, 380, 70), "JoinWords4": (JOIN_WORDS, 420, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
              "WinchWords": (WINCH_WORDS, 400, 40),
@@ -1827,7 +1847,8 @@ VIEWS[4] = ["place sym4 FourSymbols x=220 y=140"]
 # Under each clue the bag keeps until its lock takes it: it stays, so its twins found later pile up
 # beside it (the first player took the piling symbols for a fault).
 for _i in KEPT_VIEWS:
-    VIEWS[_i].append(f"place kept KeptWords x={370 - OWN_WORDS['KeptWords'][1] // 2} y=326 noinput")
+    _kept = "JoinWords4" if _i == 4 else "KeptWords"
+    VIEWS[_i].append(f"place kept {_kept} x={370 - OWN_WORDS[_kept][1] // 2} y=326 noinput")
 level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)

@@ -700,7 +700,8 @@ std::string englishWords(const PackageDef& pkg, const std::string& label, const 
 
 // What each view says of the pieces it holds. Room 5's long board counts no moves, and its cream
 // pieces fill one another's places: a first-time player, told neither, planned its moves on paper.
-// The cross board beside it runs the move challenge, so it never says the moves are free.
+// The cross board beside it runs the move challenge, so it never says the moves are free. The
+// four symbols' view says the symbols found join it, as each stands in the bag apart.
 TEST_F(Level11Art, EachViewSaysWhatCountsOfThePiecesItHolds) {
   struct Case {
     const char* label;
@@ -713,6 +714,7 @@ TEST_F(Level11Art, EachViewSaysWhatCountsOfThePiecesItHolds) {
        {"free place", "Plain squares are free", "cream pieces are all alike", "No move limit"},
        {}},
       {"zoom67", "rules", {"free place"}, {"No move limit", "cream"}},
+      {"iner4", "kept", {"four pieces", "joins this card", "until the lock opens"}, {}},
   };
   for (const auto& c : cases) {
     const auto words = englishWords(*pkg, c.label, c.name);
