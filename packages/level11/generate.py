@@ -292,9 +292,21 @@ PLACE_WAITS = {n: ("takes", level_art.item_room(SPEC, f), f)
                for n in SINGLE + [n for n in STEPPED if len(SPEC.drop_items()[n]) == 1]
                for f in [SPEC.drop_items()[n][0]]}
 assert all(v[1] for v in PLACE_WAITS.values()), PLACE_WAITS
+# So does every place that takes several items, each socket's own (Room 2's dial, Room 4's anchor
+# dial, the slots of Room 6 and Room 9) or a board's five pieces, and the binocular's socket: each
+# said only that something from the bag went there, and the first player found Room 4's anchors
+# without a word of where the other two lay. {target: wait}
+TAKES_AT = {}
+for _target, _view in [(f"puz{n}", f"zoom{n}") for n in [*SOCKETS, 38]] + [("mn6", "main6")]:
+    _items = tuple(level_art.card_takes(SPEC, _view)[1])
+    _rooms = tuple(sorted({level_art.item_room(SPEC, f) for f in _items}))
+    assert _items and None not in _rooms, (_target, _items, _rooms)
+    TAKES_AT[_target] = ("takes", _rooms[0], _items[0]) if len(_items) == 1 else \
+        ("takesall", _rooms[0] if len(_rooms) == 1 else _rooms, _items)
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"main6.{k}": v for k, v in BOARD_WAITS.items()},
                                             "zoom58.puz58": CHEST_WAIT, "main9.puz58.panel69": PANEL_WAIT,
-                                            **{f"zoom{n}.puz{n}": v for n, v in PLACE_WAITS.items()}})
+                                            **{f"zoom{n}.puz{n}": v for n, v in PLACE_WAITS.items()},
+                                            **{f"takes.{t}": v for t, v in TAKES_AT.items()}})
 HINT_PICS(w)
 level_art.inventory(w, item_frames, item=46)
 # An item set in a socket: its picture on the dark of the hole, without the glow of one to take.
@@ -927,8 +939,11 @@ def sockets(n, copy):
     """A hollow for each socket, marked with the item it takes; what goes in sits in its hole."""
     at, kh = hollows_at(n, SOCKETS[n])
     for i, (f, (x, y)) in enumerate(zip(SOCKET_ITEMS[n], at)):
-        # The item it takes, faint in the hollow, under the engine's picture of it once set in.
-        w(f"  place awaited{i + 1} Item frame={f} stop x={x} y={y} sx={kh:.3f} sy={kh:.3f} alpha=0.35 noinput span=1..1")
+        # The item it takes, faint in the hollow, under the engine's picture of it once set in. Up
+        # close it takes taps, so a tap on an empty socket is answered with what the set takes and
+        # where each is found (its room's copy leaves the tap to the way into the close-up).
+        w(f"  place awaited{i + 1} Item frame={f} stop x={x} y={y} sx={kh:.3f} sy={kh:.3f} alpha=0.35"
+          f"{' noinput' if copy else ''} span=1..1")
         if f in MARKS and not copy:
             MARKS[f](w, round(x + 14 * kh, 1), round(y + 14 * kh, 1), indent="  ", suffix=" span=1..1", hollow=True)
         w(f"  place q{i + 1} SetItem frame={f} stop x={x} y={y} sx={kh:.3f} sy={kh:.3f} hidden noinput span=1..1")
@@ -1871,6 +1886,10 @@ assert not any(WALL_GOAL in l for l in out), [l for l in out if WALL_GOAL in l]
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 11, locks=True)
+# The board of Room 6 refuses a piece out of its order with its own words (ORDER_WORDS): its sign
+# alone names its pieces' rooms.
+for _t, _wait in sorted(TAKES_AT.items()):
+    level_art.takes_sign(out, 11, _t, _t, _wait, refusal=_t != "mn6")
 # An alcove that takes two items in turn refuses one out of turn (or any other) with its order: the
 # refusal disc, its two items numbered as its places are, and the words. The first player's skull,
 # let go over its own place before the stick was in, read as a drop that did nothing.

@@ -723,3 +723,17 @@ TEST_F(Level11Art, EachViewSaysWhatCountsOfThePiecesItHolds) {
     for (const auto& s : c.saysNot) EXPECT_EQ(words.find(s), std::string::npos) << c.label << ": " << words;
   }
 }
+
+// A place that takes items from the bag answers a tap while it waits with the items and the rooms
+// they are found in: the dials and slots that take several said only that something went there, and
+// a first-time player found Room 4's anchors without a word of where the others lay.
+TEST_F(Level11Art, EveryPlaceTakingItemsSaysWhereTheyAreFound) {
+  const std::vector<std::pair<std::string, std::string>> places = {
+      {"zoom11", "puz11"}, {"zoom28", "puz28"}, {"zoom49", "puz49"}, {"zoom57", "puz57"},
+      {"zoom38", "puz38"}, {"main6", "mn6"},    {"zoom17", "puz17"}, {"zoom29", "puz29"}};
+  for (const auto& [label, target] : places) {
+    const auto words = englishWords(*pkg, label, target + "_waiting");
+    EXPECT_NE(words.find("Find"), std::string::npos) << label << ": " << words;
+    EXPECT_NE(words.find("Room "), std::string::npos) << label << ": " << words;
+  }
+}
