@@ -292,9 +292,21 @@ PLACE_WAITS = {n: ("takes", level_art.item_room(SPEC, f), f)
                for n in SINGLE + [n for n in STEPPED if len(SPEC.drop_items()[n]) == 1]
                for f in [SPEC.drop_items()[n][0]]}
 assert all(v[1] for v in PLACE_WAITS.values()), PLACE_WAITS
+# So does every place that takes several items, each socket's own (Room 2's dial, Room 4's anchor
+# dial, the slots of Room 6 and Room 9) or a board's five pieces, and the binocular's socket: each
+# said only that something from the bag went there, and the first player found Room 4's anchors
+# without a word of where the other two lay. {target: wait}
+TAKES_AT = {}
+for _target, _view in [(f"puz{n}", f"zoom{n}") for n in [*SOCKETS, 38]] + [("mn6", "main6")]:
+    _items = tuple(level_art.card_takes(SPEC, _view)[1])
+    _rooms = tuple(sorted({level_art.item_room(SPEC, f) for f in _items}))
+    assert _items and None not in _rooms, (_target, _items, _rooms)
+    TAKES_AT[_target] = ("takes", _rooms[0], _items[0]) if len(_items) == 1 else \
+        ("takesall", _rooms[0] if len(_rooms) == 1 else _rooms, _items)
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"main6.{k}": v for k, v in BOARD_WAITS.items()},
                                             "zoom58.puz58": CHEST_WAIT, "main9.puz58.panel69": PANEL_WAIT,
-                                            **{f"zoom{n}.puz{n}": v for n, v in PLACE_WAITS.items()}})
+                                            **{f"zoom{n}.puz{n}": v for n, v in PLACE_WAITS.items()},
+                                            **{f"takes.{t}": v for t, v in TAKES_AT.items()}})
 HINT_PICS(w)
 level_art.inventory(w, item_frames, item=46)
 # An item set in a socket: its picture on the dark of the hole, without the glow of one to take.
@@ -344,6 +356,47 @@ SLIDE_WORDS = [
     "Tryck på en bricka och sedan på en fri plats som en linje leder till: brickan glider dit. Följ målet.",
     "Bir taşa, sonra ona çizgi ile bağlı boş bir yere dokun: taş oraya kayar. Hedefe uydur.",
     "Chạm một quân, rồi chạm ô trống nối với nó bằng đường: quân trượt tới đó. Xếp như mục tiêu."]
+# Room 5's first board: its twelve pieces take 69 moves, and the first player planned them on paper,
+# not told which places were free, that its cream pieces stand for one another, nor that no limit
+# counts the moves there (the cross board beside it keeps the plain words: its moves can be counted).
+SLIDE_WORDS66 = [
+    "Tap a piece, then a free place a line joins it to: it slides there. Plain squares are free; cream pieces are all alike. No move limit: match the goal at the right.",
+    "المس قطعة، ثم مكاناً فارغاً يصلها به خط: تنزلق إليه. المربعات الخالية فارغة، والقطع الكريمية كلها متشابهة. لا حد للحركات: طابق الهدف على اليمين.",
+    "Tryk på en brik og så på en fri plads, en linje fører til: den glider derhen. Tomme felter er frie; de cremefarvede brikker er ens. Ingen grænse for træk: følg målet til højre.",
+    "Touchez une pièce, puis une place libre reliée par une ligne : elle y glisse. Les cases nues sont libres ; les pièces crème sont toutes pareilles. Coups illimités : reproduisez le modèle à droite.",
+    "Tippe einen Stein an, dann einen freien Platz, zu dem eine Linie führt: Er gleitet dorthin. Leere Felder sind frei; die cremefarbenen Steine sind alle gleich. Keine Zuggrenze: Stelle das Ziel rechts nach.",
+    "Άγγιξε ένα κομμάτι, μετά μια ελεύθερη θέση που το ενώνει γραμμή: γλιστρά εκεί. Τα άδεια τετράγωνα είναι ελεύθερα· τα κρεμ κομμάτια είναι όλα ίδια. Χωρίς όριο κινήσεων: φτιάξε τον στόχο δεξιά.",
+    "Tocca un pezzo, poi un posto libero unito da una linea: il pezzo scivola lì. I quadrati vuoti sono liberi; i pezzi color crema sono tutti uguali. Nessun limite di mosse: riproduci l'obiettivo a destra.",
+    "駒をタップし、線でつながった空きをタップすると駒がそこへ滑る。何もないマスが空きで、クリーム色の駒はどれも同じ。手数の制限なし：右の目標のとおりに並べよう。",
+    "말을 누른 뒤 선으로 이어진 빈 자리를 누르면 말이 미끄러져 갑니다. 아무것도 없는 칸이 빈 자리이고, 크림색 말은 모두 같습니다. 이동 제한 없음: 오른쪽 목표처럼 맞추세요.",
+    "Ketik kepingan, kemudian tempat kosong yang disambung garisan: kepingan meluncur ke situ. Petak kosong ialah tempat bebas; kepingan krim semuanya sama. Tiada had langkah: ikut sasaran di kanan.",
+    "Dotknij elementu, potem wolnego miejsca połączonego linią: element tam się przesunie. Puste pola są wolne; kremowe elementy są jednakowe. Bez limitu ruchów: ułóż jak cel po prawej.",
+    "Toque uma peça e depois um lugar livre ligado por uma linha: a peça desliza para lá. Casas vazias estão livres; as peças creme são todas iguais. Sem limite de jogadas: siga o objetivo à direita.",
+    "Коснитесь фишки, затем свободного места, связанного линией: фишка скользнёт туда. Пустые клетки свободны; кремовые фишки все одинаковы. Ходы не ограничены: сложите как цель справа.",
+    "Toca una pieza y luego un lugar libre unido por una línea: la pieza se desliza allí. Las casillas vacías están libres; las piezas crema son todas iguales. Sin límite de movimientos: sigue el objetivo de la derecha.",
+    "Tryck på en bricka och sedan på en fri plats som en linje leder till: brickan glider dit. Tomma rutor är fria; de krämfärgade brickorna är likadana. Ingen draggräns: följ målet till höger.",
+    "Bir taşa, sonra ona çizgi ile bağlı boş bir yere dokun: taş oraya kayar. Boş kareler serbesttir; krem taşların hepsi aynıdır. Hamle sınırı yok: sağdaki hedefe uydur.",
+    "Chạm một quân, rồi chạm ô trống nối với nó bằng đường: quân trượt tới đó. Ô không có gì là ô trống; các quân màu kem đều như nhau. Không giới hạn nước đi: xếp như mục tiêu bên phải."]
+# The four symbols' view: each symbol stands in the bag on its own, and the first player, finding the
+# second, took the two entries for a fault; the view says the pieces found join it here.
+JOIN_WORDS = [
+    "Each of the four pieces you find joins this card with its part of the code; all stay in your bag until the lock opens.",
+    "كل قطعة من القطع الأربع تجدها تنضم إلى هذه البطاقة بجزئها من الرمز؛ وتبقى كلها في حقيبتك حتى يُفتح القفل.",
+    "Hver af de fire brikker, du finder, føjes til dette kort med sin del af koden; alle bliver i din taske, til låsen åbnes.",
+    "Chacune des quatre pièces trouvées rejoint cette carte avec sa part du code ; toutes restent dans votre sac jusqu'à l'ouverture de la serrure.",
+    "Jedes der vier Teile, das du findest, fügt sich mit seinem Teil des Codes zu dieser Karte; alle bleiben in deiner Tasche, bis das Schloss aufgeht.",
+    "Κάθε ένα από τα τέσσερα κομμάτια που βρίσκεις ενώνεται με αυτή την κάρτα με το μέρος του κωδικού του· όλα μένουν στην τσάντα σου ώσπου να ανοίξει η κλειδαριά.",
+    "Ognuno dei quattro pezzi che trovi si unisce a questa carta con la sua parte del codice; restano tutti nella tua borsa finché la serratura non si apre.",
+    "見つけた4つの欠片は、それぞれコードの一部を持ってこのカードに加わる。鍵が開くまで、どれも持ち物に残る。",
+    "찾은 네 조각은 각각 코드의 일부와 함께 이 카드에 합쳐집니다. 자물쇠가 열릴 때까지 모두 가방에 남아요.",
+    "Setiap satu daripada empat kepingan yang anda temui bercantum pada kad ini dengan bahagian kodnya; semuanya kekal dalam beg anda sehingga kunci terbuka.",
+    "Każdy z czterech znalezionych kawałków dołącza do tej karty ze swoją częścią kodu; wszystkie zostają w torbie, aż otworzy się zamek.",
+    "Cada uma das quatro peças que encontrar junta-se a este cartão com a sua parte do código; todas ficam na sua bolsa até a fechadura abrir.",
+    "Каждый из четырёх найденных кусочков присоединяется к этой карте со своей частью кода; все остаются в сумке, пока не откроется замок.",
+    "Cada una de las cuatro piezas que encuentres se une a esta tarjeta con su parte del código; todas se quedan en tu bolsa hasta que se abra la cerradura.",
+    "Var och en av de fyra bitar du hittar fogas till det här kortet med sin del av koden; alla stannar i väskan tills låset öppnas.",
+    "Bulduğun dört parçanın her biri kodun kendi kısmıyla bu karta katılır; kilit açılana kadar hepsi çantanda kalır.",
+    "Mỗi mảnh trong bốn mảnh bạn tìm thấy ghép vào thẻ này cùng phần mã của nó; tất cả ở lại trong túi cho đến khi ổ khóa mở."]
 # Room 6's board takes its five pieces from the left only: the first player learnt it from refusals.
 ORDER_WORDS = [
     "The pieces go in from the left, 1 to 5: each place shows its piece's mark.",
@@ -582,7 +635,7 @@ OFFER_SOON_WORDS = [
     "Birazdan bir meydan okuma sunulacak: bekleyin.",
     "Sắp có một thử thách được đưa ra: hãy chờ."]
 # Each: its symbol's width and height.
-OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54),
+OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54), "SlideWords66": (SLIDE_WORDS66, 380, 70), "JoinWords4": (JOIN_WORDS, 420, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
              "WinchWords": (WINCH_WORDS, 400, 40),
@@ -886,8 +939,11 @@ def sockets(n, copy):
     """A hollow for each socket, marked with the item it takes; what goes in sits in its hole."""
     at, kh = hollows_at(n, SOCKETS[n])
     for i, (f, (x, y)) in enumerate(zip(SOCKET_ITEMS[n], at)):
-        # The item it takes, faint in the hollow, under the engine's picture of it once set in.
-        w(f"  place awaited{i + 1} Item frame={f} stop x={x} y={y} sx={kh:.3f} sy={kh:.3f} alpha=0.35 noinput span=1..1")
+        # The item it takes, faint in the hollow, under the engine's picture of it once set in. Up
+        # close it takes taps, so a tap on an empty socket is answered with what the set takes and
+        # where each is found (its room's copy leaves the tap to the way into the close-up).
+        w(f"  place awaited{i + 1} Item frame={f} stop x={x} y={y} sx={kh:.3f} sy={kh:.3f} alpha=0.35"
+          f"{' noinput' if copy else ''} span=1..1")
         if f in MARKS and not copy:
             MARKS[f](w, round(x + 14 * kh, 1), round(y + 14 * kh, 1), indent="  ", suffix=" span=1..1", hollow=True)
         w(f"  place q{i + 1} SetItem frame={f} stop x={x} y={y} sx={kh:.3f} sy={kh:.3f} hidden noinput span=1..1")
@@ -1749,7 +1805,7 @@ for z in range(1, 70):
         if z == 65:
             w("    place rules RingWords65 x=46 y=346 noinput")
         elif z in (66, 67):
-            w("    place rules SlideWords x=120 y=346 noinput")
+            w(f"    place rules SlideWords{'66' if z == 66 else ''} x=120 y=346 noinput")
         w("    place skip_btn LangButton x=560 y=80")
         level_art.button(w, "reset_btn", 575, 130, 90, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
@@ -1806,7 +1862,8 @@ VIEWS[4] = ["place sym4 FourSymbols x=220 y=140"]
 # Under each clue the bag keeps until its lock takes it: it stays, so its twins found later pile up
 # beside it (the first player took the piling symbols for a fault).
 for _i in KEPT_VIEWS:
-    VIEWS[_i].append(f"place kept KeptWords x={370 - OWN_WORDS['KeptWords'][1] // 2} y=326 noinput")
+    _kept = "JoinWords4" if _i == 4 else "KeptWords"
+    VIEWS[_i].append(f"place kept {_kept} x={370 - OWN_WORDS[_kept][1] // 2} y=326 noinput")
 level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
@@ -1829,6 +1886,10 @@ assert not any(WALL_GOAL in l for l in out), [l for l in out if WALL_GOAL in l]
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 11, locks=True)
+# The board of Room 6 refuses a piece out of its order with its own words (ORDER_WORDS): its sign
+# alone names its pieces' rooms.
+for _t, _wait in sorted(TAKES_AT.items()):
+    level_art.takes_sign(out, 11, _t, _t, _wait, refusal=_t != "mn6")
 # An alcove that takes two items in turn refuses one out of turn (or any other) with its order: the
 # refusal disc, its two items numbered as its places are, and the words. The first player's skull,
 # let go over its own place before the stick was in, read as a drop that did nothing.

@@ -684,3 +684,56 @@ TEST_F(Level11Art, AnEmptiedHollowBearsNoBrightRim) {
 }
 
 }  // namespace
+
+namespace {
+
+// The words a view shows under what it holds, in English: its Word symbol placed as `name` on
+// `label`, worded by the caption of that symbol's name.
+std::string englishWords(const PackageDef& pkg, const std::string& label, const std::string& name) {
+  const auto* words = pkg.caption("", "", testsupport::symbolOnLabel(pkg, "Level11", label, name));
+  if (!words) return "";
+  const auto english = words->texts.find("english");
+  return english == words->texts.end() ? "" : english->second;
+}
+
+}  // namespace
+
+// What each view says of the pieces it holds. Room 5's long board counts no moves, and its cream
+// pieces fill one another's places: a first-time player, told neither, planned its moves on paper.
+// The cross board beside it runs the move challenge, so it never says the moves are free. The
+// four symbols' view says the symbols found join it, as each stands in the bag apart.
+TEST_F(Level11Art, EachViewSaysWhatCountsOfThePiecesItHolds) {
+  struct Case {
+    const char* label;
+    const char* name;
+    std::vector<std::string> says, saysNot;
+  };
+  const std::vector<Case> cases = {
+      {"zoom66",
+       "rules",
+       {"free place", "Plain squares are free", "cream pieces are all alike", "No move limit"},
+       {}},
+      {"zoom67", "rules", {"free place"}, {"No move limit", "cream"}},
+      {"iner4", "kept", {"four pieces", "joins this card", "until the lock opens"}, {}},
+  };
+  for (const auto& c : cases) {
+    const auto words = englishWords(*pkg, c.label, c.name);
+    ASSERT_FALSE(words.empty()) << c.label << " shows no " << c.name;
+    for (const auto& s : c.says) EXPECT_NE(words.find(s), std::string::npos) << c.label << ": " << words;
+    for (const auto& s : c.saysNot) EXPECT_EQ(words.find(s), std::string::npos) << c.label << ": " << words;
+  }
+}
+
+// A place that takes items from the bag answers a tap while it waits with the items and the rooms
+// they are found in: the dials and slots that take several said only that something went there, and
+// a first-time player found Room 4's anchors without a word of where the others lay.
+TEST_F(Level11Art, EveryPlaceTakingItemsSaysWhereTheyAreFound) {
+  const std::vector<std::pair<std::string, std::string>> places = {
+      {"zoom11", "puz11"}, {"zoom28", "puz28"}, {"zoom49", "puz49"}, {"zoom57", "puz57"},
+      {"zoom38", "puz38"}, {"main6", "mn6"},    {"zoom17", "puz17"}, {"zoom29", "puz29"}};
+  for (const auto& [label, target] : places) {
+    const auto words = englishWords(*pkg, label, target + "_waiting");
+    EXPECT_NE(words.find("Find"), std::string::npos) << label << ": " << words;
+    EXPECT_NE(words.find("Room "), std::string::npos) << label << ": " << words;
+  }
+}
