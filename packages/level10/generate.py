@@ -853,31 +853,109 @@ WATER_WORDS = [t.format(room=r.format(1), clue=r.format(3)) for t, r in zip([
     "Chưa được: mở cuộn giấy này trong túi (nó nằm trong rương ngôi sao ở {room}); manh mối ở {clue}."],
     caption_blocks.ROOM)]
 # The ball board's rule, under it: every ball takes the one step an arrow gives where its line
-# goes, which a player took for balls sliding to the end of their lines.
-BALL_RULE = ("BallRuleWords", 360, 44)
+# goes, which a player took for balls sliding to the end of their lines; and a ball stays where
+# another stands in its way, which nothing said and which a first player found only by losing his
+# plan to it.
+BALL_RULE = ("BallRuleWords", 360, 56)
 level_art.word_symbol(w, BALL_RULE[0], *BALL_RULE[1:], "radius=6 fill=#2B2116 alpha=0.85")
 BALL_WORDS = [
-    "Each arrow moves every ball one step, where its line goes. Bring each ball to its own ring.",
-    "كل سهم يحرك كل الكرات خطوة واحدة حيث يمتد خطها. أوصل كل كرة إلى حلقتها.",
-    "Hver pil flytter alle kugler ét skridt, hvor deres linje går. Bring hver kugle til sin egen ring.",
-    "Chaque flèche déplace toutes les boules d'un pas, là où va leur ligne. Menez chaque boule à son anneau.",
-    "Jeder Pfeil bewegt alle Kugeln einen Schritt, wo ihre Linie hinführt. Bring jede Kugel zu ihrem Ring.",
-    "Κάθε βέλος κινεί όλες τις μπάλες ένα βήμα, όπου πάει η γραμμή τους. Φέρε κάθε μπάλα στον κρίκο της.",
-    "Ogni freccia muove tutte le palline di un passo, dove va la loro linea. Porta ogni pallina al suo anello.",
-    "矢印ごとにすべての玉が線に沿って一歩動く。各玉を自分の色の輪へ運ぼう。",
-    "화살표마다 모든 공이 선을 따라 한 칸 움직여요. 각 공을 제 색 고리로 옮기세요.",
-    "Setiap anak panah menggerakkan semua bola satu langkah mengikut garisnya. Bawa setiap bola ke cincinnya.",
-    "Każda strzałka przesuwa wszystkie kule o krok, tam gdzie biegnie ich linia. Doprowadź każdą kulę do jej pierścienia.",
-    "Cada seta move todas as bolas um passo, por onde vai a sua linha. Leve cada bola ao seu anel.",
-    "Каждая стрелка сдвигает все шары на шаг, куда ведёт их линия. Приведите каждый шар к его кольцу.",
-    "Cada flecha mueve todas las bolas un paso, por donde va su línea. Lleva cada bola a su anillo.",
-    "Varje pil flyttar alla kulor ett steg, dit deras linje går. För varje kula till sin egen ring.",
-    "Her ok tüm topları çizgileri boyunca bir adım taşır. Her topu kendi halkasına götür.",
-    "Mỗi mũi tên đưa mọi viên bi đi một bước theo đường của nó. Đưa mỗi viên bi về vòng của nó."]
+    "Each arrow moves every ball one step, where its line goes. A ball stays put where another is in its way. "
+    "Bring each ball to its own ring.",
+    "كل سهم يحرك كل الكرات خطوة واحدة حيث يمتد خطها. تبقى الكرة مكانها إذا اعترضتها كرة أخرى. أوصل كل كرة إلى حلقتها.",
+    "Hver pil flytter alle kugler ét skridt, hvor deres linje går. En kugle bliver stående, hvis en anden er i vejen. "
+    "Bring hver kugle til sin egen ring.",
+    "Chaque flèche déplace toutes les boules d'un pas, là où va leur ligne. Une boule reste en place si une autre "
+    "lui barre le chemin. Menez chaque boule à son anneau.",
+    "Jeder Pfeil bewegt alle Kugeln einen Schritt, wo ihre Linie hinführt. Steht eine andere Kugel im Weg, bleibt "
+    "die Kugel stehen. Bring jede Kugel zu ihrem Ring.",
+    "Κάθε βέλος κινεί όλες τις μπάλες ένα βήμα, όπου πάει η γραμμή τους. Μια μπάλα μένει στη θέση της, αν άλλη "
+    "της κλείνει τον δρόμο. Φέρε κάθε μπάλα στον κρίκο της.",
+    "Ogni freccia muove tutte le palline di un passo, dove va la loro linea. Una pallina resta ferma se un'altra le "
+    "sbarra la strada. Porta ogni pallina al suo anello.",
+    "矢印ごとにすべての玉が線に沿って一歩動く。行く手に別の玉があると、その玉は動かない。各玉を自分の色の輪へ運ぼう。",
+    "화살표마다 모든 공이 선을 따라 한 칸 움직여요. 앞에 다른 공이 있으면 그 공은 멈춰 있어요. 각 공을 제 색 고리로 옮기세요.",
+    "Setiap anak panah menggerakkan semua bola satu langkah mengikut garisnya. Bola kekal di tempatnya jika bola lain "
+    "menghalang. Bawa setiap bola ke cincinnya.",
+    "Każda strzałka przesuwa wszystkie kule o krok, tam gdzie biegnie ich linia. Kula stoi, gdy inna zagradza jej "
+    "drogę. Doprowadź każdą kulę do jej pierścienia.",
+    "Cada seta move todas as bolas um passo, por onde vai a sua linha. Uma bola fica parada se outra lhe barra o "
+    "caminho. Leve cada bola ao seu anel.",
+    "Каждая стрелка сдвигает все шары на шаг, куда ведёт их линия. Шар стоит на месте, если путь ему преграждает "
+    "другой. Приведите каждый шар к его кольцу.",
+    "Cada flecha mueve todas las bolas un paso, por donde va su línea. Una bola se queda quieta si otra le cierra el "
+    "paso. Lleva cada bola a su anillo.",
+    "Varje pil flyttar alla kulor ett steg, dit deras linje går. En kula står kvar om en annan är i vägen. "
+    "För varje kula till sin egen ring.",
+    "Her ok tüm topları çizgileri boyunca bir adım taşır. Önünde başka top olan top yerinde kalır. "
+    "Her topu kendi halkasına götür.",
+    "Mỗi mũi tên đưa mọi viên bi đi một bước theo đường của nó. Viên bi đứng yên nếu viên khác chắn đường. "
+    "Đưa mỗi viên bi về vòng của nó."]
 # The hall's door opens of itself once the key is in the lower ring beside it (close-up 29): a tap or a
 # drop on the door says so, the key drawn beside the words, where nothing answering read as a
 # door that was only a picture.
 DOOR_SIGN = item_sign("DoorKeyWords", item_of("Key"), alpha="0.94")
+# Room 5's ball board is played from the ring above it (close-up 37) once that ring holds its two
+# stones: its own hot-spot hidden until then, a tap on the dark board met the room's picture alone
+# and said nothing. A place over it says where its way in is and what that takes (`main5_board`).
+BOARD_STONES = tuple(i for s in TARGETS[37]["sockets"] for i in s["items"])
+BOARD_SIGN = item_sign("BoardWaitWords", BOARD_STONES, alpha="0.94")
+# Room 6's door machine takes the hammer once four of its lamps are lit; before that a tap on its
+# panel said nothing of what lights them. It says so (`main6_mc.lamps_waiting`), the hammer drawn.
+LAMPS_SIGN = item_sign("LampsWaitWords", item_of("Hammer"), alpha="0.94")
+LAMPS_WORDS = [
+    "Each lamp lights as something of this room is done: its star chest, its two pads, the winch. With four lit, "
+    "the door takes the hammer.",
+    "يضيء كل مصباح متى أُنجز شيء في هذه الغرفة: صندوق النجمة واللوحتان والرافعة. متى أضاءت أربعة، يأخذ الباب المطرقة.",
+    "Hver lampe tænder, når noget i rummet er klaret: stjernekisten, de to paneler, spillet. Med fire tændt tager "
+    "døren hammeren.",
+    "Chaque lampe s'allume quand une chose de la salle est faite : le coffre de l'étoile, les deux pavés, le treuil. "
+    "Quatre allumées, la porte prend le marteau.",
+    "Jede Lampe leuchtet auf, wenn etwas in diesem Raum erledigt ist: die Sternkiste, die zwei Tafeln, die Winde. "
+    "Brennen vier, nimmt die Tür den Hammer.",
+    "Κάθε λάμπα ανάβει όταν γίνει κάτι εδώ: το σεντούκι του αστεριού, οι δύο πίνακες, το βαρούλκο. Με τέσσερις "
+    "αναμμένες, η πόρτα παίρνει το σφυρί.",
+    "Ogni lampada si accende quando una cosa della sala è fatta: il baule della stella, i due pannelli, l'argano. "
+    "Con quattro accese, la porta prende il martello.",
+    "この部屋の物が一つ片づくごとにランプが灯る：星の箱、二つの押し板、巻き上げ機。四つ灯ると、扉は金づちを受け取る。",
+    "이 방의 일이 하나 끝날 때마다 등이 켜져요: 별 상자, 두 판, 물레. 넷이 켜지면 문이 망치를 받아요.",
+    "Setiap lampu menyala apabila sesuatu di bilik ini selesai: peti bintang, dua papan, kerekan. Apabila empat "
+    "menyala, pintu menerima tukul.",
+    "Każda lampa zapala się, gdy coś w tej sali jest zrobione: skrzynia gwiazdy, dwa panele, kołowrót. Przy czterech "
+    "zapalonych drzwi przyjmą młotek.",
+    "Cada lâmpada acende quando algo desta sala fica feito: o baú da estrela, os dois painéis, o guincho. Com quatro "
+    "acesas, a porta aceita o martelo.",
+    "Каждая лампа загорается, когда в этой комнате что-то сделано: сундук звезды, две панели, ворот. Когда горят "
+    "четыре, дверь примет молоток.",
+    "Cada lámpara se enciende cuando algo de la sala está hecho: el cofre de la estrella, los dos paneles, el torno. "
+    "Con cuatro encendidas, la puerta toma el martillo.",
+    "Varje lampa tänds när något i rummet är klart: stjärnkistan, de två panelerna, vinschen. Med fyra tända tar "
+    "dörren hammaren.",
+    "Bu odada bir iş bitince bir lamba yanar: yıldız sandığı, iki pano, makara. Dördü yanınca kapı çekici alır.",
+    "Mỗi đèn sáng khi một việc trong phòng này xong: rương ngôi sao, hai bảng, tời. Bốn đèn sáng thì cửa nhận "
+    "chiếc búa."]
+BOARD_WORDS = in_room([
+    "This board opens from the ring above it once the two stones shown are in that ring. Both are found in {room}.",
+    "تنفتح هذه اللوحة من الحلقة فوقها متى وُضع فيها الحجران المعروضان. تجدهما في {room}.",
+    "Brættet åbner fra ringen over det, når de to viste sten sidder i ringen. Begge findes i {room}.",
+    "Ce plateau s'ouvre depuis l'anneau au-dessus, une fois les deux pierres montrées dans cet anneau. "
+    "Elles se trouvent dans {room}.",
+    "Dieses Brett öffnet sich vom Ring darüber, sobald die zwei gezeigten Steine darin sitzen. Beide findest du in {room}.",
+    "Αυτός ο πίνακας ανοίγει από τον κρίκο από πάνω του, όταν μπουν σε αυτόν οι δύο πέτρες που φαίνονται. "
+    "Θα τις βρεις στον {room}.",
+    "Questa tavola si apre dall'anello sopra, quando le due pietre mostrate sono nell'anello. Si trovano in {room}.",
+    "この盤は、上の輪に示した二つの石を入れると、その輪から開く。石はどちらも{room}にある。",
+    "이 판은 위의 고리에 보이는 두 돌을 넣으면 그 고리에서 열려요. 두 돌 모두 {room}에 있어요.",
+    "Papan ini dibuka dari cincin di atasnya setelah dua batu yang ditunjukkan ada dalam cincin itu. "
+    "Kedua-duanya ada di {room}.",
+    "Ta plansza otwiera się z pierścienia nad nią, gdy są w nim dwa pokazane kamienie. Oba są w: {room}.",
+    "Este tabuleiro abre-se a partir do anel acima dele, quando as duas pedras mostradas estão nesse anel. "
+    "Ambas estão na {room}.",
+    "Эта доска открывается из кольца над ней, когда в нём два показанных камня. Оба найдёте в: {room}.",
+    "Este tablero se abre desde el anillo de encima cuando las dos piedras mostradas están en ese anillo. "
+    "Ambas están en la {room}.",
+    "Brädet öppnas från ringen ovanför när de två visade stenarna sitter i ringen. Båda finns i {room}.",
+    "Bu tahta, gösterilen iki taş üstündeki halkaya konunca o halkadan açılır. İkisi de {room} içinde.",
+    "Bàn này mở từ chiếc vòng phía trên khi hai viên đá hiện ở đây nằm trong vòng. Cả hai đều ở {room}."], 5)
 # A stepping stone: its standing area slips away on its last frames (28 to 30).
 w("symbol StoneHit autoplay=no")
 w("  shape hit rect x=0 y=0 w=60 h=20 fill=#6B6152 alpha=0 noinput")
@@ -1015,12 +1093,16 @@ w("    key 1 x=10")
 w("    key 24 x=110")
 # A tap on the panel reaches the machine, which says what it waits for once only its last lamp is
 # dark (the hammer): drawn of shapes alone, the panel took no tap and answered nothing.
-w("  place _ Place x=0 y=0 sx=1.60 sy=1.20 alpha=0 span=1..24")
+w("  place lamps Place x=0 y=0 sx=1.60 sy=1.20 alpha=0 span=1..24")
 SINK.pop()
 # Across the door's upper half, over its leaf.
 s_m = UNITS * 0.7 / 160
 for line in level_art.laid_lines(machine, UNITS * 0.15, high * 0.18, s_m):
     w(line)
+# The lamps' sign, in the room's size where the hammer's sign shows, left of the door.
+_mx, _my, _mk, _ = level_art.render_clip_at(ART["main6"]["places"]["main6_mc"])
+w(f"  place lamps_waiting {LAMPS_SIGN[0]} x={round((364 - _mx) / _mk, 1)} y={round((252 - _my) / _mk, 1)} "
+  f"sx={1 / _mk:.3f} sy={1 / _mk:.3f} hidden noinput span=1..24")
 w()
 level_art.spent_symbol(w)
 SPENT = level_art.spent_spots(SPEC)
@@ -1148,6 +1230,8 @@ for s in range(1, 23):
     for z in zooms:
         if z in SKIPS and z not in spots:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden")
+            if z == 62:
+                level_art.render_spot(w, "main5_board", places["zoom62"])
     for name in (f"zoom{z}" for z in spots):
         if name in SIGN_OF:
             level_art.room_sign(w, SIGN_OF[name], *level_art.render_sign_at(places[name], low=level_art.number(name, "zoom") in SINGLE))
@@ -1178,6 +1262,10 @@ for s in range(1, 23):
         dx, dy, dk, _ = level_art.render_clip_at(places["main1_mc"])
         sx = round(min(dx + 150 * dk - DOOR_SIGN[1] / 2, 724 - DOOR_SIGN[1]))
         w(f"    place main1_door_waiting {DOOR_SIGN[0]} x={sx} y={round(dy + 30 * dk)} hidden noinput")
+    if s == 5:   # over the board's lower half, clear of the ring above it, the picture at its left
+        bx, by, bw, bh = places["zoom62"]
+        sx = round(min(bx + bw / 2 - BOARD_SIGN[1] / 2, 724 - BOARD_SIGN[1]))
+        w(f"    place main5_board_waiting {BOARD_SIGN[0]} x={sx} y={round(by + bh / 2)} hidden noinput")
 # The close-ups whose ends use an item up: the locks, the pad and the jaw whose scroll or cloth is
 # spent (their clips' ends), and the brush's second stroke (the level's code).
 USED_ON = {15, 34, 40, 60, 65, 3, 5}
@@ -1428,6 +1516,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

@@ -14,6 +14,9 @@ namespace {
 
 constexpr const char* KEY = "level10";
 constexpr const char* DOOR_PLACE = "main1_door";
+constexpr const char* BOARD_PLACE = "main5_board";
+// What lights the door machine's first four lamps: its steps "a2" to "a5".
+constexpr const char* LAMPS_LIT = "puzzlesolved49&puzzlesolved57&puzzlesolved47&i28_hit1";
 constexpr int MOON_SCROLL = 27;  // the scroll Room 6's moon pad takes
 
 }  // namespace
@@ -125,6 +128,13 @@ Agamecontainer10::Agamecontainer10() {
   };
   apply(std::move(spec));
   views().waitUntilFlag("main1", DOOR_PLACE, "i17_hit");
+  // Room 5's ball board is entered from the ring above it alone: until it is solved a tap on the
+  // board (its place `main5_board`) says so and what that ring takes, where the dark board answered
+  // nothing.
+  views().waiting.push_back({"main5", BOARD_PLACE, [this] { return !views().holds("puzzlesolved62"); }, ""});
+  // Room 6's door machine takes the hammer once four lamps are lit (its step "a5"); before, a tap on
+  // its panel says what lights them, where it answered nothing.
+  views().waiting.push_back({"main6", "main6_mc.lamps", [this] { return !views().holds(LAMPS_LIT); }, ""});
 }
 
 Agamecontainer10::~Agamecontainer10() = default;
