@@ -933,6 +933,29 @@ LAMPS_WORDS = [
     "Bu odada bir iş bitince bir lamba yanar: yıldız sandığı, iki pano, makara. Dördü yanınca kapı çekici alır.",
     "Mỗi đèn sáng khi một việc trong phòng này xong: rương ngôi sao, hai bảng, tời. Bốn đèn sáng thì cửa nhận "
     "chiếc búa."]
+# The room's close-ups that light the machine's lamps close onto the room as they are solved: the
+# room says the machine counts it (`main6_mc.lamp_lit`, under its panel), where the reward went
+# unseen. Its lamps light in the order of its steps, so a pad solved early lights none yet.
+LAMP_LIT = ("LampLitWords", 360, 30)
+level_art.word_symbol(w, *LAMP_LIT, "radius=6 fill=#2B2116 alpha=0.94")
+LAMP_LIT_WORDS = [
+    "Done: the door's machine counts it. Its lamps light in turn.",
+    "تم: آلة الباب تحسبه. تضيء مصابيحها بالترتيب.",
+    "Klaret: dørens maskine tæller det. Dens lamper tænder i rækkefølge.",
+    "Fait : la machine de la porte le compte. Ses lampes s'allument dans l'ordre.",
+    "Erledigt: die Maschine der Tür zählt es. Ihre Lampen leuchten der Reihe nach.",
+    "Έγινε: η μηχανή της πόρτας το μετρά. Οι λάμπες της ανάβουν με τη σειρά.",
+    "Fatto: la macchina della porta lo conta. Le sue lampade si accendono in ordine.",
+    "完了：扉の仕掛けが数えた。ランプは順に灯る。",
+    "완료: 문 장치가 이것을 셌어요. 등은 차례로 켜져요.",
+    "Selesai: mesin pintu mengiranya. Lampunya menyala mengikut giliran.",
+    "Gotowe: maszyna drzwi to liczy. Jej lampy zapalają się po kolei.",
+    "Feito: a máquina da porta conta-o. As suas lâmpadas acendem por ordem.",
+    "Готово: механизм двери это учёл. Его лампы загораются по очереди.",
+    "Hecho: la máquina de la puerta lo cuenta. Sus lámparas se encienden por orden.",
+    "Klart: dörrens maskin räknar det. Dess lampor tänds i tur och ordning.",
+    "Tamam: kapı makinesi bunu saydı. Lambaları sırayla yanar.",
+    "Xong: cỗ máy cửa đã tính việc này. Các đèn của nó sáng lần lượt."]
 BOARD_WORDS = in_room([
     "This board opens from the ring above it once the two stones shown are in that ring. Both are found in {room}.",
     "تنفتح هذه اللوحة من الحلقة فوقها متى وُضع فيها الحجران المعروضان. تجدهما في {room}.",
@@ -1102,6 +1125,11 @@ for line in level_art.laid_lines(machine, UNITS * 0.15, high * 0.18, s_m):
 # The lamps' sign, in the room's size where the hammer's sign shows, left of the door.
 _mx, _my, _mk, _ = level_art.render_clip_at(ART["main6"]["places"]["main6_mc"])
 w(f"  place lamps_waiting {LAMPS_SIGN[0]} x={round((364 - _mx) / _mk, 1)} y={round((252 - _my) / _mk, 1)} "
+  f"sx={1 / _mk:.3f} sy={1 / _mk:.3f} hidden noinput span=1..24")
+# The lamp lit, under the machine's panel as far right as the strip leaves it: on the shut door alone,
+# as the way through the opened one takes that place.
+_bh = ART["main6"]["places"]["main6_mc"][3]
+w(f"  place lamp_lit {LAMP_LIT[0]} x={round((724 - LAMP_LIT[1] - _mx) / _mk, 1)} y={round(0.56 * _bh / _mk, 1)} "
   f"sx={1 / _mk:.3f} sy={1 / _mk:.3f} hidden noinput span=1..24")
 w()
 level_art.spent_symbol(w)
@@ -1364,7 +1392,8 @@ level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 10, "iner11")
 # Room 9's goal stands clear of what its board's close-up shows of its neighbours: it lay over the
 # wheel at the close-up's left edge.
-level_art.board_goals(SPEC, out, avoid={73: level_art.render_neighbours(ART, "zoom73")})
+# The ball board's goal draws its paths: its cells alone, drawn closer together, read as a garbled map.
+level_art.board_goals(SPEC, out, avoid={73: level_art.render_neighbours(ART, "zoom73")}, paths={62})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
@@ -1516,6 +1545,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "LampLitWords": LAMP_LIT_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

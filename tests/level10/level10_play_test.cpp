@@ -221,6 +221,38 @@ TEST_F(Level10Play, TheMoonPadsScrollIsSaidUsedUpOnItsRoom) {
   EXPECT_TRUE(run("settle\nexpect game1.gameMc.used_up visible no"));
 }
 
+// The moon pad closes onto its room as it is solved: the room says the door machine counts it, where
+// the reward went unseen, whether the lamps before its own are lit (its lamp lights) or not (none
+// lights yet); an arrival with nothing new done says nothing.
+TEST_F(Level10Play, ARoomsCloseUpTheDoorMachineCountsSaysSoOnItsRoom) {
+  struct Case {
+    std::vector<const char*> done;  // what is done before the pad
+    const char* step;               // the machine's step after it
+  };
+  const std::string sign = "game1.gameMc.main6_mc.lamp_lit";
+  for (const Case& c : {Case{{}, "a1"}, Case{{"puzzlesolved49", "puzzlesolved57"}, "a4"}}) {
+    SCOPED_TRACE(c.step);
+    g.app->runtime().dispatch([&] {
+      for (const char* f : {"puzzlesolved49", "puzzlesolved57", "puzzlesolved47"}) save().set(f, false);
+      save().set("puzzlesolvedin5");
+      for (const char* f : c.done) save().set(f);
+    });
+    give(27);
+    go("main6");
+    ASSERT_TRUE(run("settle\nexpect " + sign + " visible no"));
+    go("zoom47");
+    std::string presses = "settle\n";
+    for (const char* q : {"3", "3", "4", "4", "4", "4", "1", "2", "2", "2"})
+      presses += std::string("tap game1.gameMc.puzz47.q") + q + "\nwait 100\n";
+    ASSERT_TRUE(run(presses + "wait-until game1.gameMc label main6 within 3000\nwait 100\nexpect " + sign +
+                    " seen yes\nexpect game1.gameMc.main6_mc label " + c.step + "\nwait 5500\nexpect " +
+                    sign + " visible no"));
+    go("main5");
+    go("main6");
+    EXPECT_TRUE(run("settle\nexpect " + sign + " visible no"));
+  }
+}
+
 // A jump in cave 1 while the first platform is away is seen: the man falls from the ledge, and
 // trying again stands him back on it.
 TEST_F(Level10Play, AMissedJumpInCaveOneShowsTheManFalling) {
