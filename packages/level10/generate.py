@@ -617,7 +617,7 @@ def teeth(sym):
 
 
 CODE40 = level_art.signs_apart(" ".join(map(str, ANSWERS[40])))
-for i, clue in {1: clue_wheel, 3: clue_34, 4: clue_text(CODE40), 5: clue_47, 7: clue_64, 8: clue_maze}.items():
+for i, clue in {1: clue_wheel, 3: clue_34, 5: clue_47, 7: clue_64, 8: clue_maze}.items():
     scroll(f"InClue{i}", clue)
 teeth("InClue9")
 
@@ -956,6 +956,28 @@ LAMP_LIT_WORDS = [
     "Klart: dörrens maskin räknar det. Dess lampor tänds i tur och ordning.",
     "Tamam: kapı makinesi bunu saydı. Lambaları sırayla yanar.",
     "Xong: cỗ máy cửa đã tính việc này. Các đèn của nó sáng lần lượt."]
+# The code on Room 7's wall opens the small chest carried in the bag, a lock drawn in no room: the
+# card bears no room's sign, and under its slab it says which lock it opens, the chest's picture
+# beside (`box_lock`), where a bare "6 1 2 5" was tried on the room's chests.
+BOX_LOCK = item_sign("BoxLockWords", item_of("Box"), 30, "0.94")
+BOX_LOCK_WORDS = [
+    "This code opens the small chest in your bag: look at it there.",
+    "هذا الرمز يفتح الصندوق الصغير في حقيبتك: افحصه هناك.",
+    "Koden åbner den lille kiste i din taske: se på den der.",
+    "Ce code ouvre le petit coffre de votre sac : regardez-le là.",
+    "Dieser Code öffnet die kleine Truhe in deiner Tasche: sieh sie dir dort an.",
+    "Ο κωδικός ανοίγει το μικρό σεντούκι στην τσάντα σου: κοίτα το εκεί.",
+    "Questo codice apre il piccolo baule nella borsa: guardalo lì.",
+    "この番号は持ち物の小箱を開ける：持ち物で調べよう。",
+    "이 번호는 가방 속 작은 상자를 열어요: 가방에서 살펴보세요.",
+    "Kod ini membuka peti kecil dalam beg anda: lihatlah di sana.",
+    "Ten kod otwiera małą skrzynkę w torbie: obejrzyj ją tam.",
+    "Este código abre o pequeno baú da sua bolsa: examine-o lá.",
+    "Этот код открывает сундучок в вашей сумке: осмотрите его там.",
+    "Este código abre el cofre pequeño de tu bolsa: míralo allí.",
+    "Koden öppnar den lilla kistan i din väska: titta på den där.",
+    "Bu şifre çantandaki küçük sandığı açar: ona orada bak.",
+    "Mã này mở chiếc rương nhỏ trong túi: hãy xem nó ở đó."]
 BOARD_WORDS = in_room([
     "This board opens from the ring above it once the two stones shown are in that ring. Both are found in {room}.",
     "تنفتح هذه اللوحة من الحلقة فوقها متى وُضع فيها الحجران المعروضان. تجدهما في {room}.",
@@ -1206,6 +1228,28 @@ SIGNED = {z for zs in SPOTS.values() for z in zs} - BOX_CLUES
 SIGN_OF, _, _ = level_art.crowded_signs(SPOTS, SIGNED, PROP, SERVES, (SIGNED & set(SERVES)) - MACHINES,
                                         others=MACHINES, own_rooms=True)
 level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, (SIGNED & set(SERVES)) - MACHINES)
+# The scroll of the water pad gives lock 40's code: it bears that lock's sign over the code and the
+# plate of the room the lock stands in under it, as the level's wall codes bear their lock's sign;
+# a bare "4 2 5 3" was tried on every lock of the room.
+def clue_code40():
+    clue_text(CODE40)()
+    # On a dark disc, as on its object: the light sign on the light paper read as nothing.
+    w("  shape _ ellipse x=110 y=21 w=40 h=40 fill=#2B2116 noinput on=10")
+    lines = []
+    SINK.append(lines)
+    level_art.room_sign(w, SIGN_OF["zoom40"], 113, 24, 34, indent="  ")
+    SINK.pop()
+    for line in lines:
+        w(line + " on=10")
+    level_art.lock_room_plate(w, level_art.room_of(SPEC, "zoom40"), 70, 108, indent="  ", suffix=" on=10")
+
+
+_scroll = []
+SINK.append(_scroll)
+scroll("InClue4", clue_code40)
+SINK.pop()
+_at = out.index("symbol Level10 autoplay=no")
+out[_at:_at] = _scroll
 DOORS = {"main1_mc": "Door", "main5_mc": "StoneBlock", "main6_mc": "Machine"}
 # The rooms' copies of the objects whose opened state shows a clue in words.
 CLUE_COPIES = set()
@@ -1333,6 +1377,9 @@ for z in range(1, 74):
         # A sign of two digits kept apart from its neighbours: "8 · 5 · 10", never "8 5 10" read as 8510.
         level_art.carved_clue(w, level_art.signs_apart(IN_PLACE.get(z, CLUES[z])), PART.get(z, ""),
                               sign=SIGN_OF.get(view))
+        if z in BOX_CLUES:   # under its slab, the chest's picture at its left
+            x = 200 + level_art.sign_item_width(item_of("Box")) + 4
+            w(f"    place box_lock {BOX_LOCK[0]} x={x} y=272 noinput")
         if z in PART:
             # Cut into the slab's top corner, clear of the code: beside the slab on the wall it read
             # as a slot to tap or drop into.
@@ -1545,6 +1592,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "LampLitWords": LAMP_LIT_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")
