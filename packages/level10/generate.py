@@ -670,19 +670,27 @@ w("  shape hit rect x=4 y=30 w=12 h=14 fill=#F2A33A alpha=0 noinput")
 w("symbol Rider autoplay=no")
 w("  place man Figure x=20 y=-40 hidden")
 # A platform swings back toward the cave's edge on frames 18 to 25, in reach of the man behind it.
+SWING = -70   # how far a platform swings back, on frames 18 to 25
 w("symbol Platform frames=30 autoplay=yes")
 for name, alpha in (("body", ""), ("hit", " alpha=0")):
     w(f"  shape {name} rect x=0 y=0 w=60 h=16 radius=4 fill=#8C8170 shade=#4A4136{alpha} noinput")
     w("    key 1 x=0")
-    w("    key 18 x=-70")
+    w(f"    key 18 x={SWING}")
     w("    key 26 x=0")
 w("  shape chain rect x=28 y=-160 w=4 h=160 fill=#3A3A3A noinput")
 w("    key 1 x=28")
-w("    key 18 x=-42")
+w(f"    key 18 x={28 + SWING}")
 w("    key 26 x=28")
-# Its lamp under its place of rest keeps time with it: green while it hangs swung back toward the man
-# (CAVE1 windows), when a jump onto it, or off it to the far ledge, lands; red while it is away.
+# Its lamp under it keeps time with it: green while it hangs swung back toward the man (CAVE1
+# windows), when a jump onto it, or off it to the far ledge, lands; red while it is away. The green
+# lamp hangs under the platform swung back: left under its place of rest, it stood apart from its
+# platform just when a jump lands, and read as a lamp of the next.
+_lamp = []
+SINK.append(_lamp)
 level_art.trap_lamp(w, 22, 22, danger=[(1, 17), (26, 30)], frames=30)
+SINK.pop()
+for line in _lamp:
+    w(line.replace(" x=22 ", f" x={22 + SWING} ") if " span=18..25" in line else line)
 w("  place m1 Rider x=0 y=0")
 w("  place man Figure x=20 y=-40 hidden")
 CAVE = "shape=rect w=560 h=300 radius=12 fill=#241B12 line=#2E2820 linewidth=3"
@@ -1315,6 +1323,8 @@ for s in range(1, 23):
     # them): a neighbour's seal laid there cut into it (room 1's cupboard, room 5's chest).
     clue_pictures = {z: level_art.placed_pictures(out, label, f"puzz{z}") for z in COPIES.get(s, [])
                      if f"Puz{z}Copy" in CLUE_COPIES}
+    signs = [(sx, sy, sd, sd) for n in (f"zoom{z}" for z in spots) if n in SIGN_OF
+             for sx, sy, sd in [level_art.render_sign_at(places[n], low=level_art.number(n, "zoom") in SINGLE)]]
     for z in spots:
         name = f"zoom{z}"
         x, y, bw, bh = places[name]
@@ -1323,8 +1333,10 @@ for s in range(1, 23):
         if name in SPENT:
             # Done with: the engine shows the seal while the room hides the spot, so a tap
             # that does nothing there reads as done, and the object stays drawn.
+            # Clear of the signs the room's objects bear too: on a narrow niche the corner's seal lay
+            # over its star or water sign.
             level_art.spent_mark(w, name, (x, y, 1), (bw, bh),
-                                 avoid=[b for m, boxes in clue_pictures.items() if m != z for b in boxes])
+                                 avoid=[b for m, boxes in clue_pictures.items() if m != z for b in boxes] + signs)
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
         ix, iy = lying_at(z, label, 0.8)
