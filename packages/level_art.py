@@ -3318,7 +3318,7 @@ def _free_spot(size, obstacles, near, margin=4):
     return best and (best[1], best[2])
 
 
-def board_goals(spec, out, most=(230, 170), at=None, cover=(), avoid=None):
+def board_goals(spec, out, most=(230, 170), at=None, cover=(), avoid=None, paths=()):
     """Draws into the package written so far (`out`, its lines, the close-ups among them) the goal
     of every skippable board of the level (`spec`, the description): a plate of the board's own pieces, each on the frame of its solved state, laid as
     the board lays them, at least GOAL_READABLE px with their signs. It stands on the board's
@@ -3328,22 +3328,29 @@ def board_goals(spec, out, most=(230, 170), at=None, cover=(), avoid=None):
     finds no room beside the board and may lie over it: the toggle shows it while pressed, and a
     second press gives the board back. `avoid` {N: [(x, y, w, h)]}: what else close-up zoom<N>
     shows that the plate leaves clear where the close-up has room for it (the neighbours a
-    rendered close-up shows at its edges, render_neighbours)."""
+    rendered close-up shows at its edges, render_neighbours). `paths`: the close-ups N whose
+    direction board's plate draws its paths too (its `steps`), as a token board's draws its links:
+    bare hollows alone, squeezed closer, read as a garbled map of the board."""
     for s in spec["skippable"]:
         if s["board"] and s["board"].get("goal") and any(s["board"]["goal"]):
             z = number(s["view"], "zoom")
-            _GOALS.append((s, most, (at or {}).get(z), z in cover, (avoid or {}).get(z, [])))
+            _GOALS.append((s, most, (at or {}).get(z), z in cover, (avoid or {}).get(z, []), z in paths))
     _write_goals(out)
 
 
-def _goal_links(board, centres, width=3):
+def _goal_links(board, centres, width=3, paths=False):
     """The lines of a token board's links on its goal plate, under its pieces at `centres` (by place
     number from 1): on a board whose tokens move along links, where each goes is told by what it
-    is joined to, so the goal draws the links as the board does."""
-    if board.get("kind") != "token" or not isinstance(board.get("links"), list):
+    is joined to, so the goal draws the links as the board does. With `paths`, a direction board's
+    paths alike: each cell joined to its neighbour in every direction its `steps` give (0: none)."""
+    if paths and board.get("kind") == "direction" and isinstance(board.get("steps"), list):
+        links = [[t for t in ways if t] for ways in board["steps"]]
+    elif board.get("kind") == "token" and isinstance(board.get("links"), list):
+        links = board["links"]
+    else:
         return []
     lines = []
-    for a, near in enumerate(board["links"], 1):
+    for a, near in enumerate(links, 1):
         for b in near:
             if a >= b or b > len(centres):
                 continue
@@ -3385,7 +3392,7 @@ def _write_goals(out):
                     and any(re.match(r"  frame (?:\d+ )?zoom\d+$", m) for m in syms[l.split()[1]][1]))
     bodies, own_rows = _frame_bodies(out, timeline)
     inserts, tails = [], []
-    for s, most, at, over, avoid in _GOALS:
+    for s, most, at, over, avoid, paths in _GOALS:
         view, clip, b = s["view"], s["clip"], s["board"]
         rows = bodies.get(view, [])
         placed = [(i, p) for i in rows for p in _placed(out[i]) if p[0] == clip]
@@ -3418,7 +3425,7 @@ def _write_goals(out):
             lines = [f"symbol {name} autoplay=no shape=rect w={pw_} h={ph_} {GOAL_LOOK}"]
             centres = [(pad + (x - x0) * k + heads[sym][0] * sx * k / 2, pad + (y - y0) * k + heads[sym][1] * sy * k / 2)
                        for sym, x, y, sx, sy, _ in ps]
-            lines += _goal_links(b, centres)
+            lines += _goal_links(b, centres, paths=paths)
             for i, ((sym, x, y, sx, sy, rot), f) in enumerate(zip(ps, b["goal"]), 1):
                 gx, gy = round(pad + (x - x0) * k), round(pad + (y - y0) * k)
                 if f:

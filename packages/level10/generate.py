@@ -617,7 +617,7 @@ def teeth(sym):
 
 
 CODE40 = level_art.signs_apart(" ".join(map(str, ANSWERS[40])))
-for i, clue in {1: clue_wheel, 3: clue_34, 4: clue_text(CODE40), 5: clue_47, 7: clue_64, 8: clue_maze}.items():
+for i, clue in {1: clue_wheel, 3: clue_34, 5: clue_47, 7: clue_64, 8: clue_maze}.items():
     scroll(f"InClue{i}", clue)
 teeth("InClue9")
 
@@ -670,19 +670,27 @@ w("  shape hit rect x=4 y=30 w=12 h=14 fill=#F2A33A alpha=0 noinput")
 w("symbol Rider autoplay=no")
 w("  place man Figure x=20 y=-40 hidden")
 # A platform swings back toward the cave's edge on frames 18 to 25, in reach of the man behind it.
+SWING = -70   # how far a platform swings back, on frames 18 to 25
 w("symbol Platform frames=30 autoplay=yes")
 for name, alpha in (("body", ""), ("hit", " alpha=0")):
     w(f"  shape {name} rect x=0 y=0 w=60 h=16 radius=4 fill=#8C8170 shade=#4A4136{alpha} noinput")
     w("    key 1 x=0")
-    w("    key 18 x=-70")
+    w(f"    key 18 x={SWING}")
     w("    key 26 x=0")
 w("  shape chain rect x=28 y=-160 w=4 h=160 fill=#3A3A3A noinput")
 w("    key 1 x=28")
-w("    key 18 x=-42")
+w(f"    key 18 x={28 + SWING}")
 w("    key 26 x=28")
-# Its lamp under its place of rest keeps time with it: green while it hangs swung back toward the man
-# (CAVE1 windows), when a jump onto it, or off it to the far ledge, lands; red while it is away.
+# Its lamp under it keeps time with it: green while it hangs swung back toward the man (CAVE1
+# windows), when a jump onto it, or off it to the far ledge, lands; red while it is away. The green
+# lamp hangs under the platform swung back: left under its place of rest, it stood apart from its
+# platform just when a jump lands, and read as a lamp of the next.
+_lamp = []
+SINK.append(_lamp)
 level_art.trap_lamp(w, 22, 22, danger=[(1, 17), (26, 30)], frames=30)
+SINK.pop()
+for line in _lamp:
+    w(line.replace(" x=22 ", f" x={22 + SWING} ") if " span=18..25" in line else line)
 w("  place m1 Rider x=0 y=0")
 w("  place man Figure x=20 y=-40 hidden")
 CAVE = "shape=rect w=560 h=300 radius=12 fill=#241B12 line=#2E2820 linewidth=3"
@@ -853,31 +861,154 @@ WATER_WORDS = [t.format(room=r.format(1), clue=r.format(3)) for t, r in zip([
     "Chưa được: mở cuộn giấy này trong túi (nó nằm trong rương ngôi sao ở {room}); manh mối ở {clue}."],
     caption_blocks.ROOM)]
 # The ball board's rule, under it: every ball takes the one step an arrow gives where its line
-# goes, which a player took for balls sliding to the end of their lines.
-BALL_RULE = ("BallRuleWords", 360, 44)
+# goes, which a player took for balls sliding to the end of their lines; and a ball stays where
+# another stands in its way, which nothing said and which a first player found only by losing his
+# plan to it.
+BALL_RULE = ("BallRuleWords", 360, 56)
 level_art.word_symbol(w, BALL_RULE[0], *BALL_RULE[1:], "radius=6 fill=#2B2116 alpha=0.85")
 BALL_WORDS = [
-    "Each arrow moves every ball one step, where its line goes. Bring each ball to its own ring.",
-    "كل سهم يحرك كل الكرات خطوة واحدة حيث يمتد خطها. أوصل كل كرة إلى حلقتها.",
-    "Hver pil flytter alle kugler ét skridt, hvor deres linje går. Bring hver kugle til sin egen ring.",
-    "Chaque flèche déplace toutes les boules d'un pas, là où va leur ligne. Menez chaque boule à son anneau.",
-    "Jeder Pfeil bewegt alle Kugeln einen Schritt, wo ihre Linie hinführt. Bring jede Kugel zu ihrem Ring.",
-    "Κάθε βέλος κινεί όλες τις μπάλες ένα βήμα, όπου πάει η γραμμή τους. Φέρε κάθε μπάλα στον κρίκο της.",
-    "Ogni freccia muove tutte le palline di un passo, dove va la loro linea. Porta ogni pallina al suo anello.",
-    "矢印ごとにすべての玉が線に沿って一歩動く。各玉を自分の色の輪へ運ぼう。",
-    "화살표마다 모든 공이 선을 따라 한 칸 움직여요. 각 공을 제 색 고리로 옮기세요.",
-    "Setiap anak panah menggerakkan semua bola satu langkah mengikut garisnya. Bawa setiap bola ke cincinnya.",
-    "Każda strzałka przesuwa wszystkie kule o krok, tam gdzie biegnie ich linia. Doprowadź każdą kulę do jej pierścienia.",
-    "Cada seta move todas as bolas um passo, por onde vai a sua linha. Leve cada bola ao seu anel.",
-    "Каждая стрелка сдвигает все шары на шаг, куда ведёт их линия. Приведите каждый шар к его кольцу.",
-    "Cada flecha mueve todas las bolas un paso, por donde va su línea. Lleva cada bola a su anillo.",
-    "Varje pil flyttar alla kulor ett steg, dit deras linje går. För varje kula till sin egen ring.",
-    "Her ok tüm topları çizgileri boyunca bir adım taşır. Her topu kendi halkasına götür.",
-    "Mỗi mũi tên đưa mọi viên bi đi một bước theo đường của nó. Đưa mỗi viên bi về vòng của nó."]
+    "Each arrow moves every ball one step, where its line goes. A ball stays put where another is in its way. "
+    "Bring each ball to its own ring.",
+    "كل سهم يحرك كل الكرات خطوة واحدة حيث يمتد خطها. تبقى الكرة مكانها إذا اعترضتها كرة أخرى. أوصل كل كرة إلى حلقتها.",
+    "Hver pil flytter alle kugler ét skridt, hvor deres linje går. En kugle bliver stående, hvis en anden er i vejen. "
+    "Bring hver kugle til sin egen ring.",
+    "Chaque flèche déplace toutes les boules d'un pas, là où va leur ligne. Une boule reste en place si une autre "
+    "lui barre le chemin. Menez chaque boule à son anneau.",
+    "Jeder Pfeil bewegt alle Kugeln einen Schritt, wo ihre Linie hinführt. Steht eine andere Kugel im Weg, bleibt "
+    "die Kugel stehen. Bring jede Kugel zu ihrem Ring.",
+    "Κάθε βέλος κινεί όλες τις μπάλες ένα βήμα, όπου πάει η γραμμή τους. Μια μπάλα μένει στη θέση της, αν άλλη "
+    "της κλείνει τον δρόμο. Φέρε κάθε μπάλα στον κρίκο της.",
+    "Ogni freccia muove tutte le palline di un passo, dove va la loro linea. Una pallina resta ferma se un'altra le "
+    "sbarra la strada. Porta ogni pallina al suo anello.",
+    "矢印ごとにすべての玉が線に沿って一歩動く。行く手に別の玉があると、その玉は動かない。各玉を自分の色の輪へ運ぼう。",
+    "화살표마다 모든 공이 선을 따라 한 칸 움직여요. 앞에 다른 공이 있으면 그 공은 멈춰 있어요. 각 공을 제 색 고리로 옮기세요.",
+    "Setiap anak panah menggerakkan semua bola satu langkah mengikut garisnya. Bola kekal di tempatnya jika bola lain "
+    "menghalang. Bawa setiap bola ke cincinnya.",
+    "Każda strzałka przesuwa wszystkie kule o krok, tam gdzie biegnie ich linia. Kula stoi, gdy inna zagradza jej "
+    "drogę. Doprowadź każdą kulę do jej pierścienia.",
+    "Cada seta move todas as bolas um passo, por onde vai a sua linha. Uma bola fica parada se outra lhe barra o "
+    "caminho. Leve cada bola ao seu anel.",
+    "Каждая стрелка сдвигает все шары на шаг, куда ведёт их линия. Шар стоит на месте, если путь ему преграждает "
+    "другой. Приведите каждый шар к его кольцу.",
+    "Cada flecha mueve todas las bolas un paso, por donde va su línea. Una bola se queda quieta si otra le cierra el "
+    "paso. Lleva cada bola a su anillo.",
+    "Varje pil flyttar alla kulor ett steg, dit deras linje går. En kula står kvar om en annan är i vägen. "
+    "För varje kula till sin egen ring.",
+    "Her ok tüm topları çizgileri boyunca bir adım taşır. Önünde başka top olan top yerinde kalır. "
+    "Her topu kendi halkasına götür.",
+    "Mỗi mũi tên đưa mọi viên bi đi một bước theo đường của nó. Viên bi đứng yên nếu viên khác chắn đường. "
+    "Đưa mỗi viên bi về vòng của nó."]
 # The hall's door opens of itself once the key is in the lower ring beside it (close-up 29): a tap or a
 # drop on the door says so, the key drawn beside the words, where nothing answering read as a
 # door that was only a picture.
 DOOR_SIGN = item_sign("DoorKeyWords", item_of("Key"), alpha="0.94")
+# Room 5's ball board is played from the ring above it (close-up 37) once that ring holds its two
+# stones: its own hot-spot hidden until then, a tap on the dark board met the room's picture alone
+# and said nothing. A place over it says where its way in is and what that takes (`main5_board`).
+BOARD_STONES = tuple(i for s in TARGETS[37]["sockets"] for i in s["items"])
+BOARD_SIGN = item_sign("BoardWaitWords", BOARD_STONES, alpha="0.94")
+# Room 6's door machine takes the hammer once four of its lamps are lit; before that a tap on its
+# panel said nothing of what lights them. It says so (`main6_mc.lamps_waiting`), the hammer drawn.
+LAMPS_SIGN = item_sign("LampsWaitWords", item_of("Hammer"), alpha="0.94")
+LAMPS_WORDS = [
+    "Each lamp lights as something of this room is done: its star chest, its two pads, the winch. With four lit, "
+    "the door takes the hammer.",
+    "يضيء كل مصباح متى أُنجز شيء في هذه الغرفة: صندوق النجمة واللوحتان والرافعة. متى أضاءت أربعة، يأخذ الباب المطرقة.",
+    "Hver lampe tænder, når noget i rummet er klaret: stjernekisten, de to paneler, spillet. Med fire tændt tager "
+    "døren hammeren.",
+    "Chaque lampe s'allume quand une chose de la salle est faite : le coffre de l'étoile, les deux pavés, le treuil. "
+    "Quatre allumées, la porte prend le marteau.",
+    "Jede Lampe leuchtet auf, wenn etwas in diesem Raum erledigt ist: die Sternkiste, die zwei Tafeln, die Winde. "
+    "Brennen vier, nimmt die Tür den Hammer.",
+    "Κάθε λάμπα ανάβει όταν γίνει κάτι εδώ: το σεντούκι του αστεριού, οι δύο πίνακες, το βαρούλκο. Με τέσσερις "
+    "αναμμένες, η πόρτα παίρνει το σφυρί.",
+    "Ogni lampada si accende quando una cosa della sala è fatta: il baule della stella, i due pannelli, l'argano. "
+    "Con quattro accese, la porta prende il martello.",
+    "この部屋の物が一つ片づくごとにランプが灯る：星の箱、二つの押し板、巻き上げ機。四つ灯ると、扉は金づちを受け取る。",
+    "이 방의 일이 하나 끝날 때마다 등이 켜져요: 별 상자, 두 판, 물레. 넷이 켜지면 문이 망치를 받아요.",
+    "Setiap lampu menyala apabila sesuatu di bilik ini selesai: peti bintang, dua papan, kerekan. Apabila empat "
+    "menyala, pintu menerima tukul.",
+    "Każda lampa zapala się, gdy coś w tej sali jest zrobione: skrzynia gwiazdy, dwa panele, kołowrót. Przy czterech "
+    "zapalonych drzwi przyjmą młotek.",
+    "Cada lâmpada acende quando algo desta sala fica feito: o baú da estrela, os dois painéis, o guincho. Com quatro "
+    "acesas, a porta aceita o martelo.",
+    "Каждая лампа загорается, когда в этой комнате что-то сделано: сундук звезды, две панели, ворот. Когда горят "
+    "четыре, дверь примет молоток.",
+    "Cada lámpara se enciende cuando algo de la sala está hecho: el cofre de la estrella, los dos paneles, el torno. "
+    "Con cuatro encendidas, la puerta toma el martillo.",
+    "Varje lampa tänds när något i rummet är klart: stjärnkistan, de två panelerna, vinschen. Med fyra tända tar "
+    "dörren hammaren.",
+    "Bu odada bir iş bitince bir lamba yanar: yıldız sandığı, iki pano, makara. Dördü yanınca kapı çekici alır.",
+    "Mỗi đèn sáng khi một việc trong phòng này xong: rương ngôi sao, hai bảng, tời. Bốn đèn sáng thì cửa nhận "
+    "chiếc búa."]
+# The room's close-ups that light the machine's lamps close onto the room as they are solved: the
+# room says the machine counts it (`main6_mc.lamp_lit`, under its panel), where the reward went
+# unseen. Its lamps light in the order of its steps, so a pad solved early lights none yet.
+LAMP_LIT = ("LampLitWords", 360, 30)
+level_art.word_symbol(w, *LAMP_LIT, "radius=6 fill=#2B2116 alpha=0.94")
+LAMP_LIT_WORDS = [
+    "Done: the door's machine counts it. Its lamps light in turn.",
+    "تم: آلة الباب تحسبه. تضيء مصابيحها بالترتيب.",
+    "Klaret: dørens maskine tæller det. Dens lamper tænder i rækkefølge.",
+    "Fait : la machine de la porte le compte. Ses lampes s'allument dans l'ordre.",
+    "Erledigt: die Maschine der Tür zählt es. Ihre Lampen leuchten der Reihe nach.",
+    "Έγινε: η μηχανή της πόρτας το μετρά. Οι λάμπες της ανάβουν με τη σειρά.",
+    "Fatto: la macchina della porta lo conta. Le sue lampade si accendono in ordine.",
+    "完了：扉の仕掛けが数えた。ランプは順に灯る。",
+    "완료: 문 장치가 이것을 셌어요. 등은 차례로 켜져요.",
+    "Selesai: mesin pintu mengiranya. Lampunya menyala mengikut giliran.",
+    "Gotowe: maszyna drzwi to liczy. Jej lampy zapalają się po kolei.",
+    "Feito: a máquina da porta conta-o. As suas lâmpadas acendem por ordem.",
+    "Готово: механизм двери это учёл. Его лампы загораются по очереди.",
+    "Hecho: la máquina de la puerta lo cuenta. Sus lámparas se encienden por orden.",
+    "Klart: dörrens maskin räknar det. Dess lampor tänds i tur och ordning.",
+    "Tamam: kapı makinesi bunu saydı. Lambaları sırayla yanar.",
+    "Xong: cỗ máy cửa đã tính việc này. Các đèn của nó sáng lần lượt."]
+# The code on Room 7's wall opens the small chest carried in the bag, a lock drawn in no room: the
+# card bears no room's sign, and under its slab it says which lock it opens, the chest's picture
+# beside (`box_lock`), where a bare "6 1 2 5" was tried on the room's chests.
+BOX_LOCK = item_sign("BoxLockWords", item_of("Box"), 30, "0.94")
+BOX_LOCK_WORDS = [
+    "This code opens the small chest in your bag: look at it there.",
+    "هذا الرمز يفتح الصندوق الصغير في حقيبتك: افحصه هناك.",
+    "Koden åbner den lille kiste i din taske: se på den der.",
+    "Ce code ouvre le petit coffre de votre sac : regardez-le là.",
+    "Dieser Code öffnet die kleine Truhe in deiner Tasche: sieh sie dir dort an.",
+    "Ο κωδικός ανοίγει το μικρό σεντούκι στην τσάντα σου: κοίτα το εκεί.",
+    "Questo codice apre il piccolo baule nella borsa: guardalo lì.",
+    "この番号は持ち物の小箱を開ける：持ち物で調べよう。",
+    "이 번호는 가방 속 작은 상자를 열어요: 가방에서 살펴보세요.",
+    "Kod ini membuka peti kecil dalam beg anda: lihatlah di sana.",
+    "Ten kod otwiera małą skrzynkę w torbie: obejrzyj ją tam.",
+    "Este código abre o pequeno baú da sua bolsa: examine-o lá.",
+    "Этот код открывает сундучок в вашей сумке: осмотрите его там.",
+    "Este código abre el cofre pequeño de tu bolsa: míralo allí.",
+    "Koden öppnar den lilla kistan i din väska: titta på den där.",
+    "Bu şifre çantandaki küçük sandığı açar: ona orada bak.",
+    "Mã này mở chiếc rương nhỏ trong túi: hãy xem nó ở đó."]
+BOARD_WORDS = in_room([
+    "This board opens from the ring above it once the two stones shown are in that ring. Both are found in {room}.",
+    "تنفتح هذه اللوحة من الحلقة فوقها متى وُضع فيها الحجران المعروضان. تجدهما في {room}.",
+    "Brættet åbner fra ringen over det, når de to viste sten sidder i ringen. Begge findes i {room}.",
+    "Ce plateau s'ouvre depuis l'anneau au-dessus, une fois les deux pierres montrées dans cet anneau. "
+    "Elles se trouvent dans {room}.",
+    "Dieses Brett öffnet sich vom Ring darüber, sobald die zwei gezeigten Steine darin sitzen. Beide findest du in {room}.",
+    "Αυτός ο πίνακας ανοίγει από τον κρίκο από πάνω του, όταν μπουν σε αυτόν οι δύο πέτρες που φαίνονται. "
+    "Θα τις βρεις στον {room}.",
+    "Questa tavola si apre dall'anello sopra, quando le due pietre mostrate sono nell'anello. Si trovano in {room}.",
+    "この盤は、上の輪に示した二つの石を入れると、その輪から開く。石はどちらも{room}にある。",
+    "이 판은 위의 고리에 보이는 두 돌을 넣으면 그 고리에서 열려요. 두 돌 모두 {room}에 있어요.",
+    "Papan ini dibuka dari cincin di atasnya setelah dua batu yang ditunjukkan ada dalam cincin itu. "
+    "Kedua-duanya ada di {room}.",
+    "Ta plansza otwiera się z pierścienia nad nią, gdy są w nim dwa pokazane kamienie. Oba są w: {room}.",
+    "Este tabuleiro abre-se a partir do anel acima dele, quando as duas pedras mostradas estão nesse anel. "
+    "Ambas estão na {room}.",
+    "Эта доска открывается из кольца над ней, когда в нём два показанных камня. Оба найдёте в: {room}.",
+    "Este tablero se abre desde el anillo de encima cuando las dos piedras mostradas están en ese anillo. "
+    "Ambas están en la {room}.",
+    "Brädet öppnas från ringen ovanför när de två visade stenarna sitter i ringen. Båda finns i {room}.",
+    "Bu tahta, gösterilen iki taş üstündeki halkaya konunca o halkadan açılır. İkisi de {room} içinde.",
+    "Bàn này mở từ chiếc vòng phía trên khi hai viên đá hiện ở đây nằm trong vòng. Cả hai đều ở {room}."], 5)
 # A stepping stone: its standing area slips away on its last frames (28 to 30).
 w("symbol StoneHit autoplay=no")
 w("  shape hit rect x=0 y=0 w=60 h=20 fill=#6B6152 alpha=0 noinput")
@@ -1015,12 +1146,21 @@ w("    key 1 x=10")
 w("    key 24 x=110")
 # A tap on the panel reaches the machine, which says what it waits for once only its last lamp is
 # dark (the hammer): drawn of shapes alone, the panel took no tap and answered nothing.
-w("  place _ Place x=0 y=0 sx=1.60 sy=1.20 alpha=0 span=1..24")
+w("  place lamps Place x=0 y=0 sx=1.60 sy=1.20 alpha=0 span=1..24")
 SINK.pop()
 # Across the door's upper half, over its leaf.
 s_m = UNITS * 0.7 / 160
 for line in level_art.laid_lines(machine, UNITS * 0.15, high * 0.18, s_m):
     w(line)
+# The lamps' sign, in the room's size where the hammer's sign shows, left of the door.
+_mx, _my, _mk, _ = level_art.render_clip_at(ART["main6"]["places"]["main6_mc"])
+w(f"  place lamps_waiting {LAMPS_SIGN[0]} x={round((364 - _mx) / _mk, 1)} y={round((252 - _my) / _mk, 1)} "
+  f"sx={1 / _mk:.3f} sy={1 / _mk:.3f} hidden noinput span=1..24")
+# The lamp lit, under the machine's panel as far right as the strip leaves it: on the shut door alone,
+# as the way through the opened one takes that place.
+_bh = ART["main6"]["places"]["main6_mc"][3]
+w(f"  place lamp_lit {LAMP_LIT[0]} x={round((724 - LAMP_LIT[1] - _mx) / _mk, 1)} y={round(0.56 * _bh / _mk, 1)} "
+  f"sx={1 / _mk:.3f} sy={1 / _mk:.3f} hidden noinput span=1..24")
 w()
 level_art.spent_symbol(w)
 SPENT = level_art.spent_spots(SPEC)
@@ -1096,6 +1236,28 @@ SIGNED = {z for zs in SPOTS.values() for z in zs} - BOX_CLUES
 SIGN_OF, _, _ = level_art.crowded_signs(SPOTS, SIGNED, PROP, SERVES, (SIGNED & set(SERVES)) - MACHINES,
                                         others=MACHINES, own_rooms=True)
 level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, (SIGNED & set(SERVES)) - MACHINES)
+# The scroll of the water pad gives lock 40's code: it bears that lock's sign over the code and the
+# plate of the room the lock stands in under it, as the level's wall codes bear their lock's sign;
+# a bare "4 2 5 3" was tried on every lock of the room.
+def clue_code40():
+    clue_text(CODE40)()
+    # On a dark disc, as on its object: the light sign on the light paper read as nothing.
+    w("  shape _ ellipse x=110 y=21 w=40 h=40 fill=#2B2116 noinput on=10")
+    lines = []
+    SINK.append(lines)
+    level_art.room_sign(w, SIGN_OF["zoom40"], 113, 24, 34, indent="  ")
+    SINK.pop()
+    for line in lines:
+        w(line + " on=10")
+    level_art.lock_room_plate(w, level_art.room_of(SPEC, "zoom40"), 70, 108, indent="  ", suffix=" on=10")
+
+
+_scroll = []
+SINK.append(_scroll)
+scroll("InClue4", clue_code40)
+SINK.pop()
+_at = out.index("symbol Level10 autoplay=no")
+out[_at:_at] = _scroll
 DOORS = {"main1_mc": "Door", "main5_mc": "StoneBlock", "main6_mc": "Machine"}
 # The rooms' copies of the objects whose opened state shows a clue in words.
 CLUE_COPIES = set()
@@ -1148,6 +1310,8 @@ for s in range(1, 23):
     for z in zooms:
         if z in SKIPS and z not in spots:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden")
+            if z == 62:
+                level_art.render_spot(w, "main5_board", places["zoom62"])
     for name in (f"zoom{z}" for z in spots):
         if name in SIGN_OF:
             level_art.room_sign(w, SIGN_OF[name], *level_art.render_sign_at(places[name], low=level_art.number(name, "zoom") in SINGLE))
@@ -1159,6 +1323,8 @@ for s in range(1, 23):
     # them): a neighbour's seal laid there cut into it (room 1's cupboard, room 5's chest).
     clue_pictures = {z: level_art.placed_pictures(out, label, f"puzz{z}") for z in COPIES.get(s, [])
                      if f"Puz{z}Copy" in CLUE_COPIES}
+    signs = [(sx, sy, sd, sd) for n in (f"zoom{z}" for z in spots) if n in SIGN_OF
+             for sx, sy, sd in [level_art.render_sign_at(places[n], low=level_art.number(n, "zoom") in SINGLE)]]
     for z in spots:
         name = f"zoom{z}"
         x, y, bw, bh = places[name]
@@ -1167,8 +1333,10 @@ for s in range(1, 23):
         if name in SPENT:
             # Done with: the engine shows the seal while the room hides the spot, so a tap
             # that does nothing there reads as done, and the object stays drawn.
+            # Clear of the signs the room's objects bear too: on a narrow niche the corner's seal lay
+            # over its star or water sign.
             level_art.spent_mark(w, name, (x, y, 1), (bw, bh),
-                                 avoid=[b for m, boxes in clue_pictures.items() if m != z for b in boxes])
+                                 avoid=[b for m, boxes in clue_pictures.items() if m != z for b in boxes] + signs)
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
         ix, iy = lying_at(z, label, 0.8)
@@ -1178,6 +1346,10 @@ for s in range(1, 23):
         dx, dy, dk, _ = level_art.render_clip_at(places["main1_mc"])
         sx = round(min(dx + 150 * dk - DOOR_SIGN[1] / 2, 724 - DOOR_SIGN[1]))
         w(f"    place main1_door_waiting {DOOR_SIGN[0]} x={sx} y={round(dy + 30 * dk)} hidden noinput")
+    if s == 5:   # over the board's lower half, clear of the ring above it, the picture at its left
+        bx, by, bw, bh = places["zoom62"]
+        sx = round(min(bx + bw / 2 - BOARD_SIGN[1] / 2, 724 - BOARD_SIGN[1]))
+        w(f"    place main5_board_waiting {BOARD_SIGN[0]} x={sx} y={round(by + bh / 2)} hidden noinput")
 # The close-ups whose ends use an item up: the locks, the pad and the jaw whose scroll or cloth is
 # spent (their clips' ends), and the brush's second stroke (the level's code).
 USED_ON = {15, 34, 40, 60, 65, 3, 5}
@@ -1217,6 +1389,9 @@ for z in range(1, 74):
         # A sign of two digits kept apart from its neighbours: "8 · 5 · 10", never "8 5 10" read as 8510.
         level_art.carved_clue(w, level_art.signs_apart(IN_PLACE.get(z, CLUES[z])), PART.get(z, ""),
                               sign=SIGN_OF.get(view))
+        if z in BOX_CLUES:   # under its slab, the chest's picture at its left
+            x = 200 + level_art.sign_item_width(item_of("Box")) + 4
+            w(f"    place box_lock {BOX_LOCK[0]} x={x} y=272 noinput")
         if z in PART:
             # Cut into the slab's top corner, clear of the code: beside the slab on the wall it read
             # as a slot to tap or drop into.
@@ -1276,7 +1451,8 @@ level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 10, "iner11")
 # Room 9's goal stands clear of what its board's close-up shows of its neighbours: it lay over the
 # wheel at the close-up's left edge.
-level_art.board_goals(SPEC, out, avoid={73: level_art.render_neighbours(ART, "zoom73")})
+# The ball board's goal draws its paths: its cells alone, drawn closer together, read as a garbled map.
+level_art.board_goals(SPEC, out, avoid={73: level_art.render_neighbours(ART, "zoom73")}, paths={62})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
@@ -1428,6 +1604,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

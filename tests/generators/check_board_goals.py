@@ -140,19 +140,24 @@ def checks(level_art, check):
     check("named places: g5 is r1's Tile on the frame of place 5's goal", any(
         line.startswith("  place g5 Tile frame=3 ") for line in plate))
     # A token board's tokens move along links: its plate draws each link once, under the pieces,
-    # from the centre of one piece to the other's; a board of another kind draws none.
-    for kind, links in (("token", [[2], [1, 3], [2], []]), ("slide", [[2], [1, 3], [2], []])):
+    # from the centre of one piece to the other's; a board of another kind draws none. A direction
+    # board's paths (its steps: up, right, down, left; 0 none) are drawn alike where the level asks.
+    links = [[2], [1, 3], [2], []]
+    steps = [[0, 2, 0, 0], [0, 3, 0, 1], [0, 0, 0, 2], [0, 0, 0, 0]]
+    for kind, table, paths in (("token", dict(links=links), ()), ("slide", dict(links=links), ()),
+                               ("direction", dict(steps=steps), ()), ("direction", dict(steps=steps), (5,))):
         out = package(4, 60)
         board_spec = spec([1, 2, 3, 4])
-        board_spec["skippable"][0]["board"].update(kind=kind, links=links)
-        level_art.board_goals(board_spec, out)
+        board_spec["skippable"][0]["board"].update(kind=kind, **table)
+        level_art.board_goals(board_spec, out, paths=paths)
         placed = [line for line in frame(out, "zoom5") if line.startswith("    place goal ")]
         plate = symbol(out, placed[0].split()[2]) if placed else []
         lines = [line for line in plate if line.startswith("  shape _ poly ")]
-        if kind != "token":
-            check("links: a slide board's plate draws no links", plate and not lines)
+        if kind == "slide" or not (kind == "token" or paths):
+            check(f"links: a {kind} board's plate draws no links unasked", plate and not lines)
             continue
-        check("links: one line for each link (1-2, 2-3), before any piece", len(lines) == 2 and all(
+        kind = f"{kind} board: "
+        check(kind + "one line for each link (1-2, 2-3), before any piece", len(lines) == 2 and all(
             plate.index(line) < plate.index(next(p for p in plate if p.startswith("  place g"))) for line in lines))
         pieces = {int(re.match(r"  place g(\d+) ", line).group(1)): line for line in plate
                   if line.startswith("  place g")}
@@ -165,7 +170,7 @@ def checks(level_art, check):
             ys = [num(line, "y") + y for _, y in pts]
             return all(min(xs) - 2 <= c[0] <= max(xs) + 2 and min(ys) - 2 <= c[1] <= max(ys) + 2
                        for c in (centre[a], centre[b]))
-        check("links: each line runs between the centres of the pieces it joins",
+        check(kind + "each line runs between the centres of the pieces it joins",
               len(lines) == 2 and spans(lines[0], 1, 2) and spans(lines[1], 2, 3))
     # On the clue toggle: the close-up's toggle is the toggle's copy, whose second frame holds it.
     out = package(8, 60, toggle=True)

@@ -358,6 +358,24 @@ TEST(Level10Art, TheSignsOfLocksWaitingForAScrollNameTheChestItLiesIn) {
   }
 }
 
+// The codes that reached the player bare now say which lock they open: the water pad's scroll gives
+// the code of Room 5's eye chest and bears the plate of that room, its sign on it; Room 7's wall code,
+// whose lock is the small chest carried in the bag, says so under its slab.
+TEST(Level10Art, TheBareCodesNameTheLockTheyOpen) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* scroll = pkg->symbol("InClue4");
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_TRUE(std::any_of(scroll->placements.begin(), scroll->placements.end(), [](const PlacementDef& p) {
+    return p.symbol == "WordRoom5";
+  })) << "the scroll names no room";
+  const auto sym = testsupport::symbolOnLabel(*pkg, "Level10", "zoom59", "box_lock");
+  const auto words = pkg->captions.find(sym);
+  ASSERT_NE(words, pkg->captions.end()) << "no words for the wall code's lock " << sym;
+  EXPECT_NE(words->second.texts.at("english").find("small chest in your bag"), std::string::npos)
+      << words->second.texts.at("english");
+}
+
 // The way through each opened door bears the plate every way bears (its frame, the arrow and the
 // room's name), and the opened door shows as rendered, nothing of the shut one drawn over it.
 TEST(Level10Art, TheWaysThroughTheOpenedDoorsBearTheirPlatesOnTheRenderedDoorways) {

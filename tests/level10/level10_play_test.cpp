@@ -118,6 +118,38 @@ TEST_F(Level10Play, TheHallsDoorSaysWhereItsKeyGoesUntilItOpens) {
           "expect game1.gameMc.main1_door_waiting visible no"));
 }
 
+// Room 5's dark ball board, entered from the ring above it alone, says so at a tap and names the
+// stones that ring takes, until the board is solved; solved, a tap there says nothing more.
+TEST_F(Level10Play, TheBallBoardSaysItOpensFromTheRingAboveUntilSolved) {
+  go("main5");
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.main5_board_waiting visible no\ntap game1.gameMc.main5_board\n"
+          "expect game1.gameMc.main5_board_waiting seen yes\nwait 3000\n"
+          "expect game1.gameMc.main5_board_waiting visible no"));
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved62"); });
+  go("main1");
+  go("main5");
+  EXPECT_TRUE(
+      run("settle\ntap game1.gameMc.main5_board\nexpect game1.gameMc.main5_board_waiting visible no\n"
+          "expect game1.gameMc label main5"));
+}
+
+// Room 6's door machine says at a tap what lights its lamps until four are lit; then, waiting for
+// the hammer, it names the hammer instead.
+TEST_F(Level10Play, TheDoorMachineSaysWhatLightsItsLampsThenNamesTheHammer) {
+  const std::string m = "game1.gameMc.main6_mc";
+  go("main6");
+  ASSERT_TRUE(run("settle\ntap " + m + "\nexpect " + m + ".lamps_waiting seen yes\nexpect " + m +
+                  "_waiting visible no\nwait 3000\nexpect " + m + ".lamps_waiting visible no"));
+  g.app->runtime().dispatch([&] {
+    for (const char* f : {"puzzlesolved49", "puzzlesolved57", "puzzlesolved47", "i28_hit1"}) save().set(f);
+  });
+  go("main5");
+  go("main6");
+  EXPECT_TRUE(run("settle\nexpect " + m + " label a5\ntap " + m + "\nexpect " + m +
+                  "_waiting seen yes\nexpect " + m + ".lamps_waiting visible no\nwait 3000"));
+}
+
 // The brush works twice: after its first stroke it is back in the bag and the close-up says so;
 // after its second, used up, nothing says it is back, and the close-up says it has left the bag.
 TEST_F(Level10Play, TheBrushSaysItIsBackAfterItsFirstStrokeOnly) {
@@ -187,6 +219,38 @@ TEST_F(Level10Play, TheMoonPadsScrollIsSaidUsedUpOnItsRoom) {
   go("main5");
   go("main6");
   EXPECT_TRUE(run("settle\nexpect game1.gameMc.used_up visible no"));
+}
+
+// The moon pad closes onto its room as it is solved: the room says the door machine counts it, where
+// the reward went unseen, whether the lamps before its own are lit (its lamp lights) or not (none
+// lights yet); an arrival with nothing new done says nothing.
+TEST_F(Level10Play, ARoomsCloseUpTheDoorMachineCountsSaysSoOnItsRoom) {
+  struct Case {
+    std::vector<const char*> done;  // what is done before the pad
+    const char* step;               // the machine's step after it
+  };
+  const std::string sign = "game1.gameMc.main6_mc.lamp_lit";
+  for (const Case& c : {Case{{}, "a1"}, Case{{"puzzlesolved49", "puzzlesolved57"}, "a4"}}) {
+    SCOPED_TRACE(c.step);
+    g.app->runtime().dispatch([&] {
+      for (const char* f : {"puzzlesolved49", "puzzlesolved57", "puzzlesolved47"}) save().set(f, false);
+      save().set("puzzlesolvedin5");
+      for (const char* f : c.done) save().set(f);
+    });
+    give(27);
+    go("main6");
+    ASSERT_TRUE(run("settle\nexpect " + sign + " visible no"));
+    go("zoom47");
+    std::string presses = "settle\n";
+    for (const char* q : {"3", "3", "4", "4", "4", "4", "1", "2", "2", "2"})
+      presses += std::string("tap game1.gameMc.puzz47.q") + q + "\nwait 100\n";
+    ASSERT_TRUE(run(presses + "wait-until game1.gameMc label main6 within 3000\nwait 100\nexpect " + sign +
+                    " seen yes\nexpect game1.gameMc.main6_mc label " + c.step + "\nwait 5500\nexpect " +
+                    sign + " visible no"));
+    go("main5");
+    go("main6");
+    EXPECT_TRUE(run("settle\nexpect " + sign + " visible no"));
+  }
 }
 
 // A jump in cave 1 while the first platform is away is seen: the man falls from the ledge, and

@@ -1,5 +1,7 @@
 #include "levels/level10/agamecontainer10.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/arms/code_lock.h"
@@ -14,6 +16,11 @@ namespace {
 
 constexpr const char* KEY = "level10";
 constexpr const char* DOOR_PLACE = "main1_door";
+constexpr const char* BOARD_PLACE = "main5_board";
+// What lights the door machine's first four lamps, in the order of its steps "a2" to "a5": a step
+// counts only once every earlier one does.
+constexpr std::array<const char*, 4> LAMP_FLAGS = {"puzzlesolved49", "puzzlesolved57", "puzzlesolved47",
+                                                   "i28_hit1"};
 constexpr int MOON_SCROLL = 27;  // the scroll Room 6's moon pad takes
 
 }  // namespace
@@ -48,8 +55,15 @@ Agamecontainer10::Agamecontainer10() {
   spec.puzzle("puzz47").end = [this](Step& step) {
     if (step.onView() && views().strip.slotWithItem(MOON_SCROLL)) usedUpOnRoom_ = true;
   };
+  // Each of the room's close-ups that the door machine counts closes onto the room as it is solved:
+  // the room says the machine counts it, where the close-up gone at once showed no reward at all (a
+  // pad solved before the chest lights no lamp yet, the lamps lighting in order).
   spec.afterArrival("main6", [this] {
     if (std::exchange(usedUpOnRoom_, false)) engine::showUsedUp(*this, MOON_SCROLL);
+    const int done = lampsDone();
+    if (lampsSeen_ >= 0 && done > lampsSeen_)
+      engine::arms::showSignFor(*this, "main6_mc.lamp_lit", 2 * engine::REFUSED_MS);
+    lampsSeen_ = done;
   });
   spec.skippable(2).onBoardPress = [this](bool, int) { lamps62(); };
   spec.skippable(5).onBoardPress = [this](bool, int k) {
@@ -125,9 +139,28 @@ Agamecontainer10::Agamecontainer10() {
   };
   apply(std::move(spec));
   views().waitUntilFlag("main1", DOOR_PLACE, "i17_hit");
+  // Room 5's ball board is entered from the ring above it alone: until it is solved a tap on the
+  // board (its place `main5_board`) says so and what that ring takes, where the dark board answered
+  // nothing.
+  views().waiting.push_back({"main5", BOARD_PLACE, [this] { return !views().holds("puzzlesolved62"); }, ""});
+  // Room 6's door machine takes the hammer once four lamps are lit (its step "a5"); before, a tap on
+  // its panel says what lights them, where it answered nothing.
+  views().waiting.push_back(
+      {"main6", "main6_mc.lamps", [this] { return lampsLit() < static_cast<int>(LAMP_FLAGS.size()); }, ""});
 }
 
 Agamecontainer10::~Agamecontainer10() = default;
+
+int Agamecontainer10::lampsLit() const {
+  int lit = 0;
+  while (lit < static_cast<int>(LAMP_FLAGS.size()) && views().holds(LAMP_FLAGS[lit])) ++lit;
+  return lit;
+}
+
+int Agamecontainer10::lampsDone() const {
+  return static_cast<int>(std::count_if(LAMP_FLAGS.begin(), LAMP_FLAGS.end(),
+                                        [this](const char* f) { return views().holds(f); }));
+}
 
 void Agamecontainer10::stopLevelTimers() {
   Agamecontainer::stopLevelTimers();

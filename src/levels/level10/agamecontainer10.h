@@ -53,6 +53,12 @@ class Agamecontainer10 : public engine::Agamecontainer {
   int selected73_ = 0;  // the pick on board 73 after the last press
   bool brushStroke_ = false;   // a brush's clip played from its stroke, not shown done on arrival
   bool usedUpOnRoom_ = false;  // Room 6's moon pad took its scroll: its room says so on arrival
+  // Room 6's door machine: its lamps lit by the room's close-ups (steps "a2" to "a5" reached), the
+  // close-ups it counts that are done, in any order, and as many of those as were done when the room
+  // last showed (-1: not shown yet).
+  int lampsLit() const;
+  int lampsDone() const;
+  int lampsSeen_ = -1;
 };
 
 }  // namespace levels::level10
