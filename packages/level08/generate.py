@@ -104,12 +104,24 @@ for z, (lock, _) in {**SPEC.clues(numbered=True), **SPEC.clue_clips()}.items():
     WAITS.setdefault(f"zoom{lock}", ("clue", level_art.room_of(SPEC, f"zoom{z}")))
 # An item found in the lock's own room is "found in this room".
 WAITS = level_art.here_waits(SPEC, WAITS)
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Every place that takes one item (the niches of Room 1, the nailed door, the frosted window)
+# answers a tap on it and a drop it refuses with that item's picture and the room it is found in:
+# Room 1's niche signs read as signs, a tap on them said nothing and a refused stick showed a bare
+# disc.
+TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
+         for d in SPEC["drops"] if len(d["items"]) == 1}
+assert all(room for _, room, _ in TAKES.values()), TAKES
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 sys.path.insert(0, "packages/level08")
-from rule_words import RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
+from rule_words import KEPT_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
 # Each board's rule in words on a dark plate under it, clear of its controls.
 for z in (61, 62, 63, 64, 42):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+# The sun and moon niches each take the spade, which stays in the bag after its first use: said
+# under both while they wait for it, where a spade still in the bag after the sun niche took it
+# read as a fault.
+KEPT = ("SpadeKept", 480, 50)
+level_art.word_symbol(w, *KEPT, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.play_head(w, item_frames, HINT_PICS, BTN,
                     "symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75", small_buttons=False)
 # Wheels and dials: bronze drums showing their digit.
@@ -286,20 +298,33 @@ def laid_in(n, item):
     return ix, iy, ki
 
 
+def faint_key(ix, iy, ki, item):
+    """The key faint where it goes, in the star niche's close-up and in the room alike: the bare
+    niche read as empty."""
+    w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} alpha=0.35 noinput span=1..1")
+
+
 for n, item in DROPS.items():
     def body(n=n, item=item):
+        # Its object takes a tap while it waits (its sign says what goes there): the clip drew
+        # nothing there, so a tap on a niche's sign went through to the room.
+        level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..1")
+        if n in (8, 10):
+            bx, by, kc, _ = level_art.render_clip_at(R.box(n))
+            w(f"  place kept {KEPT[0]} x={round((160 - bx) / kc, 1)} y={round((392 - by) / kc, 1)} "
+              f"sx={1 / kc:.3f} sy={1 / kc:.3f} noinput span=1..1")
         if n == 26:
             planks(n, 10)
             shown_state(n, f"zoom{n}", "10..10")
         ix, iy, ki = laid_in(n, item)
         if n == 11:
-            # The key faint where it goes: the bare niche read as empty, and players dragged the key
-            # onto its picture in the ice door's card beside it.
-            w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} alpha=0.35 noinput span=1..1")
+            faint_key(ix, iy, ki, item)
         rewards(n, REWARDS.get(n, []), children_of(n), 10, z=mid(n) - 0.22)
 
     def copy(n=n, item=item):
-        laid_in(n, item)
+        ix, iy, ki = laid_in(n, item)
+        if n == 11:
+            faint_key(ix, iy, ki, item)
         if n == 26:
             # The opened door is the way on to main4.
             planks(n, 10)
@@ -376,6 +401,8 @@ def ice15():
 
 
 def p15():
+    # The frosted window takes a tap while it waits for the brush, as the niches do.
+    level_art.render_pressed(w, level_art.render_clip_at(R.box(15))[3], "1..1")
     ice15()
     step, places = plan.face_places("wheels", LOCK15["wheels"], SIZES["panel"][0])
     kw = min(1.0, R.metres(15, step) * 0.92 / 34)
@@ -774,16 +801,6 @@ for z in range(1, 96):
         # Beside its chest or wall, clear of it and of the strip.
         lx = x + bw + 16 if x + bw + 86 < 720 else x - 86
         w(f"    place lock1 LockButton x={lx} y={min(y + bh - 60, 380)}")
-    if z == 11:
-        # The key put in here opens the ice door beside this one: drawn at its side, the key's
-        # picture frozen in it and a dotted trail from the slot to it. An arrow there read as a
-        # button to press.
-        dx = min(x + bw + 60, 640)
-        w(f"    shape _ rect x={dx} y=146 w=60 h=102 radius=4 {ICE} noinput")
-        w(f"    shape _ ellipse x={dx + 46} y=192 w=8 h=8 fill=#9A6A2C line=#5A3E14 linewidth=1 noinput")
-        w(f"    place _ {ICON['Key']} x={dx + 10} y=178 sx=0.8 sy=0.8 alpha=0.85 noinput")
-        for k in range(5):
-            w(f"    shape _ ellipse x={dx - 44 + 9 * k} y=196 w=4 h=4 fill=#F0D080 noinput")
     if z == 16:   # the star chest bears the mark of the four boxes that give its code
         level_art.split_mark(w, x + 12, y + 12, 30)
     # A code shown for a lock elsewhere bears that lock's sign in its room, beside it, unless its
@@ -854,6 +871,8 @@ level_art.show_ways_opening(out, SPEC)
 # player dragged the key onto it and never knew which slot had opened it.
 SHUT = [(f"main{s}", clip) for s, (clip, to) in DOORS.items() if s != 2]
 level_art.refusal_signs(out, SPEC, 8, locks=True, shut=SHUT)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 8, _target, _target, _wait)
 level_art.package_end(w, out)
 
 
@@ -954,6 +973,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
-                                    **UNARMED_TEXTS, **RULES, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
+                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(8)) + "\n")

@@ -52,6 +52,34 @@ TEST_P(Level08Spade, ServesBothHeapsAndThenGoes) {
 INSTANTIATE_TEST_SUITE_P(EitherWayRound, Level08Spade, ::testing::Values("zoom8", "zoom10"),
                          testsupport::CaseName());
 
+// A place that takes one item says which, and where it is found, at a tap on it and at a drop it
+// refuses: Room 1's niches (their signs are the render's, and a tap on them met nothing), the
+// nailed door and the frosted window.
+TEST_F(Level08Test, APlaceTakingOneItemNamesItAtATapAndARefusal) {
+  give(2);  // an ice spear: none of these takes it
+  for (const char* n : {"4", "8", "10", "11", "15", "26"}) {
+    SCOPED_TRACE(n);
+    go(std::string("zoom") + n);
+    const std::string t = std::string("${L}.puz") + n;
+    ASSERT_TRUE(run("settle\ntap " + t + "\nexpect " + t + "_waiting seen yes\nwait 3000\nexpect " + t +
+                    "_waiting visible no"));
+    ASSERT_TRUE(run("drag item:2 to " + t + "\nexpect " + t +
+                    "_refused.words seen yes\nexpect item:2 present\n" + "wait 3000"));
+  }
+}
+
+// The sun and moon niches say under them, while they wait, that the spade stays in the bag for
+// the other: kept after the first, it read as a fault. Once a niche has it, its words go.
+TEST_F(Level08Test, TheSpadesNichesSayItIsKept) {
+  give(6);
+  go("zoom8");
+  ASSERT_TRUE(
+      run("settle\nexpect ${L}.puz8.kept seen yes\ndrag item:6 to ${L}.puz8\nsettle\n"
+          "expect ${L}.puz8.kept visible no"));
+  go("zoom10");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz10.kept seen yes"));
+}
+
 TEST_F(Level08Test, FourBellsFillTheTwoFramesAndAThirdOnAFullFrameStaysInTheStrip) {
   for (int bell : {18, 19, 20, 22}) give(bell);
   go("zoom31");
