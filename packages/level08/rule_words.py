@@ -214,3 +214,15 @@ KEPT_WORDS = [
     "Kürek kullanıldıktan sonra çantanda kalır: güneş nişi ve ay nişi onu ayrı ayrı alır.",
     "Cái xẻng vẫn ở trong túi sau khi dùng: hốc mặt trời và hốc mặt trăng đều nhận nó.",
 ]
+
+# Over the goal of Room 1's ball board, beside a yellow ball: the goal leaves them out.
+LOOSE_WORDS = [
+    "Yellow balls may stand anywhere.", "الكرات الصفراء يمكن أن تكون في أي مكان.",
+    "Gule kugler må stå hvor som helst.", "Les billes jaunes peuvent être n'importe où.",
+    "Gelbe Kugeln dürfen überall stehen.", "Οι κίτρινες μπάλες μπορούν να είναι οπουδήποτε.",
+    "Le palline gialle possono stare ovunque.", "黄色の玉はどこにあってもよい。", "노란 공은 어디에 있어도 돼요.",
+    "Bola kuning boleh berada di mana-mana.", "Żółte kulki mogą stać gdziekolwiek.",
+    "As bolas amarelas podem ficar em qualquer lugar.", "Жёлтые шары могут стоять где угодно.",
+    "Las bolas amarillas pueden estar en cualquier sitio.", "Gula kulor får stå var som helst.",
+    "Sarı toplar her yerde durabilir.", "Bi vàng có thể đứng ở bất cứ đâu.",
+]

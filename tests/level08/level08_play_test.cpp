@@ -68,6 +68,18 @@ TEST_F(Level08Test, APlaceTakingOneItemNamesItAtATapAndARefusal) {
   }
 }
 
+// What a board's close-up leaves to words is seen there, clear of everything drawn over it: Room
+// 1's ball board says under its goal that the yellow balls it leaves out are free, the date board
+// names itself as its scroll names it.
+TEST_F(Level08Test, TheBoardsWordsAreSeen) {
+  for (const auto& [view, words] : std::vector<std::pair<std::string, std::string>>{
+           {"zoom61", "${L}.loose"}, {"zoom63", "${L}.puz63.title"}}) {
+    SCOPED_TRACE(view);
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + words + " seen yes"));
+  }
+}
+
 // The sun and moon niches say under them, while they wait, that the spade stays in the bag for
 // the other: kept after the first, it read as a fault. Once a niche has it, its words go.
 TEST_F(Level08Test, TheSpadesNichesSayItIsKept) {
