@@ -237,8 +237,20 @@ face_rect, text_on, puzzle = R.rect, R.text, R.clip
 INSIDE = "radius=4 fill=#15110D alpha=0.85 line=#2E1C0E linewidth=2"
 
 
+# An opened chest's lid stands rendered at the back of its box, apart from it: the box's dark
+# inside drawn between them, so that the lid reads as raised off the box, not floating over it.
+LID_GAP = "fill=#15110D alpha=0.92"
+
+
+def chest_opened(n, view, span):
+    st = shown_state(n, view, span)
+    if st == "open" and R.prop(n) == "chest":
+        face_rect(n, -0.44, 0.585, 0.44, 0.515, LID_GAP, f" span={span}")
+    return st
+
+
 def opened(n, view, frames):
-    if not shown_state(n, view, f"2..{frames}"):
+    if not chest_opened(n, view, f"2..{frames}"):
         face_rect(n, -0.42, 0.47, 0.42, 0.08, INSIDE, f" on={frames}")
 
 
@@ -272,10 +284,10 @@ for n, answer in LOCKS.items():
                 w(f"  place n{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
 
     def body(n=n, wheels=wheels):
-        shown_state(n, f"zoom{n}", "2..10")
+        chest_opened(n, f"zoom{n}", "2..10")
         wheels()
         rewards(n, REWARDS.get(n, []), children_of(n), 10)
-    puzzle(n, 10, "a1:2", body, lambda n=n: shown_state(n, scene_of(n), "2..10"))
+    puzzle(n, 10, "a1:2", body, lambda n=n: chest_opened(n, scene_of(n), "2..10"))
 # The nailed door's planks, until the crowbar takes them off.
 PLANKS = (0.55, 1.05, 1.65, 2.2)
 
