@@ -111,6 +111,15 @@ WAITS = level_art.here_waits(SPEC, WAITS)
 # disc.
 TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
          for d in SPEC["drops"] if len(d["items"]) == 1}
+# So does every set of holes (the two wheels of Room 1, Room 3's, Room 4's and the stones' and gems'
+# seals): the stick let go on the spears' wheel met a bare refusal. One picture serves, the set's
+# items looking alike; the sign names every room they are found in.
+for _set in SPEC["sockets"]:
+    _items = _set["items"] + [i for s in _set["sockets"] for i in s["items"] if i not in _set["items"]]
+    assert len({CAP[i] for i in _items}) == 1, _set["target"]
+    # The third gem lies in the bottle (item 16), found in Room 3.
+    _rooms = tuple(sorted({level_art.item_room(SPEC, i, made_from={44: 16}) for i in _items}))
+    TAKES[_set["target"]] = ("takes", _rooms if len(_rooms) > 1 else _rooms[0], _items[0])
 assert all(room for _, room, _ in TAKES.values()), TAKES
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 sys.path.insert(0, "packages/level08")
@@ -370,6 +379,8 @@ for n, (prefix, k) in SOCKETS.items():
     full = f"10..{frames}" if n == 7 else f"{frames - 4}..{frames}"
 
     def body(n=n, prefix=prefix, k=k, frames=frames, full=full):
+        # A tap anywhere on the set answers with its sign while it waits for its items.
+        level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..1")
         shown_state(n, f"zoom{n}", full)
         at = hollows(n, k)
         ki = R.item_k(n)

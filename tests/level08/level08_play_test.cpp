@@ -52,19 +52,32 @@ TEST_P(Level08Spade, ServesBothHeapsAndThenGoes) {
 INSTANTIATE_TEST_SUITE_P(EitherWayRound, Level08Spade, ::testing::Values("zoom8", "zoom10"),
                          testsupport::CaseName());
 
-// A place that takes one item says which, and where it is found, at a tap on it and at a drop it
-// refuses: Room 1's niches (their signs are the render's, and a tap on them met nothing), the
-// nailed door and the frosted window.
-TEST_F(Level08Test, APlaceTakingOneItemNamesItAtATapAndARefusal) {
-  give(2);  // an ice spear: none of these takes it
-  for (const char* n : {"4", "8", "10", "11", "15", "26"}) {
-    SCOPED_TRACE(n);
-    go(std::string("zoom") + n);
-    const std::string t = std::string("${L}.puz") + n;
-    ASSERT_TRUE(run("settle\ntap " + t + "\nexpect " + t + "_waiting seen yes\nwait 3000\nexpect " + t +
-                    "_waiting visible no"));
-    ASSERT_TRUE(run("drag item:2 to " + t + "\nexpect " + t +
-                    "_refused.words seen yes\nexpect item:2 present\n" + "wait 3000"));
+// A place that takes one item, or a set of holes for items alike, says which and where they are
+// found, at a tap on it and at a drop it refuses: Room 1's niches (their signs are the render's, and
+// a tap on them met nothing), its two wheels (the stick let go on the spears' met a bare refusal),
+// the nailed door, the frosted window and the other rooms' sets.
+TEST_F(Level08Test, APlaceNamesWhatItTakesAtATapAndARefusal) {
+  struct Case {
+    int n;
+    int wrong;          // an item it does not take
+    bool held = false;  // the bag holds an item it takes: its sign says to drag it there
+  };
+  // An ice spear, and last the stick: held, the stick turns the diamond niche's sign into the one
+  // saying to drag it there.
+  give(2);
+  for (const Case& c :
+       {Case{4, 2}, Case{8, 2}, Case{10, 2}, Case{11, 2}, Case{15, 2}, Case{26, 2}, Case{7, 2}, Case{24, 2},
+        Case{31, 2}, Case{32, 2}, Case{52, 2}, Case{73, 2}, Case{6, 3, true}}) {
+    SCOPED_TRACE(c.n);
+    if (c.wrong == 3) give(3);
+    go("zoom" + std::to_string(c.n));
+    const std::string t = "${L}.puz" + std::to_string(c.n), wrong = std::to_string(c.wrong);
+    const std::string sign = t + (c.held ? "_held" : "_waiting");
+    ASSERT_TRUE(run("settle\ntap " + t + "\nexpect " + sign + " seen yes\nwait 3000\nexpect " + sign +
+                    " visible no"));
+    ASSERT_TRUE(run("drag item:" + wrong + " to " + t + "\nexpect " + t +
+                    (c.held ? "_refused.held" : "_refused.words") + " seen yes\nexpect item:" + wrong +
+                    " present\nwait 3000"));
   }
 }
 
