@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 8's art: the frozen crypt."""
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -104,12 +105,37 @@ for z, (lock, _) in {**SPEC.clues(numbered=True), **SPEC.clue_clips()}.items():
     WAITS.setdefault(f"zoom{lock}", ("clue", level_art.room_of(SPEC, f"zoom{z}")))
 # An item found in the lock's own room is "found in this room".
 WAITS = level_art.here_waits(SPEC, WAITS)
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Every place that takes one item (the niches of Room 1, the nailed door, the frosted window)
+# answers a tap on it and a drop it refuses with that item's picture and the room it is found in:
+# Room 1's niche signs read as signs, a tap on them said nothing and a refused stick showed a bare
+# disc.
+TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
+         for d in SPEC["drops"] if len(d["items"]) == 1}
+# So does every set of holes (the two wheels of Room 1, Room 3's, Room 4's and the stones' and gems'
+# seals): the stick let go on the spears' wheel met a bare refusal. One picture serves, the set's
+# items looking alike; the sign names every room they are found in.
+for _set in SPEC["sockets"]:
+    _items = _set["items"] + [i for s in _set["sockets"] for i in s["items"] if i not in _set["items"]]
+    assert len({CAP[i] for i in _items}) == 1, _set["target"]
+    # The third gem lies in the bottle (item 16), found in Room 3.
+    _rooms = tuple(sorted({level_art.item_room(SPEC, i, made_from={44: 16}) for i in _items}))
+    TAKES[_set["target"]] = ("takes", _rooms if len(_rooms) > 1 else _rooms[0], _items[0])
+assert all(room for _, room, _ in TAKES.values()), TAKES
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 sys.path.insert(0, "packages/level08")
-from rule_words import RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
+from rule_words import KEPT_WORDS, LOOSE_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
 # Each board's rule in words on a dark plate under it, clear of its controls.
 for z in (61, 62, 63, 64, 42):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+# The sun and moon niches each take the spade, which stays in the bag after its first use: said
+# under both while they wait for it, where a spade still in the bag after the sun niche took it
+# read as a fault.
+KEPT = ("SpadeKept", 480, 50)
+level_art.word_symbol(w, *KEPT, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+# The kind of Room 1's ball board the goal leaves free (the yellow ball), and the words saying so.
+LOOSE_KIND = 1
+LOOSE = ("LooseBalls", 136, 96)
+level_art.word_symbol(w, *LOOSE)
 level_art.play_head(w, item_frames, HINT_PICS, BTN,
                     "symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75", small_buttons=False)
 # Wheels and dials: bronze drums showing their digit.
@@ -220,8 +246,20 @@ face_rect, text_on, puzzle = R.rect, R.text, R.clip
 INSIDE = "radius=4 fill=#15110D alpha=0.85 line=#2E1C0E linewidth=2"
 
 
+# An opened chest's lid stands rendered at the back of its box, apart from it: the box's dark
+# inside drawn between them, so that the lid reads as raised off the box, not floating over it.
+LID_GAP = "fill=#15110D alpha=0.92"
+
+
+def chest_opened(n, view, span):
+    st = shown_state(n, view, span)
+    if st == "open" and R.prop(n) == "chest":
+        face_rect(n, -0.44, 0.585, 0.44, 0.515, LID_GAP, f" span={span}")
+    return st
+
+
 def opened(n, view, frames):
-    if not shown_state(n, view, f"2..{frames}"):
+    if not chest_opened(n, view, f"2..{frames}"):
         face_rect(n, -0.42, 0.47, 0.42, 0.08, INSIDE, f" on={frames}")
 
 
@@ -255,10 +293,10 @@ for n, answer in LOCKS.items():
                 w(f"  place n{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
 
     def body(n=n, wheels=wheels):
-        shown_state(n, f"zoom{n}", "2..10")
+        chest_opened(n, f"zoom{n}", "2..10")
         wheels()
         rewards(n, REWARDS.get(n, []), children_of(n), 10)
-    puzzle(n, 10, "a1:2", body, lambda n=n: shown_state(n, scene_of(n), "2..10"))
+    puzzle(n, 10, "a1:2", body, lambda n=n: chest_opened(n, scene_of(n), "2..10"))
 # The nailed door's planks, until the crowbar takes them off.
 PLANKS = (0.55, 1.05, 1.65, 2.2)
 
@@ -286,20 +324,33 @@ def laid_in(n, item):
     return ix, iy, ki
 
 
+def faint_key(ix, iy, ki, item):
+    """The key faint where it goes, in the star niche's close-up and in the room alike: the bare
+    niche read as empty."""
+    w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} alpha=0.35 noinput span=1..1")
+
+
 for n, item in DROPS.items():
     def body(n=n, item=item):
+        # Its object takes a tap while it waits (its sign says what goes there): the clip drew
+        # nothing there, so a tap on a niche's sign went through to the room.
+        level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..1")
+        if n in (8, 10):
+            bx, by, kc, _ = level_art.render_clip_at(R.box(n))
+            w(f"  place kept {KEPT[0]} x={round((160 - bx) / kc, 1)} y={round((392 - by) / kc, 1)} "
+              f"sx={1 / kc:.3f} sy={1 / kc:.3f} noinput span=1..1")
         if n == 26:
             planks(n, 10)
             shown_state(n, f"zoom{n}", "10..10")
         ix, iy, ki = laid_in(n, item)
         if n == 11:
-            # The key faint where it goes: the bare niche read as empty, and players dragged the key
-            # onto its picture in the ice door's card beside it.
-            w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} alpha=0.35 noinput span=1..1")
+            faint_key(ix, iy, ki, item)
         rewards(n, REWARDS.get(n, []), children_of(n), 10, z=mid(n) - 0.22)
 
     def copy(n=n, item=item):
-        laid_in(n, item)
+        ix, iy, ki = laid_in(n, item)
+        if n == 11:
+            faint_key(ix, iy, ki, item)
         if n == 26:
             # The opened door is the way on to main4.
             planks(n, 10)
@@ -328,6 +379,8 @@ for n, (prefix, k) in SOCKETS.items():
     full = f"10..{frames}" if n == 7 else f"{frames - 4}..{frames}"
 
     def body(n=n, prefix=prefix, k=k, frames=frames, full=full):
+        # A tap anywhere on the set answers with its sign while it waits for its items.
+        level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..1")
         shown_state(n, f"zoom{n}", full)
         at = hollows(n, k)
         ki = R.item_k(n)
@@ -375,7 +428,16 @@ def ice15():
     face_rect(15, -0.62, MID["panel"] + 0.46, 0.62, MID["panel"] - 0.46, f"radius=8 {ICE}", " span=1..9")
 
 
+# Lock 15's code plate (px of the close-up) and its middle (metres across, and down from the
+# panel's middle): under the ring, clear of the clue toggle at its right.
+CODE15_PLATE = (200, 32)
+CODE15_AT = (-0.16, -0.40)
+CODE_PLATE = "radius=6 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2"
+
+
 def p15():
+    # The frosted window takes a tap while it waits for the brush, as the niches do.
+    level_art.render_pressed(w, level_art.render_clip_at(R.box(15))[3], "1..1")
     ice15()
     step, places = plan.face_places("wheels", LOCK15["wheels"], SIZES["panel"][0])
     kw = min(1.0, R.metres(15, step) * 0.92 / 34)
@@ -385,8 +447,15 @@ def p15():
     kp = min(1.0, R.metres(15, 0.22) / 46)
     gx, gy = R.centred(15, 0.45, MID["panel"] - 0.28, 46, kp)
     w(f"  place ghint PadButton x={gx} y={gy} sx={kp:.3f} sy={kp:.3f} span=10..10")
-    text_on(15, "clue", -0.15, MID["panel"] - 0.28, 220, 26, 14, f"\"{level_art.answer({'lock': LOCK15})}\"",
-            " span=10..10")
+    # The code on a plate of its own low on the wall's face, under the ring: printed across the
+    # ring, it read as part of the ring's picture.
+    cx, cy = R.face(15, CODE15_AT[0], MID["panel"] + CODE15_AT[1])
+    kc = R.item_k(15)
+    pw, ph = CODE15_PLATE
+    w(f"  shape _ rect x={round(cx - pw * kc / 2, 1)} y={round(cy - ph * kc / 2, 1)} w={round(pw * kc, 1)} "
+      f"h={round(ph * kc, 1)} {CODE_PLATE} noinput span=10..10")
+    text_on(15, "clue", CODE15_AT[0], MID["panel"] + CODE15_AT[1], pw - 8, ph - 4, 18,
+            f"\"{level_art.answer({'lock': LOCK15})}\"", " span=10..10")
     rewards(15, [12], ["mc"], 20)
 
 
@@ -496,7 +565,10 @@ for c in range(1, 7):
     w(f"  button btn{c} x={18 + 40 * (c - 1)} y=176 w=36 h=40 {BTN} label=\"\u25bc\" span=1..1")
 w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
 level_art.word_symbol(w, "DaysWord", 280, 80, "fill=#2B2116 alpha=0")
+# The board names itself over its plates, as the scroll names it.
+level_art.word_symbol(w, "DateBoardWord", 280, 26, "fill=#2B2116 alpha=0")
 w("symbol Puz63 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
+w("  place title DateBoardWord x=20 y=3 noinput")
 # The date's three plates, blank: the board has nothing to turn (its skip sets it).
 for i, (x, pw) in enumerate([(30, 70), (110, 70), (190, 100)]):
     w(f"  shape _ rect x={x} y=30 w={pw} h=40 radius=6 fill=#2E2820 line=#8C8170 linewidth=2 noinput span=1..1")
@@ -521,12 +593,28 @@ w()
 # Item views.
 level_art.word_symbol(w, "ClueWord", 260, 60, level_art.ON_PAPER)
 # The sayings the clue views show, in every language (English first); a code stays as written.
-WORDS = {"The date board opens": [
-    "The date board opens", "لوحة التاريخ تنفتح", "Datotavlen åbner sig", "Le tableau des dates s'ouvre",
-    "Die Datumstafel öffnet sich", "Ο πίνακας της ημερομηνίας ανοίγει", "La tavola della data si apre", "日付の盤が開く",
-    "날짜 판이 열린다", "Papan tarikh terbuka", "Tablica daty się otwiera", "O painel da data abre-se",
-    "Доска с датой открывается", "El tablero de la fecha se abre", "Datumtavlan öppnas", "Tarih tahtası açılır",
-    "Bảng ngày mở ra"]}
+# The date board's saying names its place, the panel bearing the waves' mark in Room 4 (drawn
+# under the words): "The date board opens" alone sent a first player looking for a board nothing
+# named.
+DATE_SAYING = "The date board opens: the panel with this mark, in Room 4."
+DATE_MARK = "wave"
+assert level_art.room_of(SPEC, "zoom63") == 4
+WORDS = {DATE_SAYING: [
+    DATE_SAYING, "لوحة التاريخ تنفتح: اللوحة التي تحمل هذه العلامة، في الغرفة 4.",
+    "Datotavlen åbner sig: panelet med dette mærke, i Rum 4.",
+    "Le tableau des dates s'ouvre : le panneau qui porte cette marque, dans la Salle 4.",
+    "Die Datumstafel öffnet sich: die Tafel mit diesem Zeichen, in Raum 4.",
+    "Ο πίνακας της ημερομηνίας ανοίγει: ο πίνακας με αυτό το σημάδι, στον Χώρο 4.",
+    "La tavola della data si apre: il pannello con questo segno, nella Sala 4.",
+    "日付の盤が開く：部屋 4 の、この印のある板。", "날짜 판이 열린다: 방 4에 있는, 이 표시가 있는 판.",
+    "Papan tarikh terbuka: panel dengan tanda ini, di Bilik 4.",
+    "Tablica daty się otwiera: panel z tym znakiem, w Sala 4.",
+    "O painel da data abre-se: o painel com esta marca, na Sala 4.",
+    "Доска с датой открывается: панель с этим знаком, Зал 4.",
+    "El tablero de la fecha se abre: el panel con esta marca, en la Sala 4.",
+    "Datumtavlan öppnas: panelen med det här märket, i Rum 4.",
+    "Tarih tahtası açılır: Oda 4'te bu işareti taşıyan pano.",
+    "Bảng ngày mở ra: tấm bảng có dấu này, ở Phòng 4."]}
 CLUE_TEXTS = {}
 
 
@@ -551,7 +639,8 @@ def clue_view(sym, frames, text, extra=None):
 clue_view("Cloth1", 10, SPEC.answer_of("puz2"))
 clue_view("Magnifier2", 10, SPEC.answer_of("puz21"))
 clue_view("Bottle3", 10, "", lambda: w("  place mc Item frame=44 stop x=127 y=120 on=10"))
-clue_view("Date4", 10, "The date board opens")
+clue_view("Date4", 10, DATE_SAYING, lambda: level_art.room_sign(lambda ln: w(f"{ln} on=10"), DATE_MARK, 130, 136, 40,
+                                                                  indent="  "))
 clue_view("Number9", 10, "  ".join(map(str, TUBE_TOTALS)))
 clue_view("Calc11", 10, "3 + 2")
 clue_view("Text12", 10, "9 9 8 3")
@@ -697,6 +786,7 @@ MACHINES = set(LOCKS) | set(SPEC.taps())
 SIGNED = {z for zs in SPOTS.values() for z in zs}
 SIGN_OF, _, _ = level_art.crowded_signs(SPOTS, SIGNED, PROP, SERVES, (SIGNED & set(SERVES)) - MACHINES,
                                         others=MACHINES, own_rooms=True)
+assert SIGN_OF["zoom63"] == DATE_MARK, "the date board's saying draws the mark its panel bears"
 level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, (SIGNED & set(SERVES)) - MACHINES)
 
 
@@ -774,16 +864,6 @@ for z in range(1, 96):
         # Beside its chest or wall, clear of it and of the strip.
         lx = x + bw + 16 if x + bw + 86 < 720 else x - 86
         w(f"    place lock1 LockButton x={lx} y={min(y + bh - 60, 380)}")
-    if z == 11:
-        # The key put in here opens the ice door beside this one: drawn at its side, the key's
-        # picture frozen in it and a dotted trail from the slot to it. An arrow there read as a
-        # button to press.
-        dx = min(x + bw + 60, 640)
-        w(f"    shape _ rect x={dx} y=146 w=60 h=102 radius=4 {ICE} noinput")
-        w(f"    shape _ ellipse x={dx + 46} y=192 w=8 h=8 fill=#9A6A2C line=#5A3E14 linewidth=1 noinput")
-        w(f"    place _ {ICON['Key']} x={dx + 10} y=178 sx=0.8 sy=0.8 alpha=0.85 noinput")
-        for k in range(5):
-            w(f"    shape _ ellipse x={dx - 44 + 9 * k} y=196 w=4 h=4 fill=#F0D080 noinput")
     if z == 16:   # the star chest bears the mark of the four boxes that give its code
         level_art.split_mark(w, x + 12, y + 12, 30)
     # A code shown for a lock elsewhere bears that lock's sign in its room, beside it, unless its
@@ -848,12 +928,26 @@ for s, (clip, to) in DOORS.items():
 w()
 level_art.containers(w, 8)
 level_art.board_goals(SPEC, out)
+# Room 1's ball board is won by its six coloured balls alone: over its goal, the yellow ball and the
+# words that the three yellow ones may stand anywhere. The goal's bare hollows did not say so, and a
+# first player looked there for the yellow balls the board counts.
+_goal = next(i for i, ln in enumerate(out) if ln.startswith("    place goal Goal_puz61 "))
+_gx, _gy = (int(re.search(rf"\b{k}=(-?\d+)", out[_goal]).group(1)) for k in ("x", "y"))
+_board = next(b["board"] for b in SPEC["skippable"] if b["view"] == "zoom61")
+assert LOOSE_KIND in _board["start"] and LOOSE_KIND not in _board["goal"], "the goal leaves out the yellow balls"
+out[_goal + 1:_goal + 1] = [
+    f"    shape _ rect x={_gx} y={_gy - 4 - LOOSE[2]} w={LOOSE[1] + 48} h={LOOSE[2]} radius=8 fill=#241B12 "
+    "alpha=0.85 line=#D8AE48 linewidth=2 noinput",
+    f"    place _ Piece8 frame={LOOSE_KIND} stop x={_gx + 6} y={_gy - 4 - (LOOSE[2] + 36) // 2} noinput",
+    f"    place loose {LOOSE[0]} x={_gx + 44} y={_gy - 4 - LOOSE[2]} noinput"]
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # A door that opens of itself once its puzzle is done says it is shut for now at a tap: silent, a
 # player dragged the key onto it and never knew which slot had opened it.
 SHUT = [(f"main{s}", clip) for s, (clip, to) in DOORS.items() if s != 2]
 level_art.refusal_signs(out, SPEC, 8, locks=True, shut=SHUT)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 8, _target, _target, _wait)
 level_art.package_end(w, out)
 
 
@@ -946,14 +1040,17 @@ cap.append(("Ending.dia1", language_lines(LINES[0])))
 for k in range(2, 10):
     cap.append((f"Sub{k}.dia{k}", language_lines(LINES[k - 1])))
 TITLE = ["The Frozen Crypt", "السرداب المتجمد", "Den frosne krypt", "La crypte gelée", "Die gefrorene Krypta", "Η παγωμένη κρύπτη", "La cripta ghiacciata", "凍った地下墓所", "얼어붙은 지하 묘실", "Kripta Beku", "Zamarznięta krypta", "A cripta congelada", "Ледяной склеп", "La cripta helada", "Den frusna kryptan", "Donmuş Mahzen", "Hầm mộ băng giá"]
+DATE_BOARD = ["Date board", "لوحة التاريخ", "Datotavle", "Tableau des dates", "Datumstafel", "Πίνακας ημερομηνίας",
+              "Tavola della data", "日付の盤", "날짜 판", "Papan tarikh", "Tablica daty", "Painel da data",
+              "Доска с датой", "Tablero de la fecha", "Datumtavla", "Tarih tahtası", "Bảng ngày"]
 DAYS = ["Month, day and year", "الشهر واليوم والسنة", "Måned, dag og år", "Mois, jour et année", "Monat, Tag und Jahr",
         "Μήνας, ημέρα και έτος", "Mese, giorno e anno", "月、日、年", "월, 일, 연도", "Bulan, hari dan tahun",
         "Miesiąc, dzień i rok", "Mês, dia e ano", "Месяц, день и год", "Mes, día y año", "Månad, dag och år",
         "Ay, gün ve yıl", "Tháng, ngày và năm"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS, "DateBoardWord": DATE_BOARD,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
-                                    **UNARMED_TEXTS, **RULES, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
+                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(8)) + "\n")

@@ -192,3 +192,37 @@ WOOD_WORDS = [
     "Соберите все четыре части, затем нажмите +.", "Reúne las cuatro piezas y luego toca +.",
     "Samla alla fyra bitarna och tryck sedan på +.", "Dört parçanın hepsini topla, sonra +'ya dokun.",
     "Gom đủ bốn mảnh, rồi chạm +."]
+
+# Under the sun and moon niches of Room 1 while they wait for the spade.
+KEPT_WORDS = [
+    "The spade stays in your bag after use: the sun niche and the moon niche each take it.",
+    "تبقى المجرفة في حقيبتك بعد استعمالها: كوة الشمس وكوة القمر تأخذها كل منهما.",
+    "Spaden bliver i din taske efter brug: solnichen og månenichen tager den hver især.",
+    "La pelle reste dans votre sac après usage : la niche du soleil et celle de la lune la prennent chacune.",
+    "Der Spaten bleibt nach dem Gebrauch in deiner Tasche: die Sonnennische und die Mondnische nehmen ihn beide.",
+    "Το φτυάρι μένει στην τσάντα σου μετά τη χρήση: η κόγχη του ήλιου και η κόγχη του φεγγαριού το παίρνουν "
+    "η καθεμία.",
+    "La vanga resta nella borsa dopo l'uso: la nicchia del sole e quella della luna la prendono entrambe.",
+    "スコップは使ったあともかばんに残る：太陽の壁龕と月の壁龕がそれぞれ使う。",
+    "삽은 쓴 뒤에도 가방에 남아요: 해 벽감과 달 벽감이 각각 삽을 받아요.",
+    "Penyodok kekal dalam beg selepas digunakan: ceruk matahari dan ceruk bulan masing-masing mengambilnya.",
+    "Łopata zostaje w torbie po użyciu: nisza słońca i nisza księżyca biorą ją obie.",
+    "A pá fica na bolsa depois de usada: o nicho do sol e o nicho da lua levam-na cada um.",
+    "Лопата остаётся в сумке после использования: её берут и ниша солнца, и ниша луны.",
+    "La pala se queda en tu bolsa tras usarla: la hornacina del sol y la de la luna la toman cada una.",
+    "Spaden stannar i väskan efter användning: solnischen och månnischen tar den var för sig.",
+    "Kürek kullanıldıktan sonra çantanda kalır: güneş nişi ve ay nişi onu ayrı ayrı alır.",
+    "Cái xẻng vẫn ở trong túi sau khi dùng: hốc mặt trời và hốc mặt trăng đều nhận nó.",
+]
+
+# Over the goal of Room 1's ball board, beside a yellow ball: the goal leaves them out.
+LOOSE_WORDS = [
+    "Yellow balls may stand anywhere.", "الكرات الصفراء يمكن أن تكون في أي مكان.",
+    "Gule kugler må stå hvor som helst.", "Les billes jaunes peuvent être n'importe où.",
+    "Gelbe Kugeln dürfen überall stehen.", "Οι κίτρινες μπάλες μπορούν να είναι οπουδήποτε.",
+    "Le palline gialle possono stare ovunque.", "黄色の玉はどこにあってもよい。", "노란 공은 어디에 있어도 돼요.",
+    "Bola kuning boleh berada di mana-mana.", "Żółte kulki mogą stać gdziekolwiek.",
+    "As bolas amarelas podem ficar em qualquer lugar.", "Жёлтые шары могут стоять где угодно.",
+    "Las bolas amarillas pueden estar en cualquier sitio.", "Gula kulor får stå var som helst.",
+    "Sarı toplar her yerde durabilir.", "Bi vàng có thể đứng ở bất cứ đâu.",
+]

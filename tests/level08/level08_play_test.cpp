@@ -52,6 +52,59 @@ TEST_P(Level08Spade, ServesBothHeapsAndThenGoes) {
 INSTANTIATE_TEST_SUITE_P(EitherWayRound, Level08Spade, ::testing::Values("zoom8", "zoom10"),
                          testsupport::CaseName());
 
+// A place that takes one item, or a set of holes for items alike, says which and where they are
+// found, at a tap on it and at a drop it refuses: Room 1's niches (their signs are the render's, and
+// a tap on them met nothing), its two wheels (the stick let go on the spears' met a bare refusal),
+// the nailed door, the frosted window and the other rooms' sets.
+TEST_F(Level08Test, APlaceNamesWhatItTakesAtATapAndARefusal) {
+  struct Case {
+    int n;
+    int wrong;          // an item it does not take
+    bool held = false;  // the bag holds an item it takes: its sign says to drag it there
+  };
+  // An ice spear, and last the stick: held, the stick turns the diamond niche's sign into the one
+  // saying to drag it there.
+  give(2);
+  for (const Case& c :
+       {Case{4, 2}, Case{8, 2}, Case{10, 2}, Case{11, 2}, Case{15, 2}, Case{26, 2}, Case{7, 2}, Case{24, 2},
+        Case{31, 2}, Case{32, 2}, Case{52, 2}, Case{73, 2}, Case{6, 3, true}}) {
+    SCOPED_TRACE(c.n);
+    if (c.wrong == 3) give(3);
+    go("zoom" + std::to_string(c.n));
+    const std::string t = "${L}.puz" + std::to_string(c.n), wrong = std::to_string(c.wrong);
+    const std::string sign = t + (c.held ? "_held" : "_waiting");
+    ASSERT_TRUE(run("settle\ntap " + t + "\nexpect " + sign + " seen yes\nwait 3000\nexpect " + sign +
+                    " visible no"));
+    ASSERT_TRUE(run("drag item:" + wrong + " to " + t + "\nexpect " + t +
+                    (c.held ? "_refused.held" : "_refused.words") + " seen yes\nexpect item:" + wrong +
+                    " present\nwait 3000"));
+  }
+}
+
+// What a board's close-up leaves to words is seen there, clear of everything drawn over it: Room
+// 1's ball board says under its goal that the yellow balls it leaves out are free, the date board
+// names itself as its scroll names it.
+TEST_F(Level08Test, TheBoardsWordsAreSeen) {
+  for (const auto& [view, words] : std::vector<std::pair<std::string, std::string>>{
+           {"zoom61", "${L}.loose"}, {"zoom63", "${L}.puz63.title"}}) {
+    SCOPED_TRACE(view);
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + words + " seen yes"));
+  }
+}
+
+// The sun and moon niches say under them, while they wait, that the spade stays in the bag for
+// the other: kept after the first, it read as a fault. Once a niche has it, its words go.
+TEST_F(Level08Test, TheSpadesNichesSayItIsKept) {
+  give(6);
+  go("zoom8");
+  ASSERT_TRUE(
+      run("settle\nexpect ${L}.puz8.kept seen yes\ndrag item:6 to ${L}.puz8\nsettle\n"
+          "expect ${L}.puz8.kept visible no"));
+  go("zoom10");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz10.kept seen yes"));
+}
+
 TEST_F(Level08Test, FourBellsFillTheTwoFramesAndAThirdOnAFullFrameStaysInTheStrip) {
   for (int bell : {18, 19, 20, 22}) give(bell);
   go("zoom31");
