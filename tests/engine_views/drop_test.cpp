@@ -137,6 +137,22 @@ TEST_F(ViewsTest, ACopyOfASocketTargetShowsExactlyTheFilledSockets) {
     EXPECT_EQ(copy->child("q" + std::to_string(n))->visible(), n == 1 || n == 3) << n;
 }
 
+// A close-up beside the chest's draws its copy at its edge under the chest's own name, every socket
+// drawn filled: it shows the sockets filled now, whether the chest lists its copies or not.
+TEST_F(ViewsTest, ANeighboursCopyOnACloseUpShowsItsFilledSockets) {
+  for (bool byName : {false, true}) {
+    SCOPED_TRACE(byName);
+    resume(savedRecord("zoom1", {{1, holding(7)}}));
+    views().drops.sockets[0].copiesByName = byName;
+    dragSlotOnto(1, "chest");
+    ASSERT_TRUE(save().flag("st_hit2"));
+    tl().goTo("zoom2");
+    auto copy = std::dynamic_pointer_cast<platform::Clip>(tl().child("chest"));
+    ASSERT_TRUE(copy);
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(copy->child("q" + std::to_string(n))->visible(), n == 2) << n;
+  }
+}
+
 TEST_F(ViewsTest, NumberedSocketsAndCopiesFoundByName) {
   const auto sockets = engine::numberedSockets({6, 9}, "st_hit", "q");
   ASSERT_EQ(sockets.size(), 2u);

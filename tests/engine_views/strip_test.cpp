@@ -241,6 +241,52 @@ TEST_F(ViewsTest, AFullStripRefusesAPickUpWithoutLockingInput) {
   EXPECT_EQ(strip().itemOf(6), 3);
 }
 
+// The item is seen in its slot before its landing gives input back: a press there meanwhile, on
+// it or on an item already in the strip, is pressed once it has landed, held or already let go,
+// and a press beside the strip stays lost as every press in a flight does.
+TEST_F(ViewsTest, APressOnTheStripWhileAnItemLandsCountsOnceItHasLanded) {
+  struct Case {
+    const char* name;
+    int slot;             // pressed while obj3's Coin flies to slot 2 (1: the Paper held), 0: zoom1
+    bool letGo;           // released before the landing ends
+    const char* caption;  // shown once landed, while still held
+    const char* view;     // shown once landed
+  };
+  const Case cases[] = {
+      {"the new item held", 2, false, "Coin", "main1"},
+      {"the new item tapped", 2, true, "", "main1"},
+      {"a held examine item tapped", 1, true, "", "iner1"},
+      {"a held examine item held", 1, false, "Paper", "iner1"},
+      {"beside the strip", 0, false, "", "main1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(newGame());
+    ASSERT_TRUE(take("obj1"));
+    ASSERT_EQ(stripItems(), (std::vector<int>{3}));
+    // Slot 2 is hidden until the Coin lands: its place is slot 1's one pitch down.
+    const platform::Point first = centre(*strip().slot(1));
+    const platform::Point at =
+        c.slot == 0   ? centre(*tl().child("zoom1"))
+        : c.slot == 1 ? first
+                      : platform::Point{first.x, first.y + strip().home(2).y - strip().home(1).y};
+    ASSERT_TRUE(tap("obj3"));
+    rt.advanceMs(1500);
+    ASSERT_TRUE(level().inputLocked()) << "still landing";
+    rt.input().pointerDown(at.x, at.y);
+    if (c.letGo) rt.input().pointerUp(at.x, at.y);
+    rt.advanceMs(500);
+    ASSERT_FALSE(level().inputLocked());
+    ASSERT_EQ(stripItems(), (std::vector<int>{3, 5}));
+    EXPECT_EQ(caption(), c.caption);
+    EXPECT_EQ(label(), c.view);
+    if (!c.letGo) rt.input().pointerUp(at.x, at.y);
+    EXPECT_EQ(caption(), "");
+    EXPECT_EQ(label(), c.view) << "a release with nothing under it leads nowhere";
+    EXPECT_EQ(stripItems(), (std::vector<int>{3, 5})) << "nothing was used up";
+  }
+}
+
 // The caption's plate with it: always drawn, an empty plate read as a progress bar with nothing done.
 TEST_F(ViewsTest, ACaptionShowsExactlyWhileASlotIsHeld) {
   resume(savedRecord("main2", {{1, holding(6)}}));

@@ -516,7 +516,9 @@ void DragDrop::showFilledSockets(const std::string& label) {
   auto& tl = level_.timeline();
   for (const auto& t : sockets) {
     std::string path = pathOn(label, t.view, t.target, t.copies);
-    if (path.empty() && t.copiesByName) path = t.target;
+    // A close-up's copy of the neighbour beside it stands under the target's own name in every
+    // level: drawn with its sockets filled, it showed items the player had not placed yet.
+    if (path.empty() && (t.copiesByName || Navigator::isCloseUp(label))) path = t.target;
     if (path.empty()) continue;
     auto target = tl.findQuiet(path);
     auto* box = target ? target->asContainer() : nullptr;

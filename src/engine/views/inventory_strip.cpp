@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 constexpr const char* KEY = "engine.strip";
 constexpr const char* SCROLL_KEY = "engine.scroll";
+constexpr const char* LANDING_KEY = "engine.landing";
 const std::string NO_CAPTION;
 
 std::string itemName(int item) {
@@ -141,6 +142,26 @@ void InventoryStrip::hideinventary() {
   }
   frameSlots(*col);
   plateStrip(*col);
+  landings_ = 0;
+  keptPress_.reset();
+  level_.runtime().stage().on(
+      "press", LANDING_KEY,
+      [this](platform::Event& ev) {
+        if (landings_ > 0 && !slotOf(ev.target)) keptPress_ = platform::Point{ev.stageX, ev.stageY};
+      },
+      level_.owner());
+}
+
+void InventoryStrip::pressKept() {
+  if (landings_ > 0 || !keptPress_) return;
+  const platform::Point p = *keptPress_;
+  keptPress_.reset();
+  auto& in = level_.runtime().input();
+  // Input still held (the level's own code after the landing) reaches no slot.
+  const int k = slotOf(in.hitTargetAt(p.x, p.y));
+  if (!k || !onPress) return;
+  onPress(k);
+  if (!in.pointerIsDown() && onKeptRelease) onKeptRelease();
 }
 
 // The room's picture showed through the strip around and behind its slots, and torches there read
@@ -236,6 +257,7 @@ bool InventoryStrip::clickFunction(int item, const std::string& key) {
     return true;
   }
   slots_[k - 1].reserved = true;
+  ++landings_;
   // A slot below the window would take the item out of sight: the column scrolls it in first,
   // and has arrived before the flight's second leg reads where the slot stands.
   if (options.revealLanding) reveal(k);
@@ -292,6 +314,7 @@ platform::Point InventoryStrip::landingPoint(const platform::DisplayObject& fly,
 void InventoryStrip::land(int k, int item, const std::string& key) {
   auto s = slot(k);
   if (!s) return;
+  const bool reserved = slots_[k - 1].reserved;
   slots_[k - 1].reserved = false;
   slots_[k - 1].placed = true;
   s->setVisible(true);
@@ -299,9 +322,11 @@ void InventoryStrip::land(int k, int item, const std::string& key) {
   s->setScale(0);
   level_.runtime().to(level_.owner(), s, POP_SECONDS,
                       {{platform::TweenProp::ScaleX, 1}, {platform::TweenProp::ScaleY, 1}},
-                      platform::ease::quadOut, [this, item, key] {
+                      platform::ease::quadOut, [this, item, key, flew = reserved] {
+                        if (flew) --landings_;
                         level_.enabletrue();
                         if (options.onLanded) options.onLanded(item, key);
+                        pressKept();
                       });
   auto& save = level_.save();
   save.setInven(k, SlotRecord{true, true, item, itemName(item)});

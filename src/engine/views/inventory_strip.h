@@ -88,8 +88,11 @@ class InventoryStrip {
   void clearCaption();
   // Puts a slot back where it lives in the column.
   void sendHome(int k);
-  // Called for every slot press and release once the strip is armed.
+  // Called for every slot press once the strip is armed.
   std::function<void(int k)> onPress;
+  // Called after onPress for a press kept through a landing (see keptPress_) whose release came
+  // while input was still held: the release that tap had.
+  std::function<void()> onKeptRelease;
   // Called when the strip has closed up (an open item view's hidden slot may have moved).
   std::function<void()> onRearranged;
   // Called when a landing pick-up has set its flag (the view shown may read it).
@@ -107,6 +110,8 @@ class InventoryStrip {
   void plateStrip(platform::Clip& column);
   static constexpr double PLATE_MARGIN = 4;
   void land(int k, int item, const std::string& key);
+  // The press kept through the landings, given now to the slot under it, if any.
+  void pressKept();
   void place(int k, int item, const std::string& name);
   platform::ClipPtr column() const;
   platform::ClipPtr flyer();
@@ -119,6 +124,10 @@ class InventoryStrip {
   std::weak_ptr<platform::DisplayObject> thumb_;
   double thumbRange_ = 0;
   double scrolled_ = 0;  // the last p the column was sent to
+  int landings_ = 0;     // pick-ups flying or growing in their slots, input held meanwhile
+  // The last press while a pick-up landed. The item is seen in its slot before input comes back,
+  // and a first tap or hold on it went nowhere: it is pressed once the landing is done.
+  std::optional<platform::Point> keptPress_;
 };
 
 }  // namespace engine

@@ -66,6 +66,7 @@ class Navigator {
   // `lastobj` names the slot now showing the item hidden for the open item view.
   void syncLastobj();
   static bool isItemView(const std::string& label) { return label.rfind("iner", 0) == 0; }
+  static bool isCloseUp(const std::string& label) { return label.rfind("zoom", 0) == 0; }
 
  private:
   struct ItemView {

@@ -35,6 +35,7 @@ Views::Views(LevelApi& level, arms::Arms& arms, ChallengeSet& challenges)
       arms_(arms),
       challenges_(challenges) {
   strip.onPress = [this](int k) { drops.downFun(k); };
+  strip.onKeptRelease = [this] { drops.upFun(); };
   strip.onRearranged = [this] { nav.syncLastobj(); };
   // A pick-up taken on the view may spend the clip its row locks (a box taken from a scene's copy
   // of a close-up's clip): the lock goes on at once, not only at the next arrival.
