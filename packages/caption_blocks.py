@@ -31,6 +31,13 @@ def shipped(level):
     return blocks(f"packages/level{level:02d}/Cryptwork{level}.pkg")
 
 
+# The offer's second button: the board is still played, only without the wager. Players read
+# "Not now" as putting the board itself off.
+PLAY_FREE = ["Play free", "العب مجانًا", "Spil gratis", "Sans miser", "Gratis spielen", "Παίξε δωρεάν", "Gioca gratis",
+             "無料で遊ぶ", "무료로 하기", "Main percuma", "Graj za darmo", "Jogar grátis", "Бесплатно", "Jugar gratis",
+             "Spela gratis", "Ücretsiz oyna", "Chơi miễn phí"]
+
+
 # The instructions' button starts play, and says so.
 START = ["Start", "ابدأ", "Start", "Commencer", "Starten", "Έναρξη", "Inizia", "はじめる", "시작", "Mula", "Zacznij",
          "Começar", "Начать", "Empezar", "Börja", "Başla", "Bắt đầu"]

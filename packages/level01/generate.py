@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import SLIDE_WORDS, START, blocks, items_looked_at, named_title, offer_captions, table, trap_panel_words, worded  # noqa: E402
+from caption_blocks import PLAY_FREE, SLIDE_WORDS, START, blocks, items_looked_at, named_title, offer_captions, table, trap_panel_words, worded  # noqa: E402
 import caption_blocks  # noqa: E402
 from render import plan  # noqa: E402
 
@@ -1457,7 +1457,7 @@ SPIKE_WORDS = [
     "Dưới mỗi phiến đá: mỗi mũi tên đưa nhà thám hiểm đến đâu. Đèn đỏ: gai của nó đang hạ xuống."]
 # The scrolls' orders and the torn note lie in item views: the instructions say which items open.
 BAG = {"CluePaper": "clue papers"}
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DialWords": DIAL_WORDS, "BoardOpens": BOARD_OPENS, "TallyWords": TALLY_WORDS, "DialAsleep": DIAL_ASLEEP, **UNARMED_TEXTS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DialWords": DIAL_WORDS, "BoardOpens": BOARD_OPENS, "TallyWords": TALLY_WORDS, "DialAsleep": DIAL_ASLEEP, **UNARMED_TEXTS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START, "Offer.ignore_btn": PLAY_FREE,
                                                     **offer_captions(SPEC["challenges"])})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(1)) + "\n")

@@ -7,7 +7,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, named_title, offer_captions, table, worded  # noqa: E402
+from caption_blocks import PLAY_FREE, START, blocks, named_title, offer_captions, table, worded  # noqa: E402
 import caption_blocks  # noqa: E402
 from render import plan  # noqa: E402
 
@@ -593,6 +593,7 @@ OWN = {
 }
 # Each offer names its fee, its limit and its prize.
 OWN.update(offer_captions(SPEC["challenges"]))
+OWN["Offer.ignore_btn"] = PLAY_FREE
 # The story before play tells the start: the ending's line stood here.
 OWN["Movie.dia1"] = ["Find the four seal stones and open the vault door!",
                      "اعثر على أحجار الختم الأربعة وافتح باب القبو!",

@@ -14,7 +14,7 @@ sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from render import plan  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import SLIDE_WORDS, START, blocks, items_looked_at, named_title, offer_captions, table, worded  # noqa: E402
+from caption_blocks import PLAY_FREE, SLIDE_WORDS, START, blocks, items_looked_at, named_title, offer_captions, table, worded  # noqa: E402
 
 SPEC = level_art.spec(3, clip="puz")
 CAPS = SPEC.captions()
@@ -1417,7 +1417,7 @@ NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple d
 # The instructions say which items of the bag open at a tap: the scrolls and woods hold codes.
 BAG = {"scroll": "scrolls", "cluepaper": "clue paper", "box": "box", "wood piece": "wood piece", "wood": "wood piece",
        "firestick": "firestick"}
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 3, SPEC, BAG), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, "SwapWords": SWAP_WORDS, "TurnWords": TURN_WORDS, "NextWords": NEXT_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()}, **UNARMED_TEXTS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 3, SPEC, BAG), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "Offer.ignore_btn": PLAY_FREE, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, "SwapWords": SWAP_WORDS, "TurnWords": TURN_WORDS, "NextWords": NEXT_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()}, **UNARMED_TEXTS,
                                                     **offer_captions(SPEC["challenges"])}),
                          note=False))
 # The renders the views and layers show, last, so that the art's text reads first.
