@@ -633,6 +633,21 @@ w("symbol Goal61 autoplay=no shape=rect w=150 h=60 radius=8 fill=#3A332A")
 w("  place _ GoalBlock1 x=10 y=10 noinput")
 w("  shape _ poly x=56 y=14 points=0,9;22,9;22,0;38,16;22,32;22,23;0,23 fill=#D8AE48 noinput")
 w("  place _ Target1 x=100 y=10 noinput")
+# The maze's rule stands beside its board too, left of it over the room's picture (under the board
+# stand the offer and the clock): a block is tapped before an arrow moves it.
+MAZE_RULE_AT = (6, 96)
+level_art.word_symbol(w, "MazeWords", 150, 200, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "MazeUnpicked", 150, 200, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
+MAZE_UNPICKED = "unpicked"   # the level's MazeStyle::unpickedSign
+MAZE_UNPICKED_WORDS = [
+    "Tap a block first, then an arrow.", "انقر كتلة أولًا، ثم سهمًا.", "Tryk først på en blok, så en pil.",
+    "Touchez d'abord un bloc, puis une flèche.", "Tippe zuerst einen Block, dann einen Pfeil.",
+    "Πάτα πρώτα ένα τουβλάκι, μετά ένα βέλος.", "Tocca prima un blocco, poi una freccia.",
+    "まずブロックを押してから矢印を押そう。", "먼저 블록을 누른 뒤 화살표를 누르세요.",
+    "Ketik blok dahulu, kemudian anak panah.", "Najpierw dotknij klocka, potem strzałki.",
+    "Toque primeiro num bloco, depois numa seta.", "Сначала нажмите на блок, затем на стрелку.",
+    "Toca primero un bloque y luego una flecha.", "Tryck först på ett block, sedan en pil.",
+    "Önce bir bloğa, sonra bir oka dokun.", "Chạm một khối trước, rồi một mũi tên."]
 w("symbol Arrow autoplay=no shape=ellipse w=44 h=44 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 # The maze tray: 8 x 5 cells of 44 px (40 px blocks, 4 px gaps) inside twelve wall pieces.
 MX, MY, C = 10, 30, 44
@@ -665,6 +680,9 @@ for d, (x, y) in enumerate([(372, 40), (372, 92), (372, 144), (372, 196)]):
     tri = ["22,8;36,34;8,34", "36,22;10,8;10,36", "22,36;8,10;36,10", "8,22;34,8;34,36"][d]
     w(f"  shape _ poly x={x} y={y} points={tri} fill=#FFF4D8 noinput span=1..1")
 w("  shape solved rect x=60 y=80 w=300 h=100 radius=10 fill=#2E9C74 noinput on=2")
+# An arrow pressed with no block picked says so (the maze's unpickedSign), over the rule left of the
+# board: arrows that answered nothing read as a board that missed the press.
+w(f"  place {MAZE_UNPICKED} MazeUnpicked x={MAZE_RULE_AT[0] - 160} y={MAZE_RULE_AT[1] - 60} hidden noinput overlaps span=1..1")
 # puz62: five nodes and nine lines.
 w("symbol Node frames=2 autoplay=no shape=ellipse w=36 h=36 fill=#8C8170 line=#2E2820 linewidth=2")
 w("  shape _ ellipse x=8 y=8 w=20 h=20 fill=#F2A33A noinput on=2")
@@ -1118,6 +1136,9 @@ for z in range(1, 71):
     if z == 14:
         w("    place hint Toggle14 x=600 y=110")
     if 61 <= z <= 65:
+        if z == 61:
+            # Before the board: the board's own sign shows over it.
+            w(f"    place rules MazeWords x={MAZE_RULE_AT[0]} y={MAZE_RULE_AT[1]} noinput")
         w(f"    place puz{z} Puz{z} x={180 if z != 61 else 160} y={70 if z != 61 else 60}")
         w("    place skip_btn LangButton x=620 y=70")
         level_art.button(w, "reset_btn", 630, 120, 100, 36, "Reset", "", BTN)
@@ -1338,6 +1359,6 @@ for k in range(1, 12):
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "MazeWords": MAZE_WORDS, "MazeUnpicked": MAZE_UNPICKED_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
                                                                 **{k: SAYS[t] for k, t in SAID.items()}})))
 sys.stdout.write("\n".join(level_art.render_pictures(6)) + "\n")

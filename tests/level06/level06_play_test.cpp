@@ -332,6 +332,19 @@ class Level06MazeTest : public Level06Test {
   }
 };
 
+// The maze says its rule beside the board, and an arrow pressed before a block is picked says a
+// block comes first and moves nothing, where it once answered nothing at all.
+TEST_F(Level06MazeTest, AnArrowBeforeAnyBlockIsPickedSaysABlockComesFirst) {
+  ASSERT_TRUE(run("expect ${L}.rules seen yes\nexpect ${L}.puz61.unpicked visible no"));
+  const double x = piece("i8").x(), y = piece("i8").y();
+  ASSERT_TRUE(run("tap ${L}.puz61.n1\nexpect ${L}.puz61.unpicked seen yes"));
+  EXPECT_EQ(piece("i8").x(), x);
+  EXPECT_EQ(piece("i8").y(), y);
+  ASSERT_TRUE(run("wait 3000\nexpect ${L}.puz61.unpicked visible no"));
+  ASSERT_TRUE(run("tap ${L}.puz61.i8\ntap ${L}.puz61.n1\nsettle\nexpect ${L}.puz61.unpicked visible no"));
+  EXPECT_LT(piece("i8").y(), y) << "a picked block slides";
+}
+
 TEST_F(Level06MazeTest, EachDirectionIsStoppedByItsOwnFiveWallsOnly) {
   // The tray's middle, where the moving block, one wall piece and a stopping block are set out.
   platform::Rect tray = piece("h1").bounds();
