@@ -125,10 +125,12 @@ NHINTS = SPEC.hint_numbers()[-1]
 # lock boxes of one room are told apart by their signs.
 CLUE_LOCK = {3: 8, 15: 11, 5: 13, 46: 54, 47: 55}
 # The two locks whose codes no clue view gives stand on plates on their rooms' walls (WALL_CODES),
-# each sharing a pair's sign with its lock: {lock: where its plate stands on its room's bare wall}.
-# Room 6's over its way on, clear of the niches and the strip; Room 8's high over
-# the torches and the stones.
-WALL_CODES = {28: (540, 88), 41: (300, 100)}
+# each sharing a pair's sign with its lock: {lock: (x, y, width) of its plate on its room's bare
+# wall}. Room 6's on the wall just over its lock box, under the niches and over the lid the box
+# opens, right of the room's middle (high over the way on, it read as the door's sign); Room 8's
+# high over the torches and the stones. Each plate stands in its lock's own room, so it names no
+# room (a plate saying "Room 6" in Room 6 read as a way there).
+WALL_CODES = {28: (408, 218, 160), 41: (300, 100, level_art.WALL_CODE_W)}
 # Pairs' signs are none that a room gives its like objects (the kit's pair_signs): drawn from the
 # rooms' own moon, star and eye, the moon lock's sign stood on a coin niche, a star drawing and a
 # token ring too, which a player could take for the lock a moon carving's code opens. A plate is a pair's
@@ -911,11 +913,10 @@ w("  place mc1 VoiceClip x=0 y=0")
 w()
 
 # The codes of zoom28's box and of the third torch, which no clue view gives, each on a plate for
-# its room's wall bearing the sign its lock bears and naming that lock's room.
+# its room's wall bearing the sign its lock bears.
 for _z, _code in ((28, " ".join(map(str, SPEC.locks()[28]["answer"]))), (41, LOCK41_CODE)):
     # The torch's four signs, one of two digits, set apart by dots: in smaller type to fit.
-    level_art.wall_code(w, f"WallCode{_z}", WALL_SIGN[_z], _code, level_art.room_of(SPEC, f"zoom{_z}"),
-                        size=24 if _z == 28 else 19)
+    level_art.wall_code(w, f"WallCode{_z}", WALL_SIGN[_z], _code, wide=WALL_CODES[_z][2], size=24 if _z == 28 else 19)
 
 # The close-ups show the neighbours their renders hold at their edges as they stand: each the room's
 # copy of its clip drawn as its own close-up renders it (the kit's one rule), without the hot-spot a
@@ -1057,7 +1058,8 @@ for s in range(1, 16):
     signs(label, ROOM_SPOTS[label])
     for z in sorted(WALL_CODES):
         if f"zoom{z}" in ROOM_SPOTS[label]:
-            level_art.place_wall_code(w, f"code{z}", f"WallCode{z}", WALL_CODES[z], ART[label]["places"])
+            level_art.place_wall_code(w, f"code{z}", f"WallCode{z}", WALL_CODES[z][:2], ART[label]["places"],
+                                      room=False, wide=WALL_CODES[z][2])
     # An item lying free shows on the object whose close-up holds it; the tap goes to the object.
     for f in objs:
         z = next(z for z, items in PICKS.items() if f in items and f"zoom{z}" in names)

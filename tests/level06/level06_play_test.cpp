@@ -304,6 +304,33 @@ TEST_F(Level06Test, TheMazesCountdownRunsOutAtZeroAndTheLateSolvePaysNothing) {
   ASSERT_TRUE(run("expect save 02-cryptworkle.conf tcoin 25"));
 }
 
+// A code plate on its own lock's room's wall names no room (a plate naming the room it stands in
+// read as a way there), and stands clear of every hot-spot and way of that room: a plate over a
+// doorway's top read as the door's sign.
+TEST_F(Level06Test, EachWallCodePlateNamesNoRoomAndStandsClearOfItsRoomsObjects) {
+  struct Case {
+    const char* room;
+    const char* plate;
+    std::vector<std::string> spots;  // the room's hot-spots and ways
+  };
+  const Case cases[] = {
+      {"main6",
+       "code28",
+       {"zoom20", "zoom21", "zoom22", "zoom23", "zoom24", "zoom25", "zoom26", "zoom27", "zoom28", "main7"}},
+      {"main8", "code41", {"zoom37", "zoom38", "zoom39", "zoom40", "zoom41", "main7", "main9"}}};
+  for (const auto& c : cases) {
+    go(c.room);
+    ASSERT_TRUE(run(std::string("settle\nexpect ${L}.") + c.plate + " seen yes")) << c.room;
+    const auto box = part(c.plate)->bounds();
+    EXPECT_FALSE(part(std::string(c.plate) + ".lockroom")) << c.plate;
+    for (const auto& spot : c.spots) {
+      auto o = part(spot);
+      ASSERT_TRUE(o) << c.room << " has " << spot;
+      EXPECT_FALSE(box.overlaps(o->bounds())) << c.plate << " over " << spot;
+    }
+  }
+}
+
 // The maze's slides: each direction is stopped by its own five wall pieces and passes the other
 // seven (a block beyond them stops it then), the win at the step the last goal block reaches its
 // place although the slide could go on, and the reset.
