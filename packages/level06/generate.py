@@ -1101,10 +1101,6 @@ for z in range(1, 71):
         # The sign it bears in its room, on its corner, larger.
         d = max(24, round(min(box[2], box[3]) * 0.2))
         level_art.room_sign(w, sign, *sign_at(box, d), d)
-    if z in PAIR_SIGN and box:
-        # A lock's button stands beside it: its sign's plate stands over the button, not under it.
-        px, py = beside(box, 84, 84)
-        level_art.sign_plate(w, PAIR_SIGN[z], px, py - 96 if (z in LOCKS or z == 41) and py - 96 >= 48 else py)
     if z in CLUES:
         text, code = CLUES[z]
         cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
@@ -1122,6 +1118,12 @@ for z in range(1, 71):
             w(f"    place obj{f} Item frame={f} stop x={x - 22 + 70 * i} y={y - 22}")
     if z in PUZ:
         R.place(z, label, f"puz{z}", f"Puz{z}")
+    if z in PAIR_SIGN and box:
+        # A lock's button stands beside it: its sign's plate stands over the button, not under it;
+        # and over the puzzle clip, whose open picture reaches past the object and hid the plate.
+        px, py = beside(box, 84, 84)
+        level_art.sign_plate(w, PAIR_SIGN[z], px, py - 96 if (z in LOCKS or z == 41) and py - 96 >= 48 else py,
+                             name="signplate")
     if z in LOCKS or z == 41:
         lx, ly = beside(box, 80, 86)
         w(f"    place lock1 LockButton x={lx} y={ly}")

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -180,6 +181,32 @@ TEST_F(Level06Test, OnlyTheDrawingsClueToggleTurns) {
     ASSERT_TRUE(run("expect ${L}.hint seen yes\ntap ${L}.hint\nwait 200")) << view;
     EXPECT_EQ(toggle->asClip()->currentFrame() != before, turns) << view;
   }
+}
+
+// A lock box's sign plate beside it stays whole once the box is open: the box's open picture
+// reaches past the box (over the plate, the fish chest's sign read as cut), so the plate is drawn
+// over the box's clip.
+TEST_F(Level06Test, ALockBoxsSignPlateStaysWholeOnceItIsOpen) {
+  const std::array<std::array<const char*, 3>, 5> cases = {{{"zoom8", "puz8", "puzzlesolved7"},
+                                                            {"zoom11", "puz11", "puzzlesolved11"},
+                                                            {"zoom13", "puz13", "puzzlesolved13"},
+                                                            {"zoom54", "puz54", "puzzlesolved55"},
+                                                            {"zoom55", "puz55", "puzzlesolved56"}}};
+  int reached = 0;
+  for (const auto& [view, clip, solved] : cases) {
+    save().set(solved);
+    go(view);
+    ASSERT_TRUE(
+        run(std::string("settle\nexpect ${L}.") + clip + " frame 10\nexpect ${L}.signplate visible yes"))
+        << view;
+    const auto& drawn = timeline().children();
+    auto at = [&](const char* name) {
+      return std::find(drawn.begin(), drawn.end(), part(name)) - drawn.begin();
+    };
+    reached += part(clip)->bounds().overlaps(part("signplate")->bounds());
+    EXPECT_GT(at("signplate"), at(clip)) << view << ": the plate is drawn over the open box";
+  }
+  EXPECT_GT(reached, 0) << "an open picture reaches its plate";
 }
 
 // The two locks no clue serves: each has a hint of its own whose card carries the code, and a wrong
