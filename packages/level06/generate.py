@@ -833,14 +833,14 @@ def trapclip(sym, man, evens):
     w(f"  button btn2 x=320 y=340 w=60 h=50 label=\"\u21b7 2\" {BTN}")
     # How the arrows work, and the order they take, high on the wall over the gap, right of the
     # way back's doorway: nothing else in the temple shows it.
-    w("  place rules TrapWords x=220 y=48 noinput")
+    w("  place rules TrapWords x=175 y=48 noinput")
     w("  shape _ rect x=220 y=154 w=330 h=40 radius=6 fill=#2B2116 alpha=0.85 noinput")
     for i, b in enumerate(TRAP_ORDER):
         w(f"  text _ x={230 + 44 * i} y=160 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput "
           f"\"\u21b7{b}\"")
 # The order of the arrows that carries the man across, one jump a press.
 TRAP_ORDER = "1121212"
-level_art.word_symbol(w, "TrapWords", 330, 100, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "TrapWords", 420, 104, "radius=6 fill=#2B2116 alpha=0.85")
 # The star's rule, under the board's left.
 level_art.word_symbol(w, "StarWords", 300, 70, "radius=6 fill=#2B2116 alpha=0.85")
 STAR_WORDS = [
@@ -862,26 +862,27 @@ STAR_WORDS = [
     "Her çizgiyi bir kez, tek hamlede çiz: bir çiviye, sonra bağlı olana dokun. Çift çizgi ya da çizgisiz çivi siler.",
     "Vẽ mỗi đường một lần, một nét: chạm một chốt, rồi chốt được nối. Vẽ lại một đường hay chạm chốt không nối sẽ xóa."]
 # What catches the explorer, as the gaps' code has it: a press jumps to the next stone only as the
-# order says; a stone away (its lamp red) lets him fall, whether he stands on it or lands there;
-# while he jumps the arrows take no press.
+# order says (a wrong arrow starts the order over; on the first gap he is caught too); a stone away,
+# its lamp red, lets him fall, whether he stands on it or lands there; while he jumps the arrows take
+# no press. The lamps' meaning stands in the words: a first player timed the lamps with a watch.
 TRAP_WORDS = [
-    "Each press jumps to the next stone: press the arrows in this order, when that stone's lamp is green. A stone whose lamp turns red sinks, and he falls with it. A press while he jumps does nothing.",
-    "كل ضغطة تقفز إلى الحجر التالي: اضغط الأسهم بهذا الترتيب حين يكون مصباحه أخضر. الحجر الذي يصير مصباحه أحمر يغرق، ويسقط معه. الضغط أثناء القفز لا يفعل شيئًا.",
-    "Hvert tryk hopper til næste sten: tryk på pilene i denne rækkefølge, når dens lampe er grøn. En sten, hvis lampe bliver rød, synker, og han falder med. Et tryk under et hop gør intet.",
-    "Chaque appui saute sur la pierre suivante : touchez les flèches dans cet ordre, quand sa lampe est verte. Une pierre dont la lampe devient rouge s'enfonce, et il tombe avec. Un appui pendant un saut ne fait rien.",
-    "Jeder Druck springt auf den nächsten Stein: drücke die Pfeile in dieser Reihenfolge, wenn seine Lampe grün ist. Ein Stein, dessen Lampe rot wird, sinkt, und er fällt mit. Ein Druck während des Sprungs bewirkt nichts.",
-    "Κάθε πάτημα πηδά στην επόμενη πέτρα: πάτα τα βέλη με αυτή τη σειρά, όταν η λάμπα της είναι πράσινη. Πέτρα που η λάμπα της γίνεται κόκκινη βουλιάζει, κι εκείνος πέφτει μαζί. Πάτημα στη διάρκεια του άλματος δεν κάνει τίποτα.",
-    "Ogni pressione salta sulla pietra seguente: premi le frecce in quest'ordine, quando la sua lampada è verde. Una pietra la cui lampada diventa rossa affonda, e lui cade con lei. Una pressione durante il salto non fa nulla.",
-    "押すたびに次の石へ跳ぶ。次の石のランプが緑のときに、この順に矢印を押す。ランプが赤になった石は沈み、乗っていると落ちる。跳んでいる間に押しても何も起きない。",
-    "누를 때마다 다음 돌로 뛰어요. 다음 돌의 등이 초록일 때 이 순서로 화살표를 누르세요. 등이 빨갛게 변한 돌은 가라앉고, 그 위에 있으면 떨어져요. 뛰는 동안 누르면 아무 일도 없어요.",
-    "Setiap tekanan melompat ke batu seterusnya: tekan anak panah mengikut urutan ini, bila lampunya hijau. Batu yang lampunya menjadi merah tenggelam, dan dia jatuh bersamanya. Tekanan semasa melompat tidak berbuat apa-apa.",
-    "Każde naciśnięcie to skok na następny kamień: naciskaj strzałki w tej kolejności, gdy jego lampka jest zielona. Kamień, którego lampka zmienia się na czerwoną, tonie, a on spada razem z nim. Naciśnięcie w trakcie skoku nic nie robi.",
-    "Cada toque salta para a pedra seguinte: toque nas setas nesta ordem, quando a lâmpada dela estiver verde. Uma pedra cuja lâmpada fica vermelha afunda, e ele cai junto. Um toque durante o salto não faz nada.",
-    "Каждое нажатие — прыжок на следующий камень: жмите стрелки в этом порядке, когда его лампа зелёная. Камень, чья лампа стала красной, тонет, и он падает вместе с ним. Нажатие во время прыжка ничего не делает.",
-    "Cada toque salta a la piedra siguiente: pulsa las flechas en este orden, cuando su lámpara esté verde. Una piedra cuya lámpara se pone roja se hunde, y él cae con ella. Un toque durante el salto no hace nada.",
-    "Varje tryck hoppar till nästa sten: tryck på pilarna i den här ordningen, när dess lampa är grön. En sten vars lampa blir röd sjunker, och han faller med. Ett tryck under ett hopp gör ingenting.",
-    "Her basış bir sonraki taşa zıplar: okları bu sırayla, onun lambası yeşilken bas. Lambası kırmızıya dönen taş batar, üstündeki de düşer. Zıplarken basmak bir şey yapmaz.",
-    "Mỗi lần bấm nhảy sang đá kế tiếp: bấm các mũi tên theo thứ tự này, khi đèn của đá đó xanh. Đá có đèn chuyển đỏ sẽ chìm, và anh ấy rơi theo. Bấm khi đang nhảy không có tác dụng."]
+    "Each press jumps to the next stone, in this order. A lamp is red while its stone is sunk: standing on it then, or landing on it, he falls. A wrong arrow starts the order over; a press while he jumps does nothing.",
+    "كل ضغطة تقفز إلى الحجر التالي، بهذا الترتيب. يكون المصباح أحمر ما دام حجره غارقًا: إن وقف عليه حينها أو هبط عليه سقط. السهم الخاطئ يبدأ الترتيب من جديد، والضغط أثناء القفز لا يفعل شيئًا.",
+    "Hvert tryk hopper til næste sten, i denne rækkefølge. En lampe er rød, mens dens sten er sunket: står han på den da, eller lander han på den, falder han. En forkert pil starter rækkefølgen forfra; et tryk under et hop gør intet.",
+    "Chaque appui saute sur la pierre suivante, dans cet ordre. Une lampe est rouge tant que sa pierre est enfoncée : s'il s'y tient alors ou s'il y atterrit, il tombe. Une mauvaise flèche reprend l'ordre au début ; un appui pendant un saut ne fait rien.",
+    "Jeder Druck springt zum nächsten Stein, in dieser Reihenfolge. Eine Lampe ist rot, solange ihr Stein versunken ist: Steht er dann darauf oder landet er darauf, fällt er. Ein falscher Pfeil beginnt die Reihenfolge neu; ein Druck während eines Sprungs bewirkt nichts.",
+    "Κάθε πάτημα πηδά στην επόμενη πέτρα, με αυτή τη σειρά. Μια λάμπα είναι κόκκινη όσο η πέτρα της είναι βυθισμένη: αν στέκεται τότε πάνω της ή προσγειωθεί εκεί, πέφτει. Ένα λάθος βέλος ξεκινά τη σειρά από την αρχή· ένα πάτημα στη διάρκεια του άλματος δεν κάνει τίποτα.",
+    "Ogni pressione salta sulla pietra seguente, in quest'ordine. Una lampada è rossa finché la sua pietra è affondata: se ci sta sopra allora, o vi atterra, cade. Una freccia sbagliata fa ricominciare l'ordine; una pressione durante il salto non fa nulla.",
+    "押すたびに次の石へ跳ぶ。この順に押そう。石が沈んでいる間はランプが赤い。そのとき石の上にいたり、そこへ着地したりすると落ちる。違う矢印を押すと順番は最初からになる。跳んでいる間に押しても何も起きない。",
+    "누를 때마다 다음 돌로 뛰어요. 이 순서로 누르세요. 돌이 가라앉아 있는 동안 램프는 빨간색이에요. 그때 그 돌 위에 있거나 그 돌에 내려앉으면 떨어져요. 틀린 화살표는 순서를 처음부터 다시 시작하고, 뛰는 중에 누르면 아무 일도 없어요.",
+    "Setiap tekanan melompat ke batu seterusnya, mengikut urutan ini. Lampu merah selagi batunya tenggelam: jika dia berdiri di atasnya ketika itu, atau mendarat padanya, dia jatuh. Anak panah yang salah memulakan urutan semula; tekanan semasa melompat tidak berbuat apa-apa.",
+    "Każde naciśnięcie to skok na następny kamień, w tej kolejności. Lampka jest czerwona, póki jej kamień jest zatopiony: jeśli wtedy na nim stoi lub na nim ląduje, spada. Zła strzałka zaczyna kolejność od nowa; naciśnięcie w trakcie skoku nic nie robi.",
+    "Cada toque salta para a pedra seguinte, nesta ordem. Uma lâmpada fica vermelha enquanto a sua pedra está afundada: se ele estiver nela nesse momento, ou aterrar nela, cai. Uma seta errada recomeça a ordem; um toque durante um salto não faz nada.",
+    "Каждое нажатие — прыжок на следующий камень, в этом порядке. Лампа красная, пока её камень погружён: если он стоит на нём в это время или приземляется на него, он падает. Неверная стрелка начинает порядок заново; нажатие во время прыжка ничего не делает.",
+    "Cada pulsación salta a la piedra siguiente, en este orden. Una lámpara está roja mientras su piedra está hundida: si él está sobre ella entonces, o aterriza en ella, cae. Una flecha equivocada empieza el orden de nuevo; una pulsación durante un salto no hace nada.",
+    "Varje tryck hoppar till nästa sten, i den här ordningen. En lampa är röd medan dess sten är sjunken: står han på den då, eller landar på den, faller han. En fel pil börjar ordningen om; ett tryck under ett hopp gör ingenting.",
+    "Her basış bir sonraki taşa zıplatır, bu sırayla. Taşı batıkken lambası kırmızıdır: o sırada üzerinde durursa ya da üzerine inerse düşer. Yanlış ok sırayı baştan başlatır; zıplarken basmak hiçbir şey yapmaz.",
+    "Mỗi lần bấm nhảy sang viên đá kế tiếp, theo thứ tự này. Đèn đỏ khi viên đá của nó đang chìm: nếu anh ấy đứng trên đó lúc ấy, hoặc đáp xuống đó, anh ấy sẽ rơi. Bấm sai mũi tên thì thứ tự bắt đầu lại; bấm khi đang nhảy thì không có gì xảy ra."]
 trapclip("Trap1", "man", "PlatformHold")
 trapclip("Trap2", "cv2_man", "PlatformEnd")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=260, high=160)
