@@ -2281,10 +2281,10 @@ def lock_signs_checked(lock_signs, clue_of):
     return {**lock_signs, **{clue: lock_signs[lock] for clue, lock in clue_of.items()}}
 
 
-def sign_plate(w, sign, x=120, y=96):
+def sign_plate(w, sign, x=120, y=96, name="_"):
     """A close-up's plate bearing its pair's `sign` (pair_sign's), beside the object: the same on
-    the lock and on its clue."""
-    w(f"    shape _ rect x={x} y={y} w=84 h=84 {PANEL} noinput")
+    the lock and on its clue. `name`: the plate's instance name."""
+    w(f"    shape {name} rect x={x} y={y} w=84 h=84 {PANEL} noinput")
     room_sign(w, sign, x + 12, y + 12, 60)
 
 

@@ -125,10 +125,12 @@ NHINTS = SPEC.hint_numbers()[-1]
 # lock boxes of one room are told apart by their signs.
 CLUE_LOCK = {3: 8, 15: 11, 5: 13, 46: 54, 47: 55}
 # The two locks whose codes no clue view gives stand on plates on their rooms' walls (WALL_CODES),
-# each sharing a pair's sign with its lock: {lock: where its plate stands on its room's bare wall}.
-# Room 6's over its way on, clear of the niches and the strip; Room 8's high over
-# the torches and the stones.
-WALL_CODES = {28: (540, 88), 41: (300, 100)}
+# each sharing a pair's sign with its lock: {lock: (x, y, width) of its plate on its room's bare
+# wall}. Room 6's on the wall just over its lock box, under the niches and over the lid the box
+# opens, right of the room's middle (high over the way on, it read as the door's sign); Room 8's
+# high over the torches and the stones. Each plate stands in its lock's own room, so it names no
+# room (a plate saying "Room 6" in Room 6 read as a way there).
+WALL_CODES = {28: (408, 218, 160), 41: (300, 100, level_art.WALL_CODE_W)}
 # Pairs' signs are none that a room gives its like objects (the kit's pair_signs): drawn from the
 # rooms' own moon, star and eye, the moon lock's sign stood on a coin niche, a star drawing and a
 # token ring too, which a player could take for the lock a moon carving's code opens. A plate is a pair's
@@ -633,6 +635,21 @@ w("symbol Goal61 autoplay=no shape=rect w=150 h=60 radius=8 fill=#3A332A")
 w("  place _ GoalBlock1 x=10 y=10 noinput")
 w("  shape _ poly x=56 y=14 points=0,9;22,9;22,0;38,16;22,32;22,23;0,23 fill=#D8AE48 noinput")
 w("  place _ Target1 x=100 y=10 noinput")
+# The maze's rule stands beside its board too, left of it over the room's picture (under the board
+# stand the offer and the clock): a block is tapped before an arrow moves it.
+MAZE_RULE_AT = (6, 96)
+level_art.word_symbol(w, "MazeWords", 150, 200, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "MazeUnpicked", 150, 200, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
+MAZE_UNPICKED = "unpicked"   # the level's MazeStyle::unpickedSign
+MAZE_UNPICKED_WORDS = [
+    "Tap a block first, then an arrow.", "انقر كتلة أولًا، ثم سهمًا.", "Tryk først på en blok, så en pil.",
+    "Touchez d'abord un bloc, puis une flèche.", "Tippe zuerst einen Block, dann einen Pfeil.",
+    "Πάτα πρώτα ένα τουβλάκι, μετά ένα βέλος.", "Tocca prima un blocco, poi una freccia.",
+    "まずブロックを押してから矢印を押そう。", "먼저 블록을 누른 뒤 화살표를 누르세요.",
+    "Ketik blok dahulu, kemudian anak panah.", "Najpierw dotknij klocka, potem strzałki.",
+    "Toque primeiro num bloco, depois numa seta.", "Сначала нажмите на блок, затем на стрелку.",
+    "Toca primero un bloque y luego una flecha.", "Tryck först på ett block, sedan en pil.",
+    "Önce bir bloğa, sonra bir oka dokun.", "Chạm một khối trước, rồi một mũi tên."]
 w("symbol Arrow autoplay=no shape=ellipse w=44 h=44 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 # The maze tray: 8 x 5 cells of 44 px (40 px blocks, 4 px gaps) inside twelve wall pieces.
 MX, MY, C = 10, 30, 44
@@ -665,6 +682,9 @@ for d, (x, y) in enumerate([(372, 40), (372, 92), (372, 144), (372, 196)]):
     tri = ["22,8;36,34;8,34", "36,22;10,8;10,36", "22,36;8,10;36,10", "8,22;34,8;34,36"][d]
     w(f"  shape _ poly x={x} y={y} points={tri} fill=#FFF4D8 noinput span=1..1")
 w("  shape solved rect x=60 y=80 w=300 h=100 radius=10 fill=#2E9C74 noinput on=2")
+# An arrow pressed with no block picked says so (the maze's unpickedSign), over the rule left of the
+# board: arrows that answered nothing read as a board that missed the press.
+w(f"  place {MAZE_UNPICKED} MazeUnpicked x={MAZE_RULE_AT[0] - 160} y={MAZE_RULE_AT[1] - 60} hidden noinput overlaps span=1..1")
 # puz62: five nodes and nine lines.
 w("symbol Node frames=2 autoplay=no shape=ellipse w=36 h=36 fill=#8C8170 line=#2E2820 linewidth=2")
 w("  shape _ ellipse x=8 y=8 w=20 h=20 fill=#F2A33A noinput on=2")
@@ -813,14 +833,14 @@ def trapclip(sym, man, evens):
     w(f"  button btn2 x=320 y=340 w=60 h=50 label=\"\u21b7 2\" {BTN}")
     # How the arrows work, and the order they take, high on the wall over the gap, right of the
     # way back's doorway: nothing else in the temple shows it.
-    w("  place rules TrapWords x=220 y=48 noinput")
+    w("  place rules TrapWords x=175 y=48 noinput")
     w("  shape _ rect x=220 y=154 w=330 h=40 radius=6 fill=#2B2116 alpha=0.85 noinput")
     for i, b in enumerate(TRAP_ORDER):
         w(f"  text _ x={230 + 44 * i} y=160 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput "
           f"\"\u21b7{b}\"")
 # The order of the arrows that carries the man across, one jump a press.
 TRAP_ORDER = "1121212"
-level_art.word_symbol(w, "TrapWords", 330, 100, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "TrapWords", 420, 104, "radius=6 fill=#2B2116 alpha=0.85")
 # The star's rule, under the board's left.
 level_art.word_symbol(w, "StarWords", 300, 70, "radius=6 fill=#2B2116 alpha=0.85")
 STAR_WORDS = [
@@ -842,26 +862,27 @@ STAR_WORDS = [
     "Her çizgiyi bir kez, tek hamlede çiz: bir çiviye, sonra bağlı olana dokun. Çift çizgi ya da çizgisiz çivi siler.",
     "Vẽ mỗi đường một lần, một nét: chạm một chốt, rồi chốt được nối. Vẽ lại một đường hay chạm chốt không nối sẽ xóa."]
 # What catches the explorer, as the gaps' code has it: a press jumps to the next stone only as the
-# order says; a stone away (its lamp red) lets him fall, whether he stands on it or lands there;
-# while he jumps the arrows take no press.
+# order says (a wrong arrow starts the order over; on the first gap he is caught too); a stone away,
+# its lamp red, lets him fall, whether he stands on it or lands there; while he jumps the arrows take
+# no press. The lamps' meaning stands in the words: a first player timed the lamps with a watch.
 TRAP_WORDS = [
-    "Each press jumps to the next stone: press the arrows in this order, when that stone's lamp is green. A stone whose lamp turns red sinks, and he falls with it. A press while he jumps does nothing.",
-    "كل ضغطة تقفز إلى الحجر التالي: اضغط الأسهم بهذا الترتيب حين يكون مصباحه أخضر. الحجر الذي يصير مصباحه أحمر يغرق، ويسقط معه. الضغط أثناء القفز لا يفعل شيئًا.",
-    "Hvert tryk hopper til næste sten: tryk på pilene i denne rækkefølge, når dens lampe er grøn. En sten, hvis lampe bliver rød, synker, og han falder med. Et tryk under et hop gør intet.",
-    "Chaque appui saute sur la pierre suivante : touchez les flèches dans cet ordre, quand sa lampe est verte. Une pierre dont la lampe devient rouge s'enfonce, et il tombe avec. Un appui pendant un saut ne fait rien.",
-    "Jeder Druck springt auf den nächsten Stein: drücke die Pfeile in dieser Reihenfolge, wenn seine Lampe grün ist. Ein Stein, dessen Lampe rot wird, sinkt, und er fällt mit. Ein Druck während des Sprungs bewirkt nichts.",
-    "Κάθε πάτημα πηδά στην επόμενη πέτρα: πάτα τα βέλη με αυτή τη σειρά, όταν η λάμπα της είναι πράσινη. Πέτρα που η λάμπα της γίνεται κόκκινη βουλιάζει, κι εκείνος πέφτει μαζί. Πάτημα στη διάρκεια του άλματος δεν κάνει τίποτα.",
-    "Ogni pressione salta sulla pietra seguente: premi le frecce in quest'ordine, quando la sua lampada è verde. Una pietra la cui lampada diventa rossa affonda, e lui cade con lei. Una pressione durante il salto non fa nulla.",
-    "押すたびに次の石へ跳ぶ。次の石のランプが緑のときに、この順に矢印を押す。ランプが赤になった石は沈み、乗っていると落ちる。跳んでいる間に押しても何も起きない。",
-    "누를 때마다 다음 돌로 뛰어요. 다음 돌의 등이 초록일 때 이 순서로 화살표를 누르세요. 등이 빨갛게 변한 돌은 가라앉고, 그 위에 있으면 떨어져요. 뛰는 동안 누르면 아무 일도 없어요.",
-    "Setiap tekanan melompat ke batu seterusnya: tekan anak panah mengikut urutan ini, bila lampunya hijau. Batu yang lampunya menjadi merah tenggelam, dan dia jatuh bersamanya. Tekanan semasa melompat tidak berbuat apa-apa.",
-    "Każde naciśnięcie to skok na następny kamień: naciskaj strzałki w tej kolejności, gdy jego lampka jest zielona. Kamień, którego lampka zmienia się na czerwoną, tonie, a on spada razem z nim. Naciśnięcie w trakcie skoku nic nie robi.",
-    "Cada toque salta para a pedra seguinte: toque nas setas nesta ordem, quando a lâmpada dela estiver verde. Uma pedra cuja lâmpada fica vermelha afunda, e ele cai junto. Um toque durante o salto não faz nada.",
-    "Каждое нажатие — прыжок на следующий камень: жмите стрелки в этом порядке, когда его лампа зелёная. Камень, чья лампа стала красной, тонет, и он падает вместе с ним. Нажатие во время прыжка ничего не делает.",
-    "Cada toque salta a la piedra siguiente: pulsa las flechas en este orden, cuando su lámpara esté verde. Una piedra cuya lámpara se pone roja se hunde, y él cae con ella. Un toque durante el salto no hace nada.",
-    "Varje tryck hoppar till nästa sten: tryck på pilarna i den här ordningen, när dess lampa är grön. En sten vars lampa blir röd sjunker, och han faller med. Ett tryck under ett hopp gör ingenting.",
-    "Her basış bir sonraki taşa zıplar: okları bu sırayla, onun lambası yeşilken bas. Lambası kırmızıya dönen taş batar, üstündeki de düşer. Zıplarken basmak bir şey yapmaz.",
-    "Mỗi lần bấm nhảy sang đá kế tiếp: bấm các mũi tên theo thứ tự này, khi đèn của đá đó xanh. Đá có đèn chuyển đỏ sẽ chìm, và anh ấy rơi theo. Bấm khi đang nhảy không có tác dụng."]
+    "Each press jumps to the next stone, in this order. A lamp is red while its stone is sunk: standing on it then, or landing on it, he falls. A wrong arrow starts the order over; a press while he jumps does nothing.",
+    "كل ضغطة تقفز إلى الحجر التالي، بهذا الترتيب. يكون المصباح أحمر ما دام حجره غارقًا: إن وقف عليه حينها أو هبط عليه سقط. السهم الخاطئ يبدأ الترتيب من جديد، والضغط أثناء القفز لا يفعل شيئًا.",
+    "Hvert tryk hopper til næste sten, i denne rækkefølge. En lampe er rød, mens dens sten er sunket: står han på den da, eller lander han på den, falder han. En forkert pil starter rækkefølgen forfra; et tryk under et hop gør intet.",
+    "Chaque appui saute sur la pierre suivante, dans cet ordre. Une lampe est rouge tant que sa pierre est enfoncée : s'il s'y tient alors ou s'il y atterrit, il tombe. Une mauvaise flèche reprend l'ordre au début ; un appui pendant un saut ne fait rien.",
+    "Jeder Druck springt zum nächsten Stein, in dieser Reihenfolge. Eine Lampe ist rot, solange ihr Stein versunken ist: Steht er dann darauf oder landet er darauf, fällt er. Ein falscher Pfeil beginnt die Reihenfolge neu; ein Druck während eines Sprungs bewirkt nichts.",
+    "Κάθε πάτημα πηδά στην επόμενη πέτρα, με αυτή τη σειρά. Μια λάμπα είναι κόκκινη όσο η πέτρα της είναι βυθισμένη: αν στέκεται τότε πάνω της ή προσγειωθεί εκεί, πέφτει. Ένα λάθος βέλος ξεκινά τη σειρά από την αρχή· ένα πάτημα στη διάρκεια του άλματος δεν κάνει τίποτα.",
+    "Ogni pressione salta sulla pietra seguente, in quest'ordine. Una lampada è rossa finché la sua pietra è affondata: se ci sta sopra allora, o vi atterra, cade. Una freccia sbagliata fa ricominciare l'ordine; una pressione durante il salto non fa nulla.",
+    "押すたびに次の石へ跳ぶ。この順に押そう。石が沈んでいる間はランプが赤い。そのとき石の上にいたり、そこへ着地したりすると落ちる。違う矢印を押すと順番は最初からになる。跳んでいる間に押しても何も起きない。",
+    "누를 때마다 다음 돌로 뛰어요. 이 순서로 누르세요. 돌이 가라앉아 있는 동안 램프는 빨간색이에요. 그때 그 돌 위에 있거나 그 돌에 내려앉으면 떨어져요. 틀린 화살표는 순서를 처음부터 다시 시작하고, 뛰는 중에 누르면 아무 일도 없어요.",
+    "Setiap tekanan melompat ke batu seterusnya, mengikut urutan ini. Lampu merah selagi batunya tenggelam: jika dia berdiri di atasnya ketika itu, atau mendarat padanya, dia jatuh. Anak panah yang salah memulakan urutan semula; tekanan semasa melompat tidak berbuat apa-apa.",
+    "Każde naciśnięcie to skok na następny kamień, w tej kolejności. Lampka jest czerwona, póki jej kamień jest zatopiony: jeśli wtedy na nim stoi lub na nim ląduje, spada. Zła strzałka zaczyna kolejność od nowa; naciśnięcie w trakcie skoku nic nie robi.",
+    "Cada toque salta para a pedra seguinte, nesta ordem. Uma lâmpada fica vermelha enquanto a sua pedra está afundada: se ele estiver nela nesse momento, ou aterrar nela, cai. Uma seta errada recomeça a ordem; um toque durante um salto não faz nada.",
+    "Каждое нажатие — прыжок на следующий камень, в этом порядке. Лампа красная, пока её камень погружён: если он стоит на нём в это время или приземляется на него, он падает. Неверная стрелка начинает порядок заново; нажатие во время прыжка ничего не делает.",
+    "Cada pulsación salta a la piedra siguiente, en este orden. Una lámpara está roja mientras su piedra está hundida: si él está sobre ella entonces, o aterriza en ella, cae. Una flecha equivocada empieza el orden de nuevo; una pulsación durante un salto no hace nada.",
+    "Varje tryck hoppar till nästa sten, i den här ordningen. En lampa är röd medan dess sten är sjunken: står han på den då, eller landar på den, faller han. En fel pil börjar ordningen om; ett tryck under ett hopp gör ingenting.",
+    "Her basış bir sonraki taşa zıplatır, bu sırayla. Taşı batıkken lambası kırmızıdır: o sırada üzerinde durursa ya da üzerine inerse düşer. Yanlış ok sırayı baştan başlatır; zıplarken basmak hiçbir şey yapmaz.",
+    "Mỗi lần bấm nhảy sang viên đá kế tiếp, theo thứ tự này. Đèn đỏ khi viên đá của nó đang chìm: nếu anh ấy đứng trên đó lúc ấy, hoặc đáp xuống đó, anh ấy sẽ rơi. Bấm sai mũi tên thì thứ tự bắt đầu lại; bấm khi đang nhảy thì không có gì xảy ra."]
 trapclip("Trap1", "man", "PlatformHold")
 trapclip("Trap2", "cv2_man", "PlatformEnd")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=260, high=160)
@@ -893,11 +914,10 @@ w("  place mc1 VoiceClip x=0 y=0")
 w()
 
 # The codes of zoom28's box and of the third torch, which no clue view gives, each on a plate for
-# its room's wall bearing the sign its lock bears and naming that lock's room.
+# its room's wall bearing the sign its lock bears.
 for _z, _code in ((28, " ".join(map(str, SPEC.locks()[28]["answer"]))), (41, LOCK41_CODE)):
     # The torch's four signs, one of two digits, set apart by dots: in smaller type to fit.
-    level_art.wall_code(w, f"WallCode{_z}", WALL_SIGN[_z], _code, level_art.room_of(SPEC, f"zoom{_z}"),
-                        size=24 if _z == 28 else 19)
+    level_art.wall_code(w, f"WallCode{_z}", WALL_SIGN[_z], _code, wide=WALL_CODES[_z][2], size=24 if _z == 28 else 19)
 
 # The close-ups show the neighbours their renders hold at their edges as they stand: each the room's
 # copy of its clip drawn as its own close-up renders it (the kit's one rule), without the hot-spot a
@@ -1039,7 +1059,8 @@ for s in range(1, 16):
     signs(label, ROOM_SPOTS[label])
     for z in sorted(WALL_CODES):
         if f"zoom{z}" in ROOM_SPOTS[label]:
-            level_art.place_wall_code(w, f"code{z}", f"WallCode{z}", WALL_CODES[z], ART[label]["places"])
+            level_art.place_wall_code(w, f"code{z}", f"WallCode{z}", WALL_CODES[z][:2], ART[label]["places"],
+                                      room=False, wide=WALL_CODES[z][2])
     # An item lying free shows on the object whose close-up holds it; the tap goes to the object.
     for f in objs:
         z = next(z for z, items in PICKS.items() if f in items and f"zoom{z}" in names)
@@ -1081,10 +1102,6 @@ for z in range(1, 71):
         # The sign it bears in its room, on its corner, larger.
         d = max(24, round(min(box[2], box[3]) * 0.2))
         level_art.room_sign(w, sign, *sign_at(box, d), d)
-    if z in PAIR_SIGN and box:
-        # A lock's button stands beside it: its sign's plate stands over the button, not under it.
-        px, py = beside(box, 84, 84)
-        level_art.sign_plate(w, PAIR_SIGN[z], px, py - 96 if (z in LOCKS or z == 41) and py - 96 >= 48 else py)
     if z in CLUES:
         text, code = CLUES[z]
         cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
@@ -1102,6 +1119,12 @@ for z in range(1, 71):
             w(f"    place obj{f} Item frame={f} stop x={x - 22 + 70 * i} y={y - 22}")
     if z in PUZ:
         R.place(z, label, f"puz{z}", f"Puz{z}")
+    if z in PAIR_SIGN and box:
+        # A lock's button stands beside it: its sign's plate stands over the button, not under it;
+        # and over the puzzle clip, whose open picture reaches past the object and hid the plate.
+        px, py = beside(box, 84, 84)
+        level_art.sign_plate(w, PAIR_SIGN[z], px, py - 96 if (z in LOCKS or z == 41) and py - 96 >= 48 else py,
+                             name="signplate")
     if z in LOCKS or z == 41:
         lx, ly = beside(box, 80, 86)
         w(f"    place lock1 LockButton x={lx} y={ly}")
@@ -1118,6 +1141,9 @@ for z in range(1, 71):
     if z == 14:
         w("    place hint Toggle14 x=600 y=110")
     if 61 <= z <= 65:
+        if z == 61:
+            # Before the board: the board's own sign shows over it.
+            w(f"    place rules MazeWords x={MAZE_RULE_AT[0]} y={MAZE_RULE_AT[1]} noinput")
         w(f"    place puz{z} Puz{z} x={180 if z != 61 else 160} y={70 if z != 61 else 60}")
         w("    place skip_btn LangButton x=620 y=70")
         level_art.button(w, "reset_btn", 630, 120, 100, 36, "Reset", "", BTN)
@@ -1338,6 +1364,6 @@ for k in range(1, 12):
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "MazeWords": MAZE_WORDS, "MazeUnpicked": MAZE_UNPICKED_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
                                                                 **{k: SAYS[t] for k, t in SAID.items()}})))
 sys.stdout.write("\n".join(level_art.render_pictures(6)) + "\n")

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "board_level.h"
+#include "engine/clip_util.h"
 #include "engine/puzzles/board_view.h"
 #include "platform/core/input.h"
 #include "platform/package/package_builder.h"
@@ -39,6 +40,7 @@ class BlockMazeTest : public ::testing::Test {
     board.place("h2", "Bar").at(0, 0);       // stops slides up
     board.place("h3", "Wall").at(200, 50);   // stops slides to the right only: up passes it
     for (int d = 1; d <= 4; ++d) board.place("n" + std::to_string(d), "Arrow").at(100.0 * d, 400);
+    board.place("nopick", "Wall").at(0, 450);
     domain = rt.createDomain(b.build());
     puzzle = domain->instantiate("Board");
     rt.stage().addChild(puzzle);
@@ -120,6 +122,31 @@ TEST_F(BlockMazeTest, ASlideOverTheGoalWinsWhereItStandsAndDisarmsTheMaze) {
   EXPECT_EQ(maze->selected(), 1) << "blocks and arrows are disarmed";
   EXPECT_EQ(part("i2")->x(), 200);
   EXPECT_EQ(solves, 1);
+}
+
+// An arrow pressed with nothing picked moves nothing and shows the sign a while; a pick, or an
+// arrow once a block is picked, shows none.
+TEST_F(BlockMazeTest, AnArrowWithNoBlockPickedShowsTheSignAWhile) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> presses;
+    bool shown;
+  };
+  const Case cases[] = {{"an arrow, nothing picked", {"n2"}, true},
+                        {"a pick", {"i1"}, false},
+                        {"an arrow after a pick", {"i1", "n1"}, false}};
+  style.unpickedSign = "nopick";
+  make({{2, 1}});
+  auto sign = part("nopick");
+  for (const auto& c : cases) {
+    maze->reset();
+    sign->setVisible(false);
+    for (auto* name : c.presses) press(name);
+    EXPECT_EQ(sign->visible(), c.shown) << c.what;
+    rt.advanceMs(engine::REFUSED_MS + 100);
+    EXPECT_FALSE(sign->visible()) << c.what << ": the sign goes again";
+  }
+  EXPECT_EQ(part("i1")->x(), 0) << "the unpicked arrow moved nothing";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -182,6 +183,32 @@ TEST_F(Level06Test, OnlyTheDrawingsClueToggleTurns) {
   }
 }
 
+// A lock box's sign plate beside it stays whole once the box is open: the box's open picture
+// reaches past the box (over the plate, the fish chest's sign read as cut), so the plate is drawn
+// over the box's clip.
+TEST_F(Level06Test, ALockBoxsSignPlateStaysWholeOnceItIsOpen) {
+  const std::array<std::array<const char*, 3>, 5> cases = {{{"zoom8", "puz8", "puzzlesolved7"},
+                                                            {"zoom11", "puz11", "puzzlesolved11"},
+                                                            {"zoom13", "puz13", "puzzlesolved13"},
+                                                            {"zoom54", "puz54", "puzzlesolved55"},
+                                                            {"zoom55", "puz55", "puzzlesolved56"}}};
+  int reached = 0;
+  for (const auto& [view, clip, solved] : cases) {
+    save().set(solved);
+    go(view);
+    ASSERT_TRUE(
+        run(std::string("settle\nexpect ${L}.") + clip + " frame 10\nexpect ${L}.signplate visible yes"))
+        << view;
+    const auto& drawn = timeline().children();
+    auto at = [&](const char* name) {
+      return std::find(drawn.begin(), drawn.end(), part(name)) - drawn.begin();
+    };
+    reached += part(clip)->bounds().overlaps(part("signplate")->bounds());
+    EXPECT_GT(at("signplate"), at(clip)) << view << ": the plate is drawn over the open box";
+  }
+  EXPECT_GT(reached, 0) << "an open picture reaches its plate";
+}
+
 // The two locks no clue serves: each has a hint of its own whose card carries the code, and a wrong
 // code on either is refused with its sign, as on every other lock.
 TEST_F(Level06Test, EachCluelessLockGivesItsCodeOnItsCardAndRefusesAWrongOne) {
@@ -304,6 +331,33 @@ TEST_F(Level06Test, TheMazesCountdownRunsOutAtZeroAndTheLateSolvePaysNothing) {
   ASSERT_TRUE(run("expect save 02-cryptworkle.conf tcoin 25"));
 }
 
+// A code plate on its own lock's room's wall names no room (a plate naming the room it stands in
+// read as a way there), and stands clear of every hot-spot and way of that room: a plate over a
+// doorway's top read as the door's sign.
+TEST_F(Level06Test, EachWallCodePlateNamesNoRoomAndStandsClearOfItsRoomsObjects) {
+  struct Case {
+    const char* room;
+    const char* plate;
+    std::vector<std::string> spots;  // the room's hot-spots and ways
+  };
+  const Case cases[] = {
+      {"main6",
+       "code28",
+       {"zoom20", "zoom21", "zoom22", "zoom23", "zoom24", "zoom25", "zoom26", "zoom27", "zoom28", "main7"}},
+      {"main8", "code41", {"zoom37", "zoom38", "zoom39", "zoom40", "zoom41", "main7", "main9"}}};
+  for (const auto& c : cases) {
+    go(c.room);
+    ASSERT_TRUE(run(std::string("settle\nexpect ${L}.") + c.plate + " seen yes")) << c.room;
+    const auto box = part(c.plate)->bounds();
+    EXPECT_FALSE(part(std::string(c.plate) + ".lockroom")) << c.plate;
+    for (const auto& spot : c.spots) {
+      auto o = part(spot);
+      ASSERT_TRUE(o) << c.room << " has " << spot;
+      EXPECT_FALSE(box.overlaps(o->bounds())) << c.plate << " over " << spot;
+    }
+  }
+}
+
 // The maze's slides: each direction is stopped by its own five wall pieces and passes the other
 // seven (a block beyond them stops it then), the win at the step the last goal block reaches its
 // place although the slide could go on, and the reset.
@@ -331,6 +385,19 @@ class Level06MazeTest : public Level06Test {
     return piece(a).bounds().overlaps(piece(b).bounds());
   }
 };
+
+// The maze says its rule beside the board, and an arrow pressed before a block is picked says a
+// block comes first and moves nothing, where it once answered nothing at all.
+TEST_F(Level06MazeTest, AnArrowBeforeAnyBlockIsPickedSaysABlockComesFirst) {
+  ASSERT_TRUE(run("expect ${L}.rules seen yes\nexpect ${L}.puz61.unpicked visible no"));
+  const double x = piece("i8").x(), y = piece("i8").y();
+  ASSERT_TRUE(run("tap ${L}.puz61.n1\nexpect ${L}.puz61.unpicked seen yes"));
+  EXPECT_EQ(piece("i8").x(), x);
+  EXPECT_EQ(piece("i8").y(), y);
+  ASSERT_TRUE(run("wait 3000\nexpect ${L}.puz61.unpicked visible no"));
+  ASSERT_TRUE(run("tap ${L}.puz61.i8\ntap ${L}.puz61.n1\nsettle\nexpect ${L}.puz61.unpicked visible no"));
+  EXPECT_LT(piece("i8").y(), y) << "a picked block slides";
+}
 
 TEST_F(Level06MazeTest, EachDirectionIsStoppedByItsOwnFiveWallsOnly) {
   // The tray's middle, where the moving block, one wall piece and a stopping block are set out.

@@ -36,6 +36,9 @@ void BlockMaze::attach(const platform::ClipPtr& puzzle) {
   puzzle_ = puzzle;
   homes_.clear();
   selected_ = direction_ = 0;
+  unpickedSign_ = style_.unpickedSign.empty() ? nullptr : puzzle->child(style_.unpickedSign);
+  if (!style_.unpickedSign.empty() && !unpickedSign_)
+    platform::log::warn("maze: the puzzle clip has no sign " + style_.unpickedSign);
   for (int k = 1; k <= style_.blockCount; ++k) {
     auto b = block(k);
     if (!b) {
@@ -85,7 +88,10 @@ void BlockMaze::pick(int k) {
 }
 
 void BlockMaze::push(int direction) {
-  if (!selected_) return;
+  if (!selected_) {
+    showSignFor(api_, unpickedSign_, REFUSED_MS);
+    return;
+  }
   // Input is off for the whole slide, from the press on.
   api_.enablefalse();
   direction_ = direction;

@@ -30,6 +30,9 @@ struct MazeStyle {
   std::vector<std::pair<int, int>> goal;
   std::string places = "s", blockHit = "hit", placeHit = "hit1";
   platform::GlowDef pickGlow;
+  // A child of the puzzle clip shown a while (REFUSED_MS) at a direction press with no block
+  // picked ("" none): the arrows answering nothing read as a board that missed the press.
+  std::string unpickedSign{};
 };
 
 class BlockMaze {
@@ -65,6 +68,7 @@ class BlockMaze {
   MazeStyle style_;
   StartEachFrame start_;
   std::weak_ptr<platform::Clip> puzzle_;
+  platform::DisplayPtr unpickedSign_;
   std::map<int, std::pair<double, double>> homes_;
   int selected_ = 0, direction_ = 0;
   uint64_t frameId_ = 0;

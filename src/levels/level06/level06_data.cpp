@@ -333,6 +333,7 @@ engine::puzzles::MazeStyle mazeStyle61() {
   s.step = MAZE_STEP;
   s.goal = mazeGoal();
   s.pickGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+  s.unpickedSign = "unpicked";
   return s;
 }
 
