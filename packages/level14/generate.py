@@ -456,6 +456,12 @@ w(f"symbol BareWords languages tag=Word autoplay=no shape=rect w={BARE_W} h={BAR
 KEY_W, KEY_H = 320, 64
 w(f"symbol KeyCarving languages tag=Word autoplay=no shape=rect w={KEY_W} h={KEY_H} radius=8 fill=#2B2116 "
   "line=#F0D080 linewidth=2 alpha=0.94")
+# Room 4's ring of four holes: each diamond has its own hole, which it goes into wherever it is
+# let go on the ring; said at a tap on the ring, over it: a player dropped one on the top hole and
+# saw it set in the bottom one.
+OWN_HOLES = {12}
+w(f"symbol OwnHoles languages tag=Word autoplay=no shape=rect w={KEY_W} h={KEY_H} radius=8 fill=#2B2116 "
+  "line=#F0D080 linewidth=2 alpha=0.94")
 w()
 
 # The mountain trap: the climber's eight stands up the path, two stones rolling down it.
@@ -696,6 +702,10 @@ for z in range(1, 96):
         if 0 <= sx and sx + d <= 720 and 50 <= sy and sy + d <= 410:
             level_art.room_sign(w, SIGN_OF[other], sx, sy, d)
     x, y, bw, bh = box = R.box(z)
+    if z in OWN_HOLES:
+        # The ring takes a tap under its clip, which paints nothing there, and answers it
+        # (ring<z>_waiting, the level's code): a player's taps on its holes met nothing.
+        w(f"    place ring{z} Place x={round(x)} y={round(y)} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
     if z in BARE:
         # Its object takes a tap, under the Back button, and answers it (bare_waiting, last).
         w(f"    place bare Place x={round(x)} y={round(y)} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
@@ -756,6 +766,10 @@ for z in range(1, 96):
     if z == 76:
         # What the dial asks, under the chest: a single dial and six lamps said nothing of it.
         w("    place dialwords DialWords x=190 y=418 noinput")
+    if z in OWN_HOLES:
+        # Above the ring, clear of its holes and what is set in them.
+        w(f"    place ring{z}_waiting OwnHoles x={round(x + bw / 2 - KEY_W / 2)} y={round(max(46, y - KEY_H - 6))} "
+          "hidden noinput")
     if z in BARE:
         sym, sw, sh = ("KeyCarving", KEY_W, KEY_H) if z == KEY_CARVING else ("BareWords", BARE_W, BARE_H)
         bx = round(min(max(x + bw / 2 - sw / 2, 6), 724 - sw))
@@ -1036,6 +1050,25 @@ KEY_CARVING_WORDS = [
     "Bara en ristning: nyckeln ska i den lilla panelen med ögontecknet, uppe till vänster om den.",
     "Yalnızca bir oyma: anahtar onun sol üstündeki göz işaretli küçük panoya konur.",
     "Chỉ là hình chạm khắc: chìa khóa đặt vào tấm nhỏ có dấu con mắt, phía trên bên trái nó."]
+# Room 4's ring: each diamond goes into its own hole.
+OWN_HOLES_WORDS = [
+    "Each diamond has a hole of its own: let go anywhere on the ring, it goes into that hole.",
+    "لكل ماسة ثقبها الخاص: أينما أفلتّها على الحلقة، تذهب إلى ثقبها.",
+    "Hver diamant har sit eget hul: slippes den hvor som helst på ringen, går den i sit hul.",
+    "Chaque diamant a son propre trou : lâché n'importe où sur l'anneau, il va dans le sien.",
+    "Jeder Diamant hat sein eigenes Loch: Irgendwo auf dem Ring losgelassen, geht er in seines.",
+    "Κάθε διαμάντι έχει τη δική του τρύπα: όπου κι αν το αφήσεις στον δακτύλιο, πάει στη δική του.",
+    "Ogni diamante ha il suo foro: lasciato ovunque sull'anello, va nel proprio.",
+    "ダイヤにはそれぞれ自分の穴がある：輪のどこに置いても、その穴に入る。",
+    "다이아몬드마다 제 구멍이 있어요: 고리 어디에 놓아도 제 구멍으로 들어가요.",
+    "Setiap berlian ada lubangnya sendiri: dilepaskan di mana-mana pada cincin, ia masuk ke lubangnya.",
+    "Każdy diament ma własny otwór: upuszczony gdziekolwiek na pierścieniu, trafia do swojego.",
+    "Cada diamante tem o seu próprio furo: solto em qualquer ponto do anel, vai para o seu.",
+    "У каждого алмаза своё отверстие: где бы его ни отпустить на кольце, он встанет в своё.",
+    "Cada diamante tiene su propio agujero: suelto en cualquier parte del anillo, va al suyo.",
+    "Varje diamant har sitt eget hål: släpps den var som helst på ringen, hamnar den i sitt.",
+    "Her elmasın kendi deliği var: halkanın neresine bırakırsan bırak, kendi deliğine gider.",
+    "Mỗi viên kim cương có lỗ riêng: thả ở đâu trên vòng, nó cũng vào lỗ của nó."]
 # Board 62's rule: a piece moves to a free place beside it; any other tap lets it go.
 RULE62 = ["Tap a piece, then a free place beside it: any other tap lets the piece go.",
           "انقر قطعة ثم مكانًا فارغًا بجانبها: أي نقرة أخرى تُفلت القطعة.",
@@ -1066,7 +1099,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, "OwnHoles": OWN_HOLES_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
                                     "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
                                     **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
                                        for r in sorted(set(ELSEWHERE.values()))}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
