@@ -486,14 +486,19 @@ w(f"symbol Boulder autoplay=no shape=ellipse w=48 h=48 {ROCK}")
 # while still reading the rule, before his first press.
 STONE_OFF = 0.786  # of the roll, where a stone's left edge has passed the climber at the foot
 FOOT_CLEAR = 70    # the stage x left of which no stone comes (the foot's climber ends at 64)
+# While a stone rests, and rolls, above the top of the path it lies under the play bar: unseen
+# there, it comes into sight under the bar (a player saw a stone's half drawn under the bar). Only
+# what is drawn: the trap's test finds the stone where it lies, seen or not.
+BAR_FOOT = 42
 for k, (frames, rest) in {1: (99, 50), 2: (60, 12)}.items():
     # stone1 rolls by its own timeline; stone2 by its wait on frame 1.
     w(f"symbol Stone{k} frames={frames}{' autoplay=no' if k == 2 else ''}")
-    w("  place _ Boulder x=620 y=-40 noinput")
+    w("  place _ Boulder x=620 y=-40 alpha=0 noinput")
     for f in range(rest + 1, frames + 1):
         t = (f - rest) / (frames - rest)
         if t <= STONE_OFF:
-            w(f"    key {f} x={round(620 - 700 * t)} y={round(-40 + 412 * t)}")
+            y = round(-40 + 412 * t)
+            w(f"    key {f} x={round(620 - 700 * t)} y={y} alpha={0 if y < BAR_FOOT else 1}")
         else:
             # Over the edge: down beside the foot, fading, above the climb buttons.
             d = (t - STONE_OFF) / (1 - STONE_OFF)
@@ -792,12 +797,17 @@ level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 14, LAST, flyer="overlaps")
 
 RENDER_UNITS = level_art.RENDER_UNITS
-SHUT6_W, SHUT6_H = 150, 108
+# Wide and low, the sign beside the words: standing high under the door, the plate reached up over
+# the door's foot and down over the item-name plate at the stage's foot.
+SHUT6_W, SHUT6_H, SHUT6_GAP = 290, 68, 10
+SHUT6_RIGHT = 12  # past the door's middle, clear of the chest at its left
+ITEM_NAME_TOP = 442
 w(f"symbol ShutDoor6 autoplay=no shape=rect w={SHUT6_W} h={SHUT6_H} radius=8 fill=#2B2116 line=#F0D080 linewidth=2 "
   "alpha=0.94")
-level_art.room_sign(w, SIGN_OF["zoom35"], (SHUT6_W - 36) / 2, 6, 36, indent="  ")
-w("  place words Door6Words x=4 y=46 noinput")
-w(f"symbol Door6Words languages tag=Word autoplay=no shape=rect w={SHUT6_W - 8} h=58 radius=4 fill=#2B2116")
+level_art.room_sign(w, SIGN_OF["zoom35"], 6, (SHUT6_H - 36) / 2, 36, indent="  ")
+w("  place words Door6Words x=48 y=4 noinput")
+w(f"symbol Door6Words languages tag=Word autoplay=no shape=rect w={SHUT6_W - 54} h={SHUT6_H - 8} radius=4 "
+  "fill=#2B2116")
 for s, (clip, to) in DOORS.items():
     if s == 8:
         # main8's opens at a press anywhere on it, the pedestal's coin before it: a player who took
@@ -817,12 +827,13 @@ for s, (clip, to) in DOORS.items():
     if s == 6:
         # Shut, room 6's door says it is the way on and bears the sign of the lock that opens it:
         # a player went between rooms 6 and 7 and back, finding nothing new, the way on drawn as
-        # a door like any other. At the door's foot, on the floor before it: over its face, the
+        # a door like any other. On the floor before it, clear of its foot: over its face, the
         # plate hid the door it names.
         _, cy, k, high = level_art.render_clip_at(ART["main6"]["places"][clip])
-        x = round((RENDER_UNITS * k - SHUT6_W) / 2 / k, 1)
-        assert cy + high * k + 2 + SHUT6_H <= 480, "the plate stands on the stage"
-        w(f"  place shut6 ShutDoor6 x={x} y={round(high + 2 / k, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
+        x = round(((RENDER_UNITS * k - SHUT6_W) / 2 + SHUT6_RIGHT) / k, 1)
+        assert cy + high * k + SHUT6_GAP + SHUT6_H <= ITEM_NAME_TOP - 4, "the plate stands clear of the item name"
+        w(f"  place shut6 ShutDoor6 x={x} y={round(high + SHUT6_GAP / k, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
+          "span=1..1")
 w()
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
 # A way a solve opens is seen opening.

@@ -99,6 +99,23 @@ TEST_F(Level14Play, TheStonesRollPastTheClimberAtTheFoot) {
   EXPECT_TRUE(level()->trapLooping());
 }
 
+// A stone comes into sight only under the play bar: above it, it lay half drawn under the bar.
+TEST_F(Level14Play, AStoneComesIntoSightUnderThePlayBar) {
+  ASSERT_TRUE(enterTrap());
+  // The stone drawn in stone1 at its frame: resting and rolling on frame 57 its top lies under the
+  // bar; from frame 60 on all of it lies below.
+  auto drawnAt = [&](int frame) {
+    EXPECT_TRUE(
+        run("wait-until game1.gameMc.mount_trap.stone1 frame " + std::to_string(frame) + " within 4000"));
+    auto stone = level()->timeline().findQuiet("mount_trap.stone1");
+    auto* box = stone ? stone->asContainer() : nullptr;
+    return box && !box->children().empty() && box->children().front()->alpha() > 0;
+  };
+  EXPECT_FALSE(drawnAt(1));
+  EXPECT_FALSE(drawnAt(57));
+  EXPECT_TRUE(drawnAt(60));
+}
+
 TEST_F(Level14Play, AFallCountsOnceUntilTheTryButton) {
   ASSERT_TRUE(enterTrap());
   const std::string up =
