@@ -217,23 +217,33 @@ def puzzle(n, frames, labels, body, copy_body=None):
     R.clip(n, frames, labels, body, copy_body)
 
 
-def wheels(n, k):
+def wheels(n, k, opened=None):
     """Lock n's k wheels where its object's face has their slots: across a chest's front, or a
-    panel's middle."""
+    panel's middle. With `opened` (its code), the wheels it opened on instead, standing at that
+    code from the opening on: opened, a chest's slots stood blank, where other levels' opened
+    locks keep their code."""
     p = R.prop(n)
     step, places = plan.face_places("wheels", k, SIZES[p][0])
     kw = min(1.0, R.metres(n, step) * 0.92 / 34)
     z = CHEST_WHEELS if p == "chest" else MID["panel"]
     for i, (x, _) in enumerate(places):
         cx, cy = R.centred(n, x, z, 34, kw)
-        w(f"  place n{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+        at = f"x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f}"
+        if opened:
+            w(f"  place _ Wheel frame={opened[i]} stop {at} noinput span=2..10")
+        else:
+            w(f"  place n{i + 1} Wheel {at} span=1..1")
 
 
 # Code locks: wheels n1.. on frame 1, opening from "a1".
 for n, answer in LOCKS.items():
-    def body(n=n, k=len(answer)):
+    def body(n=n, k=len(answer), answer=answer):
         wheels(n, k)
         shown(n, f"zoom{n}", "2..10")
+        # A panel's opening lies over its wheels' row, where its reward lies: only a chest's front
+        # keeps its slots once open.
+        if R.prop(n) == "chest":
+            wheels(n, k, opened=answer)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 
@@ -390,6 +400,10 @@ w("symbol Lamp frames=2 autoplay=no shape=ellipse w=26 h=26 fill=#2B2116 line=#D
 w("  shape _ ellipse x=4 y=4 w=18 h=18 fill=#F2A33A noinput on=2")
 
 
+DIAL_ORDER = "5 3 2 6 4 1"  # the dial's positions in the order its scroll shows (the level's code)
+DIAL_LAST = int(DIAL_ORDER.split()[-1])  # the last, which opens the chest
+
+
 def p76(copy=False):
     # The dial's own parts stand on the scene's copy too: its code sets them there as up close.
     noinput = " noinput" if copy else ""
@@ -402,8 +416,16 @@ def p76(copy=False):
         w(f"  button btn1 x=196 y=120 w=60 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
 
 
-puzzle(76, 10, "", lambda: (laid(76, p76), shown(76, "zoom76", "2..10"), rewards(76, 10)),
-       lambda: (laid(76, lambda: p76(True)), shown(76, scene_of(76), "2..10"), rewards(76, 10)))
+def p76_open():
+    # Open, over the opened chest, the dial stands where it opened and every lamp is lit: its
+    # parts went blank as it opened.
+    w(f"  place _ Dial frame={DIAL_LAST} stop x=20 y=60 noinput span=2..10")
+    for k in range(6):
+        w(f"  place _ Lamp frame=2 stop x={64 + 30 * k} y=176 noinput span=2..10")
+
+
+puzzle(76, 10, "", lambda: (laid(76, p76), shown(76, "zoom76", "2..10"), laid(76, p76_open), rewards(76, 10)),
+       lambda: (laid(76, lambda: p76(True)), shown(76, scene_of(76), "2..10"), laid(76, p76_open), rewards(76, 10)))
 w()
 
 # The skippable boards: frame 1 the board, frame 2 solved.
@@ -569,7 +591,7 @@ w("  shape rib rect x=48 y=98 w=236 h=4 fill=#A8C878 noinput on=10")
 w("  shape _ rect x=80 y=78 w=140 h=44 radius=8 fill=#1E3A16 alpha=0.8 noinput on=10")
 w(f"  text clue x=20 y=70 w=260 h=60 size=22 bold align=center colour=#F4EED8 noinput on=10 \"{answer_of(21)}\"")
 paper("Scroll4", answer_of(20))
-paper("Scroll6", "5 3 2 6 4 1")
+paper("Scroll6", DIAL_ORDER)
 paper("Scroll7", answer_of(35))
 # {item: the item whose view holds it}: the box holds the palm leaf, the iceberg a diamond.
 INSIDE = {51: 12, 52: 36}
@@ -598,7 +620,8 @@ w()
 # beside the close-ups next to them. A copy whose dial or wheels would stand cut or under the strip
 # (room 9's dial, zoom76, at zoom75's edge) shows its state without them: the engine still turns
 # them, and their number there read as a turn of another code.
-NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place")
+# Nor the code an opened lock or dial keeps, which at a close-up's edge stood cut or under the strip.
+NOT_BESIDE = re.compile(r"\s+place (zoom\d+ Place|_ (Wheel|Dial|Lamp) frame=)")
 BESIDE = {z: R.neighbours(z, sorted(m for m in R.clips if R.changes(m))) for z in range(1, 96)}
 R.beside_copies(out, BESIDE, (0, 46, 724, 414), leave=NOT_BESIDE)
 w()

@@ -412,6 +412,31 @@ INSTANTIATE_TEST_SUITE_P(
       return testsupport::caseName(info.param.scene + " " + info.param.clip + " " + info.param.at);
     });
 
+// An opened chest keeps its code: its wheels stand at the code it opened on, its dial lit where it
+// opened (opened, its slots stood blank).
+TEST_F(Level14Play, AnOpenedChestKeepsItsCode) {
+  struct Case {
+    std::string view, flag, symbol;
+    std::vector<int> frames;
+  };
+  for (const Case& c : {Case{"zoom10", "puzzlesolved10", "Wheel", {3, 2, 6, 1}},
+                        Case{"zoom45", "puzzlesolved45", "Wheel", {5, 6, 2, 1, 3, 4}},
+                        Case{"zoom76", "puzzlesolved76", "Lamp", {2, 2, 2, 2, 2, 2}}}) {
+    SCOPED_TRACE(c.view);
+    g.app->runtime().dispatch([&] { save().set(c.flag); });
+    go(c.view);
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz" + c.view.substr(4) + " frame 10"));
+    auto* clip = level()->timeline().findQuiet("puz" + c.view.substr(4))->asContainer();
+    ASSERT_NE(clip, nullptr);
+    std::vector<int> shown;
+    for (const auto& child : clip->children())
+      if (auto* part = child->asClip();
+          part && part->visible() && part->symbol() && part->symbol()->name == c.symbol)
+        shown.push_back(part->currentFrame());
+    EXPECT_EQ(shown, c.frames);
+  }
+}
+
 // A close-up shows the neighbours its picture holds at its edge as their room shows them, and takes
 // no tap on them: opened chests stood shut and filled sockets empty beside the close-ups next to
 // them. Untouched and played through (main9's last door left shut: open, it ends the level).
