@@ -2,6 +2,7 @@
 """Level 14's art: the mountain temple, in its rendered rooms."""
 import re
 import sys
+from collections import Counter
 from functools import partial
 
 sys.path.insert(0, "packages")
@@ -637,6 +638,12 @@ for _r in sorted(set(ELSEWHERE.values())):
     w(f"symbol LockIn{_r} languages tag=Word autoplay=no shape=rect w={ELSEWHERE_W} h=30 radius=6 fill=#2B2116 "
       "alpha=0.85")
 GATE_W = 340
+# The codes two locks or panels share (room 2's sun chest and moon panel both open on 1 4 2 3): each
+# place that shows such a code says so, and that it is the code of the lock bearing its sign; a
+# player read the moon panel's code in room 4 and the bracelet's as one code for two locks.
+SHARED_CODES = {code for code, k in Counter(answer_of(n) for n in set(LOCKS) | set(TAPS) if n != 51).items() if k > 1}
+SHARED_W = 420
+w(f"symbol SharedCode languages tag=Word autoplay=no shape=rect w={SHARED_W} h=44 radius=6 fill=#2B2116 alpha=0.85")
 assert all(level_art.room_of(SPEC, f"zoom{b}") == level_art.room_of(SPEC, f"zoom{g}") for g, b in GATES.items())
 w(f"symbol GateWords languages tag=Word autoplay=no shape=rect w={GATE_W} h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol DialWords languages tag=Word autoplay=no shape=rect w=440 h=44 radius=6 fill=#2B2116 alpha=0.85")
@@ -785,6 +792,10 @@ for z in range(1, 96):
         level_art.view_clue(w, CLUES[z], box=(cx - 200, cy, 400))
         if z in ELSEWHERE:
             w(f"    place lockroom LockIn{ELSEWHERE[z]} x={cx - ELSEWHERE_W // 2} y={cy + 44} noinput")
+        if CLUES[z] in SHARED_CODES:
+            # Over the panel, under the play bar: under the code, the room of its lock fills the
+            # face's foot.
+            w(f"    place sharedcode SharedCode x={round(cx - SHARED_W / 2)} y=48 noinput")
     if z in GATES:
         # Under a sealed panel, what opens it: solved, the ball slide jumped to this panel by
         # itself, and a player could not tell why. (Its own sign stays the one of the lock its code
@@ -815,6 +826,8 @@ for i in range(1, 14):
     if i in INER:
         name, sym, x, y = INER[i]
         w(f"    place {name} {sym} x={x} y={y}{' noinput' if i == 1 else ''}")
+    if i == 1 and answer_of(4) in SHARED_CODES:   # the bracelet gives lock 4's code
+        w(f"    place sharedcode SharedCode x={400 - SHARED_W // 2} y=344 noinput")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 14, LAST, flyer="overlaps")
@@ -1103,6 +1116,25 @@ OWN_HOLES_WORDS = [
     "Varje diamant har sitt eget hål: släpps den var som helst på ringen, hamnar den i sitt.",
     "Her elmasın kendi deliği var: halkanın neresine bırakırsan bırak, kendi deliğine gider.",
     "Mỗi viên kim cương có lỗ riêng: thả ở đâu trên vòng, nó cũng vào lỗ của nó."]
+# Under a code two locks share: which of them it is for.
+SHARED_CODE_WORDS = [
+    "Two locks share these digits: this is the code of the lock with this sign.",
+    "قفلان يشتركان في هذه الأرقام: هذا رمز القفل الذي يحمل هذه العلامة.",
+    "To låse deler disse cifre: dette er koden til låsen med dette tegn.",
+    "Deux serrures partagent ces chiffres : voici le code de la serrure à ce signe.",
+    "Zwei Schlösser teilen diese Ziffern: Dies ist der Code des Schlosses mit diesem Zeichen.",
+    "Δύο κλειδαριές μοιράζονται αυτά τα ψηφία: αυτός είναι ο κωδικός της κλειδαριάς με αυτό το σημάδι.",
+    "Due serrature condividono queste cifre: questo è il codice della serratura con questo segno.",
+    "二つの錠がこの数字を共有している：これはこの印の錠の番号だ。",
+    "두 자물쇠가 이 숫자를 함께 써요: 이것은 이 표시가 있는 자물쇠의 번호예요.",
+    "Dua mangga berkongsi digit ini: ini kod mangga yang bertanda ini.",
+    "Dwa zamki mają te same cyfry: to kod zamka z tym znakiem.",
+    "Duas fechaduras partilham estes dígitos: este é o código da fechadura com este sinal.",
+    "У двух замков одни и те же цифры: это код замка с этим знаком.",
+    "Dos cerraduras comparten estas cifras: este es el código de la cerradura con este signo.",
+    "Två lås delar dessa siffror: det här är koden till låset med det här tecknet.",
+    "İki kilit bu rakamları paylaşıyor: bu, bu işaretli kilidin kodu.",
+    "Hai ổ khóa dùng chung các chữ số này: đây là mã của ổ khóa có dấu này."]
 # Board 62's rule: a piece moves to a free place beside it; any other tap lets it go.
 RULE62 = ["Tap a piece, then a free place beside it: any other tap lets the piece go.",
           "انقر قطعة ثم مكانًا فارغًا بجانبها: أي نقرة أخرى تُفلت القطعة.",
@@ -1133,7 +1165,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, "OwnHoles": OWN_HOLES_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, "OwnHoles": OWN_HOLES_WORDS, "SharedCode": SHARED_CODE_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
                                     "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
                                     **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
                                        for r in sorted(set(ELSEWHERE.values()))}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
