@@ -875,7 +875,11 @@ level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zo
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 14, locks=True, shut=[(f"main{s}", clip) for s, (clip, _) in DOORS.items() if s != 8])
+# A close-up that holds nothing refuses an item let go on its object too, as it answers a tap there:
+# a player dragged items onto room 5's pictures and met nothing (room 9's key carving says where
+# the key goes instead).
+level_art.refusal_signs(out, SPEC, 14, locks=True, shut=[(f"main{s}", clip) for s, (clip, _) in DOORS.items() if s != 8],
+                        places=[(f"zoom{z}", "bare") for z in sorted(BARE) if z != KEY_CARVING])
 # The shut doors of rooms 2, 5 and 9 say at a tap what opens them, in place of the kit's "opens
 # later" (room 6's plate names its lock already): told only that, a player waited for them.
 SHUT_W, SHUT_H = 300, 56
@@ -1069,14 +1073,7 @@ SHUT_WORDS = {
         "Stängd: en nyckel i den lilla panelen med ögontecknet öppnar den.", "Kapalı: göz işaretli küçük panoya konan anahtar onu açar.",
         "Đóng: chìa khóa đặt vào tấm nhỏ có dấu con mắt sẽ mở nó."]}
 # What a close-up that holds nothing says at a tap on its object.
-BARE_WORDS = ["Nothing to take or use here.", "لا شيء هنا لتأخذه أو تستعمله.", "Intet at tage eller bruge her.",
-              "Rien à prendre ni à utiliser ici.", "Hier gibt es nichts zu nehmen oder zu benutzen.",
-              "Τίποτα εδώ για να πάρεις ή να χρησιμοποιήσεις.", "Niente da prendere o usare qui.",
-              "ここには取るものも使うものもない。", "여기에는 가져가거나 쓸 것이 없어요.",
-              "Tiada apa untuk diambil atau digunakan di sini.", "Nic tu do wzięcia ani użycia.",
-              "Nada para pegar ou usar aqui.", "Здесь нечего взять или использовать.",
-              "Aquí no hay nada que tomar ni usar.", "Inget att ta eller använda här.",
-              "Burada alınacak ya da kullanılacak bir şey yok.", "Ở đây không có gì để lấy hay dùng."]
+BARE_WORDS = caption_blocks.NOTHING_HERE
 # The key carving of room 9 (zoom84) is no place of the key: a player dragged the key there. At a
 # tap up close and at a drop there or on it in its room, it says where the key goes.
 KEY_CARVING_WORDS = [
