@@ -2,6 +2,7 @@
 """Level 14's art: the mountain temple, in its rendered rooms."""
 import re
 import sys
+from collections import Counter
 from functools import partial
 
 sys.path.insert(0, "packages")
@@ -217,23 +218,33 @@ def puzzle(n, frames, labels, body, copy_body=None):
     R.clip(n, frames, labels, body, copy_body)
 
 
-def wheels(n, k):
+def wheels(n, k, opened=None):
     """Lock n's k wheels where its object's face has their slots: across a chest's front, or a
-    panel's middle."""
+    panel's middle. With `opened` (its code), the wheels it opened on instead, standing at that
+    code from the opening on: opened, a chest's slots stood blank, where other levels' opened
+    locks keep their code."""
     p = R.prop(n)
     step, places = plan.face_places("wheels", k, SIZES[p][0])
     kw = min(1.0, R.metres(n, step) * 0.92 / 34)
     z = CHEST_WHEELS if p == "chest" else MID["panel"]
     for i, (x, _) in enumerate(places):
         cx, cy = R.centred(n, x, z, 34, kw)
-        w(f"  place n{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+        at = f"x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f}"
+        if opened:
+            w(f"  place _ Wheel frame={opened[i]} stop {at} noinput span=2..10")
+        else:
+            w(f"  place n{i + 1} Wheel {at} span=1..1")
 
 
 # Code locks: wheels n1.. on frame 1, opening from "a1".
 for n, answer in LOCKS.items():
-    def body(n=n, k=len(answer)):
+    def body(n=n, k=len(answer), answer=answer):
         wheels(n, k)
         shown(n, f"zoom{n}", "2..10")
+        # A panel's opening lies over its wheels' row, where its reward lies: only a chest's front
+        # keeps its slots once open.
+        if R.prop(n) == "chest":
+            wheels(n, k, opened=answer)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 
@@ -390,6 +401,10 @@ w("symbol Lamp frames=2 autoplay=no shape=ellipse w=26 h=26 fill=#2B2116 line=#D
 w("  shape _ ellipse x=4 y=4 w=18 h=18 fill=#F2A33A noinput on=2")
 
 
+DIAL_ORDER = "5 3 2 6 4 1"  # the dial's positions in the order its scroll shows (the level's code)
+DIAL_LAST = int(DIAL_ORDER.split()[-1])  # the last, which opens the chest
+
+
 def p76(copy=False):
     # The dial's own parts stand on the scene's copy too: its code sets them there as up close.
     noinput = " noinput" if copy else ""
@@ -402,8 +417,16 @@ def p76(copy=False):
         w(f"  button btn1 x=196 y=120 w=60 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
 
 
-puzzle(76, 10, "", lambda: (laid(76, p76), shown(76, "zoom76", "2..10"), rewards(76, 10)),
-       lambda: (laid(76, lambda: p76(True)), shown(76, scene_of(76), "2..10"), rewards(76, 10)))
+def p76_open():
+    # Open, over the opened chest, the dial stands where it opened and every lamp is lit: its
+    # parts went blank as it opened.
+    w(f"  place _ Dial frame={DIAL_LAST} stop x=20 y=60 noinput span=2..10")
+    for k in range(6):
+        w(f"  place _ Lamp frame=2 stop x={64 + 30 * k} y=176 noinput span=2..10")
+
+
+puzzle(76, 10, "", lambda: (laid(76, p76), shown(76, "zoom76", "2..10"), laid(76, p76_open), rewards(76, 10)),
+       lambda: (laid(76, lambda: p76(True)), shown(76, scene_of(76), "2..10"), laid(76, p76_open), rewards(76, 10)))
 w()
 
 # The skippable boards: frame 1 the board, frame 2 solved.
@@ -456,6 +479,12 @@ w(f"symbol BareWords languages tag=Word autoplay=no shape=rect w={BARE_W} h={BAR
 KEY_W, KEY_H = 320, 64
 w(f"symbol KeyCarving languages tag=Word autoplay=no shape=rect w={KEY_W} h={KEY_H} radius=8 fill=#2B2116 "
   "line=#F0D080 linewidth=2 alpha=0.94")
+# Room 4's ring of four holes: each diamond has its own hole, which it goes into wherever it is
+# let go on the ring; said at a tap on the ring, over it: a player dropped one on the top hole and
+# saw it set in the bottom one.
+OWN_HOLES = {12}
+w(f"symbol OwnHoles languages tag=Word autoplay=no shape=rect w={KEY_W} h={KEY_H} radius=8 fill=#2B2116 "
+  "line=#F0D080 linewidth=2 alpha=0.94")
 w()
 
 # The mountain trap: the climber's eight stands up the path, two stones rolling down it.
@@ -480,14 +509,19 @@ w(f"symbol Boulder autoplay=no shape=ellipse w=48 h=48 {ROCK}")
 # while still reading the rule, before his first press.
 STONE_OFF = 0.786  # of the roll, where a stone's left edge has passed the climber at the foot
 FOOT_CLEAR = 70    # the stage x left of which no stone comes (the foot's climber ends at 64)
+# While a stone rests, and rolls, above the top of the path it lies under the play bar: unseen
+# there, it comes into sight under the bar (a player saw a stone's half drawn under the bar). Only
+# what is drawn: the trap's test finds the stone where it lies, seen or not.
+BAR_FOOT = 42
 for k, (frames, rest) in {1: (99, 50), 2: (60, 12)}.items():
     # stone1 rolls by its own timeline; stone2 by its wait on frame 1.
     w(f"symbol Stone{k} frames={frames}{' autoplay=no' if k == 2 else ''}")
-    w("  place _ Boulder x=620 y=-40 noinput")
+    w("  place _ Boulder x=620 y=-40 alpha=0 noinput")
     for f in range(rest + 1, frames + 1):
         t = (f - rest) / (frames - rest)
         if t <= STONE_OFF:
-            w(f"    key {f} x={round(620 - 700 * t)} y={round(-40 + 412 * t)}")
+            y = round(-40 + 412 * t)
+            w(f"    key {f} x={round(620 - 700 * t)} y={y} alpha={0 if y < BAR_FOOT else 1}")
         else:
             # Over the edge: down beside the foot, fading, above the climb buttons.
             d = (t - STONE_OFF) / (1 - STONE_OFF)
@@ -558,7 +592,7 @@ w("  shape rib rect x=48 y=98 w=236 h=4 fill=#A8C878 noinput on=10")
 w("  shape _ rect x=80 y=78 w=140 h=44 radius=8 fill=#1E3A16 alpha=0.8 noinput on=10")
 w(f"  text clue x=20 y=70 w=260 h=60 size=22 bold align=center colour=#F4EED8 noinput on=10 \"{answer_of(21)}\"")
 paper("Scroll4", answer_of(20))
-paper("Scroll6", "5 3 2 6 4 1")
+paper("Scroll6", DIAL_ORDER)
 paper("Scroll7", answer_of(35))
 # {item: the item whose view holds it}: the box holds the palm leaf, the iceberg a diamond.
 INSIDE = {51: 12, 52: 36}
@@ -587,7 +621,8 @@ w()
 # beside the close-ups next to them. A copy whose dial or wheels would stand cut or under the strip
 # (room 9's dial, zoom76, at zoom75's edge) shows its state without them: the engine still turns
 # them, and their number there read as a turn of another code.
-NOT_BESIDE = re.compile(r"\s+place zoom\d+ Place")
+# Nor the code an opened lock or dial keeps, which at a close-up's edge stood cut or under the strip.
+NOT_BESIDE = re.compile(r"\s+place (zoom\d+ Place|_ (Wheel|Dial|Lamp) frame=)")
 BESIDE = {z: R.neighbours(z, sorted(m for m in R.clips if R.changes(m))) for z in range(1, 96)}
 R.beside_copies(out, BESIDE, (0, 46, 724, 414), leave=NOT_BESIDE)
 w()
@@ -603,6 +638,12 @@ for _r in sorted(set(ELSEWHERE.values())):
     w(f"symbol LockIn{_r} languages tag=Word autoplay=no shape=rect w={ELSEWHERE_W} h=30 radius=6 fill=#2B2116 "
       "alpha=0.85")
 GATE_W = 340
+# The codes two locks or panels share (room 2's sun chest and moon panel both open on 1 4 2 3): each
+# place that shows such a code says so, and that it is the code of the lock bearing its sign; a
+# player read the moon panel's code in room 4 and the bracelet's as one code for two locks.
+SHARED_CODES = {code for code, k in Counter(answer_of(n) for n in set(LOCKS) | set(TAPS) if n != 51).items() if k > 1}
+SHARED_W = 420
+w(f"symbol SharedCode languages tag=Word autoplay=no shape=rect w={SHARED_W} h=44 radius=6 fill=#2B2116 alpha=0.85")
 assert all(level_art.room_of(SPEC, f"zoom{b}") == level_art.room_of(SPEC, f"zoom{g}") for g, b in GATES.items())
 w(f"symbol GateWords languages tag=Word autoplay=no shape=rect w={GATE_W} h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol DialWords languages tag=Word autoplay=no shape=rect w=440 h=44 radius=6 fill=#2B2116 alpha=0.85")
@@ -696,6 +737,10 @@ for z in range(1, 96):
         if 0 <= sx and sx + d <= 720 and 50 <= sy and sy + d <= 410:
             level_art.room_sign(w, SIGN_OF[other], sx, sy, d)
     x, y, bw, bh = box = R.box(z)
+    if z in OWN_HOLES:
+        # The ring takes a tap under its clip, which paints nothing there, and answers it
+        # (ring<z>_waiting, the level's code): a player's taps on its holes met nothing.
+        w(f"    place ring{z} Place x={round(x)} y={round(y)} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
     if z in BARE:
         # Its object takes a tap, under the Back button, and answers it (bare_waiting, last).
         w(f"    place bare Place x={round(x)} y={round(y)} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
@@ -747,6 +792,10 @@ for z in range(1, 96):
         level_art.view_clue(w, CLUES[z], box=(cx - 200, cy, 400))
         if z in ELSEWHERE:
             w(f"    place lockroom LockIn{ELSEWHERE[z]} x={cx - ELSEWHERE_W // 2} y={cy + 44} noinput")
+        if CLUES[z] in SHARED_CODES:
+            # Over the panel, under the play bar: under the code, the room of its lock fills the
+            # face's foot.
+            w(f"    place sharedcode SharedCode x={round(cx - SHARED_W / 2)} y=48 noinput")
     if z in GATES:
         # Under a sealed panel, what opens it: solved, the ball slide jumped to this panel by
         # itself, and a player could not tell why. (Its own sign stays the one of the lock its code
@@ -756,6 +805,10 @@ for z in range(1, 96):
     if z == 76:
         # What the dial asks, under the chest: a single dial and six lamps said nothing of it.
         w("    place dialwords DialWords x=190 y=418 noinput")
+    if z in OWN_HOLES:
+        # Above the ring, clear of its holes and what is set in them.
+        w(f"    place ring{z}_waiting OwnHoles x={round(x + bw / 2 - KEY_W / 2)} y={round(max(46, y - KEY_H - 6))} "
+          "hidden noinput")
     if z in BARE:
         sym, sw, sh = ("KeyCarving", KEY_W, KEY_H) if z == KEY_CARVING else ("BareWords", BARE_W, BARE_H)
         bx = round(min(max(x + bw / 2 - sw / 2, 6), 724 - sw))
@@ -773,17 +826,24 @@ for i in range(1, 14):
     if i in INER:
         name, sym, x, y = INER[i]
         w(f"    place {name} {sym} x={x} y={y}{' noinput' if i == 1 else ''}")
+    if i == 1 and answer_of(4) in SHARED_CODES:   # the bracelet gives lock 4's code
+        w(f"    place sharedcode SharedCode x={400 - SHARED_W // 2} y=344 noinput")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 14, LAST, flyer="overlaps")
 
 RENDER_UNITS = level_art.RENDER_UNITS
-SHUT6_W, SHUT6_H = 150, 108
+# Wide and low, the sign beside the words: standing high under the door, the plate reached up over
+# the door's foot and down over the item-name plate at the stage's foot.
+SHUT6_W, SHUT6_H, SHUT6_GAP = 290, 68, 10
+SHUT6_RIGHT = 12  # past the door's middle, clear of the chest at its left
+ITEM_NAME_TOP = 442
 w(f"symbol ShutDoor6 autoplay=no shape=rect w={SHUT6_W} h={SHUT6_H} radius=8 fill=#2B2116 line=#F0D080 linewidth=2 "
   "alpha=0.94")
-level_art.room_sign(w, SIGN_OF["zoom35"], (SHUT6_W - 36) / 2, 6, 36, indent="  ")
-w("  place words Door6Words x=4 y=46 noinput")
-w(f"symbol Door6Words languages tag=Word autoplay=no shape=rect w={SHUT6_W - 8} h=58 radius=4 fill=#2B2116")
+level_art.room_sign(w, SIGN_OF["zoom35"], 6, (SHUT6_H - 36) / 2, 36, indent="  ")
+w("  place words Door6Words x=48 y=4 noinput")
+w(f"symbol Door6Words languages tag=Word autoplay=no shape=rect w={SHUT6_W - 54} h={SHUT6_H - 8} radius=4 "
+  "fill=#2B2116")
 for s, (clip, to) in DOORS.items():
     if s == 8:
         # main8's opens at a press anywhere on it, the pedestal's coin before it: a player who took
@@ -803,18 +863,23 @@ for s, (clip, to) in DOORS.items():
     if s == 6:
         # Shut, room 6's door says it is the way on and bears the sign of the lock that opens it:
         # a player went between rooms 6 and 7 and back, finding nothing new, the way on drawn as
-        # a door like any other. At the door's foot, on the floor before it: over its face, the
+        # a door like any other. On the floor before it, clear of its foot: over its face, the
         # plate hid the door it names.
         _, cy, k, high = level_art.render_clip_at(ART["main6"]["places"][clip])
-        x = round((RENDER_UNITS * k - SHUT6_W) / 2 / k, 1)
-        assert cy + high * k + 2 + SHUT6_H <= 480, "the plate stands on the stage"
-        w(f"  place shut6 ShutDoor6 x={x} y={round(high + 2 / k, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
+        x = round(((RENDER_UNITS * k - SHUT6_W) / 2 + SHUT6_RIGHT) / k, 1)
+        assert cy + high * k + SHUT6_GAP + SHUT6_H <= ITEM_NAME_TOP - 4, "the plate stands clear of the item name"
+        w(f"  place shut6 ShutDoor6 x={x} y={round(high + SHUT6_GAP / k, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
+          "span=1..1")
 w()
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 14, locks=True, shut=[(f"main{s}", clip) for s, (clip, _) in DOORS.items() if s != 8])
+# A close-up that holds nothing refuses an item let go on its object too, as it answers a tap there:
+# a player dragged items onto room 5's pictures and met nothing (room 9's key carving says where
+# the key goes instead).
+level_art.refusal_signs(out, SPEC, 14, locks=True, shut=[(f"main{s}", clip) for s, (clip, _) in DOORS.items() if s != 8],
+                        places=[(f"zoom{z}", "bare") for z in sorted(BARE) if z != KEY_CARVING])
 # The shut doors of rooms 2, 5 and 9 say at a tap what opens them, in place of the kit's "opens
 # later" (room 6's plate names its lock already): told only that, a player waited for them.
 SHUT_W, SHUT_H = 300, 56
@@ -1008,14 +1073,7 @@ SHUT_WORDS = {
         "Stängd: en nyckel i den lilla panelen med ögontecknet öppnar den.", "Kapalı: göz işaretli küçük panoya konan anahtar onu açar.",
         "Đóng: chìa khóa đặt vào tấm nhỏ có dấu con mắt sẽ mở nó."]}
 # What a close-up that holds nothing says at a tap on its object.
-BARE_WORDS = ["Nothing to take or use here.", "لا شيء هنا لتأخذه أو تستعمله.", "Intet at tage eller bruge her.",
-              "Rien à prendre ni à utiliser ici.", "Hier gibt es nichts zu nehmen oder zu benutzen.",
-              "Τίποτα εδώ για να πάρεις ή να χρησιμοποιήσεις.", "Niente da prendere o usare qui.",
-              "ここには取るものも使うものもない。", "여기에는 가져가거나 쓸 것이 없어요.",
-              "Tiada apa untuk diambil atau digunakan di sini.", "Nic tu do wzięcia ani użycia.",
-              "Nada para pegar ou usar aqui.", "Здесь нечего взять или использовать.",
-              "Aquí no hay nada que tomar ni usar.", "Inget att ta eller använda här.",
-              "Burada alınacak ya da kullanılacak bir şey yok.", "Ở đây không có gì để lấy hay dùng."]
+BARE_WORDS = caption_blocks.NOTHING_HERE
 # The key carving of room 9 (zoom84) is no place of the key: a player dragged the key there. At a
 # tap up close and at a drop there or on it in its room, it says where the key goes.
 KEY_CARVING_WORDS = [
@@ -1036,6 +1094,44 @@ KEY_CARVING_WORDS = [
     "Bara en ristning: nyckeln ska i den lilla panelen med ögontecknet, uppe till vänster om den.",
     "Yalnızca bir oyma: anahtar onun sol üstündeki göz işaretli küçük panoya konur.",
     "Chỉ là hình chạm khắc: chìa khóa đặt vào tấm nhỏ có dấu con mắt, phía trên bên trái nó."]
+# Room 4's ring: each diamond goes into its own hole.
+OWN_HOLES_WORDS = [
+    "Each diamond has a hole of its own: let go anywhere on the ring, it goes into that hole.",
+    "لكل ماسة ثقبها الخاص: أينما أفلتّها على الحلقة، تذهب إلى ثقبها.",
+    "Hver diamant har sit eget hul: slippes den hvor som helst på ringen, går den i sit hul.",
+    "Chaque diamant a son propre trou : lâché n'importe où sur l'anneau, il va dans le sien.",
+    "Jeder Diamant hat sein eigenes Loch: Irgendwo auf dem Ring losgelassen, geht er in seines.",
+    "Κάθε διαμάντι έχει τη δική του τρύπα: όπου κι αν το αφήσεις στον δακτύλιο, πάει στη δική του.",
+    "Ogni diamante ha il suo foro: lasciato ovunque sull'anello, va nel proprio.",
+    "ダイヤにはそれぞれ自分の穴がある：輪のどこに置いても、その穴に入る。",
+    "다이아몬드마다 제 구멍이 있어요: 고리 어디에 놓아도 제 구멍으로 들어가요.",
+    "Setiap berlian ada lubangnya sendiri: dilepaskan di mana-mana pada cincin, ia masuk ke lubangnya.",
+    "Każdy diament ma własny otwór: upuszczony gdziekolwiek na pierścieniu, trafia do swojego.",
+    "Cada diamante tem o seu próprio furo: solto em qualquer ponto do anel, vai para o seu.",
+    "У каждого алмаза своё отверстие: где бы его ни отпустить на кольце, он встанет в своё.",
+    "Cada diamante tiene su propio agujero: suelto en cualquier parte del anillo, va al suyo.",
+    "Varje diamant har sitt eget hål: släpps den var som helst på ringen, hamnar den i sitt.",
+    "Her elmasın kendi deliği var: halkanın neresine bırakırsan bırak, kendi deliğine gider.",
+    "Mỗi viên kim cương có lỗ riêng: thả ở đâu trên vòng, nó cũng vào lỗ của nó."]
+# Under a code two locks share: which of them it is for.
+SHARED_CODE_WORDS = [
+    "Two locks share these digits: this is the code of the lock with this sign.",
+    "قفلان يشتركان في هذه الأرقام: هذا رمز القفل الذي يحمل هذه العلامة.",
+    "To låse deler disse cifre: dette er koden til låsen med dette tegn.",
+    "Deux serrures partagent ces chiffres : voici le code de la serrure à ce signe.",
+    "Zwei Schlösser teilen diese Ziffern: Dies ist der Code des Schlosses mit diesem Zeichen.",
+    "Δύο κλειδαριές μοιράζονται αυτά τα ψηφία: αυτός είναι ο κωδικός της κλειδαριάς με αυτό το σημάδι.",
+    "Due serrature condividono queste cifre: questo è il codice della serratura con questo segno.",
+    "二つの錠がこの数字を共有している：これはこの印の錠の番号だ。",
+    "두 자물쇠가 이 숫자를 함께 써요: 이것은 이 표시가 있는 자물쇠의 번호예요.",
+    "Dua mangga berkongsi digit ini: ini kod mangga yang bertanda ini.",
+    "Dwa zamki mają te same cyfry: to kod zamka z tym znakiem.",
+    "Duas fechaduras partilham estes dígitos: este é o código da fechadura com este sinal.",
+    "У двух замков одни и те же цифры: это код замка с этим знаком.",
+    "Dos cerraduras comparten estas cifras: este es el código de la cerradura con este signo.",
+    "Två lås delar dessa siffror: det här är koden till låset med det här tecknet.",
+    "İki kilit bu rakamları paylaşıyor: bu, bu işaretli kilidin kodu.",
+    "Hai ổ khóa dùng chung các chữ số này: đây là mã của ổ khóa có dấu này."]
 # Board 62's rule: a piece moves to a free place beside it; any other tap lets it go.
 RULE62 = ["Tap a piece, then a free place beside it: any other tap lets the piece go.",
           "انقر قطعة ثم مكانًا فارغًا بجانبها: أي نقرة أخرى تُفلت القطعة.",
@@ -1066,7 +1162,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, "OwnHoles": OWN_HOLES_WORDS, "SharedCode": SHARED_CODE_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
                                     "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
                                     **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
                                        for r in sorted(set(ELSEWHERE.values()))}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))

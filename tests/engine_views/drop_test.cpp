@@ -436,6 +436,33 @@ TEST_F(ViewsTest, ARefusedDropsSignStandsWhereTheItemWasLetGo) {
   }
 }
 
+// A refusal answers every refused drop alike: one let go while the sign of the one before still
+// shows moves it there and shows it its whole time (it met nothing); a drop taken then takes the
+// sign down, which stood over the item just placed and read as its refusal.
+TEST_F(ViewsTest, ARefusalAnswersEveryRefusedDropAndNeverOutstaysATakenOne) {
+  resume(savedRecord("zoom1", {{1, holding(7)}, {2, holding(5)}}));
+  auto sign = tl().child("puz1_refused");
+  ASSERT_TRUE(sign);
+  const platform::Point first{112, 262}, second{208, 338};
+  dragSlot(1, first);
+  ASSERT_TRUE(sign->visible());
+  rt.advanceMs(engine::REFUSED_MS / 2);
+  dragSlot(1, second);
+  ASSERT_TRUE(sign->visible());
+  EXPECT_NEAR(centre(*sign).x, second.x, 1);
+  EXPECT_NEAR(centre(*sign).y, second.y, 1);
+  rt.advanceMs(engine::REFUSED_MS / 2 + 200);
+  EXPECT_TRUE(sign->visible()) << "the first drop's time is not the second's";
+  rt.advanceMs(engine::REFUSED_MS / 2);
+  EXPECT_FALSE(sign->visible());
+
+  dragSlot(1, first);
+  ASSERT_TRUE(sign->visible());
+  dragSlotOnto(strip().slotWithItem(5), "puz1");
+  ASSERT_TRUE(save().flag("puz1_hit"));
+  EXPECT_FALSE(sign->visible()) << "taken down by the drop taken";
+}
+
 // A sign wider than the room left of where the item was let go (its words beside its disc) still
 // stands whole on the stage, at the height it was let go: cut by the stage's edge its words read
 // as broken.

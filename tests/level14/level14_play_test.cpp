@@ -99,6 +99,23 @@ TEST_F(Level14Play, TheStonesRollPastTheClimberAtTheFoot) {
   EXPECT_TRUE(level()->trapLooping());
 }
 
+// A stone comes into sight only under the play bar: above it, it lay half drawn under the bar.
+TEST_F(Level14Play, AStoneComesIntoSightUnderThePlayBar) {
+  ASSERT_TRUE(enterTrap());
+  // The stone drawn in stone1 at its frame: resting and rolling on frame 57 its top lies under the
+  // bar; from frame 60 on all of it lies below.
+  auto drawnAt = [&](int frame) {
+    EXPECT_TRUE(
+        run("wait-until game1.gameMc.mount_trap.stone1 frame " + std::to_string(frame) + " within 4000"));
+    auto stone = level()->timeline().findQuiet("mount_trap.stone1");
+    auto* box = stone ? stone->asContainer() : nullptr;
+    return box && !box->children().empty() && box->children().front()->alpha() > 0;
+  };
+  EXPECT_FALSE(drawnAt(1));
+  EXPECT_FALSE(drawnAt(57));
+  EXPECT_TRUE(drawnAt(60));
+}
+
 TEST_F(Level14Play, AFallCountsOnceUntilTheTryButton) {
   ASSERT_TRUE(enterTrap());
   const std::string up =
@@ -394,6 +411,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return testsupport::caseName(info.param.scene + " " + info.param.clip + " " + info.param.at);
     });
+
+// An opened chest keeps its code: its wheels stand at the code it opened on, its dial lit where it
+// opened (opened, its slots stood blank).
+TEST_F(Level14Play, AnOpenedChestKeepsItsCode) {
+  struct Case {
+    std::string view, flag, symbol;
+    std::vector<int> frames;
+  };
+  for (const Case& c : {Case{"zoom10", "puzzlesolved10", "Wheel", {3, 2, 6, 1}},
+                        Case{"zoom45", "puzzlesolved45", "Wheel", {5, 6, 2, 1, 3, 4}},
+                        Case{"zoom76", "puzzlesolved76", "Lamp", {2, 2, 2, 2, 2, 2}}}) {
+    SCOPED_TRACE(c.view);
+    g.app->runtime().dispatch([&] { save().set(c.flag); });
+    go(c.view);
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz" + c.view.substr(4) + " frame 10"));
+    auto* clip = level()->timeline().findQuiet("puz" + c.view.substr(4))->asContainer();
+    ASSERT_NE(clip, nullptr);
+    std::vector<int> shown;
+    for (const auto& child : clip->children())
+      if (auto* part = child->asClip();
+          part && part->visible() && part->symbol() && part->symbol()->name == c.symbol)
+        shown.push_back(part->currentFrame());
+    EXPECT_EQ(shown, c.frames);
+  }
+}
 
 // A close-up shows the neighbours its picture holds at its edge as their room shows them, and takes
 // no tap on them: opened chests stood shut and filled sockets empty beside the close-ups next to

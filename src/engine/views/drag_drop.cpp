@@ -143,6 +143,9 @@ void DragDrop::upFun() {
     for (const auto& r : rules) taken = tryRule(r, k, item) || taken;
     for (auto& t : sockets) taken = trySockets(t, k, item) || taken;
     const std::string here = level_.timeline().currentLabel();
+    // Taken, it stands where a refusal sign may still show from a drop just before: over the item
+    // just placed, that sign read as this drop refused.
+    if (taken) takeDownRefusal();
     if (upFunCode) upFunCode(item, *slot);
     // The level's own code may have taken it too: then the slot holds it no more, or is hidden; or
     // it may have moved on to another view.
@@ -178,7 +181,9 @@ void DragDrop::showRefused(int k) {
     targets.insert(target);
     auto t = tl.findQuiet(target);
     auto sign = t ? tl.findQuiet(target + REFUSED_SIGN) : nullptr;
-    if (!sign || sign->visible() || !overlaps(*t, hitChild, k)) return;
+    // Still shown from a drop just before, it answers this one as well, where this one was let go:
+    // a second refusal within its time met nothing.
+    if (!sign || !overlaps(*t, hitChild, k)) return;
     wordRefusal(*sign, target);
     // Where the item was let go: over the middle of a large target the sign stood far from a drop
     // on its edge, and went unseen.
@@ -194,7 +199,7 @@ void DragDrop::showRefused(int k) {
   for (const auto& place : places) {
     if (!place || place->name().empty() || targets.count(place->name()) || !place->visible()) continue;
     auto sign = tl.findQuiet(place->name() + REFUSED_SIGN);
-    if (!sign || sign->visible() || !overlaps(*place, "", k)) continue;
+    if (!sign || !overlaps(*place, "", k)) continue;
     flashSign(sign, views_.strip.slot(k).get());
     return;
   }
@@ -228,11 +233,23 @@ void DragDrop::flashSign(const platform::DisplayPtr& sign, const platform::Displ
     const platform::Point o = parent->globalToLocal({0, 0}), d = parent->globalToLocal({dx, dy});
     sign->setPosition(sign->x() + d.x - o.x, sign->y() + d.y - o.y);
   }
+  // One refusal shows at a time, each for its whole time: the hide of an earlier one leaves a
+  // later one alone.
+  if (auto was = flashed_.lock(); was && was != sign) was->setVisible(false);
   sign->setVisible(true);
+  flashed_ = sign;
+  const uint64_t flash = ++flashes_;
   std::weak_ptr<platform::DisplayObject> weak = sign;
-  views_.laterWhileShown(REFUSED_MS, [weak] {
+  views_.laterWhileShown(REFUSED_MS, [this, weak, flash] {
+    if (flash != flashes_) return;
     if (auto s = weak.lock()) s->setVisible(false);
   });
+}
+
+void DragDrop::takeDownRefusal() {
+  if (auto was = flashed_.lock()) was->setVisible(false);
+  flashed_.reset();
+  ++flashes_;
 }
 
 std::vector<std::pair<std::string, std::string>> DragDrop::targetsTaking(int item) const {

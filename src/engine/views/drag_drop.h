@@ -1,7 +1,9 @@
 #pragma once
 // Pressing, dragging and releasing strip items: examine items open their item view; other items
 // follow the pointer and on release the level's drop rules and socket targets are tried.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,8 +97,11 @@ class DragDrop {
   // leads into no close-up under it.
   std::vector<std::string> roomCovers;
   // Shows `sign` for REFUSED_MS; over the middle of `at` when given (where an item was let go, which
-  // is where the player looks).
+  // is where the player looks). Shown again while it shows, it moves there and its time starts
+  // afresh; a sign flashed before it is taken down.
   void flashSign(const platform::DisplayPtr& sign, const platform::DisplayObject* at);
+  // Hides the sign flashSign shows now, if any (a drop taken after a refused one).
+  void takeDownRefusal();
 
   // Shows the filled sockets' clips of the targets and their copies on `label`, and hides the
   // others (a fresh arrival rebuilds them as the art draws them).
@@ -125,6 +130,8 @@ class DragDrop {
   bool clicked_ = false;
   bool dragging_ = false;
   int held_ = 0;
+  std::weak_ptr<platform::DisplayObject> flashed_;
+  uint64_t flashes_ = 0;
 };
 
 }  // namespace engine

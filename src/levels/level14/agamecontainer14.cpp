@@ -102,6 +102,9 @@ Agamecontainer14::Agamecontainer14() {
   // room 3's met a tap with nothing, and a player took every door for one that opens by itself.
   for (const auto& [view, door, flag] : SHUT_DOORS)
     views().waiting.push_back({view, door, [this, flag = flag] { return !sharedobj.flag(flag); }});
+  // Room 4's ring answers a tap while it waits: each diamond goes into its own hole, wherever it is
+  // let go on the ring, and a player who dropped one on the top hole saw it set in the bottom one.
+  views().waiting.push_back({"zoom12", "ring12", [this] { return views().drops.waitsForItem("puz12"); }});
   // The close-ups that hold nothing answer a tap on their object with their sign.
   for (int z : BARE) views().waiting.push_back({n("zoom", z), "bare", [] { return true; }});
   apply(std::move(spec));
