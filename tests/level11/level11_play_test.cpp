@@ -32,6 +32,14 @@ class Level11Play : public ::testing::Test {
     g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
   }
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // The alpha of the timeline's child `name` (-1 when there is none).
+  double alphaOf(const std::string& name) {
+    double a = -1;
+    g.app->runtime().dispatch([&] {
+      if (auto c = level()->timeline().findQuiet(name)) a = c->alpha();
+    });
+    return a;
+  }
   testing::AssertionResult tapTiles(const std::vector<int>& tiles) {
     std::string s;
     for (int t : tiles) s += "tap game1.gameMc.island_trap.q" + std::to_string(t) + "\nframes 10\n";
@@ -298,12 +306,27 @@ TEST_F(Level11Play, APanelWaitingForItsClueSaysSoAndRefusesItsPresses) {
       script += "tap " + clip + "." + c.press + "\nexpect " + clip + "_unarmed blinking yes\nexpect " + clip +
                 "_refused visible no\nwait 2100\nexpect " + clip + "_unarmed blinking no\n";
     ASSERT_TRUE(run(script)) << c.view << " " << c.press;
+    // Waiting, the panel stands faded: at full strength Room 4's dials read as ready to turn.
+    EXPECT_LT(alphaOf(c.clip), 0.9) << c.view;
     g.app->runtime().dispatch([&] { save().set(c.clue); });
     go("main2");
     go(c.view);
     ASSERT_TRUE(run("settle\nexpect " + clip + "_unarmed visible no")) << c.view;
+    EXPECT_DOUBLE_EQ(alphaOf(c.clip), 1.0) << c.view;
     g.app->runtime().dispatch([&] { save().set(c.clue, false); });
   }
+}
+
+// Room 4's dial panel, solved, keeps its place in the room to show its code until that code's chest
+// is open: its tick says it is done from the solve on, the place still answering a tap.
+TEST_F(Level11Play, TheSolvedDialPanelsPlaceBearsItsTickWhileItShowsItsCode) {
+  const std::string L = "game1.gameMc.";
+  go("main4");
+  ASSERT_TRUE(run("settle\nexpect " + L + "zoom15_done visible no\nexpect " + L + "zoom15 tappable yes"));
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved15"); });
+  go("main2");
+  go("main4");
+  ASSERT_TRUE(run("settle\nexpect " + L + "zoom15_done seen yes\nexpect " + L + "zoom15 tappable yes"));
 }
 
 // A wrong try, once a lock, panel or board could take the right one, is refused where it was made:

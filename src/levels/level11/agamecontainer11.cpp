@@ -42,6 +42,7 @@ Agamecontainer11::Agamecontainer11() {
   spec.handler("zoom15") = [this] {
     setVisible(need("puz15_wrong"), false);
     setVisible(need("rule"), !sharedobj.flag("puzzlesolved15"));
+    dimDialPanel();
   };
   // The board filled while its gated buttons stand hidden by a refusal: they come back at once,
   // their waiting signs go.
@@ -102,6 +103,9 @@ Agamecontainer11::Agamecontainer11() {
   // The rings board over it opens once the three wheels are in their slots: a tap on its place on
   // the wall before says so.
   views().waitUntilFlag("main9", "puz58.panel69", "puzzlesolved57");
+  // The dial panel's place in Room 4 stays to show the code it found until that code's chest is
+  // open: its tick says it is done from the moment it is solved, as every finished spot's does.
+  views().doneSeals.push_back({"main4", DIALS_DONE_SEAL, "puzzlesolved15"});
 }
 
 Agamecontainer11::~Agamecontainer11() = default;
@@ -111,7 +115,16 @@ void Agamecontainer11::resets() {
   dials15_ = {1, 1, 1};
 }
 
+// The dial panel waits for its three clues faded, as the engine fades the level's locks waiting for
+// theirs: at full strength its turning dials read as ready, and the presses refused read as dead.
+void Agamecontainer11::dimDialPanel() {
+  static constexpr double WAITING_ALPHA = 0.55;
+  if (auto panel = timeline().findQuiet("puz15"))
+    panel->setAlpha(sharedobj.flag("puzzlesolved1") ? 1.0 : WAITING_ALPHA);
+}
+
 void Agamecontainer11::main4Handler() {
+  dimDialPanel();
   // The room's copy of the dial panel shows it as it stands: its dials as last turned, a lamp lit
   // for each combination found (it drew three dials on their first sign and dark lamps).
   // Solved, the copy stands on its last frame, where neither is drawn.

@@ -23,6 +23,8 @@ inline constexpr int SOCKET_COMPLETION_MS = 200;
 inline constexpr int ENDING_DELAY_MS = 100;
 // The failures of the island trap, kept as decimal text.
 inline constexpr const char* TRAP_FAILURES_KEY = "gtrapcount1";
+// The tick the art draws on Room 4 over the dial panel's place, shown once the panel is solved.
+inline constexpr const char* DIALS_DONE_SEAL = "zoom15_done";
 
 // Every Boolean key a new game clears and a Continue restores (absent reads false).
 std::vector<std::string> booleanKeys();
