@@ -10,6 +10,7 @@
 
 #include "engine/clip_util.h"
 #include "levels/level11/agamecontainer11.h"
+#include "levels/level_names.h"
 #include "support/neighbour_copies.h"
 #include "support/served_game.h"
 #include "support/tap_reach.h"
@@ -327,6 +328,30 @@ TEST_F(Level11Play, TheSolvedDialPanelsPlaceBearsItsTickWhileItShowsItsCode) {
   go("main2");
   go("main4");
   ASSERT_TRUE(run("settle\nexpect " + L + "zoom15_done seen yes\nexpect " + L + "zoom15 tappable yes"));
+}
+
+// A pedestal's close-up shows what still lies on the pedestals beside it, as the room does, and a
+// bare pedestal once its item is taken (a first-time player saw Room 2's code piece missing from
+// its pedestal up close while it lay there in the room).
+TEST_F(Level11Play, ACloseUpShowsTheItemsStillLyingBesideIt) {
+  struct Case {
+    const char* room;
+    const char* view;
+    int item;  // lying on a neighbour
+  };
+  const Case cases[] = {{"main2", "zoom37", 28}, {"main2", "zoom40", 27}, {"main3", "zoom9", 13},
+                        {"main3", "zoom21", 8},  {"main3", "zoom21", 15}, {"main3", "zoom22", 13}};
+  for (const auto& c : cases) {
+    const std::string copy = "game1.gameMc.nb_obj" + std::to_string(c.item);
+    go(c.room);
+    go(c.view);
+    ASSERT_TRUE(run("settle\nexpect " + copy + " seen yes")) << c.view << " item " << c.item;
+    g.app->runtime().dispatch([&] { save().set(levels::taken(c.item)); });
+    go(c.room);
+    go(c.view);
+    ASSERT_TRUE(run("settle\nexpect " + copy + " visible no")) << c.view << " item " << c.item;
+    g.app->runtime().dispatch([&] { save().set(levels::taken(c.item), false); });
+  }
 }
 
 // A wrong try, once a lock, panel or board could take the right one, is refused where it was made:

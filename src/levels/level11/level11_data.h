@@ -17,6 +17,8 @@ namespace levels::level11 {
 
 inline constexpr int LEVEL = 11;
 inline constexpr int ITEM_COUNT = 41;
+// Close-ups zoom1 to zoom69.
+inline constexpr int CLOSE_UPS = 69;
 // A filled socket target plays on this long after its last drop.
 inline constexpr int SOCKET_COMPLETION_MS = 200;
 // The ending scene follows the pick-up of the last item after this long.
