@@ -131,6 +131,9 @@ TURN_W = 26
 HEAD65 = 20
 # Half an arrowhead's back width, in lengths of the head.
 HEAD_HALF = 0.36
+# The shaft behind each head, at most this many lengths of the head, and its width in px: the heads
+# alone, short on their dark tracks, still read to a first player as near-even triangles.
+SHAFT65, SHAFT65_W = 0.9, 4
 BOARD_LEFT = {65: MAP_W + TURN_W + 14}
 # The room plate under an opened face's code, times its size, on the faces drawn small (a niche's).
 LOCK_ROOM_K = {"niche": 2.0}
@@ -377,6 +380,46 @@ SLIDE_WORDS66 = [
     "Tryck på en bricka och sedan på en fri plats som en linje leder till: brickan glider dit. Tomma rutor är fria; de krämfärgade brickorna är likadana. Ingen draggräns: följ målet till höger.",
     "Bir taşa, sonra ona çizgi ile bağlı boş bir yere dokun: taş oraya kayar. Boş kareler serbesttir; krem taşların hepsi aynıdır. Hamle sınırı yok: sağdaki hedefe uydur.",
     "Chạm một quân, rồi chạm ô trống nối với nó bằng đường: quân trượt tới đó. Ô không có gì là ô trống; các quân màu kem đều như nhau. Không giới hạn nước đi: xếp như mục tiêu bên phải."]
+# Room 7's row and column board: its buttons are plain knobs, and the first player learned what one
+# does only by pressing it.
+ROW_WORDS68 = [
+    "A button at the end of a row or column pushes that line one place away from it; the piece pushed off comes back in at the other end. Match the goal.",
+    "الزر عند طرف صف أو عمود يدفع ذلك الخط مكاناً واحداً بعيداً عنه؛ والقطعة التي تخرج تعود من الطرف الآخر. طابق الهدف.",
+    "En knap for enden af en række eller søjle skubber den linje én plads væk fra sig; brikken, der skubbes ud, kommer ind igen i den anden ende. Følg målet.",
+    "Un bouton au bout d'une rangée ou d'une colonne la pousse d'une place en s'éloignant de lui ; la pièce poussée dehors revient à l'autre bout. Reproduisez le modèle.",
+    "Ein Knopf am Ende einer Reihe oder Spalte schiebt sie einen Platz von sich weg; der hinausgeschobene Stein kommt am anderen Ende wieder herein. Stelle das Ziel nach.",
+    "Ένα κουμπί στην άκρη μιας γραμμής ή στήλης τη σπρώχνει μία θέση μακριά του· το κομμάτι που βγαίνει ξαναμπαίνει από την άλλη άκρη. Φτιάξε τον στόχο.",
+    "Un pulsante in fondo a una riga o colonna la spinge di un posto lontano da sé; il pezzo spinto fuori rientra dall'altro capo. Riproduci l'obiettivo.",
+    "行や列の端のボタンは、その列をボタンから離れる向きに一つ押す。押し出された駒は反対の端から戻る。目標のとおりに並べよう。",
+    "줄이나 열 끝의 버튼은 그 줄을 버튼 반대쪽으로 한 칸 밉니다. 밀려 나간 말은 반대쪽 끝으로 다시 들어옵니다. 목표처럼 맞추세요.",
+    "Butang di hujung baris atau lajur menolak garisan itu satu tempat menjauhinya; kepingan yang tertolak keluar masuk semula di hujung lain. Ikut sasaran.",
+    "Przycisk na końcu rzędu lub kolumny przesuwa ją o jedno miejsce od siebie; wypchnięty element wraca z drugiego końca. Ułóż jak cel.",
+    "Um botão na ponta de uma linha ou coluna a empurra um lugar para longe dele; a peça empurrada para fora volta pela outra ponta. Siga o objetivo.",
+    "Кнопка на конце ряда или столбца сдвигает его на одно место от себя; вытолкнутая фишка входит с другого конца. Сложите как цель.",
+    "Un botón al final de una fila o columna la empuja un lugar alejándola de él; la pieza que sale vuelve a entrar por el otro extremo. Sigue el objetivo.",
+    "En knapp vid slutet av en rad eller kolumn skjuter den ett steg bort från sig; brickan som skjuts ut kommer in igen i andra änden. Följ målet.",
+    "Bir satırın ya da sütunun ucundaki düğme onu kendinden uzağa bir yer iter; dışarı itilen taş öbür uçtan geri girer. Hedefe uydur.",
+    "Nút ở đầu một hàng hay cột đẩy hàng đó đi một chỗ ra xa nút; quân bị đẩy ra sẽ vào lại ở đầu kia. Xếp như mục tiêu."]
+# Room 9's board of blocks of four: every ring there runs clockwise on the screen (the generator
+# checks it where it draws the knobs), which the first player found out only by a test press.
+TURN_WORDS69 = [
+    "A knob turns the four pieces around it one place clockwise. Match the goal.",
+    "كل مقبض يدير القطع الأربع حوله مكاناً واحداً باتجاه عقارب الساعة. طابق الهدف.",
+    "En knop drejer de fire brikker omkring sig én plads med uret. Følg målet.",
+    "Un bouton tourne les quatre pièces autour de lui d'une place dans le sens horaire. Reproduisez le modèle.",
+    "Ein Knauf dreht die vier Steine um ihn einen Platz im Uhrzeigersinn. Stelle das Ziel nach.",
+    "Ένα κουμπί γυρίζει τα τέσσερα κομμάτια γύρω του μία θέση δεξιόστροφα. Φτιάξε τον στόχο.",
+    "Una manopola gira i quattro pezzi intorno a sé di un posto in senso orario. Riproduci l'obiettivo.",
+    "つまみはまわりの四つの駒を時計回りに一つ回す。目標のとおりに並べよう。",
+    "손잡이는 주위의 네 말을 시계 방향으로 한 칸 돌립니다. 목표처럼 맞추세요.",
+    "Tombol memusingkan empat kepingan di sekelilingnya satu tempat mengikut arah jam. Ikut sasaran.",
+    "Gałka obraca cztery elementy wokół siebie o jedno miejsce zgodnie z ruchem wskazówek zegara. Ułóż jak cel.",
+    "Um botão gira as quatro peças ao seu redor um lugar no sentido horário. Siga o objetivo.",
+    "Ручка поворачивает четыре фишки вокруг себя на одно место по часовой стрелке. Сложите как цель.",
+    "Un pomo gira las cuatro piezas a su alrededor un lugar en el sentido de las agujas del reloj. Sigue el objetivo.",
+    "En knopp vrider de fyra brickorna runt sig ett steg medurs. Följ målet.",
+    "Bir topuz çevresindeki dört taşı saat yönünde bir yer döndürür. Hedefe uydur.",
+    "Mỗi núm xoay bốn quân quanh nó một chỗ theo chiều kim đồng hồ. Xếp như mục tiêu."]
 # The four symbols' view: each symbol stands in the bag on its own, and the first player, finding the
 # second, took the two entries for a fault; the view says the pieces found join it here.
 JOIN_WORDS = [
@@ -635,7 +678,7 @@ OFFER_SOON_WORDS = [
     "Birazdan bir meydan okuma sunulacak: bekleyin.",
     "Sắp có một thử thách được đưa ra: hãy chờ."]
 # Each: its symbol's width and height.
-OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54), "SlideWords66": (SLIDE_WORDS66, 380, 70), "JoinWords4": (JOIN_WORDS, 420, 54),
+OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54), "SlideWords66": (SLIDE_WORDS66, 380, 70), "RowWords68": (ROW_WORDS68, 380, 70), "TurnWords69": (TURN_WORDS69, 380, 54), "JoinWords4": (JOIN_WORDS, 420, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
              "WinchWords": (WINCH_WORDS, 400, 40),
@@ -968,6 +1011,10 @@ for n in STEPPED:
                 dashed_ring(x + 40, 70, 48, f"1..{start - 1}", f"slot{k + 1}")
             # Each hollow shows the item it takes as the bag does, light enough to tell, its mark small
             # at its corner: a niche's faint stick under its mark drawn large read as a blue ball.
+            if R.prop(n) == "niche":
+                # Filled, a hollow wears a bright rim and a tick: its item at full strength alone,
+                # beside the next hollow's item drawn faint, read as a slot lit a little.
+                w(f"  shape filled{k + 1} rect x={x - 4} y=36 w=88 h=68 radius=8 fill=#F0D080 noinput span={start}..9")
             hollow_at = len(out)
             level_art.drop_slot(w, d["items"][0], 40, x=x, start=start, name=f"slot{k + 1}",
                                 **({"until": 9, "hollow_until": 9} if R.prop(n) == "niche" else {}))
@@ -981,6 +1028,7 @@ for n in STEPPED:
                 # Its turn over it, as the board of Room 6 numbers its places.
                 w(f"  text turn{k + 1} x={x + 20} y=2 w=40 h=34 size=28 bold align=center colour=#F0D080 noinput "
                   f"span=1..9 \"{k + 1}\"")
+                w(f"  place done{k + 1} Spent x={x + 62} y=26 noinput span={start}..9")
         if n == 36 and not copy:
             w(f"  button hit1 x=110 y=150 w=80 h=40 label=\"\u21bb\" size=12 on=5 {BTN}")
         rewards(r, 10)
@@ -1195,6 +1243,15 @@ def ring_heads(ring, centres, extra, head, clear, heads, indent="  ", fill="#F0D
         tip = [(mx, my), (mx - ux * h - uy * h * HEAD_HALF, my - uy * h + ux * h * HEAD_HALF),
                (mx - ux * h + uy * h * HEAD_HALF, my - uy * h - ux * h * HEAD_HALF)]
         ox, oy = min(p[0] for p in tip), min(p[1] for p in tip)
+        # Behind the head, a shaft in its colour as far back as is clear of the pieces: a head
+        # alone, small on its dark track, read as a dot; head and shaft read as an arrow.
+        bx, by = mx - ux * h, my - uy * h
+        back = next((s for s in range(round(h * SHAFT65), 5, -1)
+                     if all(math.hypot(bx - ux * s - px, by - uy * s - py) >= clear + 2 for px, py in centres.values())),
+                    None)
+        if back:
+            sx, sy, pts = level_art.link_poly(bx - ux * back, by - uy * back, bx + ux * 2, by + uy * 2, SHAFT65_W)
+            w(f"{indent}shape _ poly x={sx} y={sy} points={pts} fill={fill} noinput{extra}")
         w(f"{indent}shape _ poly x={round(ox)} y={round(oy)} points="
           + ";".join(f"{round(px - ox)},{round(py - oy)}" for px, py in tip)
           + f" fill={fill} line=#2E2820 linewidth=2 noinput{extra}")
@@ -1619,6 +1676,25 @@ def lying_on(z, view, k):
     return round(x - 23 * k), round(y - 23 * k)
 
 
+def lying_beside(z):
+    """[(m, x, y, k)]: the items lying on the neighbours m whose objects close-up z's render shows
+    whole enough to bear them, each where it lies on m's object as its own close-up draws it (its
+    place within the object's box), k times its size; none under the strip or off the stage."""
+    found = []
+    for m in sorted(LYING):
+        box = R.beside_box(z, m, R.EDGE, R.LEAST) if m != z and f"zoom{m}" in ART[f"zoom{z}"]["places"] else None
+        if not box:
+            continue
+        own = R.box(m)
+        x, y = lying_on(m, f"zoom{m}", 1.6)
+        k = round(1.6 * box[3] / own[3], 3)
+        cx = box[0] + (x + 23 * 1.6 - own[0]) / own[2] * box[2]
+        cy = box[1] + (y + 23 * 1.6 - own[1]) / own[3] * box[3]
+        if 0 <= cx - 23 * k and cx + 23 * k <= 724 and 46 <= cy - 23 * k and cy + 23 * k <= 414:
+            found.append((m, round(cx - 23 * k), round(cy - 23 * k), k))
+    return found
+
+
 def board_on_wall(z, view):
     """A board's panel in its room draws its board, small, on its face: its chest sends the player to
     the same board, so the seal the panel gets once the chest's reward is taken reads as that board
@@ -1783,6 +1859,11 @@ for z in range(1, 70):
         # What lies on the object, on it.
         x, y = lying_on(z, view, 1.6)
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx=1.6 sy=1.6")
+    # What lies on a neighbour this close-up's render shows, drawn there until it is taken (the
+    # level's code hides it then): the kit's copies of neighbours are of clips, and Room 2's and
+    # Room 3's pedestals stood bare beside the one looked at while their items still lay on them.
+    for m, x, y, k in lying_beside(z):
+        w(f"    place nb_obj{LYING[m]} Item frame={LYING[m]} stop x={x} y={y} sx={k} sy={k} noinput")
     if z in CLUES:
         level_art.carved_clue(w, CLUES[z])
         if z in PAIR_SIGN and z in LOCK_ROOM:
@@ -1806,6 +1887,10 @@ for z in range(1, 70):
             w("    place rules RingWords65 x=46 y=346 noinput")
         elif z in (66, 67):
             w(f"    place rules SlideWords{'66' if z == 66 else ''} x=120 y=346 noinput")
+        elif z == 68:
+            w("    place rules RowWords68 x=120 y=346 noinput")
+        elif z == 69:
+            w("    place rules TurnWords69 x=120 y=346 noinput")
         w("    place skip_btn LangButton x=560 y=80")
         level_art.button(w, "reset_btn", 575, 130, 90, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
@@ -1882,6 +1967,10 @@ for _i, _line in enumerate(out):
         out[_i] = _line.replace(f" {WALL_GOAL}{_cx},{_cy},{_bw},{_bh} ",
                                 f" x={round(_cx - _gw * _g / 2)} y={round(_cy - _gh * _g / 2)} sx={_g:.3f} sy={_g:.3f} ")
 assert not any(WALL_GOAL in l for l in out), [l for l in out if WALL_GOAL in l]
+# Room 4's dial panel keeps its place to show the code it found until that code's chest is open:
+# its tick (the level's code shows it once the panel is solved) stands where the spent one will.
+_spent15 = next(i for i, l in enumerate(out) if l.startswith("    place zoom15_spent Spent "))
+out.insert(_spent15 + 1, out[_spent15].replace("zoom15_spent", "zoom15_done").replace(" noinput", " hidden noinput"))
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.

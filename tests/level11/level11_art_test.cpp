@@ -220,7 +220,18 @@ TEST_F(Level11Art, EveryRingArrowheadPointsTheWayItsButtonMovesThePieces) {
     uint32_t fill;
   };
   std::vector<Head> heads;
+  struct Shaft {
+    Point middle;
+    uint32_t fill;
+  };
+  std::vector<Shaft> shafts;  // the bright four-cornered bars behind the heads (the tracks are dark)
   for (const auto& p : board->placements) {
+    if (p.kind == PlacementDef::Kind::Shape && p.shape.kind == ShapeDef::Kind::Polygon &&
+        p.shape.points.size() == 4 && p.shape.fill != 0x2E2820) {
+      Point m{0, 0};
+      for (auto [x, y] : p.shape.points) m.x += (p.x + x * p.scaleX) / 4, m.y += (p.y + y * p.scaleY) / 4;
+      shafts.push_back({m, p.shape.fill});
+    }
     if (p.kind != PlacementDef::Kind::Shape || p.shape.kind != ShapeDef::Kind::Polygon || p.shape.points.size() != 3)
       continue;
     std::vector<Point> v;
@@ -237,7 +248,8 @@ TEST_F(Level11Art, EveryRingArrowheadPointsTheWayItsButtonMovesThePieces) {
     heads.push_back({v[k], {(b.x + c.x) / 2, (b.y + c.y) / 2}, angle(k),
                      std::min(angle((k + 1) % 3), angle((k + 2) % 3)), p.shape.fill});
   }
-  std::set<size_t> used;
+  std::set<size_t> used, shafted;
+  size_t arrows = 0;  // heads with a shaft behind them
   for (size_t g = 0; g < layout.groups.size(); ++g) {
     const auto* turn = buttonTurn(*pkg, *board, g);
     ASSERT_NE(turn, nullptr) << "button n" << g + 1 << " has no turn sign";
@@ -271,10 +283,24 @@ TEST_F(Level11Art, EveryRingArrowheadPointsTheWayItsButtonMovesThePieces) {
           << "button n" << g + 1 << ": the head on q" << from << " to q" << to << " points elsewhere";
       EXPECT_LE(h.sharpest, 45) << "button n" << g + 1 << " q" << from << " to q" << to;
       EXPECT_GE(h.blunter, 62) << "button n" << g + 1 << " q" << from << " to q" << to;
+      // Its shaft, where the step leaves room for one: on the step's line behind the head, so the
+      // two read as one arrow pointing on.
+      const double headAt = ((h.tip.x + h.back.x) / 2 - a.x) * u.x + ((h.tip.y + h.back.y) / 2 - a.y) * u.y;
+      for (size_t k = 0; k < shafts.size(); ++k) {
+        const double along = (shafts[k].middle.x - a.x) * u.x + (shafts[k].middle.y - a.y) * u.y;
+        const double off = std::abs((shafts[k].middle.x - a.x) * u.y - (shafts[k].middle.y - a.y) * u.x);
+        if (shafts[k].fill == h.fill && off < 2 && along > 0 && along < headAt && headAt - along < 24) {
+          shafted.insert(k);
+          ++arrows;
+        }
+      }
     }
     EXPECT_EQ(steps, int(layout.groups[g].size())) << "button n" << g + 1 << " moves every piece of its ring";
   }
   EXPECT_EQ(used.size(), heads.size()) << "a head on no step of its ring";
+  EXPECT_EQ(shafted.size(), shafts.size()) << "a shaft behind no head of its colour";
+  // Most steps leave room for a shaft (a few, between near pieces, only for the head).
+  EXPECT_GE(arrows * 4, heads.size() * 3);
 }
 
 // A code lock's wheels each stand on an opaque plate drawn under the lock where the level places it,
@@ -362,6 +388,15 @@ TEST_F(Level11Art, EachPivotKnobStandsWhereItsFourPiecesMeet) {
     ASSERT_TRUE(knob) << g;
     EXPECT_NEAR(knob->x, x, 2) << "knob n" << g + 1;
     EXPECT_NEAR(knob->y, y, 2) << "knob n" << g + 1;
+    // The board's words say every knob turns its four clockwise: so each ring runs on the screen.
+    double area = 0;  // twice the signed area, y down: > 0 clockwise on the screen
+    const auto& ring = layout.groups[g];
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const auto a = centre("q" + std::to_string(ring[i])),
+                 b = centre("q" + std::to_string(ring[(i + 1) % ring.size()]));
+      area += a->x * b->y - b->x * a->y;
+    }
+    EXPECT_GT(area, 0) << "ring n" << g + 1 << " turns anticlockwise on the screen";
   }
 }
 
@@ -519,7 +554,9 @@ TEST_F(Level11Art, EachDoneTickLiesOnItsOwnObjectAloneOverTheCopies) {
       const auto* t = placements[i];
       if (t->symbol != "Spent") continue;
       ++ticks;
-      const std::string own = t->name.substr(0, t->name.size() - 6);
+      // A spot's spent seal, or the done seal the level's code shows over a spot that stays.
+      const auto cut = t->name.rfind('_');
+      const std::string own = t->name.substr(0, cut);
       EXPECT_GT(i, lastCopy) << own << "'s tick lies under a copy in main" << room;
       for (const auto& b : spots) {
         const bool over = t->x < b.x + b.w && b.x < t->x + TICK && t->y < b.y + b.h && b.y < t->y + TICK;
@@ -683,6 +720,34 @@ TEST_F(Level11Art, AnEmptiedHollowBearsNoBrightRim) {
   EXPECT_GE(hollows, 6);
 }
 
+// A niche's hollow, once its item is in, reads as filled: a bright rim round it and a tick by its
+// number, from the frame its faint item leaves to the frame before the niche opens. Room 5's niche
+// with its first item in showed only that item a little brighter than the faint one still awaited.
+TEST_F(Level11Art, AFilledNicheHollowBearsARimAndATick) {
+  auto light = [](uint32_t c) {
+    return (0.299 * ((c >> 16) & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF)) / 255.0;
+  };
+  int hollows = 0;
+  for (const auto& [name, s] : pkg->symbols) {
+    for (int k = 1; placed(s, "turn" + std::to_string(k)); ++k) {
+      const auto n = std::to_string(k);
+      const auto *awaited = placed(s, "awaited" + n), *rim = placed(s, "filled" + n),
+                 *tick = placed(s, "done" + n);
+      ASSERT_TRUE(awaited && rim && tick) << name << " hollow " << k;
+      ++hollows;
+      EXPECT_EQ(rim->firstFrame, awaited->lastFrame + 1) << name << " hollow " << k;
+      EXPECT_EQ(tick->firstFrame, rim->firstFrame) << name << " hollow " << k;
+      EXPECT_EQ(rim->lastFrame, s.totalFrames - 1)
+          << name << " hollow " << k << ": the opened niche shows no rim";
+      EXPECT_EQ(tick->lastFrame, rim->lastFrame) << name << " hollow " << k;
+      EXPECT_GT(light(rim->shape.fill), 0.6) << name << " hollow " << k;
+      EXPECT_EQ(tick->symbol, "Spent") << name << " hollow " << k;
+    }
+  }
+  // The two-item niches of Rooms 2 and 5, in their close-ups.
+  EXPECT_EQ(hollows, 4);
+}
+
 }  // namespace
 
 namespace {
@@ -714,6 +779,12 @@ TEST_F(Level11Art, EachViewSaysWhatCountsOfThePiecesItHolds) {
        {"free place", "Plain squares are free", "cream pieces are all alike", "No move limit"},
        {}},
       {"zoom67", "rules", {"free place"}, {"No move limit", "cream"}},
+      // Room 7's and Room 9's boards: a first-time player learned what their buttons do by pressing.
+      {"zoom68",
+       "rules",
+       {"row or column", "one place away from it", "comes back in at the other end", "goal"},
+       {}},
+      {"zoom69", "rules", {"four pieces around it", "one place clockwise", "goal"}, {}},
       {"iner4", "kept", {"four pieces", "joins this card", "until the lock opens"}, {}},
   };
   for (const auto& c : cases) {

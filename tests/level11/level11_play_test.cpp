@@ -10,6 +10,7 @@
 
 #include "engine/clip_util.h"
 #include "levels/level11/agamecontainer11.h"
+#include "levels/level_names.h"
 #include "support/neighbour_copies.h"
 #include "support/served_game.h"
 #include "support/tap_reach.h"
@@ -32,6 +33,14 @@ class Level11Play : public ::testing::Test {
     g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
   }
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // The alpha of the timeline's child `name` (-1 when there is none).
+  double alphaOf(const std::string& name) {
+    double a = -1;
+    g.app->runtime().dispatch([&] {
+      if (auto c = level()->timeline().findQuiet(name)) a = c->alpha();
+    });
+    return a;
+  }
   testing::AssertionResult tapTiles(const std::vector<int>& tiles) {
     std::string s;
     for (int t : tiles) s += "tap game1.gameMc.island_trap.q" + std::to_string(t) + "\nframes 10\n";
@@ -298,11 +307,50 @@ TEST_F(Level11Play, APanelWaitingForItsClueSaysSoAndRefusesItsPresses) {
       script += "tap " + clip + "." + c.press + "\nexpect " + clip + "_unarmed blinking yes\nexpect " + clip +
                 "_refused visible no\nwait 2100\nexpect " + clip + "_unarmed blinking no\n";
     ASSERT_TRUE(run(script)) << c.view << " " << c.press;
+    // Waiting, the panel stands faded: at full strength Room 4's dials read as ready to turn.
+    EXPECT_LT(alphaOf(c.clip), 0.9) << c.view;
     g.app->runtime().dispatch([&] { save().set(c.clue); });
     go("main2");
     go(c.view);
     ASSERT_TRUE(run("settle\nexpect " + clip + "_unarmed visible no")) << c.view;
+    EXPECT_DOUBLE_EQ(alphaOf(c.clip), 1.0) << c.view;
     g.app->runtime().dispatch([&] { save().set(c.clue, false); });
+  }
+}
+
+// Room 4's dial panel, solved, keeps its place in the room to show its code until that code's chest
+// is open: its tick says it is done from the solve on, the place still answering a tap.
+TEST_F(Level11Play, TheSolvedDialPanelsPlaceBearsItsTickWhileItShowsItsCode) {
+  const std::string L = "game1.gameMc.";
+  go("main4");
+  ASSERT_TRUE(run("settle\nexpect " + L + "zoom15_done visible no\nexpect " + L + "zoom15 tappable yes"));
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved15"); });
+  go("main2");
+  go("main4");
+  ASSERT_TRUE(run("settle\nexpect " + L + "zoom15_done seen yes\nexpect " + L + "zoom15 tappable yes"));
+}
+
+// A pedestal's close-up shows what still lies on the pedestals beside it, as the room does, and a
+// bare pedestal once its item is taken (a first-time player saw Room 2's code piece missing from
+// its pedestal up close while it lay there in the room).
+TEST_F(Level11Play, ACloseUpShowsTheItemsStillLyingBesideIt) {
+  struct Case {
+    const char* room;
+    const char* view;
+    int item;  // lying on a neighbour
+  };
+  const Case cases[] = {{"main2", "zoom37", 28}, {"main2", "zoom40", 27}, {"main3", "zoom9", 13},
+                        {"main3", "zoom21", 8},  {"main3", "zoom21", 15}, {"main3", "zoom22", 13}};
+  for (const auto& c : cases) {
+    const std::string copy = "game1.gameMc.nb_obj" + std::to_string(c.item);
+    go(c.room);
+    go(c.view);
+    ASSERT_TRUE(run("settle\nexpect " + copy + " seen yes")) << c.view << " item " << c.item;
+    g.app->runtime().dispatch([&] { save().set(levels::taken(c.item)); });
+    go(c.room);
+    go(c.view);
+    ASSERT_TRUE(run("settle\nexpect " + copy + " visible no")) << c.view << " item " << c.item;
+    g.app->runtime().dispatch([&] { save().set(levels::taken(c.item), false); });
   }
 }
 

@@ -42,6 +42,7 @@ Agamecontainer11::Agamecontainer11() {
   spec.handler("zoom15") = [this] {
     setVisible(need("puz15_wrong"), false);
     setVisible(need("rule"), !sharedobj.flag("puzzlesolved15"));
+    dimDialPanel();
   };
   // The board filled while its gated buttons stand hidden by a refusal: they come back at once,
   // their waiting signs go.
@@ -92,6 +93,14 @@ Agamecontainer11::Agamecontainer11() {
   for (const auto& [view, flag] : {std::pair{"zoom67", engine::ChallengeSet::MOVE_OFFERED},
                                    std::pair{"zoom68", engine::ChallengeSet::TIMED_OFFERED}})
     spec.afterArrival(view, [this, flag] { offerComing(flag); });
+  // A close-up's copies of the items still lying on the neighbours its picture shows (the art's
+  // nb_obj<N>) stand until each is taken from its own close-up.
+  for (int z = 1; z <= CLOSE_UPS; ++z)
+    spec.afterArrival(zoom(z), [this] {
+      for (int item = 1; item <= ITEM_COUNT; ++item)
+        if (auto copy = timeline().findQuiet(n("nb_obj", item)))
+          setVisible(copy, !sharedobj.flag(taken(item)));
+    });
   apply(std::move(spec));
   // main6's gated buttons and its barred door wait for the board's five wood pieces: a tap there
   // says so (set once the description is applied).
@@ -102,6 +111,9 @@ Agamecontainer11::Agamecontainer11() {
   // The rings board over it opens once the three wheels are in their slots: a tap on its place on
   // the wall before says so.
   views().waitUntilFlag("main9", "puz58.panel69", "puzzlesolved57");
+  // The dial panel's place in Room 4 stays to show the code it found until that code's chest is
+  // open: its tick says it is done from the moment it is solved, as every finished spot's does.
+  views().doneSeals.push_back({"main4", DIALS_DONE_SEAL, "puzzlesolved15"});
 }
 
 Agamecontainer11::~Agamecontainer11() = default;
@@ -111,7 +123,16 @@ void Agamecontainer11::resets() {
   dials15_ = {1, 1, 1};
 }
 
+// The dial panel waits for its three clues faded, as the engine fades the level's locks waiting for
+// theirs: at full strength its turning dials read as ready, and the presses refused read as dead.
+void Agamecontainer11::dimDialPanel() {
+  static constexpr double WAITING_ALPHA = 0.55;
+  if (auto panel = timeline().findQuiet("puz15"))
+    panel->setAlpha(sharedobj.flag("puzzlesolved1") ? 1.0 : WAITING_ALPHA);
+}
+
 void Agamecontainer11::main4Handler() {
+  dimDialPanel();
   // The room's copy of the dial panel shows it as it stands: its dials as last turned, a lamp lit
   // for each combination found (it drew three dials on their first sign and dark lamps).
   // Solved, the copy stands on its last frame, where neither is drawn.

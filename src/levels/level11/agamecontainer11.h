@@ -35,6 +35,7 @@ class Agamecontainer11 : public engine::Agamecontainer {
   void main1Handler();
   void main6Handler();
   void main4Handler();
+  void dimDialPanel();
   void boardFilled();
   void landed(int item);
   // On a challenge board's first arrival, while its offer is still to come: the words saying so.

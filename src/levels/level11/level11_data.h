@@ -17,12 +17,16 @@ namespace levels::level11 {
 
 inline constexpr int LEVEL = 11;
 inline constexpr int ITEM_COUNT = 41;
+// Close-ups zoom1 to zoom69.
+inline constexpr int CLOSE_UPS = 69;
 // A filled socket target plays on this long after its last drop.
 inline constexpr int SOCKET_COMPLETION_MS = 200;
 // The ending scene follows the pick-up of the last item after this long.
 inline constexpr int ENDING_DELAY_MS = 100;
 // The failures of the island trap, kept as decimal text.
 inline constexpr const char* TRAP_FAILURES_KEY = "gtrapcount1";
+// The tick the art draws on Room 4 over the dial panel's place, shown once the panel is solved.
+inline constexpr const char* DIALS_DONE_SEAL = "zoom15_done";
 
 // Every Boolean key a new game clears and a Continue restores (absent reads false).
 std::vector<std::string> booleanKeys();
