@@ -370,6 +370,29 @@ expect game1.gameMc.main10_mc.tskip1 visible yes
   EXPECT_EQ(save().count("gtrapcount1", 0), 3) << "the skip costs nothing";
 }
 
+TEST_F(Level09Test, TheBladeThatCountsForTheNextHopIsMarkedOnEveryStand) {
+  // Each blade spans two ledges: only the one that refuses the next hop wears its halo.
+  auto halos = [](int ahead) {
+    std::string lines;
+    for (int k = 1; k <= 6; ++k)
+      lines += "expect game1.gameMc.main10_mc.l" + std::to_string(k) + ".next visible " +
+               (k == ahead ? "yes" : "no") + "\n";
+    return lines;
+  };
+  go("main10");
+  ASSERT_TRUE(run("settle\n" + halos(1))) << "on entry";
+  ASSERT_TRUE(
+      run("wait-until game1.gameMc.main10_mc.l1 frame 16..18 within 4000\ntap game1.gameMc.main10_mc.jump1\n"
+          "wait 950\nexpect game1.gameMc.main10_mc.man label a2\n" +
+          halos(2)))
+      << "after a landing";
+  ASSERT_TRUE(
+      run("wait-until game1.gameMc.main10_mc.l1 frame 1..10 within 4000\nwait 100\n"
+          "expect game1.gameMc.main10_mc.txt visible yes\nexpect game1.gameMc.main10_mc.man label a1\n" +
+          halos(1)))
+      << "after a fall";
+}
+
 TEST_F(Level09Test, TheFinishedWorkOfMain8PassesOnAtEveryEntry) {
   save().set("i39_hit1");
   for (int visit = 0; visit < 2; ++visit) {

@@ -231,6 +231,15 @@ void Agamecontainer9::main10Handler() {
   setVisible(need("main10_mc.txt.Rlife"), false);
   if (auto trap = needClip("main10_mc")) trap->stop();
   arms().heroes.enter("main10");
+  // Every stand the figure arrives on (a landing, a fall, a try again) marks the blade that counts
+  // for its next hop: each blade spans two ledges.
+  if (auto man = needClip("main10_mc.man"))
+    for (int k = 1; k <= 8; ++k)
+      man->bindAndRun(levels::n("a", k), KEY, [this, k](platform::Clip&) { markBladeAhead(k); });
+}
+
+void Agamecontainer9::markBladeAhead(int stand) {
+  for (int k = 1; k <= 6; ++k) setVisible(need("main10_mc." + levels::n("l", k) + ".next"), k == stand);
 }
 
 }  // namespace levels::level09
