@@ -205,8 +205,10 @@ for z, item in ((14, 11), (56, 38), (71, 45)):
 # An item found in the lock's own room is "found in this room".
 WAITS = level_art.here_waits(SPEC, WAITS)
 # The moon dial of Room 1 names the lever it takes and where it is found, at a tap and at a refused
-# drop: its plain plate said only that something went there.
-TAKES = {"puzz22": ("takes", level_art.item_room(SPEC, 19), 19)}
+# drop: its plain plate said only that something went there. So does Room 4's empty moon wheel, the
+# brush's place: players tried the brush on the sand drifts instead.
+TAKES = {"puzz22": ("takes", level_art.item_room(SPEC, 19), 19),
+         "puzz35": ("takes", level_art.item_room(SPEC, 26), 26)}
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 # The press panels' bar: empty on its first frame, its filling in step with the frame (a scaled
 # stub of a bar stayed drawn as a stray green mark).
@@ -966,6 +968,12 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 9, locks=True, shut=[("main1", "main1_mc")])
 for _target, _wait in sorted(TAKES.items()):
     level_art.takes_sign(out, 9, _target, _target, _wait)
+# The empty moon wheel draws nothing of its own over the render until the brush is in: a tap there
+# reached no part of it, so its sign never came. Its face takes the tap while it waits.
+_wheel = next(i for i, ln in enumerate(out) if ln.startswith("symbol Puzz35 "))
+SINK.append([])
+level_art.render_pressed(w, int(re.search(r" h=(\d+)", out[_wheel]).group(1)), "1..1")
+out[_wheel + 1:_wheel + 1] = SINK.pop()
 # A lock whose clue lies in two rooms says so too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 9, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
 level_art.package_end(w, out)

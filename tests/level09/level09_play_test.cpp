@@ -262,6 +262,22 @@ screenshot l9-dial-takes.png
   EXPECT_TRUE(run("settle\ntap game1.gameMc.main1_mc.main3\nsettle\nexpect game1.gameMc label main3\n"));
 }
 
+// The single-item places of the level name at a tap what they take and where it is found: Room 4's
+// empty moon wheel said nothing, and players tried its brush on the sand drifts.
+TEST_F(Level09Test, ThePlacesOfOneItemNameItAndItsRoom) {
+  const struct {
+    const char *view, *place, *room;
+  } places[] = {{"zoom22", "puzz22", "Room 1"}, {"zoom35", "puzz35", "Room 4"}};
+  for (const auto& p : places) {
+    go(p.view);
+    const std::string sign = std::string("game1.gameMc.") + p.place + "_waiting";
+    EXPECT_TRUE(run(std::string("settle\ntap game1.gameMc.") + p.place + "\nexpect " + sign +
+                    " seen yes\nexpect " + sign + " text \"It takes this item. Find it in: " + p.room +
+                    ".\"\n"))
+        << p.place;
+  }
+}
+
 // The fire path asleep (its arrows not out before item 31 is taken) answers a tap on any stone,
 // the walker's included, with what wakes it; awake, a tap on a stone shows nothing.
 TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
