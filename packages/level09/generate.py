@@ -548,6 +548,12 @@ level_art.word_symbol(w, *RULES_WORD)
 # A tap on the path or its walker while the arrows are not out yet says what wakes it and where.
 w(f"symbol PathAsleep languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
 level_art.sign_item(w, PATH_WAKES, "Slot", 44)
+# The far stones' covered panels say at a tap what they wait for: the item the top stone's panel
+# gives (PATH_PASS). They took a tap and did nothing.
+PATH_PASS = 32
+for _tip in words.STONE_WAITS:
+    w(f"symbol StoneWaits{_tip} languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
+    level_art.sign_item(w, PATH_PASS, "Slot", 44)
 w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 # Smoke hides what lies too far off to see.
 for x, y in ((6, 10), (30, 4), (50, 16)):
@@ -866,6 +872,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         for z, tip in COVERS.items():
             x, y, bw, bh = places[f"zoom{z}"]
             w(f"    place {tip} Cover x={x} y={y} sx={bw / 80:.3f} sy={bh / 56:.3f}")
+        for z, tip in COVERS.items():
+            if tip in words.STONE_WAITS:
+                # Over the right stone's niche: under it the words lay over the path.
+                sx, sy = level_art.render_under(places[f"zoom{z}"], 360 + level_art.SIGN_ITEM + 4, 44, over=tip == "tip3")
+                w(f"    place {tip}_waiting StoneWaits{tip} x={sx + level_art.SIGN_ITEM + 4} y={sy} hidden noinput")
         fire_path()
     if label == IN_ROOM["zoom24"]:
         urn_code(places["zoom24"])
@@ -1059,6 +1070,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

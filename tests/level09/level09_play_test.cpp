@@ -298,6 +298,26 @@ TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
           "expect game1.gameMc.q1_waiting visible no\n"));
 }
 
+// The far stones' covered panels say at a tap what they wait for while they wait, and only then.
+TEST_F(Level09Test, TheCoveredPanelsOfTheFarStonesSayWhatTheyWaitFor) {
+  save().set("obj_taken31");
+  const struct {
+    const char* tip;
+    const char* flag;
+  } covers[] = {{"tip2", "obj_taken32"}, {"tip3", "i32_hit"}};
+  for (const auto& c : covers) {
+    go("main3");
+    go("main5");
+    const std::string tap =
+        std::string("settle\ntap game1.gameMc.") + c.tip + "\nexpect game1.gameMc." + c.tip + "_waiting ";
+    EXPECT_TRUE(run(tap + "seen yes\nwait 3000\n")) << c.tip << " waiting";
+    save().set(c.flag);
+    go("main3");
+    go("main5");
+    EXPECT_TRUE(run(tap + "visible no\n")) << c.tip << " with " << c.flag;
+  }
+}
+
 // The fire path's rules stand on a card shown at a tap on its button, not over the room: the way
 // back's plate stays seen and tappable; a tap on the card or the button again puts it away.
 TEST_F(Level09Test, TheFirePathsRulesComeOnACardAtATap) {

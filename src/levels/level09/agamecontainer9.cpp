@@ -1,6 +1,8 @@
 #include "levels/level09/agamecontainer9.h"
 
+#include "engine/arms/code_lock.h"
 #include "engine/arms/hint_toggle.h"
+#include "engine/clip_util.h"
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -46,6 +48,10 @@ Agamecontainer9::Agamecontainer9() {
   for (int k = 1; k <= 6; ++k)
     views().waiting.push_back(
         {"main5", levels::n("q", k), [this] { return !sharedobj.flag("obj_taken31"); }});
+  // The far stones' panels, covered until the one opened before has been used, say what they wait
+  // for at a tap on their cover and as the walker reaches their stone.
+  views().waiting.push_back({"main5", "tip2", [this] { return !sharedobj.flag("obj_taken32"); }});
+  views().waiting.push_back({"main5", "tip3", [this] { return !sharedobj.flag("i32_hit"); }});
   spec.handler("main8") = [this] { main8Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };
   spec.handler("zoom47") = [this] { at85_ = true; };
@@ -219,6 +225,8 @@ void Agamecontainer9::arrow(int k) {
       setVisible(need("zoom50"), defused);
     }
     if (s.to == 4) setVisible(need("tip2"), !sharedobj.flag("obj_taken32"));
+    if ((s.to == 4 && !sharedobj.flag("obj_taken32")) || (s.to == 6 && !defused))
+      engine::arms::showSignFor(*this, s.to == 4 ? "tip2_waiting" : "tip3_waiting", engine::REFUSED_MS);
     if (s.to == 5) setVisible(need("tip1"), false);
   });
 }
