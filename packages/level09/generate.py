@@ -73,8 +73,8 @@ OPEN_CLUES[57] = SPEC.answer_of("puzz58")
 # The code an item's use reveals in a drop's clip, again on a code plate of its own over the object
 # in its close-up, bearing the sign of the lock it opens and that lock's room, shown once the item
 # is in (the level's code): written small on the clip's face alone, the brush's code read only at a
-# zoom.
-CODE_PLATED = {35: "zoom36"}
+# zoom. Room 3's wave switches, all up, show the wave chest's code, read as four loose digits alone.
+CODE_PLATED = {35: "zoom36", 28: "zoom29"}
 CODE_PLATE_K = 1.2
 # The item views that are a lock's or panel's clue show its code or order: their paper opened
 # (iner1, iner3, iner9) or the view seen (iner2, iner6, iner7); iner8's three papers, held
@@ -751,7 +751,8 @@ def wheel_marks():
     its head is written."""
     lines = []
     for n, lock in CODE_PLATED.items():
-        level_art.wall_code(lines.append, f"CodePlate{n}", SIGN_OF[lock], OPEN_CLUES[n], level_art.room_of(SPEC, lock))
+        code = "".join(CODE29) if n == 28 else OPEN_CLUES[n]
+        level_art.wall_code(lines.append, f"CodePlate{n}", SIGN_OF[lock], code, level_art.room_of(SPEC, lock))
     for sign in sorted({SIGN_OF[n] for n in WHEELS if n in SIGN_OF}):
         d = PLATE_D
         lines.append(f"symbol WheelMark{sign.title()} autoplay=no shape=rect w={d} h={d} radius=5 fill=#2B2116 "

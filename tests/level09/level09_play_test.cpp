@@ -221,20 +221,28 @@ TEST_F(Level09Test, EachSocketWheelsSignStandsClearOfItsSockets) {
 
 // The code the brush reveals on Room 4's moon seal stands on a code plate over the seal, bearing
 // the moon of its lock and that lock's room, once the brush is in; before, the plate shows nothing.
-TEST_F(Level09Test, TheBrushsCodeStandsOnAPlateOnceTheBrushIsIn) {
-  go("zoom35");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.code35 visible no\n"));
-  save().set("i26_hit");
-  go("main4");
-  go("zoom35");
-  ASSERT_TRUE(
-      run("settle\nexpect game1.gameMc.code35 seen yes\nexpect game1.gameMc.code35.clue text \"1221 2111\"\n"
-          "screenshot l9-brush-code.png\n"));
-  auto code = timeline().findQuiet("code35.clue");
-  ASSERT_NE(code, nullptr);
-  // Large enough to read: the code's line stands at least 40 px high on the stage (on the seal's
-  // face it stood 15).
-  EXPECT_GE(code->bounds().h, 40);
+TEST_F(Level09Test, TheRevealedCodesStandOnAPlateOnceRevealed) {
+  // The brush's code on the moon wheel, the wave switches' once all are up.
+  const struct {
+    const char *view, *plate, *flag, *code, *back;
+  } plates[] = {{"zoom35", "code35", "i26_hit", "1221 2111", "main4"},
+                {"zoom28", "code28", "puzzlesolved28", "8672", "main3"}};
+  for (const auto& p : plates) {
+    const std::string plate = std::string("game1.gameMc.") + p.plate;
+    go(p.view);
+    ASSERT_TRUE(run("settle\nexpect " + plate + " visible no\n")) << p.plate;
+    save().set(p.flag);
+    go(p.back);
+    go(p.view);
+    ASSERT_TRUE(run("settle\nexpect " + plate + " seen yes\nexpect " + plate + ".clue text \"" + p.code +
+                    "\"\n" + "screenshot l9-" + p.plate + ".png\n"))
+        << p.plate;
+    auto code = timeline().findQuiet(std::string(p.plate) + ".clue");
+    ASSERT_NE(code, nullptr);
+    // Large enough to read: the code's line stands at least 40 px high on the stage (on the seal's
+    // face it stood 15).
+    EXPECT_GE(code->bounds().h, 40) << p.plate;
+  }
 }
 
 // Room 1's moon dial, up close, names at a tap the lever it takes (its held form once the lever is in

@@ -41,8 +41,10 @@ Agamecontainer9::Agamecontainer9() {
   spec.handler("main5") = [this] { main5Handler(); };
   // Room 1's wooden door, opened by the lever's pull, says at a tap while shut that it opens later.
   views().waiting.push_back({"main1", "main1_mc", [this] { return !sharedobj.flag("puzzlesolved22"); }});
-  // The code the brush reveals stands on its plate once the brush is in.
+  // The code the brush reveals stands on its plate once the brush is in, the wave switches' once
+  // all are up.
   views().doneSeals.push_back({"zoom35", "code35", "i26_hit"});
+  views().doneSeals.push_back({"zoom28", "code28", "puzzlesolved28"});
   // Asleep until item 31 is taken, the path moves at no tap: a tap on a stone or its walker says
   // what wakes it and where.
   for (int k = 1; k <= 6; ++k)
