@@ -320,11 +320,20 @@ for n, r in SINGLE.items():
         body(r)
         opened_clue(n, y=40)
     puzz(n, 10, "a1:2", clued, body)
+# What a niche hands out stands in its middle, on its floor, as large as the close-up's other items:
+# at the layout's left, laid on the narrow niche, it lay at the niche's edge, 20 px across, missed.
+GATE_PRIZE_K = 1.8
+def gate_prize(items, on):
+    size = 46 * GATE_PRIZE_K
+    for i, f in enumerate(items):
+        x = 150 - size / 2 + (i - (len(items) - 1) / 2) * (size + 8)
+        w(f"  place obj{f} Item frame={f} stop x={x:g} y={196 - size:g} sx={GATE_PRIZE_K} sy={GATE_PRIZE_K} on={on}")
+
 for n, r in GATES.items():
     def clued(n=n, r=r):
-        rewards(r, 10)
+        gate_prize(r, 10)
         opened_clue(n)
-    puzz(n, 10, None, clued, lambda r=r: rewards(r, 10), gate_button=True)
+    puzz(n, 10, None, clued, lambda r=r: gate_prize(r, 10), gate_button=True)
 # zoom60: the star slot ("a1" waits, "a3" the wood lies ready).
 puzz(60, 10, "a1:1,a3:10", lambda: rewards([42], 10), lambda: rewards([42], 10), gate_button=True)
 # zoom22: the lever placed at "a1", pulled at "a2", the wall open at "a3".

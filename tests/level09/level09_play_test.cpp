@@ -245,6 +245,30 @@ TEST_F(Level09Test, TheRevealedCodesStandOnAPlateOnceRevealed) {
   }
 }
 
+// What a niche hands out stands in its middle as large as the close-up's other items: at the
+// niche's left edge, 20 px across, it was missed.
+TEST_F(Level09Test, ANichesRewardStandsInItsMiddleLargeEnoughToSee) {
+  const struct {
+    const char *solved, *back, *view, *niche, *item;
+  } niches[] = {{"puzzlesolved61", "main1", "zoom8", "puzz8", "obj8"},
+                {"puzzlesolved62", "main4", "zoom39", "puzz39", "obj29"},
+                {"puzzlesolved64", "main5", "zoom46", "puzz46", "obj31"},
+                {"puzzlesolved83", "main9", "zoom77", "puzz77", "obj49"}};
+  for (const auto& n : niches) {
+    save().set(n.solved);
+    go(n.back);
+    go(n.view);
+    const std::string item = std::string(n.niche) + "." + n.item;
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc." + item + " seen yes\n")) << n.view;
+    auto niche = timeline().findQuiet(n.niche);
+    auto prize = timeline().findQuiet(item);
+    ASSERT_TRUE(niche && prize) << n.view;
+    const auto nb = niche->bounds(), pb = prize->bounds();
+    EXPECT_GE(pb.h, 40) << n.view;
+    EXPECT_NEAR(pb.x + pb.w / 2, nb.x + nb.w / 2, 12) << n.view;
+  }
+}
+
 // Room 1's moon dial, up close, names at a tap the lever it takes (its held form once the lever is in
 // the bag); the wooden door, shut until the lever is pulled, says at a tap that it opens later.
 TEST_F(Level09Test, TheMoonDialNamesItsLeverAndTheShutDoorSaysSo) {
