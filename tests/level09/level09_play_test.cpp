@@ -308,6 +308,12 @@ TEST_F(Level09Test, ThePlacesOfOneItemNameItAndItsRoom) {
                     ".\"\n"))
         << p.place;
   }
+  // A wrong item dropped on the moon wheel is refused with the same words.
+  go("zoom35");
+  ASSERT_TRUE(give(19, "obj_taken19"));
+  EXPECT_TRUE(
+      run("settle\ndrag item:19 to game1.gameMc.puzz35\nexpect game1.gameMc.puzz35_refused seen yes\n"
+          "expect game1.gameMc.puzz35_refused.words text \"It takes this item. Find it in: Room 4.\"\n"));
 }
 
 // The fire path asleep (its arrows not out before item 31 is taken) answers a tap on any stone,
