@@ -73,8 +73,8 @@ OPEN_CLUES[57] = SPEC.answer_of("puzz58")
 # The code an item's use reveals in a drop's clip, again on a code plate of its own over the object
 # in its close-up, bearing the sign of the lock it opens and that lock's room, shown once the item
 # is in (the level's code): written small on the clip's face alone, the brush's code read only at a
-# zoom.
-CODE_PLATED = {35: "zoom36"}
+# zoom. Room 3's wave switches, all up, show the wave chest's code, read as four loose digits alone.
+CODE_PLATED = {35: "zoom36", 28: "zoom29"}
 CODE_PLATE_K = 1.2
 # The item views that are a lock's or panel's clue show its code or order: their paper opened
 # (iner1, iner3, iner9) or the view seen (iner2, iner6, iner7); iner8's three papers, held
@@ -205,8 +205,10 @@ for z, item in ((14, 11), (56, 38), (71, 45)):
 # An item found in the lock's own room is "found in this room".
 WAITS = level_art.here_waits(SPEC, WAITS)
 # The moon dial of Room 1 names the lever it takes and where it is found, at a tap and at a refused
-# drop: its plain plate said only that something went there.
-TAKES = {"puzz22": ("takes", level_art.item_room(SPEC, 19), 19)}
+# drop: its plain plate said only that something went there. So does Room 4's empty moon wheel, the
+# brush's place: players tried the brush on the sand drifts instead.
+TAKES = {"puzz22": ("takes", level_art.item_room(SPEC, 19), 19),
+         "puzz35": ("takes", level_art.item_room(SPEC, 26), 26)}
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 # The press panels' bar: empty on its first frame, its filling in step with the frame (a scaled
 # stub of a bar stayed drawn as a stray green mark).
@@ -318,11 +320,20 @@ for n, r in SINGLE.items():
         body(r)
         opened_clue(n, y=40)
     puzz(n, 10, "a1:2", clued, body)
+# What a niche hands out stands in its middle, on its floor, as large as the close-up's other items:
+# at the layout's left, laid on the narrow niche, it lay at the niche's edge, 20 px across, missed.
+GATE_PRIZE_K = 1.8
+def gate_prize(items, on):
+    size = 46 * GATE_PRIZE_K
+    for i, f in enumerate(items):
+        x = 150 - size / 2 + (i - (len(items) - 1) / 2) * (size + 8)
+        w(f"  place obj{f} Item frame={f} stop x={x:g} y={196 - size:g} sx={GATE_PRIZE_K} sy={GATE_PRIZE_K} on={on}")
+
 for n, r in GATES.items():
     def clued(n=n, r=r):
-        rewards(r, 10)
+        gate_prize(r, 10)
         opened_clue(n)
-    puzz(n, 10, None, clued, lambda r=r: rewards(r, 10), gate_button=True)
+    puzz(n, 10, None, clued, lambda r=r: gate_prize(r, 10), gate_button=True)
 # zoom60: the star slot ("a1" waits, "a3" the wood lies ready).
 puzz(60, 10, "a1:1,a3:10", lambda: rewards([42], 10), lambda: rewards([42], 10), gate_button=True)
 # zoom22: the lever placed at "a1", pulled at "a2", the wall open at "a3".
@@ -546,6 +557,12 @@ level_art.word_symbol(w, *RULES_WORD)
 # A tap on the path or its walker while the arrows are not out yet says what wakes it and where.
 w(f"symbol PathAsleep languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
 level_art.sign_item(w, PATH_WAKES, "Slot", 44)
+# The far stones' covered panels say at a tap what they wait for: the item the top stone's panel
+# gives (PATH_PASS). They took a tap and did nothing.
+PATH_PASS = 32
+for _tip in words.STONE_WAITS:
+    w(f"symbol StoneWaits{_tip} languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
+    level_art.sign_item(w, PATH_PASS, "Slot", 44)
 w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 # Smoke hides what lies too far off to see.
 for x, y in ((6, 10), (30, 4), (50, 16)):
@@ -580,6 +597,12 @@ for k in range(7):
 w(f"    key 211 x={STAND[7]} y=250")
 w("symbol Blade frames=90 autoplay=yes")
 w("  shape rope rect x=55 y=0 w=4 h=40 fill=#4A2E18 noinput")
+# Each blade spans two ledges: a gold halo round the one that counts for the next hop (shown by the
+# level from the figure's stand) says which blade is "ahead". It is not the blade's `hit`, so the
+# trap's timing and reach stay the same.
+w("  shape next rect x=-6 y=214 w=132 h=62 radius=10 fill=#F2D048 alpha=0.75 noinput hidden")
+w("    key 1 y=214")
+w("    key 16 y=34")
 w("  shape hit rect x=0 y=220 w=120 h=50 radius=6 fill=#B23A3A line=#2E2820 linewidth=2 noinput")
 w("    key 1 y=220")
 w("    key 16 y=40")
@@ -737,7 +760,8 @@ def wheel_marks():
     its head is written."""
     lines = []
     for n, lock in CODE_PLATED.items():
-        level_art.wall_code(lines.append, f"CodePlate{n}", SIGN_OF[lock], OPEN_CLUES[n], level_art.room_of(SPEC, lock))
+        code = "".join(CODE29) if n == 28 else OPEN_CLUES[n]
+        level_art.wall_code(lines.append, f"CodePlate{n}", SIGN_OF[lock], code, level_art.room_of(SPEC, lock))
     for sign in sorted({SIGN_OF[n] for n in WHEELS if n in SIGN_OF}):
         d = PLATE_D
         lines.append(f"symbol WheelMark{sign.title()} autoplay=no shape=rect w={d} h={d} radius=5 fill=#2B2116 "
@@ -858,6 +882,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         for z, tip in COVERS.items():
             x, y, bw, bh = places[f"zoom{z}"]
             w(f"    place {tip} Cover x={x} y={y} sx={bw / 80:.3f} sy={bh / 56:.3f}")
+        for z, tip in COVERS.items():
+            if tip in words.STONE_WAITS:
+                # Over the right stone's niche: under it the words lay over the path.
+                sx, sy = level_art.render_under(places[f"zoom{z}"], 360 + level_art.SIGN_ITEM + 4, 44, over=tip == "tip3")
+                w(f"    place {tip}_waiting StoneWaits{tip} x={sx + level_art.SIGN_ITEM + 4} y={sy} hidden noinput")
         fire_path()
     if label == IN_ROOM["zoom24"]:
         urn_code(places["zoom24"])
@@ -960,6 +989,12 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 9, locks=True, shut=[("main1", "main1_mc")])
 for _target, _wait in sorted(TAKES.items()):
     level_art.takes_sign(out, 9, _target, _target, _wait)
+# The empty moon wheel draws nothing of its own over the render until the brush is in: a tap there
+# reached no part of it, so its sign never came. Its face takes the tap while it waits.
+_wheel = next(i for i, ln in enumerate(out) if ln.startswith("symbol Puzz35 "))
+SINK.append([])
+level_art.render_pressed(w, int(re.search(r" h=(\d+)", out[_wheel]).group(1)), "1..1")
+out[_wheel + 1:_wheel + 1] = SINK.pop()
 # A lock whose clue lies in two rooms says so too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 9, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
 level_art.package_end(w, out)
@@ -1045,6 +1080,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

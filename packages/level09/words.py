@@ -204,3 +204,44 @@ PATH_ASLEEP = [
     "Stigen sover: lös brädet i det här rummets eldstad och ta sedan den här saken ur stjärnnischen.",
     "Yol uyuyor: bu odanın şöminesindeki tahtayı çöz, sonra yıldızlı oyuktan bu eşyayı al.",
     "Con đường đang ngủ: hãy giải bàn cờ trong lò sưởi của phòng này, rồi lấy vật này từ hốc ngôi sao."]
+
+# The panels the path's far stones open wait for the one opened before: the bottom stone's for the
+# item the top stone's panel gives, the right stone's for that item set in the bottom stone's panel.
+STONE_WAITS = {
+    "tip2": [
+        "Opens from the bottom gold stone once this item is taken from the top stone's panel.",
+        "يُفتح من الحجر الذهبي السفلي بعد أن تأخذ هذا الغرض من لوحة الحجر العلوي.",
+        "Åbner fra den nederste guldsten, når du har taget denne ting fra den øverste stens panel.",
+        "S'ouvre depuis la pierre dorée du bas une fois cet objet pris dans le panneau de la pierre du haut.",
+        "Öffnet sich vom unteren Goldstein aus, sobald du dieses Ding aus dem Feld des oberen Steins genommen hast.",
+        "Ανοίγει από την κάτω χρυσή πέτρα μόλις πάρεις αυτό το αντικείμενο από τον πίνακα της πάνω πέτρας.",
+        "Si apre dalla pietra d'oro in basso dopo aver preso questo oggetto dal pannello della pietra in alto.",
+        "上の石のパネルからこの物を取ると、下の金の石から開く。",
+        "위쪽 돌의 판에서 이 물건을 가져가면 아래쪽 금빛 돌에서 열려요.",
+        "Terbuka dari batu emas bawah setelah barang ini diambil dari panel batu atas.",
+        "Otwiera się z dolnego złotego kamienia, gdy weźmiesz ten przedmiot z panelu górnego kamienia.",
+        "Abre a partir da pedra dourada de baixo depois de pegar este item no painel da pedra de cima.",
+        "Открывается с нижнего золотого камня, когда этот предмет взят из панели верхнего камня.",
+        "Se abre desde la piedra dorada de abajo cuando tomes este objeto del panel de la piedra de arriba.",
+        "Öppnas från den nedre guldstenen när du har tagit den här saken ur den övre stenens panel.",
+        "Üst taşın panelinden bu eşyayı aldıktan sonra alttaki altın taştan açılır.",
+        "Mở từ viên đá vàng phía dưới sau khi lấy vật này từ bảng của viên đá trên."],
+    "tip3": [
+        "Opens from the right gold stone once this item is set in the bottom stone's panel.",
+        "يُفتح من الحجر الذهبي الأيمن بعد أن تضع هذا الغرض في لوحة الحجر السفلي.",
+        "Åbner fra den højre guldsten, når denne ting er sat i den nederste stens panel.",
+        "S'ouvre depuis la pierre dorée de droite une fois cet objet posé dans le panneau de la pierre du bas.",
+        "Öffnet sich vom rechten Goldstein aus, sobald dieses Ding im Feld des unteren Steins sitzt.",
+        "Ανοίγει από τη δεξιά χρυσή πέτρα μόλις βάλεις αυτό το αντικείμενο στον πίνακα της κάτω πέτρας.",
+        "Si apre dalla pietra d'oro a destra dopo aver messo questo oggetto nel pannello della pietra in basso.",
+        "下の石のパネルにこの物をはめると、右の金の石から開く。",
+        "아래쪽 돌의 판에 이 물건을 끼우면 오른쪽 금빛 돌에서 열려요.",
+        "Terbuka dari batu emas kanan setelah barang ini dipasang di panel batu bawah.",
+        "Otwiera się z prawego złotego kamienia, gdy włożysz ten przedmiot do panelu dolnego kamienia.",
+        "Abre a partir da pedra dourada da direita depois de pôr este item no painel da pedra de baixo.",
+        "Открывается с правого золотого камня, когда этот предмет вставлен в панель нижнего камня.",
+        "Se abre desde la piedra dorada de la derecha cuando pongas este objeto en el panel de la piedra de abajo.",
+        "Öppnas från den högra guldstenen när den här saken sitter i den nedre stenens panel.",
+        "Bu eşya alttaki taşın paneline takılınca sağdaki altın taştan açılır.",
+        "Mở từ viên đá vàng bên phải sau khi đặt vật này vào bảng của viên đá dưới."],
+}

@@ -221,20 +221,52 @@ TEST_F(Level09Test, EachSocketWheelsSignStandsClearOfItsSockets) {
 
 // The code the brush reveals on Room 4's moon seal stands on a code plate over the seal, bearing
 // the moon of its lock and that lock's room, once the brush is in; before, the plate shows nothing.
-TEST_F(Level09Test, TheBrushsCodeStandsOnAPlateOnceTheBrushIsIn) {
-  go("zoom35");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.code35 visible no\n"));
-  save().set("i26_hit");
-  go("main4");
-  go("zoom35");
-  ASSERT_TRUE(
-      run("settle\nexpect game1.gameMc.code35 seen yes\nexpect game1.gameMc.code35.clue text \"1221 2111\"\n"
-          "screenshot l9-brush-code.png\n"));
-  auto code = timeline().findQuiet("code35.clue");
-  ASSERT_NE(code, nullptr);
-  // Large enough to read: the code's line stands at least 40 px high on the stage (on the seal's
-  // face it stood 15).
-  EXPECT_GE(code->bounds().h, 40);
+TEST_F(Level09Test, TheRevealedCodesStandOnAPlateOnceRevealed) {
+  // The brush's code on the moon wheel, the wave switches' once all are up.
+  const struct {
+    const char *view, *plate, *flag, *code, *back;
+  } plates[] = {{"zoom35", "code35", "i26_hit", "1221 2111", "main4"},
+                {"zoom28", "code28", "puzzlesolved28", "8672", "main3"}};
+  for (const auto& p : plates) {
+    const std::string plate = std::string("game1.gameMc.") + p.plate;
+    go(p.view);
+    ASSERT_TRUE(run("settle\nexpect " + plate + " visible no\n")) << p.plate;
+    save().set(p.flag);
+    go(p.back);
+    go(p.view);
+    ASSERT_TRUE(run("settle\nexpect " + plate + " seen yes\nexpect " + plate + ".clue text \"" + p.code +
+                    "\"\n" + "screenshot l9-" + p.plate + ".png\n"))
+        << p.plate;
+    auto code = timeline().findQuiet(std::string(p.plate) + ".clue");
+    ASSERT_NE(code, nullptr);
+    // Large enough to read: the code's line stands at least 40 px high on the stage (on the seal's
+    // face it stood 15).
+    EXPECT_GE(code->bounds().h, 40) << p.plate;
+  }
+}
+
+// What a niche hands out stands in its middle as large as the close-up's other items: at the
+// niche's left edge, 20 px across, it was missed.
+TEST_F(Level09Test, ANichesRewardStandsInItsMiddleLargeEnoughToSee) {
+  const struct {
+    const char *solved, *back, *view, *niche, *item;
+  } niches[] = {{"puzzlesolved61", "main1", "zoom8", "puzz8", "obj8"},
+                {"puzzlesolved62", "main4", "zoom39", "puzz39", "obj29"},
+                {"puzzlesolved64", "main5", "zoom46", "puzz46", "obj31"},
+                {"puzzlesolved83", "main9", "zoom77", "puzz77", "obj49"}};
+  for (const auto& n : niches) {
+    save().set(n.solved);
+    go(n.back);
+    go(n.view);
+    const std::string item = std::string(n.niche) + "." + n.item;
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc." + item + " seen yes\n")) << n.view;
+    auto niche = timeline().findQuiet(n.niche);
+    auto prize = timeline().findQuiet(item);
+    ASSERT_TRUE(niche && prize) << n.view;
+    const auto nb = niche->bounds(), pb = prize->bounds();
+    EXPECT_GE(pb.h, 40) << n.view;
+    EXPECT_NEAR(pb.x + pb.w / 2, nb.x + nb.w / 2, 12) << n.view;
+  }
 }
 
 // Room 1's moon dial, up close, names at a tap the lever it takes (its held form once the lever is in
@@ -262,6 +294,28 @@ screenshot l9-dial-takes.png
   EXPECT_TRUE(run("settle\ntap game1.gameMc.main1_mc.main3\nsettle\nexpect game1.gameMc label main3\n"));
 }
 
+// The single-item places of the level name at a tap what they take and where it is found: Room 4's
+// empty moon wheel said nothing, and players tried its brush on the sand drifts.
+TEST_F(Level09Test, ThePlacesOfOneItemNameItAndItsRoom) {
+  const struct {
+    const char *view, *place, *room;
+  } places[] = {{"zoom22", "puzz22", "Room 1"}, {"zoom35", "puzz35", "Room 4"}};
+  for (const auto& p : places) {
+    go(p.view);
+    const std::string sign = std::string("game1.gameMc.") + p.place + "_waiting";
+    EXPECT_TRUE(run(std::string("settle\ntap game1.gameMc.") + p.place + "\nexpect " + sign +
+                    " seen yes\nexpect " + sign + " text \"It takes this item. Find it in: " + p.room +
+                    ".\"\n"))
+        << p.place;
+  }
+  // A wrong item dropped on the moon wheel is refused with the same words.
+  go("zoom35");
+  ASSERT_TRUE(give(19, "obj_taken19"));
+  EXPECT_TRUE(
+      run("settle\ndrag item:19 to game1.gameMc.puzz35\nexpect game1.gameMc.puzz35_refused seen yes\n"
+          "expect game1.gameMc.puzz35_refused.words text \"It takes this item. Find it in: Room 4.\"\n"));
+}
+
 // The fire path asleep (its arrows not out before item 31 is taken) answers a tap on any stone,
 // the walker's included, with what wakes it; awake, a tap on a stone shows nothing.
 TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
@@ -280,6 +334,26 @@ TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
   EXPECT_TRUE(
       run("settle\nexpect game1.gameMc.n1 visible yes\ntap game1.gameMc.q1\n"
           "expect game1.gameMc.q1_waiting visible no\n"));
+}
+
+// The far stones' covered panels say at a tap what they wait for while they wait, and only then.
+TEST_F(Level09Test, TheCoveredPanelsOfTheFarStonesSayWhatTheyWaitFor) {
+  save().set("obj_taken31");
+  const struct {
+    const char* tip;
+    const char* flag;
+  } covers[] = {{"tip2", "obj_taken32"}, {"tip3", "i32_hit"}};
+  for (const auto& c : covers) {
+    go("main3");
+    go("main5");
+    const std::string tap =
+        std::string("settle\ntap game1.gameMc.") + c.tip + "\nexpect game1.gameMc." + c.tip + "_waiting ";
+    EXPECT_TRUE(run(tap + "seen yes\nwait 3000\n")) << c.tip << " waiting";
+    save().set(c.flag);
+    go("main3");
+    go("main5");
+    EXPECT_TRUE(run(tap + "visible no\n")) << c.tip << " with " << c.flag;
+  }
 }
 
 // The fire path's rules stand on a card shown at a tap on its button, not over the room: the way
@@ -368,6 +442,29 @@ expect game1.gameMc.main10_mc.tskip1 visible yes
       run("settle\nexpect game1.gameMc.main10_mc.tskip1 visible yes\ntap game1.gameMc.main10_mc.tskip1\n"
           "wait 150\nexpect game1.gameMc label main9"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 3) << "the skip costs nothing";
+}
+
+TEST_F(Level09Test, TheBladeThatCountsForTheNextHopIsMarkedOnEveryStand) {
+  // Each blade spans two ledges: only the one that refuses the next hop wears its halo.
+  auto halos = [](int ahead) {
+    std::string lines;
+    for (int k = 1; k <= 6; ++k)
+      lines += "expect game1.gameMc.main10_mc.l" + std::to_string(k) + ".next visible " +
+               (k == ahead ? "yes" : "no") + "\n";
+    return lines;
+  };
+  go("main10");
+  ASSERT_TRUE(run("settle\n" + halos(1))) << "on entry";
+  ASSERT_TRUE(
+      run("wait-until game1.gameMc.main10_mc.l1 frame 16..18 within 4000\ntap game1.gameMc.main10_mc.jump1\n"
+          "wait 950\nexpect game1.gameMc.main10_mc.man label a2\n" +
+          halos(2)))
+      << "after a landing";
+  ASSERT_TRUE(
+      run("wait-until game1.gameMc.main10_mc.l1 frame 1..10 within 4000\nwait 100\n"
+          "expect game1.gameMc.main10_mc.txt visible yes\nexpect game1.gameMc.main10_mc.man label a1\n" +
+          halos(1)))
+      << "after a fall";
 }
 
 TEST_F(Level09Test, TheFinishedWorkOfMain8PassesOnAtEveryEntry) {

@@ -1,6 +1,8 @@
 #include "levels/level09/agamecontainer9.h"
 
+#include "engine/arms/code_lock.h"
 #include "engine/arms/hint_toggle.h"
+#include "engine/clip_util.h"
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -39,13 +41,19 @@ Agamecontainer9::Agamecontainer9() {
   spec.handler("main5") = [this] { main5Handler(); };
   // Room 1's wooden door, opened by the lever's pull, says at a tap while shut that it opens later.
   views().waiting.push_back({"main1", "main1_mc", [this] { return !sharedobj.flag("puzzlesolved22"); }});
-  // The code the brush reveals stands on its plate once the brush is in.
+  // The code the brush reveals stands on its plate once the brush is in, the wave switches' once
+  // all are up.
   views().doneSeals.push_back({"zoom35", "code35", "i26_hit"});
+  views().doneSeals.push_back({"zoom28", "code28", "puzzlesolved28"});
   // Asleep until item 31 is taken, the path moves at no tap: a tap on a stone or its walker says
   // what wakes it and where.
   for (int k = 1; k <= 6; ++k)
     views().waiting.push_back(
         {"main5", levels::n("q", k), [this] { return !sharedobj.flag("obj_taken31"); }});
+  // The far stones' panels, covered until the one opened before has been used, say what they wait
+  // for at a tap on their cover and as the walker reaches their stone.
+  views().waiting.push_back({"main5", "tip2", [this] { return !sharedobj.flag("obj_taken32"); }});
+  views().waiting.push_back({"main5", "tip3", [this] { return !sharedobj.flag("i32_hit"); }});
   spec.handler("main8") = [this] { main8Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };
   spec.handler("zoom47") = [this] { at85_ = true; };
@@ -219,6 +227,8 @@ void Agamecontainer9::arrow(int k) {
       setVisible(need("zoom50"), defused);
     }
     if (s.to == 4) setVisible(need("tip2"), !sharedobj.flag("obj_taken32"));
+    if ((s.to == 4 && !sharedobj.flag("obj_taken32")) || (s.to == 6 && !defused))
+      engine::arms::showSignFor(*this, s.to == 4 ? "tip2_waiting" : "tip3_waiting", engine::REFUSED_MS);
     if (s.to == 5) setVisible(need("tip1"), false);
   });
 }
@@ -231,6 +241,15 @@ void Agamecontainer9::main10Handler() {
   setVisible(need("main10_mc.txt.Rlife"), false);
   if (auto trap = needClip("main10_mc")) trap->stop();
   arms().heroes.enter("main10");
+  // Every stand the figure arrives on (a landing, a fall, a try again) marks the blade that counts
+  // for its next hop: each blade spans two ledges.
+  if (auto man = needClip("main10_mc.man"))
+    for (int k = 1; k <= 8; ++k)
+      man->bindAndRun(levels::n("a", k), KEY, [this, k](platform::Clip&) { markBladeAhead(k); });
+}
+
+void Agamecontainer9::markBladeAhead(int stand) {
+  for (int k = 1; k <= 6; ++k) setVisible(need("main10_mc." + levels::n("l", k) + ".next"), k == stand);
 }
 
 }  // namespace levels::level09
