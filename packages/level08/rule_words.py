@@ -72,25 +72,26 @@ RULES = {
         "toplar hiçbir yere ait değil.",
         "Hàng trên tự xoay. ▼ thả viên bi phía trên xuống cột của nó. Lấp các cột như hình nhỏ; bi đỏ không thuộc "
         "chỗ nào."],
-    # The date board has no moves: once its scroll is read the skip sets it.
+    # The date board has no moves: once its scroll is read its skip is the way on, and says so, lest
+    # a first player take the skip for giving up.
     "Rule63": [
-        "This board has no wheels: the scroll has opened it. Press Skip to set the date.",
-        "هذه اللوحة بلا عجلات: فتحتها اللفيفة. اضغط تخطٍّ لضبط التاريخ.",
-        "Tavlen har ingen hjul: rullen har åbnet den. Tryk på Spring over for at sætte datoen.",
-        "Ce tableau n'a pas de roues : le parchemin l'a ouvert. Appuyez sur Passer pour régler la date.",
-        "Diese Tafel hat keine Räder: die Schriftrolle hat sie geöffnet. Drücke Überspringen, um das Datum zu setzen.",
-        "Ο πίνακας δεν έχει ρόδες: ο πάπυρος τον άνοιξε. Πάτα Παράλειψη για να οριστεί η ημερομηνία.",
-        "Questa tavola non ha ruote: la pergamena l'ha aperta. Premi Salta per fissare la data.",
-        "この盤に輪はない。巻物で開いた。スキップを押すと日付が合う。",
-        "이 판에는 바퀴가 없어요. 두루마리가 열어 주었어요. 건너뛰기를 눌러 날짜를 맞추세요.",
-        "Papan ini tiada roda: skrol telah membukanya. Tekan Langkau untuk menetapkan tarikh.",
-        "Ta tablica nie ma kółek: zwój ją otworzył. Naciśnij Pomiń, by ustawić datę.",
-        "Este painel não tem rodas: o pergaminho abriu-o. Toque em Saltar para acertar a data.",
-        "У этой доски нет колёс: свиток открыл её. Нажмите «Пропустить», чтобы выставить дату.",
-        "Este tablero no tiene ruedas: el pergamino lo abrió. Pulsa Saltar para fijar la fecha.",
-        "Tavlan har inga hjul: rullen har öppnat den. Tryck på Hoppa över för att ställa in datumet.",
-        "Bu tahtanın çarkı yok: parşömen onu açtı. Tarihi ayarlamak için Atla'ya bas.",
-        "Bảng này không có bánh xe: cuộn giấy đã mở nó. Nhấn Bỏ qua để đặt ngày."],
+        "Nothing to solve here: tap Skip and the date is set for you. It is the way on and costs nothing.",
+        "لا شيء لحله هنا: انقر تخطٍّ فيُضبط التاريخ لك. هذا هو الطريق إلى الأمام ولا يكلف شيئًا.",
+        "Her er intet at løse: tryk på Spring over, så sættes datoen for dig. Det er vejen videre og koster intet.",
+        "Rien à résoudre ici : touchez Passer et la date est réglée pour vous. C'est la suite du chemin, et c'est gratuit.",
+        "Hier gibt es nichts zu lösen: tippe Überspringen, dann wird das Datum für dich gesetzt. So geht es weiter, kostenlos.",
+        "Δεν υπάρχει κάτι να λύσεις εδώ: πάτα Παράλειψη και η ημερομηνία ορίζεται για σένα. Έτσι προχωράς, χωρίς κόστος.",
+        "Qui non c'è nulla da risolvere: tocca Salta e la data viene fissata per te. È la via per proseguire e non costa nulla.",
+        "ここに解くものはない。スキップを押すと日付が合う。これが先へ進む道で、費用はかからない。",
+        "여기는 풀 것이 없어요. 건너뛰기를 누르면 날짜가 맞춰져요. 이것이 앞으로 가는 길이고 비용은 없어요.",
+        "Tiada apa untuk diselesaikan di sini: ketik Langkau dan tarikh ditetapkan untuk anda. Itulah jalan seterusnya, percuma.",
+        "Tu nie ma nic do rozwiązania: dotknij Pomiń, a data ustawi się sama. To droga dalej i nic nie kosztuje.",
+        "Aqui não há nada a resolver: toque em Saltar e a data é acertada por si. É o caminho em frente e não custa nada.",
+        "Здесь нечего решать: нажмите «Пропустить», и дата выставится сама. Это путь дальше, и он ничего не стоит.",
+        "Aquí no hay nada que resolver: toca Saltar y la fecha se fija por ti. Es el camino a seguir y no cuesta nada.",
+        "Här finns inget att lösa: tryck på Hoppa över så ställs datumet in åt dig. Det är vägen vidare och kostar inget.",
+        "Burada çözülecek bir şey yok: Atla'ya dokun, tarih senin için ayarlanır. İlerlemenin yolu bu ve ücretsiz.",
+        "Ở đây không có gì để giải: chạm Bỏ qua và ngày sẽ được đặt cho bạn. Đó là đường đi tiếp và không tốn gì."],
     # The dials of room 6: set to the carving's numbers; the code under them is the signed chest's.
     "Rule42": [
         "Tap a dial to turn it. Set them to the numbers carved in this room. The code below opens the chest with "
