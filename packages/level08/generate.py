@@ -871,7 +871,12 @@ for z in range(1, 96):
     # one sign stood twice in the close-up.
     serves = CODE_FOR.get(z)
     if serves and f"zoom{serves}" in SIGN_OF and SIGN_OF.get(view) != SIGN_OF[f"zoom{serves}"]:
-        level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], min(x + bw + 12, 680), max(y + 12, 60), 40)
+        if z == 42:
+            # Beside the code carved under the dials, which its rule calls "the code below ... with
+            # this sign": up in the corner, the panel's own sign read as the one meant.
+            level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], 452, 296, 40)
+        else:
+            level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], min(x + bw + 12, 680), max(y + 12, 60), 40)
     if z in (50, 58):
         w(f"    place loadMc Progress x={round(x + bw / 2 - 100)} y={min(y + bh + 8, 396)}")
     if z in (50, 58, 59):
