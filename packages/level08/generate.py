@@ -123,7 +123,7 @@ for _set in SPEC["sockets"]:
 assert all(room for _, room, _ in TAKES.values()), TAKES
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 sys.path.insert(0, "packages/level08")
-from rule_words import KEPT_WORDS, LOOSE_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
+from rule_words import DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
 # Each board's rule in words on a dark plate under it, clear of its controls.
 for z in (61, 62, 63, 64, 42):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
@@ -951,8 +951,11 @@ level_art.show_ways_opening(out, SPEC)
 # player dragged the key onto it and never knew which slot had opened it.
 SHUT = [(f"main{s}", clip) for s, (clip, to) in DOORS.items() if s != 2]
 level_art.refusal_signs(out, SPEC, 8, locks=True, shut=SHUT)
+# Once a place has taken its item its refusal says it is done, not what it takes.
+DONE = ("PlaceDone", 360, 30)
+level_art.word_symbol(w, *DONE, "radius=6 fill=#2B2116 alpha=0.85")
 for _target, _wait in sorted(TAKES.items()):
-    level_art.takes_sign(out, 8, _target, _target, _wait)
+    level_art.takes_sign(out, 8, _target, _target, _wait, done=DONE[0])
 level_art.package_end(w, out)
 
 
@@ -1056,6 +1059,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS, "DateBoardWord": DATE_BOARD,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
-                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
+                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(8)) + "\n")
