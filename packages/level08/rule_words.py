@@ -196,24 +196,33 @@ WOOD_WORDS = [
 
 # Under the sun and moon niches of Room 1 while they wait for the spade.
 KEPT_WORDS = [
-    "The spade stays in your bag after use: the sun niche and the moon niche each take it.",
-    "تبقى المجرفة في حقيبتك بعد استعمالها: كوة الشمس وكوة القمر تأخذها كل منهما.",
-    "Spaden bliver i din taske efter brug: solnichen og månenichen tager den hver især.",
-    "La pelle reste dans votre sac après usage : la niche du soleil et celle de la lune la prennent chacune.",
-    "Der Spaten bleibt nach dem Gebrauch in deiner Tasche: die Sonnennische und die Mondnische nehmen ihn beide.",
-    "Το φτυάρι μένει στην τσάντα σου μετά τη χρήση: η κόγχη του ήλιου και η κόγχη του φεγγαριού το παίρνουν "
-    "η καθεμία.",
-    "La vanga resta nella borsa dopo l'uso: la nicchia del sole e quella della luna la prendono entrambe.",
-    "スコップは使ったあともかばんに残る：太陽の壁龕と月の壁龕がそれぞれ使う。",
-    "삽은 쓴 뒤에도 가방에 남아요: 해 벽감과 달 벽감이 각각 삽을 받아요.",
-    "Penyodok kekal dalam beg selepas digunakan: ceruk matahari dan ceruk bulan masing-masing mengambilnya.",
-    "Łopata zostaje w torbie po użyciu: nisza słońca i nisza księżyca biorą ją obie.",
-    "A pá fica na bolsa depois de usada: o nicho do sol e o nicho da lua levam-na cada um.",
-    "Лопата остаётся в сумке после использования: её берут и ниша солнца, и ниша луны.",
-    "La pala se queda en tu bolsa tras usarla: la hornacina del sol y la de la luna la toman cada una.",
-    "Spaden stannar i väskan efter användning: solnischen och månnischen tar den var för sig.",
-    "Kürek kullanıldıktan sonra çantanda kalır: güneş nişi ve ay nişi onu ayrı ayrı alır.",
-    "Cái xẻng vẫn ở trong túi sau khi dùng: hốc mặt trời và hốc mặt trăng đều nhận nó.",
+    "The sun and moon niches each take the spade: it stays in your bag after the first, "
+    "and is used up at the second.",
+    "كوة الشمس وكوة القمر تأخذ كل منهما المجرفة: تبقى في حقيبتك بعد الأولى، وتنفد عند الثانية.",
+    "Solnichen og månenichen tager hver spaden: den bliver i din taske efter den første og er brugt op ved "
+    "den anden.",
+    "La niche du soleil et celle de la lune prennent chacune la pelle : elle reste dans votre sac après la "
+    "première et s'use à la seconde.",
+    "Die Sonnennische und die Mondnische nehmen beide den Spaten: nach der ersten bleibt er in deiner Tasche, "
+    "bei der zweiten ist er verbraucht.",
+    "Η κόγχη του ήλιου και η κόγχη του φεγγαριού παίρνουν η καθεμία το φτυάρι: μένει στην τσάντα σου μετά "
+    "την πρώτη και χάνεται στη δεύτερη.",
+    "La nicchia del sole e quella della luna prendono entrambe la vanga: resta nella borsa dopo la prima e si "
+    "consuma alla seconda.",
+    "太陽の壁龕と月の壁龕がそれぞれスコップを使う。一つ目のあとはかばんに残り、二つ目でなくなる。",
+    "해 벽감과 달 벽감이 각각 삽을 받아요. 첫 번째 뒤에는 가방에 남고, 두 번째에 없어져요.",
+    "Ceruk matahari dan ceruk bulan masing-masing mengambil penyodok: ia kekal dalam beg selepas yang pertama, "
+    "dan habis pada yang kedua.",
+    "Nisza słońca i nisza księżyca biorą łopatę: po pierwszej zostaje w torbie, przy drugiej się zużywa.",
+    "O nicho do sol e o nicho da lua levam cada um a pá: fica na bolsa depois do primeiro e gasta-se no "
+    "segundo.",
+    "Ниша солнца и ниша луны берут лопату: после первой она остаётся в сумке, на второй уходит.",
+    "La hornacina del sol y la de la luna toman cada una la pala: se queda en tu bolsa tras la primera y se "
+    "gasta en la segunda.",
+    "Solnischen och månnischen tar var sin gång spaden: den stannar i väskan efter den första och går åt vid "
+    "den andra.",
+    "Güneş nişi ve ay nişi küreği ayrı ayrı alır: ilkinden sonra çantanda kalır, ikincisinde biter.",
+    "Hốc mặt trời và hốc mặt trăng đều nhận cái xẻng: nó vẫn ở trong túi sau lần đầu và hết ở lần thứ hai.",
 ]
 
 # Over the goal of Room 1's ball board, beside a yellow ball: the goal leaves them out.
