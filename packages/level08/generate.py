@@ -552,8 +552,16 @@ CELLS61 = [(30 + 46 * i + 23, 40) for i in range(5)] + [(30 + 46 * i, 100) for i
 w("symbol Puz61 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
 for i, (x, y) in enumerate(CELLS61):
     w(f"  place q{i + 1} Piece8 x={x} y={y} span=1..1")
-# The one link that works one way: from the middle row's first hole to its second.
-w("  shape arrow poly x=66 y=112 points=0,0;10,6;0,12 fill=#F4E6C0 line=#2B2116 linewidth=1 noinput span=1..1")
+# The one link that works one way, from the middle row's first hole to its second, drawn as a line
+# over the pair with its head at the second: a head alone in the narrow gap between them read as a
+# mark on the first hole, and players could not tell what it allowed.
+_a, _b = CELLS61[5], CELLS61[6]
+_ax, _bx, _top = _a[0] + 18, _b[0] + 18, _a[1] - 14
+w(f"  shape arrowline rect x={_ax - 2} y={_top} w={_bx - _ax} h=4 fill=#F4E6C0 line=#2B2116 linewidth=1 noinput "
+  "span=1..1")
+w(f"  shape arrowtail rect x={_ax - 2} y={_top} w=4 h=12 fill=#F4E6C0 line=#2B2116 linewidth=1 noinput span=1..1")
+w(f"  shape arrow poly x={_bx - 7} y={_top - 2} points=0,0;14,0;7,14 fill=#F4E6C0 line=#2B2116 linewidth=1 noinput "
+  "span=1..1")
 w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
 w("symbol Puz62 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
 for i in range(7):

@@ -3,41 +3,41 @@ The Arabic lines name the buttons in words: a button's sign set inside a right-t
 apart from the text library's setting."""
 
 RULES = {
-    # Room 1's ball board: diagonal steps, the moved ball stays picked, the one-way arrow.
+    # Room 1's ball board: diagonal steps, the moved ball stays picked, the one straight step the arrow allows.
     "Rule61": [
         "Tap a ball, then a free hole one slant step away: it moves and stays picked. Tap a ball again to let go. "
-        "The arrow: that way only. Goal: the small picture.",
+        "The arrow: one straight step, that way only. Goal: the small picture.",
         "انقر كرة ثم حفرة فارغة على بعد خطوة مائلة: تنتقل وتبقى مختارة. انقر كرة مرة أخرى لتتركها. "
-        "السهم: في ذلك الاتجاه فقط. الهدف: الصورة الصغيرة.",
+        "السهم: خطوة مستقيمة واحدة، في ذلك الاتجاه فقط. الهدف: الصورة الصغيرة.",
         "Tryk på en kugle og så et frit hul ét skråt trin væk: den flytter og forbliver valgt. Tryk på en kugle igen "
-        "for at slippe. Pilen: kun den vej. Mål: det lille billede.",
+        "for at slippe. Pilen: ét lige trin, kun den vej. Mål: det lille billede.",
         "Touchez une bille, puis un trou libre à un pas en biais : elle s'y rend et reste choisie. Touchez une bille "
-        "pour la lâcher. La flèche : dans ce sens seulement. But : la petite image.",
+        "pour la lâcher. La flèche : un pas droit, dans ce sens seulement. But : la petite image.",
         "Tippe eine Kugel an, dann ein freies Loch einen Schrägschritt weiter: sie zieht hin und bleibt gewählt. "
-        "Tippe eine Kugel, um loszulassen. Der Pfeil: nur in diese Richtung. Ziel: das kleine Bild.",
+        "Tippe eine Kugel, um loszulassen. Der Pfeil: ein gerader Schritt, nur in diese Richtung. Ziel: das kleine Bild.",
         "Πάτα μια μπάλα και μετά μια ελεύθερη τρύπα ένα λοξό βήμα μακριά: πηγαίνει εκεί και μένει επιλεγμένη. "
-        "Πάτα μια μπάλα για να την αφήσεις. Το βέλος: μόνο προς τα εκεί. Στόχος: η μικρή εικόνα.",
+        "Πάτα μια μπάλα για να την αφήσεις. Το βέλος: ένα ίσιο βήμα, μόνο προς τα εκεί. Στόχος: η μικρή εικόνα.",
         "Tocca una pallina, poi un buco libero a un passo in diagonale: ci va e resta scelta. Tocca una pallina per "
-        "lasciarla. La freccia: solo in quel verso. Obiettivo: la piccola immagine.",
-        "玉を押し、斜め一歩先の空いた穴を押すと移り、選ばれたまま。玉をもう一度押すと離す。矢印：その向きだけ。目標：小さな絵。",
+        "lasciarla. La freccia: un passo dritto, solo in quel verso. Obiettivo: la piccola immagine.",
+        "玉を押し、斜め一歩先の空いた穴を押すと移り、選ばれたまま。玉をもう一度押すと離す。矢印：まっすぐ一歩、その向きだけ。目標：小さな絵。",
         "공을 누르고 비스듬히 한 칸 떨어진 빈 구멍을 누르면 옮겨지고 선택된 채로 남아요. 공을 다시 누르면 놓아요. "
-        "화살표: 그쪽으로만. 목표: 작은 그림.",
+        "화살표: 곧게 한 칸, 그쪽으로만. 목표: 작은 그림.",
         "Ketik sebiji bola, kemudian lubang kosong satu langkah serong: ia bergerak dan kekal dipilih. Ketik bola "
-        "lagi untuk melepaskannya. Anak panah: arah itu sahaja. Matlamat: gambar kecil.",
+        "lagi untuk melepaskannya. Anak panah: satu langkah lurus, arah itu sahaja. Matlamat: gambar kecil.",
         "Dotknij kulki, potem wolnego otworu o krok na ukos: przechodzi tam i zostaje wybrana. Dotknij kulki, by ją "
-        "puścić. Strzałka: tylko w tę stronę. Cel: mały obrazek.",
+        "puścić. Strzałka: jeden prosty krok, tylko w tę stronę. Cel: mały obrazek.",
         "Toque numa bola e depois num buraco livre a um passo na diagonal: ela vai e fica escolhida. Toque numa bola "
-        "para a largar. A seta: só nesse sentido. Objetivo: a imagem pequena.",
+        "para a largar. A seta: um passo reto, só nesse sentido. Objetivo: a imagem pequena.",
         "Нажмите шар, затем свободную лунку в шаге наискосок: он перейдёт и останется выбранным. Нажмите шар, чтобы "
-        "отпустить. Стрелка: только туда. Цель: маленькая картинка.",
+        "отпустить. Стрелка: один прямой шаг, только туда. Цель: маленькая картинка.",
         "Toca una bola y luego un hueco libre a un paso en diagonal: va allí y sigue elegida. Toca una bola para "
-        "soltarla. La flecha: solo en ese sentido. Meta: la imagen pequeña.",
+        "soltarla. La flecha: un paso recto, solo en ese sentido. Meta: la imagen pequeña.",
         "Tryck på en kula och sedan ett fritt hål ett snett steg bort: den flyttar och förblir vald. Tryck på en kula "
-        "för att släppa. Pilen: bara åt det hållet. Mål: den lilla bilden.",
+        "för att släppa. Pilen: ett rakt steg, bara åt det hållet. Mål: den lilla bilden.",
         "Bir topa, sonra bir çapraz adım ötedeki boş deliğe dokun: oraya gider ve seçili kalır. Bırakmak için bir "
-        "topa dokun. Ok: yalnız o yöne. Hedef: küçük resim.",
+        "topa dokun. Ok: tek düz adım, yalnız o yöne. Hedef: küçük resim.",
         "Chạm một viên bi, rồi một lỗ trống cách một bước chéo: bi sang đó và vẫn được chọn. Chạm bi để thả. "
-        "Mũi tên: chỉ chiều đó. Mục tiêu: hình nhỏ."],
+        "Mũi tên: một bước thẳng, chỉ chiều đó. Mục tiêu: hình nhỏ."],
     # Room 4's drop board: the top row turns, a drop copies the ball over its column.
     "Rule62": [
         "The top row turns on its own. ▼ drops the ball above it into its column. Fill the columns as the small "
