@@ -4768,7 +4768,7 @@ def unarmed_symbol(sort, room, item=None, at=None):
     return f"Unarmed{sort.title()}{rooms}" + "".join(f"Of{f}" for f in items) + (f"At{at}" if at else "")
 
 
-def takes_sign(out, level, target, key, wait, at=None, refusal=True):
+def takes_sign(out, level, target, key, wait, at=None, refusal=True, done=None):
     """Target `target`'s waiting sign and refusal in the written package `out` (refusal_signs'
     WaitingItem and Refused), made to name the item it takes and its room: `wait`, a "takes" wait
     whose sign unarmed_signs writes. The sign stands at `at` (x, y), or centred where the waiting
@@ -4776,7 +4776,9 @@ def takes_sign(out, level, target, key, wait, at=None, refusal=True):
     disc where the drop was let go, the same words over it, balanced by a clear band as tall under
     it. A plain plate or a bare disc at a ball or niche that takes one item said nothing of what
     went there, and players tried every item of the bag on it. A wait naming several items draws
-    them all beside the words; `refusal` False leaves a refusal the level words itself."""
+    them all beside the words; `refusal` False leaves a refusal the level words itself. `done`, a
+    word symbol the level draws: the refusal's `done` words (DragDrop::REFUSAL_DONE), which the
+    engine shows in place of the others once the target has taken its item."""
     sym = unarmed_symbol(*wait)
     high = unarmed_height(wait)
     lead = sign_item_width(wait[2]) + 4
@@ -4798,19 +4800,21 @@ def takes_sign(out, level, target, key, wait, at=None, refusal=True):
     out[at_r] = refused.sub(rf"\g<1>RefusedTakes{key} x={int(m.group(2)) + r} y={int(m.group(3)) + r}", out[at_r],
                             count=1)
     head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol Level{level} "))
-    out[head:head] = _refused_takes(key, wait)
+    out[head:head] = _refused_takes(key, wait, done)
 
 
-def _refused_takes(key, wait):
+def _refused_takes(key, wait, done=None):
     """The lines of symbol RefusedTakes<key>: the refusal's disc, the words of `wait` over it and a
-    clear band as tall under it."""
+    clear band as tall under it; with `done` (a 360-wide word symbol), those words too, hidden, in
+    the place of the others."""
     high = unarmed_height(wait)
     lead = sign_item_width(wait[2]) + 4
     r = REFUSED_D // 2
     return [f"symbol RefusedTakes{key} autoplay=no",
             f"  place _ Refused x={-r} y={-r} noinput",
-            f"  place words {unarmed_symbol(*wait)} x={-(360 - lead) // 2} y={-r - 6 - high} noinput",
-            f"  shape _ rect x={-r} y={r + 6} w={2 * r} h={high} fill=#000000 alpha=0 noinput"]
+            f"  place words {unarmed_symbol(*wait)} x={-(360 - lead) // 2} y={-r - 6 - high} noinput"] + \
+        ([f"  place done {done} x=-180 y={-r - 6 - high} hidden noinput"] if done else []) + \
+        [f"  shape _ rect x={-r} y={r + 6} w={2 * r} h={high} fill=#000000 alpha=0 noinput"]
 
 
 def staged_takes_signs(out, level, target, name, waits, at=None):

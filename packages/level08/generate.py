@@ -123,7 +123,7 @@ for _set in SPEC["sockets"]:
 assert all(room for _, room, _ in TAKES.values()), TAKES
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 sys.path.insert(0, "packages/level08")
-from rule_words import KEPT_WORDS, LOOSE_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
+from rule_words import DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
 # Each board's rule in words on a dark plate under it, clear of its controls.
 for z in (61, 62, 63, 64, 42):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
@@ -552,8 +552,16 @@ CELLS61 = [(30 + 46 * i + 23, 40) for i in range(5)] + [(30 + 46 * i, 100) for i
 w("symbol Puz61 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
 for i, (x, y) in enumerate(CELLS61):
     w(f"  place q{i + 1} Piece8 x={x} y={y} span=1..1")
-# The one link that works one way: from the middle row's first hole to its second.
-w("  shape arrow poly x=66 y=112 points=0,0;10,6;0,12 fill=#F4E6C0 line=#2B2116 linewidth=1 noinput span=1..1")
+# The one link that works one way, from the middle row's first hole to its second, drawn as a line
+# over the pair with its head at the second: a head alone in the narrow gap between them read as a
+# mark on the first hole, and players could not tell what it allowed.
+_a, _b = CELLS61[5], CELLS61[6]
+_ax, _bx, _top = _a[0] + 18, _b[0] + 18, _a[1] - 14
+w(f"  shape arrowline rect x={_ax - 2} y={_top} w={_bx - _ax} h=4 fill=#F4E6C0 line=#2B2116 linewidth=1 noinput "
+  "span=1..1")
+w(f"  shape arrowtail rect x={_ax - 2} y={_top} w=4 h=12 fill=#F4E6C0 line=#2B2116 linewidth=1 noinput span=1..1")
+w(f"  shape arrow poly x={_bx - 7} y={_top - 2} points=0,0;14,0;7,14 fill=#F4E6C0 line=#2B2116 linewidth=1 noinput "
+  "span=1..1")
 w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
 w("symbol Puz62 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
 for i in range(7):
@@ -871,7 +879,12 @@ for z in range(1, 96):
     # one sign stood twice in the close-up.
     serves = CODE_FOR.get(z)
     if serves and f"zoom{serves}" in SIGN_OF and SIGN_OF.get(view) != SIGN_OF[f"zoom{serves}"]:
-        level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], min(x + bw + 12, 680), max(y + 12, 60), 40)
+        if z == 42:
+            # Beside the code carved under the dials, which its rule calls "the code below ... with
+            # this sign": up in the corner, the panel's own sign read as the one meant.
+            level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], 452, 296, 40)
+        else:
+            level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], min(x + bw + 12, 680), max(y + 12, 60), 40)
     if z in (50, 58):
         w(f"    place loadMc Progress x={round(x + bw / 2 - 100)} y={min(y + bh + 8, 396)}")
     if z in (50, 58, 59):
@@ -946,8 +959,11 @@ level_art.show_ways_opening(out, SPEC)
 # player dragged the key onto it and never knew which slot had opened it.
 SHUT = [(f"main{s}", clip) for s, (clip, to) in DOORS.items() if s != 2]
 level_art.refusal_signs(out, SPEC, 8, locks=True, shut=SHUT)
+# Once a place has taken its item its refusal says it is done, not what it takes.
+DONE = ("PlaceDone", 360, 30)
+level_art.word_symbol(w, *DONE, "radius=6 fill=#2B2116 alpha=0.85")
 for _target, _wait in sorted(TAKES.items()):
-    level_art.takes_sign(out, 8, _target, _target, _wait)
+    level_art.takes_sign(out, 8, _target, _target, _wait, done=DONE[0])
 level_art.package_end(w, out)
 
 
@@ -1051,6 +1067,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS, "DateBoardWord": DATE_BOARD,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
-                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
+                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(8)) + "\n")

@@ -3,41 +3,41 @@ The Arabic lines name the buttons in words: a button's sign set inside a right-t
 apart from the text library's setting."""
 
 RULES = {
-    # Room 1's ball board: diagonal steps, the moved ball stays picked, the one-way arrow.
+    # Room 1's ball board: diagonal steps, the moved ball stays picked, the one straight step the arrow allows.
     "Rule61": [
         "Tap a ball, then a free hole one slant step away: it moves and stays picked. Tap a ball again to let go. "
-        "The arrow: that way only. Goal: the small picture.",
+        "The arrow: one straight step, that way only. Goal: the small picture.",
         "انقر كرة ثم حفرة فارغة على بعد خطوة مائلة: تنتقل وتبقى مختارة. انقر كرة مرة أخرى لتتركها. "
-        "السهم: في ذلك الاتجاه فقط. الهدف: الصورة الصغيرة.",
+        "السهم: خطوة مستقيمة واحدة، في ذلك الاتجاه فقط. الهدف: الصورة الصغيرة.",
         "Tryk på en kugle og så et frit hul ét skråt trin væk: den flytter og forbliver valgt. Tryk på en kugle igen "
-        "for at slippe. Pilen: kun den vej. Mål: det lille billede.",
+        "for at slippe. Pilen: ét lige trin, kun den vej. Mål: det lille billede.",
         "Touchez une bille, puis un trou libre à un pas en biais : elle s'y rend et reste choisie. Touchez une bille "
-        "pour la lâcher. La flèche : dans ce sens seulement. But : la petite image.",
+        "pour la lâcher. La flèche : un pas droit, dans ce sens seulement. But : la petite image.",
         "Tippe eine Kugel an, dann ein freies Loch einen Schrägschritt weiter: sie zieht hin und bleibt gewählt. "
-        "Tippe eine Kugel, um loszulassen. Der Pfeil: nur in diese Richtung. Ziel: das kleine Bild.",
+        "Tippe eine Kugel, um loszulassen. Der Pfeil: ein gerader Schritt, nur in diese Richtung. Ziel: das kleine Bild.",
         "Πάτα μια μπάλα και μετά μια ελεύθερη τρύπα ένα λοξό βήμα μακριά: πηγαίνει εκεί και μένει επιλεγμένη. "
-        "Πάτα μια μπάλα για να την αφήσεις. Το βέλος: μόνο προς τα εκεί. Στόχος: η μικρή εικόνα.",
+        "Πάτα μια μπάλα για να την αφήσεις. Το βέλος: ένα ίσιο βήμα, μόνο προς τα εκεί. Στόχος: η μικρή εικόνα.",
         "Tocca una pallina, poi un buco libero a un passo in diagonale: ci va e resta scelta. Tocca una pallina per "
-        "lasciarla. La freccia: solo in quel verso. Obiettivo: la piccola immagine.",
-        "玉を押し、斜め一歩先の空いた穴を押すと移り、選ばれたまま。玉をもう一度押すと離す。矢印：その向きだけ。目標：小さな絵。",
+        "lasciarla. La freccia: un passo dritto, solo in quel verso. Obiettivo: la piccola immagine.",
+        "玉を押し、斜め一歩先の空いた穴を押すと移り、選ばれたまま。玉をもう一度押すと離す。矢印：まっすぐ一歩、その向きだけ。目標：小さな絵。",
         "공을 누르고 비스듬히 한 칸 떨어진 빈 구멍을 누르면 옮겨지고 선택된 채로 남아요. 공을 다시 누르면 놓아요. "
-        "화살표: 그쪽으로만. 목표: 작은 그림.",
+        "화살표: 곧게 한 칸, 그쪽으로만. 목표: 작은 그림.",
         "Ketik sebiji bola, kemudian lubang kosong satu langkah serong: ia bergerak dan kekal dipilih. Ketik bola "
-        "lagi untuk melepaskannya. Anak panah: arah itu sahaja. Matlamat: gambar kecil.",
+        "lagi untuk melepaskannya. Anak panah: satu langkah lurus, arah itu sahaja. Matlamat: gambar kecil.",
         "Dotknij kulki, potem wolnego otworu o krok na ukos: przechodzi tam i zostaje wybrana. Dotknij kulki, by ją "
-        "puścić. Strzałka: tylko w tę stronę. Cel: mały obrazek.",
+        "puścić. Strzałka: jeden prosty krok, tylko w tę stronę. Cel: mały obrazek.",
         "Toque numa bola e depois num buraco livre a um passo na diagonal: ela vai e fica escolhida. Toque numa bola "
-        "para a largar. A seta: só nesse sentido. Objetivo: a imagem pequena.",
+        "para a largar. A seta: um passo reto, só nesse sentido. Objetivo: a imagem pequena.",
         "Нажмите шар, затем свободную лунку в шаге наискосок: он перейдёт и останется выбранным. Нажмите шар, чтобы "
-        "отпустить. Стрелка: только туда. Цель: маленькая картинка.",
+        "отпустить. Стрелка: один прямой шаг, только туда. Цель: маленькая картинка.",
         "Toca una bola y luego un hueco libre a un paso en diagonal: va allí y sigue elegida. Toca una bola para "
-        "soltarla. La flecha: solo en ese sentido. Meta: la imagen pequeña.",
+        "soltarla. La flecha: un paso recto, solo en ese sentido. Meta: la imagen pequeña.",
         "Tryck på en kula och sedan ett fritt hål ett snett steg bort: den flyttar och förblir vald. Tryck på en kula "
-        "för att släppa. Pilen: bara åt det hållet. Mål: den lilla bilden.",
+        "för att släppa. Pilen: ett rakt steg, bara åt det hållet. Mål: den lilla bilden.",
         "Bir topa, sonra bir çapraz adım ötedeki boş deliğe dokun: oraya gider ve seçili kalır. Bırakmak için bir "
-        "topa dokun. Ok: yalnız o yöne. Hedef: küçük resim.",
+        "topa dokun. Ok: tek düz adım, yalnız o yöne. Hedef: küçük resim.",
         "Chạm một viên bi, rồi một lỗ trống cách một bước chéo: bi sang đó và vẫn được chọn. Chạm bi để thả. "
-        "Mũi tên: chỉ chiều đó. Mục tiêu: hình nhỏ."],
+        "Mũi tên: một bước thẳng, chỉ chiều đó. Mục tiêu: hình nhỏ."],
     # Room 4's drop board: the top row turns, a drop copies the ball over its column.
     "Rule62": [
         "The top row turns on its own. ▼ drops the ball above it into its column. Fill the columns as the small "
@@ -72,25 +72,26 @@ RULES = {
         "toplar hiçbir yere ait değil.",
         "Hàng trên tự xoay. ▼ thả viên bi phía trên xuống cột của nó. Lấp các cột như hình nhỏ; bi đỏ không thuộc "
         "chỗ nào."],
-    # The date board has no moves: once its scroll is read the skip sets it.
+    # The date board has no moves: once its scroll is read its skip is the way on, and says so, lest
+    # a first player take the skip for giving up.
     "Rule63": [
-        "This board has no wheels: the scroll has opened it. Press Skip to set the date.",
-        "هذه اللوحة بلا عجلات: فتحتها اللفيفة. اضغط تخطٍّ لضبط التاريخ.",
-        "Tavlen har ingen hjul: rullen har åbnet den. Tryk på Spring over for at sætte datoen.",
-        "Ce tableau n'a pas de roues : le parchemin l'a ouvert. Appuyez sur Passer pour régler la date.",
-        "Diese Tafel hat keine Räder: die Schriftrolle hat sie geöffnet. Drücke Überspringen, um das Datum zu setzen.",
-        "Ο πίνακας δεν έχει ρόδες: ο πάπυρος τον άνοιξε. Πάτα Παράλειψη για να οριστεί η ημερομηνία.",
-        "Questa tavola non ha ruote: la pergamena l'ha aperta. Premi Salta per fissare la data.",
-        "この盤に輪はない。巻物で開いた。スキップを押すと日付が合う。",
-        "이 판에는 바퀴가 없어요. 두루마리가 열어 주었어요. 건너뛰기를 눌러 날짜를 맞추세요.",
-        "Papan ini tiada roda: skrol telah membukanya. Tekan Langkau untuk menetapkan tarikh.",
-        "Ta tablica nie ma kółek: zwój ją otworzył. Naciśnij Pomiń, by ustawić datę.",
-        "Este painel não tem rodas: o pergaminho abriu-o. Toque em Saltar para acertar a data.",
-        "У этой доски нет колёс: свиток открыл её. Нажмите «Пропустить», чтобы выставить дату.",
-        "Este tablero no tiene ruedas: el pergamino lo abrió. Pulsa Saltar para fijar la fecha.",
-        "Tavlan har inga hjul: rullen har öppnat den. Tryck på Hoppa över för att ställa in datumet.",
-        "Bu tahtanın çarkı yok: parşömen onu açtı. Tarihi ayarlamak için Atla'ya bas.",
-        "Bảng này không có bánh xe: cuộn giấy đã mở nó. Nhấn Bỏ qua để đặt ngày."],
+        "Nothing to solve here: tap Skip and the date is set for you. It is the way on and costs nothing.",
+        "لا شيء لحله هنا: انقر تخطٍّ فيُضبط التاريخ لك. هذا هو الطريق إلى الأمام ولا يكلف شيئًا.",
+        "Her er intet at løse: tryk på Spring over, så sættes datoen for dig. Det er vejen videre og koster intet.",
+        "Rien à résoudre ici : touchez Passer et la date est réglée pour vous. C'est la suite du chemin, et c'est gratuit.",
+        "Hier gibt es nichts zu lösen: tippe Überspringen, dann wird das Datum für dich gesetzt. So geht es weiter, kostenlos.",
+        "Δεν υπάρχει κάτι να λύσεις εδώ: πάτα Παράλειψη και η ημερομηνία ορίζεται για σένα. Έτσι προχωράς, χωρίς κόστος.",
+        "Qui non c'è nulla da risolvere: tocca Salta e la data viene fissata per te. È la via per proseguire e non costa nulla.",
+        "ここに解くものはない。スキップを押すと日付が合う。これが先へ進む道で、費用はかからない。",
+        "여기는 풀 것이 없어요. 건너뛰기를 누르면 날짜가 맞춰져요. 이것이 앞으로 가는 길이고 비용은 없어요.",
+        "Tiada apa untuk diselesaikan di sini: ketik Langkau dan tarikh ditetapkan untuk anda. Itulah jalan seterusnya, percuma.",
+        "Tu nie ma nic do rozwiązania: dotknij Pomiń, a data ustawi się sama. To droga dalej i nic nie kosztuje.",
+        "Aqui não há nada a resolver: toque em Saltar e a data é acertada por si. É o caminho em frente e não custa nada.",
+        "Здесь нечего решать: нажмите «Пропустить», и дата выставится сама. Это путь дальше, и он ничего не стоит.",
+        "Aquí no hay nada que resolver: toca Saltar y la fecha se fija por ti. Es el camino a seguir y no cuesta nada.",
+        "Här finns inget att lösa: tryck på Hoppa över så ställs datumet in åt dig. Det är vägen vidare och kostar inget.",
+        "Burada çözülecek bir şey yok: Atla'ya dokun, tarih senin için ayarlanır. İlerlemenin yolu bu ve ücretsiz.",
+        "Ở đây không có gì để giải: chạm Bỏ qua và ngày sẽ được đặt cho bạn. Đó là đường đi tiếp và không tốn gì."],
     # The dials of room 6: set to the carving's numbers; the code under them is the signed chest's.
     "Rule42": [
         "Tap a dial to turn it. Set them to the numbers carved in this room. The code below opens the chest with "
@@ -195,24 +196,33 @@ WOOD_WORDS = [
 
 # Under the sun and moon niches of Room 1 while they wait for the spade.
 KEPT_WORDS = [
-    "The spade stays in your bag after use: the sun niche and the moon niche each take it.",
-    "تبقى المجرفة في حقيبتك بعد استعمالها: كوة الشمس وكوة القمر تأخذها كل منهما.",
-    "Spaden bliver i din taske efter brug: solnichen og månenichen tager den hver især.",
-    "La pelle reste dans votre sac après usage : la niche du soleil et celle de la lune la prennent chacune.",
-    "Der Spaten bleibt nach dem Gebrauch in deiner Tasche: die Sonnennische und die Mondnische nehmen ihn beide.",
-    "Το φτυάρι μένει στην τσάντα σου μετά τη χρήση: η κόγχη του ήλιου και η κόγχη του φεγγαριού το παίρνουν "
-    "η καθεμία.",
-    "La vanga resta nella borsa dopo l'uso: la nicchia del sole e quella della luna la prendono entrambe.",
-    "スコップは使ったあともかばんに残る：太陽の壁龕と月の壁龕がそれぞれ使う。",
-    "삽은 쓴 뒤에도 가방에 남아요: 해 벽감과 달 벽감이 각각 삽을 받아요.",
-    "Penyodok kekal dalam beg selepas digunakan: ceruk matahari dan ceruk bulan masing-masing mengambilnya.",
-    "Łopata zostaje w torbie po użyciu: nisza słońca i nisza księżyca biorą ją obie.",
-    "A pá fica na bolsa depois de usada: o nicho do sol e o nicho da lua levam-na cada um.",
-    "Лопата остаётся в сумке после использования: её берут и ниша солнца, и ниша луны.",
-    "La pala se queda en tu bolsa tras usarla: la hornacina del sol y la de la luna la toman cada una.",
-    "Spaden stannar i väskan efter användning: solnischen och månnischen tar den var för sig.",
-    "Kürek kullanıldıktan sonra çantanda kalır: güneş nişi ve ay nişi onu ayrı ayrı alır.",
-    "Cái xẻng vẫn ở trong túi sau khi dùng: hốc mặt trời và hốc mặt trăng đều nhận nó.",
+    "The sun and moon niches each take the spade: it stays in your bag after the first, "
+    "and is used up at the second.",
+    "كوة الشمس وكوة القمر تأخذ كل منهما المجرفة: تبقى في حقيبتك بعد الأولى، وتنفد عند الثانية.",
+    "Solnichen og månenichen tager hver spaden: den bliver i din taske efter den første og er brugt op ved "
+    "den anden.",
+    "La niche du soleil et celle de la lune prennent chacune la pelle : elle reste dans votre sac après la "
+    "première et s'use à la seconde.",
+    "Die Sonnennische und die Mondnische nehmen beide den Spaten: nach der ersten bleibt er in deiner Tasche, "
+    "bei der zweiten ist er verbraucht.",
+    "Η κόγχη του ήλιου και η κόγχη του φεγγαριού παίρνουν η καθεμία το φτυάρι: μένει στην τσάντα σου μετά "
+    "την πρώτη και χάνεται στη δεύτερη.",
+    "La nicchia del sole e quella della luna prendono entrambe la vanga: resta nella borsa dopo la prima e si "
+    "consuma alla seconda.",
+    "太陽の壁龕と月の壁龕がそれぞれスコップを使う。一つ目のあとはかばんに残り、二つ目でなくなる。",
+    "해 벽감과 달 벽감이 각각 삽을 받아요. 첫 번째 뒤에는 가방에 남고, 두 번째에 없어져요.",
+    "Ceruk matahari dan ceruk bulan masing-masing mengambil penyodok: ia kekal dalam beg selepas yang pertama, "
+    "dan habis pada yang kedua.",
+    "Nisza słońca i nisza księżyca biorą łopatę: po pierwszej zostaje w torbie, przy drugiej się zużywa.",
+    "O nicho do sol e o nicho da lua levam cada um a pá: fica na bolsa depois do primeiro e gasta-se no "
+    "segundo.",
+    "Ниша солнца и ниша луны берут лопату: после первой она остаётся в сумке, на второй уходит.",
+    "La hornacina del sol y la de la luna toman cada una la pala: se queda en tu bolsa tras la primera y se "
+    "gasta en la segunda.",
+    "Solnischen och månnischen tar var sin gång spaden: den stannar i väskan efter den första och går åt vid "
+    "den andra.",
+    "Güneş nişi ve ay nişi küreği ayrı ayrı alır: ilkinden sonra çantanda kalır, ikincisinde biter.",
+    "Hốc mặt trời và hốc mặt trăng đều nhận cái xẻng: nó vẫn ở trong túi sau lần đầu và hết ở lần thứ hai.",
 ]
 
 # Over the goal of Room 1's ball board, beside a yellow ball: the goal leaves them out.
@@ -226,3 +236,16 @@ LOOSE_WORDS = [
     "Las bolas amarillas pueden estar en cualquier sitio.", "Gula kulor får stå var som helst.",
     "Sarı toplar her yerde durabilir.", "Bi vàng có thể đứng ở bất cứ đâu.",
 ]
+
+# A place that has taken its item (a niche, a full wheel) refuses another in these words, not by
+# asking again for the item it has.
+DONE_WORDS = [
+    "Done here: this place needs nothing more.", "انتهى هنا: هذا المكان لا يحتاج شيئًا آخر.",
+    "Færdig her: dette sted behøver intet mere.", "C'est fait : cet endroit n'a plus besoin de rien.",
+    "Hier erledigt: dieser Ort braucht nichts mehr.", "Έγινε εδώ: αυτό το σημείο δεν χρειάζεται τίποτα άλλο.",
+    "Fatto qui: questo posto non ha bisogno d'altro.", "ここは済んだ。もう何もいらない。",
+    "여기는 끝났어요. 더 필요한 것이 없어요.", "Selesai di sini: tempat ini tidak perlu apa-apa lagi.",
+    "Tu już zrobione: to miejsce niczego więcej nie potrzebuje.", "Feito aqui: este lugar não precisa de mais nada.",
+    "Здесь готово: этому месту больше ничего не нужно.", "Hecho aquí: este sitio no necesita nada más.",
+    "Klart här: den här platsen behöver inget mer.", "Burası tamam: bu yerin başka bir şeye ihtiyacı yok.",
+    "Xong ở đây: chỗ này không cần gì thêm."]

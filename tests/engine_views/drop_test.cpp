@@ -387,22 +387,29 @@ TEST_F(ViewsTest, ARefusedDropShowsItsTargetsSignForAMoment) {
 
 // A refusal that words what its target takes twice, where it is found and to drag it there from
 // the bag, shows the held words while the bag holds an item the target waits for, else the others;
-// one with only its words keeps them as drawn.
+// one with only its words keeps them as drawn. Once its target waits for nothing more, one that
+// draws done words shows those alone: asked again for the item it had taken, players went to fetch it.
 TEST_F(ViewsTest, ARefusalWordsWhatItsTargetTakesByWhatTheBagHolds) {
   struct Case {
     const char* what;
     int other;       // the item in slot 2, the refused one (7) being dragged from slot 1
     bool heldDrawn;  // the sign draws held words beside its words
-    bool heldShown;  // what the shown sign says
+    bool doneDrawn;  // the sign draws done words as well
+    bool spent;      // the target has taken its item
+    const char* shown;  // the words shown: "words", "held" or "done"
   };
   const std::vector<Case> cases = {
-      {"the box's coin in the bag", 5, true, true},
-      {"another item in the bag", 6, true, false},
-      {"only its words drawn, the coin in the bag", 5, false, false},
+      {"the box's coin in the bag", 5, true, false, false, "held"},
+      {"another item in the bag", 6, true, false, false, "words"},
+      {"only its words drawn, the coin in the bag", 5, false, false, false, "words"},
+      {"done words drawn, the target still waiting", 5, true, true, false, "held"},
+      {"the target spent, the coin in the bag", 5, true, true, true, "done"},
+      {"the target spent, another item in the bag", 6, true, true, true, "done"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     resume(savedRecord("zoom1", {{1, holding(7)}, {2, holding(c.other)}}));
+    if (c.spent) save().set("puz1_hit");
     auto sign = tl().child("puz1_refused");
     auto* box = sign ? sign->asContainer() : nullptr;
     ASSERT_TRUE(box);
@@ -415,10 +422,12 @@ TEST_F(ViewsTest, ARefusalWordsWhatItsTargetTakesByWhatTheBagHolds) {
     };
     auto words = drawn(engine::DragDrop::REFUSAL_WORDS, true);
     auto held = c.heldDrawn ? drawn(engine::DragDrop::REFUSAL_HELD, false) : nullptr;
+    auto done = c.doneDrawn ? drawn(engine::DragDrop::REFUSAL_DONE, false) : nullptr;
     dragSlotOnto(1, "puz1");
     ASSERT_TRUE(sign->visible());
-    EXPECT_EQ(words->visible(), !c.heldShown);
-    EXPECT_EQ(held && held->visible(), c.heldShown);
+    EXPECT_EQ(words->visible(), std::string(c.shown) == "words");
+    EXPECT_EQ(held && held->visible(), std::string(c.shown) == "held");
+    EXPECT_EQ(done && done->visible(), std::string(c.shown) == "done");
   }
 }
 

@@ -209,10 +209,12 @@ void DragDrop::wordRefusal(platform::DisplayObject& sign, const std::string& tar
   auto* box = sign.asContainer();
   auto words = box ? box->findQuiet(REFUSAL_WORDS) : nullptr;
   auto held = box ? box->findQuiet(REFUSAL_HELD) : nullptr;
-  if (!words || !held) return;
-  const bool holds = waitsForHeldItem(target);
-  held->setVisible(holds);
-  words->setVisible(!holds);
+  auto done = box ? box->findQuiet(REFUSAL_DONE) : nullptr;
+  const bool spent = done && !waitsForItem(target);
+  if (done) done->setVisible(spent);
+  const bool holds = !spent && waitsForHeldItem(target);
+  if (held) held->setVisible(holds);
+  if (words && (held || done)) words->setVisible(!spent && !holds);
 }
 
 void DragDrop::flashSign(const platform::DisplayPtr& sign, const platform::DisplayObject* at) {

@@ -50,6 +50,9 @@ class DragDrop {
   // the one that fits the bag: told where to find an item they held, players went looking for it.
   static constexpr const char* REFUSAL_WORDS = "words";
   static constexpr const char* REFUSAL_HELD = "held";
+  // And `done`, that the place needs nothing more: a spent target asking again for the item it
+  // had taken sent players back to fetch what they had already used there.
+  static constexpr const char* REFUSAL_DONE = "done";
 
   bool clicked() const { return clicked_; }
   // Slot held now (0 when none).
