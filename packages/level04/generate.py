@@ -360,6 +360,9 @@ WAITS = level_art.here_waits(SPEC, WAITS)
 TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
          for d in SPEC["drops"] if len(d["items"]) == 1}
 assert all(room for _, room, _ in TAKES.values()), TAKES
+# Room 7's lock altar waits for its tile before its wheels come: its sign names the tile and its
+# room while it waits (the level's code shows it), as the locks waiting for a clue do.
+WAITS["zoom49"] = TAKES["puz49"]
 # A board played through its gate has its spot on its room hidden: a tap on it says which items the
 # gate's slots take first (Room 5's gold panel met a tap with nothing while its wheel stood empty).
 BOARD_SLOTS = {g["puzzle"]: ("slots", level_art.room_of(SPEC, g["view"]),
