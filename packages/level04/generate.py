@@ -752,6 +752,16 @@ for i in range(16):
 w("  place s Tile9 x=140 y=150 span=1..1")
 w("  place n1 Two x=40 y=170 span=1..1")
 w("  place n2 Two x=240 y=170 span=1..1")
+# Each key's arrow, in its ring's colour, points the way its turn carries the numbers along the rails
+# (each tile takes the number of the tile before it in its ring's order): the yellow key's and the
+# red key's go opposite ways, which the first player learnt only by trying.
+RING_ORDERS = (tuple(range(1, 16, 2)), tuple(range(16, 1, -2)))
+RIGHTWARD = "points=0,5;14,5;14,0;24,9;14,18;14,13;0,13"
+LEFTWARD = "points=24,5;10,5;10,0;0,9;10,18;10,13;24,13"
+for ring, (colour, order, x) in enumerate(zip(RING_COLOURS, RING_ORDERS, (40, 240))):
+    right = (order[1] - 1) % 8 > (order[0] - 1) % 8
+    w(f"  shape turn{ring + 1} poly x={x + 50 if ring == 0 else x - 30} y=183 {RIGHTWARD if right else LEFTWARD} "
+      f"fill={colour} line=#2B2116 linewidth=1 noinput span=1..1")
 w(f"symbol Puz69 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
 for i in range(12):
     w(f"  place q{i+1} Pic12 x={20+60*(i%4)} y={20+60*(i//4)} span=1..1")
