@@ -477,8 +477,8 @@ def laid(n, draw):
         w(line)
 
 
-def rewards(n, items, on=FRAMES):
-    R.items(n, items, z=items_z(n), on=on)
+def rewards(n, items, on=FRAMES, step=44):
+    R.items(n, items, z=items_z(n), on=on, step=step)
 
 
 def puz(n, what, frames, labels, body, copybody=None, opens=False):
@@ -680,7 +680,8 @@ def p49(view, copy=False):
         # The hollow its symbol goes in, on its face from the start: the wheels come once it is in.
         laid(49, lambda ww: level_art.drop_slot(ww, 32, y=92, mark=ITEM_MARKS.get(32), until=20, taps=True))
         wheels(49, 4, "on=10")
-    rewards(49, [27, 28], 20)
+    # Its two shields stand either side of the tile it took and its slot, which they covered side by side.
+    rewards(49, [27, 28], 20, step=124)
 
 
 puz(49, "lock altar", 20, "a1:1,a2:10,a3:20", p49, lambda view: p49(view, True), opens=True)
@@ -1123,7 +1124,11 @@ for z, (opens, _) in SPEC.clue_clips().items():
                         round(d * 0.8, 1), indent="  ")
     out[clue + 1:clue + 1] = [line if " on=" in line else f"{line} on=10" for line in sign]
 # A way a solve opens is seen opening.
-level_art.show_ways_opening(out, SPEC)
+# The lever gate's way opens once its handle is pulled, beside its disc: opening as its levers went
+# in, it stood over the disc and its levers with the handle's arrow alone left on top.
+level_art.show_ways_opening(out, SPEC, still=("puz33",))
+level_art.show_ways_opening(out, SPEC, after_stages=True, boxes={"Puz33": (310, 20, 220, 180)},
+                            still=tuple(c for c in level_art.ways_opened(SPEC) if c != "puz33"))
 # Where a way plate stands by its object (x, y, w, h on the stage): under it where it fits above the
 # stage's foot, else beside it; laid over it, it hid the object that is the way.
 WAY_FLOOR = 476
