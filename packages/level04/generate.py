@@ -1020,7 +1020,8 @@ for z in range(1, 72):
     if z in VIEW_CLUES:
         # Over the object's face, where its carving is cut.
         cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
-        clue = IN_PLACE.get(z, VIEW_CLUES[z][1])
+        # A value of two signs kept apart by dots ("10 12" read as "1 0 1 2"), as the clips' plates write them.
+        clue = level_art.signs_apart(IN_PLACE.get(z, VIEW_CLUES[z][1]))
         pw = min(400, int(len(clue) * 24 * 0.6) + 24)
         x0 = max(70, min(cx - pw // 2, 720 - pw))
         vb = (x0, cy - 20, pw)
