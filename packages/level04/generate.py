@@ -127,6 +127,10 @@ level_art.word_symbol(w, "RingWords", 186, 200, "radius=6 fill=#2B2116 alpha=0.7
 level_art.word_symbol(w, "TokenWords", 186, 120, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "CardWords", 186, 200, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "SwapWords", 330, 52, "radius=6 fill=#2B2116 alpha=0.75")
+# The first way that is a solved object (room 1's disc) says it is open, where the player meets it.
+FIRST_WAY = "main3"
+WAY_OPEN = (340, 28)
+level_art.word_symbol(w, f"WayOpen{FIRST_WAY[4:]}", *WAY_OPEN, level_art.ROOM_PLATE)
 level_art.nothing_here_symbol(w)
 # The swap board's goal is a set of pictures per row, in any order: its card shows one such order.
 SWAP_WORDS = [
@@ -249,6 +253,24 @@ RING_WORDS = [
     "ikisi de silinir. 1'den 8'e sırayla sil; yanlış dokunuş baştan başlatır.",
     "Phím xanh xoay hai vòng. Khi hai ô cạnh nhau cùng hiện số ở giữa, hãy chạm ô bên trái: cả hai biến "
     "mất. Xóa từ 1 đến 8 theo thứ tự; chạm sai sẽ bắt đầu lại."]
+WAY_OPEN_WORDS = [
+    "The way to {to} is open: tap the disc.",
+    "الطريق إلى {to} مفتوح: انقر القرص.",
+    "Vejen til {to} er åben: tryk på skiven.",
+    "Le chemin vers {to} est ouvert : touchez le disque.",
+    "Der Weg nach {to} ist offen: tippe auf die Scheibe.",
+    "Ο δρόμος προς {to} άνοιξε: πάτησε τον δίσκο.",
+    "La via per {to} è aperta: tocca il disco.",
+    "{to}への道が開いた。円盤をタップ。",
+    "{to}(으)로 가는 길이 열렸어요. 원판을 누르세요.",
+    "Jalan ke {to} terbuka: ketik cakera.",
+    "Droga do: {to} jest otwarta: dotknij tarczy.",
+    "O caminho para {to} está aberto: toque no disco.",
+    "Путь в {to} открыт: нажми на диск.",
+    "El camino a {to} está abierto: toca el disco.",
+    "Vägen till {to} är öppen: tryck på skivan.",
+    "{to} yolu açık: diske dokun.",
+    "Lối sang {to} đã mở: chạm vào đĩa."]
 # The wheel panel of zoom1 opens when every dial stands on its last picture: its goal is a rule,
 # put in words on the panel and on its card, the card drawing the dials as they must stand.
 DIAL_WHEELS = ["Wheel8", "Wheel8", "Wheel9", "Wheel9", "Wheel9", "Wheel8"]
@@ -338,6 +360,9 @@ WAITS = level_art.here_waits(SPEC, WAITS)
 TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
          for d in SPEC["drops"] if len(d["items"]) == 1}
 assert all(room for _, room, _ in TAKES.values()), TAKES
+# Room 7's lock altar waits for its tile before its wheels come: its sign names the tile and its
+# room while it waits (the level's code shows it), as the locks waiting for a clue do.
+WAITS["zoom49"] = TAKES["puz49"]
 # A board played through its gate has its spot on its room hidden: a tap on it says which items the
 # gate's slots take first (Room 5's gold panel met a tap with nothing while its wheel stood empty).
 BOARD_SLOTS = {g["puzzle"]: ("slots", level_art.room_of(SPEC, g["view"]),
@@ -452,8 +477,8 @@ def laid(n, draw):
         w(line)
 
 
-def rewards(n, items, on=FRAMES):
-    R.items(n, items, z=items_z(n), on=on)
+def rewards(n, items, on=FRAMES, step=44):
+    R.items(n, items, z=items_z(n), on=on, step=step)
 
 
 def puz(n, what, frames, labels, body, copybody=None, opens=False):
@@ -655,7 +680,8 @@ def p49(view, copy=False):
         # The hollow its symbol goes in, on its face from the start: the wheels come once it is in.
         laid(49, lambda ww: level_art.drop_slot(ww, 32, y=92, mark=ITEM_MARKS.get(32), until=20, taps=True))
         wheels(49, 4, "on=10")
-    rewards(49, [27, 28], 20)
+    # Its two shields stand either side of the tile it took and its slot, which they covered side by side.
+    rewards(49, [27, 28], 20, step=124)
 
 
 puz(49, "lock altar", 20, "a1:1,a2:10,a3:20", p49, lambda view: p49(view, True), opens=True)
@@ -727,6 +753,16 @@ for i in range(16):
 w("  place s Tile9 x=140 y=150 span=1..1")
 w("  place n1 Two x=40 y=170 span=1..1")
 w("  place n2 Two x=240 y=170 span=1..1")
+# Each key's arrow, in its ring's colour, points the way its turn carries the numbers along the rails
+# (each tile takes the number of the tile before it in its ring's order): the yellow key's and the
+# red key's go opposite ways, which the first player learnt only by trying.
+RING_ORDERS = (tuple(range(1, 16, 2)), tuple(range(16, 1, -2)))
+RIGHTWARD = "points=0,5;14,5;14,0;24,9;14,18;14,13;0,13"
+LEFTWARD = "points=24,5;10,5;10,0;0,9;10,18;10,13;24,13"
+for ring, (colour, order, x) in enumerate(zip(RING_COLOURS, RING_ORDERS, (40, 240))):
+    right = (order[1] - 1) % 8 > (order[0] - 1) % 8
+    w(f"  shape turn{ring + 1} poly x={x + 50 if ring == 0 else x - 30} y=183 {RIGHTWARD if right else LEFTWARD} "
+      f"fill={colour} line=#2B2116 linewidth=1 noinput span=1..1")
 w(f"symbol Puz69 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
 for i in range(12):
     w(f"  place q{i+1} Pic12 x={20+60*(i%4)} y={20+60*(i//4)} span=1..1")
@@ -984,7 +1020,8 @@ for z in range(1, 72):
     if z in VIEW_CLUES:
         # Over the object's face, where its carving is cut.
         cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
-        clue = IN_PLACE.get(z, VIEW_CLUES[z][1])
+        # A value of two signs kept apart by dots ("10 12" read as "1 0 1 2"), as the clips' plates write them.
+        clue = level_art.signs_apart(IN_PLACE.get(z, VIEW_CLUES[z][1]))
         pw = min(400, int(len(clue) * 24 * 0.6) + 24)
         x0 = max(70, min(cx - pw // 2, 720 - pw))
         vb = (x0, cy - 20, pw)
@@ -1088,7 +1125,30 @@ for z, (opens, _) in SPEC.clue_clips().items():
                         round(d * 0.8, 1), indent="  ")
     out[clue + 1:clue + 1] = [line if " on=" in line else f"{line} on=10" for line in sign]
 # A way a solve opens is seen opening.
-level_art.show_ways_opening(out, SPEC)
+# The lever gate's way opens once its handle is pulled, beside its disc: opening as its levers went
+# in, it stood over the disc and its levers with the handle's arrow alone left on top.
+level_art.show_ways_opening(out, SPEC, still=("puz33",))
+level_art.show_ways_opening(out, SPEC, after_stages=True, boxes={"Puz33": (310, 20, 220, 180)},
+                            still=tuple(c for c in level_art.ways_opened(SPEC) if c != "puz33"))
+# Where a way plate stands by its object (x, y, w, h on the stage): under it where it fits above the
+# stage's foot, else beside it; laid over it, it hid the object that is the way.
+WAY_FLOOR = 476
+# The first way's words lie on the floor's front, under the opened chests and clear of the room's name.
+WAY_FOOT = 448
+# The side a way plate takes where the room holds another object under the way (room 4's medallion
+# under its star disc); under it otherwise.
+WAY_SIDE = {"main5": "right"}
+
+
+def way_plate_beside(to, box, pw, ph):
+    x, y, bw, bh = box
+    cx = min(max(x + bw / 2 - pw / 2, 6), 724 - pw)
+    if to not in WAY_SIDE and y + bh + 4 + ph <= WAY_FLOOR:
+        return cx, y + bh + 4
+    side = x + bw + 4 if x + bw + 4 + pw <= 724 else x - 4 - pw
+    return side, min(y + bh / 2 - ph / 2, WAY_FLOOR - ph)
+
+
 # The solved object that becomes the way on (room 1's wheel, room 3's open chest, room 4's lever
 # gate) is a way once it leads there: its copy on its room bears, on its last frame, the plate every
 # way bears, the arrow and the room's name; no door said where Room 3 or Room 4 lay.
@@ -1102,8 +1162,27 @@ for _clip, _to in sorted(level_art.ways_opened(SPEC).items()):
     _x, _y, _k = (float(v) for v in _at.groups())
     _plate, _pw, _ph = level_art.way_plate(_to, level_art.way_arrow("WordOn", _x, _y, _cw * _k, _ch * _k))
     _end = next(i for i in range(_head + 1, len(out)) if out[i].startswith("symbol "))
-    out.insert(_end, f"  place {_to}_way {_plate} x={round(_cw / 2 - _pw / 2 / _k, 1)} "
-                     f"y={round(_ch / 2 - _ph / 2 / _k, 1)} sx={1 / _k:.3f} sy={1 / _k:.3f} noinput on={_last}")
+    _px, _py = way_plate_beside(_to, (_x, _y, _cw * _k, _ch * _k), _pw, _ph)
+    assert (_px >= _x + _cw * _k or _px + _pw <= _x or _py >= _y + _ch * _k or _py + _ph <= _y), \
+        f"{_to}'s plate lies over the way it names"
+    out.insert(_end, f"  place {_to}_way {_plate} x={round((_px - _x) / _k, 1)} "
+                     f"y={round((_py - _y) / _k, 1)} sx={1 / _k:.3f} sy={1 / _k:.3f} noinput on={_last}")
+    if _to == FIRST_WAY:
+        # The first way that is an object, not a door, says so: the player was moved on unwarned.
+        _cx = min(max(_x + _cw * _k / 2 - WAY_OPEN[0] / 2, 6), 724 - WAY_OPEN[0])
+        _cy = WAY_FOOT
+        out.insert(_end, f"  place {_to}_open WayOpen{_to[4:]} x={round((_cx - _x) / _k, 1)} "
+                         f"y={round((_cy - _y) / _k, 1)} sx={1 / _k:.3f} sy={1 / _k:.3f} noinput on={_last}")
+# In the close-up the disc moves the player on as it opens: its words stand over it from then.
+_first = next(c for c, t in level_art.ways_opened(SPEC).items() if t == FIRST_WAY)
+_sym = f"Puz{level_art.number(_first, 'puz')}"
+_head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {_sym} "))
+_cw, _last = (int(re.search(rf"{k}=(\d+)", out[_head]).group(1)) for k in ("w", "frames"))
+_x, _y, _k = (float(v) for v in next(re.search(r" x=(-?[\d.]+) y=(-?[\d.]+) sx=([\d.]+)", ln) for ln in out
+                                      if re.match(rf"^    place {_first} {_sym} ", ln)).groups())
+_end = next(i for i in range(_head + 1, len(out)) if out[i].startswith("symbol "))
+out.insert(_end, f"  place {FIRST_WAY}_open WayOpen{FIRST_WAY[4:]} x={round(_cw / 2 - WAY_OPEN[0] / 2 / _k, 1)} "
+                 f"y={round(-(WAY_OPEN[1] + 4) / _k, 1)} sx={1 / _k:.3f} sy={1 / _k:.3f} noinput span=2..{_last}")
 # An item a target does not take, or a code a lock does not open, shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 4, locks=True)
 for _target, _wait in sorted(TAKES.items()):
@@ -1169,6 +1248,7 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level4.title": named_title(4, NAME), **UNARMED_TEXTS,
                                                                    "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS, "TokenWords": TOKEN_WORDS, "CardWords": CARD_WORDS, "SwapWords": SWAP_WORDS,
                                                                    "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS,
+                                                                   f"WayOpen{FIRST_WAY[4:]}": [t.format(to=r.format(level_art.way_room(FIRST_WAY))) for t, r in zip(WAY_OPEN_WORDS, caption_blocks.ROOM)],
                                                                    **level_art.nothing_here_words()})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(4)) + "\n")

@@ -19,6 +19,9 @@ namespace engine {
 inline constexpr const char* REFUSED_SIGN = "_refused";
 inline constexpr int REFUSED_MS = 2500;
 inline constexpr const char* UNARMED_SIGN = "_unarmed";
+// The alpha a panel and its button take while they wait for their clue: faded, yet opaque enough
+// that their plates still hold the texts drawn on them.
+inline constexpr double UNARMED_ALPHA = 0.55;
 inline constexpr const char* WAITING_SIGN = "_waiting";
 inline constexpr const char* HELD_SIGN = "_held";
 // The sign a view draws for an item that leaves the bag after its use, `used_up`, its child `item`

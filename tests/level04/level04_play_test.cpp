@@ -465,14 +465,27 @@ TEST_F(Level04Test, TheLockAltarsOpenSaysWhenItCannotOpen) {
   struct Case {
     std::vector<const char*> flags;
     const char* why;
+    bool signed_;  // its waiting sign names the tile
+    bool ready;    // its Open button stands bright
   };
-  for (const Case& c : {Case{{}, "no symbol"}, Case{{"i10_hit"}, "the painting unseen"},
-                        Case{{"i10_hit", "puzzlesolved55"}, "a wrong code"}}) {
+  for (const Case& c :
+       {Case{{}, "no symbol", true, false}, Case{{"i10_hit"}, "the painting unseen", false, false},
+        Case{{"i10_hit", "puzzlesolved55"}, "a wrong code", false, true}}) {
     for (const char* f : c.flags) save().set(f);
     go("main7");
     go("zoom49");
-    ASSERT_TRUE(run("settle\nexpect " + altar + "_refused visible no\ntap game1.gameMc.lock1\nwait 100\nexpect " +
-                    altar + "_refused visible yes"))
+    ASSERT_TRUE(
+        run(std::string("settle\nexpect ") + altar + "_unarmed visible " + (c.signed_ ? "yes" : "no")))
+        << c.why;
+    EXPECT_EQ(level()->timeline().findQuiet("lock1")->alpha() == 1.0, c.ready) << c.why;
+    // Waiting for its tile, a press blinks the sign of what it waits for, as a lock waiting for its
+    // clue answers; else the refusal sign shows.
+    ASSERT_TRUE(run("settle\nexpect " + altar +
+                    "_refused visible no\ntap game1.gameMc.lock1\nwait 100\nexpect " + altar +
+                    "_refused visible " + (c.signed_ ? "no" : "yes")))
+        << c.why;
+    EXPECT_EQ(engine::arms::blinking(*level()->timeline().findQuiet(altar.substr(13) + "_unarmed")),
+              c.signed_)
         << c.why;
     EXPECT_FALSE(save().flag("puzzlesolved49")) << c.why;
   }

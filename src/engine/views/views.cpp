@@ -251,8 +251,7 @@ void Views::bindMachines(const std::string& label) {
 }
 
 void Views::dimUnarmed(const std::string& label) {
-  // Faded, yet opaque enough that its plates still hold the texts drawn on them.
-  static constexpr double UNARMED = 0.55;
+  static constexpr double UNARMED = UNARMED_ALPHA;
   auto& tl = level_.timeline();
   for (const auto& [name, row] : arms_.puzzles.rows()) {
     const std::string& clue = arms::armingClue(row);

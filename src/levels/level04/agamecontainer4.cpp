@@ -16,7 +16,12 @@ Agamecontainer4::Agamecontainer4() {
     };
   // zoom49's four-wheel lock stands at "a2", after the drop.
   for (const auto& l : lockRows())
-    if (l.n == 49) spec.puzzle("puz49").steps["a2"] = engine::arms::lockStage(arms().locks, {l.lock, "a3"});
+    if (l.n == 49)
+      spec.puzzle("puz49").steps["a2"] =
+          [stage = engine::arms::lockStage(arms().locks, {l.lock, "a3"})](Step& step) {
+            if (step.onView()) showAltarWaiting(step.api);
+            stage(step);
+          };
   // The last gate ends play on its close-up and on its copy on main9 alike.
   spec.gate("puz63").end = [this](Step& step) {
     step.clip.stop();

@@ -143,6 +143,17 @@ std::string sceneOf(const std::string& closeUp) {
   return engine::sceneOf(groups, closeUp);
 }
 
+// Room 7's lock altar waits for its tile, then for its code's painting: its sign names the tile
+// while it is missing, and its Open button stands faded till both are there, as the panels waiting
+// for their clue do; bright, it read as ready before the wheels had come.
+void showAltarWaiting(engine::LevelApi& api) {
+  auto& tl = api.timeline();
+  const bool tile = api.save().flag("i10_hit");
+  engine::setVisible(tl.findQuiet("puz49" + std::string(engine::UNARMED_SIGN)), !tile);
+  if (auto open = tl.findQuiet("lock1"))
+    open->setAlpha(tile && api.save().flag("puzzlesolved55") ? 1.0 : engine::UNARMED_ALPHA);
+}
+
 const std::vector<LockRow>& lockRows() {
   auto lock = [](int n, std::vector<int> answer, const std::string& clue) {
     return engine::arms::codeLock(levels::solved(n), std::move(answer), clue);
@@ -525,10 +536,12 @@ void addClips(engine::LevelSpec& spec) {
         auto& api = step.api;
         // Open pressed before the altar holds its symbol, or before the code's painting is seen,
         // cannot open it: the altar shows its refusal sign rather than nothing.
-        if (step.onView())
+        if (step.onView()) {
           engine::armButton(api, engine::arms::childAt(api, "lock1"), "click", "level04.altar", [&api, clue] {
             if (!api.save().flag("i10_hit") || !api.save().flag(clue)) engine::arms::showRefused(api, "puz49");
           });
+          showAltarWaiting(api);
+        }
         if (api.save().flag("i10_hit")) step.clip.goTo("a2");
       };
 

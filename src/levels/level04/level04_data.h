@@ -30,6 +30,9 @@ std::string sceneOf(const std::string& closeUp);
 // The code locks and tap pads of the close-ups.
 const std::vector<engine::arms::CloseUpLock>& lockRows();
 const std::vector<engine::arms::CloseUpTaps>& tapRows();
+// Room 7's lock altar on its close-up: its sign while it waits for its tile, its Open button faded
+// till the tile is in and its code's painting seen.
+void showAltarWaiting(engine::LevelApi& api);
 
 // The clue of zoom29's lock: the paper of item 15 read and the four tablets of main3 seen.
 extern const char* const I34;
