@@ -51,8 +51,8 @@ def answer(n):
 
 # Clues: where each lock's or panel's answer is shown (a clue close-up, a clip's last frame, an item
 # view's paper).
-CLUE_VIEWS = {1: answer(2), 12: answer(13), 18: answer(19), 29: answer(30), 50: answer(51), 52: answer(53),
-              68: answer(69), 76: answer(41)}
+CLUE_VIEW_LOCK = {1: 2, 12: 13, 18: 19, 29: 30, 50: 51, 52: 53, 68: 69, 76: 41}
+CLUE_VIEWS = {n: answer(lock) for n, lock in CLUE_VIEW_LOCK.items()}
 # The lock whose code each clip shows, by the clip.
 CLUE_LOCK = {9: 10, 26: 27, 44: 45, 20: 21, 30: 31}
 CLUE_CLIPS = {n: answer(lock) for n, lock in CLUE_LOCK.items()}
@@ -440,6 +440,22 @@ def plate(digits, y, on, lock=None):
         lock_sign(lambda ln: w(f"{ln} on={on}"), lock, 46, y + 6, 32)
     w(f"  text clue x=40 y={y + 4} w=220 h=36 size=24 colour=#2B2116 align=center bold noinput on={on} "
       f"\"{' '.join(map(str, digits))}\"")
+    if lock:   # under it, or over it where the layout ends first
+        lock_room(lock, 40 + (220 - LOCK_ROOM_W) // 2, y + 46 if y + 46 + LOCK_ROOM_H <= 220 else y - LOCK_ROOM_H - 2,
+                  f" on={on}")
+
+
+# The room plate beside a code in a clip, as large as the code's own type: the clips are drawn
+# smaller on their objects, and a plate of the kit's size read too small there.
+LOCK_ROOM_K = 1.6
+LOCK_ROOM_W, LOCK_ROOM_H = (round(v * LOCK_ROOM_K) for v in level_art.LOCK_ROOM_PLATE)
+
+
+def lock_room(lock, x, y, suffix="", k=LOCK_ROOM_K):
+    """The room lock `lock` (a close-up's number) stands in, on the kit's plate at x, y: its sign
+    alone did not tell Room 5's eye locks from each other, and the first player tried Room 4's eye
+    code on the wrong one."""
+    level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{lock}"), x, y, "  ", suffix, k)
 
 
 def lock_sign(put, lock, x, y, d):
@@ -890,6 +906,7 @@ for k, f in enumerate(GOAL93):
 w()
 
 # ---- item views
+PAPER_ROOM_W = level_art.LOCK_ROOM_PLATE[0]   # the item views are drawn at full size
 w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 for k, ans in PAPERS.items():
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
@@ -900,6 +917,7 @@ for k, ans in PAPERS.items():
     if ans:
         lock_sign(lambda ln: w(f"{ln} on=10"), PAPER_LOCK[k], 18, 64, 32)
         w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(map(str, ans))}\"")
+        lock_room(PAPER_LOCK[k], (260 - PAPER_ROOM_W) // 2, 106, " on=10", 1.0)
     else:
         # The token slide's goal: the second colour on both diagonals, drawn as the board stands
         # with its fifteen tokens of the first colour and its empty place (one off the diagonals,
@@ -912,6 +930,7 @@ for k, ans in PAPERS.items():
 w("symbol Note1 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 lock_sign(w, 20, 18, 64, 32)
 w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput \"{' '.join(map(str, answer(20)))}\"")
+lock_room(20, (260 - PAPER_ROOM_W) // 2, 106, k=1.0)
 # A picture in wood pieces: each piece's place stands empty, the room its piece is found in under
 # it, until it is held, and a held piece is drawn large with its share of the code on it, so the
 # view says from the first piece what it gathers; whole, the code reads in one line under them.
@@ -948,6 +967,7 @@ for sym, pieces, lock, found in (("Stone", 5, 40, (22, 23, 24, 25, 44)), ("WoodP
     lock_sign(lambda ln: w(f"{ln} on=2"), lock, 24, 166, 32)
     w(f"  text clue x=20 y=160 w={PIECE_W - 40} h=44 size=30 colour=#F4E6C0 align=center bold noinput on=2 "
       f"\"{' '.join(map(str, ans))}\"")
+    lock_room(lock, PIECE_W - PAPER_ROOM_W - 8, 166 + (32 - level_art.LOCK_ROOM_PLATE[1]) // 2, " on=2", 1.0)
 w(f"symbol Box9 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
 for s in range(3):
     w(f"  place _ EmptySocket x={60+70*s} y=40 noinput")
@@ -1189,6 +1209,8 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         if len(code) * 24 * 0.6 + 24 > 400:
             code = level_art.code_text(code)
         level_art.view_clue(w, code, box=(cx - 200, cy - 20, 400))
+        level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{CLUE_VIEW_LOCK[z]}"),
+                                  round(cx - level_art.LOCK_ROOM_PLATE[0] / 2), round(cy + 24))
     if z == 23:
         R.place(23, view, "puz24", "Puz24")
     elif z < 91 and z in R.clips:
