@@ -659,11 +659,21 @@ clip(62, FRAMES, "", door62)
 
 
 # The gem settings that show a gem once their flag is set, cut in the object's face while they wait.
+# zoom75's gem lights once the wood picture is whole: lit, it says which lock that picture's code
+# opens (its sign and room), or the first player read the gem as a slot still to fill.
+GEM_LOCK = {75: 42}
+
+
 def gem(n):
     def body(copy):
-        laid(n, lambda: (w("  shape _ poly x=130 y=80 points=20,2;38,16;20,38;2,16 fill=#2E2820 line=#8C8170 "
-                           "linewidth=2 noinput span=1..1"),
-                         w("  place _ StIconGem x=130 y=80 noinput on=2")))
+        def face():
+            w("  shape _ poly x=130 y=80 points=20,2;38,16;20,38;2,16 fill=#2E2820 line=#8C8170 "
+              "linewidth=2 noinput span=1..1")
+            w("  place _ StIconGem x=130 y=80 noinput on=2")
+            if n in GEM_LOCK:
+                lock_sign(lambda ln: w(f"{ln} on=2"), GEM_LOCK[n], 58, 136, 32)
+                lock_room(GEM_LOCK[n], 98, 134, " on=2")
+        laid(n, face)
         if (n in LIT_BY or n in LIT_WORDS) and not copy:
             x0, y0, k, _ = level_art.render_clip_at(R.box(n))
             sym, high = (level_art.unarmed_symbol(*LIT_BY[n]), level_art.unarmed_height(LIT_BY[n])) if n in LIT_BY \
