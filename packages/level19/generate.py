@@ -256,7 +256,44 @@ LIT_TEXTS = [
     "Загорается, когда решено поле за дверью с шарами.", "Se enciende al resolver el tablero tras la puerta de las bolas.",
     "Lyser när brädet bakom kuldörren är löst.", "Toplu kapının ardındaki tahta çözülünce yanar.",
     "Sáng lên khi giải xong bàn cờ sau cánh cửa quả cầu."]
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"zoom{n}": v for n, v in LIT_BY.items()}})
+# A lock whose clue is shown inside a chest still shut says so: "its clue is in Room 4" sent the first
+# player to the code Room 4 shows on its walls, another lock's, and not to the chest.
+CHEST_CLUE = {45: 44}   # lock -> the chest whose opened clip shows its code
+CHEST_WORDS = [
+    "Not ready: its clue is inside a chest in {room}.", "غير جاهز: دليله داخل صندوق في {room}.",
+    "Ikke klar: ledetråden ligger i en kiste i {room}.", "Pas prêt : son indice est dans un coffre, ici : {room}.",
+    "Noch nicht bereit: der Hinweis liegt in einer Truhe in {room}.",
+    "Δεν είναι έτοιμο: το στοιχείο του είναι μέσα σε ένα σεντούκι εδώ: {room}.",
+    "Non è pronto: l'indizio è dentro un baule qui: {room}.", "まだ使えない：手がかりは {room} の箱の中に。",
+    "아직 안 됩니다: 단서는 {room}의 상자 안에 있어요.", "Belum sedia: petunjuknya di dalam peti di {room}.",
+    "Jeszcze nie: wskazówka jest w skrzyni w: {room}.", "Ainda não: a pista está dentro de um baú em: {room}.",
+    "Пока нельзя: подсказка в сундуке здесь: {room}.", "Aún no: su pista está dentro de un cofre en: {room}.",
+    "Inte redo: ledtråden ligger i en kista i {room}.", "Henüz değil: ipucu şuradaki bir sandığın içinde: {room}.",
+    "Chưa được: manh mối ở trong một chiếc rương ở {room}."]
+CHEST_SIGNS = {f"zoom{lock}": (f"UnarmedChest{level_art.room_of(SPEC, f'zoom{chest}')}",
+                               roomed(CHEST_WORDS, level_art.room_of(SPEC, f"zoom{chest}")))
+               for lock, chest in CHEST_CLUE.items()}
+
+
+def waiting_height(view):
+    """The height of that sign: two lines where its words run longer than one holds, as the kit's."""
+    if view in CHEST_SIGNS:
+        return 44 if max(map(len, CHEST_SIGNS[view][1])) > level_art.UNARMED_LINE else 30
+    return level_art.unarmed_height(WAITS[view])
+
+
+for _view, (_sym, _texts) in sorted(CHEST_SIGNS.items()):
+    assert WAITS[_view] == ("clue", level_art.room_of(SPEC, f"zoom{CHEST_CLUE[int(_view[4:])]}")), _view
+    w(f"symbol {_sym} languages tag=Word autoplay=no shape=rect w=360 h={waiting_height(_view)} "
+      "radius=6 fill=#2B2116 alpha=0.85")
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{v: s for v, s in WAITS.items() if v not in CHEST_SIGNS},
+                                            **{f"zoom{n}": v for n, v in LIT_BY.items()}})
+UNARMED_TEXTS.update(dict(CHEST_SIGNS.values()))
+
+
+def waiting_sign(view):
+    """The symbol of the sign under `view`'s lock while it waits for its clue."""
+    return CHEST_SIGNS[view][0] if view in CHEST_SIGNS else level_art.unarmed_symbol(*WAITS[view])
 for _sym, _ww, _wh in sorted(set(LIT_WORDS.values())):
     level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.parchment_symbols(w, HINT_PICS, BTN)
@@ -1235,14 +1272,14 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         ux, uy = level_art.render_under(box, 200, 16, bottom=400)
         w(f"    place loadMc Progress x={ux} y={uy}")
     if z < 91 and view in WAITS:   # over the object or under it, clear of the lock and the bar
-        sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
-        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
+        sx, sy = level_art.render_waiting_at(box, waiting_height(view))
+        w(f"    place puz{z}_unarmed {waiting_sign(view)} x={sx} y={sy} noinput")
     if z == 93:   # the claw's row is wide: its clip's origin lies mid-board, drawn smaller
         w("    place puz93 Puz93 x=372 y=110 sx=0.66 sy=0.66")
     elif z >= 91:
         w(f"    place puz{z} Puz{z} x=150 y=60")
         if view in WAITS:   # under the board, clear of its controls on the right
-            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=170 y=368 noinput")
+            w(f"    place puz{z}_unarmed {waiting_sign(view)} x=170 y=368 noinput")
     if z >= 91:
         w("    place skip_btn LangButton x=580 y=60")
         level_art.button(w, "reset_btn", 590, 110, 100, 36, "\u21ba", "", BTN)
