@@ -51,8 +51,8 @@ def answer(n):
 
 # Clues: where each lock's or panel's answer is shown (a clue close-up, a clip's last frame, an item
 # view's paper).
-CLUE_VIEWS = {1: answer(2), 12: answer(13), 18: answer(19), 29: answer(30), 50: answer(51), 52: answer(53),
-              68: answer(69), 76: answer(41)}
+CLUE_VIEW_LOCK = {1: 2, 12: 13, 18: 19, 29: 30, 50: 51, 52: 53, 68: 69, 76: 41}
+CLUE_VIEWS = {n: answer(lock) for n, lock in CLUE_VIEW_LOCK.items()}
 # The lock whose code each clip shows, by the clip.
 CLUE_LOCK = {9: 10, 26: 27, 44: 45, 20: 21, 30: 31}
 CLUE_CLIPS = {n: answer(lock) for n, lock in CLUE_LOCK.items()}
@@ -256,7 +256,44 @@ LIT_TEXTS = [
     "Загорается, когда решено поле за дверью с шарами.", "Se enciende al resolver el tablero tras la puerta de las bolas.",
     "Lyser när brädet bakom kuldörren är löst.", "Toplu kapının ardındaki tahta çözülünce yanar.",
     "Sáng lên khi giải xong bàn cờ sau cánh cửa quả cầu."]
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"zoom{n}": v for n, v in LIT_BY.items()}})
+# A lock whose clue is shown inside a chest still shut says so: "its clue is in Room 4" sent the first
+# player to the code Room 4 shows on its walls, another lock's, and not to the chest.
+CHEST_CLUE = {45: 44}   # lock -> the chest whose opened clip shows its code
+CHEST_WORDS = [
+    "Not ready: its clue is inside a chest in {room}.", "غير جاهز: دليله داخل صندوق في {room}.",
+    "Ikke klar: ledetråden ligger i en kiste i {room}.", "Pas prêt : son indice est dans un coffre, ici : {room}.",
+    "Noch nicht bereit: der Hinweis liegt in einer Truhe in {room}.",
+    "Δεν είναι έτοιμο: το στοιχείο του είναι μέσα σε ένα σεντούκι εδώ: {room}.",
+    "Non è pronto: l'indizio è dentro un baule qui: {room}.", "まだ使えない：手がかりは {room} の箱の中に。",
+    "아직 안 됩니다: 단서는 {room}의 상자 안에 있어요.", "Belum sedia: petunjuknya di dalam peti di {room}.",
+    "Jeszcze nie: wskazówka jest w skrzyni w: {room}.", "Ainda não: a pista está dentro de um baú em: {room}.",
+    "Пока нельзя: подсказка в сундуке здесь: {room}.", "Aún no: su pista está dentro de un cofre en: {room}.",
+    "Inte redo: ledtråden ligger i en kista i {room}.", "Henüz değil: ipucu şuradaki bir sandığın içinde: {room}.",
+    "Chưa được: manh mối ở trong một chiếc rương ở {room}."]
+CHEST_SIGNS = {f"zoom{lock}": (f"UnarmedChest{level_art.room_of(SPEC, f'zoom{chest}')}",
+                               roomed(CHEST_WORDS, level_art.room_of(SPEC, f"zoom{chest}")))
+               for lock, chest in CHEST_CLUE.items()}
+
+
+def waiting_height(view):
+    """The height of that sign: two lines where its words run longer than one holds, as the kit's."""
+    if view in CHEST_SIGNS:
+        return 44 if max(map(len, CHEST_SIGNS[view][1])) > level_art.UNARMED_LINE else 30
+    return level_art.unarmed_height(WAITS[view])
+
+
+for _view, (_sym, _texts) in sorted(CHEST_SIGNS.items()):
+    assert WAITS[_view] == ("clue", level_art.room_of(SPEC, f"zoom{CHEST_CLUE[int(_view[4:])]}")), _view
+    w(f"symbol {_sym} languages tag=Word autoplay=no shape=rect w=360 h={waiting_height(_view)} "
+      "radius=6 fill=#2B2116 alpha=0.85")
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{v: s for v, s in WAITS.items() if v not in CHEST_SIGNS},
+                                            **{f"zoom{n}": v for n, v in LIT_BY.items()}})
+UNARMED_TEXTS.update(dict(CHEST_SIGNS.values()))
+
+
+def waiting_sign(view):
+    """The symbol of the sign under `view`'s lock while it waits for its clue."""
+    return CHEST_SIGNS[view][0] if view in CHEST_SIGNS else level_art.unarmed_symbol(*WAITS[view])
 for _sym, _ww, _wh in sorted(set(LIT_WORDS.values())):
     level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.parchment_symbols(w, HINT_PICS, BTN)
@@ -440,6 +477,22 @@ def plate(digits, y, on, lock=None):
         lock_sign(lambda ln: w(f"{ln} on={on}"), lock, 46, y + 6, 32)
     w(f"  text clue x=40 y={y + 4} w=220 h=36 size=24 colour=#2B2116 align=center bold noinput on={on} "
       f"\"{' '.join(map(str, digits))}\"")
+    if lock:   # under it, or over it where the layout ends first
+        lock_room(lock, 40 + (220 - LOCK_ROOM_W) // 2, y + 46 if y + 46 + LOCK_ROOM_H <= 220 else y - LOCK_ROOM_H - 2,
+                  f" on={on}")
+
+
+# The room plate beside a code in a clip, as large as the code's own type: the clips are drawn
+# smaller on their objects, and a plate of the kit's size read too small there.
+LOCK_ROOM_K = 1.6
+LOCK_ROOM_W, LOCK_ROOM_H = (round(v * LOCK_ROOM_K) for v in level_art.LOCK_ROOM_PLATE)
+
+
+def lock_room(lock, x, y, suffix="", k=LOCK_ROOM_K):
+    """The room lock `lock` (a close-up's number) stands in, on the kit's plate at x, y: its sign
+    alone did not tell Room 5's eye locks from each other, and the first player tried Room 4's eye
+    code on the wrong one."""
+    level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{lock}"), x, y, "  ", suffix, k)
 
 
 def lock_sign(put, lock, x, y, d):
@@ -643,11 +696,21 @@ clip(62, FRAMES, "", door62)
 
 
 # The gem settings that show a gem once their flag is set, cut in the object's face while they wait.
+# zoom75's gem lights once the wood picture is whole: lit, it says which lock that picture's code
+# opens (its sign and room), or the first player read the gem as a slot still to fill.
+GEM_LOCK = {75: 42}
+
+
 def gem(n):
     def body(copy):
-        laid(n, lambda: (w("  shape _ poly x=130 y=80 points=20,2;38,16;20,38;2,16 fill=#2E2820 line=#8C8170 "
-                           "linewidth=2 noinput span=1..1"),
-                         w("  place _ StIconGem x=130 y=80 noinput on=2")))
+        def face():
+            w("  shape _ poly x=130 y=80 points=20,2;38,16;20,38;2,16 fill=#2E2820 line=#8C8170 "
+              "linewidth=2 noinput span=1..1")
+            w("  place _ StIconGem x=130 y=80 noinput on=2")
+            if n in GEM_LOCK:
+                lock_sign(lambda ln: w(f"{ln} on=2"), GEM_LOCK[n], 58, 136, 32)
+                lock_room(GEM_LOCK[n], 98, 134, " on=2")
+        laid(n, face)
         if (n in LIT_BY or n in LIT_WORDS) and not copy:
             x0, y0, k, _ = level_art.render_clip_at(R.box(n))
             sym, high = (level_art.unarmed_symbol(*LIT_BY[n]), level_art.unarmed_height(LIT_BY[n])) if n in LIT_BY \
@@ -890,6 +953,7 @@ for k, f in enumerate(GOAL93):
 w()
 
 # ---- item views
+PAPER_ROOM_W = level_art.LOCK_ROOM_PLATE[0]   # the item views are drawn at full size
 w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 for k, ans in PAPERS.items():
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
@@ -900,6 +964,7 @@ for k, ans in PAPERS.items():
     if ans:
         lock_sign(lambda ln: w(f"{ln} on=10"), PAPER_LOCK[k], 18, 64, 32)
         w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(map(str, ans))}\"")
+        lock_room(PAPER_LOCK[k], (260 - PAPER_ROOM_W) // 2, 106, " on=10", 1.0)
     else:
         # The token slide's goal: the second colour on both diagonals, drawn as the board stands
         # with its fifteen tokens of the first colour and its empty place (one off the diagonals,
@@ -912,6 +977,7 @@ for k, ans in PAPERS.items():
 w("symbol Note1 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 lock_sign(w, 20, 18, 64, 32)
 w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput \"{' '.join(map(str, answer(20)))}\"")
+lock_room(20, (260 - PAPER_ROOM_W) // 2, 106, k=1.0)
 # A picture in wood pieces: each piece's place stands empty, the room its piece is found in under
 # it, until it is held, and a held piece is drawn large with its share of the code on it, so the
 # view says from the first piece what it gathers; whole, the code reads in one line under them.
@@ -948,6 +1014,7 @@ for sym, pieces, lock, found in (("Stone", 5, 40, (22, 23, 24, 25, 44)), ("WoodP
     lock_sign(lambda ln: w(f"{ln} on=2"), lock, 24, 166, 32)
     w(f"  text clue x=20 y=160 w={PIECE_W - 40} h=44 size=30 colour=#F4E6C0 align=center bold noinput on=2 "
       f"\"{' '.join(map(str, ans))}\"")
+    lock_room(lock, PIECE_W - PAPER_ROOM_W - 8, 166 + (32 - level_art.LOCK_ROOM_PLATE[1]) // 2, " on=2", 1.0)
 w(f"symbol Box9 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
 for s in range(3):
     w(f"  place _ EmptySocket x={60+70*s} y=40 noinput")
@@ -1189,6 +1256,8 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         if len(code) * 24 * 0.6 + 24 > 400:
             code = level_art.code_text(code)
         level_art.view_clue(w, code, box=(cx - 200, cy - 20, 400))
+        level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{CLUE_VIEW_LOCK[z]}"),
+                                  round(cx - level_art.LOCK_ROOM_PLATE[0] / 2), round(cy + 24))
     if z == 23:
         R.place(23, view, "puz24", "Puz24")
     elif z < 91 and z in R.clips:
@@ -1203,14 +1272,14 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         ux, uy = level_art.render_under(box, 200, 16, bottom=400)
         w(f"    place loadMc Progress x={ux} y={uy}")
     if z < 91 and view in WAITS:   # over the object or under it, clear of the lock and the bar
-        sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
-        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
+        sx, sy = level_art.render_waiting_at(box, waiting_height(view))
+        w(f"    place puz{z}_unarmed {waiting_sign(view)} x={sx} y={sy} noinput")
     if z == 93:   # the claw's row is wide: its clip's origin lies mid-board, drawn smaller
         w("    place puz93 Puz93 x=372 y=110 sx=0.66 sy=0.66")
     elif z >= 91:
         w(f"    place puz{z} Puz{z} x=150 y=60")
         if view in WAITS:   # under the board, clear of its controls on the right
-            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=170 y=368 noinput")
+            w(f"    place puz{z}_unarmed {waiting_sign(view)} x=170 y=368 noinput")
     if z >= 91:
         w("    place skip_btn LangButton x=580 y=60")
         level_art.button(w, "reset_btn", 590, 110, 100, 36, "\u21ba", "", BTN)

@@ -671,5 +671,36 @@ TEST_F(Level19Play, ADarkStarWheelSaysWhatLightsIt) {
   }
 }
 
+// A code names the room of the lock it opens beside its sign, and so does the gem lit once the wood
+// picture is whole: two eye locks of Room 5 told apart by their signs alone were confused.
+TEST_F(Level19Play, ACodeAndTheLitGemNameTheRoomOfTheirLock) {
+  struct Case {
+    const char* view;
+    const char* flag;  // what shows the code or lights the gem; none for a code always shown
+    const char* plate;
+  };
+  for (const Case& c :
+       {Case{"zoom76", "", "${L}.lockroom"}, Case{"zoom75", "puzzlesolved97", "${L}.puz75.lockroom"}}) {
+    SCOPED_TRACE(c.view);
+    if (*c.flag) {
+      go(c.view);
+      ASSERT_TRUE(run(std::string("set L game1.gameMc\nsettle\nexpect ") + c.plate + " visible no"));
+      save().set(c.flag);
+      go("main1");
+    }
+    go(c.view);
+    EXPECT_TRUE(run(std::string("set L game1.gameMc\nsettle\nexpect ") + c.plate + " seen yes"));
+  }
+}
+
+// The eye lock whose code lies in Room 4's eye chest says, while it waits, that its clue is inside a
+// chest there: "its clue is in Room 4" sent the first player to the code on Room 4's wall, another
+// lock's.
+TEST_F(Level19Play, TheLockWhoseClueAChestHoldsSaysSo) {
+  go("zoom45");
+  EXPECT_TRUE(run(
+      "settle\nexpect game1.gameMc.puz45_unarmed text \"Not ready: its clue is inside a chest in Room 4.\""));
+}
+
 }  // namespace
 }  // namespace level19test
