@@ -302,6 +302,10 @@ w("  shape _ poly x=0 y=0 points=0,20;22,0;22,11;50,11;50,29;22,29;22,40 fill=#D
 w("symbol Toggle14 frames=2 autoplay=no")
 w("  shape face rect x=0 y=0 w=60 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
 w("  place _ StIconScroll x=10 y=2 noinput")
+# Rolled, it says it opens at a tap, on the kit's plate the item views use, under it: the scroll
+# alone beside the lock read as the waiting sign's picture of a scroll still to find. The plate
+# takes the press too.
+w(f"  place tapsign {level_art.TAP_TO_OPEN} x={30 - level_art.TAP_TO_OPEN_W // 2} y=50 on=1")
 w("  frame 2")
 w("    shape _ rect x=-290 y=196 w=180 h=110 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1 noinput")
 LONG = SPEC.answer_of("puz14").split()
