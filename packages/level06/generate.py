@@ -865,6 +865,26 @@ STAR_WORDS = [
     "Dra varje linje en gång, i ett drag: tryck på en pinne, sedan en som är förbunden. En linje två gånger eller utan linje raderar.",
     "Her çizgiyi bir kez, tek hamlede çiz: bir çiviye, sonra bağlı olana dokun. Çift çizgi ya da çizgisiz çivi siler.",
     "Vẽ mỗi đường một lần, một nét: chạm một chốt, rồi chốt được nối. Vẽ lại một đường hay chạm chốt không nối sẽ xóa."]
+# The token board's rule, under it: it stood with no words, its one move found by trying.
+level_art.word_symbol(w, "TokenWords", 300, 70, "radius=6 fill=#2B2116 alpha=0.85")
+TOKEN_WORDS = [
+    "Tap a token, then an empty hole next to it: it moves there. Put each number where the picture beside shows it.",
+    "انقر قطعة، ثم ثقبًا فارغًا بجانبها: تنتقل إليه. ضع كل رقم حيث تُظهره الصورة المجاورة.",
+    "Tryk på en brik, så på et tomt hul ved siden af den: den flytter dertil. Sæt hvert tal, hvor billedet ved siden af viser det.",
+    "Touchez un jeton, puis un trou vide voisin : il s'y déplace. Placez chaque nombre là où l'image à côté le montre.",
+    "Tippe einen Stein, dann ein leeres Loch direkt daneben: er zieht dorthin. Setze jede Zahl dahin, wo das Bild daneben sie zeigt.",
+    "Πάτα ένα πούλι, μετά μια άδεια τρύπα δίπλα του: πηγαίνει εκεί. Βάλε κάθε αριθμό εκεί που τον δείχνει η εικόνα δίπλα.",
+    "Tocca una pedina, poi un foro vuoto accanto: ci si sposta. Metti ogni numero dove lo mostra l'immagine accanto.",
+    "コマを押し、となりの空いた穴を押すと、そこへ動く。横の絵が示す場所に各数字を置こう。",
+    "말을 누르고 바로 옆의 빈 구멍을 누르면 그리로 움직여요. 옆 그림이 보여주는 자리에 각 숫자를 놓으세요.",
+    "Ketik token, kemudian lubang kosong di sebelahnya: ia bergerak ke situ. Letakkan setiap nombor di tempat yang ditunjukkan gambar di sebelah.",
+    "Dotknij pionka, potem pustego otworu obok niego: przesunie się tam. Ustaw każdą liczbę tam, gdzie pokazuje ją obrazek obok.",
+    "Toque numa peça, depois num buraco vazio ao lado dela: ela vai para lá. Ponha cada número onde a imagem ao lado o mostra.",
+    "Нажмите на фишку, затем на пустую лунку рядом с ней: фишка перейдёт туда. Поставьте каждое число туда, где его показывает картинка рядом.",
+    "Toca una ficha y luego un hueco vacío junto a ella: se mueve allí. Pon cada número donde lo muestra la imagen de al lado.",
+    "Tryck på en bricka, sedan på ett tomt hål bredvid den: den flyttar dit. Sätt varje tal där bilden bredvid visar det.",
+    "Bir taşa, sonra yanındaki boş bir deliğe dokun: oraya gider. Her sayıyı yandaki resmin gösterdiği yere koy.",
+    "Chạm một quân, rồi một lỗ trống ngay cạnh nó: quân sẽ đi tới đó. Đặt mỗi số vào chỗ hình bên cạnh chỉ ra."]
 # What catches the explorer, as the gaps' code has it: a press jumps to the next stone only as the
 # order says (a wrong arrow starts the order over; on the first gap he is caught too); a stone away,
 # its lamp red, lets him fall, whether he stands on it or lands there; while he jumps the arrows take
@@ -1160,6 +1180,8 @@ for z in range(1, 71):
             w("    place hint GoalPointer x=470 y=330")
         if z == 62:
             w("    place rules StarWords x=20 y=318 noinput")
+        if z == 63:
+            w("    place rules TokenWords x=180 y=338 noinput")
         if z in (61, 62):
             # The countdown under the board, clear of the play bar.
             level_art.challenge_parts(w, "Offer", (200, 150), (330, 350), "colour=#F4E6C0", offer_flag="hidden")
@@ -1368,6 +1390,6 @@ for k in range(1, 12):
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "MazeWords": MAZE_WORDS, "MazeUnpicked": MAZE_UNPICKED_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "TokenWords": TOKEN_WORDS, "MazeWords": MAZE_WORDS, "MazeUnpicked": MAZE_UNPICKED_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
                                                                 **{k: SAYS[t] for k, t in SAID.items()}})))
 sys.stdout.write("\n".join(level_art.render_pictures(6)) + "\n")
