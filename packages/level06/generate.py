@@ -838,10 +838,20 @@ def trapclip(sym, man, evens):
     # How the arrows work, and the order they take, high on the wall over the gap, right of the
     # way back's doorway: nothing else in the temple shows it.
     w("  place rules TrapWords x=175 y=48 noinput")
+    # An arrow pressed while he jumps says to wait (the level's code shows it a moment), right of
+    # the arrows.
+    w("  place jumpwait JumpWait x=396 y=345 hidden noinput")
     w("  shape _ rect x=220 y=154 w=330 h=40 radius=6 fill=#2B2116 alpha=0.85 noinput")
     for i, b in enumerate(TRAP_ORDER):
         w(f"  text _ x={230 + 44 * i} y=160 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput "
           f"\"\u21b7{b}\"")
+level_art.word_symbol(w, "JumpWait", 230, 40, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
+JUMP_WAIT_WORDS = [
+    "Wait for him to land.", "انتظر حتى يهبط.", "Vent, til han lander.", "Attendez qu'il atterrisse.",
+    "Warte, bis er landet.", "Περίμενε να προσγειωθεί.", "Aspetta che atterri.", "着地するまで待とう。",
+    "착지할 때까지 기다리세요.", "Tunggu sehingga dia mendarat.", "Poczekaj, aż wyląduje.",
+    "Espere que ele aterre.", "Подождите, пока он приземлится.", "Espera a que aterrice.",
+    "Vänta tills han landar.", "Yere inmesini bekle.", "Chờ anh ấy đáp xuống."]
 # The order of the arrows that carries the man across, one jump a press.
 TRAP_ORDER = "1121212"
 level_art.word_symbol(w, "TrapWords", 420, 104, "radius=6 fill=#2B2116 alpha=0.85")
@@ -1390,6 +1400,6 @@ for k in range(1, 12):
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "TokenWords": TOKEN_WORDS, "MazeWords": MAZE_WORDS, "MazeUnpicked": MAZE_UNPICKED_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "TokenWords": TOKEN_WORDS, "JumpWait": JUMP_WAIT_WORDS, "MazeWords": MAZE_WORDS, "MazeUnpicked": MAZE_UNPICKED_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
                                                                 **{k: SAYS[t] for k, t in SAID.items()}})))
 sys.stdout.write("\n".join(level_art.render_pictures(6)) + "\n")
