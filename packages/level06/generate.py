@@ -1206,6 +1206,11 @@ for i in range(1, 19):
 level_art.room_names(w, level_art.rooms_of(SPEC) + ["main9", "main12"], lines=out)
 level_art.play_span(w, "iner18")
 w()
+# The two wood pieces' digits, the first piece's first: together the start of zoom13's code.
+WOOD_CODE = "3 5"
+for k, digit in enumerate(WOOD_CODE.split(), 1):
+    w(f"symbol Wood{k} autoplay=no shape=rect w=70 h=90 fill=#7A4C28")
+    w(f"  text digit x=0 y=24 w=70 h=40 size=32 bold colour=#F4E6C0 align=center noinput \"{digit}\"")
 # Item views: the thing examined, large.
 INER = {1: ("Bag", "bag", 10, "a1:2", [4]), 2: ("Paper", "clue1", 10, "a1:2", []), 3: ("Paper", "clue3", 10, "a1:2", []),
         4: ("Wood", "clue4", 2, None, []), 5: ("Scroll", "clues4", 10, "a1:2", []), 6: ("Scroll", "roll", 10, "a1:2", []),
@@ -1222,12 +1227,16 @@ for i, (kind, clip, frames, labs, rw) in INER.items():
                      "Box": "box"}[kind]
         w(f"  place _ {ICON[kind_icon]} x=80 y=40 sx=2 sy=2 noinput span=1..1")
     if i == 4:
-        w("  shape i1 rect x=40 y=40 w=70 h=90 fill=#7A4C28 noinput")
-        w("  shape i2 rect x=130 y=40 w=70 h=90 fill=#7A4C28 noinput")
+        # Each piece bears its part of the code, so that one alone shows what it holds (a bare
+        # piece read as an empty view).
+        # Both in, the pieces lie bare under the band that gives the code whole.
+        for k in (1, 2):
+            w(f"  place i{k} Wood{k} x={40 + 90 * (k - 1)} y=40 noinput span=1..1")
+            w(f"  shape _ rect x={40 + 90 * (k - 1)} y=40 w=70 h=90 fill=#7A4C28 noinput on=2")
         # Both halves in: their code on a dark band across them, large, with the sign of the lock
         # box it serves.
         w("  shape _ rect x=30 y=64 w=180 h=40 radius=6 fill=#2B2116 alpha=0.9 noinput on=2")
-        w("  text code x=40 y=68 w=160 h=32 size=26 bold colour=#F4E6C0 align=center noinput on=2 \"3 5\"")
+        w(f"  text code x=40 y=68 w=160 h=32 size=26 bold colour=#F4E6C0 align=center noinput on=2 \"{WOOD_CODE}\"")
         level_art.room_sign(w, PAIR_SIGN[13], 200, 8, 30, indent="  ")
     else:
         msg = {2: "blocks", 3: "2 1 2 2 1 1 2 1", 5: "6 4 8",
