@@ -302,6 +302,10 @@ w("  shape _ poly x=0 y=0 points=0,20;22,0;22,11;50,11;50,29;22,29;22,40 fill=#D
 w("symbol Toggle14 frames=2 autoplay=no")
 w("  shape face rect x=0 y=0 w=60 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
 w("  place _ StIconScroll x=10 y=2 noinput")
+# Rolled, it says it opens at a tap, on the kit's plate the item views use, under it: the scroll
+# alone beside the lock read as the waiting sign's picture of a scroll still to find. The plate
+# takes the press too.
+w(f"  place tapsign {level_art.TAP_TO_OPEN} x={30 - level_art.TAP_TO_OPEN_W // 2} y=50 on=1")
 w("  frame 2")
 w("    shape _ rect x=-290 y=196 w=180 h=110 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1 noinput")
 LONG = SPEC.answer_of("puz14").split()
@@ -834,10 +838,20 @@ def trapclip(sym, man, evens):
     # How the arrows work, and the order they take, high on the wall over the gap, right of the
     # way back's doorway: nothing else in the temple shows it.
     w("  place rules TrapWords x=175 y=48 noinput")
+    # An arrow pressed while he jumps says to wait (the level's code shows it a moment), right of
+    # the arrows.
+    w("  place jumpwait JumpWait x=396 y=345 hidden noinput")
     w("  shape _ rect x=220 y=154 w=330 h=40 radius=6 fill=#2B2116 alpha=0.85 noinput")
     for i, b in enumerate(TRAP_ORDER):
         w(f"  text _ x={230 + 44 * i} y=160 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput "
           f"\"\u21b7{b}\"")
+level_art.word_symbol(w, "JumpWait", 230, 40, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
+JUMP_WAIT_WORDS = [
+    "Wait for him to land.", "انتظر حتى يهبط.", "Vent, til han lander.", "Attendez qu'il atterrisse.",
+    "Warte, bis er landet.", "Περίμενε να προσγειωθεί.", "Aspetta che atterri.", "着地するまで待とう。",
+    "착지할 때까지 기다리세요.", "Tunggu sehingga dia mendarat.", "Poczekaj, aż wyląduje.",
+    "Espere que ele aterre.", "Подождите, пока он приземлится.", "Espera a que aterrice.",
+    "Vänta tills han landar.", "Yere inmesini bekle.", "Chờ anh ấy đáp xuống."]
 # The order of the arrows that carries the man across, one jump a press.
 TRAP_ORDER = "1121212"
 level_art.word_symbol(w, "TrapWords", 420, 104, "radius=6 fill=#2B2116 alpha=0.85")
@@ -861,6 +875,26 @@ STAR_WORDS = [
     "Dra varje linje en gång, i ett drag: tryck på en pinne, sedan en som är förbunden. En linje två gånger eller utan linje raderar.",
     "Her çizgiyi bir kez, tek hamlede çiz: bir çiviye, sonra bağlı olana dokun. Çift çizgi ya da çizgisiz çivi siler.",
     "Vẽ mỗi đường một lần, một nét: chạm một chốt, rồi chốt được nối. Vẽ lại một đường hay chạm chốt không nối sẽ xóa."]
+# The token board's rule, under it: it stood with no words, its one move found by trying.
+level_art.word_symbol(w, "TokenWords", 300, 70, "radius=6 fill=#2B2116 alpha=0.85")
+TOKEN_WORDS = [
+    "Tap a token, then an empty hole next to it: it moves there. Put each number where the picture beside shows it.",
+    "انقر قطعة، ثم ثقبًا فارغًا بجانبها: تنتقل إليه. ضع كل رقم حيث تُظهره الصورة المجاورة.",
+    "Tryk på en brik, så på et tomt hul ved siden af den: den flytter dertil. Sæt hvert tal, hvor billedet ved siden af viser det.",
+    "Touchez un jeton, puis un trou vide voisin : il s'y déplace. Placez chaque nombre là où l'image à côté le montre.",
+    "Tippe einen Stein, dann ein leeres Loch direkt daneben: er zieht dorthin. Setze jede Zahl dahin, wo das Bild daneben sie zeigt.",
+    "Πάτα ένα πούλι, μετά μια άδεια τρύπα δίπλα του: πηγαίνει εκεί. Βάλε κάθε αριθμό εκεί που τον δείχνει η εικόνα δίπλα.",
+    "Tocca una pedina, poi un foro vuoto accanto: ci si sposta. Metti ogni numero dove lo mostra l'immagine accanto.",
+    "コマを押し、となりの空いた穴を押すと、そこへ動く。横の絵が示す場所に各数字を置こう。",
+    "말을 누르고 바로 옆의 빈 구멍을 누르면 그리로 움직여요. 옆 그림이 보여주는 자리에 각 숫자를 놓으세요.",
+    "Ketik token, kemudian lubang kosong di sebelahnya: ia bergerak ke situ. Letakkan setiap nombor di tempat yang ditunjukkan gambar di sebelah.",
+    "Dotknij pionka, potem pustego otworu obok niego: przesunie się tam. Ustaw każdą liczbę tam, gdzie pokazuje ją obrazek obok.",
+    "Toque numa peça, depois num buraco vazio ao lado dela: ela vai para lá. Ponha cada número onde a imagem ao lado o mostra.",
+    "Нажмите на фишку, затем на пустую лунку рядом с ней: фишка перейдёт туда. Поставьте каждое число туда, где его показывает картинка рядом.",
+    "Toca una ficha y luego un hueco vacío junto a ella: se mueve allí. Pon cada número donde lo muestra la imagen de al lado.",
+    "Tryck på en bricka, sedan på ett tomt hål bredvid den: den flyttar dit. Sätt varje tal där bilden bredvid visar det.",
+    "Bir taşa, sonra yanındaki boş bir deliğe dokun: oraya gider. Her sayıyı yandaki resmin gösterdiği yere koy.",
+    "Chạm một quân, rồi một lỗ trống ngay cạnh nó: quân sẽ đi tới đó. Đặt mỗi số vào chỗ hình bên cạnh chỉ ra."]
 # What catches the explorer, as the gaps' code has it: a press jumps to the next stone only as the
 # order says (a wrong arrow starts the order over; on the first gap he is caught too); a stone away,
 # its lamp red, lets him fall, whether he stands on it or lands there; while he jumps the arrows take
@@ -1156,6 +1190,8 @@ for z in range(1, 71):
             w("    place hint GoalPointer x=470 y=330")
         if z == 62:
             w("    place rules StarWords x=20 y=318 noinput")
+        if z == 63:
+            w("    place rules TokenWords x=180 y=338 noinput")
         if z in (61, 62):
             # The countdown under the board, clear of the play bar.
             level_art.challenge_parts(w, "Offer", (200, 150), (330, 350), "colour=#F4E6C0", offer_flag="hidden")
@@ -1170,6 +1206,11 @@ for i in range(1, 19):
 level_art.room_names(w, level_art.rooms_of(SPEC) + ["main9", "main12"], lines=out)
 level_art.play_span(w, "iner18")
 w()
+# The two wood pieces' digits, the first piece's first: together the start of zoom13's code.
+WOOD_CODE = "3 5"
+for k, digit in enumerate(WOOD_CODE.split(), 1):
+    w(f"symbol Wood{k} autoplay=no shape=rect w=70 h=90 fill=#7A4C28")
+    w(f"  text digit x=0 y=24 w=70 h=40 size=32 bold colour=#F4E6C0 align=center noinput \"{digit}\"")
 # Item views: the thing examined, large.
 INER = {1: ("Bag", "bag", 10, "a1:2", [4]), 2: ("Paper", "clue1", 10, "a1:2", []), 3: ("Paper", "clue3", 10, "a1:2", []),
         4: ("Wood", "clue4", 2, None, []), 5: ("Scroll", "clues4", 10, "a1:2", []), 6: ("Scroll", "roll", 10, "a1:2", []),
@@ -1186,12 +1227,16 @@ for i, (kind, clip, frames, labs, rw) in INER.items():
                      "Box": "box"}[kind]
         w(f"  place _ {ICON[kind_icon]} x=80 y=40 sx=2 sy=2 noinput span=1..1")
     if i == 4:
-        w("  shape i1 rect x=40 y=40 w=70 h=90 fill=#7A4C28 noinput")
-        w("  shape i2 rect x=130 y=40 w=70 h=90 fill=#7A4C28 noinput")
+        # Each piece bears its part of the code, so that one alone shows what it holds (a bare
+        # piece read as an empty view).
+        # Both in, the pieces lie bare under the band that gives the code whole.
+        for k in (1, 2):
+            w(f"  place i{k} Wood{k} x={40 + 90 * (k - 1)} y=40 noinput span=1..1")
+            w(f"  shape _ rect x={40 + 90 * (k - 1)} y=40 w=70 h=90 fill=#7A4C28 noinput on=2")
         # Both halves in: their code on a dark band across them, large, with the sign of the lock
         # box it serves.
         w("  shape _ rect x=30 y=64 w=180 h=40 radius=6 fill=#2B2116 alpha=0.9 noinput on=2")
-        w("  text code x=40 y=68 w=160 h=32 size=26 bold colour=#F4E6C0 align=center noinput on=2 \"3 5\"")
+        w(f"  text code x=40 y=68 w=160 h=32 size=26 bold colour=#F4E6C0 align=center noinput on=2 \"{WOOD_CODE}\"")
         level_art.room_sign(w, PAIR_SIGN[13], 200, 8, 30, indent="  ")
     else:
         msg = {2: "blocks", 3: "2 1 2 2 1 1 2 1", 5: "6 4 8",
@@ -1364,6 +1409,6 @@ for k in range(1, 12):
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "MazeWords": MAZE_WORDS, "MazeUnpicked": MAZE_UNPICKED_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "TokenWords": TOKEN_WORDS, "JumpWait": JUMP_WAIT_WORDS, "MazeWords": MAZE_WORDS, "MazeUnpicked": MAZE_UNPICKED_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
                                                                 **{k: SAYS[t] for k, t in SAID.items()}})))
 sys.stdout.write("\n".join(level_art.render_pictures(6)) + "\n")

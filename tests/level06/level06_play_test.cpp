@@ -85,6 +85,36 @@ expect ${L}.cave2_t.cv2_man frame 1
   EXPECT_EQ(level()->trapCount(2), 0);
 }
 
+// While he jumps input is off and an arrow reaches nothing: the press says to wait, a moment, and
+// neither counts nor stops the jump. Pressed where he stands, the arrow jumps and says nothing.
+TEST_F(Level06Test, AnArrowPressedWhileHeJumpsSaysToWaitAndLeavesTheJumpAsItWas) {
+  struct Gap {
+    int trap;
+    const char *view, *clip, *man;
+  };
+  for (const Gap& g : {Gap{1, "main5", "cave2_trap", "man"}, Gap{2, "main12", "cave2_t", "cv2_man"}}) {
+    SCOPED_TRACE(g.view);
+    go(g.view);
+    const std::string T = std::string("${L}.") + g.clip;
+    ASSERT_TRUE(run("tap " + T + ".btn1\nwait 300\nexpect " + T + ".jumpwait visible no"));
+    ASSERT_EQ(level()->trapCount(g.trap), 1);
+    auto man = engine::asClipPtr(part(std::string(g.clip) + "." + g.man));
+    ASSERT_TRUE(man && man->isPlaying()) << "mid-jump";
+    const int frame = man->currentFrame();
+    app.runtime().dispatch([&] {
+      const platform::Rect b = part(std::string(g.clip) + ".btn1")->bounds();
+      auto& input = app.runtime().input();
+      input.pointerDown(b.x + b.w / 2, b.y + b.h / 2);
+      input.pointerUp(b.x + b.w / 2, b.y + b.h / 2);
+    });
+    EXPECT_TRUE(run("expect " + T + ".jumpwait seen yes\nframes 1"));
+    EXPECT_EQ(level()->trapCount(g.trap), 1) << "the press is not counted";
+    EXPECT_TRUE(man->isPlaying());
+    EXPECT_GT(man->currentFrame(), frame) << "the jump plays on";
+    EXPECT_TRUE(run("wait 1600\nexpect " + T + ".jumpwait visible no"));
+  }
+}
+
 TEST_F(Level06Test, TheSixteenButtonPadKeepsItsEntryAcrossLeaving) {
   save().set("puzzlesolved54");
   go("zoom45");

@@ -12,6 +12,9 @@ namespace levels::level06 {
 namespace {
 
 constexpr const char* KEY = "level06";
+constexpr const char* JUMP_WAIT_KEY = "level06.jumpwait";
+// Up a moment only: a sign still up at the next, landed press would read as refusing that too.
+constexpr int JUMP_WAIT_MS = 1500;
 
 }  // namespace
 
@@ -232,8 +235,25 @@ void Agamecontainer6::trapEnter(int trap) {
     setVisible(need("zoom19"), sharedobj.flag(gap.passed));
   }
   arms().gaps.enter(gap.view);
-  for (const auto& cycle : platformCycles(trap, trap == 1 ? "cave2_trap" : "cave2_t"))
-    arms().hazards.start(cycle);
+  const std::string clip = trap == 1 ? "cave2_trap" : "cave2_t";
+  for (const auto& cycle : platformCycles(trap, clip)) arms().hazards.start(cycle);
+  // Input is off while he jumps, so an arrow pressed then reaches nothing: the stage hears it and
+  // says to wait, the jump and its timing untouched (a silent arrow read as a missed press).
+  runtime().stage().on(
+      "press", JUMP_WAIT_KEY,
+      [this, gap, sign = clip + ".jumpwait"](platform::Event& ev) {
+        if (!inputLocked() || timeline().currentLabel() != gap.view) return;
+        auto hero = asClipPtr(timeline().findQuiet(gap.hero));
+        if (!hero || !hero->isPlaying()) return;
+        for (const auto& b : gap.buttons) {
+          auto button = timeline().findQuiet(b);
+          if (button && button->visible() && button->bounds().contains(ev.stageX, ev.stageY)) {
+            engine::showSignFor(*this, timeline().findQuiet(sign), JUMP_WAIT_MS);
+            return;
+          }
+        }
+      },
+      owner());
 }
 
 // ---------------------------------------------------------------- puzzle 61: the maze
