@@ -449,7 +449,7 @@ def solved_seal():
     w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
-def board(n, cells, sym, arrows=False, width=320, ax=270):
+def board(n, cells, sym, arrows=False, width=320, ax=270, goal_rings=False):
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w={width} h=240 {PANEL}")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {sym} x={x} y={y} span=1..1")
@@ -457,10 +457,18 @@ def board(n, cells, sym, arrows=False, width=320, ax=270):
         for d, (x, y) in enumerate(((ax, 60), (ax + 40, 100), (ax, 140), (ax - 40, 100)), 1):
             w(f"  button n{d} x={x - 10} y={y} w=36 h=34 {BTN} label=\"\" span=1..1")
             w(f"  shape _ poly x={x} y={y + 9} points={ARROWS[d]} fill=#FFF4D8 noinput span=1..1")
+    if goal_rings:
+        # Each goal cell ringed in its ball's colour on the board itself: a player matched the goal
+        # plate beside it a column off, twice, and took the board for broken.
+        b = SKIPS[n]["board"]
+        for (x, y), f in zip(cells, b["goal"]):
+            if f and f != b["emptyFrame"]:
+                w(f"  shape _ rect x={x - 3} y={y - 3} w=36 h=36 radius=6 alpha=0 line={COLOURS[f - 1]} "
+                  "linewidth=3 noinput span=1..1")
     solved_seal()
 
 
-board(61, [(20 + 40 * (i % 5), 20 + 40 * (i // 5)) for i in range(25)], "Piece5", True, 340)
+board(61, [(20 + 40 * (i % 5), 20 + 40 * (i // 5)) for i in range(25)], "Piece5", True, 340, goal_rings=True)
 board(62, [(40 + 48 * (i % 5), 24 + 48 * (i // 5)) for i in range(20)], "Piece3")
 board(63, [(80 + 56 * (i % 3), 40 + 56 * (i // 3)) for i in range(9)], "Tile9")
 # Puzzle 64's track as its steps lay it out: ten columns by six rows.
