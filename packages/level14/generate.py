@@ -537,7 +537,8 @@ for k, (frames, rest) in {1: (99, 50), 2: (60, 12)}.items():
               f"alpha={round(1 - d, 2)}")
     assert round(620 - 700 * STONE_OFF) >= FOOT_CLEAR > STAND_XY[1][0] + 24, "the foot lies clear of the stones"
 # The climb's rule beside its buttons: the two arrows climb only pressed in turn, and a climb of
-# seven presses fits between two stones only when pressed quickly.
+# seven presses fits between two stones' rolls only when pressed quickly. It names the stone to
+# come, not two: the stones rest out of sight, and a quick climber saw none.
 w("symbol ClimbWords languages tag=Word autoplay=no shape=rect w=300 h=46 radius=6 fill=#2B2116 alpha=0.85")
 # Over the climber at the foot: he may stand there, reading the rule, as long as he likes.
 w("symbol FootWords languages tag=Word autoplay=no shape=rect w=104 h=30 radius=6 fill=#2B2116 alpha=0.85")
@@ -949,23 +950,23 @@ FELL = ["A stone knocked you down the path.", "أسقطك حجر إلى أسفل
         "Kamień zrzucił cię ze ścieżki.", "Uma pedra derrubou você trilha abaixo.",
         "Камень сбросил тебя вниз по тропе.", "Una piedra te hizo caer por el sendero.",
         "En sten slog dig nerför stigen.", "Bir taş seni yoldan aşağı düşürdü.", "Một hòn đá hất bạn xuống dốc."]
-CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, between two stones.",
-               "اصعد: انقر ◀ و▶ بالتناوب بسرعة، بين حجرين.",
-               "Klatr: tryk ◀ og ▶ skiftevis, hurtigt, mellem to sten.",
-               "Grimpez : touchez ◀ et ▶ tour à tour, vite, entre deux pierres.",
-               "Klettern: tippe ◀ und ▶ abwechselnd, schnell, zwischen zwei Steinen.",
-               "Σκαρφάλωσε: πάτα ◀ και ▶ εναλλάξ, γρήγορα, ανάμεσα σε δύο πέτρες.",
-               "Sali: tocca ◀ e ▶ a turno, in fretta, tra due massi.",
-               "登る：◀と▶を交互にすばやくタップ。石と石の間に。",
-               "오르기: ◀와 ▶를 번갈아 빠르게 누르세요. 두 돌 사이에.",
-               "Panjat: ketik ◀ dan ▶ bergilir, cepat, antara dua batu.",
-               "Wspinaj się: stukaj ◀ i ▶ na zmianę, szybko, między głazami.",
-               "Suba: toque ◀ e ▶ alternadamente, rápido, entre duas pedras.",
-               "Подъём: жмите ◀ и ▶ по очереди, быстро, между камнями.",
-               "Sube: toca ◀ y ▶ por turnos, rápido, entre dos piedras.",
-               "Klättra: tryck ◀ och ▶ växelvis, snabbt, mellan två stenar.",
-               "Tırman: ◀ ve ▶ tuşlarına sırayla, hızla bas; iki taş arasında.",
-               "Leo: chạm ◀ và ▶ luân phiên, thật nhanh, giữa hai hòn đá."]
+CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, before a stone rolls down.",
+               "اصعد: انقر ◀ و▶ بالتناوب بسرعة، قبل أن يتدحرج حجر.",
+               "Klatr: tryk ◀ og ▶ skiftevis, hurtigt, før en sten ruller ned.",
+               "Grimpez : touchez ◀ et ▶ tour à tour, vite, avant qu'une pierre ne dévale.",
+               "Klettern: tippe ◀ und ▶ abwechselnd, schnell, bevor ein Stein herabrollt.",
+               "Σκαρφάλωσε: πάτα ◀ και ▶ εναλλάξ, γρήγορα, πριν κυλήσει μια πέτρα.",
+               "Sali: tocca ◀ e ▶ a turno, in fretta, prima che rotoli giù un masso.",
+               "登る：石が転がって来る前に、◀と▶を交互にすばやくタップ。",
+               "오르기: 돌이 굴러오기 전에 ◀와 ▶를 번갈아 빠르게 누르세요.",
+               "Panjat: ketik ◀ dan ▶ bergilir, cepat, sebelum batu bergolek turun.",
+               "Wspinaj się: stukaj ◀ i ▶ na zmianę, szybko, zanim stoczy się głaz.",
+               "Suba: toque ◀ e ▶ alternadamente, rápido, antes que uma pedra role.",
+               "Подъём: жмите ◀ и ▶ по очереди, быстро, пока не скатился камень.",
+               "Sube: toca ◀ y ▶ por turnos, rápido, antes de que ruede una piedra.",
+               "Klättra: tryck ◀ och ▶ växelvis, snabbt, innan en sten rullar ned.",
+               "Tırman: bir taş yuvarlanmadan ◀ ve ▶ tuşlarına sırayla, hızla bas.",
+               "Leo: chạm ◀ và ▶ luân phiên, thật nhanh, trước khi đá lăn xuống."]
 # The foot of the path, where the stones never come.
 FOOT_WORDS = ["Safe here", "هنا لا خطر", "Sikkert her", "Ici, à l'abri", "Hier sicher", "Εδώ ασφαλής", "Qui al sicuro",
               "ここは安全", "여기는 안전", "Selamat di sini", "Tu bezpiecznie", "Aqui é seguro", "Здесь безопасно",
