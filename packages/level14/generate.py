@@ -120,7 +120,11 @@ FAR = {item: level_art.room_of(SPEC, f"zoom{n}") for item, n in DEST.items() if 
 MARKS = {item: partial(lambda w, x, y, size=MARK_D, indent="    ", suffix="", sign=None, room=None:
                        badge_sign(w, sign, x, y, size, indent, suffix, room), sign=sign, room=FAR.get(item))
          for item, sign in MARK_SIGN.items()}
-item_frames = partial(item_frames, marks=MARKS)
+# The items that open a view of their own at a press bear the round "i" wherever an item is drawn:
+# a player dragged the leaf to use it and it opened, and tapped the water book, which only goes in
+# a place, for a view that never came.
+LOOKED_AT = {e["item"] for e in SPEC["examine"]}
+item_frames = partial(item_frames, marks=level_art.looked_at_marks(MARKS, LOOKED_AT))
 LOOKS = {}
 for item, n in DEST.items():
     LOOKS.setdefault((ICON[CAP[item]], MARK_SIGN.get(item)), set()).add(n)
@@ -1169,6 +1173,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ο ναός του βουνού", "Il tempio della montagna", "山の神殿", "산의 신전", "Kuil Gunung", "Górska świątynia",
         "O templo da montanha", "Горный храм", "El templo de la montaña", "Bergstemplet", "Dağ Tapınağı",
         "Ngôi đền trên núi"]
+assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, "OwnHoles": OWN_HOLES_WORDS, "SharedCode": SHARED_CODE_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
