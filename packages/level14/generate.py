@@ -120,7 +120,11 @@ FAR = {item: level_art.room_of(SPEC, f"zoom{n}") for item, n in DEST.items() if 
 MARKS = {item: partial(lambda w, x, y, size=MARK_D, indent="    ", suffix="", sign=None, room=None:
                        badge_sign(w, sign, x, y, size, indent, suffix, room), sign=sign, room=FAR.get(item))
          for item, sign in MARK_SIGN.items()}
-item_frames = partial(item_frames, marks=MARKS)
+# The items that open a view of their own at a press bear the round "i" wherever an item is drawn:
+# a player dragged the leaf to use it and it opened, and tapped the water book, which only goes in
+# a place, for a view that never came.
+LOOKED_AT = {e["item"] for e in SPEC["examine"]}
+item_frames = partial(item_frames, marks=level_art.looked_at_marks(MARKS, LOOKED_AT))
 LOOKS = {}
 for item, n in DEST.items():
     LOOKS.setdefault((ICON[CAP[item]], MARK_SIGN.get(item)), set()).add(n)
@@ -449,7 +453,7 @@ def solved_seal():
     w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
-def board(n, cells, sym, arrows=False, width=320, ax=270):
+def board(n, cells, sym, arrows=False, width=320, ax=270, goal_rings=False):
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w={width} h=240 {PANEL}")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {sym} x={x} y={y} span=1..1")
@@ -457,10 +461,18 @@ def board(n, cells, sym, arrows=False, width=320, ax=270):
         for d, (x, y) in enumerate(((ax, 60), (ax + 40, 100), (ax, 140), (ax - 40, 100)), 1):
             w(f"  button n{d} x={x - 10} y={y} w=36 h=34 {BTN} label=\"\" span=1..1")
             w(f"  shape _ poly x={x} y={y + 9} points={ARROWS[d]} fill=#FFF4D8 noinput span=1..1")
+    if goal_rings:
+        # Each goal cell ringed in its ball's colour on the board itself: a player matched the goal
+        # plate beside it a column off, twice, and took the board for broken.
+        b = SKIPS[n]["board"]
+        for (x, y), f in zip(cells, b["goal"]):
+            if f and f != b["emptyFrame"]:
+                w(f"  shape _ rect x={x - 3} y={y - 3} w=36 h=36 radius=6 alpha=0 line={COLOURS[f - 1]} "
+                  "linewidth=3 noinput span=1..1")
     solved_seal()
 
 
-board(61, [(20 + 40 * (i % 5), 20 + 40 * (i // 5)) for i in range(25)], "Piece5", True, 340)
+board(61, [(20 + 40 * (i % 5), 20 + 40 * (i // 5)) for i in range(25)], "Piece5", True, 340, goal_rings=True)
 board(62, [(40 + 48 * (i % 5), 24 + 48 * (i // 5)) for i in range(20)], "Piece3")
 board(63, [(80 + 56 * (i % 3), 40 + 56 * (i // 3)) for i in range(9)], "Tile9")
 # Puzzle 64's track as its steps lay it out: ten columns by six rows.
@@ -529,7 +541,8 @@ for k, (frames, rest) in {1: (99, 50), 2: (60, 12)}.items():
               f"alpha={round(1 - d, 2)}")
     assert round(620 - 700 * STONE_OFF) >= FOOT_CLEAR > STAND_XY[1][0] + 24, "the foot lies clear of the stones"
 # The climb's rule beside its buttons: the two arrows climb only pressed in turn, and a climb of
-# seven presses fits between two stones only when pressed quickly.
+# seven presses fits between two stones' rolls only when pressed quickly. It names the stone to
+# come, not two: the stones rest out of sight, and a quick climber saw none.
 w("symbol ClimbWords languages tag=Word autoplay=no shape=rect w=300 h=46 radius=6 fill=#2B2116 alpha=0.85")
 # Over the climber at the foot: he may stand there, reading the rule, as long as he likes.
 w("symbol FootWords languages tag=Word autoplay=no shape=rect w=104 h=30 radius=6 fill=#2B2116 alpha=0.85")
@@ -941,23 +954,23 @@ FELL = ["A stone knocked you down the path.", "أسقطك حجر إلى أسفل
         "Kamień zrzucił cię ze ścieżki.", "Uma pedra derrubou você trilha abaixo.",
         "Камень сбросил тебя вниз по тропе.", "Una piedra te hizo caer por el sendero.",
         "En sten slog dig nerför stigen.", "Bir taş seni yoldan aşağı düşürdü.", "Một hòn đá hất bạn xuống dốc."]
-CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, between two stones.",
-               "اصعد: انقر ◀ و▶ بالتناوب بسرعة، بين حجرين.",
-               "Klatr: tryk ◀ og ▶ skiftevis, hurtigt, mellem to sten.",
-               "Grimpez : touchez ◀ et ▶ tour à tour, vite, entre deux pierres.",
-               "Klettern: tippe ◀ und ▶ abwechselnd, schnell, zwischen zwei Steinen.",
-               "Σκαρφάλωσε: πάτα ◀ και ▶ εναλλάξ, γρήγορα, ανάμεσα σε δύο πέτρες.",
-               "Sali: tocca ◀ e ▶ a turno, in fretta, tra due massi.",
-               "登る：◀と▶を交互にすばやくタップ。石と石の間に。",
-               "오르기: ◀와 ▶를 번갈아 빠르게 누르세요. 두 돌 사이에.",
-               "Panjat: ketik ◀ dan ▶ bergilir, cepat, antara dua batu.",
-               "Wspinaj się: stukaj ◀ i ▶ na zmianę, szybko, między głazami.",
-               "Suba: toque ◀ e ▶ alternadamente, rápido, entre duas pedras.",
-               "Подъём: жмите ◀ и ▶ по очереди, быстро, между камнями.",
-               "Sube: toca ◀ y ▶ por turnos, rápido, entre dos piedras.",
-               "Klättra: tryck ◀ och ▶ växelvis, snabbt, mellan två stenar.",
-               "Tırman: ◀ ve ▶ tuşlarına sırayla, hızla bas; iki taş arasında.",
-               "Leo: chạm ◀ và ▶ luân phiên, thật nhanh, giữa hai hòn đá."]
+CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, before a stone rolls down.",
+               "اصعد: انقر ◀ و▶ بالتناوب بسرعة، قبل أن يتدحرج حجر.",
+               "Klatr: tryk ◀ og ▶ skiftevis, hurtigt, før en sten ruller ned.",
+               "Grimpez : touchez ◀ et ▶ tour à tour, vite, avant qu'une pierre ne dévale.",
+               "Klettern: tippe ◀ und ▶ abwechselnd, schnell, bevor ein Stein herabrollt.",
+               "Σκαρφάλωσε: πάτα ◀ και ▶ εναλλάξ, γρήγορα, πριν κυλήσει μια πέτρα.",
+               "Sali: tocca ◀ e ▶ a turno, in fretta, prima che rotoli giù un masso.",
+               "登る：石が転がって来る前に、◀と▶を交互にすばやくタップ。",
+               "오르기: 돌이 굴러오기 전에 ◀와 ▶를 번갈아 빠르게 누르세요.",
+               "Panjat: ketik ◀ dan ▶ bergilir, cepat, sebelum batu bergolek turun.",
+               "Wspinaj się: stukaj ◀ i ▶ na zmianę, szybko, zanim stoczy się głaz.",
+               "Suba: toque ◀ e ▶ alternadamente, rápido, antes que uma pedra role.",
+               "Подъём: жмите ◀ и ▶ по очереди, быстро, пока не скатился камень.",
+               "Sube: toca ◀ y ▶ por turnos, rápido, antes de que ruede una piedra.",
+               "Klättra: tryck ◀ och ▶ växelvis, snabbt, innan en sten rullar ned.",
+               "Tırman: bir taş yuvarlanmadan ◀ ve ▶ tuşlarına sırayla, hızla bas.",
+               "Leo: chạm ◀ và ▶ luân phiên, thật nhanh, trước khi đá lăn xuống."]
 # The foot of the path, where the stones never come.
 FOOT_WORDS = ["Safe here", "هنا لا خطر", "Sikkert her", "Ici, à l'abri", "Hier sicher", "Εδώ ασφαλής", "Qui al sicuro",
               "ここは安全", "여기는 안전", "Selamat di sini", "Tu bezpiecznie", "Aqui é seguro", "Здесь безопасно",
@@ -1160,6 +1173,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ο ναός του βουνού", "Il tempio della montagna", "山の神殿", "산의 신전", "Kuil Gunung", "Górska świątynia",
         "O templo da montanha", "Горный храм", "El templo de la montaña", "Bergstemplet", "Dağ Tapınağı",
         "Ngôi đền trên núi"]
+assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, "OwnHoles": OWN_HOLES_WORDS, "SharedCode": SHARED_CODE_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
