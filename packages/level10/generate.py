@@ -484,8 +484,9 @@ for d, (x, y) in enumerate([(420, 40), (460, 80), (420, 120), (380, 80)], start=
     w(f"  button n{d} x={x} y={y} w=38 h=38 label=\"\" span=1..1 {BTN}")
     aw, ah = (20, 16) if d in (1, 3) else (16, 20)
     w(f"  shape _ poly x={x + 19 - aw // 2} y={y + 19 - ah // 2} points={ARROWS[d]} fill=#FFF4D8 noinput span=1..1")
+# The lamps stand in the order the balls move, which the rule under the board names by colour.
 for k, b in LAMPS62.items():
-    w(f"  place s{k} Lamp{b} x={380 + 23 * (k - 1)} y=230 span=1..1")
+    w(f"  place s{k} Lamp{b} x={380 + 23 * (b - 1)} y=230 span=1..1")
 w(f"symbol Puz63 frames=2 autoplay=no {SKIP_PANEL}")
 # Each pair that may exchange has two routes, one for each pick, drawn as grooves through its marks:
 # a piece glides to its mark, then on to the other piece's place.
@@ -863,41 +864,46 @@ WATER_WORDS = [t.format(room=r.format(1), clue=r.format(3)) for t, r in zip([
 # The ball board's rule, under it: every ball takes the one step an arrow gives where its line
 # goes, which a player took for balls sliding to the end of their lines; and a ball stays where
 # another stands in its way, which nothing said and which a first player found only by losing his
-# plan to it.
-BALL_RULE = ("BallRuleWords", 360, 56)
+# plan to it. The balls also move in turn, in their colours' order, so that one follows into a place
+# another has just left, and a ball in its ring stays there: a player who moved them all at once
+# never reached the goal. The words stand across the board's width, clear of the countdown.
+BALL_RULE = ("BallRuleWords", 470, 62)
 level_art.word_symbol(w, BALL_RULE[0], *BALL_RULE[1:], "radius=6 fill=#2B2116 alpha=0.85")
 BALL_WORDS = [
-    "Each arrow moves every ball one step, where its line goes. A ball stays put where another is in its way. "
-    "Bring each ball to its own ring.",
-    "كل سهم يحرك كل الكرات خطوة واحدة حيث يمتد خطها. تبقى الكرة مكانها إذا اعترضتها كرة أخرى. أوصل كل كرة إلى حلقتها.",
-    "Hver pil flytter alle kugler ét skridt, hvor deres linje går. En kugle bliver stående, hvis en anden er i vejen. "
-    "Bring hver kugle til sin egen ring.",
-    "Chaque flèche déplace toutes les boules d'un pas, là où va leur ligne. Une boule reste en place si une autre "
-    "lui barre le chemin. Menez chaque boule à son anneau.",
-    "Jeder Pfeil bewegt alle Kugeln einen Schritt, wo ihre Linie hinführt. Steht eine andere Kugel im Weg, bleibt "
-    "die Kugel stehen. Bring jede Kugel zu ihrem Ring.",
-    "Κάθε βέλος κινεί όλες τις μπάλες ένα βήμα, όπου πάει η γραμμή τους. Μια μπάλα μένει στη θέση της, αν άλλη "
-    "της κλείνει τον δρόμο. Φέρε κάθε μπάλα στον κρίκο της.",
-    "Ogni freccia muove tutte le palline di un passo, dove va la loro linea. Una pallina resta ferma se un'altra le "
-    "sbarra la strada. Porta ogni pallina al suo anello.",
-    "矢印ごとにすべての玉が線に沿って一歩動く。行く手に別の玉があると、その玉は動かない。各玉を自分の色の輪へ運ぼう。",
-    "화살표마다 모든 공이 선을 따라 한 칸 움직여요. 앞에 다른 공이 있으면 그 공은 멈춰 있어요. 각 공을 제 색 고리로 옮기세요.",
-    "Setiap anak panah menggerakkan semua bola satu langkah mengikut garisnya. Bola kekal di tempatnya jika bola lain "
-    "menghalang. Bawa setiap bola ke cincinnya.",
-    "Każda strzałka przesuwa wszystkie kule o krok, tam gdzie biegnie ich linia. Kula stoi, gdy inna zagradza jej "
-    "drogę. Doprowadź każdą kulę do jej pierścienia.",
-    "Cada seta move todas as bolas um passo, por onde vai a sua linha. Uma bola fica parada se outra lhe barra o "
-    "caminho. Leve cada bola ao seu anel.",
-    "Каждая стрелка сдвигает все шары на шаг, куда ведёт их линия. Шар стоит на месте, если путь ему преграждает "
-    "другой. Приведите каждый шар к его кольцу.",
-    "Cada flecha mueve todas las bolas un paso, por donde va su línea. Una bola se queda quieta si otra le cierra el "
-    "paso. Lleva cada bola a su anillo.",
-    "Varje pil flyttar alla kulor ett steg, dit deras linje går. En kula står kvar om en annan är i vägen. "
-    "För varje kula till sin egen ring.",
-    "Her ok tüm topları çizgileri boyunca bir adım taşır. Önünde başka top olan top yerinde kalır. "
-    "Her topu kendi halkasına götür.",
-    "Mỗi mũi tên đưa mọi viên bi đi một bước theo đường của nó. Viên bi đứng yên nếu viên khác chắn đường. "
-    "Đưa mỗi viên bi về vòng của nó."]
+    "Each arrow moves the balls in turn (red, blue, green, yellow, white) a step along their lines. A ball stays "
+    "put if its way is taken, yet may enter a place one before it just left. A ball in its ring stays there.",
+    "كل سهم يحرك الكرات بالدور (الحمراء، الزرقاء، الخضراء، الصفراء، البيضاء) خطوة على خطوطها. تبقى الكرة إن كان "
+    "طريقها مشغولًا، وتدخل مكانًا تركته للتو كرة قبلها. الكرة في حلقتها تبقى فيها.",
+    "Hver pil flytter kuglerne på skift (rød, blå, grøn, gul, hvid) ét skridt ad linjerne. En kugle står, hvis "
+    "vejen er optaget, men kan gå, hvor en før den lige gik fra. En kugle i sin ring bliver der.",
+    "Chaque flèche avance les boules tour à tour (rouge, bleue, verte, jaune, blanche) d'un pas. Une boule bloquée "
+    "reste, mais prend la place qu'une boule d'avant vient de quitter. Dans son anneau, elle y reste.",
+    "Jeder Pfeil rückt die Kugeln der Reihe nach (rot, blau, grün, gelb, weiß) einen Schritt. Ist der Weg belegt, "
+    "bleibt sie, doch rückt nach, wo eine vor ihr eben wegging. In ihrem Ring bleibt sie.",
+    "Κάθε βέλος κινεί τις μπάλες με σειρά (κόκκινη, μπλε, πράσινη, κίτρινη, λευκή) ένα βήμα. Αν ο δρόμος είναι "
+    "πιασμένος μένει, αλλά μπαίνει όπου μόλις έφυγε προηγούμενη. Στον κρίκο της μένει.",
+    "Ogni freccia muove le palline a turno (rossa, blu, verde, gialla, bianca) di un passo. Se la strada è occupata "
+    "resta, ma entra dove una mossa prima è appena uscita. Nel suo anello resta.",
+    "矢印ごとに玉が赤、青、緑、黄、白の順に線に沿って一歩動く。行く先がふさがれば動かないが、先に動いた玉が空けた所へは進める。"
+    "自分の輪に入った玉は動かない。",
+    "화살표마다 공이 빨강, 파랑, 초록, 노랑, 하양 순서로 선을 따라 한 칸 가요. 막히면 멈추지만 먼저 움직인 공이 방금 비운 "
+    "자리로는 가요. 제 고리에 든 공은 그대로예요.",
+    "Setiap anak panah menggerak bola bergilir (merah, biru, hijau, kuning, putih) selangkah. Bola terhalang kekal, "
+    "tetapi boleh masuk tempat yang baru ditinggalkan bola sebelumnya. Dalam cincinnya ia kekal.",
+    "Każda strzałka rusza kule po kolei (czerwona, niebieska, zielona, żółta, biała) o krok. Kula stoi, gdy droga "
+    "zajęta, lecz wchodzi tam, skąd właśnie zeszła poprzednia. W pierścieniu zostaje.",
+    "Cada seta move as bolas à vez (vermelha, azul, verde, amarela, branca) um passo. Uma bola barrada fica, mas "
+    "entra onde uma anterior acabou de sair. No seu anel, fica lá.",
+    "Каждая стрелка двигает шары по очереди (красный, синий, зелёный, жёлтый, белый) на шаг. Шар стоит, если путь "
+    "занят, но встаёт туда, откуда только что ушёл предыдущий. В своём кольце он остаётся.",
+    "Cada flecha mueve las bolas por turno (roja, azul, verde, amarilla, blanca) un paso. Una bola bloqueada se "
+    "queda, pero entra donde acaba de salir una anterior. En su anillo se queda.",
+    "Varje pil flyttar kulorna i tur (röd, blå, grön, gul, vit) ett steg. En kula står kvar om vägen är upptagen, "
+    "men går dit en före den nyss lämnat. I sin ring stannar den.",
+    "Her ok topları sırayla (kırmızı, mavi, yeşil, sarı, beyaz) bir adım taşır. Yolu dolu top kalır, ama önceki "
+    "topun az önce boşalttığı yere geçer. Halkasındaki top orada kalır.",
+    "Mỗi mũi tên đưa bi đi lần lượt (đỏ, xanh dương, xanh lá, vàng, trắng) một bước. Bi bị chắn đứng yên, nhưng "
+    "vào được chỗ viên trước vừa rời. Bi trong vòng của nó thì ở yên."]
 # The hall's door opens of itself once the key is in the lower ring beside it (close-up 29): a tap or a
 # drop on the door says so, the key drawn beside the words, where nothing answering read as a
 # door that was only a picture.
@@ -1415,7 +1421,7 @@ for z in range(1, 74):
         if f"zoom{z}" in WAITS:   # under the board, left of its goal plate
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=130 y=332 noinput")
         if z == 62:   # under the board, left of its map, under the offer while that shows
-            w(f"    place ball_rule {BALL_RULE[0]} x=120 y=342 noinput")
+            w(f"    place ball_rule {BALL_RULE[0]} x=10 y=334 noinput")
         if z in (62, 63):
             # The countdown below the board, clear of the play bar above, of its caption strip
             # below (y 442 on) and of the Back and hint buttons at the bottom corners.

@@ -11,7 +11,10 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/arms/tap_sequence.h"
 #include "levels/level10/agamecontainer10.h"
@@ -279,6 +282,30 @@ TEST(Level10Art, BothCavesSayTheRuleOfTheirTrapInEveryLanguage) {
     words.insert(rules->symbol);
   }
   EXPECT_EQ(words.size(), 2u);
+}
+
+// The ball board moves its balls one after another, ball 1 first, so a ball may follow into a
+// place one before it has just left: its lamps stand left to right in that order, and its rule
+// names the colours in it, where a player who moved every ball at once never reached the goal.
+TEST(Level10Art, TheBallBoardsLampsAndRuleFollowTheOrderItsBallsMoveIn) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* board = pkg->symbol("Puz62");
+  ASSERT_NE(board, nullptr);
+  const auto d = ballBoard62();
+  std::vector<std::pair<double, std::string>> lamps;  // x, the lamp's colour symbol
+  for (int ball = 1; ball <= 5; ++ball) {
+    const auto* lamp = placed(*board, "s" + std::to_string(d.lamps[size_t(ball - 1)]));
+    ASSERT_NE(lamp, nullptr) << "ball " << ball;
+    EXPECT_EQ(lamp->symbol, "Lamp" + std::to_string(ball)) << "the lamp of ball " << ball;
+    lamps.emplace_back(lamp->x, lamp->symbol);
+  }
+  EXPECT_TRUE(std::is_sorted(lamps.begin(), lamps.end())) << "the lamps stand out of the balls' order";
+  const auto rule = pkg->captions.find("BallRuleWords");
+  ASSERT_NE(rule, pkg->captions.end());
+  const std::string& english = rule->second.texts.at("english");
+  EXPECT_NE(english.find("in turn (red, blue, green, yellow, white)"), std::string::npos) << english;
+  EXPECT_NE(english.find("ring stays"), std::string::npos) << english;
 }
 
 // The brush the carving (hint 2) and the tablet (hint 4) take lies hidden in Room 1's sun niche
