@@ -406,12 +406,16 @@ def carries(n):
 
 # Staged clips: sockets at "a1", the gate test at "a2", the reward at "a3" (the last frame).
 for n, k, item in ((n, len(t["sockets"]), REWARDS[n][0]) for n, t in TARGETS.items() if n in GATES):
-    def body(k=k, item=item, n=n):
+    def body(k=k, item=item, n=n, whole=True):
         native(lambda: hollows(n, k))
+        # The ring's whole face takes a tap while it waits for its stones, so that it says what it
+        # takes: the hollows alone painted nothing there, and a tap met the picture alone.
+        if whole:
+            pressed_whole(n)
         rewards([item], 20)
 
     def copy(k=k, item=item, n=n):
-        body(k, item, n)
+        body(k, item, n, whole=False)
         carries(n)
     puz(n, 20, "a1:1,a2:10,a3:20", body, copy)
 # The chest of zoom58 and the stone jaw of zoom60, shut until their boards are solved.

@@ -78,8 +78,9 @@ TEST_F(Level10Play, APlaceTakingOneItemNamesItAtATapAndARefusal) {
   // A gold coin, which none of them takes, is let go on each; the items they take are given only
   // at each case's end, so the bag never holds one before its own case.
   const int wrong = 3;
-  for (const Case& c : {Case{"zoom2", "puzz2", 1}, Case{"zoom26", "puzz26", 15}, Case{"zoom3", "puzz3", 2},
-                        Case{"zoom17", "puzz17", 8}}) {
+  for (const Case& c :
+       {Case{"zoom2", "puzz2", 1}, Case{"zoom26", "puzz26", 15}, Case{"zoom3", "puzz3", 2},
+        Case{"zoom17", "puzz17", 8}, Case{"zoom37", "puzz37", 21}, Case{"zoom72", "puzz72", 38}}) {
     SCOPED_TRACE(c.view);
     go(c.view);
     const std::string t = std::string("game1.gameMc.") + c.target;
