@@ -336,6 +336,9 @@ for n in SINGLE:
     if n == 67:
         def body67():
             w("  shape slot ellipse x=130 y=80 w=40 h=40 fill=#2B2116 noinput span=1..9")
+            # The shut door takes a tap anywhere on it and says what its slot takes: its slot alone
+            # took none, and a tap on the door met its picture alone.
+            pressed_whole(67)
 
         def copy67():
             # Solved, the wall's door opens onto the way down to the cave.
@@ -420,11 +423,14 @@ for n, k, item in ((n, len(t["sockets"]), REWARDS[n][0]) for n, t in TARGETS.ite
     puz(n, 20, "a1:1,a2:10,a3:20", body, copy)
 # The chest of zoom58 and the stone jaw of zoom60, shut until their boards are solved.
 for n in (n for n in GATES if n not in TARGETS):
-    def body(n=n):
+    def body(n=n, whole=True):
+        # Shut, the chest and the jaw take a tap on their whole face: the chest says then what opens it.
+        if whole:
+            pressed_whole(n)
         rewards(REWARDS[n], 10)
 
     def copy(n=n):
-        body(n)
+        body(n, whole=False)
         carries(n)
     puz(n, 10, None, body, copy)
 
@@ -920,6 +926,28 @@ BOARD_SIGN = item_sign("BoardWaitWords", BOARD_STONES, alpha="0.94")
 # Room 6's door machine takes the hammer once four of its lamps are lit; before that a tap on its
 # panel said nothing of what lights them. It says so (`main6_mc.lamps_waiting`), the hammer drawn.
 LAMPS_SIGN = item_sign("LampsWaitWords", item_of("Hammer"), alpha="0.94")
+# Room 7's plain chest (close-up 58) opens once the star panel's board beside it is solved; shut,
+# a tap on it said nothing, and a player took it for a chest with a lock not found.
+CHEST_SIGN = ("ChestWaitWords", 360, 44)
+level_art.word_symbol(w, *CHEST_SIGN, "radius=6 fill=#2B2116 alpha=0.94")
+CHEST_WORDS = [
+    "Shut: this chest opens once the board of this room's star panel is solved.",
+    "مغلق: يُفتح هذا الصندوق متى حُلّت لوحة لوح النجمة في هذه الغرفة.",
+    "Lukket: kisten åbner, når brættet på rummets stjernepanel er løst.",
+    "Fermé : ce coffre s'ouvre une fois résolu le plateau du panneau de l'étoile de la salle.",
+    "Zu: Diese Kiste öffnet sich, sobald das Brett der Sterntafel dieses Raums gelöst ist.",
+    "Κλειστό: το σεντούκι ανοίγει μόλις λυθεί ο πίνακας του αστεριού αυτού του δωματίου.",
+    "Chiuso: il baule si apre quando è risolta la tavola del pannello della stella della sala.",
+    "閉じている：この部屋の星のパネルの盤を解くと、この箱が開く。",
+    "닫혀 있어요: 이 방 별 패널의 판을 풀면 이 상자가 열려요.",
+    "Tertutup: peti ini terbuka apabila papan panel bintang bilik ini diselesaikan.",
+    "Zamknięta: skrzynia otworzy się, gdy plansza panelu gwiazdy tej sali zostanie rozwiązana.",
+    "Fechado: este baú abre quando o tabuleiro do painel da estrela desta sala for resolvido.",
+    "Закрыт: сундук откроется, когда будет решена доска панели звезды этой комнаты.",
+    "Cerrado: este cofre se abre al resolver el tablero del panel de la estrella de esta sala.",
+    "Stängd: kistan öppnas när brädet på rummets stjärnpanel är löst.",
+    "Kapalı: bu sandık, odanın yıldız panosundaki tahta çözülünce açılır.",
+    "Đang đóng: rương này mở khi giải xong bàn của tấm ngôi sao trong phòng này."]
 LAMPS_WORDS = [
     "Each lamp lights as something of this room is done: its star chest, its two pads, the winch. With four lit, "
     "the door takes the hammer.",
@@ -1437,6 +1465,9 @@ for z in range(1, 74):
         R.place(z, view, f"puzz{z}", f"Puz{z}")
     if z == 34:   # where the kit lays a waiting sign under the pad, this one its own
         w(f"    place puzz34_unarmed {MOON_SIGN[0]} x=240 y=78 noinput")
+    if z == 58:   # over the chest's middle while it shows, the chest's rim and the strip clear
+        cx, cy = box[0] + box[2] / 2, box[1] + box[3] / 2
+        w(f"    place puzz58_waiting {CHEST_SIGN[0]} x={round(cx - CHEST_SIGN[1] / 2)} y={round(cy)} hidden noinput")
     if z == 15:   # where the kit laid its waiting sign, this one its own
         w(f"    place puzz15_unarmed {WATER_SIGN[0]} x=240 y=94 noinput")
     if z in (3, 5):   # under the brushed face, over the Back button's row, clear of the strip
@@ -1614,6 +1645,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "ChestWaitWords": CHEST_WORDS, "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")
