@@ -785,6 +785,12 @@ def item_sign(name, item, high=44, alpha="0.85"):
     return name, 360, high
 
 
+def plain_sign(name, high):
+    """A Word sign `name` 360 wide and `high` tall on the signs' dark plate, with no item beside it."""
+    level_art.word_symbol(w, name, 360, high, "radius=6 fill=#2B2116 alpha=0.94")
+    return name, 360, high
+
+
 def item_of(caption):
     """The item whose strip caption is `caption`."""
     return [i for i, c in enumerate(CAPS) if c.strip() == caption][0]
@@ -928,8 +934,7 @@ BOARD_SIGN = item_sign("BoardWaitWords", BOARD_STONES, alpha="0.94")
 LAMPS_SIGN = item_sign("LampsWaitWords", item_of("Hammer"), alpha="0.94")
 # Room 7's plain chest (close-up 58) opens once the star panel's board beside it is solved; shut,
 # a tap on it said nothing, and a player took it for a chest with a lock not found.
-CHEST_SIGN = ("ChestWaitWords", 360, 44)
-level_art.word_symbol(w, *CHEST_SIGN, "radius=6 fill=#2B2116 alpha=0.94")
+CHEST_SIGN = plain_sign("ChestWaitWords", 44)
 CHEST_WORDS = [
     "Shut: this chest opens once the board of this room's star panel is solved.",
     "مغلق: يُفتح هذا الصندوق متى حُلّت لوحة لوح النجمة في هذه الغرفة.",
@@ -982,8 +987,7 @@ LAMPS_WORDS = [
 # The room's close-ups that light the machine's lamps close onto the room as they are solved: the
 # room says the machine counts it (`main6_mc.lamp_lit`, under its panel), where the reward went
 # unseen. Its lamps light in the order of its steps, so a pad solved early lights none yet.
-LAMP_LIT = ("LampLitWords", 360, 30)
-level_art.word_symbol(w, *LAMP_LIT, "radius=6 fill=#2B2116 alpha=0.94")
+LAMP_LIT = plain_sign("LampLitWords", 30)
 LAMP_LIT_WORDS = [
     "Done: the door's machine counts it. Its lamps light in turn.",
     "تم: آلة الباب تحسبه. تضيء مصابيحها بالترتيب.",
