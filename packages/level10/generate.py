@@ -753,15 +753,16 @@ cave_walls(False, 160)
 # From the ledge (fall0) and from each platform where the man rides it (fall1..fall4).
 for k, fx in enumerate([20] + [110 + 100 * i for i in range(4)]):
     w(f"  place fall{k} Faller x={fx} y=120 hidden noinput span=1..1")
-# The rule, in the pit's dark left of the button: nothing else says when a jump lands.
-w("  place rules JumpWords x=66 y=196 noinput span=1..1")
+# The rule, across the pit's top between the platforms' lamps and the button and spikes: nothing
+# else says when a jump lands. Tall in the pit's dark left of the button, it stood over a spike.
+w("  place rules JumpWords x=65 y=201 noinput span=1..1")
 arrow_button("jump", 230, 240, "span=1..1 ")
 w("  place man1 Figure x=20 y=120 span=1..1")
 w("  place man2 FarFigure x=520 y=120 hidden span=1..1")
 for i in range(4):
     w(f"  place i{i + 1} Platform x={90 + 100 * i} y=160 span=1..1")
-for words in ("JumpWords", "StepWords"):
-    level_art.word_symbol(w, words, 158, 96, "radius=6 fill=#2B2116 alpha=0.85")
+for words, ww, wh in (("JumpWords", 430, 38), ("StepWords", 158, 96)):
+    level_art.word_symbol(w, words, ww, wh, "radius=6 fill=#2B2116 alpha=0.85")
 # On the far ledge the man waits for one more press of the arrow before the cave lets him on: he
 # stood there with nothing said, and players waited for the next room. The words stand right of the
 # button, in the cave's coordinates, shown with the man who stands there (cave 1's `man2`, cave 2's
@@ -1384,10 +1385,12 @@ for s in range(1, 23):
         ix, iy = lying_at(z, label, 0.8)
         w(f"    place obj{f} Item frame={f} stop x={ix} y={iy} sx=0.8 sy=0.8 noinput")
     level_art.render_ways(w, room, places)
-    if s == 1:   # over the door's top, last on the frame, clear of the strip and of the ring it names
-        dx, dy, dk, _ = level_art.render_clip_at(places["main1_mc"])
-        sx = round(min(dx + 150 * dk - DOOR_SIGN[1] / 2, 724 - DOOR_SIGN[1]))
-        w(f"    place main1_door_waiting {DOOR_SIGN[0]} x={sx} y={round(dy + 30 * dk)} hidden noinput")
+    if s == 1:
+        # On the floor under the chests, at the door's side and clear of the strip, last on the
+        # frame: over the door's top it covered the niches of the wall beside it.
+        chests = [places[f"zoom{z}"] for z in (6, 8, 13)]
+        sy = max(y + h for _, y, _, h in chests) + 2
+        w(f"    place main1_door_waiting {DOOR_SIGN[0]} x={724 - DOOR_SIGN[1]} y={round(sy)} hidden noinput")
     if s == 5:   # over the board's lower half, clear of the ring above it, the picture at its left
         bx, by, bw, bh = places["zoom62"]
         sx = round(min(bx + bw / 2 - BOARD_SIGN[1] / 2, 724 - BOARD_SIGN[1]))

@@ -308,6 +308,50 @@ TEST(Level10Art, TheBallBoardsLampsAndRuleFollowTheOrderItsBallsMoveIn) {
   EXPECT_NE(english.find("ring stays"), std::string::npos) << english;
 }
 
+// Words shown over a room stand clear of what it asks to be tapped or avoided: the hall's door
+// sign of the niches' hot-spots beside the door, cave 1's rule of its spikes, its platforms'
+// lamps and its jump button (over the pit's top it once stood over a spike).
+TEST(Level10Art, TheHallsDoorSignAndCaveOnesRuleCoverNothingToTapOrAvoid) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  struct Box {
+    double x, y, w, h;
+  };
+  const auto apart = [](const Box& a, const Box& b) {
+    return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+  };
+  const auto boxOf = [&](const PlacementDef& p) {
+    const auto& art = pkg->symbol(p.symbol)->art;
+    return Box{p.x, p.y, art->w * p.scaleX, art->h * p.scaleY};
+  };
+  const PlacementDef* sign = nullptr;
+  std::vector<const PlacementDef*> spots;
+  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level10", "main1")) {
+    if (p->name == "main1_door_waiting") sign = p;
+    if (p->name.rfind("zoom", 0) == 0) spots.push_back(p);
+  }
+  ASSERT_NE(sign, nullptr);
+  ASSERT_FALSE(spots.empty());
+  for (const auto* spot : spots)
+    EXPECT_TRUE(apart(boxOf(*sign), boxOf(*spot))) << "the door's sign covers " << spot->name;
+
+  const auto* cave = pkg->symbol("Cave1");
+  ASSERT_NE(cave, nullptr);
+  const auto* rule = placed(*cave, "rules");
+  ASSERT_NE(rule, nullptr);
+  const Box words = boxOf(*rule);
+  std::vector<std::pair<std::string, Box>> things;
+  for (const auto& p : cave->placements) {
+    if (p.kind == PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Polygon &&
+        p.y >= 190)
+      things.push_back({"a spike", {p.x, p.y, 40, 46}});  // the pit's spikes, 40 x 46 each
+    if (p.kind == PlacementDef::Kind::Button) things.push_back({p.name, {p.x, p.y, p.shape.w, p.shape.h}});
+    if (p.symbol == "Platform") things.push_back({p.name + "'s lamp", {p.x + 22, p.y + 22, 16, 16}});
+  }
+  ASSERT_GE(things.size(), 8u);
+  for (const auto& [what, box] : things) EXPECT_TRUE(apart(words, box)) << "cave 1's rule covers " << what;
+}
+
 // The brush the carving (hint 2) and the tablet (hint 4) take lies hidden in Room 1's sun niche
 // until the tool opens it: their cards say what brings it out, not only the room where it is unseen.
 TEST(Level10Art, TheBrushCardsSayWhatBringsTheHiddenBrushOut) {
