@@ -336,6 +336,9 @@ for n in SINGLE:
     if n == 67:
         def body67():
             w("  shape slot ellipse x=130 y=80 w=40 h=40 fill=#2B2116 noinput span=1..9")
+            # The shut door takes a tap anywhere on it and says what its slot takes: its slot alone
+            # took none, and a tap on the door met its picture alone.
+            pressed_whole(67)
 
         def copy67():
             # Solved, the wall's door opens onto the way down to the cave.
@@ -406,21 +409,28 @@ def carries(n):
 
 # Staged clips: sockets at "a1", the gate test at "a2", the reward at "a3" (the last frame).
 for n, k, item in ((n, len(t["sockets"]), REWARDS[n][0]) for n, t in TARGETS.items() if n in GATES):
-    def body(k=k, item=item, n=n):
+    def body(k=k, item=item, n=n, whole=True):
         native(lambda: hollows(n, k))
+        # The ring's whole face takes a tap while it waits for its stones, so that it says what it
+        # takes: the hollows alone painted nothing there, and a tap met the picture alone.
+        if whole:
+            pressed_whole(n)
         rewards([item], 20)
 
     def copy(k=k, item=item, n=n):
-        body(k, item, n)
+        body(k, item, n, whole=False)
         carries(n)
     puz(n, 20, "a1:1,a2:10,a3:20", body, copy)
 # The chest of zoom58 and the stone jaw of zoom60, shut until their boards are solved.
 for n in (n for n in GATES if n not in TARGETS):
-    def body(n=n):
+    def body(n=n, whole=True):
+        # Shut, the chest and the jaw take a tap on their whole face: the chest says then what opens it.
+        if whole:
+            pressed_whole(n)
         rewards(REWARDS[n], 10)
 
     def copy(n=n):
-        body(n)
+        body(n, whole=False)
         carries(n)
     puz(n, 10, None, body, copy)
 
@@ -484,8 +494,9 @@ for d, (x, y) in enumerate([(420, 40), (460, 80), (420, 120), (380, 80)], start=
     w(f"  button n{d} x={x} y={y} w=38 h=38 label=\"\" span=1..1 {BTN}")
     aw, ah = (20, 16) if d in (1, 3) else (16, 20)
     w(f"  shape _ poly x={x + 19 - aw // 2} y={y + 19 - ah // 2} points={ARROWS[d]} fill=#FFF4D8 noinput span=1..1")
+# The lamps stand in the order the balls move, which the rule under the board names by colour.
 for k, b in LAMPS62.items():
-    w(f"  place s{k} Lamp{b} x={380 + 23 * (k - 1)} y=230 span=1..1")
+    w(f"  place s{k} Lamp{b} x={380 + 23 * (b - 1)} y=230 span=1..1")
 w(f"symbol Puz63 frames=2 autoplay=no {SKIP_PANEL}")
 # Each pair that may exchange has two routes, one for each pick, drawn as grooves through its marks:
 # a piece glides to its mark, then on to the other piece's place.
@@ -742,15 +753,16 @@ cave_walls(False, 160)
 # From the ledge (fall0) and from each platform where the man rides it (fall1..fall4).
 for k, fx in enumerate([20] + [110 + 100 * i for i in range(4)]):
     w(f"  place fall{k} Faller x={fx} y=120 hidden noinput span=1..1")
-# The rule, in the pit's dark left of the button: nothing else says when a jump lands.
-w("  place rules JumpWords x=66 y=196 noinput span=1..1")
+# The rule, across the pit's top between the platforms' lamps and the button and spikes: nothing
+# else says when a jump lands. Tall in the pit's dark left of the button, it stood over a spike.
+w("  place rules JumpWords x=65 y=201 noinput span=1..1")
 arrow_button("jump", 230, 240, "span=1..1 ")
 w("  place man1 Figure x=20 y=120 span=1..1")
 w("  place man2 FarFigure x=520 y=120 hidden span=1..1")
 for i in range(4):
     w(f"  place i{i + 1} Platform x={90 + 100 * i} y=160 span=1..1")
-for words in ("JumpWords", "StepWords"):
-    level_art.word_symbol(w, words, 158, 96, "radius=6 fill=#2B2116 alpha=0.85")
+for words, ww, wh in (("JumpWords", 430, 38), ("StepWords", 158, 96)):
+    level_art.word_symbol(w, words, ww, wh, "radius=6 fill=#2B2116 alpha=0.85")
 # On the far ledge the man waits for one more press of the arrow before the cave lets him on: he
 # stood there with nothing said, and players waited for the next room. The words stand right of the
 # button, in the cave's coordinates, shown with the man who stands there (cave 1's `man2`, cave 2's
@@ -771,6 +783,12 @@ def item_sign(name, item, high=44, alpha="0.85"):
     `item`'s picture beside its words: (name, width, height) for its placings."""
     level_art.word_symbol(w, name, 360, high, f"radius=6 fill=#2B2116 alpha={alpha}")
     level_art.sign_item(w, item, "Slot", high)
+    return name, 360, high
+
+
+def plain_sign(name, high):
+    """A Word sign `name` 360 wide and `high` tall on the signs' dark plate, with no item beside it."""
+    level_art.word_symbol(w, name, 360, high, "radius=6 fill=#2B2116 alpha=0.94")
     return name, 360, high
 
 
@@ -863,41 +881,46 @@ WATER_WORDS = [t.format(room=r.format(1), clue=r.format(3)) for t, r in zip([
 # The ball board's rule, under it: every ball takes the one step an arrow gives where its line
 # goes, which a player took for balls sliding to the end of their lines; and a ball stays where
 # another stands in its way, which nothing said and which a first player found only by losing his
-# plan to it.
-BALL_RULE = ("BallRuleWords", 360, 56)
+# plan to it. The balls also move in turn, in their colours' order, so that one follows into a place
+# another has just left, and a ball in its ring stays there: a player who moved them all at once
+# never reached the goal. The words stand across the board's width, clear of the countdown.
+BALL_RULE = ("BallRuleWords", 470, 62)
 level_art.word_symbol(w, BALL_RULE[0], *BALL_RULE[1:], "radius=6 fill=#2B2116 alpha=0.85")
 BALL_WORDS = [
-    "Each arrow moves every ball one step, where its line goes. A ball stays put where another is in its way. "
-    "Bring each ball to its own ring.",
-    "كل سهم يحرك كل الكرات خطوة واحدة حيث يمتد خطها. تبقى الكرة مكانها إذا اعترضتها كرة أخرى. أوصل كل كرة إلى حلقتها.",
-    "Hver pil flytter alle kugler ét skridt, hvor deres linje går. En kugle bliver stående, hvis en anden er i vejen. "
-    "Bring hver kugle til sin egen ring.",
-    "Chaque flèche déplace toutes les boules d'un pas, là où va leur ligne. Une boule reste en place si une autre "
-    "lui barre le chemin. Menez chaque boule à son anneau.",
-    "Jeder Pfeil bewegt alle Kugeln einen Schritt, wo ihre Linie hinführt. Steht eine andere Kugel im Weg, bleibt "
-    "die Kugel stehen. Bring jede Kugel zu ihrem Ring.",
-    "Κάθε βέλος κινεί όλες τις μπάλες ένα βήμα, όπου πάει η γραμμή τους. Μια μπάλα μένει στη θέση της, αν άλλη "
-    "της κλείνει τον δρόμο. Φέρε κάθε μπάλα στον κρίκο της.",
-    "Ogni freccia muove tutte le palline di un passo, dove va la loro linea. Una pallina resta ferma se un'altra le "
-    "sbarra la strada. Porta ogni pallina al suo anello.",
-    "矢印ごとにすべての玉が線に沿って一歩動く。行く手に別の玉があると、その玉は動かない。各玉を自分の色の輪へ運ぼう。",
-    "화살표마다 모든 공이 선을 따라 한 칸 움직여요. 앞에 다른 공이 있으면 그 공은 멈춰 있어요. 각 공을 제 색 고리로 옮기세요.",
-    "Setiap anak panah menggerakkan semua bola satu langkah mengikut garisnya. Bola kekal di tempatnya jika bola lain "
-    "menghalang. Bawa setiap bola ke cincinnya.",
-    "Każda strzałka przesuwa wszystkie kule o krok, tam gdzie biegnie ich linia. Kula stoi, gdy inna zagradza jej "
-    "drogę. Doprowadź każdą kulę do jej pierścienia.",
-    "Cada seta move todas as bolas um passo, por onde vai a sua linha. Uma bola fica parada se outra lhe barra o "
-    "caminho. Leve cada bola ao seu anel.",
-    "Каждая стрелка сдвигает все шары на шаг, куда ведёт их линия. Шар стоит на месте, если путь ему преграждает "
-    "другой. Приведите каждый шар к его кольцу.",
-    "Cada flecha mueve todas las bolas un paso, por donde va su línea. Una bola se queda quieta si otra le cierra el "
-    "paso. Lleva cada bola a su anillo.",
-    "Varje pil flyttar alla kulor ett steg, dit deras linje går. En kula står kvar om en annan är i vägen. "
-    "För varje kula till sin egen ring.",
-    "Her ok tüm topları çizgileri boyunca bir adım taşır. Önünde başka top olan top yerinde kalır. "
-    "Her topu kendi halkasına götür.",
-    "Mỗi mũi tên đưa mọi viên bi đi một bước theo đường của nó. Viên bi đứng yên nếu viên khác chắn đường. "
-    "Đưa mỗi viên bi về vòng của nó."]
+    "Each arrow moves the balls in turn (red, blue, green, yellow, white) a step along their lines. A ball stays "
+    "put if its way is taken, yet may enter a place one before it just left. A ball in its ring stays there.",
+    "كل سهم يحرك الكرات بالدور (الحمراء، الزرقاء، الخضراء، الصفراء، البيضاء) خطوة على خطوطها. تبقى الكرة إن كان "
+    "طريقها مشغولًا، وتدخل مكانًا تركته للتو كرة قبلها. الكرة في حلقتها تبقى فيها.",
+    "Hver pil flytter kuglerne på skift (rød, blå, grøn, gul, hvid) ét skridt ad linjerne. En kugle står, hvis "
+    "vejen er optaget, men kan gå, hvor en før den lige gik fra. En kugle i sin ring bliver der.",
+    "Chaque flèche avance les boules tour à tour (rouge, bleue, verte, jaune, blanche) d'un pas. Une boule bloquée "
+    "reste, mais prend la place qu'une boule d'avant vient de quitter. Dans son anneau, elle y reste.",
+    "Jeder Pfeil rückt die Kugeln der Reihe nach (rot, blau, grün, gelb, weiß) einen Schritt. Ist der Weg belegt, "
+    "bleibt sie, doch rückt nach, wo eine vor ihr eben wegging. In ihrem Ring bleibt sie.",
+    "Κάθε βέλος κινεί τις μπάλες με σειρά (κόκκινη, μπλε, πράσινη, κίτρινη, λευκή) ένα βήμα. Αν ο δρόμος είναι "
+    "πιασμένος μένει, αλλά μπαίνει όπου μόλις έφυγε προηγούμενη. Στον κρίκο της μένει.",
+    "Ogni freccia muove le palline a turno (rossa, blu, verde, gialla, bianca) di un passo. Se la strada è occupata "
+    "resta, ma entra dove una mossa prima è appena uscita. Nel suo anello resta.",
+    "矢印ごとに玉が赤、青、緑、黄、白の順に線に沿って一歩動く。行く先がふさがれば動かないが、先に動いた玉が空けた所へは進める。"
+    "自分の輪に入った玉は動かない。",
+    "화살표마다 공이 빨강, 파랑, 초록, 노랑, 하양 순서로 선을 따라 한 칸 가요. 막히면 멈추지만 먼저 움직인 공이 방금 비운 "
+    "자리로는 가요. 제 고리에 든 공은 그대로예요.",
+    "Setiap anak panah menggerak bola bergilir (merah, biru, hijau, kuning, putih) selangkah. Bola terhalang kekal, "
+    "tetapi boleh masuk tempat yang baru ditinggalkan bola sebelumnya. Dalam cincinnya ia kekal.",
+    "Każda strzałka rusza kule po kolei (czerwona, niebieska, zielona, żółta, biała) o krok. Kula stoi, gdy droga "
+    "zajęta, lecz wchodzi tam, skąd właśnie zeszła poprzednia. W pierścieniu zostaje.",
+    "Cada seta move as bolas à vez (vermelha, azul, verde, amarela, branca) um passo. Uma bola barrada fica, mas "
+    "entra onde uma anterior acabou de sair. No seu anel, fica lá.",
+    "Каждая стрелка двигает шары по очереди (красный, синий, зелёный, жёлтый, белый) на шаг. Шар стоит, если путь "
+    "занят, но встаёт туда, откуда только что ушёл предыдущий. В своём кольце он остаётся.",
+    "Cada flecha mueve las bolas por turno (roja, azul, verde, amarilla, blanca) un paso. Una bola bloqueada se "
+    "queda, pero entra donde acaba de salir una anterior. En su anillo se queda.",
+    "Varje pil flyttar kulorna i tur (röd, blå, grön, gul, vit) ett steg. En kula står kvar om vägen är upptagen, "
+    "men går dit en före den nyss lämnat. I sin ring stannar den.",
+    "Her ok topları sırayla (kırmızı, mavi, yeşil, sarı, beyaz) bir adım taşır. Yolu dolu top kalır, ama önceki "
+    "topun az önce boşalttığı yere geçer. Halkasındaki top orada kalır.",
+    "Mỗi mũi tên đưa bi đi lần lượt (đỏ, xanh dương, xanh lá, vàng, trắng) một bước. Bi bị chắn đứng yên, nhưng "
+    "vào được chỗ viên trước vừa rời. Bi trong vòng của nó thì ở yên."]
 # The hall's door opens of itself once the key is in the lower ring beside it (close-up 29): a tap or a
 # drop on the door says so, the key drawn beside the words, where nothing answering read as a
 # door that was only a picture.
@@ -910,6 +933,27 @@ BOARD_SIGN = item_sign("BoardWaitWords", BOARD_STONES, alpha="0.94")
 # Room 6's door machine takes the hammer once four of its lamps are lit; before that a tap on its
 # panel said nothing of what lights them. It says so (`main6_mc.lamps_waiting`), the hammer drawn.
 LAMPS_SIGN = item_sign("LampsWaitWords", item_of("Hammer"), alpha="0.94")
+# Room 7's plain chest (close-up 58) opens once the star panel's board beside it is solved; shut,
+# a tap on it said nothing, and a player took it for a chest with a lock not found.
+CHEST_SIGN = plain_sign("ChestWaitWords", 44)
+CHEST_WORDS = [
+    "Shut: this chest opens once the board of this room's star panel is solved.",
+    "مغلق: يُفتح هذا الصندوق متى حُلّت لوحة لوح النجمة في هذه الغرفة.",
+    "Lukket: kisten åbner, når brættet på rummets stjernepanel er løst.",
+    "Fermé : ce coffre s'ouvre une fois résolu le plateau du panneau de l'étoile de la salle.",
+    "Zu: Diese Kiste öffnet sich, sobald das Brett der Sterntafel dieses Raums gelöst ist.",
+    "Κλειστό: το σεντούκι ανοίγει μόλις λυθεί ο πίνακας του αστεριού αυτού του δωματίου.",
+    "Chiuso: il baule si apre quando è risolta la tavola del pannello della stella della sala.",
+    "閉じている：この部屋の星のパネルの盤を解くと、この箱が開く。",
+    "닫혀 있어요: 이 방 별 패널의 판을 풀면 이 상자가 열려요.",
+    "Tertutup: peti ini terbuka apabila papan panel bintang bilik ini diselesaikan.",
+    "Zamknięta: skrzynia otworzy się, gdy plansza panelu gwiazdy tej sali zostanie rozwiązana.",
+    "Fechado: este baú abre quando o tabuleiro do painel da estrela desta sala for resolvido.",
+    "Закрыт: сундук откроется, когда будет решена доска панели звезды этой комнаты.",
+    "Cerrado: este cofre se abre al resolver el tablero del panel de la estrella de esta sala.",
+    "Stängd: kistan öppnas när brädet på rummets stjärnpanel är löst.",
+    "Kapalı: bu sandık, odanın yıldız panosundaki tahta çözülünce açılır.",
+    "Đang đóng: rương này mở khi giải xong bàn của tấm ngôi sao trong phòng này."]
 LAMPS_WORDS = [
     "Each lamp lights as something of this room is done: its star chest, its two pads, the winch. With four lit, "
     "the door takes the hammer.",
@@ -944,8 +988,7 @@ LAMPS_WORDS = [
 # The room's close-ups that light the machine's lamps close onto the room as they are solved: the
 # room says the machine counts it (`main6_mc.lamp_lit`, under its panel), where the reward went
 # unseen. Its lamps light in the order of its steps, so a pad solved early lights none yet.
-LAMP_LIT = ("LampLitWords", 360, 30)
-level_art.word_symbol(w, *LAMP_LIT, "radius=6 fill=#2B2116 alpha=0.94")
+LAMP_LIT = plain_sign("LampLitWords", 30)
 LAMP_LIT_WORDS = [
     "Done: the door's machine counts it. Its lamps light in turn.",
     "تم: آلة الباب تحسبه. تضيء مصابيحها بالترتيب.",
@@ -1342,10 +1385,12 @@ for s in range(1, 23):
         ix, iy = lying_at(z, label, 0.8)
         w(f"    place obj{f} Item frame={f} stop x={ix} y={iy} sx=0.8 sy=0.8 noinput")
     level_art.render_ways(w, room, places)
-    if s == 1:   # over the door's top, last on the frame, clear of the strip and of the ring it names
-        dx, dy, dk, _ = level_art.render_clip_at(places["main1_mc"])
-        sx = round(min(dx + 150 * dk - DOOR_SIGN[1] / 2, 724 - DOOR_SIGN[1]))
-        w(f"    place main1_door_waiting {DOOR_SIGN[0]} x={sx} y={round(dy + 30 * dk)} hidden noinput")
+    if s == 1:
+        # On the floor under the chests, at the door's side and clear of the strip, last on the
+        # frame: over the door's top it covered the niches of the wall beside it.
+        chests = [places[f"zoom{z}"] for z in (6, 8, 13)]
+        sy = max(y + h for _, y, _, h in chests) + 2
+        w(f"    place main1_door_waiting {DOOR_SIGN[0]} x={724 - DOOR_SIGN[1]} y={round(sy)} hidden noinput")
     if s == 5:   # over the board's lower half, clear of the ring above it, the picture at its left
         bx, by, bw, bh = places["zoom62"]
         sx = round(min(bx + bw / 2 - BOARD_SIGN[1] / 2, 724 - BOARD_SIGN[1]))
@@ -1415,7 +1460,7 @@ for z in range(1, 74):
         if f"zoom{z}" in WAITS:   # under the board, left of its goal plate
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=130 y=332 noinput")
         if z == 62:   # under the board, left of its map, under the offer while that shows
-            w(f"    place ball_rule {BALL_RULE[0]} x=120 y=342 noinput")
+            w(f"    place ball_rule {BALL_RULE[0]} x=10 y=334 noinput")
         if z in (62, 63):
             # The countdown below the board, clear of the play bar above, of its caption strip
             # below (y 442 on) and of the Back and hint buttons at the bottom corners.
@@ -1427,6 +1472,9 @@ for z in range(1, 74):
         R.place(z, view, f"puzz{z}", f"Puz{z}")
     if z == 34:   # where the kit lays a waiting sign under the pad, this one its own
         w(f"    place puzz34_unarmed {MOON_SIGN[0]} x=240 y=78 noinput")
+    if z == 58:   # over the chest's middle while it shows, the chest's rim and the strip clear
+        cx, cy = box[0] + box[2] / 2, box[1] + box[3] / 2
+        w(f"    place puzz58_waiting {CHEST_SIGN[0]} x={round(cx - CHEST_SIGN[1] / 2)} y={round(cy)} hidden noinput")
     if z == 15:   # where the kit laid its waiting sign, this one its own
         w(f"    place puzz15_unarmed {WATER_SIGN[0]} x=240 y=94 noinput")
     if z in (3, 5):   # under the brushed face, over the Back button's row, clear of the strip
@@ -1604,6 +1652,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "ChestWaitWords": CHEST_WORDS, "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

@@ -11,7 +11,10 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/arms/tap_sequence.h"
 #include "levels/level10/agamecontainer10.h"
@@ -279,6 +282,74 @@ TEST(Level10Art, BothCavesSayTheRuleOfTheirTrapInEveryLanguage) {
     words.insert(rules->symbol);
   }
   EXPECT_EQ(words.size(), 2u);
+}
+
+// The ball board moves its balls one after another, ball 1 first, so a ball may follow into a
+// place one before it has just left: its lamps stand left to right in that order, and its rule
+// names the colours in it, where a player who moved every ball at once never reached the goal.
+TEST(Level10Art, TheBallBoardsLampsAndRuleFollowTheOrderItsBallsMoveIn) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* board = pkg->symbol("Puz62");
+  ASSERT_NE(board, nullptr);
+  const auto d = ballBoard62();
+  std::vector<std::pair<double, std::string>> lamps;  // x, the lamp's colour symbol
+  for (int ball = 1; ball <= 5; ++ball) {
+    const auto* lamp = placed(*board, "s" + std::to_string(d.lamps[size_t(ball - 1)]));
+    ASSERT_NE(lamp, nullptr) << "ball " << ball;
+    EXPECT_EQ(lamp->symbol, "Lamp" + std::to_string(ball)) << "the lamp of ball " << ball;
+    lamps.emplace_back(lamp->x, lamp->symbol);
+  }
+  EXPECT_TRUE(std::is_sorted(lamps.begin(), lamps.end())) << "the lamps stand out of the balls' order";
+  const auto rule = pkg->captions.find("BallRuleWords");
+  ASSERT_NE(rule, pkg->captions.end());
+  const std::string& english = rule->second.texts.at("english");
+  EXPECT_NE(english.find("in turn (red, blue, green, yellow, white)"), std::string::npos) << english;
+  EXPECT_NE(english.find("ring stays"), std::string::npos) << english;
+}
+
+// Words shown over a room stand clear of what it asks to be tapped or avoided: the hall's door
+// sign of the niches' hot-spots beside the door, cave 1's rule of its spikes, its platforms'
+// lamps and its jump button (over the pit's top it once stood over a spike).
+TEST(Level10Art, TheHallsDoorSignAndCaveOnesRuleCoverNothingToTapOrAvoid) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  struct Box {
+    double x, y, w, h;
+  };
+  const auto apart = [](const Box& a, const Box& b) {
+    return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+  };
+  const auto boxOf = [&](const PlacementDef& p) {
+    const auto& art = pkg->symbol(p.symbol)->art;
+    return Box{p.x, p.y, art->w * p.scaleX, art->h * p.scaleY};
+  };
+  const PlacementDef* sign = nullptr;
+  std::vector<const PlacementDef*> spots;
+  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level10", "main1")) {
+    if (p->name == "main1_door_waiting") sign = p;
+    if (p->name.rfind("zoom", 0) == 0) spots.push_back(p);
+  }
+  ASSERT_NE(sign, nullptr);
+  ASSERT_FALSE(spots.empty());
+  for (const auto* spot : spots)
+    EXPECT_TRUE(apart(boxOf(*sign), boxOf(*spot))) << "the door's sign covers " << spot->name;
+
+  const auto* cave = pkg->symbol("Cave1");
+  ASSERT_NE(cave, nullptr);
+  const auto* rule = placed(*cave, "rules");
+  ASSERT_NE(rule, nullptr);
+  const Box words = boxOf(*rule);
+  std::vector<std::pair<std::string, Box>> things;
+  for (const auto& p : cave->placements) {
+    if (p.kind == PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Polygon &&
+        p.y >= 190)
+      things.push_back({"a spike", {p.x, p.y, 40, 46}});  // the pit's spikes, 40 x 46 each
+    if (p.kind == PlacementDef::Kind::Button) things.push_back({p.name, {p.x, p.y, p.shape.w, p.shape.h}});
+    if (p.symbol == "Platform") things.push_back({p.name + "'s lamp", {p.x + 22, p.y + 22, 16, 16}});
+  }
+  ASSERT_GE(things.size(), 8u);
+  for (const auto& [what, box] : things) EXPECT_TRUE(apart(words, box)) << "cave 1's rule covers " << what;
 }
 
 // The brush the carving (hint 2) and the tablet (hint 4) take lies hidden in Room 1's sun niche

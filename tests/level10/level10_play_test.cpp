@@ -78,8 +78,9 @@ TEST_F(Level10Play, APlaceTakingOneItemNamesItAtATapAndARefusal) {
   // A gold coin, which none of them takes, is let go on each; the items they take are given only
   // at each case's end, so the bag never holds one before its own case.
   const int wrong = 3;
-  for (const Case& c : {Case{"zoom2", "puzz2", 1}, Case{"zoom26", "puzz26", 15}, Case{"zoom3", "puzz3", 2},
-                        Case{"zoom17", "puzz17", 8}}) {
+  for (const Case& c : {Case{"zoom67", "puzz67", 37}, Case{"zoom2", "puzz2", 1}, Case{"zoom26", "puzz26", 15},
+                        Case{"zoom3", "puzz3", 2}, Case{"zoom17", "puzz17", 8}, Case{"zoom37", "puzz37", 21},
+                        Case{"zoom72", "puzz72", 38}}) {
     SCOPED_TRACE(c.view);
     go(c.view);
     const std::string t = std::string("game1.gameMc.") + c.target;
@@ -132,6 +133,19 @@ TEST_F(Level10Play, TheBallBoardSaysItOpensFromTheRingAboveUntilSolved) {
   EXPECT_TRUE(
       run("settle\ntap game1.gameMc.main5_board\nexpect game1.gameMc.main5_board_waiting visible no\n"
           "expect game1.gameMc label main5"));
+}
+
+// Room 7's plain chest says at a tap that its star panel's board opens it, until that is solved.
+TEST_F(Level10Play, ThePlainChestSaysItsBoardOpensItUntilSolved) {
+  const std::string chest = "game1.gameMc.puzz58";
+  go("zoom58");
+  ASSERT_TRUE(run("settle\nexpect " + chest + "_waiting visible no\ntap " + chest + "\nexpect " + chest +
+                  "_waiting seen yes\nwait 3000\nexpect " + chest + "_waiting visible no"));
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved63"); });
+  go("main7");
+  go("zoom58");
+  EXPECT_TRUE(
+      run("settle\nexpect " + chest + "_waiting visible no\nexpect game1.gameMc.puzz58.obj33 tappable yes"));
 }
 
 // Room 6's door machine says at a tap what lights its lamps until four are lit; then, waiting for

@@ -143,6 +143,9 @@ Agamecontainer10::Agamecontainer10() {
   // board (its place `main5_board`) says so and what that ring takes, where the dark board answered
   // nothing.
   views().waiting.push_back({"main5", BOARD_PLACE, [this] { return !views().holds("puzzlesolved62"); }, ""});
+  // Room 7's plain chest opens once the star panel's board is solved: until then a tap on it says
+  // so, where the shut chest answered nothing.
+  views().waiting.push_back({"zoom58", "puzz58", [this] { return !views().holds("puzzlesolved63"); }, ""});
   // Room 6's door machine takes the hammer once four lamps are lit (its step "a5"); before, a tap on
   // its panel says what lights them, where it answered nothing.
   views().waiting.push_back(
