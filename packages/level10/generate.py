@@ -889,7 +889,7 @@ level_art.word_symbol(w, BALL_RULE[0], *BALL_RULE[1:], "radius=6 fill=#2B2116 al
 BALL_WORDS = [
     "Each arrow moves the balls in turn (red, blue, green, yellow, white) a step along their lines. A ball stays "
     "put if its way is taken, yet may enter a place one before it just left. A ball in its ring stays there.",
-    "كل سهم يحرك الكرات بالدور (الحمراء، الزرقاء، الخضراء، الصفراء، البيضاء) خطوة على خطوطها. تبقى الكرة إن كان "
+    "كل سهم يحرك الكرات بالدور: الحمراء فالزرقاء فالخضراء فالصفراء فالبيضاء، خطوة على خطوطها. تبقى الكرة إن كان "
     "طريقها مشغولًا، وتدخل مكانًا تركته للتو كرة قبلها. الكرة في حلقتها تبقى فيها.",
     "Hver pil flytter kuglerne på skift (rød, blå, grøn, gul, hvid) ét skridt ad linjerne. En kugle står, hvis "
     "vejen er optaget, men kan gå, hvor en før den lige gik fra. En kugle i sin ring bliver der.",

@@ -955,7 +955,7 @@ FELL = ["A stone knocked you down the path.", "أسقطك حجر إلى أسفل
         "Камень сбросил тебя вниз по тропе.", "Una piedra te hizo caer por el sendero.",
         "En sten slog dig nerför stigen.", "Bir taş seni yoldan aşağı düşürdü.", "Một hòn đá hất bạn xuống dốc."]
 CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, before a stone rolls down.",
-               "اصعد: انقر ◀ و▶ بالتناوب بسرعة، قبل أن يتدحرج حجر.",
+               "اصعد: انقر ◀ و▶ بالتناوب بسرعة، قبل سقوط حجر.",
                "Klatr: tryk ◀ og ▶ skiftevis, hurtigt, før en sten ruller ned.",
                "Grimpez : touchez ◀ et ▶ tour à tour, vite, avant qu'une pierre ne dévale.",
                "Klettern: tippe ◀ und ▶ abwechselnd, schnell, bevor ein Stein herabrollt.",
