@@ -6673,6 +6673,43 @@ class RenderedClips:
                 continue
             self.neighbour(n, z, f"{prefix}{c}", own, self.EDGE, self.LEAST)
 
+    # Where an item lying on a neighbour is drawn whole or not at all: the play area, under the play
+    # bar and left of the strip.
+    LYING_AREA = (0, 46, 724, 414)
+
+    def lying_beside(self, n, lying, size, spot=False, area=LYING_AREA):
+        """On close-up n, the items lying on the neighbours its render shows (beside_box, by the one
+        rule), drawn there taking no tap, so that they stand there until taken (the level's code
+        hides each then). `lying` {m: [(name, item, x, y, k)]}: each item where close-up m draws it on
+        its object (its top left corner, `size` px across times k), placed as `name` at the same
+        place within m's box on n, as much larger as that box is higher there (the height an uncut
+        neighbour keeps is the render's own, to its foot where things lie; a neighbour seen aslant
+        at the edge is narrower, not lower). An item any part of which would fall off `area` (past
+        the stage, under the strip) is left out: a piece of one reads as something else. With `spot`
+        a Place `zoom<m>` over each takes its tap into m's close-up, where it is taken. Gives
+        [(m, name, item, x, y, scale)] of those drawn."""
+        found = []
+        for m in sorted(lying):
+            box = self.beside_box(n, m, self.EDGE, self.LEAST) if m != n else None
+            if not box:
+                continue
+            ox, oy, ow, oh = self.box(m)
+            grow = box[3] / oh
+            for name, item, x, y, k in lying[m]:
+                ks = round(k * grow, 3)
+                half = size * k / 2
+                cx = box[0] + (x + half - ox) / ow * box[2]
+                cy = box[1] + (y + half - oy) / oh * box[3]
+                ix, iy, side = cx - size * ks / 2, cy - size * ks / 2, size * ks
+                if area[0] <= ix and ix + side <= area[2] and area[1] <= iy and iy + side <= area[3]:
+                    found.append((m, name, item, round(ix), round(iy), ks))
+        for m, name, item, x, y, ks in found:
+            self.w(f"    place {name} Item frame={item} stop x={x} y={y} sx={ks} sy={ks} noinput")
+            if spot:
+                s = round(size * ks / 100, 3)
+                self.w(f"    place zoom{m} Place x={x} y={y} sx={s} sy={s} alpha=0")
+        return found
+
     def signs(self, names, view, low=(), avoid=()):
         """The signs that tell the like objects `names` of the rendered room `view` apart
         (render_signs, none of `avoid`: those the room's clues bear for locks of other rooms), each

@@ -1676,25 +1676,6 @@ def lying_on(z, view, k):
     return round(x - 23 * k), round(y - 23 * k)
 
 
-def lying_beside(z):
-    """[(m, x, y, k)]: the items lying on the neighbours m whose objects close-up z's render shows
-    whole enough to bear them, each where it lies on m's object as its own close-up draws it (its
-    place within the object's box), k times its size; none under the strip or off the stage."""
-    found = []
-    for m in sorted(LYING):
-        box = R.beside_box(z, m, R.EDGE, R.LEAST) if m != z and f"zoom{m}" in ART[f"zoom{z}"]["places"] else None
-        if not box:
-            continue
-        own = R.box(m)
-        x, y = lying_on(m, f"zoom{m}", 1.6)
-        k = round(1.6 * box[3] / own[3], 3)
-        cx = box[0] + (x + 23 * 1.6 - own[0]) / own[2] * box[2]
-        cy = box[1] + (y + 23 * 1.6 - own[1]) / own[3] * box[3]
-        if 0 <= cx - 23 * k and cx + 23 * k <= 724 and 46 <= cy - 23 * k and cy + 23 * k <= 414:
-            found.append((m, round(cx - 23 * k), round(cy - 23 * k), k))
-    return found
-
-
 def board_on_wall(z, view):
     """A board's panel in its room draws its board, small, on its face: its chest sends the player to
     the same board, so the seal the panel gets once the chest's reward is taken reads as that board
@@ -1862,8 +1843,7 @@ for z in range(1, 70):
     # What lies on a neighbour this close-up's render shows, drawn there until it is taken (the
     # level's code hides it then): the kit's copies of neighbours are of clips, and Room 2's and
     # Room 3's pedestals stood bare beside the one looked at while their items still lay on them.
-    for m, x, y, k in lying_beside(z):
-        w(f"    place nb_obj{LYING[m]} Item frame={LYING[m]} stop x={x} y={y} sx={k} sy={k} noinput")
+    R.lying_beside(z, {m: [(f"nb_obj{f}", f, *lying_on(m, f"zoom{m}", 1.6), 1.6)] for m, f in LYING.items()}, 46)
     if z in CLUES:
         level_art.carved_clue(w, CLUES[z])
         if z in PAIR_SIGN and z in LOCK_ROOM:

@@ -1053,25 +1053,11 @@ def lying_k(z):
     return round(min(2.0, max(1.0, R.box(z)[2] / 160)), 2)
 
 
-def lying_beside(z):
-    """[(name, item, x, y, scale)] of the items lying on the neighbours close-up z shows at its edge,
-    each where the neighbour's own close-up has it, whole on the play area (the level's view rows
-    hide each once taken): Room 4's pedestal up close drew its neighbour's head bare with its star
-    on it."""
-    found = []
-    for m, items in LYING.items():
-        seen = m != z and R.seen(z, m, R.EDGE, R.LEAST)
-        if not seen:
-            continue
-        fx, fy, k = seen
-        x, y = R.lying_at(m, f"zoom{m}", lying_k(m))
-        size, ks = ITEM_W * k * lying_k(m), round(k * lying_k(m), 3)
-        if 0 <= fx(x) and fx(x) + size <= 724 and 46 <= fy(y) and fy(y) + size <= 414:
-            found += [(name, item, round(fx(x)), round(fy(y)), ks, m) for name, item in items]
-    return found
-
-
-LYING_BESIDE = {z: lying_beside(z) for z in range(1, 84) if f"zoom{z}" in ART and lying_beside(z)}
+# The items lying on each close-up's object, where its own close-up draws them: what the close-ups
+# showing that object at their edge draw on it (R.lying_beside).
+LYING_UP_CLOSE = {m: [(name, item, R.lying_at(m, f"zoom{m}", lying_k(m))[0] + round(70 * i),
+                       R.lying_at(m, f"zoom{m}", lying_k(m))[1], lying_k(m)) for i, (name, item) in enumerate(items)]
+                  for m, items in LYING.items()}
 for z in range(1, 84):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -1082,13 +1068,11 @@ for z in range(1, 84):
         R.neighbour(z, m, f"puzz{m}", f"Puz{m}NbBare", R.EDGE, R.LEAST)
     for line in FRONTS.get(z, []):
         w(line)
-    for name, item, ix, iy, k, m in LYING_BESIDE.get(z, []):
-        w(f"    place {name} Item frame={item} stop x={ix} y={iy} sx={k} sy={k} noinput")
-        # A tap on it leads into the close-up it lies in, where it is taken: Room 4's star on the
-        # pedestal beside took no tap, and read as one that could not be taken. The controller
-        # hides the spot with the item.
-        w(f"    place zoom{m} Place x={ix} y={iy} sx={round(ITEM_W * k / 100, 3)} sy={round(ITEM_W * k / 100, 3)} "
-          "alpha=0")
+    # What lies on a neighbour, drawn there till taken. A tap on it leads into the close-up it lies
+    # in, where it is taken: Room 4's star on the pedestal beside took no tap, and read as one that
+    # could not be taken. The controller hides the spot with the item.
+    if view in ART:
+        R.lying_beside(z, LYING_UP_CLOSE, ITEM_W, spot=True)
     x, y, bw, bh = box = R.box(z)
     if view in SIGN_OF and z not in LYING:
         # The object seen nearer bears the sign it bears in the room.

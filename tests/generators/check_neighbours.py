@@ -11,6 +11,9 @@ and gives a strip under 22 px none; an object rendered open or filled is one who
 copy's wheels, dials and stones (beside_copies) show only where all stand on the play area (wheels_on);
 a copy is named a level's own way, of a clip standing on another close-up's object, and a code
 that reads only whole is left off (a Cut copy) where the stage's edge or the strip would cut it.
+An item lying on a neighbour (lying_beside) is drawn at its place within the neighbour's box, as
+much larger as that box is higher, each of a neighbour's items at its own, taking no tap (a spot
+over it, where asked, leads into its close-up), and only where it stands whole on the play area.
 
     check_neighbours.py REPO"""
 import re
@@ -88,6 +91,38 @@ def checks(level_art, check):
         check(f"neighbour {m}'s copy by the one rule at {want}: {placed.get(m)}",
               m in placed and all(abs(a - b) < 1e-3 for a, b in zip(placed[m], want)))
     check(f"no copy by the one rule but its neighbours': {sorted(placed)}", sorted(placed) == sorted(RULE))
+
+    # What lies on a neighbour stands on it up close too (lying_beside): at the same place within its
+    # object's box there, as much larger as that box is higher (neighbour 6 shows 160 / 300 as wide
+    # but half as high: its item is half size), whole on the play area or not at all. Each item
+    # lies on its own close-up with its centre at (x, y), 40 px at k 1; {neighbour: (x, y), where
+    # its top left corner and scale land on close-up 1, or None}.
+    LYING = {
+        2: ((260, 170), (670, 175, 0.5)),   # whole, half size: 600 + 160 / 2, 150 + 70 / 2, less 10
+        3: ((350, 200), (55, 240, 0.5)),    # cut at the left: its whole box starts at -60
+        6: ((250, 200), (71, 340, 0.5)),    # whole but narrower: at its middle, half size
+        9: ((370, 200), None),              # it would stand at x 783, under the strip
+        10: ((250, 200), None),             # cut at the foot: it would stand under the play area
+        4: ((250, 290), None),              # cut at the top: above the play area
+        5: ((250, 200), None),              # cut both ways
+        8: ((250, 200), None),              # not shown
+        1: ((250, 200), None),              # the close-up's own object
+    }
+    clips.clips = set(CASES) | {1}
+    del out[:]
+    got = clips.lying_beside(1, {m: [(f"nb{m}", 30 + m, x - 20, y - 20, 1)] for m, ((x, y), _) in LYING.items()},
+                             40, spot=True)
+    want = [(m, f"nb{m}", 30 + m, *at) for m, (_, at) in sorted(LYING.items()) if at]
+    check(f"lying_beside: each item at its place on its neighbour, scaled as its box's height: {got}", got == want)
+    check("lying_beside draws each item taking no tap, a spot over it leading into its close-up",
+          out == [ln for m, _, item, x, y, k in want for ln in (
+              f"    place nb{m} Item frame={item} stop x={x} y={y} sx={k} sy={k} noinput",
+              f"    place zoom{m} Place x={x} y={y} sx={40 * k / 100} sy={40 * k / 100} alpha=0")])
+    # Two items on one neighbour keep their own places; the strip's edge leaves out the one past it.
+    del out[:]
+    got = clips.lying_beside(1, {9: [("a", 1, 120, 180, 1), ("b", 2, 280, 180, 1)]}, 40)
+    check(f"lying_beside keeps each of a neighbour's items at its own place, leaving one under the strip: {got}",
+          got == [(9, "a", 1, 651, 340, 0.5)] and len(out) == 1)
 
     # A neighbour a close-up's copy must show as it stands: one rendered in a state past its first.
     art["zoom2.open"], art["zoom3.filled"], art["zoom4.lid"] = {}, {}, {}
