@@ -1,6 +1,11 @@
 #include "engine/level_description.h"
 
+#include <memory>
+#include <set>
 #include <stdexcept>
+
+#include "engine/level_save.h"
+#include "platform/core/log.h"
 
 namespace engine {
 
@@ -141,6 +146,37 @@ std::vector<ViewRow> closeUpRows(const CloseUpTable& t) {
     rows.push_back(std::move(r));
   }
   return rows;
+}
+
+std::vector<std::pair<std::string, bool>> LyingBeside::shown(
+    int zoom, const std::function<bool(const std::string&)>& flag) const {
+  std::vector<std::pair<std::string, bool>> out;
+  std::map<int, bool> spotsOf;  // {close-up lying in: any of its items drawn still lies}
+  for (const auto& [at, item] : drawn) {
+    if (at != zoom) continue;
+    const bool lies = !(taken && flag(taken(item)));
+    out.push_back({path ? path(item) : "nb_obj" + std::to_string(item), lies});
+    for (const auto& [in, it] : lying)
+      if (it == item && spots) spotsOf[in] = spotsOf[in] || lies;
+  }
+  for (const auto& [in, lies] : spotsOf) out.push_back({"zoom" + std::to_string(in), lies});
+  return out;
+}
+
+void showLyingBeside(LevelSpec& spec, LevelApi& api, const LyingBeside& beside) {
+  auto shared = std::make_shared<const LyingBeside>(beside);
+  std::set<int> zooms;
+  for (const auto& [z, item] : beside.drawn) zooms.insert(z);
+  for (int z : zooms)
+    spec.afterArrival("zoom" + std::to_string(z), [&api, shared, z] {
+      const auto set = [&api](const std::string& f) { return api.save().flag(f); };
+      for (const auto& [name, shown] : shared->shown(z, set)) {
+        if (auto obj = api.timeline().findQuiet(name))
+          obj->setVisible(shown);
+        else
+          platform::log::warn("zoom" + std::to_string(z) + " has no " + name + " to draw lying beside");
+      }
+    });
 }
 
 }  // namespace engine

@@ -154,6 +154,25 @@ struct CloseUpTable {
 };
 // One row per close-up: its back scene, seen flags, lying items, machines' hints and frames.
 std::vector<ViewRow> closeUpRows(const CloseUpTable& table);
+
+// The items a level's close-ups draw lying on the neighbours their pictures show (the art's
+// `lying_beside`), each standing there until it is taken, as it does on its own close-up. Level
+// code, not rows: the close-ups' rows feed their renders.
+struct LyingBeside {
+  std::vector<std::pair<int, int>> drawn{};  // {zoom, item}: the items each close-up draws
+  std::vector<std::pair<int, int>> lying{};  // {zoom, item}: where each lies (the table's `lying`)
+  std::function<std::string(int item)> taken{};
+  std::function<std::string(int item)> path{};  // a drawn item's name ("" member: `nb_obj<item>`)
+  // Each drawn over a spot `zoom<M>` leading into the close-up M it lies in, which stays while
+  // any item of M drawn there lies.
+  bool spots = false;
+  // {name, shown} of what close-up `zoom` draws, `flag` telling the flags set.
+  std::vector<std::pair<std::string, bool>> shown(int zoom,
+                                                  const std::function<bool(const std::string&)>& flag) const;
+};
+// On every arrival at a close-up `beside` draws items on, each shown while it lies (a name the
+// view lacks is logged: the art and the table disagree).
+void showLyingBeside(LevelSpec& spec, LevelApi& api, const LyingBeside& beside);
 // The row of `label` among `rows`, for what a level adds to a few of them; a label the rows lack is a
 // fault of the level's tables (std::out_of_range naming it).
 ViewRow& rowOf(std::vector<ViewRow>& rows, const std::string& label);

@@ -2,6 +2,8 @@
 // class plays from it alone, and a class hangs its hooks on the rows by name.
 #include "engine/level_description.h"
 
+#include <functional>
+#include <set>
 #include <stdexcept>
 
 #include "engine_harness.h"
@@ -225,6 +227,42 @@ TEST(LevelSpec, CloseUpRowsFromThePerZoomTables) {
   const auto other = engine::closeUpRows(t);
   EXPECT_TRUE(other[0].frames[0].otherwise.empty());
   EXPECT_EQ(other[1].pickUps[0].path, "puz1");
+}
+
+// What a close-up draws lying on its neighbours shows while each item lies, by its own flag; a spot
+// into the close-up the items lie in stays while any of those it covers there lies.
+TEST(LevelSpec, WhatLiesBesideShowsTillEachItemIsTaken) {
+  engine::LyingBeside b{.drawn = {{3, 7}, {2, 7}, {3, 9}, {3, 8}},
+                        .lying = {{1, 7}, {2, 8}, {1, 9}},
+                        .taken = [](int k) { return "obj" + std::to_string(k) + "_taken"; }};
+  using Shown = std::vector<std::pair<std::string, bool>>;
+  struct Case {
+    std::set<std::string> set;
+    int zoom;
+    bool spots;
+    Shown shown;
+  };
+  const Case cases[] = {
+      {{}, 3, false, {{"nb_obj7", true}, {"nb_obj9", true}, {"nb_obj8", true}}},
+      {{"obj7_taken"}, 3, false, {{"nb_obj7", false}, {"nb_obj9", true}, {"nb_obj8", true}}},
+      {{"obj7_taken"}, 2, false, {{"nb_obj7", false}}},
+      {{}, 1, false, {}},
+      {{"obj7_taken"},
+       3,
+       true,
+       {{"obj7", false}, {"obj9", true}, {"obj8", true}, {"zoom1", true}, {"zoom2", true}}},
+      {{"obj7_taken", "obj9_taken"},
+       3,
+       true,
+       {{"obj7", false}, {"obj9", false}, {"obj8", true}, {"zoom1", false}, {"zoom2", true}}},
+  };
+  for (const auto& c : cases) {
+    b.spots = c.spots;
+    b.path =
+        c.spots ? std::function<std::string(int)>([](int k) { return "obj" + std::to_string(k); }) : nullptr;
+    EXPECT_EQ(b.shown(c.zoom, [&c](const std::string& f) { return c.set.count(f) > 0; }), c.shown)
+        << "zoom" << c.zoom << " with " << c.set.size() << " taken, spots " << c.spots;
+  }
 }
 
 TEST(LevelSpec, ARowIsFoundByItsLabel) {

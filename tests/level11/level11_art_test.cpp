@@ -133,6 +133,12 @@ TEST_F(Level11Art, EachRingButtonMapsTheRingItShifts) {
 // board's small arrowheads were all there was to read it by): clockwise where the engine's group
 // order, in which a press passes each piece on, runs clockwise over the board's pieces. On the
 // board, every step of a ring bears an arrowhead at least 12 px long, most of them 20.
+// The items the close-ups draw lying on their neighbours are those the controller shows only while
+// they lie (lyingBeside): one drawn and never hidden would stay after it was taken.
+TEST_F(Level11Art, TheItemsDrawnOnANeighbourAreThoseShownWhileTheyLie) {
+  EXPECT_EQ(testsupport::drawnOnCloseUps(*pkg, "Level11", "nb_obj", CLOSE_UPS), lyingBeside());
+}
+
 TEST_F(Level11Art, EachRingButtonBearsTheWayItsRingTurns) {
   const auto* board = pkg->symbol("Puz65");
   ASSERT_NE(board, nullptr);

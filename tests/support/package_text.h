@@ -96,6 +96,19 @@ inline std::vector<int> tapButtons(const std::string& answer) {
   return buttons;
 }
 
+// {close-up, item} of the items the timeline `symbol` draws as `<prefix><item>` on zoom1 ..
+// zoom<zooms>, in that order: what a level's close-ups draw lying on their neighbours.
+inline std::vector<std::pair<int, int>> drawnOnCloseUps(const platform::PackageDef& pkg,
+                                                        const std::string& symbol, const std::string& prefix,
+                                                        int zooms) {
+  std::vector<std::pair<int, int>> drawn;
+  for (int z = 1; z <= zooms; ++z)
+    for (const auto* p : placementsOnLabel(pkg, symbol, "zoom" + std::to_string(z)))
+      if (p->symbol == "Item" && p->name.rfind(prefix, 0) == 0)
+        drawn.push_back({z, std::stoi(p->name.substr(prefix.size()))});
+  return drawn;
+}
+
 // The hot-spots ("main3.zoom28", "zoom10.zoom61") that a scene or close-up of `rows` hides once
 // done with but the timeline `symbol` does not mark with `<spot>_spent` there: their object stays
 // drawn, so without the seal a tap that does nothing reads as one that stopped answering.

@@ -93,14 +93,7 @@ Agamecontainer11::Agamecontainer11() {
   for (const auto& [view, flag] : {std::pair{"zoom67", engine::ChallengeSet::MOVE_OFFERED},
                                    std::pair{"zoom68", engine::ChallengeSet::TIMED_OFFERED}})
     spec.afterArrival(view, [this, flag] { offerComing(flag); });
-  // A close-up's copies of the items still lying on the neighbours its picture shows (the art's
-  // nb_obj<N>) stand until each is taken from its own close-up.
-  for (int z = 1; z <= CLOSE_UPS; ++z)
-    spec.afterArrival(zoom(z), [this] {
-      for (int item = 1; item <= ITEM_COUNT; ++item)
-        if (auto copy = timeline().findQuiet(n("nb_obj", item)))
-          setVisible(copy, !sharedobj.flag(taken(item)));
-    });
+  engine::showLyingBeside(spec, *this, {.drawn = lyingBeside(), .taken = levels::taken});
   apply(std::move(spec));
   // main6's gated buttons and its barred door wait for the board's five wood pieces: a tap there
   // says so (set once the description is applied).

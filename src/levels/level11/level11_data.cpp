@@ -205,6 +205,12 @@ const std::array<DialCombination, 3>& dialCombinations() {
   return c;
 }
 
+const std::vector<std::pair<int, int>>& lyingBeside() {
+  static const std::vector<std::pair<int, int>> pairs = {{9, 13},  {21, 8},  {21, 15},
+                                                         {22, 13}, {37, 28}, {40, 27}};
+  return pairs;
+}
+
 std::vector<engine::ViewRow> viewRows() {
   static const engine::SceneHides hides = {
       {2,

@@ -71,6 +71,9 @@ const std::array<DialCombination, 3>& dialCombinations();
 
 // Entry rows of the scenes and close-ups.
 std::vector<engine::ViewRow> viewRows();
+// {close-up, item}: the items each close-up draws lying on the pedestals and niches its picture
+// shows beside its own, as `nb_obj<item>` till taken.
+const std::vector<std::pair<int, int>>& lyingBeside();
 
 // The island trap of main8: the grid (0 no tile, 99 the start cell, k the tile q<k>) and the three
 // routes the button shows, each the tile names stepped on from the start cell.

@@ -73,14 +73,14 @@ Agamecontainer18::Agamecontainer18() {
   spec.strip.onLanded = [this](int item, const std::string&) {
     if (item == STICK_A || item == STICK_B) endOnBothSticks(*this);
   };
-  // A close-up draws the item lying on the neighbour at its edge till that item is taken, with
-  // the spot over it that leads into the close-up it is taken in.
-  for (auto [z, item] : lyingBeside())
-    spec.afterArrival(n("zoom", z), [this, item] {
-      const bool lying = !sharedobj.flag(objTaken(item));
-      setVisible(need(n("obj", item)), lying);
-      setVisible(need(n("zoom", closeUpLyingIn(item))), lying);
-    });
+  // A close-up draws the item lying on the neighbour at its edge till that item is taken, under its
+  // own name, with the spot over it that leads into the close-up it is taken in.
+  engine::showLyingBeside(spec, *this,
+                          {.drawn = lyingBeside(),
+                           .lying = lyingIn(),
+                           .taken = objTaken,
+                           .path = [](int item) { return n("obj", item); },
+                           .spots = true});
   // A board's own object in its room takes no way in (the board is played through its gate): a
   // tap on it shows `idle<N>_waiting`, which says where it is played.
   for (int z : boardsInRooms())
