@@ -6700,9 +6700,10 @@ class RenderedClips:
                 half = size * k / 2
                 cx = box[0] + (x + half - ox) / ow * box[2]
                 cy = box[1] + (y + half - oy) / oh * box[3]
-                ix, iy, side = cx - size * ks / 2, cy - size * ks / 2, size * ks
-                if area[0] <= ix and ix + side <= area[2] and area[1] <= iy and iy + side <= area[3]:
-                    found.append((m, name, item, round(ix), round(iy), ks))
+                # Its place as written, whole pixels: one a fraction of a pixel over the edge stands whole.
+                ix, iy, side = round(cx - size * ks / 2), round(cy - size * ks / 2), size * ks
+                if area[0] <= ix and ix + side <= area[2] + 0.5 and area[1] <= iy and iy + side <= area[3] + 0.5:
+                    found.append((m, name, item, ix, iy, ks))
         for m, name, item, x, y, ks in found:
             self.w(f"    place {name} Item frame={item} stop x={x} y={y} sx={ks} sy={ks} noinput")
             if spot:

@@ -1120,6 +1120,16 @@ def beside(box, wide, high):
     return round(bx), round(max(48, min(y + bh - high, 414 - high)))
 
 
+def lying_up_close(z):
+    """[(x, y)] of the top left corners of the items lying on close-up z's object there, 70 px apart."""
+    x, y = R.stage(z, 0.0, items_z(z))
+    return [(x - 22 + 70 * i, y - 22) for i in range(len(PICKS[z]))]
+
+
+# What lies on a neighbour a close-up shows, drawn on it there until taken (the level's close-up
+# rows hide each then): Room 6's coins stood in their niche up close and were missing from it on
+# the next niche's close-up.
+LYING_UP_CLOSE = {z: [(f"nb_obj{f}", f, x, y, 1) for f, (x, y) in zip(PICKS[z], lying_up_close(z))] for z in PICKS}
 for z in range(1, 71):
     label = f"zoom{z}"
     w(f"  frame {label}")
@@ -1127,6 +1137,7 @@ for z in range(1, 71):
     R.neighbour_copies(label, BESIDE[z], sym="Puz{}Nb")
     for line in FRONTS.get(z, []):
         w(line)
+    R.lying_beside(z, LYING_UP_CLOSE, 44)
     box = R.box(z) if label in PROP else None
     level_art.button(w, "downbtn2", 20, 424, 70, 46, "Back", "", BTN)
     if z in HINTS:
@@ -1148,9 +1159,8 @@ for z in range(1, 71):
             w(f"    text about x={x0} y={cy + 78} w=300 h=24 size=14 colour=#F4E6C0 align=center noinput \"{text}\"")
     if z in PICKS:
         # The item lies on its object's face.
-        x, y = R.stage(z, 0.0, items_z(z))
-        for i, f in enumerate(PICKS[z]):
-            w(f"    place obj{f} Item frame={f} stop x={x - 22 + 70 * i} y={y - 22}")
+        for f, (x, y) in zip(PICKS[z], lying_up_close(z)):
+            w(f"    place obj{f} Item frame={f} stop x={x} y={y}")
     if z in PUZ:
         R.place(z, label, f"puz{z}", f"Puz{z}")
     if z in PAIR_SIGN and box:

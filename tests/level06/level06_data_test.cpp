@@ -14,6 +14,7 @@
 #include "support/clue_room.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
+#include "support/package_text.h"
 
 namespace level06test {
 namespace {
@@ -100,6 +101,14 @@ TEST(Level06Data, TheSleepingMazeNamesTheRoomOfThePaperThatWakesIt) {
   const auto faults =
       testsupport::sleepingBoardSignFaults(controller, *pkg, "Level6", testsupport::ClueRooms(controller));
   EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+}
+
+// The items the close-ups draw lying on their neighbours are those the controller shows only while
+// they lie (lyingBeside): one drawn and never hidden would stay after it was taken.
+TEST(Level06Data, TheItemsDrawnOnANeighbourAreThoseShownWhileTheyLie) {
+  auto pkg = testsupport::levelPackage("level06/Cryptwork6.pkg");
+  ASSERT_TRUE(pkg);
+  EXPECT_EQ(testsupport::drawnOnCloseUps(*pkg, "Level6", "nb_obj", 70), lyingBeside());
 }
 
 TEST(Level06Data, TheWaysBetweenViewsAreTheLevelsOwn) {

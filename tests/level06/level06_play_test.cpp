@@ -13,8 +13,10 @@
 
 #include "levels/level06/agamecontainer6.h"
 #include "levels/level06/level06_data.h"
+#include "levels/level_names.h"
 #include "support/level_smoke.h"
 #include "support/level_test.h"
+#include "support/lying_beside.h"
 #include "support/shell_support.h"
 
 namespace level06test {
@@ -128,6 +130,22 @@ tap ${L}.puz45.q16
 wait-until ${L}.puz45 frame 10 within 3000
 )"));
   EXPECT_TRUE(save().flag("puzzlesolved44"));
+}
+
+// A close-up draws what still lies on the neighbours its picture shows, and their bare objects
+// once it is taken: a first-time player saw Room 6's coins missing from a niche on the next
+// niche's close-up while they lay there.
+TEST_F(Level06Test, ACloseUpDrawsWhatStillLiesOnTheNeighboursItShows) {
+  EXPECT_TRUE(testsupport::drawnWhileLying(
+      {{"zoom20", 19}, {"zoom22", 19}, {"zoom22", 21}, {"zoom25", 21}, {"zoom6", 5}, {"zoom61", 3}},
+      [this](const std::string& label) { go(label); }, [this](const std::string& s) { return run(s); },
+      [this](int item, bool set) { save().set(levels::taken(item), set); }));
+  // Taken up close: the niche beside shows it gone, and the other coin still there.
+  go("zoom21");
+  ASSERT_TRUE(run("settle\ntap ${L}.obj19\nsettle"));
+  ASSERT_TRUE(save().flag(levels::taken(19)));
+  go("zoom22");
+  EXPECT_TRUE(run("settle\nexpect ${L}.nb_obj19 visible no\nexpect ${L}.nb_obj21 seen yes"));
 }
 
 // The block maze asleep until its clue paper is opened says what wakes it, its controls hidden; the

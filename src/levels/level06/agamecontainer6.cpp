@@ -42,6 +42,7 @@ Agamecontainer6::Agamecontainer6() {
       };
   buildSkippables(spec);
   buildLabels(spec);
+  engine::showLyingBeside(spec, *this, {.drawn = lyingBeside(), .taken = levels::taken});
   apply(std::move(spec));
 }
 

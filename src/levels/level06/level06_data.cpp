@@ -274,6 +274,13 @@ std::vector<engine::ViewRow> viewRows() {
   return rows;
 }
 
+const std::vector<std::pair<int, int>>& lyingBeside() {
+  static const std::vector<std::pair<int, int>> pairs = {
+      {1, 3},   {6, 5},   {11, 9},  {20, 19}, {21, 17}, {21, 20}, {22, 19}, {22, 21}, {23, 20},
+      {25, 21}, {28, 24}, {34, 30}, {35, 29}, {43, 36}, {51, 40}, {61, 3},  {66, 30}};
+  return pairs;
+}
+
 std::vector<engine::arms::HazardCycle> platformCycles(int trap, const std::string& clip) {
   // Waits on frame 1, hold on frame 15 (0: none), wait after the last frame (0: none).
   struct Timing {

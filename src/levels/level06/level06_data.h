@@ -58,6 +58,9 @@ extern const char* const SYMBOLS_SEEN;  // puzzlesolved29 .. 32
 
 // Entry rows of the scenes and close-ups.
 std::vector<engine::ViewRow> viewRows();
+// {close-up, item}: the items each close-up draws lying on the neighbours its picture shows, as
+// `nb_obj<item>` till taken (Room 6's coins in the niches beside each other).
+const std::vector<std::pair<int, int>>& lyingBeside();
 
 // The platform-jump traps: the button due at each press (1-based count).
 inline constexpr std::array<int, 7> TRAP_ORDER = {1, 1, 2, 1, 2, 1, 2};
