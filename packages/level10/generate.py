@@ -1256,6 +1256,17 @@ def lying_at(z, view, k):
     return round(x - 23 * k), round(y - 23 * k)
 
 
+def lying_k(z):
+    """The size of the item lying on close-up z's object up close: larger on a wider object."""
+    return round(min(2.0, max(1.0, R.box(z)[2] / 160)), 2)
+
+
+# The items lying on each close-up's object where its own close-up draws them: what the close-ups
+# showing that object at their edge draw on it (R.lying_beside).
+LYING_UP_CLOSE = {z: [(f"nb_obj{f}", f, *lying_at(z, f"zoom{z}", lying_k(z)), lying_k(z))]
+                  for z, f in LYING.items() if f"zoom{z}" in ART}
+
+
 def spots_of(room):
     """The close-ups whose hot-spots `room` draws: the boards behind the gates are entered through
     their gates alone, whose copies carry their hot-spots."""
@@ -1413,6 +1424,10 @@ for z in range(1, 74):
     if view in ART:
         level_art.render_background(w, view, f"art_{view}")
         R.neighbour_copies(view, BESIDE.get(z, []), prefix="puzz", sym="Puz{}Nb")
+        # What lies on a neighbour, drawn there until taken (the level's code hides it then): Room
+        # 5's niches and Room 7's pedestals stood bare beside the one looked at while their items
+        # still lay on them.
+        R.lying_beside(z, LYING_UP_CLOSE, 46)
         box = R.box(z)
     for line in head[1:]:
         w(line)
@@ -1427,7 +1442,7 @@ for z in range(1, 74):
         level_art.room_sign(w, SIGN_OF[view], sx, sy, sd)
     if bare:
         # What the item lies on, seen close, the item on it.
-        k = round(min(2.0, max(1.0, box[2] / 160)), 2)
+        k = lying_k(z)
         ix, iy = lying_at(z, view, k)
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={ix} y={iy} sx={k} sy={k}")
     if z in CLUES:

@@ -133,6 +133,14 @@ TEST(Level10Data, TheSleepingBlockBoardNamesTheRoomOfTheScrollThatWakesIt) {
   EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
+// The items the close-ups draw lying on their neighbours are those the controller shows only while
+// they lie (lyingBeside): one drawn and never hidden would stay after it was taken.
+TEST(Level10Data, TheItemsDrawnOnANeighbourAreThoseShownWhileTheyLie) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  EXPECT_EQ(testsupport::drawnOnCloseUps(*pkg, "Level10", "nb_obj", 73), lyingBeside());
+}
+
 // Every hot-spot a room hides once done with keeps its object drawn under a spent seal.
 TEST(Level10Data, EveryHotSpotARoomHidesIsSealedAsDone) {
   auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "levels/level10/agamecontainer10.h"
+#include "levels/level_names.h"
+#include "support/lying_beside.h"
 #include "support/package_text.h"
 #include "support/served_game.h"
 
@@ -35,6 +37,18 @@ class Level10Play : public ::testing::Test {
   }
   testsupport::ServedGame g;
 };
+
+// A close-up draws what still lies on the neighbours its picture shows, and their bare objects
+// once it is taken: Room 5's niches and Room 7's pedestals stood bare beside the one looked at
+// while their items lay there.
+TEST_F(Level10Play, ACloseUpDrawsWhatStillLiesOnTheNeighboursItShows) {
+  EXPECT_TRUE(testsupport::drawnWhileLying(
+      {{"zoom50", 29}, {"zoom53", 30}, {"zoom53", 32}, {"zoom69", 38}, {"zoom22", 8}, {"zoom2", 1}},
+      [this](const std::string& label) { go(label); }, [this](const std::string& s) { return run(s); },
+      [this](int item, bool set) {
+        g.app->runtime().dispatch([&] { save().set(levels::objTaken(item), set); });
+      }));
+}
 
 // The block board asleep until the scroll is opened says what wakes it, its controls hidden; the
 // scroll opened in its view wakes it, and the sign is gone with the controls back.

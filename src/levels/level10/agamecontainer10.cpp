@@ -137,6 +137,7 @@ Agamecontainer10::Agamecontainer10() {
         },
         this);
   };
+  engine::showLyingBeside(spec, *this, {.drawn = lyingBeside(), .taken = objTaken});
   apply(std::move(spec));
   views().waitUntilFlag("main1", DOOR_PLACE, "i17_hit");
   // Room 5's ball board is entered from the ring above it alone: until it is solved a tap on the

@@ -145,6 +145,13 @@ const std::vector<std::pair<int, int>>& lyingItems() {
   return v;
 }
 
+const std::vector<std::pair<int, int>>& lyingBeside() {
+  static const std::vector<std::pair<int, int>> v = {
+      {2, 1},   {16, 13}, {22, 8},  {24, 12}, {48, 28}, {50, 29}, {51, 28}, {52, 31}, {53, 30},
+      {53, 32}, {54, 31}, {68, 39}, {69, 38}, {69, 40}, {70, 39}, {70, 41}, {71, 40}};
+  return v;
+}
+
 std::vector<engine::arms::HazardCycle> stoneCycles() {
   constexpr int PAUSE_FRAME = 15;
   std::vector<engine::arms::HazardCycle> out;

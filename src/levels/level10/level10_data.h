@@ -45,6 +45,9 @@ const std::vector<TapRow>& tapRows();
 const std::vector<int>& clueViews();
 // Items lying in view on a close-up: close-up -> item.
 const std::vector<std::pair<int, int>>& lyingItems();
+// {close-up, item}: the items each close-up draws lying on the neighbours its picture shows, as
+// `nb_obj<item>` till taken (Room 5's niches and Room 7's pedestals side by side).
+const std::vector<std::pair<int, int>>& lyingBeside();
 
 // Entry rows of the scenes and close-ups (maze rooms and caves included).
 std::vector<engine::ViewRow> viewRows();
