@@ -1018,12 +1018,11 @@ def more_games(w):
 
 
 def screen_symbols(w):
-    """The caption, the translated buttons, the more-games button and the holder, in the plain look
+    """The caption, the translated button, the more-games button and the holder, in the plain look
     of levels 1 and 2."""
     w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
     w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A "
       "line=#F0D080 linewidth=1")
-    w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
     more_games(w)
     w("symbol Holder autoplay=no")
 
@@ -1923,15 +1922,8 @@ def play_symbols(w, frames, hints, btn, slots=37, small_buttons=True):
           "shade=#241B12 line=#C9A04A linewidth=2")
         w("  place mcTranslationText Caption x=60 y=150 noinput")
     inventory(w, frames, slots=slots, item=46, item_alpha="0.25")
-    w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C "
-      "line=#F0D080 linewidth=1")
-    w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")
-    # The video button's word is written on its face, not on a plate that reads as a second button.
-    w("symbol VideoWord languages autoplay=no shape=rect w=92 h=30 fill=#7A2E2E alpha=0")
-    w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
-      "line=#F0D080 linewidth=1")
-    w("  shape _ poly x=38 y=8 points=0,0;24,13;0,26 fill=#F4E6C0 noinput")
-    w("  place txt VideoWord x=4 y=38")
+    hint_button(w, size=44, face=HINT_GOLD_DISC)
+    video_button(w)
 
 
 # ---- Rooms in perspective: the scene is a room seen from its open side. The back wall stands
@@ -2669,7 +2661,6 @@ def parchment_symbols(w, hints, btn):
     w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
     w("symbol Subtitle languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.6")
     w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 " + btn.replace(" colour=#FFF4D8 bold", ""))
-    w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
     more_games(w)
     w("symbol Holder autoplay=no")
     title_word(w)
@@ -2815,23 +2806,39 @@ def package_notes(w, text):
         w("# " + line)
 
 
-def hint_button(w, head, name="Hint"):
-    """The hint button as a gold disc bearing its "?" (`head`: the symbol's class or tag; `name`
-    the symbol's, for a level's marked hint buttons): a bare disc on a dark base read as a lamp of
-    the room and was never pressed."""
-    w(f"symbol {name} {head} autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C "
-      "linewidth=2")
-    w("  text q x=0 y=8 w=40 h=24 size=18 bold align=center colour=#2B2116 noinput \"?\"")
+# The hint button's faces: the bright disc of the plain levels, the gold-rimmed disc of the hall
+# levels and the square plate of the plate levels (10 and 11).
+HINT_DISC = "shape=ellipse fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2"
+HINT_GOLD_DISC = "shape=ellipse fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=1"
+HINT_PLATE = "shape=rect radius=8 fill=#D8AE48 line=#F0D080 linewidth=1"
+
+
+def hint_button(w, head="tag=HintButton", name="Hint", *, size=40, face=HINT_DISC):
+    """The hint button, `size` across, its `face` (its shape first) bearing a large "?" in its
+    middle (`head`: the symbol's class or tag; `name` the symbol's, for a level's marked hint
+    buttons): a bare disc on a dark base read as a lamp of the room and was never pressed."""
+    shape, _, look = face.partition(" ")
+    w(f"symbol {name} {head} autoplay=no {shape} w={size} h={size} {look}")
+    w(f"  text q x=0 y={(size - 24) // 2} w={size} h=24 size=18 bold align=center colour=#2B2116 noinput \"?\"")
+
+
+def video_button(w, head="tag=VideoButton", *, width=100):
+    """The puzzle-video button: a dark screen `width` across bearing a large play mark over its
+    caption `txt` (VideoWord, written on the face: on a plate of its own it read as a second
+    button), `head` the symbol's class or tag. A face without the mark read as an empty panel."""
+    # The word takes the face's whole width: the longest ("Видеоподсказка") needs 87 px.
+    w(f"symbol VideoWord languages autoplay=no shape=rect w={width} h=30 fill=#7A2E2E alpha=0")
+    w(f"symbol Video {head} autoplay=no shape=rect w={width} h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
+      "line=#F0D080 linewidth=1")
+    w(f"  shape _ poly x={width // 2 - 12} y=8 points=0,0;24,13;0,26 fill=#F4E6C0 noinput")
+    w("  place txt VideoWord x=0 y=38")
 
 
 def plate_buttons(w, stones=True):
-    """The hint, video and tap buttons as square gold-rimmed plates; a tap button lights on frame 2.
-    Without `stones`, no tap button: the level draws stone_button's."""
-    w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 radius=8 fill=#D8AE48 line=#F0D080 linewidth=1")
-    w("  text q x=0 y=8 w=40 align=center colour=#2B2116 bold noinput \"?\"")
-    w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
-      "line=#F0D080 linewidth=1")
-    w("  place txt SmallLang x=5 y=38")
+    """The hint and tap buttons as square gold-rimmed plates, and the video button; a tap button
+    lights on frame 2. Without `stones`, no tap button: the level draws stone_button's."""
+    hint_button(w, face=HINT_PLATE)
+    video_button(w)
     if not stones:
         return
     w("symbol Two frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#8C8170 shade=#4A4136 line=#2E2820 "

@@ -494,10 +494,7 @@ level_art.item_frames(w, "Flyer", "shape=rect w=50 h=50 radius=6 fill=#2B2116 al
 level_art.item_frames(w, "Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", 2, **frames)
 # The hint button bears its "?", as level 2's does.
 level_art.hint_button(w, "tag=HintButton")
-w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
-  "line=#F0D080 linewidth=1")
-w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
-w("  place txt SmallLang x=0 y=38")
+level_art.video_button(w, width=90)
 w("symbol HitBox autoplay=no shape=rect w=40 h=40 fill=#FFFFFF alpha=0")
 level_art.stone_button(w)
 w("# A lamp: frame 1 dark, frame 2 lit.")

@@ -110,11 +110,7 @@ level_art.item_frames(w, "Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.1
 # The hint button bears its "?", as every level's does: a bare gold disc on a dark base read as a
 # lamp of the room, and was never pressed.
 level_art.hint_button(w, "class=playcopy_466")
-w("# Watch a video for the solution: a screen with a play sign; its caption inside.")
-w("symbol Video class=Symbol2copy2_612 autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
-  "line=#F0D080 linewidth=1")
-w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
-w("  place txt SmallLang x=0 y=38")
+level_art.video_button(w, "class=Symbol2copy2_612", width=90)
 w("# The level's own words: its title and the note's saying (their texts in the caption table).")
 level_art.title_word(w)
 level_art.word_symbol(w, "NoteWord", 200, 30, level_art.ON_PAPER)

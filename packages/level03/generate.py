@@ -84,7 +84,6 @@ sound pr3end tone=260 ms=1500 volume=0.6
 
 symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#3A2E22 shade=#241B12
 symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
-symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
 symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
   shape _ rect x=12 y=9 w=10 h=12 radius=2 fill=#D8AE48 noinput
   shape _ rect x=25 y=9 w=10 h=12 radius=2 fill=#2E9C74 noinput
@@ -430,10 +429,8 @@ level_art.item_frames(w, "Item", "shape=ellipse w=60 h=44 fill=#F0CC60 alpha=0.1
                       **frames)
 # The hint button bears its "?" (the kit's): a bare orange disc read as a gem of the room.
 level_art.hint_button(w, "tag=HintButton")
+level_art.video_button(w, width=90)
 lines("""\
-symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=40 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
-  shape _ poly x=0 y=0 points=38,10;56,20;38,30 fill=#FFF4D8 noinput
-  place txt SmallLang x=0 y=44 overlaps
 symbol Two frames=2 autoplay=no shape=rect w=44 h=44 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2
   shape _ rect x=8 y=8 w=28 h=28 radius=4 fill=#5A5044 span=1..1
   shape _ rect x=8 y=8 w=28 h=28 radius=4 fill=#2E9C74 span=2..2

@@ -391,12 +391,8 @@ for z, seen in ((5, (3, 11)), (17, (16, 36))):
                               for t, r in zip(CLUES_IN, caption_blocks.ROOM)]
     TWO_ROOMS[f"zoom{z}"] = sym
 level_art.inventory(w, item_frames)
-w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 fill=#FFD040")
-w("  text q x=0 y=10 w=40 align=center colour=#202020 noinput \"?\"")
-w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
-# A play sign over the caption, as the other levels' video buttons show.
-w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
-w("  place txt SmallLang x=0 y=38")
+level_art.hint_button(w, face="shape=rect fill=#FFD040")
+level_art.video_button(w, width=90)
 w("symbol Two frames=2 autoplay=no frametext=number shape=rect w=44 h=44 fill=#6080A0")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#E0C040")
 # The hollow a socket sits in, drawn under it so that an empty socket shows where its piece goes.

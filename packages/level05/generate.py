@@ -106,9 +106,7 @@ item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NIT
 level_art.inventory(w, item_frames, slots=34, item=46)
 # The hint button bears its "?": a bare disc on a dark base read as a lamp of the room.
 level_art.hint_button(w, "tag=HintButton")
-w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
-w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
-w("  place txt SmallLang x=0 y=38")
+level_art.video_button(w, width=90)
 # A stone button: frame 1 up, frame 2 pressed in.
 w("symbol Two frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
 w("  shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput on=1")

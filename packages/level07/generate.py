@@ -117,7 +117,6 @@ level_art.package_head(w, 7,
                        ICON, ["bgloop tone=185 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
-w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
 level_art.more_games(w)
 level_art.open_looks(w)
 w("symbol Holder autoplay=no")
@@ -131,9 +130,7 @@ HINT_PICS(w)
 level_art.inventory(w, item_frames, slot=50, icon_x=2)
 # The hint button bears its "?": a bare disc on a dark base read as a lamp of the room.
 level_art.hint_button(w, "tag=HintButton")
-w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
-w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
-w("  place txt SmallLang x=0 y=38")
+level_art.video_button(w, width=90)
 # A carved stone button: frame 1 up, frame 2 pressed in.
 w("symbol Stone frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
 w("  frame 2")

@@ -118,7 +118,6 @@ level_art.package_uses(w, 9, "StDoorway "
                               "voice9 tone=240 ms=3000 volume=0.5"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
-w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 level_art.more_games(w)
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
@@ -173,11 +172,9 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, {k: c.strip() for k, c in CAP
                                              overrides=HINT_OVERRIDES, marks=MARKS)
 HINT_PICS(w)
 level_art.inventory(w, item_frames, slots=34)
-w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
-w("  text q x=0 y=8 w=40 align=center bold colour=#2B2116 noinput \"?\"")
+level_art.hint_button(w, face="shape=ellipse fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 # The shipped packages carry their video buttons by class.
-w("symbol Video class=Symbol2copy5_611 autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
-w("  place txt SmallLang x=0 y=38")
+level_art.video_button(w, "class=Symbol2copy5_611", width=90)
 w("symbol Two frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
 w("  frame 2")
 # Lit, the whole stone glows with a white rim: a press shows it for only a fifth of a second.

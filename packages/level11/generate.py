@@ -250,7 +250,6 @@ level_art.package_uses(w, 11, "StIconCoin StIconScroll StIconSymbol StIconGem St
                               ["bgloop tone=224 ms=2000 volume=0.3", "voice11 tone=250 ms=3000 volume=0.5"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
-w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("symbol Subtitle languages autoplay=no shape=rect w=420 h=30 radius=6 fill=#2B2116 alpha=0.7")
 level_art.more_games(w)
 w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")

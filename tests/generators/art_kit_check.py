@@ -26,6 +26,20 @@ def run(argv, doc, name, body, extra=0):
     return 1 if failures else 0
 
 
+def symbols(text):
+    """{symbol name: [its lines]} of a package's text."""
+    out, cur = {}, None
+    for line in text.split("\n"):
+        if line.startswith("symbol "):
+            cur = line.split()[1]
+            out[cur] = [line]
+        elif cur and line.startswith("  "):
+            out[cur].append(line)
+        else:
+            cur = None
+    return out
+
+
 def level_packages(repo, names):
     """(level, lines) of each committed package of the levels `names` (folders under packages/)."""
     for name in names:

@@ -22,21 +22,9 @@ import re
 import subprocess
 import sys
 
+from art_kit_check import symbols
+
 QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
-
-
-def symbols(text):
-    """{symbol name: [its lines]} of a package's text."""
-    out, cur = {}, None
-    for line in text.split("\n"):
-        if line.startswith("symbol "):
-            cur = line.split()[1]
-            out[cur] = [line]
-        elif cur and line.startswith("  "):
-            out[cur].append(line)
-        else:
-            cur = None
-    return out
 
 
 def captions(text):

@@ -194,6 +194,34 @@ TEST_F(Glyphs, EveryShippedTextIsSetAsTheTextLibrarySetsIt) {
   }
 }
 
+// Lines of one text reach above the ascent by different heights (a fallback face whose ascent is
+// tight, Arabic letters with their marks, the signs "◀" and "▶"): each line is lowered by its own
+// reach only, as the text library sets them, and not by the tallest line's.
+TEST_F(Glyphs, EachWrappedLineIsLoweredByItsOwnReachOnly) {
+  Canvas store(renderer), library(renderer);
+  library.setLibraryText(true);
+  const std::string texts[] = {
+      "كل سهم يحرك الكرات بالدور (الحمراء، الزرقاء، الخضراء، الصفراء، البيضاء) خطوة على خطوطها. تبقى "
+      "الكرة إن كان طريقها مشغولًا، وتدخل مكانًا تركته للتو كرة قبلها. الكرة في حلقتها تبقى فيها.",
+      "اصعد: انقر ◀ و▶ بالتناوب بسرعة، قبل أن يتدحرج حجر.",
+      "بسرعة، قبل أن يتدحرج\nحجر.",
+  };
+  auto picture = [&](Canvas& c, const std::string& text, double size, Canvas::Align align) {
+    c.clear(0);
+    c.drawText(text, size, 0xFFEEDD, 1, align, 240, 120, {});
+    return pixels();
+  };
+  for (const std::string& text : texts)
+    for (double size : {13.0, 17.0, 21.0})
+      for (Canvas::Align align : {Canvas::Align::Right, Canvas::Align::Center}) {
+        const auto a = store.layoutText(text, size, align, 240, 120, {});
+        ASSERT_GT(a.lines.size(), 1u) << text << " at " << size;
+        EXPECT_EQ(a.lines, library.layoutText(text, size, align, 240, 120, {}).lines);
+        EXPECT_TRUE(picture(store, text, size, align) == picture(library, text, size, align))
+            << "\"" << text << "\" at " << size << " aligned " << int(align);
+      }
+}
+
 // A window resized again and again asks for ever new sizes: the store keeps a budget of them, the
 // least recently used going first, and a size it dropped is set again as it was.
 TEST_F(Glyphs, TheStoreKeepsABudgetOfSizesAndSetsADroppedOneAgain) {

@@ -244,20 +244,20 @@ SDL_Surface* GlyphStore::render(int face, int px, const std::string& utf8, uint3
   }
   const Metrics& m = s->metrics;
   // Each line's height is grown where a glyph reaches past it, and the lines are as tall as the
-  // tallest.
-  int top = 0, tallest = m.height;
-  for (const Line& line : lines) {
-    int lineTop = 0, lineBottom = m.height;
-    for (const Placed& p : line.glyphs) {
+  // tallest; each line is lowered by its own reach above the ascent only, so a line with a tall
+  // glyph does not push the others down.
+  std::vector<int> tops(lines.size(), 0);
+  int tallest = m.height;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    int lineBottom = m.height;
+    for (const Placed& p : lines[k].glyphs) {
       const int y = m.ascent + p.y - p.glyph->top;
-      lineTop = std::min(lineTop, y);
+      tops[k] = std::min(tops[k], y);
       lineBottom = std::max(lineBottom, y + p.glyph->rows);
     }
-    top = std::min(top, lineTop);
-    tallest = std::max(tallest, lineBottom - lineTop);
+    tallest = std::max(tallest, lineBottom - tops[k]);
   }
-  const int bottom = top + tallest + int(lines.size() - 1) * m.lineSkip;
-  const int h = bottom - top;
+  const int h = tallest + int(lines.size() - 1) * m.lineSkip;
   if (w <= 0 || h <= 0) return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
@@ -272,7 +272,7 @@ SDL_Surface* GlyphStore::render(int face, int px, const std::string& utf8, uint3
     long shift = 0;
     if (align == 1) shift = long(w / 2 - lw / 2) * 64;  // each half cut to whole pixels
     if (align == 2) shift = long(w - lw) * 64;
-    const int y0 = int(k) * m.lineSkip + m.ascent - top;
+    const int y0 = int(k) * m.lineSkip + m.ascent - tops[k];
     for (const Placed& p : line.glyphs) {
       const Glyph& g = *p.glyph;
       for (int gy = 0; gy < g.rows; ++gy) {
