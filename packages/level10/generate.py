@@ -587,17 +587,24 @@ def clue_64():
 
 
 def clue_maze():
-    # The way down: a line of thirteen rooms to the way out.
-    pts = [(40 + 30 * (i % 7) if (i // 7) % 2 == 0 else 220 - 30 * (i % 7), 50 + 50 * (i // 7)) for i in range(13)]
+    # The way down: in every room the last way on the right leads on (a row of ways, its last lit),
+    # through a line of thirteen rooms, each left by its right side, to the way out.
+    for e in range(5):
+        lit = "#F2A33A" if e == 4 else INK
+        w(f"  shape _ poly x={52 + 34 * e} y=26 points=0,28;0,8;6,2;16,0;26,2;32,8;32,28 fill={lit} "
+          f"line={INK} linewidth=1 noinput on=10")
+    w(f"  shape _ poly x=194 y=58 points=6,0;12,8;8,8;8,16;4,16;4,8;0,8 fill={INK} noinput on=10")
+    pts = [(40 + 30 * (i % 7) if (i // 7) % 2 == 0 else 220 - 30 * (i % 7), 92 + 32 * (i // 7)) for i in range(13)]
     for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
         level_art.road(w, x1 + 6, y1 + 6, x2 + 6, y2 + 6, 3, INK, extra=" on=10")
     for x, y in pts:
         w(f"  shape _ rect x={x} y={y} w=12 h=12 fill=#E9DCB5 line={INK} linewidth=2 noinput on=10")
-    w(f"  shape _ poly x=24 y=112 points=0,30;0,10;10,0;20,10;20,30 fill={INK} noinput on=10")
+        w(f"  shape _ rect x={x + 8} y={y + 2} w=3 h=8 fill=#F2A33A noinput on=10")
+    w(f"  shape _ poly x=30 y=118 points=0,30;0,10;10,0;20,10;20,30 fill={INK} noinput on=10")
 
 
-def scroll(sym, clue):
-    w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no {TABLE}")
+def scroll(sym, clue, table=TABLE):
+    w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no {table}")
     # Rolled and tied.
     w("  shape _ rect x=40 y=66 w=180 h=38 radius=18 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2 noinput span=1..9")
     for x in (30, 214):
@@ -627,7 +634,7 @@ def teeth(sym):
 
 
 CODE40 = level_art.signs_apart(" ".join(map(str, ANSWERS[40])))
-for i, clue in {1: clue_wheel, 3: clue_34, 5: clue_47, 7: clue_64, 8: clue_maze}.items():
+for i, clue in {1: clue_wheel, 3: clue_34, 5: clue_47, 7: clue_64}.items():
     scroll(f"InClue{i}", clue)
 teeth("InClue9")
 
@@ -775,6 +782,11 @@ for line in MAN:
     w(line)
 w("  shape hit rect x=4 y=30 w=12 h=14 fill=#F2A33A alpha=0 noinput")
 w(f"  place go_on {GO_ON[0]} x={GO_ON_AT[0] - 520} y={GO_ON_AT[1] - 120} noinput")
+# The maze's scroll, open, holds its picture until the player goes on by its arrow under the table:
+# gone into the maze 100 ms after it opened, its way was never seen.
+scroll("InClue8", clue_maze, TABLE.replace("h=170", "h=230"))
+arrow_button("go_in", 4, 178, "span=10..10 ")
+w(f"  place go_on {GO_ON[0]} x=106 y=178 noinput span=10..10")
 
 
 def item_sign(name, item, high=44, alpha="0.85"):

@@ -402,6 +402,21 @@ TEST_F(Level10Play, FollowingEachRoomsHintWalksTheMazeToItsEnd) {
   EXPECT_EQ(save().count("gtrapcount1", 0), 0);
 }
 
+// The maze's scroll, opened, holds its picture of the way through until its arrow is tapped, on the
+// first opening and on a later one: it went into the maze 100 ms after its reveal, never seen.
+TEST_F(Level10Play, TheMazeScrollShowsItsWayUntilItsArrowIsTapped) {
+  const std::string scroll = "game1.gameMc.in8_mc";
+  for (const std::string& open : {"tap " + scroll + "\n", std::string()}) {
+    go("main9");
+    go("iner8");
+    ASSERT_TRUE(run("settle\n" + open + "wait 1500\nexpect game1.gameMc label iner8\nexpect " + scroll +
+                    ".go_in visible yes\nexpect " + scroll + ".go_on seen yes\ntap " + scroll +
+                    ".go_in\nsettle\nexpect game1.gameMc label main10"))
+        << (open.empty() ? "later opening" : "first opening");
+    EXPECT_TRUE(save().flag("puzzlesolvedin8"));
+  }
+}
+
 // An object on a scene whose set of holes is full shows the items in it, not its empty holes.
 TEST_F(Level10Play, AFullSetOfHolesShowsItsItemsOnItsScene) {
   struct Case {
