@@ -356,6 +356,13 @@ def hollows(n, k):
     ki = R.item_k(n)
     if R.prop(n) == "seal":
         at = [R.centred(n, *R.hollow(i, k, FACE["seal"][0]), 44, ki) for i in range(k)]
+        # Each hollow ringed as a socket: the one the render cut under the wheel's sign (its moon,
+        # its star) read as that sign alone, and a wheel with its plain holes filled still asked for
+        # more.
+        d = round(44 * ki, 1)
+        for x, y in at:
+            w(f"  shape _ ellipse x={round(x - 4 * ki, 1)} y={round(y - 4 * ki, 1)} w={round(d + 8 * ki, 1)} "
+              f"h={round(d + 8 * ki, 1)} fill=#2B2116 alpha=0 line=#D8AE48 linewidth=3 noinput")
     else:
         step = 50 * ki
         at = [R.centred(n, 0.0, FACE[R.prop(n)][0], 44, ki) for _ in range(k)]

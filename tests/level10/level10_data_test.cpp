@@ -516,6 +516,30 @@ TEST(Level10Art, AFilledSetShowsItsItemsInItsHollowsOnTheRoom) {
   EXPECT_GE(sets, 3);
 }
 
+// Every hollow of the wheels' sets is ringed as a socket, the one cut under the wheel's sign too:
+// Room 3's moon and star wheels read as their plain holes alone, and filled they asked for more.
+TEST(Level10Art, EveryHollowOfAWheelIsRingedAsASocket) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  for (const auto& [view, clip, hollows] : {std::tuple{"zoom23", "puzz23", 3}, {"zoom28", "puzz28", 5}}) {
+    const auto on = testsupport::symbolOnLabel(*pkg, "Level10", view, clip);
+    ASSERT_FALSE(on.empty()) << view;
+    const auto* s = pkg->symbol(on);
+    ASSERT_NE(s, nullptr) << view;
+    int ringed = 0;
+    for (const auto& q : s->placements) {
+      if (q.symbol != "Item" || q.name.rfind('i', 0) != 0) continue;
+      const double cx = q.x + 1 + 22 * q.scaleX, cy = q.y + 1 + 22 * q.scaleY;
+      ringed += std::any_of(s->placements.begin(), s->placements.end(), [&](const PlacementDef& r) {
+        return r.kind == PlacementDef::Kind::Shape && r.shape.kind == platform::ShapeDef::Kind::Ellipse &&
+               r.shape.fillAlpha == 0 && r.shape.lineWidth > 0 && std::abs(r.x + r.shape.w / 2 - cx) < 2 &&
+               std::abs(r.y + r.shape.h / 2 - cy) < 2 && r.shape.w > 44 * q.scaleX;
+      });
+    }
+    EXPECT_EQ(ringed, hollows) << view;
+  }
+}
+
 // Each cave leaves its room's doorway in sight, the way back on it clear of the trap; a man who
 // falls into the river sinks out of sight there, never drawn on the room's floor below the cave.
 TEST(Level10Art, TheCavesLeaveTheirWaysBackClearAndAFallStaysInTheRiver) {
