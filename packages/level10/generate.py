@@ -1217,10 +1217,9 @@ for line in level_art.laid_lines(machine, UNITS * 0.15, high * 0.18, s_m):
 _mx, _my, _mk, _ = level_art.render_clip_at(ART["main6"]["places"]["main6_mc"])
 w(f"  place lamps_waiting {LAMPS_SIGN[0]} x={round((364 - _mx) / _mk, 1)} y={round((252 - _my) / _mk, 1)} "
   f"sx={1 / _mk:.3f} sy={1 / _mk:.3f} hidden noinput span=1..24")
-# The lamp lit, under the machine's panel as far right as the strip leaves it: on the shut door alone,
-# as the way through the opened one takes that place.
-_bh = ART["main6"]["places"]["main6_mc"][3]
-w(f"  place lamp_lit {LAMP_LIT[0]} x={round((724 - LAMP_LIT[1] - _mx) / _mk, 1)} y={round(0.56 * _bh / _mk, 1)} "
+# The lamp lit, on the wall over the niches, centred on the room: under the machine's panel it lay
+# over the door it speaks of. On the shut door alone, as the way through the opened one is shown.
+w(f"  place lamp_lit {LAMP_LIT[0]} x={round((400 - LAMP_LIT[1] / 2 - _mx) / _mk, 1)} y={round((52 - _my) / _mk, 1)} "
   f"sx={1 / _mk:.3f} sy={1 / _mk:.3f} hidden noinput span=1..24")
 w()
 level_art.spent_symbol(w)
@@ -1544,6 +1543,19 @@ for _target, _wait in sorted(TAKES.items()):
 # in Room 3 counts only once the scroll is opened too) says to open the scroll.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 10, level_art.hint_cards(SPEC, SPLIT_CARDS),
                                                   papers=True))
+# Each waiting sign stands clear of the stage's left edge, the plate of the item it names included:
+# the moon pad's, set at the edge, had that plate cut off at x 0.
+SIGN_EDGE = 8
+_lead = {}
+for _ln in out:
+    if _ln.startswith("symbol "):
+        _sym = _ln.split()[1]
+    elif _ln.startswith("  ") and not _ln.startswith("   ") and (_m := re.search(r" x=(-?[\d.]+)", _ln)):
+        _lead[_sym] = min(_lead.get(_sym, 0.0), float(_m.group(1)))
+for _i, _ln in enumerate(out):
+    _m = re.match(r"^(\s+place \S+_unarmed (\S+) x=)(-?[\d.]+)( .*)$", _ln)
+    if _m and float(_m.group(3)) + _lead.get(_m.group(2), 0.0) < SIGN_EDGE:
+        out[_i] = f"{_m.group(1)}{round(SIGN_EDGE - _lead.get(_m.group(2), 0.0))}{_m.group(4)}"
 # The moon pad of Room 6 closes onto its room 30 ms after it takes its scroll: the sign that the
 # scroll is used up shows on the room, over its floor, where a sign on the pad went unseen.
 USED_AT.append(("main6", 400))

@@ -540,6 +540,25 @@ TEST(Level10Art, EveryHollowOfAWheelIsRingedAsASocket) {
   }
 }
 
+// Every close-up's waiting sign stands clear of the stage's left edge with the plate of the item it
+// names: Room 6's moon pad's had that plate at x 0, cut off.
+TEST(Level10Art, EveryWaitingSignStandsClearOfTheLeftEdge) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  int signs = 0;
+  for (int z = 1; z <= 73; ++z)
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level10", "zoom" + std::to_string(z))) {
+      if (p->name.size() < 8 || p->name.compare(p->name.size() - 8, 8, "_unarmed") != 0) continue;
+      const auto* s = pkg->symbol(p->symbol);
+      ASSERT_NE(s, nullptr) << p->name;
+      double lead = 0;
+      for (const auto& q : s->placements) lead = std::min(lead, q.x);
+      EXPECT_GE(p->x + lead, 8) << "zoom" << z << ": " << p->name;
+      ++signs;
+    }
+  EXPECT_GT(signs, 10);
+}
+
 // Each cave leaves its room's doorway in sight, the way back on it clear of the trap; a man who
 // falls into the river sinks out of sight there, never drawn on the room's floor below the cave.
 TEST(Level10Art, TheCavesLeaveTheirWaysBackClearAndAFallStaysInTheRiver) {
