@@ -264,11 +264,14 @@ def puz(n, frames, labels, body, copybody=None, covered=True):
             native(lambda: R.opening(n, FACE[R.prop(n)][0], f"{frames}..{frames}"))
             native(lambda: spent_opening(n, FACE[R.prop(n)][0], f"{frames}..{frames}"))
         if n in OPENED:
-            # A stone plaque in the opened hollow, the code carved in it.
-            w(f"  shape _ rect x=40 y=126 w=220 h=68 radius=6 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 "
+            # A stone plaque in the opened hollow, the code carved in it as large as the plaque holds
+            # it: at 22 units "8 · 5 · 10" stood some 13 px tall on its close-up and was zoomed to.
+            code = level_art.signs_apart(OPENED[n][1])
+            size = min(36, int(236 / max(1, len(code)) / 0.6))
+            w(f"  shape _ rect x=26 y=118 w=248 h=84 radius=6 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 "
               f"noinput on={frames}")
-            w(f"  text clue x=40 y=140 w=220 h=40 size=22 bold align=center colour=#2B2116 noinput on={frames} "
-              f"\"{level_art.signs_apart(OPENED[n][1])}\"")
+            w(f"  text clue x=30 y={160 - (size + 12) // 2} w=240 h={size + 12} size={size} bold align=center "
+              f"colour=#2B2116 noinput on={frames} \"{code}\"")
         b()
         NATIVE.pop()
         SINK.pop()
@@ -559,10 +562,11 @@ def clue_34():
 
 
 def clue_47():
-    # Ten presses in order, each a small pad of four with the button of that press inked.
+    # Ten presses in order, each a small pad of four with the button of that press inked, four pads
+    # a row: five a row left the pads' buttons 7 px across, zoomed to.
     first, n = PAD[47]
     for i, q in enumerate(TAP_ANSWER[47].split("q")[1:]):
-        pad_marks(32 + 40 * (i % 5), 50 + 44 * (i // 5), {int(q)}, 7, 8, n, first)
+        pad_marks(30 + 52 * (i % 4), 32 + 40 * (i // 4), {int(q)}, 10, 11, n, first)
 
 
 def clue_wheel():
@@ -638,6 +642,8 @@ def teeth(sym):
         h = 60 if a == 2 else 30
         w(f"  shape _ poly x={34 + 22 * i} y=60 points=0,0;16,0;12,{h};4,{h} fill=#F4E6C0 shade=#C8B888 "
           f"line=#6A5336 linewidth=1 noinput on=10")
+        # What the tooth counts, under it: long and short teeth alone left the chest's 1 to 10 a guess.
+        w(f"  text _ x={30 + 22 * i} y=126 w=24 h=28 size=20 bold align=center colour=#F4E6C0 noinput on=10 \"{a}\"")
 
 
 CODE40 = level_art.signs_apart(" ".join(map(str, ANSWERS[40])))

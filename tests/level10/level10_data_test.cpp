@@ -559,6 +559,38 @@ TEST(Level10Art, EveryWaitingSignStandsClearOfTheLeftEdge) {
   EXPECT_GT(signs, 10);
 }
 
+// The codes a player reads off a close-up or an item view stand at least 18 px tall on the stage:
+// "8 · 5 · 10" on its plaque stood some 13 px and was zoomed to; the comb's teeth carry what each
+// counts under them, in the order of the nine-wheel lock's answer.
+TEST(Level10Art, TheCodesReadOnTheirViewsStandLargeEnough) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  for (const auto& [view, clip, code] :
+       {std::tuple{"zoom17", "puzz17", "8 · 5 · 10"}, {"zoom35", "puzz35", ""}}) {
+    const PlacementDef* at = nullptr;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level10", view))
+      if (p->name == clip) at = p;
+    ASSERT_NE(at, nullptr) << view;
+    const auto* text = placed(*pkg->symbol(at->symbol), "clue");
+    ASSERT_NE(text, nullptr) << view;
+    if (*code) {
+      EXPECT_EQ(text->text.text, code);
+    }
+    EXPECT_GE(text->text.size * text->scaleY * at->scaleY, 18) << view;
+  }
+  const auto* comb = pkg->symbol("InClue9");
+  ASSERT_NE(comb, nullptr);
+  std::string digits;
+  for (const auto& q : comb->placements)
+    if (q.kind == PlacementDef::Kind::Text && q.firstFrame == 10 && q.text.size >= 18) digits += q.text.text;
+  std::string answer;
+  for (const auto& row : levels::level10::lockRows())
+    if (row.n == 65)
+      for (int a : row.lock.ansarr) answer += std::to_string(a);
+  ASSERT_EQ(answer.size(), 9u);
+  EXPECT_EQ(digits, answer);
+}
+
 // Each cave leaves its room's doorway in sight, the way back on it clear of the trap; a man who
 // falls into the river sinks out of sight there, never drawn on the room's floor below the cave.
 TEST(Level10Art, TheCavesLeaveTheirWaysBackClearAndAFallStaysInTheRiver) {
