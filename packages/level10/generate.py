@@ -978,6 +978,30 @@ CHEST_WORDS = [
     "Stängd: kistan öppnas när brädet på rummets stjärnpanel är löst.",
     "Kapalı: bu sandık, odanın yıldız panosundaki tahta çözülünce açılır.",
     "Đang đóng: rương này mở khi giải xong bàn của tấm ngôi sao trong phòng này."]
+# Room 7's sphere niche (close-up 60) opens once the water panel's board is solved; shut, a tap on
+# it said nothing. The plain views of Rooms 1 and 3 (the pedestal, the sun box) hold nothing and
+# take nothing: a tap there says so (the kit's sign), where it met nothing.
+NICHE_SIGN = plain_sign("NicheWaitWords", 44)
+NICHE_WORDS = [
+    "Shut: this niche opens once the board of this room's water panel is solved.",
+    "مغلق: تُفتح هذه الكوة متى حُلّت لوحة لوح الماء في هذه الغرفة.",
+    "Lukket: nichen åbner, når brættet på rummets vandpanel er løst.",
+    "Fermée : cette niche s'ouvre une fois résolu le plateau du panneau de l'eau de la salle.",
+    "Zu: Diese Nische öffnet sich, sobald das Brett der Wassertafel dieses Raums gelöst ist.",
+    "Κλειστή: η κόγχη ανοίγει μόλις λυθεί ο πίνακας του νερού αυτού του δωματίου.",
+    "Chiusa: la nicchia si apre quando è risolta la tavola del pannello dell'acqua della sala.",
+    "閉じている：この部屋の水のパネルの盤を解くと、このくぼみが開く。",
+    "닫혀 있어요: 이 방 물 패널의 판을 풀면 이 벽감이 열려요.",
+    "Tertutup: ceruk ini terbuka apabila papan panel air bilik ini diselesaikan.",
+    "Zamknięta: nisza otworzy się, gdy plansza panelu wody tej sali zostanie rozwiązana.",
+    "Fechado: este nicho abre quando o tabuleiro do painel da água desta sala for resolvido.",
+    "Закрыта: ниша откроется, когда будет решена доска панели воды этой комнаты.",
+    "Cerrado: este nicho se abre al resolver el tablero del panel del agua de esta sala.",
+    "Stängd: nischen öppnas när brädet på rummets vattenpanel är löst.",
+    "Kapalı: bu niş, odanın su panosundaki tahta çözülünce açılır.",
+    "Đang đóng: hốc này mở khi giải xong bàn của tấm nước trong phòng này."]
+PLAIN = (30, 31)
+level_art.nothing_here_symbol(w)
 LAMPS_WORDS = [
     "Each lamp lights as something of this room is done: its star chest, its two pads, the winch. With four lit, "
     "the door takes the hammer.",
@@ -1513,6 +1537,11 @@ for z in range(1, 74):
     if z == 58:   # over the chest's middle while it shows, the chest's rim and the strip clear
         cx, cy = box[0] + box[2] / 2, box[1] + box[3] / 2
         w(f"    place puzz58_waiting {CHEST_SIGN[0]} x={round(cx - CHEST_SIGN[1] / 2)} y={round(cy)} hidden noinput")
+    if z == 60:   # over the niche's middle while it shows, as the chest's beside it
+        cx, cy = box[0] + box[2] / 2, box[1] + box[3] / 2
+        w(f"    place puzz60_waiting {NICHE_SIGN[0]} x={round(cx - NICHE_SIGN[1] / 2)} y={round(cy)} hidden noinput")
+    if z in PLAIN:
+        level_art.nothing_here(w, f"plain{z}", box)
     if z == 15:   # where the kit laid its waiting sign, this one its own
         w(f"    place puzz15_unarmed {WATER_SIGN[0]} x=240 y=94 noinput")
     if z in (3, 5):   # under the brushed face, over the Back button's row, clear of the strip
@@ -1703,6 +1732,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "ChestWaitWords": CHEST_WORDS, "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "ChestWaitWords": CHEST_WORDS, "NicheWaitWords": NICHE_WORDS, **level_art.nothing_here_words(), "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")
