@@ -393,16 +393,55 @@ WAVE_WORDS = [
 level_art.nothing_here_symbol(w)
 # Items that can be taken in two places show as gone in both once taken in either, and the save
 # keeps no word of where: the seal on such a place, by itself, read as "you used this" on a box
-# the player never opened (Room 10's, their items taken in Room 7). Its seal says only that the
-# thing is already taken (TakenWords), true wherever it was taken.
+# the player never opened (Room 10's, their items taken in Room 7), and "Already taken" over it
+# as a thing taken there. Where the other place is in a room, its seal names that room (TakenIn<N>):
+# "taken here or in Room 7" is true wherever it was taken; elsewhere it says only that the thing
+# is already taken (TakenWords).
 _HAD = [i for z, i in PICKS.items()] + [i for r in list(SPEC["puzzles"].values()) + list(SPEC["gates"].values())
                                        for i in r["rewards"]]
 TWICE = {i for i in _HAD if _HAD.count(i) > 1}
+# Where each such item is had: the close-ups that hold it (in their rooms) and how many places in all.
+HELD_AT = {}
+for _z, _i in PICKS.items():
+    HELD_AT.setdefault(_i, []).append(_z)
+for _z, _r in REWARDS.items():
+    for _i in _r:
+        HELD_AT.setdefault(_i, []).append(_z)
+
+
+def taken_elsewhere(z, held):
+    """The rooms other than close-up z's that hold its items `held`, or None where one of them is
+    also had somewhere that is no room's close-up (then the seal names no room)."""
+    if any(_HAD.count(i) != len(HELD_AT.get(i, [])) for i in held):
+        return None
+    here = level_art.room_of(SPEC, f"zoom{z}")
+    rooms = sorted({level_art.room_of(SPEC, f"zoom{o}") for i in held for o in HELD_AT[i] if o != z} - {here})
+    return tuple(rooms) or None
+
+
 TAKEN_WORDS = ("TakenWords", 120, 22)
-level_art.word_symbol(w, TAKEN_WORDS[0], *TAKEN_WORDS[1:], "radius=6 fill=#2B2116 alpha=0.85")
-w("symbol SpentTaken autoplay=no")
-w("  place _ Spent x=0 y=0 noinput")
-w(f"  place words {TAKEN_WORDS[0]} x={(level_art.SPENT_SIZE - TAKEN_WORDS[1]) // 2} y={level_art.SPENT_SIZE + 2} noinput")
+TAKEN_IN = (120, 36)   # two lines, as wide as the plain words: neighbouring seals stand close
+TAKEN_IN_TEXTS = ["Taken here or in {room}", "أُخذ من هنا أو من {room}", "Taget her eller i {room}",
+                  "Pris ici ou : {room}", "Hier oder in {room} genommen", "Πάρθηκε εδώ ή: {room}",
+                  "Preso qui o in: {room}", "ここか {room} で取得済み", "여기나 {room}에서 가져감",
+                  "Diambil di sini atau di {room}", "Zabrane tu albo: {room}", "Pego aqui ou em: {room}",
+                  "Взято здесь или: {room}", "Tomado aquí o en: {room}", "Taget här eller i {room}",
+                  "Burada ya da şurada alındı: {room}", "Đã lấy ở đây hoặc ở {room}"]
+
+
+def spent_taken(sym, words, ww, wh):
+    """A seal of a place done with, its words `words` (ww x wh) under it."""
+    level_art.word_symbol(w, words, ww, wh, "radius=6 fill=#2B2116 alpha=0.85")
+    w(f"symbol {sym} autoplay=no")
+    w("  place _ Spent x=0 y=0 noinput")
+    w(f"  place words {words} x={(level_art.SPENT_SIZE - ww) // 2} y={level_art.SPENT_SIZE + 2} noinput")
+
+
+spent_taken("SpentTaken", *TAKEN_WORDS)
+TAKEN_ROOMS = sorted({r for z in {z for zs in HELD_AT.values() for z in zs}
+                      for r in [taken_elsewhere(z, [i for i in HELD_AT if z in HELD_AT[i] and i in TWICE])] if r})
+for _rooms in TAKEN_ROOMS:
+    spent_taken(f"SpentTaken{'_'.join(map(str, _rooms))}", f"TakenIn{'_'.join(map(str, _rooms))}", *TAKEN_IN)
 TAKEN_TEXTS = ["Already taken", "أُخذ من قبل", "Allerede taget", "Déjà pris", "Schon genommen", "Έχει ήδη παρθεί",
                "Già preso", "取得済み", "이미 가져감", "Sudah diambil", "Już zabrane", "Já foi pego", "Уже взято",
                "Ya tomado", "Redan taget", "Zaten alındı", "Đã lấy rồi"]
@@ -1183,7 +1222,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             x, y, bw, bh = places[name]
             held = [PICKS[z]] if z in PICKS else REWARDS.get(z, [])
             if held and set(held) <= TWICE:
-                level_art.spent_mark(lambda ln: w(ln.replace(" Spent ", " SpentTaken ")), name, (x, y, 1), (bw, bh))
+                rooms = taken_elsewhere(z, held)
+                sym = f"SpentTaken{'_'.join(map(str, rooms))}" if rooms else "SpentTaken"
+                level_art.spent_mark(lambda ln, sym=sym: w(ln.replace(" Spent ", f" {sym} ")), name, (x, y, 1),
+                                     (bw, bh))
             else:
                 level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     for z in (z for z in zooms if z in GATED_BOARDS):   # over the copies, where it reads
@@ -1319,6 +1361,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **level_art.nothing_here_words(), "UnusedWords": UNUSED_WORDS, "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), "UnusedWords": UNUSED_WORDS, "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

@@ -543,17 +543,20 @@ TEST_F(Level19Play, ASleepingBoardShowsNoClueToggle) {
 // A place whose item can be taken in another room too shows, once the item is taken anywhere, a
 // seal that says only "Already taken": Room 10's boxes, their items taken in Room 7, read as
 // boxes the player had used. A place whose item is its own keeps the bare seal.
-TEST_F(Level19Play, ASealOverAnItemTakenElsewhereSaysOnlyThatItIsTaken) {
+TEST_F(Level19Play, ASealOverAnItemTakenElsewhereSaysOnlyWhatIsTrueOfItsPlace) {
+  // Words: "" for a bare seal. An item also had in another room names that room: "Already taken"
+  // over Room 10's boxes read as taken there by a player who had taken their tokens in Room 7.
   struct Case {
     const char* scene;
     const char* spot;
     const char* taken;
-    bool worded;
+    const char* words;
   };
-  for (const Case& c :
-       {Case{"main10", "zoom66", "obj41_taken", true}, Case{"main10", "zoom65", "obj40_taken", true},
-        Case{"main10", "zoom69", "obj43_taken", true}, Case{"main7", "zoom59", "obj42_taken", true},
-        Case{"main7", "zoom55", "obj36_taken", false}}) {
+  for (const Case& c : {Case{"main10", "zoom66", "obj41_taken", "Taken here or in Room 7"},
+                        Case{"main10", "zoom65", "obj40_taken", "Taken here or in Room 7"},
+                        Case{"main10", "zoom69", "obj43_taken", "Already taken"},
+                        Case{"main7", "zoom59", "obj42_taken", "Taken here or in Room 10"},
+                        Case{"main7", "zoom55", "obj36_taken", ""}}) {
     SCOPED_TRACE(c.spot);
     const std::string seal = std::string("${L}.") + c.spot + "_spent";
     go(c.scene);
@@ -562,9 +565,9 @@ TEST_F(Level19Play, ASealOverAnItemTakenElsewhereSaysOnlyThatItIsTaken) {
     go("main9");
     go(c.scene);
     ASSERT_TRUE(run("settle\nexpect " + seal + " seen yes"));
-    if (c.worded)
+    if (*c.words)
       EXPECT_TRUE(
-          run("expect " + seal + ".words seen yes\nexpect " + seal + ".words text \"Already taken\""));
+          run("expect " + seal + ".words seen yes\nexpect " + seal + ".words text \"" + c.words + "\""));
     else
       EXPECT_TRUE(run("expect " + seal + ".words visible no"));
   }
