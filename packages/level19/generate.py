@@ -469,6 +469,30 @@ DOOR_WORDS = (300, 30)
 # unseen behind them: main5's doorway from main3 says so as they arrive (CAME_THROUGH).
 CAME_THROUGH = ("main5_camethrough", "main5", "way.main3")
 DOOR_ROOMS = sorted(set(OPENS_ON.values()) | {CAME_THROUGH[1]})
+# The pad's solve moves the player on into main3 while they stood looking at Room 2, whose eye
+# panel (zoom76) the first player had not read yet and walked back for much later: main3's doorway
+# back to Room 2 says so as they arrive, while that panel's code is still unseen (CLUE_LEFT).
+CLUE_LEFT = ("main3_clueleft", "main3", "way.main2", 76)
+CLUE_LEFT_WORDS = [
+    "The code on the eye panel is still unseen. It is in {room}.",
+    "الرمز على لوحة العين لم يُرَ بعد. إنه في {room}.",
+    "Koden på øjepanelet er endnu ikke set. Den er i {room}.",
+    "Le code du panneau à l'œil n'a pas encore été vu. Il est ici : {room}.",
+    "Der Code auf der Augentafel ist noch ungesehen. Er ist in {room}.",
+    "Ο κωδικός στον πίνακα με το μάτι δεν έχει φανεί ακόμα. Είναι εδώ: {room}.",
+    "Il codice sul pannello dell'occhio non è ancora stato visto. È qui: {room}.",
+    "目のパネルの暗号はまだ見ていない。{room} にある。",
+    "눈 패널의 암호를 아직 보지 않았어요. {room}에 있어요.",
+    "Kod pada panel mata belum dilihat. Ia di {room}.",
+    "Kod na panelu z okiem nie był jeszcze oglądany. Jest tu: {room}.",
+    "O código do painel do olho ainda não foi visto. Ele está em: {room}.",
+    "Код на панели с глазом ещё не просмотрен. Он здесь: {room}.",
+    "El código del panel del ojo aún no se ha visto. Está en: {room}.",
+    "Koden på ögonpanelen är ännu inte sedd. Den finns i {room}.",
+    "Göz panelindeki şifreye henüz bakılmadı. Şurada: {room}.",
+    "Mã số trên bảng hình con mắt chưa được xem. Nó ở {room}."]
+CLUE_LEFT_SIZE = (300, 44)   # two lines, as the kit's longer signs
+level_art.word_symbol(w, "ClueLeftWords", *CLUE_LEFT_SIZE, "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
 for _to in DOOR_ROOMS:
     level_art.word_symbol(w, f"DoorOpens{level_art.room_of(SPEC, _to)}", *DOOR_WORDS,
                           "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
@@ -1244,6 +1268,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         bx, by, bw, bh = places[CAME_THROUGH[2]]
         w(f"    place {CAME_THROUGH[0]} DoorOpens{level_art.room_of(SPEC, label)} "
           f"x={max(4, round(bx + bw / 2 - DOOR_WORDS[0] / 2))} y={by - DOOR_WORDS[1] - 8} hidden noinput")
+    if label == CLUE_LEFT[1]:
+        bx, by, bw, bh = places[CLUE_LEFT[2]]
+        w(f"    place {CLUE_LEFT[0]} ClueLeftWords x={max(4, round(bx + bw / 2 - CLUE_LEFT_SIZE[0] / 2))} "
+          f"y={by - CLUE_LEFT_SIZE[1] - 8} hidden noinput")
     if s == 6:
         w("    place trap2 JumpTrap x=0 y=0")
     level_art.render_ways(w, room, places)
@@ -1361,6 +1389,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), "UnusedWords": UNUSED_WORDS, "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), "UnusedWords": UNUSED_WORDS, "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

@@ -499,6 +499,31 @@ INSTANTIATE_TEST_SUITE_P(Ways, Level19CameThrough, ::testing::Bool(),
                            return i.param ? "solved" : "skipped";
                          });
 
+// zoom10's pad moves the player on into main3 while they look at Room 2: arriving, the doorway back
+// there says its eye panel's code is still unseen, on that arrival alone and only while it is; the
+// first player, moved on before reading it, walked back for it much later.
+TEST_F(Level19Play, ThePadsMoveOnSaysRoom2sEyePanelIsUnreadWhileItIs) {
+  const std::string sign = std::string("${L}.") + levels::level19::CLUE_LEFT;
+  for (bool seen : {false, true}) {
+    SCOPED_TRACE(seen ? "eye panel seen" : "eye panel unseen");
+    save().clear();
+    save().set(levels::solved(9));
+    if (seen) save().set(levels::solved(levels::level19::CLUE_LEFT_SEEN));
+    go("zoom10");
+    std::string presses = "set L game1.gameMc\nsettle\n";
+    for (const char* q : {"q1", "q2", "q3", "q4", "q7", "q8"})
+      presses += std::string("tap ${L}.puz10.") + q + "\nwait 250\n";
+    ASSERT_TRUE(run(presses + "wait-until ${L} label main3 within 5000\nexpect " + sign +
+                    (seen ? " visible no"
+                          : " seen yes\nexpect " + sign +
+                                " text \"The code on the eye panel is still unseen. It is in Room 2.\"")));
+    EXPECT_TRUE(run("wait 6200\nexpect " + sign +
+                    " visible no\ntap ${L}.main2\nsettle\ntap ${L}.puz11.main3\nsettle\n"
+                    "expect ${L} label main3\nexpect " +
+                    sign + " visible no"));
+  }
+}
+
 // The token slide takes quick taps: its whole solution tapped on the places, a frame to three
 // apart, most taps while a token still glides, solves the board once the glides have played out;
 // each tap let go at once, or held a few frames as a finger is. A burst tapped so was lost to the
