@@ -247,15 +247,22 @@ LIT_BY = {75: ("item", tuple(WOOD_ROOMS), WOOD)}
 # is solved, and is as dark until then: it bears the same words.
 LIT_WORDS = {61: ("LitWords61", 360, 44), 72: ("LitWords61", 360, 44)}   # two lines, as the kit's longer signs
 LIT_TEXTS = [
-    "Lights once the board behind the ball door is solved.", "يضيء عند حلّ اللوحة خلف باب الكرات.",
-    "Lyser, når brættet bag kugledøren er løst.", "S'allume une fois le plateau derrière la porte aux boules résolu.",
-    "Leuchtet, sobald das Brett hinter der Kugeltür gelöst ist.", "Ανάβει μόλις λυθεί ο πίνακας πίσω από την πόρτα με τις μπάλες.",
-    "Si accende quando la tavola dietro la porta delle sfere è risolta.", "玉の扉の奥の盤を解くと光る。",
-    "구슬 문 뒤의 판을 풀면 빛나요.", "Menyala setelah papan di sebalik pintu bola diselesaikan.",
-    "Zapala się po rozwiązaniu planszy za drzwiami z kulami.", "Acende quando o tabuleiro atrás da porta das bolas é resolvido.",
-    "Загорается, когда решено поле за дверью с шарами.", "Se enciende al resolver el tablero tras la puerta de las bolas.",
-    "Lyser när brädet bakom kuldörren är löst.", "Toplu kapının ardındaki tahta çözülünce yanar.",
-    "Sáng lên khi giải xong bàn cờ sau cánh cửa quả cầu."]
+    "Lights once the board behind this room's door with four round slots is solved.",
+    "يضيء عند حلّ اللوحة خلف باب هذه الغرفة ذي الفتحات المستديرة الأربع.",
+    "Lyser, når brættet bag rummets dør med fire runde huller er løst.",
+    "S'allume une fois résolu le plateau derrière la porte aux quatre creux ronds de cette salle.",
+    "Leuchtet, sobald das Brett hinter der Tür mit vier runden Mulden in diesem Raum gelöst ist.",
+    "Ανάβει μόλις λυθεί ο πίνακας πίσω από την πόρτα με τις τέσσερις στρογγυλές υποδοχές του χώρου.",
+    "Si accende quando è risolta la tavola dietro la porta con quattro incavi rotondi di questa sala.",
+    "この部屋の丸い穴が四つある扉の奥の盤を解くと光る。", "이 방의 둥근 홈이 네 개 있는 문 뒤의 판을 풀면 빛나요.",
+    "Menyala setelah papan di sebalik pintu empat lubang bulat di bilik ini diselesaikan.",
+    "Zapala się po rozwiązaniu planszy za drzwiami z czterema okrągłymi otworami w tej sali.",
+    "Acende quando o tabuleiro atrás da porta com quatro encaixes redondos desta sala é resolvido.",
+    "Загорается, когда решено поле за дверью с четырьмя круглыми гнёздами в этом зале.",
+    "Se enciende al resolver el tablero tras la puerta de cuatro huecos redondos de esta sala.",
+    "Lyser när brädet bakom rummets dörr med fyra runda hål är löst.",
+    "Bu odadaki dört yuvarlak yuvalı kapının ardındaki tahta çözülünce yanar.",
+    "Sáng lên khi giải xong bàn cờ sau cánh cửa có bốn lỗ tròn của phòng này."]
 # A lock whose clue is shown inside a chest still shut says so: "its clue is in Room 4" sent the first
 # player to the code Room 4 shows on its walls, another lock's, and not to the chest.
 CHEST_CLUE = {45: 44}   # lock -> the chest whose opened clip shows its code
@@ -286,8 +293,13 @@ for _view, (_sym, _texts) in sorted(CHEST_SIGNS.items()):
     assert WAITS[_view] == ("clue", level_art.room_of(SPEC, f"zoom{CHEST_CLUE[int(_view[4:])]}")), _view
     w(f"symbol {_sym} languages tag=Word autoplay=no shape=rect w=360 h={waiting_height(_view)} "
       "radius=6 fill=#2B2116 alpha=0.85")
+# The ball door of Room 5 (zoom48) takes the four balls, all found in its room: a tap on its
+# hollows, or a drop of another item, names them (the kit's takes sign).
+BALLS = tuple(sorted(SOCKET_ITEMS[48]))
+BALL_DOOR_TAKES = ("takesall", level_art.room_of(SPEC, "zoom48"), BALLS)
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**{v: s for v, s in WAITS.items() if v not in CHEST_SIGNS},
-                                            **{f"zoom{n}": v for n, v in LIT_BY.items()}})
+                                            **{f"zoom{n}": v for n, v in LIT_BY.items()},
+                                            "puz48": BALL_DOOR_TAKES})
 UNARMED_TEXTS.update(dict(CHEST_SIGNS.values()))
 
 
@@ -340,19 +352,27 @@ GATE_SHUT_WORDS = [
     "Kapalı: tahtası çözülünce açılır. O tahta şurada oynanır: {room}.",
     "Đóng: mở ra khi bàn cờ của nó được giải. Bàn cờ đó được chơi ở {room}."]
 BOARD_DOOR_WORDS = [
-    "This board is played behind the ball door in {room}.", "تُلعب هذه اللوحة خلف باب الكرات في {room}.",
-    "Dette bræt spilles bag kugledøren i {room}.", "Ce plateau se joue derrière la porte aux boules : {room}.",
-    "Dieses Brett spielt man hinter der Kugeltür in {room}.",
-    "Αυτός ο πίνακας παίζεται πίσω από την πόρτα με τις μπάλες: {room}.",
-    "Questa tavola si gioca dietro la porta delle sfere: {room}.", "この盤は {room} の玉の扉の奥で遊ぶ。",
-    "이 판은 {room}의 구슬 문 뒤에서 풀어요.", "Papan ini dimainkan di sebalik pintu bola di {room}.",
-    "W tę planszę gra się za drzwiami z kulami: {room}.",
-    "Este tabuleiro se joga atrás da porta das bolas em: {room}.",
-    "Это поле решается за дверью с шарами: {room}.", "Este tablero se juega tras la puerta de las bolas: {room}.",
-    "Det här brädet spelas bakom kuldörren i {room}.", "Bu tahta şuradaki toplu kapının ardında oynanır: {room}.",
-    "Bàn cờ này được chơi sau cánh cửa quả cầu ở {room}."]
+    "This board is played behind the door with four round slots in {room}.",
+    "تُلعب هذه اللوحة خلف الباب ذي الفتحات المستديرة الأربع في {room}.",
+    "Dette bræt spilles bag døren med fire runde huller i {room}.",
+    "Ce plateau se joue derrière la porte aux quatre creux ronds : {room}.",
+    "Dieses Brett spielt man hinter der Tür mit vier runden Mulden in {room}.",
+    "Αυτός ο πίνακας παίζεται πίσω από την πόρτα με τις τέσσερις στρογγυλές υποδοχές: {room}.",
+    "Questa tavola si gioca dietro la porta con quattro incavi rotondi: {room}.",
+    "この盤は {room} の丸い穴が四つある扉の奥で遊ぶ。", "이 판은 {room}의 둥근 홈이 네 개 있는 문 뒤에서 풀어요.",
+    "Papan ini dimainkan di sebalik pintu empat lubang bulat di {room}.",
+    "W tę planszę gra się za drzwiami z czterema okrągłymi otworami: {room}.",
+    "Este tabuleiro se joga atrás da porta com quatro encaixes redondos em: {room}.",
+    "Это поле решается за дверью с четырьмя круглыми гнёздами: {room}.",
+    "Este tablero se juega tras la puerta de cuatro huecos redondos: {room}.",
+    "Det här brädet spelas bakom dörren med fyra runda hål i {room}.",
+    "Bu tahta şuradaki dört yuvarlak yuvalı kapının ardında oynanır: {room}.",
+    "Bàn cờ này được chơi sau cánh cửa có bốn lỗ tròn ở {room}."]
+# The door named as the screen shows it, its four round slots: "the ball door" sent the first
+# player to a wheel with two holes; two lines, as the kit's longer signs.
+BOARD_DOOR_SIZE = GATE_WORDS
 for _z in (93, 94):
-    level_art.word_symbol(w, f"BoardDoor{_z}", *BOARD_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
+    level_art.word_symbol(w, f"BoardDoor{_z}", *BOARD_DOOR_SIZE, "radius=6 fill=#2B2116 alpha=0.85")
 for _z in sorted(GATE_SPOTS):
     level_art.word_symbol(w, f"GateShut{_z}", *GATE_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
 # The stone of zoom73 (item 46), which nothing in the level uses: while it lies there its close-up
@@ -849,7 +869,13 @@ clip(30, 20, STEPS, seal30)
 # zoom48, the door of four sockets: filled at "s1", it waits at "s2" for the board behind its gate
 # and opens at "s3" on the way to the jump trap.
 def door48(copy):
-    sockets_on(48, 4, HEIGHTS["door"], "1..19", copy=copy, row=True)
+    at = sockets_on(48, 4, HEIGHTS["door"], "1..19", copy=copy, row=True)
+    if not copy:   # what a tap on its hollows meets, for its sign (puz48_waiting): drawn only, they said nothing
+        size = 44 * R.item_k(48)
+        x0, y0 = min(x for x, _ in at), min(y for _, y in at)
+        x1, y1 = max(x for x, _ in at) + size, max(y for _, y in at) + size
+        w(f"  place hollows Place x={x0:.1f} y={y0:.1f} sx={(x1 - x0) / 100:.3f} sy={(y1 - y0) / 100:.3f} alpha=0 "
+          "span=1..19")
     R.state(48, view_of(48, copy), "20..20")
     door_way(48, 20, copy)
 
@@ -1253,7 +1279,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             else:
                 level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     for z in (z for z in zooms if z in GATED_BOARDS):   # over the copies, where it reads
-        nx, ny = level_art.render_under(places[f"zoom{z}"], *BOARD_WORDS, bottom=414)
+        nx, ny = level_art.render_under(places[f"zoom{z}"], *BOARD_DOOR_SIZE, bottom=414)
         w(f"    place board{z}_waiting BoardDoor{z} x={nx} y={ny} hidden noinput")
     if label == STAR_CODE[1]:
         level_art.place_wall_code(w, STAR_CODE[0], "WallCode3", STAR_CODE[2], places, room=False, wide=STAR_CODE[3])
@@ -1369,6 +1395,7 @@ level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zo
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 19, locks=True)
+level_art.takes_sign(out, 19, "puz48", "Balls48", BALL_DOOR_TAKES)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 5 word them.

@@ -621,7 +621,8 @@ TEST_F(Level19Play, AnObjectThatHoldsNothingSaysSoAtATap) {
 }
 
 // A board's screen in a room whose board is played behind a ball door elsewhere answers a tap
-// with that door's room: met with nothing, the moon screens of Rooms 5 and 7 read as broken.
+// with that door's room, the door named as it is drawn: met with nothing, the moon screens of
+// Rooms 5 and 7 read as broken, and "the ball door" sent the player to a wheel with two holes.
 TEST_F(Level19Play, ABoardsScreenSaysWhichBallDoorLeadsToIt) {
   for (auto [scene, z] : levels::level19::DOOR_BOARDS) {
     const std::string place = "${L}.board" + std::to_string(z);
@@ -629,9 +630,25 @@ TEST_F(Level19Play, ABoardsScreenSaysWhichBallDoorLeadsToIt) {
     go(scene);
     ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.zoom" + std::to_string(z) + " visible no"));
     EXPECT_TRUE(run("tap " + place + "\nexpect " + place + "_waiting seen yes\nexpect " + place +
-                    "_waiting text \"This board is played behind the ball door in Room " +
+                    "_waiting text \"This board is played behind the door with four round slots in Room " +
                     (z == 93 ? "5" : "10") + ".\"\nexpect ${L} label " + scene));
   }
+}
+
+// Room 5's ball door answers a tap on its hollows, and a drop of another item, with the balls it
+// takes and their room: drawn only, its circles said nothing at a tap.
+TEST_F(Level19Play, TheBallDoorSaysWhatItsHollowsTake) {
+  const std::string words = "text \"It takes these items. Find them in: Room 5.\"";
+  go("zoom48");
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\nexpect ${L}.puz48_waiting visible no\ntap ${L}.puz48.hollows\n"
+          "expect ${L}.puz48_waiting seen yes\nexpect ${L}.puz48_waiting " +
+          words + "\nexpect ${L} label zoom48"));
+  give({41});
+  EXPECT_TRUE(
+      run("settle\ndrag item:41 to ${L}.puz48.hollows\nexpect ${L}.puz48_refused seen yes\n"
+          "expect ${L}.puz48_refused.words " +
+          words + "\nexpect item:41 present"));
 }
 
 // A gate shut until its board is solved answers a tap on its lid with the room that board is
@@ -690,8 +707,9 @@ TEST_F(Level19Play, ADarkStarWheelSaysWhatLightsIt) {
     const std::string sign = "${L}." + levels::puz(z) + ".lit" + std::to_string(z);
     SCOPED_TRACE(sign);
     go(levels::zoom(z));
-    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + sign + " seen yes\nexpect " + sign +
-                    " text \"Lights once the board behind the ball door is solved.\""));
+    ASSERT_TRUE(
+        run("set L game1.gameMc\nsettle\nexpect " + sign + " seen yes\nexpect " + sign +
+            " text \"Lights once the board behind this room's door with four round slots is solved.\""));
     save().set(lights);
     go("main1");
     go(levels::zoom(z));
