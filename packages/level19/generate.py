@@ -1153,6 +1153,10 @@ for j in range(1, 5):
     w(f"    key 80 x={x} y=-100")
     w(f"    key 90 x={x} y=20")
 level_art.life_panel(w, "TrapPanel", "traptxt", "try_btn", wide=300, high=180)
+JUMP_WORD = ("JumpWord", 76, 26)
+level_art.word_symbol(w, *JUMP_WORD)
+JUMP_TEXTS = ["Jump", "اقفز", "Hop", "Sauter", "Springen", "Πήδα", "Salta", "ジャンプ", "점프", "Lompat", "Skacz",
+              "Pular", "Прыжок", "Saltar", "Hoppa", "Zıpla", "Nhảy"]
 w("symbol JumpTrap autoplay=no")
 # The shaft: dark water from side wall to side wall, its far and near rims of stone.
 w("  shape _ poly x=0 y=0 points=0,318;730,318;730,372;0,372 fill=#223838 line=#2E4A4A linewidth=2 noinput")
@@ -1172,8 +1176,13 @@ for j in range(1, 5):
 for j in range(1, 5):
     w(f"  place s{j} Hazard{j} x=0 y=0")
 w("  place man Man x=0 y=0")
-# The jump button shows what it does: a walker leaping from one pillar to the next.
-level_art.jump_button(w, 220, 390, 90, 44, BTN)
+# The jump button shows what it does: a walker leaping from one pillar to the next, and says it,
+# its word beside the walker: the walker alone on a plate read as a picture, not a button.
+JUMP_AT = (180, 390, 170, 44)
+_jx, _jy, _jw, _jh = JUMP_AT
+w(f"  button jump x={_jx} y={_jy} w={_jw} h={_jh} {BTN} label=\"\"")
+level_art.jump_sign(w, _jx, _jy, 88, _jh)
+level_art.word_over(w, JUMP_WORD, _jx + 84, _jy, _jw - 88, _jh, indent="  ", name="jumpword")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt TrapPanel x=250 y=110 overlaps")
 w()
@@ -1416,6 +1425,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), "UnusedWords": UNUSED_WORDS, "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), "UnusedWords": UNUSED_WORDS, JUMP_WORD[0]: JUMP_TEXTS, "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

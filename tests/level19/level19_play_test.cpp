@@ -123,6 +123,18 @@ TEST_F(Level19Play, AHitCountsOneFailurePerStep) {
   EXPECT_FALSE(save().flag("puzzlesolved80"));
 }
 
+// The jump button bears its word beside the walker, and still jumps at a tap: the walker alone on
+// a plate read as a picture, not a button.
+TEST_F(Level19Play, TheJumpButtonSaysJump) {
+  go("main6");
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nframes 1\nexpect ${L}.trap2.jumpword seen yes\n"
+          "expect ${L}.trap2.jumpword text \"Jump\"\n"
+          "wait-until ${L}.trap2.s1 frame 26..50 within 4000\ntap ${L}.trap2.jump\nwait 900\n"
+          "expect ${L}.trap2.man label a2"));
+  EXPECT_EQ(level()->jumps(), 1);
+}
+
 // zoom70 with main3 seen: without the arrow board solved it sends the player there 40 ms after
 // its test frame; with it solved the clip plays on to the level's end, without the story.
 struct Redirect {
