@@ -1193,13 +1193,13 @@ w()
 
 
 
-# zoom3's code, which no clue view gives, on a plate on its room's wall clear of the objects, bearing
-# the lock's sign: with only its "?" to give it, the first player took the lock for one found by
-# trial. It hangs on the wall between the torches over the lock's shelf, naming no room: the lock
-# stands in this one, and high under the beam with "lock -> Room 1" under it, the plate read as a
-# notice popped up over the room.
-STAR_CODE = ("code3", "main1", (238, 118), 166)
-level_art.wall_code(w, "WallCode3", SIGN_OF["zoom3"], " ".join(map(str, LOCKS[3])), wide=STAR_CODE[3])
+# zoom3's code, which no clue view gives, on the kit's code plate bearing the lock's sign and the
+# room it stands in, hung on the lock's own shelf under its wheels: with only its "?" to give it,
+# the first player took the lock for one found by trial; high under the beam, and then alone on the
+# wall between the torches, the plate read as a notice popped up over the room, not a clue.
+STAR_CODE = ("code3", "main1", 3, 166, 0.75)   # name, scene, lock, plate width, scale (its room word legible)
+level_art.wall_code(w, "WallCode3", SIGN_OF["zoom3"], " ".join(map(str, LOCKS[3])),
+                    room=level_art.room_of(SPEC, "zoom3"), wide=STAR_CODE[3])
 
 
 # ---- The level timeline: the gate room's render behind the title; each view its own render.
@@ -1291,12 +1291,16 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         nx, ny = level_art.render_under(places[f"zoom{z}"], *BOARD_DOOR_SIZE, bottom=414)
         w(f"    place board{z}_waiting BoardDoor{z} x={nx} y={ny} hidden noinput")
     if label == STAR_CODE[1]:
-        level_art.place_wall_code(w, STAR_CODE[0], "WallCode3", STAR_CODE[2], places, room=False, wide=STAR_CODE[3])
+        # On the shelf's foot, under the wheels: the plate stands on the lock's object, never over
+        # what is tapped or read on it.
+        name, _, lock, wide, k = STAR_CODE
+        bx, by, bw, bh = places[f"zoom{lock}"]
+        x, y = round(bx + bw / 2 - wide * k / 2), round(by + bh * 0.62)
+        w(f"    place {name} WallCode3 x={x} y={y} sx={k} sy={k} noinput")
         # Read again once its lock is open, the code looked like a clue still to use: the controller
         # shows the seal of a place done with beside it from then on (on its corner, it hid a digit).
-        x, y = STAR_CODE[2]
-        w(f"    place code3_done Spent x={x + STAR_CODE[3] + 4} y={y + (44 - level_art.SPENT_SIZE) // 2} "
-          "noinput hidden")
+        # (left of the plate: on its right it lay on the gold wheel beside).
+        w(f"    place code3_done Spent x={x - level_art.SPENT_SIZE - 2} y={y} noinput hidden")
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
     if label == CAME_THROUGH[1]:

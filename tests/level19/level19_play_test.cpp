@@ -444,13 +444,17 @@ TEST_F(Level19Play, TheStickLetGoOnZoom38GoesInInTheRoom) {
   EXPECT_TRUE(run("settle\ndrag item:45 to ${L}.puz38\nsettle\nexpect ${L} label zoom38"));
 }
 
-// Room 1's wall code bears the seal of a place done with exactly while the lock it opens is open,
-// following the record while the room shows: read again after, it looked like a clue still to use.
+// Room 1's code hangs on its lock's shelf on the kit's code plate, the lock's room under it (alone
+// on the wall it read as an overlay), and bears the seal of a place done with exactly while the
+// lock it opens is open, following the record while the room shows: read again after, it looked
+// like a clue still to use.
 TEST_F(Level19Play, TheWallCodeReadsAsSpentOnceItsLockIsOpen) {
   const std::string seal = std::string("${L}.") + levels::level19::WALL_CODE_DONE;
   go("main1");
   ASSERT_TRUE(
-      run("set L game1.gameMc\nsettle\nexpect ${L}.code3 visible yes\nexpect " + seal + " visible no"));
+      run("set L game1.gameMc\nsettle\nexpect ${L}.code3 seen yes\nexpect ${L}.code3.clue text \"1331 333\"\n"
+          "expect ${L}.code3.lockroom seen yes\nexpect " +
+          seal + " visible no"));
   save().set(levels::solved(levels::level19::WALL_CODE_LOCK));
   EXPECT_TRUE(run("wait 300\nexpect " + seal + " visible yes"));
   go("main2");
