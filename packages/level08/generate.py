@@ -50,7 +50,10 @@ BOX_SHOWN = dict(zip([13, 14, 19, 20], level_art.pieces_in_place([BOX_DIGIT[n] f
 VIEW_CLUES = {45: "3 5 2 2 4", 51: SPEC.answer_of("puz38"), 65: SPEC.answer_of("puz72"),
               66: "1 2 9 5 4 7 8 6 3", 76: "4 1 6 2 5 8", 55: "3 .", 56: ". 2", 74: "= 3", 75: "+ 2"}
 # The lock each view's code serves: the clues, the dials' chest code, the carvings that give one.
-CODE_FOR = {**{z: n for z, (n, _) in LOCK_CLUES.items()}, 42: 38, 51: 38, 65: 72}
+# The carvings that give a code no table names: the dials' set (zoom45), the moon keypad's order
+# (zoom66), the sun dial's order (zoom76) and the four parts of the sun chest's code (55, 56, 74, 75).
+CODE_FOR = {**{z: n for z, (n, _) in LOCK_CLUES.items()}, 42: 38, 51: 38, 65: 72, 45: 42, 66: 58, 76: 59,
+            **{z: 53 for z in (55, 56, 74, 75)}}
 out = []
 
 
@@ -123,7 +126,10 @@ for _set in SPEC["sockets"]:
 assert all(room for _, room, _ in TAKES.values()), TAKES
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 sys.path.insert(0, "packages/level08")
-from rule_words import DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
+from rule_words import DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, PARTS_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
+# The sun chest's sign while its code's five parts are not all seen, naming them.
+PARTS = ("Parts53", 440, 54)
+level_art.word_symbol(w, *PARTS, "radius=6 fill=#2B2116 alpha=0.85")
 # Each board's rule in words on a dark plate under it, clear of its controls.
 for z in (61, 62, 63, 64, 42):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
@@ -371,6 +377,20 @@ def spot_over(n):
     R.carried(n, scene_of(n))
 
 
+# {set: the lock whose clue its filling is}
+READIES = {52: 72}
+
+
+def done_at(at, ki, lock, suffix, plate=True):
+    # Under the hollows `at`: the tick and the padlock plate naming `lock`'s room.
+    cx = round(sum(x for x, _ in at) / len(at) + 22 * ki)
+    y = round(max(y for _, y in at) + 52 * ki)
+    pw = level_art.LOCK_ROOM_PLATE[0]
+    w(f"  place done DialsSet x={cx - (pw + 48) // 2} y={y - 3}{suffix} noinput")
+    if plate:
+        level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{lock}"), cx - (pw + 48) // 2 + 48, y, "  ", suffix)
+
+
 for n, (prefix, k) in SOCKETS.items():
     frames = 20 if n == 7 else 10
     labels = "s1:1,s2:10,p2:11,s3:20" if n == 7 else ""
@@ -391,12 +411,18 @@ for n, (prefix, k) in SOCKETS.items():
         for i, (x, y) in enumerate(at):
             w(f"  place {prefix}{i + 1} {SOCKET_SYM[n]} x={x} y={y} sx={ki:.3f} sy={ki:.3f}")
         rewards(n, REWARDS.get(n, []), children_of(n), frames, z=MID["seal"])
+        if n in READIES:
+            # A set that hands out nothing readies a lock elsewhere: once full, its seal says so
+            # with the done tick and that lock's room. Filled, Room 8's stones changed nothing seen.
+            done_at(at, ki, READIES[n], f" on={frames}")
 
     def copy(n=n, prefix=prefix, k=k, full=full):
         shown_state(n, scene_of(n), full)
         ki = R.item_k(n)
         for i, (x, y) in enumerate(hollows(n, k)):
             w(f"  place {prefix}{i + 1} {SOCKET_SYM[n]} x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput")
+        if n in READIES:   # the room's copy bears the tick alone
+            done_at(hollows(n, k), ki, READIES[n], f" on={frames}", plate=False)
         if n == 7:
             # The gate's hot-spot is its copy's, over the whole seal.
             spot_over(n)
@@ -820,6 +846,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z not in IN_COPY:
             level_art.render_spot(w, name, places[name], "hidden" if z in THROUGH_GATE else "")
     CARVED.update(R.carvings(zooms, SMALL, CARVINGS, label, MID["panel"]))
+    # A small carving that gives a code bears the kit's tap rings at its foot corner: among the
+    # room's plain tiles Room 8's sun tile, which gives the star chest's code, read as decor.
+    for z in sorted(SMALL & set(VIEW_CLUES) & set(zooms)):
+        px, py, pw, ph = places[f"zoom{z}"]
+        level_art.tap_rings(w, round(px + pw - 12), round(py + ph - 16), indent="    ")
     # Signs tell a room's like objects apart.
     R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in SPOTS[label] if f"zoom{z}" in SIGN_OF}, label,
                  {f"zoom{z}" for z in DROPS})
@@ -877,14 +908,18 @@ for z in range(1, 96):
     # A code shown for a lock elsewhere bears that lock's sign in its room, beside it, unless its
     # object bears that sign already, on the stone or lid the code is read on: drawn again there, the
     # one sign stood twice in the close-up.
+    # The room that lock stands in is named under the sign, on its padlock plate: two codes under one
+    # sign (Room 6's sun stones, Room 7's star stone giving Room 6's moon chest's code) read alike.
     serves = CODE_FOR.get(z)
-    if serves and f"zoom{serves}" in SIGN_OF and SIGN_OF.get(view) != SIGN_OF[f"zoom{serves}"]:
-        if z == 42:
-            # Beside the code carved under the dials, which its rule calls "the code below ... with
-            # this sign": up in the corner, the panel's own sign read as the one meant.
-            level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], 452, 296, 40)
-        else:
-            level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], min(x + bw + 12, 680), max(y + 12, 60), 40)
+    if serves and f"zoom{serves}" in SIGN_OF:
+        # Beside the code carved under the dials, which its rule calls "the code below ... with this
+        # sign": up in the corner, the panel's own sign read as the one meant.
+        sx_, sy_ = (452, 296) if z == 42 else (min(x + bw + 12, 680), max(y + 12, 60))
+        if SIGN_OF.get(view) != SIGN_OF[f"zoom{serves}"]:
+            level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], sx_, sy_, 40)
+        pw_, ph_ = level_art.LOCK_ROOM_PLATE
+        level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{serves}"), min(sx_ + 20 - pw_ // 2, 716 - pw_),
+                                  sy_ + 46 if sy_ + 46 + ph_ <= 412 else sy_ - ph_ - 6)
     if z in (50, 58):
         w(f"    place loadMc Progress x={round(x + bw / 2 - 100)} y={min(y + bh + 8, 396)}")
     if z in (50, 58, 59):
@@ -896,7 +931,10 @@ for z in range(1, 96):
             sx, sy = 220, 396
         else:   # over its object where the play bar leaves room, else under it
             sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
-        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
+        if z == 53:
+            sx, sy = level_art.render_waiting_at(box, PARTS[2], PARTS[1])
+        sym = PARTS[0] if z == 53 else level_art.unarmed_symbol(*WAITS[view])
+        w(f"    place puz{z}_unarmed {sym} x={sx} y={sy} noinput")
     if f"Rule{z}" in RULES:
         w(f"    place rule Rule{z} x=120 y={338 if z > 60 else min(y + bh + 6, 376)} noinput")
     # The clues that are art: a number stone shows the code of the lock it opens, on its face.
@@ -922,6 +960,9 @@ for i in range(1, 14):
     if i in INER:
         sym, name = INER[i].split()
         w(f"    place {name} {sym} x=220 y=130")
+    if i == 11:   # the last part of the sun chest's code: its sign and room, as the four stones'
+        level_art.room_sign(w, SIGN_OF["zoom53"], 570, 140, 40)
+        level_art.lock_room_plate(w, level_art.room_of(SPEC, "zoom53"), 530, 186)
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.play_span(w, LAST)
@@ -1067,6 +1108,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS, "DateBoardWord": DATE_BOARD,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
-                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
+                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, PARTS[0]: PARTS_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(8)) + "\n")

@@ -249,3 +249,25 @@ DONE_WORDS = [
     "Здесь готово: этому месту больше ничего не нужно.", "Hecho aquí: este sitio no necesita nada más.",
     "Klart här: den här platsen behöver inget mer.", "Burası tamam: bu yerin başka bir şeye ihtiyacı yok.",
     "Xong ở đây: chỗ này không cần gì thêm."]
+
+# The sun chest of Room 8 while its code's parts are not all seen: four carved stones and the keypad's
+# scroll, each bearing the chest's sign and room. "Its clue is in Room 8, Room 9" stayed up after the
+# four stones had been read, the scroll never named.
+PARTS_WORDS = [
+    "Not ready: its code has five parts with this sign: four stones in Room 8 and Room 9, and a scroll from this room.",
+    "غير جاهز: لرمزه خمسة أجزاء بهذه العلامة: أربعة أحجار في الغرفة 8 والغرفة 9، ولفافة من هذه الغرفة.",
+    "Ikke klar: koden har fem dele med dette tegn: fire sten i rum 8 og rum 9 og en rulle fra dette rum.",
+    "Pas prêt : son code a cinq parties avec ce signe : quatre pierres des Salles 8 et 9, et un parchemin de cette salle.",
+    "Nicht bereit: sein Code hat fünf Teile mit diesem Zeichen: vier Steine in Raum 8 und Raum 9 und eine Rolle aus diesem Raum.",
+    "Όχι έτοιμο: ο κωδικός έχει πέντε μέρη με αυτό το σημάδι: τέσσερις πέτρες στους Χώρους 8 και 9 και έναν πάπυρο εδώ.",
+    "Non pronto: il suo codice ha cinque parti con questo segno: quattro pietre nelle Sale 8 e 9 e una pergamena di questa sala.",
+    "まだ開かない：暗号はこの印のついた五つの部分。部屋8と部屋9の石四つと、この部屋の巻物。",
+    "아직 안 돼요: 암호는 이 표시가 있는 다섯 조각이에요. 방 8과 방 9의 돌 넷, 그리고 이 방의 두루마리.",
+    "Belum sedia: kodnya ada lima bahagian bertanda ini: empat batu di Bilik 8 dan Bilik 9, dan gulungan dari bilik ini.",
+    "Jeszcze nie: jego kod ma pięć części z tym znakiem: cztery kamienie w Salach 8 i 9 oraz zwój z tej sali.",
+    "Ainda não: o código tem cinco partes com este sinal: quatro pedras nas Salas 8 e 9 e um pergaminho desta sala.",
+    "Не готово: у кода пять частей с этим знаком: четыре камня в Залах 8 и 9 и свиток из этого зала.",
+    "Aún no: su código tiene cinco partes con este signo: cuatro piedras en las Salas 8 y 9 y un pergamino de esta sala.",
+    "Inte klar: koden har fem delar med detta tecken: fyra stenar i rum 8 och rum 9 och en rulle från detta rum.",
+    "Hazır değil: kodunun bu işaretli beş parçası var: Oda 8 ve Oda 9'da dört taş ve bu odadan bir tomar.",
+    "Chưa sẵn sàng: mã có năm phần mang dấu này: bốn phiến đá ở Phòng 8 và Phòng 9, và một cuộn giấy từ phòng này."]

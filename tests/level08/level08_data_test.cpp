@@ -206,6 +206,40 @@ TEST(Level08Data, EveryPanelWaitingForItsClueSaysWhereItLiesAndRefusesAPress) {
   for (const auto& [name, _] : rooms) EXPECT_TRUE(waiting.count(name)) << name << " does not wait for its clue";
 }
 
+// Every code the level shows for a lock names the room that lock stands in, on the padlock plate
+// beside it: two codes under one sign (Room 6's two sun stones; Room 7's star stone giving Room 6's
+// moon chest's code) read alike, and the parts of Room 8's sun chest and the two dials' orders
+// named no lock at all.
+TEST(Level08Data, EveryShownCodeNamesItsLocksRoom) {
+  struct Case {
+    const char* view;
+    const char* lock;
+  };
+  for (const Case& c : {Case{"zoom36", "zoom37"}, Case{"zoom45", "zoom42"}, Case{"zoom51", "zoom38"},
+                        Case{"zoom55", "zoom53"}, Case{"zoom56", "zoom53"}, Case{"zoom74", "zoom53"},
+                        Case{"zoom75", "zoom53"}, Case{"iner11", "zoom53"}, Case{"zoom65", "zoom72"},
+                        Case{"zoom66", "zoom58"}, Case{"zoom76", "zoom59"}}) {
+    SCOPED_TRACE(c.view);
+    const std::string room = "WordRoom" + sceneOf(c.lock).substr(4);
+    bool plate = false, named = false;
+    for (const auto* p : testsupport::placementsOnLabel(package(), "Level8", c.view)) {
+      plate = plate || p->name == "lockroom";
+      named = named || p->symbol == room;
+    }
+    EXPECT_TRUE(plate && named) << "no plate naming " << room;
+  }
+  // Filled, the star stones' wheel says it has readied the star chest of Room 9.
+  const auto* wheel = package().symbol("Puz52");
+  ASSERT_TRUE(wheel);
+  bool done = false, named = false;
+  for (const auto& p : wheel->placements) {
+    if (p.firstFrame < wheel->totalFrames) continue;
+    done = done || p.name == "done";
+    named = named || p.symbol == "WordRoom" + sceneOf("zoom72").substr(4);
+  }
+  EXPECT_TRUE(done && named);
+}
+
 // The tube board writes under each tube the total that solves it (Tubes64::solved tests those), as
 // the number paper gives them.
 TEST(Level08Data, TheTubeBoardShowsTheTotalsItIsSolvedBy) {
