@@ -454,11 +454,13 @@ def ice15():
     face_rect(15, -0.62, MID["panel"] + 0.46, 0.62, MID["panel"] - 0.46, f"radius=8 {ICE}", " span=1..9")
 
 
-# Lock 15's code plate (px of the close-up) and its middle (metres across, and down from the
-# panel's middle): under the ring, clear of the clue toggle at its right.
-CODE15_PLATE = (200, 32)
-CODE15_AT = (-0.16, -0.40)
-CODE_PLATE = "radius=6 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2"
+# Lock 15's code, which no clue view gives, on the kit's wall plate in Room 3, where the brush that
+# clears the window is found: the window bears a sign no other place of Rooms 2 and 3 bears, the
+# plate that sign and the window's room. Printed under the lock's own wheels, the code made the lock
+# no puzzle and ran over the knob ring.
+WINDOW_SIGN = "leaf"
+WALL15 = ("code15", "WallCode15", (380, 128), "main3")
+level_art.wall_code(w, WALL15[1], WINDOW_SIGN, level_art.answer({"lock": LOCK15}), level_art.room_of(SPEC, "zoom15"))
 
 
 def p15():
@@ -467,21 +469,13 @@ def p15():
     ice15()
     step, places = plan.face_places("wheels", LOCK15["wheels"], SIZES["panel"][0])
     kw = min(1.0, R.metres(15, step) * 0.92 / 34)
-    x0, y0 = R.centred(15, places[0][0], MID["panel"] + 0.12, 34, kw)
+    # Over the knob ring, clear of it.
+    x0, y0 = R.centred(15, places[0][0], MID["panel"] + 0.36, 34, kw)
     w(f"  place n1..n{LOCK15['wheels']} Wheel x={x0} y={round(y0 - 7 * kw, 1)} dx={round(R.metres(15, step), 1)} "
       f"sx={kw:.3f} sy={kw:.3f} span=10..19")
     kp = min(1.0, R.metres(15, 0.22) / 46)
     gx, gy = R.centred(15, 0.45, MID["panel"] - 0.28, 46, kp)
     w(f"  place ghint PadButton x={gx} y={gy} sx={kp:.3f} sy={kp:.3f} span=10..10")
-    # The code on a plate of its own low on the wall's face, under the ring: printed across the
-    # ring, it read as part of the ring's picture.
-    cx, cy = R.face(15, CODE15_AT[0], MID["panel"] + CODE15_AT[1])
-    kc = R.item_k(15)
-    pw, ph = CODE15_PLATE
-    w(f"  shape _ rect x={round(cx - pw * kc / 2, 1)} y={round(cy - ph * kc / 2, 1)} w={round(pw * kc, 1)} "
-      f"h={round(ph * kc, 1)} {CODE_PLATE} noinput span=10..10")
-    text_on(15, "clue", CODE15_AT[0], MID["panel"] + CODE15_AT[1], pw - 8, ph - 4, 18,
-            f"\"{level_art.answer({'lock': LOCK15})}\"", " span=10..10")
     rewards(15, [12], ["mc"], 20)
 
 
@@ -868,6 +862,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             lx, ly = round(bx + bw / 2 - 36 + 42 * i), max(round(by) - 40, 48)
             w(f"    place lamp{z} DoorLamp x={lx} y={ly} noinput")
             level_art.room_sign(w, SIGN_OF[f"zoom{z}"], lx + 7, ly + 7, 16)
+    if s == 2:
+        # The window's sign, at its top corner.
+        wx, wy, _, _ = places["zoom15"]
+        level_art.room_sign(w, WINDOW_SIGN, wx - 10, wy - 10, 28)
+    if label == WALL15[3]:
+        level_art.place_wall_code(w, WALL15[0], WALL15[1], WALL15[2], places)
     level_art.render_ways(w, room, places)
 # Out of the ice: the ending over the last hall it leaves.
 level_art.render_ending(w, "main10", "main9")
@@ -903,6 +903,8 @@ for z in range(1, 96):
         # Beside its chest or wall, clear of it and of the strip.
         lx = x + bw + 16 if x + bw + 86 < 720 else x - 86
         w(f"    place lock1 LockButton x={lx} y={min(y + bh - 60, 380)}")
+    if z == 15:   # the window bears its sign, which its code's plate in Room 3 bears
+        level_art.room_sign(w, WINDOW_SIGN, x + 12, y + 12, 40)
     if z == 16:   # the star chest bears the mark of the four boxes that give its code
         level_art.split_mark(w, x + 12, y + 12, 30)
     # A code shown for a lock elsewhere bears that lock's sign in its room, beside it, unless its

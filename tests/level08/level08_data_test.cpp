@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -16,9 +17,9 @@
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
 #include "support/board_includes.h"
+#include "support/clue_room.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
-#include "support/clue_room.h"
 #include "support/package_text.h"
 
 namespace level08test {
@@ -238,6 +239,23 @@ TEST(Level08Data, EveryShownCodeNamesItsLocksRoom) {
     named = named || p.symbol == "WordRoom" + sceneOf("zoom72").substr(4);
   }
   EXPECT_TRUE(done && named);
+}
+
+// Room 2's window lock has no clue of its own: its code stands on the wall of Room 3, where the
+// brush is found, on a plate naming Room 2, and not under the lock's wheels, where it made the lock
+// no puzzle.
+TEST(Level08Data, TheWindowsCodeStandsInRoomThreeNamingRoomTwo) {
+  std::string code;
+  const auto spec = levelSpec();
+  for (int a : spec.puzzles.at("puz15").stages.at(0).lock->ansarr) code += std::to_string(a);
+  EXPECT_EQ(testsupport::symbolOnLabel(package(), "Level8", "main3", "code15"), "WallCode15");
+  std::string shown = testsupport::textOf(package(), "WallCode15", "clue");
+  shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
+  EXPECT_EQ(shown, code);
+  bool room2 = false;
+  for (const auto& p : package().symbol("WallCode15")->placements) room2 = room2 || p.symbol == "WordRoom2";
+  EXPECT_TRUE(room2);
+  EXPECT_EQ(testsupport::clueOnLabel(package(), "Level8", "zoom15"), "");
 }
 
 // The tube board writes under each tube the total that solves it (Tubes64::solved tests those), as
