@@ -875,6 +875,10 @@ level_art.render_ending(w, "main10", "main9")
 w("  frame main11")
 w("  frame main12")
 
+# The challenge offer stands at the close-up's left until the player chooses, over where the drop
+# board's goal stood: the goal goes under the offer's place, its rule to the right, clear of both.
+GOAL_AT = {62: (12, 278)}
+RULE_X = {62: 220}
 for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -938,7 +942,7 @@ for z in range(1, 96):
         sym = PARTS[0] if z == 53 else level_art.unarmed_symbol(*WAITS[view])
         w(f"    place puz{z}_unarmed {sym} x={sx} y={sy} noinput")
     if f"Rule{z}" in RULES:
-        w(f"    place rule Rule{z} x=120 y={338 if z > 60 else min(y + bh + 6, 376)} noinput")
+        w(f"    place rule Rule{z} x={RULE_X.get(z, 120)} y={338 if z > 60 else min(y + bh + 6, 376)} noinput")
     # The clues that are art: a number stone shows the code of the lock it opens, on its face.
     if z in LOCK_CLUES and z not in CLICKS:
         cx, cy = R.stage(z, 0.0, MID["panel"])
@@ -983,7 +987,7 @@ for s, (clip, to) in DOORS.items():
     level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, pressed=s == 2, answers=True)
 w()
 level_art.containers(w, 8)
-level_art.board_goals(SPEC, out)
+level_art.board_goals(SPEC, out, at=GOAL_AT)
 # Room 1's ball board is won by its six coloured balls alone: over its goal, the yellow ball and the
 # words that the three yellow ones may stand anywhere. The goal's bare hollows did not say so, and a
 # first player looked there for the yellow balls the board counts.
