@@ -1010,7 +1010,14 @@ level_art.refusal_signs(out, SPEC, 8, locks=True, shut=SHUT)
 DONE = ("PlaceDone", 360, 30)
 level_art.word_symbol(w, *DONE, "radius=6 fill=#2B2116 alpha=0.85")
 for _target, _wait in sorted(TAKES.items()):
-    level_art.takes_sign(out, 8, _target, _target, _wait, done=DONE[0])
+    # A set of holes says it over its ring, clear of the hole numbers: centred where the waiting
+    # sign stood, it covered holes 2 and 3 with their numbers.
+    _at = None
+    if level_art.number(_target, "puz") in SOCKETS:
+        _bx, _by, _bw, _ = R.box(level_art.number(_target, "puz"))
+        _at = (round(min(max(_bx + _bw / 2 - 160, 50), 716 - 360)),
+               max(50, round(_by) - 4 - level_art.unarmed_height(_wait)))
+    level_art.takes_sign(out, 8, _target, _target, _wait, at=_at, done=DONE[0])
 level_art.package_end(w, out)
 
 

@@ -258,6 +258,23 @@ TEST(Level08Data, TheWindowsCodeStandsInRoomThreeNamingRoomTwo) {
   EXPECT_EQ(testsupport::clueOnLabel(package(), "Level8", "zoom15"), "");
 }
 
+// A set of holes says what it takes over its ring, clear of the numbers over its holes: centred
+// where the waiting sign stood, it covered holes 2 and 3 of Room 1's spear wheel with their numbers.
+TEST(Level08Data, ASetsTakesSignStandsOverItsRing) {
+  for (const auto& t : levelSpec().sockets) {
+    SCOPED_TRACE(t.view);
+    const platform::PlacementDef *clip = nullptr, *sign = nullptr;
+    for (const auto* p : testsupport::placementsOnLabel(package(), "Level8", t.view)) {
+      if (p->name == t.target) clip = p;
+      if (p->name == t.target + "_waiting") sign = p;
+    }
+    ASSERT_TRUE(clip && sign);
+    const auto* face = package().symbol(sign->symbol);
+    ASSERT_TRUE(face && face->art);
+    EXPECT_LE(sign->y + face->art->h, clip->y);
+  }
+}
+
 // The tube board writes under each tube the total that solves it (Tubes64::solved tests those), as
 // the number paper gives them.
 TEST(Level08Data, TheTubeBoardShowsTheTotalsItIsSolvedBy) {
