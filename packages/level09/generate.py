@@ -201,11 +201,11 @@ for z, item in ((14, 11), (56, 38), (71, 45)):
     WAITS[f"zoom{z}"] = level_art.item_wait(SPEC, item)
 # An item found in the lock's own room is "found in this room".
 WAITS = level_art.here_waits(SPEC, WAITS)
-# The moon dial of Room 1 names the lever it takes and where it is found, at a tap and at a refused
-# drop: its plain plate said only that something went there. So does Room 4's empty moon wheel, the
-# brush's place: players tried the brush on the sand drifts instead.
-TAKES = {"puzz22": ("takes", level_art.item_room(SPEC, 19), 19),
-         "puzz35": ("takes", level_art.item_room(SPEC, 26), 26)}
+# Every place that takes items names them and where they are found, at a tap and at a refused drop:
+# the moon dial's plain plate said only that something went there, players tried the brush on the
+# sand drifts, and a bare refusal at Room 1's wheels or Room 3's ring door could not tell an item
+# of another wheel from one put too soon. A set draws each item it takes, its mark the hole's.
+TAKES = level_art.place_takes(SPEC, each=True)
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 # The press panels' bar: empty on its first frame, its filling in step with the frame (a scaled
 # stub of a bar stayed drawn as a stray green mark).

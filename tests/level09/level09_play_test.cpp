@@ -316,6 +316,28 @@ TEST_F(Level09Test, ThePlacesOfOneItemNameItAndItsRoom) {
           "expect game1.gameMc.puzz35_refused.words text \"It takes this item. Find it in: Room 4.\"\n"));
 }
 
+// A set of holes refuses an item of another set with the items it takes and their rooms: the
+// wheels of Room 1 take a kind each, and a bare disc at Room 3's ring door read as "not yet".
+TEST_F(Level09Test, ASetRefusesAnotherSetsItemNamingTheItemsItTakes) {
+  const struct {
+    const char *view, *set;
+    int item;
+    const char* words;
+  } drops[] = {{"zoom7", "puzz7", 9, "It takes these items. Find them in: Room 1, Room 2."},
+               {"zoom20", "puzz20", 1, "It takes these items. Find them in: Room 1, Room 2."},
+               {"zoom21", "puzz21", 7, "It takes these items. Find them in: Room 1, Room 2."},
+               {"zoom40", "puzz40", 20, "It takes these items. Find them in: Room 3, Room 4."}};
+  for (const auto& d : drops) {
+    go(d.view);
+    ASSERT_TRUE(give(d.item, "obj_taken" + std::to_string(d.item))) << d.set;
+    const std::string refused = std::string("game1.gameMc.") + d.set + "_refused";
+    EXPECT_TRUE(run("settle\ndrag item:" + std::to_string(d.item) + " to game1.gameMc." + d.set +
+                    "\nexpect " + refused + " seen yes\nexpect " + refused + ".words text \"" + d.words +
+                    "\"\nwait 3000\n"))
+        << d.set;
+  }
+}
+
 // The fire path asleep (its arrows not out before item 31 is taken) answers a tap on any stone,
 // the walker's included, with what wakes it; awake, a tap on a stone shows nothing.
 TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
