@@ -189,6 +189,17 @@ TEST_F(Level09Test, AnOpenThatCannotOpenSaysWhy) {
   EXPECT_FALSE(save().flag("puzzlesolved23"));
 }
 
+// Each gold dial turns at a press on it as at one on its button: the big numbered discs read as the
+// buttons. Three presses in all, on a dial or its button, show their sum on each.
+TEST_F(Level09Test, AGoldDialTurnsAtAPressOnItAsOnItsButton) {
+  go("zoom23");
+  const std::string clip = "game1.gameMc.puzz23.";
+  ASSERT_TRUE(run("settle\ntap " + clip + "c1\nsettle\nexpect " + clip + "c1 frame 2\ntap " + clip +
+                  "b1\nsettle\nexpect " + clip + "c1 frame 3\ntap " + clip + "c3\nsettle\nexpect " + clip +
+                  "c3 frame 2\nexpect " + clip + "c2 frame 1\n"));
+  EXPECT_FALSE(save().flag("puzzlesolved23"));
+}
+
 // The ball door says what it takes before a ball is in: its hint is there from the start, and
 // opens on the door's own card.
 TEST_F(Level09Test, TheBallDoorShowsItsHintBeforeAnyBall) {

@@ -423,9 +423,10 @@ void addClips(engine::LevelSpec& spec) {
   puzzles["in4_mc"].end = setWhenHolds("open1", OPEN1);
 }
 
-// zoom23's three dials, turned by their buttons b1..b3 (a dial on its last picture goes round to the
-// first: pictures 1 to T-1 are its positions); the lock button beside the clip tests them and shows
-// the test passed, or refuses a wrong setting with the clip's sign, as every lock's button does.
+// zoom23's three dials, turned by their buttons b1..b3 or by a press on the dial itself (a dial on
+// its last picture goes round to the first: pictures 1 to T-1 are its positions); players took the
+// big numbered discs for the buttons. The lock button beside the clip tests them and shows the test
+// passed, or refuses a wrong setting with the clip's sign, as every lock's button does.
 struct Dials23 {
   std::array<int, 3> dials{1, 1, 1};
   bool opened = false;
@@ -434,7 +435,6 @@ struct Dials23 {
 engine::arms::ClipBoard dials23() {
   pz::BoardStyle style;
   style.cells = "c";
-  style.cellsArmed = false;
   style.seconds = 0;
   style.event = "press";
   style.controls = {{"b1", "press"}, {"b2", "press"}, {"b3", "press"}, {"lock1", "press", true}};
@@ -447,8 +447,9 @@ engine::arms::ClipBoard dials23() {
                                      f.insert(f.end(), {1, 1, 1, d.opened ? 2 : 1});
                                      return f;
                                    },
-                                   [&api](Dials23& d, bool, int k) {
-                                     if (k <= 3) {
+                                   // Dial k and its button k turn it alike.
+                                   [&api](Dials23& d, bool button, int k) {
+                                     if (!button || k <= 3) {
                                        int& dial = d.dials[size_t(k - 1)];
                                        dial = dial % (DIAL_FRAMES23[size_t(k - 1)] - 1) + 1;
                                      } else if (std::equal(d.dials.begin(), d.dials.end(), DIALS23.begin())) {
