@@ -110,6 +110,19 @@ expect game1.gameMc.q1 frame 2
 )"));
 }
 
+// A far stone's panel covers itself again as the walker leaves the stone: open, a tap on it led into
+// its close-up, and back from there the walker stood on that stone without a step.
+TEST_F(Level09Test, AFarStonesPanelClosesAsTheWalkerLeavesIt) {
+  save().set("obj_taken31");
+  go("main5");
+  const std::string step = "wait-until game1.gameMc.s1 frame 1..8 within 3000\ntap game1.gameMc.";
+  ASSERT_TRUE(run("settle\n" + step + "n1\nwait 600\n" + step + "n1\nwait 600\n" + step +
+                  "n4\nwait 600\nexpect game1.gameMc.q5 frame 2\nexpect game1.gameMc.zoom47 tappable yes\n" +
+                  step +
+                  "n2\nwait 600\nexpect game1.gameMc.q3 frame 2\nexpect game1.gameMc.tip1 visible yes\n"
+                  "expect game1.gameMc.zoom47 tappable no\n"));
+}
+
 // What the player reads the fire path by: the fire drawn only on the frames a step fails on, and a
 // stone the walker has left bare of its walk's mark, after a step and after a try again.
 TEST_F(Level09Test, TheFireBurnsExactlyWhenAStepFailsAndAStoneLeftIsBare) {

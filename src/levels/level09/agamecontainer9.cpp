@@ -215,6 +215,10 @@ void Agamecontainer9::arrow(int k) {
         if (auto mc1 = asClipPtr(q3->findQuiet("mc.mc1"))) mc1->stop();
     showSpot(s.from, 1);
     spot_ = s.to;
+    // A far stone's panel opens only while the walker stands on it: left open, a tap on it entered
+    // its close-up, whose checkpoint then put the walker back on that stone with no step taken.
+    if (s.from == 5) setVisible(need("tip1"), true);
+    if (s.from == 4) setVisible(need("tip2"), true);
     const bool defused = sharedobj.flag("i32_hit");
     if (s.to == 6) {
       if (defused) {
