@@ -553,6 +553,7 @@ w(f"symbol FireRule languages autoplay=no shape=rect w={RULE_CARD[2]} h=76 radiu
 level_art.word_symbol(w, *RULES_WORD)
 # A tap on the path or its walker while the arrows are not out yet says what wakes it and where.
 w(f"symbol PathAsleep languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
+w(f"symbol FireOut languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
 level_art.sign_item(w, PATH_WAKES, "Slot", 44)
 # The far stones' covered panels say at a tap what they wait for: the item the top stone's panel
 # gives (PATH_PASS). They took a tap and did nothing.
@@ -570,9 +571,9 @@ w("symbol ToggleWords languages autoplay=no shape=rect w=144 h=44 radius=6 fill=
 w("symbol HintToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
 w("  place ghinttxt ToggleWords x=-48 y=-50 span=2..2 overlaps")
-# The blade bridge's toggle says when a hop is safe, on a plate wide enough for its three lines,
-# hung below the toggle and to its left: above it, it lay under the play bar.
-w("symbol JumpWords languages autoplay=no shape=rect w=340 h=64 radius=6 fill=#2B2116 alpha=0.85")
+# The blade bridge's toggle says when a hop is safe and when it counts, on a plate tall enough for
+# its lines, hung below the toggle and to its left: above it, it lay under the play bar.
+w("symbol JumpWords languages autoplay=no shape=rect w=340 h=104 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol JumpToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
 w("  place ghinttxt JumpWords x=-280 y=46 span=2..2 overlaps")
@@ -841,6 +842,8 @@ def fire_path():
     # A path still asleep answers a tap on any of its stones (the walker stands on one).
     for k in spots:
         w(f"    place q{k}_waiting PathAsleep x=130 y=290 hidden noinput")
+    # The fire put out: shown a while at each return to the path (the level's code).
+    w("    place fireout FireOut x=130 y=290 hidden noinput")
     w("    place ghint HintToggle x=400 y=392")
     # The panel comes up when the player presses the trap: its try button stands clear of the
     # trap's controls and the way on, by the gate; a little smaller, so that its title stands
@@ -1016,24 +1019,26 @@ HINT_TEXT = [f"  {k} \"{v}\"" for k, v in zip(LANGS, [
 # the one behind; a hop takes 0.9 s and is refused while the blade ahead is down, and a blade
 # dropping on the stone you stand on (or leave) crushes you. A hop just after the blade ahead has
 # dropped lands before either falls again.
+# When a hop counts: it is judged at the press (the blade ahead down on the figure refuses it), and
+# the blade passed catches a figure it touches on the ledge it lands on.
 JUMP_TEXT = [
-    "Each blade drops every 3 s. Hop just after the blade ahead of you has dropped: you land before any falls again.",
-    "كل نصل يسقط كل 3 ثوانٍ. اقفز بعد سقوط النصل الذي أمامك مباشرة: تهبط قبل أن يسقط أي نصل مجددًا.",
-    "Hver klinge falder hvert 3. sekund. Hop lige efter, at klingen foran dig er faldet: du lander, før nogen falder igen.",
-    "Chaque lame tombe toutes les 3 s. Sautez juste après la chute de la lame devant vous : vous atterrissez avant qu'une autre tombe.",
-    "Jede Klinge fällt alle 3 s. Spring gleich nachdem die Klinge vor dir gefallen ist: du landest, bevor eine wieder fällt.",
-    "Κάθε λεπίδα πέφτει κάθε 3 δευτ. Πήδα αμέσως μόλις πέσει η λεπίδα μπροστά σου: προσγειώνεσαι πριν πέσει ξανά κάποια.",
-    "Ogni lama cade ogni 3 s. Salta subito dopo che è caduta la lama davanti a te: atterri prima che ne cada un'altra.",
-    "刃は3秒ごとに落ちる。前の刃が落ちた直後に跳ぼう。次の刃が落ちる前に着地できる。",
-    "칼날은 3초마다 떨어져요. 앞의 칼날이 떨어진 직후에 뛰세요. 다시 떨어지기 전에 내려앉아요.",
-    "Setiap bilah jatuh setiap 3 saat. Lompat sejurus selepas bilah di depan anda jatuh: anda mendarat sebelum ia jatuh lagi.",
-    "Każde ostrze spada co 3 s. Skacz zaraz po tym, jak spadnie ostrze przed tobą: wylądujesz, zanim któreś spadnie znowu.",
-    "Cada lâmina cai a cada 3 s. Salte logo depois que a lâmina à sua frente cair: você pousa antes que outra caia.",
-    "Каждый клинок падает раз в 3 с. Прыгай сразу после того, как упал клинок впереди: приземлишься до нового падения.",
-    "Cada cuchilla cae cada 3 s. Salta justo después de que caiga la cuchilla que tienes delante: aterrizas antes de que caiga otra.",
-    "Varje klinga faller var 3:e sekund. Hoppa direkt efter att klingan framför dig har fallit: du landar innan någon faller igen.",
-    "Her bıçak 3 saniyede bir düşer. Önündeki bıçak düştükten hemen sonra zıpla: biri yeniden düşmeden konarsın.",
-    "Mỗi lưỡi dao rơi mỗi 3 giây. Hãy nhảy ngay sau khi lưỡi dao phía trước rơi: bạn đáp xuống trước khi nó rơi lại."]
+    "Each blade drops every 3 s. A hop counts from your press, refused while the blade ahead is down. Hop just after it has dropped: you land before any falls again.",
+    "كل نصل يسقط كل 3 ثوانٍ. القفزة تُحسب من لحظة ضغطك، وتُرفض ما دام النصل الذي أمامك نازلًا. اقفز بعد سقوطه مباشرة: تهبط قبل أن يسقط أي نصل مجددًا.",
+    "Hver klinge falder hvert 3. sekund. Et hop tæller fra dit tryk og afvises, mens klingen foran dig er nede. Hop lige efter, at den er faldet: du lander, før nogen falder igen.",
+    "Chaque lame tombe toutes les 3 s. Un saut compte dès votre appui, refusé tant que la lame devant vous est baissée. Sautez juste après sa chute : vous atterrissez avant qu'une autre tombe.",
+    "Jede Klinge fällt alle 3 s. Ein Sprung zählt ab deinem Druck und wird verweigert, solange die Klinge vor dir unten ist. Spring gleich nach ihrem Fall: du landest, bevor eine wieder fällt.",
+    "Κάθε λεπίδα πέφτει κάθε 3 δευτ. Το άλμα μετρά από τη στιγμή που πατάς και απορρίπτεται όσο η λεπίδα μπροστά σου είναι κάτω. Πήδα αμέσως μόλις πέσει: προσγειώνεσαι πριν πέσει ξανά κάποια.",
+    "Ogni lama cade ogni 3 s. Il salto conta dalla tua pressione ed è rifiutato finché la lama davanti a te è giù. Salta subito dopo la sua caduta: atterri prima che ne cada un'altra.",
+    "刃は3秒ごとに落ちる。跳躍は押した瞬間に判定され、前の刃が下りている間は跳べない。刃が落ちた直後に跳ぼう。次の刃が落ちる前に着地できる。",
+    "칼날은 3초마다 떨어져요. 점프는 누르는 순간에 판정되고, 앞의 칼날이 내려와 있으면 뛸 수 없어요. 칼날이 떨어진 직후에 뛰세요. 다시 떨어지기 전에 내려앉아요.",
+    "Setiap bilah jatuh setiap 3 saat. Lompatan dikira dari tekanan anda dan ditolak selagi bilah di depan anda turun. Lompat sejurus selepas ia jatuh: anda mendarat sebelum ia jatuh lagi.",
+    "Każde ostrze spada co 3 s. Skok liczy się od naciśnięcia i nie wychodzi, gdy ostrze przed tobą jest opuszczone. Skacz zaraz po jego spadnięciu: wylądujesz, zanim któreś spadnie znowu.",
+    "Cada lâmina cai a cada 3 s. O salto conta a partir do seu toque e é recusado enquanto a lâmina à sua frente estiver baixada. Salte logo depois que ela cair: você pousa antes que outra caia.",
+    "Каждый клинок падает раз в 3 с. Прыжок засчитывается в момент нажатия и не выйдет, пока клинок впереди опущен. Прыгай сразу после его падения: приземлишься до нового падения.",
+    "Cada cuchilla cae cada 3 s. El salto cuenta desde tu pulsación y se rechaza mientras la cuchilla de delante está bajada. Salta justo después de que caiga: aterrizas antes de que caiga otra.",
+    "Varje klinga faller var 3:e sekund. Ett hopp räknas från ditt tryck och nekas medan klingan framför dig är nere. Hoppa direkt efter att den har fallit: du landar innan någon faller igen.",
+    "Her bıçak 3 saniyede bir düşer. Zıplama bastığın anda sayılır; öndeki bıçak aşağıdayken olmaz. Düştükten hemen sonra zıpla: biri yeniden düşmeden konarsın.",
+    "Mỗi lưỡi dao rơi mỗi 3 giây. Cú nhảy được tính từ lúc bạn nhấn và bị từ chối khi lưỡi dao phía trước đang hạ. Hãy nhảy ngay sau khi nó rơi: bạn đáp xuống trước khi nó rơi lại."]
 # The plate by the arrows: the way each arrow walks and what the lamp's colours tell.
 FIRE_WORDS = [
     "▶ on, ◀ back; ▲ ▼ from the middle stone to the side stones. Press while the lamp is green; amber: wait; red: fire.",
@@ -1077,6 +1082,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

@@ -245,3 +245,24 @@ STONE_WAITS = {
         "Bu eşya alttaki taşın paneline takılınca sağdaki altın taştan açılır.",
         "Mở từ viên đá vàng bên phải sau khi đặt vật này vào bảng của viên đá dưới."],
 }
+
+# The fire path defused (item 32 set in the bottom stone's panel): its lamps stand green for good,
+# which read as a lamp stuck; the sign says so as the player comes back to the path.
+FIRE_OUT = [
+    "The fire is out: the lamps stay green now, so every step counts.",
+    "انطفأت النار: تبقى المصابيح خضراء الآن، فكل خطوة تُحسب.",
+    "Ilden er slukket: lamperne forbliver grønne nu, så hvert skridt tæller.",
+    "Le feu est éteint : les lampes restent vertes, chaque pas compte.",
+    "Das Feuer ist aus: Die Lampen bleiben jetzt grün, jeder Schritt zählt.",
+    "Η φωτιά έσβησε: οι λάμπες μένουν πλέον πράσινες, κάθε βήμα μετρά.",
+    "Il fuoco è spento: le lampade restano verdi, ogni passo conta.",
+    "火は消えた。ランプはずっと緑なので、どの一歩も進める。",
+    "불이 꺼졌어요. 이제 등은 계속 초록이라 모든 걸음이 통해요.",
+    "Api sudah padam: lampu kekal hijau sekarang, jadi setiap langkah dikira.",
+    "Ogień zgasł: lampki świecą teraz na zielono, każdy krok się liczy.",
+    "O fogo apagou: as lâmpadas ficam verdes agora, então cada passo conta.",
+    "Огонь погас: лампы теперь всегда зелёные, каждый шаг засчитывается.",
+    "El fuego se apagó: las lámparas quedan en verde, así que cada paso cuenta.",
+    "Elden har slocknat: lamporna lyser gröna nu, så varje steg räknas.",
+    "Ateş söndü: lambalar artık hep yeşil, her adım sayılır.",
+    "Lửa đã tắt: đèn giờ luôn xanh, nên mọi bước đều được tính."]

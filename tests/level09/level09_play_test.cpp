@@ -123,6 +123,25 @@ TEST_F(Level09Test, AFarStonesPanelClosesAsTheWalkerLeavesIt) {
                   "expect game1.gameMc.zoom47 tappable no\n"));
 }
 
+// The fire path defused stands green for good: each return to it says the fire is out, a while;
+// burning, or over, it says nothing of the kind.
+TEST_F(Level09Test, TheDefusedFirePathSaysTheFireIsOut) {
+  save().set("obj_taken31");
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.fireout visible no\n"));
+  save().set("i32_hit");
+  go("main3");
+  go("main5");
+  ASSERT_TRUE(
+      run("wait 200\nexpect game1.gameMc.fireout seen yes\nexpect game1.gameMc.fireout text "
+          "\"The fire is out: the lamps stay green now, so every step counts.\"\nwait 4500\n"
+          "expect game1.gameMc.fireout visible no\n"));
+  save().set("door1");
+  go("main3");
+  go("main5");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.fireout visible no\n"));
+}
+
 // What the player reads the fire path by: the fire drawn only on the frames a step fails on, and a
 // stone the walker has left bare of its walk's mark, after a step and after a try again.
 TEST_F(Level09Test, TheFireBurnsExactlyWhenAStepFailsAndAStoneLeftIsBare) {
@@ -488,6 +507,33 @@ expect game1.gameMc.main10_mc.tskip1 visible yes
       run("settle\nexpect game1.gameMc.main10_mc.tskip1 visible yes\ntap game1.gameMc.main10_mc.tskip1\n"
           "wait 150\nexpect game1.gameMc label main9"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 3) << "the skip costs nothing";
+}
+
+// Behind the fall's panel the bridge stands still: no blade moves and a hop press takes no hop,
+// until the try button sets both going again.
+TEST_F(Level09Test, TheBladeBridgeStandsStillBehindItsFallsPanel) {
+  go("main10");
+  ASSERT_TRUE(run(R"(
+settle
+wait-until game1.gameMc.main10_mc.l1 frame 16..18 within 4000
+tap game1.gameMc.main10_mc.jump1
+wait-until game1.gameMc.main10_mc.l1 frame 1..10 within 4000
+wait 100
+expect game1.gameMc.main10_mc.txt visible yes
+)"));
+  auto blades = [this] {
+    std::vector<int> frames;
+    for (int k = 1; k <= 6; ++k)
+      frames.push_back(timeline().findQuiet("main10_mc.l" + std::to_string(k))->asClip()->currentFrame());
+    return frames;
+  };
+  const auto still = blades();
+  ASSERT_TRUE(
+      run("tap game1.gameMc.main10_mc.jump1\nwait 1000\nexpect game1.gameMc.main10_mc.man label a1\n"
+          "expect game1.gameMc.main10_mc.man frame 1\n"));
+  EXPECT_EQ(blades(), still);
+  ASSERT_TRUE(run("tap game1.gameMc.main10_mc.txt.tryagain\nwait 500\n"));
+  EXPECT_NE(blades(), still);
 }
 
 TEST_F(Level09Test, TheBladeThatCountsForTheNextHopIsMarkedOnEveryStand) {

@@ -12,6 +12,8 @@ namespace levels::level09 {
 namespace {
 
 constexpr const char* KEY = "level09";
+// How long the sign that the fire is out stands at a return to the defused path.
+constexpr int FIRE_OUT_MS = 4000;
 
 }  // namespace
 
@@ -140,6 +142,9 @@ void Agamecontainer9::main5Handler() {
   setVisible(need("tip2"), !(spot_ == 4 && sharedobj.flag("obj_taken32")));
   setVisible(need("tip3"), !over);
   setVisible(need("zoom50"), sharedobj.flag("obj_taken33"));
+  // Defused, the lamps stand green for good: back on the path a sign says the fire is out.
+  setVisible(need("fireout"), false);
+  if (sharedobj.flag("i32_hit") && !over) engine::arms::showSignFor(*this, "fireout", FIRE_OUT_MS);
   // The rule card comes at a tap on its button and goes at another, or at a tap on the card.
   for (const char* plate : {"firerule", "firewords"}) {
     setVisible(need(plate), false);

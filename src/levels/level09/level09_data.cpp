@@ -277,8 +277,14 @@ engine::arms::HeroPath jumpPath() {
                            .due = {1, 1, 2, 1, 2, 1, 2},
                            .testEveryMs = 3,
                            .landMs = 900,
-                           .again = "main10_mc.txt.tryagain"};
-  for (int k = 1; k <= 6; ++k) p.guards.push_back("main10_mc." + levels::n("l", k) + ".hit");
+                           .again = "main10_mc.txt.tryagain",
+                           .panel = "main10_mc.txt"};
+  // Behind the fall's panel the blades stood on moving and the figure took hops: the bridge now
+  // stands still until the try button.
+  for (int k = 1; k <= 6; ++k) {
+    p.guards.push_back("main10_mc." + levels::n("l", k) + ".hit");
+    p.still.push_back("main10_mc." + levels::n("l", k));
+  }
   return p;
 }
 
