@@ -74,8 +74,12 @@ OPEN_CLUES[57] = SPEC.answer_of("puzz58")
 # in its close-up, bearing the sign of the lock it opens and that lock's room, shown once the item
 # is in (the level's code): written small on the clip's face alone, the brush's code read only at a
 # zoom. Room 3's wave switches, all up, show the wave chest's code, read as four loose digits alone.
-CODE_PLATED = {35: "zoom36", 28: "zoom29"}
+# Room 6's star niche, opened by board 81, shows lock 58's code so too: on its face alone it read only
+# at a zoom.
+CODE_PLATED = {35: "zoom36", 28: "zoom29", 57: "zoom58"}
 CODE_PLATE_K = 1.2
+# The plates' widths: lock 58's code of two-digit wheels runs wider than the kit's plate.
+CODE_PLATE_W = {57: level_art.WALL_CODE_W + 40}
 # The item views that are a lock's or panel's clue show its code or order: their paper opened
 # (iner1, iner3, iner9) or the view seen (iner2, iner6, iner7); iner8's three papers, held
 # together, give lock 78's code between them.
@@ -654,11 +658,14 @@ for k in range(1, len(CUES) + 1):
 def paper_tablets():
     for k in range(4):
         x = 36 + 44 * k
-        w(f"  shape _ poly x={x} y=34 points=0,56;0,10;18,0;36,10;36,56 fill=#A0947F shade=#6B6152 line=#3A332A "
+        w(f"  shape _ poly x={x} y=10 points=0,56;0,10;18,0;36,10;36,56 fill=#A0947F shade=#6B6152 line=#3A332A "
           "linewidth=2 noinput on=10")
-        w(f"  text _ x={x} y=94 w=36 h=28 size=22 bold align=center colour=#2B2116 noinput on=10 \"{k + 1}\"")
+        w(f"  text _ x={x} y=70 w=36 h=28 size=22 bold align=center colour=#2B2116 noinput on=10 \"{k + 1}\"")
+    # What the stones are: the eye lock's four places (its sign the eye, asserted below).
+    w("  place use EyePlaces x=6 y=97 noinput on=10")
 def paper_wheel():
     w("  place _ Goal_puzz64 x=30 y=6 sx=0.94 sy=0.94 noinput on=10")
+level_art.word_symbol(w, "EyePlaces", 228, 60, level_art.ON_PAPER)
 PAPER_ART = {4: paper_tablets, 5: paper_wheel}
 assert set(PAPERS) == set(PAPER_ART) | (set(INER_CLUE) & set(PAPERS)), "a paper that opens to nothing"
 for i in PAPERS:
@@ -721,6 +728,8 @@ SIGNED = {z for zs in ZOOMS.values() for z in zs}
 SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=set(SERVES) - MACHINES, crowded=True,
                                      others=MACHINES)
 level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, set(SERVES) - MACHINES)
+# Item 25's paper names the eye lock's boxes in words (EyePlaces).
+assert SIGN_OF["zoom34"] == "eye" and all(SIGN_OF[f"zoom{z}"] == "eye" for z in range(30, 34)), SIGN_OF
 # The copies that are the way into their close-ups carry its hot-spot; the others lie on their
 # objects taking no press, the hot-spot under them taking it.
 CARRIED = {f"zoom{n}" for n in GATE_IN_COPY}
@@ -759,7 +768,8 @@ def wheel_marks():
     lines = []
     for n, lock in CODE_PLATED.items():
         code = "".join(CODE29) if n == 28 else OPEN_CLUES[n]
-        level_art.wall_code(lines.append, f"CodePlate{n}", SIGN_OF[lock], code, level_art.room_of(SPEC, lock))
+        level_art.wall_code(lines.append, f"CodePlate{n}", SIGN_OF[lock], code, level_art.room_of(SPEC, lock),
+                            wide=CODE_PLATE_W.get(n, level_art.WALL_CODE_W))
     for sign in sorted({SIGN_OF[n] for n in WHEELS if n in SIGN_OF}):
         d = PLATE_D
         lines.append(f"symbol WheelMark{sign.title()} autoplay=no shape=rect w={d} h={d} radius=5 fill=#2B2116 "
@@ -939,7 +949,8 @@ for z in range(1, 85):
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
     if z in CODE_PLATED:
         high = 48 + level_art.LOCK_ROOM_PLATE[1]
-        px, py = level_art.render_under(box, round(level_art.WALL_CODE_W * CODE_PLATE_K), round(high * CODE_PLATE_K),
+        px, py = level_art.render_under(box, round(CODE_PLATE_W.get(z, level_art.WALL_CODE_W) * CODE_PLATE_K),
+                                        round(high * CODE_PLATE_K),
                                         over=True)
         w(f"    place code{z} CodePlate{z} x={px} y={py} sx={CODE_PLATE_K} sy={CODE_PLATE_K} hidden noinput")
     if z == 23:
@@ -1082,6 +1093,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, "EyePlaces": words.EYE_PLACES, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

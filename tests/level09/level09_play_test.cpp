@@ -265,11 +265,13 @@ TEST_F(Level09Test, EachSocketWheelsSignStandsClearOfItsSockets) {
 // The code the brush reveals on Room 4's moon seal stands on a code plate over the seal, bearing
 // the moon of its lock and that lock's room, once the brush is in; before, the plate shows nothing.
 TEST_F(Level09Test, TheRevealedCodesStandOnAPlateOnceRevealed) {
-  // The brush's code on the moon wheel, the wave switches' once all are up.
+  // The brush's code on the moon wheel, the wave switches' once all are up, Room 6's star niche's
+  // once board 81 has opened it.
   const struct {
     const char *view, *plate, *flag, *code, *back;
   } plates[] = {{"zoom35", "code35", "i26_hit", "1221 2111", "main4"},
-                {"zoom28", "code28", "puzzlesolved28", "8672", "main3"}};
+                {"zoom28", "code28", "puzzlesolved28", "8672", "main3"},
+                {"zoom57", "code57", "puzzlesolved81", "10 · 8 · 6 · 9", "main6"}};
   for (const auto& p : plates) {
     const std::string plate = std::string("game1.gameMc.") + p.plate;
     go(p.view);
@@ -286,6 +288,16 @@ TEST_F(Level09Test, TheRevealedCodesStandOnAPlateOnceRevealed) {
     // face it stood 15).
     EXPECT_GE(code->bounds().h, 40) << p.plate;
   }
+}
+
+// Item 25's paper, opened, says what its four numbered stones are: the eye lock's places.
+TEST_F(Level09Test, TheEyeLocksPaperSaysWhatItsStonesAre) {
+  ASSERT_TRUE(give(25, "obj_taken25"));
+  go("iner4");
+  ASSERT_TRUE(
+      run("settle\ntap game1.gameMc.in4_mc\nwait-until game1.gameMc.in4_mc frame 10 within 3000\n"
+          "expect game1.gameMc.in4_mc.use seen yes\nexpect game1.gameMc.in4_mc.use text "
+          "\"The eye lock's code: one digit on each eye box, in this order.\"\nscreenshot l9-iner4.png\n"));
 }
 
 // What a niche hands out stands in its middle as large as the close-up's other items: at the

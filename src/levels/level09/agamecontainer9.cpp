@@ -47,6 +47,8 @@ Agamecontainer9::Agamecontainer9() {
   // all are up.
   views().doneSeals.push_back({"zoom35", "code35", "i26_hit"});
   views().doneSeals.push_back({"zoom28", "code28", "puzzlesolved28"});
+  // Room 6's star niche bears lock 58's code on its plate once board 81 has opened it.
+  views().doneSeals.push_back({"zoom57", "code57", "puzzlesolved81"});
   // Asleep until item 31 is taken, the path moves at no tap: a tap on a stone or its walker says
   // what wakes it and where.
   for (int k = 1; k <= 6; ++k)
