@@ -111,19 +111,12 @@ WAITS = level_art.here_waits(SPEC, WAITS)
 # Every place that takes one item (the niches of Room 1, the nailed door, the frosted window)
 # answers a tap on it and a drop it refuses with that item's picture and the room it is found in:
 # Room 1's niche signs read as signs, a tap on them said nothing and a refused stick showed a bare
-# disc.
-TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
-         for d in SPEC["drops"] if len(d["items"]) == 1}
-# So does every set of holes (the two wheels of Room 1, Room 3's, Room 4's and the stones' and gems'
-# seals): the stick let go on the spears' wheel met a bare refusal. One picture serves, the set's
-# items looking alike; the sign names every room they are found in.
-for _set in SPEC["sockets"]:
-    _items = _set["items"] + [i for s in _set["sockets"] for i in s["items"] if i not in _set["items"]]
-    assert len({CAP[i] for i in _items}) == 1, _set["target"]
-    # The third gem lies in the bottle (item 16), found in Room 3.
-    _rooms = tuple(sorted({level_art.item_room(SPEC, i, made_from={44: 16}) for i in _items}))
-    TAKES[_set["target"]] = ("takes", _rooms if len(_rooms) > 1 else _rooms[0], _items[0])
-assert all(room for _, room, _ in TAKES.values()), TAKES
+# disc. So does every set of holes (the two wheels of Room 1, Room 3's, Room 4's and the stones'
+# and gems' seals): the stick let go on the spears' wheel met a bare refusal. One picture serves,
+# the set's items looking alike. The third gem lies in the bottle (item 16), found in Room 3.
+TAKES = level_art.place_takes(SPEC, made_from={44: 16})
+assert all(len({CAP[i] for h in _set["sockets"] for i in h["items"]} | {CAP[i] for i in _set["items"]}) == 1
+           for _set in SPEC["sockets"])
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 sys.path.insert(0, "packages/level08")
 from rule_words import DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, PARTS_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
