@@ -117,6 +117,35 @@ TEST_F(Level06Test, AnArrowPressedWhileHeJumpsSaysToWaitAndLeavesTheJumpAsItWas)
   }
 }
 
+// The arrows and the life panel keep clear of every stone, up or sunk, and of its lamp, which tells
+// when to jump: the arrows stood over where stones 2 and 4 sink, the panel over the lamps of 2 to 4.
+TEST_F(Level06Test, TheGapsArrowsAndLifePanelLeaveEveryStoneAndLampInSight) {
+  struct Gap {
+    const char *view, *clip, *panel;
+  };
+  for (const Gap& g : {Gap{"main5", "cave2_trap", "txt"}, Gap{"main12", "cave2_t", "txt1"}}) {
+    SCOPED_TRACE(g.view);
+    go(g.view);
+    const std::string T = g.clip;
+    std::vector<platform::Rect> stones;
+    for (int k = 1; k <= 6; ++k) {
+      auto mc = part(T + ".i" + std::to_string(k) + ".mc");
+      ASSERT_TRUE(mc);
+      const platform::Rect b = mc->bounds();
+      const double top = b.y - mc->y();  // where the stone stands up; it sinks 60 below
+      stones.push_back({b.x, top, b.w, b.h + 60});
+      stones.push_back({b.x + 27, top + 22, 16, 16});  // its lamp
+    }
+    for (const std::string& over :
+         {T + ".btn1", T + ".btn2", std::string(g.panel) + ".btn", std::string(g.panel) + ".trapouttxt",
+          std::string(g.panel) + ".lifeCoins"}) {
+      auto o = part(over);
+      ASSERT_TRUE(o) << over;
+      for (const auto& st : stones) EXPECT_FALSE(o->bounds().overlaps(st)) << over;
+    }
+  }
+}
+
 TEST_F(Level06Test, TheSixteenButtonPadKeepsItsEntryAcrossLeaving) {
   save().set("puzzlesolved54");
   go("zoom45");
