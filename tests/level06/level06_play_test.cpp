@@ -239,6 +239,12 @@ TEST_F(Level06Test, TheCupPedestalsOpenAndRoom4sMiddleWindowAnswerWhileTheyWait)
       run("settle\ntap ${L}.window63\nexpect ${L}.window63_waiting seen yes\nexpect ${L} label main4"));
 }
 
+// The disc board states its rule beside it: it stood with none, its move learnt by trying.
+TEST_F(Level06Test, TheDiscBoardStatesItsRule) {
+  go("zoom64");
+  ASSERT_TRUE(run("settle\nexpect ${L}.rules seen yes\nexpect ${L}.rules tappable no"));
+}
+
 // Every lock and pad dimmed while its clue is unknown says where the clue lies, and the sign goes
 // once the clue is known: a dimmed panel with no sign reads as locked for good.
 TEST_F(Level06Test, EveryPanelWaitingForItsClueSaysWhereItLies) {
