@@ -1382,6 +1382,7 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 6, locks=True)
 # The pedestals' signs stand under the square beside the column: over its middle they hid it.
 TAKES_AT = {t: (300, 304) for t in ("puz38", "puz40", "puz41")}
+TAKES_AT["starbox"] = (220, 322)   # under the box looked at, not over it
 # Once a place has taken its item its refusal says it is done, not what it takes. A place standing
 # on two views (the key's chest on its room and up close) is signed on each.
 level_art.word_symbol(w, *caption_blocks.PLACE_DONE, "radius=6 fill=#2B2116 alpha=0.85")
