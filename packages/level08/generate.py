@@ -1000,7 +1000,7 @@ level_art.show_ways_opening(out, SPEC)
 SHUT = [(f"main{s}", clip) for s, (clip, to) in DOORS.items() if s != 2]
 level_art.refusal_signs(out, SPEC, 8, locks=True, shut=SHUT)
 # Once a place has taken its item its refusal says it is done, not what it takes.
-DONE = ("PlaceDone", 360, 30)
+from caption_blocks import PLACE_DONE as DONE  # noqa: E402
 level_art.word_symbol(w, *DONE, "radius=6 fill=#2B2116 alpha=0.85")
 for _target, _wait in sorted(TAKES.items()):
     # A set of holes says it over its ring, clear of the hole numbers: centred where the waiting

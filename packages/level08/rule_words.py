@@ -238,18 +238,8 @@ LOOSE_WORDS = [
     "Sarı toplar her yerde durabilir.", "Bi vàng có thể đứng ở bất cứ đâu.",
 ]
 
-# A place that has taken its item (a niche, a full wheel) refuses another in these words, not by
-# asking again for the item it has.
-DONE_WORDS = [
-    "Done here: this place needs nothing more.", "انتهى هنا: هذا المكان لا يحتاج شيئًا آخر.",
-    "Færdig her: dette sted behøver intet mere.", "C'est fait : cet endroit n'a plus besoin de rien.",
-    "Hier erledigt: dieser Ort braucht nichts mehr.", "Έγινε εδώ: αυτό το σημείο δεν χρειάζεται τίποτα άλλο.",
-    "Fatto qui: questo posto non ha bisogno d'altro.", "ここは済んだ。もう何もいらない。",
-    "여기는 끝났어요. 더 필요한 것이 없어요.", "Selesai di sini: tempat ini tidak perlu apa-apa lagi.",
-    "Tu już zrobione: to miejsce niczego więcej nie potrzebuje.", "Feito aqui: este lugar não precisa de mais nada.",
-    "Здесь готово: этому месту больше ничего не нужно.", "Hecho aquí: este sitio no necesita nada más.",
-    "Klart här: den här platsen behöver inget mer.", "Burası tamam: bu yerin başka bir şeye ihtiyacı yok.",
-    "Xong ở đây: chỗ này không cần gì thêm."]
+# A place that has taken its item refuses another in the kit's words (caption_blocks.PLACE_DONE).
+from caption_blocks import PLACE_DONE_WORDS as DONE_WORDS  # noqa: E402,F401
 
 # The sun chest of Room 8 while its code's parts are not all seen: four carved stones and the keypad's
 # scroll, each bearing the chest's sign and room. "Its clue is in Room 8, Room 9" stayed up after the
