@@ -393,6 +393,21 @@ NOTHING_HERE = [
     "Burada hiçbir şey yok, buraya bir şey de girmez.",
     "Ở đây không có gì, và cũng không đặt được gì vào."]
 
+# A place that has taken its item (a niche, a full wheel) refuses another in these words, not by
+# asking again for the item it has: the word symbol (name, width, height) a level draws them on
+# (level_art.takes_sign's `done`).
+PLACE_DONE = ("PlaceDone", 360, 30)
+PLACE_DONE_WORDS = [
+    "Done here: this place needs nothing more.", "انتهى هنا: هذا المكان لا يحتاج شيئًا آخر.",
+    "Færdig her: dette sted behøver intet mere.", "C'est fait : cet endroit n'a plus besoin de rien.",
+    "Hier erledigt: dieser Ort braucht nichts mehr.", "Έγινε εδώ: αυτό το σημείο δεν χρειάζεται τίποτα άλλο.",
+    "Fatto qui: questo posto non ha bisogno d'altro.", "ここは済んだ。もう何もいらない。",
+    "여기는 끝났어요. 더 필요한 것이 없어요.", "Selesai di sini: tempat ini tidak perlu apa-apa lagi.",
+    "Tu już zrobione: to miejsce niczego więcej nie potrzebuje.", "Feito aqui: este lugar não precisa de mais nada.",
+    "Здесь готово: этому месту больше ничего не нужно.", "Hecho aquí: este sitio no necesita nada más.",
+    "Klart här: den här platsen behöver inget mer.", "Burası tamam: bu yerin başka bir şeye ihtiyacı yok.",
+    "Xong ở đây: chỗ này không cần gì thêm."]
+
 # The word under a code lock's button that tries the wheels (level_art.lock_button's `word`).
 OPEN_WORD = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιξε", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
              "Открыть", "Abrir", "Öppna", "Aç", "Mở"]

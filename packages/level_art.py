@@ -4351,6 +4351,25 @@ def _flag_places(spec):
     return out
 
 
+def place_takes(spec, made_from=None, each=False):
+    """{target: its "takes" wait} for every drop target and socket set of the tables, for takes_sign:
+    the item it takes and the room that item is found in (every room its items are found in, for a
+    set; `made_from` as item_room's). A set's items look alike, so one picture serves; `each`
+    pictures every item of a set side by side, where each bears a mark of its own that a hole
+    matches, so a refused item reads as one the set does not take rather than as one it does not
+    take yet."""
+    takes = {d["target"]: ("takes", item_room(spec, d["items"][0], made_from), d["items"][0])
+             for d in spec["drops"] if len(d["items"]) == 1}
+    for s in spec["sockets"]:
+        items = s["items"] + [i for h in s["sockets"] for i in h["items"] if i not in s["items"]]
+        rooms = tuple(sorted({item_room(spec, i, made_from) for i in items}))
+        several = each and len(items) > 1
+        takes[s["target"]] = ("takesall" if several else "takes", rooms if len(rooms) > 1 else rooms[0],
+                              tuple(sorted(items)) if several else items[0])
+    assert all(room for _, room, _ in takes.values()), takes
+    return takes
+
+
 def item_room(spec, item, made_from=None):
     """The room an item is found in: where it lies, else the room of the clip that hands it out;
     `made_from` {item: item it is made from}: the room of that one."""

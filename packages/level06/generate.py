@@ -170,6 +170,10 @@ CARD_OVERRIDES = {level_art.number(HINTS[14], "mcHint_"): dict(texts=SCROLL_BESI
                                                           items=[], target=("lock", wheels), sign=WALL_SIGN[z])
                      for z, h, wheels in ((28, HINTS[28], len(SPEC.locks()[28]["answer"])),
                                           (41, LOCK41_HINT, len(LOCK41_CODE.split())))}}
+# The waves and eye pedestals take their item in the plain square beside the column (its "hit"): a
+# card drawing a round hollow sent a player to try the pedestal itself. Their cards draw that square.
+PEDESTAL_SLOT = ("PedestalSlot", 100, 72)
+CARD_OVERRIDES.update({level_art.number(HINTS[z], "mcHint_"): dict(target=("picture", PEDESTAL_SLOT)) for z in (38, 40)})
 # The hint buttons the level's code shows (the torches' and the rope's of main1) or the art adds,
 # which no table ties to a view: each opens the card of what its view takes.
 SHOWN_HINTS = {**{level_art.number(HINTS[z], "mcHint_"): f"zoom{z}" for z in (38, 40, 41, 30, 28)}, 27: "main1",
@@ -193,6 +197,7 @@ SAYS = {
                "блоки возвращаются на место", "los bloques vuelven a casa", "blocken går hem", "bloklar yerine döner",
                "các khối trở về chỗ cũ"],
 }
+import caption_blocks  # noqa: E402
 from caption_blocks import ROOM  # noqa: E402
 for n in {level_art.room_of(SPEC, f"zoom{lock}") for lock in CLUE_LOCK.values()}:
     SAYS[f"lock{n}"] = [t.format(r.format(n)) for t, r in zip(LOCK_IN_ROOM, ROOM)]
@@ -268,6 +273,11 @@ level_art.word_symbol(w, "WideWord", 400, 30, "fill=#2B2116 alpha=0")
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES, marks=MARKS,
                                              shown=SHOWN_HINTS)
 HINT_PICS(w)
+w(f"symbol {PEDESTAL_SLOT[0]} autoplay=no shape=rect w={PEDESTAL_SLOT[1]} h={PEDESTAL_SLOT[2]} fill=#000000 alpha=0")
+w("  shape _ rect x=48 y=2 w=48 h=10 fill=#2E343A line=#1A1E22 linewidth=1 noinput")
+w("  shape _ rect x=58 y=12 w=28 h=50 fill=#3A4148 line=#1A1E22 linewidth=1 noinput")
+w("  shape _ rect x=46 y=62 w=52 h=10 fill=#2E343A line=#1A1E22 linewidth=1 noinput")
+w("  shape _ rect x=6 y=24 w=30 h=30 radius=3 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
 # A lock or pad waiting for its clue says, under it, where the clue lies.
 CARDS = level_art.hint_cards(SPEC, CARD_OVERRIDES, shown=SHOWN_HINTS)
 WAITS = level_art.unarmed_waits(SPEC, CARDS)
@@ -280,7 +290,27 @@ WAITS["zoom61"] = level_art.item_wait(SPEC, 3)
 # Room 11's small chest waits for the paper of the star box, an item no close-up hands out: its
 # room is the box's (a dimmed lock with no sign reads as locked for good).
 WAITS["zoom53"] = level_art.item_wait(SPEC, 35, "puzzlesolved52", "zoom53", made_from={35: 34})
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Every place that takes items from the bag (the pedestals' slots, the niches, the panels, the sets
+# of holes, the star box) answers a tap and a drop it refuses with the item's picture and the rooms
+# it is found in: a bare disc on the waves and eye pedestals, the star panel and the diamond niche
+# said nothing of what went there, and four of a player's five hints only told him which item.
+# Items alike (two levers, a set's symbols) share one picture; a place taking two kinds draws both.
+TAKES = {}
+for _row in SPEC["drops"] + SPEC["sockets"]:
+    _items = TAKES.setdefault(_row["target"], [])
+    _items += [i for i in _row["items"] + [i for s in _row.get("sockets", []) for i in s["items"]] if i not in _items]
+# The star panel's symbol lies in the lamp, the star box's star in its paper: the rooms those are found in.
+MADE_FROM = {33: 32, 35: 34}
+for _target, _items in TAKES.items():
+    _rooms = sorted({level_art.item_room(SPEC, i, made_from=MADE_FROM) for i in _items})
+    _kinds = tuple(dict.fromkeys(CAP[i] for i in _items))
+    _shown = tuple(next(i for i in _items if CAP[i] == k) for k in _kinds)
+    assert None not in _rooms, (_target, _items)
+    TAKES[_target] = ("takes", tuple(_rooms) if len(_rooms) > 1 else _rooms[0], _shown if len(_shown) > 1 else _shown[0])
+# The cup pedestal's wheels come only once its symbol is in: until then its Open button says so.
+LOCK41_WAIT = ("takes", level_art.item_room(SPEC, 25), 25)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
+                                            "takes.lock41": LOCK41_WAIT})
 level_art.inventory(w, item_frames)
 level_art.hint_button(w, face="shape=ellipse fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 level_art.video_button(w, width=90)
@@ -407,6 +437,7 @@ def carries(n):
 
 
 PUZ = {}
+COPYING = [False]  # a scene's copy being written: its taps open the close-up, none go to a face
 def puz(n, what, frames, labels, body, copybody=None, layer=f"2..{FRAMES}"):
     """The clip of close-up n and the copy its scene shows, both on the object's box: its state's
     layer over `layer`, what body() draws laid on its face."""
@@ -415,6 +446,7 @@ def puz(n, what, frames, labels, body, copybody=None, layer=f"2..{FRAMES}"):
     lab = f" labels={labels}" if labels else ""
     for sym, b, view in ((f"Puz{n}", body, f"zoom{n}"), (f"Puz{n}Copy", copybody if copybody is not None else body,
                                                          SCENE_OF[f"zoom{n}"])):
+        COPYING[0] = b is not body or sym.endswith("Copy")
         R.head(sym, n, frames, lab)
         if layer:
             R.state(n, view, layer)
@@ -457,13 +489,22 @@ for n, (k, r) in LOCKS.items():
         lambda n=n, k=k, r=r: (native(lambda: wheels(n, k)), rewards(r, 10)))
 
 
+def tap_face(x, y, fw, fh):
+    """A clear face over a place's slot or hollows while it waits: drawn noinput on a clear clip,
+    a tap there reached nothing, and the place never said what it takes. Not on a scene's copy,
+    whose tap opens the close-up."""
+    if COPYING[0]:
+        return
+    w(f"  place face Place x={x:.1f} y={y:.1f} sx={fw / 100:.3f} sy={fh / 100:.3f} alpha=0 span=1..1")
+
+
 for n, (k, frames, r) in TAPS.items():
     puz(n, "button stone", 10, None,
         lambda n=n, k=k, r=r: (native(lambda: R.stones(n, k, "Button2", 56)), rewards(r, 10)))
 for n, r in DROPS.items():
     what = {18: "key hole", 19: "lever slot", 26: "ball chute", 30: "symbol slot"}[n]
     puz(n, what, 10, "a1:1", lambda r=r: (w("  shape slot ellipse x=125 y=80 w=50 h=50 fill=#2B2116 noinput span=1..1"),
-                                          rewards(r, 10)))
+                                          tap_face(125, 80, 50, 50), rewards(r, 10)))
 
 
 def hollows(n, k, numbered=True):
@@ -472,6 +513,10 @@ def hollows(n, k, numbered=True):
     ki = R.item_k(n)
     at = [R.centred(n, *R.hollow(i, k, FACE["seal"][0]), 44, ki) for i in range(k)]
     level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, span="1..1", look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
+    # The hollows are the render's: a face over them takes a tap, which says what they take.
+    d = 44 * ki
+    x0, y0 = min(x for x, _ in at), min(y for _, y in at)
+    tap_face(x0, y0, max(x for x, _ in at) + d - x0, max(y for _, y in at) + d - y0)
     if numbered and level_art.first_free(TARGETS[n]):
         level_art.hole_numbers_at(w, at, "1..1", size=44 * ki, above=True)
 
@@ -509,6 +554,7 @@ puz(16, "symbol door", 10, "a1:1,a2:2", p16(False), p16(True))
 def p68(copy):
     def b():
         w("  shape slot rect x=120 y=70 w=60 h=60 radius=6 fill=#2B2116 noinput span=1..1")
+        tap_face(120, 70, 60, 60)
         if copy:
             carries(68)
         rewards([51], 10)
@@ -826,11 +872,10 @@ def trapclip(sym, man, evens):
         kind = "PlatformWait" if k % 2 else evens
         w(f"  place i{k} {kind} x={stand_x(k) - 20} y=298 noinput")
     w(f"  place {man} Man x=0 y=0 noinput")
-    # Over the pit under the stones' lamps, high enough that the life panel laid over them keeps
-    # its try button between them and the item-name plate at the stage's foot.
-    # Right of the first gap's way back, whose doorway comes down to the pit's edge.
-    w(f"  button btn1 x=224 y=340 w=60 h=50 label=\"\u21b7 1\" {BTN}")
-    w(f"  button btn2 x=320 y=340 w=60 h=50 label=\"\u21b7 2\" {BTN}")
+    # Over the pit under where the stones sink (over it they hid stones 2 and 4 away), right of the
+    # first gap's way back, whose doorway comes down to the pit's edge.
+    w(f"  button btn1 x=224 y=382 w=60 h=50 label=\"\u21b7 1\" {BTN}")
+    w(f"  button btn2 x=320 y=382 w=60 h=50 label=\"\u21b7 2\" {BTN}")
     # How the arrows work, and the order they take, high on the wall over the gap, right of the
     # way back's doorway: nothing else in the temple shows it.
     w("  place rules TrapWords x=175 y=48 noinput")
@@ -891,6 +936,40 @@ TOKEN_WORDS = [
     "Tryck på en bricka, sedan på ett tomt hål bredvid den: den flyttar dit. Sätt varje tal där bilden bredvid visar det.",
     "Bir taşa, sonra yanındaki boş bir deliğe dokun: oraya gider. Her sayıyı yandaki resmin gösterdiği yere koy.",
     "Chạm một quân, rồi một lỗ trống ngay cạnh nó: quân sẽ đi tới đó. Đặt mỗi số vào chỗ hình bên cạnh chỉ ra."]
+# The disc board's rule, beside it: it stood with no words, its one move found by trying.
+level_art.word_symbol(w, "SwapWords", 250, 88, "radius=6 fill=#2B2116 alpha=0.85")
+SWAP_WORDS = [
+    "Tap two discs a line joins to swap them. Match the plate on the left.",
+    "انقر قرصين يصلهما خط لتبديلهما. طابق اللوحة على اليسار.",
+    "Tryk på to skiver, en linje forbinder, for at bytte dem. Gør som pladen til venstre.",
+    "Touchez deux disques reliés par une ligne pour les échanger. Reproduisez la plaque de gauche.",
+    "Tippe zwei durch eine Linie verbundene Scheiben an, um sie zu tauschen. Gleiche der Tafel links.",
+    "Πάτα δύο δίσκους που ενώνει μια γραμμή για να τους αλλάξεις. Κάν' το όπως η πλάκα αριστερά.",
+    "Tocca due dischi uniti da una linea per scambiarli. Riproduci la tavola a sinistra.",
+    "線でつながった円盤を二つ押すと入れ替わる。左の板と同じにしよう。",
+    "선으로 이어진 원반 두 개를 누르면 서로 바뀌어요. 왼쪽 판과 똑같이 맞추세요.",
+    "Ketik dua cakera yang bersambung garis untuk menukarnya. Padankan dengan papan di sebelah kiri.",
+    "Dotknij dwóch krążków połączonych linią, by je zamienić. Ułóż jak na tabliczce po lewej.",
+    "Toque em dois discos ligados por uma linha para trocá-los. Iguale à placa à esquerda.",
+    "Нажмите два диска, соединённые линией, чтобы поменять их. Сделайте как на табличке слева.",
+    "Toca dos discos unidos por una línea para cambiarlos. Iguala la placa de la izquierda.",
+    "Tryck på två skivor som en linje förbinder för att byta dem. Gör som plattan till vänster.",
+    "Yer değiştirmek için bir çizgiyle bağlı iki diske dokun. Soldaki levhaya benzet.",
+    "Chạm hai đĩa được nối bằng một đường để đổi chỗ. Xếp giống tấm bảng bên trái."]
+# Room 4's middle window holds the token board, opened from the symbol wheel alone: a tap on it met
+# nothing, and read as a window with nothing to do. It says where its board comes from.
+level_art.word_symbol(w, "WindowWords", 360, 44, "radius=6 fill=#2B2116 alpha=0.85")
+WINDOW_WORDS = [
+    "The wheel's five symbols open the board of this window.", "رموز العجلة الخمسة تفتح لوحة هذه النافذة.",
+    "Hjulets fem symboler åbner dette vindues bræt.", "Les cinq symboles de la roue ouvrent le plateau de cette fenêtre.",
+    "Die fünf Symbole des Rads öffnen das Brett dieses Fensters.",
+    "Τα πέντε σύμβολα του τροχού ανοίγουν το ταμπλό αυτού του παραθύρου.",
+    "I cinque simboli della ruota aprono il tavoliere di questa finestra.", "輪の五つの印がこの窓の盤を開く。",
+    "바퀴의 다섯 문양이 이 창의 판을 열어요.", "Lima simbol roda membuka papan tingkap ini.",
+    "Pięć symboli koła otwiera planszę tego okna.", "Os cinco símbolos da roda abrem o tabuleiro desta janela.",
+    "Пять символов колеса открывают поле этого окна.", "Los cinco símbolos de la rueda abren el tablero de esta ventana.",
+    "Hjulets fem symboler öppnar det här fönstrets bräde.", "Çarkın beş sembolü bu pencerenin tahtasını açar.",
+    "Năm biểu tượng của bánh xe mở bàn cờ của ô cửa này."]
 # What catches the explorer, as the gaps' code has it: a press jumps to the next stone only as the
 # order says (a wrong arrow starts the order over; on the first gap he is caught too); a stone away,
 # its lamp red, lets him fall, whether he stands on it or lands there; while he jumps the arrows take
@@ -916,6 +995,11 @@ TRAP_WORDS = [
 trapclip("Trap1", "man", "PlatformHold")
 trapclip("Trap2", "cv2_man", "PlatformEnd")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=260, high=160)
+# The panel stands high on the wall, clear of the stones' lamps; a clear cover of its own, first of
+# its children, lies over the arrows below, so that no jump is pressed under it before it is shut.
+LIFE_AT = (270, 44)
+_head = next(i for i, ln in enumerate(out) if ln.startswith("symbol LifePanel "))
+out.insert(_head + 1, f"  place cover Place x={214 - LIFE_AT[0]} y={372 - LIFE_AT[1]} sx=1.760 sy=0.700 alpha=0")
 w("symbol Notice autoplay=no shape=rect w=220 h=60 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
 w("  place txt Caption x=30 y=16")
 # Stories: the intro (gprst) and the ending (c_promo2).
@@ -1061,9 +1145,10 @@ for s in range(1, 16):
             R.place(19, label, "puz19", "Puz19Copy", " noinput nochildinput")
             for way in ROOM_PLAN[label]["ways"]:
                 level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack")
-        # Over the arrows: the panel is shut (Try again) before the next jump can be pressed. Its
-        # try button stands under them, clear of them and of the item-name plate at the foot.
-        w(f"    place {panel} LifePanel x=170 y=280 hidden")
+        # High on the wall, over the rules, clear of the stones and their lamps (over them it hid
+        # the lamps of stones 2 to 4, which tell when to jump) and of the arrows; it is shut (Try
+        # again) before the next jump can be pressed.
+        w(f"    place {panel} LifePanel x={LIFE_AT[0]} y={LIFE_AT[1]} hidden")
         continue
     if s == 9:
         w(f"  frame {label}")
@@ -1085,6 +1170,10 @@ for s in range(1, 16):
     level_art.render_scene(w, ROOM_PLAN[label], ART, carried=CARRIED | THROUGH_GATES, door="Rope")
     for name in sorted(THROUGH_GATES & {o["name"] for o in ROOM_PLAN[label]["objects"]}):
         level_art.render_spot(w, name, ART[label]["places"][name], "hidden")
+        if name == "zoom63":
+            # Its window answers a tap (the level's code shows the sign), the spot itself hidden.
+            x, y, bw, bh = ART[label]["places"][name]
+            w(f"    place window63 Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
     names = [sp.split(":")[0] for sp in spots]
     signs(label, ROOM_SPOTS[label])
     for z in sorted(WALL_CODES):
@@ -1106,6 +1195,10 @@ for s in range(1, 16):
         w(f"    place mcHint_27 Hint x={box[0] + box[2] // 2 - 20} y={box[1] - 48}")
     if s == 13:
         w("    place mcHint_24 Hint x=660 y=300")
+    if s == 4:
+        # Over the chests below the window, last on the scene.
+        wx, wy = level_art.render_under(ART[label]["places"]["zoom63"], 360, 44)
+        w(f"    place window63_waiting WindowWords x={wx} y={wy} hidden noinput")
 
 
 def beside(box, wide, high):
@@ -1168,6 +1261,8 @@ for z in range(1, 71):
     if z in LOCKS or z == 41:
         lx, ly = beside(box, 80, 86)
         w(f"    place lock1 LockButton x={lx} y={ly}")
+        if z == 41:
+            w(f"    place lock1_waiting {level_art.unarmed_symbol(*LOCK41_WAIT)} x=300 y=304 hidden noinput")
     if z == COIN_LOCK:
         # The mark the four coins that give its code bear.
         mx, my = beside(box, 46, 46)
@@ -1198,6 +1293,8 @@ for z in range(1, 71):
             w("    place rules StarWords x=20 y=318 noinput")
         if z == 63:
             w("    place rules TokenWords x=180 y=338 noinput")
+        if z == 64:
+            w("    place rules SwapWords x=470 y=300 noinput")
         if z in (61, 62):
             # The countdown under the board, clear of the play bar.
             level_art.challenge_parts(w, "Offer", (200, 150), (330, 350), "colour=#F4E6C0", offer_flag="hidden")
@@ -1283,6 +1380,16 @@ out[:] = text.split("\n")
 level_art.show_ways_opening(out, SPEC)
 # An item let go where no target takes it says so there.
 level_art.refusal_signs(out, SPEC, 6, locks=True)
+# The pedestals' signs stand under the square beside the column: over its middle they hid it.
+TAKES_AT = {t: (300, 304) for t in ("puz38", "puz40", "puz41")}
+TAKES_AT["starbox"] = (220, 322)   # under the box looked at, not over it
+# Once a place has taken its item its refusal says it is done, not what it takes. A place standing
+# on two views (the key's chest on its room and up close) is signed on each.
+level_art.word_symbol(w, *caption_blocks.PLACE_DONE, "radius=6 fill=#2B2116 alpha=0.85")
+for _target, _wait in sorted(TAKES.items()):
+    for _k in range(sum(f"place {_target}_waiting WaitingItem " in ln for ln in out)):
+        level_art.takes_sign(out, 6, _target, _target + "_" * _k, _wait, at=TAKES_AT.get(_target),
+                             done=caption_blocks.PLACE_DONE[0])
 # The challenge offers stand clear of what their close-ups press; the maze's sign is gone by the
 # time its challenge is offered (the challenge waits for the paper that wakes it).
 level_art.offers_clear(out, {"zoom61": ("puz61_unarmed",)})
@@ -1298,6 +1405,8 @@ for b in range(16):
       "noinput")
     if press:
         w(f"  text _ x={x} y={y + 3} w=24 h=18 size=15 bold align=center colour=#2B2116 noinput \"{press}\"")
+# A place saying what it takes says, while the bag holds that, to drag it there.
+level_art.held_signs(out)
 text = "\n".join(out)
 for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     SAID[f"Level6.what{i}"] = t
@@ -1415,6 +1524,6 @@ for k in range(1, 12):
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "TokenWords": TOKEN_WORDS, "JumpWait": JUMP_WAIT_WORDS, "MazeWords": MAZE_WORDS, "MazeUnpicked": MAZE_UNPICKED_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "TokenWords": TOKEN_WORDS, "SwapWords": SWAP_WORDS, "WindowWords": WINDOW_WORDS, "JumpWait": JUMP_WAIT_WORDS, "MazeWords": MAZE_WORDS, "MazeUnpicked": MAZE_UNPICKED_WORDS, "OpenWord": OPEN_WORD, caption_blocks.PLACE_DONE[0]: caption_blocks.PLACE_DONE_WORDS, **UNARMED_TEXTS,
                                                                 **{k: SAYS[t] for k, t in SAID.items()}})))
 sys.stdout.write("\n".join(level_art.render_pictures(6)) + "\n")

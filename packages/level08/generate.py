@@ -50,7 +50,10 @@ BOX_SHOWN = dict(zip([13, 14, 19, 20], level_art.pieces_in_place([BOX_DIGIT[n] f
 VIEW_CLUES = {45: "3 5 2 2 4", 51: SPEC.answer_of("puz38"), 65: SPEC.answer_of("puz72"),
               66: "1 2 9 5 4 7 8 6 3", 76: "4 1 6 2 5 8", 55: "3 .", 56: ". 2", 74: "= 3", 75: "+ 2"}
 # The lock each view's code serves: the clues, the dials' chest code, the carvings that give one.
-CODE_FOR = {**{z: n for z, (n, _) in LOCK_CLUES.items()}, 42: 38, 51: 38, 65: 72}
+# The carvings that give a code no table names: the dials' set (zoom45), the moon keypad's order
+# (zoom66), the sun dial's order (zoom76) and the four parts of the sun chest's code (55, 56, 74, 75).
+CODE_FOR = {**{z: n for z, (n, _) in LOCK_CLUES.items()}, 42: 38, 51: 38, 65: 72, 45: 42, 66: 58, 76: 59,
+            **{z: 53 for z in (55, 56, 74, 75)}}
 out = []
 
 
@@ -108,22 +111,18 @@ WAITS = level_art.here_waits(SPEC, WAITS)
 # Every place that takes one item (the niches of Room 1, the nailed door, the frosted window)
 # answers a tap on it and a drop it refuses with that item's picture and the room it is found in:
 # Room 1's niche signs read as signs, a tap on them said nothing and a refused stick showed a bare
-# disc.
-TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
-         for d in SPEC["drops"] if len(d["items"]) == 1}
-# So does every set of holes (the two wheels of Room 1, Room 3's, Room 4's and the stones' and gems'
-# seals): the stick let go on the spears' wheel met a bare refusal. One picture serves, the set's
-# items looking alike; the sign names every room they are found in.
-for _set in SPEC["sockets"]:
-    _items = _set["items"] + [i for s in _set["sockets"] for i in s["items"] if i not in _set["items"]]
-    assert len({CAP[i] for i in _items}) == 1, _set["target"]
-    # The third gem lies in the bottle (item 16), found in Room 3.
-    _rooms = tuple(sorted({level_art.item_room(SPEC, i, made_from={44: 16}) for i in _items}))
-    TAKES[_set["target"]] = ("takes", _rooms if len(_rooms) > 1 else _rooms[0], _items[0])
-assert all(room for _, room, _ in TAKES.values()), TAKES
+# disc. So does every set of holes (the two wheels of Room 1, Room 3's, Room 4's and the stones'
+# and gems' seals): the stick let go on the spears' wheel met a bare refusal. One picture serves,
+# the set's items looking alike. The third gem lies in the bottle (item 16), found in Room 3.
+TAKES = level_art.place_takes(SPEC, made_from={44: 16})
+assert all(len({CAP[i] for h in _set["sockets"] for i in h["items"]} | {CAP[i] for i in _set["items"]}) == 1
+           for _set in SPEC["sockets"])
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 sys.path.insert(0, "packages/level08")
-from rule_words import DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
+from rule_words import DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, PARTS_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
+# The sun chest's sign while its code's five parts are not all seen, naming them.
+PARTS = ("Parts53", 440, 54)
+level_art.word_symbol(w, *PARTS, "radius=6 fill=#2B2116 alpha=0.85")
 # Each board's rule in words on a dark plate under it, clear of its controls.
 for z in (61, 62, 63, 64, 42):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
@@ -371,6 +370,20 @@ def spot_over(n):
     R.carried(n, scene_of(n))
 
 
+# {set: the lock whose clue its filling is}
+READIES = {52: 72}
+
+
+def done_at(at, ki, lock, suffix, plate=True):
+    # Under the hollows `at`: the tick and the padlock plate naming `lock`'s room.
+    cx = round(sum(x for x, _ in at) / len(at) + 22 * ki)
+    y = round(max(y for _, y in at) + 52 * ki)
+    pw = level_art.LOCK_ROOM_PLATE[0]
+    w(f"  place done DialsSet x={cx - (pw + 48) // 2} y={y - 3}{suffix} noinput")
+    if plate:
+        level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{lock}"), cx - (pw + 48) // 2 + 48, y, "  ", suffix)
+
+
 for n, (prefix, k) in SOCKETS.items():
     frames = 20 if n == 7 else 10
     labels = "s1:1,s2:10,p2:11,s3:20" if n == 7 else ""
@@ -391,12 +404,18 @@ for n, (prefix, k) in SOCKETS.items():
         for i, (x, y) in enumerate(at):
             w(f"  place {prefix}{i + 1} {SOCKET_SYM[n]} x={x} y={y} sx={ki:.3f} sy={ki:.3f}")
         rewards(n, REWARDS.get(n, []), children_of(n), frames, z=MID["seal"])
+        if n in READIES:
+            # A set that hands out nothing readies a lock elsewhere: once full, its seal says so
+            # with the done tick and that lock's room. Filled, Room 8's stones changed nothing seen.
+            done_at(at, ki, READIES[n], f" on={frames}")
 
     def copy(n=n, prefix=prefix, k=k, full=full):
         shown_state(n, scene_of(n), full)
         ki = R.item_k(n)
         for i, (x, y) in enumerate(hollows(n, k)):
             w(f"  place {prefix}{i + 1} {SOCKET_SYM[n]} x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput")
+        if n in READIES:   # the room's copy bears the tick alone
+            done_at(hollows(n, k), ki, READIES[n], f" on={frames}", plate=False)
         if n == 7:
             # The gate's hot-spot is its copy's, over the whole seal.
             spot_over(n)
@@ -428,11 +447,13 @@ def ice15():
     face_rect(15, -0.62, MID["panel"] + 0.46, 0.62, MID["panel"] - 0.46, f"radius=8 {ICE}", " span=1..9")
 
 
-# Lock 15's code plate (px of the close-up) and its middle (metres across, and down from the
-# panel's middle): under the ring, clear of the clue toggle at its right.
-CODE15_PLATE = (200, 32)
-CODE15_AT = (-0.16, -0.40)
-CODE_PLATE = "radius=6 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2"
+# Lock 15's code, which no clue view gives, on the kit's wall plate in Room 3, where the brush that
+# clears the window is found: the window bears a sign no other place of Rooms 2 and 3 bears, the
+# plate that sign and the window's room. Printed under the lock's own wheels, the code made the lock
+# no puzzle and ran over the knob ring.
+WINDOW_SIGN = "leaf"
+WALL15 = ("code15", "WallCode15", (380, 128), "main3")
+level_art.wall_code(w, WALL15[1], WINDOW_SIGN, level_art.answer({"lock": LOCK15}), level_art.room_of(SPEC, "zoom15"))
 
 
 def p15():
@@ -441,21 +462,13 @@ def p15():
     ice15()
     step, places = plan.face_places("wheels", LOCK15["wheels"], SIZES["panel"][0])
     kw = min(1.0, R.metres(15, step) * 0.92 / 34)
-    x0, y0 = R.centred(15, places[0][0], MID["panel"] + 0.12, 34, kw)
+    # Over the knob ring, clear of it.
+    x0, y0 = R.centred(15, places[0][0], MID["panel"] + 0.36, 34, kw)
     w(f"  place n1..n{LOCK15['wheels']} Wheel x={x0} y={round(y0 - 7 * kw, 1)} dx={round(R.metres(15, step), 1)} "
       f"sx={kw:.3f} sy={kw:.3f} span=10..19")
     kp = min(1.0, R.metres(15, 0.22) / 46)
     gx, gy = R.centred(15, 0.45, MID["panel"] - 0.28, 46, kp)
     w(f"  place ghint PadButton x={gx} y={gy} sx={kp:.3f} sy={kp:.3f} span=10..10")
-    # The code on a plate of its own low on the wall's face, under the ring: printed across the
-    # ring, it read as part of the ring's picture.
-    cx, cy = R.face(15, CODE15_AT[0], MID["panel"] + CODE15_AT[1])
-    kc = R.item_k(15)
-    pw, ph = CODE15_PLATE
-    w(f"  shape _ rect x={round(cx - pw * kc / 2, 1)} y={round(cy - ph * kc / 2, 1)} w={round(pw * kc, 1)} "
-      f"h={round(ph * kc, 1)} {CODE_PLATE} noinput span=10..10")
-    text_on(15, "clue", CODE15_AT[0], MID["panel"] + CODE15_AT[1], pw - 8, ph - 4, 18,
-            f"\"{level_art.answer({'lock': LOCK15})}\"", " span=10..10")
     rewards(15, [12], ["mc"], 20)
 
 
@@ -820,6 +833,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z not in IN_COPY:
             level_art.render_spot(w, name, places[name], "hidden" if z in THROUGH_GATE else "")
     CARVED.update(R.carvings(zooms, SMALL, CARVINGS, label, MID["panel"]))
+    # A small carving that gives a code bears the kit's tap rings at its foot corner: among the
+    # room's plain tiles Room 8's sun tile, which gives the star chest's code, read as decor.
+    for z in sorted(SMALL & set(VIEW_CLUES) & set(zooms)):
+        px, py, pw, ph = places[f"zoom{z}"]
+        level_art.tap_rings(w, round(px + pw - 12), round(py + ph - 16), indent="    ")
     # Signs tell a room's like objects apart.
     R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in SPOTS[label] if f"zoom{z}" in SIGN_OF}, label,
                  {f"zoom{z}" for z in DROPS})
@@ -837,6 +855,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             lx, ly = round(bx + bw / 2 - 36 + 42 * i), max(round(by) - 40, 48)
             w(f"    place lamp{z} DoorLamp x={lx} y={ly} noinput")
             level_art.room_sign(w, SIGN_OF[f"zoom{z}"], lx + 7, ly + 7, 16)
+    if s == 2:
+        # The window's sign, at its top corner.
+        wx, wy, _, _ = places["zoom15"]
+        level_art.room_sign(w, WINDOW_SIGN, wx - 10, wy - 10, 28)
+    if label == WALL15[3]:
+        level_art.place_wall_code(w, WALL15[0], WALL15[1], WALL15[2], places)
     level_art.render_ways(w, room, places)
 # Out of the ice: the ending over the last hall it leaves.
 level_art.render_ending(w, "main10", "main9")
@@ -844,6 +868,10 @@ level_art.render_ending(w, "main10", "main9")
 w("  frame main11")
 w("  frame main12")
 
+# The challenge offer stands at the close-up's left until the player chooses, over where the drop
+# board's goal stood: the goal goes under the offer's place, its rule to the right, clear of both.
+GOAL_AT = {62: (12, 278)}
+RULE_X = {62: 220}
 for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -872,19 +900,25 @@ for z in range(1, 96):
         # Beside its chest or wall, clear of it and of the strip.
         lx = x + bw + 16 if x + bw + 86 < 720 else x - 86
         w(f"    place lock1 LockButton x={lx} y={min(y + bh - 60, 380)}")
+    if z == 15:   # the window bears its sign, which its code's plate in Room 3 bears
+        level_art.room_sign(w, WINDOW_SIGN, x + 12, y + 12, 40)
     if z == 16:   # the star chest bears the mark of the four boxes that give its code
         level_art.split_mark(w, x + 12, y + 12, 30)
     # A code shown for a lock elsewhere bears that lock's sign in its room, beside it, unless its
     # object bears that sign already, on the stone or lid the code is read on: drawn again there, the
     # one sign stood twice in the close-up.
+    # The room that lock stands in is named under the sign, on its padlock plate: two codes under one
+    # sign (Room 6's sun stones, Room 7's star stone giving Room 6's moon chest's code) read alike.
     serves = CODE_FOR.get(z)
-    if serves and f"zoom{serves}" in SIGN_OF and SIGN_OF.get(view) != SIGN_OF[f"zoom{serves}"]:
-        if z == 42:
-            # Beside the code carved under the dials, which its rule calls "the code below ... with
-            # this sign": up in the corner, the panel's own sign read as the one meant.
-            level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], 452, 296, 40)
-        else:
-            level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], min(x + bw + 12, 680), max(y + 12, 60), 40)
+    if serves and f"zoom{serves}" in SIGN_OF:
+        # Beside the code carved under the dials, which its rule calls "the code below ... with this
+        # sign": up in the corner, the panel's own sign read as the one meant.
+        sx_, sy_ = (452, 296) if z == 42 else (min(x + bw + 12, 680), max(y + 12, 60))
+        if SIGN_OF.get(view) != SIGN_OF[f"zoom{serves}"]:
+            level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], sx_, sy_, 40)
+        pw_, ph_ = level_art.LOCK_ROOM_PLATE
+        level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{serves}"), min(sx_ + 20 - pw_ // 2, 716 - pw_),
+                                  sy_ + 46 if sy_ + 46 + ph_ <= 412 else sy_ - ph_ - 6)
     if z in (50, 58):
         w(f"    place loadMc Progress x={round(x + bw / 2 - 100)} y={min(y + bh + 8, 396)}")
     if z in (50, 58, 59):
@@ -896,9 +930,12 @@ for z in range(1, 96):
             sx, sy = 220, 396
         else:   # over its object where the play bar leaves room, else under it
             sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
-        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
+        if z == 53:
+            sx, sy = level_art.render_waiting_at(box, PARTS[2], PARTS[1])
+        sym = PARTS[0] if z == 53 else level_art.unarmed_symbol(*WAITS[view])
+        w(f"    place puz{z}_unarmed {sym} x={sx} y={sy} noinput")
     if f"Rule{z}" in RULES:
-        w(f"    place rule Rule{z} x=120 y={338 if z > 60 else min(y + bh + 6, 376)} noinput")
+        w(f"    place rule Rule{z} x={RULE_X.get(z, 120)} y={338 if z > 60 else min(y + bh + 6, 376)} noinput")
     # The clues that are art: a number stone shows the code of the lock it opens, on its face.
     if z in LOCK_CLUES and z not in CLICKS:
         cx, cy = R.stage(z, 0.0, MID["panel"])
@@ -922,6 +959,9 @@ for i in range(1, 14):
     if i in INER:
         sym, name = INER[i].split()
         w(f"    place {name} {sym} x=220 y=130")
+    if i == 11:   # the last part of the sun chest's code: its sign and room, as the four stones'
+        level_art.room_sign(w, SIGN_OF["zoom53"], 570, 140, 40)
+        level_art.lock_room_plate(w, level_art.room_of(SPEC, "zoom53"), 530, 186)
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.play_span(w, LAST)
@@ -940,7 +980,7 @@ for s, (clip, to) in DOORS.items():
     level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, pressed=s == 2, answers=True)
 w()
 level_art.containers(w, 8)
-level_art.board_goals(SPEC, out)
+level_art.board_goals(SPEC, out, at=GOAL_AT)
 # Room 1's ball board is won by its six coloured balls alone: over its goal, the yellow ball and the
 # words that the three yellow ones may stand anywhere. The goal's bare hollows did not say so, and a
 # first player looked there for the yellow balls the board counts.
@@ -960,10 +1000,17 @@ level_art.show_ways_opening(out, SPEC)
 SHUT = [(f"main{s}", clip) for s, (clip, to) in DOORS.items() if s != 2]
 level_art.refusal_signs(out, SPEC, 8, locks=True, shut=SHUT)
 # Once a place has taken its item its refusal says it is done, not what it takes.
-DONE = ("PlaceDone", 360, 30)
+from caption_blocks import PLACE_DONE as DONE  # noqa: E402
 level_art.word_symbol(w, *DONE, "radius=6 fill=#2B2116 alpha=0.85")
 for _target, _wait in sorted(TAKES.items()):
-    level_art.takes_sign(out, 8, _target, _target, _wait, done=DONE[0])
+    # A set of holes says it over its ring, clear of the hole numbers: centred where the waiting
+    # sign stood, it covered holes 2 and 3 with their numbers.
+    _at = None
+    if level_art.number(_target, "puz") in SOCKETS:
+        _bx, _by, _bw, _ = R.box(level_art.number(_target, "puz"))
+        _at = (round(min(max(_bx + _bw / 2 - 160, 50), 716 - 360)),
+               max(50, round(_by) - 4 - level_art.unarmed_height(_wait)))
+    level_art.takes_sign(out, 8, _target, _target, _wait, at=_at, done=DONE[0])
 level_art.package_end(w, out)
 
 
@@ -1067,6 +1114,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS, "DateBoardWord": DATE_BOARD,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
-                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
+                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, PARTS[0]: PARTS_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(8)) + "\n")

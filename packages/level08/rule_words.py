@@ -72,26 +72,27 @@ RULES = {
         "toplar hiçbir yere ait değil.",
         "Hàng trên tự xoay. ▼ thả viên bi phía trên xuống cột của nó. Lấp các cột như hình nhỏ; bi đỏ không thuộc "
         "chỗ nào."],
-    # The date board has no moves: once its scroll is read its skip is the way on, and says so, lest
-    # a first player take the skip for giving up.
+    # The date board has no moves and nothing needs it: its skip only sets the date and shows the
+    # eye chest of its room, which opens at a tap either way. Called "the way on", it sent a first
+    # player hunting for what the skip would open, while the door had opened without it.
     "Rule63": [
-        "Nothing to solve here: tap Skip and the date is set for you. It is the way on and costs nothing.",
-        "لا شيء لحله هنا: انقر تخطٍّ فيُضبط التاريخ لك. هذا هو الطريق إلى الأمام ولا يكلف شيئًا.",
-        "Her er intet at løse: tryk på Spring over, så sættes datoen for dig. Det er vejen videre og koster intet.",
-        "Rien à résoudre ici : touchez Passer et la date est réglée pour vous. C'est la suite du chemin, et c'est gratuit.",
-        "Hier gibt es nichts zu lösen: tippe Überspringen, dann wird das Datum für dich gesetzt. So geht es weiter, kostenlos.",
-        "Δεν υπάρχει κάτι να λύσεις εδώ: πάτα Παράλειψη και η ημερομηνία ορίζεται για σένα. Έτσι προχωράς, χωρίς κόστος.",
-        "Qui non c'è nulla da risolvere: tocca Salta e la data viene fissata per te. È la via per proseguire e non costa nulla.",
-        "ここに解くものはない。スキップを押すと日付が合う。これが先へ進む道で、費用はかからない。",
-        "여기는 풀 것이 없어요. 건너뛰기를 누르면 날짜가 맞춰져요. 이것이 앞으로 가는 길이고 비용은 없어요.",
-        "Tiada apa untuk diselesaikan di sini: ketik Langkau dan tarikh ditetapkan untuk anda. Itulah jalan seterusnya, percuma.",
-        "Tu nie ma nic do rozwiązania: dotknij Pomiń, a data ustawi się sama. To droga dalej i nic nie kosztuje.",
-        "Aqui não há nada a resolver: toque em Saltar e a data é acertada por si. É o caminho em frente e não custa nada.",
-        "Здесь нечего решать: нажмите «Пропустить», и дата выставится сама. Это путь дальше, и он ничего не стоит.",
-        "Aquí no hay nada que resolver: toca Saltar y la fecha se fija por ti. Es el camino a seguir y no cuesta nada.",
-        "Här finns inget att lösa: tryck på Hoppa över så ställs datumet in åt dig. Det är vägen vidare och kostar inget.",
-        "Burada çözülecek bir şey yok: Atla'ya dokun, tarih senin için ayarlanır. İlerlemenin yolu bu ve ücretsiz.",
-        "Ở đây không có gì để giải: chạm Bỏ qua và ngày sẽ được đặt cho bạn. Đó là đường đi tiếp và không tốn gì."],
+        "Nothing to solve and not needed to go on: Skip sets the date and shows this room's eye chest. Free.",
+        "لا شيء لحله ولا حاجة إليه للمتابعة: تخطٍّ يضبط التاريخ ويريك صندوق العين في هذه الغرفة. مجانًا.",
+        "Intet at løse og ikke nødvendigt for at komme videre: Spring over sætter datoen og viser rummets øjekiste. Gratis.",
+        "Rien à résoudre, et inutile pour avancer : Passer règle la date et montre le coffre à l'œil de cette salle. Gratuit.",
+        "Nichts zu lösen und zum Weiterkommen nicht nötig: Überspringen setzt das Datum und zeigt die Augentruhe dieses Raums. Gratis.",
+        "Τίποτα να λύσεις, ούτε χρειάζεται για να προχωρήσεις: η Παράλειψη ορίζει την ημερομηνία και δείχνει το σεντούκι με το μάτι εδώ. Δωρεάν.",
+        "Niente da risolvere e non serve per proseguire: Salta fissa la data e mostra il baule con l'occhio di questa sala. Gratis.",
+        "解くものはなく、先へ進むのにも要らない。スキップで日付が合い、この部屋の目の箱が見られる。無料。",
+        "풀 것도 없고 나아가는 데 필요하지도 않아요. 건너뛰기는 날짜를 맞추고 이 방의 눈 상자를 보여 줘요. 무료예요.",
+        "Tiada apa untuk diselesaikan dan tidak perlu untuk terus: Langkau menetapkan tarikh dan menunjukkan peti mata bilik ini. Percuma.",
+        "Nic do rozwiązania i niepotrzebne, by iść dalej: Pomiń ustawia datę i pokazuje skrzynię z okiem w tej sali. Za darmo.",
+        "Nada a resolver e não é preciso para seguir: Saltar acerta a data e mostra o baú do olho desta sala. Grátis.",
+        "Решать нечего, и для пути дальше это не нужно: «Пропустить» ставит дату и показывает сундук с глазом в этом зале. Бесплатно.",
+        "Nada que resolver y no hace falta para seguir: Saltar fija la fecha y muestra el cofre del ojo de esta sala. Gratis.",
+        "Inget att lösa och inte nödvändigt för att gå vidare: Hoppa över ställer in datumet och visar rummets ögonkista. Gratis.",
+        "Çözülecek bir şey yok, ilerlemek için de gerekmez: Atla tarihi ayarlar ve bu odanın göz sandığını gösterir. Ücretsiz.",
+        "Không có gì để giải và không cần để đi tiếp: Bỏ qua đặt ngày và cho xem rương có con mắt của phòng này. Miễn phí."],
     # The dials of room 6: set to the carving's numbers; the code under them is the signed chest's.
     "Rule42": [
         "Tap a dial to turn it. Set them to the numbers carved in this room. The code below opens the chest with "
@@ -237,15 +238,27 @@ LOOSE_WORDS = [
     "Sarı toplar her yerde durabilir.", "Bi vàng có thể đứng ở bất cứ đâu.",
 ]
 
-# A place that has taken its item (a niche, a full wheel) refuses another in these words, not by
-# asking again for the item it has.
-DONE_WORDS = [
-    "Done here: this place needs nothing more.", "انتهى هنا: هذا المكان لا يحتاج شيئًا آخر.",
-    "Færdig her: dette sted behøver intet mere.", "C'est fait : cet endroit n'a plus besoin de rien.",
-    "Hier erledigt: dieser Ort braucht nichts mehr.", "Έγινε εδώ: αυτό το σημείο δεν χρειάζεται τίποτα άλλο.",
-    "Fatto qui: questo posto non ha bisogno d'altro.", "ここは済んだ。もう何もいらない。",
-    "여기는 끝났어요. 더 필요한 것이 없어요.", "Selesai di sini: tempat ini tidak perlu apa-apa lagi.",
-    "Tu już zrobione: to miejsce niczego więcej nie potrzebuje.", "Feito aqui: este lugar não precisa de mais nada.",
-    "Здесь готово: этому месту больше ничего не нужно.", "Hecho aquí: este sitio no necesita nada más.",
-    "Klart här: den här platsen behöver inget mer.", "Burası tamam: bu yerin başka bir şeye ihtiyacı yok.",
-    "Xong ở đây: chỗ này không cần gì thêm."]
+# A place that has taken its item refuses another in the kit's words (caption_blocks.PLACE_DONE).
+from caption_blocks import PLACE_DONE_WORDS as DONE_WORDS  # noqa: E402,F401
+
+# The sun chest of Room 8 while its code's parts are not all seen: four carved stones and the keypad's
+# scroll, each bearing the chest's sign and room. "Its clue is in Room 8, Room 9" stayed up after the
+# four stones had been read, the scroll never named.
+PARTS_WORDS = [
+    "Not ready: its code has five parts with this sign: four stones in Room 8 and Room 9, and a scroll from this room.",
+    "غير جاهز: لرمزه خمسة أجزاء بهذه العلامة: أربعة أحجار في الغرفة 8 والغرفة 9، ولفافة من هذه الغرفة.",
+    "Ikke klar: koden har fem dele med dette tegn: fire sten i rum 8 og rum 9 og en rulle fra dette rum.",
+    "Pas prêt : son code a cinq parties avec ce signe : quatre pierres des Salles 8 et 9, et un parchemin de cette salle.",
+    "Nicht bereit: sein Code hat fünf Teile mit diesem Zeichen: vier Steine in Raum 8 und Raum 9 und eine Rolle aus diesem Raum.",
+    "Όχι έτοιμο: ο κωδικός έχει πέντε μέρη με αυτό το σημάδι: τέσσερις πέτρες στους Χώρους 8 και 9 και έναν πάπυρο εδώ.",
+    "Non pronto: il suo codice ha cinque parti con questo segno: quattro pietre nelle Sale 8 e 9 e una pergamena di questa sala.",
+    "まだ開かない：暗号はこの印のついた五つの部分。部屋8と部屋9の石四つと、この部屋の巻物。",
+    "아직 안 돼요: 암호는 이 표시가 있는 다섯 조각이에요. 방 8과 방 9의 돌 넷, 그리고 이 방의 두루마리.",
+    "Belum sedia: kodnya ada lima bahagian bertanda ini: empat batu di Bilik 8 dan Bilik 9, dan gulungan dari bilik ini.",
+    "Jeszcze nie: jego kod ma pięć części z tym znakiem: cztery kamienie w Salach 8 i 9 oraz zwój z tej sali.",
+    "Ainda não: o código tem cinco partes com este sinal: quatro pedras nas Salas 8 e 9 e um pergaminho desta sala.",
+    "Не готово: у кода пять частей с этим знаком: четыре камня в Залах 8 и 9 и свиток из этого зала.",
+    "Aún no: su código tiene cinco partes con este signo: cuatro piedras en las Salas 8 y 9 y un pergamino de esta sala.",
+    "Inte klar: koden har fem delar med detta tecken: fyra stenar i rum 8 och rum 9 och en rulle från detta rum.",
+    "Hazır değil: kodunun bu işaretli beş parçası var: Oda 8 ve Oda 9'da dört taş ve bu odadan bir tomar.",
+    "Chưa sẵn sàng: mã có năm phần mang dấu này: bốn phiến đá ở Phòng 8 và Phòng 9, và một cuộn giấy từ phòng này."]

@@ -74,8 +74,12 @@ OPEN_CLUES[57] = SPEC.answer_of("puzz58")
 # in its close-up, bearing the sign of the lock it opens and that lock's room, shown once the item
 # is in (the level's code): written small on the clip's face alone, the brush's code read only at a
 # zoom. Room 3's wave switches, all up, show the wave chest's code, read as four loose digits alone.
-CODE_PLATED = {35: "zoom36", 28: "zoom29"}
+# Room 6's star niche, opened by board 81, shows lock 58's code so too: on its face alone it read only
+# at a zoom.
+CODE_PLATED = {35: "zoom36", 28: "zoom29", 57: "zoom58"}
 CODE_PLATE_K = 1.2
+# The plates' widths: lock 58's code of two-digit wheels runs wider than the kit's plate.
+CODE_PLATE_W = {57: level_art.WALL_CODE_W + 40}
 # The item views that are a lock's or panel's clue show its code or order: their paper opened
 # (iner1, iner3, iner9) or the view seen (iner2, iner6, iner7); iner8's three papers, held
 # together, give lock 78's code between them.
@@ -201,11 +205,11 @@ for z, item in ((14, 11), (56, 38), (71, 45)):
     WAITS[f"zoom{z}"] = level_art.item_wait(SPEC, item)
 # An item found in the lock's own room is "found in this room".
 WAITS = level_art.here_waits(SPEC, WAITS)
-# The moon dial of Room 1 names the lever it takes and where it is found, at a tap and at a refused
-# drop: its plain plate said only that something went there. So does Room 4's empty moon wheel, the
-# brush's place: players tried the brush on the sand drifts instead.
-TAKES = {"puzz22": ("takes", level_art.item_room(SPEC, 19), 19),
-         "puzz35": ("takes", level_art.item_room(SPEC, 26), 26)}
+# Every place that takes items names them and where they are found, at a tap and at a refused drop:
+# the moon dial's plain plate said only that something went there, players tried the brush on the
+# sand drifts, and a bare refusal at Room 1's wheels or Room 3's ring door could not tell an item
+# of another wheel from one put too soon. A set draws each item it takes, its mark the hole's.
+TAKES = level_art.place_takes(SPEC, each=True)
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 # The press panels' bar: empty on its first frame, its filling in step with the frame (a scaled
 # stub of a bar stayed drawn as a stray green mark).
@@ -553,6 +557,7 @@ w(f"symbol FireRule languages autoplay=no shape=rect w={RULE_CARD[2]} h=76 radiu
 level_art.word_symbol(w, *RULES_WORD)
 # A tap on the path or its walker while the arrows are not out yet says what wakes it and where.
 w(f"symbol PathAsleep languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
+w(f"symbol FireOut languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
 level_art.sign_item(w, PATH_WAKES, "Slot", 44)
 # The far stones' covered panels say at a tap what they wait for: the item the top stone's panel
 # gives (PATH_PASS). They took a tap and did nothing.
@@ -570,9 +575,9 @@ w("symbol ToggleWords languages autoplay=no shape=rect w=144 h=44 radius=6 fill=
 w("symbol HintToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
 w("  place ghinttxt ToggleWords x=-48 y=-50 span=2..2 overlaps")
-# The blade bridge's toggle says when a hop is safe, on a plate wide enough for its three lines,
-# hung below the toggle and to its left: above it, it lay under the play bar.
-w("symbol JumpWords languages autoplay=no shape=rect w=340 h=64 radius=6 fill=#2B2116 alpha=0.85")
+# The blade bridge's toggle says when a hop is safe and when it counts, on a plate tall enough for
+# its lines, hung below the toggle and to its left: above it, it lay under the play bar.
+w("symbol JumpWords languages autoplay=no shape=rect w=340 h=104 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol JumpToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
 w("  place ghinttxt JumpWords x=-280 y=46 span=2..2 overlaps")
@@ -653,11 +658,14 @@ for k in range(1, len(CUES) + 1):
 def paper_tablets():
     for k in range(4):
         x = 36 + 44 * k
-        w(f"  shape _ poly x={x} y=34 points=0,56;0,10;18,0;36,10;36,56 fill=#A0947F shade=#6B6152 line=#3A332A "
+        w(f"  shape _ poly x={x} y=10 points=0,56;0,10;18,0;36,10;36,56 fill=#A0947F shade=#6B6152 line=#3A332A "
           "linewidth=2 noinput on=10")
-        w(f"  text _ x={x} y=94 w=36 h=28 size=22 bold align=center colour=#2B2116 noinput on=10 \"{k + 1}\"")
+        w(f"  text _ x={x} y=70 w=36 h=28 size=22 bold align=center colour=#2B2116 noinput on=10 \"{k + 1}\"")
+    # What the stones are: the eye lock's four places (its sign the eye, asserted below).
+    w("  place use EyePlaces x=6 y=97 noinput on=10")
 def paper_wheel():
     w("  place _ Goal_puzz64 x=30 y=6 sx=0.94 sy=0.94 noinput on=10")
+level_art.word_symbol(w, "EyePlaces", 228, 60, level_art.ON_PAPER)
 PAPER_ART = {4: paper_tablets, 5: paper_wheel}
 assert set(PAPERS) == set(PAPER_ART) | (set(INER_CLUE) & set(PAPERS)), "a paper that opens to nothing"
 for i in PAPERS:
@@ -720,6 +728,8 @@ SIGNED = {z for zs in ZOOMS.values() for z in zs}
 SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=set(SERVES) - MACHINES, crowded=True,
                                      others=MACHINES)
 level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, set(SERVES) - MACHINES)
+# Item 25's paper names the eye lock's boxes in words (EyePlaces).
+assert SIGN_OF["zoom34"] == "eye" and all(SIGN_OF[f"zoom{z}"] == "eye" for z in range(30, 34)), SIGN_OF
 # The copies that are the way into their close-ups carry its hot-spot; the others lie on their
 # objects taking no press, the hot-spot under them taking it.
 CARRIED = {f"zoom{n}" for n in GATE_IN_COPY}
@@ -758,7 +768,8 @@ def wheel_marks():
     lines = []
     for n, lock in CODE_PLATED.items():
         code = "".join(CODE29) if n == 28 else OPEN_CLUES[n]
-        level_art.wall_code(lines.append, f"CodePlate{n}", SIGN_OF[lock], code, level_art.room_of(SPEC, lock))
+        level_art.wall_code(lines.append, f"CodePlate{n}", SIGN_OF[lock], code, level_art.room_of(SPEC, lock),
+                            wide=CODE_PLATE_W.get(n, level_art.WALL_CODE_W))
     for sign in sorted({SIGN_OF[n] for n in WHEELS if n in SIGN_OF}):
         d = PLATE_D
         lines.append(f"symbol WheelMark{sign.title()} autoplay=no shape=rect w={d} h={d} radius=5 fill=#2B2116 "
@@ -841,6 +852,8 @@ def fire_path():
     # A path still asleep answers a tap on any of its stones (the walker stands on one).
     for k in spots:
         w(f"    place q{k}_waiting PathAsleep x=130 y=290 hidden noinput")
+    # The fire put out: shown a while at each return to the path (the level's code).
+    w("    place fireout FireOut x=130 y=290 hidden noinput")
     w("    place ghint HintToggle x=400 y=392")
     # The panel comes up when the player presses the trap: its try button stands clear of the
     # trap's controls and the way on, by the gate; a little smaller, so that its title stands
@@ -936,7 +949,8 @@ for z in range(1, 85):
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
     if z in CODE_PLATED:
         high = 48 + level_art.LOCK_ROOM_PLATE[1]
-        px, py = level_art.render_under(box, round(level_art.WALL_CODE_W * CODE_PLATE_K), round(high * CODE_PLATE_K),
+        px, py = level_art.render_under(box, round(CODE_PLATE_W.get(z, level_art.WALL_CODE_W) * CODE_PLATE_K),
+                                        round(high * CODE_PLATE_K),
                                         over=True)
         w(f"    place code{z} CodePlate{z} x={px} y={py} sx={CODE_PLATE_K} sy={CODE_PLATE_K} hidden noinput")
     if z == 23:
@@ -1016,24 +1030,26 @@ HINT_TEXT = [f"  {k} \"{v}\"" for k, v in zip(LANGS, [
 # the one behind; a hop takes 0.9 s and is refused while the blade ahead is down, and a blade
 # dropping on the stone you stand on (or leave) crushes you. A hop just after the blade ahead has
 # dropped lands before either falls again.
+# When a hop counts: it is judged at the press (the blade ahead down on the figure refuses it), and
+# the blade passed catches a figure it touches on the ledge it lands on.
 JUMP_TEXT = [
-    "Each blade drops every 3 s. Hop just after the blade ahead of you has dropped: you land before any falls again.",
-    "كل نصل يسقط كل 3 ثوانٍ. اقفز بعد سقوط النصل الذي أمامك مباشرة: تهبط قبل أن يسقط أي نصل مجددًا.",
-    "Hver klinge falder hvert 3. sekund. Hop lige efter, at klingen foran dig er faldet: du lander, før nogen falder igen.",
-    "Chaque lame tombe toutes les 3 s. Sautez juste après la chute de la lame devant vous : vous atterrissez avant qu'une autre tombe.",
-    "Jede Klinge fällt alle 3 s. Spring gleich nachdem die Klinge vor dir gefallen ist: du landest, bevor eine wieder fällt.",
-    "Κάθε λεπίδα πέφτει κάθε 3 δευτ. Πήδα αμέσως μόλις πέσει η λεπίδα μπροστά σου: προσγειώνεσαι πριν πέσει ξανά κάποια.",
-    "Ogni lama cade ogni 3 s. Salta subito dopo che è caduta la lama davanti a te: atterri prima che ne cada un'altra.",
-    "刃は3秒ごとに落ちる。前の刃が落ちた直後に跳ぼう。次の刃が落ちる前に着地できる。",
-    "칼날은 3초마다 떨어져요. 앞의 칼날이 떨어진 직후에 뛰세요. 다시 떨어지기 전에 내려앉아요.",
-    "Setiap bilah jatuh setiap 3 saat. Lompat sejurus selepas bilah di depan anda jatuh: anda mendarat sebelum ia jatuh lagi.",
-    "Każde ostrze spada co 3 s. Skacz zaraz po tym, jak spadnie ostrze przed tobą: wylądujesz, zanim któreś spadnie znowu.",
-    "Cada lâmina cai a cada 3 s. Salte logo depois que a lâmina à sua frente cair: você pousa antes que outra caia.",
-    "Каждый клинок падает раз в 3 с. Прыгай сразу после того, как упал клинок впереди: приземлишься до нового падения.",
-    "Cada cuchilla cae cada 3 s. Salta justo después de que caiga la cuchilla que tienes delante: aterrizas antes de que caiga otra.",
-    "Varje klinga faller var 3:e sekund. Hoppa direkt efter att klingan framför dig har fallit: du landar innan någon faller igen.",
-    "Her bıçak 3 saniyede bir düşer. Önündeki bıçak düştükten hemen sonra zıpla: biri yeniden düşmeden konarsın.",
-    "Mỗi lưỡi dao rơi mỗi 3 giây. Hãy nhảy ngay sau khi lưỡi dao phía trước rơi: bạn đáp xuống trước khi nó rơi lại."]
+    "Each blade drops every 3 s. A hop counts from your press, refused while the blade ahead is down. Hop just after it has dropped: you land before any falls again.",
+    "كل نصل يسقط كل 3 ثوانٍ. القفزة تُحسب من لحظة ضغطك، وتُرفض ما دام النصل الذي أمامك نازلًا. اقفز بعد سقوطه مباشرة: تهبط قبل أن يسقط أي نصل مجددًا.",
+    "Hver klinge falder hvert 3. sekund. Et hop tæller fra dit tryk og afvises, mens klingen foran dig er nede. Hop lige efter, at den er faldet: du lander, før nogen falder igen.",
+    "Chaque lame tombe toutes les 3 s. Un saut compte dès votre appui, refusé tant que la lame devant vous est baissée. Sautez juste après sa chute : vous atterrissez avant qu'une autre tombe.",
+    "Jede Klinge fällt alle 3 s. Ein Sprung zählt ab deinem Druck und wird verweigert, solange die Klinge vor dir unten ist. Spring gleich nach ihrem Fall: du landest, bevor eine wieder fällt.",
+    "Κάθε λεπίδα πέφτει κάθε 3 δευτ. Το άλμα μετρά από τη στιγμή που πατάς και απορρίπτεται όσο η λεπίδα μπροστά σου είναι κάτω. Πήδα αμέσως μόλις πέσει: προσγειώνεσαι πριν πέσει ξανά κάποια.",
+    "Ogni lama cade ogni 3 s. Il salto conta dalla tua pressione ed è rifiutato finché la lama davanti a te è giù. Salta subito dopo la sua caduta: atterri prima che ne cada un'altra.",
+    "刃は3秒ごとに落ちる。跳躍は押した瞬間に判定され、前の刃が下りている間は跳べない。刃が落ちた直後に跳ぼう。次の刃が落ちる前に着地できる。",
+    "칼날은 3초마다 떨어져요. 점프는 누르는 순간에 판정되고, 앞의 칼날이 내려와 있으면 뛸 수 없어요. 칼날이 떨어진 직후에 뛰세요. 다시 떨어지기 전에 내려앉아요.",
+    "Setiap bilah jatuh setiap 3 saat. Lompatan dikira dari tekanan anda dan ditolak selagi bilah di depan anda turun. Lompat sejurus selepas ia jatuh: anda mendarat sebelum ia jatuh lagi.",
+    "Każde ostrze spada co 3 s. Skok liczy się od naciśnięcia i nie wychodzi, gdy ostrze przed tobą jest opuszczone. Skacz zaraz po jego spadnięciu: wylądujesz, zanim któreś spadnie znowu.",
+    "Cada lâmina cai a cada 3 s. O salto conta a partir do seu toque e é recusado enquanto a lâmina à sua frente estiver baixada. Salte logo depois que ela cair: você pousa antes que outra caia.",
+    "Каждый клинок падает раз в 3 с. Прыжок засчитывается в момент нажатия и не выйдет, пока клинок впереди опущен. Прыгай сразу после его падения: приземлишься до нового падения.",
+    "Cada cuchilla cae cada 3 s. El salto cuenta desde tu pulsación y se rechaza mientras la cuchilla de delante está bajada. Salta justo después de que caiga: aterrizas antes de que caiga otra.",
+    "Varje klinga faller var 3:e sekund. Ett hopp räknas från ditt tryck och nekas medan klingan framför dig är nere. Hoppa direkt efter att den har fallit: du landar innan någon faller igen.",
+    "Her bıçak 3 saniyede bir düşer. Zıplama bastığın anda sayılır; öndeki bıçak aşağıdayken olmaz. Düştükten hemen sonra zıpla: biri yeniden düşmeden konarsın.",
+    "Mỗi lưỡi dao rơi mỗi 3 giây. Cú nhảy được tính từ lúc bạn nhấn và bị từ chối khi lưỡi dao phía trước đang hạ. Hãy nhảy ngay sau khi nó rơi: bạn đáp xuống trước khi nó rơi lại."]
 # The plate by the arrows: the way each arrow walks and what the lamp's colours tell.
 FIRE_WORDS = [
     "▶ on, ◀ back; ▲ ▼ from the middle stone to the side stones. Press while the lamp is green; amber: wait; red: fire.",
@@ -1077,6 +1093,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, "EyePlaces": words.EYE_PLACES, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

@@ -245,3 +245,45 @@ STONE_WAITS = {
         "Bu eşya alttaki taşın paneline takılınca sağdaki altın taştan açılır.",
         "Mở từ viên đá vàng bên phải sau khi đặt vật này vào bảng của viên đá dưới."],
 }
+
+# The fire path defused (item 32 set in the bottom stone's panel): its lamps stand green for good,
+# which read as a lamp stuck; the sign says so as the player comes back to the path.
+FIRE_OUT = [
+    "The fire is out: the lamps stay green now, so every step counts.",
+    "انطفأت النار: تبقى المصابيح خضراء الآن، فكل خطوة تُحسب.",
+    "Ilden er slukket: lamperne forbliver grønne nu, så hvert skridt tæller.",
+    "Le feu est éteint : les lampes restent vertes, chaque pas compte.",
+    "Das Feuer ist aus: Die Lampen bleiben jetzt grün, jeder Schritt zählt.",
+    "Η φωτιά έσβησε: οι λάμπες μένουν πλέον πράσινες, κάθε βήμα μετρά.",
+    "Il fuoco è spento: le lampade restano verdi, ogni passo conta.",
+    "火は消えた。ランプはずっと緑なので、どの一歩も進める。",
+    "불이 꺼졌어요. 이제 등은 계속 초록이라 모든 걸음이 통해요.",
+    "Api sudah padam: lampu kekal hijau sekarang, jadi setiap langkah dikira.",
+    "Ogień zgasł: lampki świecą teraz na zielono, każdy krok się liczy.",
+    "O fogo apagou: as lâmpadas ficam verdes agora, então cada passo conta.",
+    "Огонь погас: лампы теперь всегда зелёные, каждый шаг засчитывается.",
+    "El fuego se apagó: las lámparas quedan en verde, así que cada paso cuenta.",
+    "Elden har slocknat: lamporna lyser gröna nu, så varje steg räknas.",
+    "Ateş söndü: lambalar artık hep yeşil, her adım sayılır.",
+    "Lửa đã tắt: đèn giờ luôn xanh, nên mọi bước đều được tính."]
+
+# Item 25's paper, opened: four numbered stones, which said nothing of what they were for. They are
+# the four places of the eye lock's code, one digit on each eye box.
+EYE_PLACES = [
+    "The eye lock's code: one digit on each eye box, in this order.",
+    "رمز قفل العين: رقم واحد على كل صندوق عين، بهذا الترتيب.",
+    "Øjelåsens kode: ét ciffer på hver øjekasse, i denne rækkefølge.",
+    "Le code du cadenas à l'œil : un chiffre sur chaque boîte à l'œil, dans cet ordre.",
+    "Der Code des Augenschlosses: eine Ziffer auf jeder Augenkiste, in dieser Reihenfolge.",
+    "Ο κωδικός της κλειδαριάς με το μάτι: ένα ψηφίο σε κάθε κουτί με μάτι, με αυτή τη σειρά.",
+    "Il codice del lucchetto dell'occhio: una cifra su ogni scatola dell'occhio, in quest'ordine.",
+    "目の錠の番号：目の箱ごとに数字が1つ、この順に並ぶ。",
+    "눈 자물쇠의 번호: 눈 상자마다 숫자 하나, 이 순서대로예요.",
+    "Kod kunci mata: satu digit pada setiap kotak mata, mengikut susunan ini.",
+    "Kod zamka z okiem: po jednej cyfrze na każdej skrzynce z okiem, w tej kolejności.",
+    "O código da fechadura do olho: um dígito em cada caixa do olho, nesta ordem.",
+    "Код замка с глазом: по одной цифре на каждом ящике с глазом, в этом порядке.",
+    "El código del candado del ojo: un dígito en cada caja del ojo, en este orden.",
+    "Ögonlåsets kod: en siffra på varje ögonlåda, i den här ordningen.",
+    "Göz kilidinin kodu: her göz kutusunda bir rakam, bu sırayla.",
+    "Mã của ổ khóa con mắt: mỗi hộp con mắt có một chữ số, theo thứ tự này."]

@@ -650,6 +650,13 @@ ELSEWHERE_W = 220
 for _r in sorted(set(ELSEWHERE.values())):
     w(f"symbol LockIn{_r} languages tag=Word autoplay=no shape=rect w={ELSEWHERE_W} h=30 radius=6 fill=#2B2116 "
       "alpha=0.85")
+# Room 8's lever panel shows its buttons only once its slot has taken its item: under room 9's sun
+# ring, told only that its lock is in room 8, a player looked there for a lock not yet to be seen.
+LATE_LOCKS = {51}
+LATE_W, LATE_H = 380, 52
+for _r in sorted({ELSEWHERE[z] for z in ELSEWHERE if SERVES[z] in LATE_LOCKS}):
+    w(f"symbol LockLate{_r} languages tag=Word autoplay=no shape=rect w={LATE_W} h={LATE_H} radius=6 fill=#2B2116 "
+      "alpha=0.85")
 GATE_W = 340
 # The codes two locks or panels share (room 2's sun chest and moon panel both open on 1 4 2 3): each
 # place that shows such a code says so, and that it is the code of the lock bearing its sign; a
@@ -803,7 +810,9 @@ for z in range(1, 96):
         assert R.prop(z) == "panel", z
         cx, cy = R.stage(z, 0.0, MID["panel"] - PANEL_RING - 0.015)
         level_art.view_clue(w, CLUES[z], box=(cx - 200, cy, 400))
-        if z in ELSEWHERE:
+        if z in ELSEWHERE and SERVES[z] in LATE_LOCKS:
+            w(f"    place lockroom LockLate{ELSEWHERE[z]} x={cx - LATE_W // 2} y={cy + 44} noinput")
+        elif z in ELSEWHERE:
             w(f"    place lockroom LockIn{ELSEWHERE[z]} x={cx - ELSEWHERE_W // 2} y={cy + 44} noinput")
         if CLUES[z] in SHARED_CODES:
             # Over the panel, under the play bar: under the code, the room of its lock fills the
@@ -849,7 +858,7 @@ RENDER_UNITS = level_art.RENDER_UNITS
 # Wide and low, the sign beside the words: standing high under the door, the plate reached up over
 # the door's foot and down over the item-name plate at the stage's foot.
 SHUT6_W, SHUT6_H, SHUT6_GAP = 290, 68, 10
-SHUT6_RIGHT = 12  # past the door's middle, clear of the chest at its left
+SHUT6_RIGHT = 34  # past the door's middle, well clear of the chest at its left
 ITEM_NAME_TOP = 442
 w(f"symbol ShutDoor6 autoplay=no shape=rect w={SHUT6_W} h={SHUT6_H} radius=8 fill=#2B2116 line=#F0D080 linewidth=2 "
   "alpha=0.94")
@@ -909,6 +918,22 @@ for s, (clip, _) in DOORS.items():
     out[at] = f"{head}\n{part}" if head else part
     w(f"symbol DoorShut{s} languages tag=Word autoplay=no shape=rect w={SHUT_W} h={SHUT_H} radius=8 fill=#2B2116 "
       "line=#F0D080 linewidth=2 alpha=0.94")
+# Room 6's shut door answers a tap with the kit's "opens later" just above the door, a little
+# smaller than elsewhere to fit under the panels over it: over the door's middle it hid the waves
+# panel at its left and the way to Room 7 at its right.
+SHUT6_SIGN_K = 0.9
+at = next(i for i, line in enumerate(out) for part in [line.split("\n")[-1]]
+          if re.match(r"^\s+place bgdoor6_waiting ", part))
+door_x, door_y, door_w, _ = ART["main6"]["places"]["bgdoor6"]
+panel_x, _, panel_w, _ = ART["main6"]["places"]["zoom35"]
+sw6, sh6 = level_art.WAITING_W * SHUT6_SIGN_K, level_art.WAITING_H * SHUT6_SIGN_K
+x6 = round(max(door_x + door_w / 2 - sw6 / 2, panel_x + panel_w + 4))
+y6 = round(door_y - sh6 - 1)
+for name, (bx, by, bw, bh) in ART["main6"]["places"].items():
+    assert name == "bgdoor6" or bx >= x6 + sw6 or bx + bw <= x6 or by >= y6 + sh6 or by + bh <= y6, \
+        f"room 6's shut sign stands clear of {name}"
+out[at] = re.sub(r"(place bgdoor6_waiting \S+) x=\S+ y=\S+",
+                 rf"\g<1> x={x6} y={y6} sx={SHUT6_SIGN_K} sy={SHUT6_SIGN_K}", out[at])
 # A lock still waiting for its clue says where that clue lies.
 # The wave chest of room 5 waits for the palm leaf's code: the leaf comes out of the box found
 # there, so its sign names the box's room (it had none, and read as a dead lock).
@@ -981,6 +1006,26 @@ LOCK_IN = ["Its lock is in {room}.", "قفله في {room}.", "Dens lås er i {r
            "その錠は{room}にある。", "그 자물쇠는 {room}에 있어요.", "Mangganya di {room}.", "Jego zamek jest w: {room}.",
            "A fechadura dele está em: {room}.", "Его замок здесь: {room}.", "Su cerradura está en: {room}.",
            "Dess lås finns i {room}.", "Kilidi şurada: {room}.", "Ổ khóa của nó ở {room}."]
+# Under the code of room 8's lever panel: its buttons show once the sun ring's slot there takes its
+# item.
+LOCK_LATE = [
+    "Its lock is in {room}: it shows once an item goes into the slot of the sun ring there.",
+    "قفله في {room}: يظهر حين يوضع غرض في فتحة حلقة الشمس هناك.",
+    "Dens lås er i {room}: den kommer frem, når en ting sættes i solringens åbning der.",
+    "Sa serrure se trouve ici : {room}. Elle apparaît quand un objet entre dans la fente de l'anneau du soleil.",
+    "Sein Schloss ist in {room}: Es erscheint, wenn ein Gegenstand in den Schlitz des Sonnenrings dort kommt.",
+    "Η κλειδαριά του είναι εδώ: {room}. Φαίνεται όταν μπει ένα αντικείμενο στη σχισμή του δακτυλίου του ήλιου.",
+    "La sua serratura è qui: {room}. Appare quando un oggetto entra nella fessura dell'anello del sole.",
+    "その錠は{room}にある：そこの太陽の輪の差し口に物を入れると現れる。",
+    "그 자물쇠는 {room}에 있어요: 그곳 태양 고리의 홈에 물건을 넣으면 나타나요.",
+    "Mangganya di {room}: ia muncul apabila sesuatu barang dimasukkan ke dalam celah cincin matahari di sana.",
+    "Jego zamek jest w: {room}. Pojawi się, gdy w szczelinę pierścienia słońca trafi przedmiot.",
+    "A fechadura dele está em: {room}. Aparece quando um objeto entra na ranhura do anel do sol.",
+    "Его замок здесь: {room}. Он появится, когда в прорезь кольца солнца попадёт предмет.",
+    "Su cerradura está en: {room}. Aparece cuando un objeto entra en la ranura del anillo del sol.",
+    "Dess lås finns i {room}: det syns när en sak sätts i solringens springa där.",
+    "Kilidi şurada: {room}. Oradaki güneş halkasının yuvasına bir eşya girince görünür.",
+    "Ổ khóa của nó ở {room}: nó hiện ra khi một vật được đặt vào khe của vòng mặt trời ở đó."]
 # Under a sealed panel: what opens it.
 GATE_WORDS = ["Solving a board of this room opens it.", "حلّ لوحة في هذه الغرفة يفتحه.",
               "Løs et bræt i dette rum for at åbne det.", "Résoudre un plateau de cette salle l'ouvre.",
@@ -1179,6 +1224,8 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, "OwnHoles": OWN_HOLES_WORDS, "SharedCode": SHARED_CODE_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
                                     "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
                                     **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
-                                       for r in sorted(set(ELSEWHERE.values()))}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
+                                       for r in sorted(set(ELSEWHERE.values()))},
+                                    **{f"LockLate{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_LATE, caption_blocks.ROOM)]
+                                       for r in sorted({ELSEWHERE[z] for z in ELSEWHERE if SERVES[z] in LATE_LOCKS})}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(14)) + "\n")

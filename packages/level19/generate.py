@@ -247,15 +247,22 @@ LIT_BY = {75: ("item", tuple(WOOD_ROOMS), WOOD)}
 # is solved, and is as dark until then: it bears the same words.
 LIT_WORDS = {61: ("LitWords61", 360, 44), 72: ("LitWords61", 360, 44)}   # two lines, as the kit's longer signs
 LIT_TEXTS = [
-    "Lights once the board behind the ball door is solved.", "يضيء عند حلّ اللوحة خلف باب الكرات.",
-    "Lyser, når brættet bag kugledøren er løst.", "S'allume une fois le plateau derrière la porte aux boules résolu.",
-    "Leuchtet, sobald das Brett hinter der Kugeltür gelöst ist.", "Ανάβει μόλις λυθεί ο πίνακας πίσω από την πόρτα με τις μπάλες.",
-    "Si accende quando la tavola dietro la porta delle sfere è risolta.", "玉の扉の奥の盤を解くと光る。",
-    "구슬 문 뒤의 판을 풀면 빛나요.", "Menyala setelah papan di sebalik pintu bola diselesaikan.",
-    "Zapala się po rozwiązaniu planszy za drzwiami z kulami.", "Acende quando o tabuleiro atrás da porta das bolas é resolvido.",
-    "Загорается, когда решено поле за дверью с шарами.", "Se enciende al resolver el tablero tras la puerta de las bolas.",
-    "Lyser när brädet bakom kuldörren är löst.", "Toplu kapının ardındaki tahta çözülünce yanar.",
-    "Sáng lên khi giải xong bàn cờ sau cánh cửa quả cầu."]
+    "Lights once the board behind this room's door with four round slots is solved.",
+    "يضيء عند حلّ اللوحة خلف باب هذه الغرفة ذي الفتحات المستديرة الأربع.",
+    "Lyser, når brættet bag rummets dør med fire runde huller er løst.",
+    "S'allume une fois résolu le plateau derrière la porte aux quatre creux ronds de cette salle.",
+    "Leuchtet, sobald das Brett hinter der Tür mit vier runden Mulden in diesem Raum gelöst ist.",
+    "Ανάβει μόλις λυθεί ο πίνακας πίσω από την πόρτα με τις τέσσερις στρογγυλές υποδοχές του χώρου.",
+    "Si accende quando è risolta la tavola dietro la porta con quattro incavi rotondi di questa sala.",
+    "この部屋の丸い穴が四つある扉の奥の盤を解くと光る。", "이 방의 둥근 홈이 네 개 있는 문 뒤의 판을 풀면 빛나요.",
+    "Menyala setelah papan di sebalik pintu empat lubang bulat di bilik ini diselesaikan.",
+    "Zapala się po rozwiązaniu planszy za drzwiami z czterema okrągłymi otworami w tej sali.",
+    "Acende quando o tabuleiro atrás da porta com quatro encaixes redondos desta sala é resolvido.",
+    "Загорается, когда решено поле за дверью с четырьмя круглыми гнёздами в этом зале.",
+    "Se enciende al resolver el tablero tras la puerta de cuatro huecos redondos de esta sala.",
+    "Lyser när brädet bakom rummets dörr med fyra runda hål är löst.",
+    "Bu odadaki dört yuvarlak yuvalı kapının ardındaki tahta çözülünce yanar.",
+    "Sáng lên khi giải xong bàn cờ sau cánh cửa có bốn lỗ tròn của phòng này."]
 # A lock whose clue is shown inside a chest still shut says so: "its clue is in Room 4" sent the first
 # player to the code Room 4 shows on its walls, another lock's, and not to the chest.
 CHEST_CLUE = {45: 44}   # lock -> the chest whose opened clip shows its code
@@ -286,8 +293,13 @@ for _view, (_sym, _texts) in sorted(CHEST_SIGNS.items()):
     assert WAITS[_view] == ("clue", level_art.room_of(SPEC, f"zoom{CHEST_CLUE[int(_view[4:])]}")), _view
     w(f"symbol {_sym} languages tag=Word autoplay=no shape=rect w=360 h={waiting_height(_view)} "
       "radius=6 fill=#2B2116 alpha=0.85")
+# The ball door of Room 5 (zoom48) takes the four balls, all found in its room: a tap on its
+# hollows, or a drop of another item, names them (the kit's takes sign).
+BALLS = tuple(sorted(SOCKET_ITEMS[48]))
+BALL_DOOR_TAKES = ("takesall", level_art.room_of(SPEC, "zoom48"), BALLS)
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**{v: s for v, s in WAITS.items() if v not in CHEST_SIGNS},
-                                            **{f"zoom{n}": v for n, v in LIT_BY.items()}})
+                                            **{f"zoom{n}": v for n, v in LIT_BY.items()},
+                                            "puz48": BALL_DOOR_TAKES})
 UNARMED_TEXTS.update(dict(CHEST_SIGNS.values()))
 
 
@@ -340,19 +352,27 @@ GATE_SHUT_WORDS = [
     "Kapalı: tahtası çözülünce açılır. O tahta şurada oynanır: {room}.",
     "Đóng: mở ra khi bàn cờ của nó được giải. Bàn cờ đó được chơi ở {room}."]
 BOARD_DOOR_WORDS = [
-    "This board is played behind the ball door in {room}.", "تُلعب هذه اللوحة خلف باب الكرات في {room}.",
-    "Dette bræt spilles bag kugledøren i {room}.", "Ce plateau se joue derrière la porte aux boules : {room}.",
-    "Dieses Brett spielt man hinter der Kugeltür in {room}.",
-    "Αυτός ο πίνακας παίζεται πίσω από την πόρτα με τις μπάλες: {room}.",
-    "Questa tavola si gioca dietro la porta delle sfere: {room}.", "この盤は {room} の玉の扉の奥で遊ぶ。",
-    "이 판은 {room}의 구슬 문 뒤에서 풀어요.", "Papan ini dimainkan di sebalik pintu bola di {room}.",
-    "W tę planszę gra się za drzwiami z kulami: {room}.",
-    "Este tabuleiro se joga atrás da porta das bolas em: {room}.",
-    "Это поле решается за дверью с шарами: {room}.", "Este tablero se juega tras la puerta de las bolas: {room}.",
-    "Det här brädet spelas bakom kuldörren i {room}.", "Bu tahta şuradaki toplu kapının ardında oynanır: {room}.",
-    "Bàn cờ này được chơi sau cánh cửa quả cầu ở {room}."]
+    "This board is played behind the door with four round slots in {room}.",
+    "تُلعب هذه اللوحة خلف الباب ذي الفتحات المستديرة الأربع في {room}.",
+    "Dette bræt spilles bag døren med fire runde huller i {room}.",
+    "Ce plateau se joue derrière la porte aux quatre creux ronds : {room}.",
+    "Dieses Brett spielt man hinter der Tür mit vier runden Mulden in {room}.",
+    "Αυτός ο πίνακας παίζεται πίσω από την πόρτα με τις τέσσερις στρογγυλές υποδοχές: {room}.",
+    "Questa tavola si gioca dietro la porta con quattro incavi rotondi: {room}.",
+    "この盤は {room} の丸い穴が四つある扉の奥で遊ぶ。", "이 판은 {room}의 둥근 홈이 네 개 있는 문 뒤에서 풀어요.",
+    "Papan ini dimainkan di sebalik pintu empat lubang bulat di {room}.",
+    "W tę planszę gra się za drzwiami z czterema okrągłymi otworami: {room}.",
+    "Este tabuleiro se joga atrás da porta com quatro encaixes redondos em: {room}.",
+    "Это поле решается за дверью с четырьмя круглыми гнёздами: {room}.",
+    "Este tablero se juega tras la puerta de cuatro huecos redondos: {room}.",
+    "Det här brädet spelas bakom dörren med fyra runda hål i {room}.",
+    "Bu tahta şuradaki dört yuvarlak yuvalı kapının ardında oynanır: {room}.",
+    "Bàn cờ này được chơi sau cánh cửa có bốn lỗ tròn ở {room}."]
+# The door named as the screen shows it, its four round slots: "the ball door" sent the first
+# player to a wheel with two holes; two lines, as the kit's longer signs.
+BOARD_DOOR_SIZE = GATE_WORDS
 for _z in (93, 94):
-    level_art.word_symbol(w, f"BoardDoor{_z}", *BOARD_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
+    level_art.word_symbol(w, f"BoardDoor{_z}", *BOARD_DOOR_SIZE, "radius=6 fill=#2B2116 alpha=0.85")
 for _z in sorted(GATE_SPOTS):
     level_art.word_symbol(w, f"GateShut{_z}", *GATE_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
 # The stone of zoom73 (item 46), which nothing in the level uses: while it lies there its close-up
@@ -393,16 +413,55 @@ WAVE_WORDS = [
 level_art.nothing_here_symbol(w)
 # Items that can be taken in two places show as gone in both once taken in either, and the save
 # keeps no word of where: the seal on such a place, by itself, read as "you used this" on a box
-# the player never opened (Room 10's, their items taken in Room 7). Its seal says only that the
-# thing is already taken (TakenWords), true wherever it was taken.
+# the player never opened (Room 10's, their items taken in Room 7), and "Already taken" over it
+# as a thing taken there. Where the other place is in a room, its seal names that room (TakenIn<N>):
+# "taken here or in Room 7" is true wherever it was taken; elsewhere it says only that the thing
+# is already taken (TakenWords).
 _HAD = [i for z, i in PICKS.items()] + [i for r in list(SPEC["puzzles"].values()) + list(SPEC["gates"].values())
                                        for i in r["rewards"]]
 TWICE = {i for i in _HAD if _HAD.count(i) > 1}
+# Where each such item is had: the close-ups that hold it (in their rooms) and how many places in all.
+HELD_AT = {}
+for _z, _i in PICKS.items():
+    HELD_AT.setdefault(_i, []).append(_z)
+for _z, _r in REWARDS.items():
+    for _i in _r:
+        HELD_AT.setdefault(_i, []).append(_z)
+
+
+def taken_elsewhere(z, held):
+    """The rooms other than close-up z's that hold its items `held`, or None where one of them is
+    also had somewhere that is no room's close-up (then the seal names no room)."""
+    if any(_HAD.count(i) != len(HELD_AT.get(i, [])) for i in held):
+        return None
+    here = level_art.room_of(SPEC, f"zoom{z}")
+    rooms = sorted({level_art.room_of(SPEC, f"zoom{o}") for i in held for o in HELD_AT[i] if o != z} - {here})
+    return tuple(rooms) or None
+
+
 TAKEN_WORDS = ("TakenWords", 120, 22)
-level_art.word_symbol(w, TAKEN_WORDS[0], *TAKEN_WORDS[1:], "radius=6 fill=#2B2116 alpha=0.85")
-w("symbol SpentTaken autoplay=no")
-w("  place _ Spent x=0 y=0 noinput")
-w(f"  place words {TAKEN_WORDS[0]} x={(level_art.SPENT_SIZE - TAKEN_WORDS[1]) // 2} y={level_art.SPENT_SIZE + 2} noinput")
+TAKEN_IN = (120, 36)   # two lines, as wide as the plain words: neighbouring seals stand close
+TAKEN_IN_TEXTS = ["Taken here or in {room}", "أُخذ من هنا أو من {room}", "Taget her eller i {room}",
+                  "Pris ici ou : {room}", "Hier oder in {room} genommen", "Πάρθηκε εδώ ή: {room}",
+                  "Preso qui o in: {room}", "ここか {room} で取得済み", "여기나 {room}에서 가져감",
+                  "Diambil di sini atau di {room}", "Zabrane tu albo: {room}", "Pego aqui ou em: {room}",
+                  "Взято здесь или: {room}", "Tomado aquí o en: {room}", "Taget här eller i {room}",
+                  "Burada ya da şurada alındı: {room}", "Đã lấy ở đây hoặc ở {room}"]
+
+
+def spent_taken(sym, words, ww, wh):
+    """A seal of a place done with, its words `words` (ww x wh) under it."""
+    level_art.word_symbol(w, words, ww, wh, "radius=6 fill=#2B2116 alpha=0.85")
+    w(f"symbol {sym} autoplay=no")
+    w("  place _ Spent x=0 y=0 noinput")
+    w(f"  place words {words} x={(level_art.SPENT_SIZE - ww) // 2} y={level_art.SPENT_SIZE + 2} noinput")
+
+
+spent_taken("SpentTaken", *TAKEN_WORDS)
+TAKEN_ROOMS = sorted({r for z in {z for zs in HELD_AT.values() for z in zs}
+                      for r in [taken_elsewhere(z, [i for i in HELD_AT if z in HELD_AT[i] and i in TWICE])] if r})
+for _rooms in TAKEN_ROOMS:
+    spent_taken(f"SpentTaken{'_'.join(map(str, _rooms))}", f"TakenIn{'_'.join(map(str, _rooms))}", *TAKEN_IN)
 TAKEN_TEXTS = ["Already taken", "أُخذ من قبل", "Allerede taget", "Déjà pris", "Schon genommen", "Έχει ήδη παρθεί",
                "Già preso", "取得済み", "이미 가져감", "Sudah diambil", "Już zabrane", "Já foi pego", "Уже взято",
                "Ya tomado", "Redan taget", "Zaten alındı", "Đã lấy rồi"]
@@ -430,6 +489,30 @@ DOOR_WORDS = (300, 30)
 # unseen behind them: main5's doorway from main3 says so as they arrive (CAME_THROUGH).
 CAME_THROUGH = ("main5_camethrough", "main5", "way.main3")
 DOOR_ROOMS = sorted(set(OPENS_ON.values()) | {CAME_THROUGH[1]})
+# The pad's solve moves the player on into main3 while they stood looking at Room 2, whose eye
+# panel (zoom76) the first player had not read yet and walked back for much later: main3's doorway
+# back to Room 2 says so as they arrive, while that panel's code is still unseen (CLUE_LEFT).
+CLUE_LEFT = ("main3_clueleft", "main3", "way.main2", 76)
+CLUE_LEFT_WORDS = [
+    "The code on the eye panel is still unseen. It is in {room}.",
+    "الرمز على لوحة العين لم يُرَ بعد. إنه في {room}.",
+    "Koden på øjepanelet er endnu ikke set. Den er i {room}.",
+    "Le code du panneau à l'œil n'a pas encore été vu. Il est ici : {room}.",
+    "Der Code auf der Augentafel ist noch ungesehen. Er ist in {room}.",
+    "Ο κωδικός στον πίνακα με το μάτι δεν έχει φανεί ακόμα. Είναι εδώ: {room}.",
+    "Il codice sul pannello dell'occhio non è ancora stato visto. È qui: {room}.",
+    "目のパネルの暗号はまだ見ていない。{room} にある。",
+    "눈 패널의 암호를 아직 보지 않았어요. {room}에 있어요.",
+    "Kod pada panel mata belum dilihat. Ia di {room}.",
+    "Kod na panelu z okiem nie był jeszcze oglądany. Jest tu: {room}.",
+    "O código do painel do olho ainda não foi visto. Ele está em: {room}.",
+    "Код на панели с глазом ещё не просмотрен. Он здесь: {room}.",
+    "El código del panel del ojo aún no se ha visto. Está en: {room}.",
+    "Koden på ögonpanelen är ännu inte sedd. Den finns i {room}.",
+    "Göz panelindeki şifreye henüz bakılmadı. Şurada: {room}.",
+    "Mã số trên bảng hình con mắt chưa được xem. Nó ở {room}."]
+CLUE_LEFT_SIZE = (300, 44)   # two lines, as the kit's longer signs
+level_art.word_symbol(w, "ClueLeftWords", *CLUE_LEFT_SIZE, "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
 for _to in DOOR_ROOMS:
     level_art.word_symbol(w, f"DoorOpens{level_art.room_of(SPEC, _to)}", *DOOR_WORDS,
                           "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
@@ -786,7 +869,13 @@ clip(30, 20, STEPS, seal30)
 # zoom48, the door of four sockets: filled at "s1", it waits at "s2" for the board behind its gate
 # and opens at "s3" on the way to the jump trap.
 def door48(copy):
-    sockets_on(48, 4, HEIGHTS["door"], "1..19", copy=copy, row=True)
+    at = sockets_on(48, 4, HEIGHTS["door"], "1..19", copy=copy, row=True)
+    if not copy:   # what a tap on its hollows meets, for its sign (puz48_waiting): drawn only, they said nothing
+        size = 44 * R.item_k(48)
+        x0, y0 = min(x for x, _ in at), min(y for _, y in at)
+        x1, y1 = max(x for x, _ in at) + size, max(y for _, y in at) + size
+        w(f"  place hollows Place x={x0:.1f} y={y0:.1f} sx={(x1 - x0) / 100:.3f} sy={(y1 - y0) / 100:.3f} alpha=0 "
+          "span=1..19")
     R.state(48, view_of(48, copy), "20..20")
     door_way(48, 20, copy)
 
@@ -1064,6 +1153,10 @@ for j in range(1, 5):
     w(f"    key 80 x={x} y=-100")
     w(f"    key 90 x={x} y=20")
 level_art.life_panel(w, "TrapPanel", "traptxt", "try_btn", wide=300, high=180)
+JUMP_WORD = ("JumpWord", 76, 26)
+level_art.word_symbol(w, *JUMP_WORD)
+JUMP_TEXTS = ["Jump", "اقفز", "Hop", "Sauter", "Springen", "Πήδα", "Salta", "ジャンプ", "점프", "Lompat", "Skacz",
+              "Pular", "Прыжок", "Saltar", "Hoppa", "Zıpla", "Nhảy"]
 w("symbol JumpTrap autoplay=no")
 # The shaft: dark water from side wall to side wall, its far and near rims of stone.
 w("  shape _ poly x=0 y=0 points=0,318;730,318;730,372;0,372 fill=#223838 line=#2E4A4A linewidth=2 noinput")
@@ -1083,8 +1176,13 @@ for j in range(1, 5):
 for j in range(1, 5):
     w(f"  place s{j} Hazard{j} x=0 y=0")
 w("  place man Man x=0 y=0")
-# The jump button shows what it does: a walker leaping from one pillar to the next.
-level_art.jump_button(w, 220, 390, 90, 44, BTN)
+# The jump button shows what it does: a walker leaping from one pillar to the next, and says it,
+# its word beside the walker: the walker alone on a plate read as a picture, not a button.
+JUMP_AT = (180, 390, 170, 44)
+_jx, _jy, _jw, _jh = JUMP_AT
+w(f"  button jump x={_jx} y={_jy} w={_jw} h={_jh} {BTN} label=\"\"")
+level_art.jump_sign(w, _jx, _jy, 88, _jh)
+level_art.word_over(w, JUMP_WORD, _jx + 84, _jy, _jw - 88, _jh, indent="  ", name="jumpword")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt TrapPanel x=250 y=110 overlaps")
 w()
@@ -1095,13 +1193,13 @@ w()
 
 
 
-# zoom3's code, which no clue view gives, on a plate on its room's wall clear of the objects, bearing
-# the lock's sign: with only its "?" to give it, the first player took the lock for one found by
-# trial. It hangs on the wall between the torches over the lock's shelf, naming no room: the lock
-# stands in this one, and high under the beam with "lock -> Room 1" under it, the plate read as a
-# notice popped up over the room.
-STAR_CODE = ("code3", "main1", (238, 118), 166)
-level_art.wall_code(w, "WallCode3", SIGN_OF["zoom3"], " ".join(map(str, LOCKS[3])), wide=STAR_CODE[3])
+# zoom3's code, which no clue view gives, on the kit's code plate bearing the lock's sign and the
+# room it stands in, hung on the lock's own shelf under its wheels: with only its "?" to give it,
+# the first player took the lock for one found by trial; high under the beam, and then alone on the
+# wall between the torches, the plate read as a notice popped up over the room, not a clue.
+STAR_CODE = ("code3", "main1", 3, 166, 0.75)   # name, scene, lock, plate width, scale (its room word legible)
+level_art.wall_code(w, "WallCode3", SIGN_OF["zoom3"], " ".join(map(str, LOCKS[3])),
+                    room=level_art.room_of(SPEC, "zoom3"), wide=STAR_CODE[3])
 
 
 # ---- The level timeline: the gate room's render behind the title; each view its own render.
@@ -1183,25 +1281,36 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             x, y, bw, bh = places[name]
             held = [PICKS[z]] if z in PICKS else REWARDS.get(z, [])
             if held and set(held) <= TWICE:
-                level_art.spent_mark(lambda ln: w(ln.replace(" Spent ", " SpentTaken ")), name, (x, y, 1), (bw, bh))
+                rooms = taken_elsewhere(z, held)
+                sym = f"SpentTaken{'_'.join(map(str, rooms))}" if rooms else "SpentTaken"
+                level_art.spent_mark(lambda ln, sym=sym: w(ln.replace(" Spent ", f" {sym} ")), name, (x, y, 1),
+                                     (bw, bh))
             else:
                 level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     for z in (z for z in zooms if z in GATED_BOARDS):   # over the copies, where it reads
-        nx, ny = level_art.render_under(places[f"zoom{z}"], *BOARD_WORDS, bottom=414)
+        nx, ny = level_art.render_under(places[f"zoom{z}"], *BOARD_DOOR_SIZE, bottom=414)
         w(f"    place board{z}_waiting BoardDoor{z} x={nx} y={ny} hidden noinput")
     if label == STAR_CODE[1]:
-        level_art.place_wall_code(w, STAR_CODE[0], "WallCode3", STAR_CODE[2], places, room=False, wide=STAR_CODE[3])
+        # On the shelf's foot, under the wheels: the plate stands on the lock's object, never over
+        # what is tapped or read on it.
+        name, _, lock, wide, k = STAR_CODE
+        bx, by, bw, bh = places[f"zoom{lock}"]
+        x, y = round(bx + bw / 2 - wide * k / 2), round(by + bh * 0.62)
+        w(f"    place {name} WallCode3 x={x} y={y} sx={k} sy={k} noinput")
         # Read again once its lock is open, the code looked like a clue still to use: the controller
         # shows the seal of a place done with beside it from then on (on its corner, it hid a digit).
-        x, y = STAR_CODE[2]
-        w(f"    place code3_done Spent x={x + STAR_CODE[3] + 4} y={y + (44 - level_art.SPENT_SIZE) // 2} "
-          "noinput hidden")
+        # (left of the plate: on its right it lay on the gold wheel beside).
+        w(f"    place code3_done Spent x={x - level_art.SPENT_SIZE - 2} y={y} noinput hidden")
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
     if label == CAME_THROUGH[1]:
         bx, by, bw, bh = places[CAME_THROUGH[2]]
         w(f"    place {CAME_THROUGH[0]} DoorOpens{level_art.room_of(SPEC, label)} "
           f"x={max(4, round(bx + bw / 2 - DOOR_WORDS[0] / 2))} y={by - DOOR_WORDS[1] - 8} hidden noinput")
+    if label == CLUE_LEFT[1]:
+        bx, by, bw, bh = places[CLUE_LEFT[2]]
+        w(f"    place {CLUE_LEFT[0]} ClueLeftWords x={max(4, round(bx + bw / 2 - CLUE_LEFT_SIZE[0] / 2))} "
+          f"y={by - CLUE_LEFT_SIZE[1] - 8} hidden noinput")
     if s == 6:
         w("    place trap2 JumpTrap x=0 y=0")
     level_art.render_ways(w, room, places)
@@ -1299,6 +1408,7 @@ level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zo
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 19, locks=True)
+level_art.takes_sign(out, 19, "puz48", "Balls48", BALL_DOOR_TAKES)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 5 word them.
@@ -1319,6 +1429,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **level_art.nothing_here_words(), "UnusedWords": UNUSED_WORDS, "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), "UnusedWords": UNUSED_WORDS, JUMP_WORD[0]: JUMP_TEXTS, "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

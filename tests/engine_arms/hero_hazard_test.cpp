@@ -173,7 +173,9 @@ class LandingLevel : public ArmsLevel {
             .onStay = [this](int k) { stays.push_back(k); },
             .landMs = 200,
             .guards = {"rock"},
-            .again = "txt.txt1"};
+            .again = "txt.txt1",
+            .panel = "txt",
+            .still = {"rock"}};
     arms().heroes.add(path);
   }
 };
@@ -232,6 +234,34 @@ TEST_F(LandingPathTest, AGuardRefusesItsJumpAndFellsTheLeaperPastItOnceAButtonWa
   ASSERT_TRUE(tap("jump2"));
   rt.advanceMs(40);
   EXPECT_EQ(failures(), 2) << "the wrong button is a press too";
+}
+
+// Behind the life panel nothing moves on: the buttons take no press and the guard stands still
+// until the try button, after which both go on.
+TEST_F(LandingPathTest, BehindTheLifePanelTheTrapStandsStillUntilTheTryButton) {
+  auto& lvl = playLanding();
+  putRockAway();
+  ASSERT_TRUE(tap("jump2"));
+  rt.advanceMs(220);
+  ASSERT_EQ(stand(), "a2");
+  rockOnLeaper();
+  rt.advanceMs(40);
+  ASSERT_EQ(failures(), 1);
+  ASSERT_TRUE(visible("txt"));
+  EXPECT_FALSE(clipAt("rock")->isPlaying());
+  putRockAway();
+  ASSERT_TRUE(tap("jump2"));
+  rt.advanceMs(100);
+  EXPECT_FALSE(clipAt("leaper")->isPlaying()) << "no jump behind the panel";
+  EXPECT_EQ(frameOf("leaper"), 1);
+  EXPECT_FALSE(clipAt("rock")->isPlaying());
+
+  ASSERT_TRUE(tap("txt.txt1"));
+  EXPECT_TRUE(clipAt("rock")->isPlaying());
+  ASSERT_TRUE(tap("jump2"));
+  rt.advanceMs(220);
+  EXPECT_EQ(stand(), "a2");
+  EXPECT_EQ(lvl.stays, (std::vector<int>{2, 2}));
 }
 
 TEST_F(LandingPathTest, AFallInTheAirCancelsItsLandingAndTheLastStandEndsTheTests) {

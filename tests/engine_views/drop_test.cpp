@@ -203,24 +203,27 @@ TEST_F(ViewsTest, ReleaseHeardOnTheTimelineOnly) {
   }
 }
 
-// With the release heard on the timeline only, an examined item's press still ends on a release
-// the timeline never hears (its slot hidden by the item view): the next drag is taken.
-TEST_F(ViewsTest, AnExaminedItemsPressEndsOnAnyReleaseWhenDragsEndOnTheTimelineOnly) {
+// With the release heard on the timeline only, an examined item's tap still ends on a release
+// the timeline never hears, and opens its view: the next drag is taken.
+TEST_F(ViewsTest, AnExaminedItemsTapEndsOnAnyReleaseWhenDragsEndOnTheTimelineOnly) {
   resume(savedRecord("zoom1", {{1, holding(3)}, {2, holding(5)}}));
   views().drops.releaseOnTimelineOnly = true;
   views().drops.armStage();
   auto from = centre(*strip().slot(1));
   auto& in = rt.input();
   in.pointerDown(from.x, from.y);
-  ASSERT_EQ(tl().currentLabel(), "iner1");
+  ASSERT_EQ(tl().currentLabel(), "zoom1") << "opened at its release, not its press";
   rt.dispatch([&] {
     platform::Event ev;
     ev.type = "release";
     ev.target = &rt.stage();
     ev.stage = &rt.stage();
+    ev.stageX = from.x;
+    ev.stageY = from.y;
     rt.stage().emit(ev);
   });
   EXPECT_EQ(views().drops.held(), 0);
+  EXPECT_EQ(tl().currentLabel(), "iner1");
   in.pointerUp(from.x, from.y);
   // A drag from the other slot is held as usual, and waits for a release over the level.
   auto other = centre(*strip().slot(2));
@@ -383,6 +386,57 @@ TEST_F(ViewsTest, ARefusedDropShowsItsTargetsSignForAMoment) {
   tl().goTo("zoom1");
   rt.advanceMs(10);
   EXPECT_FALSE(tl().child("puz1_refused")->visible());
+}
+
+// An examine item is dragged as a player drags any item, a press, one move far away, a release: let
+// go far from its press it is a drop, refused by the place it lies over, and never opens its view;
+// only a release where it was pressed, give or take a finger's wobble, opens it.
+TEST_F(ViewsTest, AnExamineItemLetGoFarFromItsPressIsADropNeverATap) {
+  struct Case {
+    const char* what;
+    const char* view;
+    std::vector<std::string> moves;  // objects the pointer moves to, one event each; "+5": a nudge
+    const char* lands;
+    const char* sign;  // shown once let go, "" none
+  };
+  const std::vector<Case> cases = {
+      {"over the box, which takes another item", "zoom1", {"puz1"}, "zoom1", "puz1_refused"},
+      {"in the room over a close-up taking other items", "main2", {"zoom2"}, "main2", "zoom2_refused"},
+      {"let go where it was pressed", "zoom1", {}, "iner1", ""},
+      {"nudged by a finger's wobble", "zoom1", {"+5"}, "iner1", ""},
+      {"dragged off and brought back", "zoom1", {"puz1", "+0"}, "zoom1", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord(c.view, {{1, holding(3)}}));
+    ASSERT_EQ(label(), c.view);
+    const platform::Point from = centre(*strip().slot(1));
+    std::vector<platform::Point> points;
+    for (const std::string& to : c.moves) {
+      auto place = to[0] == '+' ? nullptr : tl().child(to);
+      ASSERT_TRUE(to[0] == '+' || place) << to;
+      points.push_back(place ? centre(*place) : platform::Point{from.x - std::stoi(to), from.y});
+    }
+    auto& in = rt.input();
+    in.pointerDown(from.x, from.y);
+    platform::Point at = from;
+    for (const auto& p : points) {
+      rt.advanceMs(200);
+      at = p;
+      in.pointerMove(at.x, at.y);
+    }
+    rt.advanceMs(200);
+    in.pointerUp(at.x, at.y);
+    EXPECT_EQ(label(), c.lands);
+    for (const std::string sign : {"puz1_refused", "zoom2_refused"}) {
+      auto shown = tl().findQuiet(sign);
+      EXPECT_EQ(shown && shown->visible(), sign == c.sign) << sign;
+    }
+    EXPECT_EQ(stripItems(), (std::vector<int>{3})) << "nothing taken";
+    EXPECT_EQ(strip().slot(1)->visible(), std::string(c.lands) != "iner1") << "hidden only by its view";
+    EXPECT_EQ(strip().slot(1)->y(), strip().home(1).y);
+    EXPECT_EQ(views().drops.held(), 0);
+  }
 }
 
 // A refusal that words what its target takes twice, where it is found and to drag it there from

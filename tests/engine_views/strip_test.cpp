@@ -251,13 +251,14 @@ TEST_F(ViewsTest, APressOnTheStripWhileAnItemLandsCountsOnceItHasLanded) {
     bool letGo;           // released before the landing ends
     const char* caption;  // shown once landed, while still held
     const char* view;     // shown once landed
+    const char* letGoTo;  // shown once let go
   };
   const Case cases[] = {
-      {"the new item held", 2, false, "Coin", "main1"},
-      {"the new item tapped", 2, true, "", "main1"},
-      {"a held examine item tapped", 1, true, "", "iner1"},
-      {"a held examine item held", 1, false, "Paper", "iner1"},
-      {"beside the strip", 0, false, "", "main1"},
+      {"the new item held", 2, false, "Coin", "main1", "main1"},
+      {"the new item tapped", 2, true, "", "main1", "main1"},
+      {"a held examine item tapped", 1, true, "", "iner1", "iner1"},
+      {"a held examine item held: a tap once let go", 1, false, "Paper", "main1", "iner1"},
+      {"beside the strip", 0, false, "", "main1", "main1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -282,7 +283,7 @@ TEST_F(ViewsTest, APressOnTheStripWhileAnItemLandsCountsOnceItHasLanded) {
     EXPECT_EQ(label(), c.view);
     if (!c.letGo) rt.input().pointerUp(at.x, at.y);
     EXPECT_EQ(caption(), "");
-    EXPECT_EQ(label(), c.view) << "a release with nothing under it leads nowhere";
+    EXPECT_EQ(label(), c.letGoTo) << "a release with nothing under it leads nowhere";
     EXPECT_EQ(stripItems(), (std::vector<int>{3, 5})) << "nothing was used up";
   }
 }

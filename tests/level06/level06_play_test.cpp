@@ -117,6 +117,35 @@ TEST_F(Level06Test, AnArrowPressedWhileHeJumpsSaysToWaitAndLeavesTheJumpAsItWas)
   }
 }
 
+// The arrows and the life panel keep clear of every stone, up or sunk, and of its lamp, which tells
+// when to jump: the arrows stood over where stones 2 and 4 sink, the panel over the lamps of 2 to 4.
+TEST_F(Level06Test, TheGapsArrowsAndLifePanelLeaveEveryStoneAndLampInSight) {
+  struct Gap {
+    const char *view, *clip, *panel;
+  };
+  for (const Gap& g : {Gap{"main5", "cave2_trap", "txt"}, Gap{"main12", "cave2_t", "txt1"}}) {
+    SCOPED_TRACE(g.view);
+    go(g.view);
+    const std::string T = g.clip;
+    std::vector<platform::Rect> stones;
+    for (int k = 1; k <= 6; ++k) {
+      auto mc = part(T + ".i" + std::to_string(k) + ".mc");
+      ASSERT_TRUE(mc);
+      const platform::Rect b = mc->bounds();
+      const double top = b.y - mc->y();  // where the stone stands up; it sinks 60 below
+      stones.push_back({b.x, top, b.w, b.h + 60});
+      stones.push_back({b.x + 27, top + 22, 16, 16});  // its lamp
+    }
+    for (const std::string& over :
+         {T + ".btn1", T + ".btn2", std::string(g.panel) + ".btn", std::string(g.panel) + ".trapouttxt",
+          std::string(g.panel) + ".lifeCoins"}) {
+      auto o = part(over);
+      ASSERT_TRUE(o) << over;
+      for (const auto& st : stones) EXPECT_FALSE(o->bounds().overlaps(st)) << over;
+    }
+  }
+}
+
 TEST_F(Level06Test, TheSixteenButtonPadKeepsItsEntryAcrossLeaving) {
   save().set("puzzlesolved54");
   go("zoom45");
@@ -159,6 +188,61 @@ TEST_F(Level06Test, TheSleepingMazeSaysWhatWakesItUntilItsPaperIsOpened) {
   go("main1");
   go("zoom61");
   ASSERT_TRUE(run("settle\nexpect ${L}.puz61_unarmed visible no\nexpect ${L}.skip_btn seen yes"));
+}
+
+// Every place that takes an item says which, with its picture, at a tap and at a drop it refuses:
+// the pedestals' slots, the star panel, the diamond niche and the pots' holes refused with a bare
+// disc, and a player spent his hints learning what went where. Once filled, a place says it needs
+// nothing more rather than asking again for what it has.
+TEST_F(Level06Test, APlaceNamesWhatItTakesAndOnceFilledThatItIsDone) {
+  struct Case {
+    const char* view;
+    const char* target;
+    int wrong;          // an item it does not take
+    bool held = false;  // the bag holds an item it takes: its sign says to drag it there
+    int right = 0;      // that item, let go on it after the refusal
+  };
+  // A pot and the iron ball, which the pot stand and the diamond niche take.
+  ASSERT_TRUE(give(24, "obj24_taken"));
+  ASSERT_TRUE(give(28, "obj28_taken"));
+  for (const Case& c : {Case{"zoom30", "puz30", 24}, Case{"zoom38", "puz38", 24}, Case{"zoom40", "puz40", 24},
+                        Case{"zoom68", "puz68", 24}, Case{"zoom41", "puz41", 24},
+                        Case{"zoom36", "puz36", 28, true}, Case{"zoom26", "puz26", 24, true, 28}}) {
+    SCOPED_TRACE(c.view);
+    go(c.view);
+    const std::string t = std::string("${L}.") + c.target, wrong = std::to_string(c.wrong);
+    ASSERT_TRUE(
+        run("settle\ntap " + t + "\nexpect " + t + (c.held ? "_held" : "_waiting") + " seen yes\nwait 3000"));
+    ASSERT_TRUE(run("drag item:" + wrong + " to " + t + "\nexpect " + t +
+                    (c.held ? "_refused.held" : "_refused.words") + " seen yes\nexpect item:" + wrong +
+                    " present\nwait 3000"));
+    if (!c.right) continue;
+    ASSERT_TRUE(run("drag item:" + std::to_string(c.right) + " to " + t +
+                    "\nsettle\nwait 2000\ndrag item:" + wrong + " to " + t + "\nexpect " + t +
+                    "_refused.done seen yes\nexpect " + t + "_refused.held visible no\nwait 3000"));
+  }
+}
+
+// The cup pedestal shows no wheels until its symbol is in: its Open button then says what it takes
+// first (a press met nothing); once the symbol is in the button tries the wheels, and says nothing
+// of the symbol. Room 4's middle window, whose board only the symbol wheel opens, answers a tap.
+TEST_F(Level06Test, TheCupPedestalsOpenAndRoom4sMiddleWindowAnswerWhileTheyWait) {
+  go("zoom41");
+  ASSERT_TRUE(run("settle\ntap ${L}.lock1\nexpect ${L}.lock1_waiting seen yes\nwait 3000"));
+  ASSERT_TRUE(give(25, "obj25_taken"));
+  ASSERT_TRUE(
+      run("tap ${L}.lock1\nexpect ${L}.lock1_held seen yes\nwait 3000\ndrag item:25 to ${L}.puz41\n"
+          "wait-until ${L}.puz41 frame 2 within 3000\nsettle\ntap ${L}.lock1\nwait 200\n"
+          "expect ${L}.lock1_waiting visible no\nexpect ${L}.lock1_held visible no"));
+  go("main4");
+  ASSERT_TRUE(
+      run("settle\ntap ${L}.window63\nexpect ${L}.window63_waiting seen yes\nexpect ${L} label main4"));
+}
+
+// The disc board states its rule beside it: it stood with none, its move learnt by trying.
+TEST_F(Level06Test, TheDiscBoardStatesItsRule) {
+  go("zoom64");
+  ASSERT_TRUE(run("settle\nexpect ${L}.rules seen yes\nexpect ${L}.rules tappable no"));
 }
 
 // Every lock and pad dimmed while its clue is unknown says where the clue lies, and the sign goes

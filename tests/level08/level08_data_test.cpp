@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -16,9 +17,9 @@
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
 #include "support/board_includes.h"
+#include "support/clue_room.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
-#include "support/clue_room.h"
 #include "support/package_text.h"
 
 namespace level08test {
@@ -204,6 +205,74 @@ TEST(Level08Data, EveryPanelWaitingForItsClueSaysWhereItLiesAndRefusesAPress) {
     }
   }
   for (const auto& [name, _] : rooms) EXPECT_TRUE(waiting.count(name)) << name << " does not wait for its clue";
+}
+
+// Every code the level shows for a lock names the room that lock stands in, on the padlock plate
+// beside it: two codes under one sign (Room 6's two sun stones; Room 7's star stone giving Room 6's
+// moon chest's code) read alike, and the parts of Room 8's sun chest and the two dials' orders
+// named no lock at all.
+TEST(Level08Data, EveryShownCodeNamesItsLocksRoom) {
+  struct Case {
+    const char* view;
+    const char* lock;
+  };
+  for (const Case& c : {Case{"zoom36", "zoom37"}, Case{"zoom45", "zoom42"}, Case{"zoom51", "zoom38"},
+                        Case{"zoom55", "zoom53"}, Case{"zoom56", "zoom53"}, Case{"zoom74", "zoom53"},
+                        Case{"zoom75", "zoom53"}, Case{"iner11", "zoom53"}, Case{"zoom65", "zoom72"},
+                        Case{"zoom66", "zoom58"}, Case{"zoom76", "zoom59"}}) {
+    SCOPED_TRACE(c.view);
+    const std::string room = "WordRoom" + sceneOf(c.lock).substr(4);
+    bool plate = false, named = false;
+    for (const auto* p : testsupport::placementsOnLabel(package(), "Level8", c.view)) {
+      plate = plate || p->name == "lockroom";
+      named = named || p->symbol == room;
+    }
+    EXPECT_TRUE(plate && named) << "no plate naming " << room;
+  }
+  // Filled, the star stones' wheel says it has readied the star chest of Room 9.
+  const auto* wheel = package().symbol("Puz52");
+  ASSERT_TRUE(wheel);
+  bool done = false, named = false;
+  for (const auto& p : wheel->placements) {
+    if (p.firstFrame < wheel->totalFrames) continue;
+    done = done || p.name == "done";
+    named = named || p.symbol == "WordRoom" + sceneOf("zoom72").substr(4);
+  }
+  EXPECT_TRUE(done && named);
+}
+
+// Room 2's window lock has no clue of its own: its code stands on the wall of Room 3, where the
+// brush is found, on a plate naming Room 2, and not under the lock's wheels, where it made the lock
+// no puzzle.
+TEST(Level08Data, TheWindowsCodeStandsInRoomThreeNamingRoomTwo) {
+  std::string code;
+  const auto spec = levelSpec();
+  for (int a : spec.puzzles.at("puz15").stages.at(0).lock->ansarr) code += std::to_string(a);
+  EXPECT_EQ(testsupport::symbolOnLabel(package(), "Level8", "main3", "code15"), "WallCode15");
+  std::string shown = testsupport::textOf(package(), "WallCode15", "clue");
+  shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
+  EXPECT_EQ(shown, code);
+  bool room2 = false;
+  for (const auto& p : package().symbol("WallCode15")->placements) room2 = room2 || p.symbol == "WordRoom2";
+  EXPECT_TRUE(room2);
+  EXPECT_EQ(testsupport::clueOnLabel(package(), "Level8", "zoom15"), "");
+}
+
+// A set of holes says what it takes over its ring, clear of the numbers over its holes: centred
+// where the waiting sign stood, it covered holes 2 and 3 of Room 1's spear wheel with their numbers.
+TEST(Level08Data, ASetsTakesSignStandsOverItsRing) {
+  for (const auto& t : levelSpec().sockets) {
+    SCOPED_TRACE(t.view);
+    const platform::PlacementDef *clip = nullptr, *sign = nullptr;
+    for (const auto* p : testsupport::placementsOnLabel(package(), "Level8", t.view)) {
+      if (p->name == t.target) clip = p;
+      if (p->name == t.target + "_waiting") sign = p;
+    }
+    ASSERT_TRUE(clip && sign);
+    const auto* face = package().symbol(sign->symbol);
+    ASSERT_TRUE(face && face->art);
+    EXPECT_LE(sign->y + face->art->h, clip->y);
+  }
 }
 
 // The tube board writes under each tube the total that solves it (Tubes64::solved tests those), as

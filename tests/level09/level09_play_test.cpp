@@ -110,6 +110,38 @@ expect game1.gameMc.q1 frame 2
 )"));
 }
 
+// A far stone's panel covers itself again as the walker leaves the stone: open, a tap on it led into
+// its close-up, and back from there the walker stood on that stone without a step.
+TEST_F(Level09Test, AFarStonesPanelClosesAsTheWalkerLeavesIt) {
+  save().set("obj_taken31");
+  go("main5");
+  const std::string step = "wait-until game1.gameMc.s1 frame 1..8 within 3000\ntap game1.gameMc.";
+  ASSERT_TRUE(run("settle\n" + step + "n1\nwait 600\n" + step + "n1\nwait 600\n" + step +
+                  "n4\nwait 600\nexpect game1.gameMc.q5 frame 2\nexpect game1.gameMc.zoom47 tappable yes\n" +
+                  step +
+                  "n2\nwait 600\nexpect game1.gameMc.q3 frame 2\nexpect game1.gameMc.tip1 visible yes\n"
+                  "expect game1.gameMc.zoom47 tappable no\n"));
+}
+
+// The fire path defused stands green for good: each return to it says the fire is out, a while;
+// burning, or over, it says nothing of the kind.
+TEST_F(Level09Test, TheDefusedFirePathSaysTheFireIsOut) {
+  save().set("obj_taken31");
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.fireout visible no\n"));
+  save().set("i32_hit");
+  go("main3");
+  go("main5");
+  ASSERT_TRUE(
+      run("wait 200\nexpect game1.gameMc.fireout seen yes\nexpect game1.gameMc.fireout text "
+          "\"The fire is out: the lamps stay green now, so every step counts.\"\nwait 4500\n"
+          "expect game1.gameMc.fireout visible no\n"));
+  save().set("door1");
+  go("main3");
+  go("main5");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.fireout visible no\n"));
+}
+
 // What the player reads the fire path by: the fire drawn only on the frames a step fails on, and a
 // stone the walker has left bare of its walk's mark, after a step and after a try again.
 TEST_F(Level09Test, TheFireBurnsExactlyWhenAStepFailsAndAStoneLeftIsBare) {
@@ -189,6 +221,17 @@ TEST_F(Level09Test, AnOpenThatCannotOpenSaysWhy) {
   EXPECT_FALSE(save().flag("puzzlesolved23"));
 }
 
+// Each gold dial turns at a press on it as at one on its button: the big numbered discs read as the
+// buttons. Three presses in all, on a dial or its button, show their sum on each.
+TEST_F(Level09Test, AGoldDialTurnsAtAPressOnItAsOnItsButton) {
+  go("zoom23");
+  const std::string clip = "game1.gameMc.puzz23.";
+  ASSERT_TRUE(run("settle\ntap " + clip + "c1\nsettle\nexpect " + clip + "c1 frame 2\ntap " + clip +
+                  "b1\nsettle\nexpect " + clip + "c1 frame 3\ntap " + clip + "c3\nsettle\nexpect " + clip +
+                  "c3 frame 2\nexpect " + clip + "c2 frame 1\n"));
+  EXPECT_FALSE(save().flag("puzzlesolved23"));
+}
+
 // The ball door says what it takes before a ball is in: its hint is there from the start, and
 // opens on the door's own card.
 TEST_F(Level09Test, TheBallDoorShowsItsHintBeforeAnyBall) {
@@ -222,11 +265,13 @@ TEST_F(Level09Test, EachSocketWheelsSignStandsClearOfItsSockets) {
 // The code the brush reveals on Room 4's moon seal stands on a code plate over the seal, bearing
 // the moon of its lock and that lock's room, once the brush is in; before, the plate shows nothing.
 TEST_F(Level09Test, TheRevealedCodesStandOnAPlateOnceRevealed) {
-  // The brush's code on the moon wheel, the wave switches' once all are up.
+  // The brush's code on the moon wheel, the wave switches' once all are up, Room 6's star niche's
+  // once board 81 has opened it.
   const struct {
     const char *view, *plate, *flag, *code, *back;
   } plates[] = {{"zoom35", "code35", "i26_hit", "1221 2111", "main4"},
-                {"zoom28", "code28", "puzzlesolved28", "8672", "main3"}};
+                {"zoom28", "code28", "puzzlesolved28", "8672", "main3"},
+                {"zoom57", "code57", "puzzlesolved81", "10 · 8 · 6 · 9", "main6"}};
   for (const auto& p : plates) {
     const std::string plate = std::string("game1.gameMc.") + p.plate;
     go(p.view);
@@ -243,6 +288,16 @@ TEST_F(Level09Test, TheRevealedCodesStandOnAPlateOnceRevealed) {
     // face it stood 15).
     EXPECT_GE(code->bounds().h, 40) << p.plate;
   }
+}
+
+// Item 25's paper, opened, says what its four numbered stones are: the eye lock's places.
+TEST_F(Level09Test, TheEyeLocksPaperSaysWhatItsStonesAre) {
+  ASSERT_TRUE(give(25, "obj_taken25"));
+  go("iner4");
+  ASSERT_TRUE(
+      run("settle\ntap game1.gameMc.in4_mc\nwait-until game1.gameMc.in4_mc frame 10 within 3000\n"
+          "expect game1.gameMc.in4_mc.use seen yes\nexpect game1.gameMc.in4_mc.use text "
+          "\"The eye lock's code: one digit on each eye box, in this order.\"\nscreenshot l9-iner4.png\n"));
 }
 
 // What a niche hands out stands in its middle as large as the close-up's other items: at the
@@ -314,6 +369,28 @@ TEST_F(Level09Test, ThePlacesOfOneItemNameItAndItsRoom) {
   EXPECT_TRUE(
       run("settle\ndrag item:19 to game1.gameMc.puzz35\nexpect game1.gameMc.puzz35_refused seen yes\n"
           "expect game1.gameMc.puzz35_refused.words text \"It takes this item. Find it in: Room 4.\"\n"));
+}
+
+// A set of holes refuses an item of another set with the items it takes and their rooms: the
+// wheels of Room 1 take a kind each, and a bare disc at Room 3's ring door read as "not yet".
+TEST_F(Level09Test, ASetRefusesAnotherSetsItemNamingTheItemsItTakes) {
+  const struct {
+    const char *view, *set;
+    int item;
+    const char* words;
+  } drops[] = {{"zoom7", "puzz7", 9, "It takes these items. Find them in: Room 1, Room 2."},
+               {"zoom20", "puzz20", 1, "It takes these items. Find them in: Room 1, Room 2."},
+               {"zoom21", "puzz21", 7, "It takes these items. Find them in: Room 1, Room 2."},
+               {"zoom40", "puzz40", 20, "It takes these items. Find them in: Room 3, Room 4."}};
+  for (const auto& d : drops) {
+    go(d.view);
+    ASSERT_TRUE(give(d.item, "obj_taken" + std::to_string(d.item))) << d.set;
+    const std::string refused = std::string("game1.gameMc.") + d.set + "_refused";
+    EXPECT_TRUE(run("settle\ndrag item:" + std::to_string(d.item) + " to game1.gameMc." + d.set +
+                    "\nexpect " + refused + " seen yes\nexpect " + refused + ".words text \"" + d.words +
+                    "\"\nwait 3000\n"))
+        << d.set;
+  }
 }
 
 // The fire path asleep (its arrows not out before item 31 is taken) answers a tap on any stone,
@@ -442,6 +519,33 @@ expect game1.gameMc.main10_mc.tskip1 visible yes
       run("settle\nexpect game1.gameMc.main10_mc.tskip1 visible yes\ntap game1.gameMc.main10_mc.tskip1\n"
           "wait 150\nexpect game1.gameMc label main9"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 3) << "the skip costs nothing";
+}
+
+// Behind the fall's panel the bridge stands still: no blade moves and a hop press takes no hop,
+// until the try button sets both going again.
+TEST_F(Level09Test, TheBladeBridgeStandsStillBehindItsFallsPanel) {
+  go("main10");
+  ASSERT_TRUE(run(R"(
+settle
+wait-until game1.gameMc.main10_mc.l1 frame 16..18 within 4000
+tap game1.gameMc.main10_mc.jump1
+wait-until game1.gameMc.main10_mc.l1 frame 1..10 within 4000
+wait 100
+expect game1.gameMc.main10_mc.txt visible yes
+)"));
+  auto blades = [this] {
+    std::vector<int> frames;
+    for (int k = 1; k <= 6; ++k)
+      frames.push_back(timeline().findQuiet("main10_mc.l" + std::to_string(k))->asClip()->currentFrame());
+    return frames;
+  };
+  const auto still = blades();
+  ASSERT_TRUE(
+      run("tap game1.gameMc.main10_mc.jump1\nwait 1000\nexpect game1.gameMc.main10_mc.man label a1\n"
+          "expect game1.gameMc.main10_mc.man frame 1\n"));
+  EXPECT_EQ(blades(), still);
+  ASSERT_TRUE(run("tap game1.gameMc.main10_mc.txt.tryagain\nwait 500\n"));
+  EXPECT_NE(blades(), still);
 }
 
 TEST_F(Level09Test, TheBladeThatCountsForTheNextHopIsMarkedOnEveryStand) {

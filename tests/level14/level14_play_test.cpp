@@ -367,6 +367,25 @@ INSTANTIATE_TEST_SUITE_P(Views, Level14FilledSockets,
                                            Filled{58, {49, 38, 50, 40}, "mc"}),
                          [](const auto& info) { return testsupport::caseName("zoom", {info.param.view}); });
 
+// A wrong item let go on a place that takes one is refused in sight and flies home, on the places
+// waiting in a stage of their clip (the sun ring's slot, the winch) as on those waiting on frame 1:
+// the slot and the winch met every wrong drop with nothing, and a player took them for places
+// that take nothing at all.
+TEST_F(Level14Play, EveryPlaceThatTakesAnItemRefusesAWrongOne) {
+  const int wrong = 38;  // a coin piece, which none of these take
+  g.app->runtime().dispatch(
+      [&] { level()->views().strip.putInSlot(1, wrong, levels::level14::levelSpec().rewardKey(wrong)); });
+  for (const std::string& view : {std::string("zoom51"), std::string("zoom53"), std::string("zoom54")}) {
+    SCOPED_TRACE(view);
+    const std::string at = "game1.gameMc.puz" + view.substr(4);
+    go(view);
+    EXPECT_TRUE(run("settle\ndrag item:38 to " + at + "\nexpect " + at + "_refused visible yes\nsettle\n" +
+                    "expect item:38 visible yes"));
+    go("main8");
+    ASSERT_TRUE(run("settle"));
+  }
+}
+
 // A scene shows its close-ups' clips in their state: the flags set, the scene entered, its copy of
 // the clip stands where the close-up's would, with what it holds shown.
 struct Copy {
@@ -452,6 +471,36 @@ TEST_F(Level14Play, ACloseUpShowsItsNeighboursAsTheirRoomShowsThem) {
     EXPECT_GT(copies, 0);
   }
 }
+
+// The wheels whose holes take either of their two items fill the free hole wherever the second is
+// let go on the wheel, on the hole already filled as well: a player who dropped the second book
+// on Room 7's filled first hole took the answer for a refusal.
+struct Pair {
+  int view, first, second;
+};
+
+class Level14EitherHole : public Level14Play, public ::testing::WithParamInterface<Pair> {};
+
+TEST_P(Level14EitherHole, ASecondItemLetGoOnTheFilledHoleFillsTheFreeOne) {
+  const auto [view, first, second] = GetParam();
+  const auto key = levels::level14::levelSpec().rewardKey;
+  g.app->runtime().dispatch([&] {
+    level()->views().strip.putInSlot(1, first, key(first));
+    level()->views().strip.putInSlot(2, second, key(second));
+  });
+  const std::string at = "game1.gameMc.puz" + std::to_string(view);
+  go("zoom" + std::to_string(view));
+  ASSERT_TRUE(run("settle\ndrag item:" + std::to_string(first) + " to " + at + "\nsettle"));
+  EXPECT_TRUE(run("drag item:" + std::to_string(second) + " to " + at + ".h1\nframes 3\nexpect " + at +
+                  "_refused visible no\nexpect item:" + std::to_string(second) + " absent\nsettle\nexpect " +
+                  at + ".h2 visible yes\nexpect " + at + ".mc visible yes"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheels, Level14EitherHole,
+                         ::testing::Values(Pair{48, 23, 31}, Pair{48, 31, 23}, Pair{40, 26, 17}),
+                         [](const auto& info) {
+                           return testsupport::caseName("zoom", {info.param.view, info.param.first});
+                         });
 
 }  // namespace
 }  // namespace level14test

@@ -123,6 +123,18 @@ TEST_F(Level19Play, AHitCountsOneFailurePerStep) {
   EXPECT_FALSE(save().flag("puzzlesolved80"));
 }
 
+// The jump button bears its word beside the walker, and still jumps at a tap: the walker alone on
+// a plate read as a picture, not a button.
+TEST_F(Level19Play, TheJumpButtonSaysJump) {
+  go("main6");
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nframes 1\nexpect ${L}.trap2.jumpword seen yes\n"
+          "expect ${L}.trap2.jumpword text \"Jump\"\n"
+          "wait-until ${L}.trap2.s1 frame 26..50 within 4000\ntap ${L}.trap2.jump\nwait 900\n"
+          "expect ${L}.trap2.man label a2"));
+  EXPECT_EQ(level()->jumps(), 1);
+}
+
 // zoom70 with main3 seen: without the arrow board solved it sends the player there 40 ms after
 // its test frame; with it solved the clip plays on to the level's end, without the story.
 struct Redirect {
@@ -432,13 +444,17 @@ TEST_F(Level19Play, TheStickLetGoOnZoom38GoesInInTheRoom) {
   EXPECT_TRUE(run("settle\ndrag item:45 to ${L}.puz38\nsettle\nexpect ${L} label zoom38"));
 }
 
-// Room 1's wall code bears the seal of a place done with exactly while the lock it opens is open,
-// following the record while the room shows: read again after, it looked like a clue still to use.
+// Room 1's code hangs on its lock's shelf on the kit's code plate, the lock's room under it (alone
+// on the wall it read as an overlay), and bears the seal of a place done with exactly while the
+// lock it opens is open, following the record while the room shows: read again after, it looked
+// like a clue still to use.
 TEST_F(Level19Play, TheWallCodeReadsAsSpentOnceItsLockIsOpen) {
   const std::string seal = std::string("${L}.") + levels::level19::WALL_CODE_DONE;
   go("main1");
   ASSERT_TRUE(
-      run("set L game1.gameMc\nsettle\nexpect ${L}.code3 visible yes\nexpect " + seal + " visible no"));
+      run("set L game1.gameMc\nsettle\nexpect ${L}.code3 seen yes\nexpect ${L}.code3.clue text \"1331 333\"\n"
+          "expect ${L}.code3.lockroom seen yes\nexpect " +
+          seal + " visible no"));
   save().set(levels::solved(levels::level19::WALL_CODE_LOCK));
   EXPECT_TRUE(run("wait 300\nexpect " + seal + " visible yes"));
   go("main2");
@@ -499,6 +515,31 @@ INSTANTIATE_TEST_SUITE_P(Ways, Level19CameThrough, ::testing::Bool(),
                            return i.param ? "solved" : "skipped";
                          });
 
+// zoom10's pad moves the player on into main3 while they look at Room 2: arriving, the doorway back
+// there says its eye panel's code is still unseen, on that arrival alone and only while it is; the
+// first player, moved on before reading it, walked back for it much later.
+TEST_F(Level19Play, ThePadsMoveOnSaysRoom2sEyePanelIsUnreadWhileItIs) {
+  const std::string sign = std::string("${L}.") + levels::level19::CLUE_LEFT;
+  for (bool seen : {false, true}) {
+    SCOPED_TRACE(seen ? "eye panel seen" : "eye panel unseen");
+    save().clear();
+    save().set(levels::solved(9));
+    if (seen) save().set(levels::solved(levels::level19::CLUE_LEFT_SEEN));
+    go("zoom10");
+    std::string presses = "set L game1.gameMc\nsettle\n";
+    for (const char* q : {"q1", "q2", "q3", "q4", "q7", "q8"})
+      presses += std::string("tap ${L}.puz10.") + q + "\nwait 250\n";
+    ASSERT_TRUE(run(presses + "wait-until ${L} label main3 within 5000\nexpect " + sign +
+                    (seen ? " visible no"
+                          : " seen yes\nexpect " + sign +
+                                " text \"The code on the eye panel is still unseen. It is in Room 2.\"")));
+    EXPECT_TRUE(run("wait 6200\nexpect " + sign +
+                    " visible no\ntap ${L}.main2\nsettle\ntap ${L}.puz11.main3\nsettle\n"
+                    "expect ${L} label main3\nexpect " +
+                    sign + " visible no"));
+  }
+}
+
 // The token slide takes quick taps: its whole solution tapped on the places, a frame to three
 // apart, most taps while a token still glides, solves the board once the glides have played out;
 // each tap let go at once, or held a few frames as a finger is. A burst tapped so was lost to the
@@ -543,17 +584,20 @@ TEST_F(Level19Play, ASleepingBoardShowsNoClueToggle) {
 // A place whose item can be taken in another room too shows, once the item is taken anywhere, a
 // seal that says only "Already taken": Room 10's boxes, their items taken in Room 7, read as
 // boxes the player had used. A place whose item is its own keeps the bare seal.
-TEST_F(Level19Play, ASealOverAnItemTakenElsewhereSaysOnlyThatItIsTaken) {
+TEST_F(Level19Play, ASealOverAnItemTakenElsewhereSaysOnlyWhatIsTrueOfItsPlace) {
+  // Words: "" for a bare seal. An item also had in another room names that room: "Already taken"
+  // over Room 10's boxes read as taken there by a player who had taken their tokens in Room 7.
   struct Case {
     const char* scene;
     const char* spot;
     const char* taken;
-    bool worded;
+    const char* words;
   };
-  for (const Case& c :
-       {Case{"main10", "zoom66", "obj41_taken", true}, Case{"main10", "zoom65", "obj40_taken", true},
-        Case{"main10", "zoom69", "obj43_taken", true}, Case{"main7", "zoom59", "obj42_taken", true},
-        Case{"main7", "zoom55", "obj36_taken", false}}) {
+  for (const Case& c : {Case{"main10", "zoom66", "obj41_taken", "Taken here or in Room 7"},
+                        Case{"main10", "zoom65", "obj40_taken", "Taken here or in Room 7"},
+                        Case{"main10", "zoom69", "obj43_taken", "Already taken"},
+                        Case{"main7", "zoom59", "obj42_taken", "Taken here or in Room 10"},
+                        Case{"main7", "zoom55", "obj36_taken", ""}}) {
     SCOPED_TRACE(c.spot);
     const std::string seal = std::string("${L}.") + c.spot + "_spent";
     go(c.scene);
@@ -562,9 +606,9 @@ TEST_F(Level19Play, ASealOverAnItemTakenElsewhereSaysOnlyThatItIsTaken) {
     go("main9");
     go(c.scene);
     ASSERT_TRUE(run("settle\nexpect " + seal + " seen yes"));
-    if (c.worded)
+    if (*c.words)
       EXPECT_TRUE(
-          run("expect " + seal + ".words seen yes\nexpect " + seal + ".words text \"Already taken\""));
+          run("expect " + seal + ".words seen yes\nexpect " + seal + ".words text \"" + c.words + "\""));
     else
       EXPECT_TRUE(run("expect " + seal + ".words visible no"));
   }
@@ -593,7 +637,8 @@ TEST_F(Level19Play, AnObjectThatHoldsNothingSaysSoAtATap) {
 }
 
 // A board's screen in a room whose board is played behind a ball door elsewhere answers a tap
-// with that door's room: met with nothing, the moon screens of Rooms 5 and 7 read as broken.
+// with that door's room, the door named as it is drawn: met with nothing, the moon screens of
+// Rooms 5 and 7 read as broken, and "the ball door" sent the player to a wheel with two holes.
 TEST_F(Level19Play, ABoardsScreenSaysWhichBallDoorLeadsToIt) {
   for (auto [scene, z] : levels::level19::DOOR_BOARDS) {
     const std::string place = "${L}.board" + std::to_string(z);
@@ -601,9 +646,25 @@ TEST_F(Level19Play, ABoardsScreenSaysWhichBallDoorLeadsToIt) {
     go(scene);
     ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.zoom" + std::to_string(z) + " visible no"));
     EXPECT_TRUE(run("tap " + place + "\nexpect " + place + "_waiting seen yes\nexpect " + place +
-                    "_waiting text \"This board is played behind the ball door in Room " +
+                    "_waiting text \"This board is played behind the door with four round slots in Room " +
                     (z == 93 ? "5" : "10") + ".\"\nexpect ${L} label " + scene));
   }
+}
+
+// Room 5's ball door answers a tap on its hollows, and a drop of another item, with the balls it
+// takes and their room: drawn only, its circles said nothing at a tap.
+TEST_F(Level19Play, TheBallDoorSaysWhatItsHollowsTake) {
+  const std::string words = "text \"It takes these items. Find them in: Room 5.\"";
+  go("zoom48");
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\nexpect ${L}.puz48_waiting visible no\ntap ${L}.puz48.hollows\n"
+          "expect ${L}.puz48_waiting seen yes\nexpect ${L}.puz48_waiting " +
+          words + "\nexpect ${L} label zoom48"));
+  give({41});
+  EXPECT_TRUE(
+      run("settle\ndrag item:41 to ${L}.puz48.hollows\nexpect ${L}.puz48_refused seen yes\n"
+          "expect ${L}.puz48_refused.words " +
+          words + "\nexpect item:41 present"));
 }
 
 // A gate shut until its board is solved answers a tap on its lid with the room that board is
@@ -662,8 +723,9 @@ TEST_F(Level19Play, ADarkStarWheelSaysWhatLightsIt) {
     const std::string sign = "${L}." + levels::puz(z) + ".lit" + std::to_string(z);
     SCOPED_TRACE(sign);
     go(levels::zoom(z));
-    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + sign + " seen yes\nexpect " + sign +
-                    " text \"Lights once the board behind the ball door is solved.\""));
+    ASSERT_TRUE(
+        run("set L game1.gameMc\nsettle\nexpect " + sign + " seen yes\nexpect " + sign +
+            " text \"Lights once the board behind this room's door with four round slots is solved.\""));
     save().set(lights);
     go("main1");
     go(levels::zoom(z));

@@ -63,10 +63,12 @@ void HeroPaths::enter(const std::string& view) {
     if (auto h = hero(*s)) h->goTo(s->path.standLabel + "1");
     for (const auto& b : s->path.buttons) setVisible(childAt(api_, b), true);
   }
+  standStill(*s, false);
   if (!s->path.again.empty())
     armButton(api_, childAt(api_, s->path.again), "click", KEY, [this, s] {
       s->pressed = false;
       if (auto h = hero(*s)) h->goTo(s->path.standLabel + "1");
+      standStill(*s, false);
     });
   if (s->poll) api_.runtime().clear(s->poll);
   s->poll = 0;
@@ -109,6 +111,8 @@ bool HeroPaths::testing(const std::string& view) const {
 }
 
 void HeroPaths::press(State& s, int button) {
+  if (!s.path.panel.empty())
+    if (auto panel = childAt(api_, s.path.panel); panel && panel->visible()) return;
   s.pressed = true;
   if (s.path.landMs > 0) {
     leap(s, button);
@@ -229,6 +233,12 @@ void HeroPaths::struck(State& s, platform::Clip& hero) {
   hero.stop();
   if (landing || s.path.landMs == 0) api_.enabletrue();
   traps_.fail(s.path.failures);
+  standStill(s, true);
+}
+
+void HeroPaths::standStill(const State& s, bool still) {
+  for (const auto& path : s.path.still)
+    if (auto c = clipAt(api_, path)) still ? c->stop() : c->play();
 }
 
 }  // namespace engine::arms

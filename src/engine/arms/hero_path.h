@@ -48,6 +48,10 @@ struct HeroPath {
   // stand k + 1 (or jumping from it) once a button was pressed since the last reset.
   std::vector<std::string> guards{};
   std::string again{};  // a button that puts him back on s1, no press counted ("" none)
+  // The trap's life panel (dotted path, "" none): from a strike until `again` its buttons take no
+  // press and the clips `still` stand still, so nothing moves on behind the panel.
+  std::string panel{};
+  std::vector<std::string> still{};
 };
 
 class HeroPaths {
@@ -90,6 +94,7 @@ class HeroPaths {
   void stand(State& s, int k);
   void test(State& s);
   void struck(State& s, platform::Clip& hero);
+  void standStill(const State& s, bool still);
   bool shown(const State& s, int arrival) const;
 
   LevelApi& api_;

@@ -1,6 +1,7 @@
 #include "engine/views/drag_drop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/arms/arms.h"
@@ -58,13 +59,12 @@ void DragDrop::armStage() {
   level_.timeline().on(
       "release", KEY, [this](platform::Event&) { upFun(); }, owner);
   if (releaseOnTimelineOnly) {
-    // Only a drag waits for a release over the level. A press that started none (an examined
-    // item, whose slot its item view hides at once) ends wherever its release lands, or the
-    // next press in the strip would find the hold still taken.
+    // Only a drag waits for a release over the level: a tap ends wherever its release lands, or
+    // the next press in the strip would find the hold still taken.
     stage.on(
         "release", KEY,
-        [this](platform::Event&) {
-          if (clicked_ && !dragging_) endHold();
+        [this](platform::Event& ev) {
+          if (clicked_ && tapSoFar({ev.stageX, ev.stageY})) upFun();
         },
         owner);
   } else {
@@ -72,15 +72,26 @@ void DragDrop::armStage() {
         "release", KEY, [this](platform::Event&) { upFun(); }, owner);
   }
   stage.on(
+      "move", KEY,
+      [this](platform::Event& ev) {
+        if (clicked_ && !tapSoFar({ev.stageX, ev.stageY})) strayed_ = true;
+      },
+      owner);
+  stage.on(
       "pointerLeave", KEY, [this](platform::Event&) { upFun1(); }, owner);
   stage.on(
       "deactivate", KEY, [this](platform::Event&) { upFun1(); }, owner);
+}
+
+bool DragDrop::tapSoFar(platform::Point at) const {
+  return !strayed_ && std::hypot(at.x - pressAt_.x, at.y - pressAt_.y) <= TAP_RADIUS;
 }
 
 void DragDrop::disarmStage() {
   endHold();
   level_.timeline().off("release", KEY);
   auto& stage = level_.runtime().stage();
+  stage.off("move", KEY);
   stage.off("pointerLeave", KEY);
   stage.off("deactivate", KEY);
   // The screen-wide release stays: a hold that outlives play still ends cleanly.
@@ -95,17 +106,14 @@ void DragDrop::downFun(int k) {
     bar->asContainer()->setChildrenInput(false);
   clicked_ = true;
   held_ = k;
-  dragging_ = false;
   if (auto* col = slot->parent()) col->bringToFront(slot);
-
-  const int item = strip.itemOf(k);
-  if (const ExamineItem* ex = views_.examineFor(item)) {
-    const std::string here = level_.timeline().currentLabel();
-    if (!Navigator::isItemView(here)) views_.nav.openItemView(ex->view, item, here);
-    return;
-  }
+  // An examine item follows the pointer as well: whether it is opened or dropped is known only at
+  // its release.
+  auto& in = level_.runtime().input();
+  pressAt_ = in.pointer();
+  strayed_ = false;
   dragging_ = true;
-  level_.runtime().input().startDrag(slot, true);
+  in.startDrag(slot, true);
 }
 
 void DragDrop::endHold() {
@@ -117,6 +125,7 @@ void DragDrop::endHold() {
   views_.strip.sendHome(held_);
   clicked_ = false;
   dragging_ = false;
+  strayed_ = false;
   held_ = 0;
   if (auto bar = level_.timeline().child("mcGamePlayUiContainer"); bar && bar->asContainer())
     bar->asContainer()->setChildrenInput(true);
@@ -138,6 +147,16 @@ void DragDrop::upFun() {
   const bool dragged = dragging_;
   dragging_ = false;
   const int item = strip.itemOf(k);
+  const ExamineItem* examined = item ? views_.examineFor(item) : nullptr;
+  if (examined && tapSoFar(in.pointer())) {
+    // Tapped: its view opens (on a scene or close-up; over an item view the caption was all).
+    held_ = k;
+    clicked_ = true;
+    endHold();
+    const std::string here = level_.timeline().currentLabel();
+    if (!Navigator::isItemView(here)) views_.nav.openItemView(examined->view, item, here);
+    return;
+  }
   if (dragged && slot && item) {
     bool taken = false;
     for (const auto& r : rules) taken = tryRule(r, k, item) || taken;

@@ -1,6 +1,7 @@
 #pragma once
-// Pressing, dragging and releasing strip items: examine items open their item view; other items
-// follow the pointer and on release the level's drop rules and socket targets are tried.
+// Pressing, dragging and releasing strip items: every item follows the pointer, and on release the
+// level's drop rules and socket targets are tried; an examine item let go where it was pressed (a
+// tap) opens its item view instead.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,9 +27,13 @@ class DragDrop {
   // Level code run on every release after the tables, with the held item's picture and slot clip.
   std::function<void(int item, platform::DisplayObject& slot)> upFunCode;
   // The release that ends a drag is heard on the level timeline only, not on the whole screen
-  // (levels where a drop released over the play bar or the strip does nothing); a press that
-  // started no drag ends on any release.
+  // (levels where a drop released over the play bar or the strip does nothing); a tap, whose
+  // pointer never left its press, ends on any release.
   bool releaseOnTimelineOnly = false;
+  // How far (stage pixels) the pointer may stray from its press for its release to be a tap. An
+  // examine item opened its view at the press, so one dragged onto a place opened there instead
+  // of being refused like any other item.
+  static constexpr double TAP_RADIUS = 12;
 
   // Press on slot k.
   void downFun(int k);
@@ -133,6 +138,11 @@ class DragDrop {
   bool clicked_ = false;
   bool dragging_ = false;
   int held_ = 0;
+  // Where the held item was pressed, and whether the pointer has left TAP_RADIUS around it since.
+  platform::Point pressAt_;
+  bool strayed_ = false;
+  // The pointer stands within TAP_RADIUS of the press, and never left it.
+  bool tapSoFar(platform::Point at) const;
   std::weak_ptr<platform::DisplayObject> flashed_;
   uint64_t flashes_ = 0;
 };

@@ -170,7 +170,8 @@ std::vector<platform::LintIssue> lintViewTables(const platform::PackageDef& pkg,
     c.label(where, ex.view);
     if (!ex.fallback.empty()) c.label(where, ex.fallback);
     c.item(where, ex.item, pictures, captions);
-    // A press on an examined item opens its view and never starts a drag: no drop can take it.
+    // An examined item opens its view at a tap: one that a drop waits for as well would have to be
+    // dragged there, and nothing on the screen says so.
     auto takes = [&](const std::vector<int>& items) {
       return std::find(items.begin(), items.end(), ex.item) != items.end();
     };

@@ -34,6 +34,11 @@ Agamecontainer6::Agamecontainer6() {
   lock41.curLabel = "a2";
   spec.puzzle("puz41").steps["a2"] = engine::arms::lockStage(
       arms().locks, {.lock = lock41, .passTo = "a3", .hint = "mcHint_28", .onCopies = true});
+  // Until then its Open button, with no wheels to try, says what the torch takes first.
+  views().waitUntilFlag("zoom41", "lock1", "i25_hit");
+  // Room 4's middle window holds the token board, which only the symbol wheel opens: a tap on it
+  // says so (its words are the art's).
+  views().waiting.push_back({"main4", "window63", [] { return true; }});
   // The rope's hint goes as the rope drops, there and then: it stood over the open shaft.
   for (auto& d : spec.drops)
     if (d.flag == "i2_hit" && d.view == "main1")

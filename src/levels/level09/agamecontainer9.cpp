@@ -12,6 +12,8 @@ namespace levels::level09 {
 namespace {
 
 constexpr const char* KEY = "level09";
+// How long the sign that the fire is out stands at a return to the defused path.
+constexpr int FIRE_OUT_MS = 4000;
 
 }  // namespace
 
@@ -45,6 +47,8 @@ Agamecontainer9::Agamecontainer9() {
   // all are up.
   views().doneSeals.push_back({"zoom35", "code35", "i26_hit"});
   views().doneSeals.push_back({"zoom28", "code28", "puzzlesolved28"});
+  // Room 6's star niche bears lock 58's code on its plate once board 81 has opened it.
+  views().doneSeals.push_back({"zoom57", "code57", "puzzlesolved81"});
   // Asleep until item 31 is taken, the path moves at no tap: a tap on a stone or its walker says
   // what wakes it and where.
   for (int k = 1; k <= 6; ++k)
@@ -140,6 +144,9 @@ void Agamecontainer9::main5Handler() {
   setVisible(need("tip2"), !(spot_ == 4 && sharedobj.flag("obj_taken32")));
   setVisible(need("tip3"), !over);
   setVisible(need("zoom50"), sharedobj.flag("obj_taken33"));
+  // Defused, the lamps stand green for good: back on the path a sign says the fire is out.
+  setVisible(need("fireout"), false);
+  if (sharedobj.flag("i32_hit") && !over) engine::arms::showSignFor(*this, "fireout", FIRE_OUT_MS);
   // The rule card comes at a tap on its button and goes at another, or at a tap on the card.
   for (const char* plate : {"firerule", "firewords"}) {
     setVisible(need(plate), false);
@@ -215,6 +222,10 @@ void Agamecontainer9::arrow(int k) {
         if (auto mc1 = asClipPtr(q3->findQuiet("mc.mc1"))) mc1->stop();
     showSpot(s.from, 1);
     spot_ = s.to;
+    // A far stone's panel opens only while the walker stands on it: left open, a tap on it entered
+    // its close-up, whose checkpoint then put the walker back on that stone with no step taken.
+    if (s.from == 5) setVisible(need("tip1"), true);
+    if (s.from == 4) setVisible(need("tip2"), true);
     const bool defused = sharedobj.flag("i32_hit");
     if (s.to == 6) {
       if (defused) {

@@ -277,8 +277,14 @@ engine::arms::HeroPath jumpPath() {
                            .due = {1, 1, 2, 1, 2, 1, 2},
                            .testEveryMs = 3,
                            .landMs = 900,
-                           .again = "main10_mc.txt.tryagain"};
-  for (int k = 1; k <= 6; ++k) p.guards.push_back("main10_mc." + levels::n("l", k) + ".hit");
+                           .again = "main10_mc.txt.tryagain",
+                           .panel = "main10_mc.txt"};
+  // Behind the fall's panel the blades stood on moving and the figure took hops: the bridge now
+  // stands still until the try button.
+  for (int k = 1; k <= 6; ++k) {
+    p.guards.push_back("main10_mc." + levels::n("l", k) + ".hit");
+    p.still.push_back("main10_mc." + levels::n("l", k));
+  }
   return p;
 }
 
@@ -423,9 +429,10 @@ void addClips(engine::LevelSpec& spec) {
   puzzles["in4_mc"].end = setWhenHolds("open1", OPEN1);
 }
 
-// zoom23's three dials, turned by their buttons b1..b3 (a dial on its last picture goes round to the
-// first: pictures 1 to T-1 are its positions); the lock button beside the clip tests them and shows
-// the test passed, or refuses a wrong setting with the clip's sign, as every lock's button does.
+// zoom23's three dials, turned by their buttons b1..b3 or by a press on the dial itself (a dial on
+// its last picture goes round to the first: pictures 1 to T-1 are its positions); players took the
+// big numbered discs for the buttons. The lock button beside the clip tests them and shows the test
+// passed, or refuses a wrong setting with the clip's sign, as every lock's button does.
 struct Dials23 {
   std::array<int, 3> dials{1, 1, 1};
   bool opened = false;
@@ -434,7 +441,6 @@ struct Dials23 {
 engine::arms::ClipBoard dials23() {
   pz::BoardStyle style;
   style.cells = "c";
-  style.cellsArmed = false;
   style.seconds = 0;
   style.event = "press";
   style.controls = {{"b1", "press"}, {"b2", "press"}, {"b3", "press"}, {"lock1", "press", true}};
@@ -447,8 +453,9 @@ engine::arms::ClipBoard dials23() {
                                      f.insert(f.end(), {1, 1, 1, d.opened ? 2 : 1});
                                      return f;
                                    },
-                                   [&api](Dials23& d, bool, int k) {
-                                     if (k <= 3) {
+                                   // Dial k and its button k turn it alike.
+                                   [&api](Dials23& d, bool button, int k) {
+                                     if (!button || k <= 3) {
                                        int& dial = d.dials[size_t(k - 1)];
                                        dial = dial % (DIAL_FRAMES23[size_t(k - 1)] - 1) + 1;
                                      } else if (std::equal(d.dials.begin(), d.dials.end(), DIALS23.begin())) {

@@ -1,5 +1,7 @@
 #include "levels/level19/agamecontainer19.h"
 
+#include <utility>
+
 namespace levels::level19 {
 
 namespace {
@@ -39,6 +41,10 @@ Agamecontainer19::Agamecontainer19() {
   const std::string barView = levels::zoom(PROGRESS_GOES);
   auto& taps10 = *spec.puzzle(levels::puz(PROGRESS_GOES)).taps;
   taps10.onSolved = [this, barView, ms = taps10.solveDelayMs] {
+    // It moves the player on into main3 while they look at Room 2: its eye panel's code, unseen
+    // yet, is said on the way back there.
+    if (!sharedobj.flag(levels::solved(70)) && !sharedobj.flag(levels::solved(CLUE_LEFT_SEEN)))
+      arrival_ = {"main3", CLUE_LEFT, CLUE_LEFT_MS};
     later(ms, "", [barView](platform::DisplayObject& obj) {
       auto* tl = obj.asClip();
       if (tl && tl->currentLabel() == barView)
@@ -54,21 +60,21 @@ Agamecontainer19::Agamecontainer19() {
   spec.skippable(1).setup = [this](platform::Clip&) { setUp94(); };
   spec.skippable(4).setup = [this](platform::Clip& puzzle) { setUp93(puzzle); };
   // The token slide's solve by play takes its clue paper out of the strip at once.
-  spec.skippable(2).onWin = [this] {
-    throughDoor91_ = true;
+  const ArrivalSign cameThrough{"main5", CAME_THROUGH, CAME_THROUGH_MS};
+  spec.skippable(2).onWin = [this, cameThrough] {
+    arrival_ = cameThrough;
     views().strip.visiblefalse(15);
     arms().skip.solvedByPlay(2, 300);
   };
-  spec.skippable(2).onConfirm = [this] { throughDoor91_ = true; };
+  spec.skippable(2).onConfirm = [this, cameThrough] { arrival_ = cameThrough; };
   // Solved or skipped, the token slide moves the player on into main5 through the door it opens in
   // main3, which they do not see open: arriving, the doorway they came through says so a moment.
   // Any other arrival first (the player left before the move) forgets it.
   for (const std::string& label : spec.labelNames())
     spec.afterArrival(label, [this, label] {
-      const bool came = throughDoor91_ && label == "main5";
-      throughDoor91_ = false;
-      if (auto sign = came ? timeline().findQuiet(CAME_THROUGH) : nullptr)
-        engine::showSignFor(*this, sign, CAME_THROUGH_MS);
+      const ArrivalSign due = std::exchange(arrival_, {});
+      if (auto sign = due.label == label ? timeline().findQuiet(due.sign) : nullptr)
+        engine::showSignFor(*this, sign, due.ms);
     });
   views().doneSeals.push_back({"main1", WALL_CODE_DONE, levels::solved(WALL_CODE_LOCK)});
   views().doneSeals.push_back({levels::zoom(73), UNUSED_STONE, "!" + levels::taken(46)});

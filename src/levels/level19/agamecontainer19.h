@@ -5,6 +5,7 @@
 // heard on the level timeline only, zoom93's claw and zoom94's arrow board.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/agamecontainer.h"
 #include "engine/puzzles/motion.h"
@@ -41,8 +42,13 @@ class Agamecontainer19 : public engine::Agamecontainer {
   void slide94(uint64_t move, int direction);
   void hideArrows94();
 
-  // The token slide was solved or skipped, and no view has been shown since.
-  bool throughDoor91_ = false;
+  // The sign the next arrival shows, when it is on that label: set by a solve that moves the
+  // player on by code (the token slide's, zoom10's pad), forgotten at any arrival.
+  struct ArrivalSign {
+    std::string label, sign;
+    int ms = 0;
+  };
+  ArrivalSign arrival_;
   int counttrap2_ = 0;
   bool tolvek_ = false;
   // The poll of the current showing of main6; a pass or a skip stills it.

@@ -247,7 +247,7 @@ std::vector<engine::ViewRow> viewRows() {
   table.lying = {{6, 5},   {25, 16}, {28, 18}, {35, 24}, {36, 25}, {37, 45}, {43, 28}, {49, 30},
                  {55, 36}, {59, 42}, {60, 41}, {65, 40}, {66, 41}, {67, 42}, {73, 46}};
   for (int z : {1, 12, 18, 29, 39, 46, 50, 52, 68}) table.seen.push_back({z, solved(z)});
-  table.seen.push_back({76, solved(96)});
+  table.seen.push_back({76, solved(CLUE_LEFT_SEEN)});
   table.addMachines(lockRows(), tapRows());
   // Their hint shows until they have played. zoom38's stays on its close-up: the stick goes in on
   // main5, whose copy of the clip takes the room's hint away only.

@@ -27,6 +27,12 @@ inline constexpr int STICK = 45;
 // moves the player on to, that its door opened.
 inline constexpr const char* CAME_THROUGH = "main5_camethrough";
 inline constexpr int CAME_THROUGH_MS = 3000;
+// main3's doorway back to Room 2, which says, on the arrival zoom10's solve moves the player on to,
+// that Room 2's eye panel (zoom76) still holds a code unseen, while it does: its sight sets
+// puzzlesolved<CLUE_LEFT_SEEN>.
+inline constexpr const char* CLUE_LEFT = "main3_clueleft";
+inline constexpr int CLUE_LEFT_MS = 6000;
+inline constexpr int CLUE_LEFT_SEEN = 96;
 // The seal on Room 1's wall code once the lock it opens (zoom3's) is open: read again, the open
 // lock's code looked like a clue still to use.
 inline constexpr const char* WALL_CODE_DONE = "code3_done";
