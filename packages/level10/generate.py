@@ -264,11 +264,14 @@ def puz(n, frames, labels, body, copybody=None, covered=True):
             native(lambda: R.opening(n, FACE[R.prop(n)][0], f"{frames}..{frames}"))
             native(lambda: spent_opening(n, FACE[R.prop(n)][0], f"{frames}..{frames}"))
         if n in OPENED:
-            # A stone plaque in the opened hollow, the code carved in it.
-            w(f"  shape _ rect x=40 y=126 w=220 h=68 radius=6 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 "
+            # A stone plaque in the opened hollow, the code carved in it as large as the plaque holds
+            # it: at 22 units "8 · 5 · 10" stood some 13 px tall on its close-up and was zoomed to.
+            code = level_art.signs_apart(OPENED[n][1])
+            size = min(36, int(236 / max(1, len(code)) / 0.6))
+            w(f"  shape _ rect x=26 y=118 w=248 h=84 radius=6 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 "
               f"noinput on={frames}")
-            w(f"  text clue x=40 y=140 w=220 h=40 size=22 bold align=center colour=#2B2116 noinput on={frames} "
-              f"\"{level_art.signs_apart(OPENED[n][1])}\"")
+            w(f"  text clue x=30 y={160 - (size + 12) // 2} w=240 h={size + 12} size={size} bold align=center "
+              f"colour=#2B2116 noinput on={frames} \"{code}\"")
         b()
         NATIVE.pop()
         SINK.pop()
@@ -356,6 +359,13 @@ def hollows(n, k):
     ki = R.item_k(n)
     if R.prop(n) == "seal":
         at = [R.centred(n, *R.hollow(i, k, FACE["seal"][0]), 44, ki) for i in range(k)]
+        # Each hollow ringed as a socket: the one the render cut under the wheel's sign (its moon,
+        # its star) read as that sign alone, and a wheel with its plain holes filled still asked for
+        # more.
+        d = round(44 * ki, 1)
+        for x, y in at:
+            w(f"  shape _ ellipse x={round(x - 4 * ki, 1)} y={round(y - 4 * ki, 1)} w={round(d + 8 * ki, 1)} "
+              f"h={round(d + 8 * ki, 1)} fill=#2B2116 alpha=0 line=#D8AE48 linewidth=3 noinput")
     else:
         step = 50 * ki
         at = [R.centred(n, 0.0, FACE[R.prop(n)][0], 44, ki) for _ in range(k)]
@@ -552,10 +562,11 @@ def clue_34():
 
 
 def clue_47():
-    # Ten presses in order, each a small pad of four with the button of that press inked.
+    # Ten presses in order, each a small pad of four with the button of that press inked, four pads
+    # a row: five a row left the pads' buttons 7 px across, zoomed to.
     first, n = PAD[47]
     for i, q in enumerate(TAP_ANSWER[47].split("q")[1:]):
-        pad_marks(32 + 40 * (i % 5), 50 + 44 * (i // 5), {int(q)}, 7, 8, n, first)
+        pad_marks(30 + 52 * (i % 4), 32 + 40 * (i // 4), {int(q)}, 10, 11, n, first)
 
 
 def clue_wheel():
@@ -587,17 +598,24 @@ def clue_64():
 
 
 def clue_maze():
-    # The way down: a line of thirteen rooms to the way out.
-    pts = [(40 + 30 * (i % 7) if (i // 7) % 2 == 0 else 220 - 30 * (i % 7), 50 + 50 * (i // 7)) for i in range(13)]
+    # The way down: in every room the last way on the right leads on (a row of ways, its last lit),
+    # through a line of thirteen rooms, each left by its right side, to the way out.
+    for e in range(5):
+        lit = "#F2A33A" if e == 4 else INK
+        w(f"  shape _ poly x={52 + 34 * e} y=26 points=0,28;0,8;6,2;16,0;26,2;32,8;32,28 fill={lit} "
+          f"line={INK} linewidth=1 noinput on=10")
+    w(f"  shape _ poly x=194 y=58 points=6,0;12,8;8,8;8,16;4,16;4,8;0,8 fill={INK} noinput on=10")
+    pts = [(40 + 30 * (i % 7) if (i // 7) % 2 == 0 else 220 - 30 * (i % 7), 92 + 32 * (i // 7)) for i in range(13)]
     for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
         level_art.road(w, x1 + 6, y1 + 6, x2 + 6, y2 + 6, 3, INK, extra=" on=10")
     for x, y in pts:
         w(f"  shape _ rect x={x} y={y} w=12 h=12 fill=#E9DCB5 line={INK} linewidth=2 noinput on=10")
-    w(f"  shape _ poly x=24 y=112 points=0,30;0,10;10,0;20,10;20,30 fill={INK} noinput on=10")
+        w(f"  shape _ rect x={x + 8} y={y + 2} w=3 h=8 fill=#F2A33A noinput on=10")
+    w(f"  shape _ poly x=30 y=118 points=0,30;0,10;10,0;20,10;20,30 fill={INK} noinput on=10")
 
 
-def scroll(sym, clue):
-    w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no {TABLE}")
+def scroll(sym, clue, table=TABLE):
+    w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no {table}")
     # Rolled and tied.
     w("  shape _ rect x=40 y=66 w=180 h=38 radius=18 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2 noinput span=1..9")
     for x in (30, 214):
@@ -624,10 +642,12 @@ def teeth(sym):
         h = 60 if a == 2 else 30
         w(f"  shape _ poly x={34 + 22 * i} y=60 points=0,0;16,0;12,{h};4,{h} fill=#F4E6C0 shade=#C8B888 "
           f"line=#6A5336 linewidth=1 noinput on=10")
+        # What the tooth counts, under it: long and short teeth alone left the chest's 1 to 10 a guess.
+        w(f"  text _ x={30 + 22 * i} y=126 w=24 h=28 size=20 bold align=center colour=#F4E6C0 noinput on=10 \"{a}\"")
 
 
 CODE40 = level_art.signs_apart(" ".join(map(str, ANSWERS[40])))
-for i, clue in {1: clue_wheel, 3: clue_34, 5: clue_47, 7: clue_64, 8: clue_maze}.items():
+for i, clue in {1: clue_wheel, 3: clue_34, 5: clue_47, 7: clue_64}.items():
     scroll(f"InClue{i}", clue)
 teeth("InClue9")
 
@@ -775,6 +795,11 @@ for line in MAN:
     w(line)
 w("  shape hit rect x=4 y=30 w=12 h=14 fill=#F2A33A alpha=0 noinput")
 w(f"  place go_on {GO_ON[0]} x={GO_ON_AT[0] - 520} y={GO_ON_AT[1] - 120} noinput")
+# The maze's scroll, open, holds its picture until the player goes on by its arrow under the table:
+# gone into the maze 100 ms after it opened, its way was never seen.
+scroll("InClue8", clue_maze, TABLE.replace("h=170", "h=230"))
+arrow_button("go_in", 4, 178, "span=10..10 ")
+w(f"  place go_on {GO_ON[0]} x=106 y=178 noinput span=10..10")
 
 
 def item_sign(name, item, high=44, alpha="0.85"):
@@ -953,6 +978,30 @@ CHEST_WORDS = [
     "Stängd: kistan öppnas när brädet på rummets stjärnpanel är löst.",
     "Kapalı: bu sandık, odanın yıldız panosundaki tahta çözülünce açılır.",
     "Đang đóng: rương này mở khi giải xong bàn của tấm ngôi sao trong phòng này."]
+# Room 7's sphere niche (close-up 60) opens once the water panel's board is solved; shut, a tap on
+# it said nothing. The plain views of Rooms 1 and 3 (the pedestal, the sun box) hold nothing and
+# take nothing: a tap there says so (the kit's sign), where it met nothing.
+NICHE_SIGN = plain_sign("NicheWaitWords", 44)
+NICHE_WORDS = [
+    "Shut: this niche opens once the board of this room's water panel is solved.",
+    "مغلق: تُفتح هذه الكوة متى حُلّت لوحة لوح الماء في هذه الغرفة.",
+    "Lukket: nichen åbner, når brættet på rummets vandpanel er løst.",
+    "Fermée : cette niche s'ouvre une fois résolu le plateau du panneau de l'eau de la salle.",
+    "Zu: Diese Nische öffnet sich, sobald das Brett der Wassertafel dieses Raums gelöst ist.",
+    "Κλειστή: η κόγχη ανοίγει μόλις λυθεί ο πίνακας του νερού αυτού του δωματίου.",
+    "Chiusa: la nicchia si apre quando è risolta la tavola del pannello dell'acqua della sala.",
+    "閉じている：この部屋の水のパネルの盤を解くと、このくぼみが開く。",
+    "닫혀 있어요: 이 방 물 패널의 판을 풀면 이 벽감이 열려요.",
+    "Tertutup: ceruk ini terbuka apabila papan panel air bilik ini diselesaikan.",
+    "Zamknięta: nisza otworzy się, gdy plansza panelu wody tej sali zostanie rozwiązana.",
+    "Fechado: este nicho abre quando o tabuleiro do painel da água desta sala for resolvido.",
+    "Закрыта: ниша откроется, когда будет решена доска панели воды этой комнаты.",
+    "Cerrado: este nicho se abre al resolver el tablero del panel del agua de esta sala.",
+    "Stängd: nischen öppnas när brädet på rummets vattenpanel är löst.",
+    "Kapalı: bu niş, odanın su panosundaki tahta çözülünce açılır.",
+    "Đang đóng: hốc này mở khi giải xong bàn của tấm nước trong phòng này."]
+PLAIN = (30, 31)
+level_art.nothing_here_symbol(w)
 LAMPS_WORDS = [
     "Each lamp lights as something of this room is done: its star chest, its two pads, the winch. With four lit, "
     "the door takes the hammer.",
@@ -1198,10 +1247,9 @@ for line in level_art.laid_lines(machine, UNITS * 0.15, high * 0.18, s_m):
 _mx, _my, _mk, _ = level_art.render_clip_at(ART["main6"]["places"]["main6_mc"])
 w(f"  place lamps_waiting {LAMPS_SIGN[0]} x={round((364 - _mx) / _mk, 1)} y={round((252 - _my) / _mk, 1)} "
   f"sx={1 / _mk:.3f} sy={1 / _mk:.3f} hidden noinput span=1..24")
-# The lamp lit, under the machine's panel as far right as the strip leaves it: on the shut door alone,
-# as the way through the opened one takes that place.
-_bh = ART["main6"]["places"]["main6_mc"][3]
-w(f"  place lamp_lit {LAMP_LIT[0]} x={round((724 - LAMP_LIT[1] - _mx) / _mk, 1)} y={round(0.56 * _bh / _mk, 1)} "
+# The lamp lit, on the wall over the niches, centred on the room: under the machine's panel it lay
+# over the door it speaks of. On the shut door alone, as the way through the opened one is shown.
+w(f"  place lamp_lit {LAMP_LIT[0]} x={round((400 - LAMP_LIT[1] / 2 - _mx) / _mk, 1)} y={round((52 - _my) / _mk, 1)} "
   f"sx={1 / _mk:.3f} sy={1 / _mk:.3f} hidden noinput span=1..24")
 w()
 level_art.spent_symbol(w)
@@ -1489,6 +1537,11 @@ for z in range(1, 74):
     if z == 58:   # over the chest's middle while it shows, the chest's rim and the strip clear
         cx, cy = box[0] + box[2] / 2, box[1] + box[3] / 2
         w(f"    place puzz58_waiting {CHEST_SIGN[0]} x={round(cx - CHEST_SIGN[1] / 2)} y={round(cy)} hidden noinput")
+    if z == 60:   # over the niche's middle while it shows, as the chest's beside it
+        cx, cy = box[0] + box[2] / 2, box[1] + box[3] / 2
+        w(f"    place puzz60_waiting {NICHE_SIGN[0]} x={round(cx - NICHE_SIGN[1] / 2)} y={round(cy)} hidden noinput")
+    if z in PLAIN:
+        level_art.nothing_here(w, f"plain{z}", box)
     if z == 15:   # where the kit laid its waiting sign, this one its own
         w(f"    place puzz15_unarmed {WATER_SIGN[0]} x=240 y=94 noinput")
     if z in (3, 5):   # under the brushed face, over the Back button's row, clear of the strip
@@ -1525,6 +1578,19 @@ for _target, _wait in sorted(TAKES.items()):
 # in Room 3 counts only once the scroll is opened too) says to open the scroll.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 10, level_art.hint_cards(SPEC, SPLIT_CARDS),
                                                   papers=True))
+# Each waiting sign stands clear of the stage's left edge, the plate of the item it names included:
+# the moon pad's, set at the edge, had that plate cut off at x 0.
+SIGN_EDGE = 8
+_lead = {}
+for _ln in out:
+    if _ln.startswith("symbol "):
+        _sym = _ln.split()[1]
+    elif _ln.startswith("  ") and not _ln.startswith("   ") and (_m := re.search(r" x=(-?[\d.]+)", _ln)):
+        _lead[_sym] = min(_lead.get(_sym, 0.0), float(_m.group(1)))
+for _i, _ln in enumerate(out):
+    _m = re.match(r"^(\s+place \S+_unarmed (\S+) x=)(-?[\d.]+)( .*)$", _ln)
+    if _m and float(_m.group(3)) + _lead.get(_m.group(2), 0.0) < SIGN_EDGE:
+        out[_i] = f"{_m.group(1)}{round(SIGN_EDGE - _lead.get(_m.group(2), 0.0))}{_m.group(4)}"
 # The moon pad of Room 6 closes onto its room 30 ms after it takes its scroll: the sign that the
 # scroll is used up shows on the room, over its floor, where a sign on the pad went unseen.
 USED_AT.append(("main6", 400))
@@ -1666,6 +1732,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "ChestWaitWords": CHEST_WORDS, "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "ChestWaitWords": CHEST_WORDS, "NicheWaitWords": NICHE_WORDS, **level_art.nothing_here_words(), "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

@@ -516,6 +516,81 @@ TEST(Level10Art, AFilledSetShowsItsItemsInItsHollowsOnTheRoom) {
   EXPECT_GE(sets, 3);
 }
 
+// Every hollow of the wheels' sets is ringed as a socket, the one cut under the wheel's sign too:
+// Room 3's moon and star wheels read as their plain holes alone, and filled they asked for more.
+TEST(Level10Art, EveryHollowOfAWheelIsRingedAsASocket) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  for (const auto& [view, clip, hollows] : {std::tuple{"zoom23", "puzz23", 3}, {"zoom28", "puzz28", 5}}) {
+    const auto on = testsupport::symbolOnLabel(*pkg, "Level10", view, clip);
+    ASSERT_FALSE(on.empty()) << view;
+    const auto* s = pkg->symbol(on);
+    ASSERT_NE(s, nullptr) << view;
+    int ringed = 0;
+    for (const auto& q : s->placements) {
+      if (q.symbol != "Item" || q.name.rfind('i', 0) != 0) continue;
+      const double cx = q.x + 1 + 22 * q.scaleX, cy = q.y + 1 + 22 * q.scaleY;
+      ringed += std::any_of(s->placements.begin(), s->placements.end(), [&](const PlacementDef& r) {
+        return r.kind == PlacementDef::Kind::Shape && r.shape.kind == platform::ShapeDef::Kind::Ellipse &&
+               r.shape.fillAlpha == 0 && r.shape.lineWidth > 0 && std::abs(r.x + r.shape.w / 2 - cx) < 2 &&
+               std::abs(r.y + r.shape.h / 2 - cy) < 2 && r.shape.w > 44 * q.scaleX;
+      });
+    }
+    EXPECT_EQ(ringed, hollows) << view;
+  }
+}
+
+// Every close-up's waiting sign stands clear of the stage's left edge with the plate of the item it
+// names: Room 6's moon pad's had that plate at x 0, cut off.
+TEST(Level10Art, EveryWaitingSignStandsClearOfTheLeftEdge) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  int signs = 0;
+  for (int z = 1; z <= 73; ++z)
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level10", "zoom" + std::to_string(z))) {
+      if (p->name.size() < 8 || p->name.compare(p->name.size() - 8, 8, "_unarmed") != 0) continue;
+      const auto* s = pkg->symbol(p->symbol);
+      ASSERT_NE(s, nullptr) << p->name;
+      double lead = 0;
+      for (const auto& q : s->placements) lead = std::min(lead, q.x);
+      EXPECT_GE(p->x + lead, 8) << "zoom" << z << ": " << p->name;
+      ++signs;
+    }
+  EXPECT_GT(signs, 10);
+}
+
+// The codes a player reads off a close-up or an item view stand at least 18 px tall on the stage:
+// "8 · 5 · 10" on its plaque stood some 13 px and was zoomed to; the comb's teeth carry what each
+// counts under them, in the order of the nine-wheel lock's answer.
+TEST(Level10Art, TheCodesReadOnTheirViewsStandLargeEnough) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  for (const auto& [view, clip, code] :
+       {std::tuple{"zoom17", "puzz17", "8 · 5 · 10"}, {"zoom35", "puzz35", ""}}) {
+    const PlacementDef* at = nullptr;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level10", view))
+      if (p->name == clip) at = p;
+    ASSERT_NE(at, nullptr) << view;
+    const auto* text = placed(*pkg->symbol(at->symbol), "clue");
+    ASSERT_NE(text, nullptr) << view;
+    if (*code) {
+      EXPECT_EQ(text->text.text, code);
+    }
+    EXPECT_GE(text->text.size * text->scaleY * at->scaleY, 18) << view;
+  }
+  const auto* comb = pkg->symbol("InClue9");
+  ASSERT_NE(comb, nullptr);
+  std::string digits;
+  for (const auto& q : comb->placements)
+    if (q.kind == PlacementDef::Kind::Text && q.firstFrame == 10 && q.text.size >= 18) digits += q.text.text;
+  std::string answer;
+  for (const auto& row : levels::level10::lockRows())
+    if (row.n == 65)
+      for (int a : row.lock.ansarr) answer += std::to_string(a);
+  ASSERT_EQ(answer.size(), 9u);
+  EXPECT_EQ(digits, answer);
+}
+
 // Each cave leaves its room's doorway in sight, the way back on it clear of the trap; a man who
 // falls into the river sinks out of sight there, never drawn on the room's floor below the cave.
 TEST(Level10Art, TheCavesLeaveTheirWaysBackClearAndAFallStaysInTheRiver) {

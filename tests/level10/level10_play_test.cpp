@@ -162,6 +162,28 @@ TEST_F(Level10Play, ThePlainChestSaysItsBoardOpensItUntilSolved) {
       run("settle\nexpect " + chest + "_waiting visible no\nexpect game1.gameMc.puzz58.obj33 tappable yes"));
 }
 
+// Room 7's sphere niche says at a tap that its board opens it until that board is solved; the plain
+// views of Rooms 1 and 3 (the pedestal, the sun box) say at every tap that they hold nothing: each
+// looked tappable and answered nothing.
+TEST_F(Level10Play, TheShutNicheAndThePlainViewsAnswerATap) {
+  struct Case {
+    const char *view, *place, *solved;  // solved: the flag that ends the wait, or none
+  };
+  for (const Case& c : {Case{"zoom60", "puzz60", "puzzlesolved64"}, Case{"zoom30", "plain30", ""},
+                        Case{"zoom31", "plain31", ""}}) {
+    SCOPED_TRACE(c.view);
+    const std::string place = std::string("game1.gameMc.") + c.place;
+    go(c.view);
+    ASSERT_TRUE(run("settle\nexpect " + place + "_waiting visible no\ntap " + place + "\nexpect " + place +
+                    "_waiting seen yes\nwait 3000\nexpect " + place + "_waiting visible no"));
+    if (!*c.solved) continue;
+    g.app->runtime().dispatch([&] { save().set(c.solved); });
+    go("main7");
+    go(c.view);
+    EXPECT_TRUE(run("settle\nexpect " + place + "_waiting visible no"));
+  }
+}
+
 // Room 6's door machine says at a tap what lights its lamps until four are lit; then, waiting for
 // the hammer, it names the hammer instead.
 TEST_F(Level10Play, TheDoorMachineSaysWhatLightsItsLampsThenNamesTheHammer) {
@@ -400,6 +422,21 @@ TEST_F(Level10Play, FollowingEachRoomsHintWalksTheMazeToItsEnd) {
   }
   ASSERT_TRUE(run("settle\nexpect game1.gameMc label cong"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 0);
+}
+
+// The maze's scroll, opened, holds its picture of the way through until its arrow is tapped, on the
+// first opening and on a later one: it went into the maze 100 ms after its reveal, never seen.
+TEST_F(Level10Play, TheMazeScrollShowsItsWayUntilItsArrowIsTapped) {
+  const std::string scroll = "game1.gameMc.in8_mc";
+  for (const std::string& open : {"tap " + scroll + "\n", std::string()}) {
+    go("main9");
+    go("iner8");
+    ASSERT_TRUE(run("settle\n" + open + "wait 1500\nexpect game1.gameMc label iner8\nexpect " + scroll +
+                    ".go_in visible yes\nexpect " + scroll + ".go_on seen yes\ntap " + scroll +
+                    ".go_in\nsettle\nexpect game1.gameMc label main10"))
+        << (open.empty() ? "later opening" : "first opening");
+    EXPECT_TRUE(save().flag("puzzlesolvedin8"));
+  }
 }
 
 // An object on a scene whose set of holes is full shows the items in it, not its empty holes.

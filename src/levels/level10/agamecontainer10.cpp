@@ -147,6 +147,11 @@ Agamecontainer10::Agamecontainer10() {
   // Room 7's plain chest opens once the star panel's board is solved: until then a tap on it says
   // so, where the shut chest answered nothing.
   views().waiting.push_back({"zoom58", "puzz58", [this] { return !views().holds("puzzlesolved63"); }, ""});
+  // Room 7's sphere niche beside it opens once the water panel's board is solved: the same.
+  views().waiting.push_back({"zoom60", "puzz60", [this] { return !views().holds("puzzlesolved64"); }, ""});
+  // The plain views of Rooms 1 and 3 hold nothing and take nothing: a tap there says so.
+  for (const char* z : {"30", "31"})
+    views().waiting.push_back({std::string("zoom") + z, std::string("plain") + z, [] { return true; }, ""});
   // Room 6's door machine takes the hammer once four lamps are lit (its step "a5"); before, a tap on
   // its panel says what lights them, where it answered nothing.
   views().waiting.push_back(

@@ -8,6 +8,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "levels/level_kit.h"
+#include "platform/core/log.h"
 
 namespace levels::level10 {
 
@@ -384,8 +385,19 @@ void addClips(engine::LevelSpec& spec) {
     clickOpen(puzzles[levels::n("in", k) + "_mc"] =
                   closeUp(levels::n("iner", k), levels::solvedIn(k), "", {}));
   puzzles["in1_mc"].end = setWhenHolds("open2", "puzzlesolvedin1&puzzlesolved14");
-  // The scroll of item 42 leads into the maze, on every opening.
-  puzzles["in8_mc"].end = [](Step& step) { step.api.goOnLater(100, "iner8", "main10"); };
+  // The scroll of item 42 leads into the maze, on every opening: open, it holds its picture (the
+  // way through) until its arrow is tapped, where a jump 100 ms after the reveal left it unseen.
+  puzzles["in8_mc"].end = [](Step& step) {
+    auto go = step.clip.findQuiet("go_in");
+    if (!go) {
+      platform::log::warn("level10: the maze scroll has no go_in arrow; it leads on by itself");
+      step.api.goOnLater(100, "iner8", "main10");
+      return;
+    }
+    engine::armButton(step.api, go, "click", "level10.maze_scroll", [&api = step.api] {
+      if (api.timeline().currentLabel() == "iner8") api.timeline().goTo("main10");
+    });
+  };
 
   // Staged gates: sockets at "a1", the puzzle's test at "a2", the reward up to "a3".
   auto staged = [&spec](const char* clip, const char* view, const char* puzzle, const char* solved,
