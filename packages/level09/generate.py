@@ -123,6 +123,7 @@ level_art.package_uses(w, 9, "StDoorway "
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 level_art.more_games(w)
+level_art.nothing_here_symbol(w)
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
 # The switch wall's card: its code is read by flipping its switches, not opened by something else.
@@ -861,6 +862,10 @@ def fire_path():
     w("    place txt LifePanel x=500 y=46 sx=0.85 sy=0.85 hidden")
 
 
+# The drift and crates left of Room 9's way back, as rendered (x, y, w, h), clear of the doorway.
+SAND9 = (0, 322, 88, 46)
+
+
 # Smoke hides the slots and the wood pile along the path until the walker reaches them.
 COVERS = {47: "tip1", 48: "tip2", 49: "tip3"}
 
@@ -879,6 +884,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif name not in CARRIED:
             level_art.render_spot(w, name, places[name])
         sign_on(name, places[name])
+    # Room 1's window, under its copy: once the scroll is taken the copy's hot-spot hides, and a tap
+    # there reached the wooden door behind it. The window itself now says it is done with.
+    if label == "main1":
+        level_art.nothing_here(w, "plain8", places["zoom8"])
+    # Room 9's sand drift and broken crates by the way back look worth a try: a tap says they hold
+    # nothing (the drift at the right lies under the strip).
+    if label == "main9":
+        level_art.nothing_here(w, "plainsand", SAND9)
     # What a close-up's clip shows (its state, the items in its hollows) lies on its object.
     for n in COPIES.get(s, []):
         R.place(n, label, f"puzz{n}", f"Puzz{n}Copy", "" if f"zoom{n}" in CARRIED else " noinput nochildinput")
@@ -1093,6 +1106,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, "EyePlaces": words.EYE_PLACES, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

@@ -413,6 +413,25 @@ TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
           "expect game1.gameMc.q1_waiting visible no\n"));
 }
 
+// Room 1's window once its scroll is taken (its copy's hot-spot hidden) and Room 9's sand drift
+// answer a tap on themselves: the room stays and the place says it holds nothing.
+TEST_F(Level09Test, ASpentWindowAndTheSandDriftSayTheyHoldNothing) {
+  save().set("obj_taken8");
+  const struct {
+    const char* room;
+    const char* place;
+  } places[] = {{"main1", "plain8"}, {"main9", "plainsand"}};
+  for (const auto& p : places) {
+    go("main2");
+    go(p.room);
+    const std::string place = std::string("game1.gameMc.") + p.place;
+    EXPECT_TRUE(run("settle\ntap " + place + "\nexpect " + place +
+                    "_waiting seen yes\nexpect game1.gameMc label " + p.room + "\nwait 3000\nexpect " +
+                    place + "_waiting visible no\n"))
+        << p.place;
+  }
+}
+
 // The far stones' covered panels say at a tap what they wait for while they wait, and only then.
 TEST_F(Level09Test, TheCoveredPanelsOfTheFarStonesSayWhatTheyWaitFor) {
   save().set("obj_taken31");

@@ -43,6 +43,9 @@ Agamecontainer9::Agamecontainer9() {
   spec.handler("main5") = [this] { main5Handler(); };
   // Room 1's wooden door, opened by the lever's pull, says at a tap while shut that it opens later.
   views().waiting.push_back({"main1", "main1_mc", [this] { return !sharedobj.flag("puzzlesolved22"); }});
+  // Room 1's spent window and Room 9's sand drift hold nothing and take nothing: a tap says so.
+  views().waiting.push_back({"main1", "plain8", [] { return true; }});
+  views().waiting.push_back({"main9", "plainsand", [] { return true; }});
   // The code the brush reveals stands on its plate once the brush is in, the wave switches' once
   // all are up.
   views().doneSeals.push_back({"zoom35", "code35", "i26_hit"});
