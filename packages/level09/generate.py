@@ -557,9 +557,10 @@ w(f"symbol FireWords languages autoplay=no shape=rect w={RULE_CARD[2]} h=104 rad
 w(f"symbol FireRule languages autoplay=no shape=rect w={RULE_CARD[2]} h=76 radius=6 fill=#2B2116 alpha=0.94")
 level_art.word_symbol(w, *RULES_WORD)
 # A tap on the path or its walker while the arrows are not out yet says what wakes it and where.
+# Its item's plate belongs to it, not to the fire-out sign after it ("take this item" showed none).
 w(f"symbol PathAsleep languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
-w(f"symbol FireOut languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
 level_art.sign_item(w, PATH_WAKES, "Slot", 44)
+w(f"symbol FireOut languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
 # The far stones' covered panels say at a tap what they wait for: the item the top stone's panel
 # gives (PATH_PASS). They took a tap and did nothing.
 PATH_PASS = 32
@@ -850,9 +851,11 @@ def fire_path():
     level_art.word_over(w, RULES_WORD, *RULES_AT, 96, 36)
     w(f"    place firerule FireRule x={x} y={y} hidden")
     w(f"    place firewords FireWords x={x} y={y + 82} hidden")
-    # A path still asleep answers a tap on any of its stones (the walker stands on one).
+    # A path still asleep says so at an arrival and at a tap on any of its stones (the walker stands
+    # on one): on the floor right of the path, its item's plate clear of the right stone, so that it
+    # never covers the fireplace whose board wakes the path.
     for k in spots:
-        w(f"    place q{k}_waiting PathAsleep x=130 y=290 hidden noinput")
+        w(f"    place q{k}_waiting PathAsleep x=364 y=336 hidden noinput")
     # The fire put out: shown a while at each return to the path (the level's code).
     w("    place fireout FireOut x=130 y=290 hidden noinput")
     w("    place ghint HintToggle x=400 y=392")

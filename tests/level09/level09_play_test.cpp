@@ -397,7 +397,10 @@ TEST_F(Level09Test, ASetRefusesAnotherSetsItemNamingTheItemsItTakes) {
 // the walker's included, with what wakes it; awake, a tap on a stone shows nothing.
 TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
   go("main5");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.n1 visible no\n"));
+  // At the arrival, before any tap, the sign says what wakes the path; it goes a while later.
+  ASSERT_TRUE(run(
+      "wait 200\nexpect game1.gameMc.q1_waiting seen yes\nscreenshot l9-path-asleep-arrival.png\n"
+      "wait 4100\nexpect game1.gameMc.q1_waiting visible no\nsettle\nexpect game1.gameMc.n1 visible no\n"));
   for (const char* stone : {"q1", "q3", "q6"}) {
     const std::string sign = std::string("game1.gameMc.") + stone + "_waiting";
     EXPECT_TRUE(run("tap game1.gameMc." + std::string(stone) + "\nexpect " + sign +
@@ -409,7 +412,8 @@ TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
   go("main3");
   go("main5");
   EXPECT_TRUE(
-      run("settle\nexpect game1.gameMc.n1 visible yes\ntap game1.gameMc.q1\n"
+      run("settle\nexpect game1.gameMc.n1 visible yes\nexpect game1.gameMc.q1_waiting visible no\ntap "
+          "game1.gameMc.q1\n"
           "expect game1.gameMc.q1_waiting visible no\n"));
 }
 

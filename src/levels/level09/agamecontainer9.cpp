@@ -12,8 +12,8 @@ namespace levels::level09 {
 namespace {
 
 constexpr const char* KEY = "level09";
-// How long the sign that the fire is out stands at a return to the defused path.
-constexpr int FIRE_OUT_MS = 4000;
+// How long a sign shown at an arrival on the path stands: the fire is out, or the path sleeps.
+constexpr int ARRIVAL_SIGN_MS = 4000;
 
 }  // namespace
 
@@ -149,7 +149,10 @@ void Agamecontainer9::main5Handler() {
   setVisible(need("zoom50"), sharedobj.flag("obj_taken33"));
   // Defused, the lamps stand green for good: back on the path a sign says the fire is out.
   setVisible(need("fireout"), false);
-  if (sharedobj.flag("i32_hit") && !over) engine::arms::showSignFor(*this, "fireout", FIRE_OUT_MS);
+  if (sharedobj.flag("i32_hit") && !over) engine::arms::showSignFor(*this, "fireout", ARRIVAL_SIGN_MS);
+  // Asleep, the path shows no arrows: its sign says at the arrival what wakes it, before any tap.
+  setVisible(need("q1_waiting"), false);
+  if (!armed) engine::arms::showSignFor(*this, "q1_waiting", ARRIVAL_SIGN_MS);
   // The rule card comes at a tap on its button and goes at another, or at a tap on the card.
   for (const char* plate : {"firerule", "firewords"}) {
     setVisible(need(plate), false);
