@@ -600,16 +600,18 @@ for k in range(7):
         w(f"    key {f} x={x} y={y}")
 w(f"    key 211 x={STAND[7]} y=250")
 w("symbol Blade frames=90 autoplay=yes")
-w("  shape rope rect x=55 y=0 w=4 h=40 fill=#4A2E18 noinput")
+# Raised, a blade and its halo stand just under the play bar (46 high), never beneath it; its rope
+# runs up behind the bar.
+w("  shape rope rect x=55 y=0 w=4 h=52 fill=#4A2E18 noinput")
 # Each blade spans two ledges: a gold halo round the one that counts for the next hop (shown by the
 # level from the figure's stand) says which blade is "ahead". It is not the blade's `hit`, so the
 # trap's timing and reach stay the same.
 w("  shape next rect x=-6 y=214 w=132 h=62 radius=10 fill=#F2D048 alpha=0.75 noinput hidden")
 w("    key 1 y=214")
-w("    key 16 y=34")
+w("    key 16 y=46")
 w("  shape hit rect x=0 y=220 w=120 h=50 radius=6 fill=#B23A3A line=#2E2820 linewidth=2 noinput")
 w("    key 1 y=220")
-w("    key 16 y=40")
+w("    key 16 y=52")
 w("symbol JumpTrap autoplay=no")
 for k in range(8):
     w(f"  shape stand{k+1} rect x={STAND[k]-10} y=310 w=50 h=14 radius=4 fill=#8C8170 line=#2E2820 linewidth=2 noinput")

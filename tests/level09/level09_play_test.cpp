@@ -594,6 +594,31 @@ TEST_F(Level09Test, TheBladeThatCountsForTheNextHopIsMarkedOnEveryStand) {
       << "after a fall";
 }
 
+// Raised, every blade (and the halo of the one ahead) stands clear under the play bar, never
+// beneath it, where it read as cut off and its top could not be seen.
+TEST_F(Level09Test, ARaisedBladeStandsClearOfThePlayBar) {
+  go("main10");
+  ASSERT_TRUE(run("settle\n"));
+  auto bar = timeline().findQuiet("mcGamePlayUiContainer");
+  ASSERT_NE(bar, nullptr);
+  const auto* ui = bar->asContainer();
+  ASSERT_NE(ui, nullptr);
+  for (int k = 1; k <= 6; ++k) {
+    const std::string blade = "main10_mc.l" + std::to_string(k);
+    ASSERT_TRUE(run("wait-until game1.gameMc." + blade + " frame 16..90 within 4000\n")) << blade;
+    for (const char* part : {".hit", ".next"}) {
+      auto shape = timeline().findQuiet(blade + part);
+      ASSERT_NE(shape, nullptr) << blade << part;
+      // Along its top edge, nothing of the play bar stands in front of it.
+      const platform::Rect b = shape->bounds();
+      for (double fx : {0.1, 0.5, 0.9}) {
+        auto* hit = app.runtime().input().leafAt(b.x + b.w * fx, b.y + 1);
+        EXPECT_FALSE(hit && ui->contains(hit)) << blade << part << " under " << hit->path();
+      }
+    }
+  }
+}
+
 TEST_F(Level09Test, TheFinishedWorkOfMain8PassesOnAtEveryEntry) {
   save().set("i39_hit1");
   for (int visit = 0; visit < 2; ++visit) {
