@@ -123,6 +123,7 @@ level_art.package_uses(w, 9, "StDoorway "
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 level_art.more_games(w)
+level_art.nothing_here_symbol(w)
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
 # The switch wall's card: its code is read by flipping its switches, not opened by something else.
@@ -556,9 +557,10 @@ w(f"symbol FireWords languages autoplay=no shape=rect w={RULE_CARD[2]} h=104 rad
 w(f"symbol FireRule languages autoplay=no shape=rect w={RULE_CARD[2]} h=76 radius=6 fill=#2B2116 alpha=0.94")
 level_art.word_symbol(w, *RULES_WORD)
 # A tap on the path or its walker while the arrows are not out yet says what wakes it and where.
+# Its item's plate belongs to it, not to the fire-out sign after it ("take this item" showed none).
 w(f"symbol PathAsleep languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
-w(f"symbol FireOut languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
 level_art.sign_item(w, PATH_WAKES, "Slot", 44)
+w(f"symbol FireOut languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
 # The far stones' covered panels say at a tap what they wait for: the item the top stone's panel
 # gives (PATH_PASS). They took a tap and did nothing.
 PATH_PASS = 32
@@ -598,16 +600,18 @@ for k in range(7):
         w(f"    key {f} x={x} y={y}")
 w(f"    key 211 x={STAND[7]} y=250")
 w("symbol Blade frames=90 autoplay=yes")
-w("  shape rope rect x=55 y=0 w=4 h=40 fill=#4A2E18 noinput")
+# Raised, a blade and its halo stand just under the play bar (46 high), never beneath it; its rope
+# runs up behind the bar.
+w("  shape rope rect x=55 y=0 w=4 h=52 fill=#4A2E18 noinput")
 # Each blade spans two ledges: a gold halo round the one that counts for the next hop (shown by the
 # level from the figure's stand) says which blade is "ahead". It is not the blade's `hit`, so the
 # trap's timing and reach stay the same.
 w("  shape next rect x=-6 y=214 w=132 h=62 radius=10 fill=#F2D048 alpha=0.75 noinput hidden")
 w("    key 1 y=214")
-w("    key 16 y=34")
+w("    key 16 y=46")
 w("  shape hit rect x=0 y=220 w=120 h=50 radius=6 fill=#B23A3A line=#2E2820 linewidth=2 noinput")
 w("    key 1 y=220")
-w("    key 16 y=40")
+w("    key 16 y=52")
 w("symbol JumpTrap autoplay=no")
 for k in range(8):
     w(f"  shape stand{k+1} rect x={STAND[k]-10} y=310 w=50 h=14 radius=4 fill=#8C8170 line=#2E2820 linewidth=2 noinput")
@@ -849,9 +853,11 @@ def fire_path():
     level_art.word_over(w, RULES_WORD, *RULES_AT, 96, 36)
     w(f"    place firerule FireRule x={x} y={y} hidden")
     w(f"    place firewords FireWords x={x} y={y + 82} hidden")
-    # A path still asleep answers a tap on any of its stones (the walker stands on one).
+    # A path still asleep says so at an arrival and at a tap on any of its stones (the walker stands
+    # on one): on the floor right of the path, its item's plate clear of the right stone, so that it
+    # never covers the fireplace whose board wakes the path.
     for k in spots:
-        w(f"    place q{k}_waiting PathAsleep x=130 y=290 hidden noinput")
+        w(f"    place q{k}_waiting PathAsleep x=364 y=336 hidden noinput")
     # The fire put out: shown a while at each return to the path (the level's code).
     w("    place fireout FireOut x=130 y=290 hidden noinput")
     w("    place ghint HintToggle x=400 y=392")
@@ -859,6 +865,10 @@ def fire_path():
     # trap's controls and the way on, by the gate; a little smaller, so that its title stands
     # clear of the play bar.
     w("    place txt LifePanel x=500 y=46 sx=0.85 sy=0.85 hidden")
+
+
+# The drift and crates left of Room 9's way back, as rendered (x, y, w, h), clear of the doorway.
+SAND9 = (0, 322, 88, 46)
 
 
 # Smoke hides the slots and the wood pile along the path until the walker reaches them.
@@ -879,6 +889,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif name not in CARRIED:
             level_art.render_spot(w, name, places[name])
         sign_on(name, places[name])
+    # Room 1's window, under its copy: once the scroll is taken the copy's hot-spot hides, and a tap
+    # there reached the wooden door behind it. The window itself now says it is done with.
+    if label == "main1":
+        level_art.nothing_here(w, "plain8", places["zoom8"])
+    # Room 9's sand drift and broken crates by the way back look worth a try: a tap says they hold
+    # nothing (the drift at the right lies under the strip).
+    if label == "main9":
+        level_art.nothing_here(w, "plainsand", SAND9)
     # What a close-up's clip shows (its state, the items in its hollows) lies on its object.
     for n in COPIES.get(s, []):
         R.place(n, label, f"puzz{n}", f"Puzz{n}Copy", "" if f"zoom{n}" in CARRIED else " noinput nochildinput")
@@ -1093,6 +1111,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, "EyePlaces": words.EYE_PLACES, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

@@ -397,7 +397,10 @@ TEST_F(Level09Test, ASetRefusesAnotherSetsItemNamingTheItemsItTakes) {
 // the walker's included, with what wakes it; awake, a tap on a stone shows nothing.
 TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
   go("main5");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.n1 visible no\n"));
+  // At the arrival, before any tap, the sign says what wakes the path; it goes a while later.
+  ASSERT_TRUE(run(
+      "wait 200\nexpect game1.gameMc.q1_waiting seen yes\nscreenshot l9-path-asleep-arrival.png\n"
+      "wait 4100\nexpect game1.gameMc.q1_waiting visible no\nsettle\nexpect game1.gameMc.n1 visible no\n"));
   for (const char* stone : {"q1", "q3", "q6"}) {
     const std::string sign = std::string("game1.gameMc.") + stone + "_waiting";
     EXPECT_TRUE(run("tap game1.gameMc." + std::string(stone) + "\nexpect " + sign +
@@ -409,8 +412,28 @@ TEST_F(Level09Test, TheSleepingFirePathSaysWhatWakesIt) {
   go("main3");
   go("main5");
   EXPECT_TRUE(
-      run("settle\nexpect game1.gameMc.n1 visible yes\ntap game1.gameMc.q1\n"
+      run("settle\nexpect game1.gameMc.n1 visible yes\nexpect game1.gameMc.q1_waiting visible no\ntap "
+          "game1.gameMc.q1\n"
           "expect game1.gameMc.q1_waiting visible no\n"));
+}
+
+// Room 1's window once its scroll is taken (its copy's hot-spot hidden) and Room 9's sand drift
+// answer a tap on themselves: the room stays and the place says it holds nothing.
+TEST_F(Level09Test, ASpentWindowAndTheSandDriftSayTheyHoldNothing) {
+  save().set("obj_taken8");
+  const struct {
+    const char* room;
+    const char* place;
+  } places[] = {{"main1", "plain8"}, {"main9", "plainsand"}};
+  for (const auto& p : places) {
+    go("main2");
+    go(p.room);
+    const std::string place = std::string("game1.gameMc.") + p.place;
+    EXPECT_TRUE(run("settle\ntap " + place + "\nexpect " + place +
+                    "_waiting seen yes\nexpect game1.gameMc label " + p.room + "\nwait 3000\nexpect " +
+                    place + "_waiting visible no\n"))
+        << p.place;
+  }
 }
 
 // The far stones' covered panels say at a tap what they wait for while they wait, and only then.
@@ -569,6 +592,31 @@ TEST_F(Level09Test, TheBladeThatCountsForTheNextHopIsMarkedOnEveryStand) {
           "expect game1.gameMc.main10_mc.txt visible yes\nexpect game1.gameMc.main10_mc.man label a1\n" +
           halos(1)))
       << "after a fall";
+}
+
+// Raised, every blade (and the halo of the one ahead) stands clear under the play bar, never
+// beneath it, where it read as cut off and its top could not be seen.
+TEST_F(Level09Test, ARaisedBladeStandsClearOfThePlayBar) {
+  go("main10");
+  ASSERT_TRUE(run("settle\n"));
+  auto bar = timeline().findQuiet("mcGamePlayUiContainer");
+  ASSERT_NE(bar, nullptr);
+  const auto* ui = bar->asContainer();
+  ASSERT_NE(ui, nullptr);
+  for (int k = 1; k <= 6; ++k) {
+    const std::string blade = "main10_mc.l" + std::to_string(k);
+    ASSERT_TRUE(run("wait-until game1.gameMc." + blade + " frame 16..90 within 4000\n")) << blade;
+    for (const char* part : {".hit", ".next"}) {
+      auto shape = timeline().findQuiet(blade + part);
+      ASSERT_NE(shape, nullptr) << blade << part;
+      // Along its top edge, nothing of the play bar stands in front of it.
+      const platform::Rect b = shape->bounds();
+      for (double fx : {0.1, 0.5, 0.9}) {
+        auto* hit = app.runtime().input().leafAt(b.x + b.w * fx, b.y + 1);
+        EXPECT_FALSE(hit && ui->contains(hit)) << blade << part << " under " << hit->path();
+      }
+    }
+  }
 }
 
 TEST_F(Level09Test, TheFinishedWorkOfMain8PassesOnAtEveryEntry) {

@@ -12,8 +12,8 @@ namespace levels::level09 {
 namespace {
 
 constexpr const char* KEY = "level09";
-// How long the sign that the fire is out stands at a return to the defused path.
-constexpr int FIRE_OUT_MS = 4000;
+// How long a sign shown at an arrival on the path stands: the fire is out, or the path sleeps.
+constexpr int ARRIVAL_SIGN_MS = 4000;
 
 }  // namespace
 
@@ -43,6 +43,9 @@ Agamecontainer9::Agamecontainer9() {
   spec.handler("main5") = [this] { main5Handler(); };
   // Room 1's wooden door, opened by the lever's pull, says at a tap while shut that it opens later.
   views().waiting.push_back({"main1", "main1_mc", [this] { return !sharedobj.flag("puzzlesolved22"); }});
+  // Room 1's spent window and Room 9's sand drift hold nothing and take nothing: a tap says so.
+  views().waiting.push_back({"main1", "plain8", [] { return true; }});
+  views().waiting.push_back({"main9", "plainsand", [] { return true; }});
   // The code the brush reveals stands on its plate once the brush is in, the wave switches' once
   // all are up.
   views().doneSeals.push_back({"zoom35", "code35", "i26_hit"});
@@ -146,7 +149,10 @@ void Agamecontainer9::main5Handler() {
   setVisible(need("zoom50"), sharedobj.flag("obj_taken33"));
   // Defused, the lamps stand green for good: back on the path a sign says the fire is out.
   setVisible(need("fireout"), false);
-  if (sharedobj.flag("i32_hit") && !over) engine::arms::showSignFor(*this, "fireout", FIRE_OUT_MS);
+  if (sharedobj.flag("i32_hit") && !over) engine::arms::showSignFor(*this, "fireout", ARRIVAL_SIGN_MS);
+  // Asleep, the path shows no arrows: its sign says at the arrival what wakes it, before any tap.
+  setVisible(need("q1_waiting"), false);
+  if (!armed) engine::arms::showSignFor(*this, "q1_waiting", ARRIVAL_SIGN_MS);
   // The rule card comes at a tap on its button and goes at another, or at a tap on the card.
   for (const char* plate : {"firerule", "firewords"}) {
     setVisible(need(plate), false);
