@@ -302,14 +302,24 @@ def waits_for(clue):
 
 WAITING = {z: waits_for(p["clue"]) for z, p in {**LOCKS, **TAPS}.items() if p.get("clue")}
 WAITING[62] = waits_for("inervar3")
-# A place that takes one item found in another room answers a tap with that item's picture and the
-# room: room 4's moon ring drew only its bucket's faint badge, which read as water for the sand, and
-# room 1's gold ring and room 5's dial drew no more.
-PLACE_WAITS = {n: ("takes", room, d["items"][0]) for d in SPEC["drops"]
-               for n in [level_art.number(d["view"], "zoom")] if n and len(d["items"]) == 1
-               for room in [level_art.item_room(SPEC, d["items"][0])] if room not in (None, level_art.room_of(SPEC, d["view"]))}
-assert set(PLACE_WAITS) == {10, 37, 51}, PLACE_WAITS
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITING, **{f"zoom{n}.puz{n}": v for n, v in PLACE_WAITS.items()}})
+# A place that takes one item answers a tap with that item's picture and the room it is found in,
+# under the place: room 4's moon ring drew only its bucket's faint badge, which read as water for
+# the sand, room 1's gold ring and room 5's dial drew no more, room 3's door showed a faint hammer
+# and said nothing, and room 6's rings hid their slot's item under a plain "goes here" plate.
+# Room 9's rings take either diamond, which look alike: the sign draws the first.
+PLACE_WAITS = {n: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0]) for d in SPEC["drops"]
+               for n in [level_art.number(d["view"], "zoom")] if n and len({CAP[i] for i in d["items"]}) == 1}
+assert set(PLACE_WAITS) == {10, 37, 44, 51, 68, 71, 77, 83, 84} and all(r for _, r, _ in PLACE_WAITS.values()), \
+    PLACE_WAITS
+# So do room 2's star niche and figure door, in the room itself: the mask dragged to the figure's
+# door met nothing. A made item is found where its first part is.
+MADE_OF = {55: 11, 56: 19}
+TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0], made_from=MADE_OF), d["items"][0])
+         for d in SPEC["drops"] if d["view"] == "main2"}
+assert set(TAKES) == {"ladderbg2", "maindoor2"} and all(room for _, room, _ in TAKES.values()), TAKES
+TAKES_AT = {}  # {target: where its sign stands}, for the places under which it stands
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITING, **{f"zoom{n}.puz{n}": v for n, v in PLACE_WAITS.items()},
+                                            **{f"takes.{t}": v for t, v in TAKES.items()}})
 
 
 def unarmed_sign(z):
@@ -1629,7 +1639,11 @@ for z in range(1, 96):
         if z in KEYHOLES:
             keyhole_refusal(z)
         if z in PLACE_WAITS:
-            level_art.takes_sign_under(w, f"puz{z}_waiting", PLACE_WAITS[z], box)
+            # Under the place, clear of the item drawn faint in its slot.
+            ux, uy = level_art.render_under(box, 364 + level_art.SIGN_ITEM, level_art.unarmed_height(PLACE_WAITS[z]),
+                                            bottom=414)
+            TAKES_AT[f"puz{z}"] = (ux + level_art.SIGN_ITEM + 4, uy)
+            w(f"    place puz{z}_waiting WaitingItem x={ux} y={uy} hidden noinput")
         if signed_here and k == "open":
             level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     for item, found in RECIPE_AT.items():
@@ -1668,6 +1682,8 @@ level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 # The doors of main5 and main7 open from a dial elsewhere: a tap before says they are shut for now.
 level_art.refusal_signs(out, SPEC, 13, locks=True, shut=[("main5", "maindoor5"), ("main7", "door7")])
+for _target, _wait in sorted({**TAKES, **{f"puz{n}": v for n, v in PLACE_WAITS.items()}}.items()):
+    level_art.takes_sign(out, 13, _target, _target, _wait, at=TAKES_AT.get(_target))
 # The chests that open at a press say so up close, where their lid is pressed.
 level_art.tap_to_open_words(out, SPEC, 13, views=("zoom",))
 _head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level13 "))
