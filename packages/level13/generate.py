@@ -497,6 +497,24 @@ def hollows(z, k):
     return [R.centred(z, *R.hollow(i, k, MID["seal"]), 46, R.item_k(z)) for i in range(k)]
 
 
+# An item drawn faint in its hollow stands on a pale disc of its own, less faint: on the dark hollow
+# the bucket, the hammer and the puzzle pieces read as nothing at all.
+_FAINT = re.compile(r"^(\s*)place _ \S+(?: frame=\d+ stop)? x=(-?[\d.]+) y=(-?[\d.]+)(?: sx=([\d.]+) sy=[\d.]+)? "
+                    r"alpha=0\.3 noinput(.*)$")
+
+
+def pale_faint(line):
+    """Write `line`; a faint item's on a pale disc as large as its icon, and less faint."""
+    m = _FAINT.match(line)
+    if m:
+        indent, x, y, k, tail = m.groups()
+        k = float(k or 1)
+        w(f"{indent}shape _ ellipse x={float(x) - 2 * k:.1f} y={float(y) - 2 * k:.1f} w={50 * k:.1f} h={50 * k:.1f} "
+          f"fill=#EADFC4 alpha=0.75 noinput{tail}")
+        line = line.replace(" alpha=0.3 ", " alpha=0.6 ")
+    w(line)
+
+
 def sockets_in(z, socks, copy=False):
     """Seal z's sockets in its rendered hollows, the item each takes faint in it until it is in."""
     def draw():
@@ -505,8 +523,8 @@ def sockets_in(z, socks, copy=False):
         for (x, y), s in zip(at, socks):
             f = socket_item(s)
             if not copy:
-                w(f"  place _ {ICON[CAP[f]]} x={round(x + 3 * ki, 1)} y={round(y + 3 * ki, 1)} sx={ki:.3f} sy={ki:.3f} "
-                  "alpha=0.3 noinput")
+                pale_faint(f"  place _ {ICON[CAP[f]]} x={round(x + 3 * ki, 1)} y={round(y + 3 * ki, 1)} sx={ki:.3f} "
+                           f"sy={ki:.3f} alpha=0.3 noinput")
             w(f"  place {s['clip']} Socket{f} x={x} y={y} sx={ki:.3f} sy={ki:.3f}{' noinput' if copy else ''}")
         if not copy and all(level_art.first_free(t) for t in SPEC["sockets"]
                             if (t["view"], t["target"]) == (f"zoom{z}", f"puz{z}")):
@@ -549,7 +567,7 @@ for z in range(1, 96):
             # An item that gives something goes into the object for it: the hollow and the item in
             # it are gone on the frame the reward stands alone, so nothing of it lingers there.
             gone = 9 if items else None
-            level_art.drop_slot(w, f, 50, faint=True, until=gone or 10, hollow_until=gone,
+            level_art.drop_slot(pale_faint, f, 50, faint=True, until=gone or 10, hollow_until=gone,
                                 mark=SLOT_MARKS.get(f, MARKS.get(f)), taps=True)
             if z == 71:
                 # The lotion brings out the code of the lock on zoom69, large on a dark plate across
