@@ -1695,6 +1695,14 @@ for i in range(1, 14):
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 13, LAST)
 level_art.board_goals(SPEC, out)
+# The slide board's goal stands beside it while it is played, where the kit found it room: on the
+# blue button alone it showed only while held, and the player slid from memory. The button still
+# shows it over the board.
+_goal = re.compile(r"^  place goal (Goal_puz87) x=(-?\d+) y=(-?\d+) sx=1\.000 sy=1\.000 on=2 noinput$")
+_at = next(i for i, ln in enumerate(out) if _goal.match(ln))
+_sym, _gx, _gy = _goal.match(out[_at]).groups()
+_hint = next(i for i, ln in enumerate(out) if ln == "    place hint Toggle_puz87 x=640 y=340")
+out[_hint] += f"\n    place goal {_sym} x={640 + int(_gx)} y={340 + int(_gy)} noinput"
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.

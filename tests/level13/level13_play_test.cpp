@@ -101,6 +101,13 @@ TEST_F(Level13Play, TheDoorPassesTheTrapAndLeadsToMainNine) {
   EXPECT_TRUE(run("wait-until game1.gameMc label main9 within 1000"));
 }
 
+// The slide board's goal stands beside it, clear of it, while it is played: on its blue button
+// alone it showed only while held.
+TEST_F(Level13Play, TheSlideBoardsGoalStandsBesideItWhilePlayed) {
+  go("zoom87");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.goal seen yes\nexpect game1.gameMc.puz87 seen yes"));
+}
+
 // A sliding board's tile dragged onto the gap slides there, as a tap on it does.
 TEST_F(Level13Play, ASlidingTileFollowsADrag) {
   struct Case {
