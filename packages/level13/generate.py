@@ -302,14 +302,24 @@ def waits_for(clue):
 
 WAITING = {z: waits_for(p["clue"]) for z, p in {**LOCKS, **TAPS}.items() if p.get("clue")}
 WAITING[62] = waits_for("inervar3")
-# A place that takes one item found in another room answers a tap with that item's picture and the
-# room: room 4's moon ring drew only its bucket's faint badge, which read as water for the sand, and
-# room 1's gold ring and room 5's dial drew no more.
-PLACE_WAITS = {n: ("takes", room, d["items"][0]) for d in SPEC["drops"]
-               for n in [level_art.number(d["view"], "zoom")] if n and len(d["items"]) == 1
-               for room in [level_art.item_room(SPEC, d["items"][0])] if room not in (None, level_art.room_of(SPEC, d["view"]))}
-assert set(PLACE_WAITS) == {10, 37, 51}, PLACE_WAITS
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITING, **{f"zoom{n}.puz{n}": v for n, v in PLACE_WAITS.items()}})
+# A place that takes one item answers a tap with that item's picture and the room it is found in,
+# under the place: room 4's moon ring drew only its bucket's faint badge, which read as water for
+# the sand, room 1's gold ring and room 5's dial drew no more, room 3's door showed a faint hammer
+# and said nothing, and room 6's rings hid their slot's item under a plain "goes here" plate.
+# Room 9's rings take either diamond, which look alike: the sign draws the first.
+PLACE_WAITS = {n: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0]) for d in SPEC["drops"]
+               for n in [level_art.number(d["view"], "zoom")] if n and len({CAP[i] for i in d["items"]}) == 1}
+assert set(PLACE_WAITS) == {10, 37, 44, 51, 68, 71, 77, 83, 84} and all(r for _, r, _ in PLACE_WAITS.values()), \
+    PLACE_WAITS
+# So do room 2's star niche and figure door, in the room itself: the mask dragged to the figure's
+# door met nothing. A made item is found where its first part is.
+MADE_OF = {55: 11, 56: 19}
+TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0], made_from=MADE_OF), d["items"][0])
+         for d in SPEC["drops"] if d["view"] == "main2"}
+assert set(TAKES) == {"ladderbg2", "maindoor2"} and all(room for _, room, _ in TAKES.values()), TAKES
+TAKES_AT = {}  # {target: where its sign stands}, for the places under which it stands
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITING, **{f"zoom{n}.puz{n}": v for n, v in PLACE_WAITS.items()},
+                                            **{f"takes.{t}": v for t, v in TAKES.items()}})
 
 
 def unarmed_sign(z):
@@ -487,6 +497,24 @@ def hollows(z, k):
     return [R.centred(z, *R.hollow(i, k, MID["seal"]), 46, R.item_k(z)) for i in range(k)]
 
 
+# An item drawn faint in its hollow stands on a pale disc of its own, less faint: on the dark hollow
+# the bucket, the hammer and the puzzle pieces read as nothing at all.
+_FAINT = re.compile(r"^(\s*)place _ \S+(?: frame=\d+ stop)? x=(-?[\d.]+) y=(-?[\d.]+)(?: sx=([\d.]+) sy=[\d.]+)? "
+                    r"alpha=0\.3 noinput(.*)$")
+
+
+def pale_faint(line):
+    """Write `line`; a faint item's on a pale disc as large as its icon, and less faint."""
+    m = _FAINT.match(line)
+    if m:
+        indent, x, y, k, tail = m.groups()
+        k = float(k or 1)
+        w(f"{indent}shape _ ellipse x={float(x) - 2 * k:.1f} y={float(y) - 2 * k:.1f} w={50 * k:.1f} h={50 * k:.1f} "
+          f"fill=#EADFC4 alpha=0.75 noinput{tail}")
+        line = line.replace(" alpha=0.3 ", " alpha=0.6 ")
+    w(line)
+
+
 def sockets_in(z, socks, copy=False):
     """Seal z's sockets in its rendered hollows, the item each takes faint in it until it is in."""
     def draw():
@@ -495,8 +523,8 @@ def sockets_in(z, socks, copy=False):
         for (x, y), s in zip(at, socks):
             f = socket_item(s)
             if not copy:
-                w(f"  place _ {ICON[CAP[f]]} x={round(x + 3 * ki, 1)} y={round(y + 3 * ki, 1)} sx={ki:.3f} sy={ki:.3f} "
-                  "alpha=0.3 noinput")
+                pale_faint(f"  place _ {ICON[CAP[f]]} x={round(x + 3 * ki, 1)} y={round(y + 3 * ki, 1)} sx={ki:.3f} "
+                           f"sy={ki:.3f} alpha=0.3 noinput")
             w(f"  place {s['clip']} Socket{f} x={x} y={y} sx={ki:.3f} sy={ki:.3f}{' noinput' if copy else ''}")
         if not copy and all(level_art.first_free(t) for t in SPEC["sockets"]
                             if (t["view"], t["target"]) == (f"zoom{z}", f"puz{z}")):
@@ -539,7 +567,7 @@ for z in range(1, 96):
             # An item that gives something goes into the object for it: the hollow and the item in
             # it are gone on the frame the reward stands alone, so nothing of it lingers there.
             gone = 9 if items else None
-            level_art.drop_slot(w, f, 50, faint=True, until=gone or 10, hollow_until=gone,
+            level_art.drop_slot(pale_faint, f, 50, faint=True, until=gone or 10, hollow_until=gone,
                                 mark=SLOT_MARKS.get(f, MARKS.get(f)), taps=True)
             if z == 71:
                 # The lotion brings out the code of the lock on zoom69, large on a dark plate across
@@ -1629,7 +1657,11 @@ for z in range(1, 96):
         if z in KEYHOLES:
             keyhole_refusal(z)
         if z in PLACE_WAITS:
-            level_art.takes_sign_under(w, f"puz{z}_waiting", PLACE_WAITS[z], box)
+            # Under the place, clear of the item drawn faint in its slot.
+            ux, uy = level_art.render_under(box, 364 + level_art.SIGN_ITEM, level_art.unarmed_height(PLACE_WAITS[z]),
+                                            bottom=414)
+            TAKES_AT[f"puz{z}"] = (ux + level_art.SIGN_ITEM + 4, uy)
+            w(f"    place puz{z}_waiting WaitingItem x={ux} y={uy} hidden noinput")
         if signed_here and k == "open":
             level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     for item, found in RECIPE_AT.items():
@@ -1663,11 +1695,21 @@ for i in range(1, 14):
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 13, LAST)
 level_art.board_goals(SPEC, out)
+# The slide board's goal stands beside it while it is played, where the kit found it room: on the
+# blue button alone it showed only while held, and the player slid from memory. The button still
+# shows it over the board.
+_goal = re.compile(r"^  place goal (Goal_puz87) x=(-?\d+) y=(-?\d+) sx=1\.000 sy=1\.000 on=2 noinput$")
+_at = next(i for i, ln in enumerate(out) if _goal.match(ln))
+_sym, _gx, _gy = _goal.match(out[_at]).groups()
+_hint = next(i for i, ln in enumerate(out) if ln == "    place hint Toggle_puz87 x=640 y=340")
+out[_hint] += f"\n    place goal {_sym} x={640 + int(_gx)} y={340 + int(_gy)} noinput"
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 # The doors of main5 and main7 open from a dial elsewhere: a tap before says they are shut for now.
 level_art.refusal_signs(out, SPEC, 13, locks=True, shut=[("main5", "maindoor5"), ("main7", "door7")])
+for _target, _wait in sorted({**TAKES, **{f"puz{n}": v for n, v in PLACE_WAITS.items()}}.items()):
+    level_art.takes_sign(out, 13, _target, _target, _wait, at=TAKES_AT.get(_target))
 # The chests that open at a press say so up close, where their lid is pressed.
 level_art.tap_to_open_words(out, SPEC, 13, views=("zoom",))
 _head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level13 "))

@@ -101,6 +101,13 @@ TEST_F(Level13Play, TheDoorPassesTheTrapAndLeadsToMainNine) {
   EXPECT_TRUE(run("wait-until game1.gameMc label main9 within 1000"));
 }
 
+// The slide board's goal stands beside it, clear of it, while it is played: on its blue button
+// alone it showed only while held.
+TEST_F(Level13Play, TheSlideBoardsGoalStandsBesideItWhilePlayed) {
+  go("zoom87");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.goal seen yes\nexpect game1.gameMc.puz87 seen yes"));
+}
+
 // A sliding board's tile dragged onto the gap slides there, as a tap on it does.
 TEST_F(Level13Play, ASlidingTileFollowsADrag) {
   struct Case {
@@ -166,26 +173,30 @@ TEST_F(Level13Play, ADoorDialTakesItsKeyOnlyAtItsKeyhole) {
   }
 }
 
-// A place whose item is found in another room answers a tap with that item and the room; while
-// the bag holds the item, with the sign to drag it there. Room 4's moon ring showed only the filled
-// bucket's faint badge, which read as water for the sand.
-TEST_F(Level13Play, APlaceTakingAnItemOfAnotherRoomNamesItAtATap) {
+// A place that takes one item answers a tap with that item and the room it is found in; while the
+// bag holds the item, with the sign to drag it there. Room 4's moon ring showed only the filled bucket's
+// faint badge, which read as water for the sand; room 2's star niche and figure door and room 3's door met a
+// tap with nothing, and room 6's rings hid their slot's item under a plain plate.
+TEST_F(Level13Play, APlaceTakingOneItemNamesItAndItsRoomAtATap) {
   struct Case {
     const char* view;
     std::string place;
     int item;
   };
-  for (const Case& c :
-       {Case{"zoom10", "puz10", 30}, Case{"zoom37", "puz37", 58}, Case{"zoom51", "puz51", 44}}) {
+  for (const Case& c : {Case{"zoom10", "puz10", 30}, Case{"zoom37", "puz37", 58}, Case{"zoom51", "puz51", 44},
+                        Case{"main2", "ladderbg2", 55}, Case{"main2", "maindoor2", 56},
+                        Case{"zoom44", "puz44", 21}, Case{"zoom68", "puz68", 45}, Case{"zoom71", "puz71", 43},
+                        Case{"zoom77", "puz77", 50}, Case{"zoom83", "puz83", 52}}) {
     for (const bool held : {false, true}) {
       go(c.view);
       if (held)
         g.app->runtime().dispatch(
             [&] { level()->views().strip.putInSlot(1, c.item, levels::level13::pickUpFlag(c.item)); });
-      const std::string shown = c.place + (held ? "_held" : "_waiting");
-      const std::string other = c.place + (held ? "_waiting" : "_held");
-      EXPECT_TRUE(run("settle\ntap game1.gameMc." + c.place + "\nframes 2\nexpect game1.gameMc." + shown +
-                      " seen yes\nexpect game1.gameMc." + other + " visible no"))
+      const std::string at = "game1.gameMc." + c.place;
+      const std::string shown = at + (held ? "_held" : "_waiting");
+      const std::string other = at + (held ? "_waiting" : "_held");
+      EXPECT_TRUE(run("settle\ntap " + at + "\nframes 2\nexpect " + shown + " seen yes\nexpect " + other +
+                      " visible no"))
           << c.view << (held ? " holding the item" : "");
       EXPECT_EQ(level()->timeline().currentLabel(), c.view);
     }
