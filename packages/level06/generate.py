@@ -939,23 +939,23 @@ TOKEN_WORDS = [
 # The disc board's rule, beside it: it stood with no words, its one move found by trying.
 level_art.word_symbol(w, "SwapWords", 250, 88, "radius=6 fill=#2B2116 alpha=0.85")
 SWAP_WORDS = [
-    "Tap two discs a line joins to swap them. Match the plate on the left.",
-    "انقر قرصين يصلهما خط لتبديلهما. طابق اللوحة على اليسار.",
-    "Tryk på to skiver, en linje forbinder, for at bytte dem. Gør som pladen til venstre.",
-    "Touchez deux disques reliés par une ligne pour les échanger. Reproduisez la plaque de gauche.",
-    "Tippe zwei durch eine Linie verbundene Scheiben an, um sie zu tauschen. Gleiche der Tafel links.",
-    "Πάτα δύο δίσκους που ενώνει μια γραμμή για να τους αλλάξεις. Κάν' το όπως η πλάκα αριστερά.",
-    "Tocca due dischi uniti da una linea per scambiarli. Riproduci la tavola a sinistra.",
-    "線でつながった円盤を二つ押すと入れ替わる。左の板と同じにしよう。",
-    "선으로 이어진 원반 두 개를 누르면 서로 바뀌어요. 왼쪽 판과 똑같이 맞추세요.",
-    "Ketik dua cakera yang bersambung garis untuk menukarnya. Padankan dengan papan di sebelah kiri.",
-    "Dotknij dwóch krążków połączonych linią, by je zamienić. Ułóż jak na tabliczce po lewej.",
-    "Toque em dois discos ligados por uma linha para trocá-los. Iguale à placa à esquerda.",
-    "Нажмите два диска, соединённые линией, чтобы поменять их. Сделайте как на табличке слева.",
-    "Toca dos discos unidos por una línea para cambiarlos. Iguala la placa de la izquierda.",
-    "Tryck på två skivor som en linje förbinder för att byta dem. Gör som plattan till vänster.",
-    "Yer değiştirmek için bir çizgiyle bağlı iki diske dokun. Soldaki levhaya benzet.",
-    "Chạm hai đĩa được nối bằng một đường để đổi chỗ. Xếp giống tấm bảng bên trái."]
+    "Tap two discs a line joins to swap them. Match the plate.",
+    "انقر قرصين يصلهما خط لتبديلهما. طابق الصورة على اللوحة.",
+    "Tryk på to skiver, en linje forbinder, for at bytte dem. Gør som pladen.",
+    "Touchez deux disques reliés par une ligne pour les échanger. Reproduisez la plaque.",
+    "Tippe zwei durch eine Linie verbundene Scheiben an, um sie zu tauschen. Gleiche der Tafel.",
+    "Πάτα δύο δίσκους που ενώνει μια γραμμή για να τους αλλάξεις. Κάν' το όπως η πλάκα.",
+    "Tocca due dischi uniti da una linea per scambiarli. Riproduci la tavola.",
+    "線でつながった円盤を二つ押すと入れ替わる。板の絵と同じにしよう。",
+    "선으로 이어진 원반 두 개를 누르면 서로 바뀌어요. 판의 그림과 똑같이 맞추세요.",
+    "Ketik dua cakera yang bersambung garis untuk menukarnya. Padankan dengan papan itu.",
+    "Dotknij dwóch krążków połączonych linią, by je zamienić. Ułóż jak na tabliczce.",
+    "Toque em dois discos ligados por uma linha para trocá-los. Iguale à placa.",
+    "Нажмите два диска, соединённые линией, чтобы поменять их. Сделайте как на табличке.",
+    "Toca dos discos unidos por una línea para cambiarlos. Iguala la placa.",
+    "Tryck på två skivor som en linje förbinder för att byta dem. Gör som plattan.",
+    "Yer değiştirmek için bir çizgiyle bağlı iki diske dokun. Levhaya benzet.",
+    "Chạm hai đĩa được nối bằng một đường để đổi chỗ. Xếp giống tấm bảng."]
 # Room 4's middle window holds the token board, opened from the symbol wheel alone: a tap on it met
 # nothing, and read as a window with nothing to do. It says where its board comes from.
 level_art.word_symbol(w, "WindowWords", 360, 44, "radius=6 fill=#2B2116 alpha=0.85")
