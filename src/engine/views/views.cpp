@@ -251,7 +251,6 @@ void Views::bindMachines(const std::string& label) {
 }
 
 void Views::dimUnarmed(const std::string& label) {
-  static constexpr double UNARMED = UNARMED_ALPHA;
   auto& tl = level_.timeline();
   for (const auto& [name, row] : arms_.puzzles.rows()) {
     const std::string& clue = arms::armingClue(row);
@@ -272,14 +271,14 @@ void Views::dimUnarmed(const std::string& label) {
     auto showArmed = [sign, button, buttonBase](platform::DisplayObject& c, double alpha, bool armed) {
       c.setAlpha(alpha);
       if (auto s = sign.lock()) s->setVisible(!armed);
-      if (auto b = button.lock()) b->setAlpha(armed ? buttonBase : buttonBase * UNARMED);
+      if (auto b = button.lock()) b->setAlpha(armed ? buttonBase : buttonBase * UNARMED_ALPHA);
     };
     const double base = undimmedAlpha_.emplace(name, clip->alpha()).first->second;
     if (level_.save().flag(clue)) {
       showArmed(*clip, base, true);
       continue;
     }
-    showArmed(*clip, base * UNARMED, false);
+    showArmed(*clip, base * UNARMED_ALPHA, false);
     // The clue may be found while the panel is in view (a paper on the same close-up). A scene's
     // copy waits for the next arrival: its clue lies in another view, and a still scene keeps
     // nothing due (the window sleeps).
