@@ -562,17 +562,44 @@ def p68(copy):
 puz(68, "diamond niche", 10, "a1:1,a2:2", p68(False), p68(True))
 puz(69, "diamond socket", 10, "a1:1", lambda: w("  shape gem poly x=0 y=0 points=130,150;150,110;170,150;150,190 fill=#7FD8F0 noinput span=2..10"))
 def light_button(frame):
-    """The press that lights a torch, on its frame: a flame large on the button, not a small sign."""
+    """The press that lights a torch, on its frame: a flame large on the button, not a small sign.
+    Up close it says, under it, that a tap carries the flame to the torch: a player saw a card come
+    up over the pedestal and learnt only by chance that it was to be tapped."""
     w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\" {BTN} span={frame}..{frame}")
     w(f"  place _ StIconFire x=200 y=65 noinput span={frame}..{frame}")
+    if COPYING[0]:
+        return
+    n = CUR[-1]
+    SAID[f"Puz{n}.light"] = "light"
+    k = R.item_k(n)
+    lx, ly, ls = laid_on(n)
+    bx, by2 = lx + 220 * ls, ly + 110 * ls
+    native(lambda: w(f"  place light LightWord x={round(bx - LIGHT_WORD[0] / 2 * k, 1)} y={round(by2 + 4 * k, 1)} "
+                     f"sx={k:.3f} sy={k:.3f} noinput span={frame}..{frame}"))
 
 
+def faint(item, x, y, span):
+    """The item a pedestal's place waits for, faint where it goes (flat units), on a pale disc: a
+    bare brown box beside the column was not seen as a place that takes anything."""
+    w(f"  shape _ ellipse x={x - 4} y={y - 4} w=52 h=52 fill=#EADFC4 alpha=0.5 noinput span={span}")
+    w(f"  place wants Item frame={item} stop x={x} y={y} alpha=0.6 noinput span={span}")
+
+
+LIGHT_WORD = (200, 26)
+level_art.word_symbol(w, "LightWord", *LIGHT_WORD, "radius=6 fill=#2B2116 alpha=0.85")
+SAYS["light"] = ["Tap it to light the torch.", "انقر عليه لإشعال المشعل.", "Tryk på den for at tænde faklen.",
+                 "Touchez-la pour allumer la torche.", "Tippe darauf, um die Fackel zu entzünden.",
+                 "Πάτα το για να ανάψεις τον πυρσό.", "Toccala per accendere la torcia.", "触れて松明を灯そう。",
+                 "눌러서 횃불을 밝히세요.", "Ketik untuk menyalakan obor.", "Dotknij, by zapalić pochodnię.",
+                 "Toque para acender a tocha.", "Нажмите, чтобы зажечь факел.", "Tócala para encender la antorcha.",
+                 "Tryck på den för att tända facklan.", "Meşaleyi yakmak için dokun.", "Chạm để thắp ngọn đuốc."]
 # The torches: a lever or key in, then the press on hit1 that lights the flame.
 def torch(frames, labels, wheels, item):
     def b():
         w("  shape hit rect x=40 y=120 w=60 h=60 radius=6 fill=#2B2116")
         # What was put in stands in its hole from then on.
         w(f"  place _ Item frame={item} stop x=48 y=128 noinput span=2..{frames}")
+        faint(item, 48, 128, "1..1")
         light_button(labels['press'])
         w(f"  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span={labels['press'] + 1}..{frames}")
         if wheels:
@@ -591,6 +618,12 @@ def p41(copy=False):
     w("  place _ Item frame=25 stop x=120 y=148 noinput span=2..20")
     w("  place _ Item frame=27 stop x=48 y=148 noinput span=14..20")
     w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
+    # Before its symbol is in, the lock's wheels stand faint where they will turn: with none drawn
+    # the sign and the Open button read as a broken lock.
+    faint(25, 120, 148, "1..1")
+    faint(27, 48, 148, "13..13")
+    for i in range(4):
+        w(f"  place faintq{i + 1} Wheel x={40 + 38 * i} y=40 alpha=0.35 noinput span=1..1")
     if not copy:
         # The lock's own hint, beside its wheels while they wait, as large as every hint button.
         k = R.item_k(41)

@@ -223,17 +223,22 @@ TEST_F(Level06Test, APlaceNamesWhatItTakesAndOnceFilledThatItIsDone) {
   }
 }
 
-// The cup pedestal shows no wheels until its symbol is in: its Open button then says what it takes
-// first (a press met nothing); once the symbol is in the button tries the wheels, and says nothing
-// of the symbol. Room 4's middle window, whose board only the symbol wheel opens, answers a tap.
+// The cup pedestal's wheels stand faint, and its symbol faint where it goes, until the symbol is in:
+// its Open button then says what it takes first (a press met nothing); once the symbol is in the
+// wheels turn, the button tries them, and says nothing of the symbol. Room 4's middle window,
+// whose board only the symbol wheel opens, answers a tap.
 TEST_F(Level06Test, TheCupPedestalsOpenAndRoom4sMiddleWindowAnswerWhileTheyWait) {
   go("zoom41");
-  ASSERT_TRUE(run("settle\ntap ${L}.lock1\nexpect ${L}.lock1_waiting seen yes\nwait 3000"));
+  ASSERT_TRUE(
+      run("settle\nexpect ${L}.puz41.faintq1 seen yes\nexpect ${L}.puz41.wants frame 25\n"
+          "expect ${L}.puz41.q1 visible no\ntap ${L}.lock1\nexpect ${L}.lock1_waiting seen yes\nwait 3000"));
   ASSERT_TRUE(give(25, "obj25_taken"));
   ASSERT_TRUE(
       run("tap ${L}.lock1\nexpect ${L}.lock1_held seen yes\nwait 3000\ndrag item:25 to ${L}.puz41\n"
           "wait-until ${L}.puz41 frame 2 within 3000\nsettle\ntap ${L}.lock1\nwait 200\n"
-          "expect ${L}.lock1_waiting visible no\nexpect ${L}.lock1_held visible no"));
+          "expect ${L}.lock1_waiting visible no\nexpect ${L}.lock1_held visible no\n"
+          "expect ${L}.puz41.faintq1 visible no\nexpect ${L}.puz41.q1 seen yes\nexpect ${L}.puz41.wants "
+          "visible no"));
   go("main4");
   ASSERT_TRUE(
       run("settle\ntap ${L}.window63\nexpect ${L}.window63_waiting seen yes\nexpect ${L} label main4"));
