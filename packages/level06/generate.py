@@ -309,8 +309,13 @@ for _target, _items in TAKES.items():
     TAKES[_target] = ("takes", tuple(_rooms) if len(_rooms) > 1 else _rooms[0], _shown if len(_shown) > 1 else _shown[0])
 # The cup pedestal's wheels come only once its symbol is in: until then its Open button says so.
 LOCK41_WAIT = ("takes", level_art.item_room(SPEC, 25), 25)
+# The cup pedestal takes its symbol, then (past its lock) a lever: its signs name the one it takes
+# next (the level's code keeps them on that stage). Named together, the symbol set in read as still
+# wanted.
+TORCH41_WAITS = [LOCK41_WAIT, ("takes", level_art.item_room(SPEC, 31), 31)]
+assert set(TAKES.pop("puz41")[2]) == {25, 31}
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
-                                            "takes.lock41": LOCK41_WAIT})
+                                            **{f"takes.puz41.{k}": v for k, v in enumerate(TORCH41_WAITS)}})
 level_art.inventory(w, item_frames)
 level_art.hint_button(w, face="shape=ellipse fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 level_art.video_button(w, width=90)
@@ -563,7 +568,7 @@ puz(68, "diamond niche", 10, "a1:1,a2:2", p68(False), p68(True))
 puz(69, "diamond socket", 10, "a1:1", lambda: w("  shape gem poly x=0 y=0 points=130,150;150,110;170,150;150,190 fill=#7FD8F0 noinput span=2..10"))
 def light_button(frame):
     """The press that lights a torch, on its frame: a flame large on the button, not a small sign.
-    Up close it says, under it, that a tap carries the flame to the torch: a player saw a card come
+    Up close it says, over it, that a tap carries the flame to the torch: a player saw a card come
     up over the pedestal and learnt only by chance that it was to be tapped."""
     w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\" {BTN} span={frame}..{frame}")
     w(f"  place _ StIconFire x=200 y=65 noinput span={frame}..{frame}")
@@ -573,8 +578,10 @@ def light_button(frame):
     SAID[f"Puz{n}.light"] = "light"
     k = R.item_k(n)
     lx, ly, ls = laid_on(n)
-    bx, by2 = lx + 220 * ls, ly + 110 * ls
-    native(lambda: w(f"  place light LightWord x={round(bx - LIGHT_WORD[0] / 2 * k, 1)} y={round(by2 + 4 * k, 1)} "
+    # Over the button: under it, the cup pedestal's sign plate stands.
+    bx, top = lx + 220 * ls, ly + 60 * ls
+    native(lambda: w(f"  place light LightWord x={round(bx - LIGHT_WORD[0] / 2 * k, 1)} "
+                     f"y={round(top - (LIGHT_WORD[1] + 4) * k, 1)} "
                      f"sx={k:.3f} sy={k:.3f} noinput span={frame}..{frame}"))
 
 
@@ -1259,7 +1266,8 @@ for z in range(1, 71):
     R.neighbour_copies(label, BESIDE[z], sym="Puz{}Nb")
     for line in FRONTS.get(z, []):
         w(line)
-    R.lying_beside(z, LYING_UP_CLOSE, 44)
+    # Each over a spot into the close-up it is taken in: drawn, it answered no tap.
+    R.lying_beside(z, LYING_UP_CLOSE, 44, spot=True)
     box = R.box(z) if label in PROP else None
     level_art.button(w, "downbtn2", 20, 424, 70, 46, "Back", "", BTN)
     if z in HINTS:
@@ -1423,6 +1431,7 @@ for _target, _wait in sorted(TAKES.items()):
     for _k in range(sum(f"place {_target}_waiting WaitingItem " in ln for ln in out)):
         level_art.takes_sign(out, 6, _target, _target + "_" * _k, _wait, at=TAKES_AT.get(_target),
                              done=caption_blocks.PLACE_DONE[0])
+level_art.staged_takes_signs(out, 6, "puz41", "Torch41", TORCH41_WAITS, at=TAKES_AT["puz41"])
 # The challenge offers stand clear of what their close-ups press; the maze's sign is gone by the
 # time its challenge is offered (the challenge waits for the paper that wakes it).
 level_art.offers_clear(out, {"zoom61": ("puz61_unarmed",)})
