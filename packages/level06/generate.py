@@ -1185,6 +1185,11 @@ for s in range(1, 16):
             R.place(19, label, "puz19", "Puz19Copy", " noinput nochildinput")
             for way in ROOM_PLAN[label]["ways"]:
                 level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack")
+        else:
+            # Over the far ledge, above the man landed there, where a crossing (or a skip) leads:
+            # players carried on to Room 10 from Room 12 looked for the way back to Rooms 9 and 11.
+            plate, pw, _ = level_art.way_plate("main10", "right")
+            w(f"    place far_to {plate} x={min(stand_x(7) + 15 - pw // 2, 720 - pw)} y={STAND_Y - 48} noinput")
         # High on the wall, over the rules, clear of the stones and their lamps (over them it hid
         # the lamps of stones 2 to 4, which tell when to jump) and of the arrows; it is shut (Try
         # again) before the next jump can be pressed.
