@@ -588,8 +588,8 @@ def light_button(frame):
 def faint(item, x, y, span):
     """The item a pedestal's place waits for, faint where it goes (flat units), on a pale disc: a
     bare brown box beside the column was not seen as a place that takes anything."""
-    w(f"  shape _ ellipse x={x - 4} y={y - 4} w=52 h=52 fill=#EADFC4 alpha=0.5 noinput span={span}")
-    w(f"  place wants Item frame={item} stop x={x} y={y} alpha=0.6 noinput span={span}")
+    w(f"  shape _ ellipse x={x - 4} y={y - 4} w=52 h=52 fill=#EADFC4 alpha=0.3 noinput span={span}")
+    w(f"  place wants Item frame={item} stop x={x} y={y} alpha=0.4 noinput span={span}")
 
 
 LIGHT_WORD = (200, 26)
