@@ -309,8 +309,13 @@ for _target, _items in TAKES.items():
     TAKES[_target] = ("takes", tuple(_rooms) if len(_rooms) > 1 else _rooms[0], _shown if len(_shown) > 1 else _shown[0])
 # The cup pedestal's wheels come only once its symbol is in: until then its Open button says so.
 LOCK41_WAIT = ("takes", level_art.item_room(SPEC, 25), 25)
+# The cup pedestal takes its symbol, then (past its lock) a lever: its signs name the one it takes
+# next (the level's code keeps them on that stage). Named together, the symbol set in read as still
+# wanted.
+TORCH41_WAITS = [LOCK41_WAIT, ("takes", level_art.item_room(SPEC, 31), 31)]
+assert set(TAKES.pop("puz41")[2]) == {25, 31}
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
-                                            "takes.lock41": LOCK41_WAIT})
+                                            **{f"takes.puz41.{k}": v for k, v in enumerate(TORCH41_WAITS)}})
 level_art.inventory(w, item_frames)
 level_art.hint_button(w, face="shape=ellipse fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 level_art.video_button(w, width=90)
@@ -562,17 +567,46 @@ def p68(copy):
 puz(68, "diamond niche", 10, "a1:1,a2:2", p68(False), p68(True))
 puz(69, "diamond socket", 10, "a1:1", lambda: w("  shape gem poly x=0 y=0 points=130,150;150,110;170,150;150,190 fill=#7FD8F0 noinput span=2..10"))
 def light_button(frame):
-    """The press that lights a torch, on its frame: a flame large on the button, not a small sign."""
+    """The press that lights a torch, on its frame: a flame large on the button, not a small sign.
+    Up close it says, over it, that a tap carries the flame to the torch: a player saw a card come
+    up over the pedestal and learnt only by chance that it was to be tapped."""
     w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\" {BTN} span={frame}..{frame}")
     w(f"  place _ StIconFire x=200 y=65 noinput span={frame}..{frame}")
+    if COPYING[0]:
+        return
+    n = CUR[-1]
+    SAID[f"Puz{n}.light"] = "light"
+    k = R.item_k(n)
+    lx, ly, ls = laid_on(n)
+    # Over the button: under it, the cup pedestal's sign plate stands.
+    bx, top = lx + 220 * ls, ly + 60 * ls
+    native(lambda: w(f"  place light LightWord x={round(bx - LIGHT_WORD[0] / 2 * k, 1)} "
+                     f"y={round(top - (LIGHT_WORD[1] + 4) * k, 1)} "
+                     f"sx={k:.3f} sy={k:.3f} noinput span={frame}..{frame}"))
 
 
+def faint(item, x, y, span):
+    """The item a pedestal's place waits for, faint where it goes (flat units), on a pale disc: a
+    bare brown box beside the column was not seen as a place that takes anything."""
+    w(f"  shape _ ellipse x={x - 4} y={y - 4} w=52 h=52 fill=#EADFC4 alpha=0.3 noinput span={span}")
+    w(f"  place wants Item frame={item} stop x={x} y={y} alpha=0.4 noinput span={span}")
+
+
+LIGHT_WORD = (200, 26)
+level_art.word_symbol(w, "LightWord", *LIGHT_WORD, "radius=6 fill=#2B2116 alpha=0.85")
+SAYS["light"] = ["Tap it to light the torch.", "انقر عليه لإشعال المشعل.", "Tryk på den for at tænde faklen.",
+                 "Touchez-la pour allumer la torche.", "Tippe darauf, um die Fackel zu entzünden.",
+                 "Πάτα το για να ανάψεις τον πυρσό.", "Toccala per accendere la torcia.", "触れて松明を灯そう。",
+                 "눌러서 횃불을 밝히세요.", "Ketik untuk menyalakan obor.", "Dotknij, by zapalić pochodnię.",
+                 "Toque para acender a tocha.", "Нажмите, чтобы зажечь факел.", "Tócala para encender la antorcha.",
+                 "Tryck på den för att tända facklan.", "Meşaleyi yakmak için dokun.", "Chạm để thắp ngọn đuốc."]
 # The torches: a lever or key in, then the press on hit1 that lights the flame.
 def torch(frames, labels, wheels, item):
     def b():
         w("  shape hit rect x=40 y=120 w=60 h=60 radius=6 fill=#2B2116")
         # What was put in stands in its hole from then on.
         w(f"  place _ Item frame={item} stop x=48 y=128 noinput span=2..{frames}")
+        faint(item, 48, 128, "1..1")
         light_button(labels['press'])
         w(f"  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span={labels['press'] + 1}..{frames}")
         if wheels:
@@ -591,6 +625,12 @@ def p41(copy=False):
     w("  place _ Item frame=25 stop x=120 y=148 noinput span=2..20")
     w("  place _ Item frame=27 stop x=48 y=148 noinput span=14..20")
     w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
+    # Before its symbol is in, the lock's wheels stand faint where they will turn: with none drawn
+    # the sign and the Open button read as a broken lock.
+    faint(25, 120, 148, "1..1")
+    faint(27, 48, 148, "13..13")
+    for i in range(4):
+        w(f"  place faintq{i + 1} Wheel x={40 + 38 * i} y=40 alpha=0.35 noinput span=1..1")
     if not copy:
         # The lock's own hint, beside its wheels while they wait, as large as every hint button.
         k = R.item_k(41)
@@ -1145,6 +1185,11 @@ for s in range(1, 16):
             R.place(19, label, "puz19", "Puz19Copy", " noinput nochildinput")
             for way in ROOM_PLAN[label]["ways"]:
                 level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack")
+        else:
+            # Over the far ledge, above the man landed there, where a crossing (or a skip) leads:
+            # players carried on to Room 10 from Room 12 looked for the way back to Rooms 9 and 11.
+            plate, pw, _ = level_art.way_plate("main10", "right")
+            w(f"    place far_to {plate} x={min(stand_x(7) + 15 - pw // 2, 720 - pw)} y={STAND_Y - 48} noinput")
         # High on the wall, over the rules, clear of the stones and their lamps (over them it hid
         # the lamps of stones 2 to 4, which tell when to jump) and of the arrows; it is shut (Try
         # again) before the next jump can be pressed.
@@ -1226,7 +1271,8 @@ for z in range(1, 71):
     R.neighbour_copies(label, BESIDE[z], sym="Puz{}Nb")
     for line in FRONTS.get(z, []):
         w(line)
-    R.lying_beside(z, LYING_UP_CLOSE, 44)
+    # Each over a spot into the close-up it is taken in: drawn, it answered no tap.
+    R.lying_beside(z, LYING_UP_CLOSE, 44, spot=True)
     box = R.box(z) if label in PROP else None
     level_art.button(w, "downbtn2", 20, 424, 70, 46, "Back", "", BTN)
     if z in HINTS:
@@ -1390,6 +1436,7 @@ for _target, _wait in sorted(TAKES.items()):
     for _k in range(sum(f"place {_target}_waiting WaitingItem " in ln for ln in out)):
         level_art.takes_sign(out, 6, _target, _target + "_" * _k, _wait, at=TAKES_AT.get(_target),
                              done=caption_blocks.PLACE_DONE[0])
+level_art.staged_takes_signs(out, 6, "puz41", "Torch41", TORCH41_WAITS, at=TAKES_AT["puz41"])
 # The challenge offers stand clear of what their close-ups press; the maze's sign is gone by the
 # time its challenge is offered (the challenge waits for the paper that wakes it).
 level_art.offers_clear(out, {"zoom61": ("puz61_unarmed",)})

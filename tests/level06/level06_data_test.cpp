@@ -157,6 +157,10 @@ TEST(Level06Data, TheWaysBetweenViewsAreTheLevelsOwn) {
                                              {"main4", "zoom17", "puz17", 0, "*"},
                                              {"main13", "zoom68", "puz68", 0, "*"},
                                              {"main5", "zoom19", "", 0, "*"}};
+  // An item drawn on a neighbour at a close-up's edge leads into the close-up it is taken in.
+  for (auto [z, item] : lyingBeside())
+    for (auto [in, it] : lyingIn())
+      if (it == item) edges.push_back({"zoom" + std::to_string(z), "zoom" + std::to_string(in), "", 0, "*"});
   for (const auto& row : rows) {
     if (row.back.empty()) continue;
     edges.push_back({row.back, row.label, "", 0, "*"});

@@ -169,12 +169,15 @@ TEST_F(Level06Test, ACloseUpDrawsWhatStillLiesOnTheNeighboursItShows) {
       {{"zoom20", 19}, {"zoom22", 19}, {"zoom22", 21}, {"zoom25", 21}, {"zoom6", 5}, {"zoom61", 3}},
       [this](const std::string& label) { go(label); }, [this](const std::string& s) { return run(s); },
       [this](int item, bool set) { save().set(levels::taken(item), set); }));
-  // Taken up close: the niche beside shows it gone, and the other coin still there.
-  go("zoom21");
-  ASSERT_TRUE(run("settle\ntap ${L}.obj19\nsettle"));
+  // A tap on a coin drawn in the niche beside leads into that niche's close-up, where it is taken;
+  // the niche beside then shows it gone, its spot with it, and the other coin still there.
+  go("zoom22");
+  ASSERT_TRUE(run("settle\ntap ${L}.zoom21\nexpect ${L} label zoom21\ntap ${L}.obj19\nsettle"));
   ASSERT_TRUE(save().flag(levels::taken(19)));
   go("zoom22");
-  EXPECT_TRUE(run("settle\nexpect ${L}.nb_obj19 visible no\nexpect ${L}.nb_obj21 seen yes"));
+  EXPECT_TRUE(
+      run("settle\nexpect ${L}.nb_obj19 visible no\nexpect ${L}.zoom21 visible no\n"
+          "expect ${L}.nb_obj21 seen yes\ntap ${L}.zoom23\nexpect ${L} label zoom23"));
 }
 
 // The block maze asleep until its clue paper is opened says what wakes it, its controls hidden; the
@@ -206,8 +209,8 @@ TEST_F(Level06Test, APlaceNamesWhatItTakesAndOnceFilledThatItIsDone) {
   ASSERT_TRUE(give(24, "obj24_taken"));
   ASSERT_TRUE(give(28, "obj28_taken"));
   for (const Case& c : {Case{"zoom30", "puz30", 24}, Case{"zoom38", "puz38", 24}, Case{"zoom40", "puz40", 24},
-                        Case{"zoom68", "puz68", 24}, Case{"zoom41", "puz41", 24},
-                        Case{"zoom36", "puz36", 28, true}, Case{"zoom26", "puz26", 24, true, 28}}) {
+                        Case{"zoom68", "puz68", 24}, Case{"zoom36", "puz36", 28, true},
+                        Case{"zoom26", "puz26", 24, true, 28}}) {
     SCOPED_TRACE(c.view);
     go(c.view);
     const std::string t = std::string("${L}.") + c.target, wrong = std::to_string(c.wrong);
@@ -223,20 +226,46 @@ TEST_F(Level06Test, APlaceNamesWhatItTakesAndOnceFilledThatItIsDone) {
   }
 }
 
-// The cup pedestal shows no wheels until its symbol is in: its Open button then says what it takes
-// first (a press met nothing); once the symbol is in the button tries the wheels, and says nothing
-// of the symbol. Room 4's middle window, whose board only the symbol wheel opens, answers a tap.
+// The cup pedestal's wheels stand faint, and its symbol faint where it goes, until the symbol is in:
+// its Open button then says what it takes first (a press met nothing); once the symbol is in the
+// wheels turn, the button tries them, and says nothing of the symbol. Room 4's middle window,
+// whose board only the symbol wheel opens, answers a tap.
 TEST_F(Level06Test, TheCupPedestalsOpenAndRoom4sMiddleWindowAnswerWhileTheyWait) {
   go("zoom41");
-  ASSERT_TRUE(run("settle\ntap ${L}.lock1\nexpect ${L}.lock1_waiting seen yes\nwait 3000"));
+  ASSERT_TRUE(
+      run("settle\nexpect ${L}.puz41.faintq1 seen yes\nexpect ${L}.puz41.wants frame 25\n"
+          "expect ${L}.puz41.q1 visible no\ntap ${L}.lock1\nexpect ${L}.lock1_waiting seen yes\nwait 3000"));
   ASSERT_TRUE(give(25, "obj25_taken"));
   ASSERT_TRUE(
       run("tap ${L}.lock1\nexpect ${L}.lock1_held seen yes\nwait 3000\ndrag item:25 to ${L}.puz41\n"
           "wait-until ${L}.puz41 frame 2 within 3000\nsettle\ntap ${L}.lock1\nwait 200\n"
-          "expect ${L}.lock1_waiting visible no\nexpect ${L}.lock1_held visible no"));
+          "expect ${L}.lock1_waiting visible no\nexpect ${L}.lock1_held visible no\n"
+          "expect ${L}.puz41.faintq1 visible no\nexpect ${L}.puz41.q1 seen yes\nexpect ${L}.puz41.wants "
+          "visible no"));
   go("main4");
   ASSERT_TRUE(
       run("settle\ntap ${L}.window63\nexpect ${L}.window63_waiting seen yes\nexpect ${L} label main4"));
+}
+
+// The cup pedestal's place names the symbol, at a tap and at a wrong drop, until the symbol is in;
+// past its lock, the lever alone: named with the lever, the symbol set in read as still wanted.
+TEST_F(Level06Test, TheCupPedestalsPlaceNamesWhatItTakesNext) {
+  ASSERT_TRUE(give(24, "obj24_taken"));
+  ASSERT_TRUE(give(25, "obj25_taken"));
+  go("zoom41");
+  ASSERT_TRUE(
+      run("settle\nwait 3000\ndrag item:24 to ${L}.puz41\nexpect ${L}.puz41_refused seen yes\n"
+          "expect ${L}.puz41_refused frame 1\nexpect item:24 present\nwait 3000\n"
+          "drag item:25 to ${L}.puz41\nwait-until ${L}.puz41 frame 2 within 3000\nsettle\n"
+          "3x tap ${L}.puz41.q1\n7x tap ${L}.puz41.q2\n11x tap ${L}.puz41.q3\n8x tap ${L}.puz41.q4\n"
+          "tap ${L}.lock1\nwait-until ${L}.puz41 frame 13 within 3000\nsettle\ntap ${L}.puz41.hit\n"
+          "expect ${L}.puz41_waiting seen yes\nexpect ${L}.puz41_waiting frame 2\nwait 3000\n"
+          "drag item:24 to ${L}.puz41.hit\nexpect ${L}.puz41_refused seen yes\n"
+          "expect ${L}.puz41_refused frame 2\nexpect item:24 present"));
+  // Entered afresh, the signs stand on the stage reached.
+  go("main8");
+  go("zoom41");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz41_waiting frame 2\nexpect ${L}.puz41_held frame 2"));
 }
 
 // The disc board states its rule beside it: it stood with none, its move learnt by trying.

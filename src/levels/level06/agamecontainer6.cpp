@@ -40,18 +40,32 @@ Agamecontainer6::Agamecontainer6() {
   // says so (its words are the art's).
   views().waiting.push_back({"main4", "window63", [] { return true; }});
   // The rope's hint goes as the rope drops, there and then: it stood over the open shaft.
-  for (auto& d : spec.drops)
+  for (auto& d : spec.drops) {
     if (d.flag == "i2_hit" && d.view == "main1")
       d.effect = [this] {
         if (auto h = timeline().child("mcHint_27")) h->setVisible(false);
       };
+    if (d.flag == "i25_hit") d.effect = [this] { showTorch41Signs(); };
+  }
+  // The cup pedestal's signs name what it takes next, the symbol and then a lever: at arrival, and
+  // once the symbol is in.
+  spec.afterArrival("zoom41", [this] { showTorch41Signs(); });
   buildSkippables(spec);
   buildLabels(spec);
-  engine::showLyingBeside(spec, *this, {.drawn = lyingBeside(), .taken = levels::taken});
+  // An item drawn on a neighbour answers a tap there: drawn bright and taking none, Room 6's coins
+  // in the niches beside and the pot on the shelf read as broken.
+  engine::showLyingBeside(
+      spec, *this, {.drawn = lyingBeside(), .lying = lyingIn(), .taken = levels::taken, .spots = true});
   apply(std::move(spec));
 }
 
 Agamecontainer6::~Agamecontainer6() = default;
+
+void Agamecontainer6::showTorch41Signs() {
+  const int frame = sharedobj.flag("i25_hit") ? 2 : 1;
+  for (const char* sign : {"puz41_waiting", "puz41_held", "puz41_refused"})
+    if (auto clip = asClipPtr(timeline().findQuiet(sign))) engine::showFrame(clip, frame);
+}
 
 int Agamecontainer6::linesDrawn() const {
   auto clip = asClipPtr(const_cast<Agamecontainer6*>(this)->timeline().findQuiet("puz62"));

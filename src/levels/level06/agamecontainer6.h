@@ -46,6 +46,8 @@ class Agamecontainer6 : public engine::Agamecontainer {
   void check65();
   // zoom42's eight marks.
   void mark42(int n);
+  // The cup pedestal's signs on the stage of what it takes next.
+  void showTorch41Signs();
 
   bool v1_ = false;  // puzzle 65's symbols have played once (for the controller's life)
 };

@@ -255,8 +255,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.zooms = engine::numbers(1, 70);
   t.back = sceneOf;
   t.taken = taken;
-  t.lying = {{2, 3},   {4, 5},   {10, 9},  {20, 17}, {21, 19}, {22, 20}, {23, 21}, {27, 24},
-             {34, 29}, {35, 30}, {44, 36}, {50, 40}, {51, 41}, {57, 47}, {58, 48}, {59, 49}};
+  t.lying = lyingIn();
   for (const ClueView& c : clueViews()) t.seen.push_back({c.z, c.flag});
   t.addMachines(lockRows(), tapRows());
   // The lock of zoom41 is a stage of its torch's clip.
@@ -272,6 +271,13 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z : {25, 31, 32, 39}) sets(z).push_back({"puzzlesolved33", SYMBOLS_SEEN});
   rows.insert(rows.end(), zooms.begin(), zooms.end());
   return rows;
+}
+
+const std::vector<std::pair<int, int>>& lyingIn() {
+  static const std::vector<std::pair<int, int>> pairs = {
+      {2, 3},   {4, 5},   {10, 9},  {20, 17}, {21, 19}, {22, 20}, {23, 21}, {27, 24},
+      {34, 29}, {35, 30}, {44, 36}, {50, 40}, {51, 41}, {57, 47}, {58, 48}, {59, 49}};
+  return pairs;
 }
 
 const std::vector<std::pair<int, int>>& lyingBeside() {

@@ -58,8 +58,11 @@ extern const char* const SYMBOLS_SEEN;  // puzzlesolved29 .. 32
 
 // Entry rows of the scenes and close-ups.
 std::vector<engine::ViewRow> viewRows();
+// {close-up, item}: the items lying loose in each close-up, taken there.
+const std::vector<std::pair<int, int>>& lyingIn();
 // {close-up, item}: the items each close-up draws lying on the neighbours its picture shows, as
-// `nb_obj<item>` till taken (Room 6's coins in the niches beside each other).
+// `nb_obj<item>` till taken (Room 6's coins in the niches beside each other), each over a spot
+// `zoom<M>` into the close-up M it is taken in.
 const std::vector<std::pair<int, int>>& lyingBeside();
 
 // The platform-jump traps: the button due at each press (1-based count).
