@@ -382,6 +382,11 @@ for n, k in TAPS.items():
 # which is named on it over the last WAY_NAMED frames. Named on the last frame alone, it showed a
 # moment before the player stood in the next room, their own room's rest unseen.
 WAY_FRAMES, WAY_NAMED = 80, 45
+# How the item a hollow takes shows in it until it is in: at a third it was lost at the door's size.
+HOLLOW_ITEM = 0.6
+# The item in a hollow drawn as large as the hollow lets it, centred on it: the bag's size of it
+# was a speck at a door's size.
+SLOT_ITEM = 1.4
 
 
 def slots(n, end, copy=False):
@@ -390,12 +395,16 @@ def slots(n, end, copy=False):
     # On a door that opens on its way (WAY_IN), what was set in it and its handle go as it swings
     # open: left on, they floated over the open doorway.
     held = STAGE_OPEN - 1 if n in WAY_IN else end
+    # Once in, the item set in a door with a handle pulls as the handle does: a tap on the lever
+    # just set there did nothing, and its handle beside it read as another thing to find.
+    pulled = "" if n not in GATES and not copy else " noinput"
     for i, item in enumerate(DROPS.get(n, [])):
         w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#1E242A noinput span=1..9")
-        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 alpha=0.35 noinput span=1..9")
-        if item in MARKS:
-            MARKS[item](w, 63 + 90 * i, 56, 24, "  ", " span=1..9", hollow=True)
-        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span=10..{held}")
+        # The item's picture as the bag shows it, its mark at its corner: a hollow mark laid over
+        # its middle hid the item and read as a sign of its own.
+        at = f"x={75 + 90 * i - 23 * SLOT_ITEM:.1f} y={68 - 23 * SLOT_ITEM:.1f} sx={SLOT_ITEM} sy={SLOT_ITEM}"
+        w(f"  place _ Item frame={item} stop {at} alpha={HOLLOW_ITEM} noinput span=1..9")
+        w(f"  place set{i + 1} Item frame={item} stop {at}{pulled} span=10..{held}")
     if copy:
         return
     if n in GATES:

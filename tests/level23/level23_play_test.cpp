@@ -633,5 +633,20 @@ TEST_F(Level23Play, EveryBoardNamesItsGoal) {
   }
 }
 
+// The two doors with a handle: the lever set in one pulls as its handle does, so the lever and the
+// handle read as one thing to tap. Close-up, item, its clip.
+TEST_F(Level23Play, TheLeverSetInADoorPullsAsItsHandleDoes) {
+  for (auto [zoom, item, clip] : {std::tuple{"zoom11", 6, "puz11"}, {"zoom46", 37, "puz46"}}) {
+    SCOPED_TRACE(zoom);
+    give(1, item);
+    go(zoom);
+    const std::string set = std::string("${L}.") + clip + ".set1";
+    ASSERT_TRUE(run("settle\nexpect " + set + " visible no\ndrag item:" + std::to_string(item) + " to ${L}." +
+                    clip + "\nsettle\nexpect ${L}." + clip + " label a2\nexpect " + set + " seen yes"));
+    ASSERT_TRUE(run("tap " + set + "\nframes 3"));
+    EXPECT_TRUE(save().flag("puzzlesolved" + std::string(clip).substr(3)));
+    ASSERT_TRUE(run("settle"));
+  }
+}
 }  // namespace
 }  // namespace level23test
