@@ -382,6 +382,11 @@ for n, k in TAPS.items():
 # which is named on it over the last WAY_NAMED frames. Named on the last frame alone, it showed a
 # moment before the player stood in the next room, their own room's rest unseen.
 WAY_FRAMES, WAY_NAMED = 80, 45
+# How the item a hollow takes shows in it until it is in: at a third it was lost at the door's size.
+HOLLOW_ITEM = 0.6
+# The item in a hollow drawn as large as the hollow lets it, centred on it: the bag's size of it
+# was a speck at a door's size.
+SLOT_ITEM = 1.4
 
 
 def slots(n, end, copy=False):
@@ -390,12 +395,16 @@ def slots(n, end, copy=False):
     # On a door that opens on its way (WAY_IN), what was set in it and its handle go as it swings
     # open: left on, they floated over the open doorway.
     held = STAGE_OPEN - 1 if n in WAY_IN else end
+    # Once in, the item set in a door with a handle pulls as the handle does: a tap on the lever
+    # just set there did nothing, and its handle beside it read as another thing to find.
+    pulled = "" if n not in GATES and not copy else " noinput"
     for i, item in enumerate(DROPS.get(n, [])):
         w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#1E242A noinput span=1..9")
-        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 alpha=0.35 noinput span=1..9")
-        if item in MARKS:
-            MARKS[item](w, 63 + 90 * i, 56, 24, "  ", " span=1..9", hollow=True)
-        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span=10..{held}")
+        # The item's picture as the bag shows it, its mark at its corner: a hollow mark laid over
+        # its middle hid the item and read as a sign of its own.
+        at = f"x={75 + 90 * i - 23 * SLOT_ITEM:.1f} y={68 - 23 * SLOT_ITEM:.1f} sx={SLOT_ITEM} sy={SLOT_ITEM}"
+        w(f"  place _ Item frame={item} stop {at} alpha={HOLLOW_ITEM} noinput span=1..9")
+        w(f"  place set{i + 1} Item frame={item} stop {at}{pulled} span=10..{held}")
     if copy:
         return
     if n in GATES:
@@ -671,8 +680,10 @@ for sym, ww in (("LinkedTradeWords", 340), ("TradeWords", 360)):
 # The maze's rule over it: its arrows move the marker while held, which a tap alone barely shows.
 level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75")
 # The ball run's rule and goal under it: its arrows show only once a block is pressed, and a ball
-# rolls only up a free lane, so taps on the balls alone read as a board that does nothing.
-level_art.word_symbol(w, "RunWords", 340, 44, "radius=6 fill=#1E242A alpha=0.75")
+# rolls only up a free lane, so taps on the balls alone read as a board that does nothing. Its last
+# line says which block stops which ball: any of them, one at its hole too, and the whole board goes
+# back, which a player found only by losing a run.
+level_art.word_symbol(w, "RunWords", 340, 64, "radius=6 fill=#1E242A alpha=0.75")
 level_art.word_symbol(w, "RunResetWords", 340, 40, "radius=6 fill=#5A2E2E alpha=0.9")
 # (As wide as leaves it clear of the goal plate beside the board, which a wider one ran over.)
 TILE_WORDS_W = 400
@@ -2158,25 +2169,25 @@ MAZE_WORDS = [
     "Håll in en pil för att flytta kulan, släpp för att stoppa den. För den till den gröna rutan.",
     "Topu hareket ettirmek için bir oku basılı tut, durdurmak için bırak. Onu yeşil kareye götür.",
     "Giữ một mũi tên để di chuyển quả bóng, thả ra để dừng. Đưa nó tới ô xanh lá."]
-# zoom71's rule and goal, under the board.
+# zoom71's rule, goal and blocking rule, under the board.
 RUN_WORDS = [
-    "Tap a block, then an arrow, to slide it off a lane. Tap a ball to roll it into a hole.",
-    "انقر كتلة ثم سهمًا لتزيحها عن الممر. انقر كرة لتتدحرج إلى حفرة.",
-    "Tryk på en klods og så en pil for at skubbe den væk fra en bane. Tryk på en kugle, så ruller den i et hul.",
-    "Touchez un bloc puis une flèche pour le pousser hors d'une voie. Touchez une bille pour la faire rouler dans un trou.",
-    "Tippe einen Block und dann einen Pfeil, um ihn aus einer Bahn zu schieben. Tippe eine Kugel, damit sie in ein Loch rollt.",
-    "Πάτα ένα τουβλάκι και μετά ένα βέλος για να το βγάλεις από μια διαδρομή. Πάτα μια μπάλα να κυλήσει σε μια τρύπα.",
-    "Tocca un blocco, poi una freccia, per spostarlo da una corsia. Tocca una pallina per farla rotolare in una buca.",
-    "ブロックをタップしてから矢印をタップすると道からずらせる。玉をタップすると穴まで転がる。",
-    "블록을 누른 뒤 화살표를 눌러 길에서 밀어내세요. 공을 누르면 구멍까지 굴러가요.",
-    "Ketik blok, kemudian anak panah, untuk menolaknya dari laluan. Ketik bola untuk menggolekkannya ke lubang.",
-    "Dotknij klocka, a potem strzałki, by zsunąć go z toru. Dotknij kulki, by wtoczyła się do dołka.",
-    "Toque num bloco e depois numa seta para tirá-lo de uma pista. Toque numa bola para rolá-la até um buraco.",
-    "Коснитесь блока, затем стрелки, чтобы сдвинуть его с дорожки. Коснитесь шара, и он скатится в лунку.",
-    "Toca un bloque y luego una flecha para sacarlo de un carril. Toca una bola para que ruede hasta un hoyo.",
-    "Tryck på ett block och sedan en pil för att skjuta bort det från en bana. Tryck på en kula så rullar den i ett hål.",
-    "Bir bloğa, sonra bir oka dokunarak onu yoldan kaydır. Bir topa dokun, bir deliğe yuvarlansın.",
-    "Chạm một khối rồi một mũi tên để đẩy nó khỏi đường. Chạm một quả bóng để nó lăn vào lỗ."]
+    "Tap a block, then an arrow, to slide it off a lane. Tap a ball to roll it into a hole. A ball that touches any block, rolling or waiting, sends the whole board back.",
+    "انقر كتلة ثم سهمًا لتزيحها عن الممر. انقر كرة لتتدحرج إلى حفرة. إذا لمست كرة أي كتلة، متدحرجة كانت أو واقفة، عادت اللوحة كلها إلى البداية.",
+    "Tryk på en klods og så en pil for at skubbe den væk fra en bane. Tryk på en kugle, så ruller den i et hul. Rører en kugle en klods, mens den ruller eller venter, starter hele brættet forfra.",
+    "Touchez un bloc puis une flèche pour le pousser hors d'une voie. Touchez une bille pour la faire rouler dans un trou. Une bille qui touche un bloc, qu'elle roule ou attende, remet tout le plateau au départ.",
+    "Tippe einen Block und dann einen Pfeil, um ihn aus einer Bahn zu schieben. Tippe eine Kugel, damit sie in ein Loch rollt. Berührt eine Kugel einen Block, rollend oder wartend, geht das ganze Brett zurück zum Start.",
+    "Πάτα ένα τουβλάκι και μετά ένα βέλος για να το βγάλεις από μια διαδρομή. Πάτα μια μπάλα να κυλήσει σε μια τρύπα. Αν μια μπάλα αγγίξει τουβλάκι, κυλώντας ή περιμένοντας, όλος ο πίνακας γυρίζει στην αρχή.",
+    "Tocca un blocco, poi una freccia, per spostarlo da una corsia. Tocca una pallina per farla rotolare in una buca. Una pallina che tocca un blocco, ferma o in corsa, riporta tutto il pannello all'inizio.",
+    "ブロックをタップしてから矢印をタップすると道からずらせる。玉をタップすると穴まで転がる。玉がどのブロックに触れても、転がり中でも止まっていても、盤全体が最初に戻る。",
+    "블록을 누른 뒤 화살표를 눌러 길에서 밀어내세요. 공을 누르면 구멍까지 굴러가요. 공이 어떤 블록에 닿으면, 구르든 멈춰 있든, 판 전체가 처음으로 돌아가요.",
+    "Ketik blok, kemudian anak panah, untuk menolaknya dari laluan. Ketik bola untuk menggolekkannya ke lubang. Bola yang menyentuh mana-mana blok, bergolek atau menunggu, mengembalikan seluruh papan ke mula.",
+    "Dotknij klocka, a potem strzałki, by zsunąć go z toru. Dotknij kulki, by wtoczyła się do dołka. Kulka, która dotknie klocka, tocząc się lub czekając, cofa całą planszę na start.",
+    "Toque num bloco e depois numa seta para tirá-lo de uma pista. Toque numa bola para rolá-la até um buraco. Uma bola que toca num bloco, rolando ou parada, faz todo o tabuleiro voltar ao início.",
+    "Коснитесь блока, затем стрелки, чтобы сдвинуть его с дорожки. Коснитесь шара, и он скатится в лунку. Если шар коснётся блока, катясь или стоя, всё поле вернётся в начало.",
+    "Toca un bloque y luego una flecha para sacarlo de un carril. Toca una bola para que ruede hasta un hoyo. Una bola que toca un bloque, rodando o quieta, devuelve todo el tablero al inicio.",
+    "Tryck på ett block och sedan en pil för att skjuta bort det från en bana. Tryck på en kula så rullar den i ett hål. Rör en kula ett block, rullande eller stilla, går hela brädet tillbaka till start.",
+    "Bir bloğa, sonra bir oka dokunarak onu yoldan kaydır. Bir topa dokun, bir deliğe yuvarlansın. Bir top herhangi bir bloğa değerse, yuvarlanırken ya da beklerken, tüm tahta başa döner.",
+    "Chạm một khối rồi một mũi tên để đẩy nó khỏi đường. Chạm một quả bóng để nó lăn vào lỗ. Bóng chạm vào khối nào, dù đang lăn hay đứng yên, cả bảng sẽ trở về ban đầu."]
 # zoom73's rule, under the cards.
 CARD_WORDS = [
     "A pair of one sign stays up. A wrong pair turns every card back down, the pairs found too.",

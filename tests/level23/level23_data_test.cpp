@@ -258,6 +258,13 @@ TEST(Level23Data, TheBallsRollToTheirGoalsAndABlockInTheWayResetsTheBoard) {
   EXPECT_FALSE(b.hidden[0]);
   EXPECT_EQ(b.balls[0].y, 100);
   EXPECT_FALSE(b.arrived[2]);
+
+  // A block standing on a ball that waits at its start, off every lane that rolls: the next roll
+  // of any ball resets the board, as the board's rule says.
+  BallRun c = smallRun();
+  c.blocks[3] = c.blockHome[3] = {200, 104, 10, 5};
+  EXPECT_EQ(rollOut(c, 1), std::pair(Event::Reset, 1));
+  EXPECT_FALSE(c.hidden[0]);
 }
 
 TEST(Level23Data, TheBallsTurnAtTheirZones) {

@@ -592,6 +592,28 @@ TEST_F(Level23Play, EveryLocksWheelsStandClearOfTheStrip) {
   EXPECT_EQ(locks, 10);
 }
 
+// Every lock still waiting for its clue answers its button, the right code entered or not, with
+// its sign of what it waits for blinking: a press met with nothing read as a dead button.
+TEST_F(Level23Play, EveryWaitingLockAnswersItsButtonWithItsSign) {
+  int waiting = 0;
+  for (const auto& [clip, row] : level()->arms().puzzles.rows()) {
+    if (!row.lock || row.lock->cluestr.empty() || row.view != "zoom" + clip.substr(3)) continue;
+    ++waiting;
+    SCOPED_TRACE(row.view);
+    go(row.view);
+    ASSERT_TRUE(
+        run("settle\nexpect ${L} label " + row.view + "\nexpect ${L}." + clip + "_unarmed visible yes"));
+    for (int k = 1; k <= row.lock->num; ++k)
+      ASSERT_TRUE(run(std::to_string(row.lock->ansarr[size_t(k - 1)] - 1) + "x tap ${L}." + clip + "." +
+                      row.lock->Curname + std::to_string(k)));
+    ASSERT_TRUE(
+        run("tap ${L}." + row.lock->Llockname + "\nframes 2\nexpect ${L}." + clip + "_unarmed blinking yes"));
+    ASSERT_TRUE(run("settle"));
+    EXPECT_FALSE(save().flag(row.lock->vstr));
+  }
+  EXPECT_GT(waiting, 0);
+}
+
 // Every board whose goal stands drawn beside it, on a plate or behind its lamp, names it "Goal"
 // by it, clear of it.
 TEST_F(Level23Play, EveryBoardNamesItsGoal) {
@@ -611,5 +633,20 @@ TEST_F(Level23Play, EveryBoardNamesItsGoal) {
   }
 }
 
+// The two doors with a handle: the lever set in one pulls as its handle does, so the lever and the
+// handle read as one thing to tap. Close-up, item, its clip.
+TEST_F(Level23Play, TheLeverSetInADoorPullsAsItsHandleDoes) {
+  for (auto [zoom, item, clip] : {std::tuple{"zoom11", 6, "puz11"}, {"zoom46", 37, "puz46"}}) {
+    SCOPED_TRACE(zoom);
+    give(1, item);
+    go(zoom);
+    const std::string set = std::string("${L}.") + clip + ".set1";
+    ASSERT_TRUE(run("settle\nexpect " + set + " visible no\ndrag item:" + std::to_string(item) + " to ${L}." +
+                    clip + "\nsettle\nexpect ${L}." + clip + " label a2\nexpect " + set + " seen yes"));
+    ASSERT_TRUE(run("tap " + set + "\nframes 3"));
+    EXPECT_TRUE(save().flag("puzzlesolved" + std::string(clip).substr(3)));
+    ASSERT_TRUE(run("settle"));
+  }
+}
 }  // namespace
 }  // namespace level23test
