@@ -3869,6 +3869,23 @@ REFUSED_SIGN = "Refused"
 REFUSED_D = 44
 
 
+def room_refusal_signs(w, spec, zooms, places, skip=(), also=()):
+    """Writes with `w`, over each object of a room (close-ups `zooms`, their boxes in `places` as
+    `zoom<N>`) whose close-up takes items, that close-up's refusal sign `zoom<N>_refused`, hidden,
+    at the middle of the object: the engine shows it where an item the close-up does not take is
+    let go over the object in the room, as it would up close (the item flying home alone read as
+    "nothing here"). `also`: close-ups that take nothing, signed the same way, where a drop on
+    their object should be answered too; `skip`: close-ups left out (a gate whose copy carries
+    the object, one with a sign of its own)."""
+    takers = {d["view"] for d in spec["drops"]} | {t["view"] for t in spec["sockets"]}
+    also, skip, d = set(also), set(skip), REFUSED_D
+    for z in zooms:
+        if (f"zoom{z}" in takers or z in also) and z not in skip:
+            x, y, bw, bh = places[f"zoom{z}"]
+            w(f"    place zoom{z}_refused {REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
+              "hidden noinput")
+
+
 def _box_of(rest):
     """(x, y, w, h) a shape's fields draw: its w and h from x and y, or its points' extent; None
     for neither."""
