@@ -400,10 +400,23 @@ def lying_on_top(n):
     native(lambda: [w(line.replace(" on=1", " span=1..9")) for line in got])
 
 
+def lying_in_room(n, span, name):
+    """Close-up n's find as its scene's copy draws it over the frames `span`: on the pedestal's top
+    where the room's render shows it. The close-up's place, laid on the room's smaller box, stood
+    over the top's back edge, and the coin of Room 3 floated above its pedestal."""
+    view = scene_of(n)
+    bx, by, k, _ = level_art.render_clip_at(R.box(n, view))
+    (f,) = REWARDS[n]
+    x, y = R.lying_at(n, view, 0.8)
+    native(lambda: w(f"  place {name.format(f)} Item frame={f} stop x={round((x - bx) / k, 1)} y={round((y - by) / k, 1)} "
+                     f"sx={0.8 / k:.3f} sy={0.8 / k:.3f} {span}"))
+
+
 for n in CLICKS:
     if R.prop(n) == "pedestal":
         # No opening is cut in a pedestal: its find lies on its top, taken at its own place once open.
         puz(n, 10, "a1:2", lambda n=n: (lying_on_top(n), pressed_whole(n), rewards(REWARDS.get(n, []), 10)),
+            lambda n=n: (lying_in_room(n, "span=1..9", "_"), pressed_whole(n), lying_in_room(n, "on=10", "obj{}")),
             covered=False)
         continue
     puz(n, 10, "a1:2", lambda n=n: (pressed_whole(n), rewards(REWARDS.get(n, []), 10)))

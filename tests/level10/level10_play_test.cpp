@@ -236,6 +236,24 @@ TEST_F(Level10Play, ThePedestalOpenedSaysItsCoinIsThereToTake) {
   EXPECT_TRUE(run("settle\nexpect game1.gameMc.take_find visible no"));
 }
 
+// In Room 3 the pedestal's coin lies on its top, inside the pedestal's box: laid as up close, it
+// stood over the top's back edge and floated above the pedestal.
+TEST_F(Level10Play, ThePedestalsCoinLiesOnItsTopInTheRoom) {
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved27"); });
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz27.obj18 visible yes"));
+  platform::Rect coin{}, pedestal{};
+  g.app->runtime().dispatch([&] {
+    coin = level()->timeline().findQuiet("puzz27.obj18")->bounds();
+    pedestal = level()->timeline().findQuiet("zoom27")->bounds();
+  });
+  const double mx = coin.x + coin.w / 2, my = coin.y + coin.h / 2;
+  EXPECT_GT(mx, pedestal.x);
+  EXPECT_LT(mx, pedestal.x + pedestal.w);
+  EXPECT_GT(my, pedestal.y) << "its middle over the top of the pedestal's box";
+  EXPECT_LT(coin.y + coin.h, pedestal.y + pedestal.h / 3) << "on the top, not down the column";
+}
+
 // The ball broken open shows its hollow with the brush in it, unsealed; the brush taken, the hollow
 // bears the done seal, where an empty framed box read as a place still to use.
 TEST_F(Level10Play, AnEmptiedOpeningBearsTheDoneSeal) {
