@@ -16,7 +16,7 @@ NITEMS = len(CAPS) - 1
 ICON = {"Knife": "StIconTool", "Bresh": "StIconBrush", "GoldCoin": "StIconCoin", "WoodPiece": "StIconPlank",
         "Scroll": "StIconScroll", "PuzzlePiece": "StIconStone", "IronPlate": "StIconWheel",
         "Shovel": "StIconSpade", "Box": "StIconBox", "Key": "StIconKey", "Symbol": "StIconSymbol",
-        "Wheel": "StIconWheel", "Teeth": "StIconGem", "Hammer": "StIconTool"}
+        "Wheel": "StIconWheel", "Teeth": "StIconJaw", "Hammer": "StIconTool"}
 
 # What each close-up shows; its scene is the one its way back leads to (0: none, zoom61 opens
 # from an item view).
@@ -107,7 +107,7 @@ level_art.package_notes(w, """\
 Level 10 package: the crypt of the wheels. Nine rendered scenes with two caves, a maze of thirteen rooms,
 73 close-ups and nine item views; every label, child, frame count, frame label and sound the
 level's controller uses. Written by generate.py beside this file: edit that and re-run it.""")
-level_art.package_uses(w, 10, "StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
+level_art.package_uses(w, 10, "StIconCoin StIconScroll StIconSymbol StIconJaw StIconWheel "
                               "StIconStone StIconKey StIconTool StIconBrush StIconPlank StIconSpade StIconBox",
                               ["bgloop tone=220 ms=2000 volume=0.3"])
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
