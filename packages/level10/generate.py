@@ -169,7 +169,11 @@ for _set in SPEC["sockets"]:
     _rooms = tuple(sorted({level_art.item_room(SPEC, i) for i in _items}))
     TAKES[_set["target"]] = ("takes", _rooms if len(_rooms) > 1 else _rooms[0], _items[0])
 assert all(room for _, room, _ in TAKES.values()), TAKES
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
+# Part filled, a set's sign names only the rooms of what it still lacks.
+LEFT = {t: level_art.rooms_left(SPEC, t) for t in TAKES if isinstance(TAKES[t][1], tuple)}
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
+                                            **{f"left.{t}.{rooms}": ("takes", rooms, TAKES[t][2])
+                                               for t, groups in LEFT.items() for _, rooms in groups}})
 level_art.inventory(w, item_frames, slots=34, item=46)
 level_art.plate_buttons(w)
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
@@ -1614,7 +1618,8 @@ for _frame, _y in USED_AT:
     while _end < len(out) and not re.match(r"^\s*(frame|symbol) ", out[_end]) and out[_end].strip():
         _end += 1
     out.insert(_end, f"    place used_up {USED_UP[0]} x=220 y={_y} hidden noinput")
-level_art.package_end(w, out)
+level_art.package_end(w, out, after_held=lambda out: [level_art.rooms_left_signs(out, t, t, LEFT[t], TAKES[t][2])
+                                                       for t in sorted(LEFT)])
 
 
 from caption_blocks import OPEN_WORD, blocks, intro, named_title, shell, shipped, table, worded  # noqa: E402

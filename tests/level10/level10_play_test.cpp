@@ -110,6 +110,25 @@ TEST_F(Level10Play, APlaceTakingOneItemNamesItAtATapAndARefusal) {
   }
 }
 
+// Room 3's moon dial, part filled, names only the room of the tile it still lacks, at a tap and at a
+// refusal: with Room 1's two tiles in, it still sent the player to Room 1.
+TEST_F(Level10Play, APartFilledDialNamesOnlyTheRoomsOfWhatItLacks) {
+  const std::string t = "game1.gameMc.puzz23";
+  go("zoom23");
+  ASSERT_TRUE(run("settle\ntap " + t + "\nexpect " + t + "_waiting seen yes\nexpect " + t +
+                  "_waiting frame 1\nwait 3000"));  // Rooms 1 and 2
+  for (int tile : {4, 12}) {                        // both Room 1's
+    give(tile);
+    ASSERT_TRUE(run("settle\ndrag item:" + std::to_string(tile) + " to " + t +
+                    "\nsettle\nexpect item:" + std::to_string(tile) + " absent"));
+  }
+  EXPECT_TRUE(
+      run("tap " + t + "\nexpect " + t + "_waiting seen yes\nexpect " + t + "_waiting frame 3\nwait 3000"));
+  give(3);  // a gold coin, which the dial does not take
+  EXPECT_TRUE(run("settle\ndrag item:3 to " + t + "\nexpect " + t + "_refused.words seen yes\nexpect " + t +
+                  "_refused.words frame 3"));
+}
+
 // The hall's door opens of itself once the key is in the lower ring beside it: a tap or the key let go on
 // it before says where the key goes; opened, it answers no drop.
 TEST_F(Level10Play, TheHallsDoorSaysWhereItsKeyGoesUntilItOpens) {
