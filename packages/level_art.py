@@ -1703,17 +1703,20 @@ def close_level(w, level, last, *strip, flyer="", panel_x=None):
     containers(w, level)
 
 
-def package_end(w, out, offers_away=None, after_offers=None, held_rows=()):
+def package_end(w, out, offers_away=None, after_offers=None, held_rows=(), after_held=None):
     """The package's last symbols, the paintings room_spot began (paintings), and the package as it
     was written (`out`, writer's lines) to stdout, its challenge offers clear of what their
     close-ups press (offers_clear, given `offers_away`); `after_offers(out)` then places what
     stands where an offer was laid. Every place's "takes" sign gets its held sign, and so does
-    every row of a "takes" sign in the symbols `held_rows` (held_signs)."""
+    every row of a "takes" sign in the symbols `held_rows` (held_signs); `after_held(out)` then
+    rewords what has its held sign (rooms_left_signs)."""
     paintings(w)
     offers_clear(out, offers_away)
     if after_offers:
         after_offers(out)
     held_signs(out, held_rows)
+    if after_held:
+        after_held(out)
     sys.stdout.write("\n".join(out) + "\n")
 
 
@@ -3869,6 +3872,23 @@ REFUSED_SIGN = "Refused"
 REFUSED_D = 44
 
 
+def room_refusal_signs(w, spec, zooms, places, skip=(), also=()):
+    """Writes with `w`, over each object of a room (close-ups `zooms`, their boxes in `places` as
+    `zoom<N>`) whose close-up takes items, that close-up's refusal sign `zoom<N>_refused`, hidden,
+    at the middle of the object: the engine shows it where an item the close-up does not take is
+    let go over the object in the room, as it would up close (the item flying home alone read as
+    "nothing here"). `also`: close-ups that take nothing, signed the same way, where a drop on
+    their object should be answered too; `skip`: close-ups left out (a gate whose copy carries
+    the object, one with a sign of its own)."""
+    takers = {d["view"] for d in spec["drops"]} | {t["view"] for t in spec["sockets"]}
+    also, skip, d = set(also), set(skip), REFUSED_D
+    for z in zooms:
+        if (f"zoom{z}" in takers or z in also) and z not in skip:
+            x, y, bw, bh = places[f"zoom{z}"]
+            w(f"    place zoom{z}_refused {REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
+              "hidden noinput")
+
+
 def _box_of(rest):
     """(x, y, w, h) a shape's fields draw: its w and h from x and y, or its points' extent; None
     for neither."""
@@ -4827,6 +4847,49 @@ def takes_sign(out, level, target, key, wait, at=None, refusal=True, done=None):
                             count=1)
     head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol Level{level} "))
     out[head:head] = _refused_takes(key, wait, done)
+
+
+# The frame labels of a set's sign worded per group of its items (DragDrop::ROOMS_LEFT): the engine
+# shows the frame of the fewest items that include every item the set still waits for.
+ROOMS_LEFT = "for_"
+
+
+def rooms_left(spec, target, made_from=None):
+    """[(items, rooms)] of socket set `target` whose items are found in several rooms: for every
+    group of those rooms, all of them first (what a sign shown before any is placed names), the
+    set's items found there and the rooms (a room alone, or a tuple), as a "takes" wait names them;
+    [] where its items are found in one room."""
+    from itertools import combinations
+    s = next(t for t in spec["sockets"] if t["target"] == target)
+    items = s["items"] + [i for h in s["sockets"] for i in h["items"] if i not in s["items"]]
+    room = {i: item_room(spec, i, made_from) for i in items}
+    rooms = sorted(set(room.values()))
+    if len(rooms) < 2:
+        return []
+    return [(tuple(sorted(i for i in items if room[i] in g)), g if k > 1 else g[0])
+            for k in range(len(rooms), 0, -1) for g in combinations(rooms, k)]
+
+
+def rooms_left_signs(out, target, key, groups, item):
+    """Target `target`'s waiting sign and refusal's words (takes_sign's, with `key`) in the written
+    package `out` become clip RoomsLeft<key>, a frame per group of `groups` (rooms_left's) naming
+    its rooms beside `item`: the engine keeps the one naming the rooms of the items still missing.
+    Part filled, a set named the rooms of the items already in it too, and sent players back there.
+    Run once the held signs are written (package_end's `after_held`): they match the words written
+    first."""
+    sym = f"RoomsLeft{key}"
+    words = [unarmed_symbol("takes", rooms, item) for _, rooms in groups]
+    labels = ",".join(f"{ROOMS_LEFT}{'_'.join(map(str, items))}:{f}" for f, (items, _) in enumerate(groups, 1))
+    head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol RefusedTakes{key} "))
+    out[head:head] = [f"symbol {sym} frames={len(groups)} labels={labels} autoplay=no"] + \
+        [f"  frame {f}\n    place _ {word} x=0 y=0 noinput" for f, word in enumerate(words, 1)]
+    full = words[0]
+    for i, ln in enumerate(out):
+        if f"place {target}_waiting {full} " in ln:
+            out[i] = ln.replace(f"place {target}_waiting {full} ", f"place {target}_waiting {sym} ")
+    at = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol RefusedTakes{key} "))
+    out[at + 2] = out[at + 2].replace(f"place words {full} ", f"place words {sym} ")
+    assert f"place words {sym} " in out[at + 2], out[at + 2]
 
 
 def _refused_takes(key, wait, done=None):

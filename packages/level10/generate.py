@@ -16,7 +16,7 @@ NITEMS = len(CAPS) - 1
 ICON = {"Knife": "StIconTool", "Bresh": "StIconBrush", "GoldCoin": "StIconCoin", "WoodPiece": "StIconPlank",
         "Scroll": "StIconScroll", "PuzzlePiece": "StIconStone", "IronPlate": "StIconWheel",
         "Shovel": "StIconSpade", "Box": "StIconBox", "Key": "StIconKey", "Symbol": "StIconSymbol",
-        "Wheel": "StIconWheel", "Teeth": "StIconGem", "Hammer": "StIconTool"}
+        "Wheel": "StIconWheel", "Teeth": "StIconJaw", "Hammer": "StIconTool"}
 
 # What each close-up shows; its scene is the one its way back leads to (0: none, zoom61 opens
 # from an item view).
@@ -107,7 +107,7 @@ level_art.package_notes(w, """\
 Level 10 package: the crypt of the wheels. Nine rendered scenes with two caves, a maze of thirteen rooms,
 73 close-ups and nine item views; every label, child, frame count, frame label and sound the
 level's controller uses. Written by generate.py beside this file: edit that and re-run it.""")
-level_art.package_uses(w, 10, "StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
+level_art.package_uses(w, 10, "StIconCoin StIconScroll StIconSymbol StIconJaw StIconWheel "
                               "StIconStone StIconKey StIconTool StIconBrush StIconPlank StIconSpade StIconBox",
                               ["bgloop tone=220 ms=2000 volume=0.3"])
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
@@ -169,7 +169,11 @@ for _set in SPEC["sockets"]:
     _rooms = tuple(sorted({level_art.item_room(SPEC, i) for i in _items}))
     TAKES[_set["target"]] = ("takes", _rooms if len(_rooms) > 1 else _rooms[0], _items[0])
 assert all(room for _, room, _ in TAKES.values()), TAKES
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
+# Part filled, a set's sign names only the rooms of what it still lacks.
+LEFT = {t: level_art.rooms_left(SPEC, t) for t in TAKES if isinstance(TAKES[t][1], tuple)}
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
+                                            **{f"left.{t}.{rooms}": ("takes", rooms, TAKES[t][2])
+                                               for t, groups in LEFT.items() for _, rooms in groups}})
 level_art.inventory(w, item_frames, slots=34, item=46)
 level_art.plate_buttons(w)
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
@@ -400,10 +404,23 @@ def lying_on_top(n):
     native(lambda: [w(line.replace(" on=1", " span=1..9")) for line in got])
 
 
+def lying_in_room(n, span, name):
+    """Close-up n's find as its scene's copy draws it over the frames `span`: on the pedestal's top
+    where the room's render shows it. The close-up's place, laid on the room's smaller box, stood
+    over the top's back edge, and the coin of Room 3 floated above its pedestal."""
+    view = scene_of(n)
+    bx, by, k, _ = level_art.render_clip_at(R.box(n, view))
+    (f,) = REWARDS[n]
+    x, y = R.lying_at(n, view, 0.8)
+    native(lambda: w(f"  place {name.format(f)} Item frame={f} stop x={round((x - bx) / k, 1)} y={round((y - by) / k, 1)} "
+                     f"sx={0.8 / k:.3f} sy={0.8 / k:.3f} {span}"))
+
+
 for n in CLICKS:
     if R.prop(n) == "pedestal":
         # No opening is cut in a pedestal: its find lies on its top, taken at its own place once open.
         puz(n, 10, "a1:2", lambda n=n: (lying_on_top(n), pressed_whole(n), rewards(REWARDS.get(n, []), 10)),
+            lambda n=n: (lying_in_room(n, "span=1..9", "_"), pressed_whole(n), lying_in_room(n, "on=10", "obj{}")),
             covered=False)
         continue
     puz(n, 10, "a1:2", lambda n=n: (pressed_whole(n), rewards(REWARDS.get(n, []), 10)))
@@ -1601,7 +1618,8 @@ for _frame, _y in USED_AT:
     while _end < len(out) and not re.match(r"^\s*(frame|symbol) ", out[_end]) and out[_end].strip():
         _end += 1
     out.insert(_end, f"    place used_up {USED_UP[0]} x=220 y={_y} hidden noinput")
-level_art.package_end(w, out)
+level_art.package_end(w, out, after_held=lambda out: [level_art.rooms_left_signs(out, t, t, LEFT[t], TAKES[t][2])
+                                                       for t in sorted(LEFT)])
 
 
 from caption_blocks import OPEN_WORD, blocks, intro, named_title, shell, shipped, table, worded  # noqa: E402

@@ -733,6 +733,9 @@ for room in ROOMS:
         kx, ky, kw, kh = places[f"zoom{KEY_CARVING}"]
         w(f"    place zoom{KEY_CARVING}_refused KeyCarving x={round(min(max(kx + kw / 2 - KEY_W / 2, 6), 724 - KEY_W))} "
           f"y={round(max(46, ky - KEY_H - 6))} hidden noinput")
+    # Every other object refuses an item let go on it in the room that it does not take, as up
+    # close: one flying home alone read as "nothing here". A gate's copy carries its own object.
+    level_art.room_refusal_signs(w, SPEC, zooms, places, skip={KEY_CARVING, *GATES}, also=zooms)
 # The rooms past the last: the ending over the last hall it leaves.
 w("  frame main10")
 level_art.render_ending(w, "main11", "main9")

@@ -1382,8 +1382,6 @@ SPENT = level_art.spent_spots(SPEC)
 # hides each one's copy once its prize is taken, and the seal shows there.
 DONE_NICHES = {f"puzz{z}" for z in GATES if REWARDS.get(z) and z != 46}
 ROOM_LOOSE_SIGNS = {}   # {(room, close-up): (the lying item's box, its sign's box)}
-# The close-ups that take items (their drops and sockets).
-TAKE_VIEWS = {d["view"] for d in SPEC["drops"]} | {t["view"] for t in SPEC["sockets"]}
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     if s == 10:
@@ -1446,15 +1444,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         # tables say when), as every other room shows its ways.
         level_art.render_way(w, "main3", places["main2_mc"], "WordOn")
     level_art.render_ways(w, room, places)
-    # Over each object whose close-up takes items, its refusal sign in the room (hidden): an item it
-    # does not take, let go over it here, shows it (the controller's), as up close; one it takes
-    # opens the close-up.
-    for z in zooms:
-        if f"zoom{z}" in TAKE_VIEWS:
-            x, y, bw, bh = places[f"zoom{z}"]
-            d = level_art.REFUSED_D
-            w(f"    place zoom{z}_refused {level_art.REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
-              "hidden noinput")
+    # Over each object whose close-up takes items, its refusal sign in the room; one it takes opens
+    # the close-up.
+    level_art.room_refusal_signs(w, SPEC, zooms, places)
 # The ending over the last hall it leaves.
 level_art.render_ending(w, "main11", "main9", ("promo", "Promo"))
 

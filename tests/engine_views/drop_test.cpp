@@ -485,6 +485,44 @@ TEST_F(ViewsTest, ARefusalWordsWhatItsTargetTakesByWhatTheBagHolds) {
   }
 }
 
+// A set's sign worded per group of its items names only the group of what it still lacks, at a
+// refused drop and at a tap alike: part filled, it named the rooms of the gems already in it.
+TEST_F(ViewsTest, ASetsSignNamesTheGroupOfTheItemsItStillLacks) {
+  struct Case {
+    std::vector<int> placed;  // the gems in the chest already
+    int frame;                // the words shown: all four, Ruby and Opal, Jade and Onyx
+  };
+  const std::vector<Case> cases = {{{}, 1}, {{8, 9}, 2}, {{6, 7}, 3}, {{6, 7, 8}, 3}, {{8}, 1}};
+  for (const bool tapped : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testsupport::caseName(tapped ? "tapped" : "dropped", c.placed));
+      resume(savedRecord("zoom1", {{1, holding(10)}}));
+      for (int item : c.placed) save().set("st_hit" + std::to_string(item - 5));
+      // The words in the chest's sign, the one the art draws at a tap, a refusal drawn hidden beside
+      // it at a drop.
+      auto words = std::dynamic_pointer_cast<platform::Clip>(levelDomain->instantiate("RoomsWords"));
+      ASSERT_TRUE(words);
+      words->setName(engine::DragDrop::REFUSAL_WORDS);
+      platform::DisplayPtr sign = tapped ? tl().child("chest_waiting") : levelDomain->instantiate("Holder");
+      ASSERT_TRUE(sign && sign->asContainer());
+      sign->asContainer()->addChild(words);
+      if (!tapped) {
+        sign->setName("chest_refused");
+        sign->setVisible(false);
+        tl().addChild(sign);
+      }
+      if (tapped)
+        ASSERT_TRUE(tap("chest"));
+      else
+        dragSlotOnto(1, "chest");
+      EXPECT_TRUE(sign->visible());
+      EXPECT_EQ(words->currentFrame(), c.frame);
+      sign->asContainer()->removeChild(words);
+      if (!tapped) tl().removeChild(sign);
+    }
+  }
+}
+
 // The sign stands where the item was let go, whatever part of the target that was: drawn beside
 // the target, or over the middle of a large one, it stands where the player is not looking.
 TEST_F(ViewsTest, ARefusedDropsSignStandsWhereTheItemWasLetGo) {

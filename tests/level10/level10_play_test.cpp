@@ -110,6 +110,25 @@ TEST_F(Level10Play, APlaceTakingOneItemNamesItAtATapAndARefusal) {
   }
 }
 
+// Room 3's moon dial, part filled, names only the room of the tile it still lacks, at a tap and at a
+// refusal: with Room 1's two tiles in, it still sent the player to Room 1.
+TEST_F(Level10Play, APartFilledDialNamesOnlyTheRoomsOfWhatItLacks) {
+  const std::string t = "game1.gameMc.puzz23";
+  go("zoom23");
+  ASSERT_TRUE(run("settle\ntap " + t + "\nexpect " + t + "_waiting seen yes\nexpect " + t +
+                  "_waiting frame 1\nwait 3000"));  // Rooms 1 and 2
+  for (int tile : {4, 12}) {                        // both Room 1's
+    give(tile);
+    ASSERT_TRUE(run("settle\ndrag item:" + std::to_string(tile) + " to " + t +
+                    "\nsettle\nexpect item:" + std::to_string(tile) + " absent"));
+  }
+  EXPECT_TRUE(
+      run("tap " + t + "\nexpect " + t + "_waiting seen yes\nexpect " + t + "_waiting frame 3\nwait 3000"));
+  give(3);  // a gold coin, which the dial does not take
+  EXPECT_TRUE(run("settle\ndrag item:3 to " + t + "\nexpect " + t + "_refused.words seen yes\nexpect " + t +
+                  "_refused.words frame 3"));
+}
+
 // The hall's door opens of itself once the key is in the lower ring beside it: a tap or the key let go on
 // it before says where the key goes; opened, it answers no drop.
 TEST_F(Level10Play, TheHallsDoorSaysWhereItsKeyGoesUntilItOpens) {
@@ -234,6 +253,24 @@ TEST_F(Level10Play, ThePedestalOpenedSaysItsCoinIsThereToTake) {
   go("main3");
   go("zoom27");
   EXPECT_TRUE(run("settle\nexpect game1.gameMc.take_find visible no"));
+}
+
+// In Room 3 the pedestal's coin lies on its top, inside the pedestal's box: laid as up close, it
+// stood over the top's back edge and floated above the pedestal.
+TEST_F(Level10Play, ThePedestalsCoinLiesOnItsTopInTheRoom) {
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved27"); });
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz27.obj18 visible yes"));
+  platform::Rect coin{}, pedestal{};
+  g.app->runtime().dispatch([&] {
+    coin = level()->timeline().findQuiet("puzz27.obj18")->bounds();
+    pedestal = level()->timeline().findQuiet("zoom27")->bounds();
+  });
+  const double mx = coin.x + coin.w / 2, my = coin.y + coin.h / 2;
+  EXPECT_GT(mx, pedestal.x);
+  EXPECT_LT(mx, pedestal.x + pedestal.w);
+  EXPECT_GT(my, pedestal.y) << "its middle over the top of the pedestal's box";
+  EXPECT_LT(coin.y + coin.h, pedestal.y + pedestal.h / 3) << "on the top, not down the column";
 }
 
 // The ball broken open shows its hollow with the brush in it, unsealed; the brush taken, the hollow

@@ -386,6 +386,29 @@ TEST_F(Level14Play, EveryPlaceThatTakesAnItemRefusesAWrongOne) {
   }
 }
 
+// In a room, an item let go on an object that does not take it is refused there, on one whose
+// close-up takes other items as on one that takes nothing (a picture, a lock); it flies home and
+// the room stays: silence read as "nothing here".
+TEST_F(Level14Play, RoomObjectsRefuseAnItemTheyDoNotTake) {
+  const int wrong = 38;  // a coin piece, which none of these take
+  g.app->runtime().dispatch(
+      [&] { level()->views().strip.putInSlot(1, wrong, levels::level14::levelSpec().rewardKey(wrong)); });
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"main8", "zoom51"},  // the sun ring, which takes the orb
+      {"main8", "zoom53"},  // the winch, which takes the crank
+      {"main5", "zoom60"},  // a carved picture, which takes nothing
+      {"main5", "zoom18"},  // a chest opened by its code
+  };
+  for (const auto& [room, object] : cases) {
+    SCOPED_TRACE(object);
+    go(room);
+    const std::string sign = "game1.gameMc." + object + "_refused";
+    EXPECT_TRUE(run("settle\nexpect " + sign + " visible no\ndrag item:38 to game1.gameMc." + object +
+                    "\nexpect " + sign + " visible yes\nexpect game1.gameMc label " + room +
+                    "\nsettle\nexpect item:38 visible yes"));
+  }
+}
+
 // A scene shows its close-ups' clips in their state: the flags set, the scene entered, its copy of
 // the clip stands where the close-up's would, with what it holds shown.
 struct Copy {

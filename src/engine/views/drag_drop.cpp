@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <set>
 
 #include "engine/arms/arms.h"
@@ -224,7 +226,39 @@ void DragDrop::showRefused(int k) {
   }
 }
 
+void DragDrop::nameRoomsLeft(platform::DisplayObject& sign, const std::string& target) const {
+  auto* box = sign.asContainer();
+  auto words = box ? box->findQuiet(REFUSAL_WORDS) : nullptr;
+  auto clip = dynamic_cast<platform::Clip*>(words ? words.get() : &sign);
+  if (!clip) return;
+  const std::vector<int> left = itemsWaitedFor(target);
+  if (left.empty()) return;
+  // Of the groups holding every item left, the one of the fewest items names only their rooms.
+  std::map<int, std::set<int>> groups;
+  for (const auto& [label, frame] : clip->labels()) {
+    if (label.rfind(ROOMS_LEFT, 0) != 0) continue;
+    std::set<int> items;
+    std::string rest = label.substr(std::string(ROOMS_LEFT).size());
+    for (size_t at = 0; at < rest.size();) {
+      const size_t end = std::min(rest.find('_', at), rest.size());
+      items.insert(std::atoi(rest.substr(at, end - at).c_str()));
+      at = end + 1;
+    }
+    groups[frame] = std::move(items);
+  }
+  int best = 0;
+  size_t fewest = 0;
+  for (const auto& [frame, items] : groups)
+    if ((best == 0 || items.size() < fewest) &&
+        std::all_of(left.begin(), left.end(), [&](int item) { return items.count(item) != 0; })) {
+      best = frame;
+      fewest = items.size();
+    }
+  if (best) clip->goTo(best);
+}
+
 void DragDrop::wordRefusal(platform::DisplayObject& sign, const std::string& target) const {
+  nameRoomsLeft(sign, target);
   auto* box = sign.asContainer();
   auto words = box ? box->findQuiet(REFUSAL_WORDS) : nullptr;
   auto held = box ? box->findQuiet(REFUSAL_HELD) : nullptr;

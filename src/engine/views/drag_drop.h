@@ -58,6 +58,13 @@ class DragDrop {
   // And `done`, that the place needs nothing more: a spent target asking again for the item it
   // had taken sent players back to fetch what they had already used there.
   static constexpr const char* REFUSAL_DONE = "done";
+  // A sign naming the rooms a set's items are found in may word them per group of items: its words
+  // (the sign, or its REFUSAL_WORDS) a clip whose frames are labelled `ROOMS_LEFT<item>_<item>...`,
+  // each frame naming the rooms of its items. Shown, it stands on the frame of the fewest items
+  // holding every item the target still waits for: a set part filled named the rooms of items
+  // already in it.
+  static constexpr const char* ROOMS_LEFT = "for_";
+  void nameRoomsLeft(platform::DisplayObject& sign, const std::string& target) const;
 
   bool clicked() const { return clicked_; }
   // Slot held now (0 when none).

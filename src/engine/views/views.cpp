@@ -134,6 +134,7 @@ void Views::answerWaitingTap(const platform::Event& ev) {
     }
     const bool waits = drops.waitsForItem(path) || doorShut(path) || waitingHere != waiting.end();
     if (waits) {
+      if (auto sign = tl.findQuiet(path + WAITING_SIGN)) drops.nameRoomsLeft(*sign, path);
       arms::showSignFor(level_, path + WAITING_SIGN, REFUSED_MS);
       return;
     }
