@@ -47,8 +47,13 @@ BOX_SHOWN = dict(zip([13, 14, 19, 20], level_art.pieces_in_place([BOX_DIGIT[n] f
 # Clues carved on plain views: the code they give.
 # Two of them give a lock's or panel's code whole (zoom51: puz38's, zoom65: puz72's). Room 1's
 # mural (zoom12) is a view only: it carries no numbers, which would read as a code for nothing.
+# The sun chest's two digits are one sum in five parts, each part numbered where it stands in the
+# sum: the four carvings and the scroll (SUM53). Bare digits and signs read as no sum at all.
+SUM53 = {55: "(1)  1 0", 56: "(2)  + 1 0", 74: "(3)  + 5", 75: "(4)  + 4", "scroll": "(5)  + 3"}
+assert sum(int(v.split(")")[1].replace("+", "").replace(" ", "")) for v in SUM53.values()) == int(
+    "".join(map(str, LOCKS[53]))), "the five parts add up to the sun chest's code"
 VIEW_CLUES = {45: "3 5 2 2 4", 51: SPEC.answer_of("puz38"), 65: SPEC.answer_of("puz72"),
-              66: "1 2 9 5 4 7 8 6 3", 76: "4 1 6 2 5 8", 55: "3 .", 56: ". 2", 74: "= 3", 75: "+ 2"}
+              66: "1 2 9 5 4 7 8 6 3", 76: "4 1 6 2 5 8", **{z: SUM53[z] for z in (55, 56, 74, 75)}}
 # The lock each view's code serves: the clues, the dials' chest code, the carvings that give one.
 # The carvings that give a code no table names: the dials' set (zoom45), the moon keypad's order
 # (zoom66), the sun dial's order (zoom76) and the four parts of the sun chest's code (55, 56, 74, 75).
@@ -121,7 +126,7 @@ UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v
 sys.path.insert(0, "packages/level08")
 from rule_words import DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, PARTS_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
 # The sun chest's sign while its code's five parts are not all seen, naming them.
-PARTS = ("Parts53", 440, 54)
+PARTS = ("Parts53", 440, 84)
 level_art.word_symbol(w, *PARTS, "radius=6 fill=#2B2116 alpha=0.85")
 # Each board's rule in words on a dark plate under it, clear of its controls.
 for z in (61, 62, 63, 64, 42):
@@ -663,7 +668,7 @@ clue_view("Bottle3", 10, "", lambda: w("  place mc Item frame=44 stop x=127 y=12
 clue_view("Date4", 10, DATE_SAYING, lambda: level_art.room_sign(lambda ln: w(f"{ln} on=10"), DATE_MARK, 130, 136, 40,
                                                                   indent="  "))
 clue_view("Number9", 10, "  ".join(map(str, TUBE_TOTALS)))
-clue_view("Calc11", 10, "3 + 2")
+clue_view("Calc11", 10, SUM53["scroll"])
 clue_view("Text12", 10, "9 9 8 3")
 level_art.word_symbol(w, "WoodWords", 280, 34, "radius=6 fill=#241B12 alpha=0.85")
 w("symbol WoodPiece autoplay=no shape=rect w=60 h=60 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=1")

@@ -241,24 +241,24 @@ LOOSE_WORDS = [
 # A place that has taken its item refuses another in the kit's words (caption_blocks.PLACE_DONE).
 from caption_blocks import PLACE_DONE_WORDS as DONE_WORDS  # noqa: E402,F401
 
-# The sun chest of Room 8 while its code's parts are not all seen: four carved stones and the keypad's
-# scroll, each bearing the chest's sign and room. "Its clue is in Room 8, Room 9" stayed up after the
-# four stones had been read, the scroll never named.
+# The sun chest of Room 8 while its code's parts are not all seen: a sum in five numbered parts, four
+# carved panels and the moon buttons' scroll, each bearing the chest's sign and room. "Four stones"
+# read as the stone items of the star wheel, and the scroll's maker went unnamed.
 PARTS_WORDS = [
-    "Not ready: its code has five parts with this sign: four stones in Room 8 and Room 9, and a scroll from this room.",
-    "غير جاهز: لرمزه خمسة أجزاء بهذه العلامة: أربعة أحجار في الغرفة 8 والغرفة 9، ولفافة من هذه الغرفة.",
-    "Ikke klar: koden har fem dele med dette tegn: fire sten i rum 8 og rum 9 og en rulle fra dette rum.",
-    "Pas prêt : son code a cinq parties avec ce signe : quatre pierres des Salles 8 et 9, et un parchemin de cette salle.",
-    "Nicht bereit: sein Code hat fünf Teile mit diesem Zeichen: vier Steine in Raum 8 und Raum 9 und eine Rolle aus diesem Raum.",
-    "Όχι έτοιμο: ο κωδικός έχει πέντε μέρη με αυτό το σημάδι: τέσσερις πέτρες στους Χώρους 8 και 9 και έναν πάπυρο εδώ.",
-    "Non pronto: il suo codice ha cinque parti con questo segno: quattro pietre nelle Sale 8 e 9 e una pergamena di questa sala.",
-    "まだ開かない：暗号はこの印のついた五つの部分。部屋8と部屋9の石四つと、この部屋の巻物。",
-    "아직 안 돼요: 암호는 이 표시가 있는 다섯 조각이에요. 방 8과 방 9의 돌 넷, 그리고 이 방의 두루마리.",
-    "Belum sedia: kodnya ada lima bahagian bertanda ini: empat batu di Bilik 8 dan Bilik 9, dan gulungan dari bilik ini.",
-    "Jeszcze nie: jego kod ma pięć części z tym znakiem: cztery kamienie w Salach 8 i 9 oraz zwój z tej sali.",
-    "Ainda não: o código tem cinco partes com este sinal: quatro pedras nas Salas 8 e 9 e um pergaminho desta sala.",
-    "Не готово: у кода пять частей с этим знаком: четыре камня в Залах 8 и 9 и свиток из этого зала.",
-    "Aún no: su código tiene cinco partes con este signo: cuatro piedras en las Salas 8 y 9 y un pergamino de esta sala.",
-    "Inte klar: koden har fem delar med detta tecken: fyra stenar i rum 8 och rum 9 och en rulle från detta rum.",
-    "Hazır değil: kodunun bu işaretli beş parçası var: Oda 8 ve Oda 9'da dört taş ve bu odadan bir tomar.",
-    "Chưa sẵn sàng: mã có năm phần mang dấu này: bốn phiến đá ở Phòng 8 và Phòng 9, và một cuộn giấy từ phòng này."]
+    "Not ready: its code is the sum of five numbers with this sign, (1) to (5): two on panels in Room 8, two on panels in Room 9, one on the scroll the moon button panel of Room 8 gives.",
+    "غير جاهز: رمزه مجموع خمسة أعداد بهذه العلامة، من (1) إلى (5): اثنان على لوحين في الغرفة 8، واثنان على لوحين في الغرفة 9، وواحد على اللفافة التي تعطيها لوحة أزرار القمر هنا.",
+    "Ikke klar: koden er summen af fem tal med dette tegn, (1) til (5): to på tavler i rum 8, to på tavler i rum 9 og ét på rullen, som måneknappernes tavle her giver.",
+    "Pas prêt : son code est la somme de cinq nombres avec ce signe, (1) à (5) : deux sur des panneaux de la Salle 8, deux sur des panneaux de la Salle 9, un sur le parchemin que donne ici le panneau à boutons de la lune.",
+    "Nicht bereit: sein Code ist die Summe von fünf Zahlen mit diesem Zeichen, (1) bis (5): zwei auf Tafeln in Raum 8, zwei auf Tafeln in Raum 9, eine auf der Rolle, die das Mondtastenfeld hier gibt.",
+    "Όχι έτοιμο: ο κωδικός είναι το άθροισμα πέντε αριθμών με αυτό το σημάδι, (1) έως (5): δύο σε πλάκες στον Χώρο 8, δύο σε πλάκες στον Χώρο 9, ένας στον πάπυρο που δίνει εδώ ο πίνακας με τα κουμπιά της σελήνης.",
+    "Non pronto: il suo codice è la somma di cinque numeri con questo segno, da (1) a (5): due su pannelli della Sala 8, due su pannelli della Sala 9, uno sulla pergamena che dà qui il pannello a pulsanti della luna.",
+    "まだ開かない：暗号はこの印のついた五つの数 (1)～(5) の和。部屋8のパネルに二つ、部屋9のパネルに二つ、ここの月のボタン盤がくれる巻物に一つ。",
+    "아직 안 돼요: 암호는 이 표시가 있는 다섯 수 (1)~(5)의 합이에요. 방 8의 판에 둘, 방 9의 판에 둘, 여기 달 버튼판이 주는 두루마리에 하나.",
+    "Belum sedia: kodnya jumlah lima nombor bertanda ini, (1) hingga (5): dua pada panel Bilik 8, dua pada panel Bilik 9, satu pada gulungan yang diberi panel butang bulan di sini.",
+    "Jeszcze nie: jego kod to suma pięciu liczb z tym znakiem, od (1) do (5): dwie na tablicach w Sali 8, dwie na tablicach w Sali 9, jedna na zwoju, który daje tu tablica z przyciskami księżyca.",
+    "Ainda não: o código é a soma de cinco números com este sinal, (1) a (5): dois em painéis da Sala 8, dois em painéis da Sala 9, um no pergaminho que o painel de botões da lua dá aqui.",
+    "Не готово: код — сумма пяти чисел с этим знаком, от (1) до (5): два на плитах Зала 8, два на плитах Зала 9, одно на свитке, который даёт здесь панель с кнопками луны.",
+    "Aún no: su código es la suma de cinco números con este signo, (1) a (5): dos en paneles de la Sala 8, dos en paneles de la Sala 9 y uno en el pergamino que da aquí el panel de botones de la luna.",
+    "Inte klar: koden är summan av fem tal med detta tecken, (1) till (5): två på tavlor i rum 8, två på tavlor i rum 9 och ett på rullen som månknapparnas tavla här ger.",
+    "Hazır değil: kodu bu işaretli beş sayının toplamı, (1)'den (5)'e: Oda 8'deki panolarda iki, Oda 9'daki panolarda iki, buradaki ay düğmeleri panosunun verdiği tomarda bir.",
+    "Chưa sẵn sàng: mã là tổng của năm số mang dấu này, (1) đến (5): hai trên bảng ở Phòng 8, hai trên bảng ở Phòng 9, một trên cuộn giấy mà bảng nút mặt trăng ở đây trao."]
