@@ -124,10 +124,15 @@ assert all(len({CAP[i] for h in _set["sockets"] for i in h["items"]} | {CAP[i] f
            for _set in SPEC["sockets"])
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 sys.path.insert(0, "packages/level08")
-from rule_words import DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, PARTS_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
-# The sun chest's sign while its code's five parts are not all seen, naming them.
-PARTS = ("Parts53", 440, 84)
-level_art.word_symbol(w, *PARTS, "radius=6 fill=#2B2116 alpha=0.85")
+from rule_words import (DIAL_WORDS, DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, PARTS_WORDS, RULES, TRAP_WORDS,  # noqa: E402
+                        WHEEL_WORDS, WOOD_WORDS)
+# Waiting signs in the level's own words, where the kit's "its clue is in Room N" misled: the sun
+# chest's while its code's five parts are not all seen, naming them; Room 9's star chest's, naming
+# the wheel it waits for; the sun dial's, naming the panel it waits for and not the scroll.
+OWN_WAITS = {53: ("Parts53", 440, 84, PARTS_WORDS), 72: ("Wheel72", 360, 60, WHEEL_WORDS),
+             59: ("Dial59", 440, 84, DIAL_WORDS)}
+for _sym, _ww, _wh, _ in OWN_WAITS.values():
+    level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85")
 # Each board's rule in words on a dark plate under it, clear of its controls.
 for z in (61, 62, 63, 64, 42):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
@@ -813,6 +818,7 @@ SIGNED = {z for zs in SPOTS.values() for z in zs}
 SIGN_OF, _, _ = level_art.crowded_signs(SPOTS, SIGNED, PROP, SERVES, (SIGNED & set(SERVES)) - MACHINES,
                                         others=MACHINES, own_rooms=True)
 assert SIGN_OF["zoom63"] == DATE_MARK, "the date board's saying draws the mark its panel bears"
+assert (SIGN_OF["zoom52"], SIGN_OF["zoom58"]) == ("star", "moon"), "the waiting signs name the star wheel and moon panel"
 level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, (SIGNED & set(SERVES)) - MACHINES)
 
 
@@ -935,9 +941,10 @@ for z in range(1, 96):
             sx, sy = 220, 396
         else:   # over its object where the play bar leaves room, else under it
             sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
-        if z == 53:
-            sx, sy = level_art.render_waiting_at(box, PARTS[2], PARTS[1])
-        sym = PARTS[0] if z == 53 else level_art.unarmed_symbol(*WAITS[view])
+        sym = level_art.unarmed_symbol(*WAITS[view])
+        if z in OWN_WAITS:
+            sym, ww, wh, _ = OWN_WAITS[z]
+            sx, sy = level_art.render_waiting_at(box, wh, ww)
         w(f"    place puz{z}_unarmed {sym} x={sx} y={sy} noinput")
     if f"Rule{z}" in RULES:
         w(f"    place rule Rule{z} x={RULE_X.get(z, 120)} y={338 if z > 60 else min(y + bh + 6, 376)} noinput")
@@ -1119,6 +1126,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS, "DateBoardWord": DATE_BOARD,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
-                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, PARTS[0]: PARTS_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
+                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, **{sym: words for sym, _, _, words in OWN_WAITS.values()}, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(8)) + "\n")

@@ -262,3 +262,45 @@ PARTS_WORDS = [
     "Inte klar: koden är summan av fem tal med detta tecken, (1) till (5): två på tavlor i rum 8, två på tavlor i rum 9 och ett på rullen som månknapparnas tavla här ger.",
     "Hazır değil: kodu bu işaretli beş sayının toplamı, (1)'den (5)'e: Oda 8'deki panolarda iki, Oda 9'daki panolarda iki, buradaki ay düğmeleri panosunun verdiği tomarda bir.",
     "Chưa sẵn sàng: mã là tổng của năm số mang dấu này, (1) đến (5): hai trên bảng ở Phòng 8, hai trên bảng ở Phòng 9, một trên cuộn giấy mà bảng nút mặt trăng ở đây trao."]
+
+# Room 9's star chest while Room 8's star wheel is not yet filled: "its clue is in Room 8" stayed up
+# after its code had been read on Room 8's sun tile, which shows from the start.
+WHEEL_WORDS = [
+    "Not ready: it opens once the star wheel in Room 8 holds its four stones.",
+    "غير جاهز: يفتح حين تحمل عجلة النجمة في الغرفة 8 أحجارها الأربعة.",
+    "Ikke klar: den åbner, når stjernehjulet i rum 8 har sine fire sten.",
+    "Pas prêt : il s'ouvre quand la roue de l'étoile de la Salle 8 porte ses quatre pierres.",
+    "Nicht bereit: es öffnet sich, wenn das Sternrad in Raum 8 seine vier Steine trägt.",
+    "Όχι έτοιμο: ανοίγει όταν ο τροχός του αστεριού στον Χώρο 8 έχει τις τέσσερις πέτρες του.",
+    "Non pronto: si apre quando la ruota della stella nella Sala 8 ha le sue quattro pietre.",
+    "まだ開かない：部屋8の星の輪に石を四つはめると開く。",
+    "아직 안 돼요: 방 8의 별 바퀴에 돌 넷을 모두 끼우면 열려요.",
+    "Belum sedia: ia terbuka apabila roda bintang di Bilik 8 memegang empat batunya.",
+    "Jeszcze nie: otworzy się, gdy koło gwiazdy w Sali 8 będzie miało swoje cztery kamienie.",
+    "Ainda não: abre quando a roda da estrela da Sala 8 tiver as suas quatro pedras.",
+    "Не готово: откроется, когда в колесе звезды в Зале 8 будут все четыре камня.",
+    "Aún no: se abre cuando la rueda de la estrella de la Sala 8 tenga sus cuatro piedras.",
+    "Inte klar: den öppnas när stjärnhjulet i rum 8 har sina fyra stenar.",
+    "Hazır değil: Oda 8'deki yıldız çarkı dört taşını alınca açılır.",
+    "Chưa sẵn sàng: nó mở khi bánh xe ngôi sao ở Phòng 8 có đủ bốn phiến đá."]
+
+# Room 8's sun dial until Room 9's diamond panel is seen: "its clue is in Room 9" read as the tube
+# board's scroll from there, which the player held.
+DIAL_WORDS = [
+    "Not ready: first look at the panel of six numbers in Room 9: they are this dial's order. The scroll's numbers are the tube board's.",
+    "غير جاهز: انظر أولاً إلى لوحة الأعداد الستة في الغرفة 9: أعدادها هي ترتيب هذا القرص. أعداد اللفافة للوحة الأنابيب.",
+    "Ikke klar: se først på tavlen med seks tal i rum 9: dens tal er denne skives rækkefølge. Rullens tal hører til rørbrættet.",
+    "Pas prêt : regardez d'abord le panneau aux six nombres de la Salle 9 : ses nombres sont l'ordre de ce cadran. Les nombres du parchemin sont ceux des tubes.",
+    "Nicht bereit: sieh zuerst die Tafel mit sechs Zahlen in Raum 9 an: ihre Zahlen sind die Reihenfolge dieser Scheibe. Die Zahlen der Rolle gehören zum Röhrenbrett.",
+    "Όχι έτοιμο: δες πρώτα την πλάκα με έξι αριθμούς στον Χώρο 9: οι αριθμοί της είναι η σειρά αυτού του δίσκου. Οι αριθμοί του πάπυρου είναι για τους σωλήνες.",
+    "Non pronto: guarda prima il pannello dei sei numeri nella Sala 9: i suoi numeri sono l'ordine di questo quadrante. I numeri della pergamena sono dei tubi.",
+    "まだ開かない：まず部屋9の六つの数のパネルを見よう。その数がこのダイヤルの順番。巻物の数は管の盤のもの。",
+    "아직 안 돼요: 먼저 방 9의 여섯 수가 있는 판을 보세요. 그 수가 이 다이얼의 순서예요. 두루마리의 수는 관 판의 것이에요.",
+    "Belum sedia: lihat dahulu panel enam nombor di Bilik 9: nombornya ialah susunan dail ini. Nombor gulungan itu untuk papan tiub.",
+    "Jeszcze nie: najpierw obejrzyj tablicę z sześcioma liczbami w Sali 9: jej liczby to kolejność tej tarczy. Liczby ze zwoju są do rurek.",
+    "Ainda não: veja primeiro o painel dos seis números da Sala 9: os seus números são a ordem deste mostrador. Os números do pergaminho são dos tubos.",
+    "Не готово: сначала посмотрите на плиту с шестью числами в Зале 9: её числа — порядок этого диска. Числа свитка — для трубок.",
+    "Aún no: mira primero el panel de seis números de la Sala 9: sus números son el orden de este dial. Los números del pergamino son de los tubos.",
+    "Inte klar: titta först på tavlan med sex tal i rum 9: dess tal är den här skivans ordning. Rullens tal hör till rörbrädet.",
+    "Hazır değil: önce Oda 9'daki altı sayılı panoya bak: sayıları bu kadranın sırası. Tomarın sayıları tüplerin.",
+    "Chưa sẵn sàng: trước hết hãy xem bảng sáu số ở Phòng 9: các số của nó là thứ tự của mặt số này. Các số trên cuộn giấy là của bảng ống."]
