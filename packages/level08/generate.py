@@ -513,7 +513,9 @@ def p42(copy=False):
         return
     w(f"  place n1..n5 Dial6 x={x0} y={y0} dx={dx} sx={kd:.3f} sy={kd:.3f}")
     _, cy = R.face(42, 0.0, MID["panel"] - 0.25)
+    # The moon chest's code is the dials' reward: it shows with their mark once they stand right.
     level_art.clue_text(w, SPEC.answer_of("puz38"), 1, round(cy - 15, 1))
+    out[-1] = out[-1].replace(" noinput ", " hidden noinput ", 1)
     # Shown once the dials are set right: the moon chest is ready from then on.
     dx_, dy_ = R.centred(42, 0.0, MID["panel"] + 0.38, 40, kd)
     w(f"  place done DialsSet x={dx_} y={dy_} sx={kd:.3f} sy={kd:.3f} hidden noinput")

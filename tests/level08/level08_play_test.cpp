@@ -105,6 +105,34 @@ TEST_F(Level08Test, TheSpadesNichesSayItIsKept) {
   ASSERT_TRUE(run("settle\nexpect ${L}.puz10.kept seen yes"));
 }
 
+// Room 3's wall plate with Room 2's eight-wheel code shows until that lock is open, and then goes,
+// at once while the room shows and on every later arrival.
+TEST_F(Level08Test, TheWallCodeGoesOnceItsLockIsOpen) {
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect ${L}.code15 seen yes"));
+  save().set("puzzlesolved15");
+  ASSERT_TRUE(run("wait 200\nexpect ${L}.code15 visible no"));
+  go("main2");
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect ${L}.code15 visible no"));
+}
+
+// The moon chest's code under Room 6's dials is their reward: hidden until they stand right, then
+// shown with their mark, and again on the next arrival.
+TEST_F(Level08Test, TheDialsShowTheirCodeOnlyOnceSetRight) {
+  go("zoom42");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz42.clue visible no\nexpect ${L}.puz42.done visible no"));
+  std::string turns;
+  for (size_t k = 0; k < levels::level08::DIALS42.size(); ++k)
+    for (int f = 1; f < levels::level08::DIALS42[k]; ++f)
+      turns += "tap ${L}.puz42.n" + std::to_string(k + 1) + "\n";
+  ASSERT_TRUE(run(turns + "wait 200\nexpect ${L}.puz42.clue seen yes\nexpect ${L}.puz42.done seen yes"));
+  EXPECT_TRUE(save().flag("puzzlesolved42"));
+  go("main6");
+  go("zoom42");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz42.clue seen yes"));
+}
+
 TEST_F(Level08Test, FourBellsFillTheTwoFramesAndAThirdOnAFullFrameStaysInTheStrip) {
   for (int bell : {18, 19, 20, 22}) give(bell);
   go("zoom31");
