@@ -134,7 +134,7 @@ OWN_WAITS = {53: ("Parts53", 440, 84, PARTS_WORDS), 72: ("Wheel72", 360, 60, WHE
 for _sym, _ww, _wh, _ in OWN_WAITS.values():
     level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85")
 # Each board's rule in words on a dark plate under it, clear of its controls.
-for z in (61, 62, 63, 64, 42):
+for z in (61, 62, 63, 64, 42, 73):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The sun and moon niches each take the spade, which stays in the bag after its first use: said
 # under both while they wait for it, where a spade still in the bag after the sun niche took it
@@ -821,6 +821,9 @@ SIGN_OF, _, _ = level_art.crowded_signs(SPOTS, SIGNED, PROP, SERVES, (SIGNED & s
                                         others=MACHINES, own_rooms=True)
 assert SIGN_OF["zoom63"] == DATE_MARK, "the date board's saying draws the mark its panel bears"
 assert (SIGN_OF["zoom52"], SIGN_OF["zoom58"]) == ("star", "moon"), "the waiting signs name the star wheel and moon panel"
+# Room 9's holes name where their six gems are found: four in the sun chest, the sun dial's, the ice's.
+assert [SIGN_OF[v] for v in ("zoom53", "zoom59")] == ["sun", "sun"] and {
+    level_art.item_room(SPEC, i) for i in (32, 33, 34, 35, 39, 40)} == {8}, "the holes' rule names its gems' places"
 level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, (SIGNED & set(SERVES)) - MACHINES)
 
 
@@ -885,6 +888,8 @@ w("  frame main12")
 # board's goal stood: the goal goes under the offer's place, its rule to the right, clear of both.
 GOAL_AT = {62: (12, 278)}
 RULE_X = {62: 220}
+# Room 9's holes reach low: their rule stands under the lowest.
+RULE_Y = {73: 372}
 for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -949,7 +954,7 @@ for z in range(1, 96):
             sx, sy = level_art.render_waiting_at(box, wh, ww)
         w(f"    place puz{z}_unarmed {sym} x={sx} y={sy} noinput")
     if f"Rule{z}" in RULES:
-        w(f"    place rule Rule{z} x={RULE_X.get(z, 120)} y={338 if z > 60 else min(y + bh + 6, 376)} noinput")
+        w(f"    place rule Rule{z} x={RULE_X.get(z, 120)} y={RULE_Y.get(z, 338) if z > 60 else min(y + bh + 6, 376)} noinput")
     # The clues that are art: a number stone shows the code of the lock it opens, on its face.
     if z in LOCK_CLUES and z not in CLICKS:
         cx, cy = R.stage(z, 0.0, MID["panel"])

@@ -161,6 +161,26 @@ RULES = {
         "tüm tüpler bir yer sağa kayar. Her tüpün toplamı: altındaki sayı.",
         "Bi xanh = 5, bi vàng = 10. Nút ống 1: bi dưới cùng sang ống 4; nút ống 2: sang ống 3; núm xoay: mọi ống "
         "dời một chỗ sang phải. Tổng mỗi ống: số bên dưới nó."],
+    # Room 9's six holes: how many gems and where each is found, all in Room 8 ("find it in Room 8"
+    # alone left a player with one gem looking for five).
+    "Rule73": [
+        "Six gems fill it, all found in Room 8: four in the sun chest, one from the sun dial and one behind the ice.",
+        "تملؤها ست جواهر، كلها في الغرفة 8: أربع في صندوق الشمس، وواحدة من قرص الشمس، وواحدة خلف الجليد.",
+        "Seks ædelsten fylder den, alle fra rum 8: fire i solkisten, én fra solskiven og én bag isen.",
+        "Six gemmes la remplissent, toutes de la Salle 8 : quatre dans le coffre du soleil, une du cadran du soleil et une derrière la glace.",
+        "Sechs Edelsteine füllen es, alle aus Raum 8: vier in der Sonnentruhe, einer von der Sonnenscheibe und einer hinter dem Eis.",
+        "Έξι πετράδια το γεμίζουν, όλα από τον Χώρο 8: τέσσερα στο σεντούκι του ήλιου, ένα από τον δίσκο του ήλιου κι ένα πίσω από τον πάγο.",
+        "Sei gemme la riempiono, tutte dalla Sala 8: quattro nel forziere del sole, una dal quadrante del sole e una dietro il ghiaccio.",
+        "宝石六つではまる。どれも部屋8：太陽の箱に四つ、太陽のダイヤルから一つ、氷の奥に一つ。",
+        "보석 여섯 개로 채워요. 모두 방 8에 있어요: 해 상자에 넷, 해 다이얼에서 하나, 얼음 뒤에 하나.",
+        "Enam permata mengisinya, semua dari Bilik 8: empat dalam peti matahari, satu dari dail matahari dan satu di sebalik ais.",
+        "Wypełnia je sześć klejnotów, wszystkie z Sali 8: cztery w skrzyni słońca, jeden z tarczy słońca i jeden za lodem.",
+        "Seis gemas enchem-na, todas da Sala 8: quatro no baú do sol, uma do mostrador do sol e uma atrás do gelo.",
+        "Его заполняют шесть самоцветов, все из Зала 8: четыре в сундуке солнца, один с диска солнца и один за льдом.",
+        "La llenan seis gemas, todas de la Sala 8: cuatro en el cofre del sol, una del dial del sol y una tras el hielo.",
+        "Sex ädelstenar fyller den, alla från rum 8: fyra i solkistan, en från solskivan och en bakom isen.",
+        "Altı mücevher onu doldurur, hepsi Oda 8'de: dördü güneş sandığında, biri güneş kadranından, biri buzun arkasında.",
+        "Sáu viên ngọc lấp đầy nó, đều ở Phòng 8: bốn trong rương mặt trời, một từ mặt số mặt trời và một sau lớp băng."]
 }
 
 # The trap's controls in words: a walk to the next stone, on green, and the stop at the far side.
