@@ -499,6 +499,15 @@ for n in (50, 58):
         R.numbered_stones(n, 9, "PadButton", 46, MID["panel"], "1..9")
         rewards(n, REWARDS[n], children_of(n), 10)
     puzzle(n, 10, "", body, covered_reward(n, 10, REWARDS[n][0]))
+# The moon keypad's bar shows the numbers pressed so far: a keypad whose bar only filled said
+# nothing of what had been typed. Its pads repeat a number, so they keep no pressed look; a wrong
+# press empties the bar, which shows the right presses alone.
+PRESSES50 = [name[1:] for name in re.findall(r"n\d", SPEC.taps()[50]["answer"])]
+w("symbol Entry50 frames=100 autoplay=no shape=rect w=200 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
+for _k in range(1, len(PRESSES50) + 1):
+    _span = f"{10 * _k}..{10 * _k + 9 if _k < len(PRESSES50) else 100}"
+    w(f"  text typed{_k} x=0 y=4 w=200 h=28 size=20 bold align=center colour=#F4E6C0 noinput span={_span} "
+      f"\"{' '.join(PRESSES50[:_k])}\"")
 # zoom42's five dials (the clue of lock 38; the scene shows a copy of them). Lock 38's code is
 # carved under them: the lock lies in the same hall and opens once the dials stand right.
 DIAL_STEP = 0.24
@@ -938,7 +947,8 @@ for z in range(1, 96):
         level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{serves}"), min(sx_ + 20 - pw_ // 2, 716 - pw_),
                                   sy_ + 46 if sy_ + 46 + ph_ <= 412 else sy_ - ph_ - 6)
     if z in (50, 58):
-        w(f"    place loadMc Progress x={round(x + bw / 2 - 100)} y={min(y + bh + 8, 396)}")
+        bar = "Entry50" if z == 50 else "Progress"
+        w(f"    place loadMc {bar} x={round(x + bw / 2 - 100)} y={min(y + bh + 8, 396)}")
     if z in (50, 58, 59):
         # A press on the pads or the dial before their clue, or a pad's wrong press, is refused,
         # and says so.

@@ -133,6 +133,18 @@ TEST_F(Level08Test, TheDialsShowTheirCodeOnlyOnceSetRight) {
   ASSERT_TRUE(run("settle\nexpect ${L}.puz42.clue seen yes"));
 }
 
+// Room 7's moon keypad shows the numbers pressed so far under its pads; a wrong press empties it.
+TEST_F(Level08Test, TheMoonKeypadShowsWhatWasTyped) {
+  save().set("puzzlesolved91");
+  go("zoom50");
+  ASSERT_TRUE(run(
+      "settle\ntap ${L}.puz50.n9\nexpect ${L}.loadMc.typed1 text \"9\"\nexpect ${L}.loadMc.typed1 seen yes\n"
+      "tap ${L}.puz50.n9\nexpect ${L}.loadMc.typed2 text \"9 9\"\nexpect ${L}.loadMc.typed2 seen yes\n"
+      "tap ${L}.puz50.n1\nwait 300\nexpect ${L}.loadMc.typed1 visible no\n"
+      "expect ${L}.loadMc.typed2 visible no"));
+  EXPECT_FALSE(save().flag("puzzlesolved50"));
+}
+
 TEST_F(Level08Test, FourBellsFillTheTwoFramesAndAThirdOnAFullFrameStaysInTheStrip) {
   for (int bell : {18, 19, 20, 22}) give(bell);
   go("zoom31");
