@@ -47,8 +47,13 @@ BOX_SHOWN = dict(zip([13, 14, 19, 20], level_art.pieces_in_place([BOX_DIGIT[n] f
 # Clues carved on plain views: the code they give.
 # Two of them give a lock's or panel's code whole (zoom51: puz38's, zoom65: puz72's). Room 1's
 # mural (zoom12) is a view only: it carries no numbers, which would read as a code for nothing.
+# The sun chest's two digits are one sum in five parts, each part numbered where it stands in the
+# sum: the four carvings and the scroll (SUM53). Bare digits and signs read as no sum at all.
+SUM53 = {55: "(1)  1 0", 56: "(2)  + 1 0", 74: "(3)  + 5", 75: "(4)  + 4", "scroll": "(5)  + 3"}
+assert sum(int(v.split(")")[1].replace("+", "").replace(" ", "")) for v in SUM53.values()) == int(
+    "".join(map(str, LOCKS[53]))), "the five parts add up to the sun chest's code"
 VIEW_CLUES = {45: "3 5 2 2 4", 51: SPEC.answer_of("puz38"), 65: SPEC.answer_of("puz72"),
-              66: "1 2 9 5 4 7 8 6 3", 76: "4 1 6 2 5 8", 55: "3 .", 56: ". 2", 74: "= 3", 75: "+ 2"}
+              66: "1 2 9 5 4 7 8 6 3", 76: "4 1 6 2 5 8", **{z: SUM53[z] for z in (55, 56, 74, 75)}}
 # The lock each view's code serves: the clues, the dials' chest code, the carvings that give one.
 # The carvings that give a code no table names: the dials' set (zoom45), the moon keypad's order
 # (zoom66), the sun dial's order (zoom76) and the four parts of the sun chest's code (55, 56, 74, 75).
@@ -119,12 +124,17 @@ assert all(len({CAP[i] for h in _set["sockets"] for i in h["items"]} | {CAP[i] f
            for _set in SPEC["sockets"])
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 sys.path.insert(0, "packages/level08")
-from rule_words import DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, PARTS_WORDS, RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
-# The sun chest's sign while its code's five parts are not all seen, naming them.
-PARTS = ("Parts53", 440, 54)
-level_art.word_symbol(w, *PARTS, "radius=6 fill=#2B2116 alpha=0.85")
+from rule_words import (DIAL_WORDS, DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, PARTS_WORDS, RULES, TRAP_WORDS,  # noqa: E402
+                        WHEEL_WORDS, WOOD_WORDS)
+# Waiting signs in the level's own words, where the kit's "its clue is in Room N" misled: the sun
+# chest's while its code's five parts are not all seen, naming them; Room 9's star chest's, naming
+# the wheel it waits for; the sun dial's, naming the panel it waits for and not the scroll.
+OWN_WAITS = {53: ("Parts53", 440, 84, PARTS_WORDS), 72: ("Wheel72", 360, 60, WHEEL_WORDS),
+             59: ("Dial59", 440, 84, DIAL_WORDS)}
+for _sym, _ww, _wh, _ in OWN_WAITS.values():
+    level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85")
 # Each board's rule in words on a dark plate under it, clear of its controls.
-for z in (61, 62, 63, 64, 42):
+for z in (61, 62, 63, 64, 42, 73):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The sun and moon niches each take the spade, which stays in the bag after its first use: said
 # under both while they wait for it, where a spade still in the bag after the sun niche took it
@@ -489,6 +499,15 @@ for n in (50, 58):
         R.numbered_stones(n, 9, "PadButton", 46, MID["panel"], "1..9")
         rewards(n, REWARDS[n], children_of(n), 10)
     puzzle(n, 10, "", body, covered_reward(n, 10, REWARDS[n][0]))
+# The moon keypad's bar shows the numbers pressed so far: a keypad whose bar only filled said
+# nothing of what had been typed. Its pads repeat a number, so they keep no pressed look; a wrong
+# press empties the bar, which shows the right presses alone.
+PRESSES50 = [name[1:] for name in re.findall(r"n\d", SPEC.taps()[50]["answer"])]
+w("symbol Entry50 frames=100 autoplay=no shape=rect w=200 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
+for _k in range(1, len(PRESSES50) + 1):
+    _span = f"{10 * _k}..{10 * _k + 9 if _k < len(PRESSES50) else 100}"
+    w(f"  text typed{_k} x=0 y=4 w=200 h=28 size=20 bold align=center colour=#F4E6C0 noinput span={_span} "
+      f"\"{' '.join(PRESSES50[:_k])}\"")
 # zoom42's five dials (the clue of lock 38; the scene shows a copy of them). Lock 38's code is
 # carved under them: the lock lies in the same hall and opens once the dials stand right.
 DIAL_STEP = 0.24
@@ -503,7 +522,9 @@ def p42(copy=False):
         return
     w(f"  place n1..n5 Dial6 x={x0} y={y0} dx={dx} sx={kd:.3f} sy={kd:.3f}")
     _, cy = R.face(42, 0.0, MID["panel"] - 0.25)
+    # The moon chest's code is the dials' reward: it shows with their mark once they stand right.
     level_art.clue_text(w, SPEC.answer_of("puz38"), 1, round(cy - 15, 1))
+    out[-1] = out[-1].replace(" noinput ", " hidden noinput ", 1)
     # Shown once the dials are set right: the moon chest is ready from then on.
     dx_, dy_ = R.centred(42, 0.0, MID["panel"] + 0.38, 40, kd)
     w(f"  place done DialsSet x={dx_} y={dy_} sx={kd:.3f} sy={kd:.3f} hidden noinput")
@@ -663,7 +684,7 @@ clue_view("Bottle3", 10, "", lambda: w("  place mc Item frame=44 stop x=127 y=12
 clue_view("Date4", 10, DATE_SAYING, lambda: level_art.room_sign(lambda ln: w(f"{ln} on=10"), DATE_MARK, 130, 136, 40,
                                                                   indent="  "))
 clue_view("Number9", 10, "  ".join(map(str, TUBE_TOTALS)))
-clue_view("Calc11", 10, "3 + 2")
+clue_view("Calc11", 10, SUM53["scroll"])
 clue_view("Text12", 10, "9 9 8 3")
 level_art.word_symbol(w, "WoodWords", 280, 34, "radius=6 fill=#241B12 alpha=0.85")
 w("symbol WoodPiece autoplay=no shape=rect w=60 h=60 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=1")
@@ -808,6 +829,10 @@ SIGNED = {z for zs in SPOTS.values() for z in zs}
 SIGN_OF, _, _ = level_art.crowded_signs(SPOTS, SIGNED, PROP, SERVES, (SIGNED & set(SERVES)) - MACHINES,
                                         others=MACHINES, own_rooms=True)
 assert SIGN_OF["zoom63"] == DATE_MARK, "the date board's saying draws the mark its panel bears"
+assert (SIGN_OF["zoom52"], SIGN_OF["zoom58"]) == ("star", "moon"), "the waiting signs name the star wheel and moon panel"
+# Room 9's holes name where their six gems are found: four in the sun chest, the sun dial's, the ice's.
+assert [SIGN_OF[v] for v in ("zoom53", "zoom59")] == ["sun", "sun"] and {
+    level_art.item_room(SPEC, i) for i in (32, 33, 34, 35, 39, 40)} == {8}, "the holes' rule names its gems' places"
 level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, (SIGNED & set(SERVES)) - MACHINES)
 
 
@@ -872,6 +897,8 @@ w("  frame main12")
 # board's goal stood: the goal goes under the offer's place, its rule to the right, clear of both.
 GOAL_AT = {62: (12, 278)}
 RULE_X = {62: 220}
+# Room 9's holes reach low: their rule stands under the lowest.
+RULE_Y = {73: 372}
 for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
@@ -920,7 +947,8 @@ for z in range(1, 96):
         level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{serves}"), min(sx_ + 20 - pw_ // 2, 716 - pw_),
                                   sy_ + 46 if sy_ + 46 + ph_ <= 412 else sy_ - ph_ - 6)
     if z in (50, 58):
-        w(f"    place loadMc Progress x={round(x + bw / 2 - 100)} y={min(y + bh + 8, 396)}")
+        bar = "Entry50" if z == 50 else "Progress"
+        w(f"    place loadMc {bar} x={round(x + bw / 2 - 100)} y={min(y + bh + 8, 396)}")
     if z in (50, 58, 59):
         # A press on the pads or the dial before their clue, or a pad's wrong press, is refused,
         # and says so.
@@ -930,12 +958,13 @@ for z in range(1, 96):
             sx, sy = 220, 396
         else:   # over its object where the play bar leaves room, else under it
             sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
-        if z == 53:
-            sx, sy = level_art.render_waiting_at(box, PARTS[2], PARTS[1])
-        sym = PARTS[0] if z == 53 else level_art.unarmed_symbol(*WAITS[view])
+        sym = level_art.unarmed_symbol(*WAITS[view])
+        if z in OWN_WAITS:
+            sym, ww, wh, _ = OWN_WAITS[z]
+            sx, sy = level_art.render_waiting_at(box, wh, ww)
         w(f"    place puz{z}_unarmed {sym} x={sx} y={sy} noinput")
     if f"Rule{z}" in RULES:
-        w(f"    place rule Rule{z} x={RULE_X.get(z, 120)} y={338 if z > 60 else min(y + bh + 6, 376)} noinput")
+        w(f"    place rule Rule{z} x={RULE_X.get(z, 120)} y={RULE_Y.get(z, 338) if z > 60 else min(y + bh + 6, 376)} noinput")
     # The clues that are art: a number stone shows the code of the lock it opens, on its face.
     if z in LOCK_CLUES and z not in CLICKS:
         cx, cy = R.stage(z, 0.0, MID["panel"])
@@ -1114,6 +1143,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS, "DateBoardWord": DATE_BOARD,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
-                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, PARTS[0]: PARTS_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
+                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, **{sym: words for sym, _, _, words in OWN_WAITS.values()}, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(8)) + "\n")

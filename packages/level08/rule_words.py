@@ -161,6 +161,26 @@ RULES = {
         "tüm tüpler bir yer sağa kayar. Her tüpün toplamı: altındaki sayı.",
         "Bi xanh = 5, bi vàng = 10. Nút ống 1: bi dưới cùng sang ống 4; nút ống 2: sang ống 3; núm xoay: mọi ống "
         "dời một chỗ sang phải. Tổng mỗi ống: số bên dưới nó."],
+    # Room 9's six holes: how many gems and where each is found, all in Room 8 ("find it in Room 8"
+    # alone left a player with one gem looking for five).
+    "Rule73": [
+        "Six gems fill it, all found in Room 8: four in the sun chest, one from the sun dial and one behind the ice.",
+        "تملؤها ست جواهر، كلها في الغرفة 8: أربع في صندوق الشمس، وواحدة من قرص الشمس، وواحدة خلف الجليد.",
+        "Seks ædelsten fylder den, alle fra rum 8: fire i solkisten, én fra solskiven og én bag isen.",
+        "Six gemmes la remplissent, toutes de la Salle 8 : quatre dans le coffre du soleil, une du cadran du soleil et une derrière la glace.",
+        "Sechs Edelsteine füllen es, alle aus Raum 8: vier in der Sonnentruhe, einer von der Sonnenscheibe und einer hinter dem Eis.",
+        "Έξι πετράδια το γεμίζουν, όλα από τον Χώρο 8: τέσσερα στο σεντούκι του ήλιου, ένα από τον δίσκο του ήλιου κι ένα πίσω από τον πάγο.",
+        "Sei gemme la riempiono, tutte dalla Sala 8: quattro nel forziere del sole, una dal quadrante del sole e una dietro il ghiaccio.",
+        "宝石六つではまる。どれも部屋8：太陽の箱に四つ、太陽のダイヤルから一つ、氷の奥に一つ。",
+        "보석 여섯 개로 채워요. 모두 방 8에 있어요: 해 상자에 넷, 해 다이얼에서 하나, 얼음 뒤에 하나.",
+        "Enam permata mengisinya, semua dari Bilik 8: empat dalam peti matahari, satu dari dail matahari dan satu di sebalik ais.",
+        "Wypełnia je sześć klejnotów, wszystkie z Sali 8: cztery w skrzyni słońca, jeden z tarczy słońca i jeden za lodem.",
+        "Seis gemas enchem-na, todas da Sala 8: quatro no baú do sol, uma do mostrador do sol e uma atrás do gelo.",
+        "Его заполняют шесть самоцветов, все из Зала 8: четыре в сундуке солнца, один с диска солнца и один за льдом.",
+        "La llenan seis gemas, todas de la Sala 8: cuatro en el cofre del sol, una del dial del sol y una tras el hielo.",
+        "Sex ädelstenar fyller den, alla från rum 8: fyra i solkistan, en från solskivan och en bakom isen.",
+        "Altı mücevher onu doldurur, hepsi Oda 8'de: dördü güneş sandığında, biri güneş kadranından, biri buzun arkasında.",
+        "Sáu viên ngọc lấp đầy nó, đều ở Phòng 8: bốn trong rương mặt trời, một từ mặt số mặt trời và một sau lớp băng."]
 }
 
 # The trap's controls in words: a walk to the next stone, on green, and the stop at the far side.
@@ -241,24 +261,66 @@ LOOSE_WORDS = [
 # A place that has taken its item refuses another in the kit's words (caption_blocks.PLACE_DONE).
 from caption_blocks import PLACE_DONE_WORDS as DONE_WORDS  # noqa: E402,F401
 
-# The sun chest of Room 8 while its code's parts are not all seen: four carved stones and the keypad's
-# scroll, each bearing the chest's sign and room. "Its clue is in Room 8, Room 9" stayed up after the
-# four stones had been read, the scroll never named.
+# The sun chest of Room 8 while its code's parts are not all seen: a sum in five numbered parts, four
+# carved panels and the moon buttons' scroll, each bearing the chest's sign and room. "Four stones"
+# read as the stone items of the star wheel, and the scroll's maker went unnamed.
 PARTS_WORDS = [
-    "Not ready: its code has five parts with this sign: four stones in Room 8 and Room 9, and a scroll from this room.",
-    "غير جاهز: لرمزه خمسة أجزاء بهذه العلامة: أربعة أحجار في الغرفة 8 والغرفة 9، ولفافة من هذه الغرفة.",
-    "Ikke klar: koden har fem dele med dette tegn: fire sten i rum 8 og rum 9 og en rulle fra dette rum.",
-    "Pas prêt : son code a cinq parties avec ce signe : quatre pierres des Salles 8 et 9, et un parchemin de cette salle.",
-    "Nicht bereit: sein Code hat fünf Teile mit diesem Zeichen: vier Steine in Raum 8 und Raum 9 und eine Rolle aus diesem Raum.",
-    "Όχι έτοιμο: ο κωδικός έχει πέντε μέρη με αυτό το σημάδι: τέσσερις πέτρες στους Χώρους 8 και 9 και έναν πάπυρο εδώ.",
-    "Non pronto: il suo codice ha cinque parti con questo segno: quattro pietre nelle Sale 8 e 9 e una pergamena di questa sala.",
-    "まだ開かない：暗号はこの印のついた五つの部分。部屋8と部屋9の石四つと、この部屋の巻物。",
-    "아직 안 돼요: 암호는 이 표시가 있는 다섯 조각이에요. 방 8과 방 9의 돌 넷, 그리고 이 방의 두루마리.",
-    "Belum sedia: kodnya ada lima bahagian bertanda ini: empat batu di Bilik 8 dan Bilik 9, dan gulungan dari bilik ini.",
-    "Jeszcze nie: jego kod ma pięć części z tym znakiem: cztery kamienie w Salach 8 i 9 oraz zwój z tej sali.",
-    "Ainda não: o código tem cinco partes com este sinal: quatro pedras nas Salas 8 e 9 e um pergaminho desta sala.",
-    "Не готово: у кода пять частей с этим знаком: четыре камня в Залах 8 и 9 и свиток из этого зала.",
-    "Aún no: su código tiene cinco partes con este signo: cuatro piedras en las Salas 8 y 9 y un pergamino de esta sala.",
-    "Inte klar: koden har fem delar med detta tecken: fyra stenar i rum 8 och rum 9 och en rulle från detta rum.",
-    "Hazır değil: kodunun bu işaretli beş parçası var: Oda 8 ve Oda 9'da dört taş ve bu odadan bir tomar.",
-    "Chưa sẵn sàng: mã có năm phần mang dấu này: bốn phiến đá ở Phòng 8 và Phòng 9, và một cuộn giấy từ phòng này."]
+    "Not ready: its code is the sum of five numbers with this sign, (1) to (5): two on panels in Room 8, two on panels in Room 9, one on the scroll the moon button panel of Room 8 gives.",
+    "غير جاهز: رمزه مجموع خمسة أعداد بهذه العلامة، من (1) إلى (5): اثنان على لوحين في الغرفة 8، واثنان على لوحين في الغرفة 9، وواحد على اللفافة التي تعطيها لوحة أزرار القمر هنا.",
+    "Ikke klar: koden er summen af fem tal med dette tegn, (1) til (5): to på tavler i rum 8, to på tavler i rum 9 og ét på rullen, som måneknappernes tavle her giver.",
+    "Pas prêt : son code est la somme de cinq nombres avec ce signe, (1) à (5) : deux sur des panneaux de la Salle 8, deux sur des panneaux de la Salle 9, un sur le parchemin que donne ici le panneau à boutons de la lune.",
+    "Nicht bereit: sein Code ist die Summe von fünf Zahlen mit diesem Zeichen, (1) bis (5): zwei auf Tafeln in Raum 8, zwei auf Tafeln in Raum 9, eine auf der Rolle, die das Mondtastenfeld hier gibt.",
+    "Όχι έτοιμο: ο κωδικός είναι το άθροισμα πέντε αριθμών με αυτό το σημάδι, (1) έως (5): δύο σε πλάκες στον Χώρο 8, δύο σε πλάκες στον Χώρο 9, ένας στον πάπυρο που δίνει εδώ ο πίνακας με τα κουμπιά της σελήνης.",
+    "Non pronto: il suo codice è la somma di cinque numeri con questo segno, da (1) a (5): due su pannelli della Sala 8, due su pannelli della Sala 9, uno sulla pergamena che dà qui il pannello a pulsanti della luna.",
+    "まだ開かない：暗号はこの印のついた五つの数 (1)～(5) の和。部屋8のパネルに二つ、部屋9のパネルに二つ、ここの月のボタン盤がくれる巻物に一つ。",
+    "아직 안 돼요: 암호는 이 표시가 있는 다섯 수 (1)~(5)의 합이에요. 방 8의 판에 둘, 방 9의 판에 둘, 여기 달 버튼판이 주는 두루마리에 하나.",
+    "Belum sedia: kodnya jumlah lima nombor bertanda ini, (1) hingga (5): dua pada panel Bilik 8, dua pada panel Bilik 9, satu pada gulungan yang diberi panel butang bulan di sini.",
+    "Jeszcze nie: jego kod to suma pięciu liczb z tym znakiem, od (1) do (5): dwie na tablicach w Sali 8, dwie na tablicach w Sali 9, jedna na zwoju, który daje tu tablica z przyciskami księżyca.",
+    "Ainda não: o código é a soma de cinco números com este sinal, (1) a (5): dois em painéis da Sala 8, dois em painéis da Sala 9, um no pergaminho que o painel de botões da lua dá aqui.",
+    "Не готово: код — сумма пяти чисел с этим знаком, от (1) до (5): два на плитах Зала 8, два на плитах Зала 9, одно на свитке, который даёт здесь панель с кнопками луны.",
+    "Aún no: su código es la suma de cinco números con este signo, (1) a (5): dos en paneles de la Sala 8, dos en paneles de la Sala 9 y uno en el pergamino que da aquí el panel de botones de la luna.",
+    "Inte klar: koden är summan av fem tal med detta tecken, (1) till (5): två på tavlor i rum 8, två på tavlor i rum 9 och ett på rullen som månknapparnas tavla här ger.",
+    "Hazır değil: kodu bu işaretli beş sayının toplamı, (1)'den (5)'e: Oda 8'deki panolarda iki, Oda 9'daki panolarda iki, buradaki ay düğmeleri panosunun verdiği tomarda bir.",
+    "Chưa sẵn sàng: mã là tổng của năm số mang dấu này, (1) đến (5): hai trên bảng ở Phòng 8, hai trên bảng ở Phòng 9, một trên cuộn giấy mà bảng nút mặt trăng ở đây trao."]
+
+# Room 9's star chest while Room 8's star wheel is not yet filled: "its clue is in Room 8" stayed up
+# after its code had been read on Room 8's sun tile, which shows from the start.
+WHEEL_WORDS = [
+    "Not ready: it opens once the star wheel in Room 8 holds its four stones.",
+    "غير جاهز: يفتح حين تحمل عجلة النجمة في الغرفة 8 أحجارها الأربعة.",
+    "Ikke klar: den åbner, når stjernehjulet i rum 8 har sine fire sten.",
+    "Pas prêt : il s'ouvre quand la roue de l'étoile de la Salle 8 porte ses quatre pierres.",
+    "Nicht bereit: es öffnet sich, wenn das Sternrad in Raum 8 seine vier Steine trägt.",
+    "Όχι έτοιμο: ανοίγει όταν ο τροχός του αστεριού στον Χώρο 8 έχει τις τέσσερις πέτρες του.",
+    "Non pronto: si apre quando la ruota della stella nella Sala 8 ha le sue quattro pietre.",
+    "まだ開かない：部屋8の星の輪に石を四つはめると開く。",
+    "아직 안 돼요: 방 8의 별 바퀴에 돌 넷을 모두 끼우면 열려요.",
+    "Belum sedia: ia terbuka apabila roda bintang di Bilik 8 memegang empat batunya.",
+    "Jeszcze nie: otworzy się, gdy koło gwiazdy w Sali 8 będzie miało swoje cztery kamienie.",
+    "Ainda não: abre quando a roda da estrela da Sala 8 tiver as suas quatro pedras.",
+    "Не готово: откроется, когда в колесе звезды в Зале 8 будут все четыре камня.",
+    "Aún no: se abre cuando la rueda de la estrella de la Sala 8 tenga sus cuatro piedras.",
+    "Inte klar: den öppnas när stjärnhjulet i rum 8 har sina fyra stenar.",
+    "Hazır değil: Oda 8'deki yıldız çarkı dört taşını alınca açılır.",
+    "Chưa sẵn sàng: nó mở khi bánh xe ngôi sao ở Phòng 8 có đủ bốn phiến đá."]
+
+# Room 8's sun dial until Room 9's diamond panel is seen: "its clue is in Room 9" read as the tube
+# board's scroll from there, which the player held.
+DIAL_WORDS = [
+    "Not ready: first look at the panel of six numbers in Room 9: they are this dial's order. The scroll's numbers are the tube board's.",
+    "غير جاهز: انظر أولاً إلى لوحة الأعداد الستة في الغرفة 9: أعدادها هي ترتيب هذا القرص. أعداد اللفافة للوحة الأنابيب.",
+    "Ikke klar: se først på tavlen med seks tal i rum 9: dens tal er denne skives rækkefølge. Rullens tal hører til rørbrættet.",
+    "Pas prêt : regardez d'abord le panneau aux six nombres de la Salle 9 : ses nombres sont l'ordre de ce cadran. Les nombres du parchemin sont ceux des tubes.",
+    "Nicht bereit: sieh zuerst die Tafel mit sechs Zahlen in Raum 9 an: ihre Zahlen sind die Reihenfolge dieser Scheibe. Die Zahlen der Rolle gehören zum Röhrenbrett.",
+    "Όχι έτοιμο: δες πρώτα την πλάκα με έξι αριθμούς στον Χώρο 9: οι αριθμοί της είναι η σειρά αυτού του δίσκου. Οι αριθμοί του πάπυρου είναι για τους σωλήνες.",
+    "Non pronto: guarda prima il pannello dei sei numeri nella Sala 9: i suoi numeri sono l'ordine di questo quadrante. I numeri della pergamena sono dei tubi.",
+    "まだ開かない：まず部屋9の六つの数のパネルを見よう。その数がこのダイヤルの順番。巻物の数は管の盤のもの。",
+    "아직 안 돼요: 먼저 방 9의 여섯 수가 있는 판을 보세요. 그 수가 이 다이얼의 순서예요. 두루마리의 수는 관 판의 것이에요.",
+    "Belum sedia: lihat dahulu panel enam nombor di Bilik 9: nombornya ialah susunan dail ini. Nombor gulungan itu untuk papan tiub.",
+    "Jeszcze nie: najpierw obejrzyj tablicę z sześcioma liczbami w Sali 9: jej liczby to kolejność tej tarczy. Liczby ze zwoju są do rurek.",
+    "Ainda não: veja primeiro o painel dos seis números da Sala 9: os seus números são a ordem deste mostrador. Os números do pergaminho são dos tubos.",
+    "Не готово: сначала посмотрите на плиту с шестью числами в Зале 9: её числа — порядок этого диска. Числа свитка — для трубок.",
+    "Aún no: mira primero el panel de seis números de la Sala 9: sus números son el orden de este dial. Los números del pergamino son de los tubos.",
+    "Inte klar: titta först på tavlan med sex tal i rum 9: dess tal är den här skivans ordning. Rullens tal hör till rörbrädet.",
+    "Hazır değil: önce Oda 9'daki altı sayılı panoya bak: sayıları bu kadranın sırası. Tomarın sayıları tüplerin.",
+    "Chưa sẵn sàng: trước hết hãy xem bảng sáu số ở Phòng 9: các số của nó là thứ tự của mặt số này. Các số trên cuộn giấy là của bảng ống."]

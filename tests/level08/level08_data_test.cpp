@@ -186,7 +186,8 @@ TEST(Level08Data, ThePanelsAndTheDialAsPressTables) {
 // pieced together from two rooms name both.
 TEST(Level08Data, EveryPanelWaitingForItsClueSaysWhereItLiesAndRefusesAPress) {
   const auto spec = levelSpec();
-  const std::map<std::string, std::vector<int>> rooms = {{"puz16", {2, 3}}, {"puz53", {8, 9}}, {"puz59", {9}}};
+  const std::map<std::string, std::vector<int>> rooms = {
+      {"puz16", {2, 3}}, {"puz53", {8, 9}}, {"puz59", {9}}, {"puz72", {8}}};
   std::set<std::string> waiting;
   for (const auto& [name, clip] : spec.puzzles) {
     if (engine::arms::armingClue(clip).empty()) continue;

@@ -83,10 +83,10 @@ TEST_F(Level08Test, APlaceNamesWhatItTakesAtATapAndARefusal) {
 
 // What a board's close-up leaves to words is seen there, clear of everything drawn over it: Room
 // 1's ball board says under its goal that the yellow balls it leaves out are free, the date board
-// names itself as its scroll names it.
+// names itself as its scroll names it, Room 9's six holes say how many gems fill them and where.
 TEST_F(Level08Test, TheBoardsWordsAreSeen) {
   for (const auto& [view, words] : std::vector<std::pair<std::string, std::string>>{
-           {"zoom61", "${L}.loose"}, {"zoom63", "${L}.puz63.title"}}) {
+           {"zoom61", "${L}.loose"}, {"zoom63", "${L}.puz63.title"}, {"zoom73", "${L}.rule"}}) {
     SCOPED_TRACE(view);
     go(view);
     ASSERT_TRUE(run("settle\nexpect " + words + " seen yes"));
@@ -103,6 +103,46 @@ TEST_F(Level08Test, TheSpadesNichesSayItIsKept) {
           "expect ${L}.puz8.kept visible no"));
   go("zoom10");
   ASSERT_TRUE(run("settle\nexpect ${L}.puz10.kept seen yes"));
+}
+
+// Room 3's wall plate with Room 2's eight-wheel code shows until that lock is open, and then goes,
+// at once while the room shows and on every later arrival.
+TEST_F(Level08Test, TheWallCodeGoesOnceItsLockIsOpen) {
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect ${L}.code15 seen yes"));
+  save().set("puzzlesolved15");
+  ASSERT_TRUE(run("wait 200\nexpect ${L}.code15 visible no"));
+  go("main2");
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect ${L}.code15 visible no"));
+}
+
+// The moon chest's code under Room 6's dials is their reward: hidden until they stand right, then
+// shown with their mark, and again on the next arrival.
+TEST_F(Level08Test, TheDialsShowTheirCodeOnlyOnceSetRight) {
+  go("zoom42");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz42.clue visible no\nexpect ${L}.puz42.done visible no"));
+  std::string turns;
+  for (size_t k = 0; k < levels::level08::DIALS42.size(); ++k)
+    for (int f = 1; f < levels::level08::DIALS42[k]; ++f)
+      turns += "tap ${L}.puz42.n" + std::to_string(k + 1) + "\n";
+  ASSERT_TRUE(run(turns + "wait 200\nexpect ${L}.puz42.clue seen yes\nexpect ${L}.puz42.done seen yes"));
+  EXPECT_TRUE(save().flag("puzzlesolved42"));
+  go("main6");
+  go("zoom42");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz42.clue seen yes"));
+}
+
+// Room 7's moon keypad shows the numbers pressed so far under its pads; a wrong press empties it.
+TEST_F(Level08Test, TheMoonKeypadShowsWhatWasTyped) {
+  save().set("puzzlesolved91");
+  go("zoom50");
+  ASSERT_TRUE(run(
+      "settle\ntap ${L}.puz50.n9\nexpect ${L}.loadMc.typed1 text \"9\"\nexpect ${L}.loadMc.typed1 seen yes\n"
+      "tap ${L}.puz50.n9\nexpect ${L}.loadMc.typed2 text \"9 9\"\nexpect ${L}.loadMc.typed2 seen yes\n"
+      "tap ${L}.puz50.n1\nwait 300\nexpect ${L}.loadMc.typed1 visible no\n"
+      "expect ${L}.loadMc.typed2 visible no"));
+  EXPECT_FALSE(save().flag("puzzlesolved50"));
 }
 
 TEST_F(Level08Test, FourBellsFillTheTwoFramesAndAThirdOnAFullFrameStaysInTheStrip) {

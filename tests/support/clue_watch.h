@@ -28,6 +28,7 @@ namespace testsupport {
 inline const std::map<std::pair<int, std::string>, std::string>& locksWithoutClue() {
   static const std::map<std::pair<int, std::string>, std::string> known = {
       {{1, "puzzlesolved33"}, "opens on its code alone, with no clue: the player finds it by trial"},
+      {{8, "puzzlesolved53"}, "its code is the sum of five numbered parts: the player adds them up"},
   };
   return known;
 }

@@ -22,6 +22,12 @@ Agamecontainer8::Agamecontainer8() {
   // The doors that open of themselves once their puzzle is done: a tap on one still shut says so.
   for (int s : {1, 4, 6, 9})
     views().waitUntilFlag(levels::n("main", s), levels::n("doorbg", s), levels::n("bgvar", s));
+  // Room 3's wall plate bears the code of Room 2's eight-wheel lock: spent once that lock is open, it
+  // goes, where it stood on as a clue still to use.
+  views().doneSeals.push_back({"main3", "code15", "!puzzlesolved15"});
+  // The moon chest's code under Room 6's dials is what setting them gives: it shows once they stand
+  // right, as their mark does.
+  views().doneSeals.push_back({"zoom42", "puz42.clue", "puzzlesolved42"});
   auto path = stonePath();
   path.onLast = [this](bool all) { lastStand(all); };
   arms().heroes.add(path);
