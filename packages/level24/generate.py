@@ -42,8 +42,11 @@ CLUES = SPEC.clues()
 CLUE_VIEWS = {z for z, r in SPEC.views("zoom").items() for s in r["sets"]}
 for z in CLUE_VIEWS:
     CLUES.setdefault(z, "")
-# A code shared out among several clue views: the part each view gives, in its place.
+# A code shared out among several clue views: the part each view gives, in its place, and that part
+# written where it stands in the whole ("3 - - -"): the first player had the four star digits from
+# three rooms and nothing saying which came first.
 PART = SPEC.clue_parts()
+IN_PLACE = SPEC.clues_in_place()
 # The clips whose end sets a lock's clue show that lock's code there: the Crowbar used on zoom6,
 # the Cross on zoom18 and zoom19, the swords of zoom41 and the symbol of zoom52.
 CODE_OF = {lock["clue"]: " ".join(map(str, lock["answer"])) for lock in SPEC.locks().values()}
@@ -1651,7 +1654,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             w(f"    place clue ClueOrder{z} x={cx - ow * 3 // 4} y={cy - oh * 3 // 4} sx=1.5 sy=1.5 noinput "
               f"shows=\"{level_art.order_shows(order)}\"")
         elif text:
-            level_art.view_clue(w, text, "#F4E6C0", (cx - 150, cy - 20, 300), shows=PART.get(z, ""))
+            level_art.view_clue(w, IN_PLACE.get(z, text), "#F4E6C0", (cx - 150, cy - 20, 300), shows=PART.get(z, ""))
 for i in range(1, 7):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
