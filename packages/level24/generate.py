@@ -1623,7 +1623,10 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             w(f"    place used{f} Used{f} x={(720 - CAUSE_W[f'Used{f}']) // 2} y=52 hidden noinput")
     if z in KEPT_IN:
         # Under a lock's wheels, not over them (zoom69's chest): they are dialled before it opens.
-        w(f"    place keepsake KeepsakeWords x={360 - KEEPSAKE_W // 2} y={KEEPSAKE_UNDER if z in LOCKS else 368} noinput")
+        # A keepsake shut in a box is not seen before the box opens: the level's code shows the words
+        # then (a first player read "A keepsake" on room 4's shut waves box).
+        shut = "" if z in LYING else " hidden"
+        w(f"    place keepsake KeepsakeWords x={360 - KEEPSAKE_W // 2} y={KEEPSAKE_UNDER if z in LOCKS else 368}{shut} noinput")
     if z in LEADS or z == 58:
         # Under the object, where the close-up leaves room, else over it.
         bx, by, bw, bh = box
