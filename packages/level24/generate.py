@@ -859,6 +859,20 @@ w("symbol Socket48Card autoplay=no shape=rect w=90 h=80 radius=6 fill=#6B6152 sh
 w("  shape _ rect x=15 y=12 w=60 h=44 radius=5 fill=#2E2820 noinput")
 w("  place _ Item frame=40 stop x=23 y=12 alpha=0.3 noinput")
 level_art.room_sign(w, SOCKET6_SIGN, 33, 58, 22, "  ")
+# The middle doorway of main2 stays shut until the Key is in zoom27, then leads to main5 at once: its
+# plate says so (the first player found it bare and was sent on without seeing why). The plate and
+# the doorway are one cover `shut5`, which the level hides once the Key is in: a later player found
+# the plate still drawn over the open way, and a tap on the shut doorway answered nothing; it now
+# says the way is shut for now.
+SHUT5 = "shut5"
+SHUT5_AT = ART["main2"]["places"]["way.main5"][:2]
+_, _, SHUT5_W, SHUT5_H = ART["main2"]["places"]["way.main5"]
+w(f"symbol Shut5 autoplay=no shape=rect w={SHUT5_W} h={SHUT5_H} fill=#000000 alpha=0")
+w(f"  place _ Place x=0 y=0 sx={SHUT5_W / 100:.2f} sy={SHUT5_H / 100:.2f} alpha=0")
+_px = (SHUT5_W - 104) / 2
+item_plate(DROPS[27], SIGN_OF["zoom27"], _px, 112, 1,
+           towards((SHUT5_AT[0] + _px + 59, SHUT5_AT[1] + 136), ART["main2"]["places"]["zoom27"]))
+w()
 # Room 8 is the ending, entered only through zoom58's seal once its three statues are in; rooms 9
 # and 10 hold nothing the way on needs, but Room 9's niche and Room 10's panel mirror zoom58's
 # statues and zoom13's coins (the level's own code, body64 and body70 below), and Room 9's pedestal
@@ -1568,11 +1582,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         assert left <= at and at + wide <= right, "Room 7's plate fits between the doorway and the chest"
         w(f"    place lead58 Lead58 x={round(at)} y={y + bh + 2} sx={k} sy={k} noinput")
     if s == 2:
-        # The middle doorway stays shut until the Key is in zoom27, then leads to main5 at once: its
-        # plate says so (the first player found it bare and was sent on without seeing why).
-        x, y, bw, _ = places["way.main5"]
-        px, py = x + (bw - 104) / 2, y + 112
-        item_plate(DROPS[27], SIGN_OF["zoom27"], px, py, 1, towards((px + 59, py + 24), places["zoom27"]), "    ")
+        w(f"    place {SHUT5} Shut5 x={SHUT5_AT[0]} y={SHUT5_AT[1]}")
     level_art.render_ways(w, room, places)
 
 for z in list(range(1, 77)) + list(range(91, 96)):
@@ -1712,7 +1722,7 @@ assert WALK_Y < 290, "the walker's body covers the hit boxes"
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 24, locks=True)
+level_art.refusal_signs(out, SPEC, 24, locks=True, shut=[("main2", SHUT5)])
 # Room 4's eye seal's code reads at CLUE_PX on its close-up, its plate's size times the clip's.
 SEAL_CODES = [n for n in SOCKETS if n in ENDS and R.prop(n) == "seal"]
 assert SEAL_CODES == [41], SEAL_CODES

@@ -162,6 +162,20 @@ TEST_F(Level24Play, TheWaysBackShowAndTheWaysOnShowOnceGone) {
   ASSERT_TRUE(run("settle\ntap " + std::string(L) + ".main6\nsettle\nexpect " + L + " label main6"));
 }
 
+// Room 2's middle doorway, shut until the Key is in zoom27: a tap on it, Key plate and all, says it
+// is shut for now; once the Key is in, the plate and the cover go and the open way takes the tap.
+TEST_F(Level24Play, RoomTwosShutDoorwaySaysSoAndItsPlateGoesOnceTheKeyIsIn) {
+  const std::string room = std::string(L) + ".";
+  go("main2");
+  ASSERT_TRUE(run("settle\nexpect " + room + "shut5 seen yes\nexpect " + room +
+                  "shut5_waiting visible no\ntap " + room + "shut5\nexpect " + room +
+                  "shut5_waiting visible yes\nexpect " + L + " label main2"));
+  level()->sharedobj.set("puzzlesolved27");
+  go("main7");
+  go("main2");
+  ASSERT_TRUE(run("settle\nexpect " + room + "shut5 visible no\nexpect " + room + "main5 tappable yes"));
+}
+
 // zoom95 solved (here skipped) opens zoom57, whose reward plays with input on.
 TEST_F(Level24Play, TheGateOfZoom57OpensWithInputOn) {
   ASSERT_TRUE(enter95());

@@ -57,6 +57,9 @@ constexpr const char* LEVER_IN = "i40_hit";
 // Room 5's keepsake lying in its niche, and its words on the floor.
 constexpr int KEEPSAKE5 = 46;
 constexpr const char* KEEPSAKE5_WORDS = "keep46";
+// Room 2's middle doorway shut, and the flag of the Key set in zoom27 that opens it.
+constexpr const char* SHUT5 = "shut5";
+constexpr const char* KEY_IN = "puzzlesolved27";
 // The keepsakes shut in a box, a gate's (zoom63, opened by room 4's board) or a lock's (zoom69): the
 // box's view, the flag that opens it and the keepsake.
 struct ShutKeepsake {
@@ -97,6 +100,12 @@ Agamecontainer24::Agamecontainer24() {
   spec.afterArrival("main1", [this] { showRoom1Stick(); });
   spec.afterArrival("main9", [this] { showRoom9Sword(); });
   spec.afterArrival("main5", [this] { showKeepsake5(); });
+  // The cover of room 2's shut middle doorway, with the Key's plate, goes once the Key is in: the
+  // open way then takes the tap, and the plate has said what it had to.
+  spec.afterArrival("main2", [this] {
+    if (timeline().currentLabel() == "main2")
+      setVisible(timeline().findQuiet(SHUT5), !sharedobj.flag(KEY_IN));
+  });
   spec.afterArrival("zoom7", [this] { showFoundInChest(); });
   for (const ShutKeepsake& box : SHUT_KEEPSAKES) spec.afterArrival(box.view, [this] { showShutKeepsakes(); });
   auto& open69 = spec.puzzle("puz69").end;
@@ -213,6 +222,8 @@ Agamecontainer24::Agamecontainer24() {
   views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { letGoElsewhere(item, slot); };
   // A door still covered (main6's until the Lever is in) answers no drop for the close-up behind it.
   views().drops.roomCovers = {"door"};
+  // Room 2's middle doorway, shut until the Key is in zoom27, says so at a tap.
+  views().waitUntilFlag("main2", SHUT5, KEY_IN);
   // A slot that moves shows its item's badge as drawn: the uses left are written again.
   views().strip.onRearranged = [this, moved = std::move(views().strip.onRearranged)] {
     if (moved) moved();
