@@ -937,6 +937,7 @@ BOARDS = {91: ("Tile8", []),
 RINGS94 = [(58, 54), (178, 54), (58, 176)]
 BRIDGES94 = {4: (6, 18), 5: (4, 16), 6: (15, 19)}
 RADIUS94 = 38
+BRIDGE_BTN94 = 20
 
 
 def ring_places94():
@@ -1087,7 +1088,11 @@ def board_body(n, sym, cells):
             pts = f"{ox},{oy};{dx + ox},{dy + oy};{dx - ox},{dy - oy};{-ox},{-oy}"
             w(f"  shape _ poly x={ax + 14} y={ay + 14} points={pts} fill=#2B2116 noinput span=1..1")
             mx, my = (ax + bx) // 2 + 14, (ay + by) // 2 + 14
-            w(f"  button n{k} x={mx - 7} y={my - 7} w=14 h=14 {BTN.replace('radius=8', 'radius=7')} label=\"\" span=1..1")
+            # As large as the gap between two rings' pieces leaves, and marked with the swap it
+            # makes, along the bridge: a blank 14 px dot read to a first player as a rivet, not a button.
+            swap = "\u2194" if abs(dx) >= abs(dy) else "\u2195"
+            w(f"  button n{k} x={mx - BRIDGE_BTN94 // 2} y={my - BRIDGE_BTN94 // 2} w={BRIDGE_BTN94} h={BRIDGE_BTN94} "
+              f"{BTN.replace('radius=8', f'radius={BRIDGE_BTN94 // 2}')} label=\"{swap}\" size=13 colour=#FFF4D8 span=1..1")
     if n == 91:
         for k in SECTORS91:
             w(f"  place a{k} Sector91_{k} x=0 y=0 noinput span=1..1")
@@ -1174,6 +1179,9 @@ _body94 = _body94[:next((i for i, line in enumerate(_body94) if line.startswith(
 assert all(any(line.startswith(f"  button n{k} ") and 'label="\u21bb"' in line for line in _body94) for k in (1, 2, 3)), \
     "zoom94's ring buttons bear their turn"
 assert not any("points=0,0;14,7;0,14" in line for line in _body94), "no play triangle on zoom94's rings"
+assert all(any(line.startswith(f"  button n{k} ") and f"w={BRIDGE_BTN94} " in line and
+               ('label="\u2194"' in line or 'label="\u2195"' in line) for line in _body94) for k in BRIDGES94), \
+    "zoom94's bridge buttons are large enough to see and bear their swap"
 
 # The needle trap: four needles rise and fall over the man's four spots.
 SPOT_X = [150 + 120 * k for k in range(4)]
