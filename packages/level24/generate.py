@@ -834,6 +834,24 @@ def item_plate(item, sign, x, y, u, angle, indent="  "):
     level_art.room_sign(w, sign, round(x + 72 * u), round(y + 10 * u), round(28 * u), indent)
 
 
+# The signs on a room's objects (a seal's aside, by its rim between its hollows) no smaller than
+# SIGN_LEAST where the object leaves room for it, about the same middle: at the kit's least, 12 px, room 2's row of panels bore signs a first player could
+# not read on a 1024 x 640 window.
+SIGN_LEAST = 18
+SIGN_SHARE = 0.4
+
+
+def scene_sign_at(name, box):
+    """(x, y, d) of the sign object `name` bears on its room at `box`: render_sign_of's, enlarged."""
+    x, y, d = level_art.render_sign_of(name, box, PROP, name in SIGN_DROPS)
+    if PROP.get(name) == "seal":
+        return x, y, d   # by its rim, between its hollows: no room to grow
+    big = min(max(d, SIGN_LEAST), round(min(box[2], box[3]) * SIGN_SHARE))
+    if big <= d:
+        return x, y, d
+    return round(x - (big - d) / 2), round(y - (big - d) / 2), big
+
+
 def towards(at, box):
     """The angle (degrees) from the point `at` to the middle of `box`, for item_plate's arrow."""
     x, y, bw, bh = box
@@ -1551,7 +1569,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         name = f"zoom{z}"
         if name in SIGN_OF:
-            level_art.room_sign(w, SIGN_OF[name], *level_art.render_sign_of(name, places[name], PROP, name in SIGN_DROPS))
+            level_art.room_sign(w, SIGN_OF[name], *scene_sign_at(name, places[name]))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     for z in zooms:
         if z in CARRIED:
