@@ -176,6 +176,31 @@ TEST_F(Level24Play, RoomTwosShutDoorwaySaysSoAndItsPlateGoesOnceTheKeyIsIn) {
   ASSERT_TRUE(run("settle\nexpect " + room + "shut5 visible no\nexpect " + room + "main5 tappable yes"));
 }
 
+// A keepsake shut in a box is named only once the box is open, and no more once it is taken: room
+// 4's waves plate (opened by the turning board) and room 10's chest (its lock).
+TEST_F(Level24Play, AShutBoxNamesItsKeepsakeOnlyOnceOpen) {
+  struct Box {
+    const char* view;
+    const char* opened;
+    const char* taken;
+  };
+  const std::string words = std::string(L) + ".keepsake";
+  for (const Box& b :
+       {Box{"zoom63", "puzzlesolved86", "obj44_taken"}, Box{"zoom69", "puzzlesolved69", "obj43_taken"}}) {
+    SCOPED_TRACE(b.view);
+    go(b.view);
+    ASSERT_TRUE(run("settle\nexpect " + words + " visible no"));
+    level()->sharedobj.set(b.opened);
+    go("main7");
+    go(b.view);
+    ASSERT_TRUE(run("settle\nexpect " + words + " seen yes"));
+    level()->sharedobj.set(b.taken);
+    go("main7");
+    go(b.view);
+    ASSERT_TRUE(run("settle\nexpect " + words + " visible no"));
+  }
+}
+
 // zoom95 solved (here skipped) opens zoom57, whose reward plays with input on.
 TEST_F(Level24Play, TheGateOfZoom57OpensWithInputOn) {
   ASSERT_TRUE(enter95());
