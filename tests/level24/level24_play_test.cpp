@@ -42,6 +42,14 @@ class Level24Play : public ::testing::Test {
     g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
   }
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // `flag` set, `view` entered afresh from another room and `check` run once it has settled.
+  testing::AssertionResult afterFlag(const std::string& flag, const std::string& view,
+                                     const std::string& check) {
+    level()->sharedobj.set(flag);
+    go("main7");
+    go(view);
+    return run("settle\n" + check);
+  }
   // The frame place q<k> shows: its piece, 9 empty.
   testing::AssertionResult shows(int k, int piece) {
     return run("expect " + P + "q" + std::to_string(k) + " frame " + std::to_string(piece));
@@ -170,10 +178,8 @@ TEST_F(Level24Play, RoomTwosShutDoorwaySaysSoAndItsPlateGoesOnceTheKeyIsIn) {
   ASSERT_TRUE(run("settle\nexpect " + room + "shut5 seen yes\nexpect " + room +
                   "shut5_waiting visible no\ntap " + room + "shut5\nexpect " + room +
                   "shut5_waiting visible yes\nexpect " + L + " label main2"));
-  level()->sharedobj.set("puzzlesolved27");
-  go("main7");
-  go("main2");
-  ASSERT_TRUE(run("settle\nexpect " + room + "shut5 visible no\nexpect " + room + "main5 tappable yes"));
+  ASSERT_TRUE(afterFlag("puzzlesolved27", "main2",
+                        "expect " + room + "shut5 visible no\nexpect " + room + "main5 tappable yes"));
 }
 
 // A keepsake shut in a box is named only once the box is open, and no more once it is taken: room
@@ -190,14 +196,8 @@ TEST_F(Level24Play, AShutBoxNamesItsKeepsakeOnlyOnceOpen) {
     SCOPED_TRACE(b.view);
     go(b.view);
     ASSERT_TRUE(run("settle\nexpect " + words + " visible no"));
-    level()->sharedobj.set(b.opened);
-    go("main7");
-    go(b.view);
-    ASSERT_TRUE(run("settle\nexpect " + words + " seen yes"));
-    level()->sharedobj.set(b.taken);
-    go("main7");
-    go(b.view);
-    ASSERT_TRUE(run("settle\nexpect " + words + " visible no"));
+    ASSERT_TRUE(afterFlag(b.opened, b.view, "expect " + words + " seen yes"));
+    ASSERT_TRUE(afterFlag(b.taken, b.view, "expect " + words + " visible no"));
   }
 }
 
