@@ -450,14 +450,19 @@ FROM_W = 138
 # Room 1's niche and middle chest give one Stick: the niche's tick, shown as soon as that Stick is
 # held, points down to the chest's sign (the fifth first player, who opened the chest, met the niche
 # ticked though never touched).
+# The pointer (`with`, and the chest over it) shows once the chest is open: with the Stick taken from
+# the niche and the chest still shut, it read as a second way still to go, and a player spent a
+# Crowbar use on the chest's clue for nothing (the level's code).
 WITH_W = 96
-w(f"symbol SpentWith{LYING[3]} autoplay=no")
-w("  place _ Spent x=0 y=0 noinput")
+w(f"symbol SpentWithPlate{LYING[3]} autoplay=no")
 w(f"  shape _ rect x=26 y=2 w={WITH_W} h=34 radius=8 fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth=2 noinput")
 w("  text _ x=28 y=4 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2193\"")
+level_art.room_sign(w, SIGN_OF["zoom7"], 88, 5, 28, "  ")
+w(f"symbol SpentWith{LYING[3]} autoplay=no")
+w("  place _ Spent x=0 y=0 noinput")
+w(f"  place with SpentWithPlate{LYING[3]} x=0 y=0 noinput")
 # The chest, not the clue panel of the same sign: a small chest before the sign.
 w("  place chest StChest x=54 y=8 sx=0.27 sy=0.27 noinput")
-level_art.room_sign(w, SIGN_OF["zoom7"], 88, 5, 28, "  ")
 for spot, other in sorted(ELSEWHERE.items()):
     f = SPENT_ITEM[spot]
     w(f"symbol SpentAt{spot[4:]} autoplay=no")

@@ -520,7 +520,8 @@ TEST_F(Level24Play, TheCrossBadgeCountsItsPlacesLeft) {
 // Room 1's middle chest (zoom7, code 4 5 2) gives the Stick that also lies in a niche: taken there
 // first, the chest still answers a tap and its code, and opens onto that Stick's "already found"
 // tick; taken from the chest itself, the tick stands there once it is gone. Either way the opened
-// chest, its Stick held, leaves the room's hot-spots with its tick in its place.
+// chest, its Stick held, leaves the room's hot-spots with its tick in its place, and the niche's
+// tick points to the chest only once it is open.
 struct ChestCase {
   const char* name;
   bool fromNiche;
@@ -530,13 +531,22 @@ class Level24Chest : public Level24Play, public ::testing::WithParamInterface<Ch
 
 TEST_P(Level24Chest, OpensOnItsCodeAndShowsItsStickFound) {
   const auto& c = GetParam();
-  if (c.fromNiche) level()->sharedobj.set("obj3_taken");
   level()->sharedobj.set("i5_hit");
   level()->sharedobj.set("puzzlesolved6");
   go("main1");
   ASSERT_TRUE(run("settle"));
+  if (c.fromNiche) {
+    ASSERT_TRUE(run(std::string("tap ") + L + ".zoom3\nsettle\ntap " + L + ".obj3\nsettle\ntap " + L +
+                    ".downbtn2\nsettle\nexpect " + L + " label main1"));
+  }
   EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7 visible yes")) << "the chest answers a tap";
   EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7_spent visible no"));
+  if (c.fromNiche) {
+    // The niche is ticked, with no pointer to the shut chest: nothing is left to find there.
+    EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent seen yes"));
+    EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent.with visible no"));
+    EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent.chest visible no"));
+  }
   ASSERT_TRUE(run("tap game1.gameMc.zoom7\nsettle\nexpect game1.gameMc label zoom7\n3x tap game1.gameMc.puz7.q1\n4x tap game1.gameMc.puz7.q2\n"
                   "tap game1.gameMc.puz7.q3\ntap game1.gameMc.lock1\nsettle"));
   EXPECT_TRUE(level()->sharedobj.flag("puzzlesolved7")) << "its code opens it";
@@ -554,6 +564,9 @@ TEST_P(Level24Chest, OpensOnItsCodeAndShowsItsStickFound) {
   ASSERT_TRUE(run("tap game1.gameMc.downbtn2\nsettle\nexpect game1.gameMc label main1"));
   EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7 visible no"));
   EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7_spent seen yes"));
+  // The chest open, the niche's tick points to it: the one Stick of both places.
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent.with visible yes"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent.chest seen yes"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Level24Chest,

@@ -248,6 +248,10 @@ void Agamecontainer24::showRoom1Stick() {
   const bool opened = taken && sharedobj.flag("puzzlesolved7");
   setVisible(timeline().findQuiet("zoom3"), !taken);
   setVisible(timeline().findQuiet("zoom3_spent"), taken);
+  // The niche's pointer to the chest only once the chest is open: shut, it would send a player who
+  // holds the niche's Stick to open it for nothing.
+  for (const char* pointer : {"zoom3_spent.with", "zoom3_spent.chest"})
+    setVisible(timeline().findQuiet(pointer), opened);
   setVisible(timeline().findQuiet("zoom7"), !opened);
   setVisible(timeline().findQuiet("zoom7_spent"), opened);
 }
