@@ -42,8 +42,11 @@ CLUES = SPEC.clues()
 CLUE_VIEWS = {z for z, r in SPEC.views("zoom").items() for s in r["sets"]}
 for z in CLUE_VIEWS:
     CLUES.setdefault(z, "")
-# A code shared out among several clue views: the part each view gives, in its place.
+# A code shared out among several clue views: the part each view gives, in its place, and that part
+# written where it stands in the whole ("3 - - -"): the first player had the four star digits from
+# three rooms and nothing saying which came first.
 PART = SPEC.clue_parts()
+IN_PLACE = SPEC.clues_in_place()
 # The clips whose end sets a lock's clue show that lock's code there: the Crowbar used on zoom6,
 # the Cross on zoom18 and zoom19, the swords of zoom41 and the symbol of zoom52.
 CODE_OF = {lock["clue"]: " ".join(map(str, lock["answer"])) for lock in SPEC.locks().values()}
@@ -447,14 +450,19 @@ FROM_W = 138
 # Room 1's niche and middle chest give one Stick: the niche's tick, shown as soon as that Stick is
 # held, points down to the chest's sign (the fifth first player, who opened the chest, met the niche
 # ticked though never touched).
+# The pointer (`with`, and the chest over it) shows once the chest is open: with the Stick taken from
+# the niche and the chest still shut, it read as a second way still to go, and a player spent a
+# Crowbar use on the chest's clue for nothing (the level's code).
 WITH_W = 96
-w(f"symbol SpentWith{LYING[3]} autoplay=no")
-w("  place _ Spent x=0 y=0 noinput")
+w(f"symbol SpentWithPlate{LYING[3]} autoplay=no")
 w(f"  shape _ rect x=26 y=2 w={WITH_W} h=34 radius=8 fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth=2 noinput")
 w("  text _ x=28 y=4 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2193\"")
+level_art.room_sign(w, SIGN_OF["zoom7"], 88, 5, 28, "  ")
+w(f"symbol SpentWith{LYING[3]} autoplay=no")
+w("  place _ Spent x=0 y=0 noinput")
+w(f"  place with SpentWithPlate{LYING[3]} x=0 y=0 noinput")
 # The chest, not the clue panel of the same sign: a small chest before the sign.
 w("  place chest StChest x=54 y=8 sx=0.27 sy=0.27 noinput")
-level_art.room_sign(w, SIGN_OF["zoom7"], 88, 5, 28, "  ")
 for spot, other in sorted(ELSEWHERE.items()):
     f = SPENT_ITEM[spot]
     w(f"symbol SpentAt{spot[4:]} autoplay=no")
@@ -831,6 +839,24 @@ def item_plate(item, sign, x, y, u, angle, indent="  "):
     level_art.room_sign(w, sign, round(x + 72 * u), round(y + 10 * u), round(28 * u), indent)
 
 
+# The signs on a room's objects (a seal's aside, by its rim between its hollows) no smaller than
+# SIGN_LEAST where the object leaves room for it, about the same middle: at the kit's least, 12 px, room 2's row of panels bore signs a first player could
+# not read on a 1024 x 640 window.
+SIGN_LEAST = 18
+SIGN_SHARE = 0.4
+
+
+def scene_sign_at(name, box):
+    """(x, y, d) of the sign object `name` bears on its room at `box`: render_sign_of's, enlarged."""
+    x, y, d = level_art.render_sign_of(name, box, PROP, name in SIGN_DROPS)
+    if PROP.get(name) == "seal":
+        return x, y, d   # by its rim, between its hollows: no room to grow
+    big = min(max(d, SIGN_LEAST), round(min(box[2], box[3]) * SIGN_SHARE))
+    if big <= d:
+        return x, y, d
+    return round(x - (big - d) / 2), round(y - (big - d) / 2), big
+
+
 def towards(at, box):
     """The angle (degrees) from the point `at` to the middle of `box`, for item_plate's arrow."""
     x, y, bw, bh = box
@@ -856,6 +882,20 @@ w("symbol Socket48Card autoplay=no shape=rect w=90 h=80 radius=6 fill=#6B6152 sh
 w("  shape _ rect x=15 y=12 w=60 h=44 radius=5 fill=#2E2820 noinput")
 w("  place _ Item frame=40 stop x=23 y=12 alpha=0.3 noinput")
 level_art.room_sign(w, SOCKET6_SIGN, 33, 58, 22, "  ")
+# The middle doorway of main2 stays shut until the Key is in zoom27, then leads to main5 at once: its
+# plate says so (the first player found it bare and was sent on without seeing why). The plate and
+# the doorway are one cover `shut5`, which the level hides once the Key is in: a later player found
+# the plate still drawn over the open way, and a tap on the shut doorway answered nothing; it now
+# says the way is shut for now.
+SHUT5 = "shut5"
+SHUT5_AT = ART["main2"]["places"]["way.main5"][:2]
+_, _, SHUT5_W, SHUT5_H = ART["main2"]["places"]["way.main5"]
+w(f"symbol Shut5 autoplay=no shape=rect w={SHUT5_W} h={SHUT5_H} fill=#000000 alpha=0")
+w(f"  place _ Place x=0 y=0 sx={SHUT5_W / 100:.2f} sy={SHUT5_H / 100:.2f} alpha=0")
+_px = (SHUT5_W - 104) / 2
+item_plate(DROPS[27], SIGN_OF["zoom27"], _px, 112, 1,
+           towards((SHUT5_AT[0] + _px + 59, SHUT5_AT[1] + 136), ART["main2"]["places"]["zoom27"]))
+w()
 # Room 8 is the ending, entered only through zoom58's seal once its three statues are in; rooms 9
 # and 10 hold nothing the way on needs, but Room 9's niche and Room 10's panel mirror zoom58's
 # statues and zoom13's coins (the level's own code, body64 and body70 below), and Room 9's pedestal
@@ -920,6 +960,7 @@ BOARDS = {91: ("Tile8", []),
 RINGS94 = [(58, 54), (178, 54), (58, 176)]
 BRIDGES94 = {4: (6, 18), 5: (4, 16), 6: (15, 19)}
 RADIUS94 = 38
+BRIDGE_BTN94 = 20
 
 
 def ring_places94():
@@ -1070,7 +1111,11 @@ def board_body(n, sym, cells):
             pts = f"{ox},{oy};{dx + ox},{dy + oy};{dx - ox},{dy - oy};{-ox},{-oy}"
             w(f"  shape _ poly x={ax + 14} y={ay + 14} points={pts} fill=#2B2116 noinput span=1..1")
             mx, my = (ax + bx) // 2 + 14, (ay + by) // 2 + 14
-            w(f"  button n{k} x={mx - 7} y={my - 7} w=14 h=14 {BTN.replace('radius=8', 'radius=7')} label=\"\" span=1..1")
+            # As large as the gap between two rings' pieces leaves, and marked with the swap it
+            # makes, along the bridge: a blank 14 px dot read to a first player as a rivet, not a button.
+            swap = "\u2194" if abs(dx) >= abs(dy) else "\u2195"
+            w(f"  button n{k} x={mx - BRIDGE_BTN94 // 2} y={my - BRIDGE_BTN94 // 2} w={BRIDGE_BTN94} h={BRIDGE_BTN94} "
+              f"{BTN.replace('radius=8', f'radius={BRIDGE_BTN94 // 2}')} label=\"{swap}\" size=13 colour=#FFF4D8 span=1..1")
     if n == 91:
         for k in SECTORS91:
             w(f"  place a{k} Sector91_{k} x=0 y=0 noinput span=1..1")
@@ -1157,6 +1202,9 @@ _body94 = _body94[:next((i for i, line in enumerate(_body94) if line.startswith(
 assert all(any(line.startswith(f"  button n{k} ") and 'label="\u21bb"' in line for line in _body94) for k in (1, 2, 3)), \
     "zoom94's ring buttons bear their turn"
 assert not any("points=0,0;14,7;0,14" in line for line in _body94), "no play triangle on zoom94's rings"
+assert all(any(line.startswith(f"  button n{k} ") and f"w={BRIDGE_BTN94} " in line and
+               ('label="\u2194"' in line or 'label="\u2195"' in line) for line in _body94) for k in BRIDGES94), \
+    "zoom94's bridge buttons are large enough to see and bear their swap"
 
 # The needle trap: four needles rise and fall over the man's four spots.
 SPOT_X = [150 + 120 * k for k in range(4)]
@@ -1526,7 +1574,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         name = f"zoom{z}"
         if name in SIGN_OF:
-            level_art.room_sign(w, SIGN_OF[name], *level_art.render_sign_of(name, places[name], PROP, name in SIGN_DROPS))
+            level_art.room_sign(w, SIGN_OF[name], *scene_sign_at(name, places[name]))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     for z in zooms:
         if z in CARRIED:
@@ -1565,11 +1613,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         assert left <= at and at + wide <= right, "Room 7's plate fits between the doorway and the chest"
         w(f"    place lead58 Lead58 x={round(at)} y={y + bh + 2} sx={k} sy={k} noinput")
     if s == 2:
-        # The middle doorway stays shut until the Key is in zoom27, then leads to main5 at once: its
-        # plate says so (the first player found it bare and was sent on without seeing why).
-        x, y, bw, _ = places["way.main5"]
-        px, py = x + (bw - 104) / 2, y + 112
-        item_plate(DROPS[27], SIGN_OF["zoom27"], px, py, 1, towards((px + 59, py + 24), places["zoom27"]), "    ")
+        w(f"    place {SHUT5} Shut5 x={SHUT5_AT[0]} y={SHUT5_AT[1]}")
     level_art.render_ways(w, room, places)
 
 for z in list(range(1, 77)) + list(range(91, 96)):
@@ -1620,7 +1664,10 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             w(f"    place used{f} Used{f} x={(720 - CAUSE_W[f'Used{f}']) // 2} y=52 hidden noinput")
     if z in KEPT_IN:
         # Under a lock's wheels, not over them (zoom69's chest): they are dialled before it opens.
-        w(f"    place keepsake KeepsakeWords x={360 - KEEPSAKE_W // 2} y={KEEPSAKE_UNDER if z in LOCKS else 368} noinput")
+        # A keepsake shut in a box is not seen before the box opens: the level's code shows the words
+        # then (a first player read "A keepsake" on room 4's shut waves box).
+        shut = "" if z in LYING else " hidden"
+        w(f"    place keepsake KeepsakeWords x={360 - KEEPSAKE_W // 2} y={KEEPSAKE_UNDER if z in LOCKS else 368}{shut} noinput")
     if z in LEADS or z == 58:
         # Under the object, where the close-up leaves room, else over it.
         bx, by, bw, bh = box
@@ -1651,7 +1698,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             w(f"    place clue ClueOrder{z} x={cx - ow * 3 // 4} y={cy - oh * 3 // 4} sx=1.5 sy=1.5 noinput "
               f"shows=\"{level_art.order_shows(order)}\"")
         elif text:
-            level_art.view_clue(w, text, "#F4E6C0", (cx - 150, cy - 20, 300), shows=PART.get(z, ""))
+            level_art.view_clue(w, IN_PLACE.get(z, text), "#F4E6C0", (cx - 150, cy - 20, 300), shows=PART.get(z, ""))
 for i in range(1, 7):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -1706,7 +1753,7 @@ assert WALK_Y < 290, "the walker's body covers the hit boxes"
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 24, locks=True)
+level_art.refusal_signs(out, SPEC, 24, locks=True, shut=[("main2", SHUT5)])
 # Room 4's eye seal's code reads at CLUE_PX on its close-up, its plate's size times the clip's.
 SEAL_CODES = [n for n in SOCKETS if n in ENDS and R.prop(n) == "seal"]
 assert SEAL_CODES == [41], SEAL_CODES

@@ -208,6 +208,56 @@ TEST(Level24Data, TheRingsGoalIsEachPieceOnItsPlaceNotItsColour) {
   }
 }
 
+// zoom94 reaches its goal from its start, whatever way a player takes: the buttons reach every
+// arrangement of its pieces. An exchange button swaps two places; a turn carries any swap the
+// board can make to the places the turn moves them to, so the swaps the board can make link
+// places; once they link all 24, every swap is made, and with them every arrangement.
+TEST(Level24Data, TheRingsReachEveryArrangementTheirGoalIncluded) {
+  const auto rings = ringBoard94();
+  const int count = int(rings.start.size());
+  auto sorted = [](engine::puzzles::Frames f) {
+    std::sort(f.begin(), f.end());
+    return f;
+  };
+  ASSERT_EQ(sorted(rings.start), sorted(rings.goal)) << "the goal holds the pieces the start deals";
+  // Where each button sends the piece of each place, as the board moves it.
+  engine::puzzles::Frames distinct(rings.start.size());
+  for (int p = 1; p <= count; ++p) distinct[size_t(p - 1)] = p;
+  std::vector<std::vector<int>> sends;
+  std::set<std::pair<int, int>> swaps;
+  for (int button = 1; button <= int(rings.groups.size()); ++button) {
+    engine::puzzles::RotationGroups b(distinct, rings.goal, rings.groups);
+    ASSERT_TRUE(b.rotate(button));
+    std::vector<int> to(size_t(count) + 1, 0), moved;
+    for (int p = 1; p <= count; ++p) {
+      to[size_t(b.frame(p))] = p;
+      if (b.frame(p) != p) moved.push_back(p);
+    }
+    sends.push_back(to);
+    if (moved.size() == 2 && to[size_t(moved[0])] == moved[1] && to[size_t(moved[1])] == moved[0])
+      swaps.insert({moved[0], moved[1]});
+  }
+  ASSERT_FALSE(swaps.empty()) << "a button exchanges two places";
+  std::vector<std::pair<int, int>> todo(swaps.begin(), swaps.end());
+  while (!todo.empty()) {
+    auto [a, b] = todo.back();
+    todo.pop_back();
+    for (const auto& to : sends) {
+      const auto carried = std::minmax(to[size_t(a)], to[size_t(b)]);
+      if (swaps.insert(carried).second) todo.push_back(carried);
+    }
+  }
+  std::vector<int> group(size_t(count) + 1);
+  for (int p = 1; p <= count; ++p) group[size_t(p)] = p;
+  auto root = [&](int p) {
+    while (group[size_t(p)] != p) p = group[size_t(p)];
+    return p;
+  };
+  for (auto [a, b] : swaps) group[size_t(root(a))] = root(b);
+  for (int p = 2; p <= count; ++p)
+    EXPECT_EQ(root(p), root(1)) << "place " << p << " is never swapped with q1's";
+}
+
 TEST(Level24Data, TheEndingCuesRunInOrderAndTheCaptionsKeepTheirBlanksAndNameTheKeepsakes) {
   const auto& cues = endingCueFrames();
   ASSERT_EQ(cues.size(), 20u);

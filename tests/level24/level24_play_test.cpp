@@ -42,6 +42,14 @@ class Level24Play : public ::testing::Test {
     g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
   }
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // `flag` set, `view` entered afresh from another room and `check` run once it has settled.
+  testing::AssertionResult afterFlag(const std::string& flag, const std::string& view,
+                                     const std::string& check) {
+    level()->sharedobj.set(flag);
+    go("main7");
+    go(view);
+    return run("settle\n" + check);
+  }
   // The frame place q<k> shows: its piece, 9 empty.
   testing::AssertionResult shows(int k, int piece) {
     return run("expect " + P + "q" + std::to_string(k) + " frame " + std::to_string(piece));
@@ -160,6 +168,37 @@ TEST_F(Level24Play, TheWaysBackShowAndTheWaysOnShowOnceGone) {
   }
   go("main7");
   ASSERT_TRUE(run("settle\ntap " + std::string(L) + ".main6\nsettle\nexpect " + L + " label main6"));
+}
+
+// Room 2's middle doorway, shut until the Key is in zoom27: a tap on it, Key plate and all, says it
+// is shut for now; once the Key is in, the plate and the cover go and the open way takes the tap.
+TEST_F(Level24Play, RoomTwosShutDoorwaySaysSoAndItsPlateGoesOnceTheKeyIsIn) {
+  const std::string room = std::string(L) + ".";
+  go("main2");
+  ASSERT_TRUE(run("settle\nexpect " + room + "shut5 seen yes\nexpect " + room +
+                  "shut5_waiting visible no\ntap " + room + "shut5\nexpect " + room +
+                  "shut5_waiting visible yes\nexpect " + L + " label main2"));
+  ASSERT_TRUE(afterFlag("puzzlesolved27", "main2",
+                        "expect " + room + "shut5 visible no\nexpect " + room + "main5 tappable yes"));
+}
+
+// A keepsake shut in a box is named only once the box is open, and no more once it is taken: room
+// 4's waves plate (opened by the turning board) and room 10's chest (its lock).
+TEST_F(Level24Play, AShutBoxNamesItsKeepsakeOnlyOnceOpen) {
+  struct Box {
+    const char* view;
+    const char* opened;
+    const char* taken;
+  };
+  const std::string words = std::string(L) + ".keepsake";
+  for (const Box& b :
+       {Box{"zoom63", "puzzlesolved86", "obj44_taken"}, Box{"zoom69", "puzzlesolved69", "obj43_taken"}}) {
+    SCOPED_TRACE(b.view);
+    go(b.view);
+    ASSERT_TRUE(run("settle\nexpect " + words + " visible no"));
+    ASSERT_TRUE(afterFlag(b.opened, b.view, "expect " + words + " seen yes"));
+    ASSERT_TRUE(afterFlag(b.taken, b.view, "expect " + words + " visible no"));
+  }
 }
 
 // zoom95 solved (here skipped) opens zoom57, whose reward plays with input on.
@@ -481,7 +520,8 @@ TEST_F(Level24Play, TheCrossBadgeCountsItsPlacesLeft) {
 // Room 1's middle chest (zoom7, code 4 5 2) gives the Stick that also lies in a niche: taken there
 // first, the chest still answers a tap and its code, and opens onto that Stick's "already found"
 // tick; taken from the chest itself, the tick stands there once it is gone. Either way the opened
-// chest, its Stick held, leaves the room's hot-spots with its tick in its place.
+// chest, its Stick held, leaves the room's hot-spots with its tick in its place, and the niche's
+// tick points to the chest only once it is open.
 struct ChestCase {
   const char* name;
   bool fromNiche;
@@ -491,13 +531,22 @@ class Level24Chest : public Level24Play, public ::testing::WithParamInterface<Ch
 
 TEST_P(Level24Chest, OpensOnItsCodeAndShowsItsStickFound) {
   const auto& c = GetParam();
-  if (c.fromNiche) level()->sharedobj.set("obj3_taken");
   level()->sharedobj.set("i5_hit");
   level()->sharedobj.set("puzzlesolved6");
   go("main1");
   ASSERT_TRUE(run("settle"));
+  if (c.fromNiche) {
+    ASSERT_TRUE(run(std::string("tap ") + L + ".zoom3\nsettle\ntap " + L + ".obj3\nsettle\ntap " + L +
+                    ".downbtn2\nsettle\nexpect " + L + " label main1"));
+  }
   EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7 visible yes")) << "the chest answers a tap";
   EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7_spent visible no"));
+  if (c.fromNiche) {
+    // The niche is ticked, with no pointer to the shut chest: nothing is left to find there.
+    EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent seen yes"));
+    EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent.with visible no"));
+    EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent.chest visible no"));
+  }
   ASSERT_TRUE(run("tap game1.gameMc.zoom7\nsettle\nexpect game1.gameMc label zoom7\n3x tap game1.gameMc.puz7.q1\n4x tap game1.gameMc.puz7.q2\n"
                   "tap game1.gameMc.puz7.q3\ntap game1.gameMc.lock1\nsettle"));
   EXPECT_TRUE(level()->sharedobj.flag("puzzlesolved7")) << "its code opens it";
@@ -515,6 +564,9 @@ TEST_P(Level24Chest, OpensOnItsCodeAndShowsItsStickFound) {
   ASSERT_TRUE(run("tap game1.gameMc.downbtn2\nsettle\nexpect game1.gameMc label main1"));
   EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7 visible no"));
   EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7_spent seen yes"));
+  // The chest open, the niche's tick points to it: the one Stick of both places.
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent.with visible yes"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent.chest seen yes"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Level24Chest,

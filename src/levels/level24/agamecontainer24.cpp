@@ -57,6 +57,17 @@ constexpr const char* LEVER_IN = "i40_hit";
 // Room 5's keepsake lying in its niche, and its words on the floor.
 constexpr int KEEPSAKE5 = 46;
 constexpr const char* KEEPSAKE5_WORDS = "keep46";
+// Room 2's middle doorway shut, and the flag of the Key set in zoom27 that opens it.
+constexpr const char* SHUT5 = "shut5";
+constexpr const char* KEY_IN = "puzzlesolved27";
+// The keepsakes shut in a box, a gate's (zoom63, opened by room 4's board) or a lock's (zoom69): the
+// box's view, the flag that opens it and the keepsake.
+struct ShutKeepsake {
+  const char* view;
+  const char* opened;
+  int item;
+};
+const ShutKeepsake SHUT_KEEPSAKES[] = {{"zoom63", "puzzlesolved86", 44}, {"zoom69", "puzzlesolved69", 43}};
 constexpr int SPENT_PAPER = 38;
 // Room 9's press panel, which the description hides once its Sword is taken here or from room 4's
 // moon seal, and the flag its own solve sets.
@@ -89,7 +100,19 @@ Agamecontainer24::Agamecontainer24() {
   spec.afterArrival("main1", [this] { showRoom1Stick(); });
   spec.afterArrival("main9", [this] { showRoom9Sword(); });
   spec.afterArrival("main5", [this] { showKeepsake5(); });
+  // The cover of room 2's shut middle doorway, with the Key's plate, goes once the Key is in: the
+  // open way then takes the tap, and the plate has said what it had to.
+  spec.afterArrival("main2", [this] {
+    if (timeline().currentLabel() == "main2")
+      setVisible(timeline().findQuiet(SHUT5), !sharedobj.flag(KEY_IN));
+  });
   spec.afterArrival("zoom7", [this] { showFoundInChest(); });
+  for (const ShutKeepsake& box : SHUT_KEEPSAKES) spec.afterArrival(box.view, [this] { showShutKeepsakes(); });
+  auto& open69 = spec.puzzle("puz69").end;
+  open69 = [this, own = std::move(open69)](Step& step) {
+    if (own) own(step);
+    showShutKeepsakes();
+  };
   // Room 2's waves and eye locks wait for the codes the Cross lights on their panels: until then
   // their wheels stand still, so that no code seems to be taken in (a first player turned the
   // waves lock to another room's waves code and met a check that did nothing); the check says what
@@ -175,6 +198,7 @@ Agamecontainer24::Agamecontainer24() {
   // was used (the first player saw it vanish unused on a later visit to room 3).
   spec.strip.onLanded = [this](int item, const std::string&) {
     if (item == KEEPSAKE5) showKeepsake5();
+    showShutKeepsakes();
     showGateTicks();
     if (item != SPENT_PAPER || !sharedobj.flag(PAPER_PANEL_SOLVED)) return;
     views().strip.visiblefalse(SPENT_PAPER);
@@ -198,6 +222,8 @@ Agamecontainer24::Agamecontainer24() {
   views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { letGoElsewhere(item, slot); };
   // A door still covered (main6's until the Lever is in) answers no drop for the close-up behind it.
   views().drops.roomCovers = {"door"};
+  // Room 2's middle doorway, shut until the Key is in zoom27, says so at a tap.
+  views().waitUntilFlag("main2", SHUT5, KEY_IN);
   // A slot that moves shows its item's badge as drawn: the uses left are written again.
   views().strip.onRearranged = [this, moved = std::move(views().strip.onRearranged)] {
     if (moved) moved();
@@ -222,6 +248,10 @@ void Agamecontainer24::showRoom1Stick() {
   const bool opened = taken && sharedobj.flag("puzzlesolved7");
   setVisible(timeline().findQuiet("zoom3"), !taken);
   setVisible(timeline().findQuiet("zoom3_spent"), taken);
+  // The niche's pointer to the chest only once the chest is open: shut, it would send a player who
+  // holds the niche's Stick to open it for nothing.
+  for (const char* pointer : {"zoom3_spent.with", "zoom3_spent.chest"})
+    setVisible(timeline().findQuiet(pointer), opened);
   setVisible(timeline().findQuiet("zoom7"), !opened);
   setVisible(timeline().findQuiet("zoom7_spent"), opened);
 }
@@ -248,6 +278,15 @@ void Agamecontainer24::showGateTicks() {
 void Agamecontainer24::showKeepsake5() {
   if (timeline().currentLabel() != "main5") return;
   setVisible(timeline().findQuiet(KEEPSAKE5_WORDS), !sharedobj.flag(n("obj", KEEPSAKE5, "_taken")));
+}
+
+// A box's words on its keepsake stand once it is open, while the keepsake waits in it.
+void Agamecontainer24::showShutKeepsakes() {
+  for (const ShutKeepsake& box : SHUT_KEEPSAKES) {
+    if (timeline().currentLabel() != box.view) continue;
+    setVisible(timeline().findQuiet("keepsake"),
+               sharedobj.flag(box.opened) && !sharedobj.flag(n("obj", box.item, "_taken")));
+  }
 }
 
 void Agamecontainer24::inerwindowfun() {

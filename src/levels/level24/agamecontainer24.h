@@ -52,6 +52,8 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void showRoom9Sword();
   // Room 5's words on its keepsake, while it lies in the niche.
   void showKeepsake5();
+  // The words on a keepsake shut in a box, once the box is open and until it is taken.
+  void showShutKeepsakes();
   // Each gate's tick on its room's copy, shown once the gate's rewards are taken.
   void showGateTicks();
   // The Lever let go on its socket up close goes in.
