@@ -197,22 +197,57 @@ TEST_F(ArmsTest, WrongCodeOnTheLockButtonShowsTheRefusalSign) {
   rt.advanceMs(engine::arms::CodeLocks::REFUSED_MS);
   EXPECT_FALSE(visible("puz23_refused"));
   // Where the art draws the sign of what the lock waits for (the view shows it while it waits),
-  // that sign answers the press, blinking, and the refusal, which read as a wrong code, stays off.
+  // that sign answers the press, and the refusal, which read as a wrong code, stays off. For the
+  // whole answer it stands forward: full strength, larger, lit and on the stage. A sign that only
+  // dimmed read as no answer to a player who looked up a moment after the press.
   auto wait = tl().child("puz23_unarmed");
   ASSERT_TRUE(wait);
   wait->setVisible(true);
+  wait->setAlpha(0.9);  // as the art may stand it: the answer is stronger than that
+  const platform::Rect standing = wait->bounds();
+  const double standingX = wait->x(), standingY = wait->y();
+  // Lit: a glow in the sign, on itself or on what it holds.
+  auto lit = [&] {
+    bool any = !wait->glows().empty();
+    for (const auto& c : wait->asContainer()->children()) any = any || !c->glows().empty();
+    return any;
+  };
+  auto forwardFor = [&](int ms) {
+    for (int t = 0; t < ms; t += engine::arms::BLINK_STEP_MS / 2) {
+      SCOPED_TRACE(std::to_string(t) + " ms on");
+      const platform::Rect b = wait->bounds();
+      EXPECT_EQ(wait->alpha(), 1.0);
+      EXPECT_TRUE(lit()) << "no highlight";
+      EXPECT_GT(b.w, standing.w * 1.1);
+      EXPECT_GT(b.h, standing.h * 1.1);
+      EXPECT_GE(b.x, 0);
+      EXPECT_LE(b.right(), platform::Stage::WIDTH);
+      EXPECT_TRUE(engine::arms::blinking(*wait));
+      rt.advanceMs(engine::arms::BLINK_STEP_MS / 2);
+    }
+  };
+  auto standsAsBefore = [&] {
+    EXPECT_FALSE(engine::arms::blinking(*wait));
+    EXPECT_EQ(wait->alpha(), 0.9);
+    EXPECT_EQ(wait->x(), standingX);
+    EXPECT_EQ(wait->y(), standingY);
+    EXPECT_EQ(wait->bounds().w, standing.w);
+    EXPECT_FALSE(lit());
+    EXPECT_TRUE(wait->visible());
+  };
   ASSERT_TRUE(tap("lock1"));
   EXPECT_FALSE(visible("puz23_refused")) << "a lock waiting for its clue read as a wrong code";
-  EXPECT_LT(wait->alpha(), 0.5) << "the waiting sign did not answer";
-  rt.advanceMs(engine::arms::BLINK_STEP_MS);
-  EXPECT_EQ(wait->alpha(), 1.0) << "a blink, not a fade";
-  rt.advanceMs(engine::arms::BLINK_STEP_MS);
-  EXPECT_LT(wait->alpha(), 0.5) << "one blink is missed by a player who looks up a moment later";
-  ASSERT_TRUE(tap("lock1"));  // mid-blink: the blink runs on, and the sign ends as it stood
-  rt.advanceMs(engine::arms::BLINK_MS);
-  EXPECT_EQ(wait->alpha(), 1.0);
-  EXPECT_TRUE(wait->visible());
+  forwardFor(engine::arms::BLINK_MS);
+  standsAsBefore();
+  // A press during the answer keeps the sign forward a whole answer from that press, and it ends
+  // standing as it did before the first.
+  ASSERT_TRUE(tap("lock1"));
+  forwardFor(engine::arms::BLINK_MS / 2);
+  ASSERT_TRUE(tap("lock1"));
+  forwardFor(engine::arms::BLINK_MS);
+  standsAsBefore();
   EXPECT_FALSE(visible("puz23_refused"));
+  EXPECT_FALSE(save().flag("puzzlesolved23"));
   save().set("i22_hit");
   wait->setVisible(false);
   ASSERT_TRUE(tap("lock1"));

@@ -3,6 +3,7 @@
 // on between the first scenes, and the way on past the spike trap.
 #include <set>
 
+#include "engine/arms/code_lock.h"
 #include "level01_harness.h"
 #include "levels/level01/level01_data.h"
 
@@ -266,9 +267,11 @@ TEST_F(Level01Test, TheChestOfRoom6SaysItWaitsAndRefusesAnEarlyPress) {
   const double waiting = alpha("lock1");
   EXPECT_GT(waiting, 0.0);
   EXPECT_LT(waiting, 1.0) << "the lock button stood bright by its faded chest";
-  ASSERT_TRUE(run("tap game1.gameMc.lock1\nexpect game1.gameMc.puz35_unarmed blinking yes\n"
-                  "expect game1.gameMc.puz35_refused visible no\nwait 2100\n"
-                  "expect game1.gameMc.puz35_unarmed blinking no\nexpect game1.gameMc.puz35_unarmed seen yes"));
+  ASSERT_TRUE(
+      run("tap game1.gameMc.lock1\nexpect game1.gameMc.puz35_unarmed blinking yes\n"
+          "expect game1.gameMc.puz35_refused visible no\nwait " +
+          std::to_string(engine::arms::BLINK_MS + 100) +
+          "\nexpect game1.gameMc.puz35_unarmed blinking no\nexpect game1.gameMc.puz35_unarmed seen yes"));
   EXPECT_FALSE(save().flag("puzzlesolved35"));
   save().set("i24_hit");
   go("main6");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/arms/code_lock.h"
 #include "engine/clip_util.h"
 #include "levels/level11/agamecontainer11.h"
 #include "levels/level_names.h"
@@ -305,7 +306,8 @@ TEST_F(Level11Play, APanelWaitingForItsClueSaysSoAndRefusesItsPresses) {
     std::string script = "settle\nexpect " + clip + "_unarmed seen yes\n";
     if (*c.press)
       script += "tap " + clip + "." + c.press + "\nexpect " + clip + "_unarmed blinking yes\nexpect " + clip +
-                "_refused visible no\nwait 2100\nexpect " + clip + "_unarmed blinking no\n";
+                "_refused visible no\nwait " + std::to_string(engine::arms::BLINK_MS + 100) + "\nexpect " +
+                clip + "_unarmed blinking no\n";
     ASSERT_TRUE(run(script)) << c.view << " " << c.press;
     // Waiting, the panel stands faded: at full strength Room 4's dials read as ready to turn.
     EXPECT_LT(alphaOf(c.clip), 0.9) << c.view;

@@ -1,6 +1,8 @@
 #include "engine/arms/code_lock.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "engine/arms/arm_util.h"
 #include "engine/level_save.h"
@@ -192,8 +194,8 @@ void CodeLocks::refuseWrong(const std::shared_ptr<Armed>& lock) {
 
 void showRefused(LevelApi& api, const std::string& clip) {
   // A panel still waiting for its clue refuses every press for that reason: its sign of what it
-  // waits for answers, blinking, where the refusal sign read as a wrong code (a right code entered
-  // early opens once the clue is found).
+  // waits for answers, coming forward, where the refusal sign read as a wrong code (a right code
+  // entered early opens once the clue is found).
   if (auto wait = api.timeline().findQuiet(clip + UNARMED_SIGN); wait && wait->visible()) {
     blinkSign(api, wait);
     return;
@@ -201,30 +203,131 @@ void showRefused(LevelApi& api, const std::string& clip) {
   showSignFor(api, clip + CodeLocks::REFUSED_SIGN, CodeLocks::REFUSED_MS);
 }
 
+namespace {
+// How a sign stood before it answered, where it stands forward and the lit plate it stands on;
+// `press` counts the presses of one answer, so that only the last press's steps act.
+struct SignAnswer {
+  double alpha = 1, scaleX = 1, scaleY = 1, x = 0, y = 0;
+  double forwardX = 0, forwardY = 0;
+  std::shared_ptr<platform::Shape> plate;
+  int press = 0;
+};
+using SignAnswerPtr = std::shared_ptr<SignAnswer>;
+
+// How far a sign shakes sideways as it comes forward.
+constexpr double SHAKE_REACH = 7;
+constexpr double SHAKE[] = {SHAKE_REACH, -SHAKE_REACH, 5, -5, 3, -3, 0};
+constexpr uint32_t HIGHLIGHT = 0xFFD34D;
+
+// A glowing band inside the plate's rim: lit inwards only, the plate's middle keeps its dark fill
+// under the sign's words.
+void light(platform::Shape& plate, double reach) {
+  platform::GlowDef g;
+  g.colour = HIGHLIGHT;
+  g.blur = reach;
+  g.inner = true;
+  plate.glows() = {g};
+}
+
+// A highlight under what the sign draws, over its own face: a gold rim around the whole sign on a
+// darker ground, so its words read even better. Its own child, so it grows, shakes and hides with
+// it; the rim lights itself alone, never the pictures the sign shows.
+std::shared_ptr<platform::Shape> litPlate(platform::DisplayObject& sign) {
+  // Wider at the sides: a grown sign's words may wrap a little wider than its box.
+  static constexpr double PAD_X = 10, PAD_Y = 4;
+  auto* box = sign.asContainer();
+  if (!box) return nullptr;
+  const platform::Rect b = sign.bounds();
+  const platform::Point from = sign.globalToLocal({b.x, b.y}),
+                        to = sign.globalToLocal({b.right(), b.bottom()});
+  platform::ShapeDef def;
+  def.w = std::abs(to.x - from.x) + 2 * PAD_X;
+  def.h = std::abs(to.y - from.y) + 2 * PAD_Y;
+  def.radius = 8;
+  def.fill = 0x000000;
+  def.fillAlpha = 0.35;
+  def.line = HIGHLIGHT;
+  def.lineWidth = 3;
+  auto plate = platform::Shape::create(def);
+  plate->setPosition(std::min(from.x, to.x) - PAD_X, std::min(from.y, to.y) - PAD_Y);
+  plate->setInputEnabled(false);
+  box->addChildAt(plate, 0);
+  return plate;
+}
+
+// Brings `sign` forward: full strength, lit and larger about its middle, moved back onto the stage
+// where it would grow past an edge.
+SignAnswerPtr bringForward(platform::DisplayObject& sign) {
+  static constexpr double GROW = 1.2;
+  auto a = std::make_shared<SignAnswer>();
+  a->alpha = sign.alpha();
+  a->scaleX = sign.scaleX();
+  a->scaleY = sign.scaleY();
+  a->x = sign.x();
+  a->y = sign.y();
+  auto toParent = [&sign](platform::Point p) { return sign.parent() ? sign.parent()->globalToLocal(p) : p; };
+  const platform::Rect box = sign.bounds();
+  const platform::Point middle = toParent({box.x + box.w / 2, box.y + box.h / 2});
+  a->plate = litPlate(sign);
+  sign.setAlpha(1);
+  sign.setScaleX(a->scaleX * GROW);
+  sign.setScaleY(a->scaleY * GROW);
+  sign.setPosition(middle.x + (a->x - middle.x) * GROW, middle.y + (a->y - middle.y) * GROW);
+  const platform::Rect grown = sign.bounds();
+  // The shift that keeps [lo, hi] `margin` inside [0, limit] where it fits.
+  auto inside = [](double lo, double hi, double limit, double margin) {
+    if (lo < margin) return margin - lo;
+    return hi > limit - margin ? std::max(limit - margin - hi, margin - lo) : 0.0;
+  };
+  const double dx = inside(grown.x, grown.right(), platform::Stage::WIDTH, SHAKE_REACH);
+  const double dy = inside(grown.y, grown.bottom(), platform::Stage::HEIGHT, 0);
+  const platform::Point from = toParent({0, 0}), to = toParent({dx, dy});
+  sign.setPosition(sign.x() + to.x - from.x, sign.y() + to.y - from.y);
+  a->forwardX = sign.x();
+  a->forwardY = sign.y();
+  return a;
+}
+}  // namespace
+
 bool blinking(const platform::DisplayObject& sign) {
   return sign.hasProp(platform::DisplayObject::BLINKING_PROP);
 }
 
 void blinkSign(LevelApi& api, const platform::DisplayPtr& sign) {
-  static constexpr double DIM = 0.2;
-  // A press during a blink lets that blink run: starting again would take its dimmed alpha as
-  // the sign's own.
-  if (!sign || sign->hasProp(platform::DisplayObject::BLINKING_PROP)) return;
-  const double base = sign->alpha();
-  sign->setProp(platform::DisplayObject::BLINKING_PROP, true);
-  sign->setAlpha(base * DIM);
+  static constexpr double NEAR = 8, FAR = 14;
+  static constexpr int SHAKE_STEP_MS = 40;
+  if (!sign) return;
+  // A press while the sign answers keeps it forward from that press on, from how it stood before.
+  auto* held = sign->prop<SignAnswerPtr>(platform::DisplayObject::BLINKING_PROP);
+  SignAnswerPtr a = held ? *held : bringForward(*sign);
+  sign->setProp(platform::DisplayObject::BLINKING_PROP, a);
+  const int press = ++a->press;
+  if (a->plate) light(*a->plate, FAR);
   std::weak_ptr<platform::DisplayObject> weak = sign;
-  for (int k = 1; k <= BLINK_STEPS; ++k) {
-    api.later(k * BLINK_STEP_MS, "", [weak, base, k](platform::DisplayObject&) {
+  auto step = [weak, a, press](std::function<void(platform::DisplayObject&)> fn) {
+    return [weak, a, press, fn](platform::DisplayObject&) {
       auto s = weak.lock();
-      if (!s) return;
-      s->setAlpha(k % 2 ? base : base * DIM);
-      if (k == BLINK_STEPS) {
-        s->setAlpha(base);
-        s->removeProp(platform::DisplayObject::BLINKING_PROP);
-      }
-    });
+      if (s && a->press == press) fn(*s);
+    };
+  };
+  int shakeMs = 0;
+  for (double dx : SHAKE) {
+    shakeMs += SHAKE_STEP_MS;
+    api.later(shakeMs, "", step([a, dx](platform::DisplayObject& s) { s.setX(a->forwardX + dx); }));
   }
+  // The highlight pulses between two reaches; the sign itself never fades.
+  for (int k = 1; k < BLINK_STEPS; ++k)
+    api.later(k * BLINK_STEP_MS, "", step([a, k](platform::DisplayObject&) {
+                if (a->plate) light(*a->plate, k % 2 ? NEAR : FAR);
+              }));
+  api.later(BLINK_MS, "", step([a](platform::DisplayObject& s) {
+              s.setAlpha(a->alpha);
+              s.setScaleX(a->scaleX);
+              s.setScaleY(a->scaleY);
+              s.setPosition(a->x, a->y);
+              if (a->plate) a->plate->removeFromParent();
+              s.removeProp(platform::DisplayObject::BLINKING_PROP);
+            }));
 }
 
 void showSignFor(LevelApi& api, const std::string& path, int ms) {

@@ -86,13 +86,15 @@ class CodeLocks {
 
 // Shows the timeline's child `<clip>_refused`, where the art draws one, for REFUSED_MS: an entry
 // a lock or panel of `clip` did not take says so. While `clip` waits for its clue (its
-// `<clip>_unarmed` sign shows), that sign blinks instead.
+// `<clip>_unarmed` sign shows), that sign answers instead (blinkSign).
 void showRefused(LevelApi& api, const std::string& clip);
-// Blinks `sign` BLINK_STEPS / 2 times over BLINK_MS, ending as it stood: as long as a refusal
-// stays up, so a player who looks up a moment after the press still sees the answer.
-inline constexpr int BLINK_STEP_MS = 250, BLINK_STEPS = 8, BLINK_MS = BLINK_STEP_MS * BLINK_STEPS;
+// Answers a press with `sign`: for BLINK_MS it comes forward (full strength, larger, kept on the
+// stage, a short shake) under a highlight that pulses every BLINK_STEP_MS, then stands as it did.
+// It never fades: a sign that only dims was missed by a player looking up a moment after the
+// press. A press meanwhile keeps it forward for BLINK_MS from that press.
+inline constexpr int BLINK_STEP_MS = 250, BLINK_STEPS = 12, BLINK_MS = BLINK_STEP_MS * BLINK_STEPS;
 void blinkSign(LevelApi& api, const platform::DisplayPtr& sign);
-// A blink of blinkSign's runs on `sign` now.
+// An answer of blinkSign's runs on `sign` now.
 bool blinking(const platform::DisplayObject& sign);
 // Shows the timeline's child at `path`, where the art draws one, for `ms`; a sign already up
 // stays as it is.
