@@ -439,6 +439,46 @@ TEST_F(ViewsTest, AnExamineItemLetGoFarFromItsPressIsADropNeverATap) {
   }
 }
 
+// Any item let go where it was pressed is a tap, never a drop: a hold to read its name ended in
+// whatever place its slot, still at home in the strip, overlapped. Carried off and back, it drops.
+TEST_F(ViewsTest, AnItemLetGoWhereItWasPressedIsNeverDropped) {
+  struct Case {
+    const char* what;
+    std::vector<int> nudges;  // pointer moves to the left of the press, one event each
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {"held and let go in place", {}, false},
+      {"nudged by a finger's wobble", {5, 2}, false},
+      {"carried off and brought back", {200, 0}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord("zoom1", {{1, holding(5)}, {2, holding(6)}}));
+    ASSERT_EQ(label(), "zoom1");
+    // The box that takes the coin lies under the coin's slot, as a neighbour's copy can.
+    auto box = tl().child("puz1");
+    ASSERT_TRUE(box);
+    const platform::Point from = centre(*strip().slot(1));
+    const platform::Point mid = centre(*box);
+    box->setPosition(box->x() + from.x - mid.x, box->y() + from.y - mid.y);
+    ASSERT_TRUE(platform::hitTestObject(*box, *strip().slot(1)));
+    auto& in = rt.input();
+    in.pointerDown(from.x, from.y);
+    for (int dx : c.nudges) {
+      rt.advanceMs(200);
+      in.pointerMove(from.x - dx, from.y);
+    }
+    rt.advanceMs(800);
+    const double endX = c.nudges.empty() ? from.x : from.x - c.nudges.back();
+    in.pointerUp(endX, from.y);
+    EXPECT_EQ(save().flag("puz1_hit"), c.taken);
+    EXPECT_EQ(stripItems(), (c.taken ? std::vector<int>{6} : std::vector<int>{5, 6}));
+    EXPECT_EQ(views().drops.held(), 0);
+    EXPECT_FALSE(level().inputLocked());
+  }
+}
+
 // A refusal that words what its target takes twice, where it is found and to drag it there from
 // the bag, shows the held words while the bag holds an item the target waits for, else the others;
 // one with only its words keeps them as drawn. Once its target waits for nothing more, one that

@@ -150,7 +150,10 @@ void DragDrop::upFun() {
   dragging_ = false;
   const int item = strip.itemOf(k);
   const ExamineItem* examined = item ? views_.examineFor(item) : nullptr;
-  if (examined && tapSoFar(in.pointer())) {
+  // Let go where it was pressed, it is a tap for any item: a hold to read its name ended as a drop
+  // on whatever its slot, still at home in the strip, overlapped (a neighbour's copy under the strip).
+  const bool tapped = tapSoFar(in.pointer());
+  if (examined && tapped) {
     // Tapped: its view opens (on a scene or close-up; over an item view the caption was all).
     held_ = k;
     clicked_ = true;
@@ -161,17 +164,21 @@ void DragDrop::upFun() {
   }
   if (dragged && slot && item) {
     bool taken = false;
-    for (const auto& r : rules) taken = tryRule(r, k, item) || taken;
-    for (auto& t : sockets) taken = trySockets(t, k, item) || taken;
+    if (!tapped) {
+      for (const auto& r : rules) taken = tryRule(r, k, item) || taken;
+      for (auto& t : sockets) taken = trySockets(t, k, item) || taken;
+    }
     const std::string here = level_.timeline().currentLabel();
     // Taken, it stands where a refusal sign may still show from a drop just before: over the item
     // just placed, that sign read as this drop refused.
     if (taken) takeDownRefusal();
+    // A tap still reaches the level's own code (an item that speaks when tapped in the bag).
     if (upFunCode) upFunCode(item, *slot);
     // The level's own code may have taken it too: then the slot holds it no more, or is hidden; or
     // it may have moved on to another view.
-    if (!taken && strip.itemOf(k) == item && slot->visible() && level_.timeline().currentLabel() == here &&
-        !answerInRoom(item, *slot) && !intoViewOfCopy(item, *slot))
+    if (!tapped && !taken && strip.itemOf(k) == item && slot->visible() &&
+        level_.timeline().currentLabel() == here && !answerInRoom(item, *slot) &&
+        !intoViewOfCopy(item, *slot))
       showRefused(k);
   }
   held_ = k;
