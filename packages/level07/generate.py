@@ -709,6 +709,16 @@ LIES_AT = {"chest": plan.SIZES["chest"][1] * 0.55, "pedestal": plan.SIZES["pedes
            "winch": 0.5, "door": 1.0}
 
 
+def lies_at(z, view, k):
+    """Where the item lying on close-up z's object stands in `view`, k times its size: on a pedestal
+    or in a niche by the kit's rule (drawn from the top's height up, it hung in the air over the
+    pedestal, on the panel behind it); on a shelf, lid or face standing on its height there."""
+    if R.prop(z) in ("pedestal", "niche"):
+        return R.lying_at(z, view, k)
+    x, y = R.stage(z, 0.0, LIES_AT[R.prop(z)], view)
+    return round(x - 22 * k), round(y - 44 * k)
+
+
 def motif(z, view):
     """Carving z's motif on its face in `view`, as its lock's tag bears it."""
     x, y, bw, bh = R.box(z, view)
@@ -755,10 +765,9 @@ for s in range(1, 13):
     # An item the room shows lies on the object its close-up takes it from, small, as seen from here.
     for f in objs:
         z = next(z for z, item in LYING.items() if item == f and f"zoom{z}" in places)
-        x, y = R.stage(z, 0.0, LIES_AT[R.prop(z)], label)
         sc = min(0.8, places[f"zoom{z}"][2] * 0.45 / 44)
-        w(f"    place obj{f} Item frame={f} stop x={round(x - 22 * sc)} y={round(y - 44 * sc)} sx={sc:.2f} sy={sc:.2f} "
-          "noinput")
+        x, y = lies_at(z, label, sc)
+        w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx={sc:.2f} sy={sc:.2f} noinput")
     for way in ROOM[label]["ways"]:
         level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
 # A gate the room keeps, its board solved, bears the seal of a spot done with on its copy's last
@@ -857,8 +866,8 @@ for z in zooms:
         w(f"    text clue x={cx - 150} y={cy - 20} w=300 h=40 size=26 align=center colour=#F4E6C0 bold "
           f"noinput{shows} \"{CLUES[z]}\"")
     if z in LYING:
-        x, y = R.stage(z, 0.0, LIES_AT[R.prop(z)]) if rendered else (400, 222)
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x - 22} y={y - 44}")
+        x, y = lies_at(z, view, 1) if rendered else (378, 178)
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
     if z in INNER_SPOTS:
         # Painted apart from its hot-spot: a board done with, solved or skipped, has its way in
         # hidden, and the picture stays under the seal that marks it done.
