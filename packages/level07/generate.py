@@ -127,7 +127,9 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS,
                                              {4: {"kind": "item", "items": [WOOD_PIECE]}, 7: {"kind": "gate_beside"}},
                                              marks=MARKS)
 HINT_PICS(w)
-level_art.inventory(w, item_frames, slot=50, icon_x=2)
+# An item in a room or a clip, there to take, stands on a gold disc of full strength: on the
+# kit's faint one a thin rod set over a filled hole read as the faint sign of a place to drop on.
+level_art.inventory(w, item_frames, slot=50, icon_x=2, item_alpha="0.85")
 # The hint button bears its "?": a bare disc on a dark base read as a lamp of the room.
 level_art.hint_button(w, "tag=HintButton")
 level_art.video_button(w, width=90)
@@ -636,7 +638,12 @@ def waits_for(n):
 
 
 WAITING = {n: waits_for(n) for n in CLUE_OF}
-WAIT_WORDS = level_art.unarmed_signs(w, WAITING)
+# What each drop target and set takes, and the room it is found in: a statue drawing its symbol
+# faint, or a pair of holes, said nothing at a tap or a wrong drop of which item went there, and
+# players tried the symbol of a statue on every wheel. Each symbol bears its own mark, so a set
+# pictures all of its own. The diamond in the box is found where the box is.
+TAKES = level_art.place_takes(SPEC, made_from={39: 18}, each=True)
+WAIT_WORDS = level_art.unarmed_signs(w, {**WAITING, **{f"takes.{t}": v for t, v in TAKES.items()}})
 
 
 def clue_tag(n, at):
@@ -981,6 +988,8 @@ cap = with_trap_words(cap)
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 7, locks=True)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 7, _target, _target, _wait)
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 # Board 64's goal stays in sight while its offer is up (the band lies over the rule instead).
