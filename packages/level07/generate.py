@@ -99,7 +99,11 @@ CAPS = [""] + [CAP[f] for f in range(1, NITEMS + 1)]
 PLACES = level_art.item_places(SPEC)
 MARKS = level_art.own_marks(SYMBOLS + [f for f in level_art.marked_apart(CAPS, ICON, PLACES) if f not in SYMBOLS])
 assert not level_art.icon_clashes(CAPS, ICON, MARKS, PLACES), level_art.icon_clashes(CAPS, ICON, MARKS, PLACES)
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5, marks=MARKS)
+# The items that open at a tap bear the kit's "i" in the bag: the instructions say one wood piece
+# opens, and of the four alike only this sign tells which.
+LOOKED_AT = {e["item"] for e in SPEC["examine"]}
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5,
+                      marks=level_art.looked_at_marks(MARKS, LOOKED_AT))
 
 def wheel(sym, frames):
     w(f"symbol {sym} frames={frames} autoplay=no shape=rect w=34 h=46 radius=6 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=2")
@@ -214,10 +218,19 @@ def passage(name, on, copy=False):
     look = "fillalpha=0.6 fill=#15110D size=16 colour=#F4E6C0"
     if copy:
         # The scene shows its copy a third of its size or less: the way takes the whole opened
-        # object, its word three times as large, to read there.
+        # object, and its face is the room's way plate at the size the room's doorways show theirs
+        # (grown with the copy, its word stood small over the wheel and its arrow shrank to a speck).
         high = level_art.render_clip_at(R.box(CUR["n"]))[3]
-        level_art.button(lambda line: w(RAW + line), name, 12, 12, level_art.RENDER_UNITS - 24, high - 24, "on", look,
-                         "", indent="  ", suffix=f" on={on}", grow=3.0)
+        box = R.box(CUR["n"], CUR["view"])
+        plate, pw, ph = level_art.way_plate(name, level_art.way_arrow("WordOn", *box))
+        s = 1 / level_art.render_clip_at(box)[2]
+        px = round((level_art.RENDER_UNITS - pw * s) / 2, 1)
+        # The press takes the plate too where it is wider than a small object (the wheel).
+        bx = min(12, px)
+        w(f"{RAW}  button {name} x={bx} y=12 w={level_art.RENDER_UNITS - 2 * bx} h={high - 24} label=\"\" "
+          f"fillalpha=0.01 on={on}")
+        w(f"{RAW}  place {name}_to {plate} x={px} y={round(high / 3 - ph * s / 2, 1)} sx={s:.3f} sy={s:.3f} noinput "
+          f"on={on}")
         return
     # The way stands inside the opening open_mark draws, so its arrow stays on the dark passage
     # rather than on the stone round it.
@@ -918,8 +931,10 @@ for i in range(1, 4):
     if i == 3:
         w("    place clue1 CluePaper x=280 y=150")
         w("    place zoom67 SpotTornEdge x=560 y=360")
-        # The scrap opens a close-up of its own at a press.
+        # The scrap opens a close-up of its own at a press: its rings, and the words under it (the
+        # scrap and its rings, without them, read as a piece and a token to join to the paper).
         level_art.tap_rings(w, 646, 388, indent="    ")
+        w(f"    place _ {level_art.TAP_TO_OPEN} x={595 - level_art.TAP_TO_OPEN_W // 2} y=422 noinput")
 # Each room's name on a plate of its own.
 # The stepping stones too: the crypt door names them "Room 2" (the description's rooms table numbers
 # the rooms in the order met), and the player stands there.
@@ -928,6 +943,7 @@ level_art.close_level(w, 7, "iner3", 730, 60)
 # A goal plate keeps clear of the neighbours a board's close-up shows at its edges.
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIP})
 level_art.paintings(w)
+assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 
 from caption_blocks import blocks, intro, items_looked_at, named_title, shell, shipped, table, worded
 l1 = shipped(1)
