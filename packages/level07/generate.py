@@ -790,6 +790,11 @@ for s in range(1, 13):
         w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx={sc:.2f} sy={sc:.2f} noinput")
     for way in ROOM[label]["ways"]:
         level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here". A gate's copy carries its own object.
+    inside = [z for o in ROOM[label]["objects"] for z in [level_art.number(o["name"], "zoom")]
+              if z and z not in GATE_SPOT and o["name"] not in THROUGH]
+    level_art.room_refusal_signs(w, SPEC, inside, places, also=inside, room=label)
 # A gate the room keeps, its board solved, bears the seal of a spot done with on its copy's last
 # frame, at the seal's size in the room whatever the copy's scale.
 for n, k in GATE_K.items():
