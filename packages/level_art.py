@@ -3872,16 +3872,21 @@ REFUSED_SIGN = "Refused"
 REFUSED_D = 44
 
 
-def room_refusal_signs(w, spec, zooms, places, skip=(), also=()):
+def room_refusal_signs(w, spec, zooms, places, skip=(), also=(), room=None):
     """Writes with `w`, over each object of a room (close-ups `zooms`, their boxes in `places` as
     `zoom<N>`) whose close-up takes items, that close-up's refusal sign `zoom<N>_refused`, hidden,
     at the middle of the object: the engine shows it where an item the close-up does not take is
     let go over the object in the room, as it would up close (the item flying home alone read as
     "nothing here"). `also`: close-ups that take nothing, signed the same way, where a drop on
     their object should be answered too; `skip`: close-ups left out (a gate whose copy carries
-    the object, one with a sign of its own)."""
+    the object, one with a sign of its own); `room`: the room's label, whose own targets (an object
+    the room takes items on itself, `puz<N>`) leave their close-ups out, their own sign refusing
+    there."""
     takers = {d["view"] for d in spec["drops"]} | {t["view"] for t in spec["sockets"]}
     also, skip, d = set(also), set(skip), REFUSED_D
+    if room is not None:
+        skip |= {number(t["target"], "puz") for t in [*spec["drops"], *spec["sockets"]]
+                 if t["view"] == room and re.fullmatch(r"puz\d+", t.get("target", ""))}
     for z in zooms:
         if (f"zoom{z}" in takers or z in also) and z not in skip:
             x, y, bw, bh = places[f"zoom{z}"]

@@ -1271,6 +1271,9 @@ for s, spots in SPOTS.items():
         R.place(ON[c], label, f"puz{c}", f"{kind_of(c)}{c}Scene", " noinput nochildinput")
     if s in TRAPS:
         TRAPS[s]()
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here".
+    level_art.room_refusal_signs(w, SPEC, spots, places, also=spots, room=label)
 w("  frame main10")
 w("    place pr1 Movie x=150 y=60")
 # Under the picture, clear of the inventory's column.

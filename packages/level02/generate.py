@@ -497,6 +497,10 @@ for room in plan.level_plan(SPEC.d):
         # what wakes it.
         # On the bare floor before the seal, clear of the winch, the seal and the door.
         w("    place puz7_unarmed SealAsleep x=255 y=370 noinput hidden")
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here".
+    zooms = [z for o in room["objects"] for z in [level_art.number(o["name"], "zoom")] if z]
+    level_art.room_refusal_signs(w, SPEC, zooms, places, also=zooms, room=label)
 # The close-ups: the rendered view, the way back, what lies there, the clip on its object and its
 # machine, the hint, and the controls of the skippable boards and the challenges.
 CLOSE_SYM = {3: "Lever3", 6: "Winch6", 7: "Seal7"}

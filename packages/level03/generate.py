@@ -1237,6 +1237,11 @@ for room in ROOMS:
         w(f"    place {path} Item frame={f} stop x={x - 22} y={y - 16} sx=0.72 sy=0.72 noinput")
     for line in MOVING.get(level_art.number(label, "main"), []):
         w(line)
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here". A gate's copy carries its own object.
+    zooms = [z for o in room["objects"] for z in [level_art.number(o["name"], "zoom")]
+             if z and o["name"] not in CARRIED | THROUGH_GATES]
+    level_art.room_refusal_signs(w, SPEC, zooms, places, also=zooms, room=label)
 # A clue's object bears its lock's sign, no other lock of its room bearing it.
 SIGNED_SERVES = {z: n for z, (n, _) in SHOWN.items() if f"zoom{n}" in SIGNED}
 level_art.clue_signs_checked(SIGNED, SIGNED_SERVES, set(LOCKS) | set(TAPS), SCENE_OF,

@@ -994,6 +994,11 @@ for s in range(1, 11):
         n = level_art.number(OBJ_SPOT[f], "zoom")
         x, y = R.stage(n, 0.0, items_z(n), label)
         w(f"    place obj{f} Item frame={f} stop x={x - 15} y={y - 15} sx=0.68 sy=0.68 noinput")
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here". A gate's copy carries its own object.
+    zooms = [z for o in room["objects"] for z in [level_art.number(o["name"], "zoom")]
+             if z and o["name"] not in THROUGH_GATES]
+    level_art.room_refusal_signs(w, SPEC, zooms, ART[label]["places"], also=zooms, room=label)
 
 
 # Where things stand round an object in its close-up: beside it, under it or over it.

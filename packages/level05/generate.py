@@ -605,6 +605,10 @@ for room in ROOMS:
         # Each object's box grown up by the peak over its plate, which its box leaves out.
         peaked = {k: b and [b[0], b[1] - PEAK, b[2], b[3] + PEAK] for k, b in ART[label]["places"].items()}
         level_art.place_wall_code(w, WALL_CODE[0], "WallCode28", WALL_CODE[2], peaked)
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here". A gate's copy carries its own object.
+    zooms = [z for o in room["objects"] for z in [level_art.number(o["name"], "zoom")] if z and z not in CARRIES]
+    level_art.room_refusal_signs(w, SPEC, zooms, ART[label]["places"], also=zooms, room=label)
 LYING_ON = {level_art.number(on, "zoom"): f for items in SCENE_ITEMS.values() for f, on in items.items()}
 
 

@@ -1244,6 +1244,11 @@ for s in range(1, 16):
         # Over the chests below the window, last on the scene.
         wx, wy = level_art.render_under(ART[label]["places"]["zoom63"], 360, 44)
         w(f"    place window63_waiting WindowWords x={wx} y={wy} hidden noinput")
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here". A gate's copy carries its own object.
+    zooms = [z for o in ROOM_PLAN[label]["objects"] for z in [level_art.number(o["name"], "zoom")]
+             if z and o["name"] not in CARRIED | THROUGH_GATES]
+    level_art.room_refusal_signs(w, SPEC, zooms, ART[label]["places"], also=zooms, room=label)
 
 
 def beside(box, wide, high):

@@ -99,7 +99,11 @@ CAPS = [""] + [CAP[f] for f in range(1, NITEMS + 1)]
 PLACES = level_art.item_places(SPEC)
 MARKS = level_art.own_marks(SYMBOLS + [f for f in level_art.marked_apart(CAPS, ICON, PLACES) if f not in SYMBOLS])
 assert not level_art.icon_clashes(CAPS, ICON, MARKS, PLACES), level_art.icon_clashes(CAPS, ICON, MARKS, PLACES)
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5, marks=MARKS)
+# The items that open at a tap bear the kit's "i" in the bag: the instructions say one wood piece
+# opens, and of the four alike only this sign tells which.
+LOOKED_AT = {e["item"] for e in SPEC["examine"]}
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5,
+                      marks=level_art.looked_at_marks(MARKS, LOOKED_AT))
 
 def wheel(sym, frames):
     w(f"symbol {sym} frames={frames} autoplay=no shape=rect w=34 h=46 radius=6 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=2")
@@ -127,7 +131,9 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS,
                                              {4: {"kind": "item", "items": [WOOD_PIECE]}, 7: {"kind": "gate_beside"}},
                                              marks=MARKS)
 HINT_PICS(w)
-level_art.inventory(w, item_frames, slot=50, icon_x=2)
+# An item in a room or a clip, there to take, stands on a gold disc of full strength: on the
+# kit's faint one a thin rod set over a filled hole read as the faint sign of a place to drop on.
+level_art.inventory(w, item_frames, slot=50, icon_x=2, item_alpha="0.85")
 # The hint button bears its "?": a bare disc on a dark base read as a lamp of the room.
 level_art.hint_button(w, "tag=HintButton")
 level_art.video_button(w, width=90)
@@ -212,10 +218,19 @@ def passage(name, on, copy=False):
     look = "fillalpha=0.6 fill=#15110D size=16 colour=#F4E6C0"
     if copy:
         # The scene shows its copy a third of its size or less: the way takes the whole opened
-        # object, its word three times as large, to read there.
+        # object, and its face is the room's way plate at the size the room's doorways show theirs
+        # (grown with the copy, its word stood small over the wheel and its arrow shrank to a speck).
         high = level_art.render_clip_at(R.box(CUR["n"]))[3]
-        level_art.button(lambda line: w(RAW + line), name, 12, 12, level_art.RENDER_UNITS - 24, high - 24, "on", look,
-                         "", indent="  ", suffix=f" on={on}", grow=3.0)
+        box = R.box(CUR["n"], CUR["view"])
+        plate, pw, ph = level_art.way_plate(name, level_art.way_arrow("WordOn", *box))
+        s = 1 / level_art.render_clip_at(box)[2]
+        px = round((level_art.RENDER_UNITS - pw * s) / 2, 1)
+        # The press takes the plate too where it is wider than a small object (the wheel).
+        bx = min(12, px)
+        w(f"{RAW}  button {name} x={bx} y=12 w={level_art.RENDER_UNITS - 2 * bx} h={high - 24} label=\"\" "
+          f"fillalpha=0.01 on={on}")
+        w(f"{RAW}  place {name}_to {plate} x={px} y={round(high / 3 - ph * s / 2, 1)} sx={s:.3f} sy={s:.3f} noinput "
+          f"on={on}")
         return
     # The way stands inside the opening open_mark draws, so its arrow stays on the dark passage
     # rather than on the stone round it.
@@ -636,7 +651,12 @@ def waits_for(n):
 
 
 WAITING = {n: waits_for(n) for n in CLUE_OF}
-WAIT_WORDS = level_art.unarmed_signs(w, WAITING)
+# What each drop target and set takes, and the room it is found in: a statue drawing its symbol
+# faint, or a pair of holes, said nothing at a tap or a wrong drop of which item went there, and
+# players tried the symbol of a statue on every wheel. Each symbol bears its own mark, so a set
+# pictures all of its own. The diamond in the box is found where the box is.
+TAKES = level_art.place_takes(SPEC, made_from={39: 18}, each=True)
+WAIT_WORDS = level_art.unarmed_signs(w, {**WAITING, **{f"takes.{t}": v for t, v in TAKES.items()}})
 
 
 def clue_tag(n, at):
@@ -709,6 +729,16 @@ LIES_AT = {"chest": plan.SIZES["chest"][1] * 0.55, "pedestal": plan.SIZES["pedes
            "winch": 0.5, "door": 1.0}
 
 
+def lies_at(z, view, k):
+    """Where the item lying on close-up z's object stands in `view`, k times its size: on a pedestal
+    or in a niche by the kit's rule (drawn from the top's height up, it hung in the air over the
+    pedestal, on the panel behind it); on a shelf, lid or face standing on its height there."""
+    if R.prop(z) in ("pedestal", "niche"):
+        return R.lying_at(z, view, k)
+    x, y = R.stage(z, 0.0, LIES_AT[R.prop(z)], view)
+    return round(x - 22 * k), round(y - 44 * k)
+
+
 def motif(z, view):
     """Carving z's motif on its face in `view`, as its lock's tag bears it."""
     x, y, bw, bh = R.box(z, view)
@@ -755,12 +785,16 @@ for s in range(1, 13):
     # An item the room shows lies on the object its close-up takes it from, small, as seen from here.
     for f in objs:
         z = next(z for z, item in LYING.items() if item == f and f"zoom{z}" in places)
-        x, y = R.stage(z, 0.0, LIES_AT[R.prop(z)], label)
         sc = min(0.8, places[f"zoom{z}"][2] * 0.45 / 44)
-        w(f"    place obj{f} Item frame={f} stop x={round(x - 22 * sc)} y={round(y - 44 * sc)} sx={sc:.2f} sy={sc:.2f} "
-          "noinput")
+        x, y = lies_at(z, label, sc)
+        w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx={sc:.2f} sy={sc:.2f} noinput")
     for way in ROOM[label]["ways"]:
         level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here". A gate's copy carries its own object.
+    inside = [z for o in ROOM[label]["objects"] for z in [level_art.number(o["name"], "zoom")]
+              if z and z not in GATE_SPOT and o["name"] not in THROUGH]
+    level_art.room_refusal_signs(w, SPEC, inside, places, also=inside, room=label)
 # A gate the room keeps, its board solved, bears the seal of a spot done with on its copy's last
 # frame, at the seal's size in the room whatever the copy's scale.
 for n, k in GATE_K.items():
@@ -857,8 +891,8 @@ for z in zooms:
         w(f"    text clue x={cx - 150} y={cy - 20} w=300 h=40 size=26 align=center colour=#F4E6C0 bold "
           f"noinput{shows} \"{CLUES[z]}\"")
     if z in LYING:
-        x, y = R.stage(z, 0.0, LIES_AT[R.prop(z)]) if rendered else (400, 222)
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x - 22} y={y - 44}")
+        x, y = lies_at(z, view, 1) if rendered else (378, 178)
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
     if z in INNER_SPOTS:
         # Painted apart from its hot-spot: a board done with, solved or skipped, has its way in
         # hidden, and the picture stays under the seal that marks it done.
@@ -902,8 +936,10 @@ for i in range(1, 4):
     if i == 3:
         w("    place clue1 CluePaper x=280 y=150")
         w("    place zoom67 SpotTornEdge x=560 y=360")
-        # The scrap opens a close-up of its own at a press.
+        # The scrap opens a close-up of its own at a press: its rings, and the words under it (the
+        # scrap and its rings, without them, read as a piece and a token to join to the paper).
         level_art.tap_rings(w, 646, 388, indent="    ")
+        w(f"    place _ {level_art.TAP_TO_OPEN} x={595 - level_art.TAP_TO_OPEN_W // 2} y=422 noinput")
 # Each room's name on a plate of its own.
 # The stepping stones too: the crypt door names them "Room 2" (the description's rooms table numbers
 # the rooms in the order met), and the player stands there.
@@ -912,6 +948,7 @@ level_art.close_level(w, 7, "iner3", 730, 60)
 # A goal plate keeps clear of the neighbours a board's close-up shows at its edges.
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIP})
 level_art.paintings(w)
+assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 
 from caption_blocks import blocks, intro, items_looked_at, named_title, shell, shipped, table, worded
 l1 = shipped(1)
@@ -972,6 +1009,8 @@ cap = with_trap_words(cap)
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 7, locks=True)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 7, _target, _target, _wait)
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 # Board 64's goal stays in sight while its offer is up (the band lies over the rule instead).

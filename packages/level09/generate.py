@@ -919,6 +919,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if label == IN_ROOM["zoom24"]:
         urn_code(places["zoom24"])
     level_art.render_ways(w, room, places)
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here". A gate's copy carries its own object.
+    zooms = [z for o in room["objects"] for z in [level_art.number(o["name"], "zoom")] if z and o["name"] not in CARRIED]
+    level_art.room_refusal_signs(w, SPEC, zooms, places, also=zooms, room=label)
 # The jump trap past the workshop's bridge, the ending over the last hall, the intro over the first.
 w("  frame main10")
 level_art.render_background(w, "main8")

@@ -1470,6 +1470,9 @@ for s in range(1, 23):
         bx, by, bw, bh = places["zoom62"]
         sx = round(min(bx + bw / 2 - BOARD_SIGN[1] / 2, 724 - BOARD_SIGN[1]))
         w(f"    place main5_board_waiting {BOARD_SIGN[0]} x={sx} y={round(by + bh / 2)} hidden noinput")
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here". A gate's copy carries its own object.
+    level_art.room_refusal_signs(w, SPEC, spots, places, also=spots, room=label)
 # The close-ups whose ends use an item up: the locks, the pad and the jaw whose scroll or cloth is
 # spent (their clips' ends), and the brush's second stroke (the level's code).
 USED_ON = {15, 34, 40, 60, 65, 3, 5}

@@ -1810,6 +1810,10 @@ for s in range(1, 11):
             w(f"    place {name}_waiting {level_art.unarmed_symbol(*BOARD_WAITS[name])} x={sx} y={sy} hidden noinput")
     if s == 9:
         w("    place puz58 Chest58 x=0 y=0")
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here".
+    spots = [z for z in zooms if z not in IN_CHEST]
+    level_art.room_refusal_signs(w, SPEC, spots, places, also=spots, room=label)
 # Every way to a room stands at one place in every hall that shows it.
 _way_at = {}
 for _l in out:

@@ -1814,6 +1814,9 @@ for room in ROOMS:
             assert name == way or name.startswith("way.") or ox + ow <= nx or nx + nw <= ox or oy + oh <= ny or ny + nh <= oy, \
                 f"{label}: the need's plate lies over {name}"
         w(f"    place {way}_needs Needed{s} x={nx} y={ny} hidden noinput")
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here". A gate's copy carries its own object.
+    level_art.room_refusal_signs(w, SPEC, zooms, places, skip={*GATES, *THROUGH_GATE}, also=zooms, room=label)
 # The ending: the story over the last hall it leaves.
 w("  frame main9")
 level_art.render_background(w, "main8")

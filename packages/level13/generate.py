@@ -1490,6 +1490,10 @@ for room in ROOMS:
             wx = round(min(max(nx, x0), x1 - level_art.WAITING_W))
             w(f"    place {target}_waiting {level_art.WAITING_SIGNS['item'][0]} x={wx} y={round(ny + nh + 6)} "
               "hidden noinput")
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here". A gate's copy carries its own object, the ladder's
+    # clip zoom21's; a board's spot is hidden.
+    level_art.room_refusal_signs(w, SPEC, zooms, places, skip={*GATES, *SKIPS, 21}, also=zooms, room=label)
 # main10 and main12 no way leads to keep their labels; the ending over the last hall.
 w("  frame main10")
 level_art.render_ending(w, "main11", "main9")

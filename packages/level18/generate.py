@@ -1036,6 +1036,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if s == 9:
         # Over the way back, so that the life panel's button takes the presses over its doorway.
         w("    place trap1 StoneTrap x=0 y=0")
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here". A gate's copy carries its own object; a board's spot
+    # is hidden.
+    level_art.room_refusal_signs(w, SPEC, zooms, places, skip={*GATES, *SKIPS}, also=zooms, room=label)
 
 GOAL_PLATES = {63: (6, 110)}
 # Board 63's goal plate, wherever it stands apart from the board, says it is the goal: in Room 3's

@@ -719,6 +719,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         sign_w, sign_h = DOOR_SIGN_SIZE[s]
         x = round(min(max(dx + dw / 2 - sign_w / 2, 6 + DOOR_SIGN_LEFT[s]), 724 - sign_w - DOOR_SIGN_RIGHT[s]))
         w(f"    place {DOORS[s][0]}_waiting {DOOR_SIGNS[s]} x={x} y={round(dy + dh / 2 - sign_h / 2)} hidden noinput")
+    # Every object refuses an item let go on it in the room that it does not take, as up close: one
+    # flying home alone read as "nothing here". A gate's copy carries its own object, the final
+    # door's copy its own.
+    level_art.room_refusal_signs(w, SPEC, zooms, places, skip={*CARRIED, 85}, also=zooms, room=label)
 # The ending over the last hall it leaves.
 w("  frame main11")
 level_art.render_background(w, "main10")

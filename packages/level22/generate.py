@@ -1798,10 +1798,6 @@ def sign_at(name, box):
         return x, box[1] - d - 4, d
     return x, y, d
 COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (76, 77)}
-# The close-ups holding a drop target or a socket set.
-TAKE_VIEWS = {d["view"] for d in SPEC["drops"]} | {t["view"] for t in SPEC["sockets"]}
-# The targets a room takes items on itself (main10's ladder stand), whose own sign refuses there.
-ROOM_TARGETS = {(d["view"], d["target"]) for d in SPEC["drops"] if d["view"].startswith("main")}
 # The boards stand in their rooms, entered through their gates: their places there hidden (BOARDS),
 # but those whose gates open on a tap alone, entered from their rooms as well: the dials in Room 1,
 # the rings' board in Room 3, the token board in Room 6 and the block board in Room 9, whose dark
@@ -1906,12 +1902,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         assert sx + sw < HINT36[0] and HINT36[0] + 44 <= 730 and HINT36[1] + 44 <= sy + sh, places["zoom67"]
     # Over each object whose close-up takes items, its refusal sign in the room (hidden): an item
     # it does not take, let go over it here, shows it (the controller's), as it would up close.
-    for z in zooms:
-        if f"zoom{z}" in TAKE_VIEWS and z not in GATES and (label, f"puz{z}") not in ROOM_TARGETS:
-            x, y, bw, bh = places[f"zoom{z}"]
-            d = level_art.REFUSED_D
-            w(f"    place zoom{z}_refused {level_art.REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
-              "hidden noinput")
+    level_art.room_refusal_signs(w, SPEC, zooms, places, skip=GATES, room=label)
 
 # The clips a close-up shows as they stand where it shows their objects beside its own: the
 # room's copies, placed by the kit (neighbour_copies), taking no presses, so a wheel's holes keep

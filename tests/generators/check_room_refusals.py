@@ -15,18 +15,21 @@ PLACE = re.compile(r"\s+place (\w+) (\w+) x=(-?\d+) y=(-?\d+)(.*)$")
 
 
 def checks(level_art, check):
-    spec = {"drops": [{"view": "zoom3"}], "sockets": [{"view": "zoom5"}, {"view": "zoom9"}]}
+    spec = {"drops": [{"view": "zoom3"}, {"view": "main2", "target": "puz5"}, {"view": "main4", "target": "puz9"}],
+            "sockets": [{"view": "zoom5"}, {"view": "zoom9"}, {"view": "main2", "target": "main2_mc"}]}
     places = {"zoom3": (100, 50, 80, 60), "zoom4": (0, 0, 44, 44), "zoom5": (301, 200, 45, 45),
               "zoom7": (500, 300, 100, 40), "zoom9": (10, 10, 20, 20)}
     d = level_art.REFUSED_D
-    # (also, skip, {close-up: where its sign stands}): the takers alone; a plain one asked for
-    # besides; a taker left out.
-    cases = [((), (), {3: (118, 58), 5: (302, 200), 9: (-2, -2)}),
-             ({7}, (), {3: (118, 58), 5: (302, 200), 7: (528, 298), 9: (-2, -2)}),
-             ((), {9}, {3: (118, 58), 5: (302, 200)})]
-    for also, skip, want in cases:
+    # (also, skip, room, {close-up: where its sign stands}): the takers alone; a plain one asked
+    # for besides; a taker left out; in a room taking items on an object itself (main2 on puz5),
+    # that object's close-up left out, its own sign refusing there, and no other room's.
+    cases = [((), (), None, {3: (118, 58), 5: (302, 200), 9: (-2, -2)}),
+             ({7}, (), None, {3: (118, 58), 5: (302, 200), 7: (528, 298), 9: (-2, -2)}),
+             ((), {9}, None, {3: (118, 58), 5: (302, 200)}),
+             ((), (), "main2", {3: (118, 58), 9: (-2, -2)})]
+    for also, skip, room, want in cases:
         out = []
-        level_art.room_refusal_signs(out.append, spec, [3, 4, 5, 7, 9], places, skip=skip, also=also)
+        level_art.room_refusal_signs(out.append, spec, [3, 4, 5, 7, 9], places, skip=skip, also=also, room=room)
         got = {}
         for line in out:
             m = PLACE.match(line)
@@ -35,7 +38,7 @@ def checks(level_art, check):
                   and " noinput" in m.group(5))
             if m:
                 got[int(m.group(1).removeprefix("zoom").removesuffix("_refused"))] = (int(m.group(3)), int(m.group(4)))
-        check(f"also {set(also)}, skip {set(skip)}: the signs {want}, each of size {d} at its object's "
+        check(f"also {set(also)}, skip {set(skip)}, room {room}: the signs {want}, each of size {d} at its object's "
               f"middle: {got}", got == want)
 
     import os

@@ -65,6 +65,24 @@ TEST_P(Level01SpikePace, TheWalkwayIsCrossedOneSlabAtATime) {
 INSTANTIATE_TEST_SUITE_P(Pauses, Level01SpikePace, testing::Values(500, 650, 800),
                          [](const auto& info) { return std::to_string(info.param) + "ms"; });
 
+// An item let go over a room's object is answered there: refused by an object whose close-up does
+// not take it (one taking other items, one taking none), taken into the close-up that does.
+TEST_F(Level01Test, RoomObjectsRefuseAnItemTheyDoNotTake) {
+  struct Case {
+    const char* room;
+    const char* object;
+    int item;
+    bool taken;
+  };
+  for (const Case& c : {Case{"main1", "zoom5", 40, false},  // the chest lock, which takes items 1 to 4
+                        Case{"main1", "zoom1", 40, false},  // a niche taking nothing
+                        Case{"main3", "zoom40", 1, false},  // the pedestal, which takes items 8 and 9
+                        Case{"main1", "zoom5", 1, true}}) {
+    SCOPED_TRACE(c.object);
+    EXPECT_TRUE(dropInRoom(c.room, c.object, c.item, "obj_taken" + std::to_string(c.item), c.taken));
+  }
+}
+
 TEST_F(Level01Test, ArrowWithNoMoveAndStonesOutOfReachCountNothing) {
   save().set("obj_taken6");
   go("main2");

@@ -182,6 +182,26 @@ TEST_F(Level05Test, AChestWaitingForItsClueSaysWhereItLies) {
 
 // A place that takes one item says which, at a tap on it and at a drop it refuses: the key's plate,
 // Room 2's pedestal, which takes the gem Room 3's pedestal gives and refused the one alike from
+// An item let go over a room's object is answered there: refused by an object whose close-up does
+// not take it (one taking other items, one taking none), taken into the close-up that does.
+TEST_F(Level05Test, RoomObjectsRefuseAnItemTheyDoNotTake) {
+  struct Case {
+    const char* room;
+    const char* object;
+    int item;
+    bool taken;
+  };
+  for (const Case& c : {Case{"main1", "zoom10", 40, false},  // takes items 1, 3, 5 and 6
+                        Case{"main1", "zoom3", 40, false},   // takes item 2
+                        Case{"main1", "zoom1", 40, false},   // takes nothing
+                        Case{"main2", "zoom16", 2, false},   // takes items 8, 10, 12 and 13
+                        Case{"main1", "zoom3", 2, true}}) {
+    SCOPED_TRACE(c.object);
+    EXPECT_TRUE(
+        dropInRoom(c.room, c.object, c.item, levels::level05::levelSpec().rewardKey(c.item), c.taken));
+  }
+}
+
 // Room 2's chest, and Room 1's pedestal.
 TEST_F(Level05Test, APlaceTakingOneItemNamesItAtATapAndARefusal) {
   struct Case {

@@ -96,6 +96,37 @@ INSTANTIATE_TEST_SUITE_P(Orders, Level12Sling,
 
 // Each board asleep until its scroll is opened says what wakes it, its controls hidden; the scroll
 // opened in its item's view wakes it, and the sign is gone with the controls back.
+// An item let go over a room's object is answered there: refused by an object whose close-up does
+// not take it (one taking other items, one taking none), taken into the close-up that does.
+TEST_F(Level12Play, RoomObjectsRefuseAnItemTheyDoNotTake) {
+  struct Case {
+    const char* room;
+    const char* object;
+    int item;
+    bool taken;
+  };
+  for (const Case& c : {Case{"main1", "zoom11", 46, false},  // the wall of hollows, taking eight items
+                        Case{"main1", "zoom8", 46, false},   // takes item 9
+                        Case{"main1", "zoom2", 46, false},   // takes nothing
+                        Case{"main5", "zoom42", 9, false},   // takes items 31, 32 and 35
+                        Case{"main1", "zoom8", 9, true}}) {
+    SCOPED_TRACE(c.object);
+    const std::string item = std::to_string(c.item);
+    g.app->runtime().dispatch([&] {
+      level()->views().strip.clickFunction(c.item, levels::level12::levelSpec().rewardKey(c.item));
+    });
+    go(c.room);
+    const std::string sign = "game1.gameMc." + std::string(c.object) + "_refused";
+    const std::string drop =
+        "settle\nexpect " + sign + " visible no\ndrag item:" + item + " to game1.gameMc." + c.object + "\n";
+    if (c.taken)
+      EXPECT_TRUE(run(drop + "settle\nexpect game1.gameMc label " + c.object));
+    else
+      EXPECT_TRUE(run(drop + "expect " + sign + " visible yes\nexpect game1.gameMc label " + c.room +
+                      "\nsettle\nexpect item:" + item + " visible yes"));
+  }
+}
+
 TEST_F(Level12Play, ASleepingBoardSaysWhatWakesItUntilItsScrollIsOpened) {
   struct Sleeper {
     const char* board;

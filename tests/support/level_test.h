@@ -98,6 +98,22 @@ class HostedLevelTest : public ::testing::Test {
     return run("settle");
   }
 
+  // Item `item` in the strip (its pick-up flag `key` set), let go over object `object` of scene
+  // `room`: where the object's close-up takes it, that close-up opens; else the object's refusal
+  // sign shows there, the scene stays and the item flies home.
+  testing::AssertionResult dropInRoom(const std::string& room, const std::string& object, int item,
+                                      const std::string& key, bool taken) {
+    if (auto r = give(item, key); !r) return r;
+    go(room);
+    const std::string sign = "game1.gameMc." + object + "_refused";
+    const std::string drop = "settle\nexpect " + sign + " visible no\ndrag item:" + std::to_string(item) +
+                             " to game1.gameMc." + object + "\n";
+    if (taken) return run(drop + "settle\nexpect game1.gameMc label " + object) << " (" << room << ")";
+    return run(drop + "expect " + sign + " visible yes\nexpect game1.gameMc label " + room +
+               "\nsettle\nexpect item:" + std::to_string(item) + " visible yes")
+           << " (" << room << ")";
+  }
+
   app::TestApp app;
 
  private:
