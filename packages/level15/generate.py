@@ -813,7 +813,8 @@ def links(cells, table, size):
     # No groove may run under a place it does not join: a gap of 16 px at least beside each piece.
     under = level_art.links_under(centres, table, size / 2 + 16)
     assert not under, f"links under places they do not join: {under}"
-    level_art.board_links(w, centres, table, 6, "#3A332A", extra=" span=1..1")
+    # The one link a token takes one way only (3 to 17) bears its arrowhead, here and on the goal.
+    level_art.board_links(w, centres, table, 6, "#3A332A", extra=" span=1..1", heads=True)
 
 
 disc_piece("Tile61", 4, COLOURS[:3])
@@ -1638,7 +1639,7 @@ def clue_toggle(z):
 # zoom64's toggle is written before the goals, which it shows; the others after, their own.
 if 64 in SKIPS:
     clue_toggle(64)
-level_art.board_goals(SPEC, out, cover={64}, avoid={z: [TOGGLE_AT] for z in BESIDE})
+level_art.board_goals(SPEC, out, cover={64}, avoid={z: [TOGGLE_AT] for z in BESIDE}, heads={82})
 
 
 def goal_closes(z):
