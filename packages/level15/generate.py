@@ -340,6 +340,7 @@ MOTIFS = [m for m in level_art.CARVING_ORDER if m not in level_art.ROOM_SIGNS]
 CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
 PLAIN_WORDS_AT = (200, 364, 400, 30)
 level_art.word_symbol(w, "PlainStone", PLAIN_WORDS_AT[2], PLAIN_WORDS_AT[3], level_art.ON_PAPER)
+level_art.nothing_here_symbol(w)
 level_art.room_carvings(w, CARVINGS)
 CARVED = {z: CARVINGS[level_art.CARVING_ORDER.index(MOTIFS[sorted(c for c in zs if c in PLAIN).index(z) % len(MOTIFS)])]
           for zs in ZOOMS.values() for z in zs if z in PLAIN}
@@ -434,7 +435,10 @@ def code_on(n, text, on, copy, dz=0.18, above=False):
         cy = -CODE_ABOVE * k
     w(f"  shape _ rect x={round(cx - 120 * k, 1)} y={round(cy - 20 * k, 1)} w={round(240 * k, 1)} h={round(40 * k, 1)} "
       f"radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput on={on}")
-    w(f"  text clue x={round(cx - 110 * k, 1)} y={round(cy - 14 * k, 1)} w={round(220 * k, 1)} h={round(28 * k, 1)} "
+    # After the sign of the lock it opens, as every other code of the level is read: room 4's frame
+    # showed its bare five digits, and the player had to find by trying which lock took them.
+    lock_sign(SERVES[n], cx - 114 * k, cy - 14 * k, 28 * k, f" on={on}")
+    w(f"  text clue x={round(cx - 82 * k, 1)} y={round(cy - 14 * k, 1)} w={round(192 * k, 1)} h={round(28 * k, 1)} "
       f"size={max(6, round(18 * k))} bold align=center colour=#F4E6C0 noinput on={on} \"{text}\"")
     if n in LOCK_ROOM:
         pw, _ = level_art.LOCK_ROOM_PLATE
@@ -1349,6 +1353,10 @@ SCENE_CLIP = {"main1_mc": "RopeHook", "main2_mc": "Door2", "main3_mc": "Shrine3"
 # The gates' copies carry their close-ups' hot-spots; zoom46's gate, a door whose stair goes down
 # once the lever is in, stands as its hot-spot, its copy over it.
 GATE_COPIED = {z for z in GATES if z != 46}
+# Rooms 4 and 5's boards are played in their niches (zoom24, zoom34): their frames on the wall show
+# no board, and a tap there that led into the board, or once solved to the niche, read as a frame
+# opening some other place. They hold nothing and take nothing: their hot-spots stay hidden.
+FRAME_ONLY = {61, 62}
 # The signs of the objects that take an item in a hollow on their face stand at its top left corner,
 # clear of that hollow and of what the object hands out under it: zoom26's plaque too, whose symbol
 # was drawn over its sign once in. At their foot, the tile handed out lay over the sign, and the
@@ -1396,7 +1404,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # gate does: a panel that answered nothing read as a place that was broken (a board already
     # solved passes the tap on to its gate's prize).
     for z in zooms:
-        if z not in GATE_COPIED:
+        if z in FRAME_ONLY:
+            level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden")
+            level_art.nothing_here(w, f"plain{z}", places[f"zoom{z}"])
+        elif z not in GATE_COPIED:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
     for z in zooms:
         if z in CARVED:
@@ -1679,7 +1690,9 @@ level_art.tap_to_open_words(out, SPEC, 15, views=("zoom",))
 # Room 7's cage says at a tap, or at an item let go on it, that it opens later (the level's code
 # tells while it stands): the first player, the key in hand, found the cage with a key drawn in it
 # answering nothing and took the door's slot for the key's.
-level_art.refusal_signs(out, SPEC, 15, locks=True, shut=[("main7", "hit1")])
+# Room 8's cages alike, each shut until the lamps before it are lit (the scene's tables hide them
+# then): tapped, they answered nothing.
+level_art.refusal_signs(out, SPEC, 15, locks=True, shut=[("main7", "hit1")] + [("main9", g) for g in COVERS[9]])
 # A lock whose clue lies in two rooms says so too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES),
                                                   plain=True))
@@ -1963,7 +1976,7 @@ own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": word
        "TokenMove": words.TOKEN_MOVE, "TokenDropped": words.TOKEN_DROPPED,
        "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR,
        "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR, "PlainStone": words.PLAIN_STONE,
-       "CupboardEmpty": words.CUPBOARD_EMPTY, "LensKept": words.LENS_KEPT}
+       "CupboardEmpty": words.CUPBOARD_EMPTY, "LensKept": words.LENS_KEPT, **level_art.nothing_here_words()}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 own.update({f"DoorOpens{r}": caption_blocks.door_opens(r)
             for r in (level_art.room_of(SPEC, v) for v in ("main6", "main7"))})
