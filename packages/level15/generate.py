@@ -1111,11 +1111,19 @@ BLADE_FRAMES = BLADE_KEYS[-1][0]
 BLADE_AHEAD = 4
 BLADE_W, BLADE_H = 40, 30
 w(f"symbol BladeEdge autoplay=no shape=rect w={BLADE_W} h={BLADE_H} fill=#000000 alpha=0.01")
+w(f"symbol BladeSteel autoplay=no shape=rect w={BLADE_W} h={BLADE_H} fill=#000000 alpha=0.01")
 w("  shape _ rect x=0 y=0 w=40 h=18 radius=2 fill=#C8C8D0 shade=#6A6A78 line=#2B2116 linewidth=1 noinput")
 w("  shape _ poly x=0 y=17 points=0,0;40,0;40,4;34,13;27,6;20,13;13,6;6,13;0,4 fill=#B23A3A line=#2B2116 "
   "linewidth=1 noinput")
+# The steel falls in the man's way on, just ahead of where he waits; its striking area (`hit`) is
+# where he stands, so a press while it is down walks him into it. Drawn where he stood, a blade came
+# down through the waiting man, who is caught only by a press: the first player saw it pass through him.
+BLADE_AHEAD_X = 52
 w(f"symbol Blade frames={BLADE_FRAMES} autoplay=yes")
 w(f"  place hit BladeEdge x=0 y={BLADE_KEYS[0][1]} noinput")
+for f_, y_ in BLADE_KEYS[1:]:
+    w(f"    key {f_} y={y_}")
+w(f"  place _ BladeSteel x={BLADE_AHEAD_X} y={BLADE_KEYS[0][1]} noinput")
 for f_, y_ in BLADE_KEYS[1:]:
     w(f"    key {f_} y={y_}")
 # The man's body (ManBody, its head over it) at a place, and a blade's height over it on frame f.
@@ -1175,7 +1183,7 @@ w("symbol Trap2 frames=2 autoplay=no")
 w("  shape floor rect x=0 y=230 w=620 h=12 fill=#4A4136 noinput")
 for k in range(1, 4):
     x = STAND_X[k - 1] - 6
-    w(f"  place _ BladeRails x={x - 6} y={170 + BLADE_KEYS[0][1] - 26} noinput span=1..1")
+    w(f"  place _ BladeRails x={x + BLADE_AHEAD_X - 6} y={170 + BLADE_KEYS[0][1] - 26} noinput span=1..1")
     w(f"  place b{k} Blade x={x} y=170 noinput span=1..1")
     w(f"  place bb{k} Blade x={x} y=170 frame={1 + BLADE_AHEAD} noinput span=1..1")
 # The man walks in front of the blades' rails, drawn after them: drawn first, every blade came down
