@@ -189,7 +189,10 @@ WAITS["zoom29"] = ("toolat", level_art.item_room(SPEC, WOOD), WOOD, level_art.it
 # The boards' signs name an item to find, not a code, and keep their words.
 WAITS = {v: level_art.plain_wait(SPEC, v, wait) if level_art.number(v, "zoom") in set(LOCKS) | set(TAPS) | {26}
          else wait for v, wait in WAITS.items()}
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Room 7's door names what its slot takes, at a tap and when an item is refused there: its bare
+# refusal, with a keyhole-like slot, left the first player trying the key on it.
+DOOR_TAKES = ("takes", level_art.item_room(SPEC, 27), 27)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, "takes.puzz46": DOOR_TAKES})
 # zoom29's sign shows the two items beside its words: the magnifier onto the wood piece.
 w("symbol Waits29 autoplay=no")
 w(f"  place _ {level_art.unarmed_symbol(*WAITS['zoom29'])} x=0 y=0 noinput")
@@ -1701,6 +1704,7 @@ level_art.tap_to_open_words(out, SPEC, 15, views=("zoom",))
 # Room 8's cages alike, each shut until the lamps before it are lit (the scene's tables hide them
 # then): tapped, they answered nothing.
 level_art.refusal_signs(out, SPEC, 15, locks=True, shut=[("main7", "hit1")] + [("main9", g) for g in COVERS[9]])
+level_art.takes_sign(out, 15, "puzz46", "puzz46", DOOR_TAKES)
 # A lock whose clue lies in two rooms says so too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES),
                                                   plain=True))
