@@ -277,11 +277,16 @@ for item in sorted({i for items in SOCKETS.values() for i in items}):
         MARKS[item](w, 25, 26, None, "  ")
 
 
+HOLE_MARK = 36
+
+
 def hole_mark(item, x, y, d):
     """The mark of the item a hole `d` wide at (x, y) takes, hollow in it, so each hole says which
     of its look-alike items it takes and still reads as empty."""
     if item in MARKS:
-        size = max(20, min(d - 4, round(BADGE * d / 44)))
+        # Most of the hole: at the badge's share, in a room's medallion about 15 px, the marks could
+        # not be told apart.
+        size = max(20, min(d - 4, round(HOLE_MARK * d / 44)))
         MARKS[item](w, x + (d - size) // 2, y + (d - size) // 2, size, "  ", hollow=True)
     else:
         # An item of its own look bears no mark: its hollow shows its outline, in its colour, on the
