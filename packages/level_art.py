@@ -1163,12 +1163,13 @@ def group_map_size(rows, cols, cell=6, gap=1):
     return cols * (cell + gap) + gap, rows * (cell + gap) + gap
 
 
-def board_links(w, centres, links, width=8, fill="#2E2820", indent="  ", extra=""):
+def board_links(w, centres, links, width=8, fill="#2E2820", indent="  ", extra="", heads=False):
     """A board's links drawn as grooves from place centre to place centre, under its places (write
     them first): place k's middle and the places k leads to, as the description gives them, either
     as lists (`centres[k - 1]`, `links[k - 1]`) or as {place: ...}; a place with no centre is not
     drawn to. A link both ways is drawn once. A board whose places move only by links of their own
-    reads otherwise as a grid whose every neighbour takes a move."""
+    reads otherwise as a grid whose every neighbour takes a move. `heads`: a link one way only bears
+    an arrowhead (one_way_head) towards where it leads."""
     if not isinstance(centres, dict):
         centres = dict(enumerate(centres, 1))
     if not isinstance(links, dict):
@@ -1178,6 +1179,24 @@ def board_links(w, centres, links, width=8, fill="#2E2820", indent="  ", extra="
             if a in centres and b in centres and (b > a or a not in links.get(b, ())):
                 (x1, y1), (x2, y2) = centres[a], centres[b]
                 road(w, x1, y1, x2, y2, width, fill, indent=indent, extra=extra)
+                if heads and a not in links.get(b, ()):
+                    x, y, pts = one_way_head(x1, y1, x2, y2, 3 * width + 2)
+                    w(f"{indent}shape _ poly x={x} y={y} points={pts} fill={fill} noinput{extra}")
+
+
+def one_way_head(x1, y1, x2, y2, size):
+    """An arrowhead `size` px long and as wide, halfway along the link from (x1, y1) to (x2, y2),
+    pointing to (x2, y2), as a poly: its (x, y, points). Drawn as a plain line, a link a piece takes
+    one way only read as a way back: the first player was refused it twice."""
+    dx, dy = x2 - x1, y2 - y1
+    ln = math.hypot(dx, dy) or 1
+    ux, uy = dx / ln, dy / ln
+    mx, my = (x1 + x2) / 2, (y1 + y2) / 2
+    tip = (mx + ux * size / 2, my + uy * size / 2)
+    back = (mx - ux * size / 2, my - uy * size / 2)
+    pts = [tip, (back[0] - uy * size / 2, back[1] + ux * size / 2), (back[0] + uy * size / 2, back[1] - ux * size / 2)]
+    ox, oy = math.floor(min(p[0] for p in pts)), math.floor(min(p[1] for p in pts))
+    return ox, oy, ";".join(f"{round(px - ox)},{round(py - oy)}" for px, py in pts)
 
 
 def links_under(centres, links, clear):
@@ -3328,7 +3347,7 @@ def _free_spot(size, obstacles, near, margin=4):
     return best and (best[1], best[2])
 
 
-def board_goals(spec, out, most=(230, 170), at=None, cover=(), avoid=None, paths=()):
+def board_goals(spec, out, most=(230, 170), at=None, cover=(), avoid=None, paths=(), heads=()):
     """Draws into the package written so far (`out`, its lines, the close-ups among them) the goal
     of every skippable board of the level (`spec`, the description): a plate of the board's own pieces, each on the frame of its solved state, laid as
     the board lays them, at least GOAL_READABLE px with their signs. It stands on the board's
@@ -3340,19 +3359,21 @@ def board_goals(spec, out, most=(230, 170), at=None, cover=(), avoid=None, paths
     shows that the plate leaves clear where the close-up has room for it (the neighbours a
     rendered close-up shows at its edges, render_neighbours). `paths`: the close-ups N whose
     direction board's plate draws its paths too (its `steps`), as a token board's draws its links:
-    bare hollows alone, squeezed closer, read as a garbled map of the board."""
+    bare hollows alone, squeezed closer, read as a garbled map of the board. `heads`: the close-ups
+    N whose plate heads each one-way link with an arrow, as their board (board_links) does."""
     for s in spec["skippable"]:
         if s["board"] and s["board"].get("goal") and any(s["board"]["goal"]):
             z = number(s["view"], "zoom")
-            _GOALS.append((s, most, (at or {}).get(z), z in cover, (avoid or {}).get(z, []), z in paths))
+            _GOALS.append((s, most, (at or {}).get(z), z in cover, (avoid or {}).get(z, []), z in paths, z in heads))
     _write_goals(out)
 
 
-def _goal_links(board, centres, width=3, paths=False):
+def _goal_links(board, centres, width=3, paths=False, heads=False):
     """The lines of a token board's links on its goal plate, under its pieces at `centres` (by place
     number from 1): on a board whose tokens move along links, where each goes is told by what it
     is joined to, so the goal draws the links as the board does. With `paths`, a direction board's
-    paths alike: each cell joined to its neighbour in every direction its `steps` give (0: none)."""
+    paths alike: each cell joined to its neighbour in every direction its `steps` give (0: none).
+    With `heads`, a link one way only bears its arrowhead (one_way_head)."""
     if paths and board.get("kind") == "direction" and isinstance(board.get("steps"), list):
         links = [[t for t in ways if t] for ways in board["steps"]]
     elif board.get("kind") == "token" and isinstance(board.get("links"), list):
@@ -3362,10 +3383,14 @@ def _goal_links(board, centres, width=3, paths=False):
     lines = []
     for a, near in enumerate(links, 1):
         for b in near:
-            if a >= b or b > len(centres):
+            back = b <= len(links) and a in links[b - 1]
+            if (a >= b and back) or b > len(centres):
                 continue
             x, y, pts = link_poly(*centres[a - 1], *centres[b - 1], width)
             lines.append(f"  shape _ poly x={x} y={y} points={pts} fill=#141821 noinput")
+            if heads and not back:
+                x, y, pts = one_way_head(*centres[a - 1], *centres[b - 1], 3 * width + 4)
+                lines.append(f"  shape _ poly x={x} y={y} points={pts} fill=#141821 noinput")
     return lines
 
 
@@ -3402,7 +3427,7 @@ def _write_goals(out):
                     and any(re.match(r"  frame (?:\d+ )?zoom\d+$", m) for m in syms[l.split()[1]][1]))
     bodies, own_rows = _frame_bodies(out, timeline)
     inserts, tails = [], []
-    for s, most, at, over, avoid, paths in _GOALS:
+    for s, most, at, over, avoid, paths, arrows in _GOALS:
         view, clip, b = s["view"], s["clip"], s["board"]
         rows = bodies.get(view, [])
         placed = [(i, p) for i in rows for p in _placed(out[i]) if p[0] == clip]
@@ -3435,7 +3460,7 @@ def _write_goals(out):
             lines = [f"symbol {name} autoplay=no shape=rect w={pw_} h={ph_} {GOAL_LOOK}"]
             centres = [(pad + (x - x0) * k + heads[sym][0] * sx * k / 2, pad + (y - y0) * k + heads[sym][1] * sy * k / 2)
                        for sym, x, y, sx, sy, _ in ps]
-            lines += _goal_links(b, centres, paths=paths)
+            lines += _goal_links(b, centres, paths=paths, heads=arrows)
             for i, ((sym, x, y, sx, sy, rot), f) in enumerate(zip(ps, b["goal"]), 1):
                 gx, gy = round(pad + (x - x0) * k), round(pad + (y - y0) * k)
                 if f:

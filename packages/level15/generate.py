@@ -189,7 +189,10 @@ WAITS["zoom29"] = ("toolat", level_art.item_room(SPEC, WOOD), WOOD, level_art.it
 # The boards' signs name an item to find, not a code, and keep their words.
 WAITS = {v: level_art.plain_wait(SPEC, v, wait) if level_art.number(v, "zoom") in set(LOCKS) | set(TAPS) | {26}
          else wait for v, wait in WAITS.items()}
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Room 7's door names what its slot takes, at a tap and when an item is refused there: its bare
+# refusal, with a keyhole-like slot, left the first player trying the key on it.
+DOOR_TAKES = ("takes", level_art.item_room(SPEC, 27), 27)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, "takes.puzz46": DOOR_TAKES})
 # zoom29's sign shows the two items beside its words: the magnifier onto the wood piece.
 w("symbol Waits29 autoplay=no")
 w(f"  place _ {level_art.unarmed_symbol(*WAITS['zoom29'])} x=0 y=0 noinput")
@@ -274,11 +277,16 @@ for item in sorted({i for items in SOCKETS.values() for i in items}):
         MARKS[item](w, 25, 26, None, "  ")
 
 
+HOLE_MARK = 36
+
+
 def hole_mark(item, x, y, d):
     """The mark of the item a hole `d` wide at (x, y) takes, hollow in it, so each hole says which
     of its look-alike items it takes and still reads as empty."""
     if item in MARKS:
-        size = max(20, min(d - 4, round(BADGE * d / 44)))
+        # Most of the hole: at the badge's share, in a room's medallion about 15 px, the marks could
+        # not be told apart.
+        size = max(20, min(d - 4, round(HOLE_MARK * d / 44)))
         MARKS[item](w, x + (d - size) // 2, y + (d - size) // 2, size, "  ", hollow=True)
     else:
         # An item of its own look bears no mark: its hollow shows its outline, in its colour, on the
@@ -340,6 +348,7 @@ MOTIFS = [m for m in level_art.CARVING_ORDER if m not in level_art.ROOM_SIGNS]
 CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
 PLAIN_WORDS_AT = (200, 364, 400, 30)
 level_art.word_symbol(w, "PlainStone", PLAIN_WORDS_AT[2], PLAIN_WORDS_AT[3], level_art.ON_PAPER)
+level_art.nothing_here_symbol(w)
 level_art.room_carvings(w, CARVINGS)
 CARVED = {z: CARVINGS[level_art.CARVING_ORDER.index(MOTIFS[sorted(c for c in zs if c in PLAIN).index(z) % len(MOTIFS)])]
           for zs in ZOOMS.values() for z in zs if z in PLAIN}
@@ -434,7 +443,10 @@ def code_on(n, text, on, copy, dz=0.18, above=False):
         cy = -CODE_ABOVE * k
     w(f"  shape _ rect x={round(cx - 120 * k, 1)} y={round(cy - 20 * k, 1)} w={round(240 * k, 1)} h={round(40 * k, 1)} "
       f"radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput on={on}")
-    w(f"  text clue x={round(cx - 110 * k, 1)} y={round(cy - 14 * k, 1)} w={round(220 * k, 1)} h={round(28 * k, 1)} "
+    # After the sign of the lock it opens, as every other code of the level is read: room 4's frame
+    # showed its bare five digits, and the player had to find by trying which lock took them.
+    lock_sign(SERVES[n], cx - 114 * k, cy - 14 * k, 28 * k, f" on={on}")
+    w(f"  text clue x={round(cx - 82 * k, 1)} y={round(cy - 14 * k, 1)} w={round(192 * k, 1)} h={round(28 * k, 1)} "
       f"size={max(6, round(18 * k))} bold align=center colour=#F4E6C0 noinput on={on} \"{text}\"")
     if n in LOCK_ROOM:
         pw, _ = level_art.LOCK_ROOM_PLATE
@@ -813,7 +825,8 @@ def links(cells, table, size):
     # No groove may run under a place it does not join: a gap of 16 px at least beside each piece.
     under = level_art.links_under(centres, table, size / 2 + 16)
     assert not under, f"links under places they do not join: {under}"
-    level_art.board_links(w, centres, table, 6, "#3A332A", extra=" span=1..1")
+    # The one link a token takes one way only (3 to 17) bears its arrowhead, here and on the goal.
+    level_art.board_links(w, centres, table, 6, "#3A332A", extra=" span=1..1", heads=True)
 
 
 disc_piece("Tile61", 4, COLOURS[:3])
@@ -1106,11 +1119,19 @@ BLADE_FRAMES = BLADE_KEYS[-1][0]
 BLADE_AHEAD = 4
 BLADE_W, BLADE_H = 40, 30
 w(f"symbol BladeEdge autoplay=no shape=rect w={BLADE_W} h={BLADE_H} fill=#000000 alpha=0.01")
+w(f"symbol BladeSteel autoplay=no shape=rect w={BLADE_W} h={BLADE_H} fill=#000000 alpha=0.01")
 w("  shape _ rect x=0 y=0 w=40 h=18 radius=2 fill=#C8C8D0 shade=#6A6A78 line=#2B2116 linewidth=1 noinput")
 w("  shape _ poly x=0 y=17 points=0,0;40,0;40,4;34,13;27,6;20,13;13,6;6,13;0,4 fill=#B23A3A line=#2B2116 "
   "linewidth=1 noinput")
+# The steel falls in the man's way on, just ahead of where he waits; its striking area (`hit`) is
+# where he stands, so a press while it is down walks him into it. Drawn where he stood, a blade came
+# down through the waiting man, who is caught only by a press: the first player saw it pass through him.
+BLADE_AHEAD_X = 52
 w(f"symbol Blade frames={BLADE_FRAMES} autoplay=yes")
 w(f"  place hit BladeEdge x=0 y={BLADE_KEYS[0][1]} noinput")
+for f_, y_ in BLADE_KEYS[1:]:
+    w(f"    key {f_} y={y_}")
+w(f"  place _ BladeSteel x={BLADE_AHEAD_X} y={BLADE_KEYS[0][1]} noinput")
 for f_, y_ in BLADE_KEYS[1:]:
     w(f"    key {f_} y={y_}")
 # The man's body (ManBody, its head over it) at a place, and a blade's height over it on frame f.
@@ -1170,7 +1191,7 @@ w("symbol Trap2 frames=2 autoplay=no")
 w("  shape floor rect x=0 y=230 w=620 h=12 fill=#4A4136 noinput")
 for k in range(1, 4):
     x = STAND_X[k - 1] - 6
-    w(f"  place _ BladeRails x={x - 6} y={170 + BLADE_KEYS[0][1] - 26} noinput span=1..1")
+    w(f"  place _ BladeRails x={x + BLADE_AHEAD_X - 6} y={170 + BLADE_KEYS[0][1] - 26} noinput span=1..1")
     w(f"  place b{k} Blade x={x} y=170 noinput span=1..1")
     w(f"  place bb{k} Blade x={x} y=170 frame={1 + BLADE_AHEAD} noinput span=1..1")
 # The man walks in front of the blades' rails, drawn after them: drawn first, every blade came down
@@ -1348,6 +1369,10 @@ SCENE_CLIP = {"main1_mc": "RopeHook", "main2_mc": "Door2", "main3_mc": "Shrine3"
 # The gates' copies carry their close-ups' hot-spots; zoom46's gate, a door whose stair goes down
 # once the lever is in, stands as its hot-spot, its copy over it.
 GATE_COPIED = {z for z in GATES if z != 46}
+# Rooms 4 and 5's boards are played in their niches (zoom24, zoom34): their frames on the wall show
+# no board, and a tap there that led into the board, or once solved to the niche, read as a frame
+# opening some other place. They hold nothing and take nothing: their hot-spots stay hidden.
+FRAME_ONLY = {61, 62}
 # The signs of the objects that take an item in a hollow on their face stand at its top left corner,
 # clear of that hollow and of what the object hands out under it: zoom26's plaque too, whose symbol
 # was drawn over its sign once in. At their foot, the tile handed out lay over the sign, and the
@@ -1395,7 +1420,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # gate does: a panel that answered nothing read as a place that was broken (a board already
     # solved passes the tap on to its gate's prize).
     for z in zooms:
-        if z not in GATE_COPIED:
+        if z in FRAME_ONLY:
+            level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden")
+            level_art.nothing_here(w, f"plain{z}", places[f"zoom{z}"])
+        elif z not in GATE_COPIED:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
     for z in zooms:
         if z in CARVED:
@@ -1638,7 +1666,7 @@ def clue_toggle(z):
 # zoom64's toggle is written before the goals, which it shows; the others after, their own.
 if 64 in SKIPS:
     clue_toggle(64)
-level_art.board_goals(SPEC, out, cover={64}, avoid={z: [TOGGLE_AT] for z in BESIDE})
+level_art.board_goals(SPEC, out, cover={64}, avoid={z: [TOGGLE_AT] for z in BESIDE}, heads={82})
 
 
 def goal_closes(z):
@@ -1678,7 +1706,10 @@ level_art.tap_to_open_words(out, SPEC, 15, views=("zoom",))
 # Room 7's cage says at a tap, or at an item let go on it, that it opens later (the level's code
 # tells while it stands): the first player, the key in hand, found the cage with a key drawn in it
 # answering nothing and took the door's slot for the key's.
-level_art.refusal_signs(out, SPEC, 15, locks=True, shut=[("main7", "hit1")])
+# Room 8's cages alike, each shut until the lamps before it are lit (the scene's tables hide them
+# then): tapped, they answered nothing.
+level_art.refusal_signs(out, SPEC, 15, locks=True, shut=[("main7", "hit1")] + [("main9", g) for g in COVERS[9]])
+level_art.takes_sign(out, 15, "puzz46", "puzz46", DOOR_TAKES)
 # A lock whose clue lies in two rooms says so too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES),
                                                   plain=True))
@@ -1962,7 +1993,7 @@ own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": word
        "TokenMove": words.TOKEN_MOVE, "TokenDropped": words.TOKEN_DROPPED,
        "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR,
        "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR, "PlainStone": words.PLAIN_STONE,
-       "CupboardEmpty": words.CUPBOARD_EMPTY, "LensKept": words.LENS_KEPT}
+       "CupboardEmpty": words.CUPBOARD_EMPTY, "LensKept": words.LENS_KEPT, **level_art.nothing_here_words()}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 own.update({f"DoorOpens{r}": caption_blocks.door_opens(r)
             for r in (level_art.room_of(SPEC, v) for v in ("main6", "main7"))})

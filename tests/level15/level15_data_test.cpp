@@ -1,21 +1,23 @@
 // Level 15's tables: the boards of the skippable puzzles take the moves their puzzles are known to
 // need, the symbol frame accepts the four turns of its arrangement by kind and nothing else, the
 // crane's buckets keep their records as the puzzle says, and the swap and token boards answer
-// presses as their puzzles do; the boards' grooves meet only the places they join, and the wood
-// piece shows its code long enough to read.
-#include "levels/level15/agamecontainer15.h"
+// presses as their puzzles do; the boards' grooves meet only the places they join, the token board
+// and its goal draw its links with their one-way heads, and the wood piece shows its code long
+// enough to read.
 #include "levels/level15/level15_data.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "engine/puzzles/rotation_groups.h"
-#include "support/board_includes.h"
+#include "levels/level15/agamecontainer15.h"
 #include "platform/core/runtime.h"
+#include "support/board_includes.h"
 #include "support/clue_room.h"
 #include "support/package_text.h"
 
@@ -143,6 +145,26 @@ TEST(Level15Data, TheSwapAndTokenBoardsAnswerPressesAsTheirPuzzlesDo) {
   EXPECT_EQ(tokens.click(15), Tok::Nothing);
 }
 
+// The middles of a board's places <prefix>1 .. <prefix>count, from their pieces' faces, and the
+// largest half width of a piece.
+std::pair<std::vector<std::pair<double, double>>, double> placeMiddles(const platform::PackageDef& pkg,
+                                                                       const platform::SymbolDef& board,
+                                                                       char prefix, size_t count) {
+  std::vector<std::pair<double, double>> mid(count);
+  double radius = 0;
+  for (const auto& p : board.placements) {
+    if (p.kind != platform::PlacementDef::Kind::Symbol || p.name.size() < 2 || p.name[0] != prefix ||
+        p.name.find_first_not_of("0123456789", 1) != std::string::npos)
+      continue;
+    const size_t k = std::stoul(p.name.substr(1));
+    const auto* piece = pkg.symbol(p.symbol);
+    if (k < 1 || k > count || !piece || !piece->art) continue;
+    mid[k - 1] = {p.x + piece->art->w * p.scaleX / 2, p.y + piece->art->h * p.scaleY / 2};
+    radius = std::max(radius, piece->art->w * p.scaleX / 2);
+  }
+  return {mid, radius};
+}
+
 // The token boards' paths are drawn as grooves between their places: each groove meets only the two
 // places it joins, passing every other place with a clear gap, and no two grooves cross, so the
 // board shows no way that is not one.
@@ -156,18 +178,7 @@ TEST(Level15Data, TheBoardsGroovesMeetOnlyThePlacesTheyJoin) {
   for (const Board& b : {Board{"Puz61", slideBoard61().links}, Board{"Puz82", tokenBoard82().links}}) {
     const auto* board = pkg->symbol(b.symbol);
     ASSERT_NE(board, nullptr) << b.symbol;
-    // Each place's middle and half its width, from its piece's face.
-    std::vector<std::pair<double, double>> mid(b.links.size());
-    double radius = 0;
-    for (const auto& p : board->placements) {
-      if (p.name.size() < 2 || p.name[0] != 'q' || p.name.find_first_not_of("0123456789", 1) != std::string::npos)
-        continue;
-      const size_t k = std::stoul(p.name.substr(1));
-      const auto* piece = pkg->symbol(p.symbol);
-      if (k < 1 || k > mid.size() || !piece || !piece->art) continue;
-      mid[k - 1] = {p.x + piece->art->w * p.scaleX / 2, p.y + piece->art->h * p.scaleY / 2};
-      radius = std::max(radius, piece->art->w * p.scaleX / 2);
-    }
+    const auto [mid, radius] = placeMiddles(*pkg, *board, 'q', b.links.size());
     ASSERT_GT(radius, 0) << b.symbol;
     auto gap = [&](size_t k, size_t a, size_t c) {
       const auto [px, py] = mid[k];
@@ -196,6 +207,77 @@ TEST(Level15Data, TheBoardsGroovesMeetOnlyThePlacesTheyJoin) {
             << b.symbol << ": the grooves " << a + 1 << "-" << c + 1 << " and " << e + 1 << "-" << f + 1 << " cross";
       }
     }
+  }
+}
+
+// The token board and its goal plate draw exactly its links: every drawn line joins two places a
+// token may move between and every such pair is drawn; a link one way only bears one arrowhead,
+// pointing where it leads, and no two-way line bears one. Drawn bare, the way 3 to 17 read as a way
+// back from 17 that the board refuses.
+TEST(Level15Data, TheTokenBoardAndItsGoalDrawItsLinksAndTheirWays) {
+  const auto pkg = testsupport::levelPackage("level15/Cryptwork15.pkg");
+  ASSERT_TRUE(pkg);
+  const pz::Links links = tokenBoard82().links;
+  auto linked = [&](size_t a, size_t b) {
+    return std::find(links[a].begin(), links[a].end(), int(b + 1)) != links[a].end();
+  };
+  using Point = std::pair<double, double>;
+  for (const auto& [symbol, prefix] : {std::pair{"Puz82", 'q'}, std::pair{"Goal_puzz82", 'g'}}) {
+    const auto* board = pkg->symbol(symbol);
+    ASSERT_NE(board, nullptr) << symbol;
+    const auto [mid, radius] = placeMiddles(*pkg, *board, prefix, links.size());
+    ASSERT_GT(radius, 0) << symbol;
+    auto nearest = [&](Point at) {
+      size_t best = 0;
+      for (size_t k = 1; k < mid.size(); ++k)
+        if (std::hypot(mid[k].first - at.first, mid[k].second - at.second) <
+            std::hypot(mid[best].first - at.first, mid[best].second - at.second))
+          best = k;
+      return std::hypot(mid[best].first - at.first, mid[best].second - at.second) <= radius ? best
+                                                                                            : mid.size();
+    };
+    // Lines are four-point polys from centre to centre; heads, three-point ones.
+    std::set<std::pair<size_t, size_t>> drawn;
+    std::vector<std::pair<Point, Point>> heads;
+    for (const auto& p : board->placements) {
+      if (p.kind != platform::PlacementDef::Kind::Shape || p.shape.kind != platform::ShapeDef::Kind::Polygon)
+        continue;
+      std::vector<Point> pts;
+      for (const auto& [x, y] : p.shape.points) pts.emplace_back(p.x + x, p.y + y);
+      auto half = [](Point a, Point b) { return Point{(a.first + b.first) / 2, (a.second + b.second) / 2}; };
+      if (pts.size() == 4) {
+        const Point e1 = half(pts[0], pts[3]), e2 = half(pts[1], pts[2]);
+        const size_t a = nearest(e1), b = nearest(e2);
+        if (a == mid.size() || b == mid.size()) continue;  // not a link (the board's frame, a seal)
+        drawn.insert(std::minmax(a, b));
+      } else if (pts.size() == 3) {
+        heads.push_back({pts[0], half(pts[1], pts[2])});  // tip, middle of the back
+      }
+    }
+    std::set<std::pair<size_t, size_t>> wanted;
+    for (size_t a = 0; a < links.size(); ++a)
+      for (int b : links[a]) wanted.insert(std::minmax(a, size_t(b - 1)));
+    EXPECT_EQ(drawn, wanted) << symbol;
+    // Each head: on the line from a to b, pointing from a to b, where the board takes a to b only.
+    std::multiset<std::pair<size_t, size_t>> headed;
+    for (const auto& [tip, back] : heads) {
+      const Point at{(tip.first + back.first) / 2, (tip.second + back.second) / 2};
+      for (const auto& [a, b] : wanted) {
+        const auto [ax, ay] = mid[a];
+        const auto [bx, by] = mid[b];
+        const double dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
+        if (std::abs(((at.first - ax) * dy - (at.second - ay) * dx) / len) > 3) continue;
+        const bool forward = (tip.first - back.first) * dx + (tip.second - back.second) * dy > 0;
+        headed.insert(forward ? std::pair{a, b} : std::pair{b, a});
+      }
+    }
+    std::multiset<std::pair<size_t, size_t>> oneWay;
+    for (size_t a = 0; a < links.size(); ++a)
+      for (int b : links[a])
+        if (!linked(size_t(b - 1), a)) oneWay.insert({a, size_t(b - 1)});
+    EXPECT_EQ(headed, oneWay) << symbol
+                              << ": arrowheads must mark the one-way links, pointing where they lead";
+    EXPECT_FALSE(oneWay.empty());
   }
 }
 
