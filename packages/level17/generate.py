@@ -93,6 +93,29 @@ RINGS_WORDS = [
     "Vrid en ring, eller tryck på två stenar på samma plats i båda ringarna.",
     "Bir halkayı çevir ya da iki halkada aynı yerdeki iki taşa dokunup değiştir.",
     "Xoay một vòng, hoặc chạm hai viên ngọc cùng vị trí trên hai vòng để đổi."]
+# Zoom65's rule: a bar picked, a lever held or tapped slides it; a zone's button answers only while
+# all four marks lie on it.
+LEVER_WORDS = [
+    "Tap a bar, then hold or tap ◀ ▶ to slide it. With all four marks on one lane, press its button.",
+    "انقر قطعة، ثم اضغط ◀ ▶ مطولاً أو بنقرة لتحريكها. إذا وقفت العلامات الأربع على مسار واحد فاضغط زره.",
+    "Tryk på en bjælke, hold eller tryk ◀ ▶ for at skubbe den. Står alle fire mærker på ét spor, tryk dets knap.",
+    "Touchez une barre, puis maintenez ou touchez ◀ ▶. Les quatre marques sur une voie : appuyez sur son bouton.",
+    "Tippe einen Balken an, halte oder tippe ◀ ▶. Stehen alle vier Marken auf einer Bahn, drücke ihren Knopf.",
+    "Πάτησε μια μπάρα, κράτα ή πάτα ◀ ▶ για να κυλήσει. Με τα τέσσερα σημάδια σε μία γραμμή, πάτα το κουμπί της.",
+    "Tocca una barra, poi tieni o tocca ◀ ▶ per spostarla. Con i quattro segni su una corsia, premi il suo tasto.",
+    "棒を選び、◀ ▶を押して動かそう。4つの印が1本の溝にそろったら、その溝のボタンを押そう。",
+    "막대를 고른 뒤 ◀ ▶를 눌러 옮겨요. 네 표시가 한 줄에 모이면 그 줄의 버튼을 눌러요.",
+    "Ketik palang, kemudian tahan atau ketik ◀ ▶. Apabila empat tanda di satu lorong, tekan butangnya.",
+    "Dotknij belki, potem trzymaj lub dotknij ◀ ▶. Gdy cztery znaki są na jednym torze, naciśnij jego przycisk.",
+    "Toque uma barra, depois segure ou toque ◀ ▶. Com as quatro marcas numa faixa, aperte o botão dela.",
+    "Коснитесь планки, затем держите или жмите ◀ ▶. Когда четыре метки на одной дорожке, нажмите её кнопку.",
+    "Toca una barra y mantén o toca ◀ ▶ para moverla. Con las cuatro marcas en un carril, pulsa su botón.",
+    "Tryck på en list, håll eller tryck ◀ ▶ för att skjuta den. Står alla fyra märken på ett spår, tryck dess knapp.",
+    "Bir çubuğa dokun, sonra ◀ ▶ tuşunu tut ya da dokun. Dört işaret bir şeritteyse onun düğmesine bas.",
+    "Chạm một thanh, rồi giữ hoặc chạm ◀ ▶ để trượt. Khi bốn dấu cùng nằm trên một rãnh, nhấn nút của rãnh đó."]
+# The boards' rules, in words, on dark plates.
+RULE_LOOK = "radius=6 fill=#2B2116 alpha=0.8"
+RULE_W, RULE_H = 380, 60
 GOAL61 = 86
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides={
     level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", GOAL61, GOAL61)),
@@ -104,6 +127,10 @@ level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 70, small_buttons
 level_art.lit_item_sockets(w, [f for n in LIT for f in SOCKET_ITEMS[n]])
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
 level_art.spent_symbol(w)
+# The rings' rule over their board's top edge, clear of its cells (its goal plate takes the room
+# under it).
+level_art.word_symbol(w, "RingRule63", 372, 40, RULE_LOOK)
+level_art.word_symbol(w, "LeverRule65", RULE_W, RULE_H, RULE_LOOK)
 # The plain views' carved panels: each a motif of its own in its room.
 CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
 level_art.room_carvings(w, CARVINGS)
@@ -491,6 +518,7 @@ for d in range(1, 25):
 # Between the rings, what a pick of two partner cells does: their pictures change rings. The
 # turns alone cannot bring the first ring to its goal.
 w("  text _ x=180 y=118 w=30 h=24 size=20 bold align=center colour=#F4E6C0 noinput span=1..1 \"\u21c4\"")
+w("  place rule RingRule63 x=4 y=3 noinput span=1..1")
 solved_seal()
 w()
 # Puzzle 64: twelve numbered pieces in two rows of six.
@@ -779,6 +807,8 @@ for z in range(1, 96):
         w(f"    place puz{z} Puz{z} x=160 y={70 if z == 63 else 90}")
         if z == 62:   # under the discs
             w(f"    place goal Goal62 x={160 + DISC62[0] - GOAL62 // 2} y=354 noinput")
+        if z == 65:   # the levers' rule, under their board
+            w("    place rule LeverRule65 x=160 y=354 noinput")
         level_art.skip_panel(w, z - 60, BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
@@ -889,7 +919,8 @@ cap = intro(l4, 17, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tarv", l1["LifePanel.txt1"]),
         ("ForestTrap.tskip1", l1["Level1.tskip1"])]
-texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL, **UNARMED_TEXTS}
+texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL, "RingRule63": RINGS_WORDS,
+         "LeverRule65": LEVER_WORDS, **UNARMED_TEXTS}
 for i, lines in enumerate(STORY, 1):
     texts[f"Ending.dia{i}"] = lines
 from caption_blocks import with_trap_words  # noqa: E402

@@ -268,16 +268,22 @@ void Agamecontainer17::pick65(int piece) {
     engine::arms::armButton(*this, lever, "press", KEY, [this, l] {
       if (!picked65_) return;
       lever65_ = l;
+      stepped65_ = false;
       if (!step65_) step65_ = views().eachFrameWhileShown([this] { step65(); });
     });
-    // Only a release on a lever ends the slide: one elsewhere lets the piece run on to its stop.
-    engine::arms::armButton(*this, lever, "release", KEY, [this] { stopStep65(); });
+    // Only a release on a lever ends the slide: one elsewhere lets the piece run on to its stop. A
+    // lever let go before the next frame still slides its piece one step: a tap answers.
+    engine::arms::armButton(*this, lever, "release", KEY, [this] {
+      if (step65_ && !stepped65_) step65();
+      stopStep65();
+    });
   }
   pieces65_.light(piece, engine::puzzles::glowOf(0xFF0000, 1, 6, 2));
 }
 
 void Agamecontainer17::step65() {
   // The piece picked now slides, also one picked while another ran on.
+  stepped65_ = true;
   auto p = need(part(65, "n", picked65_));
   if (!p) return;
   const double dx = lever65_ == 1 ? -5 : 5;

@@ -1,5 +1,6 @@
 #include "levels/level17/level17_data.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -226,7 +227,8 @@ bool pressSlide65(Slide65& s, int control, int frames) {
     if (!s.picked) return false;
     int& x = s.x[size_t(s.picked - 1)];
     const int from = x, dx = control == PIECES_65 + 1 ? -STEP_65 : STEP_65;
-    for (int f = 0; f < frames; ++f) {
+    // A lever let go before its first frame still makes one step.
+    for (int f = 0; f < std::max(frames, 1); ++f) {
       x += dx;
       if (atStop65(s)) {
         x -= dx;
