@@ -229,8 +229,19 @@ for n, k in TAPS.items():
 def sockets(n, copy=False):
     R.sockets(n, SPEC.sockets()[n], SOCKET_ITEMS[n], scene_of(n) if copy else f"zoom{n}", "2..10", n in LIT, not copy)
     if not copy:
-        R.laid(n, lambda: clue_text(n, 10, 92), out)
+        R.laid(n, lambda: big_clue(n) if n in BIG_CLUES else clue_text(n, 10, 92), out)
     rewards(n, 10, MID["seal"])
+
+
+# The small ball's code between its two items: drawn at the clue's usual size it came out a few
+# pixels high on the dark ball, so it stands larger, on a plate of its own, in the room they leave.
+BIG_CLUES = {71}
+
+
+def big_clue(n):
+    w(f"  shape _ rect x=35 y=80 w=230 h=54 radius=8 {level_art.CLUE_PLATE['#F4E6C0']} noinput on=10")
+    w(f"  text clue x=40 y=85 w=220 h=44 size=32 bold align=center colour=#F4E6C0 noinput on=10 "
+      f"\"{level_art.signs_apart(CLUES[n])}\"")
 
 
 for n in SOCKETS:
