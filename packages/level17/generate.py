@@ -125,6 +125,13 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=
                                                                   texts=RINGS_WORDS)})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 70, small_buttons=False)
 level_art.lit_item_sockets(w, [f for n in LIT for f in SOCKET_ITEMS[n]])
+# Every place that takes items says which, and the rooms they are found in, at a tap while it waits
+# and on a drop it refuses: a bare disc sent a player holding blades to try them on every socket.
+# No pick-up gives the fourth trident's frame (28); it stands for the tridents found as frame 30 is.
+# Zoom71's two holes take unlike items: its sign pictures both.
+TAKES = level_art.place_takes(SPEC, made_from={28: 30})
+TAKES["puz71"] = level_art.place_takes(SPEC, made_from={28: 30}, each=True)["puz71"]
+TAKES_TEXTS = level_art.unarmed_signs(w, {f"takes.{t}": v for t, v in TAKES.items()})
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
 level_art.spent_symbol(w)
 # The rings' rule over their board's top edge, clear of its cells (its goal plate takes the room
@@ -864,6 +871,8 @@ level_art.refusal_signs(out, SPEC, 17, locks=True, shut=[(f"main{s}", clip) for 
                         [(f"main{s}", clip) for s, (clip, _) in DOORS.items()])
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 17)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 17, _target, _target, _wait)
 level_art.package_end(w, out)
 
 
@@ -931,7 +940,7 @@ cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tarv", l1["LifePanel.txt1"]),
         ("ForestTrap.tskip1", l1["Level1.tskip1"])]
 texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL, "RingRule63": RINGS_WORDS,
-         "LeverRule65": LEVER_WORDS, **UNARMED_TEXTS}
+         "LeverRule65": LEVER_WORDS, **UNARMED_TEXTS, **TAKES_TEXTS}
 for i, lines in enumerate(STORY, 1):
     texts[f"Ending.dia{i}"] = lines
 from caption_blocks import with_trap_words  # noqa: E402
