@@ -134,6 +134,9 @@ TAKES["puz71"] = level_art.place_takes(SPEC, made_from={28: 30}, each=True)["puz
 TAKES_TEXTS = level_art.unarmed_signs(w, {f"takes.{t}": v for t, v in TAKES.items()})
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
 level_art.spent_symbol(w)
+# The plain views' objects hold nothing and take nothing: a tap on one says so, where players
+# tapped the plaques, empty niches and shelves again and again for an answer.
+level_art.nothing_here_symbol(w)
 # The rings' rule over their board's top edge, clear of its cells (its goal plate takes the room
 # under it).
 level_art.word_symbol(w, "RingRule63", 372, 40, RULE_LOOK)
@@ -832,6 +835,8 @@ for z in range(1, 96):
             level_art.challenge_offer(w, z)
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in PLAIN:   # a tap on its object says it is only to look at
+        level_art.nothing_here(w, f"plain{z}", box)
     if view in SIGN_OF and z in SLABBED:   # the sign it bears in its room, over a gate's slab
         level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP))
     level_art.render_machines(w, box, z in LOCKS, z in TAPS, lock_wide=70)
@@ -940,7 +945,8 @@ cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tarv", l1["LifePanel.txt1"]),
         ("ForestTrap.tskip1", l1["Level1.tskip1"])]
 texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL, "RingRule63": RINGS_WORDS,
-         "LeverRule65": LEVER_WORDS, **UNARMED_TEXTS, **TAKES_TEXTS}
+         "LeverRule65": LEVER_WORDS, **UNARMED_TEXTS, **TAKES_TEXTS,
+         **level_art.nothing_here_words()}
 for i, lines in enumerate(STORY, 1):
     texts[f"Ending.dia{i}"] = lines
 from caption_blocks import with_trap_words  # noqa: E402

@@ -434,6 +434,18 @@ TEST_F(Level17Play, TheLeversSlideThePickedPieceUntilReleaseOrAStop) {
   EXPECT_EQ(x(1), home);
 }
 
+// A plain view's object, a plaque or an empty niche, answers a tap: it says that nothing lies there
+// and nothing goes in, for a while, and says it again at the next tap.
+TEST_F(Level17Play, APlainViewsObjectSaysItHoldsNothingAtATap) {
+  for (const char* z : {"66", "72", "95"}) {
+    go(std::string("zoom") + z);
+    const std::string place = std::string("game1.gameMc.plain") + z;
+    ASSERT_TRUE(run("settle\nexpect " + place + "_waiting visible no")) << z;
+    ASSERT_TRUE(run("tap " + place + "\nexpect " + place + "_waiting seen yes")) << z;
+    ASSERT_TRUE(run("wait 5000\nexpect " + place + "_waiting visible no")) << z;
+  }
+}
+
 // The magnifier dropped on zoom54 shows the carving and comes back to its slot, as often as it is
 // used, until zoom69's lock is open: then its next use keeps it.
 TEST_F(Level17Play, TheMagnifierIsLentUntilTheLockOfZoom69IsOpen) {

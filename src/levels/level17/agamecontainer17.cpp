@@ -15,6 +15,7 @@ constexpr double CHECK_S_62 = 1;
 constexpr double CHECK_SCALE_62 = 0.8;
 constexpr int GOAL_A_MS_62 = 200;
 constexpr int LAMPS_MS_65 = 200;
+constexpr int CLOSE_UPS = 95;
 
 // zoom61's goal blocks and their marks, tested by overlap at the end of each slide.
 constexpr std::pair<const char*, const char*> MARKS_61[] = {{"n4", "a1"}, {"n11", "a2"}, {"n10", "a3"}};
@@ -102,6 +103,10 @@ Agamecontainer17::Agamecontainer17()
   spec.skippable(2).setup = [this](platform::Clip&) { setUp62(); };
   spec.skippable(5).setup = [this](platform::Clip& puzzle) { setUp65(puzzle); };
   apply(std::move(spec));
+  // The plain views' objects hold nothing and take nothing: a tap on one says so. Only the views
+  // whose art draws the place `plain<N>` have one; elsewhere the row finds nothing to show.
+  for (int z = 1; z <= CLOSE_UPS; ++z)
+    views().waiting.push_back({zoom(z), n("plain", z), [] { return true; }, ""});
 }
 
 // ---------------------------------------------------------------- zoom61's sliding blocks
