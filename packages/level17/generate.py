@@ -93,6 +93,29 @@ RINGS_WORDS = [
     "Vrid en ring, eller tryck på två stenar på samma plats i båda ringarna.",
     "Bir halkayı çevir ya da iki halkada aynı yerdeki iki taşa dokunup değiştir.",
     "Xoay một vòng, hoặc chạm hai viên ngọc cùng vị trí trên hai vòng để đổi."]
+# Zoom65's rule: a bar picked, a lever held or tapped slides it; a zone's button answers only while
+# all four marks lie on it.
+LEVER_WORDS = [
+    "Tap a bar, then hold or tap ◀ ▶ to slide it. With all four marks on one lane, press its button.",
+    "انقر قطعة، ثم اضغط ◀ ▶ مطولاً أو بنقرة لتحريكها. إذا وقفت العلامات الأربع على مسار واحد فاضغط زره.",
+    "Tryk på en bjælke, hold eller tryk ◀ ▶ for at skubbe den. Står alle fire mærker på ét spor, tryk dets knap.",
+    "Touchez une barre, puis maintenez ou touchez ◀ ▶. Les quatre marques sur une voie : appuyez sur son bouton.",
+    "Tippe einen Balken an, halte oder tippe ◀ ▶. Stehen alle vier Marken auf einer Bahn, drücke ihren Knopf.",
+    "Πάτησε μια μπάρα, κράτα ή πάτα ◀ ▶ για να κυλήσει. Με τα τέσσερα σημάδια σε μία γραμμή, πάτα το κουμπί της.",
+    "Tocca una barra, poi tieni o tocca ◀ ▶ per spostarla. Con i quattro segni su una corsia, premi il suo tasto.",
+    "棒を選び、◀ ▶を押して動かそう。4つの印が1本の溝にそろったら、その溝のボタンを押そう。",
+    "막대를 고른 뒤 ◀ ▶를 눌러 옮겨요. 네 표시가 한 줄에 모이면 그 줄의 버튼을 눌러요.",
+    "Ketik palang, kemudian tahan atau ketik ◀ ▶. Apabila empat tanda di satu lorong, tekan butangnya.",
+    "Dotknij belki, potem trzymaj lub dotknij ◀ ▶. Gdy cztery znaki są na jednym torze, naciśnij jego przycisk.",
+    "Toque uma barra, depois segure ou toque ◀ ▶. Com as quatro marcas numa faixa, aperte o botão dela.",
+    "Коснитесь планки, затем держите или жмите ◀ ▶. Когда четыре метки на одной дорожке, нажмите её кнопку.",
+    "Toca una barra y mantén o toca ◀ ▶ para moverla. Con las cuatro marcas en un carril, pulsa su botón.",
+    "Tryck på en list, håll eller tryck ◀ ▶ för att skjuta den. Står alla fyra märken på ett spår, tryck dess knapp.",
+    "Bir çubuğa dokun, sonra ◀ ▶ tuşunu tut ya da dokun. Dört işaret bir şeritteyse onun düğmesine bas.",
+    "Chạm một thanh, rồi giữ hoặc chạm ◀ ▶ để trượt. Khi bốn dấu cùng nằm trên một rãnh, nhấn nút của rãnh đó."]
+# The boards' rules, in words, on dark plates.
+RULE_LOOK = "radius=6 fill=#2B2116 alpha=0.8"
+RULE_W, RULE_H = 380, 60
 GOAL61 = 86
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides={
     level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", GOAL61, GOAL61)),
@@ -102,8 +125,22 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=
                                                                   texts=RINGS_WORDS)})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 70, small_buttons=False)
 level_art.lit_item_sockets(w, [f for n in LIT for f in SOCKET_ITEMS[n]])
+# Every place that takes items says which, and the rooms they are found in, at a tap while it waits
+# and on a drop it refuses: a bare disc sent a player holding blades to try them on every socket.
+# No pick-up gives the fourth trident's frame (28); it stands for the tridents found as frame 30 is.
+# Zoom71's two holes take unlike items: its sign pictures both.
+TAKES = level_art.place_takes(SPEC, made_from={28: 30})
+TAKES["puz71"] = level_art.place_takes(SPEC, made_from={28: 30}, each=True)["puz71"]
+TAKES_TEXTS = level_art.unarmed_signs(w, {f"takes.{t}": v for t, v in TAKES.items()})
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
 level_art.spent_symbol(w)
+# The plain views' objects hold nothing and take nothing: a tap on one says so, where players
+# tapped the plaques, empty niches and shelves again and again for an answer.
+level_art.nothing_here_symbol(w)
+# The rings' rule over their board's top edge, clear of its cells (its goal plate takes the room
+# under it).
+level_art.word_symbol(w, "RingRule63", 372, 40, RULE_LOOK)
+level_art.word_symbol(w, "LeverRule65", RULE_W, RULE_H, RULE_LOOK)
 # The plain views' carved panels: each a motif of its own in its room.
 CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
 level_art.room_carvings(w, CARVINGS)
@@ -202,8 +239,19 @@ for n, k in TAPS.items():
 def sockets(n, copy=False):
     R.sockets(n, SPEC.sockets()[n], SOCKET_ITEMS[n], scene_of(n) if copy else f"zoom{n}", "2..10", n in LIT, not copy)
     if not copy:
-        R.laid(n, lambda: clue_text(n, 10, 92), out)
+        R.laid(n, lambda: big_clue(n) if n in BIG_CLUES else clue_text(n, 10, 92), out)
     rewards(n, 10, MID["seal"])
+
+
+# The small ball's code between its two items: drawn at the clue's usual size it came out a few
+# pixels high on the dark ball, so it stands larger, on a plate of its own, in the room they leave.
+BIG_CLUES = {71}
+
+
+def big_clue(n):
+    w(f"  shape _ rect x=35 y=80 w=230 h=54 radius=8 {level_art.CLUE_PLATE['#F4E6C0']} noinput on=10")
+    w(f"  text clue x=40 y=85 w=220 h=44 size=32 bold align=center colour=#F4E6C0 noinput on=10 "
+      f"\"{level_art.signs_apart(CLUES[n])}\"")
 
 
 for n in SOCKETS:
@@ -491,6 +539,7 @@ for d in range(1, 25):
 # Between the rings, what a pick of two partner cells does: their pictures change rings. The
 # turns alone cannot bring the first ring to its goal.
 w("  text _ x=180 y=118 w=30 h=24 size=20 bold align=center colour=#F4E6C0 noinput span=1..1 \"\u21c4\"")
+w("  place rule RingRule63 x=4 y=3 noinput span=1..1")
 solved_seal()
 w()
 # Puzzle 64: twelve numbered pieces in two rows of six.
@@ -779,11 +828,15 @@ for z in range(1, 96):
         w(f"    place puz{z} Puz{z} x=160 y={70 if z == 63 else 90}")
         if z == 62:   # under the discs
             w(f"    place goal Goal62 x={160 + DISC62[0] - GOAL62 // 2} y=354 noinput")
+        if z == 65:   # the levers' rule, under their board
+            w("    place rule LeverRule65 x=160 y=354 noinput")
         level_art.skip_panel(w, z - 60, BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in PLAIN:   # a tap on its object says it is only to look at
+        level_art.nothing_here(w, f"plain{z}", box)
     if view in SIGN_OF and z in SLABBED:   # the sign it bears in its room, over a gate's slab
         level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP))
     level_art.render_machines(w, box, z in LOCKS, z in TAPS, lock_wide=70)
@@ -823,6 +876,8 @@ level_art.refusal_signs(out, SPEC, 17, locks=True, shut=[(f"main{s}", clip) for 
                         [(f"main{s}", clip) for s, (clip, _) in DOORS.items()])
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 17)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 17, _target, _target, _wait)
 level_art.package_end(w, out)
 
 
@@ -889,7 +944,9 @@ cap = intro(l4, 17, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tarv", l1["LifePanel.txt1"]),
         ("ForestTrap.tskip1", l1["Level1.tskip1"])]
-texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL, **UNARMED_TEXTS}
+texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL, "RingRule63": RINGS_WORDS,
+         "LeverRule65": LEVER_WORDS, **UNARMED_TEXTS, **TAKES_TEXTS,
+         **level_art.nothing_here_words()}
 for i, lines in enumerate(STORY, 1):
     texts[f"Ending.dia{i}"] = lines
 from caption_blocks import with_trap_words  # noqa: E402

@@ -163,8 +163,8 @@ TEST(Level17Boards, TheGeneratedWaysSolveTheirBoards) {
 }
 
 // The lever slide as the solver plays it: nothing moves before a pick, a piece halts short of its
-// stop however long the lever is held, and a zone's button answers only while every mark lies on
-// the zone and its lamp is dark.
+// stop however long the lever is held, a lever tapped makes one step, and a zone's button answers
+// only while every mark lies on the zone and its lamp is dark.
 TEST(Level17Boards, TheLeverSlidesModelHoldsTheStopsAndZones) {
   enum { L1 = PIECES_65 + 1, L2, A1 };
   auto s = slideStart65();
@@ -173,7 +173,8 @@ TEST(Level17Boards, TheLeverSlidesModelHoldsTheStopsAndZones) {
   EXPECT_FALSE(pressSlide65(s, 1)) << "picked already";
   struct Case {
     int lever, frames, x;
-  } slides[] = {{L2, 4, 110}, {L2, 100, 300}, {L2, 1, 300}, {L1, 100, 30}, {L1, 1, 30}, {L2, 17, 115}};
+  } slides[] = {{L2, 4, 110}, {L2, 100, 300}, {L2, 1, 300}, {L1, 100, 30},
+                {L1, 1, 30},  {L2, 17, 115},  {L1, 0, 110}, {L2, 0, 115}};
   for (const auto& c : slides) {
     pressSlide65(s, c.lever, c.frames);
     EXPECT_EQ(s.x[0], c.x) << c.lever << " held " << c.frames;

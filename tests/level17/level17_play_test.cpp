@@ -410,8 +410,8 @@ TEST_F(Level17Play, TheFirstPicksNeighboursGlowAndARefusalClearsThemAll) {
   EXPECT_EQ(glowing(), std::vector<int>{});
 }
 
-// zoom65: a held lever slides the picked piece 5 px a frame; a release on the lever stops it, the
-// stop ends it short of the wall even while held; nothing moves before a pick.
+// zoom65: a held lever slides the picked piece 5 px a frame, a tapped one a step; a release on the
+// lever stops it, the stop ends it short of the wall even while held; nothing moves before a pick.
 TEST_F(Level17Play, TheLeversSlideThePickedPieceUntilReleaseOrAStop) {
   save().set("i34_hit");
   go("zoom65");
@@ -424,12 +424,26 @@ TEST_F(Level17Play, TheLeversSlideThePickedPieceUntilReleaseOrAStop) {
       run("tap game1.gameMc.puz65.n1\npress game1.gameMc.puz65.l2\nframes 4\n"
           "release game1.gameMc.puz65.l2\nframes 2"));
   EXPECT_EQ(x(1), home + 20) << "4 frames held, 4 steps";
+  ASSERT_TRUE(run("tap game1.gameMc.puz65.l1\nframes 2"));
+  EXPECT_EQ(x(1), home + 15) << "a lever tapped, one step";
   ASSERT_TRUE(run("press game1.gameMc.puz65.l2\nframes 100\nrelease game1.gameMc.puz65.l2"));
   EXPECT_EQ(x(1), 300) << "against h1";
   ASSERT_TRUE(run("press game1.gameMc.puz65.l1\nframes 100\nrelease game1.gameMc.puz65.l1"));
   EXPECT_EQ(x(1), 30) << "against h2";
   ASSERT_TRUE(run("tap game1.gameMc.reset_btn\nsettle"));
   EXPECT_EQ(x(1), home);
+}
+
+// A plain view's object, a plaque or an empty niche, answers a tap: it says that nothing lies there
+// and nothing goes in, for a while, and says it again at the next tap.
+TEST_F(Level17Play, APlainViewsObjectSaysItHoldsNothingAtATap) {
+  for (const char* z : {"66", "72", "95"}) {
+    go(std::string("zoom") + z);
+    const std::string place = std::string("game1.gameMc.plain") + z;
+    ASSERT_TRUE(run("settle\nexpect " + place + "_waiting visible no")) << z;
+    ASSERT_TRUE(run("tap " + place + "\nexpect " + place + "_waiting seen yes")) << z;
+    ASSERT_TRUE(run("wait 5000\nexpect " + place + "_waiting visible no")) << z;
+  }
 }
 
 // The magnifier dropped on zoom54 shows the carving and comes back to its slot, as often as it is

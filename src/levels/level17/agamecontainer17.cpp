@@ -15,6 +15,7 @@ constexpr double CHECK_S_62 = 1;
 constexpr double CHECK_SCALE_62 = 0.8;
 constexpr int GOAL_A_MS_62 = 200;
 constexpr int LAMPS_MS_65 = 200;
+constexpr int CLOSE_UPS = 95;
 
 // zoom61's goal blocks and their marks, tested by overlap at the end of each slide.
 constexpr std::pair<const char*, const char*> MARKS_61[] = {{"n4", "a1"}, {"n11", "a2"}, {"n10", "a3"}};
@@ -102,6 +103,10 @@ Agamecontainer17::Agamecontainer17()
   spec.skippable(2).setup = [this](platform::Clip&) { setUp62(); };
   spec.skippable(5).setup = [this](platform::Clip& puzzle) { setUp65(puzzle); };
   apply(std::move(spec));
+  // The plain views' objects hold nothing and take nothing: a tap on one says so. Only the views
+  // whose art draws the place `plain<N>` have one; elsewhere the row finds nothing to show.
+  for (int z = 1; z <= CLOSE_UPS; ++z)
+    views().waiting.push_back({zoom(z), n("plain", z), [] { return true; }, ""});
 }
 
 // ---------------------------------------------------------------- zoom61's sliding blocks
@@ -268,16 +273,22 @@ void Agamecontainer17::pick65(int piece) {
     engine::arms::armButton(*this, lever, "press", KEY, [this, l] {
       if (!picked65_) return;
       lever65_ = l;
+      stepped65_ = false;
       if (!step65_) step65_ = views().eachFrameWhileShown([this] { step65(); });
     });
-    // Only a release on a lever ends the slide: one elsewhere lets the piece run on to its stop.
-    engine::arms::armButton(*this, lever, "release", KEY, [this] { stopStep65(); });
+    // Only a release on a lever ends the slide: one elsewhere lets the piece run on to its stop. A
+    // lever let go before the next frame still slides its piece one step: a tap answers.
+    engine::arms::armButton(*this, lever, "release", KEY, [this] {
+      if (step65_ && !stepped65_) step65();
+      stopStep65();
+    });
   }
   pieces65_.light(piece, engine::puzzles::glowOf(0xFF0000, 1, 6, 2));
 }
 
 void Agamecontainer17::step65() {
   // The piece picked now slides, also one picked while another ran on.
+  stepped65_ = true;
   auto p = need(part(65, "n", picked65_));
   if (!p) return;
   const double dx = lever65_ == 1 ? -5 : 5;

@@ -49,6 +49,8 @@ class Agamecontainer17 : public engine::Agamecontainer {
   engine::puzzles::HomedTokens pieces65_;
   int picked65_ = 0, lever65_ = 0, zone65_ = 0;
   uint64_t step65_ = 0;
+  // A step made since the lever's last press.
+  bool stepped65_ = false;
 };
 
 }  // namespace levels::level17

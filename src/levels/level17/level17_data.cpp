@@ -1,5 +1,6 @@
 #include "levels/level17/level17_data.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -226,7 +227,8 @@ bool pressSlide65(Slide65& s, int control, int frames) {
     if (!s.picked) return false;
     int& x = s.x[size_t(s.picked - 1)];
     const int from = x, dx = control == PIECES_65 + 1 ? -STEP_65 : STEP_65;
-    for (int f = 0; f < frames; ++f) {
+    // A lever let go before its first frame still makes one step.
+    for (int f = 0; f < std::max(frames, 1); ++f) {
       x += dx;
       if (atStop65(s)) {
         x -= dx;
@@ -554,7 +556,10 @@ void addClips(engine::LevelSpec& spec) {
   PuzzleClip& sticks = spec.puzzles["stick1"] = {.view = "iner1"};
   sticks.steps["s1"] = standUntilAll({taken(1), taken(2), taken(3), taken(4), taken(5)}, "s2");
   sticks.stages = {{.label = "s2", .passWhen = solved(80), .passTo = "s3", .clickKey = solved(80)}};
-  sticks.steps["s3"] = restDone("mcHint_29", "inervar1");
+  // Joined, they read the chest's code: the clip's end sets its clue, so the chest's waiting sign
+  // names the sticks.
+  sticks.steps["s3"] = restDone("mcHint_29", "");
+  sticks.finish.sets = "inervar1";
   for (auto [clip, view, flag] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
            {"scroll2", "iner2", "inervar2"}, {"scroll4", "iner4", "inervar4"}}) {
     PuzzleClip& p = spec.puzzles[clip] = {.view = view, .solved = flag};

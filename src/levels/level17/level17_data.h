@@ -74,8 +74,8 @@ struct Slide65 {
 Slide65 slideStart65();
 // The controls n1..n4 (pick), l1, l2 (levers, held) and a1..a5 (zone buttons), press k + 1 being
 // CONTROLS_65[k]. A press: a pick, a lever held `frames` frames (the picked piece slides a step a
-// frame until a stop would touch), or a zone button pushed while every mark lies on its zone; false
-// when it changes nothing.
+// frame, one at least for a tap, until a stop would touch), or a zone button pushed while every
+// mark lies on its zone; false when it changes nothing.
 inline constexpr const char* CONTROLS_65[11] = {"n1", "n2", "n3", "n4", "l1", "l2",
                                                 "a1", "a2", "a3", "a4", "a5"};
 bool pressSlide65(Slide65& s, int control, int frames = 0);
