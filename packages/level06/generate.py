@@ -243,7 +243,12 @@ def w(s=""): SINK[-1].append(s)
 from functools import partial
 # Frame 1 is no item of play: a slot or a flight standing on it (before "game", on the intro)
 # shows nothing.
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, blank_first=True, marks=MARKS)
+# The items that open at a tap bear the kit's "i" in the bag: the lamp holds the symbol Room 7's
+# star panel takes, and a player who never opened it was left holding a lamp nothing takes.
+# (Frame 1, no item of play, bears nothing though the examine table names it.)
+LOOKED_AT = {e["item"] for e in SPEC["examine"]} - {1}
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, blank_first=True,
+                      marks=level_art.looked_at_marks(MARKS, LOOKED_AT))
 
 digits = partial(level_art.digits, w)
 
@@ -1420,6 +1425,7 @@ level_art.containers(w, 6)
 # A goal plate keeps clear of the neighbours a board's close-up shows at its edges.
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in range(62, 66)})
 level_art.paintings(w)
+assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 
 # Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".
 # The clips go in first, so that the refusal signs find the targets among them.
