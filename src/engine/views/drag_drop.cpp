@@ -114,7 +114,6 @@ void DragDrop::downFun(int k) {
   auto& in = level_.runtime().input();
   pressAt_ = in.pointer();
   strayed_ = false;
-  dragging_ = true;
   in.startDrag(slot, true);
 }
 
@@ -126,7 +125,6 @@ void DragDrop::endHold() {
   views_.strip.clearCaption();
   views_.strip.sendHome(held_);
   clicked_ = false;
-  dragging_ = false;
   strayed_ = false;
   held_ = 0;
   if (auto bar = level_.timeline().child("mcGamePlayUiContainer"); bar && bar->asContainer())
@@ -146,8 +144,6 @@ void DragDrop::upFun() {
   auto& in = level_.runtime().input();
   if (slot && in.dragged() == slot) in.stopDrag();
   clicked_ = false;
-  const bool dragged = dragging_;
-  dragging_ = false;
   const int item = strip.itemOf(k);
   const ExamineItem* examined = item ? views_.examineFor(item) : nullptr;
   // Let go where it was pressed, it is a tap for any item: a hold to read its name ended as a drop
@@ -162,7 +158,7 @@ void DragDrop::upFun() {
     if (!Navigator::isItemView(here)) views_.nav.openItemView(examined->view, item, here);
     return;
   }
-  if (dragged && slot && item) {
+  if (slot && item) {
     bool taken = false;
     if (!tapped) {
       for (const auto& r : rules) taken = tryRule(r, k, item) || taken;

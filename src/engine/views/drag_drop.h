@@ -143,7 +143,6 @@ class DragDrop {
   LevelApi& level_;
   Views& views_;
   bool clicked_ = false;
-  bool dragging_ = false;
   int held_ = 0;
   // Where the held item was pressed, and whether the pointer has left TAP_RADIUS around it since.
   platform::Point pressAt_;
