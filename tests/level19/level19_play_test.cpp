@@ -19,6 +19,7 @@
 #include "levels/level19/agamecontainer19.h"
 #include "levels/level19/level19_data.h"
 #include "support/case_names.h"
+#include "support/release_outside.h"
 #include "support/served_game.h"
 #include "support/sleeping_boards.h"
 #include "support/solution_taps.h"
@@ -442,6 +443,17 @@ TEST_F(Level19Play, TheStickLetGoOnZoom38GoesInInTheRoom) {
   go("zoom38");
   give({45});
   EXPECT_TRUE(run("settle\ndrag item:45 to ${L}.puz38\nsettle\nexpect ${L} label zoom38"));
+}
+
+// A drag let go where the level does not hear it (over the strip, the stick left behind the
+// pointer) ends there: the stick goes home untaken, its name goes, and the lift-off after puts
+// nothing in; the next drag over its hole does. Held on, drawn halfway with its name, it read as
+// frozen.
+TEST_F(Level19Play, AStickLetGoOutsideTheLevelGoesHome) {
+  go("main5");
+  give({45, 1});
+  ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(testsupport::letGoOutsideTheLevelGoesHome(g, 45, "puz38", "i45_hit"));
 }
 
 // Room 1's code hangs on its lock's shelf on the kit's code plate, the lock's room under it (alone
