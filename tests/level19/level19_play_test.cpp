@@ -243,7 +243,7 @@ levels::level19::Claw93 shownClaw(Agamecontainer19& level) {
 
 // On the drawn board every press does what the model the solver searches says: both ends of the
 // travel refuse a further step, a drop trades the two tiles under the grips at every stop, two
-// drops in a row undo each other, and a tap while the claw moves does nothing.
+// drops in a row undo each other, and a tap while the claw moves waits its turn.
 TEST_F(Level19Play, TheClawTradesOnTheArtAsItsModelSays) {
   using namespace levels::level19;
   go("zoom93");
@@ -269,19 +269,60 @@ TEST_F(Level19Play, TheClawTradesOnTheArtAsItsModelSays) {
     press(Press93::Right);  // refused at the last stop
   }
   press(Press93::Left);
-  // A drop under way: the arrows and the claw take no tap until the claw is back up.
+  // A drop under way: the arrow and the claw tapped meanwhile move it once it is back up, in turn.
   ASSERT_TRUE(
       run("tap game1.gameMc.puz93.scorp\nwait 300\ntap game1.gameMc.puz93.l1\n"
           "tap game1.gameMc.puz93.scorp\nsettle"));
-  pressClaw93(model, Press93::Drop);
+  for (Press93 p : {Press93::Drop, Press93::Left, Press93::Drop}) pressClaw93(model, p);
   EXPECT_EQ(shownClaw(*level()), model);
   EXPECT_FALSE(level()->inputLocked());
   EXPECT_FALSE(save().flag(SOLVED_93));
 }
 
+// Presses a few frames apart, quicker than the claw moves, each count: it ends where the model
+// says after all of them (a run of arrows once left it two stops short), and an arrow towards an
+// end the claw stands at shows faded, while the other stays bright.
+class Level19ClawQuick : public Level19Play, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level19ClawQuick, EveryPressCountsAndAnEndShowsOnItsArrow) {
+  using namespace levels::level19;
+  const int apart = GetParam();
+  go("zoom93");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  auto alphaOf = [&](const char* arrow) { return level()->need(std::string("puz93.") + arrow)->alpha(); };
+  EXPECT_LT(alphaOf("l1"), 1) << "at home, the left end";
+  EXPECT_EQ(alphaOf("l2"), 1);
+  Claw93 model = clawStart93();
+  const Press93 presses[] = {Press93::Right, Press93::Right, Press93::Right, Press93::Drop,
+                             Press93::Left,  Press93::Right, Press93::Right};
+  std::string taps;
+  for (Press93 p : presses) {
+    pressClaw93(model, p);
+    taps += std::string("tap game1.gameMc.puz93.") + CONTROLS_93[int(p) - 1] + "\nframes " +
+            std::to_string(apart) + "\n";
+  }
+  ASSERT_TRUE(run(taps + "settle"));
+  EXPECT_EQ(shownClaw(*level()), model);
+  EXPECT_EQ(model.stop, 4);
+  EXPECT_EQ(alphaOf("l1"), 1);
+  EXPECT_EQ(alphaOf("l2"), 1);
+  // Run on to the right end in one quick run: the presses past it do nothing, and its arrow fades.
+  taps.clear();
+  for (int k = 0; k < STOPS_93; ++k)
+    taps += "tap game1.gameMc.puz93.l2\nframes " + std::to_string(apart) + "\n";
+  ASSERT_TRUE(run(taps + "settle"));
+  EXPECT_EQ(shownClaw(*level()).stop, STOPS_93 - 1);
+  EXPECT_LT(alphaOf("l2"), 1);
+  EXPECT_EQ(alphaOf("l1"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesApart, Level19ClawQuick, ::testing::Values(1, 2, 3), [](const auto& info) {
+  return testsupport::caseName(std::to_string(info.param) + " frames");
+});
+
 // A reset, or leaving and coming back, while the claw steps or drops: the motion stops, the start
 // layout shows with the claw at home, the board takes taps again, and nothing of the old motion
-// (its trade, its end) reaches the fresh layout.
+// (its trade, its end, a press waiting its turn) reaches the fresh layout.
 struct ClawBreak {
   const char* control;
   int afterMs;  // into the motion: 300 stepping or dropping, 1500 raised halfway after the trade
@@ -298,8 +339,9 @@ TEST_P(Level19ClawBreak, StartsAfreshWithTheClawAtHome) {
       run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle\n"
           "tap game1.gameMc.puz93.l2\nsettle\ntap game1.gameMc.puz93.scorp\nsettle"));
   ASSERT_NE(shownClaw(*level()), clawStart93());
-  ASSERT_TRUE(
-      run(std::string("tap game1.gameMc.puz93.") + b.control + "\nwait " + std::to_string(b.afterMs)));
+  // With a press waiting its turn, which the break drops too.
+  ASSERT_TRUE(run(std::string("tap game1.gameMc.puz93.") + b.control + "\nwait " + std::to_string(b.afterMs) +
+                  "\ntap game1.gameMc.puz93.l2"));
   ASSERT_TRUE(level()->clawMoving93());
   if (b.leave) {
     ASSERT_TRUE(run("tap game1.gameMc.downbtn2\nsettle\nexpect game1.gameMc label main5"));
