@@ -320,6 +320,40 @@ INSTANTIATE_TEST_SUITE_P(FramesApart, Level19ClawQuick, ::testing::Values(1, 2, 
   return testsupport::caseName(std::to_string(info.param) + " frames");
 });
 
+// A lock that uses up items as it opens says so, the last of them pictured on the sign, and they
+// leave the bag: the tablet's five pieces went at once with no word, and the player took them for
+// lost.
+TEST_F(Level19Play, ALockThatUsesUpItemsSaysSoAsTheyLeave) {
+  int checked = 0;
+  for (const auto& [clip, row] : level()->arms().puzzles.rows()) {
+    if (!row.lock || row.finish.useUp.empty()) continue;
+    SCOPED_TRACE(row.view + " " + clip);
+    const auto& lock = *row.lock;
+    if (!lock.cluestr.empty()) save().set(lock.cluestr);
+    go("main1");
+    g.app->runtime().dispatch([&] {
+      int k = 1;
+      for (int item : row.finish.useUp)
+        level()->views().strip.putInSlot(k++, item, "obj" + std::to_string(item) + "_taken");
+    });
+    go(row.view);
+    std::string taps = "set L game1.gameMc\nsettle\nexpect ${L}.used_up visible no\n";
+    for (size_t k = 0; k < lock.ansarr.size(); ++k)
+      for (int t = 1; t < lock.ansarr[k]; ++t)
+        taps += "tap ${L}." + clip + "." + lock.Curname + std::to_string(k + 1) + "\n";
+    auto opening = level()->needClip(clip);
+    ASSERT_TRUE(opening);
+    ASSERT_TRUE(run(taps + "tap ${L}." + lock.Llockname + "\nwait-until ${L}." + clip + " frame " +
+                    std::to_string(opening->totalFrames()) + " within 5000\nframes 1"));
+    EXPECT_TRUE(run("expect ${L}.used_up seen yes\nexpect ${L}.used_up.item frame " +
+                    std::to_string(row.finish.useUp.back())));
+    for (int item : row.finish.useUp) EXPECT_FALSE(inStrip(item)) << item;
+    EXPECT_TRUE(run("settle\nexpect ${L}.used_up visible no"));
+    ++checked;
+  }
+  EXPECT_EQ(checked, 6);
+}
+
 // A reset, or leaving and coming back, while the claw steps or drops: the motion stops, the start
 // layout shows with the claw at home, the board takes taps again, and nothing of the old motion
 // (its trade, its end, a press waiting its turn) reaches the fresh layout.
