@@ -805,20 +805,38 @@ TEST_F(Level19Play, TheUnusedStoneSaysNothingUsesItWhileItLiesThere) {
 }
 
 // The two dark star wheels say what lights them while dark, and say nothing once lit: Room 10's,
-// silent, was hunted for a use.
+// silent, was hunted for a use. Room 5's says how its board is reached: the balls in the door, which
+// "the board behind this room's door" alone left unsaid.
 TEST_F(Level19Play, ADarkStarWheelSaysWhatLightsIt) {
-  for (auto [z, lights] : {std::pair{61, "puz4_var4"}, {72, "puzzlesolved88"}}) {
+  const struct {
+    int z;
+    const char *lights, *words;
+  } wheels[] = {
+      {61, "puz4_var4",
+       "Lights once the board behind this room's door is solved: put four balls in its round slots."},
+      {72, "puzzlesolved88",
+       "Lights once the board behind this room's door with four round slots is solved."}};
+  for (auto [z, lights, words] : wheels) {
     const std::string sign = "${L}." + levels::puz(z) + ".lit" + std::to_string(z);
     SCOPED_TRACE(sign);
     go(levels::zoom(z));
-    ASSERT_TRUE(
-        run("set L game1.gameMc\nsettle\nexpect " + sign + " seen yes\nexpect " + sign +
-            " text \"Lights once the board behind this room's door with four round slots is solved.\""));
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + sign + " seen yes\nexpect " + sign + " text \"" +
+                    words + "\""));
     save().set(lights);
     go("main1");
     go(levels::zoom(z));
     EXPECT_TRUE(run("settle\nexpect ${L}." + levels::puz(z) + " frame 2\nexpect " + sign + " visible no"));
   }
+}
+
+// Room 4's one doorway leads back to Room 3, while Room 5 has one into Room 4: under it Room 4 says
+// that the way to Room 5 is the door in Room 3, and its doorway still leads there.
+TEST_F(Level19Play, Room4SaysWhereTheWayToRoom5Is) {
+  go("main4");
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\nexpect ${L}.main4_toroom5 seen yes\n"
+          "expect ${L}.main4_toroom5 text \"To Room 5: through the door in Room 3.\"\n"
+          "tap ${L}.main3\nsettle\nexpect ${L} label main3"));
 }
 
 // A code names the room of the lock it opens beside its sign, and so does the gem lit once the wood
