@@ -474,12 +474,20 @@ TAKEN_IN_TEXTS = ["Taken here or in {room}", "أُخذ من هنا أو من {ro
                   "Burada ya da şurada alındı: {room}", "Đã lấy ở đây hoặc ở {room}"]
 
 
+# Two such seals side by side on one shelf (Room 10's) bore their words over each other: there the
+# left one's words end under it and the right one's begin under it (its symbol's L and R forms).
+SEAL_SIDES = {"": lambda ww: (level_art.SPENT_SIZE - ww) // 2, "L": lambda ww: level_art.SPENT_SIZE - ww,
+              "R": lambda ww: 0}
+
+
 def spent_taken(sym, words, ww, wh):
-    """A seal of a place done with, its words `words` (ww x wh) under it."""
+    """A seal of a place done with, its words `words` (ww x wh) under it: centred, and in its L and
+    R forms ending or beginning under it."""
     level_art.word_symbol(w, words, ww, wh, "radius=6 fill=#2B2116 alpha=0.85")
-    w(f"symbol {sym} autoplay=no")
-    w("  place _ Spent x=0 y=0 noinput")
-    w(f"  place words {words} x={(level_art.SPENT_SIZE - ww) // 2} y={level_art.SPENT_SIZE + 2} noinput")
+    for side, left in SEAL_SIDES.items():
+        w(f"symbol {sym}{side} autoplay=no")
+        w("  place _ Spent x=0 y=0 noinput")
+        w(f"  place words {words} x={left(ww)} y={level_art.SPENT_SIZE + 2} noinput")
 
 
 spent_taken("SpentTaken", *TAKEN_WORDS)
@@ -487,6 +495,19 @@ TAKEN_ROOMS = sorted({r for z in {z for zs in HELD_AT.values() for z in zs}
                       for r in [taken_elsewhere(z, [i for i in HELD_AT if z in HELD_AT[i] and i in TWICE])] if r})
 for _rooms in TAKEN_ROOMS:
     spent_taken(f"SpentTaken{'_'.join(map(str, _rooms))}", f"TakenIn{'_'.join(map(str, _rooms))}", *TAKEN_IN)
+
+
+def seal_sides(seals):
+    """{name: "L", "R" or ""} of worded seals (name, x, y, words' w, h) at the seal's place: of two on
+    one row whose centred words would meet, the left one's words end under it, the right one's
+    begin under it."""
+    sides = {name: "" for name, *_ in seals}
+    for a in seals:
+        for b in seals:
+            (na, xa, ya, wa, ha), (nb, xb, yb, wb, hb) = a, b
+            if xa < xb and abs(ya - yb) < max(ha, hb) and xb - xa < (wa + wb) / 2:
+                sides[na], sides[nb] = "L", "R"
+    return sides
 TAKEN_TEXTS = ["Already taken", "أُخذ من قبل", "Allerede taget", "Déjà pris", "Schon genommen", "Έχει ήδη παρθεί",
                "Già preso", "取得済み", "이미 가져감", "Sudah diambil", "Już zabrane", "Já foi pego", "Уже взято",
                "Ya tomado", "Redan taget", "Zaten alındı", "Đã lấy rồi"]
@@ -1315,14 +1336,23 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", "" if z in GATE_SPOTS else " noinput")
     # The spent seal on each object the room hides once done with, over the copies: under them, the
     # hollow of Room 2's right pedestal cut its seal in half.
+    worded = {}
+    for z in zooms:
+        name = f"zoom{z}"
+        held = [PICKS[z]] if z in PICKS else REWARDS.get(z, [])
+        if z not in GATE_SPOTS and name in SPENT and held and set(held) <= TWICE:
+            rooms = taken_elsewhere(z, held)
+            worded[name] = ((f"SpentTaken{'_'.join(map(str, rooms))}", TAKEN_IN) if rooms
+                            else ("SpentTaken", TAKEN_WORDS[1:]))
+    # Each seal stands where spent_mark puts it with no boxes to avoid: at its object's top right.
+    sides = seal_sides([(n, places[n][0] + places[n][2] - 18, places[n][1] - 6, *size)
+                        for n, (_, size) in worded.items()])
     for z in zooms:
         name = f"zoom{z}"
         if z not in GATE_SPOTS and name in SPENT:
             x, y, bw, bh = places[name]
-            held = [PICKS[z]] if z in PICKS else REWARDS.get(z, [])
-            if held and set(held) <= TWICE:
-                rooms = taken_elsewhere(z, held)
-                sym = f"SpentTaken{'_'.join(map(str, rooms))}" if rooms else "SpentTaken"
+            if name in worded:
+                sym = worded[name][0] + sides[name]
                 level_art.spent_mark(lambda ln, sym=sym: w(ln.replace(" Spent ", f" {sym} ")), name, (x, y, 1),
                                      (bw, bh))
             else:

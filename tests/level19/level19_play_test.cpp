@@ -702,6 +702,32 @@ TEST_F(Level19Play, ASealOverAnItemTakenElsewhereSaysOnlyWhatIsTrueOfItsPlace) {
   }
 }
 
+// With everything taken, the seals' words on each room lie clear of each other and all read: Room
+// 10's two shelves of boxes bore them over each other.
+TEST_F(Level19Play, TheSealsWordsLieClearOfEachOther) {
+  for (int item : {36, 37, 38, 39, 40, 41, 42, 43}) save().set("obj" + std::to_string(item) + "_taken");
+  for (const char* scene : {"main7", "main10"}) {
+    SCOPED_TRACE(scene);
+    go("main9");
+    go(scene);
+    ASSERT_TRUE(run("settle"));
+    std::vector<std::pair<std::string, platform::Rect>> words;
+    for (int z = 1; z <= 76; ++z) {
+      const std::string path = levels::zoom(z) + "_spent.words";
+      auto w = level()->timeline().findQuiet(path);
+      if (!w || !run("expect game1.gameMc." + path + " seen yes")) continue;
+      words.emplace_back(path, w->bounds());
+    }
+    EXPECT_GE(words.size(), 2u);
+    for (size_t a = 0; a < words.size(); ++a)
+      for (size_t b = a + 1; b < words.size(); ++b) {
+        const auto &p = words[a].second, &q = words[b].second;
+        EXPECT_FALSE(p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h)
+            << words[a].first << " meets " << words[b].first;
+      }
+  }
+}
+
 // An object that holds nothing and takes nothing answers a tap on its close-up with its sign, on
 // every visit: Room 9's leaf, met with nothing, read as a slot still to fill.
 TEST_F(Level19Play, AnObjectThatHoldsNothingSaysSoAtATap) {
