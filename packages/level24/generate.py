@@ -1233,7 +1233,13 @@ w("symbol NeedleHit autoplay=no shape=rect w=20 h=20 fill=#FFFFFF alpha=0.01")
 w("symbol Needle autoplay=no shape=poly points=4,0;16,0;16,100;10,120;4,100 fill=#C0C8D0 shade=#707880")
 w("  place man_hit NeedleHit x=0 y=100 noinput")
 w("symbol Zone autoplay=no shape=rect w=560 h=20 fill=#FFFFFF alpha=0.01")
-level_art.life_panel(w, "LifePanel", "trapouttxt", "try_btn", caption=(180, 30), wide=300, high=170)
+# A catch puts the man back at the start (the level's trap), where no needle stands over him; the
+# panel says so above its try button: a first player, caught at the fourth needle, took the restart
+# for a resume there and pressed as if under it.
+AGAIN_W, AGAIN_H = 280, 50
+level_art.word_symbol(w, "AgainWords", AGAIN_W, AGAIN_H)
+level_art.life_panel(w, "LifePanel", "trapouttxt", "try_btn", caption=(180, 30), wide=300, high=214,
+                     extra=lambda: w(f"  place again AgainWords x={(300 - AGAIN_W) // 2} y=110 noinput"))
 w("symbol NeedleTrap autoplay=no")
 level_art.road(w, 20, WALK_Y + 46, 700, WALK_Y + 46, 12, "#6B6152")
 w("  place snake_hit1 Zone x=80 y=81 noinput")
@@ -1556,7 +1562,6 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if s == 5:
         w("    place greece_trap NeedleTrap x=0 y=0")
         w("    place tskip1 LangButton x=600 y=420")
-        w("    place texter LifePanel x=250 y=230 overlaps")
         # On the floor under the walk, the niche's piece says it is a keepsake to take: a first player,
         # at the needles, never took it, and passed on to room 6 without it.
         w(f"    place keep46 Keep46 x={KEEP46_AT[0]} y={KEEP46_AT[1]} noinput")
@@ -1615,6 +1620,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if s == 2:
         w(f"    place {SHUT5} Shut5 x={SHUT5_AT[0]} y={SHUT5_AT[1]}")
     level_art.render_ways(w, room, places)
+    if s == 5:
+        # Over all the room holds: the floor's words and the niche's piece covered its try button.
+        w("    place texter LifePanel x=250 y=206 overlaps")
 
 for z in list(range(1, 77)) + list(range(91, 96)):
     view = f"zoom{z}"
@@ -2003,7 +2011,25 @@ TRAP_WORDS = [
     "Första trycket: han går in under den första nålen. Tryck sedan \u25b6 medan nålen ovanför honom stiger, aldrig medan den sjunker: han går vidare ett ögonblick senare.",
     "İlk basış: ilk iğnenin altına yürür. Sonra üstündeki iğne yükselirken \u25b6 düğmesine bas, inerken asla: bir an sonra yürür.",
     "Lần nhấn đầu: anh ấy tới dưới cây kim đầu tiên. Sau đó nhấn \u25b6 khi cây kim trên đầu anh ấy đang nâng lên, đừng nhấn khi nó hạ xuống: anh ấy bước đi ngay sau đó."]
-own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
+AGAIN_WORDS = [
+    "He is back at the start: your next press walks him in under the first needle.",
+    "عاد إلى البداية: ضغطتك التالية تمشي به إلى تحت الإبرة الأولى.",
+    "Han er tilbage ved start: dit næste tryk fører ham ind under den første nål.",
+    "Il est revenu au départ : votre prochain appui le mène sous la première aiguille.",
+    "Er steht wieder am Anfang: dein nächster Druck führt ihn unter die erste Nadel.",
+    "Γύρισε στην αρχή: το επόμενο πάτημα τον πηγαίνει κάτω από την πρώτη βελόνα.",
+    "È tornato all'inizio: la prossima pressione lo porta sotto il primo ago.",
+    "彼はスタートに戻った。次の一押しで一本目の針の下へ行く。",
+    "처음 자리로 돌아왔습니다. 다음에 누르면 첫 바늘 아래로 갑니다.",
+    "Dia kembali ke permulaan: tekanan seterusnya membawanya ke bawah jarum pertama.",
+    "Wrócił na start: następne naciśnięcie zaprowadzi go pod pierwszą igłę.",
+    "Ele voltou ao início: seu próximo toque o leva para baixo da primeira agulha.",
+    "Он снова в начале: следующее нажатие ведёт его под первую иглу.",
+    "Ha vuelto al inicio: tu próxima pulsación lo lleva bajo la primera aguja.",
+    "Han är tillbaka vid start: ditt nästa tryck för honom in under den första nålen.",
+    "Başa döndü: bir sonraki basışın onu ilk iğnenin altına yürütür.",
+    "Anh ấy trở lại điểm đầu: lần nhấn tiếp theo đưa anh ấy tới dưới cây kim đầu tiên."]
+own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "AgainWords": AGAIN_WORDS, "RingWords91": RING91_WORDS,
        **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()},
        **{f"Rule95_{k + 1}": t for k, t in enumerate(RULES95)}, "LostWords95": LOST95, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
        "KeepsakeWords": KEEPSAKE_WORDS, "UsedWords": USED_WORDS, "OpenedWords": OPENED_WORDS, "DidWords48": DID48_WORDS, "EmptyWords60": EMPTY60_WORDS,

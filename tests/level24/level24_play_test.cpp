@@ -274,6 +274,15 @@ TEST_P(Level24Trap, AStepPassesOrIsStruckByWhenItStarts) {
   EXPECT_EQ(run("expect " + trap("q2.man") + " visible yes"), c.passes) << "the man waits at the next spot";
   EXPECT_EQ(level()->trapPresses(), c.passes ? 2 : 0);
   EXPECT_EQ(level()->sharedobj.text("gtrapcount"), c.passes ? "" : "1");
+  if (c.passes) return;
+  // The panel stands over the room (its keepsake still lying there) and says the man is back at
+  // the start, where he stands once it is closed: the next press is the walk-in again.
+  EXPECT_TRUE(
+      run(std::string("expect ") + L + ".texter.again seen yes\nexpect " + L + ".texter.try_btn seen yes"));
+  ASSERT_TRUE(run(std::string("tap ") + L + ".texter.try_btn\nsettle\nexpect " + trap("man1") +
+                  " frame 1\nexpect " + trap("man1.body") + " seen yes\ntap " + trap("sn_arrw") +
+                  "\nframes 2"));
+  EXPECT_TRUE(level()->inputLocked()) << "the walk-in again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, Level24Trap,
