@@ -447,22 +447,10 @@ for f in sorted({f for spot, f in SPENT_ITEM.items() if spot not in ELSEWHERE}):
             w(f"  place found FoundWords x={-13 - FOUND_W // 2} y=46 noinput")
 
 FROM_W = 138
-# Room 1's niche and middle chest give one Stick: the niche's tick, shown as soon as that Stick is
-# held, points down to the chest's sign (the fifth first player, who opened the chest, met the niche
-# ticked though never touched).
-# The pointer (`with`, and the chest over it) shows once the chest is open: with the Stick taken from
-# the niche and the chest still shut, it read as a second way still to go, and a player spent a
-# Crowbar use on the chest's clue for nothing (the level's code).
-WITH_W = 96
-w(f"symbol SpentWithPlate{LYING[3]} autoplay=no")
-w(f"  shape _ rect x=26 y=2 w={WITH_W} h=34 radius=8 fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth=2 noinput")
-w("  text _ x=28 y=4 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2193\"")
-level_art.room_sign(w, SIGN_OF["zoom7"], 88, 5, 28, "  ")
-w(f"symbol SpentWith{LYING[3]} autoplay=no")
-w("  place _ Spent x=0 y=0 noinput")
-w(f"  place with SpentWithPlate{LYING[3]} x=0 y=0 noinput")
-# The chest, not the clue panel of the same sign: a small chest before the sign.
-w("  place chest StChest x=54 y=8 sx=0.27 sy=0.27 noinput")
+# Room 1's niche and middle chest give one Stick: the niche bears the bare tick of every emptied
+# place, and only while the chest is shut (the level's code). Its tick once pointed to the chest's
+# sign: a first player who opened the chest met it over a niche never opened, a tag over an empty
+# niche that read as a clue to nothing.
 for spot, other in sorted(ELSEWHERE.items()):
     f = SPENT_ITEM[spot]
     w(f"symbol SpentAt{spot[4:]} autoplay=no")
@@ -1593,15 +1581,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         spot = out[i].split()[1][:-len("_spent")]
         if spot in ELSEWHERE:
             out[i] = out[i].replace(" Spent ", f" SpentAt{spot[4:]} ")
-        elif spot == ROOM1_NICHE:
-            out[i] = out[i].replace(" Spent ", f" SpentWith{LYING[3]} ")
         elif spot in ITEM_TICKED:
             out[i] = out[i].replace(" Spent ", f" SpentItem{SPENT_ITEM[spot]} ")
     # Room 1's niche, emptied, bears no Stick (drawn beside it, it read to the third first player as
     # still lying there), and the chest, opened, the bare tick of every emptied place: its Stick on
-    # the lid read to the fifth as a Stick still to take that no tap gave. The niche's tick points
-    # to the chest's sign, so a niche ticked once the chest gave its Stick reads as the same Stick.
-    assert s != 1 or any(l.startswith(f"    place {ROOM1_NICHE}_spent SpentWith3 ") for l in out[mark:]), "niche's tick"
+    # the lid read to the fifth as a Stick still to take that no tap gave.
+    assert s != 1 or any(l.startswith(f"    place {ROOM1_NICHE}_spent Spent ") for l in out[mark:]), "niche's tick"
     assert s != 1 or all(l.split()[2] == "Spent" for l in out[mark:] if l.startswith("    place zoom7_spent ")), "chest's tick"
     if s == 6:
         # The cover over zoom50's door until the Lever is in; the Lever's hint while it is held.
