@@ -936,8 +936,9 @@ for z in range(1, 96):
     # one sign stood twice in the close-up.
     # The room that lock stands in is named under the sign, on its padlock plate: two codes under one
     # sign (Room 6's sun stones, Room 7's star stone giving Room 6's moon chest's code) read alike.
+    # The codes carved on plain stones (VIEW_CLUES) bear both on their own plate, below.
     serves = CODE_FOR.get(z)
-    if serves and f"zoom{serves}" in SIGN_OF:
+    if serves and f"zoom{serves}" in SIGN_OF and z not in VIEW_CLUES:
         # Beside the code carved under the dials, which its rule calls "the code below ... with this
         # sign": up in the corner, the panel's own sign read as the one meant.
         sx_, sy_ = (452, 296) if z == 42 else (min(x + bw + 12, 680), max(y + 12, 60))
@@ -977,8 +978,22 @@ for z in range(1, 96):
         cx, cy = R.stage(z, 0.0, MID["panel"] - 0.3)
         w(f"    shape _ rect x={cx - 200} y={cy - 24} w=400 h=48 radius=8 fill=#3A332A alpha=0.9 line=#8C8170 "
           "linewidth=2 noinput")
-        w(f"    text clue x={cx - 200} y={cy - 20} w=400 h=40 size=24 bold align=center colour=#F4E6C0 "
-          f"noinput \"{VIEW_CLUES[z]}\"")
+        # A code for a lock elsewhere bears that lock's sign at its left, on its own plate, as the
+        # kit's wall codes do, and the padlock plate of that lock's room right under it. Up in the
+        # stone's corner the sign read as the stone's own: Room 7's star stone gave the moon chest's
+        # code, and a player tried it on the dials of the room it named.
+        lock_sign = SIGN_OF.get(f"zoom{serves}") if serves else None
+        if lock_sign == SIGN_OF.get(view):
+            lock_sign = None
+        if lock_sign:
+            level_art.room_sign(w, lock_sign, cx - 192, cy - 20, 40)
+        tx = cx - 200 + (52 if lock_sign else 0)
+        w(f"    text clue x={tx} y={cy - 20} w={400 - (tx - cx + 200) * 2} h=40 size=24 bold align=center "
+          f"colour=#F4E6C0 noinput \"{VIEW_CLUES[z]}\"")
+        if serves:
+            pw_, ph_ = level_art.LOCK_ROOM_PLATE
+            level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{serves}"), cx - pw_ // 2,
+                                      cy + 28 if cy + 28 + ph_ <= 412 else cy - 24 - ph_ - 4)
 INER = {1: "Cloth1 cloth1", 2: "Magnifier2 magnifierclue2", 3: "Bottle3 bottle3", 4: "Date4 dateclue4",
         5: "Wood5 wood5", 9: "Number9 numberclue9", 10: "Color10 color10", 11: "Calc11 calc11",
         12: "Text12 text12"}
