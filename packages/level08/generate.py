@@ -129,7 +129,7 @@ from rule_words import (DIAL_WORDS, DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, PARTS_W
 # Waiting signs in the level's own words, where the kit's "its clue is in Room N" misled: the sun
 # chest's while its code's five parts are not all seen, naming them; Room 9's star chest's, naming
 # the wheel it waits for; the sun dial's, naming the panel it waits for and not the scroll.
-OWN_WAITS = {53: ("Parts53", 440, 84, PARTS_WORDS), 72: ("Wheel72", 360, 60, WHEEL_WORDS),
+OWN_WAITS = {53: ("Parts53", 470, 88, PARTS_WORDS), 72: ("Wheel72", 360, 60, WHEEL_WORDS),
              59: ("Dial59", 440, 84, DIAL_WORDS)}
 for _sym, _ww, _wh, _ in OWN_WAITS.values():
     level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85")
@@ -834,6 +834,11 @@ assert (SIGN_OF["zoom52"], SIGN_OF["zoom58"]) == ("star", "moon"), "the waiting 
 assert [SIGN_OF[v] for v in ("zoom53", "zoom59")] == ["sun", "sun"] and {
     level_art.item_room(SPEC, i) for i in (32, 33, 34, 35, 39, 40)} == {8}, "the holes' rule names its gems' places"
 level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, (SIGNED & set(SERVES)) - MACHINES)
+# The sun chest's waiting words name each part of its sum by its room and its panel's sign, and the
+# scroll by the moon panel that gives it, whose order a tile of its room shows.
+assert [(level_art.room_of(SPEC, f"zoom{z}"), SIGN_OF[f"zoom{z}"]) for z in (55, 56, 74, 75)] == [
+    (8, "eye"), (8, "leaf"), (9, "wave"), (9, "eye")] and SIGN_OF["zoom58"] == "moon" and CODE_FOR[66] == 58 and \
+    level_art.room_of(SPEC, "zoom66") == level_art.room_of(SPEC, "zoom58") == 8, "the parts' places as the chest names them"
 
 
 def sign_at(name, box):
