@@ -839,6 +839,11 @@ level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, (SIGNED & set(S
 assert [(level_art.room_of(SPEC, f"zoom{z}"), SIGN_OF[f"zoom{z}"]) for z in (55, 56, 74, 75)] == [
     (8, "eye"), (8, "leaf"), (9, "wave"), (9, "eye")] and SIGN_OF["zoom58"] == "moon" and CODE_FOR[66] == 58 and \
     level_art.room_of(SPEC, "zoom66") == level_art.room_of(SPEC, "zoom58") == 8, "the parts' places as the chest names them"
+# The date board's words: its skip opens nothing and goes on to its room's eye chest, which opens
+# at a tap.
+assert next(k["destination"] for k in SPEC["skippable"] if k["view"] == "zoom63") == "zoom34" and 34 in CLICKS and \
+    SIGN_OF["zoom34"] == "eye" and level_art.room_of(SPEC, "zoom34") == level_art.room_of(SPEC, "zoom63"), \
+    "the date board's words name where its skip leads"
 
 
 def sign_at(name, box):

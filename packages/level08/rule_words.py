@@ -72,27 +72,27 @@ RULES = {
         "toplar hiçbir yere ait değil.",
         "Hàng trên tự xoay. ▼ thả viên bi phía trên xuống cột của nó. Lấp các cột như hình nhỏ; bi đỏ không thuộc "
         "chỗ nào."],
-    # The date board has no moves and nothing needs it: its skip only sets the date and shows the
-    # eye chest of its room, which opens at a tap either way. Called "the way on", it sent a first
-    # player hunting for what the skip would open, while the door had opened without it.
+    # The date board has no moves and nothing reads it: its skip sets the date and goes on to the eye
+    # chest of its room, which opens at a tap either way. Said to "show" that chest, it read as the
+    # skip's reward, and a player who had opened the chest by a tap wondered what the skip was for.
     "Rule63": [
-        "Nothing to solve and not needed to go on: Skip sets the date and shows this room's eye chest. Free.",
-        "لا شيء لحله ولا حاجة إليه للمتابعة: تخطٍّ يضبط التاريخ ويريك صندوق العين في هذه الغرفة. مجانًا.",
-        "Intet at løse og ikke nødvendigt for at komme videre: Spring over sætter datoen og viser rummets øjekiste. Gratis.",
-        "Rien à résoudre, et inutile pour avancer : Passer règle la date et montre le coffre à l'œil de cette salle. Gratuit.",
-        "Nichts zu lösen und zum Weiterkommen nicht nötig: Überspringen setzt das Datum und zeigt die Augentruhe dieses Raums. Gratis.",
-        "Τίποτα να λύσεις, ούτε χρειάζεται για να προχωρήσεις: η Παράλειψη ορίζει την ημερομηνία και δείχνει το σεντούκι με το μάτι εδώ. Δωρεάν.",
-        "Niente da risolvere e non serve per proseguire: Salta fissa la data e mostra il baule con l'occhio di questa sala. Gratis.",
-        "解くものはなく、先へ進むのにも要らない。スキップで日付が合い、この部屋の目の箱が見られる。無料。",
-        "풀 것도 없고 나아가는 데 필요하지도 않아요. 건너뛰기는 날짜를 맞추고 이 방의 눈 상자를 보여 줘요. 무료예요.",
-        "Tiada apa untuk diselesaikan dan tidak perlu untuk terus: Langkau menetapkan tarikh dan menunjukkan peti mata bilik ini. Percuma.",
-        "Nic do rozwiązania i niepotrzebne, by iść dalej: Pomiń ustawia datę i pokazuje skrzynię z okiem w tej sali. Za darmo.",
-        "Nada a resolver e não é preciso para seguir: Saltar acerta a data e mostra o baú do olho desta sala. Grátis.",
-        "Решать нечего, и для пути дальше это не нужно: «Пропустить» ставит дату и показывает сундук с глазом в этом зале. Бесплатно.",
-        "Nada que resolver y no hace falta para seguir: Saltar fija la fecha y muestra el cofre del ojo de esta sala. Gratis.",
-        "Inget att lösa och inte nödvändigt för att gå vidare: Hoppa över ställer in datumet och visar rummets ögonkista. Gratis.",
-        "Çözülecek bir şey yok, ilerlemek için de gerekmez: Atla tarihi ayarlar ve bu odanın göz sandığını gösterir. Ücretsiz.",
-        "Không có gì để giải và không cần để đi tiếp: Bỏ qua đặt ngày và cho xem rương có con mắt của phòng này. Miễn phí."],
+        "Nothing to solve, and it opens nothing: Skip only sets the date, free, then shows this room's eye chest, which opens at a tap anyway.",
+        "لا شيء لحله ولا يفتح شيئًا: تخطٍّ يضبط التاريخ فقط، مجانًا، ثم يريك صندوق العين في هذه الغرفة، وهو يُفتح بنقرة على أي حال.",
+        "Intet at løse, og den åbner intet: Spring over sætter kun datoen, gratis, og viser så rummets øjekiste, som alligevel åbner ved et tryk.",
+        "Rien à résoudre, et cela n'ouvre rien : Passer règle seulement la date, gratuitement, puis montre le coffre à l'œil de cette salle, qui s'ouvre d'une touche de toute façon.",
+        "Nichts zu lösen, und es öffnet nichts: Überspringen stellt nur das Datum ein, gratis, und zeigt dann die Augentruhe dieses Raums, die sich ohnehin mit einem Tippen öffnet.",
+        "Τίποτα να λύσεις, και δεν ανοίγει τίποτα: η Παράλειψη ορίζει μόνο την ημερομηνία, δωρεάν, και μετά δείχνει το σεντούκι με το μάτι εδώ, που ανοίγει έτσι κι αλλιώς με ένα πάτημα.",
+        "Niente da risolvere, e non apre nulla: Salta fissa solo la data, gratis, poi mostra il baule con l'occhio di questa sala, che si apre comunque con un tocco.",
+        "解くものはなく、何も開かない。スキップは日付を合わせるだけ（無料）で、そのあとこの部屋の目の箱を見せる。その箱はどのみち押せば開く。",
+        "풀 것도 없고 아무것도 열지 않아요. 건너뛰기는 날짜만 맞추고(무료) 이 방의 눈 상자를 보여 줘요. 그 상자는 어차피 누르면 열려요.",
+        "Tiada apa untuk diselesaikan dan ia tidak membuka apa-apa: Langkau hanya menetapkan tarikh, percuma, lalu menunjukkan peti mata bilik ini, yang terbuka dengan satu ketikan juga.",
+        "Nic do rozwiązania i nic to nie otwiera: Pomiń tylko ustawia datę, za darmo, a potem pokazuje skrzynię z okiem w tej sali, która i tak otwiera się dotknięciem.",
+        "Nada a resolver, e não abre nada: Saltar só acerta a data, grátis, e depois mostra o baú do olho desta sala, que abre com um toque de qualquer forma.",
+        "Решать нечего, и это ничего не открывает: «Пропустить» лишь ставит дату, бесплатно, а затем показывает сундук с глазом в этом зале — он и так открывается касанием.",
+        "Nada que resolver, y no abre nada: Saltar solo fija la fecha, gratis, y luego muestra el cofre del ojo de esta sala, que se abre con un toque de todos modos.",
+        "Inget att lösa, och det öppnar inget: Hoppa över ställer bara in datumet, gratis, och visar sedan rummets ögonkista, som ändå öppnas med ett tryck.",
+        "Çözülecek bir şey yok ve hiçbir şey açmaz: Atla yalnızca tarihi ayarlar, ücretsiz, sonra bu odanın göz sandığını gösterir; o sandık zaten bir dokunuşla açılır.",
+        "Không có gì để giải và nó không mở gì cả: Bỏ qua chỉ đặt ngày, miễn phí, rồi cho xem rương có con mắt của phòng này, vốn vẫn mở bằng một lần chạm."],
     # The dials of room 6: set to the carving's numbers; the code under them is the signed chest's.
     "Rule42": [
         "Tap a dial to turn it. Set them to the numbers carved in this room. The code below opens the chest with "
