@@ -134,7 +134,7 @@ OWN_WAITS = {53: ("Parts53", 470, 88, PARTS_WORDS), 72: ("Wheel72", 360, 60, WHE
 for _sym, _ww, _wh, _ in OWN_WAITS.values():
     level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85")
 # Each board's rule in words on a dark plate under it, clear of its controls.
-for z in (61, 62, 63, 64, 42, 73):
+for z in (61, 62, 63, 64, 42, 73, 7):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The sun and moon niches each take the spade, which stays in the bag after its first use: said
 # under both while they wait for it, where a spade still in the bag after the sun niche took it
@@ -839,6 +839,8 @@ level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, (SIGNED & set(S
 assert [(level_art.room_of(SPEC, f"zoom{z}"), SIGN_OF[f"zoom{z}"]) for z in (55, 56, 74, 75)] == [
     (8, "eye"), (8, "leaf"), (9, "wave"), (9, "eye")] and SIGN_OF["zoom58"] == "moon" and CODE_FOR[66] == 58 and \
     level_art.room_of(SPEC, "zoom66") == level_art.room_of(SPEC, "zoom58") == 8, "the parts' places as the chest names them"
+# Room 1's button wheel says each button has a hole of its own, wherever it is let go.
+assert not level_art.first_free(SPEC.sockets()[7]), "the button wheel's words: each button its own hole"
 # The date board's words: its skip opens nothing and goes on to its room's eye chest, which opens
 # at a tap.
 assert next(k["destination"] for k in SPEC["skippable"] if k["view"] == "zoom63") == "zoom34" and 34 in CLICKS and \

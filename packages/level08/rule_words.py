@@ -161,6 +161,26 @@ RULES = {
         "tüm tüpler bir yer sağa kayar. Her tüpün toplamı: altındaki sayı.",
         "Bi xanh = 5, bi vàng = 10. Nút ống 1: bi dưới cùng sang ống 4; nút ống 2: sang ống 3; núm xoay: mọi ống "
         "dời một chỗ sang phải. Tổng mỗi ống: số bên dưới nó."],
+    # Room 1's button wheel: each button has a hole of its own, whichever hole it is let go on; a
+    # button dropped on the top hole showing in the bottom one read as a fault.
+    "Rule7": [
+        "Each button has a hole of its own: dropped anywhere on the wheel, it goes into its hole.",
+        "لكل زر حفرة خاصة به: أينما أسقطته على العجلة يدخل حفرته.",
+        "Hver knap har sit eget hul: sluppet hvor som helst på hjulet går den i sit hul.",
+        "Chaque bouton a son propre trou : lâché n'importe où sur la roue, il va dans son trou.",
+        "Jeder Knopf hat sein eigenes Loch: irgendwo auf dem Rad losgelassen, geht er in sein Loch.",
+        "Κάθε κουμπί έχει τη δική του τρύπα: όπου κι αν το αφήσεις στον τροχό, μπαίνει στην τρύπα του.",
+        "Ogni bottone ha il suo buco: lasciato ovunque sulla ruota, va nel suo buco.",
+        "ボタンにはそれぞれ決まった穴がある。輪のどこに落としても、その穴に入る。",
+        "단추마다 자기 구멍이 있어요. 바퀴 어디에 놓아도 자기 구멍으로 들어가요.",
+        "Setiap butang ada lubangnya sendiri: dilepaskan di mana-mana pada roda, ia masuk ke lubangnya.",
+        "Każdy guzik ma własny otwór: upuszczony gdziekolwiek na kole, trafia do swojego otworu.",
+        "Cada botão tem o seu próprio buraco: largado em qualquer ponto da roda, vai para o seu buraco.",
+        "У каждой кнопки своё гнездо: где бы на колесе её ни отпустить, она встаёт в своё гнездо.",
+        "Cada botón tiene su propio hueco: soltado en cualquier parte de la rueda, va a su hueco.",
+        "Varje knapp har ett eget hål: släppt var som helst på hjulet går den i sitt hål.",
+        "Her düğmenin kendi deliği var: çarkın neresine bırakılırsa bırakılsın kendi deliğine girer.",
+        "Mỗi nút có một lỗ riêng: thả ở đâu trên bánh xe, nó cũng vào lỗ của nó."],
     # Room 9's six holes: how many gems and where each is found, all in Room 8 ("find it in Room 8"
     # alone left a player with one gem looking for five).
     "Rule73": [
