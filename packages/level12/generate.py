@@ -896,8 +896,6 @@ BOARD_WORDS["BoardWords63"] = [
 assert all("▲" not in t and "↺" not in t for t in BOARD_WORDS["BoardWords63"][1::15])
 # The Japanese and Korean fonts have the arrows but not the turn-back sign: they name its button.
 assert all("↺" not in BOARD_WORDS["BoardWords63"][k] for k in (7, 8))
-# Room 3's two loose stones go into nothing: each close-up says so where the stone is taken, with
-# the kit's keepsake words: the first player carried them to the end, looking for their use.
 BLANK_WORDS = {"BlankPaperWords": [
     "A blank paper: nothing shows on it yet.", "ورقة فارغة: لا يظهر عليها شيء بعد.",
     "Et blankt papir: der står intet på det endnu.", "Une feuille blanche : rien n'y apparaît encore.",
@@ -910,13 +908,19 @@ BLANK_WORDS = {"BlankPaperWords": [
 level_art.word_symbol(w, "BlankPaperWords", 290, 44, "radius=8 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
 # The paper opens no view: it is the one item of its look laid into a place, not read.
 assert CAP[21] == "paper" and 21 not in {e["item"] for e in SPEC["examine"]}
+# Room 3's two loose stones go into nothing: each close-up says so where the stone is taken, with
+# the kit's keepsake words: the first player carried them to the end, looking for their use. The
+# words stand on a plate with the stone's picture: beside two stones, they named no item.
 KEEPSAKE_WORDS = {"KeepsakeWords": level_art.KEEPSAKE_WORDS}
 KEPT = {24, 25}
 # Nothing takes them: no drop rule, socket or item view names either.
 assert not KEPT & ({f for d in SPEC["drops"] for f in d["items"]} | {f for t in SPEC["sockets"] for f in t["items"]}
                    | {f for t in SPEC["sockets"] for hole in t["sockets"] for f in hole["items"]}
                    | {e["item"] for e in SPEC["examine"]})
-level_art.word_symbol(w, "KeepsakeWords", 400, 44, "radius=6 fill=#2B2116 alpha=0.85")
+KEEPSAKE_W = 400
+level_art.word_symbol(w, "KeepsakeWords", KEEPSAKE_W, 44, "radius=6 fill=#2B2116 alpha=0.85")
+for f in sorted(KEPT):
+    level_art.keepsake_plate(w, f"Keep{f}", f, KEEPSAKE_W)
 BOARD_AT = {65: (160, 46, 400, 40), 63: (40, 44, 660, 44)}
 level_art.word_symbol(w, "BoardWords63", *BOARD_AT[63][2:], "radius=6 fill=#2B2116 alpha=0.85")
 # Its fifth knob stands beside the other four, inside the board: at its edge it ran past it.
@@ -1867,7 +1871,7 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         ix, iy = lying_on(z, view, k)
         w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={ix} y={iy} sx={k} sy={k}")
         if LOOSE[z] in KEPT:   # under the niche, over the back button's row
-            w("    place keepsake KeepsakeWords x=200 y=364 noinput")
+            w(f"    place keepsake Keep{LOOSE[z]} x={400 - (KEEPSAKE_W + level_art.KEEPSAKE_ITEM_W) // 2} y=364 noinput")
         for m in KEPT_BESIDE.get(z, ()):
             kept_beside(z, m)
     elif z >= 61:

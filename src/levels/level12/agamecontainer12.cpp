@@ -102,7 +102,15 @@ Agamecontainer12::Agamecontainer12() {
       showNeeded(levels::n("nb_obj", other), lying);
       if (auto stone = need(levels::n("nb_obj", other)); stone && lying)
         views().pickUps.arm(stone, other, levels::taken(other));
+      showNeeded("keepsake", stoneInView());
     });
+  // The keepsake words go once no stone lies in the close-up, a while after the last is taken so
+  // that a player who took it at once reads them: they stood on over empty niches, and the first
+  // player took them for words on the next thing found.
+  spec.strip.onLanded = [this](int item, const std::string&) {
+    if (std::find(std::begin(STONES), std::end(STONES), item) == std::end(STONES) || stoneInView()) return;
+    views().laterWhileShown(NEEDS_MS, [this] { showNeeded("keepsake", false); });
+  };
   // The hammer made on the stick's view takes the stick's place in the strip at once: lying on the
   // paper to be tapped, it left the stick in the strip, and a press there only opened the view again.
   spec.puzzles.at("stick").end = [this](Step& step) { madeHammer(step); };
@@ -135,6 +143,16 @@ void Agamecontainer12::armPreviews(const std::string& board) {
   }
   // Let go off the knob, the preview goes all the same.
   views().onStageWhileShown("release", [this, board] { showPreview(board, 0); });
+}
+
+// Each niche's close-up shows both stones, its own and, at its edge, its neighbour's.
+bool Agamecontainer12::stoneInView() {
+  const std::string here = timeline().currentLabel();
+  const auto view = [](int stone) { return levels::n("zoom", stone); };
+  if (std::none_of(std::begin(STONES), std::end(STONES), [&](int s) { return here == view(s); }))
+    return false;
+  return std::any_of(std::begin(STONES), std::end(STONES),
+                     [this](int s) { return !sharedobj.flag(levels::taken(s)); });
 }
 
 void Agamecontainer12::showPreview(const std::string& board, int knob) {
