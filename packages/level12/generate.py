@@ -2102,6 +2102,43 @@ assert SECOND_SIGN in UNARMED_TEXTS and any(ln.startswith(f"    place puz19_unar
 import caption_blocks  # noqa: E402
 UNARMED_TEXTS[SECOND_SIGN] = [t.format(room=r.format(SECOND_AT)) for t, r in zip(SECOND_TABLET, caption_blocks.ROOM)]
 
+# The eye chest's code lies in parts on the plaques bearing its sign, one in Room 1 and two in Room
+# 2: its sign says how many parts there are and where. Naming the rooms alone, it left the first
+# player to find that "3 - -", "- 2 -" and "- - 4" go together.
+PARTS_WORDS = ["Not ready: its code is in {n} parts, on plaques with its sign ({parts}).",
+               "غير جاهز: رمزه في {n} أجزاء على ألواح تحمل علامته ({parts}).",
+               "Ikke klar: koden er i {n} dele på tavler med dens tegn ({parts}).",
+               "Pas prêt : son code est en {n} parties, sur des plaques à son signe ({parts}).",
+               "Noch nicht bereit: der Code hat {n} Teile auf Tafeln mit seinem Zeichen ({parts}).",
+               "Δεν είναι έτοιμο: ο κωδικός του είναι σε {n} μέρη, σε πλάκες με το σύμβολό του ({parts}).",
+               "Non è pronto: il codice è in {n} parti, su targhe col suo segno ({parts}).",
+               "まだ使えない：暗号は{n}つに分かれ、同じ印の石板にある（{parts}）。",
+               "아직 안 됩니다: 암호는 {n}조각으로, 같은 표시의 판에 있어요 ({parts}).",
+               "Belum sedia: kodnya dalam {n} bahagian, pada papan bertanda sama ({parts}).",
+               "Jeszcze nie: kod jest w {n} częściach, na tabliczkach z jego znakiem ({parts}).",
+               "Ainda não: o código está em {n} partes, em placas com o seu sinal ({parts}).",
+               "Пока нельзя: код из {n} частей, на табличках с его знаком ({parts}).",
+               "Aún no: su código está en {n} partes, en placas con su signo ({parts}).",
+               "Inte redo: koden finns i {n} delar, på tavlor med dess tecken ({parts}).",
+               "Henüz değil: kodu {n} parça hâlinde, işaretini taşıyan levhalarda ({parts}).",
+               "Chưa được: mã gồm {n} phần, trên các tấm có dấu của nó ({parts})."]
+PARTS_LOCK = "zoom23"
+PARTS_CLUE = SPEC.puzzles()[23]["lock"]["clue"]
+PARTS_AT = sorted(level_art.room_of(SPEC, v) for v, r in SPEC["views"].items()
+                  if any(st["flag"] == PARTS_CLUE for st in r["sets"]))
+assert len(PARTS_AT) == len(SPEC.puzzles()[23]["lock"]["answer"]) and all(CLUE_SIGN[z] == SIGN_OF[PARTS_LOCK]
+                                                                         for z in (12, 21, 22))
+PARTS_SIGN = "UnarmedParts23"
+_kit_sign = next(ln.split()[2] for ln in out if ln.startswith("    place puz23_unarmed "))
+assert sum(f" {_kit_sign} " in f"{ln} " for ln in out if " place " in ln) == 1, "the kit's sign serves the eye chest alone"
+out[:] = [ln.replace(f" {_kit_sign} ", f" {PARTS_SIGN} ", 1) if ln.startswith(("    place puz23_unarmed ", f"symbol {_kit_sign} "))
+          else ln for ln in out]
+del UNARMED_TEXTS[_kit_sign]
+UNARMED_TEXTS[PARTS_SIGN] = [
+    t.format(n=len(PARTS_AT), parts=j.join(f"{r.format(room)}: {PARTS_AT.count(room)}" for room in sorted(set(PARTS_AT))))
+    for t, r, j in zip(PARTS_WORDS, caption_blocks.ROOM, caption_blocks.ROOM_JOIN)]
+
+
 
 def marked_drops_signed(lines):
     """Every drop target whose item bears a place's mark bears it too while it waits, in the room
