@@ -921,16 +921,33 @@ BOARD_WORDS["BoardWords63"] = [
 assert all("▲" not in t and "◀" not in t and "↺" not in t for t in BOARD_WORDS["BoardWords63"][1::15])
 # The Japanese and Korean fonts have the arrows but not the turn-back sign: they name its button.
 assert all("↺" not in BOARD_WORDS["BoardWords63"][k] for k in (7, 8))
-BLANK_WORDS = {"BlankPaperWords": [
-    "A blank paper: nothing shows on it yet.", "ورقة فارغة: لا يظهر عليها شيء بعد.",
-    "Et blankt papir: der står intet på det endnu.", "Une feuille blanche : rien n'y apparaît encore.",
-    "Ein leeres Blatt: noch steht nichts darauf.", "Ένα λευκό χαρτί: τίποτα δεν φαίνεται πάνω του ακόμα.",
-    "Un foglio bianco: non vi appare ancora nulla.", "白紙：まだ何も見えない。", "빈 종이: 아직 아무것도 보이지 않습니다.",
-    "Kertas kosong: belum ada apa-apa padanya.", "Czysta kartka: na razie nic na niej nie widać.",
-    "Um papel em branco: ainda não mostra nada.", "Чистый лист: на нём пока ничего не видно.",
-    "Un papel en blanco: aún no muestra nada.", "Ett tomt papper: ännu syns inget på det.",
-    "Boş bir kâğıt: üzerinde henüz bir şey görünmüyor.", "Một tờ giấy trắng: chưa hiện gì trên đó."]}
-level_art.word_symbol(w, "BlankPaperWords", 290, 44, "radius=8 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
+# The blank paper says where it shows what it holds: the socket with this sign in its room (the
+# second player tried it there by chance, the first never did).
+PAPER_AT = next(d["view"] for d in SPEC["drops"] if d["items"] == [21])
+PAPER_ROOM = level_art.room_of(SPEC, PAPER_AT)
+BLANK_WORDS = {"BlankPaperWords": [t.format(room=r.format(PAPER_ROOM)) for t, r in zip([
+    "A blank paper: nothing shows on it yet. Lay it in the socket with this sign in {room}.",
+    "ورقة فارغة: لا يظهر عليها شيء بعد. ضعها في التجويف الذي يحمل هذه العلامة في {room}.",
+    "Et blankt papir: der står intet på det endnu. Læg det i holderen med dette tegn i {room}.",
+    "Une feuille blanche : rien n'y apparaît encore. Posez-la dans le logement à ce signe, ici : {room}.",
+    "Ein leeres Blatt: noch steht nichts darauf. Leg es in die Fassung mit diesem Zeichen in {room}.",
+    "Ένα λευκό χαρτί: τίποτα δεν φαίνεται πάνω του ακόμα. Βάλ' το στην υποδοχή με αυτό το σύμβολο εδώ: {room}.",
+    "Un foglio bianco: non vi appare ancora nulla. Mettilo nell'incavo con questo segno qui: {room}.",
+    "白紙：まだ何も見えない。{room}のこの印のくぼみに置こう。",
+    "빈 종이: 아직 아무것도 보이지 않습니다. {room}의 이 표시가 있는 홈에 놓으세요.",
+    "Kertas kosong: belum ada apa-apa padanya. Letakkannya dalam lekuk bertanda ini di {room}.",
+    "Czysta kartka: na razie nic na niej nie widać. Połóż ją we wnęce z tym znakiem w miejscu: {room}.",
+    "Um papel em branco: ainda não mostra nada. Ponha-o no encaixe com este sinal em: {room}.",
+    "Чистый лист: на нём пока ничего не видно. Положите его в гнездо с этим знаком здесь: {room}.",
+    "Un papel en blanco: aún no muestra nada. Ponlo en el hueco con este signo en: {room}.",
+    "Ett tomt papper: ännu syns inget på det. Lägg det i fästet med det här tecknet i {room}.",
+    "Boş bir kâğıt: üzerinde henüz bir şey görünmüyor. Onu şuradaki bu işaretli yuvaya koy: {room}.",
+    "Một tờ giấy trắng: chưa hiện gì trên đó. Hãy đặt nó vào hốc có dấu này ở {room}."], caption_blocks.ROOM)]}
+level_art.word_symbol(w, "BlankPaperWords", 290, 60)
+# The words beside the sign the socket bears, on one plate.
+w("symbol BlankPaper autoplay=no shape=rect w=344 h=64 radius=8 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
+level_art.room_sign(w, SIGN_OF[PAPER_AT], 10, 14, 36, indent="  ")
+w("  place words BlankPaperWords x=50 y=2 noinput")
 # The paper opens no view: it is the one item of its look laid into a place, not read.
 assert CAP[21] == "paper" and 21 not in {e["item"] for e in SPEC["examine"]}
 # Room 3's two loose stones go into nothing: each close-up says so where the stone is taken, with
@@ -2004,9 +2021,10 @@ for i in range(1, 12):
 # trap's message, main6's above the way back, off the beach's buttons.
 level_art.room_names(w, level_art.rooms_of(SPEC), own={"main3": (8, 436), "main6": (620, 46)}, lines=out)
 level_art.play_span(w, LAST)
-# A tap on the blank paper in the bag says it shows nothing yet (the level's code shows it a moment):
+# A tap on the blank paper in the bag says it shows nothing yet, and where it will (the level's code
+# shows it a moment):
 # the scrolls open at a tap, and the first player found the paper do nothing. Beside the strip.
-w("    place paper_blank BlankPaperWords x=430 y=220 hidden noinput")
+w("    place paper_blank BlankPaper x=384 y=210 hidden noinput")
 w()
 
 for s, (clip, to) in DOORS.items():

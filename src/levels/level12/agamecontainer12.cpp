@@ -132,8 +132,6 @@ Agamecontainer12::Agamecontainer12() {
   views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { letGo(item, slot); };
 }
 
-// The blank paper opens no view: a tap on it in the bag (let go where it was picked up) says that
-// nothing shows on it yet, where the scrolls open at a tap and the paper seemed to do nothing.
 void Agamecontainer12::armPreviews(const std::string& board) {
   for (int i = 1;; ++i) {
     auto knob = timeline().findQuiet(board + levels::n(".n", i));
@@ -209,6 +207,9 @@ void Agamecontainer12::showPlacedNeeds() {
   }
 }
 
+// The blank paper opens no view: a tap on it in the bag (let go where it was picked up) says that
+// nothing shows on it yet and where it will, where the scrolls open at a tap and the paper seemed to
+// do nothing.
 void Agamecontainer12::letGo(int item, platform::DisplayObject& slot) {
   // An item set in a socket leaves the plates naming it at once.
   showPlacedNeeds();
@@ -217,7 +218,8 @@ void Agamecontainer12::letGo(int item, platform::DisplayObject& slot) {
   if (!k) return;
   const platform::Point home = views().strip.home(k);
   if (std::abs(slot.x() - home.x) > TAP_SLACK || std::abs(slot.y() - home.y) > TAP_SLACK) return;
-  engine::arms::showSignFor(*this, "paper_blank", engine::REFUSED_MS);
+  // Two sentences, the second naming where it shows: the time of the room door's plate to read them.
+  engine::arms::showSignFor(*this, "paper_blank", NEEDS_MS);
 }
 
 void Agamecontainer12::madeHammer(Step& step) {
