@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -716,6 +717,58 @@ tap ${L}.puz62.q4
 INSTANTIATE_TEST_SUITE_P(Moves, Level06DrawTest,
                          testing::Values(DrawCase{"1 2 1", "9", true}, DrawCase{"1 2 1 1 2 2", "8", false}),
                          [](const auto& info) { return info.param.paid ? "Eleventh" : "Twelfth"; });
+
+// A tap as the intro closes. Its press comes `pressAt` frames after the story reached its last
+// frame (negative: before, while it still plays; with `onRoom`, that many frames after the room
+// appeared instead), its release `hold` frames later. Main1's window, the maze's way in, lies
+// under the story's picture.
+struct IntroTap {
+  const char* name;
+  int pressAt, hold;
+  bool onRoom, opensBoard;
+};
+
+class Level06IntroTest : public testsupport::HostedLevelTest<Agamecontainer6>,
+                         public testing::WithParamInterface<IntroTap> {
+ protected:
+  Level06IntroTest()
+      : HostedLevelTest(testsupport::enterLevelScript("level06", "expect game1.gameMc label main15\n")) {}
+};
+
+TEST_P(Level06IntroTest, OnlyATapBegunOnTheRoomReachesIt) {
+  const IntroTap& c = GetParam();
+  auto& rt = app.runtime();
+  auto story = std::dynamic_pointer_cast<platform::Clip>(timeline().findQuiet("gprst"));
+  ASSERT_TRUE(story);
+  const int last = story->totalFrames();
+  auto step = [&](const std::function<bool()>& until) {
+    for (int f = 0; f < 600 && !until(); ++f) rt.advanceFrames(1);
+    return until();
+  };
+  if (c.onRoom) {
+    ASSERT_TRUE(step([&] { return timeline().currentLabel() == "main1"; }));
+  } else if (c.pressAt < 0) {
+    ASSERT_TRUE(step([&] { return story->currentFrame() >= last + c.pressAt; }));
+  } else {
+    ASSERT_TRUE(step([&] { return story->currentFrame() == last; }));
+  }
+  if (c.pressAt > 0) rt.advanceFrames(c.pressAt);
+  const std::string pressedOn = timeline().currentLabel();
+  const platform::Point at{359, 224};
+  rt.input().pointerDown(at.x, at.y);
+  rt.advanceFrames(c.hold);
+  rt.input().pointerUp(at.x, at.y);
+  ASSERT_TRUE(step([&] { return !level()->inputLocked() && timeline().currentLabel() != "main15"; }));
+  EXPECT_EQ(timeline().currentLabel(), c.opensBoard ? "zoom61" : "main1") << "pressed on " << pressedOn;
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, Level06IntroTest,
+                         testing::Values(IntroTap{"OnTheStory", -3, 0, false, false},
+                                         IntroTap{"HeldFromTheStoryOntoTheRoom", -2, 8, false, false},
+                                         IntroTap{"AtItsLastFrame", 0, 3, false, false},
+                                         IntroTap{"WhileItMovesOn", 1, 3, false, false},
+                                         IntroTap{"OnTheRoomShown", 1, 2, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Level06Smoke, VisitsEveryLabelWithoutMissingArt) {
   testsupport::LevelSmokeOptions o;
