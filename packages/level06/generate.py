@@ -312,6 +312,29 @@ for _target, _items in TAKES.items():
     _shown = tuple(next(i for i in _items if CAP[i] == k) for k in _kinds)
     assert None not in _rooms, (_target, _items)
     TAKES[_target] = ("takes", tuple(_rooms) if len(_rooms) > 1 else _rooms[0], _shown if len(_shown) > 1 else _shown[0])
+# The star panel's symbol lies in the lamp of Room 8's button stone: sent to Room 8 for it, a player
+# holding that lamp, never opened, found nothing there that gave a symbol. Its sign says to open the
+# lamp (the lamp's word is the bag's own for it, BAG_KINDS).
+caption_blocks.UNARMED_WORDS["takeslamp"] = [
+    "It takes this item. It lies in the lamp from {room}: tap the lamp in your bag to open it.",
+    "يأخذ هذا الغرض. إنه داخل المصباح من {room}: المس المصباح في حقيبتك لتفتحه.",
+    "Den tager denne ting. Den ligger i lampen fra {room}: tryk på lampen i din taske for at åbne den.",
+    "Il prend cet objet. Il est dans la lampe (où la trouver : {room}) : touchez la lampe dans votre sac pour l'ouvrir.",
+    "Hier gehört dieses Ding hin. Es steckt in der Lampe aus {room}: tippe die Lampe in der Tasche an, um sie zu öffnen.",
+    "Εδώ μπαίνει αυτό το αντικείμενο. Είναι μέσα στη λάμπα (θα τη βρεις: {room}): πάτα τη λάμπα στην τσάντα για να την ανοίξεις.",
+    "Qui va questo oggetto. È dentro la lampada (dove trovarla: {room}): tocca la lampada nella borsa per aprirla.",
+    "この物をここに置こう。{room}のランプの中にある：持ち物のランプをタップして開けよう。",
+    "이 물건을 여기에 놓으세요. {room}의 등불 안에 있어요: 가방의 등불을 눌러 여세요.",
+    "Letakkan barang ini di sini. Ia di dalam pelita dari {room}: ketik pelita dalam beg anda untuk membukanya.",
+    "Tu pasuje ten przedmiot. Jest w lampie (gdzie jest: {room}): dotknij lampy w torbie, aby ją otworzyć.",
+    "Aqui vai este item. Está dentro da lâmpada (onde está: {room}): toque na lâmpada na sua bolsa para abri-la.",
+    "Сюда нужен этот предмет. Он внутри лампы (где искать: {room}): коснитесь лампы в сумке, чтобы открыть её.",
+    "Aquí va este objeto. Está dentro de la lámpara (dónde está: {room}): toca la lámpara en tu bolsa para abrirla.",
+    "Den här saken ska hit. Den ligger i lampan från {room}: tryck på lampan i din väska för att öppna den.",
+    "Buraya bu eşya girer. Lambanın içinde (bulunduğu yer: {room}): açmak için çantandaki lambaya dokun.",
+    "Vật này đặt vào đây. Nó nằm trong ngọn đèn (tìm ở: {room}): chạm vào ngọn đèn trong túi để mở nó."]
+assert TAKES["puz30"][2] == 33 and MADE_FROM[33] == 32
+TAKES["puz30"] = ("takeslamp",) + TAKES["puz30"][1:]
 # The cup pedestal's wheels come only once its symbol is in: until then its Open button says so.
 LOCK41_WAIT = ("takes", level_art.item_room(SPEC, 25), 25)
 # The cup pedestal takes its symbol, then (past its lock) a lever: its signs name the one it takes
@@ -1465,6 +1488,18 @@ for b in range(16):
         w(f"  text _ x={x} y={y + 3} w=24 h=18 size=15 bold align=center colour=#2B2116 noinput \"{press}\"")
 # A place saying what it takes says, while the bag holds that, to drag it there.
 level_art.held_signs(out)
+# The star panel's sign draws, right of its words, the lamp they name: its picture in the bag, a
+# flame on a stick, read as a torch for Room 8's torches. Its held sign, for the symbol in the bag,
+# stays without.
+_lamp_sign = level_art.unarmed_symbol(*TAKES["puz30"])
+_at = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {_lamp_sign} "))
+_h = level_art.unarmed_height(TAKES["puz30"])
+_k = (level_art.SIGN_ITEM - 4) / 46
+_y = (_h - level_art.SIGN_ITEM) // 2
+out[_at + 1:_at + 1] = [
+    f"  shape _ rect x=364 y={_y} w={level_art.SIGN_ITEM} h={level_art.SIGN_ITEM} radius=6 fill=#2B2116 "
+    "line=#D8AE48 linewidth=2 noinput",
+    f"  place _ Slot frame={MADE_FROM[33]} stop x=366 y={_y + 2} sx={_k:.3f} sy={_k:.3f} noinput"]
 text = "\n".join(out)
 for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     SAID[f"Level6.what{i}"] = t

@@ -268,6 +268,27 @@ TEST_F(Level06Test, TheCupPedestalsPlaceNamesWhatItTakesNext) {
   ASSERT_TRUE(run("settle\nexpect ${L}.puz41_waiting frame 2\nexpect ${L}.puz41_held frame 2"));
 }
 
+// Room 7's star panel, whose symbol lies in the lamp from Room 8, says to open the lamp while the bag
+// holds it unopened (sent to Room 8, a player holding the lamp found nothing there), and to drag the
+// symbol there once it is out.
+TEST_F(Level06Test, TheStarPanelSaysItsSymbolLiesInTheLamp) {
+  ASSERT_TRUE(give(32, "obj32_taken"));
+  go("zoom30");
+  const std::string inLamp =
+      "It takes this item. It lies in the lamp from Room 8: tap the lamp in your bag to open it.";
+  ASSERT_TRUE(
+      run("settle\ntap ${L}.puz30\nexpect ${L}.puz30_waiting seen yes\nexpect ${L}.puz30_waiting text \"" +
+          inLamp + "\"\nwait 3000\ndrag item:32 to ${L}.puz30\nexpect ${L}.puz30_refused.words text \"" +
+          inLamp + "\"\nexpect item:32 present\nwait 3000"));
+  ASSERT_TRUE(
+      run("tap item:32\nexpect ${L} label iner14\ntap ${L}.lamp\nsettle\ntap ${L}.lamp.obj33\nsettle\n"
+          "tap ${L}.closeBtn\nexpect item:32 absent"));
+  go("zoom30");
+  ASSERT_TRUE(
+      run("settle\ntap ${L}.puz30\nexpect ${L}.puz30_held seen yes\nexpect ${L}.puz30_waiting visible no\n"
+          "wait 3000\ndrag item:33 to ${L}.puz30\nwait-until ${L}.puz30 frame 10 within 4000"));
+}
+
 // The disc board states its rule beside it: it stood with none, its move learnt by trying.
 TEST_F(Level06Test, TheDiscBoardStatesItsRule) {
   go("zoom64");
