@@ -706,6 +706,9 @@ ROPE = ART["main1"]["places"]["rope"]
 _, _, ROPE_K, ROPE_HIGH = level_art.render_clip_at(ROPE)
 w(f"symbol Rope frames=10 labels=a1:1 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={ROPE_HIGH} "
   "fill=#000000 alpha=0")
+# Shut, the door answers a tap with what it takes: its clear box alone reached nothing, and
+# players tried the rope there only when nothing else was left.
+w(f"  place face Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.3f} sy={ROPE_HIGH / 100:.3f} alpha=0 span=1..1")
 level_art.render_layer(w, ART, "main1.rope.open", ROPE, " span=2..10")
 w(f"  shape rope rect x=144 y=12 w=12 h={ROPE_HIGH - 70} fill=#9C7F55 line=#5A4020 linewidth=1 noinput span=2..10")
 # The way down over the whole doorway, its plate at the size every way's plate is on the stage,

@@ -268,6 +268,18 @@ TEST_F(Level06Test, TheCupPedestalsPlaceNamesWhatItTakesNext) {
   ASSERT_TRUE(run("settle\nexpect ${L}.puz41_waiting frame 2\nexpect ${L}.puz41_held frame 2"));
 }
 
+// Room 1's shut door names the rope it takes at a tap: its clear box reached nothing, and a first
+// player tried the rope there only once nothing else was left.
+TEST_F(Level06Test, TheShutDoorNamesTheRopeItTakes) {
+  ASSERT_TRUE(
+      run("settle\ntap ${L}.rope\nexpect ${L}.rope_waiting seen yes\n"
+          "expect ${L}.rope_waiting text \"It takes this item. Find it in: Room 1.\"\nwait 3000"));
+  ASSERT_TRUE(give(2, "obj2_taken"));
+  ASSERT_TRUE(
+      run("tap ${L}.rope\nexpect ${L}.rope_held seen yes\nwait 3000\ndrag item:2 to ${L}.rope\n"
+          "wait-until ${L}.rope frame 10 within 3000\nsettle\ntap ${L}.rope.main2\nexpect ${L} label main2"));
+}
+
 // Room 7's star panel, whose symbol lies in the lamp from Room 8, says to open the lamp while the bag
 // holds it unopened (sent to Room 8, a player holding the lamp found nothing there), and to drag the
 // symbol there once it is out.
