@@ -953,10 +953,19 @@ def trapclip(sym, man, evens):
     # An arrow pressed while he jumps says to wait (the level's code shows it a moment), right of
     # the arrows.
     w("  place jumpwait JumpWait x=396 y=345 hidden noinput")
-    w("  shape _ rect x=220 y=154 w=330 h=40 radius=6 fill=#2B2116 alpha=0.85 noinput")
+    # Under each arrow, where that press lands, drawn as the room draws it: a stone for each of the
+    # six, then the far ledge by its door. Seven presses over six stones read as a count that did not
+    # add up; numbers there would read as the arrows' own.
+    w("  shape _ rect x=220 y=154 w=330 h=50 radius=6 fill=#2B2116 alpha=0.85 noinput")
     for i, b in enumerate(TRAP_ORDER):
-        w(f"  text _ x={230 + 44 * i} y=160 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput "
-          f"\"\u21b7{b}\"")
+        x = 230 + 44 * i
+        w(f"  text _ x={x} y=157 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput \"\u21b7{b}\"")
+        if i < 6:
+            w(f"  shape to{i + 1} rect x={x + 8} y=190 w=24 h=7 radius=2 fill=#8C8170 line=#2E2820 linewidth=1 "
+              "noinput")
+        else:
+            w(f"  shape _ rect x={x + 21} y=184 w=7 h=8 fill=#B0622E noinput")
+            w(f"  shape tofar rect x={x + 6} y=192 w=28 h=8 fill=#8C8170 noinput")
 level_art.word_symbol(w, "JumpWait", 230, 40, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
 JUMP_WAIT_WORDS = [
     "Wait for him to land.", "انتظر حتى يهبط.", "Vent, til han lander.", "Attendez qu'il atterrisse.",
