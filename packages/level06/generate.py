@@ -295,6 +295,29 @@ WAITS["zoom61"] = level_art.item_wait(SPEC, 3)
 # Room 11's small chest waits for the paper of the star box, an item no close-up hands out: its
 # room is the box's (a dimmed lock with no sign reads as locked for good).
 WAITS["zoom53"] = level_art.item_wait(SPEC, 35, "puzzlesolved52", "zoom53", made_from={35: 34})
+# That paper lies in the box: "find this item in Room 10" drew a paper no view of Room 10 shows, and
+# a player holding the box went back there. Its sign says to look in the box (the box's word is the
+# bag's own for it, BAG_KINDS), the box drawn beside its words (SIGN_HOLDERS).
+assert WAITS["zoom53"][0] == "again"
+caption_blocks.UNARMED_WORDS["inbox"] = [
+    "Not ready: this paper lies in the box from {room}: tap the box in your bag, then look at the paper and tap it.",
+    "غير جاهز: الورقة في صندوق {room}: المس الصندوق في حقيبتك، ثم انقر الورقة.",
+    "Ikke klar: dette papir ligger i æsken fra {room}: tryk på æsken i din taske, se så på papiret og tryk på det.",
+    "Pas prêt : ce papier est dans la boîte (où la trouver : {room}) : touchez la boîte dans votre sac, puis regardez le papier et touchez-le.",
+    "Noch nicht bereit: dieses Papier liegt in der Kiste aus {room}: tippe die Kiste in der Tasche an, sieh dir dann das Papier an und tippe darauf.",
+    "Δεν είναι έτοιμο: αυτό το χαρτί είναι μέσα στο κουτί (θα το βρεις: {room}): πάτα το κουτί στην τσάντα, κοίτα το χαρτί και πάτησέ το.",
+    "Non è pronto: questo foglio è nella scatola (dove trovarla: {room}): tocca la scatola nella borsa, poi guarda il foglio e toccalo.",
+    "まだ使えない：この紙は{room}の箱の中にある：持ち物の箱をタップして、紙をよく見てタップしよう。",
+    "아직 안 됩니다: 이 종이는 {room}의 상자 안에 있어요: 가방의 상자를 누른 뒤 종이를 살펴보고 눌러 보세요.",
+    "Belum sedia: kertas ini di dalam kotak dari {room}: ketik kotak dalam beg anda, kemudian lihat kertas itu dan ketiknya.",
+    "Jeszcze nie: ta kartka leży w pudełku (gdzie jest: {room}): dotknij pudełka w torbie, potem obejrzyj kartkę i dotknij jej.",
+    "Ainda não: este papel está dentro da caixa (onde está: {room}): toque na caixa na sua bolsa, depois olhe o papel e toque nele.",
+    "Пока нельзя: эта бумага лежит в коробке (где искать: {room}): коснитесь коробки в сумке, затем осмотрите бумагу и коснитесь её.",
+    "Aún no: este papel está dentro de la caja (dónde está: {room}): toca la caja en tu bolsa, luego mira el papel y tócalo.",
+    "Inte redo: det här papperet ligger i lådan från {room}: tryck på lådan i din väska, titta sedan på papperet och tryck på det.",
+    "Henüz değil: bu kâğıt kutunun içinde (bulunduğu yer: {room}): çantandaki kutuya dokun, sonra kâğıda bak ve ona dokun.",
+    "Chưa được: tờ giấy này nằm trong chiếc hộp (tìm ở: {room}): hãy chạm vào hộp trong túi, rồi xem tờ giấy và chạm vào nó."]
+WAITS["zoom53"] = ("inbox",) + WAITS["zoom53"][1:]
 # Every place that takes items from the bag (the pedestals' slots, the niches, the panels, the sets
 # of holes, the star box) answers a tap and a drop it refuses with the item's picture and the rooms
 # it is found in: a bare disc on the waves and eye pedestals, the star panel and the diamond niche
@@ -1500,18 +1523,19 @@ for b in range(16):
         w(f"  text _ x={x} y={y + 3} w=24 h=18 size=15 bold align=center colour=#2B2116 noinput \"{press}\"")
 # A place saying what it takes says, while the bag holds that, to drag it there.
 level_art.held_signs(out)
-# The star panel's sign draws, right of its words, the lamp they name: its picture in the bag, a
-# flame on a stick, read as a torch for Room 8's torches. Its held sign, for the symbol in the bag,
-# stays without.
-_lamp_sign = level_art.unarmed_symbol(*TAKES["puz30"])
-_at = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {_lamp_sign} "))
-_h = level_art.unarmed_height(TAKES["puz30"])
-_k = (level_art.SIGN_ITEM - 4) / 46
-_y = (_h - level_art.SIGN_ITEM) // 2
-out[_at + 1:_at + 1] = [
-    f"  shape _ rect x=364 y={_y} w={level_art.SIGN_ITEM} h={level_art.SIGN_ITEM} radius=6 fill=#2B2116 "
-    "line=#D8AE48 linewidth=2 noinput",
-    f"  place _ Slot frame={MADE_FROM[33]} stop x=366 y={_y + 2} sx={_k:.3f} sy={_k:.3f} noinput"]
+# The signs naming the item another holds draw, right of their words, the one that holds it (the
+# star panel's symbol the lamp, the small chest's paper the box): the lamp's picture in the bag, a
+# flame on a stick, read as a torch for Room 8's torches. The star panel's held sign, for the symbol
+# in the bag, stays without.
+SIGN_HOLDERS = {TAKES["puz30"]: MADE_FROM[33], WAITS["zoom53"]: MADE_FROM[35]}
+for _wait, _holder in SIGN_HOLDERS.items():
+    _at = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {level_art.unarmed_symbol(*_wait)} "))
+    _y = (level_art.unarmed_height(_wait) - level_art.SIGN_ITEM) // 2
+    _k = (level_art.SIGN_ITEM - 4) / 46
+    out[_at + 1:_at + 1] = [
+        f"  shape _ rect x=364 y={_y} w={level_art.SIGN_ITEM} h={level_art.SIGN_ITEM} radius=6 fill=#2B2116 "
+        "line=#D8AE48 linewidth=2 noinput",
+        f"  place _ Slot frame={_holder} stop x=366 y={_y + 2} sx={_k:.3f} sy={_k:.3f} noinput"]
 text = "\n".join(out)
 for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     SAID[f"Level6.what{i}"] = t

@@ -320,6 +320,16 @@ TEST_F(Level06Test, TheStarPanelSaysItsSymbolLiesInTheLamp) {
           "wait 3000\ndrag item:33 to ${L}.puz30\nwait-until ${L}.puz30 frame 10 within 4000"));
 }
 
+// Room 11's small chest, whose clue is on the paper in the box from Room 10, sends the player to
+// that box: "find this item in Room 10" drew a paper no view of Room 10 shows. (Its sign goes with
+// the clue as every waiting panel's does: EveryPanelWaitingForItsClueSaysWhereItLies.)
+TEST_F(Level06Test, TheSmallChestSaysItsPaperLiesInTheBox) {
+  go("zoom53");
+  ASSERT_TRUE(run(
+      "settle\nexpect ${L}.puz53_unarmed seen yes\nexpect ${L}.puz53_unarmed text \"Not ready: this paper "
+      "lies in the box from Room 10: tap the box in your bag, then look at the paper and tap it.\""));
+}
+
 // The disc board states its rule beside it: it stood with none, its move learnt by trying.
 TEST_F(Level06Test, TheDiscBoardStatesItsRule) {
   go("zoom64");
