@@ -1444,12 +1444,9 @@ KEEPSAKE_W = 336
 level_art.word_symbol(w, "KeepsakeWords", KEEPSAKE_W, 44, "radius=6 fill=#2B2116 alpha=0.85")
 # Between room 5's two doorways (their presses reach down to 360) and over the trap's rule, just
 # under the walk: laid across a doorway's foot, it read as part of the way out.
-KEEP46_W = KEEPSAKE_W + 44
 KEEP46_AT = (210, 332)
 assert KEEPSAKES & {LYING.get(73)}, "room 5's niche holds a keepsake"
-w(f"symbol Keep46 autoplay=no shape=rect w={KEEP46_W} h=48 radius=8 fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth=2")
-w(f"  place _ Item frame={LYING[73]} stop x=4 y=4 sx=0.9 sy=0.9 noinput")
-w("  place _ KeepsakeWords x=38 y=2 noinput")
+level_art.keepsake_plate(w, "Keep46", LYING[73], KEEPSAKE_W)
 
 # The ending cut-scene: frame 1 still, the voice from frame 2, one subtitle per cue.
 LAST_FRAME = 6050
