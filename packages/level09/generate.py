@@ -391,6 +391,10 @@ def p28_copy():
         w(f"  shape _ rect x={x + 6} y=120 w=32 h=60 radius=4 fill=#8C8170 noinput span=1..1")
         w(f"  shape _ rect x={x + 6} y=40 w=32 h=60 radius=4 fill=#F2A33A noinput span=2..2")
 puzz(28, 2, None, p28, p28_copy)
+# Under the switches, what a tap on them does: they read as a lock still to open.
+SWITCH_RULE = ("SwitchRule", 440, 44)
+w(f"symbol {SWITCH_RULE[0]} languages tag=Word autoplay=no shape=rect w={SWITCH_RULE[1]} h={SWITCH_RULE[2]} radius=6 "
+  "fill=#2B2116 alpha=0.9")
 
 # Boards of the skippable puzzles.
 # Boards show pictures, never numbers: four coloured gems and the empty cell.
@@ -969,6 +973,9 @@ for z in range(1, 85):
             # Over its object, a sign of two lines the higher.
             sx, sy = level_art.render_under(box, 360, level_art.unarmed_height(WAITS[view]), over=True)
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
+    if z == 28:
+        px, py = level_art.render_under(box, *SWITCH_RULE[1:], bottom=414)
+        w(f"    place rule28 {SWITCH_RULE[0]} x={px} y={py} noinput")
     if z in CODE_PLATED:
         high = 48 + level_art.LOCK_ROOM_PLATE[1]
         px, py = level_art.render_under(box, round(CODE_PLATE_W.get(z, level_art.WALL_CODE_W) * CODE_PLATE_K),
@@ -1115,6 +1122,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

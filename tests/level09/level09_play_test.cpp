@@ -191,6 +191,20 @@ TEST_F(Level09Test, TheUrnBesideTheGoldDialsDrawsTheirCode) {
   }
 }
 
+// Room 3's wave switches say what a tap on them does, under them and clear of them: taken for a
+// lock, their code went unread.
+TEST_F(Level09Test, TheWaveSwitchesSayATapShowsTheirDigits) {
+  go("zoom28");
+  std::string script =
+      "settle\nexpect game1.gameMc.rule28 seen yes\n"
+      "expect game1.gameMc.rule28 text \"Tap each switch: it flips up and shows its digit of a "
+      "code.\"\n";
+  for (int k = 1; k <= 4; ++k)
+    script += "expect game1.gameMc.puzz28.q" + std::to_string(k) + " tappable yes\n";
+  script += "tap game1.gameMc.puzz28.q3\nexpect game1.gameMc.puzz28.q3.digit seen yes\n";
+  EXPECT_TRUE(run(script));
+}
+
 // The lever set in its slot does not drag: while it waits its words say a tap pulls it, and a tap
 // does, opening the wall.
 TEST_F(Level09Test, ThePlacedLeverSaysATapPullsIt) {
