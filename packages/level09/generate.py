@@ -124,6 +124,9 @@ w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 level_art.more_games(w)
 level_art.nothing_here_symbol(w)
+# Room 4's sand drifts' sign: they hold nothing, and the brush they looked made for goes elsewhere.
+SAND4_WORDS = ("SandWords", 360, 44)
+level_art.word_symbol(w, *SAND4_WORDS, "radius=6 fill=#2B2116 alpha=0.9")
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
 # The switch wall's card: its code is read by flipping its switches, not opened by something else.
@@ -873,6 +876,9 @@ def fire_path():
 
 # The drift and crates left of Room 9's way back, as rendered (x, y, w, h), clear of the doorway.
 SAND9 = (0, 322, 88, 46)
+# Room 4's sand drifts, as rendered: the one by the way back (clear of its doorway), the one with the crate by the strip.
+# They looked like what the brush was for; a tap or a drop there names the moon disc it is for.
+SAND4 = {"plainsand4": (36, 340, 72, 30), "plainsand4crate": (668, 340, 60, 44)}
 
 
 # Smoke hides the slots and the wood pile along the path until the walker reaches them.
@@ -923,6 +929,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if label == IN_ROOM["zoom24"]:
         urn_code(places["zoom24"])
     level_art.render_ways(w, room, places)
+    if label == "main4":
+        # Over the chests' copies and the way back, which hid the signs of the drifts beside them.
+        for name, box in SAND4.items():
+            level_art.nothing_here(w, name, box, signs=("waiting", "refused"), words=SAND4_WORDS)
     # Every object refuses an item let go on it in the room that it does not take, as up close: one
     # flying home alone read as "nothing here". A gate's copy carries its own object.
     zooms = [z for o in room["objects"] for z in [level_art.number(o["name"], "zoom")] if z and o["name"] not in CARRIED]
@@ -1122,6 +1132,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

@@ -308,3 +308,23 @@ SWITCH_RULE = [
     "Tryck på varje brytare: den fälls upp och visar sin siffra i en kod.",
     "Her anahtara dokun: yukarı kalkar ve bir koddaki rakamını gösterir.",
     "Chạm vào từng công tắc: nó bật lên và hiện chữ số của nó trong một mã."]
+
+# Room 4's sand drifts, at a tap or a drop: players tried the brush on them.
+SAND_WORDS = [
+    "Only sand here. The brush is for the moon disc on this room's wall.",
+    "لا شيء هنا سوى الرمل. الفرشاة لقرص القمر على جدار هذه الغرفة.",
+    "Her er kun sand. Penslen er til måneskiven på dette rums væg.",
+    "Rien que du sable ici. La brosse est pour le disque de lune au mur de cette salle.",
+    "Hier ist nur Sand. Der Pinsel ist für die Mondscheibe an der Wand dieses Raums.",
+    "Εδώ μόνο άμμος. Η βούρτσα είναι για τον δίσκο της σελήνης στον τοίχο αυτού του χώρου.",
+    "Qui c'è solo sabbia. Il pennello è per il disco della luna sul muro di questa stanza.",
+    "ここは砂だけ。ブラシはこの部屋の壁の月の円盤に使う。",
+    "여기엔 모래뿐이에요. 붓은 이 방 벽의 달 원판에 써요.",
+    "Hanya pasir di sini. Berus itu untuk cakera bulan di dinding bilik ini.",
+    "Tu jest tylko piasek. Pędzel jest do tarczy księżyca na ścianie tej komnaty.",
+    "Aqui só há areia. O pincel é para o disco da lua na parede desta sala.",
+    "Здесь только песок. Кисть нужна для лунного диска на стене этой комнаты.",
+    "Aquí solo hay arena. El pincel es para el disco de la luna en la pared de esta sala.",
+    "Här finns bara sand. Penseln är till månskivan på det här rummets vägg.",
+    "Burada yalnızca kum var. Fırça bu odanın duvarındaki ay diski için.",
+    "Ở đây chỉ có cát. Cây cọ dùng cho đĩa mặt trăng trên tường phòng này."]

@@ -450,6 +450,28 @@ TEST_F(Level09Test, ASpentWindowAndTheSandDriftSayTheyHoldNothing) {
   }
 }
 
+// Room 4's sand drifts looked made for the brush: a tap on either, and the brush let go on it,
+// name the moon disc it is for, the brush kept, the sign clear of the strip.
+TEST_F(Level09Test, RoomFoursSandDriftsNameTheDiscTheBrushIsFor) {
+  go("main4");
+  ASSERT_TRUE(give(26, "obj_taken26"));
+  const std::string words = "Only sand here. The brush is for the moon disc on this room's wall.";
+  for (const char* drift : {"plainsand4", "plainsand4crate"}) {
+    const std::string place = std::string("game1.gameMc.") + drift;
+    EXPECT_TRUE(run("settle\ntap " + place + "\nexpect " + place + "_waiting seen yes\nexpect " + place +
+                    "_waiting text \"" + words +
+                    "\"\nexpect game1.gameMc label main4\nwait 3500\n"
+                    "drag item:26 to " +
+                    place + "\nexpect " + place + "_refused seen yes\nexpect " + place + "_refused text \"" +
+                    words + "\"\nexpect item:26 present\n"))
+        << drift;
+    auto sign = timeline().findQuiet(std::string(drift) + "_refused");
+    ASSERT_NE(sign, nullptr) << drift;
+    EXPECT_LE(sign->bounds().right(), level()->views().strip.left() + 0.5) << drift << ": under the strip";
+    ASSERT_TRUE(run("wait 3500\n"));
+  }
+}
+
 // The far stones' covered panels say at a tap what they wait for while they wait, and only then.
 TEST_F(Level09Test, TheCoveredPanelsOfTheFarStonesSayWhatTheyWaitFor) {
   save().set("obj_taken31");
