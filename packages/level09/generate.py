@@ -29,10 +29,30 @@ CAPS = [""] + [CAP[k].strip() for k in sorted(CAP)]
 PLACES = level_art.item_places(SPEC)
 MARKED = level_art.marked_apart(CAPS, ICON, PLACES)
 # The marks are told apart among the things drawn alike; things drawn differently need no more.
+# Room 3's ball door and Room 4's ball shelf fill from the bag at the same time, Room 1's rack done
+# with: their balls take the colours first, so that no colour of the door's is one of the shelf's
+# (a brown ball of the shelf was taken for the door's brown), the shelf's one repeat told apart
+# within it by its shape.
+SHELF, DOOR = (sorted((f for f, at in PLACES.items() if CAPS[f] == "Ball" and at[0] == t), key=lambda f: PLACES[f])
+               for t in ("puzz27", "puzz40"))
 MARKS = {}
 for icon in sorted({ICON[CAPS[f]] for f in MARKED}):
-    MARKS.update(level_art.own_marks([f for f in MARKED if ICON[CAPS[f]] == icon], apart=True))
+    kind = [f for f in MARKED if ICON[CAPS[f]] == icon]
+    if icon == ICON["Ball"]:
+        first = len(level_art.OWN_MARK_COLOURS) - len(level_art.OWN_MARK_NEAR) - len(DOOR)
+        kind = SHELF[:first] + DOOR + SHELF[first:] + [f for f in kind if f not in SHELF + DOOR]
+    MARKS.update(level_art.own_marks(kind, apart=True))
 assert not level_art.icon_clashes(CAPS, ICON, MARKS, PLACES), level_art.icon_clashes(CAPS, ICON, MARKS, PLACES)
+
+
+def mark_colour(f):
+    """The colour of item f's mark."""
+    lines = []
+    MARKS[f](lines.append, 0, 0)
+    return re.search(r" fill=(#\w+)", lines[0]).group(1)
+
+
+assert not {mark_colour(f) for f in SHELF} & {mark_colour(f) for f in DOOR}, "the shelf's and door's balls share a colour"
 
 # What each scene shows of its close-ups: the copies of their clips (a gate's copy carries the way
 # into its close-up) and the items lying on their objects.
