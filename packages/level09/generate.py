@@ -212,6 +212,8 @@ digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 li
 # The gold dials' digits large enough to read on the dials and on the urn that gives their code.
 digits("Dial", 10, "shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2", 50, 50, 22,
        text_h=28)
+# The same digits printed on the urn's paper plate, which gives their code: no disc, no button.
+digits("UrnDigit", 10, "shape=rect w=24 h=28 fill=#E9DCB5", 24, 28, 20, text_h=26)
 # The button that tries the wheels' code: the kit's, its tick and "Open" on it (a keyhole there
 # read as a key still wanted).
 OPEN = ("OpenWord", 72, 24)
@@ -730,8 +732,6 @@ BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in GATE_IN_COPY o
 R.beside_copies(out, BESIDE, (0, 46, 724, 414), copy="Puzz{}Copy", sym="Puzz{}Nb")
 w()
 
-# The sun disc the gold dials are set in, on the plates that give their code.
-level_art.spot_symbols(w, ["SpotDisc"])
 w("symbol Level9 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 # The title over the first hall, as it is rendered.
@@ -833,15 +833,28 @@ def lying(box, k, fy=0.62):
     return round(x + (bw - 44 * k) / 2), round(y + bh * fy - 22 * k)
 
 
+def URN_PLATE_AT(k):
+    """(w, h) of the urn's code plate drawn k times its size."""
+    return 116 * k, 32 * k
+
+
+def urn_plate(left, top, k, name):
+    """The gold dials' code written as a clue, k times its size from (left, top): the sign of the
+    dials' lock and the three digits printed on a paper plate, the digits `name`1 to 3 (their frames the
+    digits). Drawn as the gold dials themselves, the plate read as four buttons."""
+    pw, ph = URN_PLATE_AT(k)
+    w(f"    shape _ rect x={left} y={top} w={pw} h={ph} radius={3 * k} fill=#E9DCB5 line=#2B2116 linewidth={k} noinput")
+    level_art.room_sign(w, SIGN_OF["zoom23"], left + 4 * k, top + 3 * k, 26 * k)
+    for i, f in enumerate(DIALS23):
+        w(f"    place {name}{i + 1} UrnDigit frame={f} stop x={left + (34 + 26 * i) * k} y={top + 2 * k} sx={k} sy={k} "
+          "noinput")
+
+
 def urn_code(box):
     """The gold dials' code on a plate at the foot of the urn that bears it in the room, with the
     disc it is for: the urn's own close-up is gone once its ball is taken, and the plate stays."""
     x, y, bw, bh = box
-    left, top = round(x + bw / 2 - 58), round(y + bh + 4)
-    w(f"    shape _ rect x={left} y={top} w=116 h=28 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-    w(f"    place _ SpotDisc x={left + 4} y={top + 2} sx=0.34 sy=0.34 noinput")
-    for i, f in enumerate(DIALS23):
-        w(f"    place urncode{i + 1} Dial frame={f} stop x={left + 32 + 27 * i} y={top + 2} sx=0.48 sy=0.48 noinput")
+    urn_plate(round(x + bw / 2 - URN_PLATE_AT(1)[0] / 2), round(y + bh + 4), 1, "urncode")
 
 
 PATH_ENDS = (4, 5, 6)
@@ -989,11 +1002,7 @@ for z in range(1, 85):
         # The dial room's urn bears the gold dials' code, the three dials as they must stand (their
         # lock has no clue of the tables and opens on its code alone), beside the sun disc they
         # are set in, so the plate reads as that disc's.
-        px, py = level_art.render_under(box, 236, 62)
-        w(f"    shape _ rect x={px} y={py} w=236 h=62 radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-        w(f"    place _ SpotDisc x={px + 8} y={py + 8} sx=0.66 sy=0.66 noinput")
-        for k, f in enumerate(DIALS23):
-            w(f"    place dial{k + 1} Dial frame={f} stop x={px + 64 + 56 * k} y={py + 6} noinput")
+        urn_plate(*level_art.render_under(box, *URN_PLATE_AT(2)), 2, "dial")
     for i, f in enumerate(PICKS.get(z, [])):
         ix, iy = lying(box, 1.2)
         w(f"    place obj{f} Item frame={f} stop x={ix - 35 * (len(PICKS[z]) - 1) + 70 * i} y={iy} sx=1.2 sy=1.2")
