@@ -1057,7 +1057,9 @@ for i in range(1, 12):
         for k in range(3):
             w(f"    place i{k+1} Paper{k+1} x={250+100*k} y=170")
 # Each room's name on a plate of its own.
-level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
+# Room 5's plate stands at the top left: at the bottom left it lay against the fire path's first
+# stone, the path and the plate reading as one.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out, own={"main5": level_art.ROOM_NAME_AT[5]})
 level_art.close_level(w, 9, "iner11")
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -469,6 +470,26 @@ TEST_F(Level09Test, RoomFoursSandDriftsNameTheDiscTheBrushIsFor) {
     ASSERT_NE(sign, nullptr) << drift;
     EXPECT_LE(sign->bounds().right(), level()->views().strip.left() + 0.5) << drift << ": under the strip";
     ASSERT_TRUE(run("wait 3500\n"));
+  }
+}
+
+// Room 5's name plate stands apart from every part of the fire path, awake: lying against its
+// first stone, corner to corner, the plate and the path read as one.
+TEST_F(Level09Test, RoomFivesPlateStandsApartFromTheFirePath) {
+  save().set("obj_taken31");
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.roomname seen yes\nexpect game1.gameMc.n1 visible yes\n"));
+  const platform::Rect plate = timeline().findQuiet("roomname")->bounds();
+  auto gap = [&plate](const platform::Rect& b) {
+    const double dx = std::max({0.0, b.x - plate.right(), plate.x - b.right()});
+    const double dy = std::max({0.0, b.y - plate.bottom(), plate.y - b.bottom()});
+    return std::hypot(dx, dy);
+  };
+  for (const char* part :
+       {"q1", "q2", "q3", "q4", "q5", "q6", "n1", "n2", "n3", "n4", "ghint", "rules", "s1", "s2"}) {
+    auto p = timeline().findQuiet(part);
+    ASSERT_NE(p, nullptr) << part;
+    EXPECT_GE(gap(p->bounds()), 12) << part;
   }
 }
 
