@@ -589,7 +589,11 @@ level_art.word_symbol(w, *RULES_WORD)
 # Its item's plate belongs to it, not to the fire-out sign after it ("take this item" showed none).
 w(f"symbol PathAsleep languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
 level_art.sign_item(w, PATH_WAKES, "Slot", 44)
-w(f"symbol FireOut languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
+# Narrow enough to stand over the flames it speaks of, left of the fireplace: over the fireplace
+# it read as the fireplace's fire.
+FIRE_OUT_AT = (4, 264, 280, 64)
+w(f"symbol FireOut languages tag=Word autoplay=no shape=rect w={FIRE_OUT_AT[2]} h={FIRE_OUT_AT[3]} radius=6 fill=#2B2116 "
+  "alpha=0.9")
 # The far stones' covered panels say at a tap what they wait for: the item the top stone's panel
 # gives (PATH_PASS). They took a tap and did nothing.
 PATH_PASS = 32
@@ -899,7 +903,7 @@ def fire_path():
     for k in spots:
         w(f"    place q{k}_waiting PathAsleep x=364 y=336 hidden noinput")
     # The fire put out: shown a while at each return to the path (the level's code).
-    w("    place fireout FireOut x=130 y=290 hidden noinput")
+    w(f"    place fireout FireOut x={FIRE_OUT_AT[0]} y={FIRE_OUT_AT[1]} hidden noinput")
     w("    place ghint HintToggle x=400 y=392")
     # The panel comes up when the player presses the trap: its try button stands clear of the
     # trap's controls and the way on, by the gate; a little smaller, so that its title stands

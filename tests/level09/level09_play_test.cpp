@@ -135,8 +135,10 @@ TEST_F(Level09Test, TheDefusedFirePathSaysTheFireIsOut) {
   go("main5");
   ASSERT_TRUE(
       run("wait 200\nexpect game1.gameMc.fireout seen yes\nexpect game1.gameMc.fireout text "
-          "\"The fire is out: the lamps stay green now, so every step counts.\"\nwait 4500\n"
-          "expect game1.gameMc.fireout visible no\n"));
+          "\"The fire is out: the lamps stay green now, so every step counts.\"\n"));
+  // Over the flames it speaks of, clear of the fireplace, where it read as the fireplace's fire.
+  EXPECT_FALSE(timeline().findQuiet("fireout")->bounds().overlaps(timeline().findQuiet("zoom64")->bounds()));
+  ASSERT_TRUE(run("wait 4500\nexpect game1.gameMc.fireout visible no\n"));
   save().set("door1");
   go("main3");
   go("main5");
