@@ -5651,17 +5651,18 @@ def nothing_here_words():
     return {NOTHING_HERE[0]: caption_blocks.NOTHING_HERE}
 
 
-def nothing_here(w, name, box, signs=("waiting",), spot=True, bottom=414, indent="    "):
+def nothing_here(w, name, box, signs=("waiting",), spot=True, bottom=414, indent="    ", words=NOTHING_HERE):
     """Place `name` lying at `box` (x, y, w, h) holds nothing and takes nothing: with `spot`, its
     hot-spot over it (drawn by the render, so clear); under it, its sign as each of `signs`
     (<name>_waiting, shown at a tap; <name>_refused, at a drop), hidden, clear of the strip and,
-    above `bottom`, the back button."""
+    above `bottom`, the back button. `words`: the sign's (sym, w, h), a level's own where it says
+    more than that nothing is there (which place a thing tried there is for)."""
     x, y, bw, bh = box
     if spot:
         w(f"{indent}place {name} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
-    nx, ny = render_under(box, *NOTHING_HERE[1:], bottom=bottom)
+    nx, ny = render_under(box, *words[1:], bottom=bottom)
     for sign in signs:
-        w(f"{indent}place {name}_{sign} {NOTHING_HERE[0]} x={nx} y={ny} hidden noinput")
+        w(f"{indent}place {name}_{sign} {words[0]} x={nx} y={ny} hidden noinput")
 
 
 def takes_sign_under(w, name, wait, box, width=360, bottom=414, indent="    "):
