@@ -5120,6 +5120,21 @@ KEEPSAKE_WORDS = [
     "Một vật kỷ niệm: hãy mang theo, không nơi nào cần đến nó."]
 
 
+# The room a keepsake plate gives its item's picture, left of the words.
+KEEPSAKE_ITEM_W = 44
+
+
+def keepsake_plate(w, sym, item, words_w):
+    """The symbol `sym`: the keepsake words (the level's KeepsakeWords, `words_w` wide) on a
+    gold-rimmed plate with the picture of item `item` at their left, so they name the item they
+    are about: beside two stones, the words alone said nothing of which one no place needed.
+    The plate is words_w + KEEPSAKE_ITEM_W wide and 48 high."""
+    w(f"symbol {sym} autoplay=no shape=rect w={words_w + KEEPSAKE_ITEM_W} h=48 radius=8 fill=#2B2116 alpha=0.88 "
+      "line=#D8AE48 linewidth=2")
+    w(f"  place _ Item frame={item} stop x=4 y=4 sx=0.9 sy=0.9 noinput")
+    w(f"  place words KeepsakeWords x={KEEPSAKE_ITEM_W - 6} y=2 noinput")
+
+
 # A hint card is 300 by 200: its picture over the upper 130 pixels, its words on a plate under it.
 HINT_CARD = "shape=rect w=300 h=200 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2"
 HINT_WORDS = "shape=rect w=284 h=58 radius=6 fill=#241B12 alpha=0.8"
@@ -5669,17 +5684,18 @@ def nothing_here_words():
     return {NOTHING_HERE[0]: caption_blocks.NOTHING_HERE}
 
 
-def nothing_here(w, name, box, signs=("waiting",), spot=True, bottom=414, indent="    "):
+def nothing_here(w, name, box, signs=("waiting",), spot=True, bottom=414, indent="    ", words=NOTHING_HERE):
     """Place `name` lying at `box` (x, y, w, h) holds nothing and takes nothing: with `spot`, its
     hot-spot over it (drawn by the render, so clear); under it, its sign as each of `signs`
     (<name>_waiting, shown at a tap; <name>_refused, at a drop), hidden, clear of the strip and,
-    above `bottom`, the back button."""
+    above `bottom`, the back button. `words`: the sign's (sym, w, h), a level's own where it says
+    more than that nothing is there (which place a thing tried there is for)."""
     x, y, bw, bh = box
     if spot:
         w(f"{indent}place {name} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
-    nx, ny = render_under(box, *NOTHING_HERE[1:], bottom=bottom)
+    nx, ny = render_under(box, *words[1:], bottom=bottom)
     for sign in signs:
-        w(f"{indent}place {name}_{sign} {NOTHING_HERE[0]} x={nx} y={ny} hidden noinput")
+        w(f"{indent}place {name}_{sign} {words[0]} x={nx} y={ny} hidden noinput")
 
 
 def takes_sign_under(w, name, wait, box, width=360, bottom=414, indent="    "):

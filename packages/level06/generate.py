@@ -295,6 +295,29 @@ WAITS["zoom61"] = level_art.item_wait(SPEC, 3)
 # Room 11's small chest waits for the paper of the star box, an item no close-up hands out: its
 # room is the box's (a dimmed lock with no sign reads as locked for good).
 WAITS["zoom53"] = level_art.item_wait(SPEC, 35, "puzzlesolved52", "zoom53", made_from={35: 34})
+# That paper lies in the box: "find this item in Room 10" drew a paper no view of Room 10 shows, and
+# a player holding the box went back there. Its sign says to look in the box (the box's word is the
+# bag's own for it, BAG_KINDS), the box drawn beside its words (SIGN_HOLDERS).
+assert WAITS["zoom53"][0] == "again"
+caption_blocks.UNARMED_WORDS["inbox"] = [
+    "Not ready: this paper lies in the box from {room}: tap the box in your bag, then look at the paper and tap it.",
+    "غير جاهز: الورقة في صندوق {room}: المس الصندوق في حقيبتك، ثم انقر الورقة.",
+    "Ikke klar: dette papir ligger i æsken fra {room}: tryk på æsken i din taske, se så på papiret og tryk på det.",
+    "Pas prêt : ce papier est dans la boîte (où la trouver : {room}) : touchez la boîte dans votre sac, puis regardez le papier et touchez-le.",
+    "Noch nicht bereit: dieses Papier liegt in der Kiste aus {room}: tippe die Kiste in der Tasche an, sieh dir dann das Papier an und tippe darauf.",
+    "Δεν είναι έτοιμο: αυτό το χαρτί είναι μέσα στο κουτί (θα το βρεις: {room}): πάτα το κουτί στην τσάντα, κοίτα το χαρτί και πάτησέ το.",
+    "Non è pronto: questo foglio è nella scatola (dove trovarla: {room}): tocca la scatola nella borsa, poi guarda il foglio e toccalo.",
+    "まだ使えない：この紙は{room}の箱の中にある：持ち物の箱をタップして、紙をよく見てタップしよう。",
+    "아직 안 됩니다: 이 종이는 {room}의 상자 안에 있어요: 가방의 상자를 누른 뒤 종이를 살펴보고 눌러 보세요.",
+    "Belum sedia: kertas ini di dalam kotak dari {room}: ketik kotak dalam beg anda, kemudian lihat kertas itu dan ketiknya.",
+    "Jeszcze nie: ta kartka leży w pudełku (gdzie jest: {room}): dotknij pudełka w torbie, potem obejrzyj kartkę i dotknij jej.",
+    "Ainda não: este papel está dentro da caixa (onde está: {room}): toque na caixa na sua bolsa, depois olhe o papel e toque nele.",
+    "Пока нельзя: эта бумага лежит в коробке (где искать: {room}): коснитесь коробки в сумке, затем осмотрите бумагу и коснитесь её.",
+    "Aún no: este papel está dentro de la caja (dónde está: {room}): toca la caja en tu bolsa, luego mira el papel y tócalo.",
+    "Inte redo: det här papperet ligger i lådan från {room}: tryck på lådan i din väska, titta sedan på papperet och tryck på det.",
+    "Henüz değil: bu kâğıt kutunun içinde (bulunduğu yer: {room}): çantandaki kutuya dokun, sonra kâğıda bak ve ona dokun.",
+    "Chưa được: tờ giấy này nằm trong chiếc hộp (tìm ở: {room}): hãy chạm vào hộp trong túi, rồi xem tờ giấy và chạm vào nó."]
+WAITS["zoom53"] = ("inbox",) + WAITS["zoom53"][1:]
 # Every place that takes items from the bag (the pedestals' slots, the niches, the panels, the sets
 # of holes, the star box) answers a tap and a drop it refuses with the item's picture and the rooms
 # it is found in: a bare disc on the waves and eye pedestals, the star panel and the diamond niche
@@ -312,6 +335,29 @@ for _target, _items in TAKES.items():
     _shown = tuple(next(i for i in _items if CAP[i] == k) for k in _kinds)
     assert None not in _rooms, (_target, _items)
     TAKES[_target] = ("takes", tuple(_rooms) if len(_rooms) > 1 else _rooms[0], _shown if len(_shown) > 1 else _shown[0])
+# The star panel's symbol lies in the lamp of Room 8's button stone: sent to Room 8 for it, a player
+# holding that lamp, never opened, found nothing there that gave a symbol. Its sign says to open the
+# lamp (the lamp's word is the bag's own for it, BAG_KINDS).
+caption_blocks.UNARMED_WORDS["takeslamp"] = [
+    "It takes this item. It lies in the lamp from {room}: tap the lamp in your bag to open it.",
+    "يأخذ هذا الغرض. إنه داخل المصباح من {room}: المس المصباح في حقيبتك لتفتحه.",
+    "Den tager denne ting. Den ligger i lampen fra {room}: tryk på lampen i din taske for at åbne den.",
+    "Il prend cet objet. Il est dans la lampe (où la trouver : {room}) : touchez la lampe dans votre sac pour l'ouvrir.",
+    "Hier gehört dieses Ding hin. Es steckt in der Lampe aus {room}: tippe die Lampe in der Tasche an, um sie zu öffnen.",
+    "Εδώ μπαίνει αυτό το αντικείμενο. Είναι μέσα στη λάμπα (θα τη βρεις: {room}): πάτα τη λάμπα στην τσάντα για να την ανοίξεις.",
+    "Qui va questo oggetto. È dentro la lampada (dove trovarla: {room}): tocca la lampada nella borsa per aprirla.",
+    "この物をここに置こう。{room}のランプの中にある：持ち物のランプをタップして開けよう。",
+    "이 물건을 여기에 놓으세요. {room}의 등불 안에 있어요: 가방의 등불을 눌러 여세요.",
+    "Letakkan barang ini di sini. Ia di dalam pelita dari {room}: ketik pelita dalam beg anda untuk membukanya.",
+    "Tu pasuje ten przedmiot. Jest w lampie (gdzie jest: {room}): dotknij lampy w torbie, aby ją otworzyć.",
+    "Aqui vai este item. Está dentro da lâmpada (onde está: {room}): toque na lâmpada na sua bolsa para abri-la.",
+    "Сюда нужен этот предмет. Он внутри лампы (где искать: {room}): коснитесь лампы в сумке, чтобы открыть её.",
+    "Aquí va este objeto. Está dentro de la lámpara (dónde está: {room}): toca la lámpara en tu bolsa para abrirla.",
+    "Den här saken ska hit. Den ligger i lampan från {room}: tryck på lampan i din väska för att öppna den.",
+    "Buraya bu eşya girer. Lambanın içinde (bulunduğu yer: {room}): açmak için çantandaki lambaya dokun.",
+    "Vật này đặt vào đây. Nó nằm trong ngọn đèn (tìm ở: {room}): chạm vào ngọn đèn trong túi để mở nó."]
+assert TAKES["puz30"][2] == 33 and MADE_FROM[33] == 32
+TAKES["puz30"] = ("takeslamp",) + TAKES["puz30"][1:]
 # The cup pedestal's wheels come only once its symbol is in: until then its Open button says so.
 LOCK41_WAIT = ("takes", level_art.item_room(SPEC, 25), 25)
 # The cup pedestal takes its symbol, then (past its lock) a lever: its signs name the one it takes
@@ -683,6 +729,9 @@ ROPE = ART["main1"]["places"]["rope"]
 _, _, ROPE_K, ROPE_HIGH = level_art.render_clip_at(ROPE)
 w(f"symbol Rope frames=10 labels=a1:1 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={ROPE_HIGH} "
   "fill=#000000 alpha=0")
+# Shut, the door answers a tap with what it takes: its clear box alone reached nothing, and
+# players tried the rope there only when nothing else was left.
+w(f"  place face Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.3f} sy={ROPE_HIGH / 100:.3f} alpha=0 span=1..1")
 level_art.render_layer(w, ART, "main1.rope.open", ROPE, " span=2..10")
 w(f"  shape rope rect x=144 y=12 w=12 h={ROPE_HIGH - 70} fill=#9C7F55 line=#5A4020 linewidth=1 noinput span=2..10")
 # The way down over the whole doorway, its plate at the size every way's plate is on the stage,
@@ -927,10 +976,19 @@ def trapclip(sym, man, evens):
     # An arrow pressed while he jumps says to wait (the level's code shows it a moment), right of
     # the arrows.
     w("  place jumpwait JumpWait x=396 y=345 hidden noinput")
-    w("  shape _ rect x=220 y=154 w=330 h=40 radius=6 fill=#2B2116 alpha=0.85 noinput")
+    # Under each arrow, where that press lands, drawn as the room draws it: a stone for each of the
+    # six, then the far ledge by its door. Seven presses over six stones read as a count that did not
+    # add up; numbers there would read as the arrows' own.
+    w("  shape _ rect x=220 y=154 w=330 h=50 radius=6 fill=#2B2116 alpha=0.85 noinput")
     for i, b in enumerate(TRAP_ORDER):
-        w(f"  text _ x={230 + 44 * i} y=160 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput "
-          f"\"\u21b7{b}\"")
+        x = 230 + 44 * i
+        w(f"  text _ x={x} y=157 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput \"\u21b7{b}\"")
+        if i < 6:
+            w(f"  shape to{i + 1} rect x={x + 8} y=190 w=24 h=7 radius=2 fill=#8C8170 line=#2E2820 linewidth=1 "
+              "noinput")
+        else:
+            w(f"  shape _ rect x={x + 21} y=184 w=7 h=8 fill=#B0622E noinput")
+            w(f"  shape tofar rect x={x + 6} y=192 w=28 h=8 fill=#8C8170 noinput")
 level_art.word_symbol(w, "JumpWait", 230, 40, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
 JUMP_WAIT_WORDS = [
     "Wait for him to land.", "انتظر حتى يهبط.", "Vent, til han lander.", "Attendez qu'il atterrisse.",
@@ -1465,6 +1523,19 @@ for b in range(16):
         w(f"  text _ x={x} y={y + 3} w=24 h=18 size=15 bold align=center colour=#2B2116 noinput \"{press}\"")
 # A place saying what it takes says, while the bag holds that, to drag it there.
 level_art.held_signs(out)
+# The signs naming the item another holds draw, right of their words, the one that holds it (the
+# star panel's symbol the lamp, the small chest's paper the box): the lamp's picture in the bag, a
+# flame on a stick, read as a torch for Room 8's torches. The star panel's held sign, for the symbol
+# in the bag, stays without.
+SIGN_HOLDERS = {TAKES["puz30"]: MADE_FROM[33], WAITS["zoom53"]: MADE_FROM[35]}
+for _wait, _holder in SIGN_HOLDERS.items():
+    _at = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {level_art.unarmed_symbol(*_wait)} "))
+    _y = (level_art.unarmed_height(_wait) - level_art.SIGN_ITEM) // 2
+    _k = (level_art.SIGN_ITEM - 4) / 46
+    out[_at + 1:_at + 1] = [
+        f"  shape _ rect x=364 y={_y} w={level_art.SIGN_ITEM} h={level_art.SIGN_ITEM} radius=6 fill=#2B2116 "
+        "line=#D8AE48 linewidth=2 noinput",
+        f"  place _ Slot frame={_holder} stop x=366 y={_y + 2} sx={_k:.3f} sy={_k:.3f} noinput"]
 text = "\n".join(out)
 for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     SAID[f"Level6.what{i}"] = t

@@ -129,12 +129,12 @@ from rule_words import (DIAL_WORDS, DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, PARTS_W
 # Waiting signs in the level's own words, where the kit's "its clue is in Room N" misled: the sun
 # chest's while its code's five parts are not all seen, naming them; Room 9's star chest's, naming
 # the wheel it waits for; the sun dial's, naming the panel it waits for and not the scroll.
-OWN_WAITS = {53: ("Parts53", 440, 84, PARTS_WORDS), 72: ("Wheel72", 360, 60, WHEEL_WORDS),
+OWN_WAITS = {53: ("Parts53", 470, 88, PARTS_WORDS), 72: ("Wheel72", 360, 60, WHEEL_WORDS),
              59: ("Dial59", 440, 84, DIAL_WORDS)}
 for _sym, _ww, _wh, _ in OWN_WAITS.values():
     level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85")
 # Each board's rule in words on a dark plate under it, clear of its controls.
-for z in (61, 62, 63, 64, 42, 73):
+for z in (61, 62, 63, 64, 42, 73, 7):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The sun and moon niches each take the spade, which stays in the bag after its first use: said
 # under both while they wait for it, where a spade still in the bag after the sun niche took it
@@ -834,6 +834,18 @@ assert (SIGN_OF["zoom52"], SIGN_OF["zoom58"]) == ("star", "moon"), "the waiting 
 assert [SIGN_OF[v] for v in ("zoom53", "zoom59")] == ["sun", "sun"] and {
     level_art.item_room(SPEC, i) for i in (32, 33, 34, 35, 39, 40)} == {8}, "the holes' rule names its gems' places"
 level_art.clue_signs_checked(SIGN_OF, SERVES, MACHINES, IN_ROOM, (SIGNED & set(SERVES)) - MACHINES)
+# The sun chest's waiting words name each part of its sum by its room and its panel's sign, and the
+# scroll by the moon panel that gives it, whose order a tile of its room shows.
+assert [(level_art.room_of(SPEC, f"zoom{z}"), SIGN_OF[f"zoom{z}"]) for z in (55, 56, 74, 75)] == [
+    (8, "eye"), (8, "leaf"), (9, "wave"), (9, "eye")] and SIGN_OF["zoom58"] == "moon" and CODE_FOR[66] == 58 and \
+    level_art.room_of(SPEC, "zoom66") == level_art.room_of(SPEC, "zoom58") == 8, "the parts' places as the chest names them"
+# Room 1's button wheel says each button has a hole of its own, wherever it is let go.
+assert not level_art.first_free(SPEC.sockets()[7]), "the button wheel's words: each button its own hole"
+# The date board's words: its skip opens nothing and goes on to its room's eye chest, which opens
+# at a tap.
+assert next(k["destination"] for k in SPEC["skippable"] if k["view"] == "zoom63") == "zoom34" and 34 in CLICKS and \
+    SIGN_OF["zoom34"] == "eye" and level_art.room_of(SPEC, "zoom34") == level_art.room_of(SPEC, "zoom63"), \
+    "the date board's words name where its skip leads"
 
 
 def sign_at(name, box):
@@ -936,8 +948,9 @@ for z in range(1, 96):
     # one sign stood twice in the close-up.
     # The room that lock stands in is named under the sign, on its padlock plate: two codes under one
     # sign (Room 6's sun stones, Room 7's star stone giving Room 6's moon chest's code) read alike.
+    # The codes carved on plain stones (VIEW_CLUES) bear both on their own plate, below.
     serves = CODE_FOR.get(z)
-    if serves and f"zoom{serves}" in SIGN_OF:
+    if serves and f"zoom{serves}" in SIGN_OF and z not in VIEW_CLUES:
         # Beside the code carved under the dials, which its rule calls "the code below ... with this
         # sign": up in the corner, the panel's own sign read as the one meant.
         sx_, sy_ = (452, 296) if z == 42 else (min(x + bw + 12, 680), max(y + 12, 60))
@@ -977,8 +990,22 @@ for z in range(1, 96):
         cx, cy = R.stage(z, 0.0, MID["panel"] - 0.3)
         w(f"    shape _ rect x={cx - 200} y={cy - 24} w=400 h=48 radius=8 fill=#3A332A alpha=0.9 line=#8C8170 "
           "linewidth=2 noinput")
-        w(f"    text clue x={cx - 200} y={cy - 20} w=400 h=40 size=24 bold align=center colour=#F4E6C0 "
-          f"noinput \"{VIEW_CLUES[z]}\"")
+        # A code for a lock elsewhere bears that lock's sign at its left, on its own plate, as the
+        # kit's wall codes do, and the padlock plate of that lock's room right under it. Up in the
+        # stone's corner the sign read as the stone's own: Room 7's star stone gave the moon chest's
+        # code, and a player tried it on the dials of the room it named.
+        lock_sign = SIGN_OF.get(f"zoom{serves}") if serves else None
+        if lock_sign == SIGN_OF.get(view):
+            lock_sign = None
+        if lock_sign:
+            level_art.room_sign(w, lock_sign, cx - 192, cy - 20, 40)
+        tx = cx - 200 + (52 if lock_sign else 0)
+        w(f"    text clue x={tx} y={cy - 20} w={400 - (tx - cx + 200) * 2} h=40 size=24 bold align=center "
+          f"colour=#F4E6C0 noinput \"{VIEW_CLUES[z]}\"")
+        if serves:
+            pw_, ph_ = level_art.LOCK_ROOM_PLATE
+            level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{serves}"), cx - pw_ // 2,
+                                      cy + 28 if cy + 28 + ph_ <= 412 else cy - 24 - ph_ - 4)
 INER = {1: "Cloth1 cloth1", 2: "Magnifier2 magnifierclue2", 3: "Bottle3 bottle3", 4: "Date4 dateclue4",
         5: "Wood5 wood5", 9: "Number9 numberclue9", 10: "Color10 color10", 11: "Calc11 calc11",
         12: "Text12 text12"}

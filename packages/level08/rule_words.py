@@ -72,27 +72,27 @@ RULES = {
         "toplar hiçbir yere ait değil.",
         "Hàng trên tự xoay. ▼ thả viên bi phía trên xuống cột của nó. Lấp các cột như hình nhỏ; bi đỏ không thuộc "
         "chỗ nào."],
-    # The date board has no moves and nothing needs it: its skip only sets the date and shows the
-    # eye chest of its room, which opens at a tap either way. Called "the way on", it sent a first
-    # player hunting for what the skip would open, while the door had opened without it.
+    # The date board has no moves and nothing reads it: its skip sets the date and goes on to the eye
+    # chest of its room, which opens at a tap either way. Said to "show" that chest, it read as the
+    # skip's reward, and a player who had opened the chest by a tap wondered what the skip was for.
     "Rule63": [
-        "Nothing to solve and not needed to go on: Skip sets the date and shows this room's eye chest. Free.",
-        "لا شيء لحله ولا حاجة إليه للمتابعة: تخطٍّ يضبط التاريخ ويريك صندوق العين في هذه الغرفة. مجانًا.",
-        "Intet at løse og ikke nødvendigt for at komme videre: Spring over sætter datoen og viser rummets øjekiste. Gratis.",
-        "Rien à résoudre, et inutile pour avancer : Passer règle la date et montre le coffre à l'œil de cette salle. Gratuit.",
-        "Nichts zu lösen und zum Weiterkommen nicht nötig: Überspringen setzt das Datum und zeigt die Augentruhe dieses Raums. Gratis.",
-        "Τίποτα να λύσεις, ούτε χρειάζεται για να προχωρήσεις: η Παράλειψη ορίζει την ημερομηνία και δείχνει το σεντούκι με το μάτι εδώ. Δωρεάν.",
-        "Niente da risolvere e non serve per proseguire: Salta fissa la data e mostra il baule con l'occhio di questa sala. Gratis.",
-        "解くものはなく、先へ進むのにも要らない。スキップで日付が合い、この部屋の目の箱が見られる。無料。",
-        "풀 것도 없고 나아가는 데 필요하지도 않아요. 건너뛰기는 날짜를 맞추고 이 방의 눈 상자를 보여 줘요. 무료예요.",
-        "Tiada apa untuk diselesaikan dan tidak perlu untuk terus: Langkau menetapkan tarikh dan menunjukkan peti mata bilik ini. Percuma.",
-        "Nic do rozwiązania i niepotrzebne, by iść dalej: Pomiń ustawia datę i pokazuje skrzynię z okiem w tej sali. Za darmo.",
-        "Nada a resolver e não é preciso para seguir: Saltar acerta a data e mostra o baú do olho desta sala. Grátis.",
-        "Решать нечего, и для пути дальше это не нужно: «Пропустить» ставит дату и показывает сундук с глазом в этом зале. Бесплатно.",
-        "Nada que resolver y no hace falta para seguir: Saltar fija la fecha y muestra el cofre del ojo de esta sala. Gratis.",
-        "Inget att lösa och inte nödvändigt för att gå vidare: Hoppa över ställer in datumet och visar rummets ögonkista. Gratis.",
-        "Çözülecek bir şey yok, ilerlemek için de gerekmez: Atla tarihi ayarlar ve bu odanın göz sandığını gösterir. Ücretsiz.",
-        "Không có gì để giải và không cần để đi tiếp: Bỏ qua đặt ngày và cho xem rương có con mắt của phòng này. Miễn phí."],
+        "Nothing to solve, and it opens nothing: Skip only sets the date, free, then shows this room's eye chest, which opens at a tap anyway.",
+        "لا شيء لحله ولا يفتح شيئًا: تخطٍّ يضبط التاريخ فقط، مجانًا، ثم يريك صندوق العين في هذه الغرفة، وهو يُفتح بنقرة على أي حال.",
+        "Intet at løse, og den åbner intet: Spring over sætter kun datoen, gratis, og viser så rummets øjekiste, som alligevel åbner ved et tryk.",
+        "Rien à résoudre, et cela n'ouvre rien : Passer règle seulement la date, gratuitement, puis montre le coffre à l'œil de cette salle, qui s'ouvre d'une touche de toute façon.",
+        "Nichts zu lösen, und es öffnet nichts: Überspringen stellt nur das Datum ein, gratis, und zeigt dann die Augentruhe dieses Raums, die sich ohnehin mit einem Tippen öffnet.",
+        "Τίποτα να λύσεις, και δεν ανοίγει τίποτα: η Παράλειψη ορίζει μόνο την ημερομηνία, δωρεάν, και μετά δείχνει το σεντούκι με το μάτι εδώ, που ανοίγει έτσι κι αλλιώς με ένα πάτημα.",
+        "Niente da risolvere, e non apre nulla: Salta fissa solo la data, gratis, poi mostra il baule con l'occhio di questa sala, che si apre comunque con un tocco.",
+        "解くものはなく、何も開かない。スキップは日付を合わせるだけ（無料）で、そのあとこの部屋の目の箱を見せる。その箱はどのみち押せば開く。",
+        "풀 것도 없고 아무것도 열지 않아요. 건너뛰기는 날짜만 맞추고(무료) 이 방의 눈 상자를 보여 줘요. 그 상자는 어차피 누르면 열려요.",
+        "Tiada apa untuk diselesaikan dan ia tidak membuka apa-apa: Langkau hanya menetapkan tarikh, percuma, lalu menunjukkan peti mata bilik ini, yang terbuka dengan satu ketikan juga.",
+        "Nic do rozwiązania i nic to nie otwiera: Pomiń tylko ustawia datę, za darmo, a potem pokazuje skrzynię z okiem w tej sali, która i tak otwiera się dotknięciem.",
+        "Nada a resolver, e não abre nada: Saltar só acerta a data, grátis, e depois mostra o baú do olho desta sala, que abre com um toque de qualquer forma.",
+        "Решать нечего, и это ничего не открывает: «Пропустить» лишь ставит дату, бесплатно, а затем показывает сундук с глазом в этом зале — он и так открывается касанием.",
+        "Nada que resolver, y no abre nada: Saltar solo fija la fecha, gratis, y luego muestra el cofre del ojo de esta sala, que se abre con un toque de todos modos.",
+        "Inget att lösa, och det öppnar inget: Hoppa över ställer bara in datumet, gratis, och visar sedan rummets ögonkista, som ändå öppnas med ett tryck.",
+        "Çözülecek bir şey yok ve hiçbir şey açmaz: Atla yalnızca tarihi ayarlar, ücretsiz, sonra bu odanın göz sandığını gösterir; o sandık zaten bir dokunuşla açılır.",
+        "Không có gì để giải và nó không mở gì cả: Bỏ qua chỉ đặt ngày, miễn phí, rồi cho xem rương có con mắt của phòng này, vốn vẫn mở bằng một lần chạm."],
     # The dials of room 6: set to the carving's numbers; the code under them is the signed chest's.
     "Rule42": [
         "Tap a dial to turn it. Set them to the numbers carved in this room. The code below opens the chest with "
@@ -161,6 +161,26 @@ RULES = {
         "tüm tüpler bir yer sağa kayar. Her tüpün toplamı: altındaki sayı.",
         "Bi xanh = 5, bi vàng = 10. Nút ống 1: bi dưới cùng sang ống 4; nút ống 2: sang ống 3; núm xoay: mọi ống "
         "dời một chỗ sang phải. Tổng mỗi ống: số bên dưới nó."],
+    # Room 1's button wheel: each button has a hole of its own, whichever hole it is let go on; a
+    # button dropped on the top hole showing in the bottom one read as a fault.
+    "Rule7": [
+        "Each button has a hole of its own: dropped anywhere on the wheel, it goes into its hole.",
+        "لكل زر حفرة خاصة به: أينما أسقطته على العجلة يدخل حفرته.",
+        "Hver knap har sit eget hul: sluppet hvor som helst på hjulet går den i sit hul.",
+        "Chaque bouton a son propre trou : lâché n'importe où sur la roue, il va dans son trou.",
+        "Jeder Knopf hat sein eigenes Loch: irgendwo auf dem Rad losgelassen, geht er in sein Loch.",
+        "Κάθε κουμπί έχει τη δική του τρύπα: όπου κι αν το αφήσεις στον τροχό, μπαίνει στην τρύπα του.",
+        "Ogni bottone ha il suo buco: lasciato ovunque sulla ruota, va nel suo buco.",
+        "ボタンにはそれぞれ決まった穴がある。輪のどこに落としても、その穴に入る。",
+        "단추마다 자기 구멍이 있어요. 바퀴 어디에 놓아도 자기 구멍으로 들어가요.",
+        "Setiap butang ada lubangnya sendiri: dilepaskan di mana-mana pada roda, ia masuk ke lubangnya.",
+        "Każdy guzik ma własny otwór: upuszczony gdziekolwiek na kole, trafia do swojego otworu.",
+        "Cada botão tem o seu próprio buraco: largado em qualquer ponto da roda, vai para o seu buraco.",
+        "У каждой кнопки своё гнездо: где бы на колесе её ни отпустить, она встаёт в своё гнездо.",
+        "Cada botón tiene su propio hueco: soltado en cualquier parte de la rueda, va a su hueco.",
+        "Varje knapp har ett eget hål: släppt var som helst på hjulet går den i sitt hål.",
+        "Her düğmenin kendi deliği var: çarkın neresine bırakılırsa bırakılsın kendi deliğine girer.",
+        "Mỗi nút có một lỗ riêng: thả ở đâu trên bánh xe, nó cũng vào lỗ của nó."],
     # Room 9's six holes: how many gems and where each is found, all in Room 8 ("find it in Room 8"
     # alone left a player with one gem looking for five).
     "Rule73": [
@@ -262,26 +282,27 @@ LOOSE_WORDS = [
 from caption_blocks import PLACE_DONE_WORDS as DONE_WORDS  # noqa: E402,F401
 
 # The sun chest of Room 8 while its code's parts are not all seen: a sum in five numbered parts, four
-# carved panels and the moon buttons' scroll, each bearing the chest's sign and room. "Four stones"
-# read as the stone items of the star wheel, and the scroll's maker went unnamed.
+# carved panels and the moon buttons' scroll, each bearing the chest's sign and room. Each part is
+# named by its room and the sign of the panel it is on, and the scroll by the tile whose order opens
+# its panel: "two on panels in Room 8" left a player among the room's eight panels and tiles.
 PARTS_WORDS = [
-    "Not ready: its code is the sum of five numbers with this sign, (1) to (5): two on panels in Room 8, two on panels in Room 9, one on the scroll the moon button panel of Room 8 gives.",
-    "غير جاهز: رمزه مجموع خمسة أعداد بهذه العلامة، من (1) إلى (5): اثنان على لوحين في الغرفة 8، واثنان على لوحين في الغرفة 9، وواحد على اللفافة التي تعطيها لوحة أزرار القمر هنا.",
-    "Ikke klar: koden er summen af fem tal med dette tegn, (1) til (5): to på tavler i rum 8, to på tavler i rum 9 og ét på rullen, som måneknappernes tavle her giver.",
-    "Pas prêt : son code est la somme de cinq nombres avec ce signe, (1) à (5) : deux sur des panneaux de la Salle 8, deux sur des panneaux de la Salle 9, un sur le parchemin que donne ici le panneau à boutons de la lune.",
-    "Nicht bereit: sein Code ist die Summe von fünf Zahlen mit diesem Zeichen, (1) bis (5): zwei auf Tafeln in Raum 8, zwei auf Tafeln in Raum 9, eine auf der Rolle, die das Mondtastenfeld hier gibt.",
-    "Όχι έτοιμο: ο κωδικός είναι το άθροισμα πέντε αριθμών με αυτό το σημάδι, (1) έως (5): δύο σε πλάκες στον Χώρο 8, δύο σε πλάκες στον Χώρο 9, ένας στον πάπυρο που δίνει εδώ ο πίνακας με τα κουμπιά της σελήνης.",
-    "Non pronto: il suo codice è la somma di cinque numeri con questo segno, da (1) a (5): due su pannelli della Sala 8, due su pannelli della Sala 9, uno sulla pergamena che dà qui il pannello a pulsanti della luna.",
-    "まだ開かない：暗号はこの印のついた五つの数 (1)～(5) の和。部屋8のパネルに二つ、部屋9のパネルに二つ、ここの月のボタン盤がくれる巻物に一つ。",
-    "아직 안 돼요: 암호는 이 표시가 있는 다섯 수 (1)~(5)의 합이에요. 방 8의 판에 둘, 방 9의 판에 둘, 여기 달 버튼판이 주는 두루마리에 하나.",
-    "Belum sedia: kodnya jumlah lima nombor bertanda ini, (1) hingga (5): dua pada panel Bilik 8, dua pada panel Bilik 9, satu pada gulungan yang diberi panel butang bulan di sini.",
-    "Jeszcze nie: jego kod to suma pięciu liczb z tym znakiem, od (1) do (5): dwie na tablicach w Sali 8, dwie na tablicach w Sali 9, jedna na zwoju, który daje tu tablica z przyciskami księżyca.",
-    "Ainda não: o código é a soma de cinco números com este sinal, (1) a (5): dois em painéis da Sala 8, dois em painéis da Sala 9, um no pergaminho que o painel de botões da lua dá aqui.",
-    "Не готово: код — сумма пяти чисел с этим знаком, от (1) до (5): два на плитах Зала 8, два на плитах Зала 9, одно на свитке, который даёт здесь панель с кнопками луны.",
-    "Aún no: su código es la suma de cinco números con este signo, (1) a (5): dos en paneles de la Sala 8, dos en paneles de la Sala 9 y uno en el pergamino que da aquí el panel de botones de la luna.",
-    "Inte klar: koden är summan av fem tal med detta tecken, (1) till (5): två på tavlor i rum 8, två på tavlor i rum 9 och ett på rullen som månknapparnas tavla här ger.",
-    "Hazır değil: kodu bu işaretli beş sayının toplamı, (1)'den (5)'e: Oda 8'deki panolarda iki, Oda 9'daki panolarda iki, buradaki ay düğmeleri panosunun verdiği tomarda bir.",
-    "Chưa sẵn sàng: mã là tổng của năm số mang dấu này, (1) đến (5): hai trên bảng ở Phòng 8, hai trên bảng ở Phòng 9, một trên cuộn giấy mà bảng nút mặt trăng ở đây trao."]
+    "Not ready: its code is the sum of five numbers with this sign, (1) to (5). Room 8: (1) eye panel, (2) green diamond panel. Room 9: (3) wave panel, (4) eye panel. (5) the scroll of Room 8's moon button panel, whose order the wave tile there shows.",
+    "غير جاهز: رمزه مجموع خمسة أعداد بهذه العلامة، من (1) إلى (5). الغرفة 8: (1) لوحة العين، (2) لوحة المعين الأخضر. الغرفة 9: (3) لوحة الموج، (4) لوحة العين. (5) لفافة لوحة أزرار القمر في الغرفة 8، وترتيبها على بلاطة الموج هناك.",
+    "Ikke klar: koden er summen af fem tal med dette tegn, (1) til (5). Rum 8: (1) øjetavlen, (2) tavlen med den grønne rombe. Rum 9: (3) bølgetavlen, (4) øjetavlen. (5) rullen fra måneknappernes tavle i rum 8; bølgeflisen dér viser dens rækkefølge.",
+    "Pas prêt : son code est la somme de cinq nombres avec ce signe, (1) à (5). Salle 8 : (1) panneau de l'œil, (2) panneau du losange vert. Salle 9 : (3) panneau de la vague, (4) panneau de l'œil. (5) le parchemin du panneau à boutons de la lune de la Salle 8, dont la dalle de la vague y montre l'ordre.",
+    "Nicht bereit: sein Code ist die Summe von fünf Zahlen mit diesem Zeichen, (1) bis (5). Raum 8: (1) Augentafel, (2) Tafel mit grüner Raute. Raum 9: (3) Wellentafel, (4) Augentafel. (5) die Rolle vom Mondtastenfeld in Raum 8; seine Reihenfolge zeigt die Wellenfliese dort.",
+    "Όχι έτοιμο: ο κωδικός είναι το άθροισμα πέντε αριθμών με αυτό το σημάδι, (1) έως (5). Χώρος 8: (1) πλάκα του ματιού, (2) πλάκα του πράσινου ρόμβου. Χώρος 9: (3) πλάκα του κύματος, (4) πλάκα του ματιού. (5) ο πάπυρος του πίνακα με τα κουμπιά της σελήνης στον Χώρο 8· τη σειρά του τη δείχνει το πλακίδιο του κύματος εκεί.",
+    "Non pronto: il suo codice è la somma di cinque numeri con questo segno, da (1) a (5). Sala 8: (1) pannello dell'occhio, (2) pannello del rombo verde. Sala 9: (3) pannello dell'onda, (4) pannello dell'occhio. (5) la pergamena del pannello a pulsanti della luna della Sala 8, il cui ordine è sulla piastrella dell'onda lì.",
+    "まだ開かない：暗号はこの印のついた五つの数 (1)～(5) の和。部屋8：(1) 目のパネル、(2) 緑のひし形のパネル。部屋9：(3) 波のパネル、(4) 目のパネル。(5) 部屋8の月のボタン盤がくれる巻物。その順番は同じ部屋の波のタイルにある。",
+    "아직 안 돼요: 암호는 이 표시가 있는 다섯 수 (1)~(5)의 합이에요. 방 8: (1) 눈 판, (2) 초록 마름모 판. 방 9: (3) 물결 판, (4) 눈 판. (5) 방 8의 달 버튼판이 주는 두루마리, 그 순서는 그 방의 물결 타일에 있어요.",
+    "Belum sedia: kodnya jumlah lima nombor bertanda ini, (1) hingga (5). Bilik 8: (1) panel mata, (2) panel belah ketupat hijau. Bilik 9: (3) panel ombak, (4) panel mata. (5) gulungan daripada panel butang bulan Bilik 8; jubin ombak di situ menunjukkan susunannya.",
+    "Jeszcze nie: jego kod to suma pięciu liczb z tym znakiem, od (1) do (5). Sala 8: (1) tablica oka, (2) tablica zielonego rombu. Sala 9: (3) tablica fali, (4) tablica oka. (5) zwój z tablicy z przyciskami księżyca w Sali 8; jej kolejność pokazuje tam płytka fali.",
+    "Ainda não: o código é a soma de cinco números com este sinal, (1) a (5). Sala 8: (1) painel do olho, (2) painel do losango verde. Sala 9: (3) painel da onda, (4) painel do olho. (5) o pergaminho do painel de botões da lua da Sala 8, cuja ordem está no ladrilho da onda de lá.",
+    "Не готово: код — сумма пяти чисел с этим знаком, от (1) до (5). Зал 8: (1) плита глаза, (2) плита зелёного ромба. Зал 9: (3) плита волны, (4) плита глаза. (5) свиток с панели кнопок луны в Зале 8; её порядок показывает плитка волны там.",
+    "Aún no: su código es la suma de cinco números con este signo, (1) a (5). Sala 8: (1) panel del ojo, (2) panel del rombo verde. Sala 9: (3) panel de la ola, (4) panel del ojo. (5) el pergamino del panel de botones de la luna de la Sala 8, cuyo orden muestra allí la baldosa de la ola.",
+    "Inte klar: koden är summan av fem tal med detta tecken, (1) till (5). Rum 8: (1) ögontavlan, (2) tavlan med grön romb. Rum 9: (3) vågtavlan, (4) ögontavlan. (5) rullen från månknapparnas tavla i rum 8; vågplattan där visar dess ordning.",
+    "Hazır değil: kodu bu işaretli beş sayının toplamı, (1)'den (5)'e. Oda 8: (1) göz panosu, (2) yeşil eşkenar dörtgen panosu. Oda 9: (3) dalga panosu, (4) göz panosu. (5) Oda 8'deki ay düğmeleri panosunun tomarı; sırasını oradaki dalga karosu gösterir.",
+    "Chưa sẵn sàng: mã là tổng của năm số mang dấu này, (1) đến (5). Phòng 8: (1) bảng con mắt, (2) bảng hình thoi xanh lục. Phòng 9: (3) bảng sóng nước, (4) bảng con mắt. (5) cuộn giấy từ bảng nút mặt trăng ở Phòng 8; thứ tự của nó nằm trên viên gạch sóng nước ở đó."]
 
 # Room 9's star chest while Room 8's star wheel is not yet filled: "its clue is in Room 8" stayed up
 # after its code had been read on Room 8's sun tile, which shows from the start.

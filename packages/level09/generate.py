@@ -29,10 +29,30 @@ CAPS = [""] + [CAP[k].strip() for k in sorted(CAP)]
 PLACES = level_art.item_places(SPEC)
 MARKED = level_art.marked_apart(CAPS, ICON, PLACES)
 # The marks are told apart among the things drawn alike; things drawn differently need no more.
+# Room 3's ball door and Room 4's ball shelf fill from the bag at the same time, Room 1's rack done
+# with: their balls take the colours first, so that no colour of the door's is one of the shelf's
+# (a brown ball of the shelf was taken for the door's brown), the shelf's one repeat told apart
+# within it by its shape.
+SHELF, DOOR = (sorted((f for f, at in PLACES.items() if CAPS[f] == "Ball" and at[0] == t), key=lambda f: PLACES[f])
+               for t in ("puzz27", "puzz40"))
 MARKS = {}
 for icon in sorted({ICON[CAPS[f]] for f in MARKED}):
-    MARKS.update(level_art.own_marks([f for f in MARKED if ICON[CAPS[f]] == icon], apart=True))
+    kind = [f for f in MARKED if ICON[CAPS[f]] == icon]
+    if icon == ICON["Ball"]:
+        first = len(level_art.OWN_MARK_COLOURS) - len(level_art.OWN_MARK_NEAR) - len(DOOR)
+        kind = SHELF[:first] + DOOR + SHELF[first:] + [f for f in kind if f not in SHELF + DOOR]
+    MARKS.update(level_art.own_marks(kind, apart=True))
 assert not level_art.icon_clashes(CAPS, ICON, MARKS, PLACES), level_art.icon_clashes(CAPS, ICON, MARKS, PLACES)
+
+
+def mark_colour(f):
+    """The colour of item f's mark."""
+    lines = []
+    MARKS[f](lines.append, 0, 0)
+    return re.search(r" fill=(#\w+)", lines[0]).group(1)
+
+
+assert not {mark_colour(f) for f in SHELF} & {mark_colour(f) for f in DOOR}, "the shelf's and door's balls share a colour"
 
 # What each scene shows of its close-ups: the copies of their clips (a gate's copy carries the way
 # into its close-up) and the items lying on their objects.
@@ -124,6 +144,9 @@ w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 level_art.more_games(w)
 level_art.nothing_here_symbol(w)
+# Room 4's sand drifts' sign: they hold nothing, and the brush they looked made for goes elsewhere.
+SAND4_WORDS = ("SandWords", 360, 44)
+level_art.word_symbol(w, *SAND4_WORDS, "radius=6 fill=#2B2116 alpha=0.9")
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
 # The switch wall's card: its code is read by flipping its switches, not opened by something else.
@@ -189,6 +212,8 @@ digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 li
 # The gold dials' digits large enough to read on the dials and on the urn that gives their code.
 digits("Dial", 10, "shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2", 50, 50, 22,
        text_h=28)
+# The same digits printed on the urn's paper plate, which gives their code: no disc, no button.
+digits("UrnDigit", 10, "shape=rect w=24 h=28 fill=#E9DCB5", 24, 28, 20, text_h=26)
 # The button that tries the wheels' code: the kit's, its tick and "Open" on it (a keyhole there
 # read as a key still wanted).
 OPEN = ("OpenWord", 72, 24)
@@ -391,6 +416,10 @@ def p28_copy():
         w(f"  shape _ rect x={x + 6} y=120 w=32 h=60 radius=4 fill=#8C8170 noinput span=1..1")
         w(f"  shape _ rect x={x + 6} y=40 w=32 h=60 radius=4 fill=#F2A33A noinput span=2..2")
 puzz(28, 2, None, p28, p28_copy)
+# Under the switches, what a tap on them does: they read as a lock still to open.
+SWITCH_RULE = ("SwitchRule", 440, 44)
+w(f"symbol {SWITCH_RULE[0]} languages tag=Word autoplay=no shape=rect w={SWITCH_RULE[1]} h={SWITCH_RULE[2]} radius=6 "
+  "fill=#2B2116 alpha=0.9")
 
 # Boards of the skippable puzzles.
 # Boards show pictures, never numbers: four coloured gems and the empty cell.
@@ -560,7 +589,11 @@ level_art.word_symbol(w, *RULES_WORD)
 # Its item's plate belongs to it, not to the fire-out sign after it ("take this item" showed none).
 w(f"symbol PathAsleep languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
 level_art.sign_item(w, PATH_WAKES, "Slot", 44)
-w(f"symbol FireOut languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.9")
+# Narrow enough to stand over the flames it speaks of, left of the fireplace: over the fireplace
+# it read as the fireplace's fire.
+FIRE_OUT_AT = (4, 264, 280, 64)
+w(f"symbol FireOut languages tag=Word autoplay=no shape=rect w={FIRE_OUT_AT[2]} h={FIRE_OUT_AT[3]} radius=6 fill=#2B2116 "
+  "alpha=0.9")
 # The far stones' covered panels say at a tap what they wait for: the item the top stone's panel
 # gives (PATH_PASS). They took a tap and did nothing.
 PATH_PASS = 32
@@ -703,8 +736,6 @@ BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in GATE_IN_COPY o
 R.beside_copies(out, BESIDE, (0, 46, 724, 414), copy="Puzz{}Copy", sym="Puzz{}Nb")
 w()
 
-# The sun disc the gold dials are set in, on the plates that give their code.
-level_art.spot_symbols(w, ["SpotDisc"])
 w("symbol Level9 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 # The title over the first hall, as it is rendered.
@@ -806,15 +837,28 @@ def lying(box, k, fy=0.62):
     return round(x + (bw - 44 * k) / 2), round(y + bh * fy - 22 * k)
 
 
+def URN_PLATE_AT(k):
+    """(w, h) of the urn's code plate drawn k times its size."""
+    return 116 * k, 32 * k
+
+
+def urn_plate(left, top, k, name):
+    """The gold dials' code written as a clue, k times its size from (left, top): the sign of the
+    dials' lock and the three digits printed on a paper plate, the digits `name`1 to 3 (their frames the
+    digits). Drawn as the gold dials themselves, the plate read as four buttons."""
+    pw, ph = URN_PLATE_AT(k)
+    w(f"    shape _ rect x={left} y={top} w={pw} h={ph} radius={3 * k} fill=#E9DCB5 line=#2B2116 linewidth={k} noinput")
+    level_art.room_sign(w, SIGN_OF["zoom23"], left + 4 * k, top + 3 * k, 26 * k)
+    for i, f in enumerate(DIALS23):
+        w(f"    place {name}{i + 1} UrnDigit frame={f} stop x={left + (34 + 26 * i) * k} y={top + 2 * k} sx={k} sy={k} "
+          "noinput")
+
+
 def urn_code(box):
     """The gold dials' code on a plate at the foot of the urn that bears it in the room, with the
     disc it is for: the urn's own close-up is gone once its ball is taken, and the plate stays."""
     x, y, bw, bh = box
-    left, top = round(x + bw / 2 - 58), round(y + bh + 4)
-    w(f"    shape _ rect x={left} y={top} w=116 h=28 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-    w(f"    place _ SpotDisc x={left + 4} y={top + 2} sx=0.34 sy=0.34 noinput")
-    for i, f in enumerate(DIALS23):
-        w(f"    place urncode{i + 1} Dial frame={f} stop x={left + 32 + 27 * i} y={top + 2} sx=0.48 sy=0.48 noinput")
+    urn_plate(round(x + bw / 2 - URN_PLATE_AT(1)[0] / 2), round(y + bh + 4), 1, "urncode")
 
 
 PATH_ENDS = (4, 5, 6)
@@ -859,7 +903,7 @@ def fire_path():
     for k in spots:
         w(f"    place q{k}_waiting PathAsleep x=364 y=336 hidden noinput")
     # The fire put out: shown a while at each return to the path (the level's code).
-    w("    place fireout FireOut x=130 y=290 hidden noinput")
+    w(f"    place fireout FireOut x={FIRE_OUT_AT[0]} y={FIRE_OUT_AT[1]} hidden noinput")
     w("    place ghint HintToggle x=400 y=392")
     # The panel comes up when the player presses the trap: its try button stands clear of the
     # trap's controls and the way on, by the gate; a little smaller, so that its title stands
@@ -869,6 +913,9 @@ def fire_path():
 
 # The drift and crates left of Room 9's way back, as rendered (x, y, w, h), clear of the doorway.
 SAND9 = (0, 322, 88, 46)
+# Room 4's sand drifts, as rendered: the one by the way back (clear of its doorway), the one with the crate by the strip.
+# They looked like what the brush was for; a tap or a drop there names the moon disc it is for.
+SAND4 = {"plainsand4": (36, 340, 72, 30), "plainsand4crate": (668, 340, 60, 44)}
 
 
 # Smoke hides the slots and the wood pile along the path until the walker reaches them.
@@ -919,6 +966,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if label == IN_ROOM["zoom24"]:
         urn_code(places["zoom24"])
     level_art.render_ways(w, room, places)
+    if label == "main4":
+        # Over the chests' copies and the way back, which hid the signs of the drifts beside them.
+        for name, box in SAND4.items():
+            level_art.nothing_here(w, name, box, signs=("waiting", "refused"), words=SAND4_WORDS)
     # Every object refuses an item let go on it in the room that it does not take, as up close: one
     # flying home alone read as "nothing here". A gate's copy carries its own object.
     zooms = [z for o in room["objects"] for z in [level_art.number(o["name"], "zoom")] if z and o["name"] not in CARRIED]
@@ -955,11 +1006,7 @@ for z in range(1, 85):
         # The dial room's urn bears the gold dials' code, the three dials as they must stand (their
         # lock has no clue of the tables and opens on its code alone), beside the sun disc they
         # are set in, so the plate reads as that disc's.
-        px, py = level_art.render_under(box, 236, 62)
-        w(f"    shape _ rect x={px} y={py} w=236 h=62 radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-        w(f"    place _ SpotDisc x={px + 8} y={py + 8} sx=0.66 sy=0.66 noinput")
-        for k, f in enumerate(DIALS23):
-            w(f"    place dial{k + 1} Dial frame={f} stop x={px + 64 + 56 * k} y={py + 6} noinput")
+        urn_plate(*level_art.render_under(box, *URN_PLATE_AT(2)), 2, "dial")
     for i, f in enumerate(PICKS.get(z, [])):
         ix, iy = lying(box, 1.2)
         w(f"    place obj{f} Item frame={f} stop x={ix - 35 * (len(PICKS[z]) - 1) + 70 * i} y={iy} sx=1.2 sy=1.2")
@@ -969,6 +1016,9 @@ for z in range(1, 85):
             # Over its object, a sign of two lines the higher.
             sx, sy = level_art.render_under(box, 360, level_art.unarmed_height(WAITS[view]), over=True)
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
+    if z == 28:
+        px, py = level_art.render_under(box, *SWITCH_RULE[1:], bottom=414)
+        w(f"    place rule28 {SWITCH_RULE[0]} x={px} y={py} noinput")
     if z in CODE_PLATED:
         high = 48 + level_art.LOCK_ROOM_PLATE[1]
         px, py = level_art.render_under(box, round(CODE_PLATE_W.get(z, level_art.WALL_CODE_W) * CODE_PLATE_K),
@@ -1011,7 +1061,9 @@ for i in range(1, 12):
         for k in range(3):
             w(f"    place i{k+1} Paper{k+1} x={250+100*k} y=170")
 # Each room's name on a plate of its own.
-level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
+# Room 5's plate stands at the top left: at the bottom left it lay against the fire path's first
+# stone, the path and the plate reading as one.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out, own={"main5": level_art.ROOM_NAME_AT[5]})
 level_art.close_level(w, 9, "iner11")
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
@@ -1115,6 +1167,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

@@ -287,3 +287,44 @@ EYE_PLACES = [
     "Ögonlåsets kod: en siffra på varje ögonlåda, i den här ordningen.",
     "Göz kilidinin kodu: her göz kutusunda bir rakam, bu sırayla.",
     "Mã của ổ khóa con mắt: mỗi hộp con mắt có một chữ số, theo thứ tự này."]
+
+# Room 3's wave switches are no lock: each tapped flips up and shows its digit of a code. Nothing
+# said so, and players took the wall for a lock still to open.
+SWITCH_RULE = [
+    "Tap each switch: it flips up and shows its digit of a code.",
+    "انقر على كل مفتاح: ينقلب إلى الأعلى ويُظهر رقمه من رمز.",
+    "Tryk på hver kontakt: den vipper op og viser sit ciffer i en kode.",
+    "Touchez chaque interrupteur : il se relève et montre son chiffre d'un code.",
+    "Tippe jeden Schalter an: Er klappt hoch und zeigt seine Ziffer eines Codes.",
+    "Πάτησε κάθε διακόπτη: σηκώνεται και δείχνει το ψηφίο του από έναν κωδικό.",
+    "Tocca ogni interruttore: si alza e mostra la sua cifra di un codice.",
+    "スイッチを1つずつ押そう。上がると、ある番号のその桁が見える。",
+    "스위치를 하나씩 누르세요. 올라가면 어떤 번호의 그 자리 숫자가 보여요.",
+    "Ketik setiap suis: ia terangkat dan menunjukkan digitnya bagi sebuah kod.",
+    "Stuknij każdy przełącznik: podniesie się i pokaże swoją cyfrę kodu.",
+    "Toque em cada interruptor: ele sobe e mostra o seu dígito de um código.",
+    "Нажмите на каждый переключатель: он поднимется и покажет свою цифру кода.",
+    "Toca cada interruptor: sube y muestra su dígito de un código.",
+    "Tryck på varje brytare: den fälls upp och visar sin siffra i en kod.",
+    "Her anahtara dokun: yukarı kalkar ve bir koddaki rakamını gösterir.",
+    "Chạm vào từng công tắc: nó bật lên và hiện chữ số của nó trong một mã."]
+
+# Room 4's sand drifts, at a tap or a drop: players tried the brush on them.
+SAND_WORDS = [
+    "Only sand here. The brush is for the moon disc on this room's wall.",
+    "لا شيء هنا سوى الرمل. الفرشاة لقرص القمر على جدار هذه الغرفة.",
+    "Her er kun sand. Penslen er til måneskiven på dette rums væg.",
+    "Rien que du sable ici. La brosse est pour le disque de lune au mur de cette salle.",
+    "Hier ist nur Sand. Der Pinsel ist für die Mondscheibe an der Wand dieses Raums.",
+    "Εδώ μόνο άμμος. Η βούρτσα είναι για τον δίσκο της σελήνης στον τοίχο αυτού του χώρου.",
+    "Qui c'è solo sabbia. Il pennello è per il disco della luna sul muro di questa stanza.",
+    "ここは砂だけ。ブラシはこの部屋の壁の月の円盤に使う。",
+    "여기엔 모래뿐이에요. 붓은 이 방 벽의 달 원판에 써요.",
+    "Hanya pasir di sini. Berus itu untuk cakera bulan di dinding bilik ini.",
+    "Tu jest tylko piasek. Pędzel jest do tarczy księżyca na ścianie tej komnaty.",
+    "Aqui só há areia. O pincel é para o disco da lua na parede desta sala.",
+    "Здесь только песок. Кисть нужна для лунного диска на стене этой комнаты.",
+    "Aquí solo hay arena. El pincel es para el disco de la luna en la pared de esta sala.",
+    "Här finns bara sand. Penseln är till månskivan på det här rummets vägg.",
+    "Burada yalnızca kum var. Fırça bu odanın duvarındaki ay diski için.",
+    "Ở đây chỉ có cát. Cây cọ dùng cho đĩa mặt trăng trên tường phòng này."]

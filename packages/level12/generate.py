@@ -617,18 +617,27 @@ piece("Piece4", 4)
 piece("Piece6", 6, 6)
 piece("Piece8", 8)
 piece("Piece8e", 8, 8)
-def turn_sign(x, y, way="cw"):
-    """A carved arrow (16 x 16) on a knob, the way its pieces go: turning clockwise ("cw") or
-    against it ("ccw"), or along their row ("right", "left")."""
+def scaled(pts, k):
+    """A poly's points "x,y;..." scaled by k."""
+    return ";".join(",".join(str(round(int(v) * k)) for v in p.split(",")) for p in pts.split(";"))
+
+
+def turn_sign(x, y, way="cw", k=1):
+    """A carved arrow (16 x 16, times k) on a knob, the way its pieces go: turning clockwise ("cw")
+    or against it ("ccw"), or along their row ("right", "left")."""
     if way in ("right", "left"):
         pts = "0,5;9,5;9,0;16,8;9,16;9,11;0,11" if way == "right" else "16,5;7,5;7,0;0,8;7,16;7,11;16,11"
-        w(f"  shape _ poly x={x} y={y} points={pts} fill=#FFF4D8 noinput span=1..1")
+        w(f"  shape _ poly x={x} y={y} points={scaled(pts, k)} fill=#FFF4D8 noinput span=1..1")
         return
-    w(f"  shape _ ellipse x={x} y={y} w=16 h=16 fill=#FFF4D8 alpha=0 line=#FFF4D8 linewidth=2 noinput span=1..1")
+    d = round(16 * k)
+    w(f"  shape _ ellipse x={x} y={y} w={d} h={d} fill=#FFF4D8 alpha=0 line=#FFF4D8 linewidth={round(2 * k)} "
+      "noinput span=1..1")
     if way == "cw":
-        w(f"  shape _ poly x={x + 10} y={y - 3} points=0,0;8,5;0,10 fill=#FFF4D8 noinput span=1..1")
+        w(f"  shape _ poly x={x + round(10 * k)} y={y - round(3 * k)} points={scaled('0,0;8,5;0,10', k)} "
+          "fill=#FFF4D8 noinput span=1..1")
     else:
-        w(f"  shape _ poly x={x - 2} y={y - 3} points=8,0;0,5;8,10 fill=#FFF4D8 noinput span=1..1")
+        w(f"  shape _ poly x={x - round(2 * k)} y={y - round(3 * k)} points={scaled('8,0;0,5;8,10', k)} "
+          "fill=#FFF4D8 noinput span=1..1")
 
 
 def ring_way(cols, ring):
@@ -646,10 +655,12 @@ def ring_way(cols, ring):
     return "cw" if area > 0 else "ccw"
 
 
-def swap_sign(x, y):
-    """Two arrows (16 x 16), one each way, on a knob whose two pieces change places."""
-    w(f"  shape _ poly x={x} y={y + 1} points=0,2;10,2;10,0;16,4;10,8;10,6;0,6 fill=#FFF4D8 noinput span=1..1")
-    w(f"  shape _ poly x={x} y={y + 8} points=16,2;6,2;6,0;0,4;6,8;6,6;16,6 fill=#FFF4D8 noinput span=1..1")
+def swap_sign(x, y, k=1):
+    """Two arrows (16 x 16, times k), one each way, on a knob whose two pieces change places."""
+    w(f"  shape _ poly x={x} y={y + round(k)} points={scaled('0,2;10,2;10,0;16,4;10,8;10,6;0,6', k)} "
+      "fill=#FFF4D8 noinput span=1..1")
+    w(f"  shape _ poly x={x} y={y + round(8 * k)} points={scaled('16,2;6,2;6,0;0,4;6,8;6,6;16,6', k)} "
+      "fill=#FFF4D8 noinput span=1..1")
 
 
 ARROWS = {"Right": "0,0;16,8;0,16", "Left": "16,0;0,8;16,16", "Up": "0,16;8,0;16,16", "Down": "0,0;16,0;8,16"}
@@ -720,15 +731,16 @@ def ring_path(x, y, cols, ring, cell=PATH_CELL, gap=1):
           + ";".join(f"{round(q[0] - ox)},{round(q[1] - oy)}" for q in tip) + " fill=#B23A3A noinput span=1..1")
 
 
-def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False):
+def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False, knob_cell=5, width=320):
     """`rings` (rows, columns, [places of each knob's ring]): each knob bears a map of the board's
-    places with its ring's lit beside its turning arrow, so what a knob turns shows before a turn.
-    `paths`: the map larger, the way round drawn on it from cell to cell in place of the arrow
-    (room 7's rings lie scattered: "clockwise" told nothing of where each piece went)."""
+    places with its ring's lit beside its turning arrow, so what a knob turns shows before a turn;
+    the map's cells `knob_cell` px, its arrow as much larger. `paths`: the map larger, the way round
+    drawn on it from cell to cell in place of the arrow (room 7's rings lie scattered: "clockwise"
+    told nothing of where each piece went). The board is `width` wide."""
     if rings:
         for i, ring in enumerate(rings[2]):
             move_preview(f"Preview{n}_{i + 1}", [cells[p - 1] for p in ring])
-    w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
+    w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w={width} h=240 {PANEL}")
     if links:
         # A board whose pieces slide only along links of their own draws each as a groove under them.
         level_art.board_links(w, [(x + 18, y + 18) for x, y in cells], links, extra=" span=1..1")
@@ -741,21 +753,25 @@ def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False):
             # would run over the others both ways.
             if paths and len(members[i]) > 2 and ring_way(cols, members[i]) not in ("right", "left"):
                 mw, mh = level_art.group_map_size(rows, cols, PATH_CELL, 1)
-                assert 10 <= x and x + mw + 8 <= 310 and 10 <= y and y + mh + 8 <= 230, f"Puz{n}'s knob n{i + 1} at its edge"
+                assert 10 <= x and x + mw + 8 <= width - 10 and 10 <= y and y + mh + 8 <= 230, \
+                    f"Puz{n}'s knob n{i + 1} at its edge"
                 w(f"  button n{i + 1} x={x} y={y} w={mw + 8} h={mh + 8} {BTN} label=\"\" span=1..1")
                 level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=PATH_CELL, gap=1, suffix=" span=1..1")
                 ring_path(x + 4, y + 4, cols, members[i])
                 w(f"  place preview{i + 1} Preview{n}_{i + 1} x=0 y=0 hidden noinput span=1..1")
                 continue
-            mw, mh = level_art.group_map_size(rows, cols, 5, 1)
+            mw, mh = level_art.group_map_size(rows, cols, knob_cell, 1)
+            k = knob_cell / 5
+            sign = round(16 * k)
+            kw, kh = mw + sign + 11, mh + 9
             # Inside the board, clear of its rim and rounded corners.
-            assert 10 <= x and x + mw + 27 <= 310 and 10 <= y and y + mh + 9 <= 230, f"Puz{n}'s knob n{i + 1} at its edge"
-            w(f"  button n{i + 1} x={x} y={y} w={mw + 27} h={mh + 9} {BTN} label=\"\" span=1..1")
-            level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=5, gap=1, suffix=" span=1..1")
+            assert 10 <= x and x + kw <= width - 10 and 10 <= y and y + kh <= 230, f"Puz{n}'s knob n{i + 1} at its edge"
+            w(f"  button n{i + 1} x={x} y={y} w={kw} h={kh} {BTN} label=\"\" span=1..1")
+            level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=knob_cell, gap=1, suffix=" span=1..1")
             if len(members[i]) == 2:
-                swap_sign(x + mw + 6, y + (mh + 9 - 16) // 2)
+                swap_sign(x + mw + 6, y + (kh - sign) // 2, k)
             else:
-                turn_sign(x + mw + 6, y + (mh + 9 - 16) // 2, ring_way(cols, members[i]))
+                turn_sign(x + mw + 6, y + (kh - sign) // 2, ring_way(cols, members[i]), k)
             # While the knob is held, its move drawn on the board (the level's code shows it).
             w(f"  place preview{i + 1} Preview{n}_{i + 1} x=0 y=0 hidden noinput span=1..1")
             continue
@@ -774,7 +790,7 @@ board(62, [(60, 40), (160, 40), (260, 40), (110, 100), (210, 100), (60, 160), (1
 # Puzzle 63: three columns 85.1 px apart; the selector s1 with q7 and q8 starts at the first.
 w(f"symbol Selector autoplay=no shape=rect w=44 h=80 radius=8 fill=#D8AE48 alpha=0.35 line=#F0D080 linewidth=2")
 w("  shape hit1 rect x=14 y=30 w=16 h=20 fill=#F0D080 alpha=0.5 noinput")
-w(f"symbol Puz63 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
+w(f"symbol Puz63 frames=2 autoplay=no shape=rect w=340 h=240 {PANEL}")
 COL63 = [20, 105.1, 190.2]
 for i, (row, k) in enumerate([(0, 1), (1, 4), (4, 9), (5, 12)]):
     for c in range(3):
@@ -783,15 +799,22 @@ w("  place s1 Selector x=16 y=80 noinput overlaps span=1..1")
 w("  place q7 Piece4 x=20 y=82 overlaps span=1..1")
 w("  place q8 Piece4 x=20 y=120 overlaps span=1..1")
 # The turn buttons show what they turn: of the selected column's six cells, the top four (the two
-# above the selector and its own two) or the bottom four, each moved one cell the arrow's way.
-for i, (label, y, h) in enumerate((("Right", 16, 34), ("Left", 60, 34), ("Up", 104, 56), ("Down", 170, 56))):
-    w(f"  button n{i + 1} x=250 y={y} w=60 h={h} {BTN} label=\"\" span=1..1")
-    if h == 34:
-        w(f"  shape _ poly x=272 y={y + 9} points={ARROWS[label]} fill=#FFF4D8 noinput span=1..1")
+# above the selector and its own two) or the bottom four, each moved one cell the arrow's way. The
+# carrier's two side by side over them, so that the turns' gauges and arrows are large enough to
+# read at a glance: at 6 px a cell, the first player on a phone could not read the gauges.
+ARROW_K63 = 1.75
+for i, (label, x, y, bw, h) in enumerate((("Right", 290, 12, 40, 44), ("Left", 246, 12, 40, 44),
+                                          ("Up", 246, 64, 84, 78), ("Down", 246, 150, 84, 78))):
+    w(f"  button n{i + 1} x={x} y={y} w={bw} h={h} {BTN} label=\"\" span=1..1")
+    if h == 44:
+        w(f"  shape _ poly x={x + 10} y={y + 11} points={scaled(ARROWS[label], 1.4)} fill=#FFF4D8 noinput span=1..1")
         continue
-    level_art.group_map(w, 258, y + 6, 6, 1, range(1, 5) if label == "Up" else range(3, 7), cell=6, gap=1,
-                        suffix=" span=1..1")
-    w(f"  shape _ poly x=280 y={y + 20} points={ARROWS[label]} fill=#FFF4D8 noinput span=1..1")
+    mw, mh = level_art.group_map_size(6, 1, 10, 1)
+    level_art.group_map(w, x + 12, y + (h - mh) // 2, 6, 1, range(1, 5) if label == "Up" else range(3, 7), cell=10,
+                        gap=1, suffix=" span=1..1")
+    a = round(16 * ARROW_K63)
+    w(f"  shape _ poly x={x + 12 + mw + 12} y={y + (h - a) // 2} points={scaled(ARROWS[label], ARROW_K63)} "
+      "fill=#FFF4D8 noinput span=1..1")
 solved_seal()
 # Puzzle 64: each four-piece ring is one of the goal's colours and stands as a square of its own,
 # its pieces round it in the order they pass their colours on, so every such knob turns its square
@@ -822,11 +845,13 @@ def side_by_side(grid):
 GRID64 = next(g for g in (squares64(f) for f in __import__("itertools").product(range(4), repeat=4))
               if side_by_side(g))
 assert sorted(GRID64.values()) == [(r, c) for r in range(4) for c in range(4)]
-CELLS64 = [(12 + 44 * c + 12 * (c // 2), 20 + 44 * r + 12 * (r // 2)) for r, c in
+# Its pieces close together and the board wider, so that its eight knobs bear maps and arrows large
+# enough to read at a glance: at 5 px a cell, the first player on a phone could not tell them apart.
+CELLS64 = [(8 + 40 * c + 8 * (c // 2), 20 + 40 * r + 8 * (r // 2)) for r, c in
            (GRID64[q] for q in range(1, 17))]
 board(64, CELLS64, "Piece4",
-      [(200, 20 + 40 * (i % 4)) for i in range(4)] + [(256, 20 + 40 * (i % 4)) for i in range(4)],
-      rings=(4, 4, [[GRID64[q][0] * 4 + GRID64[q][1] + 1 for q in g] for g in RINGS64]))
+      [(178, 14 + 54 * (i % 4)) for i in range(4)] + [(256, 14 + 54 * (i % 4)) for i in range(4)],
+      rings=(4, 4, [[GRID64[q][0] * 4 + GRID64[q][1] + 1 for q in g] for g in RINGS64]), knob_cell=8, width=340)
 # Puzzle 65's tokens go only along its links, drawn as grooves under them: the goal card drew them
 # and the board did not, and the first player could not see which moves it takes.
 CELLS65 = [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65"])]
@@ -854,71 +879,124 @@ BOARD_WORDS = {"BoardWords65": [
     "Bir taşa, sonra ona oluk ile bağlı boş bir deliğe dokun: taş oraya gider.",
     "Chạm một quân, rồi chạm lỗ trống nối với nó bằng rãnh: quân sẽ đi tới đó."]}
 level_art.word_symbol(w, "BoardWords65", 400, 40, "radius=6 fill=#2B2116 alpha=0.85")
-# The column board's two turns in words over it: the first player read ▲ and ▼ as turning the whole
-# column and only later found the small gauges of the rows each turns. The reset puts the colours
+# The column board's buttons in words over it, each kind: the first player read ▲ and ▼ as turning
+# the whole column and only later found the small gauges of the rows each turns. The reset puts the colours
 # back as they began and leaves the carrier where it stands (the level's rule), so the words say
 # that too: after a reset the carrier stood in another column than at the first look. Arabic and
 # Vietnamese name the arrows in words, as the glyph store sets an arrow apart from their words.
 BOARD_WORDS["BoardWords63"] = [
-    "▲ turns rows 1-4 of the carrier's column up one place, ▼ rows 3-6 down one. "
-    "↺ puts the colours back; the carrier stays in its column.",
-    "السهم العلوي يرفع الصفوف 1-4 في عمود الحامل خانة، والسفلي يُنزل الصفوف 3-6 خانة. "
-    "الإعادة تعيد الألوان ويبقى الحامل في عموده.",
-    "▲ drejer række 1-4 i bærerens søjle ét felt op, ▼ række 3-6 ét felt ned. "
-    "↺ sætter farverne tilbage; bæreren bliver i sin søjle.",
-    "▲ fait monter d'une case les rangées 1-4 de la colonne du chariot, ▼ descendre d'une case les rangées 3-6. "
-    "↺ remet les couleurs ; le chariot reste dans sa colonne.",
-    "▲ dreht die Reihen 1-4 der Spalte des Schlittens um ein Feld nach oben, ▼ die Reihen 3-6 um eins nach unten. "
-    "↺ setzt die Farben zurück; der Schlitten bleibt in seiner Spalte.",
-    "Το ▲ ανεβάζει μία θέση τις σειρές 1-4 της στήλης του φορέα, το ▼ κατεβάζει μία θέση τις σειρές 3-6. "
-    "Το ↺ επαναφέρει τα χρώματα· ο φορέας μένει στη στήλη του.",
-    "▲ sposta in su di un posto le righe 1-4 della colonna del carrello, ▼ in giù di uno le righe 3-6. "
-    "↺ rimette i colori; il carrello resta nella sua colonna.",
-    "▲はキャリアの列の1〜4段を1つ上へ、▼は3〜6段を1つ下へ回す。やり直しボタンで色が元に戻る。キャリアは今の列に残る。",
-    "▲는 운반대가 있는 열의 1~4칸을 한 칸 위로, ▼는 3~6칸을 한 칸 아래로 돌립니다. "
-    "되돌리기 버튼은 색을 처음대로 되돌리고, 운반대는 그 열에 남습니다.",
-    "▲ memusingkan baris 1-4 lajur pembawa satu petak ke atas, ▼ baris 3-6 satu petak ke bawah. "
-    "↺ memulihkan warna; pembawa kekal di lajurnya.",
-    "▲ przesuwa rzędy 1-4 kolumny wózka o jedno pole w górę, ▼ rzędy 3-6 o jedno w dół. "
-    "↺ przywraca kolory; wózek zostaje w swojej kolumnie.",
-    "▲ sobe uma casa as linhas 1-4 da coluna do carrinho, ▼ desce uma casa as linhas 3-6. "
-    "↺ repõe as cores; o carrinho fica na sua coluna.",
-    "▲ сдвигает ряды 1-4 столбца каретки на клетку вверх, ▼ ряды 3-6 на клетку вниз. "
-    "↺ возвращает цвета; каретка остаётся в своём столбце.",
-    "▲ sube una casilla las filas 1-4 de la columna del carro, ▼ baja una casilla las filas 3-6. "
-    "↺ repone los colores; el carro se queda en su columna.",
-    "▲ vrider rad 1-4 i bärarens kolumn ett steg upp, ▼ rad 3-6 ett steg ned. "
-    "↺ återställer färgerna; bäraren stannar i sin kolumn.",
-    "▲ taşıyıcının sütunundaki 1-4. sıraları bir yukarı, ▼ 3-6. sıraları bir aşağı kaydırır. "
-    "↺ renkleri geri koyar; taşıyıcı sütununda kalır.",
-    "Mũi tên lên đẩy hàng 1-4 của cột có giá đỡ lên một ô, mũi tên xuống đẩy hàng 3-6 xuống một ô. "
-    "Nút làm lại đặt lại các màu; giá đỡ vẫn ở cột của nó."]
-assert all("▲" not in t and "↺" not in t for t in BOARD_WORDS["BoardWords63"][1::15])
+    "◀ ▶ move the carrier; ▲ turns rows 1-4 of its column up one place, ▼ rows 3-6 down one. "
+    "↺ puts the colours back; the carrier stays.",
+    "السهمان الجانبيان ينقلان الحامل؛ السهم العلوي يرفع الصفوف 1-4 في عموده خانة، والسفلي يُنزل الصفوف 3-6 خانة. "
+    "الإعادة تعيد الألوان ويبقى الحامل.",
+    "◀ ▶ flytter bæreren; ▲ drejer række 1-4 i dens søjle ét felt op, ▼ række 3-6 ét felt ned. "
+    "↺ sætter farverne tilbage; bæreren bliver.",
+    "◀ ▶ déplacent le chariot ; ▲ fait monter d'une case les rangées 1-4 de sa colonne, ▼ descendre les rangées 3-6. "
+    "↺ remet les couleurs ; le chariot reste.",
+    "◀ ▶ schieben den Schlitten; ▲ dreht die Reihen 1-4 seiner Spalte ein Feld hoch, ▼ die Reihen 3-6 eins runter. "
+    "↺ setzt die Farben zurück; der Schlitten bleibt.",
+    "Τα ◀ ▶ μετακινούν τον φορέα· το ▲ ανεβάζει μία θέση τις σειρές 1-4 της στήλης του, το ▼ κατεβάζει τις 3-6. "
+    "Το ↺ επαναφέρει τα χρώματα· ο φορέας μένει.",
+    "◀ ▶ spostano il carrello; ▲ sposta in su di un posto le righe 1-4 della sua colonna, ▼ in giù le righe 3-6. "
+    "↺ rimette i colori; il carrello resta.",
+    "◀ ▶でキャリアを動かす。▲はその列の1〜4段を1つ上へ、▼は3〜6段を1つ下へ回す。やり直しボタンで色が元に戻る。キャリアはそのまま。",
+    "◀ ▶는 운반대를 옮깁니다. ▲는 그 열의 1~4칸을 한 칸 위로, ▼는 3~6칸을 한 칸 아래로 돌립니다. "
+    "되돌리기 버튼은 색을 처음대로 되돌리고, 운반대는 그대로입니다.",
+    "◀ ▶ mengalihkan pembawa; ▲ memusingkan baris 1-4 lajurnya satu petak ke atas, ▼ baris 3-6 satu petak ke bawah. "
+    "↺ memulihkan warna; pembawa kekal.",
+    "◀ ▶ przesuwają wózek; ▲ przesuwa rzędy 1-4 jego kolumny o pole w górę, ▼ rzędy 3-6 o pole w dół. "
+    "↺ przywraca kolory; wózek zostaje.",
+    "◀ ▶ movem o carrinho; ▲ sobe uma casa as linhas 1-4 da sua coluna, ▼ desce uma casa as linhas 3-6. "
+    "↺ repõe as cores; o carrinho fica.",
+    "◀ ▶ двигают каретку; ▲ сдвигает ряды 1-4 её столбца на клетку вверх, ▼ ряды 3-6 на клетку вниз. "
+    "↺ возвращает цвета; каретка остаётся.",
+    "◀ ▶ mueven el carro; ▲ sube una casilla las filas 1-4 de su columna, ▼ baja una casilla las filas 3-6. "
+    "↺ repone los colores; el carro se queda.",
+    "◀ ▶ flyttar bäraren; ▲ vrider rad 1-4 i dess kolumn ett steg upp, ▼ rad 3-6 ett steg ned. "
+    "↺ återställer färgerna; bäraren stannar.",
+    "◀ ▶ taşıyıcıyı kaydırır; ▲ onun sütunundaki 1-4. sıraları bir yukarı, ▼ 3-6. sıraları bir aşağı kaydırır. "
+    "↺ renkleri geri koyar; taşıyıcı yerinde kalır.",
+    "Mũi tên trái, phải dời giá đỡ; mũi tên lên đẩy hàng 1-4 của cột nó lên một ô, mũi tên xuống đẩy hàng 3-6 xuống một ô. "
+    "Nút làm lại đặt lại các màu; giá đỡ vẫn ở yên."]
+assert all("▲" not in t and "◀" not in t and "↺" not in t for t in BOARD_WORDS["BoardWords63"][1::15])
 # The Japanese and Korean fonts have the arrows but not the turn-back sign: they name its button.
 assert all("↺" not in BOARD_WORDS["BoardWords63"][k] for k in (7, 8))
-# Room 3's two loose stones go into nothing: each close-up says so where the stone is taken, with
-# the kit's keepsake words: the first player carried them to the end, looking for their use.
-BLANK_WORDS = {"BlankPaperWords": [
-    "A blank paper: nothing shows on it yet.", "ورقة فارغة: لا يظهر عليها شيء بعد.",
-    "Et blankt papir: der står intet på det endnu.", "Une feuille blanche : rien n'y apparaît encore.",
-    "Ein leeres Blatt: noch steht nichts darauf.", "Ένα λευκό χαρτί: τίποτα δεν φαίνεται πάνω του ακόμα.",
-    "Un foglio bianco: non vi appare ancora nulla.", "白紙：まだ何も見えない。", "빈 종이: 아직 아무것도 보이지 않습니다.",
-    "Kertas kosong: belum ada apa-apa padanya.", "Czysta kartka: na razie nic na niej nie widać.",
-    "Um papel em branco: ainda não mostra nada.", "Чистый лист: на нём пока ничего не видно.",
-    "Un papel en blanco: aún no muestra nada.", "Ett tomt papper: ännu syns inget på det.",
-    "Boş bir kâğıt: üzerinde henüz bir şey görünmüyor.", "Một tờ giấy trắng: chưa hiện gì trên đó."]}
-level_art.word_symbol(w, "BlankPaperWords", 290, 44, "radius=8 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
+# The blank paper says where it shows what it holds: the socket with this sign in its room (the
+# second player tried it there by chance, the first never did).
+PAPER_AT = next(d["view"] for d in SPEC["drops"] if d["items"] == [21])
+PAPER_ROOM = level_art.room_of(SPEC, PAPER_AT)
+BLANK_WORDS = {"BlankPaperWords": [t.format(room=r.format(PAPER_ROOM)) for t, r in zip([
+    "A blank paper: nothing shows on it yet. Lay it in the socket with this sign in {room}.",
+    "ورقة فارغة: لا يظهر عليها شيء بعد. ضعها في التجويف الذي يحمل هذه العلامة في {room}.",
+    "Et blankt papir: der står intet på det endnu. Læg det i holderen med dette tegn i {room}.",
+    "Une feuille blanche : rien n'y apparaît encore. Posez-la dans le logement à ce signe, ici : {room}.",
+    "Ein leeres Blatt: noch steht nichts darauf. Leg es in die Fassung mit diesem Zeichen in {room}.",
+    "Ένα λευκό χαρτί: τίποτα δεν φαίνεται πάνω του ακόμα. Βάλ' το στην υποδοχή με αυτό το σύμβολο εδώ: {room}.",
+    "Un foglio bianco: non vi appare ancora nulla. Mettilo nell'incavo con questo segno qui: {room}.",
+    "白紙：まだ何も見えない。{room}のこの印のくぼみに置こう。",
+    "빈 종이: 아직 아무것도 보이지 않습니다. {room}의 이 표시가 있는 홈에 놓으세요.",
+    "Kertas kosong: belum ada apa-apa padanya. Letakkannya dalam lekuk bertanda ini di {room}.",
+    "Czysta kartka: na razie nic na niej nie widać. Połóż ją we wnęce z tym znakiem w miejscu: {room}.",
+    "Um papel em branco: ainda não mostra nada. Ponha-o no encaixe com este sinal em: {room}.",
+    "Чистый лист: на нём пока ничего не видно. Положите его в гнездо с этим знаком здесь: {room}.",
+    "Un papel en blanco: aún no muestra nada. Ponlo en el hueco con este signo en: {room}.",
+    "Ett tomt papper: ännu syns inget på det. Lägg det i fästet med det här tecknet i {room}.",
+    "Boş bir kâğıt: üzerinde henüz bir şey görünmüyor. Onu şuradaki bu işaretli yuvaya koy: {room}.",
+    "Một tờ giấy trắng: chưa hiện gì trên đó. Hãy đặt nó vào hốc có dấu này ở {room}."], caption_blocks.ROOM)]}
+level_art.word_symbol(w, "BlankPaperWords", 290, 60)
+# The words beside the sign the socket bears, on one plate.
+w("symbol BlankPaper autoplay=no shape=rect w=344 h=64 radius=8 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
+level_art.room_sign(w, SIGN_OF[PAPER_AT], 10, 14, 36, indent="  ")
+w("  place words BlankPaperWords x=50 y=2 noinput")
 # The paper opens no view: it is the one item of its look laid into a place, not read.
 assert CAP[21] == "paper" and 21 not in {e["item"] for e in SPEC["examine"]}
+# Room 3's two loose stones go into nothing: each close-up says so where the stone is taken, with
+# the kit's keepsake words: the first player carried them to the end, looking for their use. The
+# words stand on a plate with the stone's picture: beside two stones, they named no item.
 KEEPSAKE_WORDS = {"KeepsakeWords": level_art.KEEPSAKE_WORDS}
 KEPT = {24, 25}
 # Nothing takes them: no drop rule, socket or item view names either.
 assert not KEPT & ({f for d in SPEC["drops"] for f in d["items"]} | {f for t in SPEC["sockets"] for f in t["items"]}
                    | {f for t in SPEC["sockets"] for hole in t["sockets"] for f in hole["items"]}
                    | {e["item"] for e in SPEC["examine"]})
-level_art.word_symbol(w, "KeepsakeWords", 400, 44, "radius=6 fill=#2B2116 alpha=0.85")
-BOARD_AT = {65: (160, 46, 400, 40), 63: (40, 44, 660, 44)}
-level_art.word_symbol(w, "BoardWords63", *BOARD_AT[63][2:], "radius=6 fill=#2B2116 alpha=0.85")
+KEEPSAKE_W = 400
+level_art.word_symbol(w, "KeepsakeWords", KEEPSAKE_W, 44, "radius=6 fill=#2B2116 alpha=0.85")
+for f in sorted(KEPT):
+    level_art.keepsake_plate(w, f"Keep{f}", f, KEEPSAKE_W)
+# The ring board's two kinds of knob in words over it: the first player tried them one by one to
+# learn what the small maps meant.
+BOARD_WORDS["BoardWords64"] = [
+    "Round arrow: the 4 lit pieces of its map move one place the arrow's way. Two arrows: its 2 lit pieces swap places.",
+    "السهم الدائري: تتحرك القطع الأربع المضيئة في خريطته خانة باتجاه السهم. السهمان: تتبادل قطعتاه المضيئتان مكانيهما.",
+    "Rund pil: de 4 oplyste brikker på dens kort flytter ét felt pilens vej. To pile: dens 2 oplyste brikker bytter plads.",
+    "Flèche ronde : les 4 pièces allumées de son plan avancent d'une case dans le sens de la flèche. "
+    "Deux flèches : ses 2 pièces allumées échangent leur place.",
+    "Runder Pfeil: die 4 hellen Steine seiner Karte rücken ein Feld in Pfeilrichtung. "
+    "Zwei Pfeile: seine 2 hellen Steine tauschen die Plätze.",
+    "Κυκλικό βέλος: τα 4 φωτισμένα πούλια του χάρτη του πάνε μία θέση προς το βέλος. "
+    "Δύο βέλη: τα 2 φωτισμένα πούλια του αλλάζουν θέση.",
+    "Freccia tonda: i 4 pezzi accesi della sua mappa avanzano di un posto nel verso della freccia. "
+    "Due frecce: i suoi 2 pezzi accesi si scambiano.",
+    "丸い矢印：図の光る4つのコマが矢印の向きに1つ進む。2本の矢印：光る2つのコマが入れ替わる。",
+    "둥근 화살표: 그림에서 빛나는 말 4개가 화살표 방향으로 한 칸 움직입니다. 화살표 두 개: 빛나는 말 2개가 자리를 바꿉니다.",
+    "Anak panah bulat: 4 buah yang menyala pada petanya bergerak satu petak mengikut anak panah. "
+    "Dua anak panah: 2 buah yang menyala bertukar tempat.",
+    "Okrągła strzałka: 4 podświetlone pionki z jej mapki przesuwają się o pole w stronę strzałki. "
+    "Dwie strzałki: jej 2 podświetlone pionki zamieniają się miejscami.",
+    "Seta redonda: as 4 peças acesas do seu mapa andam uma casa no sentido da seta. "
+    "Duas setas: as suas 2 peças acesas trocam de lugar.",
+    "Круглая стрелка: 4 светлые фишки её схемы сдвигаются на клетку по стрелке. "
+    "Две стрелки: её 2 светлые фишки меняются местами.",
+    "Flecha redonda: las 4 fichas iluminadas de su mapa avanzan una casilla en el sentido de la flecha. "
+    "Dos flechas: sus 2 fichas iluminadas se intercambian.",
+    "Rund pil: de 4 tända pjäserna på dess karta flyttar ett steg åt pilens håll. Två pilar: dess 2 tända pjäser byter plats.",
+    "Yuvarlak ok: haritasında yanan 4 taş okun yönünde bir yer ilerler. İki ok: yanan 2 taşı yer değiştirir.",
+    "Mũi tên tròn: 4 quân sáng trên sơ đồ của nút đi một ô theo chiều mũi tên. Hai mũi tên: 2 quân sáng của nút đổi chỗ cho nhau."]
+# Its knobs are of the two kinds the words name: four-piece rings turned round, two-piece rings swapped.
+assert sorted({len(g) for g in RINGS64}) == [2, 4]
+BOARD_AT = {65: (160, 46, 400, 40), 63: (40, 44, 660, 44), 64: (40, 44, 660, 44)}
+for z in (63, 64):
+    level_art.word_symbol(w, f"BoardWords{z}", *BOARD_AT[z][2:], "radius=6 fill=#2B2116 alpha=0.85")
 # Its fifth knob stands beside the other four, inside the board: at its edge it ran past it.
 board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
       [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]), paths=True)
@@ -1867,7 +1945,7 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         ix, iy = lying_on(z, view, k)
         w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={ix} y={iy} sx={k} sy={k}")
         if LOOSE[z] in KEPT:   # under the niche, over the back button's row
-            w("    place keepsake KeepsakeWords x=200 y=364 noinput")
+            w(f"    place keepsake Keep{LOOSE[z]} x={400 - (KEEPSAKE_W + level_art.KEEPSAKE_ITEM_W) // 2} y=364 noinput")
         for m in KEPT_BESIDE.get(z, ()):
             kept_beside(z, m)
     elif z >= 61:
@@ -1943,9 +2021,10 @@ for i in range(1, 12):
 # trap's message, main6's above the way back, off the beach's buttons.
 level_art.room_names(w, level_art.rooms_of(SPEC), own={"main3": (8, 436), "main6": (620, 46)}, lines=out)
 level_art.play_span(w, LAST)
-# A tap on the blank paper in the bag says it shows nothing yet (the level's code shows it a moment):
+# A tap on the blank paper in the bag says it shows nothing yet, and where it will (the level's code
+# shows it a moment):
 # the scrolls open at a tap, and the first player found the paper do nothing. Beside the strip.
-w("    place paper_blank BlankPaperWords x=430 y=220 hidden noinput")
+w("    place paper_blank BlankPaper x=384 y=210 hidden noinput")
 w()
 
 for s, (clip, to) in DOORS.items():
@@ -2097,6 +2176,42 @@ SECOND_SIGN = level_art.unarmed_symbol("find", SECOND_AT, TABLETS[1])
 assert SECOND_SIGN in UNARMED_TEXTS and any(ln.startswith(f"    place puz19_unarmed {SECOND_SIGN} ") for ln in out)
 import caption_blocks  # noqa: E402
 UNARMED_TEXTS[SECOND_SIGN] = [t.format(room=r.format(SECOND_AT)) for t, r in zip(SECOND_TABLET, caption_blocks.ROOM)]
+
+# The eye chest's code lies in parts on the plaques bearing its sign, one in Room 1 and two in Room
+# 2: its sign says how many parts there are and where. Naming the rooms alone, it left the first
+# player to find that "3 - -", "- 2 -" and "- - 4" go together.
+PARTS_WORDS = ["Not ready: its code is in {n} parts, on plaques with its sign ({parts}).",
+               "غير جاهز: رمزه في {n} أجزاء على ألواح تحمل علامته ({parts}).",
+               "Ikke klar: koden er i {n} dele på tavler med dens tegn ({parts}).",
+               "Pas prêt : son code est en {n} parties, sur des plaques à son signe ({parts}).",
+               "Noch nicht bereit: der Code hat {n} Teile auf Tafeln mit seinem Zeichen ({parts}).",
+               "Δεν είναι έτοιμο: ο κωδικός του είναι σε {n} μέρη, σε πλάκες με το σύμβολό του ({parts}).",
+               "Non è pronto: il codice è in {n} parti, su targhe col suo segno ({parts}).",
+               "まだ使えない：暗号は{n}つに分かれ、同じ印の石板にある（{parts}）。",
+               "아직 안 됩니다: 암호는 {n}조각으로, 같은 표시의 판에 있어요 ({parts}).",
+               "Belum sedia: kodnya dalam {n} bahagian, pada papan bertanda sama ({parts}).",
+               "Jeszcze nie: kod jest w {n} częściach, na tabliczkach z jego znakiem ({parts}).",
+               "Ainda não: o código está em {n} partes, em placas com o seu sinal ({parts}).",
+               "Пока нельзя: код из {n} частей, на табличках с его знаком ({parts}).",
+               "Aún no: su código está en {n} partes, en placas con su signo ({parts}).",
+               "Inte redo: koden finns i {n} delar, på tavlor med dess tecken ({parts}).",
+               "Henüz değil: kodu {n} parça hâlinde, işaretini taşıyan levhalarda ({parts}).",
+               "Chưa được: mã gồm {n} phần, trên các tấm có dấu của nó ({parts})."]
+PARTS_LOCK = "zoom23"
+PARTS_CLUE = SPEC.puzzles()[23]["lock"]["clue"]
+PARTS_AT = sorted(level_art.room_of(SPEC, v) for v, r in SPEC["views"].items()
+                  if any(st["flag"] == PARTS_CLUE for st in r["sets"]))
+assert len(PARTS_AT) == len(SPEC.puzzles()[23]["lock"]["answer"]) and all(CLUE_SIGN[z] == SIGN_OF[PARTS_LOCK]
+                                                                         for z in (12, 21, 22))
+PARTS_SIGN = "UnarmedParts23"
+_kit_sign = next(ln.split()[2] for ln in out if ln.startswith("    place puz23_unarmed "))
+assert sum(f" {_kit_sign} " in f"{ln} " for ln in out if " place " in ln) == 1, "the kit's sign serves the eye chest alone"
+out[:] = [ln.replace(f" {_kit_sign} ", f" {PARTS_SIGN} ", 1) if ln.startswith(("    place puz23_unarmed ", f"symbol {_kit_sign} "))
+          else ln for ln in out]
+del UNARMED_TEXTS[_kit_sign]
+UNARMED_TEXTS[PARTS_SIGN] = [
+    t.format(n=len(PARTS_AT), parts=j.join(f"{r.format(room)}: {PARTS_AT.count(room)}" for room in sorted(set(PARTS_AT))))
+    for t, r, j in zip(PARTS_WORDS, caption_blocks.ROOM, caption_blocks.ROOM_JOIN)]
 
 
 def marked_drops_signed(lines):

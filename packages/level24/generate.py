@@ -447,22 +447,10 @@ for f in sorted({f for spot, f in SPENT_ITEM.items() if spot not in ELSEWHERE}):
             w(f"  place found FoundWords x={-13 - FOUND_W // 2} y=46 noinput")
 
 FROM_W = 138
-# Room 1's niche and middle chest give one Stick: the niche's tick, shown as soon as that Stick is
-# held, points down to the chest's sign (the fifth first player, who opened the chest, met the niche
-# ticked though never touched).
-# The pointer (`with`, and the chest over it) shows once the chest is open: with the Stick taken from
-# the niche and the chest still shut, it read as a second way still to go, and a player spent a
-# Crowbar use on the chest's clue for nothing (the level's code).
-WITH_W = 96
-w(f"symbol SpentWithPlate{LYING[3]} autoplay=no")
-w(f"  shape _ rect x=26 y=2 w={WITH_W} h=34 radius=8 fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth=2 noinput")
-w("  text _ x=28 y=4 w=26 h=30 size=20 bold align=center colour=#F0D080 noinput \"\u2193\"")
-level_art.room_sign(w, SIGN_OF["zoom7"], 88, 5, 28, "  ")
-w(f"symbol SpentWith{LYING[3]} autoplay=no")
-w("  place _ Spent x=0 y=0 noinput")
-w(f"  place with SpentWithPlate{LYING[3]} x=0 y=0 noinput")
-# The chest, not the clue panel of the same sign: a small chest before the sign.
-w("  place chest StChest x=54 y=8 sx=0.27 sy=0.27 noinput")
+# Room 1's niche and middle chest give one Stick: the niche bears the bare tick of every emptied
+# place, and only while the chest is shut (the level's code). Its tick once pointed to the chest's
+# sign: a first player who opened the chest met it over a niche never opened, a tag over an empty
+# niche that read as a clue to nothing.
 for spot, other in sorted(ELSEWHERE.items()):
     f = SPENT_ITEM[spot]
     w(f"symbol SpentAt{spot[4:]} autoplay=no")
@@ -1233,7 +1221,13 @@ w("symbol NeedleHit autoplay=no shape=rect w=20 h=20 fill=#FFFFFF alpha=0.01")
 w("symbol Needle autoplay=no shape=poly points=4,0;16,0;16,100;10,120;4,100 fill=#C0C8D0 shade=#707880")
 w("  place man_hit NeedleHit x=0 y=100 noinput")
 w("symbol Zone autoplay=no shape=rect w=560 h=20 fill=#FFFFFF alpha=0.01")
-level_art.life_panel(w, "LifePanel", "trapouttxt", "try_btn", caption=(180, 30), wide=300, high=170)
+# A catch puts the man back at the start (the level's trap), where no needle stands over him; the
+# panel says so above its try button: a first player, caught at the fourth needle, took the restart
+# for a resume there and pressed as if under it.
+AGAIN_W, AGAIN_H = 280, 50
+level_art.word_symbol(w, "AgainWords", AGAIN_W, AGAIN_H)
+level_art.life_panel(w, "LifePanel", "trapouttxt", "try_btn", caption=(180, 30), wide=300, high=214,
+                     extra=lambda: w(f"  place again AgainWords x={(300 - AGAIN_W) // 2} y=110 noinput"))
 w("symbol NeedleTrap autoplay=no")
 level_art.road(w, 20, WALK_Y + 46, 700, WALK_Y + 46, 12, "#6B6152")
 w("  place snake_hit1 Zone x=80 y=81 noinput")
@@ -1335,7 +1329,8 @@ BOARD_WORDS = {
         "Nút vòng ↻ xoay vòng một chỗ theo chiều kim đồng hồ; nút cầu đổi hai đầu. Xếp như thẻ; rồi đĩa mặt trời trao thưởng khi đủ ba viên đá."]}
 # zoom95's rule in three short lines, one plate each, and what a lost ball leaves: the third first
 # player found the rule one dense paragraph, and saw a ball run off the belt's end and its ring
-# place stay empty with nothing saying why, nor that the reset brings it back.
+# place stay empty with nothing saying why, nor that the reset brings it back. A lever's pair of
+# slots fills its row 1 first (the board's numbered rows), which a later one found only by trying.
 RULES95 = [
     ["The middle button turns the ring. The marked lever lifts the top ball onto the belt.",
      "الزر الأوسط يدير الحلقة. الذراع المعلَّم يرفع الكرة العليا إلى السير.",
@@ -1354,23 +1349,23 @@ RULES95 = [
      "Mittknappen vrider ringen. Den märkta spaken lyfter den översta kulan upp på bandet.",
      "Ortadaki düğme halkayı çevirir. İşaretli kol en üstteki topu banda kaldırır.",
      "Nút giữa xoay vòng. Cần có dấu nhấc quả bóng trên cùng lên băng chuyền."],
-    ["Pull a drop lever while the ball is in the gold box above it: it falls into the slots below.",
-     "اسحب ذراع إسقاط والكرة في الإطار الذهبي فوقه: تسقط في الخانات تحته.",
-     "Træk en faldarm, mens kuglen er i guldfeltet over den: den falder ned i pladserne under.",
-     "Tirez un levier de chute quand la boule est dans le cadre doré au-dessus : elle tombe dans les cases.",
-     "Zieh einen Fallhebel, solange die Kugel im Goldrahmen darüber ist: Sie fällt in die Fächer darunter.",
-     "Τράβα μοχλό πτώσης όσο η μπάλα είναι στο χρυσό πλαίσιο από πάνω του: πέφτει στις θέσεις από κάτω.",
-     "Tira una leva di caduta mentre la palla è nel riquadro dorato sopra: cade nei posti sotto.",
-     "玉が金の枠にある間に、その下の落としレバーを引くと、玉は下の枠に落ちる。",
-     "공이 금색 칸에 있을 때 그 아래 떨굼 레버를 당기면 공이 아래 칸에 떨어집니다.",
-     "Tarik tuil jatuh semasa bola dalam kotak emas di atasnya: bola jatuh ke petak di bawah.",
-     "Pociągnij dźwignię zrzutu, gdy kula jest w złotej ramce nad nią: spadnie do miejsc poniżej.",
-     "Puxe uma alavanca de queda enquanto a bola está no quadro dourado acima dela: ela cai nos lugares abaixo.",
-     "Тяните рычаг сброса, пока шар в золотой рамке над ним: шар упадёт в ячейки под ним.",
-     "Tira de una palanca de caída mientras la bola está en el marco dorado sobre ella: cae a los huecos.",
-     "Dra en fallspak medan kulan är i guldrutan ovanför den: den faller ner i platserna under.",
-     "Top bir bırakma kolunun üstündeki altın çerçevedeyken o kolu çek: top alttaki yerlere düşer.",
-     "Kéo cần thả khi bóng ở trong khung vàng phía trên nó: bóng rơi xuống các ô bên dưới."],
+    ["Pull a drop lever while the ball is in the gold box above it: it fills row 1, the next row 2.",
+     "اسحب ذراع إسقاط والكرة في الإطار الذهبي فوقه: تسقط في الصف 1 تحته، والتالية في الصف 2.",
+     "Træk en faldarm, mens kuglen er i guldfeltet over den: den falder til række 1, den næste til række 2.",
+     "Tirez un levier quand la boule est dans le cadre doré au-dessus : elle va en rangée 1, la suivante en 2.",
+     "Zieh einen Fallhebel, solange die Kugel im Goldrahmen darüber ist: Sie fällt in Reihe 1, die nächste in Reihe 2.",
+     "Τράβα μοχλό πτώσης όσο η μπάλα είναι στο χρυσό πλαίσιο από πάνω: πέφτει στη σειρά 1, η επόμενη στη 2.",
+     "Tira una leva di caduta mentre la palla è nel riquadro dorato sopra: cade nella fila 1, la seguente nella 2.",
+     "玉が金の枠にある間に、その下の落としレバーを引くと、玉は1段目に、次の玉は2段目に落ちる。",
+     "공이 금색 칸에 있을 때 그 아래 떨굼 레버를 당기면 공은 1줄에, 다음 공은 2줄에 떨어집니다.",
+     "Tarik tuil jatuh semasa bola dalam kotak emas di atasnya: bola jatuh ke baris 1, yang berikutnya ke baris 2.",
+     "Pociągnij dźwignię zrzutu, gdy kula jest w złotej ramce nad nią: spadnie do rzędu 1, następna do rzędu 2.",
+     "Puxe uma alavanca de queda com a bola no quadro dourado acima dela: ela cai na fila 1, a seguinte na fila 2.",
+     "Тяните рычаг сброса, пока шар в золотой рамке над ним: шар упадёт в ряд 1, следующий — в ряд 2.",
+     "Tira de una palanca de caída con la bola en el marco dorado sobre ella: cae a la fila 1, la siguiente a la 2.",
+     "Dra en fallspak medan kulan är i guldrutan ovanför den: den faller till rad 1, nästa till rad 2.",
+     "Top bir bırakma kolunun üstündeki altın çerçevedeyken o kolu çek: top 1. sıraya, sonraki 2. sıraya düşer.",
+     "Kéo cần thả khi bóng ở trong khung vàng phía trên nó: bóng rơi xuống hàng 1, quả tiếp theo xuống hàng 2."],
     ["Fill the slots as the card shows. A ball that passes every box is lost: tap the reset button.",
      "املأ الخانات كما تُظهر البطاقة. الكرة التي تتجاوز كل الإطارات تضيع: المس زر الإعادة.",
      "Fyld pladserne som kortet viser. En kugle, der passerer alle felter, er tabt: tryk på nulstil.",
@@ -1449,12 +1444,9 @@ KEEPSAKE_W = 336
 level_art.word_symbol(w, "KeepsakeWords", KEEPSAKE_W, 44, "radius=6 fill=#2B2116 alpha=0.85")
 # Between room 5's two doorways (their presses reach down to 360) and over the trap's rule, just
 # under the walk: laid across a doorway's foot, it read as part of the way out.
-KEEP46_W = KEEPSAKE_W + 44
 KEEP46_AT = (210, 332)
 assert KEEPSAKES & {LYING.get(73)}, "room 5's niche holds a keepsake"
-w(f"symbol Keep46 autoplay=no shape=rect w={KEEP46_W} h=48 radius=8 fill=#2B2116 alpha=0.88 line=#D8AE48 linewidth=2")
-w(f"  place _ Item frame={LYING[73]} stop x=4 y=4 sx=0.9 sy=0.9 noinput")
-w("  place _ KeepsakeWords x=38 y=2 noinput")
+level_art.keepsake_plate(w, "Keep46", LYING[73], KEEPSAKE_W)
 
 # The ending cut-scene: frame 1 still, the voice from frame 2, one subtitle per cue.
 LAST_FRAME = 6050
@@ -1556,7 +1548,6 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if s == 5:
         w("    place greece_trap NeedleTrap x=0 y=0")
         w("    place tskip1 LangButton x=600 y=420")
-        w("    place texter LifePanel x=250 y=230 overlaps")
         # On the floor under the walk, the niche's piece says it is a keepsake to take: a first player,
         # at the needles, never took it, and passed on to room 6 without it.
         w(f"    place keep46 Keep46 x={KEEP46_AT[0]} y={KEEP46_AT[1]} noinput")
@@ -1588,15 +1579,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         spot = out[i].split()[1][:-len("_spent")]
         if spot in ELSEWHERE:
             out[i] = out[i].replace(" Spent ", f" SpentAt{spot[4:]} ")
-        elif spot == ROOM1_NICHE:
-            out[i] = out[i].replace(" Spent ", f" SpentWith{LYING[3]} ")
         elif spot in ITEM_TICKED:
             out[i] = out[i].replace(" Spent ", f" SpentItem{SPENT_ITEM[spot]} ")
     # Room 1's niche, emptied, bears no Stick (drawn beside it, it read to the third first player as
     # still lying there), and the chest, opened, the bare tick of every emptied place: its Stick on
-    # the lid read to the fifth as a Stick still to take that no tap gave. The niche's tick points
-    # to the chest's sign, so a niche ticked once the chest gave its Stick reads as the same Stick.
-    assert s != 1 or any(l.startswith(f"    place {ROOM1_NICHE}_spent SpentWith3 ") for l in out[mark:]), "niche's tick"
+    # the lid read to the fifth as a Stick still to take that no tap gave.
+    assert s != 1 or any(l.startswith(f"    place {ROOM1_NICHE}_spent Spent ") for l in out[mark:]), "niche's tick"
     assert s != 1 or all(l.split()[2] == "Spent" for l in out[mark:] if l.startswith("    place zoom7_spent ")), "chest's tick"
     if s == 6:
         # The cover over zoom50's door until the Lever is in; the Lever's hint while it is held.
@@ -1615,6 +1603,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if s == 2:
         w(f"    place {SHUT5} Shut5 x={SHUT5_AT[0]} y={SHUT5_AT[1]}")
     level_art.render_ways(w, room, places)
+    if s == 5:
+        # Over all the room holds: the floor's words and the niche's piece covered its try button.
+        w("    place texter LifePanel x=250 y=206 overlaps")
 
 for z in list(range(1, 77)) + list(range(91, 96)):
     view = f"zoom{z}"
@@ -2003,7 +1994,25 @@ TRAP_WORDS = [
     "Första trycket: han går in under den första nålen. Tryck sedan \u25b6 medan nålen ovanför honom stiger, aldrig medan den sjunker: han går vidare ett ögonblick senare.",
     "İlk basış: ilk iğnenin altına yürür. Sonra üstündeki iğne yükselirken \u25b6 düğmesine bas, inerken asla: bir an sonra yürür.",
     "Lần nhấn đầu: anh ấy tới dưới cây kim đầu tiên. Sau đó nhấn \u25b6 khi cây kim trên đầu anh ấy đang nâng lên, đừng nhấn khi nó hạ xuống: anh ấy bước đi ngay sau đó."]
-own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
+AGAIN_WORDS = [
+    "He is back at the start: your next press walks him in under the first needle.",
+    "عاد إلى البداية: ضغطتك التالية تمشي به إلى تحت الإبرة الأولى.",
+    "Han er tilbage ved start: dit næste tryk fører ham ind under den første nål.",
+    "Il est revenu au départ : votre prochain appui le mène sous la première aiguille.",
+    "Er steht wieder am Anfang: dein nächster Druck führt ihn unter die erste Nadel.",
+    "Γύρισε στην αρχή: το επόμενο πάτημα τον πηγαίνει κάτω από την πρώτη βελόνα.",
+    "È tornato all'inizio: la prossima pressione lo porta sotto il primo ago.",
+    "彼はスタートに戻った。次の一押しで一本目の針の下へ行く。",
+    "처음 자리로 돌아왔습니다. 다음에 누르면 첫 바늘 아래로 갑니다.",
+    "Dia kembali ke permulaan: tekanan seterusnya membawanya ke bawah jarum pertama.",
+    "Wrócił na start: następne naciśnięcie zaprowadzi go pod pierwszą igłę.",
+    "Ele voltou ao início: seu próximo toque o leva para baixo da primeira agulha.",
+    "Он снова в начале: следующее нажатие ведёт его под первую иглу.",
+    "Ha vuelto al inicio: tu próxima pulsación lo lleva bajo la primera aguja.",
+    "Han är tillbaka vid start: ditt nästa tryck för honom in under den första nålen.",
+    "Başa döndü: bir sonraki basışın onu ilk iğnenin altına yürütür.",
+    "Anh ấy trở lại điểm đầu: lần nhấn tiếp theo đưa anh ấy tới dưới cây kim đầu tiên."]
+own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "AgainWords": AGAIN_WORDS, "RingWords91": RING91_WORDS,
        **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()},
        **{f"Rule95_{k + 1}": t for k, t in enumerate(RULES95)}, "LostWords95": LOST95, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
        "KeepsakeWords": KEEPSAKE_WORDS, "UsedWords": USED_WORDS, "OpenedWords": OPENED_WORDS, "DidWords48": DID48_WORDS, "EmptyWords60": EMPTY60_WORDS,

@@ -618,12 +618,17 @@ TEST_F(ViewsTest, ARefusalAnswersEveryRefusedDropAndNeverOutstaysATakenOne) {
 }
 
 // A sign wider than the room left of where the item was let go (its words beside its disc) still
-// stands whole on the stage, at the height it was let go: cut by the stage's edge its words read
-// as broken.
+// stands whole on the stage, left of the strip, at the height it was let go: cut by the stage's
+// edge, or hidden under the strip by a target beside it, its words read as broken.
 TEST_F(ViewsTest, ARefusedDropsSignLetGoByTheStagesEdgeStaysOnTheStage) {
-  for (const platform::Point at : {platform::Point{112, 262}, platform::Point{208, 338}}) {
+  const struct {
+    platform::Point at;
+    double boxX;  // where the target stands: its own place, or beside the strip
+  } drops[] = {{{112, 262}, 100}, {{208, 338}, 100}, {{700, 300}, 604}};
+  for (const auto& [at, boxX] : drops) {
     SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
     resume(savedRecord("zoom1", {{1, holding(7)}}));
+    tl().child("puz1")->setPosition(boxX, 250);
     auto sign = tl().child("puz1_refused");
     ASSERT_TRUE(sign && sign->asContainer());
     auto words = levelDomain->instantiate("Gem");
@@ -634,8 +639,9 @@ TEST_F(ViewsTest, ARefusedDropsSignLetGoByTheStagesEdgeStaysOnTheStage) {
     ASSERT_TRUE(sign->visible());
     const platform::Rect b = sign->bounds();
     ASSERT_LT(b.w, platform::STAGE_WIDTH);
+    ASSERT_LT(strip().left(), platform::STAGE_WIDTH);
     EXPECT_GE(b.x, -0.5);
-    EXPECT_LE(b.x + b.w, platform::STAGE_WIDTH + 0.5);
+    EXPECT_LE(b.x + b.w, strip().left() + 0.5);
     EXPECT_NEAR(centre(*sign).y, at.y, 1);
   }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -146,6 +147,25 @@ TEST_F(Level06Test, TheGapsArrowsAndLifePanelLeaveEveryStoneAndLampInSight) {
   }
 }
 
+// Each gap's order draws under every press where it lands: a stone for each stone of the gap, in
+// turn, and the far ledge for the last press. Seven presses over six stones drawn read as a count
+// that did not add up.
+TEST_F(Level06Test, TheGapsOrderShowsEachPressLandingOnAStoneOrTheFarLedge) {
+  const int presses = static_cast<int>(levels::level06::TRAP_ORDER.size());
+  for (const auto& [view, clip] : {std::pair{"main5", "cave2_trap"}, std::pair{"main12", "cave2_t"}}) {
+    SCOPED_TRACE(view);
+    go(view);
+    const std::string T = std::string("${L}.") + clip;
+    std::string script = "wait 100\nexpect " + T + ".tofar seen yes\nexpect " + T + ".to" +
+                         std::to_string(presses) + " visible no\nexpect " + T + ".i" +
+                         std::to_string(presses) + " visible no\n";
+    for (int k = 1; k < presses; ++k)
+      script += "expect " + T + ".to" + std::to_string(k) + " seen yes\nexpect " + T + ".i" +
+                std::to_string(k) + " visible yes\n";
+    EXPECT_TRUE(run(script));
+  }
+}
+
 TEST_F(Level06Test, TheSixteenButtonPadKeepsItsEntryAcrossLeaving) {
   save().set("puzzlesolved54");
   go("zoom45");
@@ -266,6 +286,49 @@ TEST_F(Level06Test, TheCupPedestalsPlaceNamesWhatItTakesNext) {
   go("main8");
   go("zoom41");
   ASSERT_TRUE(run("settle\nexpect ${L}.puz41_waiting frame 2\nexpect ${L}.puz41_held frame 2"));
+}
+
+// Room 1's shut door names the rope it takes at a tap: its clear box reached nothing, and a first
+// player tried the rope there only once nothing else was left.
+TEST_F(Level06Test, TheShutDoorNamesTheRopeItTakes) {
+  ASSERT_TRUE(
+      run("settle\ntap ${L}.rope\nexpect ${L}.rope_waiting seen yes\n"
+          "expect ${L}.rope_waiting text \"It takes this item. Find it in: Room 1.\"\nwait 3000"));
+  ASSERT_TRUE(give(2, "obj2_taken"));
+  ASSERT_TRUE(
+      run("tap ${L}.rope\nexpect ${L}.rope_held seen yes\nwait 3000\ndrag item:2 to ${L}.rope\n"
+          "wait-until ${L}.rope frame 10 within 3000\nsettle\ntap ${L}.rope.main2\nexpect ${L} label main2"));
+}
+
+// Room 7's star panel, whose symbol lies in the lamp from Room 8, says to open the lamp while the bag
+// holds it unopened (sent to Room 8, a player holding the lamp found nothing there), and to drag the
+// symbol there once it is out.
+TEST_F(Level06Test, TheStarPanelSaysItsSymbolLiesInTheLamp) {
+  ASSERT_TRUE(give(32, "obj32_taken"));
+  go("zoom30");
+  const std::string inLamp =
+      "It takes this item. It lies in the lamp from Room 8: tap the lamp in your bag to open it.";
+  ASSERT_TRUE(
+      run("settle\ntap ${L}.puz30\nexpect ${L}.puz30_waiting seen yes\nexpect ${L}.puz30_waiting text \"" +
+          inLamp + "\"\nwait 3000\ndrag item:32 to ${L}.puz30\nexpect ${L}.puz30_refused.words text \"" +
+          inLamp + "\"\nexpect item:32 present\nwait 3000"));
+  ASSERT_TRUE(
+      run("tap item:32\nexpect ${L} label iner14\ntap ${L}.lamp\nsettle\ntap ${L}.lamp.obj33\nsettle\n"
+          "tap ${L}.closeBtn\nexpect item:32 absent"));
+  go("zoom30");
+  ASSERT_TRUE(
+      run("settle\ntap ${L}.puz30\nexpect ${L}.puz30_held seen yes\nexpect ${L}.puz30_waiting visible no\n"
+          "wait 3000\ndrag item:33 to ${L}.puz30\nwait-until ${L}.puz30 frame 10 within 4000"));
+}
+
+// Room 11's small chest, whose clue is on the paper in the box from Room 10, sends the player to
+// that box: "find this item in Room 10" drew a paper no view of Room 10 shows. (Its sign goes with
+// the clue as every waiting panel's does: EveryPanelWaitingForItsClueSaysWhereItLies.)
+TEST_F(Level06Test, TheSmallChestSaysItsPaperLiesInTheBox) {
+  go("zoom53");
+  ASSERT_TRUE(run(
+      "settle\nexpect ${L}.puz53_unarmed seen yes\nexpect ${L}.puz53_unarmed text \"Not ready: this paper "
+      "lies in the box from Room 10: tap the box in your bag, then look at the paper and tap it.\""));
 }
 
 // The disc board states its rule beside it: it stood with none, its move learnt by trying.
@@ -716,6 +779,58 @@ tap ${L}.puz62.q4
 INSTANTIATE_TEST_SUITE_P(Moves, Level06DrawTest,
                          testing::Values(DrawCase{"1 2 1", "9", true}, DrawCase{"1 2 1 1 2 2", "8", false}),
                          [](const auto& info) { return info.param.paid ? "Eleventh" : "Twelfth"; });
+
+// A tap as the intro closes. Its press comes `pressAt` frames after the story reached its last
+// frame (negative: before, while it still plays; with `onRoom`, that many frames after the room
+// appeared instead), its release `hold` frames later. Main1's window, the maze's way in, lies
+// under the story's picture.
+struct IntroTap {
+  const char* name;
+  int pressAt, hold;
+  bool onRoom, opensBoard;
+};
+
+class Level06IntroTest : public testsupport::HostedLevelTest<Agamecontainer6>,
+                         public testing::WithParamInterface<IntroTap> {
+ protected:
+  Level06IntroTest()
+      : HostedLevelTest(testsupport::enterLevelScript("level06", "expect game1.gameMc label main15\n")) {}
+};
+
+TEST_P(Level06IntroTest, OnlyATapBegunOnTheRoomReachesIt) {
+  const IntroTap& c = GetParam();
+  auto& rt = app.runtime();
+  auto story = std::dynamic_pointer_cast<platform::Clip>(timeline().findQuiet("gprst"));
+  ASSERT_TRUE(story);
+  const int last = story->totalFrames();
+  auto step = [&](const std::function<bool()>& until) {
+    for (int f = 0; f < 600 && !until(); ++f) rt.advanceFrames(1);
+    return until();
+  };
+  if (c.onRoom) {
+    ASSERT_TRUE(step([&] { return timeline().currentLabel() == "main1"; }));
+  } else if (c.pressAt < 0) {
+    ASSERT_TRUE(step([&] { return story->currentFrame() >= last + c.pressAt; }));
+  } else {
+    ASSERT_TRUE(step([&] { return story->currentFrame() == last; }));
+  }
+  if (c.pressAt > 0) rt.advanceFrames(c.pressAt);
+  const std::string pressedOn = timeline().currentLabel();
+  const platform::Point at{359, 224};
+  rt.input().pointerDown(at.x, at.y);
+  rt.advanceFrames(c.hold);
+  rt.input().pointerUp(at.x, at.y);
+  ASSERT_TRUE(step([&] { return !level()->inputLocked() && timeline().currentLabel() != "main15"; }));
+  EXPECT_EQ(timeline().currentLabel(), c.opensBoard ? "zoom61" : "main1") << "pressed on " << pressedOn;
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, Level06IntroTest,
+                         testing::Values(IntroTap{"OnTheStory", -3, 0, false, false},
+                                         IntroTap{"HeldFromTheStoryOntoTheRoom", -2, 8, false, false},
+                                         IntroTap{"AtItsLastFrame", 0, 3, false, false},
+                                         IntroTap{"WhileItMovesOn", 1, 3, false, false},
+                                         IntroTap{"OnTheRoomShown", 1, 2, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Level06Smoke, VisitsEveryLabelWithoutMissingArt) {
   testsupport::LevelSmokeOptions o;

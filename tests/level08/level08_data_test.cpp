@@ -242,6 +242,58 @@ TEST(Level08Data, EveryShownCodeNamesItsLocksRoom) {
   EXPECT_TRUE(done && named);
 }
 
+// A code carved for a lock of another sign bears that lock's sign on the code's own plate, left of
+// the code, with the padlock plate of the lock's room right against it: up in the stone's corner
+// the sign read as the stone's own, and Room 7's star stone, giving Room 6's moon chest's code, sent
+// a player to Room 6's dials with it.
+TEST(Level08Data, ACodeForALockOfAnotherSignBearsThatSignOnItsPlate) {
+  using Kind = platform::PlacementDef::Kind;
+  struct Case {
+    const char* view;
+    const char* lock;
+  };
+  for (const Case& c : {Case{"zoom45", "zoom42"}, Case{"zoom51", "zoom38"}, Case{"zoom55", "zoom53"},
+                        Case{"zoom56", "zoom53"}, Case{"zoom74", "zoom53"}, Case{"zoom75", "zoom53"},
+                        Case{"zoom65", "zoom72"}, Case{"zoom66", "zoom58"}, Case{"zoom76", "zoom59"}}) {
+    SCOPED_TRACE(c.view);
+    const auto shown = testsupport::placementsOnLabel(package(), "Level8", c.view);
+    const platform::PlacementDef *clue = nullptr, *room = nullptr;
+    for (const auto* p : shown) {
+      if (p->name == "clue" && p->kind == Kind::Text) clue = p;
+      if (p->name == "lockroom") room = p;
+    }
+    ASSERT_TRUE(clue && room);
+    // The plate: the rect the code's text stands on.
+    const platform::PlacementDef* plate = nullptr;
+    for (const auto* p : shown)
+      if (p->kind == Kind::Shape && p->shape.kind == platform::ShapeDef::Kind::Rect && p->x <= clue->x &&
+          p->y <= clue->y && p->x + p->shape.w >= clue->x + clue->text.w &&
+          p->y + p->shape.h >= clue->y + clue->text.h && (!plate || p->shape.w < plate->shape.w))
+        plate = p;
+    ASSERT_TRUE(plate);
+    // What is drawn on the plate left of the code, and the colours the lock's own view draws.
+    auto extent = [](const platform::PlacementDef& p) {
+      if (p.shape.kind != platform::ShapeDef::Kind::Polygon) return std::pair{p.shape.w, p.shape.h};
+      double w = 0, h = 0;
+      for (const auto& [x, y] : p.shape.points) w = std::max(w, x), h = std::max(h, y);
+      return std::pair{w, h};
+    };
+    std::set<uint32_t> onPlate, lockColours;
+    for (const auto* p : shown)
+      if (p != plate && p->kind == Kind::Shape && p->x >= plate->x &&
+          p->x + extent(*p).first <= clue->x + 1 && p->y >= plate->y &&
+          p->y + extent(*p).second <= plate->y + plate->shape.h)
+        onPlate.insert(p->shape.fill);
+    for (const auto* p : testsupport::placementsOnLabel(package(), "Level8", c.lock))
+      if (p->kind == Kind::Shape) lockColours.insert(p->shape.fill);
+    EXPECT_TRUE(std::any_of(onPlate.begin(), onPlate.end(), [&](uint32_t f) { return lockColours.count(f); }))
+        << "no sign of " << c.lock << " on the code's plate";
+    const bool under = room->y >= plate->y + plate->shape.h && room->y <= plate->y + plate->shape.h + 8;
+    const bool over = room->y + room->shape.h <= plate->y && room->y + room->shape.h >= plate->y - 8;
+    EXPECT_TRUE(under || over) << "the room's plate stands apart from the code";
+  }
+}
+
 // Room 2's window lock has no clue of its own: its code stands on the wall of Room 3, where the
 // brush is found, on a plate naming Room 2, and not under the lock's wheels, where it made the lock
 // no puzzle.

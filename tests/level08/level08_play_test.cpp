@@ -83,10 +83,14 @@ TEST_F(Level08Test, APlaceNamesWhatItTakesAtATapAndARefusal) {
 
 // What a board's close-up leaves to words is seen there, clear of everything drawn over it: Room
 // 1's ball board says under its goal that the yellow balls it leaves out are free, the date board
-// names itself as its scroll names it, Room 9's six holes say how many gems fill them and where.
+// names itself as its scroll names it, Room 9's six holes say how many gems fill them and where,
+// Room 1's button wheel that each button has a hole of its own.
 TEST_F(Level08Test, TheBoardsWordsAreSeen) {
-  for (const auto& [view, words] : std::vector<std::pair<std::string, std::string>>{
-           {"zoom61", "${L}.loose"}, {"zoom63", "${L}.puz63.title"}, {"zoom73", "${L}.rule"}}) {
+  for (const auto& [view, words] :
+       std::vector<std::pair<std::string, std::string>>{{"zoom61", "${L}.loose"},
+                                                        {"zoom63", "${L}.puz63.title"},
+                                                        {"zoom73", "${L}.rule"},
+                                                        {"zoom7", "${L}.rule"}}) {
     SCOPED_TRACE(view);
     go(view);
     ASSERT_TRUE(run("settle\nexpect " + words + " seen yes"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,8 +135,10 @@ TEST_F(Level09Test, TheDefusedFirePathSaysTheFireIsOut) {
   go("main5");
   ASSERT_TRUE(
       run("wait 200\nexpect game1.gameMc.fireout seen yes\nexpect game1.gameMc.fireout text "
-          "\"The fire is out: the lamps stay green now, so every step counts.\"\nwait 4500\n"
-          "expect game1.gameMc.fireout visible no\n"));
+          "\"The fire is out: the lamps stay green now, so every step counts.\"\n"));
+  // Over the flames it speaks of, clear of the fireplace, where it read as the fireplace's fire.
+  EXPECT_FALSE(timeline().findQuiet("fireout")->bounds().overlaps(timeline().findQuiet("zoom64")->bounds()));
+  ASSERT_TRUE(run("wait 4500\nexpect game1.gameMc.fireout visible no\n"));
   save().set("door1");
   go("main3");
   go("main5");
@@ -189,6 +192,20 @@ TEST_F(Level09Test, TheUrnBesideTheGoldDialsDrawsTheirCode) {
     }
     ASSERT_TRUE(run(script)) << at.view << (at.ballTaken ? " with its ball taken" : "");
   }
+}
+
+// Room 3's wave switches say what a tap on them does, under them and clear of them: taken for a
+// lock, their code went unread.
+TEST_F(Level09Test, TheWaveSwitchesSayATapShowsTheirDigits) {
+  go("zoom28");
+  std::string script =
+      "settle\nexpect game1.gameMc.rule28 seen yes\n"
+      "expect game1.gameMc.rule28 text \"Tap each switch: it flips up and shows its digit of a "
+      "code.\"\n";
+  for (int k = 1; k <= 4; ++k)
+    script += "expect game1.gameMc.puzz28.q" + std::to_string(k) + " tappable yes\n";
+  script += "tap game1.gameMc.puzz28.q3\nexpect game1.gameMc.puzz28.q3.digit seen yes\n";
+  EXPECT_TRUE(run(script));
 }
 
 // The lever set in its slot does not drag: while it waits its words say a tap pulls it, and a tap
@@ -433,6 +450,48 @@ TEST_F(Level09Test, ASpentWindowAndTheSandDriftSayTheyHoldNothing) {
                     "_waiting seen yes\nexpect game1.gameMc label " + p.room + "\nwait 3000\nexpect " +
                     place + "_waiting visible no\n"))
         << p.place;
+  }
+}
+
+// Room 4's sand drifts looked made for the brush: a tap on either, and the brush let go on it,
+// name the moon disc it is for, the brush kept, the sign clear of the strip.
+TEST_F(Level09Test, RoomFoursSandDriftsNameTheDiscTheBrushIsFor) {
+  go("main4");
+  ASSERT_TRUE(give(26, "obj_taken26"));
+  const std::string words = "Only sand here. The brush is for the moon disc on this room's wall.";
+  for (const char* drift : {"plainsand4", "plainsand4crate"}) {
+    const std::string place = std::string("game1.gameMc.") + drift;
+    EXPECT_TRUE(run("settle\ntap " + place + "\nexpect " + place + "_waiting seen yes\nexpect " + place +
+                    "_waiting text \"" + words +
+                    "\"\nexpect game1.gameMc label main4\nwait 3500\n"
+                    "drag item:26 to " +
+                    place + "\nexpect " + place + "_refused seen yes\nexpect " + place + "_refused text \"" +
+                    words + "\"\nexpect item:26 present\n"))
+        << drift;
+    auto sign = timeline().findQuiet(std::string(drift) + "_refused");
+    ASSERT_NE(sign, nullptr) << drift;
+    EXPECT_LE(sign->bounds().right(), level()->views().strip.left() + 0.5) << drift << ": under the strip";
+    ASSERT_TRUE(run("wait 3500\n"));
+  }
+}
+
+// Room 5's name plate stands apart from every part of the fire path, awake: lying against its
+// first stone, corner to corner, the plate and the path read as one.
+TEST_F(Level09Test, RoomFivesPlateStandsApartFromTheFirePath) {
+  save().set("obj_taken31");
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.roomname seen yes\nexpect game1.gameMc.n1 visible yes\n"));
+  const platform::Rect plate = timeline().findQuiet("roomname")->bounds();
+  auto gap = [&plate](const platform::Rect& b) {
+    const double dx = std::max({0.0, b.x - plate.right(), plate.x - b.right()});
+    const double dy = std::max({0.0, b.y - plate.bottom(), plate.y - b.bottom()});
+    return std::hypot(dx, dy);
+  };
+  for (const char* part :
+       {"q1", "q2", "q3", "q4", "q5", "q6", "n1", "n2", "n3", "n4", "ghint", "rules", "s1", "s2"}) {
+    auto p = timeline().findQuiet(part);
+    ASSERT_NE(p, nullptr) << part;
+    EXPECT_GE(gap(p->bounds()), 12) << part;
   }
 }
 

@@ -211,6 +211,45 @@ TEST(Level12Data, EachRingKnobMapsThePiecesItTurns) {
   }
 }
 
+// The column board's and ring board's knobs read at a glance on a phone: each at least 40 px on
+// its smaller side, as every pressed control, with its arrow at least 22 px and the cells of its
+// map at least 8 px (at 5 and 6 px the first player could not tell the knobs apart).
+TEST(Level12Data, TheBoardsKnobsAreLargeEnoughToReadAtAGlance) {
+  using Kind = platform::PlacementDef::Kind;
+  using Shape = platform::ShapeDef::Kind;
+  for (const char* symbol : {"Puz63", "Puz64"}) {
+    SCOPED_TRACE(symbol);
+    const auto* board = package().symbol(symbol);
+    ASSERT_TRUE(board);
+    int knobs = 0;
+    for (const auto& knob : board->placements) {
+      if (knob.kind != Kind::Button) continue;
+      ++knobs;
+      SCOPED_TRACE(knob.name);
+      EXPECT_GE(std::min(knob.shape.w, knob.shape.h), 40);
+      double arrow = 0, cell = 1e9;
+      for (const auto& p : board->placements) {
+        if (p.kind != Kind::Shape || p.x < knob.x || p.y < knob.y || p.x >= knob.x + knob.shape.w ||
+            p.y >= knob.y + knob.shape.h)
+          continue;
+        // An arrow is drawn in the knob's light ink: a head, or a ring with its head.
+        if (p.shape.kind == Shape::Polygon && p.shape.fill == 0xFFF4D8) {
+          double w = 0, h = 0;
+          for (const auto& [x, y] : p.shape.points) w = std::max(w, x), h = std::max(h, y);
+          arrow = std::max(arrow, std::max(w, h));
+        } else if (p.shape.kind == Shape::Ellipse && p.shape.line == 0xFFF4D8) {
+          arrow = std::max(arrow, std::max(p.shape.w, p.shape.h));
+        } else if (p.shape.kind == Shape::Rect && (p.shape.fill == 0xF0CC60 || p.shape.fill == 0x6B6152)) {
+          cell = std::min(cell, std::min(p.shape.w, p.shape.h));
+        }
+      }
+      EXPECT_GE(arrow, 22) << "its arrow";
+      EXPECT_GE(cell, 8) << "its map's cells";
+    }
+    EXPECT_GE(knobs, 4);
+  }
+}
+
 // A panel's buttons come up again 200 ms after a press (100 ms on zoom15): what stays is the
 // progress clip, one step of frames per press of the answer so that its last frame is the last
 // right press, and the refusal sign over the buttons that a wrong or early press shows.

@@ -168,6 +168,22 @@ TEST_F(Level12Play, ANicheTakesTheStoneItsNeighbourShowsAtItsEdge) {
   }
 }
 
+// The keepsake plate of a niche's close-up pictures its stone and stands while a stone lies there;
+// a while after the last is taken it goes, and it stays gone on a later visit.
+TEST_F(Level12Play, TheKeepsakeWordsGoOnceNoStoneLiesInTheCloseUp) {
+  const std::string L = "game1.gameMc.";
+  go("zoom24");
+  // The neighbour's stone still lies at the edge: the words stay.
+  ASSERT_TRUE(run("settle\nexpect " + L + "keepsake seen yes\ntap " + L + "obj24\nsettle\nwait 5000"));
+  ASSERT_TRUE(run("expect " + L + "keepsake seen yes"));
+  ASSERT_TRUE(run("tap " + L + "nb_obj25\nwait 2000\nexpect " + L + "keepsake seen yes"));
+  EXPECT_TRUE(run("settle\nexpect " + L + "keepsake visible no"));
+  for (const char* view : {"zoom24", "zoom25"}) {
+    go(view);
+    EXPECT_TRUE(run("settle\nexpect " + L + "keepsake visible no")) << view;
+  }
+}
+
 // A close-up shows the neighbours its picture holds at its edge as they stand, as the room's copies
 // do, and takes no tap on them: room 7's moon panel drew the tile dial beside it empty with two tiles
 // in, and the chests beside a close-up stood shut once open.

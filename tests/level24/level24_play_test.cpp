@@ -274,6 +274,15 @@ TEST_P(Level24Trap, AStepPassesOrIsStruckByWhenItStarts) {
   EXPECT_EQ(run("expect " + trap("q2.man") + " visible yes"), c.passes) << "the man waits at the next spot";
   EXPECT_EQ(level()->trapPresses(), c.passes ? 2 : 0);
   EXPECT_EQ(level()->sharedobj.text("gtrapcount"), c.passes ? "" : "1");
+  if (c.passes) return;
+  // The panel stands over the room (its keepsake still lying there) and says the man is back at
+  // the start, where he stands once it is closed: the next press is the walk-in again.
+  EXPECT_TRUE(
+      run(std::string("expect ") + L + ".texter.again seen yes\nexpect " + L + ".texter.try_btn seen yes"));
+  ASSERT_TRUE(run(std::string("tap ") + L + ".texter.try_btn\nsettle\nexpect " + trap("man1") +
+                  " frame 1\nexpect " + trap("man1.body") + " seen yes\ntap " + trap("sn_arrw") +
+                  "\nframes 2"));
+  EXPECT_TRUE(level()->inputLocked()) << "the walk-in again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, Level24Trap,
@@ -520,8 +529,9 @@ TEST_F(Level24Play, TheCrossBadgeCountsItsPlacesLeft) {
 // Room 1's middle chest (zoom7, code 4 5 2) gives the Stick that also lies in a niche: taken there
 // first, the chest still answers a tap and its code, and opens onto that Stick's "already found"
 // tick; taken from the chest itself, the tick stands there once it is gone. Either way the opened
-// chest, its Stick held, leaves the room's hot-spots with its tick in its place, and the niche's
-// tick points to the chest only once it is open.
+// chest, its Stick held, leaves the room's hot-spots with its tick in its place. The niche is ticked
+// only while its own emptying is what happened there (the chest shut); once the chest is open it
+// stands unticked and untagged, open to a tap that shows it empty.
 struct ChestCase {
   const char* name;
   bool fromNiche;
@@ -531,42 +541,43 @@ class Level24Chest : public Level24Play, public ::testing::WithParamInterface<Ch
 
 TEST_P(Level24Chest, OpensOnItsCodeAndShowsItsStickFound) {
   const auto& c = GetParam();
+  const std::string R = std::string(L) + ".";
   level()->sharedobj.set("i5_hit");
   level()->sharedobj.set("puzzlesolved6");
   go("main1");
   ASSERT_TRUE(run("settle"));
   if (c.fromNiche) {
-    ASSERT_TRUE(run(std::string("tap ") + L + ".zoom3\nsettle\ntap " + L + ".obj3\nsettle\ntap " + L +
-                    ".downbtn2\nsettle\nexpect " + L + " label main1"));
+    ASSERT_TRUE(run("tap " + R + "zoom3\nsettle\ntap " + R + "obj3\nsettle\ntap " + R +
+                    "downbtn2\nsettle\nexpect " + L + " label main1"));
   }
-  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7 visible yes")) << "the chest answers a tap";
-  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7_spent visible no"));
-  if (c.fromNiche) {
-    // The niche is ticked, with no pointer to the shut chest: nothing is left to find there.
-    EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent seen yes"));
-    EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent.with visible no"));
-    EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent.chest visible no"));
-  }
+  EXPECT_TRUE(run("expect " + R + "zoom7 visible yes")) << "the chest answers a tap";
+  EXPECT_TRUE(run("expect " + R + "zoom7_spent visible no"));
+  // Emptied by the player, the niche is ticked and no tap leads there; untouched, it is neither.
+  EXPECT_EQ(run("expect " + R + "zoom3_spent seen yes"), c.fromNiche);
+  EXPECT_EQ(run("expect " + R + "zoom3 tappable yes"), !c.fromNiche);
   ASSERT_TRUE(run("tap game1.gameMc.zoom7\nsettle\nexpect game1.gameMc label zoom7\n3x tap game1.gameMc.puz7.q1\n4x tap game1.gameMc.puz7.q2\n"
                   "tap game1.gameMc.puz7.q3\ntap game1.gameMc.lock1\nsettle"));
   EXPECT_TRUE(level()->sharedobj.flag("puzzlesolved7")) << "its code opens it";
   if (c.fromNiche) {
-    EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.obj3 visible no"));
-    EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found seen yes"));
-    EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found.item frame 3"));
+    EXPECT_TRUE(run("expect " + R + "puz7.obj3 visible no"));
+    EXPECT_TRUE(run("expect " + R + "puz7.found seen yes"));
+    EXPECT_TRUE(run("expect " + R + "puz7.found.item frame 3"));
     // Its words say it holds nothing new, not a bare "already found" nor a Stick taken from it.
-    EXPECT_TRUE(run(std::string("expect ") + L +
-                    ".puz7.found.found text \"Nothing new: this chest was a second way to the Stick you hold.\""));
+    EXPECT_TRUE(
+        run("expect " + R +
+            "puz7.found.found text \"Nothing new: this chest was a second way to the Stick you hold.\""));
   } else {
-    EXPECT_TRUE(run(std::string("expect ") + L + ".puz7.found visible no")) << "the Stick itself lies there";
+    EXPECT_TRUE(run("expect " + R + "puz7.found visible no")) << "the Stick itself lies there";
     ASSERT_TRUE(run("tap game1.gameMc.puz7.obj3\nsettle\nexpect item:3 present"));
   }
   ASSERT_TRUE(run("tap game1.gameMc.downbtn2\nsettle\nexpect game1.gameMc label main1"));
-  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7 visible no"));
-  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom7_spent seen yes"));
-  // The chest open, the niche's tick points to it: the one Stick of both places.
-  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent.with visible yes"));
-  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom3_spent.chest seen yes"));
+  EXPECT_TRUE(run("expect " + R + "zoom7 visible no"));
+  EXPECT_TRUE(run("expect " + R + "zoom7_spent seen yes"));
+  // The chest open, the niche bears no tick nor tag, and a tap shows it empty, as it stays after.
+  EXPECT_TRUE(run("expect " + R + "zoom3_spent visible no"));
+  ASSERT_TRUE(run("tap " + R + "zoom3\nsettle\nexpect " + L + " label zoom3\nexpect " + R +
+                  "obj3 visible no\ntap " + R + "downbtn2\nsettle\nexpect " + R +
+                  "zoom3_spent visible no\nexpect " + R + "zoom3 tappable yes"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Level24Chest,

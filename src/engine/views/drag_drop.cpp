@@ -287,13 +287,13 @@ void DragDrop::flashSign(const platform::DisplayPtr& sign, const platform::Displ
     const platform::Point mid = parent->globalToLocal({to.x + to.w / 2, to.y + to.h / 2});
     const platform::Point was = parent->globalToLocal({from.x + from.w / 2, from.y + from.h / 2});
     sign->setPosition(sign->x() + mid.x - was.x, sign->y() + mid.y - was.y);
-    // Kept whole on the stage: a sign with its words let go at a target by the stage's edge ran
-    // off it and read as cut words.
+    // Kept whole on the stage, left of the strip: a sign with its words let go at a target by the
+    // stage's edge ran off it, or under the strip, and read as cut words.
     const platform::Rect b = sign->bounds();
     auto inside = [](double at, double size, double room) {
       return size >= room || at < 0 ? -at : at + size > room ? room - at - size : 0.0;
     };
-    const double dx = inside(b.x, b.w, platform::STAGE_WIDTH), dy = inside(b.y, b.h, platform::STAGE_HEIGHT);
+    const double dx = inside(b.x, b.w, views_.strip.left()), dy = inside(b.y, b.h, platform::STAGE_HEIGHT);
     const platform::Point o = parent->globalToLocal({0, 0}), d = parent->globalToLocal({dx, dy});
     sign->setPosition(sign->x() + d.x - o.x, sign->y() + d.y - o.y);
   }

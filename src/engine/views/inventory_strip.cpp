@@ -512,6 +512,18 @@ double InventoryStrip::window() const {
   return std::max(0.0, platform::Stage::HEIGHT - strip->localToGlobal({0, 0}).y);
 }
 
+double InventoryStrip::left() const {
+  auto col = column();
+  auto* strip = col ? col->parent() : nullptr;
+  if (!strip || !strip->visible()) return platform::STAGE_WIDTH;
+  // Its plate, where one is drawn, else its origin: the column's bounds take in a slot being
+  // dragged out over the room.
+  auto* box = strip->asContainer();
+  auto plate = box ? box->findQuiet(ui::STRIP_PLATE_NAME) : nullptr;
+  const double x = plate ? plate->bounds().x : strip->localToGlobal({0, 0}).x;
+  return std::min<double>(platform::STAGE_WIDTH, x);
+}
+
 void InventoryStrip::update(double p) {
   auto col = column();
   if (!col) return;

@@ -69,6 +69,9 @@ class InventoryStrip {
   void wheel(double stageX, double stageY, double notches);
   // Height of the part of the column the stage shows, L: the strip's top to the stage's bottom.
   double window() const;
+  // The stage x where the shown strip begins, the stage's width when none is shown: what lies
+  // right of it is under the strip.
+  double left() const;
 
   int slotCount() const { return int(slots_.size()); }
   platform::ClipPtr slot(int k) const;  // 1-based; nullptr when out of range or gone

@@ -46,6 +46,9 @@ Agamecontainer9::Agamecontainer9() {
   // Room 1's spent window and Room 9's sand drift hold nothing and take nothing: a tap says so.
   views().waiting.push_back({"main1", "plain8", [] { return true; }});
   views().waiting.push_back({"main9", "plainsand", [] { return true; }});
+  // Room 4's sand drifts, which looked made for the brush, name the moon disc it is for.
+  for (const char* drift : {"plainsand4", "plainsand4crate"})
+    views().waiting.push_back({"main4", drift, [] { return true; }});
   // The code the brush reveals stands on its plate once the brush is in, the wave switches' once
   // all are up.
   views().doneSeals.push_back({"zoom35", "code35", "i26_hit"});

@@ -102,7 +102,15 @@ Agamecontainer12::Agamecontainer12() {
       showNeeded(levels::n("nb_obj", other), lying);
       if (auto stone = need(levels::n("nb_obj", other)); stone && lying)
         views().pickUps.arm(stone, other, levels::taken(other));
+      showNeeded("keepsake", stoneInView());
     });
+  // The keepsake words go once no stone lies in the close-up, a while after the last is taken so
+  // that a player who took it at once reads them: they stood on over empty niches, and the first
+  // player took them for words on the next thing found.
+  spec.strip.onLanded = [this](int item, const std::string&) {
+    if (std::find(std::begin(STONES), std::end(STONES), item) == std::end(STONES) || stoneInView()) return;
+    views().laterWhileShown(NEEDS_MS, [this] { showNeeded("keepsake", false); });
+  };
   // The hammer made on the stick's view takes the stick's place in the strip at once: lying on the
   // paper to be tapped, it left the stick in the strip, and a press there only opened the view again.
   spec.puzzles.at("stick").end = [this](Step& step) { madeHammer(step); };
@@ -124,8 +132,6 @@ Agamecontainer12::Agamecontainer12() {
   views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { letGo(item, slot); };
 }
 
-// The blank paper opens no view: a tap on it in the bag (let go where it was picked up) says that
-// nothing shows on it yet, where the scrolls open at a tap and the paper seemed to do nothing.
 void Agamecontainer12::armPreviews(const std::string& board) {
   for (int i = 1;; ++i) {
     auto knob = timeline().findQuiet(board + levels::n(".n", i));
@@ -135,6 +141,16 @@ void Agamecontainer12::armPreviews(const std::string& board) {
   }
   // Let go off the knob, the preview goes all the same.
   views().onStageWhileShown("release", [this, board] { showPreview(board, 0); });
+}
+
+// Each niche's close-up shows both stones, its own and, at its edge, its neighbour's.
+bool Agamecontainer12::stoneInView() {
+  const std::string here = timeline().currentLabel();
+  const auto view = [](int stone) { return levels::n("zoom", stone); };
+  if (std::none_of(std::begin(STONES), std::end(STONES), [&](int s) { return here == view(s); }))
+    return false;
+  return std::any_of(std::begin(STONES), std::end(STONES),
+                     [this](int s) { return !sharedobj.flag(levels::taken(s)); });
 }
 
 void Agamecontainer12::showPreview(const std::string& board, int knob) {
@@ -191,6 +207,9 @@ void Agamecontainer12::showPlacedNeeds() {
   }
 }
 
+// The blank paper opens no view: a tap on it in the bag (let go where it was picked up) says that
+// nothing shows on it yet and where it will, where the scrolls open at a tap and the paper seemed to
+// do nothing.
 void Agamecontainer12::letGo(int item, platform::DisplayObject& slot) {
   // An item set in a socket leaves the plates naming it at once.
   showPlacedNeeds();
@@ -199,7 +218,8 @@ void Agamecontainer12::letGo(int item, platform::DisplayObject& slot) {
   if (!k) return;
   const platform::Point home = views().strip.home(k);
   if (std::abs(slot.x() - home.x) > TAP_SLACK || std::abs(slot.y() - home.y) > TAP_SLACK) return;
-  engine::arms::showSignFor(*this, "paper_blank", engine::REFUSED_MS);
+  // Two sentences, the second naming where it shows: the time of the room door's plate to read them.
+  engine::arms::showSignFor(*this, "paper_blank", NEEDS_MS);
 }
 
 void Agamecontainer12::madeHammer(Step& step) {

@@ -60,6 +60,9 @@ class Agamecontainer12 : public engine::Agamecontainer {
   void armPreviews(const std::string& board);
   void showPreview(const std::string& board, int knob);
 
+  // Room 3's niches' close-up stands with a stone still lying in it.
+  bool stoneInView();
+
  public:
   // Which of a set's `items` lie set in its sockets, `filled` of them full: those taken (a flag of
   // their pick-up set: `taken` true) and no longer `held` in the bag, and, for the rest of the

@@ -239,19 +239,20 @@ void Agamecontainer24::showFoundInChest() {
 }
 
 // The Stick of room 1's third niche (3) is the middle chest's reward too, under one key, and the
-// description hides the chest's hot-spot once that Stick is taken, the niche's never: a first
-// player, the Stick taken from the niche, found the niche's tick on the chest and the chest dead to
-// the code they knew. The niche goes once emptied, as its neighbours do; the chest once open too.
+// description hides the chest's hot-spot once that Stick is taken, the niche's never. A tick says
+// "done here": emptied while the chest is shut, the niche gave the Stick, and goes ticked as its
+// neighbours do. Once the chest is open with that Stick taken, the chest goes ticked and the niche
+// stands as the description has it, open to a tap and unticked, whichever gave the Stick: a first
+// player, who opened the chest, found the niche they never opened ticked under a tag that spoke of
+// the chest, a clue to nothing; the chest itself says it was a second way to a Stick held. The chest
+// answers its code until it is open (a first player, the Stick taken from the niche, found it dead
+// to the code they knew).
 void Agamecontainer24::showRoom1Stick() {
   if (timeline().currentLabel() != "main1") return;
   const bool taken = sharedobj.flag("obj3_taken");
   const bool opened = taken && sharedobj.flag("puzzlesolved7");
-  setVisible(timeline().findQuiet("zoom3"), !taken);
-  setVisible(timeline().findQuiet("zoom3_spent"), taken);
-  // The niche's pointer to the chest only once the chest is open: shut, it would send a player who
-  // holds the niche's Stick to open it for nothing.
-  for (const char* pointer : {"zoom3_spent.with", "zoom3_spent.chest"})
-    setVisible(timeline().findQuiet(pointer), opened);
+  setVisible(timeline().findQuiet("zoom3"), !taken || opened);
+  setVisible(timeline().findQuiet("zoom3_spent"), taken && !opened);
   setVisible(timeline().findQuiet("zoom7"), !opened);
   setVisible(timeline().findQuiet("zoom7_spent"), opened);
 }
