@@ -243,7 +243,7 @@ levels::level19::Claw93 shownClaw(Agamecontainer19& level) {
 
 // On the drawn board every press does what the model the solver searches says: both ends of the
 // travel refuse a further step, a drop trades the two tiles under the grips at every stop, two
-// drops in a row undo each other, and a tap while the claw moves waits its turn.
+// drops in a row undo each other, and a tap while the claw moves does nothing.
 TEST_F(Level19Play, TheClawTradesOnTheArtAsItsModelSays) {
   using namespace levels::level19;
   go("zoom93");
@@ -269,22 +269,22 @@ TEST_F(Level19Play, TheClawTradesOnTheArtAsItsModelSays) {
     press(Press93::Right);  // refused at the last stop
   }
   press(Press93::Left);
-  // A drop under way: the arrow and the claw tapped meanwhile move it once it is back up, in turn.
+  // A drop under way: the arrows and the claw take no tap until the claw is back up.
   ASSERT_TRUE(
       run("tap game1.gameMc.puz93.scorp\nwait 300\ntap game1.gameMc.puz93.l1\n"
           "tap game1.gameMc.puz93.scorp\nsettle"));
-  for (Press93 p : {Press93::Drop, Press93::Left, Press93::Drop}) pressClaw93(model, p);
+  pressClaw93(model, Press93::Drop);
   EXPECT_EQ(shownClaw(*level()), model);
   EXPECT_FALSE(level()->inputLocked());
   EXPECT_FALSE(save().flag(SOLVED_93));
 }
 
-// Presses a few frames apart, quicker than the claw moves, each count: it ends where the model
-// says after all of them (a run of arrows once left it two stops short), and an arrow towards an
-// end the claw stands at shows faded, while the other stays bright.
+// The board takes no tap while the claw moves, and shows it: both arrows stand faded from a press
+// until the claw rests (a quick run of arrows, lost unseen, once left it two stops short), and an
+// arrow towards an end the claw stands at stays faded. Presses a few frames apart count once.
 class Level19ClawQuick : public Level19Play, public ::testing::WithParamInterface<int> {};
 
-TEST_P(Level19ClawQuick, EveryPressCountsAndAnEndShowsOnItsArrow) {
+TEST_P(Level19ClawQuick, AnArrowShowsFadedWhileItsPressWouldDoNothing) {
   using namespace levels::level19;
   const int apart = GetParam();
   go("zoom93");
@@ -292,28 +292,26 @@ TEST_P(Level19ClawQuick, EveryPressCountsAndAnEndShowsOnItsArrow) {
   auto alphaOf = [&](const char* arrow) { return level()->need(std::string("puz93.") + arrow)->alpha(); };
   EXPECT_LT(alphaOf("l1"), 1) << "at home, the left end";
   EXPECT_EQ(alphaOf("l2"), 1);
-  Claw93 model = clawStart93();
-  const Press93 presses[] = {Press93::Right, Press93::Right, Press93::Right, Press93::Drop,
-                             Press93::Left,  Press93::Right, Press93::Right};
-  std::string taps;
-  for (Press93 p : presses) {
-    pressClaw93(model, p);
-    taps += std::string("tap game1.gameMc.puz93.") + CONTROLS_93[int(p) - 1] + "\nframes " +
-            std::to_string(apart) + "\n";
+  for (const char* control : {"l2", "scorp"}) {
+    const Claw93 before = shownClaw(*level());
+    Claw93 model = before;
+    pressClaw93(model, control[0] == 'l' ? Press93::Right : Press93::Drop);
+    const std::string again = std::string("tap game1.gameMc.puz93.") + control + "\nframes " + std::to_string(apart) + "\n";
+    ASSERT_TRUE(run(again + "frames 1"));
+    ASSERT_TRUE(level()->clawMoving93());
+    EXPECT_LT(alphaOf("l1"), 1) << control << ": moving";
+    EXPECT_LT(alphaOf("l2"), 1) << control << ": moving";
+    ASSERT_TRUE(run(again + again + "settle"));
+    EXPECT_EQ(shownClaw(*level()), model) << control << ": one press taken of three";
+    EXPECT_EQ(alphaOf("l1"), 1) << control << ": at rest";
+    EXPECT_EQ(alphaOf("l2"), 1) << control << ": at rest";
   }
-  ASSERT_TRUE(run(taps + "settle"));
-  EXPECT_EQ(shownClaw(*level()), model);
-  EXPECT_EQ(model.stop, 4);
-  EXPECT_EQ(alphaOf("l1"), 1);
-  EXPECT_EQ(alphaOf("l2"), 1);
-  // Run on to the right end in one quick run: the presses past it do nothing, and its arrow fades.
-  taps.clear();
-  for (int k = 0; k < STOPS_93; ++k)
-    taps += "tap game1.gameMc.puz93.l2\nframes " + std::to_string(apart) + "\n";
-  ASSERT_TRUE(run(taps + "settle"));
-  EXPECT_EQ(shownClaw(*level()).stop, STOPS_93 - 1);
+  // At the right end its arrow stays faded and a press on it does nothing; the other takes taps.
+  while (shownClaw(*level()).stop < STOPS_93 - 1) ASSERT_TRUE(run("tap game1.gameMc.puz93.l2\nsettle"));
   EXPECT_LT(alphaOf("l2"), 1);
   EXPECT_EQ(alphaOf("l1"), 1);
+  ASSERT_TRUE(run("tap game1.gameMc.puz93.l2\nsettle"));
+  EXPECT_EQ(shownClaw(*level()).stop, STOPS_93 - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesApart, Level19ClawQuick, ::testing::Values(1, 2, 3), [](const auto& info) {
@@ -356,7 +354,7 @@ TEST_F(Level19Play, ALockThatUsesUpItemsSaysSoAsTheyLeave) {
 
 // A reset, or leaving and coming back, while the claw steps or drops: the motion stops, the start
 // layout shows with the claw at home, the board takes taps again, and nothing of the old motion
-// (its trade, its end, a press waiting its turn) reaches the fresh layout.
+// (its trade, its end) reaches the fresh layout.
 struct ClawBreak {
   const char* control;
   int afterMs;  // into the motion: 300 stepping or dropping, 1500 raised halfway after the trade
@@ -373,9 +371,8 @@ TEST_P(Level19ClawBreak, StartsAfreshWithTheClawAtHome) {
       run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle\n"
           "tap game1.gameMc.puz93.l2\nsettle\ntap game1.gameMc.puz93.scorp\nsettle"));
   ASSERT_NE(shownClaw(*level()), clawStart93());
-  // With a press waiting its turn, which the break drops too.
-  ASSERT_TRUE(run(std::string("tap game1.gameMc.puz93.") + b.control + "\nwait " + std::to_string(b.afterMs) +
-                  "\ntap game1.gameMc.puz93.l2"));
+  ASSERT_TRUE(
+      run(std::string("tap game1.gameMc.puz93.") + b.control + "\nwait " + std::to_string(b.afterMs)));
   ASSERT_TRUE(level()->clawMoving93());
   if (b.leave) {
     ASSERT_TRUE(run("tap game1.gameMc.downbtn2\nsettle\nexpect game1.gameMc label main5"));

@@ -167,7 +167,6 @@ void Agamecontainer19::setUp93(platform::Clip& puzzle) {
   // A reset while the claw moves stops it: nothing of the old motion reaches the fresh layout.
   motion93_.stop();
   moving93_ = false;
-  queued93_.clear();
   puz93_ = engine::shared(puzzle);
   claw93_ = clawStart93();
   auto scorp = puzzle.child("scorp");
@@ -182,12 +181,14 @@ void Agamecontainer19::setUp93(platform::Clip& puzzle) {
   showEnds93();
 }
 
+// An arrow shows faded while it would do nothing: the claw moving (the board takes no taps then)
+// or standing at the end it points to. A press lost with no sign read as a claw stopping short.
 void Agamecontainer19::showEnds93() {
   auto puzzle = puz93_.lock();
   if (!puzzle) return;
-  const bool atEnd[2] = {claw93_.stop == 0, claw93_.stop == STOPS_93 - 1};
+  const bool idle[2] = {!moving93_ && claw93_.stop > 0, !moving93_ && claw93_.stop < STOPS_93 - 1};
   for (int k = 0; k < 2; ++k)
-    if (auto arrow = puzzle->child(CONTROLS_93[k])) arrow->setAlpha(atEnd[k] ? engine::UNARMED_ALPHA : 1);
+    if (auto arrow = puzzle->child(CONTROLS_93[k])) arrow->setAlpha(idle[k] ? 1 : engine::UNARMED_ALPHA);
 }
 
 void Agamecontainer19::show93() {
@@ -202,22 +203,19 @@ void Agamecontainer19::show93() {
 void Agamecontainer19::press93(Press93 p) {
   auto puzzle = puz93_.lock();
   auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
-  if (!scorp) return;
-  if (moving93_) {
-    queued93_.push_back(p);
-    return;
-  }
+  if (!scorp || moving93_) return;
   if (p != Press93::Drop) {
     // A step against the end of the travel does nothing.
     if (!pressClaw93(claw93_, p)) return;
-    showEnds93();
     moving93_ = true;
+    showEnds93();
     const double x = CLAW_93.homeX + claw93_.stop * CLAW_93.step;
     motion93_.start({{scorp, {{platform::TweenProp::X, x}}}}, STEP_SECONDS_93, platform::ease::backOut,
                     [this] { rest93(); });
     return;
   }
   moving93_ = true;
+  showEnds93();
   motion93_.start({{scorp, {{platform::TweenProp::Y, CLAW_93.downY}}}}, DROP_SECONDS_93,
                   platform::ease::elasticOut, [this, scorp] {
                     // Down: each grip trades its piece with the tile under it, and the claw rises.
@@ -230,23 +228,12 @@ void Agamecontainer19::press93(Press93 p) {
 
 void Agamecontainer19::rest93() {
   moving93_ = false;
-  // A press that does nothing (a step against an end) gives its turn to the next.
-  while (!moving93_ && !queued93_.empty()) {
-    const Press93 p = queued93_.front();
-    queued93_.pop_front();
-    press93(p);
-  }
+  showEnds93();
 }
 
 void Agamecontainer19::check93() {
-  moving93_ = false;
-  if (puz93_.expired()) return;
-  if (!claw93_.solved()) {
-    rest93();
-    return;
-  }
-  // Solved: the board is done with, and presses still waiting are void.
-  queued93_.clear();
+  rest93();
+  if (puz93_.expired() || !claw93_.solved()) return;
   // The flag first; the challenge then stops its countdown and pays a win, or the player goes on
   // to zoom48 300 ms later.
   save().set(SOLVED_93);

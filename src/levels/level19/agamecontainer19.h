@@ -4,7 +4,6 @@
 // that stops play before the ending story, the second way out through puz70, and the drag release
 // heard on the level timeline only, zoom93's claw and zoom94's arrow board.
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -20,7 +19,7 @@ class Agamecontainer19 : public engine::Agamecontainer {
 
   // Jump presses of the current attempt (0: not started).
   int jumps() const { return counttrap2_; }
-  // zoom93's claw is stepping or dropping (a press meanwhile waits its turn).
+  // zoom93's claw is stepping or dropping (its board takes no taps meanwhile).
   bool clawMoving93() const { return moving93_; }
 
  private:
@@ -35,9 +34,9 @@ class Agamecontainer19 : public engine::Agamecontainer {
   // The tiles and the claw's slots as its model holds them.
   void show93();
   void press93(Press93 p);
-  // The claw has come to rest: the next press waiting, if any, runs.
+  // The claw has come to rest: its arrows take taps again.
   void rest93();
-  // The arrow towards an end the claw stands at shows faded: a press on it does nothing.
+  // An arrow that would do nothing (the claw moving, or at the end it points to) shows faded.
   void showEnds93();
   void check93();
   void setUp94();
@@ -64,9 +63,6 @@ class Agamecontainer19 : public engine::Agamecontainer {
   Claw93 claw93_;
   engine::puzzles::Motion motion93_{*this};
   bool moving93_ = false;
-  // Presses made while the claw moved, in their order: dropped, a quick run of arrow presses left
-  // the claw short of the stop the player had counted.
-  std::deque<Press93> queued93_;
   // zoom94's picked cell (0 for none), and the presses on tokens since its arrows were last
   // withdrawn (the second withdraws them).
   int sel94_ = 0, offer94_ = 0;
