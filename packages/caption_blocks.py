@@ -374,6 +374,26 @@ def trap_panel_words():
 
 
 # The sign of a place that holds nothing and takes nothing, at a tap on it (level_art.nothing_here).
+# The kit's used-up sign: an item that has done its work and leaves the bag.
+USED_UP = [
+    "It has done its work and leaves your bag.",
+    "أدى مهمته وخرج من حقيبتك.",
+    "Den har gjort sit arbejde og forlader din taske.",
+    "Il a servi et quitte votre sac.",
+    "Es hat seinen Dienst getan und verlässt die Tasche.",
+    "Έκανε τη δουλειά του και φεύγει από την τσάντα σου.",
+    "Ha fatto il suo lavoro e lascia la borsa.",
+    "役目を終えたので持ち物から消えた。",
+    "제 할 일을 마쳐 가방에서 사라졌어요.",
+    "Ia telah digunakan dan keluar dari beg anda.",
+    "Spełnił swoje zadanie i znika z torby.",
+    "Já cumpriu a sua função e sai da sua bolsa.",
+    "Он сделал своё дело и покидает сумку.",
+    "Ya ha cumplido su función y sale de tu bolsa.",
+    "Den har gjort sitt och lämnar din väska.",
+    "İşini gördü ve çantandan çıktı.",
+    "Nó đã xong việc và rời khỏi túi của bạn."]
+
 NOTHING_HERE = [
     "Nothing lies here, and nothing goes in.",
     "لا شيء هنا، ولا يوضع فيه شيء.",

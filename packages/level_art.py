@@ -5635,6 +5635,39 @@ def render_under(box, wide, high, over=False, bottom=440):
     return ux, uy
 
 
+# The sign that an item has done its work and leaves the bag (the engine's `used_up`, its picture
+# `item` put on the item's frame), for each view it is used up on: items that went with no word
+# were taken for lost.
+USED_UP = ("UsedUpWords", 360, 30)
+
+
+def used_up_symbol(w):
+    """The symbol of the used-up sign (its words: used_up_words), the item's picture on its left."""
+    word_symbol(w, *USED_UP, "radius=6 fill=#2B2116 alpha=0.94")
+    k = (SIGN_ITEM - 4) / 46
+    w(f"  shape _ rect x={-SIGN_ITEM - 4} y={(USED_UP[2] - SIGN_ITEM) // 2} w={SIGN_ITEM} "
+      f"h={SIGN_ITEM} radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    w(f"  place item Slot frame=1 stop x={-SIGN_ITEM - 2} y={(USED_UP[2] - SIGN_ITEM) // 2 + 2} "
+      f"sx={k:.3f} sy={k:.3f} noinput")
+
+
+def used_up_words():
+    """{caption key: its 17 texts} of the used-up sign, for a level's caption table."""
+    import caption_blocks
+    return {USED_UP[0]: caption_blocks.USED_UP}
+
+
+def place_used_up(out, at, x=220):
+    """The used-up sign, hidden, last on each frame of `at` ((frame label, y) pairs), over all
+    that frame draws."""
+    for frame, y in at:
+        start = next(i for i, ln in enumerate(out) if ln == f"  frame {frame}")
+        end = start + 1
+        while end < len(out) and not re.match(r"^\s*(frame|symbol) ", out[end]) and out[end].strip():
+            end += 1
+        out.insert(end, f"    place used_up {USED_UP[0]} x={x} y={y} hidden noinput")
+
+
 # The sign of a place that holds nothing and takes nothing, at a tap on it or a drop there: such a
 # place met a tap with nothing, and players went on trying it as a slot still to fill.
 NOTHING_HERE = ("NothingHere", 360, 30)

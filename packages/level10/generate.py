@@ -847,34 +847,10 @@ BRUSH_SIGN = item_sign("BrushBackWords", item_of("Bresh"), 30, "0.94")
 PEDESTALS = [n for n in CLICKS if R.prop(n) == "pedestal"]
 TAKE_SIGN = item_sign("TakeFindWords", REWARDS[PEDESTALS[0]][0], 30, "0.94")
 assert all(REWARDS[n] == REWARDS[PEDESTALS[0]] for n in PEDESTALS), PEDESTALS
-# An item that leaves the bag after its use says so on the close-up it was used on (the engine's
-# `used_up`, its picture `item` put on the item's frame): the scrolls, the brush and the cloth of
-# teeth went with no word, and a player took one for lost.
-USED_UP = ("UsedUpWords", 360, 30)
-level_art.word_symbol(w, *USED_UP, "radius=6 fill=#2B2116 alpha=0.94")
-_k = (level_art.SIGN_ITEM - 4) / 46
-w(f"  shape _ rect x={-level_art.SIGN_ITEM - 4} y={(USED_UP[2] - level_art.SIGN_ITEM) // 2} w={level_art.SIGN_ITEM} "
-  f"h={level_art.SIGN_ITEM} radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-w(f"  place item Slot frame=1 stop x={-level_art.SIGN_ITEM - 2} y={(USED_UP[2] - level_art.SIGN_ITEM) // 2 + 2} "
-  f"sx={_k:.3f} sy={_k:.3f} noinput")
-USED_UP_WORDS = [
-    "It has done its work and leaves your bag.",
-    "أدى مهمته وخرج من حقيبتك.",
-    "Den har gjort sit arbejde og forlader din taske.",
-    "Il a servi et quitte votre sac.",
-    "Es hat seinen Dienst getan und verlässt die Tasche.",
-    "Έκανε τη δουλειά του και φεύγει από την τσάντα σου.",
-    "Ha fatto il suo lavoro e lascia la borsa.",
-    "役目を終えたので持ち物から消えた。",
-    "제 할 일을 마쳐 가방에서 사라졌어요.",
-    "Ia telah digunakan dan keluar dari beg anda.",
-    "Spełnił swoje zadanie i znika z torby.",
-    "Já cumpriu a sua função e sai da sua bolsa.",
-    "Он сделал своё дело и покидает сумку.",
-    "Ya ha cumplido su función y sale de tu bolsa.",
-    "Den har gjort sitt och lämnar din väska.",
-    "İşini gördü ve çantandan çıktı.",
-    "Nó đã xong việc và rời khỏi túi của bạn."]
+# An item that leaves the bag after its use says so on the close-up it was used on (the kit's
+# used-up sign): the scrolls, the brush and the cloth of teeth went with no word, and a player took
+# one for lost.
+level_art.used_up_symbol(w)
 # Room 5 holds two scrolls alike: the moon pad waits for the one in the sun chest (item 20), the
 # other (the water box's) gives another lock's code, so the pad's sign names that chest.
 MOON_SIGN = item_sign("MoonScrollWait", 20)
@@ -1614,13 +1590,7 @@ for _i, _ln in enumerate(out):
 # The moon pad of Room 6 closes onto its room 30 ms after it takes its scroll: the sign that the
 # scroll is used up shows on the room, over its floor, where a sign on the pad went unseen.
 USED_AT.append(("main6", 400))
-# The used-up sign last on each close-up it shows on, over all the close-up draws.
-for _frame, _y in USED_AT:
-    _at = next(i for i, ln in enumerate(out) if ln == f"  frame {_frame}")
-    _end = _at + 1
-    while _end < len(out) and not re.match(r"^\s*(frame|symbol) ", out[_end]) and out[_end].strip():
-        _end += 1
-    out.insert(_end, f"    place used_up {USED_UP[0]} x=220 y={_y} hidden noinput")
+level_art.place_used_up(out, USED_AT)
 level_art.package_end(w, out, after_held=lambda out: [level_art.rooms_left_signs(out, t, t, LEFT[t], TAKES[t][2])
                                                        for t in sorted(LEFT)])
 
@@ -1753,6 +1723,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, "UsedUpWords": USED_UP_WORDS, "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "ChestWaitWords": CHEST_WORDS, "NicheWaitWords": NICHE_WORDS, **level_art.nothing_here_words(), "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, **level_art.used_up_words(), "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "ChestWaitWords": CHEST_WORDS, "NicheWaitWords": NICHE_WORDS, **level_art.nothing_here_words(), "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

@@ -245,7 +245,27 @@ WAITS = {"zoom91": level_art.item_wait(SPEC, 15), "zoom92": ("clue", level_art.r
 LIT_BY = {75: ("item", tuple(WOOD_ROOMS), WOOD)}
 # Room 10's star wheel, zoom72, lights the same way once the board behind that room's ball door
 # is solved, and is as dark until then: it bears the same words.
-LIT_WORDS = {61: ("LitWords61", 360, 44), 72: ("LitWords61", 360, 44)}   # two lines, as the kit's longer signs
+# Room 5's, whose ball door takes items, says how its board is reached: "the board behind this room's
+# door" alone read as a board that door opened, when the balls open the door onto it.
+LIT_WORDS = {61: ("LitWords61", 360, 44), 72: ("LitWords72", 360, 44)}   # two lines, as the kit's longer signs
+LIT_TEXTS_61 = [
+    "Lights once the board behind this room's door is solved: put four balls in its round slots.",
+    "يضيء عند حلّ اللوحة خلف باب هذه الغرفة: ضع أربع كرات في فتحاته المستديرة.",
+    "Lyser, når brættet bag rummets dør er løst: læg fire kugler i dens runde huller.",
+    "S'allume une fois résolu le plateau derrière la porte de cette salle : posez quatre boules dans ses creux ronds.",
+    "Leuchtet, sobald das Brett hinter der Tür dieses Raums gelöst ist: Leg vier Kugeln in ihre runden Mulden.",
+    "Ανάβει μόλις λυθεί ο πίνακας πίσω από την πόρτα του χώρου: βάλε τέσσερις μπάλες στις στρογγυλές υποδοχές της.",
+    "Si accende quando è risolta la tavola dietro la porta di questa sala: metti quattro sfere nei suoi incavi rotondi.",
+    "この部屋の扉の奥の盤を解くと光る。扉の丸い穴に玉を四つはめよう。",
+    "이 방 문 뒤의 판을 풀면 빛나요. 문의 둥근 홈에 구슬 네 개를 넣으세요.",
+    "Menyala setelah papan di sebalik pintu bilik ini diselesaikan: letakkan empat bola dalam lubang bulatnya.",
+    "Zapala się po rozwiązaniu planszy za drzwiami tej sali: włóż cztery kule w ich okrągłe otwory.",
+    "Acende quando o tabuleiro atrás da porta desta sala é resolvido: ponha quatro bolas nos seus encaixes redondos.",
+    "Загорается, когда решено поле за дверью этого зала: вставьте четыре шара в её круглые гнёзда.",
+    "Se enciende al resolver el tablero tras la puerta de esta sala: pon cuatro bolas en sus huecos redondos.",
+    "Lyser när brädet bakom rummets dörr är löst: lägg fyra kulor i dess runda hål.",
+    "Bu odanın kapısının ardındaki tahta çözülünce yanar: kapının yuvarlak yuvalarına dört top koy.",
+    "Sáng lên khi giải xong bàn cờ sau cánh cửa của phòng này: đặt bốn quả cầu vào các lỗ tròn của cửa."]
 LIT_TEXTS = [
     "Lights once the board behind this room's door with four round slots is solved.",
     "يضيء عند حلّ اللوحة خلف باب هذه الغرفة ذي الفتحات المستديرة الأربع.",
@@ -411,6 +431,11 @@ WAVE_WORDS = [
     "Burada alınacak ya da konacak bir şey yok: bu dalgayı görmek şuradaki tahtayı uyandırır: {room}.",
     "Không có gì để lấy hay đặt ở đây: nhìn con sóng này đánh thức bàn cờ ở {room}."]
 level_art.nothing_here_symbol(w)
+# A lock that uses up items as it opens says so, the item's picture on the sign (the kit's used-up
+# sign, over the Back button's row): the tablet's five pieces and the wood picture's two left the
+# bag at once with no word.
+USED_UP_ON = {32, 34, 40, 41, 42, 56}
+level_art.used_up_symbol(w)
 # Items that can be taken in two places show as gone in both once taken in either, and the save
 # keeps no word of where: the seal on such a place, by itself, read as "you used this" on a box
 # the player never opened (Room 10's, their items taken in Room 7), and "Already taken" over it
@@ -449,12 +474,20 @@ TAKEN_IN_TEXTS = ["Taken here or in {room}", "أُخذ من هنا أو من {ro
                   "Burada ya da şurada alındı: {room}", "Đã lấy ở đây hoặc ở {room}"]
 
 
+# Two such seals side by side on one shelf (Room 10's) bore their words over each other: there the
+# left one's words end under it and the right one's begin under it (its symbol's L and R forms).
+SEAL_SIDES = {"": lambda ww: (level_art.SPENT_SIZE - ww) // 2, "L": lambda ww: level_art.SPENT_SIZE - ww,
+              "R": lambda ww: 0}
+
+
 def spent_taken(sym, words, ww, wh):
-    """A seal of a place done with, its words `words` (ww x wh) under it."""
+    """A seal of a place done with, its words `words` (ww x wh) under it: centred, and in its L and
+    R forms ending or beginning under it."""
     level_art.word_symbol(w, words, ww, wh, "radius=6 fill=#2B2116 alpha=0.85")
-    w(f"symbol {sym} autoplay=no")
-    w("  place _ Spent x=0 y=0 noinput")
-    w(f"  place words {words} x={(level_art.SPENT_SIZE - ww) // 2} y={level_art.SPENT_SIZE + 2} noinput")
+    for side, left in SEAL_SIDES.items():
+        w(f"symbol {sym}{side} autoplay=no")
+        w("  place _ Spent x=0 y=0 noinput")
+        w(f"  place words {words} x={left(ww)} y={level_art.SPENT_SIZE + 2} noinput")
 
 
 spent_taken("SpentTaken", *TAKEN_WORDS)
@@ -462,6 +495,19 @@ TAKEN_ROOMS = sorted({r for z in {z for zs in HELD_AT.values() for z in zs}
                       for r in [taken_elsewhere(z, [i for i in HELD_AT if z in HELD_AT[i] and i in TWICE])] if r})
 for _rooms in TAKEN_ROOMS:
     spent_taken(f"SpentTaken{'_'.join(map(str, _rooms))}", f"TakenIn{'_'.join(map(str, _rooms))}", *TAKEN_IN)
+
+
+def seal_sides(seals):
+    """{name: "L", "R" or ""} of worded seals (name, x, y, words' w, h) at the seal's place: of two on
+    one row whose centred words would meet, the left one's words end under it, the right one's
+    begin under it."""
+    sides = {name: "" for name, *_ in seals}
+    for a in seals:
+        for b in seals:
+            (na, xa, ya, wa, ha), (nb, xb, yb, wb, hb) = a, b
+            if xa < xb and abs(ya - yb) < max(ha, hb) and xb - xa < (wa + wb) / 2:
+                sides[na], sides[nb] = "L", "R"
+    return sides
 TAKEN_TEXTS = ["Already taken", "أُخذ من قبل", "Allerede taget", "Déjà pris", "Schon genommen", "Έχει ήδη παρθεί",
                "Già preso", "取得済み", "이미 가져감", "Sudah diambil", "Już zabrane", "Já foi pego", "Уже взято",
                "Ya tomado", "Redan taget", "Zaten alındı", "Đã lấy rồi"]
@@ -512,7 +558,22 @@ CLUE_LEFT_WORDS = [
     "Göz panelindeki şifreye henüz bakılmadı. Şurada: {room}.",
     "Mã số trên bảng hình con mắt chưa được xem. Nó ở {room}."]
 CLUE_LEFT_SIZE = (300, 44)   # two lines, as the kit's longer signs
+# Room 4 has one doorway, back to Room 3, while Room 5 has one into Room 4: a player who came in
+# from Room 5 looked for the way back there. Under its doorway Room 4 says where that way is.
+WAY_BACK = ("main4_toroom5", "main4", "way.main3", "main5", "zoom23")
+WAY_BACK_SIZE = (220, 44)   # two lines, within the floor beside the doorway
+WAY_BACK_WORDS = [
+    "To {room}: through the door in {there}.", "إلى {room}: عبر الباب في {there}.",
+    "Til {room}: gennem døren i {there}.", "Vers la {room} : par la porte, ici : {there}.",
+    "Zu {room}: durch die Tür in {there}.", "Προς {room}: από την πόρτα εδώ: {there}.",
+    "Verso la {room}: dalla porta qui: {there}.", "{room} へ：{there} の扉から。",
+    "{room} 가는 길: {there}의 문.", "Ke {room}: melalui pintu di {there}.",
+    "Przejście do: {room} – przez drzwi tu: {there}.", "Para a {room}: pela porta em: {there}.",
+    "Путь сюда: {room} — через дверь здесь: {there}.", "Hacia la {room}: por la puerta en: {there}.",
+    "Till {room}: genom dörren i {there}.", "{room} yolu: şuradaki kapıdan: {there}.",
+    "Đến {room}: qua cánh cửa ở {there}."]
 level_art.word_symbol(w, "ClueLeftWords", *CLUE_LEFT_SIZE, "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
+level_art.word_symbol(w, "WayBackWords", *WAY_BACK_SIZE, "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
 for _to in DOOR_ROOMS:
     level_art.word_symbol(w, f"DoorOpens{level_art.room_of(SPEC, _to)}", *DOOR_WORDS,
                           "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
@@ -1275,14 +1336,23 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", "" if z in GATE_SPOTS else " noinput")
     # The spent seal on each object the room hides once done with, over the copies: under them, the
     # hollow of Room 2's right pedestal cut its seal in half.
+    worded = {}
+    for z in zooms:
+        name = f"zoom{z}"
+        held = [PICKS[z]] if z in PICKS else REWARDS.get(z, [])
+        if z not in GATE_SPOTS and name in SPENT and held and set(held) <= TWICE:
+            rooms = taken_elsewhere(z, held)
+            worded[name] = ((f"SpentTaken{'_'.join(map(str, rooms))}", TAKEN_IN) if rooms
+                            else ("SpentTaken", TAKEN_WORDS[1:]))
+    # Each seal stands where spent_mark puts it with no boxes to avoid: at its object's top right.
+    sides = seal_sides([(n, places[n][0] + places[n][2] - 18, places[n][1] - 6, *size)
+                        for n, (_, size) in worded.items()])
     for z in zooms:
         name = f"zoom{z}"
         if z not in GATE_SPOTS and name in SPENT:
             x, y, bw, bh = places[name]
-            held = [PICKS[z]] if z in PICKS else REWARDS.get(z, [])
-            if held and set(held) <= TWICE:
-                rooms = taken_elsewhere(z, held)
-                sym = f"SpentTaken{'_'.join(map(str, rooms))}" if rooms else "SpentTaken"
+            if name in worded:
+                sym = worded[name][0] + sides[name]
                 level_art.spent_mark(lambda ln, sym=sym: w(ln.replace(" Spent ", f" {sym} ")), name, (x, y, 1),
                                      (bw, bh))
             else:
@@ -1307,6 +1377,13 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         bx, by, bw, bh = places[CAME_THROUGH[2]]
         w(f"    place {CAME_THROUGH[0]} DoorOpens{level_art.room_of(SPEC, label)} "
           f"x={max(4, round(bx + bw / 2 - DOOR_WORDS[0] / 2))} y={by - DOOR_WORDS[1] - 8} hidden noinput")
+    if label == WAY_BACK[1]:
+        bx, by, bw, bh = places[WAY_BACK[2]]
+        # Clear of the chest on the floor at the doorway's right.
+        right = min(x for name, (x, _, _, _) in places.items() if name.startswith("zoom") and x > bx + bw)
+        w(f"    place {WAY_BACK[0]} WayBackWords "
+          f"x={max(4, min(round(bx + bw / 2 - WAY_BACK_SIZE[0] / 2), right - 8 - WAY_BACK_SIZE[0]))} "
+          f"y={by + bh + 6} noinput")
     if label == CLUE_LEFT[1]:
         bx, by, bw, bh = places[CLUE_LEFT[2]]
         w(f"    place {CLUE_LEFT[0]} ClueLeftWords x={max(4, round(bx + bw / 2 - CLUE_LEFT_SIZE[0] / 2))} "
@@ -1409,6 +1486,7 @@ level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 19, locks=True)
 level_art.takes_sign(out, 19, "puz48", "Balls48", BALL_DOOR_TAKES)
+level_art.place_used_up(out, [(f"zoom{z}", 400) for z in sorted(USED_UP_ON)])
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 5 word them.
@@ -1429,6 +1507,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), "UnusedWords": UNUSED_WORDS, JUMP_WORD[0]: JUMP_TEXTS, "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS_61, LIT_WORDS[72][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), **level_art.used_up_words(), "UnusedWords": UNUSED_WORDS, JUMP_WORD[0]: JUMP_TEXTS, "WayBackWords": roomed(WAY_BACK_WORDS, level_art.room_of(SPEC, WAY_BACK[3]), there=level_art.room_of(SPEC, WAY_BACK[4])), "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

@@ -174,7 +174,8 @@ TEST_F(ViewsTest, NumberedSocketsAndCopiesFoundByName) {
 }
 
 // A release heard on the screen but not on the level timeline (over a panel outside the level)
-// ends the drag unless the level hears releases on its timeline only.
+// ends the drag either way. Where the level hears releases on its timeline only, it is no drop: the
+// item goes home untaken, even let go over its target, and the next drag over the level goes in.
 TEST_F(ViewsTest, ReleaseHeardOnTheTimelineOnly) {
   for (bool timelineOnly : {false, true}) {
     SCOPED_TRACE(timelineOnly);
@@ -185,26 +186,35 @@ TEST_F(ViewsTest, ReleaseHeardOnTheTimelineOnly) {
     auto to = centre(*tl().child("puz1"));
     auto& in = rt.input();
     in.pointerDown(from.x, from.y);
-    in.pointerMove(60, 60);  // over no target
+    in.pointerMove(to.x, to.y);
+    ASSERT_EQ(views().drops.held(), 1);
     rt.dispatch([&] {
       platform::Event ev;
       ev.type = "release";
       ev.target = &rt.stage();
       ev.stage = &rt.stage();
+      ev.stageX = to.x;
+      ev.stageY = to.y;
       rt.stage().emit(ev);
     });
-    EXPECT_EQ(views().drops.held(), timelineOnly ? 1 : 0);
-    EXPECT_FALSE(save().flag("puz1_hit"));
-    // The lift-off over the target: a drop only while the drag was still held.
-    in.pointerMove(to.x, to.y);
-    in.pointerUp(to.x, to.y);
     EXPECT_EQ(views().drops.held(), 0);
-    EXPECT_EQ(save().flag("puz1_hit"), timelineOnly);
+    EXPECT_EQ(caption(), "");
+    EXPECT_TRUE(tl().child("mcGamePlayUiContainer")->asContainer()->childrenInput());
+    EXPECT_EQ(save().flag("puz1_hit"), !timelineOnly);
+    if (!timelineOnly) continue;
+    EXPECT_EQ(stripItems(), (std::vector<int>{5}));
+    EXPECT_EQ(strip().slot(1)->x(), strip().home(1).x);
+    EXPECT_EQ(strip().slot(1)->y(), strip().home(1).y);
+    // The lift-off that follows finds nothing held; a fresh drag let go over the level goes in.
+    in.pointerUp(to.x, to.y);
+    EXPECT_FALSE(save().flag("puz1_hit"));
+    dragSlotOnto(1, "puz1");
+    EXPECT_TRUE(save().flag("puz1_hit"));
   }
 }
 
 // With the release heard on the timeline only, an examined item's tap still ends on a release
-// the timeline never hears, and opens its view: the next drag is taken.
+// the timeline never hears, and opens its view: the next drag is taken, and ends there too.
 TEST_F(ViewsTest, AnExaminedItemsTapEndsOnAnyReleaseWhenDragsEndOnTheTimelineOnly) {
   resume(savedRecord("zoom1", {{1, holding(3)}, {2, holding(5)}}));
   views().drops.releaseOnTimelineOnly = true;
@@ -225,7 +235,7 @@ TEST_F(ViewsTest, AnExaminedItemsTapEndsOnAnyReleaseWhenDragsEndOnTheTimelineOnl
   EXPECT_EQ(views().drops.held(), 0);
   EXPECT_EQ(tl().currentLabel(), "iner1");
   in.pointerUp(from.x, from.y);
-  // A drag from the other slot is held as usual, and waits for a release over the level.
+  // A drag from the other slot is held as usual, and the same release ends it, the item home.
   auto other = centre(*strip().slot(2));
   in.pointerDown(other.x, other.y);
   in.pointerMove(60, 60);
@@ -235,9 +245,12 @@ TEST_F(ViewsTest, AnExaminedItemsTapEndsOnAnyReleaseWhenDragsEndOnTheTimelineOnl
     ev.type = "release";
     ev.target = &rt.stage();
     ev.stage = &rt.stage();
+    ev.stageX = 60;
+    ev.stageY = 60;
     rt.stage().emit(ev);
   });
-  EXPECT_EQ(views().drops.held(), 2);
+  EXPECT_EQ(views().drops.held(), 0);
+  EXPECT_EQ(stripItems(), (std::vector<int>{3, 5}));
   in.pointerUp(60, 60);
 }
 

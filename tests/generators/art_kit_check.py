@@ -64,3 +64,15 @@ def level_specs(level_art, check, tool):
             check(f"level {n}: the description tool fails", False)
             continue
         yield n, level_art.Spec(json.loads(run.stdout), "puz"), pkg
+
+
+def shared_words_sign(check, level, lines, sym, words):
+    """Checks that package `lines` of `level` writes the sign's symbol `sym` once, a Word, and
+    gives it the shared `words` (its 17 languages)."""
+    import re
+    heads = [ln for ln in lines if ln.startswith(f"symbol {sym} ")]
+    check(f"{level}: the sign's symbol is written once, a Word: {heads}",
+          len(heads) == 1 and " languages tag=Word " in heads[0])
+    at = lines.index(f"caption {sym}") if f"caption {sym}" in lines else None
+    texts = [] if at is None else [re.match(r'\s+\w+ "(.*)"$', ln).group(1) for ln in lines[at + 1:at + 18]]
+    check(f"{level}: the sign has the shared words: {texts[:1]}", texts == words)

@@ -59,12 +59,7 @@ def checks(level_art, check):
     for level, lines in art_kit_check.level_packages(repo, levels):
         if not any(s[0] == sym for s in placed(lines).values()):
             continue
-        heads = [ln for ln in lines if ln.startswith(f"symbol {sym} ")]
-        check(f"{level}: the sign's symbol is written once, a Word: {heads}",
-              len(heads) == 1 and " languages tag=Word " in heads[0])
-        at = lines.index(f"caption {sym}") if f"caption {sym}" in lines else None
-        texts = [] if at is None else [re.match(r'\s+\w+ "(.*)"$', ln).group(1) for ln in lines[at + 1:at + 18]]
-        check(f"{level}: the sign has the shared words: {texts[:1]}", texts == caption_blocks.NOTHING_HERE)
+        art_kit_check.shared_words_sign(check, level, lines, sym, caption_blocks.NOTHING_HERE)
 
 
 if __name__ == "__main__":

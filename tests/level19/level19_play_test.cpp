@@ -19,6 +19,7 @@
 #include "levels/level19/agamecontainer19.h"
 #include "levels/level19/level19_data.h"
 #include "support/case_names.h"
+#include "support/release_outside.h"
 #include "support/served_game.h"
 #include "support/sleeping_boards.h"
 #include "support/solution_taps.h"
@@ -278,6 +279,79 @@ TEST_F(Level19Play, TheClawTradesOnTheArtAsItsModelSays) {
   EXPECT_FALSE(save().flag(SOLVED_93));
 }
 
+// The board takes no tap while the claw moves, and shows it: both arrows stand faded from a press
+// until the claw rests (a quick run of arrows, lost unseen, once left it two stops short), and an
+// arrow towards an end the claw stands at stays faded. Presses a few frames apart count once.
+class Level19ClawQuick : public Level19Play, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level19ClawQuick, AnArrowShowsFadedWhileItsPressWouldDoNothing) {
+  using namespace levels::level19;
+  const int apart = GetParam();
+  go("zoom93");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  auto alphaOf = [&](const char* arrow) { return level()->need(std::string("puz93.") + arrow)->alpha(); };
+  EXPECT_LT(alphaOf("l1"), 1) << "at home, the left end";
+  EXPECT_EQ(alphaOf("l2"), 1);
+  for (const char* control : {"l2", "scorp"}) {
+    const Claw93 before = shownClaw(*level());
+    Claw93 model = before;
+    pressClaw93(model, control[0] == 'l' ? Press93::Right : Press93::Drop);
+    const std::string again = std::string("tap game1.gameMc.puz93.") + control + "\nframes " + std::to_string(apart) + "\n";
+    ASSERT_TRUE(run(again + "frames 1"));
+    ASSERT_TRUE(level()->clawMoving93());
+    EXPECT_LT(alphaOf("l1"), 1) << control << ": moving";
+    EXPECT_LT(alphaOf("l2"), 1) << control << ": moving";
+    ASSERT_TRUE(run(again + again + "settle"));
+    EXPECT_EQ(shownClaw(*level()), model) << control << ": one press taken of three";
+    EXPECT_EQ(alphaOf("l1"), 1) << control << ": at rest";
+    EXPECT_EQ(alphaOf("l2"), 1) << control << ": at rest";
+  }
+  // At the right end its arrow stays faded and a press on it does nothing; the other takes taps.
+  while (shownClaw(*level()).stop < STOPS_93 - 1) ASSERT_TRUE(run("tap game1.gameMc.puz93.l2\nsettle"));
+  EXPECT_LT(alphaOf("l2"), 1);
+  EXPECT_EQ(alphaOf("l1"), 1);
+  ASSERT_TRUE(run("tap game1.gameMc.puz93.l2\nsettle"));
+  EXPECT_EQ(shownClaw(*level()).stop, STOPS_93 - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesApart, Level19ClawQuick, ::testing::Values(1, 2, 3), [](const auto& info) {
+  return testsupport::caseName(std::to_string(info.param) + " frames");
+});
+
+// A lock that uses up items as it opens says so, the last of them pictured on the sign, and they
+// leave the bag: the tablet's five pieces went at once with no word, and the player took them for
+// lost.
+TEST_F(Level19Play, ALockThatUsesUpItemsSaysSoAsTheyLeave) {
+  int checked = 0;
+  for (const auto& [clip, row] : level()->arms().puzzles.rows()) {
+    if (!row.lock || row.finish.useUp.empty()) continue;
+    SCOPED_TRACE(row.view + " " + clip);
+    const auto& lock = *row.lock;
+    if (!lock.cluestr.empty()) save().set(lock.cluestr);
+    go("main1");
+    g.app->runtime().dispatch([&] {
+      int k = 1;
+      for (int item : row.finish.useUp)
+        level()->views().strip.putInSlot(k++, item, "obj" + std::to_string(item) + "_taken");
+    });
+    go(row.view);
+    std::string taps = "set L game1.gameMc\nsettle\nexpect ${L}.used_up visible no\n";
+    for (size_t k = 0; k < lock.ansarr.size(); ++k)
+      for (int t = 1; t < lock.ansarr[k]; ++t)
+        taps += "tap ${L}." + clip + "." + lock.Curname + std::to_string(k + 1) + "\n";
+    auto opening = level()->needClip(clip);
+    ASSERT_TRUE(opening);
+    ASSERT_TRUE(run(taps + "tap ${L}." + lock.Llockname + "\nwait-until ${L}." + clip + " frame " +
+                    std::to_string(opening->totalFrames()) + " within 5000\nframes 1"));
+    EXPECT_TRUE(run("expect ${L}.used_up seen yes\nexpect ${L}.used_up.item frame " +
+                    std::to_string(row.finish.useUp.back())));
+    for (int item : row.finish.useUp) EXPECT_FALSE(inStrip(item)) << item;
+    EXPECT_TRUE(run("settle\nexpect ${L}.used_up visible no"));
+    ++checked;
+  }
+  EXPECT_EQ(checked, 6);
+}
+
 // A reset, or leaving and coming back, while the claw steps or drops: the motion stops, the start
 // layout shows with the claw at home, the board takes taps again, and nothing of the old motion
 // (its trade, its end) reaches the fresh layout.
@@ -442,6 +516,17 @@ TEST_F(Level19Play, TheStickLetGoOnZoom38GoesInInTheRoom) {
   go("zoom38");
   give({45});
   EXPECT_TRUE(run("settle\ndrag item:45 to ${L}.puz38\nsettle\nexpect ${L} label zoom38"));
+}
+
+// A drag let go where the level does not hear it (over the strip, the stick left behind the
+// pointer) ends there: the stick goes home untaken, its name goes, and the lift-off after puts
+// nothing in; the next drag over its hole does. Held on, drawn halfway with its name, it read as
+// frozen.
+TEST_F(Level19Play, AStickLetGoOutsideTheLevelGoesHome) {
+  go("main5");
+  give({45, 1});
+  ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(testsupport::letGoOutsideTheLevelGoesHome(g, 45, "puz38", "i45_hit"));
 }
 
 // Room 1's code hangs on its lock's shelf on the kit's code plate, the lock's room under it (alone
@@ -614,6 +699,32 @@ TEST_F(Level19Play, ASealOverAnItemTakenElsewhereSaysOnlyWhatIsTrueOfItsPlace) {
   }
 }
 
+// With everything taken, the seals' words on each room lie clear of each other and all read: Room
+// 10's two shelves of boxes bore them over each other.
+TEST_F(Level19Play, TheSealsWordsLieClearOfEachOther) {
+  for (int item : {36, 37, 38, 39, 40, 41, 42, 43}) save().set("obj" + std::to_string(item) + "_taken");
+  for (const char* scene : {"main7", "main10"}) {
+    SCOPED_TRACE(scene);
+    go("main9");
+    go(scene);
+    ASSERT_TRUE(run("settle"));
+    std::vector<std::pair<std::string, platform::Rect>> words;
+    for (int z = 1; z <= 76; ++z) {
+      const std::string path = levels::zoom(z) + "_spent.words";
+      auto w = level()->timeline().findQuiet(path);
+      if (!w || !run("expect game1.gameMc." + path + " seen yes")) continue;
+      words.emplace_back(path, w->bounds());
+    }
+    EXPECT_GE(words.size(), 2u);
+    for (size_t a = 0; a < words.size(); ++a)
+      for (size_t b = a + 1; b < words.size(); ++b) {
+        const auto &p = words[a].second, &q = words[b].second;
+        EXPECT_FALSE(p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h)
+            << words[a].first << " meets " << words[b].first;
+      }
+  }
+}
+
 // An object that holds nothing and takes nothing answers a tap on its close-up with its sign, on
 // every visit: Room 9's leaf, met with nothing, read as a slot still to fill.
 TEST_F(Level19Play, AnObjectThatHoldsNothingSaysSoAtATap) {
@@ -717,20 +828,38 @@ TEST_F(Level19Play, TheUnusedStoneSaysNothingUsesItWhileItLiesThere) {
 }
 
 // The two dark star wheels say what lights them while dark, and say nothing once lit: Room 10's,
-// silent, was hunted for a use.
+// silent, was hunted for a use. Room 5's says how its board is reached: the balls in the door, which
+// "the board behind this room's door" alone left unsaid.
 TEST_F(Level19Play, ADarkStarWheelSaysWhatLightsIt) {
-  for (auto [z, lights] : {std::pair{61, "puz4_var4"}, {72, "puzzlesolved88"}}) {
+  const struct {
+    int z;
+    const char *lights, *words;
+  } wheels[] = {
+      {61, "puz4_var4",
+       "Lights once the board behind this room's door is solved: put four balls in its round slots."},
+      {72, "puzzlesolved88",
+       "Lights once the board behind this room's door with four round slots is solved."}};
+  for (auto [z, lights, words] : wheels) {
     const std::string sign = "${L}." + levels::puz(z) + ".lit" + std::to_string(z);
     SCOPED_TRACE(sign);
     go(levels::zoom(z));
-    ASSERT_TRUE(
-        run("set L game1.gameMc\nsettle\nexpect " + sign + " seen yes\nexpect " + sign +
-            " text \"Lights once the board behind this room's door with four round slots is solved.\""));
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + sign + " seen yes\nexpect " + sign + " text \"" +
+                    words + "\""));
     save().set(lights);
     go("main1");
     go(levels::zoom(z));
     EXPECT_TRUE(run("settle\nexpect ${L}." + levels::puz(z) + " frame 2\nexpect " + sign + " visible no"));
   }
+}
+
+// Room 4's one doorway leads back to Room 3, while Room 5 has one into Room 4: under it Room 4 says
+// that the way to Room 5 is the door in Room 3, and its doorway still leads there.
+TEST_F(Level19Play, Room4SaysWhereTheWayToRoom5Is) {
+  go("main4");
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\nexpect ${L}.main4_toroom5 seen yes\n"
+          "expect ${L}.main4_toroom5 text \"To Room 5: through the door in Room 3.\"\n"
+          "tap ${L}.main3\nsettle\nexpect ${L} label main3"));
 }
 
 // A code names the room of the lock it opens beside its sign, and so does the gem lit once the wood

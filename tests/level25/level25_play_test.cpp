@@ -12,6 +12,7 @@
 #include "levels/level25/agamecontainer25.h"
 #include "support/case_names.h"
 #include "support/neighbour_copies.h"
+#include "support/release_outside.h"
 #include "support/served_game.h"
 
 namespace level25test {
@@ -723,6 +724,16 @@ TEST_F(Level25Play, TheGemLetGoWithoutUseSaysItIsKeptForTheEnd) {
     // Said a moment, then gone.
     EXPECT_TRUE(run("settle\nexpect game1.gameMc.gem_words visible no")) << c.view;
   }
+}
+
+// A drag let go where the level does not hear it (over the strip, the symbol left behind the
+// pointer) ends there: it goes home untaken, its name goes, and the lift-off after puts nothing in;
+// the next drag over its place does. Held on, drawn halfway with its name, it read as frozen.
+TEST_F(Level25Play, ASymbolLetGoOutsideTheLevelGoesHome) {
+  go("zoom2");
+  g.app->runtime().dispatch([&] { level()->views().strip.putInSlot(1, 9, "obj9_taken"); });
+  ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(testsupport::letGoOutsideTheLevelGoesHome(g, 9, "puz2", "i1_hit"));
 }
 
 // The key hollows that carry the player on say in words the room they lead to and the room their

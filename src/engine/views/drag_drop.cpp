@@ -61,12 +61,18 @@ void DragDrop::armStage() {
   level_.timeline().on(
       "release", KEY, [this](platform::Event&) { upFun(); }, owner);
   if (releaseOnTimelineOnly) {
-    // Only a drag waits for a release over the level: a tap ends wherever its release lands, or
-    // the next press in the strip would find the hold still taken.
+    // Only a release over the level is a drop; one the level never hears (over the strip or the
+    // play bar) still ends the drag, the item going home: held on, drawn halfway with its name, it
+    // read as frozen. A tap ends as one wherever its release lands.
     stage.on(
         "release", KEY,
         [this](platform::Event& ev) {
-          if (clicked_ && tapSoFar({ev.stageX, ev.stageY})) upFun();
+          if (!clicked_) return;
+          if (tapSoFar({ev.stageX, ev.stageY})) {
+            upFun();
+          } else {
+            upFun1();
+          }
         },
         owner);
   } else {

@@ -26,9 +26,9 @@ class DragDrop {
   std::vector<SocketTarget> sockets;
   // Level code run on every release after the tables, with the held item's picture and slot clip.
   std::function<void(int item, platform::DisplayObject& slot)> upFunCode;
-  // The release that ends a drag is heard on the level timeline only, not on the whole screen
-  // (levels where a drop released over the play bar or the strip does nothing); a tap, whose
-  // pointer never left its press, ends on any release.
+  // The drop rules hear a release on the level timeline only, not on the whole screen (levels
+  // where a drop released over the play bar or the strip does nothing): there the drag still ends
+  // and the item goes home; a tap, whose pointer never left its press, ends as a tap on any release.
   bool releaseOnTimelineOnly = false;
   // How far (stage pixels) the pointer may stray from its press for its release to be a tap. An
   // examine item opened its view at the press, so one dragged onto a place opened there instead

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/clip_util.h"
+
 namespace levels::level19 {
 
 namespace {
@@ -176,6 +178,17 @@ void Agamecontainer19::setUp93(platform::Clip& puzzle) {
     if (auto arrow = engine::asClipPtr(control); arrow && k < 3) arrow->stop();
     engine::armButton(*this, control, "click", KEY, [this, k] { press93(Press93(k)); });
   }
+  showEnds93();
+}
+
+// An arrow shows faded while it would do nothing: the claw moving (the board takes no taps then)
+// or standing at the end it points to. A press lost with no sign read as a claw stopping short.
+void Agamecontainer19::showEnds93() {
+  auto puzzle = puz93_.lock();
+  if (!puzzle) return;
+  const bool idle[2] = {!moving93_ && claw93_.stop > 0, !moving93_ && claw93_.stop < STOPS_93 - 1};
+  for (int k = 0; k < 2; ++k)
+    if (auto arrow = puzzle->child(CONTROLS_93[k])) arrow->setAlpha(idle[k] ? 1 : engine::UNARMED_ALPHA);
 }
 
 void Agamecontainer19::show93() {
@@ -195,12 +208,14 @@ void Agamecontainer19::press93(Press93 p) {
     // A step against the end of the travel does nothing.
     if (!pressClaw93(claw93_, p)) return;
     moving93_ = true;
-    const double x = scorp->x() + (p == Press93::Left ? -CLAW_93.step : CLAW_93.step);
+    showEnds93();
+    const double x = CLAW_93.homeX + claw93_.stop * CLAW_93.step;
     motion93_.start({{scorp, {{platform::TweenProp::X, x}}}}, STEP_SECONDS_93, platform::ease::backOut,
-                    [this] { moving93_ = false; });
+                    [this] { rest93(); });
     return;
   }
   moving93_ = true;
+  showEnds93();
   motion93_.start({{scorp, {{platform::TweenProp::Y, CLAW_93.downY}}}}, DROP_SECONDS_93,
                   platform::ease::elasticOut, [this, scorp] {
                     // Down: each grip trades its piece with the tile under it, and the claw rises.
@@ -211,8 +226,13 @@ void Agamecontainer19::press93(Press93 p) {
                   });
 }
 
-void Agamecontainer19::check93() {
+void Agamecontainer19::rest93() {
   moving93_ = false;
+  showEnds93();
+}
+
+void Agamecontainer19::check93() {
+  rest93();
   if (puz93_.expired() || !claw93_.solved()) return;
   // The flag first; the challenge then stops its countdown and pays a win, or the player goes on
   // to zoom48 300 ms later.

@@ -34,6 +34,10 @@ class Agamecontainer19 : public engine::Agamecontainer {
   // The tiles and the claw's slots as its model holds them.
   void show93();
   void press93(Press93 p);
+  // The claw has come to rest: its arrows take taps again.
+  void rest93();
+  // An arrow that would do nothing (the claw moving, or at the end it points to) shows faded.
+  void showEnds93();
   void check93();
   void setUp94();
   void cell94(int cell);
