@@ -559,20 +559,30 @@ for k in range(4):
     w(f"    key {10 + 10 * k} x={STANDS[k + 1][0] + 2}")
 w(f"    key 41 x={STANDS[4][0] + 2}")
 w("symbol BladeHit autoplay=no shape=rect w=170 h=30 fill=#FFFFFF alpha=0.01")
-w("symbol Blade autoplay=no shape=rect w=170 h=30 radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2")
-w("  place hit BladeHit x=0 y=0 noinput")
+# Each blade bears its number, so that the rule's "blade 1" is the one the player sees.
+for j in range(1, 5):
+    w(f"symbol Blade{j} autoplay=no shape=rect w=170 h=30 radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 "
+      "linewidth=2")
+    w("  place hit BladeHit x=0 y=0 noinput")
+    w(f"  text _ x=65 y=1 w=40 h=28 size=24 bold align=center colour=#FFF4D8 noinput \"{j}\"")
 # Hazard j sweeps down across step j (from stand j to stand j + 1) for the 20 frames before its
 # frame HAZARD_UP[j] of each 160; each rises 18 frames after the one before, so a walker who steps
-# off as his hazard rises reaches the next stand as the next hazard rises.
+# off as his hazard rises reaches the next stand as the next hazard rises. A blade rests in sight
+# below the top bar, and clears the man one frame after it starts to rise (CLEAR_Y: its hit box
+# just above his), then glides up to rest for 12 frames (the last one up to its period's end), so that its rise is
+# seen.
 PERIOD = 160
+REST_Y, DOWN_Y, CLEAR_Y, GLIDE = 105, 252, 220, 12
 HAZARD_UP = {j: 100 + 18 * (j - 1) for j in range(1, 5)}
 for j in range(1, 5):
     up = HAZARD_UP[j]
     w(f"symbol Hazard{j} frames={PERIOD}")
     x = STANDS[j - 1][0] - 10
-    w(f"  shape _ rect x={x + 83} y=20 w=4 h=40 fill=#2E2820 noinput")
-    w(f"  place ss Blade x={x} y=40 noinput")
-    for f, y in ((1, 40), (up - 21, 40), (up - 18, 252), (up - 3, 252), (up, 40), (PERIOD, 40)):
+    w(f"  shape _ rect x={x + 83} y=42 w=4 h={REST_Y - 42} fill=#2E2820 noinput")
+    w(f"  place ss Blade{j} x={x} y={REST_Y} noinput")
+    keys = ((1, REST_Y), (up - 21, REST_Y), (up - 18, DOWN_Y), (up - 3, DOWN_Y), (up - 2, CLEAR_Y),
+            (min(up - 3 + GLIDE, PERIOD), REST_Y), (PERIOD, REST_Y))
+    for f, y in dict(keys).items():
         w(f"    key {f} y={y}")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(180, 30), wide=300, high=170)
 # The trap's rule, on a plate between the path and its button: a press walks one step only, and a
@@ -872,23 +882,23 @@ NAME = ["The Clockwork Crypt", "سرداب التروس", "Urværkskrypten", "La
 # The walking trap's rule (WalkRule), in the order of LANGUAGES; Arabic names the button in words,
 # its arrow being no letter of its script.
 WALK_RULE = [
-    "Start as the first blade rises, then press ▶ again each time he lands, quickly: a blade falls where he waits.",
-    "ابدأ حين يرتفع النصل الأول، ثم اضغط زر السير كلما توقّف، بسرعة: النصل يهوي حيث ينتظر.",
-    "Gå, når den første klinge løftes, og tryk ▶ igen, hver gang han lander, hurtigt: klingen falder, hvor han venter.",
-    "Partez quand la première lame remonte, puis appuyez vite sur ▶ à chaque arrêt : une lame tombe là où il attend.",
-    "Geh los, wenn die erste Klinge steigt, dann drücke ▶ schnell nach jedem Schritt: Wo er wartet, fällt eine Klinge.",
-    "Ξεκίνα όταν ανεβαίνει η πρώτη λεπίδα, μετά πάτα ▶ γρήγορα σε κάθε στάση: η λεπίδα πέφτει όπου περιμένει.",
-    "Parti quando la prima lama sale, poi premi ▶ in fretta a ogni arresto: una lama cade dove lui aspetta.",
-    "最初の刃が上がったら進み、止まるたびにすぐ▶を押そう。待っていると刃が落ちてくる。",
-    "첫 칼날이 올라갈 때 출발하고, 멈출 때마다 빠르게 ▶를 누르세요. 기다리면 칼날이 떨어져요.",
-    "Mula apabila bilah pertama naik, kemudian tekan ▶ dengan pantas setiap kali dia berhenti: bilah jatuh di tempat dia menunggu.",
-    "Ruszaj, gdy pierwsze ostrze się unosi, potem szybko naciskaj ▶ po każdym kroku: ostrze spada tam, gdzie czeka.",
-    "Comece quando a primeira lâmina sobe, depois pressione ▶ rápido a cada parada: a lâmina cai onde ele espera.",
-    "Идите, когда первое лезвие поднимается, и быстро жмите ▶ после каждого шага: лезвие падает там, где он ждёт.",
-    "Sal cuando la primera cuchilla sube y luego pulsa ▶ rápido en cada parada: la cuchilla cae donde él espera.",
-    "Gå när det första bladet lyfts, tryck sedan ▶ snabbt varje gång han landar: bladet faller där han väntar.",
-    "İlk bıçak kalkınca başla, sonra her duruşta hızla ▶ tuşuna bas: bıçak, beklediği yere düşer.",
-    "Đi khi lưỡi dao đầu tiên nâng lên, rồi nhấn ▶ thật nhanh mỗi lần dừng: lưỡi dao rơi xuống nơi anh ấy đứng chờ."]
+    "When blade 1 lifts off the ledge, press ▶, then press ▶ again each time he lands, quickly: a blade falls where he waits.",
+    "حين يرتفع النصل 1 عن الحافة اضغط زر السير، ثم اضغطه كلما توقّف، بسرعة: النصل يهوي حيث ينتظر.",
+    "Når klinge 1 løfter sig fra kanten, tryk ▶, og tryk ▶ igen, hver gang han lander, hurtigt: klingen falder, hvor han venter.",
+    "Quand la lame 1 quitte la corniche, appuyez sur ▶, puis vite sur ▶ à chaque arrêt : une lame tombe là où il attend.",
+    "Wenn Klinge 1 vom Sims abhebt, drücke ▶, dann schnell ▶ nach jedem Schritt: Wo er wartet, fällt eine Klinge.",
+    "Όταν η λεπίδα 1 σηκωθεί από το πεζούλι, πάτα ▶, μετά πάτα ▶ γρήγορα σε κάθε στάση: η λεπίδα πέφτει όπου περιμένει.",
+    "Quando la lama 1 si stacca dalla cornice, premi ▶, poi premi ▶ in fretta a ogni arresto: una lama cade dove lui aspetta.",
+    "刃1が足場から上がったら▶を押し、止まるたびにすぐ▶を押そう。待っていると刃が落ちてくる。",
+    "칼날 1이 턱에서 올라가면 ▶를 누르고, 멈출 때마다 빠르게 ▶를 누르세요. 기다리면 칼날이 떨어져요.",
+    "Apabila bilah 1 terangkat dari tebing, tekan ▶, kemudian tekan ▶ dengan pantas setiap kali dia berhenti: bilah jatuh di tempat dia menunggu.",
+    "Gdy ostrze 1 uniesie się z półki, naciśnij ▶, potem szybko naciskaj ▶ po każdym kroku: ostrze spada tam, gdzie czeka.",
+    "Quando a lâmina 1 sair da borda, pressione ▶, depois pressione ▶ rápido a cada parada: a lâmina cai onde ele espera.",
+    "Когда лезвие 1 поднимется с уступа, нажмите ▶, затем быстро жмите ▶ после каждого шага: лезвие падает там, где он ждёт.",
+    "Cuando la cuchilla 1 se alce de la cornisa, pulsa ▶ y luego pulsa ▶ rápido en cada parada: la cuchilla cae donde él espera.",
+    "När blad 1 lyfter från kanten, tryck ▶, tryck sedan ▶ snabbt varje gång han landar: bladet faller där han väntar.",
+    "Bıçak 1 çıkıntıdan kalkınca ▶ tuşuna bas, sonra her duruşta hızla ▶ tuşuna bas: bıçak, beklediği yere düşer.",
+    "Khi lưỡi dao 1 nhấc khỏi gờ, nhấn ▶, rồi nhấn ▶ thật nhanh mỗi lần dừng: lưỡi dao rơi xuống nơi anh ấy đứng chờ."]
 own = {"Level21.title": named_title(21, NAME), "TradeWords": caption_blocks.TRADE_WORDS, "WalkRule": WALK_RULE,
        "SetWords": caption_blocks.SET_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
