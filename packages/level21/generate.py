@@ -225,10 +225,52 @@ def rewards(n, on):
     R.rewards(n, items, names, on, R.middle(n))
 
 
+# A code an open lock or a filled ring shows stands on close-ups at least this tall (a wall code
+# plate's type): on a gold knob "122333" came out too small to read.
+CODE_PX = 24
+
+
+def lock_plate(w, target, code, x, y, wide, size, seen_in=None, indent="  ", on=""):
+    """The code (or order) `code` of lock or panel `target` on a dark plate `wide` across at x, y,
+    type `size`: the lock's sign at its left, and under it the plate naming the room the lock stands
+    in unless that is `seen_in`, the room the code is read in. A bare code was taken to the lock
+    of its room bearing the sign of the thing that showed it, or to none at all."""
+    k = size / 24
+    sign = SIGN_OF.get(f"zoom{target}")
+    w(f"{indent}shape _ rect x={x} y={y} w={wide} h={round(44 * k, 1)} radius={round(8 * k, 1)} fill=#2B2116 "
+      f"alpha=0.9 line=#D8AE48 linewidth=2 noinput{on}")
+    left = 0
+    if sign:
+        level_art.room_sign(lambda line: w(line + on), sign, round(x + 6 * k, 1), round(y + 6 * k, 1), round(32 * k, 1), indent=indent)
+        left = round(44 * k, 1)
+    w(f"{indent}text clue x={round(x + left, 1)} y={round(y + 2 * k, 1)} w={round(wide - left - 6 * k, 1)} "
+      f"h={round(40 * k, 1)} size={size} bold align=center colour=#F4E6C0 noinput{on} "
+      f"\"{level_art.code_text(code)}\"")
+    room = level_art.room_of(SPEC, f"zoom{target}")
+    if room != seen_in:
+        pw, ph = level_art.LOCK_ROOM_PLATE
+        level_art.lock_room_plate(w, room, round(x + (wide - pw * k) / 2, 1), round(y + 48 * k, 1), indent=indent,
+                                  suffix=on, k=k)
+
+
+def plate_wide(target, code, size):
+    """How wide lock_plate's plate stands for `code` in type `size`: its signs and the lock's sign."""
+    k = size / 24
+    return round((len(level_art.code_text(code)) * 0.62 * 24 + 24 + (44 if SIGN_OF.get(f"zoom{target}") else 0)) * k)
+
+
 def opened_clue(n, y=130):
-    """The code or order clip n shows once open, where its opening is a lock's or panel's clue."""
-    if n in OPENED:
-        on_face(n, lambda: level_art.clue_text(w, OPENED[n][1], 10, y))
+    """The code or order clip n shows once open, where its opening is a lock's or panel's clue: on
+    lock_plate's plate, never smaller on the close-up than CODE_PX."""
+    if n not in OPENED:
+        return
+    target, code = OPENED[n]
+    ox, oy, s = R.laid_on(n, level_art.RENDER_FACES[R.prop(n)])
+    px = s * level_art.render_clip_at(R.box(n))[2]  # close-up pixels a layout unit
+    size = max(18, round(CODE_PX / px))
+    wide = plate_wide(target, code, size)
+    on_face(n, lambda: lock_plate(w, target, code, 150 - wide / 2, y + 15 - 22 * size / 24, wide, size,
+                                  seen_in=level_art.room_of(SPEC, f"zoom{n}"), on=" on=10"))
 
 
 def wheels(n, k, span="1..1"):
@@ -646,7 +688,22 @@ w()
 # iner10 and iner11 only wake their boards, whose goal the boards show.
 VIEW_CLUE = {level_art.number(m["clue"], "puzzlesolvedin"): level_art.answer(p) for p in SPEC["puzzles"].values()
              for m in [p["lock"] or p["taps"]] if m and level_art.number(m["clue"], "puzzlesolvedin")}
+# {item view: the lock or panel whose code or order it shows}
+VIEW_LOCK = {level_art.number(m["clue"], "puzzlesolvedin"): level_art.number(p["view"], "zoom")
+             for p in SPEC["puzzles"].values() for m in [p["lock"] or p["taps"]]
+             if m and level_art.number(m["clue"], "puzzlesolvedin")}
 VIEW_CLUE[16] = "1 2 3 4 5 6 7"
+
+
+def view_code(k, x, y, indent="    ", on=""):
+    """Item view k's code, middled on x at height y: on lock_plate's plate where it is a lock's or
+    panel's, naming the room of that lock (an item is read wherever it is carried)."""
+    if k in VIEW_LOCK:
+        wide = plate_wide(VIEW_LOCK[k], VIEW_CLUE[k], 24)
+        lock_plate(w, VIEW_LOCK[k], VIEW_CLUE[k], x - wide // 2, y, wide, 24, indent=indent, on=on)
+    else:
+        w(f"{indent}text clue x={x - 130} y={y} w=260 h=40 size=22 bold align=center colour=#2B2116 noinput{on} "
+          f"\"{level_art.signs_apart(VIEW_CLUE[k])}\"")
 for k in (3, 10, 11, 13, 14, 16):
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -654,8 +711,7 @@ for k in (3, 10, 11, 13, 14, 16):
     if f"iner{k}" in GOAL_SHOWN_ON:
         w(f"  place _ Goal{GOAL_SHOWN_ON[f'iner{k}']} x=37 y=14 sx=0.75 sy=0.75 noinput on=10")
     if k in VIEW_CLUE:
-        w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 "
-          f"\"{VIEW_CLUE[k]}\"")
+        view_code(k, 150, 60 if k in VIEW_LOCK else 80, indent="  ", on=" on=10")
 w("symbol Box15 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#7A4C28 shade=#4A2E18 "
   "line=#2B2116 linewidth=2")
 w("  shape lid rect x=20 y=20 w=260 h=60 radius=8 fill=#4A2E18 noinput span=1..9")
@@ -814,14 +870,11 @@ for i in range(1, 17):
             w(f"    place i{p + 1} Item frame={item} stop x={SET_X + SET_DX * p} y=200 noinput")
         # The code the whole set spells, shown once every piece is in.
         row = SET_DX * (len(SET_VIEWS[i]) - 1) + 44
-        tw = max(row, 160)
-        w(f"    text clue x={SET_X + (row - tw) // 2} y=304 w={tw} h=40 size=22 bold align=center colour=#F4E6C0 "
-          f"noinput \"{level_art.signs_apart(VIEW_CLUE[i])}\"")
+        view_code(i, SET_X + row // 2, 300)
     else:
         w("    place _ PaperRead x=250 y=130 noinput")
         if i in VIEW_CLUE:
-            w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
-              f"\"{level_art.signs_apart(VIEW_CLUE[i])}\"")
+            view_code(i, 400, 190)
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 # A gate's sign (and Room 4's door's) names the room of its board and draws that board's goal, as

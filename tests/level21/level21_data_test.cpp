@@ -251,6 +251,50 @@ TEST(Level21Data, TheWallCodesHintsSendThePlayerToTheWall) {
   }));
 }
 
+// A lock's code that a paper, a set or an opened place shows stands on a plate of its own that
+// names, under it, the room of the lock it opens, unless it is read in that very room: Room 2's
+// paper showed Room 4's sun lock's code alone, and nothing said where it went.
+TEST(Level21Data, ACodeShownAwayFromItsLockNamesItsLocksRoom) {
+  const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
+  ASSERT_TRUE(pkg);
+  Agamecontainer21 controller;
+  const testsupport::ClueRooms rooms(controller);
+  auto bare = [](std::string t) {
+    std::erase_if(t, [](unsigned char c) { return std::isspace(c) || c == 0xC2 || c == 0xB7; });
+    return t;
+  };
+  std::string faults;
+  int shown = 0;
+  for (const auto& [name, sym] : pkg->symbols) {
+    const bool paper = name.rfind("Paper", 0) == 0, opened = name.rfind("Puz", 0) == 0;
+    if ((!paper && !opened) || name.ends_with("Copy")) continue;
+    // Where an opened place shows a code: the room of that place; a paper is read wherever it is carried.
+    const int readIn = opened ? rooms.ofView("zoom" + name.substr(3)) : 0;
+    auto names = [&](int room) {
+      return std::ranges::any_of(sym.placements, [&](const auto& pl) { return pl.name == "lockroom"; }) &&
+             std::ranges::any_of(sym.placements, [&](const auto& pl) {
+               return pl.symbol == "WordRoom" + std::to_string(room);
+             });
+    };
+    for (const auto& pl : sym.placements) {
+      if (pl.name != "clue") continue;
+      // The locks with that code (two of the level's share one): the plate holds for one of them.
+      bool lockCode = false, held = false;
+      for (const auto& l : lockRows()) {
+        if (bare(testsupport::spaced(l.lock.ansarr)) != bare(pl.text.text)) continue;
+        lockCode = true;
+        const int room = rooms.ofView("zoom" + std::to_string(l.n));
+        held = held || room == readIn || names(room);
+      }
+      shown += lockCode;
+      if (lockCode && !held)
+        faults += name + " shows the code " + pl.text.text + " and not its lock's room\n";
+    }
+  }
+  EXPECT_GT(shown, 3);
+  EXPECT_EQ(faults, "");
+}
+
 // The pedestal's lock waits for the lever set and pulled as well as for its two halves seen: its
 // sign names the lever, drawn beside it, and the room it is pulled in, not only the halves' rooms.
 TEST(Level21Data, ThePedestalsSignNamesTheLeverItWaitsFor) {
