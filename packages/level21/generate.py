@@ -488,12 +488,28 @@ for s, keys in DOOR_KEYS.items():
 # chest and the way: on the low wall between the panels and the chest they read as a window over
 # the room, which nothing put away. Lock 27's is narrower, its digits close, for the wall right of
 # the top row.
-WALL_CODES = {27: ("code27", "main3", "".join(map(str, LOCKS[27])), (608, 104), 124, 20),
+WALL_CODES = {27: ("code27", "main3", "".join(map(str, LOCKS[27])), (606, 104), 116, 20),
               14: ("code14", "main3", " ".join(re.findall(r"q(\d+)", TAPS[14]["answer"])), (62, 94),
                    level_art.WALL_CODE_W, 24)}
 DONE = [int(row[0]) for row in SPEC["art"]["done"]]
-for n, (name, _, code, _, wide, size) in WALL_CODES.items():
-    level_art.wall_code(w, f"WallCode{n}", SIGN_OF[f"zoom{n}"], code, level_art.room_of(SPEC, f"zoom{n}"), wide, size)
+# A plate whose lock stands in the room it hangs in says so under it: "Room 3" on Room 3's wall read
+# as a broken way. Each plate hangs on the wall in a bronze frame riveted at its corners: a bare dark
+# box high on the wall read as a part of the game's menu.
+HERE_W = 140
+level_art.word_symbol(w, "HereWords", HERE_W, 26, "fill=#15110D alpha=0")
+for n, (name, scene, code, _, wide, size) in WALL_CODES.items():
+    room = level_art.room_of(SPEC, f"zoom{n}")
+    here = room == level_art.room_of(SPEC, scene)
+    level_art.wall_code(w, f"WallCode{n}", SIGN_OF[f"zoom{n}"], code, None if here else room, wide, size)
+    if here:
+        level_art.lock_room_plate(w, room, (wide - 28 - HERE_W - 4) // 2, 48, indent="  ",
+                                  word=("HereWords", HERE_W, 26), wide=28 + HERE_W + 4)
+    high = 48 + level_art.LOCK_ROOM_PLATE[1]
+    # Clear of the strip, the stage ending at x = 724.
+    fw = min(wide + 16, 724 - WALL_CODES[n][3][0] + 8)
+    w(f"symbol WallFrame{n} autoplay=no shape=rect w={fw} h={high + 12} {PLATE}")
+    for rx, ry in ((4, 4), (fw - 10, 4), (4, high + 2), (fw - 10, high + 2)):
+        w(f"  shape _ ellipse x={rx} y={ry} w=6 h=6 fill=#D8AE48 line=#2E2820 linewidth=1 noinput")
 # The final door of main10, in its doorway: the close-up's clip and the scene's copy, which carries
 # the way into the close-up; it opens as its layer once the carriage is solved.
 R.clip(85, 12, "", lambda: R.state(85, "zoom85", "12..12"),
@@ -768,6 +784,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z in COPIED:
             R.place(z, label, f"puzz{z}", f"Puz{z}Copy", " noinput nochildinput")
     level_art.render_ways(w, room, places)
+    # The wall codes under the ticks, whose places' corners their frames may reach.
+    for n, (name, scene, _, (cx, cy), _, _) in WALL_CODES.items():
+        if scene == label:
+            shut = ' hidden' if n == 27 else ''
+            w(f"    place {name}_frame WallFrame{n} x={cx - 8} y={cy - 6} noinput{shut}")
+            w(f"    place {name} WallCode{n} x={cx} y={cy} noinput{shut}")
     # The ticks of the places done with that stay open to a tap (the description's art row "done"),
     # where the spent seal of a place hidden stands; the level shows each once its place is done.
     for z in DONE:
@@ -776,9 +798,6 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             x, y, bw, bh = places[spot]
             level_art.spent_mark(lambda line, spot=spot: w(line.replace(f" {spot}_spent ", f" {spot}_done ")
                                                            + " hidden"), spot, (x, y, 1), (bw, bh))
-    for n, (name, scene, _, (cx, cy), _, _) in WALL_CODES.items():
-        if scene == label:
-            w(f"    place {name} WallCode{n} x={cx} y={cy} noinput{' hidden' if n == 27 else ''}")
     if s in DOORS:
         # Over the door, last on the scene: shown a moment at a tap while the door is shut.
         dx, dy, dw, dh = places[DOORS[s][0]]
@@ -952,7 +971,12 @@ WALK_RULE = [
     "När blad 1 lyfter från kanten, tryck ▶, tryck sedan ▶ snabbt varje gång han landar: bladet faller där han väntar.",
     "Bıçak 1 çıkıntıdan kalkınca ▶ tuşuna bas, sonra her duruşta hızla ▶ tuşuna bas: bıçak, beklediği yere düşer.",
     "Khi lưỡi dao 1 nhấc khỏi gờ, nhấn ▶, rồi nhấn ▶ thật nhanh mỗi lần dừng: lưỡi dao rơi xuống nơi anh ấy đứng chờ."]
+# Under a wall code whose lock hangs in the same room (HereWords), in the order of LANGUAGES.
+HERE_WORDS = ["In this room", "في هذه الغرفة", "I dette rum", "Dans cette salle", "In diesem Raum",
+              "Σε αυτό το δωμάτιο", "In questa stanza", "この部屋", "이 방", "Di bilik ini", "W tym pokoju",
+              "Nesta sala", "В этой комнате", "En esta sala", "I det här rummet", "Bu odada", "Trong phòng này"]
 own = {"Level21.title": named_title(21, NAME), "TradeWords": caption_blocks.TRADE_WORDS, "WalkRule": WALK_RULE,
+       "HereWords": HERE_WORDS,
        "SetWords": caption_blocks.SET_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
 from caption_blocks import with_trap_words  # noqa: E402

@@ -242,6 +242,15 @@ TEST(Level21Data, TheWallCodesHintsSendThePlayerToTheWall) {
     ASSERT_NE(words, pkg->captions.end());
     EXPECT_EQ(words->second.texts.at("english"), c.english);
   }
+  // Under each code, where its lock stands: Room 3's own moon panel "in this room", not "Room 3",
+  // which read on Room 3's wall as a way that was broken; the wardrobe's lock in Room 2.
+  auto places = [&](const char* plate, const std::string& sym) {
+    return std::ranges::any_of(pkg->symbol(plate)->placements,
+                               [&](const auto& pl) { return pl.symbol == sym; });
+  };
+  EXPECT_TRUE(places("WallCode14", "HereWords"));
+  EXPECT_FALSE(places("WallCode14", "WordRoom3"));
+  EXPECT_TRUE(places("WallCode27", "WordRoom2"));
   // The wardrobe's plate is the one Room 3's wall shows.
   const auto row = std::ranges::find_if(lockRows(), [](const auto& l) { return l.n == 27; });
   ASSERT_NE(row, lockRows().end());
