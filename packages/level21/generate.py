@@ -309,8 +309,13 @@ ORDERS[67] = MARKED67
 for n, item in DROPS.items():
     if n in STEPPED:
         continue
-    def hollow(n=n, item=item):
-        on_face(n, lambda: level_art.drop_slot(w, item, 50, faint=True, mark=MARKS.get(item)))
+    # A target handing out a reward takes its item in, hollow and all, as the reward shows: left in
+    # sight, the item laid in half covered the key it gave.
+    gives = 9 if REWARDS.get(n, ([], []))[0] else 10
+
+    def hollow(n=n, item=item, gives=gives):
+        on_face(n, lambda: level_art.drop_slot(w, item, 50, faint=True, mark=MARKS.get(item), until=gives,
+                                               hollow_until=gives if gives < 10 else None))
     R.clip(n, 10, "a1:2", lambda n=n, hollow=hollow: (hollow(), rewards(n, 10), opened_clue(n)),
            lambda n=n, hollow=hollow: (hollow(), rewards(n, 10)))
 
