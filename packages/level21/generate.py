@@ -652,6 +652,9 @@ level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(180, 30)
 # man who waits where he landed is caught as that blade falls, so the button is pressed again and
 # again, quickly (players who pressed once and watched were caught standing).
 level_art.word_symbol(w, "WalkRule", 470, 50, "radius=6 fill=#2B2116 alpha=0.85")
+# The way on from the trap: the rooms' numbers run on past it to Room 10, and Room 8 opens from
+# there (a player reaching Room 9 from Room 7 thought a Room 8 missed).
+level_art.word_symbol(w, "RouteWords", 430, 30, "radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Trap2 autoplay=no")
 level_art.road(w, 40, 296, 640, 296, 12, "#6B6152")
 for j in range(1, 5):
@@ -660,6 +663,7 @@ w("  place man Man x=0 y=0")
 w(f"  button jump x=300 y=380 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 w("  place tskip1 LangButton x=560 y=380")
 w("  place rule WalkRule x=135 y=320 noinput")
+w("  place route RouteWords x=110 y=438 noinput")
 w("  place txt LifePanel x=200 y=100 overlaps")
 w()
 
@@ -980,7 +984,19 @@ WALK_RULE = [
 HERE_WORDS = ["In this room", "في هذه الغرفة", "I dette rum", "Dans cette salle", "In diesem Raum",
               "Σε αυτό το δωμάτιο", "In questa stanza", "この部屋", "이 방", "Di bilik ini", "W tym pokoju",
               "Nesta sala", "В этой комнате", "En esta sala", "I det här rummet", "Bu odada", "Trong phòng này"]
-own = {"Level21.title": named_title(21, NAME), "TradeWords": caption_blocks.TRADE_WORDS, "WalkRule": WALK_RULE,
+# RouteWords, in the order of LANGUAGES: the room after the trap, then the one it leads to.
+ROUTE_WORDS = ["Past this trap: {r10}, and from there {r8}.", "بعد هذا الفخ: {r10}، ومنها {r8}.",
+               "Efter fælden: {r10}, og derfra {r8}.", "Après ce piège : {r10}, puis de là {r8}.",
+               "Hinter dieser Falle: {r10}, von dort {r8}.", "Μετά την παγίδα: {r10}, κι από εκεί {r8}.",
+               "Oltre questa trappola: {r10}, e da lì {r8}.", "この罠の先は{r10}、そこから{r8}へ。",
+               "이 함정 너머: {r10}, 거기서 {r8}.", "Selepas perangkap ini: {r10}, dan dari situ {r8}.",
+               "Za tą pułapką: {r10}, a stamtąd {r8}.", "Depois desta armadilha: {r10}, e de lá {r8}.",
+               "За этой ловушкой: {r10}, а оттуда {r8}.", "Tras esta trampa: {r10}, y desde allí {r8}.",
+               "Efter fällan: {r10}, och därifrån {r8}.", "Bu tuzaktan sonra: {r10}, oradan da {r8}.",
+               "Qua bẫy này: {r10}, rồi từ đó {r8}."]
+ROUTE_WORDS = [t.format(r10=r.format(level_art.room_of(SPEC, "main10")), r8=r.format(level_art.room_of(SPEC, "main8")))
+               for t, r in zip(ROUTE_WORDS, caption_blocks.ROOM)]
+own = {"Level21.title": named_title(21, NAME), "RouteWords": ROUTE_WORDS, "TradeWords": caption_blocks.TRADE_WORDS, "WalkRule": WALK_RULE,
        "HereWords": HERE_WORDS,
        "SetWords": caption_blocks.SET_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
