@@ -52,7 +52,17 @@ out, w, _ = level_art.writer(CAP, ICON)
 # a mark of their own, in the strip, on the hint cards and in the hollow that takes them: alike,
 # one was refused where its twin fitted.
 PLACES = level_art.item_places(SPEC, looked_at=False)
-MARKS = level_art.own_marks(level_art.marked_apart(CAP, ICON, PLACES), apart=True)
+# The pieces of the item views' sets, by view.
+SET_VIEWS = {1: [1, 2], 2: [3, 4, 5, 6], 6: [21, 22, 25, 26], 12: [36, 37]}
+MARKED = level_art.marked_apart(CAP, ICON, PLACES)
+# Each set of like pieces bears a mark of its own on its unmarked pieces, one for the whole set: the
+# plain tiles of Room 4's set and of Room 6's and 7's looked alike, and a player holding three took
+# the set's count of two for a fault. Their marks come after the others', which keep theirs.
+SET_MARKED = {v: [p for p in ps if p not in MARKED] for v, ps in SET_VIEWS.items()
+              if sum(CAP[q] == CAP[ps[0]] for u in SET_VIEWS.values() for q in u) > len(ps)}
+MARKS = level_art.own_marks(MARKED + [ps[0] for ps in SET_MARKED.values() if ps], apart=True)
+for ps in SET_MARKED.values():
+    MARKS.update({p: MARKS[ps[0]] for p in ps[1:]})
 assert not level_art.icon_clashes(CAP, ICON, MARKS, PLACES), level_art.icon_clashes(CAP, ICON, MARKS, PLACES)
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=len(CAP) - 1, marks=MARKS)
 BTN = level_art.BUTTON_FACE
@@ -885,7 +895,6 @@ for z in list(range(1, 84)) + [85]:
         if text:
             level_art.view_clue(w, text, "#F4E6C0", (cx - 150, cy - 20, 300), shows=PART.get(z, ""))
 CLICK_VIEWS = {3, 10, 11, 13, 14, 15, 16}
-SET_VIEWS = {1: [1, 2], 2: [3, 4, 5, 6], 6: [21, 22, 25, 26], 12: [36, 37]}
 SET_X, SET_DX = 230, 96
 for i in range(1, 17):
     w(f"  frame iner{i}")

@@ -304,6 +304,27 @@ TEST(Level21Data, ACodeShownAwayFromItsLockNamesItsLocksRoom) {
   EXPECT_EQ(faults, "");
 }
 
+// The green tiles of Room 1's set, of Room 4's and of Room 6's and 7's are drawn apart in the bag,
+// each set's with a mark of its own: alike, a player holding three of two sets took the Room 4
+// set's count of two for a fault.
+TEST(Level21Data, LikePiecesOfTwoSetsAreDrawnApart) {
+  const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* item = pkg->symbol("Item");
+  ASSERT_TRUE(item);
+  auto drawn = [&](int frame) {
+    std::vector<std::pair<std::string, platform::ShapeDef>> out;
+    for (const auto& pl : item->placements)
+      if (pl.firstFrame <= frame && frame <= pl.lastFrame) out.emplace_back(pl.symbol, pl.shape);
+    return out;
+  };
+  // One piece of each set: Room 1's (item 3), Room 4's (21), Room 6's and 7's (36).
+  for (auto [a, b] : {std::pair{3, 21}, std::pair{3, 36}, std::pair{21, 36}}) {
+    ASSERT_FALSE(drawn(a).empty());
+    EXPECT_NE(drawn(a), drawn(b)) << "items " << a << " and " << b << " look alike";
+  }
+}
+
 // The pedestal's lock waits for the lever set and pulled as well as for its two halves seen: its
 // sign names the lever, drawn beside it, and the room it is pulled in, not only the halves' rooms.
 TEST(Level21Data, ThePedestalsSignNamesTheLeverItWaitsFor) {
