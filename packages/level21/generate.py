@@ -283,11 +283,17 @@ def opened_clue(n, y=130):
                                   seen_in=level_art.room_of(SPEC, f"zoom{n}"), on=" on=10"))
 
 
+# The wheels of the lock whose slots are narrowest (zoom33's eight) in larger type: drawn as small
+# as their slots, the others' digits came out too small to read at a glance.
+NARROW_WHEELS = {33: "WheelLarge"}
+level_art.digits(w, "WheelLarge", 12, level_art.CRYPT_WHEEL, 30, 44, 24, text_h=30)
+
+
 def wheels(n, k, span="1..1"):
     """Lock n's k wheels q1.. in the slots its object's render cut, over the frames `span`, each as
     wide as its slot (the eight of zoom33 too narrow else for their digits to read)."""
     mark = len(out)
-    R.in_slots(n, k, "q", "Wheel", wide=30, fill=True)
+    R.in_slots(n, k, "q", NARROW_WHEELS.get(n, "Wheel"), wide=30, fill=True)
     out[mark:] = [line.replace(" span=1..1", f" span={span}") for line in out[mark:]]
 
 
