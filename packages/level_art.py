@@ -2718,11 +2718,14 @@ def crypt_head(w, level, icons, item_frames, hints, btn, sounds, small_buttons=T
     title_word(w)
 
 
+# A crypt lock's wheel, 30 x 44.
+CRYPT_WHEEL = "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
+
+
 def crypt_symbols(w, wheel_frames, bar_frames, offers):
     """The machines of a crypt level: lock wheels of `wheel_frames` digits, the lock button, a
     progress bar of `bar_frames`, the challenge's clock and `offers`, and the hot-spots' objects."""
-    digits(w, "Wheel", wheel_frames, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 "
-           "linewidth=2", 30, 44, 14, text_h=20)
+    digits(w, "Wheel", wheel_frames, CRYPT_WHEEL, 30, 44, 14, text_h=20)
     stone_button(w)
     lock_button(w)
     progress_bar(w, bar_frames)

@@ -52,7 +52,17 @@ out, w, _ = level_art.writer(CAP, ICON)
 # a mark of their own, in the strip, on the hint cards and in the hollow that takes them: alike,
 # one was refused where its twin fitted.
 PLACES = level_art.item_places(SPEC, looked_at=False)
-MARKS = level_art.own_marks(level_art.marked_apart(CAP, ICON, PLACES), apart=True)
+# The pieces of the item views' sets, by view.
+SET_VIEWS = {1: [1, 2], 2: [3, 4, 5, 6], 6: [21, 22, 25, 26], 12: [36, 37]}
+MARKED = level_art.marked_apart(CAP, ICON, PLACES)
+# Each set of like pieces bears a mark of its own on its unmarked pieces, one for the whole set: the
+# plain tiles of Room 4's set and of Room 6's and 7's looked alike, and a player holding three took
+# the set's count of two for a fault. Their marks come after the others', which keep theirs.
+SET_MARKED = {v: [p for p in ps if p not in MARKED] for v, ps in SET_VIEWS.items()
+              if sum(CAP[q] == CAP[ps[0]] for u in SET_VIEWS.values() for q in u) > len(ps)}
+MARKS = level_art.own_marks(MARKED + [ps[0] for ps in SET_MARKED.values() if ps], apart=True)
+for ps in SET_MARKED.values():
+    MARKS.update({p: MARKS[ps[0]] for p in ps[1:]})
 assert not level_art.icon_clashes(CAP, ICON, MARKS, PLACES), level_art.icon_clashes(CAP, ICON, MARKS, PLACES)
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=len(CAP) - 1, marks=MARKS)
 BTN = level_art.BUTTON_FACE
@@ -225,17 +235,65 @@ def rewards(n, on):
     R.rewards(n, items, names, on, R.middle(n))
 
 
+# A code an open lock or a filled ring shows stands on close-ups at least this tall (a wall code
+# plate's type): on a gold knob "122333" came out too small to read.
+CODE_PX = 24
+
+
+def lock_plate(w, target, code, x, y, wide, size, seen_in=None, indent="  ", on=""):
+    """The code (or order) `code` of lock or panel `target` on a dark plate `wide` across at x, y,
+    type `size`: the lock's sign at its left, and under it the plate naming the room the lock stands
+    in unless that is `seen_in`, the room the code is read in. A bare code was taken to the lock
+    of its room bearing the sign of the thing that showed it, or to none at all."""
+    k = size / 24
+    sign = SIGN_OF.get(f"zoom{target}")
+    w(f"{indent}shape _ rect x={x} y={y} w={wide} h={round(44 * k, 1)} radius={round(8 * k, 1)} fill=#2B2116 "
+      f"alpha=0.9 line=#D8AE48 linewidth=2 noinput{on}")
+    left = 0
+    if sign:
+        level_art.room_sign(lambda line: w(line + on), sign, round(x + 6 * k, 1), round(y + 6 * k, 1), round(32 * k, 1), indent=indent)
+        left = round(44 * k, 1)
+    w(f"{indent}text clue x={round(x + left, 1)} y={round(y + 2 * k, 1)} w={round(wide - left - 6 * k, 1)} "
+      f"h={round(40 * k, 1)} size={size} bold align=center colour=#F4E6C0 noinput{on} "
+      f"\"{level_art.code_text(code)}\"")
+    room = level_art.room_of(SPEC, f"zoom{target}")
+    if room != seen_in:
+        pw, ph = level_art.LOCK_ROOM_PLATE
+        level_art.lock_room_plate(w, room, round(x + (wide - pw * k) / 2, 1), round(y + 48 * k, 1), indent=indent,
+                                  suffix=on, k=k)
+
+
+def plate_wide(target, code, size):
+    """How wide lock_plate's plate stands for `code` in type `size`: its signs and the lock's sign."""
+    k = size / 24
+    return round((len(level_art.code_text(code)) * 0.62 * 24 + 24 + (44 if SIGN_OF.get(f"zoom{target}") else 0)) * k)
+
+
 def opened_clue(n, y=130):
-    """The code or order clip n shows once open, where its opening is a lock's or panel's clue."""
-    if n in OPENED:
-        on_face(n, lambda: level_art.clue_text(w, OPENED[n][1], 10, y))
+    """The code or order clip n shows once open, where its opening is a lock's or panel's clue: on
+    lock_plate's plate, never smaller on the close-up than CODE_PX."""
+    if n not in OPENED:
+        return
+    target, code = OPENED[n]
+    ox, oy, s = R.laid_on(n, level_art.RENDER_FACES[R.prop(n)])
+    px = s * level_art.render_clip_at(R.box(n))[2]  # close-up pixels a layout unit
+    size = max(18, round(CODE_PX / px))
+    wide = plate_wide(target, code, size)
+    on_face(n, lambda: lock_plate(w, target, code, 150 - wide / 2, y + 15 - 22 * size / 24, wide, size,
+                                  seen_in=level_art.room_of(SPEC, f"zoom{n}"), on=" on=10"))
+
+
+# The wheels of the lock whose slots are narrowest (zoom33's eight) in larger type: drawn as small
+# as their slots, the others' digits came out too small to read at a glance.
+NARROW_WHEELS = {33: "WheelLarge"}
+level_art.digits(w, "WheelLarge", 12, level_art.CRYPT_WHEEL, 30, 44, 24, text_h=30)
 
 
 def wheels(n, k, span="1..1"):
     """Lock n's k wheels q1.. in the slots its object's render cut, over the frames `span`, each as
     wide as its slot (the eight of zoom33 too narrow else for their digits to read)."""
     mark = len(out)
-    R.in_slots(n, k, "q", "Wheel", wide=30, fill=True)
+    R.in_slots(n, k, "q", NARROW_WHEELS.get(n, "Wheel"), wide=30, fill=True)
     out[mark:] = [line.replace(" span=1..1", f" span={span}") for line in out[mark:]]
 
 
@@ -267,8 +325,13 @@ ORDERS[67] = MARKED67
 for n, item in DROPS.items():
     if n in STEPPED:
         continue
-    def hollow(n=n, item=item):
-        on_face(n, lambda: level_art.drop_slot(w, item, 50, faint=True, mark=MARKS.get(item)))
+    # A target handing out a reward takes its item in, hollow and all, as the reward shows: left in
+    # sight, the item laid in half covered the key it gave.
+    gives = 9 if REWARDS.get(n, ([], []))[0] else 10
+
+    def hollow(n=n, item=item, gives=gives):
+        on_face(n, lambda: level_art.drop_slot(w, item, 50, faint=True, mark=MARKS.get(item), until=gives,
+                                               hollow_until=gives if gives < 10 else None))
     R.clip(n, 10, "a1:2", lambda n=n, hollow=hollow: (hollow(), rewards(n, 10), opened_clue(n)),
            lambda n=n, hollow=hollow: (hollow(), rewards(n, 10)))
 
@@ -446,12 +509,28 @@ for s, keys in DOOR_KEYS.items():
 # chest and the way: on the low wall between the panels and the chest they read as a window over
 # the room, which nothing put away. Lock 27's is narrower, its digits close, for the wall right of
 # the top row.
-WALL_CODES = {27: ("code27", "main3", "".join(map(str, LOCKS[27])), (608, 104), 124, 20),
+WALL_CODES = {27: ("code27", "main3", "".join(map(str, LOCKS[27])), (606, 104), 116, 20),
               14: ("code14", "main3", " ".join(re.findall(r"q(\d+)", TAPS[14]["answer"])), (62, 94),
                    level_art.WALL_CODE_W, 24)}
 DONE = [int(row[0]) for row in SPEC["art"]["done"]]
-for n, (name, _, code, _, wide, size) in WALL_CODES.items():
-    level_art.wall_code(w, f"WallCode{n}", SIGN_OF[f"zoom{n}"], code, level_art.room_of(SPEC, f"zoom{n}"), wide, size)
+# A plate whose lock stands in the room it hangs in says so under it: "Room 3" on Room 3's wall read
+# as a broken way. Each plate hangs on the wall in a bronze frame riveted at its corners: a bare dark
+# box high on the wall read as a part of the game's menu.
+HERE_W = 140
+level_art.word_symbol(w, "HereWords", HERE_W, 26, "fill=#15110D alpha=0")
+for n, (name, scene, code, _, wide, size) in WALL_CODES.items():
+    room = level_art.room_of(SPEC, f"zoom{n}")
+    here = room == level_art.room_of(SPEC, scene)
+    level_art.wall_code(w, f"WallCode{n}", SIGN_OF[f"zoom{n}"], code, None if here else room, wide, size)
+    if here:
+        level_art.lock_room_plate(w, room, (wide - 28 - HERE_W - 4) // 2, 48, indent="  ",
+                                  word=("HereWords", HERE_W, 26), wide=28 + HERE_W + 4)
+    high = 48 + level_art.LOCK_ROOM_PLATE[1]
+    # Clear of the strip, the stage ending at x = 724.
+    fw = min(wide + 16, 724 - WALL_CODES[n][3][0] + 8)
+    w(f"symbol WallFrame{n} autoplay=no shape=rect w={fw} h={high + 12} {PLATE}")
+    for rx, ry in ((4, 4), (fw - 10, 4), (4, high + 2), (fw - 10, high + 2)):
+        w(f"  shape _ ellipse x={rx} y={ry} w=6 h=6 fill=#D8AE48 line=#2E2820 linewidth=1 noinput")
 # The final door of main10, in its doorway: the close-up's clip and the scene's copy, which carries
 # the way into the close-up; it opens as its layer once the carriage is solved.
 R.clip(85, 12, "", lambda: R.state(85, "zoom85", "12..12"),
@@ -559,26 +638,39 @@ for k in range(4):
     w(f"    key {10 + 10 * k} x={STANDS[k + 1][0] + 2}")
 w(f"    key 41 x={STANDS[4][0] + 2}")
 w("symbol BladeHit autoplay=no shape=rect w=170 h=30 fill=#FFFFFF alpha=0.01")
-w("symbol Blade autoplay=no shape=rect w=170 h=30 radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2")
-w("  place hit BladeHit x=0 y=0 noinput")
+# Each blade bears its number, so that the rule's "blade 1" is the one the player sees.
+for j in range(1, 5):
+    w(f"symbol Blade{j} autoplay=no shape=rect w=170 h=30 radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 "
+      "linewidth=2")
+    w("  place hit BladeHit x=0 y=0 noinput")
+    w(f"  text _ x=65 y=1 w=40 h=28 size=24 bold align=center colour=#FFF4D8 noinput \"{j}\"")
 # Hazard j sweeps down across step j (from stand j to stand j + 1) for the 20 frames before its
 # frame HAZARD_UP[j] of each 160; each rises 18 frames after the one before, so a walker who steps
-# off as his hazard rises reaches the next stand as the next hazard rises.
+# off as his hazard rises reaches the next stand as the next hazard rises. A blade rests in sight
+# below the top bar, and clears the man one frame after it starts to rise (CLEAR_Y: its hit box
+# just above his), then glides up to rest for 12 frames (the last one up to its period's end), so that its rise is
+# seen.
 PERIOD = 160
+REST_Y, DOWN_Y, CLEAR_Y, GLIDE = 105, 252, 220, 12
 HAZARD_UP = {j: 100 + 18 * (j - 1) for j in range(1, 5)}
 for j in range(1, 5):
     up = HAZARD_UP[j]
     w(f"symbol Hazard{j} frames={PERIOD}")
     x = STANDS[j - 1][0] - 10
-    w(f"  shape _ rect x={x + 83} y=20 w=4 h=40 fill=#2E2820 noinput")
-    w(f"  place ss Blade x={x} y=40 noinput")
-    for f, y in ((1, 40), (up - 21, 40), (up - 18, 252), (up - 3, 252), (up, 40), (PERIOD, 40)):
+    w(f"  shape _ rect x={x + 83} y=42 w=4 h={REST_Y - 42} fill=#2E2820 noinput")
+    w(f"  place ss Blade{j} x={x} y={REST_Y} noinput")
+    keys = ((1, REST_Y), (up - 21, REST_Y), (up - 18, DOWN_Y), (up - 3, DOWN_Y), (up - 2, CLEAR_Y),
+            (min(up - 3 + GLIDE, PERIOD), REST_Y), (PERIOD, REST_Y))
+    for f, y in dict(keys).items():
         w(f"    key {f} y={y}")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(180, 30), wide=300, high=170)
 # The trap's rule, on a plate between the path and its button: a press walks one step only, and a
 # man who waits where he landed is caught as that blade falls, so the button is pressed again and
 # again, quickly (players who pressed once and watched were caught standing).
 level_art.word_symbol(w, "WalkRule", 470, 50, "radius=6 fill=#2B2116 alpha=0.85")
+# The way on from the trap: the rooms' numbers run on past it to Room 10, and Room 8 opens from
+# there (a player reaching Room 9 from Room 7 thought a Room 8 missed).
+level_art.word_symbol(w, "RouteWords", 430, 30, "radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Trap2 autoplay=no")
 level_art.road(w, 40, 296, 640, 296, 12, "#6B6152")
 for j in range(1, 5):
@@ -587,6 +679,7 @@ w("  place man Man x=0 y=0")
 w(f"  button jump x=300 y=380 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 w("  place tskip1 LangButton x=560 y=380")
 w("  place rule WalkRule x=135 y=320 noinput")
+w("  place route RouteWords x=110 y=438 noinput")
 w("  place txt LifePanel x=200 y=100 overlaps")
 w()
 
@@ -636,7 +729,22 @@ w()
 # iner10 and iner11 only wake their boards, whose goal the boards show.
 VIEW_CLUE = {level_art.number(m["clue"], "puzzlesolvedin"): level_art.answer(p) for p in SPEC["puzzles"].values()
              for m in [p["lock"] or p["taps"]] if m and level_art.number(m["clue"], "puzzlesolvedin")}
+# {item view: the lock or panel whose code or order it shows}
+VIEW_LOCK = {level_art.number(m["clue"], "puzzlesolvedin"): level_art.number(p["view"], "zoom")
+             for p in SPEC["puzzles"].values() for m in [p["lock"] or p["taps"]]
+             if m and level_art.number(m["clue"], "puzzlesolvedin")}
 VIEW_CLUE[16] = "1 2 3 4 5 6 7"
+
+
+def view_code(k, x, y, indent="    ", on=""):
+    """Item view k's code, middled on x at height y: on lock_plate's plate where it is a lock's or
+    panel's, naming the room of that lock (an item is read wherever it is carried)."""
+    if k in VIEW_LOCK:
+        wide = plate_wide(VIEW_LOCK[k], VIEW_CLUE[k], 24)
+        lock_plate(w, VIEW_LOCK[k], VIEW_CLUE[k], x - wide // 2, y, wide, 24, indent=indent, on=on)
+    else:
+        w(f"{indent}text clue x={x - 130} y={y} w=260 h=40 size=22 bold align=center colour=#2B2116 noinput{on} "
+          f"\"{level_art.signs_apart(VIEW_CLUE[k])}\"")
 for k in (3, 10, 11, 13, 14, 16):
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -644,8 +752,7 @@ for k in (3, 10, 11, 13, 14, 16):
     if f"iner{k}" in GOAL_SHOWN_ON:
         w(f"  place _ Goal{GOAL_SHOWN_ON[f'iner{k}']} x=37 y=14 sx=0.75 sy=0.75 noinput on=10")
     if k in VIEW_CLUE:
-        w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 "
-          f"\"{VIEW_CLUE[k]}\"")
+        view_code(k, 150, 60 if k in VIEW_LOCK else 80, indent="  ", on=" on=10")
 w("symbol Box15 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#7A4C28 shade=#4A2E18 "
   "line=#2B2116 linewidth=2")
 w("  shape lid rect x=20 y=20 w=260 h=60 radius=8 fill=#4A2E18 noinput span=1..9")
@@ -702,6 +809,12 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z in COPIED:
             R.place(z, label, f"puzz{z}", f"Puz{z}Copy", " noinput nochildinput")
     level_art.render_ways(w, room, places)
+    # The wall codes under the ticks, whose places' corners their frames may reach.
+    for n, (name, scene, _, (cx, cy), _, _) in WALL_CODES.items():
+        if scene == label:
+            shut = ' hidden' if n == 27 else ''
+            w(f"    place {name}_frame WallFrame{n} x={cx - 8} y={cy - 6} noinput{shut}")
+            w(f"    place {name} WallCode{n} x={cx} y={cy} noinput{shut}")
     # The ticks of the places done with that stay open to a tap (the description's art row "done"),
     # where the spent seal of a place hidden stands; the level shows each once its place is done.
     for z in DONE:
@@ -710,9 +823,6 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             x, y, bw, bh = places[spot]
             level_art.spent_mark(lambda line, spot=spot: w(line.replace(f" {spot}_spent ", f" {spot}_done ")
                                                            + " hidden"), spot, (x, y, 1), (bw, bh))
-    for n, (name, scene, _, (cx, cy), _, _) in WALL_CODES.items():
-        if scene == label:
-            w(f"    place {name} WallCode{n} x={cx} y={cy} noinput{' hidden' if n == 27 else ''}")
     if s in DOORS:
         # Over the door, last on the scene: shown a moment at a tap while the door is shut.
         dx, dy, dw, dh = places[DOORS[s][0]]
@@ -791,7 +901,6 @@ for z in list(range(1, 84)) + [85]:
         if text:
             level_art.view_clue(w, text, "#F4E6C0", (cx - 150, cy - 20, 300), shows=PART.get(z, ""))
 CLICK_VIEWS = {3, 10, 11, 13, 14, 15, 16}
-SET_VIEWS = {1: [1, 2], 2: [3, 4, 5, 6], 6: [21, 22, 25, 26], 12: [36, 37]}
 SET_X, SET_DX = 230, 96
 for i in range(1, 17):
     w(f"  frame iner{i}")
@@ -804,14 +913,11 @@ for i in range(1, 17):
             w(f"    place i{p + 1} Item frame={item} stop x={SET_X + SET_DX * p} y=200 noinput")
         # The code the whole set spells, shown once every piece is in.
         row = SET_DX * (len(SET_VIEWS[i]) - 1) + 44
-        tw = max(row, 160)
-        w(f"    text clue x={SET_X + (row - tw) // 2} y=304 w={tw} h=40 size=22 bold align=center colour=#F4E6C0 "
-          f"noinput \"{level_art.signs_apart(VIEW_CLUE[i])}\"")
+        view_code(i, SET_X + row // 2, 300)
     else:
         w("    place _ PaperRead x=250 y=130 noinput")
         if i in VIEW_CLUE:
-            w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
-              f"\"{level_art.signs_apart(VIEW_CLUE[i])}\"")
+            view_code(i, 400, 190)
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 # A gate's sign (and Room 4's door's) names the room of its board and draws that board's goal, as
@@ -872,24 +978,41 @@ NAME = ["The Clockwork Crypt", "سرداب التروس", "Urværkskrypten", "La
 # The walking trap's rule (WalkRule), in the order of LANGUAGES; Arabic names the button in words,
 # its arrow being no letter of its script.
 WALK_RULE = [
-    "Start as the first blade rises, then press ▶ again each time he lands, quickly: a blade falls where he waits.",
-    "ابدأ حين يرتفع النصل الأول، ثم اضغط زر السير كلما توقّف، بسرعة: النصل يهوي حيث ينتظر.",
-    "Gå, når den første klinge løftes, og tryk ▶ igen, hver gang han lander, hurtigt: klingen falder, hvor han venter.",
-    "Partez quand la première lame remonte, puis appuyez vite sur ▶ à chaque arrêt : une lame tombe là où il attend.",
-    "Geh los, wenn die erste Klinge steigt, dann drücke ▶ schnell nach jedem Schritt: Wo er wartet, fällt eine Klinge.",
-    "Ξεκίνα όταν ανεβαίνει η πρώτη λεπίδα, μετά πάτα ▶ γρήγορα σε κάθε στάση: η λεπίδα πέφτει όπου περιμένει.",
-    "Parti quando la prima lama sale, poi premi ▶ in fretta a ogni arresto: una lama cade dove lui aspetta.",
-    "最初の刃が上がったら進み、止まるたびにすぐ▶を押そう。待っていると刃が落ちてくる。",
-    "첫 칼날이 올라갈 때 출발하고, 멈출 때마다 빠르게 ▶를 누르세요. 기다리면 칼날이 떨어져요.",
-    "Mula apabila bilah pertama naik, kemudian tekan ▶ dengan pantas setiap kali dia berhenti: bilah jatuh di tempat dia menunggu.",
-    "Ruszaj, gdy pierwsze ostrze się unosi, potem szybko naciskaj ▶ po każdym kroku: ostrze spada tam, gdzie czeka.",
-    "Comece quando a primeira lâmina sobe, depois pressione ▶ rápido a cada parada: a lâmina cai onde ele espera.",
-    "Идите, когда первое лезвие поднимается, и быстро жмите ▶ после каждого шага: лезвие падает там, где он ждёт.",
-    "Sal cuando la primera cuchilla sube y luego pulsa ▶ rápido en cada parada: la cuchilla cae donde él espera.",
-    "Gå när det första bladet lyfts, tryck sedan ▶ snabbt varje gång han landar: bladet faller där han väntar.",
-    "İlk bıçak kalkınca başla, sonra her duruşta hızla ▶ tuşuna bas: bıçak, beklediği yere düşer.",
-    "Đi khi lưỡi dao đầu tiên nâng lên, rồi nhấn ▶ thật nhanh mỗi lần dừng: lưỡi dao rơi xuống nơi anh ấy đứng chờ."]
-own = {"Level21.title": named_title(21, NAME), "TradeWords": caption_blocks.TRADE_WORDS, "WalkRule": WALK_RULE,
+    "When blade 1 lifts off the ledge, press ▶, then press ▶ again each time he lands, quickly: a blade falls where he waits.",
+    "حين يرتفع النصل 1 عن الحافة اضغط زر السير، ثم اضغطه كلما توقّف، بسرعة: النصل يهوي حيث ينتظر.",
+    "Når klinge 1 løfter sig fra kanten, tryk ▶, og tryk ▶ igen, hver gang han lander, hurtigt: klingen falder, hvor han venter.",
+    "Quand la lame 1 quitte la corniche, appuyez sur ▶, puis vite sur ▶ à chaque arrêt : une lame tombe là où il attend.",
+    "Wenn Klinge 1 vom Sims abhebt, drücke ▶, dann schnell ▶ nach jedem Schritt: Wo er wartet, fällt eine Klinge.",
+    "Όταν η λεπίδα 1 σηκωθεί από το πεζούλι, πάτα ▶, μετά πάτα ▶ γρήγορα σε κάθε στάση: η λεπίδα πέφτει όπου περιμένει.",
+    "Quando la lama 1 si stacca dalla cornice, premi ▶, poi premi ▶ in fretta a ogni arresto: una lama cade dove lui aspetta.",
+    "刃1が足場から上がったら▶を押し、止まるたびにすぐ▶を押そう。待っていると刃が落ちてくる。",
+    "칼날 1이 턱에서 올라가면 ▶를 누르고, 멈출 때마다 빠르게 ▶를 누르세요. 기다리면 칼날이 떨어져요.",
+    "Apabila bilah 1 terangkat dari tebing, tekan ▶, kemudian tekan ▶ dengan pantas setiap kali dia berhenti: bilah jatuh di tempat dia menunggu.",
+    "Gdy ostrze 1 uniesie się z półki, naciśnij ▶, potem szybko naciskaj ▶ po każdym kroku: ostrze spada tam, gdzie czeka.",
+    "Quando a lâmina 1 sair da borda, pressione ▶, depois pressione ▶ rápido a cada parada: a lâmina cai onde ele espera.",
+    "Когда лезвие 1 поднимется с уступа, нажмите ▶, затем быстро жмите ▶ после каждого шага: лезвие падает там, где он ждёт.",
+    "Cuando la cuchilla 1 se alce de la cornisa, pulsa ▶ y luego pulsa ▶ rápido en cada parada: la cuchilla cae donde él espera.",
+    "När blad 1 lyfter från kanten, tryck ▶, tryck sedan ▶ snabbt varje gång han landar: bladet faller där han väntar.",
+    "Bıçak 1 çıkıntıdan kalkınca ▶ tuşuna bas, sonra her duruşta hızla ▶ tuşuna bas: bıçak, beklediği yere düşer.",
+    "Khi lưỡi dao 1 nhấc khỏi gờ, nhấn ▶, rồi nhấn ▶ thật nhanh mỗi lần dừng: lưỡi dao rơi xuống nơi anh ấy đứng chờ."]
+# Under a wall code whose lock hangs in the same room (HereWords), in the order of LANGUAGES.
+HERE_WORDS = ["In this room", "في هذه الغرفة", "I dette rum", "Dans cette salle", "In diesem Raum",
+              "Σε αυτό το δωμάτιο", "In questa stanza", "この部屋", "이 방", "Di bilik ini", "W tym pokoju",
+              "Nesta sala", "В этой комнате", "En esta sala", "I det här rummet", "Bu odada", "Trong phòng này"]
+# RouteWords, in the order of LANGUAGES: the room after the trap, then the one it leads to.
+ROUTE_WORDS = ["Past this trap: {r10}, and from there {r8}.", "بعد هذا الفخ: {r10}، ومنها {r8}.",
+               "Efter fælden: {r10}, og derfra {r8}.", "Après ce piège : {r10}, puis de là {r8}.",
+               "Hinter dieser Falle: {r10}, von dort {r8}.", "Μετά την παγίδα: {r10}, κι από εκεί {r8}.",
+               "Oltre questa trappola: {r10}, e da lì {r8}.", "この罠の先は{r10}、そこから{r8}へ。",
+               "이 함정 너머: {r10}, 거기서 {r8}.", "Selepas perangkap ini: {r10}, dan dari situ {r8}.",
+               "Za tą pułapką: {r10}, a stamtąd {r8}.", "Depois desta armadilha: {r10}, e de lá {r8}.",
+               "За этой ловушкой: {r10}, а оттуда {r8}.", "Tras esta trampa: {r10}, y desde allí {r8}.",
+               "Efter fällan: {r10}, och därifrån {r8}.", "Bu tuzaktan sonra: {r10}, oradan da {r8}.",
+               "Qua bẫy này: {r10}, rồi từ đó {r8}."]
+ROUTE_WORDS = [t.format(r10=r.format(level_art.room_of(SPEC, "main10")), r8=r.format(level_art.room_of(SPEC, "main8")))
+               for t, r in zip(ROUTE_WORDS, caption_blocks.ROOM)]
+own = {"Level21.title": named_title(21, NAME), "RouteWords": ROUTE_WORDS, "TradeWords": caption_blocks.TRADE_WORDS, "WalkRule": WALK_RULE,
+       "HereWords": HERE_WORDS,
        "SetWords": caption_blocks.SET_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
 from caption_blocks import with_trap_words  # noqa: E402

@@ -242,6 +242,15 @@ TEST(Level21Data, TheWallCodesHintsSendThePlayerToTheWall) {
     ASSERT_NE(words, pkg->captions.end());
     EXPECT_EQ(words->second.texts.at("english"), c.english);
   }
+  // Under each code, where its lock stands: Room 3's own moon panel "in this room", not "Room 3",
+  // which read on Room 3's wall as a way that was broken; the wardrobe's lock in Room 2.
+  auto places = [&](const char* plate, const std::string& sym) {
+    return std::ranges::any_of(pkg->symbol(plate)->placements,
+                               [&](const auto& pl) { return pl.symbol == sym; });
+  };
+  EXPECT_TRUE(places("WallCode14", "HereWords"));
+  EXPECT_FALSE(places("WallCode14", "WordRoom3"));
+  EXPECT_TRUE(places("WallCode27", "WordRoom2"));
   // The wardrobe's plate is the one Room 3's wall shows.
   const auto row = std::ranges::find_if(lockRows(), [](const auto& l) { return l.n == 27; });
   ASSERT_NE(row, lockRows().end());
@@ -249,6 +258,71 @@ TEST(Level21Data, TheWallCodesHintsSendThePlayerToTheWall) {
   EXPECT_TRUE(std::ranges::any_of(plate->placements, [&](const auto& pl) {
     return bare(pl.text.text) == bare(testsupport::spaced(row->lock.ansarr));
   }));
+}
+
+// A lock's code that a paper, a set or an opened place shows stands on a plate of its own that
+// names, under it, the room of the lock it opens, unless it is read in that very room: Room 2's
+// paper showed Room 4's sun lock's code alone, and nothing said where it went.
+TEST(Level21Data, ACodeShownAwayFromItsLockNamesItsLocksRoom) {
+  const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
+  ASSERT_TRUE(pkg);
+  Agamecontainer21 controller;
+  const testsupport::ClueRooms rooms(controller);
+  auto bare = [](std::string t) {
+    std::erase_if(t, [](unsigned char c) { return std::isspace(c) || c == 0xC2 || c == 0xB7; });
+    return t;
+  };
+  std::string faults;
+  int shown = 0;
+  for (const auto& [name, sym] : pkg->symbols) {
+    const bool paper = name.rfind("Paper", 0) == 0, opened = name.rfind("Puz", 0) == 0;
+    if ((!paper && !opened) || name.ends_with("Copy")) continue;
+    // Where an opened place shows a code: the room of that place; a paper is read wherever it is carried.
+    const int readIn = opened ? rooms.ofView("zoom" + name.substr(3)) : 0;
+    auto names = [&](int room) {
+      return std::ranges::any_of(sym.placements, [&](const auto& pl) { return pl.name == "lockroom"; }) &&
+             std::ranges::any_of(sym.placements, [&](const auto& pl) {
+               return pl.symbol == "WordRoom" + std::to_string(room);
+             });
+    };
+    for (const auto& pl : sym.placements) {
+      if (pl.name != "clue") continue;
+      // The locks with that code (two of the level's share one): the plate holds for one of them.
+      bool lockCode = false, held = false;
+      for (const auto& l : lockRows()) {
+        if (bare(testsupport::spaced(l.lock.ansarr)) != bare(pl.text.text)) continue;
+        lockCode = true;
+        const int room = rooms.ofView("zoom" + std::to_string(l.n));
+        held = held || room == readIn || names(room);
+      }
+      shown += lockCode;
+      if (lockCode && !held)
+        faults += name + " shows the code " + pl.text.text + " and not its lock's room\n";
+    }
+  }
+  EXPECT_GT(shown, 3);
+  EXPECT_EQ(faults, "");
+}
+
+// The green tiles of Room 1's set, of Room 4's and of Room 6's and 7's are drawn apart in the bag,
+// each set's with a mark of its own: alike, a player holding three of two sets took the Room 4
+// set's count of two for a fault.
+TEST(Level21Data, LikePiecesOfTwoSetsAreDrawnApart) {
+  const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* item = pkg->symbol("Item");
+  ASSERT_TRUE(item);
+  auto drawn = [&](int frame) {
+    std::vector<std::pair<std::string, platform::ShapeDef>> out;
+    for (const auto& pl : item->placements)
+      if (pl.firstFrame <= frame && frame <= pl.lastFrame) out.emplace_back(pl.symbol, pl.shape);
+    return out;
+  };
+  // One piece of each set: Room 1's (item 3), Room 4's (21), Room 6's and 7's (36).
+  for (auto [a, b] : {std::pair{3, 21}, std::pair{3, 36}, std::pair{21, 36}}) {
+    ASSERT_FALSE(drawn(a).empty());
+    EXPECT_NE(drawn(a), drawn(b)) << "items " << a << " and " << b << " look alike";
+  }
 }
 
 // The pedestal's lock waits for the lever set and pulled as well as for its two halves seen: its
