@@ -641,6 +641,8 @@ level_art.word_symbol(w, "ClueWord", 260, 60, level_art.ON_PAPER)
 DATE_SAYING = "The date board opens: the panel with this mark, in Room 4."
 DATE_MARK = "wave"
 assert level_art.room_of(SPEC, "zoom63") == 4
+# The star chest, which the joined wood board's code opens.
+WOOD_LOCK_SIGN = "star"
 WORDS = {DATE_SAYING: [
     DATE_SAYING, "لوحة التاريخ تنفتح: اللوحة التي تحمل هذه العلامة، في الغرفة 4.",
     "Datotavlen åbner sig: panelet med dette mærke, i Rum 4.",
@@ -694,7 +696,11 @@ w("  place n1..n4 WoodPiece x=20 y=60 dx=70 span=1..9")
 # Until the board is joined: what the pieces wait for, and the press that joins them.
 w("  place _ WoodWords x=10 y=162 noinput span=1..10")
 w(f"  button g1 x=80 y=40 w=140 h=120 radius=8 fill=#7A4C28 label=\"+\" size=48 bold colour=#F4E6C0 span=10..10")
-w("  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#F4E6C0 noinput on=20 \"3 4 1 2\"")
+# The joined board's code bears the sign of the chest it opens at its left, and the padlock plate
+# of that chest's room under it, as the code plates do: bare, it named no lock.
+level_art.room_sign(lambda ln: w(f"{ln} on=20"), WOOD_LOCK_SIGN, 44, 80, 40, indent="  ")
+w("  text clue x=92 y=70 w=170 h=60 size=20 bold align=center colour=#F4E6C0 noinput on=20 \"3 4 1 2\"")
+level_art.lock_room_plate(w, level_art.room_of(SPEC, "zoom43"), 90, 140, indent="  ", suffix=" on=20")
 # The four clue papers, each with its share of the six-wheel lock's code: the view shows those
 # taken, so the code reads whole, left to right, only once all four are in.
 PAPER_SHARES = ["3 1", "2 5", "6", "4"]
@@ -829,6 +835,7 @@ SIGNED = {z for zs in SPOTS.values() for z in zs}
 SIGN_OF, _, _ = level_art.crowded_signs(SPOTS, SIGNED, PROP, SERVES, (SIGNED & set(SERVES)) - MACHINES,
                                         others=MACHINES, own_rooms=True)
 assert SIGN_OF["zoom63"] == DATE_MARK, "the date board's saying draws the mark its panel bears"
+assert SIGN_OF["zoom43"] == WOOD_LOCK_SIGN, "the joined wood board's code draws the sign of its chest"
 assert (SIGN_OF["zoom52"], SIGN_OF["zoom58"]) == ("star", "moon"), "the waiting signs name the star wheel and moon panel"
 # Room 9's holes name where their six gems are found: four in the sun chest, the sun dial's, the ice's.
 assert [SIGN_OF[v] for v in ("zoom53", "zoom59")] == ["sun", "sun"] and {

@@ -294,6 +294,31 @@ TEST(Level08Data, ACodeForALockOfAnotherSignBearsThatSignOnItsPlate) {
   }
 }
 
+// The joined wood board's code, shown on its last frame, bears the star chest's sign at its left and
+// the plate naming that chest's room under it: bare, it named no lock.
+TEST(Level08Data, TheJoinedWoodCodeBearsItsChestsSign) {
+  using Kind = platform::PlacementDef::Kind;
+  const auto* board = package().symbol("Wood5");
+  ASSERT_TRUE(board);
+  std::vector<const platform::PlacementDef*> shown;
+  for (const auto& p : board->placements)
+    if (p.firstFrame <= board->totalFrames && board->totalFrames <= p.lastFrame) shown.push_back(&p);
+  const platform::PlacementDef *clue = nullptr, *room = nullptr;
+  for (const auto* p : shown) {
+    if (p->name == "clue" && p->kind == Kind::Text) clue = p;
+    if (p->name == "lockroom") room = p;
+  }
+  ASSERT_TRUE(clue && room);
+  std::set<uint32_t> lockColours;
+  for (const auto* p : testsupport::placementsOnLabel(package(), "Level8", "zoom43"))
+    if (p->kind == Kind::Shape) lockColours.insert(p->shape.fill);
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const platform::PlacementDef* p) {
+    return p->kind == Kind::Shape && p != room && p->x < clue->x && p->y >= clue->y &&
+           p->y < clue->y + clue->text.h && lockColours.count(p->shape.fill);
+  })) << "no sign of the star chest left of the code";
+  EXPECT_GE(room->y, clue->y + clue->text.h) << "the room's plate stands under the code";
+}
+
 // Room 2's window lock has no clue of its own: its code stands on the wall of Room 3, where the
 // brush is found, on a plate naming Room 2, and not under the lock's wheels, where it made the lock
 // no puzzle.
