@@ -930,7 +930,10 @@ for z in range(1, 96):
     if z in CARVED:   # the stone that was tapped, its motif over the clue it gives
         carving_on(z, view, 0.14 if z in VIEW_CLUES else 0.0, 0.5 if z in VIEW_CLUES else 0.62)
     if view in SIGN_OF:   # the sign it bears in its room
-        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
+        sx, sy, d = sign_at(view, box)
+        if z in (50, 58):   # high in the middle it stood behind the pad "2": in the face's left margin
+            sx, d = x + 26, 46
+        level_art.room_sign(w, SIGN_OF[view], sx, sy, d)
     if z in ITEM_CLIPS:
         k = round(min(2.0, max(1.0, bw / 160)), 2)
         ix, iy = R.lying_at(z, view, k)

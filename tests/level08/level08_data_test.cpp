@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <set>
@@ -317,6 +318,41 @@ TEST(Level08Data, TheJoinedWoodCodeBearsItsChestsSign) {
            p->y < clue->y + clue->text.h && lockColours.count(p->shape.fill);
   })) << "no sign of the star chest left of the code";
   EXPECT_GE(room->y, clue->y + clue->text.h) << "the room's plate stands under the code";
+}
+
+// The two nine-pad panels bear their sign where no pad covers it: high in the middle of the face
+// it stood behind the pad "2", half hidden.
+TEST(Level08Data, ThePadPanelsSignsStandClearOfTheirPads) {
+  using Kind = platform::PlacementDef::Kind;
+  const auto* pad = package().symbol("PadButton");
+  ASSERT_TRUE(pad && pad->art);
+  for (int z : {50, 58}) {
+    SCOPED_TRACE(z);
+    const std::string view = "zoom" + std::to_string(z), clip = "puz" + std::to_string(z);
+    const auto shown = testsupport::placementsOnLabel(package(), "Level8", view);
+    const platform::PlacementDef* panel = nullptr;
+    for (const auto* p : shown)
+      if (p->name == clip) panel = p;
+    ASSERT_TRUE(panel);
+    const auto* board = package().symbol(panel->symbol);
+    ASSERT_TRUE(board);
+    // The pads on the stage.
+    std::vector<std::array<double, 4>> pads;
+    for (const auto& p : board->placements)
+      if (p.symbol == "PadButton")
+        pads.push_back({panel->x + p.x * panel->scaleX, panel->y + p.y * panel->scaleY,
+                        pad->art->w * p.scaleX * panel->scaleX, pad->art->h * p.scaleY * panel->scaleY});
+    ASSERT_EQ(pads.size(), 9u);
+    int signs = 0;
+    for (const auto* p : shown) {
+      if (p->kind != Kind::Shape || p->shape.kind != platform::ShapeDef::Kind::Ellipse) continue;
+      ++signs;
+      for (const auto& [px, py, pw, ph] : pads)
+        EXPECT_FALSE(p->x < px + pw && px < p->x + p->shape.w && p->y < py + ph && py < p->y + p->shape.h)
+            << "the sign at " << p->x << "," << p->y << " lies under a pad";
+    }
+    EXPECT_GT(signs, 0) << "the panel bears no sign";
+  }
 }
 
 // Room 2's window lock has no clue of its own: its code stands on the wall of Room 3, where the
