@@ -251,8 +251,12 @@ face_rect, text_on, puzzle = R.rect, R.text, R.clip
 
 
 # A box opened by a press shows its lid thrown up; one rendered with no open state (its clip
-# hands nothing out) shows its inside dark on its front, so an opened one does not stand shut.
-INSIDE = "radius=4 fill=#15110D alpha=0.85 line=#2E1C0E linewidth=2"
+# hands nothing out) shows its front opened on its inside, so an opened one does not stand shut:
+# a hollow in the shade of the front's cut edge at its top, its floor lit.
+# A flat dark pane there, in the room and at the edges of the close-ups beside it, read as a
+# digit plate left over from the chest's close-up.
+INSIDE = "radius=2 fill=#0B0806 shade=#5A3C24 line=#2E1C0E linewidth=2"
+INSIDE_SHADE = "fill=#000000 alpha=0.55"
 
 
 # An opened chest's lid stands rendered at the back of its box, apart from it: the box's dark
@@ -270,6 +274,7 @@ def chest_opened(n, view, span):
 def opened(n, view, frames):
     if not chest_opened(n, view, f"2..{frames}"):
         face_rect(n, -0.42, 0.47, 0.42, 0.08, INSIDE, f" on={frames}")
+        face_rect(n, -0.40, 0.45, 0.40, 0.40, INSIDE_SHADE, f" on={frames}")
 
 
 def pressed_whole(n, high, span):

@@ -355,6 +355,31 @@ TEST(Level08Data, ThePadPanelsSignsStandClearOfTheirPads) {
   }
 }
 
+// An ice box opened by a press, drawn with no open state of its own, shows its front opened on a
+// hollow in the room and at the edges of the close-ups beside it: dark under the front's edge, its
+// floor lit. A flat dark pane there read as a digit plate left over from the box's close-up.
+TEST(Level08Data, AnOpenedBoxShowsAHollowWhereverItIsSeen) {
+  using Kind = platform::PlacementDef::Kind;
+  auto light = [](uint32_t c) { return ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF); };
+  for (int n : {13, 14, 19, 20}) {
+    for (const std::string& sym : {"Puz" + std::to_string(n) + "Copy", "Puz" + std::to_string(n) + "Nb"}) {
+      SCOPED_TRACE(sym);
+      const auto* box = package().symbol(sym);
+      ASSERT_TRUE(box);
+      bool hollow = false, pane = false;
+      for (const auto& p : box->placements) {
+        if (p.kind != Kind::Shape || p.shape.kind != platform::ShapeDef::Kind::Rect ||
+            p.lastFrame < box->totalFrames || p.firstFrame < box->totalFrames || p.shape.w < 40)
+          continue;
+        if (p.shape.shadeTo && light(*p.shape.shadeTo) > light(p.shape.fill) + 60) hollow = true;
+        if (!p.shape.shadeTo && light(p.shape.fill) < 120 && p.shape.h > 40) pane = true;
+      }
+      EXPECT_TRUE(hollow) << "no lit floor in the opened front";
+      EXPECT_FALSE(pane) << "a flat dark pane on the opened front";
+    }
+  }
+}
+
 // Room 2's window lock has no clue of its own: its code stands on the wall of Room 3, where the
 // brush is found, on a plate naming Room 2, and not under the lock's wheels, where it made the lock
 // no puzzle.
