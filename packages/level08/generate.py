@@ -251,8 +251,12 @@ face_rect, text_on, puzzle = R.rect, R.text, R.clip
 
 
 # A box opened by a press shows its lid thrown up; one rendered with no open state (its clip
-# hands nothing out) shows its inside dark on its front, so an opened one does not stand shut.
-INSIDE = "radius=4 fill=#15110D alpha=0.85 line=#2E1C0E linewidth=2"
+# hands nothing out) shows its front opened on its inside, so an opened one does not stand shut:
+# a hollow in the shade of the front's cut edge at its top, its floor lit.
+# A flat dark pane there, in the room and at the edges of the close-ups beside it, read as a
+# digit plate left over from the chest's close-up.
+INSIDE = "radius=2 fill=#0B0806 shade=#5A3C24 line=#2E1C0E linewidth=2"
+INSIDE_SHADE = "fill=#000000 alpha=0.55"
 
 
 # An opened chest's lid stands rendered at the back of its box, apart from it: the box's dark
@@ -270,6 +274,7 @@ def chest_opened(n, view, span):
 def opened(n, view, frames):
     if not chest_opened(n, view, f"2..{frames}"):
         face_rect(n, -0.42, 0.47, 0.42, 0.08, INSIDE, f" on={frames}")
+        face_rect(n, -0.40, 0.45, 0.40, 0.40, INSIDE_SHADE, f" on={frames}")
 
 
 def pressed_whole(n, high, span):
@@ -641,6 +646,8 @@ level_art.word_symbol(w, "ClueWord", 260, 60, level_art.ON_PAPER)
 DATE_SAYING = "The date board opens: the panel with this mark, in Room 4."
 DATE_MARK = "wave"
 assert level_art.room_of(SPEC, "zoom63") == 4
+# The star chest, which the joined wood board's code opens.
+WOOD_LOCK_SIGN = "star"
 WORDS = {DATE_SAYING: [
     DATE_SAYING, "لوحة التاريخ تنفتح: اللوحة التي تحمل هذه العلامة، في الغرفة 4.",
     "Datotavlen åbner sig: panelet med dette mærke, i Rum 4.",
@@ -694,7 +701,11 @@ w("  place n1..n4 WoodPiece x=20 y=60 dx=70 span=1..9")
 # Until the board is joined: what the pieces wait for, and the press that joins them.
 w("  place _ WoodWords x=10 y=162 noinput span=1..10")
 w(f"  button g1 x=80 y=40 w=140 h=120 radius=8 fill=#7A4C28 label=\"+\" size=48 bold colour=#F4E6C0 span=10..10")
-w("  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#F4E6C0 noinput on=20 \"3 4 1 2\"")
+# The joined board's code bears the sign of the chest it opens at its left, and the padlock plate
+# of that chest's room under it, as the code plates do: bare, it named no lock.
+level_art.room_sign(lambda ln: w(f"{ln} on=20"), WOOD_LOCK_SIGN, 44, 80, 40, indent="  ")
+w("  text clue x=92 y=70 w=170 h=60 size=20 bold align=center colour=#F4E6C0 noinput on=20 \"3 4 1 2\"")
+level_art.lock_room_plate(w, level_art.room_of(SPEC, "zoom43"), 90, 140, indent="  ", suffix=" on=20")
 # The four clue papers, each with its share of the six-wheel lock's code: the view shows those
 # taken, so the code reads whole, left to right, only once all four are in.
 PAPER_SHARES = ["3 1", "2 5", "6", "4"]
@@ -829,6 +840,7 @@ SIGNED = {z for zs in SPOTS.values() for z in zs}
 SIGN_OF, _, _ = level_art.crowded_signs(SPOTS, SIGNED, PROP, SERVES, (SIGNED & set(SERVES)) - MACHINES,
                                         others=MACHINES, own_rooms=True)
 assert SIGN_OF["zoom63"] == DATE_MARK, "the date board's saying draws the mark its panel bears"
+assert SIGN_OF["zoom43"] == WOOD_LOCK_SIGN, "the joined wood board's code draws the sign of its chest"
 assert (SIGN_OF["zoom52"], SIGN_OF["zoom58"]) == ("star", "moon"), "the waiting signs name the star wheel and moon panel"
 # Room 9's holes name where their six gems are found: four in the sun chest, the sun dial's, the ice's.
 assert [SIGN_OF[v] for v in ("zoom53", "zoom59")] == ["sun", "sun"] and {
@@ -923,7 +935,10 @@ for z in range(1, 96):
     if z in CARVED:   # the stone that was tapped, its motif over the clue it gives
         carving_on(z, view, 0.14 if z in VIEW_CLUES else 0.0, 0.5 if z in VIEW_CLUES else 0.62)
     if view in SIGN_OF:   # the sign it bears in its room
-        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
+        sx, sy, d = sign_at(view, box)
+        if z in (50, 58):   # high in the middle it stood behind the pad "2": in the face's left margin
+            sx, d = x + 26, 46
+        level_art.room_sign(w, SIGN_OF[view], sx, sy, d)
     if z in ITEM_CLIPS:
         k = round(min(2.0, max(1.0, bw / 160)), 2)
         ix, iy = R.lying_at(z, view, k)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <set>
@@ -291,6 +292,91 @@ TEST(Level08Data, ACodeForALockOfAnotherSignBearsThatSignOnItsPlate) {
     const bool under = room->y >= plate->y + plate->shape.h && room->y <= plate->y + plate->shape.h + 8;
     const bool over = room->y + room->shape.h <= plate->y && room->y + room->shape.h >= plate->y - 8;
     EXPECT_TRUE(under || over) << "the room's plate stands apart from the code";
+  }
+}
+
+// The joined wood board's code, shown on its last frame, bears the star chest's sign at its left and
+// the plate naming that chest's room under it: bare, it named no lock.
+TEST(Level08Data, TheJoinedWoodCodeBearsItsChestsSign) {
+  using Kind = platform::PlacementDef::Kind;
+  const auto* board = package().symbol("Wood5");
+  ASSERT_TRUE(board);
+  std::vector<const platform::PlacementDef*> shown;
+  for (const auto& p : board->placements)
+    if (p.firstFrame <= board->totalFrames && board->totalFrames <= p.lastFrame) shown.push_back(&p);
+  const platform::PlacementDef *clue = nullptr, *room = nullptr;
+  for (const auto* p : shown) {
+    if (p->name == "clue" && p->kind == Kind::Text) clue = p;
+    if (p->name == "lockroom") room = p;
+  }
+  ASSERT_TRUE(clue && room);
+  std::set<uint32_t> lockColours;
+  for (const auto* p : testsupport::placementsOnLabel(package(), "Level8", "zoom43"))
+    if (p->kind == Kind::Shape) lockColours.insert(p->shape.fill);
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const platform::PlacementDef* p) {
+    return p->kind == Kind::Shape && p != room && p->x < clue->x && p->y >= clue->y &&
+           p->y < clue->y + clue->text.h && lockColours.count(p->shape.fill);
+  })) << "no sign of the star chest left of the code";
+  EXPECT_GE(room->y, clue->y + clue->text.h) << "the room's plate stands under the code";
+}
+
+// The two nine-pad panels bear their sign where no pad covers it: high in the middle of the face
+// it stood behind the pad "2", half hidden.
+TEST(Level08Data, ThePadPanelsSignsStandClearOfTheirPads) {
+  using Kind = platform::PlacementDef::Kind;
+  const auto* pad = package().symbol("PadButton");
+  ASSERT_TRUE(pad && pad->art);
+  for (int z : {50, 58}) {
+    SCOPED_TRACE(z);
+    const std::string view = "zoom" + std::to_string(z), clip = "puz" + std::to_string(z);
+    const auto shown = testsupport::placementsOnLabel(package(), "Level8", view);
+    const platform::PlacementDef* panel = nullptr;
+    for (const auto* p : shown)
+      if (p->name == clip) panel = p;
+    ASSERT_TRUE(panel);
+    const auto* board = package().symbol(panel->symbol);
+    ASSERT_TRUE(board);
+    // The pads on the stage.
+    std::vector<std::array<double, 4>> pads;
+    for (const auto& p : board->placements)
+      if (p.symbol == "PadButton")
+        pads.push_back({panel->x + p.x * panel->scaleX, panel->y + p.y * panel->scaleY,
+                        pad->art->w * p.scaleX * panel->scaleX, pad->art->h * p.scaleY * panel->scaleY});
+    ASSERT_EQ(pads.size(), 9u);
+    int signs = 0;
+    for (const auto* p : shown) {
+      if (p->kind != Kind::Shape || p->shape.kind != platform::ShapeDef::Kind::Ellipse) continue;
+      ++signs;
+      for (const auto& [px, py, pw, ph] : pads)
+        EXPECT_FALSE(p->x < px + pw && px < p->x + p->shape.w && p->y < py + ph && py < p->y + p->shape.h)
+            << "the sign at " << p->x << "," << p->y << " lies under a pad";
+    }
+    EXPECT_GT(signs, 0) << "the panel bears no sign";
+  }
+}
+
+// An ice box opened by a press, drawn with no open state of its own, shows its front opened on a
+// hollow in the room and at the edges of the close-ups beside it: dark under the front's edge, its
+// floor lit. A flat dark pane there read as a digit plate left over from the box's close-up.
+TEST(Level08Data, AnOpenedBoxShowsAHollowWhereverItIsSeen) {
+  using Kind = platform::PlacementDef::Kind;
+  auto light = [](uint32_t c) { return ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF); };
+  for (int n : {13, 14, 19, 20}) {
+    for (const std::string& sym : {"Puz" + std::to_string(n) + "Copy", "Puz" + std::to_string(n) + "Nb"}) {
+      SCOPED_TRACE(sym);
+      const auto* box = package().symbol(sym);
+      ASSERT_TRUE(box);
+      bool hollow = false, pane = false;
+      for (const auto& p : box->placements) {
+        if (p.kind != Kind::Shape || p.shape.kind != platform::ShapeDef::Kind::Rect ||
+            p.lastFrame < box->totalFrames || p.firstFrame < box->totalFrames || p.shape.w < 40)
+          continue;
+        if (p.shape.shadeTo && light(*p.shape.shadeTo) > light(p.shape.fill) + 60) hollow = true;
+        if (!p.shape.shadeTo && light(p.shape.fill) < 120 && p.shape.h > 40) pane = true;
+      }
+      EXPECT_TRUE(hollow) << "no lit floor in the opened front";
+      EXPECT_FALSE(pane) << "a flat dark pane on the opened front";
+    }
   }
 }
 
