@@ -719,7 +719,9 @@ def p42(copy=False):
     rewards([34], 10)
 puz(42, "mark stone", 10, None, p42, lambda: p42(True))
 def p43(copy=False):
-    w(f"  button hit x=110 y=80 w=80 h=50 label=\"\u2193\" {BTN} span=1..1")
+    # Its arrow as large as the button holds it: the close-up draws the lever small, and at the
+    # buttons' own size the arrow read as a speck.
+    w(f"  button hit x=110 y=80 w=80 h=50 size=36 label=\"\u2193\" {BTN} span=1..1")
     if not copy:
         code_plate(OPEN_CLUES[43], 420, 48)
 puz(43, "lever", 10, None, p43, lambda: p43(True))
