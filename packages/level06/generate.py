@@ -719,7 +719,9 @@ def p42(copy=False):
     rewards([34], 10)
 puz(42, "mark stone", 10, None, p42, lambda: p42(True))
 def p43(copy=False):
-    w(f"  button hit x=110 y=80 w=80 h=50 label=\"\u2193\" {BTN} span=1..1")
+    # Its arrow as large as the button holds it: the close-up draws the lever small, and at the
+    # buttons' own size the arrow read as a speck.
+    w(f"  button hit x=110 y=80 w=80 h=50 size=36 label=\"\u2193\" {BTN} span=1..1")
     if not copy:
         code_plate(OPEN_CLUES[43], 420, 48)
 puz(43, "lever", 10, None, p43, lambda: p43(True))
@@ -972,7 +974,7 @@ def trapclip(sym, man, evens):
     w(f"  button btn2 x=320 y=382 w=60 h=50 label=\"\u21b7 2\" {BTN}")
     # How the arrows work, and the order they take, high on the wall over the gap, right of the
     # way back's doorway: nothing else in the temple shows it.
-    w("  place rules TrapWords x=175 y=48 noinput")
+    w("  place rules TrapWords x=120 y=48 noinput")
     # An arrow pressed while he jumps says to wait (the level's code shows it a moment), right of
     # the arrows.
     w("  place jumpwait JumpWait x=396 y=345 hidden noinput")
@@ -998,7 +1000,7 @@ JUMP_WAIT_WORDS = [
     "Vänta tills han landar.", "Yere inmesini bekle.", "Chờ anh ấy đáp xuống."]
 # The order of the arrows that carries the man across, one jump a press.
 TRAP_ORDER = "1121212"
-level_art.word_symbol(w, "TrapWords", 420, 104, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "TrapWords", 540, 104, "radius=6 fill=#2B2116 alpha=0.85")
 # The star's rule, under the board's left.
 level_art.word_symbol(w, "StarWords", 300, 70, "radius=6 fill=#2B2116 alpha=0.85")
 STAR_WORDS = [
@@ -1077,32 +1079,38 @@ WINDOW_WORDS = [
 # order says (a wrong arrow starts the order over; on the first gap he is caught too); a stone away,
 # its lamp red, lets him fall, whether he stands on it or lands there; while he jumps the arrows take
 # no press. The lamps' meaning stands in the words: a first player timed the lamps with a watch.
+# The jumps' lengths too (the first 34 frames, each later one 10, at 30 a second): a player who
+# timed the later presses as the first missed his stones.
 TRAP_WORDS = [
-    "Each press jumps to the next stone, in this order. A lamp is red while its stone is sunk: standing on it then, or landing on it, he falls. A wrong arrow starts the order over; a press while he jumps does nothing.",
-    "كل ضغطة تقفز إلى الحجر التالي، بهذا الترتيب. يكون المصباح أحمر ما دام حجره غارقًا: إن وقف عليه حينها أو هبط عليه سقط. السهم الخاطئ يبدأ الترتيب من جديد، والضغط أثناء القفز لا يفعل شيئًا.",
-    "Hvert tryk hopper til næste sten, i denne rækkefølge. En lampe er rød, mens dens sten er sunket: står han på den da, eller lander han på den, falder han. En forkert pil starter rækkefølgen forfra; et tryk under et hop gør intet.",
-    "Chaque appui saute sur la pierre suivante, dans cet ordre. Une lampe est rouge tant que sa pierre est enfoncée : s'il s'y tient alors ou s'il y atterrit, il tombe. Une mauvaise flèche reprend l'ordre au début ; un appui pendant un saut ne fait rien.",
-    "Jeder Druck springt zum nächsten Stein, in dieser Reihenfolge. Eine Lampe ist rot, solange ihr Stein versunken ist: Steht er dann darauf oder landet er darauf, fällt er. Ein falscher Pfeil beginnt die Reihenfolge neu; ein Druck während eines Sprungs bewirkt nichts.",
-    "Κάθε πάτημα πηδά στην επόμενη πέτρα, με αυτή τη σειρά. Μια λάμπα είναι κόκκινη όσο η πέτρα της είναι βυθισμένη: αν στέκεται τότε πάνω της ή προσγειωθεί εκεί, πέφτει. Ένα λάθος βέλος ξεκινά τη σειρά από την αρχή· ένα πάτημα στη διάρκεια του άλματος δεν κάνει τίποτα.",
-    "Ogni pressione salta sulla pietra seguente, in quest'ordine. Una lampada è rossa finché la sua pietra è affondata: se ci sta sopra allora, o vi atterra, cade. Una freccia sbagliata fa ricominciare l'ordine; una pressione durante il salto non fa nulla.",
-    "押すたびに次の石へ跳ぶ。この順に押そう。石が沈んでいる間はランプが赤い。そのとき石の上にいたり、そこへ着地したりすると落ちる。違う矢印を押すと順番は最初からになる。跳んでいる間に押しても何も起きない。",
-    "누를 때마다 다음 돌로 뛰어요. 이 순서로 누르세요. 돌이 가라앉아 있는 동안 램프는 빨간색이에요. 그때 그 돌 위에 있거나 그 돌에 내려앉으면 떨어져요. 틀린 화살표는 순서를 처음부터 다시 시작하고, 뛰는 중에 누르면 아무 일도 없어요.",
-    "Setiap tekanan melompat ke batu seterusnya, mengikut urutan ini. Lampu merah selagi batunya tenggelam: jika dia berdiri di atasnya ketika itu, atau mendarat padanya, dia jatuh. Anak panah yang salah memulakan urutan semula; tekanan semasa melompat tidak berbuat apa-apa.",
-    "Każde naciśnięcie to skok na następny kamień, w tej kolejności. Lampka jest czerwona, póki jej kamień jest zatopiony: jeśli wtedy na nim stoi lub na nim ląduje, spada. Zła strzałka zaczyna kolejność od nowa; naciśnięcie w trakcie skoku nic nie robi.",
-    "Cada toque salta para a pedra seguinte, nesta ordem. Uma lâmpada fica vermelha enquanto a sua pedra está afundada: se ele estiver nela nesse momento, ou aterrar nela, cai. Uma seta errada recomeça a ordem; um toque durante um salto não faz nada.",
-    "Каждое нажатие — прыжок на следующий камень, в этом порядке. Лампа красная, пока её камень погружён: если он стоит на нём в это время или приземляется на него, он падает. Неверная стрелка начинает порядок заново; нажатие во время прыжка ничего не делает.",
-    "Cada pulsación salta a la piedra siguiente, en este orden. Una lámpara está roja mientras su piedra está hundida: si él está sobre ella entonces, o aterriza en ella, cae. Una flecha equivocada empieza el orden de nuevo; una pulsación durante un salto no hace nada.",
-    "Varje tryck hoppar till nästa sten, i den här ordningen. En lampa är röd medan dess sten är sjunken: står han på den då, eller landar på den, faller han. En fel pil börjar ordningen om; ett tryck under ett hopp gör ingenting.",
-    "Her basış bir sonraki taşa zıplatır, bu sırayla. Taşı batıkken lambası kırmızıdır: o sırada üzerinde durursa ya da üzerine inerse düşer. Yanlış ok sırayı baştan başlatır; zıplarken basmak hiçbir şey yapmaz.",
-    "Mỗi lần bấm nhảy sang viên đá kế tiếp, theo thứ tự này. Đèn đỏ khi viên đá của nó đang chìm: nếu anh ấy đứng trên đó lúc ấy, hoặc đáp xuống đó, anh ấy sẽ rơi. Bấm sai mũi tên thì thứ tự bắt đầu lại; bấm khi đang nhảy thì không có gì xảy ra."]
+    "Each press jumps to the next stone, in this order. A lamp is red while its stone is sunk: standing on it then, or landing on it, he falls. A wrong arrow starts the order over; a press while he jumps does nothing. The first jump takes about a second, each later one a third of a second.",
+    "كل ضغطة تقفز إلى الحجر التالي، بهذا الترتيب. يكون المصباح أحمر ما دام حجره غارقًا: إن وقف عليه حينها أو هبط عليه سقط. السهم الخاطئ يبدأ الترتيب من جديد، والضغط أثناء القفز لا يفعل شيئًا. القفزة الأولى تستغرق نحو ثانية، وكل قفزة بعدها نحو ثلث ثانية.",
+    "Hvert tryk hopper til næste sten, i denne rækkefølge. En lampe er rød, mens dens sten er sunket: står han på den da, eller lander han på den, falder han. En forkert pil starter rækkefølgen forfra; et tryk under et hop gør intet. Det første hop tager omkring et sekund, hvert senere en tredjedel sekund.",
+    "Chaque appui saute sur la pierre suivante, dans cet ordre. Une lampe est rouge tant que sa pierre est enfoncée : s'il s'y tient alors ou s'il y atterrit, il tombe. Une mauvaise flèche reprend l'ordre au début ; un appui pendant un saut ne fait rien. Le premier saut dure environ une seconde, chaque suivant un tiers de seconde.",
+    "Jeder Druck springt zum nächsten Stein, in dieser Reihenfolge. Eine Lampe ist rot, solange ihr Stein versunken ist: Steht er dann darauf oder landet er darauf, fällt er. Ein falscher Pfeil beginnt die Reihenfolge neu; ein Druck während eines Sprungs bewirkt nichts. Der erste Sprung dauert etwa eine Sekunde, jeder weitere eine Drittelsekunde.",
+    "Κάθε πάτημα πηδά στην επόμενη πέτρα, με αυτή τη σειρά. Μια λάμπα είναι κόκκινη όσο η πέτρα της είναι βυθισμένη: αν στέκεται τότε πάνω της ή προσγειωθεί εκεί, πέφτει. Ένα λάθος βέλος ξεκινά τη σειρά από την αρχή· ένα πάτημα στη διάρκεια του άλματος δεν κάνει τίποτα. Το πρώτο άλμα κρατά περίπου ένα δευτερόλεπτο, κάθε επόμενο ένα τρίτο του δευτερολέπτου.",
+    "Ogni pressione salta sulla pietra seguente, in quest'ordine. Una lampada è rossa finché la sua pietra è affondata: se ci sta sopra allora, o vi atterra, cade. Una freccia sbagliata fa ricominciare l'ordine; una pressione durante il salto non fa nulla. Il primo salto dura circa un secondo, ogni successivo un terzo di secondo.",
+    "押すたびに次の石へ跳ぶ。この順に押そう。石が沈んでいる間はランプが赤い。そのとき石の上にいたり、そこへ着地したりすると落ちる。違う矢印を押すと順番は最初からになる。跳んでいる間に押しても何も起きない。最初の跳躍は約1秒、その後の跳躍はそれぞれ約3分の1秒かかる。",
+    "누를 때마다 다음 돌로 뛰어요. 이 순서로 누르세요. 돌이 가라앉아 있는 동안 램프는 빨간색이에요. 그때 그 돌 위에 있거나 그 돌에 내려앉으면 떨어져요. 틀린 화살표는 순서를 처음부터 다시 시작하고, 뛰는 중에 누르면 아무 일도 없어요. 첫 점프는 약 1초, 그다음 점프는 각각 약 3분의 1초 걸려요.",
+    "Setiap tekanan melompat ke batu seterusnya, mengikut urutan ini. Lampu merah selagi batunya tenggelam: jika dia berdiri di atasnya ketika itu, atau mendarat padanya, dia jatuh. Anak panah yang salah memulakan urutan semula; tekanan semasa melompat tidak berbuat apa-apa. Lompatan pertama mengambil kira-kira sesaat, setiap yang berikutnya sepertiga saat.",
+    "Każde naciśnięcie to skok na następny kamień, w tej kolejności. Lampka jest czerwona, póki jej kamień jest zatopiony: jeśli wtedy na nim stoi lub na nim ląduje, spada. Zła strzałka zaczyna kolejność od nowa; naciśnięcie w trakcie skoku nic nie robi. Pierwszy skok trwa około sekundy, każdy następny jedną trzecią sekundy.",
+    "Cada toque salta para a pedra seguinte, nesta ordem. Uma lâmpada fica vermelha enquanto a sua pedra está afundada: se ele estiver nela nesse momento, ou aterrar nela, cai. Uma seta errada recomeça a ordem; um toque durante um salto não faz nada. O primeiro salto demora cerca de um segundo, cada um dos seguintes um terço de segundo.",
+    "Каждое нажатие — прыжок на следующий камень, в этом порядке. Лампа красная, пока её камень погружён: если он стоит на нём в это время или приземляется на него, он падает. Неверная стрелка начинает порядок заново; нажатие во время прыжка ничего не делает. Первый прыжок длится около секунды, каждый следующий — треть секунды.",
+    "Cada pulsación salta a la piedra siguiente, en este orden. Una lámpara está roja mientras su piedra está hundida: si él está sobre ella entonces, o aterriza en ella, cae. Una flecha equivocada empieza el orden de nuevo; una pulsación durante un salto no hace nada. El primer salto dura cerca de un segundo, cada uno de los siguientes un tercio de segundo.",
+    "Varje tryck hoppar till nästa sten, i den här ordningen. En lampa är röd medan dess sten är sjunken: står han på den då, eller landar på den, faller han. En fel pil börjar ordningen om; ett tryck under ett hopp gör ingenting. Det första hoppet tar ungefär en sekund, varje senare en tredjedels sekund.",
+    "Her basış bir sonraki taşa zıplatır, bu sırayla. Taşı batıkken lambası kırmızıdır: o sırada üzerinde durursa ya da üzerine inerse düşer. Yanlış ok sırayı baştan başlatır; zıplarken basmak hiçbir şey yapmaz. İlk zıplama yaklaşık bir saniye, sonrakilerin her biri saniyenin üçte biri sürer.",
+    "Mỗi lần bấm nhảy sang viên đá kế tiếp, theo thứ tự này. Đèn đỏ khi viên đá của nó đang chìm: nếu anh ấy đứng trên đó lúc ấy, hoặc đáp xuống đó, anh ấy sẽ rơi. Bấm sai mũi tên thì thứ tự bắt đầu lại; bấm khi đang nhảy thì không có gì xảy ra. Cú nhảy đầu mất khoảng một giây, mỗi cú sau khoảng một phần ba giây."]
 trapclip("Trap1", "man", "PlatformHold")
 trapclip("Trap2", "cv2_man", "PlatformEnd")
-level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=260, high=160)
-# The panel stands high on the wall, clear of the stones' lamps; a clear cover of its own, first of
-# its children, lies over the arrows below, so that no jump is pressed under it before it is shut.
-LIFE_AT = (270, 44)
+level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=206, high=160)
+# The panel stands high on the wall left of the order, clear of it (over it, a player caught had the
+# order hidden as he tried again), of the stones' lamps and, its button, of the way back below; a
+# clear cover of its own, first of its children, lies over the arrows below, so that no jump is
+# pressed under it before it is shut. Drawn at nine tenths, so that all of that fits left of the order.
+LIFE_AT = (8, 42)
+LIFE_K = 0.9
 _head = next(i for i, ln in enumerate(out) if ln.startswith("symbol LifePanel "))
-out.insert(_head + 1, f"  place cover Place x={214 - LIFE_AT[0]} y={372 - LIFE_AT[1]} sx=1.760 sy=0.700 alpha=0")
+out.insert(_head + 1, f"  place cover Place x={(214 - LIFE_AT[0]) / LIFE_K:.1f} y={(372 - LIFE_AT[1]) / LIFE_K:.1f} "
+                      f"sx={1.76 / LIFE_K:.3f} sy={0.7 / LIFE_K:.3f} alpha=0")
 w("symbol Notice autoplay=no shape=rect w=220 h=60 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
 w("  place txt Caption x=30 y=16")
 # Stories: the intro (gprst) and the ending (c_promo2).
@@ -1256,7 +1264,7 @@ for s in range(1, 16):
         # High on the wall, over the rules, clear of the stones and their lamps (over them it hid
         # the lamps of stones 2 to 4, which tell when to jump) and of the arrows; it is shut (Try
         # again) before the next jump can be pressed.
-        w(f"    place {panel} LifePanel x={LIFE_AT[0]} y={LIFE_AT[1]} hidden")
+        w(f"    place {panel} LifePanel x={LIFE_AT[0]} y={LIFE_AT[1]} sx={LIFE_K} sy={LIFE_K} hidden")
         continue
     if s == 9:
         w(f"  frame {label}")

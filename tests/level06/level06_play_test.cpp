@@ -149,20 +149,31 @@ TEST_F(Level06Test, TheGapsArrowsAndLifePanelLeaveEveryStoneAndLampInSight) {
 
 // Each gap's order draws under every press where it lands: a stone for each stone of the gap, in
 // turn, and the far ledge for the last press. Seven presses over six stones drawn read as a count
-// that did not add up.
+// that did not add up. The order stays in sight while the life panel shows: a player caught had it
+// hidden under the panel as he tried again.
 TEST_F(Level06Test, TheGapsOrderShowsEachPressLandingOnAStoneOrTheFarLedge) {
   const int presses = static_cast<int>(levels::level06::TRAP_ORDER.size());
-  for (const auto& [view, clip] : {std::pair{"main5", "cave2_trap"}, std::pair{"main12", "cave2_t"}}) {
-    SCOPED_TRACE(view);
-    go(view);
-    const std::string T = std::string("${L}.") + clip;
-    std::string script = "wait 100\nexpect " + T + ".tofar seen yes\nexpect " + T + ".to" +
-                         std::to_string(presses) + " visible no\nexpect " + T + ".i" +
-                         std::to_string(presses) + " visible no\n";
-    for (int k = 1; k < presses; ++k)
-      script += "expect " + T + ".to" + std::to_string(k) + " seen yes\nexpect " + T + ".i" +
-                std::to_string(k) + " visible yes\n";
-    EXPECT_TRUE(run(script));
+  struct Gap {
+    const char *view, *clip, *panel;
+  };
+  for (const Gap& g : {Gap{"main5", "cave2_trap", "txt"}, Gap{"main12", "cave2_t", "txt1"}}) {
+    for (const bool caught : {false, true}) {
+      SCOPED_TRACE(std::string(g.view) + (caught ? " with the life panel shown" : ""));
+      go(g.view);
+      const std::string T = std::string("${L}.") + g.clip;
+      if (caught) {
+        auto panel = part(g.panel);
+        ASSERT_TRUE(panel);
+        app.runtime().dispatch([&] { panel->setVisible(true); });
+      }
+      std::string script = "wait 100\nexpect " + T + ".tofar seen yes\nexpect " + T + ".to" +
+                           std::to_string(presses) + " visible no\nexpect " + T + ".i" +
+                           std::to_string(presses) + " visible no\n";
+      for (int k = 1; k < presses; ++k)
+        script += "expect " + T + ".to" + std::to_string(k) + " seen yes\nexpect " + T + ".i" +
+                  std::to_string(k) + " visible yes\n";
+      EXPECT_TRUE(run(script));
+    }
   }
 }
 
