@@ -113,6 +113,46 @@ LEVER_WORDS = [
     "Tryck på en list, håll eller tryck ◀ ▶ för att skjuta den. Står alla fyra märken på ett spår, tryck dess knapp.",
     "Bir çubuğa dokun, sonra ◀ ▶ tuşunu tut ya da dokun. Dört işaret bir şeritteyse onun düğmesine bas.",
     "Chạm một thanh, rồi giữ hoặc chạm ◀ ▶ để trượt. Khi bốn dấu cùng nằm trên một rãnh, nhấn nút của rãnh đó."]
+# Zoom62's rule: what each of its controls does, where a player tried the knob, the ✓ and the rings
+# for minutes to learn it (the brown ring and the blue disc each turn a step at a tap; the green
+# knob, turning, takes the blue disc back a step).
+DISC_RULE = [
+    "Tap the brown ring or the blue disc to turn it one step. The green knob turns the blue disc back. ✓ checks, ↺ resets.",
+    "انقر الحلقة البنية أو القرص الأزرق ليدور خطوة. المقبض الأخضر يدير القرص الأزرق إلى الوراء. ✓ يتحقق، ↺ يعيد البدء.",
+    "Tryk på den brune ring eller den blå skive for at dreje den et trin. Den grønne knop drejer den blå skive tilbage. ✓ tjekker, ↺ nulstiller.",
+    "Touchez l'anneau brun ou le disque bleu pour le tourner d'un cran. Le bouton vert tourne le disque bleu en arrière. ✓ vérifie, ↺ recommence.",
+    "Tippe den braunen Ring oder die blaue Scheibe an, um sie einen Schritt zu drehen. Der grüne Knopf dreht die blaue Scheibe zurück. ✓ prüft, ↺ setzt zurück.",
+    "Πάτησε τον καφέ δακτύλιο ή τον μπλε δίσκο για να γυρίσει ένα βήμα. Το πράσινο πόμολο γυρίζει τον μπλε δίσκο πίσω. ✓ έλεγχος, ↺ επαναφορά.",
+    "Tocca l'anello marrone o il disco blu per girarlo di uno scatto. La manopola verde gira indietro il disco blu. ✓ verifica, ↺ ricomincia.",
+    "茶色の輪か青い円盤を押すと一段回る。緑のつまみは青い円盤を逆に回す。✓で確認、↺でやり直し。",
+    "갈색 고리나 파란 원판을 누르면 한 칸 돌아요. 초록 손잡이는 파란 원판을 거꾸로 돌려요. ✓는 확인, ↺는 처음으로.",
+    "Ketik gelang coklat atau cakera biru untuk memutarnya satu langkah. Tombol hijau memutar cakera biru ke belakang. ✓ semak, ↺ mula semula.",
+    "Dotknij brązowego pierścienia lub niebieskiej tarczy, by obrócić o krok. Zielone pokrętło obraca niebieską tarczę wstecz. ✓ sprawdza, ↺ od nowa.",
+    "Toque o anel marrom ou o disco azul para girá-lo um passo. O botão verde gira o disco azul para trás. ✓ confere, ↺ recomeça.",
+    "Коснитесь коричневого кольца или синего диска, чтобы повернуть на шаг. Зелёная ручка поворачивает синий диск назад. ✓ проверка, ↺ сброс.",
+    "Toca el anillo marrón o el disco azul para girarlo un paso. La perilla verde gira el disco azul hacia atrás. ✓ comprueba, ↺ reinicia.",
+    "Tryck på den bruna ringen eller den blå skivan för att vrida den ett steg. Den gröna ratten vrider den blå skivan tillbaka. ✓ kontrollerar, ↺ börjar om.",
+    "Kahverengi halkaya ya da mavi diske dokunup bir adım çevir. Yeşil topuz mavi diski geri çevirir. ✓ denetler, ↺ baştan alır.",
+    "Chạm vòng nâu hoặc đĩa xanh để xoay một nấc. Núm xanh lá xoay đĩa xanh ngược lại. ✓ kiểm tra, ↺ đặt lại."]
+# Zoom64's rule: how two tiles change places, which nothing on the board told.
+SWAP_RULE = [
+    "Tap a tile to light its neighbours, then tap a lit one to swap the two.",
+    "انقر مربعًا لتضيء جيرانه، ثم انقر واحدًا مضيئًا ليتبادلا.",
+    "Tryk på en brik for at lyse dens naboer op, og tryk så på en oplyst for at bytte dem.",
+    "Touchez une tuile pour éclairer ses voisines, puis une tuile éclairée pour les échanger.",
+    "Tippe eine Kachel an, damit ihre Nachbarn leuchten, dann eine leuchtende, um beide zu tauschen.",
+    "Πάτησε ένα πλακίδιο για να φωτιστούν τα γειτονικά, μετά ένα φωτισμένο για να αλλάξουν θέση.",
+    "Tocca una tessera per illuminare le vicine, poi una illuminata per scambiarle.",
+    "タイルを押すと隣が光る。光ったタイルを押すと二つが入れ替わる。",
+    "타일을 누르면 이웃이 빛나요. 빛나는 타일을 누르면 둘이 바뀌어요.",
+    "Ketik jubin untuk menyalakan jirannya, kemudian ketik yang menyala untuk menukar keduanya.",
+    "Dotknij płytki, by podświetlić sąsiednie, potem podświetlonej, by je zamienić.",
+    "Toque um ladrilho para acender os vizinhos e depois um aceso para trocar os dois.",
+    "Коснитесь плитки, чтобы подсветить соседние, затем подсвеченной, чтобы поменять их.",
+    "Toca una baldosa para iluminar sus vecinas y luego una iluminada para cambiarlas.",
+    "Tryck på en bricka så lyser grannarna, tryck sedan på en upplyst för att byta dem.",
+    "Bir karoya dokun, komşuları yansın; sonra yanan birine dokunup ikisini değiştir.",
+    "Chạm một ô để sáng các ô bên cạnh, rồi chạm ô sáng để đổi chỗ hai ô."]
 # The boards' rules, in words, on dark plates.
 RULE_LOOK = "radius=6 fill=#2B2116 alpha=0.8"
 RULE_W, RULE_H = 380, 60
@@ -141,6 +181,12 @@ level_art.nothing_here_symbol(w)
 # under it).
 level_art.word_symbol(w, "RingRule63", 372, 40, RULE_LOOK)
 level_art.word_symbol(w, "LeverRule65", RULE_W, RULE_H, RULE_LOOK)
+# Over the discs' and the tiles' boards, clear of their pointers and cells.
+level_art.word_symbol(w, "DiscRule62", 352, 42, RULE_LOOK)
+level_art.word_symbol(w, "SwapRule64", 332, 42, RULE_LOOK)
+# The jump button's words, on its face beside the leaping walker.
+JUMP_WORD = ("JumpWord", 148, 44)
+level_art.word_symbol(w, *JUMP_WORD)
 # The plain views' carved panels: each a motif of its own in its room.
 CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
 level_art.room_carvings(w, CARVINGS)
@@ -506,6 +552,7 @@ w(f"  place n2 DiscH x={DISC62[0]} y={DISC62[1]} span=1..1")
 w("  place n3 DiscN x=315 y=218 span=1..1")
 w(f"  button instal x=290 y=60 w=56 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
 w(f"  button rst x=290 y=120 w=56 h=44 {BTN} label=\"\u21ba\" colour=#FFF4D8 span=1..1")
+w("  place rule DiscRule62 x=4 y=3 noinput span=1..1")
 solved_seal()
 w()
 # Puzzle 63: two rings of six cells, their turn buttons and the marks the exchanges pass.
@@ -546,6 +593,7 @@ w()
 w(f"symbol Puz64 frames=2 autoplay=no shape=rect w=340 h=200 {PANEL}")
 for k in range(1, 13):
     w(f"  place n{k} Piece12 x={26 + 50 * ((k - 1) % 6)} y={50 + 60 * ((k - 1) // 6)} span=1..1")
+w("  place rule SwapRule64 x=4 y=3 noinput span=1..1")
 solved_seal()
 w()
 # Puzzle 65: four sliding pieces with their marks, two levers, two stops, five zones with their
@@ -627,8 +675,9 @@ for k in range(1, 5):
 w("  place rch Bank x=620 y=230")
 w("  place man2 Figure x=650 y=184")
 # The jump stands on the near bank's side of the floor, clear of the item-name plate and the way back.
-# It shows what it does: a walker leaping from one stone to the next.
-level_art.jump_button(w, 150, 380, 100, 44, BTN)
+# It shows what it does: a walker leaping from one stone to the next, and says it in words, where
+# the picture alone on its plate read as a card under the stream, not a button.
+level_art.jump_button(w, 110, 378, 250, 56, BTN, word=JUMP_WORD)
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt LifePanel x=200 y=60 overlaps")
 w()
@@ -883,6 +932,7 @@ level_art.package_end(w, out)
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the trap's message and the story are
 # level 17's own.
+import caption_blocks  # noqa: E402
 from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
@@ -945,7 +995,8 @@ cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tarv", l1["LifePanel.txt1"]),
         ("ForestTrap.tskip1", l1["Level1.tskip1"])]
 texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL, "RingRule63": RINGS_WORDS,
-         "LeverRule65": LEVER_WORDS, **UNARMED_TEXTS, **TAKES_TEXTS,
+         "LeverRule65": LEVER_WORDS, "DiscRule62": DISC_RULE, "SwapRule64": SWAP_RULE, "JumpWord": caption_blocks.JUMP_WORDS,
+         **UNARMED_TEXTS, **TAKES_TEXTS,
          **level_art.nothing_here_words()}
 for i, lines in enumerate(STORY, 1):
     texts[f"Ending.dia{i}"] = lines
