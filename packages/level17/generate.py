@@ -779,6 +779,8 @@ SPENT = level_art.spent_spots(SPEC)
 ROOM = {room["name"]: room for room in ROOMS}
 # The gates sealed by a slab until their board is solved, whose copies carry their hot-spots.
 SLABBED = {n for n in GATES if n != 70}
+# Where Room 3's render draws the log at the foot of its way on (x, y, w, h).
+LOG3 = (684, 332, 46, 40)
 
 
 def lying(z, view, k, extra=""):
@@ -825,6 +827,10 @@ for s in range(1, 13):
         # The handle by the wall; the bridge, raised, lowers before the way on.
         w("    place handle1 Handle x=190 y=236")
         w("    place bridge1 Bridge x=420 y=360")
+    if s == 3:
+        # The log fallen by the way on lies over its doorway's foot: a tap on it went into Room 4.
+        # It holds nothing and says so.
+        level_art.nothing_here(w, "log3", LOG3)
     if s == 8:
         w("    place trap_forest ForestTrap x=0 y=0")
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
