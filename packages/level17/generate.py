@@ -153,6 +153,28 @@ SWAP_RULE = [
     "Tryck på en bricka så lyser grannarna, tryck sedan på en upplyst för att byta dem.",
     "Bir karoya dokun, komşuları yansın; sonra yanan birine dokunup ikisini değiştir.",
     "Chạm một ô để sáng các ô bên cạnh, rồi chạm ô sáng để đổi chỗ hai ô."]
+# The sticks' item view: its grooves take five, all found in the room of the chest they open.
+STICKS_WORDS = [
+    "Five sticks fill these grooves, all found in {room}: an empty groove is one still to find.",
+    "خمس عصي لهذه الأخاديد، كلها في {room}: الفارغ منها عصا باقية.",
+    "Fem pinde fylder disse riller, alle fundet i {room}: en tom rille er en, der mangler.",
+    "Cinq bâtons remplissent ces rainures, tous ici : {room}. Une rainure vide en attend un.",
+    "Fünf Stäbe füllen diese Rillen, alle in {room}: eine leere Rille ist einer, der noch fehlt.",
+    "Πέντε ραβδιά γεμίζουν αυτές τις εγκοπές, όλα εδώ: {room}. Μια άδεια εγκοπή θέλει ακόμη ένα.",
+    "Cinque bastoni riempiono queste scanalature, tutti qui: {room}. Una vuota ne attende uno.",
+    "5本の棒がこの溝に入る。どれも {room} にある。空いた溝はまだ見つけていない棒。",
+    "막대 다섯 개가 이 홈을 채워요. 모두 {room}에 있어요. 빈 홈은 아직 못 찾은 막대예요.",
+    "Lima batang mengisi alur ini, semuanya di {room}: alur kosong ialah batang yang belum dijumpai.",
+    "Pięć patyków wypełnia te rowki, wszystkie tu: {room}. Pusty rowek to patyk jeszcze do znalezienia.",
+    "Cinco varetas enchem estes sulcos, todas aqui: {room}. Um sulco vazio é uma ainda por achar.",
+    "Пять палочек заполняют эти пазы, все здесь: {room}. Пустой паз — палочка, которую ещё надо найти.",
+    "Cinco palos llenan estas ranuras, todos aquí: {room}. Una ranura vacía es uno aún por hallar.",
+    "Fem pinnar fyller de här skårorna, alla i {room}: en tom skåra är en som återstår att hitta.",
+    "Beş çubuk bu yuvaları doldurur, hepsi burada: {room}. Boş yuva henüz bulunmamış bir çubuk.",
+    "Năm que lấp các rãnh này, đều ở {room}: rãnh trống là que còn phải tìm."]
+# The first sticks lie about the room; the fifth is in the gate of zoom1, behind zoom61's board.
+_STICK_ROOMS = {level_art.item_room(SPEC, 1), level_art.room_of(SPEC, "zoom1"), level_art.room_of(SPEC, "zoom6")}
+assert len(_STICK_ROOMS) == 1, _STICK_ROOMS
 # The boards' rules, in words, on dark plates.
 RULE_LOOK = "radius=6 fill=#2B2116 alpha=0.8"
 RULE_W, RULE_H = 380, 60
@@ -184,6 +206,7 @@ level_art.word_symbol(w, "LeverRule65", RULE_W, RULE_H, RULE_LOOK)
 # Over the discs' and the tiles' boards, clear of their pointers and cells.
 level_art.word_symbol(w, "DiscRule62", 352, 42, RULE_LOOK)
 level_art.word_symbol(w, "SwapRule64", 332, 42, RULE_LOOK)
+level_art.word_symbol(w, "SticksWords", 292, 54, RULE_LOOK)
 # The jump button's words, on its face beside the leaping walker.
 JUMP_WORD = ("JumpWord", 148, 44)
 level_art.word_symbol(w, *JUMP_WORD)
@@ -714,6 +737,9 @@ w("symbol Sticks frames=20 labels=s1:1,s2:2,p2:3,s3:20 autoplay=no shape=rect w=
 for i in range(5):
     w(f"  shape _ rect x={48 + 44 * i} y=38 w=28 h=94 radius=7 fill=#2B2116 noinput span=1..19")
 w("  place a1..a5 StickMark x=50 y=40 dx=44 span=1..19")
+# Under the grooves, how many sticks they take and where all are found: four in the bag read as the
+# whole set, where the fifth lies behind Room 2's board.
+w("  place words SticksWords x=4 y=140 noinput span=1..19")
 # Joined, they carry the code of the chest whose sign they bear.
 joined_sticks(85, 40, 1, "20..20")
 level_art.room_sign(lambda line: w(f"{line} on=20"), SIGN_OF["zoom6"], 130, 140, 40, indent="  ")
@@ -1001,7 +1027,9 @@ cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tarv", l1["LifePanel.txt1"]),
         ("ForestTrap.tskip1", l1["Level1.tskip1"])]
 texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL, "RingRule63": RINGS_WORDS,
-         "LeverRule65": LEVER_WORDS, "DiscRule62": DISC_RULE, "SwapRule64": SWAP_RULE, "JumpWord": caption_blocks.JUMP_WORDS,
+         "LeverRule65": LEVER_WORDS, "DiscRule62": DISC_RULE, "SticksWords": [t.format(room=r.format(*_STICK_ROOMS))
+                                                    for t, r in zip(STICKS_WORDS, caption_blocks.ROOM)],
+         "SwapRule64": SWAP_RULE, "JumpWord": caption_blocks.JUMP_WORDS,
          **UNARMED_TEXTS, **TAKES_TEXTS,
          **level_art.nothing_here_words()}
 for i, lines in enumerate(STORY, 1):
