@@ -175,6 +175,26 @@ STICKS_WORDS = [
 # The first sticks lie about the room; the fifth is in the gate of zoom1, behind zoom61's board.
 _STICK_ROOMS = {level_art.item_room(SPEC, 1), level_art.room_of(SPEC, "zoom1"), level_art.room_of(SPEC, "zoom6")}
 assert len(_STICK_ROOMS) == 1, _STICK_ROOMS
+# Lock 45's code comes a digit from each of four dials in two rooms: over the chest, until it
+# opens, which dials and in which order (a player who had seen them all found no code anywhere).
+CODE45_WORDS = [
+    "Its code: a digit from each of four dials, in order: star and waves in {a}, then waves and eye in {b}.",
+    "رمزه: رقم من كل قرص من أربعة، بالترتيب: النجمة والأمواج في {a}، ثم الأمواج والعين في {b}.",
+    "Dens kode: et ciffer fra hver af fire skiver, i rækkefølge: stjerne og bølger i {a}, så bølger og øje i {b}.",
+    "Son code : un chiffre de chacun des quatre cadrans, dans l'ordre : étoile et vagues ({a}), puis vagues et œil ({b}).",
+    "Sein Code: eine Ziffer von jeder der vier Scheiben, der Reihe nach: Stern und Wellen in {a}, dann Wellen und Auge in {b}.",
+    "Ο κωδικός του: ένα ψηφίο από καθέναν από τέσσερις δίσκους, με τη σειρά: αστέρι και κύματα ({a}), μετά κύματα και μάτι ({b}).",
+    "Il suo codice: una cifra da ciascuno dei quattro quadranti, in ordine: stella e onde ({a}), poi onde e occhio ({b}).",
+    "暗証：4つの円盤の数字を順に。{a} の星と波、次に {b} の波と目。",
+    "암호: 네 원판의 숫자를 차례로. {a}의 별과 물결, 그다음 {b}의 물결과 눈.",
+    "Kodnya: satu digit dari setiap empat dail, mengikut urutan: bintang dan ombak di {a}, kemudian ombak dan mata di {b}.",
+    "Jego kod: cyfra z każdej z czterech tarcz, po kolei: gwiazda i fale ({a}), potem fale i oko ({b}).",
+    "Seu código: um dígito de cada um dos quatro mostradores, em ordem: estrela e ondas ({a}), depois ondas e olho ({b}).",
+    "Его код: по цифре с каждого из четырёх дисков, по порядку: звезда и волны ({a}), затем волны и глаз ({b}).",
+    "Su código: una cifra de cada uno de los cuatro diales, en orden: estrella y olas ({a}), luego olas y ojo ({b}).",
+    "Dess kod: en siffra från var och en av fyra skivor, i ordning: stjärna och vågor i {a}, sedan vågor och öga i {b}.",
+    "Kodu: dört kadranın her birinden bir rakam, sırayla: yıldız ve dalgalar ({a}), sonra dalgalar ve göz ({b}).",
+    "Mã của nó: mỗi mặt số trong bốn mặt cho một chữ số, theo thứ tự: sao và sóng ở {a}, rồi sóng và mắt ở {b}."]
 # The boards' rules, in words, on dark plates.
 RULE_LOOK = "radius=6 fill=#2B2116 alpha=0.8"
 RULE_W, RULE_H = 380, 60
@@ -207,6 +227,7 @@ level_art.word_symbol(w, "LeverRule65", RULE_W, RULE_H, RULE_LOOK)
 level_art.word_symbol(w, "DiscRule62", 352, 42, RULE_LOOK)
 level_art.word_symbol(w, "SwapRule64", 332, 42, RULE_LOOK)
 level_art.word_symbol(w, "SticksWords", 292, 54, RULE_LOOK)
+level_art.word_symbol(w, "Code45Words", 440, 48, RULE_LOOK)
 # The jump button's words, on its face beside the leaping walker.
 JUMP_WORD = ("JumpWord", 148, 44)
 level_art.word_symbol(w, *JUMP_WORD)
@@ -273,6 +294,10 @@ BEARING = SIGNED & set(SERVES) - set(LOCKS) - set(TAPS)
 SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=BEARING, crowded=True,
                                      others=set(LOCKS) | set(TAPS))
 level_art.clue_signs_checked(SIGN_OF, SERVES, set(LOCKS) | set(TAPS), IN_ROOM, BEARING)
+# The dials the words name, in the code's order: (their sign, their room).
+CODE45_DIALS = [(SIGN_OF[f"zoom{z}"], level_art.room_of(SPEC, f"zoom{z}")) for z in (32, 33, 39, 40)]
+assert [s for s, _ in CODE45_DIALS] == ["star", "wave", "wave", "eye"], CODE45_DIALS
+assert CODE45_DIALS[0][1] == CODE45_DIALS[1][1] and CODE45_DIALS[2][1] == CODE45_DIALS[3][1], CODE45_DIALS
 
 
 
@@ -920,6 +945,8 @@ for z in range(1, 96):
         level_art.nothing_here(w, f"plain{z}", box)
     if view in SIGN_OF and z in SLABBED:   # the sign it bears in its room, over a gate's slab
         level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP))
+    if z == 45:   # over the chest, over its waiting sign
+        w("    place code45 Code45Words x=180 y=45 noinput")
     level_art.render_machines(w, box, z in LOCKS, z in TAPS, lock_wide=70)
     if z in CLUES and z not in R.clips and z not in SKIPS:
         # On a plate across its object's face.
@@ -1027,7 +1054,9 @@ cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tarv", l1["LifePanel.txt1"]),
         ("ForestTrap.tskip1", l1["Level1.tskip1"])]
 texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL, "RingRule63": RINGS_WORDS,
-         "LeverRule65": LEVER_WORDS, "DiscRule62": DISC_RULE, "SticksWords": [t.format(room=r.format(*_STICK_ROOMS))
+         "LeverRule65": LEVER_WORDS, "DiscRule62": DISC_RULE, "Code45Words": [t.format(a=r.format(CODE45_DIALS[0][1]), b=r.format(CODE45_DIALS[2][1]))
+                         for t, r in zip(CODE45_WORDS, caption_blocks.ROOM)],
+         "SticksWords": [t.format(room=r.format(*_STICK_ROOMS))
                                                     for t, r in zip(STICKS_WORDS, caption_blocks.ROOM)],
          "SwapRule64": SWAP_RULE, "JumpWord": caption_blocks.JUMP_WORDS,
          **UNARMED_TEXTS, **TAKES_TEXTS,
