@@ -322,7 +322,8 @@ for n, answer in LOCKS.items():
 # Press-in-order panels: stone buttons n1.. where the panel's face has them, each numbered.
 for n, k in TAPS.items():
     def body(n=n, k=k):
-        R.numbered_stones(n, k, "Two", 40, MID["panel"], inset=4, text=12)
+        # Each number on a light plate: on the stone's green diamond it was lost.
+        R.numbered_stones(n, k, "Two", 40, MID["panel"], inset=4, text=12, plate=True)
         R.shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
     puzzle(n, 10, "", body, lambda n=n: (R.shown(n, scene_of(n), "2..10"), rewards(n, 10)))
