@@ -375,6 +375,15 @@ def trap_panel_words():
 
 # The sign of a place that holds nothing and takes nothing, at a tap on it (level_art.nothing_here).
 # The kit's used-up sign: an item that has done its work and leaves the bag.
+# A trap's jump button's words: on its face, what a press on it does (levels 17 and 18).
+JUMP_WORDS = ["Tap to jump to the next stone", "انقر للقفز إلى الحجر التالي", "Tryk for at hoppe til næste sten",
+    "Touchez pour sauter sur la pierre suivante", "Tippe, um auf den nächsten Stein zu springen",
+    "Πάτησε για να πηδήξεις στην επόμενη πέτρα", "Tocca per saltare sulla pietra seguente", "タップで次の石へ跳ぶ",
+    "눌러서 다음 돌로 뛰기", "Ketik untuk melompat ke batu seterusnya", "Dotknij, by skoczyć na następny kamień",
+    "Toque para pular para a próxima pedra", "Нажмите, чтобы прыгнуть на следующий камень",
+    "Toca para saltar a la siguiente piedra", "Tryck för att hoppa till nästa sten", "Sonraki taşa atlamak için dokun",
+    "Chạm để nhảy sang hòn đá kế tiếp"]
+
 USED_UP = [
     "It has done its work and leaves your bag.",
     "أدى مهمته وخرج من حقيبتك.",

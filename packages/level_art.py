@@ -3045,11 +3045,15 @@ def free_fill(target, caps, icons):
     return looks.pop() if len(looks) == 1 else None
 
 
-def jump_button(w, x, y, bw, bh, btn):
-    """A trap's jump button "jump" at x, y (bw x bh, in the button style `btn`), wordless, with
-    what it does drawn on its face (jump_sign)."""
+def jump_button(w, x, y, bw, bh, btn, word=None, sign_w=100):
+    """A trap's jump button "jump" at x, y (bw x bh, in the button style `btn`), with what it does
+    drawn on its face (jump_sign, `sign_w` wide at its left) and, given a level's own `word` (sym,
+    w, h; its texts caption_blocks.JUMP_WORDS'), those words on the rest of its face: the picture
+    alone on a plate read as a card, not a button to press."""
     w(f"  button jump x={x} y={y} w={bw} h={bh} {btn} label=\"\"")
-    jump_sign(w, x, y, bw, bh)
+    jump_sign(w, x, y, sign_w if word else bw, bh)
+    if word:
+        word_over(w, word, x + sign_w - 4, y, bw - sign_w + 4, bh, indent="  ", name="jumpword")
 
 
 def jump_sign(w, x, y, bw, bh, indent="  "):

@@ -113,6 +113,88 @@ LEVER_WORDS = [
     "Tryck på en list, håll eller tryck ◀ ▶ för att skjuta den. Står alla fyra märken på ett spår, tryck dess knapp.",
     "Bir çubuğa dokun, sonra ◀ ▶ tuşunu tut ya da dokun. Dört işaret bir şeritteyse onun düğmesine bas.",
     "Chạm một thanh, rồi giữ hoặc chạm ◀ ▶ để trượt. Khi bốn dấu cùng nằm trên một rãnh, nhấn nút của rãnh đó."]
+# Zoom62's rule: what each of its controls does, where a player tried the knob, the ✓ and the rings
+# for minutes to learn it (the brown ring and the blue disc each turn a step at a tap; the green
+# knob, turning, takes the blue disc back a step).
+DISC_RULE = [
+    "Tap the brown ring or the blue disc to turn it one step. The green knob turns the blue disc back. ✓ checks, ↺ resets.",
+    "انقر الحلقة البنية أو القرص الأزرق ليدور خطوة. المقبض الأخضر يدير القرص الأزرق إلى الوراء. ✓ يتحقق، ↺ يعيد البدء.",
+    "Tryk på den brune ring eller den blå skive for at dreje den et trin. Den grønne knop drejer den blå skive tilbage. ✓ tjekker, ↺ nulstiller.",
+    "Touchez l'anneau brun ou le disque bleu pour le tourner d'un cran. Le bouton vert tourne le disque bleu en arrière. ✓ vérifie, ↺ recommence.",
+    "Tippe den braunen Ring oder die blaue Scheibe an, um sie einen Schritt zu drehen. Der grüne Knopf dreht die blaue Scheibe zurück. ✓ prüft, ↺ setzt zurück.",
+    "Πάτησε τον καφέ δακτύλιο ή τον μπλε δίσκο για να γυρίσει ένα βήμα. Το πράσινο πόμολο γυρίζει τον μπλε δίσκο πίσω. ✓ έλεγχος, ↺ επαναφορά.",
+    "Tocca l'anello marrone o il disco blu per girarlo di uno scatto. La manopola verde gira indietro il disco blu. ✓ verifica, ↺ ricomincia.",
+    "茶色の輪か青い円盤を押すと一段回る。緑のつまみは青い円盤を逆に回す。✓で確認、↺でやり直し。",
+    "갈색 고리나 파란 원판을 누르면 한 칸 돌아요. 초록 손잡이는 파란 원판을 거꾸로 돌려요. ✓는 확인, ↺는 처음으로.",
+    "Ketik gelang coklat atau cakera biru untuk memutarnya satu langkah. Tombol hijau memutar cakera biru ke belakang. ✓ semak, ↺ mula semula.",
+    "Dotknij brązowego pierścienia lub niebieskiej tarczy, by obrócić o krok. Zielone pokrętło obraca niebieską tarczę wstecz. ✓ sprawdza, ↺ od nowa.",
+    "Toque o anel marrom ou o disco azul para girá-lo um passo. O botão verde gira o disco azul para trás. ✓ confere, ↺ recomeça.",
+    "Коснитесь коричневого кольца или синего диска, чтобы повернуть на шаг. Зелёная ручка поворачивает синий диск назад. ✓ проверка, ↺ сброс.",
+    "Toca el anillo marrón o el disco azul para girarlo un paso. La perilla verde gira el disco azul hacia atrás. ✓ comprueba, ↺ reinicia.",
+    "Tryck på den bruna ringen eller den blå skivan för att vrida den ett steg. Den gröna ratten vrider den blå skivan tillbaka. ✓ kontrollerar, ↺ börjar om.",
+    "Kahverengi halkaya ya da mavi diske dokunup bir adım çevir. Yeşil topuz mavi diski geri çevirir. ✓ denetler, ↺ baştan alır.",
+    "Chạm vòng nâu hoặc đĩa xanh để xoay một nấc. Núm xanh lá xoay đĩa xanh ngược lại. ✓ kiểm tra, ↺ đặt lại."]
+# Zoom64's rule: how two tiles change places, which nothing on the board told.
+SWAP_RULE = [
+    "Tap a tile to light its neighbours, then tap a lit one to swap the two.",
+    "انقر مربعًا لتضيء جيرانه، ثم انقر واحدًا مضيئًا ليتبادلا.",
+    "Tryk på en brik for at lyse dens naboer op, og tryk så på en oplyst for at bytte dem.",
+    "Touchez une tuile pour éclairer ses voisines, puis une tuile éclairée pour les échanger.",
+    "Tippe eine Kachel an, damit ihre Nachbarn leuchten, dann eine leuchtende, um beide zu tauschen.",
+    "Πάτησε ένα πλακίδιο για να φωτιστούν τα γειτονικά, μετά ένα φωτισμένο για να αλλάξουν θέση.",
+    "Tocca una tessera per illuminare le vicine, poi una illuminata per scambiarle.",
+    "タイルを押すと隣が光る。光ったタイルを押すと二つが入れ替わる。",
+    "타일을 누르면 이웃이 빛나요. 빛나는 타일을 누르면 둘이 바뀌어요.",
+    "Ketik jubin untuk menyalakan jirannya, kemudian ketik yang menyala untuk menukar keduanya.",
+    "Dotknij płytki, by podświetlić sąsiednie, potem podświetlonej, by je zamienić.",
+    "Toque um ladrilho para acender os vizinhos e depois um aceso para trocar os dois.",
+    "Коснитесь плитки, чтобы подсветить соседние, затем подсвеченной, чтобы поменять их.",
+    "Toca una baldosa para iluminar sus vecinas y luego una iluminada para cambiarlas.",
+    "Tryck på en bricka så lyser grannarna, tryck sedan på en upplyst för att byta dem.",
+    "Bir karoya dokun, komşuları yansın; sonra yanan birine dokunup ikisini değiştir.",
+    "Chạm một ô để sáng các ô bên cạnh, rồi chạm ô sáng để đổi chỗ hai ô."]
+# The sticks' item view: its grooves take five, all found in the room of the chest they open.
+STICKS_WORDS = [
+    "Five sticks fill these grooves, all found in {room}: an empty groove is one still to find.",
+    "خمس عصي لهذه الأخاديد، كلها في {room}: الفارغ منها عصا باقية.",
+    "Fem pinde fylder disse riller, alle fundet i {room}: en tom rille er en, der mangler.",
+    "Cinq bâtons remplissent ces rainures, tous ici : {room}. Une rainure vide en attend un.",
+    "Fünf Stäbe füllen diese Rillen, alle in {room}: eine leere Rille ist einer, der noch fehlt.",
+    "Πέντε ραβδιά γεμίζουν αυτές τις εγκοπές, όλα εδώ: {room}. Μια άδεια εγκοπή θέλει ακόμη ένα.",
+    "Cinque bastoni riempiono queste scanalature, tutti qui: {room}. Una vuota ne attende uno.",
+    "5本の棒がこの溝に入る。どれも {room} にある。空いた溝はまだ見つけていない棒。",
+    "막대 다섯 개가 이 홈을 채워요. 모두 {room}에 있어요. 빈 홈은 아직 못 찾은 막대예요.",
+    "Lima batang mengisi alur ini, semuanya di {room}: alur kosong ialah batang yang belum dijumpai.",
+    "Pięć patyków wypełnia te rowki, wszystkie tu: {room}. Pusty rowek to patyk jeszcze do znalezienia.",
+    "Cinco varetas enchem estes sulcos, todas aqui: {room}. Um sulco vazio é uma ainda por achar.",
+    "Пять палочек заполняют эти пазы, все здесь: {room}. Пустой паз — палочка, которую ещё надо найти.",
+    "Cinco palos llenan estas ranuras, todos aquí: {room}. Una ranura vacía es uno aún por hallar.",
+    "Fem pinnar fyller de här skårorna, alla i {room}: en tom skåra är en som återstår att hitta.",
+    "Beş çubuk bu yuvaları doldurur, hepsi burada: {room}. Boş yuva henüz bulunmamış bir çubuk.",
+    "Năm que lấp các rãnh này, đều ở {room}: rãnh trống là que còn phải tìm."]
+# The first sticks lie about the room; the fifth is in the gate of zoom1, behind zoom61's board.
+_STICK_ROOMS = {level_art.item_room(SPEC, 1), level_art.room_of(SPEC, "zoom1"), level_art.room_of(SPEC, "zoom6")}
+assert len(_STICK_ROOMS) == 1, _STICK_ROOMS
+# Lock 45's code comes a digit from each of four dials in two rooms: over the chest, until it
+# opens, which dials and in which order (a player who had seen them all found no code anywhere).
+CODE45_WORDS = [
+    "Its code: a digit from each of four dials, in order: star and waves in {a}, then waves and eye in {b}.",
+    "رمزه: رقم من كل قرص من أربعة، بالترتيب: النجمة والأمواج في {a}، ثم الأمواج والعين في {b}.",
+    "Dens kode: et ciffer fra hver af fire skiver, i rækkefølge: stjerne og bølger i {a}, så bølger og øje i {b}.",
+    "Son code : un chiffre de chacun des quatre cadrans, dans l'ordre : étoile et vagues ({a}), puis vagues et œil ({b}).",
+    "Sein Code: eine Ziffer von jeder der vier Scheiben, der Reihe nach: Stern und Wellen in {a}, dann Wellen und Auge in {b}.",
+    "Ο κωδικός του: ένα ψηφίο από καθέναν από τέσσερις δίσκους, με τη σειρά: αστέρι και κύματα ({a}), μετά κύματα και μάτι ({b}).",
+    "Il suo codice: una cifra da ciascuno dei quattro quadranti, in ordine: stella e onde ({a}), poi onde e occhio ({b}).",
+    "暗証：4つの円盤の数字を順に。{a} の星と波、次に {b} の波と目。",
+    "암호: 네 원판의 숫자를 차례로. {a}의 별과 물결, 그다음 {b}의 물결과 눈.",
+    "Kodnya: satu digit dari setiap empat dail, mengikut urutan: bintang dan ombak di {a}, kemudian ombak dan mata di {b}.",
+    "Jego kod: cyfra z każdej z czterech tarcz, po kolei: gwiazda i fale ({a}), potem fale i oko ({b}).",
+    "Seu código: um dígito de cada um dos quatro mostradores, em ordem: estrela e ondas ({a}), depois ondas e olho ({b}).",
+    "Его код: по цифре с каждого из четырёх дисков, по порядку: звезда и волны ({a}), затем волны и глаз ({b}).",
+    "Su código: una cifra de cada uno de los cuatro diales, en orden: estrella y olas ({a}), luego olas y ojo ({b}).",
+    "Dess kod: en siffra från var och en av fyra skivor, i ordning: stjärna och vågor i {a}, sedan vågor och öga i {b}.",
+    "Kodu: dört kadranın her birinden bir rakam, sırayla: yıldız ve dalgalar ({a}), sonra dalgalar ve göz ({b}).",
+    "Mã của nó: mỗi mặt số trong bốn mặt cho một chữ số, theo thứ tự: sao và sóng ở {a}, rồi sóng và mắt ở {b}."]
 # The boards' rules, in words, on dark plates.
 RULE_LOOK = "radius=6 fill=#2B2116 alpha=0.8"
 RULE_W, RULE_H = 380, 60
@@ -141,6 +223,14 @@ level_art.nothing_here_symbol(w)
 # under it).
 level_art.word_symbol(w, "RingRule63", 372, 40, RULE_LOOK)
 level_art.word_symbol(w, "LeverRule65", RULE_W, RULE_H, RULE_LOOK)
+# Over the discs' and the tiles' boards, clear of their pointers and cells.
+level_art.word_symbol(w, "DiscRule62", 352, 42, RULE_LOOK)
+level_art.word_symbol(w, "SwapRule64", 332, 42, RULE_LOOK)
+level_art.word_symbol(w, "SticksWords", 292, 54, RULE_LOOK)
+level_art.word_symbol(w, "Code45Words", 440, 48, RULE_LOOK)
+# The jump button's words, on its face beside the leaping walker.
+JUMP_WORD = ("JumpWord", 148, 44)
+level_art.word_symbol(w, *JUMP_WORD)
 # The plain views' carved panels: each a motif of its own in its room.
 CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
 level_art.room_carvings(w, CARVINGS)
@@ -204,6 +294,10 @@ BEARING = SIGNED & set(SERVES) - set(LOCKS) - set(TAPS)
 SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=BEARING, crowded=True,
                                      others=set(LOCKS) | set(TAPS))
 level_art.clue_signs_checked(SIGN_OF, SERVES, set(LOCKS) | set(TAPS), IN_ROOM, BEARING)
+# The dials the words name, in the code's order: (their sign, their room).
+CODE45_DIALS = [(SIGN_OF[f"zoom{z}"], level_art.room_of(SPEC, f"zoom{z}")) for z in (32, 33, 39, 40)]
+assert [s for s, _ in CODE45_DIALS] == ["star", "wave", "wave", "eye"], CODE45_DIALS
+assert CODE45_DIALS[0][1] == CODE45_DIALS[1][1] and CODE45_DIALS[2][1] == CODE45_DIALS[3][1], CODE45_DIALS
 
 
 
@@ -228,7 +322,8 @@ for n, answer in LOCKS.items():
 # Press-in-order panels: stone buttons n1.. where the panel's face has them, each numbered.
 for n, k in TAPS.items():
     def body(n=n, k=k):
-        R.numbered_stones(n, k, "Two", 40, MID["panel"], inset=4, text=12)
+        # Each number on a light plate: on the stone's green diamond it was lost.
+        R.numbered_stones(n, k, "Two", 40, MID["panel"], inset=4, text=12, plate=True)
         R.shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
     puzzle(n, 10, "", body, lambda n=n: (R.shown(n, scene_of(n), "2..10"), rewards(n, 10)))
@@ -506,6 +601,7 @@ w(f"  place n2 DiscH x={DISC62[0]} y={DISC62[1]} span=1..1")
 w("  place n3 DiscN x=315 y=218 span=1..1")
 w(f"  button instal x=290 y=60 w=56 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
 w(f"  button rst x=290 y=120 w=56 h=44 {BTN} label=\"\u21ba\" colour=#FFF4D8 span=1..1")
+w("  place rule DiscRule62 x=4 y=3 noinput span=1..1")
 solved_seal()
 w()
 # Puzzle 63: two rings of six cells, their turn buttons and the marks the exchanges pass.
@@ -546,6 +642,7 @@ w()
 w(f"symbol Puz64 frames=2 autoplay=no shape=rect w=340 h=200 {PANEL}")
 for k in range(1, 13):
     w(f"  place n{k} Piece12 x={26 + 50 * ((k - 1) % 6)} y={50 + 60 * ((k - 1) // 6)} span=1..1")
+w("  place rule SwapRule64 x=4 y=3 noinput span=1..1")
 solved_seal()
 w()
 # Puzzle 65: four sliding pieces with their marks, two levers, two stops, five zones with their
@@ -627,8 +724,9 @@ for k in range(1, 5):
 w("  place rch Bank x=620 y=230")
 w("  place man2 Figure x=650 y=184")
 # The jump stands on the near bank's side of the floor, clear of the item-name plate and the way back.
-# It shows what it does: a walker leaping from one stone to the next.
-level_art.jump_button(w, 150, 380, 100, 44, BTN)
+# It shows what it does: a walker leaping from one stone to the next, and says it in words, where
+# the picture alone on its plate read as a card under the stream, not a button.
+level_art.jump_button(w, 110, 378, 250, 56, BTN, word=JUMP_WORD)
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt LifePanel x=200 y=60 overlaps")
 w()
@@ -665,6 +763,9 @@ w("symbol Sticks frames=20 labels=s1:1,s2:2,p2:3,s3:20 autoplay=no shape=rect w=
 for i in range(5):
     w(f"  shape _ rect x={48 + 44 * i} y=38 w=28 h=94 radius=7 fill=#2B2116 noinput span=1..19")
 w("  place a1..a5 StickMark x=50 y=40 dx=44 span=1..19")
+# Under the grooves, how many sticks they take and where all are found: four in the bag read as the
+# whole set, where the fifth lies behind Room 2's board.
+w("  place words SticksWords x=4 y=140 noinput span=1..19")
 # Joined, they carry the code of the chest whose sign they bear.
 joined_sticks(85, 40, 1, "20..20")
 level_art.room_sign(lambda line: w(f"{line} on=20"), SIGN_OF["zoom6"], 130, 140, 40, indent="  ")
@@ -730,6 +831,8 @@ SPENT = level_art.spent_spots(SPEC)
 ROOM = {room["name"]: room for room in ROOMS}
 # The gates sealed by a slab until their board is solved, whose copies carry their hot-spots.
 SLABBED = {n for n in GATES if n != 70}
+# Where Room 3's render draws the log at the foot of its way on (x, y, w, h).
+LOG3 = (684, 332, 46, 40)
 
 
 def lying(z, view, k, extra=""):
@@ -776,6 +879,10 @@ for s in range(1, 13):
         # The handle by the wall; the bridge, raised, lowers before the way on.
         w("    place handle1 Handle x=190 y=236")
         w("    place bridge1 Bridge x=420 y=360")
+    if s == 3:
+        # The log fallen by the way on lies over its doorway's foot: a tap on it went into Room 4.
+        # It holds nothing and says so.
+        level_art.nothing_here(w, "log3", LOG3)
     if s == 8:
         w("    place trap_forest ForestTrap x=0 y=0")
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
@@ -839,6 +946,8 @@ for z in range(1, 96):
         level_art.nothing_here(w, f"plain{z}", box)
     if view in SIGN_OF and z in SLABBED:   # the sign it bears in its room, over a gate's slab
         level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP))
+    if z == 45:   # over the chest, over its waiting sign
+        w("    place code45 Code45Words x=180 y=45 noinput")
     level_art.render_machines(w, box, z in LOCKS, z in TAPS, lock_wide=70)
     if z in CLUES and z not in R.clips and z not in SKIPS:
         # On a plate across its object's face.
@@ -883,6 +992,7 @@ level_art.package_end(w, out)
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the trap's message and the story are
 # level 17's own.
+import caption_blocks  # noqa: E402
 from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
@@ -945,7 +1055,12 @@ cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tarv", l1["LifePanel.txt1"]),
         ("ForestTrap.tskip1", l1["Level1.tskip1"])]
 texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL, "RingRule63": RINGS_WORDS,
-         "LeverRule65": LEVER_WORDS, **UNARMED_TEXTS, **TAKES_TEXTS,
+         "LeverRule65": LEVER_WORDS, "DiscRule62": DISC_RULE, "Code45Words": [t.format(a=r.format(CODE45_DIALS[0][1]), b=r.format(CODE45_DIALS[2][1]))
+                         for t, r in zip(CODE45_WORDS, caption_blocks.ROOM)],
+         "SticksWords": [t.format(room=r.format(*_STICK_ROOMS))
+                                                    for t, r in zip(STICKS_WORDS, caption_blocks.ROOM)],
+         "SwapRule64": SWAP_RULE, "JumpWord": caption_blocks.JUMP_WORDS,
+         **UNARMED_TEXTS, **TAKES_TEXTS,
          **level_art.nothing_here_words()}
 for i, lines in enumerate(STORY, 1):
     texts[f"Ending.dia{i}"] = lines

@@ -1211,13 +1211,7 @@ FELL = ["The stone sank under you.", "غاص الحجر من تحتك.", "Stenen
         "足元の石が沈んだ。", "발밑의 돌이 가라앉았다.", "Batu itu tenggelam di bawah anda.", "Kamień zatonął pod tobą.",
         "A pedra afundou sob você.", "Камень ушёл под воду под тобой.", "La piedra se hundió bajo tus pies.",
         "Stenen sjönk under dig.", "Taş altında battı.", "Hòn đá chìm xuống dưới chân bạn."]
-JUMP = ["Tap to jump to the next stone", "انقر للقفز إلى الحجر التالي", "Tryk for at hoppe til næste sten",
-        "Touchez pour sauter sur la pierre suivante", "Tippe, um auf den nächsten Stein zu springen",
-        "Πάτησε για να πηδήξεις στην επόμενη πέτρα", "Tocca per saltare sulla pietra seguente", "タップで次の石へ跳ぶ",
-        "눌러서 다음 돌로 뛰기", "Ketik untuk melompat ke batu seterusnya", "Dotknij, by skoczyć na następny kamień",
-        "Toque para pular para a próxima pedra", "Нажмите, чтобы прыгнуть на следующий камень",
-        "Toca para saltar a la siguiente piedra", "Tryck för att hoppa till nästa sten", "Sonraki taşa atlamak için dokun",
-        "Chạm để nhảy sang hòn đá kế tiếp"]
+JUMP = caption_blocks.JUMP_WORDS
 AGAIN = ["Try again", "حاول مجددًا", "Prøv igen", "Réessayer", "Nochmal", "Ξανά", "Riprova", "もう一度", "다시 하기",
          "Cuba lagi", "Spróbuj ponownie", "Tentar de novo", "Ещё раз", "Reintentar", "Försök igen", "Tekrar dene",
          "Thử lại"]

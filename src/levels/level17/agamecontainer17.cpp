@@ -107,6 +107,12 @@ Agamecontainer17::Agamecontainer17()
   // whose art draws the place `plain<N>` have one; elsewhere the row finds nothing to show.
   for (int z = 1; z <= CLOSE_UPS; ++z)
     views().waiting.push_back({zoom(z), n("plain", z), [] { return true; }, ""});
+  // The log by main3's way on takes the taps on it, which went through the doorway.
+  views().waiting.push_back({"main3", "log3", [] { return true; }, ""});
+  // Lock 45's code parts stand over its chest until it opens.
+  views().takesRowUntilFlag("zoom45", "code45", solved(45));
+  // A shut door answers a tap with its sign that it opens later, where it answered with nothing.
+  for (int s : DOOR_SCENES) views().waitUntilFlag(n("main", s), n("doorbg", s), n("bgvar", s));
 }
 
 // ---------------------------------------------------------------- zoom61's sliding blocks

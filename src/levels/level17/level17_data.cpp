@@ -506,9 +506,8 @@ void addClips(engine::LevelSpec& spec) {
 
   addMechanism(spec, 7, 6, "num7_corrected", 3, "main2");
   addMechanism(spec, 36, 32, "num36_corrected", 14, "main5");
-  addDoor(spec, 2, "num7_corrected");
-  addDoor(spec, 4, solved(24));
-  addDoor(spec, 5, "num36_corrected");
+  const std::string gates[] = {"num7_corrected", solved(24), "num36_corrected"};
+  for (size_t k = 0; k < std::size(DOOR_SCENES); ++k) addDoor(spec, DOOR_SCENES[k], gates[k]);
 
   // The handle of main1 lowers the bridge: one press plays both, the bridge's end opens the way.
   PuzzleClip& handle =

@@ -100,6 +100,9 @@ engine::puzzles::SwapBoard board64();
 engine::ChallengeRow challenge();
 
 inline constexpr const char* TRAP = "trap_forest";
+// The scenes whose door (clip doorbg<N>, open once bgvar<N> is set) opens of itself once its gate
+// is passed.
+inline constexpr int DOOR_SCENES[3] = {2, 4, 5};
 
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
