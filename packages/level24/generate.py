@@ -1153,9 +1153,11 @@ def board_body(n, sym, cells):
               "fill=#F0D080 noinput span=1..1")
         w(f"  button s6 x={cx - 15} y={cy - 15} w=30 h=30 {BTN.replace('radius=8', 'radius=15')} label=\"\" span=1..1")
         w(f"  shape _ poly x={cx - 6} y={cy - 7} points=0,0;14,7;0,14 fill=#FFF4D8 noinput span=1..1")
+        # A lever is one control: knob, stick and base all take the pull (a first player tapped the
+        # stick and the base and nothing happened). Its button is the plate the lever stands on.
         for k, (x, y) in LEVER95.items():
+            w(f"  button s{k} x={x} y={y} w={PIECE95} h=40 {BTN} label=\"\" span=1..1")
             w(f"  place k{k} Lever95 x={x} y={y} noinput span=1..1")
-            w(f"  button s{k} x={x + 4} y={y} w=16 h=16 {BTN} label=\"\" span=1..1")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {sym} x={x} y={y} span=1..1")
     if n == 92:
