@@ -1411,8 +1411,9 @@ for k in range(len(RULES95)):
 w(f"symbol Rules95 autoplay=no shape=rect w={RULE95_W} h={len(RULES95) * RULE95_LINE + 4} radius=6 fill=#2B2116 alpha=0.85")
 for k in range(len(RULES95)):
     w(f"  place line{k + 1} Rule95_{k + 1} x=5 y={2 + RULE95_LINE * k} noinput")
-# Beside the reset button, under the video's, clear of the strip.
-LOST95_AT = (540, 300, 178, 100)
+# Beside the reset button, under the video's, clear of the strip and of the goal's card to its
+# left (a first player found the card's row 1 hidden under it).
+LOST95_AT = (560, 296, 160, 110)
 level_art.word_symbol(w, "LostWords95", LOST95_AT[2] - 12, LOST95_AT[3] - 12)
 w(f"symbol Lost95 autoplay=no shape=rect w={LOST95_AT[2]} h={LOST95_AT[3]} radius=8 fill=#5A1E16 alpha=0.92 "
   "line=#F0D080 linewidth=2")

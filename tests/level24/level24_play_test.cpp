@@ -172,6 +172,20 @@ TEST_F(Level24Play, EveryPartOfALeverTakesTheTap) {
   }
 }
 
+// The notice of a lost ball stands clear of the board, the goal's card and the controls beside it.
+TEST_F(Level24Play, TheLostBallNoticeCoversNothingItSpeaksOf) {
+  ASSERT_TRUE(enter95());
+  ASSERT_TRUE(run("tap " + P + "s5\nsettle\nexpect " + L + ".lost seen yes"));
+  auto find = [this](const std::string& path) { return level()->timeline().findQuiet(path); };
+  auto lost = find("lost");
+  ASSERT_NE(lost, nullptr);
+  for (const char* other : {"puz95", "goal", "reset_btn", "skip_btn", "mcVideo_05"}) {
+    auto o = find(other);
+    ASSERT_NE(o, nullptr) << other;
+    EXPECT_FALSE(platform::hitTestObject(*lost, *o)) << "the notice covers " << other;
+  }
+}
+
 // zoom94's pieces are told apart by their numbers, not by colours that repeat: each place shows
 // its piece's number, and no number twice.
 TEST_F(Level24Play, EachRingPieceBearsItsOwnNumber) {
