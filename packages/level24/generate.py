@@ -1153,9 +1153,11 @@ def board_body(n, sym, cells):
               "fill=#F0D080 noinput span=1..1")
         w(f"  button s6 x={cx - 15} y={cy - 15} w=30 h=30 {BTN.replace('radius=8', 'radius=15')} label=\"\" span=1..1")
         w(f"  shape _ poly x={cx - 6} y={cy - 7} points=0,0;14,7;0,14 fill=#FFF4D8 noinput span=1..1")
+        # A lever is one control: knob, stick and base all take the pull (a first player tapped the
+        # stick and the base and nothing happened). Its button is the plate the lever stands on.
         for k, (x, y) in LEVER95.items():
+            w(f"  button s{k} x={x} y={y} w={PIECE95} h=40 {BTN} label=\"\" span=1..1")
             w(f"  place k{k} Lever95 x={x} y={y} noinput span=1..1")
-            w(f"  button s{k} x={x + 4} y={y} w=16 h=16 {BTN} label=\"\" span=1..1")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {sym} x={x} y={y} span=1..1")
     if n == 92:
@@ -1409,8 +1411,9 @@ for k in range(len(RULES95)):
 w(f"symbol Rules95 autoplay=no shape=rect w={RULE95_W} h={len(RULES95) * RULE95_LINE + 4} radius=6 fill=#2B2116 alpha=0.85")
 for k in range(len(RULES95)):
     w(f"  place line{k + 1} Rule95_{k + 1} x=5 y={2 + RULE95_LINE * k} noinput")
-# Beside the reset button, under the video's, clear of the strip.
-LOST95_AT = (540, 300, 178, 100)
+# Beside the reset button, under the video's, clear of the strip and of the goal's card to its
+# left (a first player found the card's row 1 hidden under it).
+LOST95_AT = (560, 296, 160, 110)
 level_art.word_symbol(w, "LostWords95", LOST95_AT[2] - 12, LOST95_AT[3] - 12)
 w(f"symbol Lost95 autoplay=no shape=rect w={LOST95_AT[2]} h={LOST95_AT[3]} radius=8 fill=#5A1E16 alpha=0.92 "
   "line=#F0D080 linewidth=2")

@@ -9,6 +9,8 @@
 // order, and the Lever set in from main6 and up close alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <tuple>
@@ -18,6 +20,7 @@
 #include "engine/clip_util.h"
 #include "engine/level_save.h"
 #include "levels/level24/agamecontainer24.h"
+#include "platform/core/input.h"
 #include "support/case_names.h"
 #include "support/served_game.h"
 
@@ -61,8 +64,10 @@ class Level24Play : public ::testing::Test {
   testsupport::ServedGame g;
 };
 
-// Piece 1 picked up at 0 ms: 300 ms of lever and 500 ms of exchange put it on q17, then it stands
-// 500 ms on each of q17..q20 and 800 ms on each of q21..q23.
+// Piece 1 picked up at 0 ms: 300 ms of lever and 500 ms of exchange put it on q17 at 800 ms; it
+// then rides 500 ms from each of q17..q20 to the next place and 800 ms from q21..q23, and a place
+// holds it from half-way into its slide there to half-way out. Each slide ends on a frame, so
+// lever 1 holds it from about 2200 to 2670 ms, lever 2 to 3330, lever 3 to 4130, lever 4 to 4930.
 struct Window {
   int lever;
   int afterMs;  // the drop lever pulled this long after the pick-up lever
@@ -93,16 +98,93 @@ TEST_P(Level24Windows, ADropLeverCatchesThePieceOnlyOnItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levers, Level24Windows,
-                         ::testing::Values(Window{1, 2150, false}, Window{1, 2450, true},
-                                           Window{1, 2950, false}, Window{2, 2650, false},
-                                           Window{2, 3050, true}, Window{2, 3450, true},
-                                           Window{3, 3750, true}, Window{3, 4550, false},
-                                           Window{4, 4550, true}, Window{4, 5100, true},
-                                           Window{4, 5350, false}),
+                         ::testing::Values(
+                             Window{1, 2100, false}, Window{1, 2250, true}, Window{1, 2600, true},
+                             Window{1, 2950, false}, Window{2, 2600, false}, Window{2, 2800, true},
+                             Window{2, 3250, true}, Window{2, 3450, false}, Window{3, 3450, true},
+                             Window{3, 4050, true}, Window{3, 4550, false}, Window{4, 4100, false},
+                             Window{4, 4300, true}, Window{4, 4850, true}, Window{4, 5100, false}),
                          [](const auto& info) {
                            return "lever" + std::to_string(info.param.lever) + "_after" +
                                   std::to_string(info.param.afterMs) + "ms";
                          });
+
+// The gold box a riding ball is drawn in, frame by frame, is the one whose lever takes it: a pull
+// on that lever at any of those frames, the ball resting in the box or passing through, catches
+// it. Drawn in a box is nearer that box's belt place than any other place; half-way between two,
+// it is in neither.
+TEST_F(Level24Play, ADropLeverTakesTheBallInEveryFrameItIsDrawnInItsBox) {
+  ASSERT_TRUE(enter95());
+  auto place = [this](int k) { return level()->timeline().findQuiet("puz95.q" + std::to_string(k)); };
+  std::vector<double> homeX(LeverSort::PLACES + 1, 0);
+  for (int k = LeverSort::BELT; k <= LeverSort::BELT_END; ++k)
+    homeX[size_t(k)] = place(k)->localToGlobal({0, 0}).x;
+  auto boxOfBall = [&] {
+    for (int k = LeverSort::BELT; k <= LeverSort::BELT_END; ++k) {
+      auto q = engine::asClipPtr(place(k));
+      if (q->currentFrame() == LeverSort::EMPTY) continue;
+      const double x = q->localToGlobal({0, 0}).x;
+      int nearest = LeverSort::BELT;
+      for (int j = LeverSort::BELT; j <= LeverSort::BELT_END; ++j)
+        if (std::abs(homeX[size_t(j)] - x) < std::abs(homeX[size_t(nearest)] - x)) nearest = j;
+      for (int j = LeverSort::BELT; j <= LeverSort::BELT_END; ++j)
+        if (j != nearest && std::abs(homeX[size_t(j)] - x) == std::abs(homeX[size_t(nearest)] - x)) return 0;
+      const int lever = nearest - LeverSort::leverPlace(1) + 1;
+      return lever >= 1 && lever <= LeverSort::LEVERS ? lever : 0;
+    }
+    return 0;
+  };
+  // One ride watched frame by frame: the box the ball is drawn in after n frames (0: none).
+  ASSERT_TRUE(run("tap " + P + "s5"));
+  std::vector<int> drawnIn;
+  while (level()->leverSort().busy() && drawnIn.size() < 300) {
+    ASSERT_TRUE(run("frames 1"));
+    drawnIn.push_back(boxOfBall());
+  }
+  for (int k = 1; k <= LeverSort::LEVERS; ++k)
+    EXPECT_GE(std::count(drawnIn.begin(), drawnIn.end(), k), 10) << "the ball never stood in box " << k;
+  for (size_t n = 0; n < drawnIn.size(); ++n) {
+    const int k = drawnIn[n];
+    if (k == 0) continue;
+    ASSERT_TRUE(run(std::string("settle\ntap ") + L + ".reset_btn\nsettle\ntap " + P + "s5\nframes " +
+                    std::to_string(n + 1)));
+    ASSERT_EQ(boxOfBall(), k) << "frame " << n + 1;
+    ASSERT_TRUE(run("tap " + P + "s" + std::to_string(k)));
+    EXPECT_TRUE(shows(4 + k, 1)) << "lever " << k << " refused the ball drawn in its box at frame " << n + 1;
+  }
+}
+
+// A lever is one control: its knob, its stick and its base all take the pull.
+TEST_F(Level24Play, EveryPartOfALeverTakesTheTap) {
+  ASSERT_TRUE(enter95());
+  const platform::HitOrder order(g.app->runtime().stage());
+  for (int k = 1; k <= 5; ++k) {
+    auto lever = level()->timeline().findQuiet("puz95.k" + std::to_string(k));
+    auto button = level()->timeline().findQuiet("puz95.s" + std::to_string(k));
+    ASSERT_NE(lever, nullptr);
+    ASSERT_NE(button, nullptr);
+    // In the lever picture's own coordinates: the knob's plate above the stick, the stick, the base.
+    for (auto [x, y] : {std::pair{12.0, 5.0}, {12.0, 24.0}, {4.0, 37.0}, {20.0, 37.0}}) {
+      const platform::DisplayObject* hit = order.leafAt(lever->localToGlobal({x, y}));
+      while (hit && hit != button.get()) hit = hit->parent();
+      EXPECT_EQ(hit, button.get()) << "lever " << k << " at " << x << "," << y;
+    }
+  }
+}
+
+// The notice of a lost ball stands clear of the board, the goal's card and the controls beside it.
+TEST_F(Level24Play, TheLostBallNoticeCoversNothingItSpeaksOf) {
+  ASSERT_TRUE(enter95());
+  ASSERT_TRUE(run("tap " + P + "s5\nsettle\nexpect " + L + ".lost seen yes"));
+  auto find = [this](const std::string& path) { return level()->timeline().findQuiet(path); };
+  auto lost = find("lost");
+  ASSERT_NE(lost, nullptr);
+  for (const char* other : {"puz95", "goal", "reset_btn", "skip_btn", "mcVideo_05"}) {
+    auto o = find(other);
+    ASSERT_NE(o, nullptr) << other;
+    EXPECT_FALSE(platform::hitTestObject(*lost, *o)) << "the notice covers " << other;
+  }
+}
 
 // zoom94's pieces are told apart by their numbers, not by colours that repeat: each place shows
 // its piece's number, and no number twice.

@@ -600,9 +600,31 @@ void Agamecontainer24::rideStep95() {
     return;
   }
   if (from < LeverSort::BELT) return;
-  // The place holding the ride slides to the next one and hands over what it shows on arrival:
-  // nothing, if a lever took the piece on the way.
-  slide95({{from, from + 1}}, RIDE_SECONDS[from - LeverSort::BELT], [this] { sort95_.step(); });
+  // The place holding the ride hands it over half-way to the next one, so that a belt place holds
+  // the piece exactly while it is drawn nearer that place's gold box than any other: a drop lever
+  // takes the ball the player sees in its box. Handed over at the slide's end, it stood drawn in
+  // the next box most of the time while still counted in the one it left. Easing in, then out,
+  // the ball still rests at each place; each step keeps its time.
+  const double half = RIDE_SECONDS[from - LeverSort::BELT] / 2;
+  const auto [fx, fy] = homes95_[size_t(from)];
+  const auto [tx, ty] = homes95_[size_t(from + 1)];
+  const std::pair<double, double> mid{(fx + tx) / 2, (fy + ty) / 2};
+  glide95(from, mid, half, platform::ease::quadIn, [this, from, mid, half] {
+    if (auto q = place95(from)) q->setPosition(homes95_[size_t(from)].first, homes95_[size_t(from)].second);
+    // What it shows now: nothing, if a lever took the piece on the way.
+    sort95_.step();
+    if (auto q = place95(from + 1)) q->setPosition(mid.first, mid.second);
+    showPlaces95();
+    glide95(from + 1, homes95_[size_t(from + 1)], half, platform::ease::quadOut, [this] { rideStep95(); });
+  });
+}
+
+void Agamecontainer24::glide95(int k, std::pair<double, double> to, double seconds, platform::Ease easing,
+                               std::function<void()> then) {
+  auto q = place95(k);
+  if (!q) return;
+  slide95_.start({{q, {{platform::TweenProp::X, to.first}, {platform::TweenProp::Y, to.second}}}}, seconds,
+                 easing, onRide95(std::move(then)));
 }
 
 void Agamecontainer24::checkfunz95() {

@@ -73,6 +73,9 @@ class Agamecontainer24 : public engine::Agamecontainer {
   // The places `moves` (from, to) slide to their targets' homes; `then` moves the model on.
   void slide95(const std::vector<std::pair<int, int>>& moves, double seconds, std::function<void()> then);
   void rideStep95();
+  // Place k's clip slides to `to`, then `then` runs (while the ride's view stands).
+  void glide95(int k, std::pair<double, double> to, double seconds, platform::Ease easing,
+               std::function<void()> then);
   void checkfunz95();
   void armControls95(bool on);
   platform::DisplayPtr place95(int k);
