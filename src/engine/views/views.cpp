@@ -54,6 +54,10 @@ Views::Views(LevelApi& level, arms::Arms& arms, ChallengeSet& challenges)
   };
 }
 
+void Views::waitAlways(const std::string& view, const std::string& clip) {
+  waiting.push_back({view, clip, [] { return true; }});
+}
+
 void Views::waitUntilFlag(const std::string& view, const std::string& clip, const std::string& flag) {
   waiting.push_back({view, clip, [this, flag] { return !level_.save().flag(flag); }, flag});
 }

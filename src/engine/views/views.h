@@ -92,6 +92,9 @@ class Views {
   // `clip` on `view` waits while the level save's flag `flag` is clear: for the items the drop
   // rules or sockets of that flag take, where any do.
   void waitUntilFlag(const std::string& view, const std::string& clip, const std::string& flag);
+  // `clip` on `view` always waits: a place that holds nothing and takes nothing, its sign saying so
+  // at a tap.
+  void waitAlways(const std::string& view, const std::string& clip);
   // `row` on `view` (a path below the timeline: a row of a sign naming what the drop rules or
   // sockets of `flag` take and the room it is found in) shows while `flag` is clear, and its held
   // form `<row>_held` (the kit's: drag it here from the bag) in its place while the bag holds such

@@ -78,7 +78,7 @@ Agamecontainer4::Agamecontainer4() {
   // A tap on an object that holds nothing and takes nothing says so: met with nothing, Room 5's
   // pedestal was tried again and again.
   for (int z : PLAIN_VIEWS)
-    views().waiting.push_back({zoom(z), "plain" + std::to_string(z), [] { return true; }});
+    views().waitAlways(zoom(z), "plain" + std::to_string(z));
   // A board played through its gate has its room's spot hidden: a tap on it says which items the
   // gate's slots take first, while they are not all in (Room 5's gold panel met a tap with nothing).
   for (const auto& [clip, gate] : spec.gates)

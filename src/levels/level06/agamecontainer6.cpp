@@ -38,7 +38,7 @@ Agamecontainer6::Agamecontainer6() {
   views().waitUntilFlag("zoom41", "lock1", "i25_hit");
   // Room 4's middle window holds the token board, which only the symbol wheel opens: a tap on it
   // says so (its words are the art's).
-  views().waiting.push_back({"main4", "window63", [] { return true; }});
+  views().waitAlways("main4", "window63");
   // The rope's hint goes as the rope drops, there and then: it stood over the open shaft.
   for (auto& d : spec.drops) {
     if (d.flag == "i2_hit" && d.view == "main1")

@@ -44,11 +44,11 @@ Agamecontainer9::Agamecontainer9() {
   // Room 1's wooden door, opened by the lever's pull, says at a tap while shut that it opens later.
   views().waiting.push_back({"main1", "main1_mc", [this] { return !sharedobj.flag("puzzlesolved22"); }});
   // Room 1's spent window and Room 9's sand drift hold nothing and take nothing: a tap says so.
-  views().waiting.push_back({"main1", "plain8", [] { return true; }});
-  views().waiting.push_back({"main9", "plainsand", [] { return true; }});
+  views().waitAlways("main1", "plain8");
+  views().waitAlways("main9", "plainsand");
   // Room 4's sand drifts, which looked made for the brush, name the moon disc it is for.
   for (const char* drift : {"plainsand4", "plainsand4crate"})
-    views().waiting.push_back({"main4", drift, [] { return true; }});
+    views().waitAlways("main4", drift);
   // The code the brush reveals stands on its plate once the brush is in, the wave switches' once
   // all are up.
   views().doneSeals.push_back({"zoom35", "code35", "i26_hit"});

@@ -151,7 +151,7 @@ Agamecontainer10::Agamecontainer10() {
   views().waiting.push_back({"zoom60", "puzz60", [this] { return !views().holds("puzzlesolved64"); }, ""});
   // The plain views of Rooms 1 and 3 hold nothing and take nothing: a tap there says so.
   for (const char* z : {"30", "31"})
-    views().waiting.push_back({std::string("zoom") + z, std::string("plain") + z, [] { return true; }, ""});
+    views().waitAlways(std::string("zoom") + z, std::string("plain") + z);
   // Room 6's door machine takes the hammer once four lamps are lit (its step "a5"); before, a tap on
   // its panel says what lights them, where it answered nothing.
   views().waiting.push_back(

@@ -54,7 +54,7 @@ Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath())
   // its key: a tap before says they are shut for now.
   views().waitUntilFlag("main5", "maindoor5", "bgvar5");
   views().waitUntilFlag("main7", "door7", "bgvar7");
-  for (auto& [scene, place] : waiting) views().waiting.push_back({scene, place, [] { return true; }});
+  for (auto& [scene, place] : waiting) views().waitAlways(scene, place);
 }
 
 // ---------------------------------------------------------------- the path trap

@@ -106,7 +106,7 @@ Agamecontainer14::Agamecontainer14() {
   // let go on the ring, and a player who dropped one on the top hole saw it set in the bottom one.
   views().waiting.push_back({"zoom12", "ring12", [this] { return views().drops.waitsForItem("puz12"); }});
   // The close-ups that hold nothing answer a tap on their object with their sign.
-  for (int z : BARE) views().waiting.push_back({n("zoom", z), "bare", [] { return true; }});
+  for (int z : BARE) views().waitAlways(n("zoom", z), "bare");
   apply(std::move(spec));
 }
 

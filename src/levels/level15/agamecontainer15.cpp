@@ -81,10 +81,10 @@ Agamecontainer15::Agamecontainer15() {
   // opens later, where it answered nothing.
   views().waitUntilFlag("main7", GRATES[0], "i27_hit");
   // Room 8's cages alike: each stands until the lamps before it are lit, its scene then hiding it.
-  for (const char* grate : GRATES) views().waiting.push_back({"main9", grate, [] { return true; }});
+  for (const char* grate : GRATES) views().waitAlways("main9", grate);
   // Rooms 4 and 5's empty board frames hold nothing and take nothing (the boards are in the niches).
   for (const auto& [scene, frame] : {std::pair{"main4", "plain61"}, std::pair{"main5", "plain62"}})
-    views().waiting.push_back({scene, frame, [] { return true; }});
+    views().waitAlways(scene, frame);
   // The grates (main7's window, main9's chain) keep what stands behind them shut, to drops as to
   // taps: let go on one, it says it opens later, and leads into no close-up behind it.
   views().drops.roomCovers.assign(std::begin(GRATES), std::end(GRATES));

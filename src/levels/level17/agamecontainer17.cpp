@@ -106,9 +106,9 @@ Agamecontainer17::Agamecontainer17()
   // The plain views' objects hold nothing and take nothing: a tap on one says so. Only the views
   // whose art draws the place `plain<N>` have one; elsewhere the row finds nothing to show.
   for (int z = 1; z <= CLOSE_UPS; ++z)
-    views().waiting.push_back({zoom(z), n("plain", z), [] { return true; }, ""});
+    views().waitAlways(zoom(z), n("plain", z));
   // The log by main3's way on takes the taps on it, which went through the doorway.
-  views().waiting.push_back({"main3", "log3", [] { return true; }, ""});
+  views().waitAlways("main3", "log3");
   // Lock 45's code parts stand over its chest until it opens.
   views().takesRowUntilFlag("zoom45", "code45", solved(45));
   // A shut door answers a tap with its sign that it opens later, where it answered with nothing.

@@ -84,7 +84,7 @@ Agamecontainer18::Agamecontainer18() {
   // A board's own object in its room takes no way in (the board is played through its gate): a
   // tap on it shows `idle<N>_waiting`, which says where it is played.
   for (int z : boardsInRooms())
-    views().waiting.push_back({sceneOf(n("zoom", z)), n("idle", z), [] { return true; }});
+    views().waitAlways(sceneOf(n("zoom", z)), n("idle", z));
   // The close-ups' and item views' own words are put in the player's language at every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));

@@ -82,9 +82,9 @@ Agamecontainer19::Agamecontainer19() {
   views().doneSeals.push_back({levels::zoom(73), UNUSED_STONE, "!" + levels::taken(46)});
   // A tap on an object that holds nothing and takes nothing says so: met with nothing, Room 9's leaf
   // read as a slot still to fill.
-  for (int z : PLAIN) views().waiting.push_back({levels::zoom(z), n("plain", z), [] { return true; }});
-  views().waiting.push_back({levels::zoom(WAVE), n("wave", WAVE), [] { return true; }});
-  for (auto [scene, z] : DOOR_BOARDS) views().waiting.push_back({scene, n("board", z), [] { return true; }});
+  for (int z : PLAIN) views().waitAlways(levels::zoom(z), n("plain", z));
+  views().waitAlways(levels::zoom(WAVE), n("wave", WAVE));
+  for (auto [scene, z] : DOOR_BOARDS) views().waitAlways(scene, n("board", z));
   for (int z : SHUT_GATES) {
     const auto& gate = spec.gate(levels::puz(z));
     views().waiting.push_back(

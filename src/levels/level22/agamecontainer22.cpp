@@ -108,10 +108,10 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   apply(std::move(spec));
   // Room 7's dark slot is its timed board's, opened through the wheel beside it: a tap on it says so
   // (its sign `slot94_waiting`), where it answered nothing.
-  views().waiting.push_back({"main7", SLOT94, [] { return true; }});
+  views().waitAlways("main7", SLOT94);
   // Room 8's mask niche, once its hot-spot is hidden (the mask taken here or in Room 7), says at a
   // tap where the mask is: its place lies under the hot-spot, so it takes taps only then.
-  views().waiting.push_back({"main8", NICHE50, [] { return true; }});
+  views().waitAlways("main8", NICHE50);
 }
 
 void Agamecontainer22::ladderUpClose() {

@@ -95,7 +95,7 @@ Agamecontainer23::Agamecontainer23() {
       if (auto c = weak.lock()) c->setVisible(false);
     });
   });
-  for (const BarePlace& screen : SCREENS) views().waiting.push_back({screen.view, screen.area, [] { return true; }});
+  for (const BarePlace& screen : SCREENS) views().waitAlways(screen.view, screen.area);
   apply(std::move(spec));
   views().drops.upFunCode = [this](int, platform::DisplayObject& slot) { refuseOnBare(slot); };
 }

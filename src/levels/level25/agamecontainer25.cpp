@@ -346,7 +346,7 @@ Agamecontainer25::Agamecontainer25() {
     if (step.onView()) sound().stopAll();
   };
   for (const auto& [view, clip] : SHUT) views().waitUntilFlag(view, clip, spec.puzzle(clip).solved);
-  for (const auto& [view, alcove] : ALCOVES) views().waiting.push_back({view, alcove, [] { return true; }});
+  for (const auto& [view, alcove] : ALCOVES) views().waitAlways(view, alcove);
   // The signs over the locks still waiting for their clue are put in the player's language at
   // every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
