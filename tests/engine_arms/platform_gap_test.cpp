@@ -183,5 +183,33 @@ TEST_F(PlatformGapTest, SteppingStonesFarSideEndsTheTestsAndThePressAfterItTheWa
   EXPECT_FALSE(gaps().testing("main6"));
 }
 
+// A fall on the last stone: the press on does not take him onto the far side, which would show him
+// across as the failure comes; the failure counts, and a fresh attempt crosses.
+TEST_F(PlatformGapTest, SteppingStonesAManSinkingNeverReachesTheFarSide) {
+  stones();
+  const double homeX = tl().findQuiet("stone")->x(), homeY = tl().findQuiet("stone")->y();
+  ASSERT_TRUE(press("step", "walker"));
+  move("stone", 400, 340);
+  rt.advanceMs(30);
+  ASSERT_TRUE(gaps().falling("main6"));
+  ASSERT_TRUE(press("step", "walker"));
+  EXPECT_EQ(clipAt("walker")->currentLabel(), "a1");
+  rt.advanceMs(300);
+  EXPECT_EQ(failures("gtrapcount4"), 1);
+  EXPECT_TRUE(gaps().falling("main6")) << "he stays caught until he tries again";
+  press("step", "walker");
+  press("step", "walker");
+  EXPECT_EQ(clipAt("walker")->currentLabel(), "a1");
+  EXPECT_LT(frameOf("cave"), clipAt("cave")->totalFrames());
+
+  ASSERT_TRUE(tap("txt.txt1"));
+  move("stone", homeX, homeY);
+  ASSERT_TRUE(press("step", "walker"));
+  ASSERT_TRUE(press("step", "walker"));
+  ASSERT_TRUE(press("step", "walker"));
+  EXPECT_EQ(frameOf("cave"), clipAt("cave")->totalFrames());
+  EXPECT_EQ(failures("gtrapcount4"), 1);
+}
+
 }  // namespace
 }  // namespace armstest

@@ -129,6 +129,9 @@ void PlatformGaps::press(State& s, int button) {
   if (!h || (s.falling && !sinksOn)) return;
   if (g.testAtPress) test(s);
   if (s.falling && !sinksOn) return;
+  // A man sinking on has fallen: he never climbs onto the far side, so a walk that goes on to it
+  // cannot show him across as his failure comes.
+  if (s.falling && s.presses + 2 >= int(g.stands.size())) return;
   api_.enablefalse();
   s.failed = false;
   ++s.presses;

@@ -44,8 +44,9 @@ struct PlatformGap {
   std::string passed{};           // once set, he stands on the far side at each entry (the gap stays crossed)
   std::function<void()> onFar{};  // he reached the far side
   std::function<void()> onFailure{};  // after a failure put him back at the start
-  // Set: a fall leaves him sinking (presses go on) until `again` or the scene ends, and every test
-  // that sees him off platform k reports a failure reportMs[k-1] later, one counting per press.
+  // Set: a fall leaves him sinking (presses go on, but none onto the far side) until `again` or the
+  // scene ends, and every test that sees him off platform k reports a failure reportMs[k-1] later,
+  // one counting per press.
   std::vector<int> reportMs{};
   std::string again{};  // a fresh attempt, no failure: he stands at the start again ("" none)
   // Set: the far side ends only the tests, and the press after it sends this clip to its last frame.
