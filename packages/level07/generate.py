@@ -558,10 +558,15 @@ for i, ring in enumerate(RINGS63, start=1):
         w(f"  shape _ rect x={9 + 7 * x} y={1 + 7 * y} w=6 h=6 radius=1 {look} noinput")
 w("symbol Board64 frames=2 autoplay=no shape=rect w=500 h=170 " + PANEL)
 line64 = [11, 12, 4, 5, 6, 7, 8, 9, 10, 13, 14]
-for i, c in enumerate(line64):
-    w(f"  place q{c} Token64 x={10 + 44 * i} y=100 span=1..1")
-for c, over in ((1, 5), (2, 7), (3, 9)):
-    w(f"  place q{c} Token64 x={10 + 44 * line64.index(over)} y=40 span=1..1")
+at64 = {c: (10 + 44 * i, 100) for i, c in enumerate(line64)}
+at64.update({c: (at64[over][0], 40) for c, over in ((1, 5), (2, 7), (3, 9))})
+# A token moves only into an empty place its own links join: the links drawn as grooves under the
+# places, or the line of places read as a row where any neighbour takes a move.
+LINKS64 = next(b["board"]["links"] for b in SKIP_ROWS if b["view"] == "zoom64")
+level_art.board_links(w, {c: (x + 19, y + 19) for c, (x, y) in at64.items()}, LINKS64, width=10, fill="#241B12",
+                      extra=" span=1..1")
+for c, (x, y) in sorted(at64.items(), key=lambda kv: (kv[1][1] != 100, kv[1][0])):
+    w(f"  place q{c} Token64 x={x} y={y} span=1..1")
 w("symbol Board65 frames=2 autoplay=no shape=rect w=300 h=220 " + PANEL)
 w("  shape _ ellipse x=100 y=60 w=100 h=100 fill=#2B2116 line=#D8AE48 linewidth=3 noinput on=1")
 w("  shape _ ellipse x=100 y=60 w=100 h=100 fill=#D8AE48 line=#9A6A2C linewidth=3 noinput on=2")
@@ -600,10 +605,10 @@ level_art.word_symbol(w, "TrapWords", 470, 76, "radius=8 fill=#241B12 alpha=0.85
 # Each board's rule in words on a dark plate, clear of the board, its controls and the countdown.
 sys.path.insert(0, "packages/level07")
 from rule_words import RULES  # noqa: E402
-RULE_AT = {61: (118, 384), 62: (140, 356), 63: (120, 44), 64: (100, 336)}
+RULE_AT = {61: (118, 384), 62: (140, 356), 63: (120, 44), 64: (100, 336), 65: (200, 350)}
 # The rule under board 64 no wider than the challenge offer's band, which covers it whole rather
 # than the goal over the board while the offer is up.
-RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 36), 64: (440, 44)}
+RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 36), 64: (440, 44), 65: (380, 44)}
 for z, (rw, rh) in RULE_BOX.items():
     level_art.word_symbol(w, f"Rule{z}", rw, rh, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 w("symbol Trap autoplay=no")

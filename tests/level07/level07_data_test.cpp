@@ -264,6 +264,71 @@ TEST(Level07Data, EachTurnButtonDrawsTheRingItTurns) {
   }
 }
 
+// A box on the stage or in a symbol's units: x, y, w, h.
+struct Box {
+  double x, y, w, h;
+  bool overlaps(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+  bool holds(const Box& o) const { return x <= o.x && y <= o.y && o.x + o.w <= x + w && o.y + o.h <= y + h; }
+  bool holds(double px, double py) const { return x <= px && px <= x + w && y <= py && py <= y + h; }
+};
+
+Box shapeBox(const platform::PlacementDef& p) {
+  if (p.shape.kind != platform::ShapeDef::Kind::Polygon) return {p.x, p.y, p.shape.w, p.shape.h};
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const auto& [px, py] : p.shape.points) {
+    x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+  }
+  return {p.x + x0, p.y + y0, x1 - x0, y1 - y0};
+}
+
+const platform::PlacementDef* named(const platform::SymbolDef& s, const std::string& name) {
+  for (const auto& p : s.placements)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+// The sign under a lock or panel waiting for its clue names the room to look in, never the room the
+// Of the four wood pieces only the one looked at up close opens at a tap: the instructions name
+// The seal of main5, filled, leads on: its way's plate stands clear of the seal and of every other
+// Every lock's close-up says which numbers its wheels run through (some run past 9), as its wheels
+// Every skippable board's close-up puts its rule in words (the seal solved only by its skip says
+// so), and the token board draws each of its links as a groove between the two places it joins:
+// its rule moves a token only into an empty place a groove joins.
+TEST(Level07Data, EveryBoardStatesItsRuleAndTheTokenBoardDrawsItsLinks) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  for (const SkipRow& r : skipRows()) {
+    const std::string rule = "Rule" + std::to_string(r.n);
+    const auto on = testsupport::placementsOnLabel(*pkg, "Level7", "zoom" + std::to_string(r.n));
+    EXPECT_TRUE(std::any_of(on.begin(), on.end(), [&](const auto* p) { return p->symbol == rule; })) << rule;
+    const auto* words = pkg->caption("", "", rule);
+    ASSERT_TRUE(words) << rule;
+    EXPECT_EQ(words->texts.size(), 17u) << rule;
+  }
+  const auto* board = pkg->symbol("Board64");
+  const auto* token = pkg->symbol("Token64");
+  ASSERT_TRUE(board && token && token->art);
+  const auto links = tokenGraph64().links;
+  auto centre = [&](int place) -> std::pair<double, double> {
+    const auto* q = named(*board, "q" + std::to_string(place));
+    return q ? std::pair{q->x + token->art->w / 2, q->y + token->art->h / 2} : std::pair{-1e9, -1e9};
+  };
+  for (size_t a = 0; a < links.size(); ++a)
+    for (int b : links[a]) {
+      const auto [x1, y1] = centre(int(a) + 1);
+      const auto [x2, y2] = centre(b);
+      const bool grooved =
+          std::any_of(board->placements.begin(), board->placements.end(), [&](const auto& p) {
+            if (p.kind != platform::PlacementDef::Kind::Shape) return false;
+            const Box g = shapeBox(p);
+            return g.holds((x1 + x2) / 2, (y1 + y2) / 2) && g.holds(x1, y1) && g.holds(x2, y2);
+          });
+      EXPECT_TRUE(grooved) << "no groove joins q" << a + 1 << " and q" << b;
+    }
+}
+
+// What is set on a statue or an altar stands on it in view: no dark opening is drawn over the
+// pedestal (it opens nothing). What is set in a door sits in a socket on its jamb, drawn on every
 // The record's flag families as counted; that every flag the tables name is one of them is the
 // level conformance test's (tests/levels_conformance/).
 TEST(Level07Data, TheRecordHoldsItsFlagFamilies) {
