@@ -327,6 +327,10 @@ def open_mark(frames, start):
         w(f"{RAW}layer {start}..{frames}")
         return
     x, y, bw, bh = BOX
+    if KIND[0] == "pedestal":
+        # A statue or an altar opens nothing: what was set on it, and what it hands out, are its
+        # state. A dark opening over it hid the pedestal and read as a hole in the room.
+        return
     if KIND[0] == "chest":
         k = round(bw / 120, 3)
         w(f"  place _ StChestOpen x={x} y={y} sx={k} sy={k} noinput span={start}..{frames}")
@@ -377,11 +381,14 @@ for n, (k, ans, r) in TAPS.items():
         rewards(r, 10)
     puz(n, "button stones", 10, None, body)
 # Where the item a drop-fed clip takes stays once set in it (its place and scale in the object's
-# box): on the top of an altar, on a statue over its faint sign, on the hub, in the seal, in the
-# door's lock beside its opening.
+# box): on the top of an altar, on a statue over its faint sign, on the hub, in the seal, in a
+# socket on the door's jamb beside its opening (on the leaf, it hung in the air once the door swung
+# in).
 SET_AT = {"altar cloth": (0.5, 0.06, 1.0), "statue": (0.5, 0.5, 1.0), "wheel axle": (0.5, 0.5, 1.6),
-          "seal stone": (0.5, 0.5, 1.6), "diamond door": (0.9, 0.5, 0.6), "iron door": (0.9, 0.5, 0.6),
-          "crypt door": (0.9, 0.5, 0.6)}
+          "seal stone": (0.5, 0.5, 1.6), "diamond door": (1.12, 0.5, 0.6), "iron door": (1.12, 0.5, 0.6),
+          "crypt door": (1.12, 0.5, 0.6)}
+# The objects whose item sits in a socket of its own, drawn on every frame.
+SOCKETED = {"diamond door", "iron door", "crypt door"}
 
 
 # The winch's hub, where its wheel goes (render/props.py's winch: the axle's bare right end).
@@ -403,6 +410,10 @@ def set_in(n, what, copy):
     raw = lambda line: w(RAW + line)  # noqa: E731
     for f in DROP_ITEM[n]:
         ix, iy = round(cx - 22 * k, 1), round(cy - (22 * k if fy >= 0.5 or what == "wheel axle" else 0), 1)
+        if what in SOCKETED:
+            raw(f"  shape _ rect x={round(ix - 5 * k, 1)} y={round(iy - 5 * k, 1)} w={round(54 * k, 1)} "
+                f"h={round(54 * k, 1)} radius={round(8 * k, 1)} fill=#4A4136 shade=#2E2820 line=#D8AE48 "
+                "linewidth=1 noinput span=1..10")
         for span, look in (("2..10", ""), ("1..1", " alpha=0.45"))[:2 if faint else 1]:
             raw(f"  place _ Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f}{look} noinput span={span}")
             if f in MARKS:

@@ -329,6 +329,49 @@ TEST(Level07Data, EveryBoardStatesItsRuleAndTheTokenBoardDrawsItsLinks) {
 
 // What is set on a statue or an altar stands on it in view: no dark opening is drawn over the
 // pedestal (it opens nothing). What is set in a door sits in a socket on its jamb, drawn on every
+// frame, so it does not hang in the air once the door swings in.
+TEST(Level07Data, WhatIsSetOnAPedestalOrInADoorStandsOnWhatHoldsIt) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* item = pkg->symbol("Item");
+  ASSERT_TRUE(item && item->art);
+  auto isShape = [](const platform::PlacementDef& d) {
+    return d.kind == platform::PlacementDef::Kind::Shape;
+  };
+  const std::vector<std::pair<int, bool>> cases = {{8, false}, {18, false}, {19, false},
+                                                   {23, true}, {47, true},  {58, true}};
+  for (const auto& [n, door] : cases) {
+    const auto* clip = pkg->symbol("Puz" + std::to_string(n));
+    ASSERT_TRUE(clip) << n;
+    int set = 0;
+    for (const auto& p : clip->placements) {
+      // The item set, at full strength from the drop on (frame 1 draws it faint, as awaited).
+      if (p.symbol != "Item" || p.alpha < 1 || p.firstFrame < 2) continue;
+      ++set;
+      const Box drawn{p.x, p.y, p.scaleX * item->art->w, p.scaleY * item->art->h};
+      const double cx = drawn.x + drawn.w / 2, cy = drawn.y + drawn.h / 2;
+      const auto& all = clip->placements;
+      if (door) {
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(),
+                                [&](const auto& d) {
+                                  return isShape(d) && d.firstFrame == 1 &&
+                                         d.lastFrame == clip->totalFrames && shapeBox(d).holds(drawn);
+                                }))
+            << "Puz" << n << ": the item set in the door has no socket under it";
+        continue;
+      }
+      EXPECT_FALSE(std::any_of(all.begin(), all.end(),
+                               [&](const auto& d) {
+                                 return isShape(d) && d.shape.fill == 0x15110D &&
+                                        d.lastFrame >= p.firstFrame && d.firstFrame <= p.lastFrame &&
+                                        shapeBox(d).holds(cx, cy);
+                               }))
+          << "Puz" << n << " darkens its pedestal under what is set on it";
+    }
+    EXPECT_GT(set, 0) << "Puz" << n << " shows nothing set in it";
+  }
+}
+
 // The record's flag families as counted; that every flag the tables name is one of them is the
 // level conformance test's (tests/levels_conformance/).
 TEST(Level07Data, TheRecordHoldsItsFlagFamilies) {
