@@ -225,12 +225,19 @@ def passage(name, on, copy=False):
         plate, pw, ph = level_art.way_plate(name, level_art.way_arrow("WordOn", *box))
         s = 1 / level_art.render_clip_at(box)[2]
         px = round((level_art.RENDER_UNITS - pw * s) / 2, 1)
-        # The press takes the plate too where it is wider than a small object (the wheel).
+        # A seal keeps its plate under it, clear of the carving's foot on its left, of the shelf
+        # under its right side and of the chests below: over the seal, the plate hid the hollows
+        # and what was set in them. A doorway's plate stands in its opening.
+        py = high / 3 - ph * s / 2
+        if R.prop(CUR["n"]) == "seal":
+            px, py = round(level_art.RENDER_UNITS * 0.72 - pw * s, 1), high + 10 * s
+        # The press takes the plate too where it is wider than a small object (the wheel) or under it.
         bx = min(12, px)
-        w(f"{RAW}  button {name} x={bx} y=12 w={level_art.RENDER_UNITS - 2 * bx} h={high - 24} label=\"\" "
+        bw = round(max(level_art.RENDER_UNITS - 12, px + pw * s) - bx, 1)
+        bh = math.ceil((py + ph * s - 12) * 10) / 10 if py > high / 3 else high - 24
+        w(f"{RAW}  button {name} x={bx} y=12 w={bw} h={bh} label=\"\" "
           f"fillalpha=0.01 on={on}")
-        w(f"{RAW}  place {name}_to {plate} x={px} y={round(high / 3 - ph * s / 2, 1)} sx={s:.3f} sy={s:.3f} noinput "
-          f"on={on}")
+        w(f"{RAW}  place {name}_to {plate} x={px} y={round(py, 1)} sx={s:.3f} sy={s:.3f} noinput on={on}")
         return
     # The way stands inside the opening open_mark draws, so its arrow stays on the dark passage
     # rather than on the stone round it.

@@ -290,6 +290,39 @@ const platform::PlacementDef* named(const platform::SymbolDef& s, const std::str
 // The sign under a lock or panel waiting for its clue names the room to look in, never the room the
 // Of the four wood pieces only the one looked at up close opens at a tap: the instructions name
 // The seal of main5, filled, leads on: its way's plate stands clear of the seal and of every other
+// hot-spot of the room (over the seal it hid the diamonds just set), and its press takes the plate.
+TEST(Level07Data, TheSealsWayIsNamedClearOfTheSealAndTheRoomsObjects) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const platform::PlacementDef* copy = nullptr;
+  std::vector<std::pair<std::string, Box>> spots;
+  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level7", "main5")) {
+    if (p->name == "puz30" && p->symbol == "Puz30Copy") copy = p;
+    if (p->symbol == "Place") spots.push_back({p->name, {p->x, p->y, 100 * p->scaleX, 100 * p->scaleY}});
+  }
+  ASSERT_TRUE(copy);
+  // Where a placement `w` x `h` inside the copy stands on the stage.
+  auto boxIn = [&](const platform::PlacementDef& within, double w, double h) {
+    return Box{copy->x + copy->scaleX * within.x, copy->y + copy->scaleY * within.y,
+               copy->scaleX * within.scaleX * w, copy->scaleY * within.scaleY * h};
+  };
+  const auto* clip = pkg->symbol("Puz30Copy");
+  ASSERT_TRUE(clip);
+  const auto* to = named(*clip, "main7_to");
+  const auto* way = named(*clip, "main7");
+  ASSERT_TRUE(to && way);
+  const auto* plateSym = pkg->symbol(to->symbol);
+  ASSERT_TRUE(plateSym && plateSym->art);
+  const Box plate = boxIn(*to, plateSym->art->w, plateSym->art->h);
+  auto said = [](const Box& b) { return ::testing::PrintToString(std::vector{b.x, b.y, b.w, b.h}); };
+  ASSERT_FALSE(spots.empty());
+  for (const auto& [name, box] : spots)
+    EXPECT_FALSE(plate.overlaps(box))
+        << "the plate " << said(plate) << " covers " << name << " " << said(box);
+  const Box press = boxIn(*way, way->shape.w, way->shape.h);
+  EXPECT_TRUE(press.holds(plate)) << "a tap on the plate goes nowhere: " << said(press);
+}
+
 // Every lock's close-up says which numbers its wheels run through (some run past 9), as its wheels
 // Every skippable board's close-up puts its rule in words (the seal solved only by its skip says
 // so), and the token board draws each of its links as a groove between the two places it joins:
