@@ -324,6 +324,24 @@ TEST(Level07Data, TheSealsWayIsNamedClearOfTheSealAndTheRoomsObjects) {
 }
 
 // Every lock's close-up says which numbers its wheels run through (some run past 9), as its wheels
+// show them: 1 to their frame count.
+TEST(Level07Data, EveryLockSaysTheRangeItsWheelsTurnThrough) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  for (const auto& l : lockRows()) {
+    const auto* clip = pkg->symbol("Puz" + std::to_string(l.n));
+    ASSERT_TRUE(clip) << l.n;
+    const auto* wheel = named(*clip, "q1");
+    const auto* range = named(*clip, "range");
+    ASSERT_TRUE(wheel && range) << l.n;
+    const auto* wheelSym = pkg->symbol(wheel->symbol);
+    ASSERT_TRUE(wheelSym) << l.n;
+    EXPECT_EQ(range->text.text, "1\u2013" + std::to_string(wheelSym->totalFrames)) << l.n;
+    EXPECT_EQ(range->firstFrame, wheel->firstFrame) << l.n;
+    EXPECT_EQ(range->lastFrame, wheel->lastFrame) << l.n;
+  }
+}
+
 // Every skippable board's close-up puts its rule in words (the seal solved only by its skip says
 // so), and the token board draws each of its links as a groove between the two places it joins:
 // its rule moves a token only into an empty place a groove joins.
