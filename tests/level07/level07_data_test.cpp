@@ -288,6 +288,31 @@ const platform::PlacementDef* named(const platform::SymbolDef& s, const std::str
 }
 
 // The sign under a lock or panel waiting for its clue names the room to look in, never the room the
+// player stands in ("its clue is in Room 1", read in Room 1, sent players away from the clue).
+TEST(Level07Data, AWaitingLockNeverSendsThePlayerToTheRoomItStandsIn) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto spec = levelSpec();
+  const auto& rooms = spec.art.at("rooms").at(0);
+  std::vector<int> machines;
+  for (const auto& l : lockRows()) machines.push_back(l.n);
+  for (const auto& t : tapRows()) machines.push_back(t.n);
+  int signs = 0;
+  for (int n : machines) {
+    const std::string view = "zoom" + std::to_string(n);
+    const std::string words = testsupport::unarmedWords(*pkg, "Level7", view, "puz" + std::to_string(n));
+    if (words.empty()) continue;
+    ++signs;
+    const int scene = std::stoi(backOf(view).substr(4));
+    const auto at = std::find(rooms.begin(), rooms.end(), double(scene));
+    ASSERT_NE(at, rooms.end()) << view;
+    const std::string here = "Room " + std::to_string(int(at - rooms.begin()) + 1);
+    EXPECT_EQ(words.find(here + "."), std::string::npos) << view << " stands in " << here << ": " << words;
+    EXPECT_EQ(words.find(here + " "), std::string::npos) << view << " stands in " << here << ": " << words;
+  }
+  EXPECT_GT(signs, 0) << "no lock draws its waiting sign";
+}
+
 // Of the four wood pieces only the one looked at up close opens at a tap: the instructions name
 // The seal of main5, filled, leads on: its way's plate stands clear of the seal and of every other
 // hot-spot of the room (over the seal it hid the diamonds just set), and its press takes the plate.
