@@ -990,7 +990,9 @@ l1 = shipped(1)
 l2 = shipped(2)
 own = blocks("packages/level07/captions.txt")
 # The wood piece, the box and the paper are looked at up close: the instructions say which open.
-BAG = {"wood piece": "some wood pieces", "box": "box", "clue paper": "clue paper"}
+# Of the four wood pieces one opens, the one the bag marks with the "i": "one wood piece" sent
+# players tapping every one of them.
+BAG = {"wood piece": "the marked wood piece", "box": "box", "clue paper": "clue paper"}
 cap = items_looked_at(intro(own, 7), 7, SPEC, BAG) + shell(l1, SPEC["challenges"])
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),

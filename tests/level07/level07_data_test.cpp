@@ -314,6 +314,26 @@ TEST(Level07Data, AWaitingLockNeverSendsThePlayerToTheRoomItStandsIn) {
 }
 
 // Of the four wood pieces only the one looked at up close opens at a tap: the instructions name
+// that one by the mark the strip gives it, and the strip marks it alone.
+TEST(Level07Data, TheInstructionsNameTheOneWoodPieceThatOpensByItsMark) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* line = pkg->caption("", "", "Level7.inst2");
+  ASSERT_TRUE(line);
+  const std::string english = line->texts.at("english");
+  EXPECT_NE(english.find("the marked wood piece"), std::string::npos) << english;
+  const auto* slot = pkg->symbol("Slot");
+  ASSERT_TRUE(slot);
+  std::set<int> marked;
+  for (const auto& p : slot->placements)
+    if (p.kind == platform::PlacementDef::Kind::Shape && p.shape.w == 3 && p.shape.h == 6 &&
+        p.shape.fill == 0x2B2116)
+      for (int f = p.firstFrame; f <= p.lastFrame; ++f) marked.insert(f);
+  std::set<int> opens;
+  for (const auto& e : levelSpec().examine) opens.insert(e.item);
+  EXPECT_EQ(marked, opens);
+}
+
 // The seal of main5, filled, leads on: its way's plate stands clear of the seal and of every other
 // hot-spot of the room (over the seal it hid the diamonds just set), and its press takes the plate.
 TEST(Level07Data, TheSealsWayIsNamedClearOfTheSealAndTheRoomsObjects) {
