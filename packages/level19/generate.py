@@ -1257,10 +1257,12 @@ w()
 # zoom3's code, which no clue view gives, on the kit's code plate bearing the lock's sign and the
 # room it stands in, hung on the lock's own shelf under its wheels: with only its "?" to give it,
 # the first player took the lock for one found by trial; high under the beam, and then alone on the
-# wall between the torches, the plate read as a notice popped up over the room, not a clue.
+# wall between the torches, the plate read as a notice popped up over the room, not a clue; wider
+# than the shelf and drawn flat, it still read as hung in the air: it is mounted (its shadow on the
+# shelf and the wall, bolts, the room's plate on links).
 STAR_CODE = ("code3", "main1", 3, 166, 0.75)   # name, scene, lock, plate width, scale (its room word legible)
 level_art.wall_code(w, "WallCode3", SIGN_OF["zoom3"], " ".join(map(str, LOCKS[3])),
-                    room=level_art.room_of(SPEC, "zoom3"), wide=STAR_CODE[3])
+                    room=level_art.room_of(SPEC, "zoom3"), wide=STAR_CODE[3], mounted=True)
 
 
 # ---- The level timeline: the gate room's render behind the title; each view its own render.
