@@ -534,7 +534,11 @@ DOOR_WORDS = (300, 30)
 # The token slide of zoom91 moves the player on into main5 through zoom23's door, which opens
 # unseen behind them: main5's doorway from main3 says so as they arrive (CAME_THROUGH).
 CAME_THROUGH = ("main5_camethrough", "main5", "way.main3")
-DOOR_ROOMS = sorted(set(OPENS_ON.values()) | {CAME_THROUGH[1]})
+# zoom23's door and zoom48's ball door, opened the first time, move the player on 50 ms later, too
+# soon to be seen open: the doorway they arrive through says which door it was, main5's as above,
+# main6's from main5.
+CAME_THROUGHS = [CAME_THROUGH, ("main6_camethrough", "main6", "way.main5")]
+DOOR_ROOMS = sorted(set(OPENS_ON.values()) | {c[1] for c in CAME_THROUGHS})
 # The pad's solve moves the player on into main3 while they stood looking at Room 2, whose eye
 # panel (zoom76) the first player had not read yet and walked back for much later: main3's doorway
 # back to Room 2 says so as they arrive, while that panel's code is still unseen (CLUE_LEFT).
@@ -1375,9 +1379,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w(f"    place code3_done Spent x={x - level_art.SPENT_SIZE - 2} y={y} noinput hidden")
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
-    if label == CAME_THROUGH[1]:
-        bx, by, bw, bh = places[CAME_THROUGH[2]]
-        w(f"    place {CAME_THROUGH[0]} DoorOpens{level_art.room_of(SPEC, label)} "
+    for came in (c for c in CAME_THROUGHS if c[1] == label):
+        bx, by, bw, bh = places[came[2]]
+        w(f"    place {came[0]} DoorOpens{level_art.room_of(SPEC, label)} "
           f"x={max(4, round(bx + bw / 2 - DOOR_WORDS[0] / 2))} y={by - DOOR_WORDS[1] - 8} hidden noinput")
     if label == WAY_BACK[1]:
         bx, by, bw, bh = places[WAY_BACK[2]]

@@ -600,6 +600,39 @@ INSTANTIATE_TEST_SUITE_P(Ways, Level19CameThrough, ::testing::Bool(),
                            return i.param ? "solved" : "skipped";
                          });
 
+// zoom23's door and zoom48's ball door move the player on the first time they open, too soon to be
+// seen open: arriving, the doorway they came through says so on that arrival alone; a later opening
+// of the same close-up moves nobody and the room says nothing.
+TEST_F(Level19Play, AGateThatMovesThePlayerOnSaysSoAtTheDoorwayTheyArriveBy) {
+  struct Case {
+    const char* view;
+    std::vector<std::string> flags;  // the gate open, its board done
+    const char* text;
+  };
+  const Case cases[] = {{"zoom23", {"puz2_var2", levels::solved(82)}, "The door to Room 5 opens."},
+                        {"zoom48",
+                         {levels::solved(48), "puz4_var4", levels::solved(86), "iron_hit1", "iron_hit2", "iron_hit3",
+                          "iron_hit4"},
+                         "The door to Room 6 opens."}};
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    const auto& c = cases[k];
+    const auto& lead = levels::level19::LEADS_ON[k];
+    SCOPED_TRACE(c.view);
+    save().clear();
+    for (const auto& f : c.flags) save().set(f);
+    const std::string sign = std::string("${L}.") + lead.sign.second;
+    go(c.view);
+    ASSERT_TRUE(run(std::string("set L game1.gameMc\nwait-until ${L} label ") + lead.sign.first +
+                    " within 5000\nexpect " + sign + " seen yes\nexpect " + sign + " text \"" + c.text +
+                    "\"\nwait 3200\nexpect " + sign + " visible no"));
+    EXPECT_TRUE(save().flag(lead.flag));
+    go(c.view);
+    EXPECT_TRUE(run(std::string("settle\nexpect ${L} label ") + c.view));
+    go(lead.sign.first);
+    EXPECT_TRUE(run("settle\nexpect " + sign + " visible no"));
+  }
+}
+
 // zoom10's pad moves the player on into main3 while they look at Room 2: arriving, the doorway back
 // there says its eye panel's code is still unseen, on that arrival alone and only while it is; the
 // first player, moved on before reading it, walked back for it much later.
