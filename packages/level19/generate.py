@@ -1205,18 +1205,30 @@ w("  shape _ poly x=0 y=70 points=0,0;5,10;10,0;15,10;20,0;25,10;30,0;35,10;40,0
 w("symbol BladeHit autoplay=no")
 w("  place _ Crusher x=0 y=0 noinput")
 w("  shape hit rect x=0 y=0 w=40 h=80 alpha=0 noinput")
-# Crusher j drops over the gap after stand j on frames 1..15 of its 90, rises by frame 25, hides in
-# the ceiling from 35 to 80 and comes down to wait above the gap again.
+# Crusher j drops over the gap after stand j on frames 1..24 of its 90 (a key holds until the next),
+# rises, hides in the ceiling and comes down again in steps to wait above the gap: popping out of
+# the ceiling a frame before it fell, it gave no warning to time a jump by.
+CRUSH_FRAMES, CRUSH_DOWN_Y = 90, 200
+CRUSH_KEYS = [(1, CRUSH_DOWN_Y), (25, 20), (35, -100)]
+CRUSH_LOWER = (45, CRUSH_FRAMES, -100, 40, 5)   # from frame, to frame, from y, to y, a step every
+# A press is struck while the crusher of the gap ahead stands down, or comes down before the man
+# leaves his stand (Man: he stands the first 10 frames of a jump); the press is played with the
+# frame after the one it is made on, so one made on the crusher's last frame down clears.
+CRUSH_DOWN = (1, [f for f, _ in CRUSH_KEYS if f > 1][0] - 2)
+LEAVES_STAND = 10
 for j in range(1, 5):
     x = (STAND_X[j-1] + STAND_X[j]) // 2 - 40
-    w(f"symbol Hazard{j} frames=90")
-    w(f"  place ss BladeHit x={x} y=200 noinput")
-    w(f"    key 1 x={x} y=200")
-    w(f"    key 15 x={x} y=200")
-    w(f"    key 25 x={x} y=20")
-    w(f"    key 35 x={x} y=-100")
-    w(f"    key 80 x={x} y=-100")
-    w(f"    key 90 x={x} y=20")
+    w(f"symbol Hazard{j} frames={CRUSH_FRAMES}")
+    w(f"  place ss BladeHit x={x} y={CRUSH_DOWN_Y} noinput")
+    for f, y in CRUSH_KEYS:
+        w(f"    key {f} x={x} y={y}")
+    a, b, y0, y1, every = CRUSH_LOWER
+    for i in range((b - a) // every + 1):
+        w(f"    key {a + i * every} x={x} y={round(y0 + (y1 - y0) * i * every / (b - a))}")
+    # The lamp on the face of the pillar the jump over this gap starts from keeps time with its
+    # crusher: red while a press is struck, amber just before, green while a jump begun now clears.
+    level_art.trap_lamp(w, STAND_X[j-1] + 12, 318, danger=CRUSH_DOWN, frames=CRUSH_FRAMES,
+                        ahead=(0, LEAVES_STAND - 1), warn=6)
 level_art.life_panel(w, "TrapPanel", "traptxt", "try_btn", wide=300, high=180)
 JUMP_WORD = ("JumpWord", 76, 26)
 level_art.word_symbol(w, *JUMP_WORD)

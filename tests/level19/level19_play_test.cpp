@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -122,6 +123,58 @@ TEST_F(Level19Play, AHitCountsOneFailurePerStep) {
     EXPECT_EQ(level()->jumps(), 0);
   }
   EXPECT_FALSE(save().flag("puzzlesolved80"));
+}
+
+// The frames of hazard j's loop on which the art shows each of its lamp's colours, read from the
+// package ("symbol Hazard<j>", its lamp's spans by colour).
+std::map<std::string, std::set<int>> lampFrames(int j) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level19/Cryptwork19.pkg");
+  const std::map<std::string, std::string> colours = {
+      {"fill=#3FC08E", "green"}, {"fill=#E8A33A", "amber"}, {"fill=#B23A3A", "red"}};
+  std::map<std::string, std::set<int>> frames;
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("symbol ", 0) == 0) inside = line.rfind("symbol Hazard" + std::to_string(j) + " ", 0) == 0;
+    const auto span = line.find("span=");
+    if (!inside || span == std::string::npos) continue;
+    for (const auto& [fill, colour] : colours)
+      if (line.find(fill) != std::string::npos) {
+        const std::string range = line.substr(span + 5);
+        const int a = std::stoi(range), b = std::stoi(range.substr(range.find("..") + 2));
+        for (int f = a; f <= b; ++f) frames[colour].insert(f);
+      }
+  }
+  return frames;
+}
+
+// Each crusher's lamp on the pillar a jump over its gap starts from says when to press: a jump
+// pressed on any frame of its green clears the gap, one pressed on its red or amber is struck. With
+// the crusher hidden in the ceiling until a frame before it fell, the first player could not time
+// the jumps.
+TEST_F(Level19Play, ACrushersLampIsGreenExactlyWhileAJumpPressedNowClearsIt) {
+  for (int j = 1; j <= 4; ++j) {
+    const auto lamp = lampFrames(j);
+    ASSERT_EQ(lamp.size(), 3u) << "hazard " << j << "'s lamp shows green, amber and red";
+    size_t all = 0;
+    for (const auto& [colour, frames] : lamp) all += frames.size();
+    ASSERT_EQ(all, 90u) << "hazard " << j << "'s lamp shows one colour on each frame of its loop";
+    if (j > 1) {
+      EXPECT_EQ(lamp, lampFrames(1)) << "the crushers fall together, their lamps alike";
+      continue;
+    }
+    for (int f = 1; f <= 90; ++f) {
+      const bool green = lamp.at("green").count(f) > 0;
+      go("main5");
+      go("main6");
+      const int before = failures();
+      // Frame 1 is caught as the loop comes back to it.
+      ASSERT_TRUE(run(std::string("set L game1.gameMc\nwait-until ${L}.trap2.s1 frame ") + (f == 1 ? "2..90" : "1") +
+                      " within 4000\nwait-until ${L}.trap2.s1 frame " + std::to_string(f) +
+                      " within 4000\ntap ${L}.trap2.jump\nwait 1200"));
+      EXPECT_EQ(failures() == before, green) << "a jump pressed on frame " << f << ", the lamp "
+                                             << (green ? "green" : lamp.at("red").count(f) ? "red" : "amber");
+    }
+  }
 }
 
 // The jump button bears its word beside the walker, and still jumps at a tap: the walker alone on
