@@ -538,7 +538,10 @@ CAME_THROUGH = ("main5_camethrough", "main5", "way.main3")
 # soon to be seen open: the doorway they arrive through says which door it was, main5's as above,
 # main6's from main5.
 CAME_THROUGHS = [CAME_THROUGH, ("main6_camethrough", "main6", "way.main5")]
-DOOR_ROOMS = sorted(set(OPENS_ON.values()) | {c[1] for c in CAME_THROUGHS})
+# The trap, passed or skipped, moves the player on into main7 a second later, through the doorway
+# past its last pillar, which leads nowhere at a tap: over it the words say where to meanwhile.
+TRAP_WAY_ON = ("main6_toroom7", "main7", 0.8)   # name, the room it leads to, the words' scale
+DOOR_ROOMS = sorted(set(OPENS_ON.values()) | {c[1] for c in CAME_THROUGHS} | {TRAP_WAY_ON[1]})
 # The pad's solve moves the player on into main3 while they stood looking at Room 2, whose eye
 # panel (zoom76) the first player had not read yet and walked back for much later: main3's doorway
 # back to Room 2 says so as they arrive, while that panel's code is still unseen (CLUE_LEFT).
@@ -1408,6 +1411,13 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
           f"y={by - CLUE_LEFT_SIZE[1] - 8} hidden noinput")
     if s == 6:
         w("    place trap2 JumpTrap x=0 y=0")
+        # Right-aligned over the trap's doorway (StDoorway at x 664), clear of the room's objects above.
+        name, to, k = TRAP_WAY_ON
+        ww, wh = round(DOOR_WORDS[0] * k), round(DOOR_WORDS[1] * k)
+        x = 731 - 4 - ww
+        top = min(by for n, (bx, by, bw, bh) in places.items() if n.startswith("zoom") and bx + bw > x)
+        w(f"    place {name} DoorOpens{level_art.room_of(SPEC, to)} x={x} y={top - 8 - wh} sx={k} sy={k} "
+          "hidden noinput")
     level_art.render_ways(w, room, places)
 
 # The clips a close-up shows the state of where it shows their objects beside its own: every clip

@@ -177,6 +177,25 @@ TEST_F(Level19Play, ACrushersLampIsGreenExactlyWhileAJumpPressedNowClearsIt) {
   }
 }
 
+// Passed or skipped, the trap moves the player on into main7 a second later, through its far
+// doorway, which takes no tap: meanwhile the words over it say where to, and the move follows.
+TEST_F(Level19Play, TheTrapsWayOnSaysWhereToUntilTheMove) {
+  const std::string sign = std::string("${L}.") + levels::level19::TRAP_WAY_ON;
+  const std::string jumps = "include " + std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level19/jumps.walk\n";
+  for (bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped" : "passed");
+    if (skip) save().setCount(levels::level19::TRAP_FAILURES, 3);
+    go("main5");
+    go("main6");
+    ASSERT_TRUE(run("set L game1.gameMc\nframes 1\nexpect " + sign + " visible no\n" +
+                    (skip ? "tap ${L}.trap2.tskip1\n" : jumps) + "frames 2\nexpect " + sign + " seen yes\nexpect " +
+                    sign + " text \"The door to Room 7 opens.\"\nexpect ${L} label main6\n"
+                    "wait-until ${L} label main7 within 1500"));
+    EXPECT_EQ(save().flag("puzzlesolved80"), !skip);
+    save().set("puzzlesolved80", false);
+  }
+}
+
 // The jump button bears its word beside the walker, and still jumps at a tap: the walker alone on
 // a plate read as a picture, not a button.
 TEST_F(Level19Play, TheJumpButtonSaysJump) {

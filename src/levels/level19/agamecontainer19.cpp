@@ -167,6 +167,8 @@ bool Agamecontainer19::hazardHits(int j) {
 
 void Agamecontainer19::leaveTrap() {
   poll_.stop();
+  // The move comes a second later: meanwhile the doorway past the last pillar says where to.
+  if (auto sign = timeline().findQuiet(TRAP_WAY_ON)) engine::showSignFor(*this, sign, PASS_MS);
   goToLater(PASS_MS, "main7");
 }
 
