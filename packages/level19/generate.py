@@ -285,7 +285,6 @@ LIT_TEXTS = [
     "Sáng lên khi giải xong bàn cờ sau cánh cửa có bốn lỗ tròn của phòng này."]
 # A lock whose clue is shown inside a chest still shut says so: "its clue is in Room 4" sent the first
 # player to the code Room 4 shows on its walls, another lock's, and not to the chest.
-CHEST_CLUE = {45: 44}   # lock -> the chest whose opened clip shows its code
 CHEST_WORDS = [
     "Not ready: its clue is inside a chest in {room}.", "غير جاهز: دليله داخل صندوق في {room}.",
     "Ikke klar: ledetråden ligger i en kiste i {room}.", "Pas prêt : son indice est dans un coffre, ici : {room}.",
@@ -297,9 +296,32 @@ CHEST_WORDS = [
     "Пока нельзя: подсказка в сундуке здесь: {room}.", "Aún no: su pista está dentro de un cofre en: {room}.",
     "Inte redo: ledtråden ligger i en kista i {room}.", "Henüz değil: ipucu şuradaki bir sandığın içinde: {room}.",
     "Chưa được: manh mối ở trong một chiếc rương ở {room}."]
-CHEST_SIGNS = {f"zoom{lock}": (f"UnarmedChest{level_art.room_of(SPEC, f'zoom{chest}')}",
-                               roomed(CHEST_WORDS, level_art.room_of(SPEC, f"zoom{chest}")))
-               for lock, chest in CHEST_CLUE.items()}
+# Room 5's eye lock waits for the code Room 2's eye disc shows up close: "its clue is in Room 2" left
+# the first player ten minutes in Room 2 before they looked at the disc, a ring on a panel that read
+# as ornament. The sign names the disc and its eye, as the disc's panel bears it.
+DISC_WORDS = [
+    "Not ready: its clue is on the eye disc in {room}: look at it closely.",
+    "غير جاهز: دليله على قرص العين في {room}: انظر إليه عن قرب.",
+    "Ikke klar: ledetråden står på øjeskiven i {room}: se nærmere på den.",
+    "Pas prêt : son indice est sur le disque à l'œil, ici : {room}. Regardez-le de près.",
+    "Noch nicht bereit: der Hinweis steht auf der Augenscheibe in {room}: sieh sie dir genau an.",
+    "Δεν είναι έτοιμο: το στοιχείο του είναι στον δίσκο με το μάτι εδώ: {room}. Κοίταξέ τον από κοντά.",
+    "Non è pronto: l'indizio è sul disco dell'occhio qui: {room}. Guardalo da vicino.",
+    "まだ使えない：手がかりは {room} の目の円盤にある。近くで見よう。",
+    "아직 안 됩니다: 단서는 {room}의 눈 원반에 있어요. 가까이 보세요.",
+    "Belum sedia: petunjuknya pada cakera mata di {room}: lihat dari dekat.",
+    "Jeszcze nie: wskazówka jest na tarczy z okiem w: {room}. Przyjrzyj się jej z bliska.",
+    "Ainda não: a pista está no disco do olho em: {room}. Olhe-o de perto.",
+    "Пока нельзя: подсказка на диске с глазом здесь: {room}. Рассмотрите его вблизи.",
+    "Aún no: su pista está en el disco del ojo en: {room}. Míralo de cerca.",
+    "Inte redo: ledtråden finns på ögonskivan i {room}: titta närmare på den.",
+    "Henüz değil: ipucu şuradaki göz diskinde: {room}. Ona yakından bak.",
+    "Chưa được: manh mối ở trên đĩa hình con mắt ở {room}: hãy nhìn kỹ nó."]
+# lock -> (the close-up whose object holds its code, that object's kind, the words)
+HELD_CLUE = {45: (44, "Chest", CHEST_WORDS), 41: (76, "Disc", DISC_WORDS)}
+CHEST_SIGNS = {f"zoom{lock}": (f"Unarmed{kind}{level_art.room_of(SPEC, f'zoom{held}')}",
+                               roomed(words, level_art.room_of(SPEC, f"zoom{held}")))
+               for lock, (held, kind, words) in HELD_CLUE.items()}
 
 
 def waiting_height(view):
@@ -310,7 +332,7 @@ def waiting_height(view):
 
 
 for _view, (_sym, _texts) in sorted(CHEST_SIGNS.items()):
-    assert WAITS[_view] == ("clue", level_art.room_of(SPEC, f"zoom{CHEST_CLUE[int(_view[4:])]}")), _view
+    assert WAITS[_view] == ("clue", level_art.room_of(SPEC, f"zoom{HELD_CLUE[int(_view[4:])][0]}")), _view
     w(f"symbol {_sym} languages tag=Word autoplay=no shape=rect w=360 h={waiting_height(_view)} "
       "radius=6 fill=#2B2116 alpha=0.85")
 # The ball door of Room 5 (zoom48) takes the four balls, all found in its room: a tap on its

@@ -991,11 +991,29 @@ TEST_F(Level19Play, ACodeAndTheLitGemNameTheRoomOfTheirLock) {
 
 // The eye lock whose code lies in Room 4's eye chest says, while it waits, that its clue is inside a
 // chest there: "its clue is in Room 4" sent the first player to the code on Room 4's wall, another
-// lock's.
-TEST_F(Level19Play, TheLockWhoseClueAChestHoldsSaysSo) {
-  go("zoom45");
-  EXPECT_TRUE(run(
-      "settle\nexpect game1.gameMc.puz45_unarmed text \"Not ready: its clue is inside a chest in Room 4.\""));
+// lock's. The one whose code Room 2's eye disc shows names the disc: "in Room 2" left the first
+// player ten minutes there before looking at it. Once the clue is seen the sign goes.
+TEST_F(Level19Play, TheLockWhoseClueAnObjectHoldsNamesIt) {
+  struct Case {
+    const char* view;
+    std::string seen;
+    const char* text;
+  };
+  const Case cases[] = {{"zoom45", levels::solved(43), "Not ready: its clue is inside a chest in Room 4."},
+                        {"zoom41", levels::solved(levels::level19::CLUE_LEFT_SEEN),
+                         "Not ready: its clue is on the eye disc in Room 2: look at it closely."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    const std::string sign = std::string("game1.gameMc.puz") + (c.view + 4) + "_unarmed";
+    save().clear();
+    go("main1");
+    go(c.view);
+    EXPECT_TRUE(run("settle\nexpect " + sign + " seen yes\nexpect " + sign + " text \"" + c.text + "\""));
+    save().set(c.seen);
+    go("main1");
+    go(c.view);
+    EXPECT_TRUE(run("settle\nexpect " + sign + " visible no"));
+  }
 }
 
 }  // namespace
