@@ -2173,8 +2173,12 @@ SIGN_MOTIFS = {
         ((-26, 0), (26, 0), (0, -24), (0, 24), (-18, -17), (18, -17), (-18, 17), (18, 17))],
     "wave": [f"shape _ poly x=10 y={14 + 14 * i} points=0,8;13,0;27,8;40,0;53,8;67,0;80,8;80,12;67,4;53,12;40,4;27,12;"
              "13,4;0,12 fill=#4A4136" for i in range(3)],
-    "eye": ["shape _ ellipse x=18 y=18 w=64 h=28 fill=#4A4136", "shape _ ellipse x=40 y=22 w=20 h=20 fill=#8C8170",
-            "shape _ ellipse x=46 y=28 w=8 h=8 fill=#2E2820"],
+    # An almond with its lashes, its iris and the glint on it: a plain oval with a dot, on a
+    # spire, read as a flag.
+    "eye": ["shape _ poly x=14 y=18 points=0,16;18,3;36,0;54,3;72,16;54,29;36,32;18,29 fill=#4A4136"] + [
+        f"shape _ rect x={x} y={y} w=4 h=9 radius=2 fill=#4A4136" for x, y in ((26, 10), (48, 6), (70, 10))] + [
+        "shape _ ellipse x=37 y=21 w=26 h=26 fill=#8C8170",
+        "shape _ ellipse x=52 y=25 w=7 h=7 fill=#4A4136"],
     "peaks": ["shape _ poly x=10 y=14 points=0,36;20,0;40,36 fill=#4A4136",
               "shape _ poly x=44 y=22 points=0,28;16,0;32,28 fill=#4A4136",
               "shape _ rect x=10 y=50 w=80 h=4 fill=#4A4136"],
