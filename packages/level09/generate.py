@@ -645,6 +645,10 @@ w("    key 16 y=46")
 w("  shape hit rect x=0 y=220 w=120 h=50 radius=6 fill=#B23A3A line=#2E2820 linewidth=2 noinput")
 w("    key 1 y=220")
 w("    key 16 y=52")
+HOP_SIGN_AT = (170, 334, 360, 44)
+for name in ("HopDue1", "HopDue2", "BladeDown"):
+    w(f"symbol {name} languages tag=Word autoplay=no shape=rect w={HOP_SIGN_AT[2]} h={HOP_SIGN_AT[3]} radius=6 "
+      "fill=#2B2116 alpha=0.9")
 w("symbol JumpTrap autoplay=no")
 for k in range(8):
     w(f"  shape stand{k+1} rect x={STAND[k]-10} y=310 w=50 h=14 radius=4 fill=#8C8170 line=#2E2820 linewidth=2 noinput")
@@ -652,8 +656,15 @@ w("  place man Man x=0 y=0 noinput")
 for k in range(6):
     start = [1, 61, 31][k % 3]
     w(f"  place l{k+1} Blade frame={start} x={STAND[k]-5} y=0 noinput")
+# The button due on the figure's ledge wears a halo under it (shown by the level): the order of the
+# hops is nowhere else on the screen.
+for k, x in ((1, 540), (2, 640)):
+    w(f"  shape due{k} rect x={x - 6} y=374 w=92 h=62 radius=12 fill=#F2D048 alpha=0.75 noinput hidden")
 w("  button jump1 x=540 y=380 w=80 h=50 label=\"\u21b7 1\" " + BTN)
 w("  button jump2 x=640 y=380 w=80 h=50 label=\"\u21b7 2\" " + BTN)
+# A press that takes no hop says why, under the ledges, clear of the buttons and the skip.
+for name in ("HopDue1", "HopDue2", "BladeDown"):
+    w(f"  place {name.lower()} {name} x={HOP_SIGN_AT[0]} y={HOP_SIGN_AT[1]} hidden noinput")
 w("  place ghint JumpToggle x=640 y=52")
 w("  place tskip1 LangButton x=400 y=390")
 w("  place txt JumpPanel x=250 y=110 hidden")
@@ -1167,6 +1178,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"HopDue{n}": [t.format(n=n) for t in words.HOP_DUE] for n in (1, 2)}, "BladeDown": words.BLADE_DOWN, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

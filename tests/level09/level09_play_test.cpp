@@ -653,6 +653,34 @@ TEST_F(Level09Test, TheBladeThatCountsForTheNextHopIsMarkedOnEveryStand) {
       << "after a fall";
 }
 
+// The button due on each ledge wears a halo, and a press that takes no hop says why: the other
+// button is due there, or the blade ahead is down. Refused in silence, the press read as dead.
+TEST_F(Level09Test, APressThatTakesNoHopSaysWhyAndTheDueButtonIsMarked) {
+  const std::string J = "game1.gameMc.main10_mc.";
+  auto due = [&J](int button) {
+    return "expect " + J + "due1 visible " + (button == 1 ? "yes" : "no") + "\nexpect " + J + "due2 visible " +
+           (button == 2 ? "yes" : "no") + "\n";
+  };
+  auto says = [&J](const std::string& sign) {
+    std::string lines;
+    for (const char* s : {"hopdue1", "hopdue2", "bladedown"})
+      lines += "expect " + J + s + (s == sign ? " seen yes\n" : " visible no\n");
+    return lines;
+  };
+  go("main10");
+  ASSERT_TRUE(run("settle\nwait-until " + J + "l1 frame 1..10 within 4000\n" + due(1) + says("")));
+  ASSERT_TRUE(run("tap " + J + "jump2\n" + says("hopdue1") + "expect " + J + "man label a1\n"))
+      << "the other button on the first ledge";
+  ASSERT_TRUE(run("tap " + J + "jump1\n" + says("bladedown") + "expect " + J + "man label a1\n"))
+      << "the due button under the blade ahead";
+  ASSERT_TRUE(run("wait 2600\n" + says(""))) << "the sign goes";
+  ASSERT_TRUE(run("wait-until " + J + "l1 frame 16..18 within 4000\ntap " + J + "jump1\nwait 950\nexpect " + J +
+                  "man label a2\n" + due(1) + "tap " + J + "jump2\n" + says("hopdue1")));
+  ASSERT_TRUE(run("wait-until " + J + "l2 frame 16..18 within 4000\ntap " + J + "jump1\nwait 950\nexpect " + J +
+                  "man label a3\n" + due(2) + says("") + "tap " + J + "jump1\n" + says("hopdue2")))
+      << "the third ledge wants button 2";
+}
+
 // Raised, every blade (and the halo of the one ahead) stands clear under the play bar, never
 // beneath it, where it read as cut off and its top could not be seen.
 TEST_F(Level09Test, ARaisedBladeStandsClearOfThePlayBar) {

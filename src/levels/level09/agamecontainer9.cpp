@@ -39,6 +39,13 @@ Agamecontainer9::Agamecontainer9() {
   jumps.onStay = [this](int stand) {
     if (stand == 8) setVisible(timeline().findQuiet("main10_mc.jump1"), false);
   };
+  // A press that takes no hop says why: the other button is due on this ledge, or the blade ahead
+  // is down.
+  jumps.onRefused = [this, due = jumps.due](int stand, bool wrong) {
+    hideHopSigns();
+    const std::string sign = wrong ? levels::n("main10_mc.hopdue", due[size_t(stand - 1)]) : "main10_mc.bladedown";
+    engine::arms::showSignFor(*this, sign, engine::REFUSED_MS);
+  };
   arms().heroes.add(jumps);
   spec.handler("main5") = [this] { main5Handler(); };
   // Room 1's wooden door, opened by the lever's pull, says at a tap while shut that it opens later.
@@ -270,6 +277,16 @@ void Agamecontainer9::main10Handler() {
 
 void Agamecontainer9::markBladeAhead(int stand) {
   for (int k = 1; k <= 6; ++k) setVisible(need("main10_mc." + levels::n("l", k) + ".next"), k == stand);
+  // The button due for the next hop (on the last ledge: the one that leads on) wears its halo.
+  const auto& due = jumpPath().due;
+  const int button = stand <= int(due.size()) ? due[size_t(stand - 1)] : 2;
+  for (int b = 1; b <= 2; ++b) setVisible(need(levels::n("main10_mc.due", b)), b == button);
+  hideHopSigns();
+}
+
+void Agamecontainer9::hideHopSigns() {
+  for (const char* sign : {"hopdue1", "hopdue2", "bladedown"})
+    setVisible(timeline().findQuiet(std::string("main10_mc.") + sign), false);
 }
 
 }  // namespace levels::level09

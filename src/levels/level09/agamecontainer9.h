@@ -46,6 +46,7 @@ class Agamecontainer9 : public engine::Agamecontainer {
   // The jump trap of main10.
   void main10Handler();
   void markBladeAhead(int stand);
+  void hideHopSigns();
 
   // Path trap: the walker's spot, the step flags (memory only), the checkpoints in memory, the
   // step under way, and the visit its arrival belongs to.

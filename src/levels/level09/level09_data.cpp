@@ -684,6 +684,7 @@ engine::LevelSpec levelSpec() {
   // scroll is read, and the fire path's plate, in the player's language.
   levels::translateWaitingSigns(spec);
   spec.language.push_back({"main5", {"firewords"}});
+  spec.language.push_back({"main10", {"main10_mc.hopdue1", "main10_mc.hopdue2", "main10_mc.bladedown"}});
   return spec;
 }
 
