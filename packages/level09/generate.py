@@ -522,6 +522,9 @@ for k in range(9):
     w(f"  place mc{k+1} Piece62 x={200+45*(k%3)} y={30+60*(k//3)} span=1..2")
     w(f"  text n{k+1} x={200+45*(k%3)} y={40+60*(k//3)} w=40 h=20 size=12 align=center colour=#F4E6C0 noinput span=1..2 \"{k+1}\"")
     w(f"  text h{k+1} x={20+50*(k%3)} y={42+60*(k//3)} w=44 h=20 size=12 align=center colour=#8C8170 noinput span=1..2 \"{k+1}\"")
+# Solved, the ring board bears the seal of a place done with, on its close-up as on its object in
+# the room (the level's code shows both): its passage sends the player on, and nothing said it was done.
+level_art.spent_symbol(w)
 w(f"symbol Puzz63 frames=2 autoplay=no {BOARD}")
 import math
 for k in range(13):
@@ -532,6 +535,9 @@ for k, (x, y) in enumerate([(20,210),(90,210),(160,210),(230,210)]):
     w(f"  place n{k+1} Two x={x} y={y} span=1..2")
     # Each button's number, as the rule under the board names it.
     w(f"  text _ x={x + 44} y={y + 10} w=20 h=24 size=16 bold align=center colour=#F4E6C0 noinput span=1..2 \"{k + 1}\"")
+RING_SEAL_K = 2.4
+w(f"  place done Spent x={round(160 - 13 * RING_SEAL_K)} y={round(135 - 13 * RING_SEAL_K)} sx={RING_SEAL_K} "
+  f"sy={RING_SEAL_K} noinput hidden span=1..2")
 w(f"symbol Puzz64 frames=2 autoplay=no {BOARD}")
 # The hub on top, the chain of five below it, the spokes running down to the outer chain.
 cells = [(155, 12)] + [(25 + 62*j, 60 + 48*b) for b in range(4) for j in range(5)]
@@ -571,10 +577,24 @@ for sym, walk in (("Spot", "Walk"), ("Spot3", "Walk3"), ("Spot6", "Walk6")):
 # its lamp keeps the same time: red while it burns, amber on the last safe frames, where a press
 # begun on seeing it would come too late, green while a press counts.
 FIRE_SAFE_LAST, FIRE_FRAMES = 15, 45
-w(f"symbol Flame frames={FIRE_FRAMES} autoplay=yes")
-w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
-w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span={FIRE_SAFE_LAST + 1}..{FIRE_FRAMES}")
-level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
+# The first fire's clip, whose frame the code judges a press by, lights a second lamp of the same
+# time in the middle of the arrows, where the player's eyes are as they press: green lasts a
+# third of a second, too short to catch by looking from the fire to the arrows.
+FLAME_AT = {"s1": (130, 332), "s2": (192, 332)}
+ARROWS_AT = [(652, 398, "\u25b6"), (592, 438, "\u25bc"), (532, 398, "\u25c0"), (592, 358, "\u25b2")]
+PAD_LAMP_D = 120
+for sym, pad in (("Flame", False), ("FlamePad", True)):
+    w(f"symbol {sym} frames={FIRE_FRAMES} autoplay=yes")
+    w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
+    w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span={FIRE_SAFE_LAST + 1}..{FIRE_FRAMES}")
+    level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
+    if pad:
+        # The cross's middle, between its four arrows (each 58 x 38).
+        cx = (min(x for x, _, _ in ARROWS_AT) + max(x for x, _, _ in ARROWS_AT) + 58) / 2
+        cy = (min(y for _, y, _ in ARROWS_AT) + max(y for _, y, _ in ARROWS_AT) + 38) / 2
+        fx, fy = FLAME_AT["s1"]
+        level_art.trap_lamp(w, round(cx - PAD_LAMP_D / 2 - fx), round(cy - PAD_LAMP_D / 2 - fy),
+                            danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=PAD_LAMP_D, ahead=(0, 6))
 # What the arrows do and what the lamp tells: a card of two plates shown at a tap on its button,
 # over the room's middle, gone at a tap on it. Standing in the room for good, the plates covered
 # the way back's plate and the wall by it. (x, y, width) of the card.
@@ -632,7 +652,9 @@ for k in range(7):
         y = 250 - int(60*math.sin(math.pi*min(s,27)/27))
         w(f"    key {f} x={x} y={y}")
 w(f"    key 211 x={STAND[7]} y=250")
-w("symbol Blade frames=90 autoplay=yes")
+BLADE_FRAMES = 90
+BLADE_WARN = (BLADE_FRAMES - 14, BLADE_FRAMES)
+w(f"symbol Blade frames={BLADE_FRAMES} autoplay=yes")
 # Raised, a blade and its halo stand just under the play bar (46 high), never beneath it; its rope
 # runs up behind the bar.
 w("  shape rope rect x=55 y=0 w=4 h=52 fill=#4A2E18 noinput")
@@ -645,6 +667,10 @@ w("    key 16 y=46")
 w("  shape hit rect x=0 y=220 w=120 h=50 radius=6 fill=#B23A3A line=#2E2820 linewidth=2 noinput")
 w("    key 1 y=220")
 w("    key 16 y=52")
+# Raised, a blade turns amber for its last half second before it drops at once (its frame 1): up,
+# it gave no sign of when it would fall. Drawn over the blade, it leaves its `hit` as it was.
+w(f"  shape warn rect x=0 y=52 w=120 h=50 radius=6 fill=#F2B03A line=#FFF4D8 linewidth=3 alpha=0.9 noinput "
+  f"span={BLADE_WARN[0]}..{BLADE_WARN[1]}")
 HOP_SIGN_AT = (170, 334, 360, 44)
 for name in ("HopDue1", "HopDue2", "BladeDown"):
     w(f"symbol {name} languages tag=Word autoplay=no shape=rect w={HOP_SIGN_AT[2]} h={HOP_SIGN_AT[3]} radius=6 "
@@ -897,11 +923,10 @@ def fire_path():
         w(f"    shape end{k} ellipse x={x - 5} y={y - 5} w=70 h=50 fill=#D8AE48 line=#F0D080 linewidth=2 noinput")
     for k, (x, y) in spots.items():
         w(f"    place q{k} {'Spot3' if k == 3 else 'Spot6' if k == 6 else 'Spot'} x={x} y={y}")
-    w("    place s1 Flame x=130 y=332 noinput")
-    w("    place s2 Flame x=192 y=332 noinput")
+    for name, (x, y) in FLAME_AT.items():
+        w(f"    place {name} {'FlamePad' if name == 's1' else 'Flame'} x={x} y={y} noinput")
     # The maze's ways as arrows, in a cross: forward, down, back, up.
-    for k, (x, y, l) in enumerate([(652, 398, "\u25b6"), (592, 438, "\u25bc"), (532, 398, "\u25c0"),
-                                   (592, 358, "\u25b2")]):
+    for k, (x, y, l) in enumerate(ARROWS_AT):
         w(f"    button n{k + 1} x={x} y={y} w=58 h=38 label=\"{l}\" {BTN}")
     x, y, _ = RULE_CARD
     w(f"    button rules x={RULES_AT[0]} y={RULES_AT[1]} w=96 h=36 label=\"\" {BTN}")
@@ -976,6 +1001,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         fire_path()
     if label == IN_ROOM["zoom24"]:
         urn_code(places["zoom24"])
+    if label == IN_ROOM["zoom63"]:
+        x, y, bw, bh = places["zoom63"]
+        level_art.spent_mark(w, "zoom63", (x, y, 1), (bw, bh), name="zoom63_done", suffix=" hidden")
     level_art.render_ways(w, room, places)
     if label == "main4":
         # Over the chests' copies and the way back, which hid the signs of the drifts beside them.

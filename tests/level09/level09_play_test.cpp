@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -169,6 +170,65 @@ tap game1.gameMc.txt.tryagain
 expect game1.gameMc.q1 frame 2
 expect game1.gameMc.q1.mc.step visible no
 )"));
+}
+
+// The fire's lamp is lit again, large, in the middle of the arrows, keeping the fire's time: green
+// exactly on frames a press counts on (amber on its last ones), red while the fire burns.
+TEST_F(Level09Test, TheArrowsLampKeepsTheFiresTime) {
+  save().set("obj_taken31");
+  go("main5");
+  ASSERT_TRUE(run("settle\n"));
+  platform::Rect cross;
+  for (int k = 1; k <= 4; ++k) cross = cross.united(timeline().findQuiet("n" + std::to_string(k))->bounds());
+  const double mx = cross.x + cross.w / 2, my = cross.y + cross.h / 2;
+  auto fire = timeline().findQuiet("s1")->asClip();
+  ASSERT_NE(fire, nullptr);
+  int greens = 0;
+  for (int f = 1; f <= fire->totalFrames(); ++f) {
+    app.runtime().dispatch([&] {
+      fire->stop();
+      fire->goTo(f);
+    });
+    std::vector<uint32_t> lit;
+    for (const auto& c : fire->children())
+      if (auto shape = std::dynamic_pointer_cast<platform::Shape>(c); shape && shape->visible())
+        if (shape->bounds().contains(mx, my) && shape->bounds().w >= cross.w / 2) lit.push_back(shape->def().fill);
+    ASSERT_EQ(lit.size(), 1u) << "frame " << f;
+    const bool counts = f <= levels::level09::PATH_SAFE_LAST;
+    if (lit[0] == 0x3FC08E) ++greens;
+    EXPECT_TRUE(counts ? lit[0] != 0xB23A3A : lit[0] == 0xB23A3A) << "frame " << f << std::hex << " " << lit[0];
+    EXPECT_FALSE(!counts && lit[0] == 0x3FC08E) << "frame " << f;
+  }
+  EXPECT_GT(greens, 0);
+}
+
+// A raised blade warns for its last half second before it drops on the ledges it spans, and
+// never while it is down or long before.
+TEST_F(Level09Test, ARaisedBladeWarnsHalfASecondBeforeItDrops) {
+  go("main10");
+  ASSERT_TRUE(run("settle\n"));
+  auto blade = timeline().findQuiet("main10_mc.l1")->asClip();
+  auto man = timeline().findQuiet("main10_mc.man");
+  ASSERT_NE(blade, nullptr);
+  const int frames = blade->totalFrames();
+  std::vector<bool> down, warns;
+  for (int f = 1; f <= frames; ++f) {
+    app.runtime().dispatch([&] {
+      blade->stop();
+      blade->goTo(f);
+    });
+    down.push_back(timeline().findQuiet("main10_mc.l1.hit")->bounds().overlaps(man->bounds()));
+    auto warn = timeline().findQuiet("main10_mc.l1.warn");
+    warns.push_back(warn && warn->visible());
+  }
+  constexpr int HALF_SECOND = 15;
+  for (int f = 0; f < frames; ++f) {
+    // Frames from f until the blade next stands down.
+    int until = 0;
+    while (until < frames && !down[size_t((f + until) % frames)]) ++until;
+    const bool due = !down[size_t(f)] && until <= HALF_SECOND;
+    EXPECT_EQ(warns[size_t(f)], due) << "frame " << f + 1 << ", down in " << until;
+  }
 }
 
 // The gold dials open on their code alone: the urn beside them draws it, as the dials must stand,
@@ -651,6 +711,25 @@ TEST_F(Level09Test, TheBladeThatCountsForTheNextHopIsMarkedOnEveryStand) {
           "expect game1.gameMc.main10_mc.txt visible yes\nexpect game1.gameMc.main10_mc.man label a1\n" +
           halos(1)))
       << "after a fall";
+}
+
+// Solved, the ring board bears its seal while it waits to send the player on, and its object in
+// Room 3 bears one from then on: its passage alone left the player unsure it was done.
+TEST_F(Level09Test, TheRingBoardSolvedBearsItsSealUpCloseAndInRoomThree) {
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.zoom63_done visible no\n"));
+  go("zoom63");
+  // Its solution without the last settle, which would wait out the passage.
+  std::ifstream in(walkthroughPath("level09/puzz63.solution.walk"));
+  std::string line, moves;
+  while (std::getline(in, line))
+    if (line.rfind("tap ", 0) == 0) moves += (moves.empty() ? "" : "settle\n") + line + "\n";
+  ASSERT_FALSE(moves.empty());
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.puzz63.done visible no\n" + moves +
+                  "wait 800\nexpect ${L} label zoom63\nexpect ${L}.puzz63.done seen yes\n"
+                  "wait-until ${L} label zoom40 within 3000\n"));
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.zoom63_done seen yes\n"));
 }
 
 // The button due on each ledge wears a halo, and a press that takes no hop says why: the other

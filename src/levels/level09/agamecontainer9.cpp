@@ -62,6 +62,10 @@ Agamecontainer9::Agamecontainer9() {
   views().doneSeals.push_back({"zoom28", "code28", "puzzlesolved28"});
   // Room 6's star niche bears lock 58's code on its plate once board 81 has opened it.
   views().doneSeals.push_back({"zoom57", "code57", "puzzlesolved81"});
+  // The ring board solved bears its seal on the board, for the moment before its passage sends
+  // the player on, and on its object in Room 3.
+  views().doneSeals.push_back({"zoom63", "puzz63.done", "puzzlesolved63"});
+  views().doneSeals.push_back({"main3", "zoom63_done", "puzzlesolved63"});
   // Asleep until item 31 is taken, the path moves at no tap: a tap on a stone or its walker says
   // what wakes it and where.
   for (int k = 1; k <= 6; ++k)

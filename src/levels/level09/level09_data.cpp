@@ -554,7 +554,8 @@ void addSkippables(engine::LevelSpec& spec) {
         p.board = [](engine::LevelApi& api) {
           return pz::rig(api, pz::turnView, glideStyle(0.5, 0), ringBoard63());
         };
-        p.winDelayMs = 200;
+        // Long enough to read the board's seal before its passage sends the player on.
+        p.winDelayMs = RING_SEAL_MS;
         break;
       case 64:
         p.dormantUntil = "puzzlesolvedin5";
