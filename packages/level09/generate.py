@@ -446,7 +446,9 @@ w("symbol Piece62 frames=2 autoplay=no shape=rect w=40 h=40 radius=4 fill=#7A4C2
 # A piece put in its slot goes home used: drawn dimmed there, so it reads as spent, not lost.
 w("  shape _ rect x=0 y=0 w=40 h=40 radius=4 fill=#141821 opacity=0.55 noinput span=2..2")
 # The rules of the piece board, the rings board and the swap board in words, each under its board.
-RULED = (62, 63, 81)
+RULED = (62, 63, 64, 81)
+# The fireplace board's rule stands under its goal card's foot, clear of the challenge's countdown.
+RULE_AT = {64: (150, 394)}
 for z in RULED:
     w(f"symbol Rule{z} languages tag=Word autoplay=no shape=rect w=360 h=60 radius=8 fill=#241B12 alpha=0.85 "
       "line=#D8AE48 linewidth=2")
@@ -468,6 +470,24 @@ RULE63 = [
     "Knapp 1 och 2 vrider vänster och höger ring; 3 och 4 byter en kula mellan dem. Mål: ringarna byter färg.",
     "1 ve 2 düğmeleri sol ve sağ halkayı çevirir; 3 ve 4 aralarında bir top değiştirir. Hedef: halkalar renklerini değiştirir.",
     "Nút 1 và 2 xoay vòng trái và vòng phải; 3 và 4 đổi một viên bi giữa hai vòng. Mục tiêu: hai vòng đổi màu cho nhau."]
+RULE64 = [
+    "Tap a ball joined by a groove to the empty hole to slide it in. Goal: the picture on the right.",
+    "انقر على كرة يصلها أخدود بالفتحة الفارغة لتنزلق إليها. الهدف: الصورة على اليمين.",
+    "Tryk på en kugle, som en rille forbinder med det tomme hul, for at skubbe den ind. Mål: billedet til højre.",
+    "Touchez une bille reliée au trou vide par une rainure pour l'y faire glisser. Objectif : l'image à droite.",
+    "Tippe eine Kugel an, die eine Rille mit dem leeren Loch verbindet, um sie hineinzuschieben. Ziel: das Bild rechts.",
+    "Πάτησε μια μπίλια που ενώνεται με αυλάκι με την άδεια τρύπα για να γλιστρήσει μέσα. Στόχος: η εικόνα δεξιά.",
+    "Tocca una pallina unita al buco vuoto da una scanalatura per farla scivolare dentro. Obiettivo: l'immagine a destra.",
+    "空いた穴と溝でつながった玉をタップすると、そこへ滑り込む。目標：右の絵。",
+    "빈 구멍과 홈으로 이어진 공을 누르면 그리로 미끄러져요. 목표: 오른쪽 그림.",
+    "Ketik bola yang disambung oleh alur ke lubang kosong untuk menggelongsorkannya ke situ. Matlamat: gambar di kanan.",
+    "Stuknij kulkę połączoną rowkiem z pustym otworem, by ją tam wsunąć. Cel: obrazek po prawej.",
+    "Toque numa bola ligada por um sulco ao buraco vazio para deslizá-la até lá. Objetivo: a imagem à direita.",
+    "Нажми на шарик, соединённый желобком с пустой лункой, чтобы он скатился туда. Цель: картинка справа.",
+    "Toca una bola unida por una ranura al hueco vacío para deslizarla dentro. Meta: la imagen de la derecha.",
+    "Tryck på en kula som en skåra förbinder med det tomma hålet för att skjuta in den. Mål: bilden till höger.",
+    "Boş deliğe bir oyukla bağlı bir topa dokunarak onu oraya kaydır. Hedef: sağdaki resim.",
+    "Chạm vào viên bi nối với lỗ trống bằng một rãnh để trượt nó vào. Mục tiêu: bức tranh bên phải."]
 RULE81 = [
     "Tap a tile, then a tile beside it, to swap the two. Goal: the picture on the left.",
     "انقر على بلاطة ثم على بلاطة بجانبها لتبديلهما. الهدف: الصورة على اليسار.",
@@ -1076,7 +1096,7 @@ for z in range(1, 85):
     if z in SKIP:
         w(f"    place puzz{z} Puzz{z} x=180 y=80")
         if z in RULED:
-            w(f"    place rule Rule{z} x=150 y=346 noinput")
+            w("    place rule Rule{} x={} y={} noinput".format(z, *RULE_AT.get(z, (150, 346))))
         if f"zoom{z}" in WAITS:
             # Over the board, or under it where a sign of two lines would reach down onto it.
             tall = level_art.unarmed_height(WAITS[f"zoom{z}"]) > 30 and z not in (62, 63)
@@ -1206,6 +1226,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"HopDue{n}": [t.format(n=n) for t in words.HOP_DUE] for n in (1, 2)}, "BladeDown": words.BLADE_DOWN, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule64": RULE64, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"HopDue{n}": [t.format(n=n) for t in words.HOP_DUE] for n in (1, 2)}, "BladeDown": words.BLADE_DOWN, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

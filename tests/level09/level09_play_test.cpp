@@ -318,14 +318,22 @@ TEST_F(Level09Test, TheBallDoorShowsItsHintBeforeAnyBall) {
           "expect game1.gameMc.mcHintContainer frame 18"));
 }
 
-// The tile wheel asleep until its scroll is read says what wakes it, and says nothing once awake.
+// The tile wheel asleep until its scroll is read says what wakes it, and says nothing once awake;
+// awake, it says its rule and goal under its goal card, clear of the board, the goal, the way back
+// and the challenge's countdown.
 TEST_F(Level09Test, TheSleepingTileWheelSaysWhatWakesIt) {
   go("zoom64");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed seen yes\n"));
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed seen yes\nexpect game1.gameMc.rule visible no\n"));
   save().set("puzzlesolvedin5");
   go("main5");
   go("zoom64");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\n"));
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\nexpect game1.gameMc.rule seen yes\n"));
+  const auto rule = timeline().findQuiet("rule")->bounds();
+  for (const char* other : {"puzz64", "goal", "downbtn2", "time_pnl", "chtimeText", "skip_btn", "mcVideo_06"}) {
+    auto o = timeline().findQuiet(other);
+    ASSERT_NE(o, nullptr) << other;
+    EXPECT_FALSE(rule.overlaps(o->bounds())) << other;
+  }
 }
 
 // Each wheel of sockets bears its sign on a plate beside it, seen whole: drawn high on the wheel's
