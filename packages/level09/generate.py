@@ -597,24 +597,17 @@ for sym, walk in (("Spot", "Walk"), ("Spot3", "Walk3"), ("Spot6", "Walk6")):
 # its lamp keeps the same time: red while it burns, amber on the last safe frames, where a press
 # begun on seeing it would come too late, green while a press counts.
 FIRE_SAFE_LAST, FIRE_FRAMES = 15, 45
-# The first fire's clip, whose frame the code judges a press by, lights a second lamp of the same
-# time in the middle of the arrows, where the player's eyes are as they press: green lasts a
-# third of a second, too short to catch by looking from the fire to the arrows.
-FLAME_AT = {"s1": (130, 332), "s2": (192, 332)}
+w(f"symbol Flame frames={FIRE_FRAMES} autoplay=yes")
+w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
+w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span={FIRE_SAFE_LAST + 1}..{FIRE_FRAMES}")
+level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
+# The same lamp, large, in the middle of the arrows, where the player's eyes are as they press: its
+# green lasts a third of a second, too short to catch by looking from the fire to the arrows. It
+# stands on the first fire's frame (the level's code), and shows with the arrows.
 ARROWS_AT = [(652, 398, "\u25b6"), (592, 438, "\u25bc"), (532, 398, "\u25c0"), (592, 358, "\u25b2")]
 PAD_LAMP_D = 120
-for sym, pad in (("Flame", False), ("FlamePad", True)):
-    w(f"symbol {sym} frames={FIRE_FRAMES} autoplay=yes")
-    w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
-    w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span={FIRE_SAFE_LAST + 1}..{FIRE_FRAMES}")
-    level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
-    if pad:
-        # The cross's middle, between its four arrows (each 58 x 38).
-        cx = (min(x for x, _, _ in ARROWS_AT) + max(x for x, _, _ in ARROWS_AT) + 58) / 2
-        cy = (min(y for _, y, _ in ARROWS_AT) + max(y for _, y, _ in ARROWS_AT) + 38) / 2
-        fx, fy = FLAME_AT["s1"]
-        level_art.trap_lamp(w, round(cx - PAD_LAMP_D / 2 - fx), round(cy - PAD_LAMP_D / 2 - fy),
-                            danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=PAD_LAMP_D, ahead=(0, 6))
+w(f"symbol PadLamp frames={FIRE_FRAMES} autoplay=no")
+level_art.trap_lamp(w, 0, 0, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=PAD_LAMP_D, ahead=(0, 6))
 # What the arrows do and what the lamp tells: a card of two plates shown at a tap on its button,
 # over the room's middle, gone at a tap on it. Standing in the room for good, the plates covered
 # the way back's plate and the wall by it. (x, y, width) of the card.
@@ -943,8 +936,12 @@ def fire_path():
         w(f"    shape end{k} ellipse x={x - 5} y={y - 5} w=70 h=50 fill=#D8AE48 line=#F0D080 linewidth=2 noinput")
     for k, (x, y) in spots.items():
         w(f"    place q{k} {'Spot3' if k == 3 else 'Spot6' if k == 6 else 'Spot'} x={x} y={y}")
-    for name, (x, y) in FLAME_AT.items():
-        w(f"    place {name} {'FlamePad' if name == 's1' else 'Flame'} x={x} y={y} noinput")
+    w("    place s1 Flame x=130 y=332 noinput")
+    w("    place s2 Flame x=192 y=332 noinput")
+    # The cross's middle, between its four arrows (each 58 x 38).
+    cx = (min(x for x, _, _ in ARROWS_AT) + max(x for x, _, _ in ARROWS_AT) + 58) / 2
+    cy = (min(y for _, y, _ in ARROWS_AT) + max(y for _, y, _ in ARROWS_AT) + 38) / 2
+    w(f"    place padlamp PadLamp x={round(cx - PAD_LAMP_D / 2)} y={round(cy - PAD_LAMP_D / 2)} noinput hidden")
     # The maze's ways as arrows, in a cross: forward, down, back, up.
     for k, (x, y, l) in enumerate(ARROWS_AT):
         w(f"    button n{k + 1} x={x} y={y} w=58 h=38 label=\"{l}\" {BTN}")

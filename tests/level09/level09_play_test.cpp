@@ -172,15 +172,22 @@ expect game1.gameMc.q1.mc.step visible no
 )"));
 }
 
-// The fire's lamp is lit again, large, in the middle of the arrows, keeping the fire's time: green
-// exactly on frames a press counts on (amber on its last ones), red while the fire burns.
+// The fire's lamp is lit again, large, in the middle of the arrows and with them, keeping the
+// fire's time: green only on frames a press counts on (amber on its last ones), red while the fire
+// burns.
 TEST_F(Level09Test, TheArrowsLampKeepsTheFiresTime) {
-  save().set("obj_taken31");
   go("main5");
-  ASSERT_TRUE(run("settle\n"));
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.n1 visible no\nexpect game1.gameMc.padlamp visible no\n"))
+      << "asleep, no arrows and no lamp";
+  save().set("obj_taken31");
+  go("main6");
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.padlamp seen yes\n"));
   platform::Rect cross;
   for (int k = 1; k <= 4; ++k) cross = cross.united(timeline().findQuiet("n" + std::to_string(k))->bounds());
-  const double mx = cross.x + cross.w / 2, my = cross.y + cross.h / 2;
+  auto lamp = timeline().findQuiet("padlamp")->asClip();
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_TRUE(lamp->bounds().contains(cross.x + cross.w / 2, cross.y + cross.h / 2));
   auto fire = timeline().findQuiet("s1")->asClip();
   ASSERT_NE(fire, nullptr);
   int greens = 0;
@@ -189,15 +196,15 @@ TEST_F(Level09Test, TheArrowsLampKeepsTheFiresTime) {
       fire->stop();
       fire->goTo(f);
     });
+    ASSERT_TRUE(run("frames 1\n"));
     std::vector<uint32_t> lit;
-    for (const auto& c : fire->children())
+    for (const auto& c : lamp->children())
       if (auto shape = std::dynamic_pointer_cast<platform::Shape>(c); shape && shape->visible())
-        if (shape->bounds().contains(mx, my) && shape->bounds().w >= cross.w / 2) lit.push_back(shape->def().fill);
+        lit.push_back(shape->def().fill);
     ASSERT_EQ(lit.size(), 1u) << "frame " << f;
     const bool counts = f <= levels::level09::PATH_SAFE_LAST;
     if (lit[0] == 0x3FC08E) ++greens;
     EXPECT_TRUE(counts ? lit[0] != 0xB23A3A : lit[0] == 0xB23A3A) << "frame " << f << std::hex << " " << lit[0];
-    EXPECT_FALSE(!counts && lit[0] == 0x3FC08E) << "frame " << f;
   }
   EXPECT_GT(greens, 0);
 }

@@ -156,7 +156,13 @@ void Agamecontainer9::main5Handler() {
   // The walker placed anew never stands on spot 6, where the way would be open.
   setVisible(need("main3"), !armed);
   setVisible(need("ghint"), armed && !over);
-  for (int d = 1; d <= 4; ++d) setVisible(need(levels::n("n", d)), armed && !over);
+  showArrows(armed && !over);
+  // The arrows' lamp stands on the first fire's frame, which a press is judged by.
+  views().eachFrameWhileShown([this] {
+    auto fire = needClip("s1");
+    auto lamp = needClip("padlamp");
+    if (fire && lamp && lamp->currentFrame() != fire->currentFrame()) engine::showFrame(lamp, fire->currentFrame());
+  });
   setVisible(need("tip1"), spot_ != 5);
   setVisible(need("tip2"), !(spot_ == 4 && sharedobj.flag("obj_taken32")));
   setVisible(need("tip3"), !over);
@@ -180,6 +186,11 @@ void Agamecontainer9::main5Handler() {
     setVisible(need("txt"), false);
     if (!sharedobj.flag("door1")) placeWalker();
   });
+}
+
+void Agamecontainer9::showArrows(bool shown) {
+  for (int d = 1; d <= 4; ++d) setVisible(need(levels::n("n", d)), shown);
+  setVisible(need("padlamp"), shown);
 }
 
 void Agamecontainer9::showRuleCard(bool shown) {
@@ -250,7 +261,7 @@ void Agamecontainer9::arrow(int k) {
     if (s.to == 6) {
       if (defused) {
         setVisible(need("ghint"), false);
-        for (int d = 1; d <= 4; ++d) setVisible(need(levels::n("n", d)), false);
+        showArrows(false);
       }
       at86_ = false;
       sharedobj.set("puzzlesolved86", false);

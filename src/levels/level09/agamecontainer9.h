@@ -40,6 +40,8 @@ class Agamecontainer9 : public engine::Agamecontainer {
   void main5Handler();
   void placeWalker();
   void showRuleCard(bool shown);
+  // The four arrows and their lamp.
+  void showArrows(bool shown);
   void showSpot(int spot, int frame);
   void arrow(int k);
 
