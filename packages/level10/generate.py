@@ -234,14 +234,19 @@ def pressed_whole(n):
 
 
 def spent_opening(n, mid, on):
-    """The done seal on the top right corner of close-up n's opening (`opening_spent`), as large on
-    the close-up as on a room: the level's code shows it there once the last find is taken, where
-    the emptied hollow read as a place still to use."""
-    x2, y = R.face(n, 0.45, mid + 0.3)
+    """What close-up n's opening shows once its last find is taken, which the level's code shows
+    then: `opening_empty`, the hollow darkened and its gold rim dulled to the stone's, on the
+    close-up and the room's copy alike, and the done seal (`opening_spent`) in its middle, as large
+    as on a room, on the close-up alone (the room seals its spot itself). A gold-rimmed hollow with a
+    small seal in its corner still read as a framed box holding something."""
+    x, y = R.face(n, -0.45, mid + 0.3)
+    x2, y2 = R.face(n, 0.45, mid - 0.3)
+    w(f"  shape opening_empty rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=8 fill=#0B0907 "
+      f"line=#3A332A linewidth=3 hidden noinput span={on}")
     k = 1 / level_art.render_clip_at(R.box(n))[2]
-    t = level_art.SPENT_SIZE * k
-    w(f"  place opening_spent Spent x={round(x2 - t - 4 * k, 1)} y={round(y + 4 * k, 1)} sx={k:.3f} sy={k:.3f} "
-      f"hidden noinput span={on}")
+    t = level_art.SPENT_SIZE * k * 1.5
+    w(f"  place opening_spent Spent x={round((x + x2 - t) / 2, 1)} y={round((y + y2 - t) / 2, 1)} "
+      f"sx={1.5 * k:.3f} sy={1.5 * k:.3f} hidden noinput span={on}")
 
 
 def puz(n, frames, labels, body, copybody=None, covered=True):
@@ -1352,6 +1357,13 @@ scroll("InClue4", clue_code40)
 SINK.pop()
 _at = out.index("symbol Level10 autoplay=no")
 out[_at:_at] = _scroll
+# {room: [(seal's spot, the place its object lies at)]}: what the level's code seals by the record in
+# each room: every gate, Room 7's two boards and Room 5's ball board's place.
+DONE_SEALS = {}
+for _z in sorted(GATES):
+    DONE_SEALS.setdefault(level_art.number(scene_of(_z), "main"), []).append((f"zoom{_z}", f"zoom{_z}"))
+DONE_SEALS[7] += [("zoom63", "zoom63"), ("zoom64", "zoom64")]
+DONE_SEALS[5].append(("main5_board", "zoom62"))
 DOORS = {"main1_mc": "Door", "main5_mc": "StoneBlock", "main6_mc": "Machine"}
 # The rooms' copies of the objects whose opened state shows a clue in words.
 CLUE_COPIES = set()
@@ -1431,6 +1443,13 @@ for s in range(1, 23):
             # over its star or water sign.
             level_art.spent_mark(w, name, (x, y, 1), (bw, bh),
                                  avoid=[b for m, boxes in clue_pictures.items() if m != z for b in boxes] + signs)
+    for spot, box in DONE_SEALS.get(s, []):
+        # Done with, yet drawn as before: a solved board left open to a tap, a gate whose way in
+        # its copy hides once its reward is taken, the ball board's place. Each bears the seal of a
+        # place done with, which the level's code shows by the record (`Views::doneSeals`).
+        x, y, bw, bh = places[box]
+        level_art.spent_mark(w, spot, (x, y, 1), (bw, bh), name=f"{spot}_done", suffix=" hidden",
+                             avoid=[b for boxes in clue_pictures.values() for b in boxes] + signs)
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
         ix, iy = lying_at(z, label, 0.8)

@@ -274,20 +274,51 @@ TEST_F(Level10Play, ThePedestalsCoinLiesOnItsTopInTheRoom) {
 }
 
 // The ball broken open shows its hollow with the brush in it, unsealed; the brush taken, the hollow
-// bears the done seal, where an empty framed box read as a place still to use.
+// shows itself emptied (its gold rim dulled) and bears the done seal, where an empty framed box read
+// as a place still to use. The room's copy shows the hollow emptied too.
 TEST_F(Level10Play, AnEmptiedOpeningBearsTheDoneSeal) {
   give(1);
   go("zoom2");
   ASSERT_TRUE(run(
       "settle\ndrag item:1 to game1.gameMc.puzz2\nwait 1000\nexpect game1.gameMc.puzz2.opening visible yes\n"
       "expect game1.gameMc.puzz2.obj2 seen yes\nexpect game1.gameMc.puzz2.opening_spent visible no\n"
-      "tap game1.gameMc.puzz2.obj2\nsettle\nexpect game1.gameMc.puzz2.opening_spent seen yes"));
+      "expect game1.gameMc.puzz2.opening_empty visible no\n"
+      "tap game1.gameMc.puzz2.obj2\nsettle\nexpect game1.gameMc.puzz2.opening_spent seen yes\n"
+      "expect game1.gameMc.puzz2.opening_empty visible yes"));
   EXPECT_TRUE(save().flag("obj_taken2"));
-  // The room seals its spot itself: its copy bears no second seal.
+  // The room seals its spot itself: its copy bears no second seal, yet its hollow reads emptied.
   go("main1");
   EXPECT_TRUE(
       run("settle\nexpect game1.gameMc.zoom2_spent seen yes\nexpect game1.gameMc.puzz2.opening_spent visible "
-          "no"));
+          "no\nexpect game1.gameMc.puzz2.opening_empty visible yes"));
+  // Back on the close-up, a later visit shows it so at once.
+  go("zoom2");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.puzz2.opening_empty visible yes\n"
+                  "expect game1.gameMc.puzz2.opening_spent seen yes"));
+}
+
+// What is done with yet stays drawn as before bears the seal of a place done with, shown by the
+// record: Room 7's two boards once solved, each gate once its reward is taken, Room 5's ball board
+// once solved; none before.
+TEST_F(Level10Play, PlacesDoneWithInTheRoomsBearTheirSeal) {
+  struct Case {
+    const char* room;
+    const char* seal;
+    const char* flag;
+  };
+  const Case cases[] = {{"main7", "zoom63_done", "puzzlesolved63"}, {"main7", "zoom64_done", "puzzlesolved64"},
+                        {"main7", "zoom58_done", "obj_taken33"},    {"main7", "zoom60_done", "obj_taken35"},
+                        {"main5", "zoom37_done", "obj_taken23"},    {"main9", "zoom72_done", "obj_taken42"},
+                        {"main5", "main5_board_done", "puzzlesolved62"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seal);
+    go(c.room);
+    EXPECT_TRUE(run(std::string("settle\nexpect game1.gameMc.") + c.seal + " visible no"));
+    g.app->runtime().dispatch([&] { save().set(c.flag); });
+    go("main1");
+    go(c.room);
+    EXPECT_TRUE(run(std::string("settle\nexpect game1.gameMc.") + c.seal + " seen yes"));
+  }
 }
 
 // Room 6's moon pad closes onto its room as it takes its scroll: the room says the scroll is used up.
