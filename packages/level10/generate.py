@@ -1098,13 +1098,20 @@ BOARD_WORDS = in_room([
     "Brädet öppnas från ringen ovanför när de två visade stenarna sitter i ringen. Båda finns i {room}.",
     "Bu tahta, gösterilen iki taş üstündeki halkaya konunca o halkadan açılır. İkisi de {room} içinde.",
     "Bàn này mở từ chiếc vòng phía trên khi hai viên đá hiện ở đây nằm trong vòng. Cả hai đều ở {room}."], 5)
-# A stepping stone: its standing area slips away on its last frames (28 to 30).
+# A stepping stone: its standing area slips away on its last frames (28 to 30). From the end of its
+# pause (frame 15) it glows red until it sinks, so the screen tells which stone goes next and when:
+# grey, it bore him through its pause; it sank with no warning, and players were caught on it.
+STONE_SINKS, STONE_WARNS = 28, 16
 w("symbol StoneHit autoplay=no")
 w("  shape hit rect x=0 y=0 w=60 h=20 fill=#6B6152 alpha=0 noinput")
 w("symbol Stone15 frames=30 autoplay=no")
 w("  shape body ellipse x=0 y=0 w=60 h=20 fill=#8C8170 shade=#4A4136 noinput")
 w("    key 1 y=0 alpha=1")
-w("    key 28 y=14 alpha=0.3")
+w(f"    key {STONE_SINKS} y=14 alpha=0.3")
+w("  shape warn ellipse x=-2 y=-2 w=64 h=24 fill=#B23A3A line=#F2A33A linewidth=2 noinput")
+w("    key 1 alpha=0")
+w(f"    key {STONE_WARNS} alpha=0.8")
+w(f"    key {STONE_SINKS} alpha=0")
 w("  place mc StoneHit x=0 y=0")
 w("    key 1 y=0")
 w("    key 28 y=200")
@@ -1461,13 +1468,19 @@ for s in range(1, 23):
         chests = [places[f"zoom{z}"] for z in (6, 8, 13)]
         sy = max(y + h for _, y, _, h in chests) + 2
         w(f"    place main1_door_waiting {DOOR_SIGN[0]} x={724 - DOOR_SIGN[1]} y={round(sy)} hidden noinput")
-    if s == 5:   # over the board's lower half, clear of the ring above it, the picture at its left
+    if s == 5:
+        # On the floor under the chests, centred under the board, the picture at its left: over the
+        # board's lower half it hid the board it spoke of, and the dial beside it.
         bx, by, bw, bh = places["zoom62"]
         sx = round(min(bx + bw / 2 - BOARD_SIGN[1] / 2, 724 - BOARD_SIGN[1]))
-        w(f"    place main5_board_waiting {BOARD_SIGN[0]} x={sx} y={round(by + bh / 2)} hidden noinput")
+        sy = max(y + h for x, y, ww, h in (places[f"zoom{z}"] for z in spots) if y > by) + 2
+        w(f"    place main5_board_waiting {BOARD_SIGN[0]} x={sx} y={round(sy)} hidden noinput")
     # Every object refuses an item let go on it in the room that it does not take, as up close: one
     # flying home alone read as "nothing here". A gate's copy carries its own object.
     level_art.room_refusal_signs(w, SPEC, spots, places, also=spots, room=label)
+# Room 5's ball board's coins won come up over its goal's plate, reached by then: over the board they
+# stood on its lamps, which say which balls are home.
+BOARD62_COIN = (612, 250)
 # The close-ups whose ends use an item up: the locks, the pad and the jaw whose scroll or cloth is
 # spent (their clips' ends), and the brush's second stroke (the level's code).
 USED_ON = {15, 34, 40, 60, 65, 3, 5}
@@ -1541,7 +1554,8 @@ for z in range(1, 74):
         if z in (62, 63):
             # The countdown below the board, clear of the play bar above, of its caption strip
             # below (y 442 on) and of the Back and hint buttons at the bottom corners.
-            level_art.challenge_offer(w, z, (330, 396), (100, 140) if z == 62 else (190, 140))
+            level_art.challenge_offer(w, z, (330, 396), (100, 140) if z == 62 else (190, 140),
+                                      coin=BOARD62_COIN if z == 62 else (380, 220))
         continue
     if z in LOCKS:
         wheel_backings(z, LOCKS[z], view)
@@ -1650,23 +1664,23 @@ JUMP_WORDS = [
     "Lambalar yeşilken zıpla. Kırmızıda düşer.",
     "Nhảy khi đèn xanh. Đèn đỏ thì rơi."]
 STEP_WORDS = [
-    "Step while the stone ahead is up. Do not wait: it sinks.",
-    "اخطُ والحجر أمامك ظاهر. لا تنتظر: إنه يغرق.",
-    "Træd, mens stenen foran er oppe. Vent ikke: den synker.",
-    "Avancez quand la pierre est levée. N'attendez pas : elle coule.",
-    "Geh, solange der Stein oben ist. Nicht warten: er sinkt.",
-    "Βάδισε όσο η πέτρα είναι πάνω. Μην περιμένεις: βυθίζεται.",
-    "Avanza finché la pietra è su. Non aspettare: affonda.",
-    "前の石が出ている間に進む。待つと沈む。",
-    "앞의 돌이 떠 있을 때 건너세요. 기다리면 가라앉아요.",
-    "Melangkah semasa batu di depan timbul. Jangan tunggu: ia tenggelam.",
-    "Idź, gdy kamień jest nad wodą. Nie czekaj: tonie.",
-    "Avance enquanto a pedra está em cima. Não espere: ela afunda.",
-    "Шагайте, пока камень наверху. Не ждите: он тонет.",
-    "Avanza mientras la piedra está arriba. No esperes: se hunde.",
-    "Kliv medan stenen är uppe. Vänta inte: den sjunker.",
-    "Taş yukarıdayken ilerle. Bekleme: batar.",
-    "Bước khi đá phía trước nổi. Đừng chờ: đá sẽ chìm."]
+    "Step while the stone ahead is up. A red stone sinks: do not stay on it.",
+    "اخطُ والحجر أمامك ظاهر. الحجر الأحمر يغرق: لا تبقَ عليه.",
+    "Træd, mens stenen foran er oppe. En rød sten synker: bliv ikke på den.",
+    "Avancez quand la pierre est levée. Une pierre rouge coule : n'y restez pas.",
+    "Geh, solange der Stein oben ist. Ein roter Stein sinkt: bleib nicht darauf.",
+    "Βάδισε όσο η πέτρα είναι πάνω. Η κόκκινη πέτρα βυθίζεται: μη μένεις πάνω της.",
+    "Avanza finché la pietra è su. Una pietra rossa affonda: non restarci.",
+    "前の石が出ている間に進む。赤い石は沈む：乗ったままでいないこと。",
+    "앞의 돌이 떠 있을 때 건너세요. 빨간 돌은 가라앉아요: 머물지 마세요.",
+    "Melangkah semasa batu di depan timbul. Batu merah tenggelam: jangan kekal di atasnya.",
+    "Idź, gdy kamień jest nad wodą. Czerwony kamień tonie: nie stój na nim.",
+    "Avance enquanto a pedra está em cima. A pedra vermelha afunda: não fique nela.",
+    "Шагайте, пока камень наверху. Красный камень тонет: не стойте на нём.",
+    "Avanza mientras la piedra está arriba. Una piedra roja se hunde: no te quedes.",
+    "Kliv medan stenen är uppe. En röd sten sjunker: stanna inte på den.",
+    "Taş yukarıdayken ilerle. Kırmızı taş batar: üstünde durma.",
+    "Bước khi đá phía trước nổi. Đá đỏ sẽ chìm: đừng đứng trên nó."]
 GO_ON_WORDS = [
     "Tap ▶ to go on.",
     "اضغط ▶ للمتابعة.",

@@ -297,6 +297,19 @@ TEST_F(Level10Play, AnEmptiedOpeningBearsTheDoneSeal) {
                   "expect game1.gameMc.puzz2.opening_spent seen yes"));
 }
 
+// Each stepping stone glows red from the end of its pause until it sinks, and not while it bears a
+// man safely: it sank with no warning, and which stone went next could not be read from the screen.
+TEST_F(Level10Play, AStoneAboutToSinkGlowsRedUntilItGoes) {
+  go("main8");
+  for (int k = 1; k <= 5; ++k) {
+    const std::string stone = "game1.gameMc.cave2.i" + std::to_string(k);
+    SCOPED_TRACE(stone);
+    EXPECT_TRUE(run("wait-until " + stone + " frame 2..14 within 4000\nexpect " + stone + ".warn seen no"));
+    EXPECT_TRUE(run("wait-until " + stone + " frame 17..26 within 4000\nexpect " + stone + ".warn seen yes"));
+    EXPECT_TRUE(run("wait-until " + stone + " frame 29..30 within 4000\nexpect " + stone + ".warn seen no"));
+  }
+}
+
 // What is done with yet stays drawn as before bears the seal of a place done with, shown by the
 // record: Room 7's two boards once solved, each gate once its reward is taken, Room 5's ball board
 // once solved; none before.
