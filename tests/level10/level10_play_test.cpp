@@ -295,6 +295,11 @@ TEST_F(Level10Play, AnEmptiedOpeningBearsTheDoneSeal) {
   go("zoom2");
   EXPECT_TRUE(run("settle\nexpect game1.gameMc.puzz2.opening_empty visible yes\n"
                   "expect game1.gameMc.puzz2.opening_spent seen yes"));
+  // A pad that hands out nothing (Room 6's, which lights a lamp) shows its opening empty once solved.
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved57"); });
+  go("main6");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.puzz57.opening visible yes\n"
+                  "expect game1.gameMc.puzz57.opening_empty visible yes"));
 }
 
 // Each stepping stone glows red from the end of its pause until it sinks, and not while it bears a

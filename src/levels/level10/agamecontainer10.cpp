@@ -320,7 +320,8 @@ void Agamecontainer10::endLevel() {
 
 void Agamecontainer10::sealOpening(platform::Container& clip, bool onView) const {
   const auto finds = finds_.find(clip.name());
-  if (finds == finds_.end() || finds->second.empty()) return;
+  // A clip that hands out nothing (a pad, a lock that opens a way) shows its opening empty at once.
+  if (finds == finds_.end()) return;
   // A find is gone once recorded taken (a room's copy may still draw it), or once its pick-up hid
   // it, before the record that waits for its flight; one the full bag refused stays drawn.
   const bool empty = std::none_of(finds->second.begin(), finds->second.end(), [this, &clip](int k) {
