@@ -322,8 +322,10 @@ for n, item in DROPS.items():
         continue
     def body(n=n, item=item):
         shown(n, f"zoom{n}", "10..10", panel_open=False)
-        # The clue it shows once done over its hollow, clear of the sign at its foot.
-        laid(n, lambda: (level_art.drop_slot(w, item), clue_text(n, 10, 24)))
+        # The clue it shows once done over its hollow, clear of the sign at its foot. The hollow
+        # takes a tap, which the place answers with what it takes: drawn past by the pointer, a tap
+        # on it met only the picture behind.
+        laid(n, lambda: (level_art.drop_slot(w, item, taps=True), clue_text(n, 10, 24)))
         drop_rewards(n)
     puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "10..10", panel_open=False), drop_rewards(n)))
 
@@ -941,6 +943,15 @@ out[at] = re.sub(r"(place bgdoor6_waiting \S+) x=\S+ y=\S+",
 # The wave chest of room 5 waits for the palm leaf's code: the leaf comes out of the box found
 # there, so its sign names the box's room (it had none, and read as a dead lock).
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 14, made_from=INSIDE)
+# Every place that takes one item from the bag answers a tap on it, and a drop it refuses, with that
+# item and the room it is found in: told only that something from the bag goes there, a player at
+# Room 7's key chest, holding no key, could not tell the key lay in another room.
+TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0], made_from=INSIDE), d["items"][0])
+         for d in SPEC["drops"] if len(d["items"]) == 1}
+assert all(room for _, room, _ in TAKES.values()), TAKES
+UNARMED_TEXTS.update(level_art.unarmed_signs(w, {f"takes.{t}": v for t, v in TAKES.items()}))
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 14, _target, _target, _wait)
 # An opened panel's hollow hides the rendered tiles it opened from.
 assert not [line for line in out if line.startswith("  shape opening ") and " alpha=" in line]
 level_art.package_end(w, out)
