@@ -307,6 +307,27 @@ puzzle(53, 20, STAGES, lambda: (R.state(53, "zoom53", "10..20"), laid(53, p53), 
        lambda: (R.state(53, scene_of(53), "10..20"), laid(53, lambda: p53(True)), rewards(53, 20)))
 
 
+# A code a solve shows for a lock of another room says, over the close-up's top while the code
+# shows, which room that lock stands in: filling room 8's wave seal readied room 9's wave chest,
+# and nothing where the player stood said so, nor where to look.
+LOCK_IN_W = 220
+SOLVE_ELSEWHERE = {z: level_art.room_of(SPEC, f"zoom{n}") for z, n in SERVES.items()
+                   if z in CLUES and z in set(DROPS) | set(SOCKETS) | set(CLICK) | set(GATES)
+                   and level_art.room_of(SPEC, f"zoom{n}") != level_art.room_of(SPEC, f"zoom{z}")}
+
+
+def lock_room_words(n, on):
+    """Inside close-up n's clip, from frame `on`: the words naming the room of the lock its code
+    opens, unscaled at the stage's top over the object's middle, where nothing is pressed or read."""
+    if n not in SOLVE_ELSEWHERE:
+        return
+    cx, cy, k, _ = level_art.render_clip_at(R.box(n))
+    bx, _, bw, _ = R.box(n)
+    x = min(max(bx + bw / 2 - LOCK_IN_W / 2, 6), 724 - LOCK_IN_W)
+    w(f"  place lockroom LockIn{SOLVE_ELSEWHERE[n]} x={round((x - cx) / k, 1)} y={round((48 - cy) / k, 1)} "
+      f"sx={1 / k:.3f} sy={1 / k:.3f} noinput overlaps on={on}")
+
+
 def drop_rewards(n):
     """What drop target n hands out, on its chest's upper front, or on its panel beside the gold
     ring (PANEL_RING), on the ring's middle: under it, the reward covered the panel's sign at its
@@ -327,6 +348,7 @@ for n, item in DROPS.items():
         # on it met only the picture behind.
         laid(n, lambda: (level_art.drop_slot(w, item, taps=True), clue_text(n, 10, 24)))
         drop_rewards(n)
+        lock_room_words(n, 10)
     puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "10..10", panel_open=False), drop_rewards(n)))
 
 
@@ -343,6 +365,7 @@ for n, t in SOCKETS.items():
                                  lit=t["animated"], at=at)
         if n in CLUES and not copy:
             laid(n, lambda: clue_text(n, 10, 92, plate=True))
+            lock_room_words(n, 10)
         rewards(n, 10, MID["seal"])
     puzzle(n, 10, "", body, lambda body=body: body(copy=True))
 
@@ -372,6 +395,7 @@ for n in CLICK:
         shown(n, f"zoom{n}", "2..10")
         if n in CLUES:
             laid(n, lambda: clue_text(n, 10, 90))
+            lock_room_words(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "p1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 
@@ -648,8 +672,9 @@ w()
 ELSEWHERE = {z: level_art.room_of(SPEC, f"zoom{n}") for z, n in SERVES.items()
              if z in CLUES and z not in PUZ_SYMBOL and z not in SKIPS
              and level_art.room_of(SPEC, f"zoom{n}") != level_art.room_of(SPEC, f"zoom{z}")}
-ELSEWHERE_W = 220
-for _r in sorted(set(ELSEWHERE.values())):
+ELSEWHERE_W = LOCK_IN_W
+LOCK_IN_ROOMS = sorted(set(ELSEWHERE.values()) | set(SOLVE_ELSEWHERE.values()))
+for _r in LOCK_IN_ROOMS:
     w(f"symbol LockIn{_r} languages tag=Word autoplay=no shape=rect w={ELSEWHERE_W} h=30 radius=6 fill=#2B2116 "
       "alpha=0.85")
 # Room 8's lever panel shows its buttons only once its slot has taken its item: under room 9's sun
@@ -1238,7 +1263,7 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, "OwnHoles": OWN_HOLES_WORDS, "SharedCode": SHARED_CODE_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
                                     "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
                                     **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
-                                       for r in sorted(set(ELSEWHERE.values()))},
+                                       for r in LOCK_IN_ROOMS},
                                     **{f"LockLate{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_LATE, caption_blocks.ROOM)]
                                        for r in sorted({ELSEWHERE[z] for z in ELSEWHERE if SERVES[z] in LATE_LOCKS})}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.

@@ -136,6 +136,33 @@ std::string roomOf(const std::string& closeUp) {
   return "Room " + std::to_string(at - order.begin() + 1);
 }
 
+// A code that a solved clip (a drop target, a seal filled, a chest opened) shows for a lock in
+// another room says, with the code, which room that lock stands in.
+TEST(Level14Data, ACodeASolveShowsForAnotherRoomsLockNamesThatRoom) {
+  const auto pkg = testsupport::levelPackage("level14/Cryptwork14.pkg");
+  ASSERT_TRUE(pkg);
+  const auto spec = levelSpec();
+  const std::string prefix = "puzzlesolved";
+  int named = 0;
+  for (const auto& l : lockRows()) {
+    const std::string& clue = l.lock.cluestr;
+    if (clue.rfind(prefix, 0) != 0) continue;
+    const std::string z = clue.substr(prefix.size());
+    if (!spec.puzzles.count("puz" + z) || roomOf("zoom" + z) == roomOf("zoom" + std::to_string(l.n))) continue;
+    const auto* clip = pkg->symbol("Puz" + z);
+    ASSERT_NE(clip, nullptr) << z;
+    const platform::PlacementDef* words = nullptr;
+    for (const auto& p : clip->placements)
+      if (p.name == "lockroom") words = &p;
+    ASSERT_NE(words, nullptr) << "clip " << z << " for lock " << l.n;
+    EXPECT_EQ(words->lastFrame, clip->totalFrames) << "shown with the code, on its last frame: " << z;
+    EXPECT_NE(englishOf(*pkg, words->symbol).find(roomOf("zoom" + std::to_string(l.n)) + "."), std::string::npos)
+        << englishOf(*pkg, words->symbol) << " (lock " << l.n << ")";
+    ++named;
+  }
+  EXPECT_GT(named, 0);
+}
+
 // A place that takes one item says at a tap which item it takes and the room that item is found
 // in, beside its picture.
 TEST(Level14Data, APlaceThatTakesOneItemNamesItAndItsRoom) {
