@@ -479,7 +479,7 @@ def solved_seal():
     w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
-def board(n, cells, sym, arrows=False, width=320, ax=270, goal_rings=False):
+def board(n, cells, sym, arrows=False, width=320, ax=270, goal_rings=False, ring_pad=3):
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w={width} h=240 {PANEL}")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {sym} x={x} y={y} span=1..1")
@@ -489,12 +489,13 @@ def board(n, cells, sym, arrows=False, width=320, ax=270, goal_rings=False):
             w(f"  shape _ poly x={x} y={y + 9} points={ARROWS[d]} fill=#FFF4D8 noinput span=1..1")
     if goal_rings:
         # Each goal cell ringed in its ball's colour on the board itself: a player matched the goal
-        # plate beside it a column off, twice, and took the board for broken.
+        # plate beside it a column off, twice, and took the board for broken. `ring_pad` 0 rings a
+        # cell on its own edge, where cells stand side by side.
         b = SKIPS[n]["board"]
         for (x, y), f in zip(cells, b["goal"]):
             if f and f != b["emptyFrame"]:
-                w(f"  shape _ rect x={x - 3} y={y - 3} w=36 h=36 radius=6 alpha=0 line={COLOURS[f - 1]} "
-                  "linewidth=3 noinput span=1..1")
+                w(f"  shape _ rect x={x - ring_pad} y={y - ring_pad} w={30 + 2 * ring_pad} h={30 + 2 * ring_pad} "
+                  f"radius={4 + ring_pad} alpha=0 line={COLOURS[f - 1]} linewidth=3 noinput span=1..1")
     solved_seal()
 
 
@@ -505,10 +506,13 @@ board(63, [(80 + 56 * (i % 3), 40 + 56 * (i // 3)) for i in range(9)], "Tile9")
 GRID64 = {1: (0, 2), 2: (0, 3), 3: (0, 4), 4: (0, 5), 5: (0, 6), 6: (0, 8), 7: (0, 9), 8: (1, 2), 9: (1, 6),
           10: (1, 8), 11: (2, 0), 12: (2, 1), 13: (2, 2), 14: (2, 6), 15: (2, 7), 16: (2, 8), 17: (3, 0), 18: (3, 2),
           19: (3, 6), 20: (4, 0), 21: (4, 2), 22: (4, 6), 23: (5, 2), 24: (5, 3), 25: (5, 4), 26: (5, 5), 27: (5, 6)}
-board(64, [(6 + 30 * GRID64[c][1], 14 + 36 * GRID64[c][0]) for c in range(1, 28)], "Piece5", True, 410, 340)
+# Its goal ringed on its places too: the track was left unsolved by a player with only the plate
+# beside it to match, each colour's three places a trade with another's.
+board(64, [(6 + 30 * GRID64[c][1], 14 + 36 * GRID64[c][0]) for c in range(1, 28)], "Piece5", True, 410, 340,
+      goal_rings=True, ring_pad=0)
 # Under board 64, which ball its arrows move: the board marks no picked ball, and a player looked
 # for the pick in vain.
-w("symbol Rule64 languages tag=Word autoplay=no shape=rect w=410 h=40 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol Rule64 languages tag=Word autoplay=no shape=rect w=410 h=60 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Rule62 languages tag=Word autoplay=no shape=rect w=410 h=40 radius=6 fill=#2B2116 alpha=0.85")
 # What a close-up that holds nothing says at a tap on its object.
 BARE_W, BARE_H = 240, 48
@@ -1122,24 +1126,26 @@ DOOR6_WORDS = ["The way on: Room 8. The lock with this sign opens it.",
                "Vägen vidare till Rum 8: låset med det här tecknet öppnar den.",
                "Oda 8'e giden yol: bu işaretli kilit onu açar.",
                "Lối sang Phòng 8: ổ khóa có dấu này sẽ mở nó."]
-# Board 64's rule: which ball the arrows move.
-RULE64 = ["Tap a ball, then an arrow: the arrows move the ball you tapped last.",
-          "انقر كرة ثم سهمًا: الأسهم تحرّك آخر كرة نقرتها.",
-          "Tryk på en kugle og så en pil: pilene flytter den kugle, du trykkede på sidst.",
-          "Touchez une bille, puis une flèche : les flèches déplacent la dernière bille touchée.",
-          "Tippe eine Kugel an, dann einen Pfeil: Die Pfeile bewegen die zuletzt angetippte Kugel.",
-          "Πάτα μια μπάλα και μετά ένα βέλος: τα βέλη μετακινούν την μπάλα που πάτησες τελευταία.",
-          "Tocca una pallina, poi una freccia: le frecce muovono l'ultima pallina toccata.",
-          "玉をタップしてから矢印を：矢印は最後にタップした玉を動かす。",
-          "구슬을 누른 뒤 화살표를 누르세요. 화살표는 마지막으로 누른 구슬을 움직입니다.",
-          "Ketik sebiji bola, kemudian anak panah: anak panah menggerakkan bola yang terakhir diketik.",
-          "Stuknij kulkę, potem strzałkę: strzałki przesuwają ostatnio stukniętą kulkę.",
-          "Toque numa bola e depois numa seta: as setas movem a última bola tocada.",
-          "Нажмите шар, затем стрелку: стрелки двигают шар, нажатый последним.",
-          "Toca una bola y luego una flecha: las flechas mueven la última bola tocada.",
-          "Tryck på en kula och sedan en pil: pilarna flyttar kulan du tryckte på sist.",
-          "Bir topa, sonra bir oka dokun: oklar en son dokunduğun topu hareket ettirir.",
-          "Chạm một viên bi rồi một mũi tên: mũi tên di chuyển viên bi bạn chạm sau cùng."]
+# Boards 61 and 64's rule: which ball the arrows move, and where the goal is shown: each goal place
+# framed in its ball's colour on the board (the track, with only the plate beside it to match, was
+# left unsolved).
+RULE64 = ['Tap a ball, then an arrow: the arrows move the ball you tapped last. Goal: each ball to a place framed in its colour.',
+          'انقر كرة ثم سهمًا: الأسهم تحرّك آخر كرة نقرتها. الهدف: كل كرة إلى مكان مؤطَّر بلونها.',
+          'Tryk på en kugle og så en pil: pilene flytter den kugle, du trykkede på sidst. Mål: hver kugle til et felt med en ramme i dens farve.',
+          'Touchez une bille, puis une flèche : les flèches déplacent la dernière bille touchée. But : chaque bille sur une case encadrée de sa couleur.',
+          'Tippe eine Kugel an, dann einen Pfeil: Die Pfeile bewegen die zuletzt angetippte Kugel. Ziel: jede Kugel auf ein Feld mit einem Rahmen in ihrer Farbe.',
+          'Πάτα μια μπάλα και μετά ένα βέλος: τα βέλη μετακινούν την μπάλα που πάτησες τελευταία. Στόχος: κάθε μπάλα σε θέση με πλαίσιο στο χρώμα της.',
+          "Tocca una pallina, poi una freccia: le frecce muovono l'ultima pallina toccata. Obiettivo: ogni pallina su una casella incorniciata del suo colore.",
+          '玉をタップしてから矢印を：矢印は最後にタップした玉を動かす。 目標：各玉を同じ色の枠の場所へ。',
+          '구슬을 누른 뒤 화살표를 누르세요. 화살표는 마지막으로 누른 구슬을 움직입니다. 목표: 각 구슬을 같은 색 테두리 칸으로.',
+          'Ketik sebiji bola, kemudian anak panah: anak panah menggerakkan bola yang terakhir diketik. Matlamat: setiap bola ke tempat berbingkai warnanya.',
+          'Stuknij kulkę, potem strzałkę: strzałki przesuwają ostatnio stukniętą kulkę. Cel: każda kulka na pole w ramce jej koloru.',
+          'Toque numa bola e depois numa seta: as setas movem a última bola tocada. Objetivo: cada bola num lugar com moldura da sua cor.',
+          'Нажмите шар, затем стрелку: стрелки двигают шар, нажатый последним. Цель: каждый шар — на место в рамке его цвета.',
+          'Toca una bola y luego una flecha: las flechas mueven la última bola tocada. Meta: cada bola a una casilla con un marco de su color.',
+          'Tryck på en kula och sedan en pil: pilarna flyttar kulan du tryckte på sist. Mål: varje kula till en plats med ram i dess färg.',
+          'Bir topa, sonra bir oka dokun: oklar en son dokunduğun topu hareket ettirir. Hedef: her top, kendi renginde çerçeveli bir yere.',
+          'Chạm một viên bi rồi một mũi tên: mũi tên di chuyển viên bi bạn chạm sau cùng. Mục tiêu: mỗi viên bi đến ô có viền cùng màu.']
 # What opens the shut doors of rooms 2 (main3), 5 and 9, said at a tap on them.
 SHUT_WORDS = {
     3: ["Shut: five stones in this room's ring of holes open it.", "مغلق: خمسة أحجار في حلقة الثقوب بهذه الغرفة تفتحه.",
