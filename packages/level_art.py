@@ -4554,7 +4554,7 @@ def unarmed_waits(spec, cards=None, made_from=None, papers=False):
         card = mine.get(view) or _card_of(spec, view, flags, machines, {}, {}, {}, {})
         rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
-            out[view] = ("clue", rooms[0])
+            out[view] = here_wait(spec, view, ("clue", rooms[0]))
         elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0], made_from):
             wait = item_wait(spec, card.items[0], clue, view, made_from)
             pair = _paired_sightings(spec, clue, view, flags)
@@ -4723,9 +4723,13 @@ def here_wait(spec, view, wait):
     """The wait `wait` (unarmed_waits') of the sign on close-up `view`, "itemhere" where it sends
     the player to look at an item found in the very room `view` stands in: "from Room 1", read in
     Room 1, sounded like a fault; so "tapopenhere" where the item to open in the bag was found
-    there. Any other wait stays. Both rooms as a player reads them: a level's rooms table may
+    there, and plain_wait's "shownhere" for a clue seen there. Any other wait stays. Both rooms as a player reads them: a level's rooms table may
     number a room apart from its scene."""
     here = room_of(spec, view)
+    # "Its clue is in Room 1", read in Room 1, sent players looking elsewhere: the plain words say
+    # its code is shown in this room.
+    if wait[0] == "clue" and wait[1] == here:
+        return plain_wait(spec, view, wait)
     if wait[0] == "item" and wait[1] == here:
         return ("itemhere",) + tuple(wait[1:])
     if wait[0] == "tapopen" and wait[3] == here:
