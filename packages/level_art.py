@@ -596,8 +596,27 @@ def own_marks(items, hollow=(), apart=False, near=OWN_MARK_NEAR, angular_apart=F
             for i, item in zip(looks, items)}
 
 
+# The light of a place an item goes while it waits (socket_cue).
+SOCKET_CUE = "#F8E08A"
+
+
+def socket_cue(w, x, y, sw, sh, span, ellipse=False, indent="  ", arrow=True):
+    """A place an item goes, lit while it waits (`span`, as " span=1..1"): a glowing rim round its
+    hollow at (x, y), `sw` x `sh` (`ellipse` for a round one), and an arrow over it pointing in. A
+    dark hollow with its item faint in it read, on a rendered knocker or panel, as part of the
+    carving, and players never dragged the item there. `arrow` False: the rim alone, for a hollow
+    at its object's top edge, where an arrow would stand off the object."""
+    look = f"fill={SOCKET_CUE} alpha=0 line={SOCKET_CUE} linewidth=3 glow={SOCKET_CUE},0.9,10,2 noinput{span}"
+    kind = "ellipse" if ellipse else "rect"
+    corner = "" if ellipse else " radius=8"
+    w(f"{indent}shape _ {kind} x={x - 4} y={y - 4} w={sw + 8} h={sh + 8}{corner} {look}")
+    if arrow:
+        w(f"{indent}shape _ poly x={round(x + sw / 2 - 10, 1)} y={y - 34} points=6,0;14,0;14,12;20,12;10,24;0,12;6,12 "
+          f"fill={SOCKET_CUE} line=#2B2116 linewidth=1 noinput{span}")
+
+
 def drop_slot(w, item, y=70, faint=False, mark=None, until=10, hollow_until=None, x=110, start=2, name="slot",
-              taps=False):
+              taps=False, cue=False):
     """A drop target's hollow at (`x`, `y`), the item set in it from frame `start` (2: the frame
     after the drop's; a later one where the target takes its items in steps) to `until`; `faint`:
     the item shows faint in it until then, so the hollow says what it takes. `mark` (own_marks'
@@ -607,11 +626,15 @@ def drop_slot(w, item, y=70, faint=False, mark=None, until=10, hollow_until=None
     target whose item goes into what it is laid on (a hub), leaving no hollow behind; `name` the
     hollow's, one of its own for each of a target's several hollows. `taps`: the hollow takes a tap
     for its target, so that the engine answers it (its waiting sign); drawn past by the pointer, a
-    tap on it met nothing but the room's picture behind."""
+    tap on it met nothing but the room's picture behind. `cue`: the hollow is lit while it waits
+    (socket_cue), its item less faint in it."""
     span = f" span=1..{hollow_until}" if hollow_until else ""
     w(f"  shape {name} rect x={x} y={y} w=80 h=60 radius=6 fill=#2E2820{'' if taps else ' noinput'}{span}")
     if faint:
-        w(f"  place _ Item frame={item} stop x={x + 17} y={y + 7} alpha=0.3 noinput span=1..{start - 1}")
+        w(f"  place _ Item frame={item} stop x={x + 17} y={y + 7} alpha={0.5 if cue else 0.3} noinput "
+          f"span=1..{start - 1}")
+    if cue:
+        socket_cue(w, x, y, 80, 60, f" span=1..{start - 1}")
     if mark:
         mark(w, x + 28, y + 18, 24, "  ", f" span=1..{start - 1}")
     w(f"  place _ Item frame={item} stop x={x + 17} y={y + 7} noinput span={start}..{until}")
@@ -4531,7 +4554,7 @@ def unarmed_waits(spec, cards=None, made_from=None, papers=False):
         card = mine.get(view) or _card_of(spec, view, flags, machines, {}, {}, {}, {})
         rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
-            out[view] = ("clue", rooms[0])
+            out[view] = here_wait(spec, view, ("clue", rooms[0]))
         elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0], made_from):
             wait = item_wait(spec, card.items[0], clue, view, made_from)
             pair = _paired_sightings(spec, clue, view, flags)
@@ -4700,9 +4723,13 @@ def here_wait(spec, view, wait):
     """The wait `wait` (unarmed_waits') of the sign on close-up `view`, "itemhere" where it sends
     the player to look at an item found in the very room `view` stands in: "from Room 1", read in
     Room 1, sounded like a fault; so "tapopenhere" where the item to open in the bag was found
-    there. Any other wait stays. Both rooms as a player reads them: a level's rooms table may
+    there, and plain_wait's "shownhere" for a clue seen there. Any other wait stays. Both rooms as a player reads them: a level's rooms table may
     number a room apart from its scene."""
     here = room_of(spec, view)
+    # "Its clue is in Room 1", read in Room 1, sent players looking elsewhere: the plain words say
+    # its code is shown in this room.
+    if wait[0] == "clue" and wait[1] == here:
+        return plain_wait(spec, view, wait)
     if wait[0] == "item" and wait[1] == here:
         return ("itemhere",) + tuple(wait[1:])
     if wait[0] == "tapopen" and wait[3] == here:
