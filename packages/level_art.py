@@ -782,15 +782,15 @@ def skip_panel(w, video, btn):
     w(f"    place mcVideo_0{video} Video x=570 y=220")
 
 
-def challenge_offer(w, z, panel=(560, 72), at=(190, 140)):
+def challenge_offer(w, z, panel=(560, 72), at=(190, 140), coin=(380, 220)):
     """The challenge offer of close-up z (at `at`) with the countdown (its panel at `panel`) and the
-    coin it shows. The offer dims nothing, so where it stands it covers what it covers whole or
-    not at all."""
+    coin it shows (at `coin`, where it covers nothing still to read once the board is won). The
+    offer dims nothing, so where it stands it covers what it covers whole or not at all."""
     px, py = panel
     w(f"    place challenge_mc Offer{z} x={at[0]} y={at[1]} overlaps")
     w(f"    place time_pnl TimePanel x={px} y={py}")
     w(f'    text chtimeText x={px + 10} y={py + 8} w=130 h=24 colour=#F4E6C0 align=center "00:00"')
-    w("    place coin_mc CoinFly x=380 y=220 overlaps")
+    w(f"    place coin_mc CoinFly x={coin[0]} y={coin[1]} overlaps")
 
 
 def word_symbol(w, sym, ww, wh, look="fill=#B07A2E alpha=0"):
