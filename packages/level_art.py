@@ -782,15 +782,15 @@ def skip_panel(w, video, btn):
     w(f"    place mcVideo_0{video} Video x=570 y=220")
 
 
-def challenge_offer(w, z, panel=(560, 72), at=(190, 140)):
+def challenge_offer(w, z, panel=(560, 72), at=(190, 140), coin=(380, 220)):
     """The challenge offer of close-up z (at `at`) with the countdown (its panel at `panel`) and the
-    coin it shows. The offer dims nothing, so where it stands it covers what it covers whole or
-    not at all."""
+    coin it shows (at `coin`, where it covers nothing still to read once the board is won). The
+    offer dims nothing, so where it stands it covers what it covers whole or not at all."""
     px, py = panel
     w(f"    place challenge_mc Offer{z} x={at[0]} y={at[1]} overlaps")
     w(f"    place time_pnl TimePanel x={px} y={py}")
     w(f'    text chtimeText x={px + 10} y={py + 8} w=130 h=24 colour=#F4E6C0 align=center "00:00"')
-    w("    place coin_mc CoinFly x=380 y=220 overlaps")
+    w(f"    place coin_mc CoinFly x={coin[0]} y={coin[1]} overlaps")
 
 
 def word_symbol(w, sym, ww, wh, look="fill=#B07A2E alpha=0"):
@@ -4572,7 +4572,7 @@ def unarmed_waits(spec, cards=None, made_from=None, papers=False):
         card = mine.get(view) or _card_of(spec, view, flags, machines, {}, {}, {}, {})
         rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
-            out[view] = ("clue", rooms[0])
+            out[view] = here_wait(spec, view, ("clue", rooms[0]))
         elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0], made_from):
             wait = item_wait(spec, card.items[0], clue, view, made_from)
             pair = _paired_sightings(spec, clue, view, flags)
@@ -4741,9 +4741,13 @@ def here_wait(spec, view, wait):
     """The wait `wait` (unarmed_waits') of the sign on close-up `view`, "itemhere" where it sends
     the player to look at an item found in the very room `view` stands in: "from Room 1", read in
     Room 1, sounded like a fault; so "tapopenhere" where the item to open in the bag was found
-    there. Any other wait stays. Both rooms as a player reads them: a level's rooms table may
+    there, and plain_wait's "shownhere" for a clue seen there. Any other wait stays. Both rooms as a player reads them: a level's rooms table may
     number a room apart from its scene."""
     here = room_of(spec, view)
+    # "Its clue is in Room 1", read in Room 1, sent players looking elsewhere: the plain words say
+    # its code is shown in this room.
+    if wait[0] == "clue" and wait[1] == here:
+        return plain_wait(spec, view, wait)
     if wait[0] == "item" and wait[1] == here:
         return ("itemhere",) + tuple(wait[1:])
     if wait[0] == "tapopen" and wait[3] == here:

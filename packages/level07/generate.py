@@ -678,11 +678,8 @@ def waits_for(n):
     if n in CLUE_ITEM:
         return level_art.here_wait(SPEC, f"zoom{n}", level_art.item_wait(SPEC, CLUE_ITEM[n], CLUE_OF[n], f"zoom{n}"))
     z = CLUE_HOLDER[n][1] if n in CLUE_HOLDER else SEEN_BY[CLUE_OF[n]]
-    wait = ("clue", level_art.room_of(SPEC, f"zoom{z}"))
-    # A clue in the lock's own room: "its clue is in Room 1", read in Room 1, sent players looking
-    # elsewhere; the sign says it is shown in this room, and the tag beside it which thing shows it.
-    here = wait[1] == level_art.room_of(SPEC, f"zoom{n}")
-    return level_art.plain_wait(SPEC, f"zoom{n}", wait) if here else wait
+    # A clue in the lock's own room is "shown in this room", and the tag beside it says which thing shows it.
+    return level_art.here_wait(SPEC, f"zoom{n}", ("clue", level_art.room_of(SPEC, f"zoom{z}")))
 
 
 WAITING = {n: waits_for(n) for n in CLUE_OF}
