@@ -887,15 +887,29 @@ LOCK_ROOM_WORD_AT = 6
 WALL_CODE_W = 190
 
 
-def wall_code(w, sym, sign, code, room=None, wide=WALL_CODE_W, size=24):
+def wall_code(w, sym, sign, code, room=None, wide=WALL_CODE_W, size=24, mounted=False):
     """The symbol `sym`: a code no clue view gives, on a plate of its own for a room's wall, `wide`
     across: the sign `sign` of the lock it opens at its left, the code (code_text's, in type `size`)
     beside it and, where `room` is given, the plate naming the room (main<room>) that lock stands in
     under it (lock_room_plate). With only its "?" to give it, a first player searched every room
-    for such a code."""
+    for such a code. `mounted`: the plate casts its shadow on what stands behind it, is bolted at
+    its ends and holds the room's plate on two links (a plate wider than the object it hangs on,
+    drawn flat, read as floating in the air over it)."""
     high = 48 + LOCK_ROOM_PLATE[1] if room else 44
     w(f"symbol {sym} autoplay=no shape=rect w={wide} h={high} fill=#000000 alpha=0")
+    if mounted:
+        w(f"  shape _ rect x=4 y=5 w={wide} h=44 radius=8 fill=#000000 alpha=0.45 noinput")
+        if room:
+            w(f"  shape _ rect x={(wide - LOCK_ROOM_PLATE[0]) // 2 + 4} y=53 w={LOCK_ROOM_PLATE[0]} "
+              f"h={LOCK_ROOM_PLATE[1]} radius=8 fill=#000000 alpha=0.45 noinput")
     w(f"  shape _ rect x=0 y=0 w={wide} h=44 radius=8 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2 noinput")
+    if mounted:
+        for bx in (2, wide - 8):   # on the rim's corners, clear of the sign and the code
+            for by in (2, 36):
+                w(f"  shape _ ellipse x={bx} y={by} w=6 h=6 fill=#8C6A2E line=#F0D080 linewidth=1 noinput")
+        if room:
+            for lx in ((wide - LOCK_ROOM_PLATE[0]) // 2 + 14, (wide + LOCK_ROOM_PLATE[0]) // 2 - 20):
+                w(f"  shape _ ellipse x={lx} y=40 w=6 h=11 fill=#15110D alpha=0 line=#D8AE48 linewidth=2 noinput")
     room_sign(w, sign, 6, 6, 32, indent="  ")
     w(f"  text clue x=44 y=2 w={wide - 50} h=40 size={size} bold align=center colour=#F4E6C0 noinput "
       f"\"{code_text(code)}\"")
@@ -2159,8 +2173,12 @@ SIGN_MOTIFS = {
         ((-26, 0), (26, 0), (0, -24), (0, 24), (-18, -17), (18, -17), (-18, 17), (18, 17))],
     "wave": [f"shape _ poly x=10 y={14 + 14 * i} points=0,8;13,0;27,8;40,0;53,8;67,0;80,8;80,12;67,4;53,12;40,4;27,12;"
              "13,4;0,12 fill=#4A4136" for i in range(3)],
-    "eye": ["shape _ ellipse x=18 y=18 w=64 h=28 fill=#4A4136", "shape _ ellipse x=40 y=22 w=20 h=20 fill=#8C8170",
-            "shape _ ellipse x=46 y=28 w=8 h=8 fill=#2E2820"],
+    # An almond with its lashes, its iris and the glint on it: a plain oval with a dot, on a
+    # spire, read as a flag.
+    "eye": ["shape _ poly x=14 y=18 points=0,16;18,3;36,0;54,3;72,16;54,29;36,32;18,29 fill=#4A4136"] + [
+        f"shape _ rect x={x} y={y} w=4 h=9 radius=2 fill=#4A4136" for x, y in ((26, 10), (48, 6), (70, 10))] + [
+        "shape _ ellipse x=37 y=21 w=26 h=26 fill=#8C8170",
+        "shape _ ellipse x=52 y=25 w=7 h=7 fill=#4A4136"],
     "peaks": ["shape _ poly x=10 y=14 points=0,36;20,0;40,36 fill=#4A4136",
               "shape _ poly x=44 y=22 points=0,28;16,0;32,28 fill=#4A4136",
               "shape _ rect x=10 y=50 w=80 h=4 fill=#4A4136"],
