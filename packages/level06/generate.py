@@ -1656,8 +1656,10 @@ TEXTS = {
 }
 cap.append(("Notice.txt", language_lines(TEXTS["notice"])))
 cap.append(("Intro.txt", language_lines(TEXTS["intro"])))
+# The six lines run once, in order, each over neighbouring cues, the last held to the end (the two
+# closing cues included): lines coming round again read as an ending that loops and never ends.
 for k in range(1, 12):
-    cap.append((f"Ending.txt{k}", language_lines(TEXTS[f"end{(k - 1) % 6 + 1}"])))
+    cap.append((f"Ending.txt{k}", language_lines(TEXTS[f"end{-(-min(k, 9) * 6 // 9)}"])))
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
