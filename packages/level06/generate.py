@@ -1310,7 +1310,9 @@ for s in range(1, 16):
         box = ART[label]["places"]["rope"]
         w(f"    place mcHint_27 Hint x={box[0] + box[2] // 2 - 20} y={box[1] - 48}")
     if s == 13:
-        w("    place mcHint_24 Hint x=660 y=300")
+        # Over the pedestal the diamond goes on, clear of the window and the niche beside: by the
+        # crystals on the wall it pointed where a drop does nothing.
+        w("    place mcHint_24 Hint x=527 y=228")
     if s == 4:
         # Over the chests below the window, last on the scene.
         wx, wy = level_art.render_under(ART[label]["places"]["zoom63"], 360, 44)
