@@ -489,6 +489,26 @@ TEST_F(Level06Test, TheFireBurnsOnceAndThenLeadsOnAtOnce) {
   ASSERT_TRUE(run("expect ${L} label main12"));
 }
 
+// Room 13's hint bubble names the diamond for the pedestal: it stands right over the pedestal's
+// top, where the drop lands, and over no other object.
+TEST_F(Level06Test, Room13sHintStandsOverThePedestalItNames) {
+  go("main13");
+  auto hint = part("mcHint_24");
+  auto pedestal = part("puz69");
+  ASSERT_TRUE(hint && pedestal);
+  ASSERT_TRUE(hint->visible());
+  const auto h = hint->bounds();
+  const auto p = pedestal->bounds();
+  const double mid = h.x + h.w / 2;
+  EXPECT_TRUE(mid > p.x && mid < p.right()) << "bubble at x " << mid << ", pedestal " << p.x << ".." << p.right();
+  EXPECT_LE(h.bottom(), p.y + 1) << "above the pedestal's top";
+  EXPECT_GE(h.bottom(), p.y - 30) << "next to its top";
+  for (const char* other : {"zoom65", "puz60", "puz67", "puz68"})
+    if (auto o = part(other); o && o->visible()) {
+      EXPECT_FALSE(h.overlaps(o->bounds())) << "over " << other;
+    }
+}
+
 // The ending's lines run once, in order, and it leads on to the completion by itself: a line
 // coming round again reads as an ending that loops until Skip.
 TEST_F(Level06Test, TheEndingTellsEachLineOnceAndLeadsOnByItself) {
