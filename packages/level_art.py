@@ -596,8 +596,27 @@ def own_marks(items, hollow=(), apart=False, near=OWN_MARK_NEAR, angular_apart=F
             for i, item in zip(looks, items)}
 
 
+# The light of a place an item goes while it waits (socket_cue).
+SOCKET_CUE = "#F8E08A"
+
+
+def socket_cue(w, x, y, sw, sh, span, ellipse=False, indent="  ", arrow=True):
+    """A place an item goes, lit while it waits (`span`, as " span=1..1"): a glowing rim round its
+    hollow at (x, y), `sw` x `sh` (`ellipse` for a round one), and an arrow over it pointing in. A
+    dark hollow with its item faint in it read, on a rendered knocker or panel, as part of the
+    carving, and players never dragged the item there. `arrow` False: the rim alone, for a hollow
+    at its object's top edge, where an arrow would stand off the object."""
+    look = f"fill={SOCKET_CUE} alpha=0 line={SOCKET_CUE} linewidth=3 glow={SOCKET_CUE},0.9,10,2 noinput{span}"
+    kind = "ellipse" if ellipse else "rect"
+    corner = "" if ellipse else " radius=8"
+    w(f"{indent}shape _ {kind} x={x - 4} y={y - 4} w={sw + 8} h={sh + 8}{corner} {look}")
+    if arrow:
+        w(f"{indent}shape _ poly x={round(x + sw / 2 - 10, 1)} y={y - 34} points=6,0;14,0;14,12;20,12;10,24;0,12;6,12 "
+          f"fill={SOCKET_CUE} line=#2B2116 linewidth=1 noinput{span}")
+
+
 def drop_slot(w, item, y=70, faint=False, mark=None, until=10, hollow_until=None, x=110, start=2, name="slot",
-              taps=False):
+              taps=False, cue=False):
     """A drop target's hollow at (`x`, `y`), the item set in it from frame `start` (2: the frame
     after the drop's; a later one where the target takes its items in steps) to `until`; `faint`:
     the item shows faint in it until then, so the hollow says what it takes. `mark` (own_marks'
@@ -607,11 +626,15 @@ def drop_slot(w, item, y=70, faint=False, mark=None, until=10, hollow_until=None
     target whose item goes into what it is laid on (a hub), leaving no hollow behind; `name` the
     hollow's, one of its own for each of a target's several hollows. `taps`: the hollow takes a tap
     for its target, so that the engine answers it (its waiting sign); drawn past by the pointer, a
-    tap on it met nothing but the room's picture behind."""
+    tap on it met nothing but the room's picture behind. `cue`: the hollow is lit while it waits
+    (socket_cue), its item less faint in it."""
     span = f" span=1..{hollow_until}" if hollow_until else ""
     w(f"  shape {name} rect x={x} y={y} w=80 h=60 radius=6 fill=#2E2820{'' if taps else ' noinput'}{span}")
     if faint:
-        w(f"  place _ Item frame={item} stop x={x + 17} y={y + 7} alpha=0.3 noinput span=1..{start - 1}")
+        w(f"  place _ Item frame={item} stop x={x + 17} y={y + 7} alpha={0.5 if cue else 0.3} noinput "
+          f"span=1..{start - 1}")
+    if cue:
+        socket_cue(w, x, y, 80, 60, f" span=1..{start - 1}")
     if mark:
         mark(w, x + 28, y + 18, 24, "  ", f" span=1..{start - 1}")
     w(f"  place _ Item frame={item} stop x={x + 17} y={y + 7} noinput span={start}..{until}")
@@ -759,15 +782,15 @@ def skip_panel(w, video, btn):
     w(f"    place mcVideo_0{video} Video x=570 y=220")
 
 
-def challenge_offer(w, z, panel=(560, 72), at=(190, 140)):
+def challenge_offer(w, z, panel=(560, 72), at=(190, 140), coin=(380, 220)):
     """The challenge offer of close-up z (at `at`) with the countdown (its panel at `panel`) and the
-    coin it shows. The offer dims nothing, so where it stands it covers what it covers whole or
-    not at all."""
+    coin it shows (at `coin`, where it covers nothing still to read once the board is won). The
+    offer dims nothing, so where it stands it covers what it covers whole or not at all."""
     px, py = panel
     w(f"    place challenge_mc Offer{z} x={at[0]} y={at[1]} overlaps")
     w(f"    place time_pnl TimePanel x={px} y={py}")
     w(f'    text chtimeText x={px + 10} y={py + 8} w=130 h=24 colour=#F4E6C0 align=center "00:00"')
-    w("    place coin_mc CoinFly x=380 y=220 overlaps")
+    w(f"    place coin_mc CoinFly x={coin[0]} y={coin[1]} overlaps")
 
 
 def word_symbol(w, sym, ww, wh, look="fill=#B07A2E alpha=0"):
@@ -864,15 +887,29 @@ LOCK_ROOM_WORD_AT = 6
 WALL_CODE_W = 190
 
 
-def wall_code(w, sym, sign, code, room=None, wide=WALL_CODE_W, size=24):
+def wall_code(w, sym, sign, code, room=None, wide=WALL_CODE_W, size=24, mounted=False):
     """The symbol `sym`: a code no clue view gives, on a plate of its own for a room's wall, `wide`
     across: the sign `sign` of the lock it opens at its left, the code (code_text's, in type `size`)
     beside it and, where `room` is given, the plate naming the room (main<room>) that lock stands in
     under it (lock_room_plate). With only its "?" to give it, a first player searched every room
-    for such a code."""
+    for such a code. `mounted`: the plate casts its shadow on what stands behind it, is bolted at
+    its ends and holds the room's plate on two links (a plate wider than the object it hangs on,
+    drawn flat, read as floating in the air over it)."""
     high = 48 + LOCK_ROOM_PLATE[1] if room else 44
     w(f"symbol {sym} autoplay=no shape=rect w={wide} h={high} fill=#000000 alpha=0")
+    if mounted:
+        w(f"  shape _ rect x=4 y=5 w={wide} h=44 radius=8 fill=#000000 alpha=0.45 noinput")
+        if room:
+            w(f"  shape _ rect x={(wide - LOCK_ROOM_PLATE[0]) // 2 + 4} y=53 w={LOCK_ROOM_PLATE[0]} "
+              f"h={LOCK_ROOM_PLATE[1]} radius=8 fill=#000000 alpha=0.45 noinput")
     w(f"  shape _ rect x=0 y=0 w={wide} h=44 radius=8 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2 noinput")
+    if mounted:
+        for bx in (2, wide - 8):   # on the rim's corners, clear of the sign and the code
+            for by in (2, 36):
+                w(f"  shape _ ellipse x={bx} y={by} w=6 h=6 fill=#8C6A2E line=#F0D080 linewidth=1 noinput")
+        if room:
+            for lx in ((wide - LOCK_ROOM_PLATE[0]) // 2 + 14, (wide + LOCK_ROOM_PLATE[0]) // 2 - 20):
+                w(f"  shape _ ellipse x={lx} y=40 w=6 h=11 fill=#15110D alpha=0 line=#D8AE48 linewidth=2 noinput")
     room_sign(w, sign, 6, 6, 32, indent="  ")
     w(f"  text clue x=44 y=2 w={wide - 50} h=40 size={size} bold align=center colour=#F4E6C0 noinput "
       f"\"{code_text(code)}\"")
@@ -2136,8 +2173,12 @@ SIGN_MOTIFS = {
         ((-26, 0), (26, 0), (0, -24), (0, 24), (-18, -17), (18, -17), (-18, 17), (18, 17))],
     "wave": [f"shape _ poly x=10 y={14 + 14 * i} points=0,8;13,0;27,8;40,0;53,8;67,0;80,8;80,12;67,4;53,12;40,4;27,12;"
              "13,4;0,12 fill=#4A4136" for i in range(3)],
-    "eye": ["shape _ ellipse x=18 y=18 w=64 h=28 fill=#4A4136", "shape _ ellipse x=40 y=22 w=20 h=20 fill=#8C8170",
-            "shape _ ellipse x=46 y=28 w=8 h=8 fill=#2E2820"],
+    # An almond with its lashes, its iris and the glint on it: a plain oval with a dot, on a
+    # spire, read as a flag.
+    "eye": ["shape _ poly x=14 y=18 points=0,16;18,3;36,0;54,3;72,16;54,29;36,32;18,29 fill=#4A4136"] + [
+        f"shape _ rect x={x} y={y} w=4 h=9 radius=2 fill=#4A4136" for x, y in ((26, 10), (48, 6), (70, 10))] + [
+        "shape _ ellipse x=37 y=21 w=26 h=26 fill=#8C8170",
+        "shape _ ellipse x=52 y=25 w=7 h=7 fill=#4A4136"],
     "peaks": ["shape _ poly x=10 y=14 points=0,36;20,0;40,36 fill=#4A4136",
               "shape _ poly x=44 y=22 points=0,28;16,0;32,28 fill=#4A4136",
               "shape _ rect x=10 y=50 w=80 h=4 fill=#4A4136"],
@@ -4531,7 +4572,7 @@ def unarmed_waits(spec, cards=None, made_from=None, papers=False):
         card = mine.get(view) or _card_of(spec, view, flags, machines, {}, {}, {}, {})
         rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
-            out[view] = ("clue", rooms[0])
+            out[view] = here_wait(spec, view, ("clue", rooms[0]))
         elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0], made_from):
             wait = item_wait(spec, card.items[0], clue, view, made_from)
             pair = _paired_sightings(spec, clue, view, flags)
@@ -4700,9 +4741,13 @@ def here_wait(spec, view, wait):
     """The wait `wait` (unarmed_waits') of the sign on close-up `view`, "itemhere" where it sends
     the player to look at an item found in the very room `view` stands in: "from Room 1", read in
     Room 1, sounded like a fault; so "tapopenhere" where the item to open in the bag was found
-    there. Any other wait stays. Both rooms as a player reads them: a level's rooms table may
+    there, and plain_wait's "shownhere" for a clue seen there. Any other wait stays. Both rooms as a player reads them: a level's rooms table may
     number a room apart from its scene."""
     here = room_of(spec, view)
+    # "Its clue is in Room 1", read in Room 1, sent players looking elsewhere: the plain words say
+    # its code is shown in this room.
+    if wait[0] == "clue" and wait[1] == here:
+        return plain_wait(spec, view, wait)
     if wait[0] == "item" and wait[1] == here:
         return ("itemhere",) + tuple(wait[1:])
     if wait[0] == "tapopen" and wait[3] == here:

@@ -225,12 +225,19 @@ def passage(name, on, copy=False):
         plate, pw, ph = level_art.way_plate(name, level_art.way_arrow("WordOn", *box))
         s = 1 / level_art.render_clip_at(box)[2]
         px = round((level_art.RENDER_UNITS - pw * s) / 2, 1)
-        # The press takes the plate too where it is wider than a small object (the wheel).
+        # A seal keeps its plate under it, clear of the carving's foot on its left, of the shelf
+        # under its right side and of the chests below: over the seal, the plate hid the hollows
+        # and what was set in them. A doorway's plate stands in its opening.
+        py = high / 3 - ph * s / 2
+        if R.prop(CUR["n"]) == "seal":
+            px, py = round(level_art.RENDER_UNITS * 0.72 - pw * s, 1), high + 10 * s
+        # The press takes the plate too where it is wider than a small object (the wheel) or under it.
         bx = min(12, px)
-        w(f"{RAW}  button {name} x={bx} y=12 w={level_art.RENDER_UNITS - 2 * bx} h={high - 24} label=\"\" "
+        bw = round(max(level_art.RENDER_UNITS - 12, px + pw * s) - bx, 1)
+        bh = math.ceil((py + ph * s - 12) * 10) / 10 if py > high / 3 else high - 24
+        w(f"{RAW}  button {name} x={bx} y=12 w={bw} h={bh} label=\"\" "
           f"fillalpha=0.01 on={on}")
-        w(f"{RAW}  place {name}_to {plate} x={px} y={round(high / 3 - ph * s / 2, 1)} sx={s:.3f} sy={s:.3f} noinput "
-          f"on={on}")
+        w(f"{RAW}  place {name}_to {plate} x={px} y={round(py, 1)} sx={s:.3f} sy={s:.3f} noinput on={on}")
         return
     # The way stands inside the opening open_mark draws, so its arrow stays on the dark passage
     # rather than on the stone round it.
@@ -327,6 +334,10 @@ def open_mark(frames, start):
         w(f"{RAW}layer {start}..{frames}")
         return
     x, y, bw, bh = BOX
+    if KIND[0] == "pedestal":
+        # A statue or an altar opens nothing: what was set on it, and what it hands out, are its
+        # state. A dark opening over it hid the pedestal and read as a hole in the room.
+        return
     if KIND[0] == "chest":
         k = round(bw / 120, 3)
         w(f"  place _ StChestOpen x={x} y={y} sx={k} sy={k} noinput span={start}..{frames}")
@@ -353,6 +364,14 @@ for n, (ans, r) in LOCKS.items():
         cx, cy = R.face(n, places[0][0], CHEST_WHEELS)
         w(f"{RAW}  place q1..q{k} Wheel{wf} x={round(cx - 17 * kw, 1)} y={round(cy - 23 * kw, 1)} "
           f"dx={R.metres(n, step):.1f} sx={kw:.3f} sy={kw:.3f}{' noinput' if copy else ''} span=1..1")
+        if not copy:
+            # The numbers the wheels run through, under them: wheels that ran on past 9 read as
+            # broken, or as wheels of 0 to 9.
+            x0, y0, row = round(cx - 17 * kw, 1), round(cy + 24 * kw, 1), R.metres(n, step) * (k - 1) + 34 * kw
+            w(f"{RAW}  shape _ rect x={x0} y={y0} w={round(row, 1)} h={round(16 * kw, 1)} radius={round(4 * kw, 1)} "
+              "fill=#15110D alpha=0.7 noinput span=1..1")
+            w(f"{RAW}  text range x={x0} y={y0} w={round(row, 1)} h={round(16 * kw, 1)} size={round(12 * kw, 1)} "
+              f"align=center colour=#F4E6C0 bold noinput span=1..1 \"1\u2013{wf}\"")
         open_mark(10, 2)
         rewards(r, 10)
     puz(n, "lock chest" if k > 5 else "lock box", 10, "a1:2", body)
@@ -377,11 +396,14 @@ for n, (k, ans, r) in TAPS.items():
         rewards(r, 10)
     puz(n, "button stones", 10, None, body)
 # Where the item a drop-fed clip takes stays once set in it (its place and scale in the object's
-# box): on the top of an altar, on a statue over its faint sign, on the hub, in the seal, in the
-# door's lock beside its opening.
+# box): on the top of an altar, on a statue over its faint sign, on the hub, in the seal, in a
+# socket on the door's jamb beside its opening (on the leaf, it hung in the air once the door swung
+# in).
 SET_AT = {"altar cloth": (0.5, 0.06, 1.0), "statue": (0.5, 0.5, 1.0), "wheel axle": (0.5, 0.5, 1.6),
-          "seal stone": (0.5, 0.5, 1.6), "diamond door": (0.9, 0.5, 0.6), "iron door": (0.9, 0.5, 0.6),
-          "crypt door": (0.9, 0.5, 0.6)}
+          "seal stone": (0.5, 0.5, 1.6), "diamond door": (1.12, 0.5, 0.6), "iron door": (1.12, 0.5, 0.6),
+          "crypt door": (1.12, 0.5, 0.6)}
+# The objects whose item sits in a socket of its own, drawn on every frame.
+SOCKETED = {"diamond door", "iron door", "crypt door"}
 
 
 # The winch's hub, where its wheel goes (render/props.py's winch: the axle's bare right end).
@@ -403,6 +425,10 @@ def set_in(n, what, copy):
     raw = lambda line: w(RAW + line)  # noqa: E731
     for f in DROP_ITEM[n]:
         ix, iy = round(cx - 22 * k, 1), round(cy - (22 * k if fy >= 0.5 or what == "wheel axle" else 0), 1)
+        if what in SOCKETED:
+            raw(f"  shape _ rect x={round(ix - 5 * k, 1)} y={round(iy - 5 * k, 1)} w={round(54 * k, 1)} "
+                f"h={round(54 * k, 1)} radius={round(8 * k, 1)} fill=#4A4136 shade=#2E2820 line=#D8AE48 "
+                "linewidth=1 noinput span=1..10")
         for span, look in (("2..10", ""), ("1..1", " alpha=0.45"))[:2 if faint else 1]:
             raw(f"  place _ Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f}{look} noinput span={span}")
             if f in MARKS:
@@ -558,10 +584,15 @@ for i, ring in enumerate(RINGS63, start=1):
         w(f"  shape _ rect x={9 + 7 * x} y={1 + 7 * y} w=6 h=6 radius=1 {look} noinput")
 w("symbol Board64 frames=2 autoplay=no shape=rect w=500 h=170 " + PANEL)
 line64 = [11, 12, 4, 5, 6, 7, 8, 9, 10, 13, 14]
-for i, c in enumerate(line64):
-    w(f"  place q{c} Token64 x={10 + 44 * i} y=100 span=1..1")
-for c, over in ((1, 5), (2, 7), (3, 9)):
-    w(f"  place q{c} Token64 x={10 + 44 * line64.index(over)} y=40 span=1..1")
+at64 = {c: (10 + 44 * i, 100) for i, c in enumerate(line64)}
+at64.update({c: (at64[over][0], 40) for c, over in ((1, 5), (2, 7), (3, 9))})
+# A token moves only into an empty place its own links join: the links drawn as grooves under the
+# places, or the line of places read as a row where any neighbour takes a move.
+LINKS64 = next(b["board"]["links"] for b in SKIP_ROWS if b["view"] == "zoom64")
+level_art.board_links(w, {c: (x + 19, y + 19) for c, (x, y) in at64.items()}, LINKS64, width=10, fill="#241B12",
+                      extra=" span=1..1")
+for c, (x, y) in sorted(at64.items(), key=lambda kv: (kv[1][1] != 100, kv[1][0])):
+    w(f"  place q{c} Token64 x={x} y={y} span=1..1")
 w("symbol Board65 frames=2 autoplay=no shape=rect w=300 h=220 " + PANEL)
 w("  shape _ ellipse x=100 y=60 w=100 h=100 fill=#2B2116 line=#D8AE48 linewidth=3 noinput on=1")
 w("  shape _ ellipse x=100 y=60 w=100 h=100 fill=#D8AE48 line=#9A6A2C linewidth=3 noinput on=2")
@@ -600,10 +631,10 @@ level_art.word_symbol(w, "TrapWords", 470, 76, "radius=8 fill=#241B12 alpha=0.85
 # Each board's rule in words on a dark plate, clear of the board, its controls and the countdown.
 sys.path.insert(0, "packages/level07")
 from rule_words import RULES  # noqa: E402
-RULE_AT = {61: (118, 384), 62: (140, 356), 63: (120, 44), 64: (100, 336)}
+RULE_AT = {61: (118, 384), 62: (140, 356), 63: (120, 44), 64: (100, 336), 65: (200, 350)}
 # The rule under board 64 no wider than the challenge offer's band, which covers it whole rather
 # than the goal over the board while the offer is up.
-RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 36), 64: (440, 44)}
+RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 36), 64: (440, 44), 65: (380, 44)}
 for z, (rw, rh) in RULE_BOX.items():
     level_art.word_symbol(w, f"Rule{z}", rw, rh, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 w("symbol Trap autoplay=no")
@@ -647,7 +678,8 @@ def waits_for(n):
     if n in CLUE_ITEM:
         return level_art.here_wait(SPEC, f"zoom{n}", level_art.item_wait(SPEC, CLUE_ITEM[n], CLUE_OF[n], f"zoom{n}"))
     z = CLUE_HOLDER[n][1] if n in CLUE_HOLDER else SEEN_BY[CLUE_OF[n]]
-    return "clue", level_art.room_of(SPEC, f"zoom{z}")
+    # A clue in the lock's own room is "shown in this room", and the tag beside it says which thing shows it.
+    return level_art.here_wait(SPEC, f"zoom{n}", ("clue", level_art.room_of(SPEC, f"zoom{z}")))
 
 
 WAITING = {n: waits_for(n) for n in CLUE_OF}
@@ -955,7 +987,9 @@ l1 = shipped(1)
 l2 = shipped(2)
 own = blocks("packages/level07/captions.txt")
 # The wood piece, the box and the paper are looked at up close: the instructions say which open.
-BAG = {"wood piece": "some wood pieces", "box": "box", "clue paper": "clue paper"}
+# Of the four wood pieces one opens, the one the bag marks with the "i": "one wood piece" sent
+# players tapping every one of them.
+BAG = {"wood piece": "the marked wood piece", "box": "box", "clue paper": "clue paper"}
 cap = items_looked_at(intro(own, 7), 7, SPEC, BAG) + shell(l1, SPEC["challenges"])
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),

@@ -12,7 +12,8 @@ RULES = {
         "Tocca un pezzo, poi una freccia: si muove da quella parte lungo le linee. Obiettivo: la piccola immagine.",
         "駒を押してから矢印を押すと、線に沿ってその向きに動く。目標：小さな絵。",
         "말을 누른 뒤 화살표를 누르면 선을 따라 그쪽으로 움직여요. 목표: 작은 그림.",
-        "Ketik satu kepingan, kemudian anak panah: ia bergerak ke arah itu di sepanjang garisan. Matlamat: gambar kecil.",
+        "Ketik satu kepingan, kemudian anak panah: ia bergerak ke arah itu di sepanjang garisan. Matlamat: gambar "
+        "kecil.",
         "Dotknij pionka, potem strzałki: przesuwa się w tę stronę po liniach. Cel: mały obrazek.",
         "Toque numa peça e depois numa seta: ela anda nesse sentido pelas linhas. Objetivo: a imagem pequena.",
         "Нажмите на фишку, затем на стрелку: она идёт туда по линиям. Цель: маленькая картинка.",
@@ -48,7 +49,8 @@ RULES = {
         "Mål: det lille billede.",
         "Chaque bouton fait avancer son anneau éclairé d'une case, vers sa case la plus brillante ; si une pièce s'y "
         "trouve, rien ne bouge. But : la petite image.",
-        "Jeder Knopf dreht seinen hellen Ring um einen Platz weiter, in den hellsten Platz; steht dort ein Teil, bewegt "
+        "Jeder Knopf dreht seinen hellen Ring um einen Platz weiter, in den hellsten Platz; steht dort ein Teil, "
+        "bewegt "
         "sich nichts. Ziel: das kleine Bild.",
         "Κάθε κουμπί γυρίζει τον φωτεινό δακτύλιό του μία θέση, στην πιο λαμπερή θέση· αν εκεί υπάρχει κομμάτι, τίποτα "
         "δεν κινείται. Στόχος: η μικρή εικόνα.",
@@ -59,7 +61,8 @@ RULES = {
         "목표: 작은 그림.",
         "Setiap butang memusing gelang bercahayanya satu tempat, ke tempat paling terang; jika ada kepingan di situ, "
         "tiada yang bergerak. Matlamat: gambar kecil.",
-        "Każdy przycisk obraca swój jasny pierścień o jedno pole, na najjaśniejsze pole; jeśli stoi tam pionek, nic się "
+        "Każdy przycisk obraca swój jasny pierścień o jedno pole, na najjaśniejsze pole; jeśli stoi tam pionek, nic "
+        "się "
         "nie rusza. Cel: mały obrazek.",
         "Cada botão gira o seu anel aceso um lugar, para o lugar mais brilhante; se houver uma peça ali, nada se move. "
         "Objetivo: a imagem pequena.",
@@ -69,26 +72,55 @@ RULES = {
         "mueve. Meta: la imagen pequeña.",
         "Varje knapp vrider sin ljusa ring en plats framåt, in på den klaraste platsen; står en bricka där, rör sig "
         "inget. Mål: den lilla bilden.",
-        "Her düğme parlak halkasını bir yer, en parlak yere döndürür; orada bir taş varsa hiçbir şey kıpırdamaz. Hedef: "
+        "Her düğme parlak halkasını bir yer, en parlak yere döndürür; orada bir taş varsa hiçbir şey kıpırdamaz. "
+        "Hedef: "
         "küçük resim.",
         "Mỗi nút xoay vòng sáng của nó đi một chỗ, vào chỗ sáng nhất; nếu ở đó có quân thì không gì di chuyển. Mục "
         "tiêu: hình nhỏ."],
+    # A token moves one place at a time, along a groove, into an empty place: the grooves are the
+    # board's links, and the words say so.
     "Rule64": [
-        "Tap a token, then an empty place joined to it: they swap. Goal: the small picture.",
-        "انقر قطعة ثم مكانًا فارغًا متصلًا بها: يتبادلان. الهدف: الصورة الصغيرة.",
-        "Tryk på en brik og så en tom plads, der hænger sammen med den: de bytter. Mål: det lille billede.",
-        "Touchez un jeton puis une case vide reliée à lui : ils s'échangent. But : la petite image.",
-        "Tippe einen Stein an, dann einen mit ihm verbundenen freien Platz: sie tauschen. Ziel: das kleine Bild.",
-        "Πάτα ένα πούλι και μετά μια κενή θέση δεμένη μαζί του: αλλάζουν θέση. Στόχος: η μικρή εικόνα.",
-        "Tocca una pedina, poi un posto vuoto collegato a essa: si scambiano. Obiettivo: la piccola immagine.",
-        "駒を押し、つながった空きを押すと入れ替わる。目標：小さな絵。",
-        "말을 누른 뒤 이어진 빈자리를 누르면 서로 바뀌어요. 목표: 작은 그림.",
-        "Ketik satu buah, kemudian tempat kosong yang bersambung dengannya: ia bertukar. Matlamat: gambar kecil.",
-        "Dotknij żetonu, potem połączonego z nim pustego pola: zamieniają się. Cel: mały obrazek.",
-        "Toque numa ficha e depois num lugar vazio ligado a ela: trocam de lugar. Objetivo: a imagem pequena.",
-        "Нажмите на фишку, затем на связанное с ней пустое место: они меняются. Цель: маленькая картинка.",
-        "Toca una ficha y luego un hueco vacío unido a ella: se intercambian. Meta: la imagen pequeña.",
-        "Tryck på en bricka och sedan en tom plats som hör ihop med den: de byter. Mål: den lilla bilden.",
-        "Bir taşa, sonra ona bağlı boş bir yere dokun: yer değiştirirler. Hedef: küçük resim.",
-        "Chạm một quân, rồi một chỗ trống nối với nó: chúng đổi chỗ. Mục tiêu: hình nhỏ."],
+        "Tap a token, then an empty place a groove joins to it: it moves there. Goal: the small picture.",
+        "انقر قطعة ثم مكانًا فارغًا يصله بها أخدود: تنتقل إليه. الهدف: الصورة الصغيرة.",
+        "Tryk på en brik og så en tom plads, som en rille forbinder med den: den flytter derhen. Mål: det lille "
+        "billede.",
+        "Touchez un jeton puis une case vide qu'un sillon relie à lui : il s'y déplace. But : la petite image.",
+        "Tippe einen Stein an, dann einen freien Platz, den eine Rille mit ihm verbindet: er zieht dorthin. Ziel: "
+        "das kleine Bild.",
+        "Πάτα ένα πούλι και μετά μια κενή θέση που τη δένει μαζί του ένα αυλάκι: πηγαίνει εκεί. Στόχος: η μικρή "
+        "εικόνα.",
+        "Tocca una pedina, poi un posto vuoto unito a essa da un solco: ci si sposta. Obiettivo: la piccola immagine.",
+        "駒を押し、溝でつながった空きを押すとそこへ動く。目標：小さな絵。",
+        "말을 누른 뒤 홈으로 이어진 빈자리를 누르면 그리로 움직여요. 목표: 작은 그림.",
+        "Ketik satu buah, kemudian tempat kosong yang disambung alur dengannya: ia bergerak ke situ. Matlamat: "
+        "gambar kecil.",
+        "Dotknij żetonu, potem pustego pola połączonego z nim rowkiem: przesunie się tam. Cel: mały obrazek.",
+        "Toque numa ficha e depois num lugar vazio ligado a ela por um sulco: ela vai para lá. Objetivo: a imagem "
+        "pequena.",
+        "Нажмите на фишку, затем на пустое место, связанное с ней желобком: она перейдёт туда. Цель: маленькая "
+        "картинка.",
+        "Toca una ficha y luego un hueco vacío unido a ella por un surco: se mueve allí. Meta: la imagen pequeña.",
+        "Tryck på en bricka och sedan en tom plats som en skåra förenar med den: den flyttar dit. Mål: den lilla "
+        "bilden.",
+        "Bir taşa, sonra ona bir oluğun bağladığı boş bir yere dokun: oraya gider. Hedef: küçük resim.",
+        "Chạm một quân, rồi một chỗ trống có rãnh nối với nó: quân đi tới đó. Mục tiêu: hình nhỏ."],
+    # The seal has no play of its own: only its skip opens it, and a board with no words read as broken.
+    "Rule65": [
+        "This seal has no moves of its own: tap Skip to open it.",
+        "ليس لهذا الختم حركات: انقر تخطي لفتحه.",
+        "Dette segl har ingen træk: tryk på Spring over for at åbne det.",
+        "Ce sceau n'a aucun coup à jouer : touchez Passer pour l'ouvrir.",
+        "Dieses Siegel hat keine Züge: tippe auf Überspringen, um es zu öffnen.",
+        "Αυτή η σφραγίδα δεν έχει κινήσεις: πάτα Παράλειψη για να ανοίξει.",
+        "Questo sigillo non ha mosse: tocca Salta per aprirlo.",
+        "この封印に手はない。スキップを押して開けよう。",
+        "이 봉인은 움직일 수 없어요. 건너뛰기를 눌러 여세요.",
+        "Meterai ini tiada langkah: ketik Langkau untuk membukanya.",
+        "Ta pieczęć nie ma ruchów: dotknij Pomiń, by ją otworzyć.",
+        "Este selo não tem jogadas: toque em Pular para abri-lo.",
+        "У этой печати нет ходов: нажмите «Пропустить», чтобы открыть её.",
+        "Este sello no tiene jugadas: toca Saltar para abrirlo.",
+        "Det här sigillet har inga drag: tryck på Hoppa över för att öppna det.",
+        "Bu mührün hamlesi yok: açmak için Atla'ya dokun.",
+        "Con dấu này không có nước đi: chạm Bỏ qua để mở."],
 }

@@ -446,7 +446,9 @@ w("symbol Piece62 frames=2 autoplay=no shape=rect w=40 h=40 radius=4 fill=#7A4C2
 # A piece put in its slot goes home used: drawn dimmed there, so it reads as spent, not lost.
 w("  shape _ rect x=0 y=0 w=40 h=40 radius=4 fill=#141821 opacity=0.55 noinput span=2..2")
 # The rules of the piece board, the rings board and the swap board in words, each under its board.
-RULED = (62, 63, 81)
+RULED = (62, 63, 64, 81)
+# The fireplace board's rule stands under its goal card's foot, clear of the challenge's countdown.
+RULE_AT = {64: (150, 394)}
 for z in RULED:
     w(f"symbol Rule{z} languages tag=Word autoplay=no shape=rect w=360 h=60 radius=8 fill=#241B12 alpha=0.85 "
       "line=#D8AE48 linewidth=2")
@@ -468,6 +470,24 @@ RULE63 = [
     "Knapp 1 och 2 vrider vänster och höger ring; 3 och 4 byter en kula mellan dem. Mål: ringarna byter färg.",
     "1 ve 2 düğmeleri sol ve sağ halkayı çevirir; 3 ve 4 aralarında bir top değiştirir. Hedef: halkalar renklerini değiştirir.",
     "Nút 1 và 2 xoay vòng trái và vòng phải; 3 và 4 đổi một viên bi giữa hai vòng. Mục tiêu: hai vòng đổi màu cho nhau."]
+RULE64 = [
+    "Tap a ball joined by a groove to the empty hole to slide it in. Goal: the picture on the right.",
+    "انقر على كرة يصلها أخدود بالفتحة الفارغة لتنزلق إليها. الهدف: الصورة على اليمين.",
+    "Tryk på en kugle, som en rille forbinder med det tomme hul, for at skubbe den ind. Mål: billedet til højre.",
+    "Touchez une bille reliée au trou vide par une rainure pour l'y faire glisser. Objectif : l'image à droite.",
+    "Tippe eine Kugel an, die eine Rille mit dem leeren Loch verbindet, um sie hineinzuschieben. Ziel: das Bild rechts.",
+    "Πάτησε μια μπίλια που ενώνεται με αυλάκι με την άδεια τρύπα για να γλιστρήσει μέσα. Στόχος: η εικόνα δεξιά.",
+    "Tocca una pallina unita al buco vuoto da una scanalatura per farla scivolare dentro. Obiettivo: l'immagine a destra.",
+    "空いた穴と溝でつながった玉をタップすると、そこへ滑り込む。目標：右の絵。",
+    "빈 구멍과 홈으로 이어진 공을 누르면 그리로 미끄러져요. 목표: 오른쪽 그림.",
+    "Ketik bola yang disambung oleh alur ke lubang kosong untuk menggelongsorkannya ke situ. Matlamat: gambar di kanan.",
+    "Stuknij kulkę połączoną rowkiem z pustym otworem, by ją tam wsunąć. Cel: obrazek po prawej.",
+    "Toque numa bola ligada por um sulco ao buraco vazio para deslizá-la até lá. Objetivo: a imagem à direita.",
+    "Нажми на шарик, соединённый желобком с пустой лункой, чтобы он скатился туда. Цель: картинка справа.",
+    "Toca una bola unida por una ranura al hueco vacío para deslizarla dentro. Meta: la imagen de la derecha.",
+    "Tryck på en kula som en skåra förbinder med det tomma hålet för att skjuta in den. Mål: bilden till höger.",
+    "Boş deliğe bir oyukla bağlı bir topa dokunarak onu oraya kaydır. Hedef: sağdaki resim.",
+    "Chạm vào viên bi nối với lỗ trống bằng một rãnh để trượt nó vào. Mục tiêu: bức tranh bên phải."]
 RULE81 = [
     "Tap a tile, then a tile beside it, to swap the two. Goal: the picture on the left.",
     "انقر على بلاطة ثم على بلاطة بجانبها لتبديلهما. الهدف: الصورة على اليسار.",
@@ -522,6 +542,9 @@ for k in range(9):
     w(f"  place mc{k+1} Piece62 x={200+45*(k%3)} y={30+60*(k//3)} span=1..2")
     w(f"  text n{k+1} x={200+45*(k%3)} y={40+60*(k//3)} w=40 h=20 size=12 align=center colour=#F4E6C0 noinput span=1..2 \"{k+1}\"")
     w(f"  text h{k+1} x={20+50*(k%3)} y={42+60*(k//3)} w=44 h=20 size=12 align=center colour=#8C8170 noinput span=1..2 \"{k+1}\"")
+# Solved, the ring board bears the seal of a place done with, on its close-up as on its object in
+# the room (the level's code shows both): its passage sends the player on, and nothing said it was done.
+level_art.spent_symbol(w)
 w(f"symbol Puzz63 frames=2 autoplay=no {BOARD}")
 import math
 for k in range(13):
@@ -532,6 +555,9 @@ for k, (x, y) in enumerate([(20,210),(90,210),(160,210),(230,210)]):
     w(f"  place n{k+1} Two x={x} y={y} span=1..2")
     # Each button's number, as the rule under the board names it.
     w(f"  text _ x={x + 44} y={y + 10} w=20 h=24 size=16 bold align=center colour=#F4E6C0 noinput span=1..2 \"{k + 1}\"")
+RING_SEAL_K = 2.4
+w(f"  place done Spent x={round(160 - 13 * RING_SEAL_K)} y={round(135 - 13 * RING_SEAL_K)} sx={RING_SEAL_K} "
+  f"sy={RING_SEAL_K} noinput hidden span=1..2")
 w(f"symbol Puzz64 frames=2 autoplay=no {BOARD}")
 # The hub on top, the chain of five below it, the spokes running down to the outer chain.
 cells = [(155, 12)] + [(25 + 62*j, 60 + 48*b) for b in range(4) for j in range(5)]
@@ -575,6 +601,13 @@ w(f"symbol Flame frames={FIRE_FRAMES} autoplay=yes")
 w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
 w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span={FIRE_SAFE_LAST + 1}..{FIRE_FRAMES}")
 level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
+# The same lamp, large, in the middle of the arrows, where the player's eyes are as they press: its
+# green lasts a third of a second, too short to catch by looking from the fire to the arrows. It
+# stands on the first fire's frame (the level's code), and shows with the arrows.
+ARROWS_AT = [(652, 398, "\u25b6"), (592, 438, "\u25bc"), (532, 398, "\u25c0"), (592, 358, "\u25b2")]
+PAD_LAMP_D = 120
+w(f"symbol PadLamp frames={FIRE_FRAMES} autoplay=no")
+level_art.trap_lamp(w, 0, 0, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=PAD_LAMP_D, ahead=(0, 6))
 # What the arrows do and what the lamp tells: a card of two plates shown at a tap on its button,
 # over the room's middle, gone at a tap on it. Standing in the room for good, the plates covered
 # the way back's plate and the wall by it. (x, y, width) of the card.
@@ -632,7 +665,9 @@ for k in range(7):
         y = 250 - int(60*math.sin(math.pi*min(s,27)/27))
         w(f"    key {f} x={x} y={y}")
 w(f"    key 211 x={STAND[7]} y=250")
-w("symbol Blade frames=90 autoplay=yes")
+BLADE_FRAMES = 90
+BLADE_WARN = (BLADE_FRAMES - 14, BLADE_FRAMES)
+w(f"symbol Blade frames={BLADE_FRAMES} autoplay=yes")
 # Raised, a blade and its halo stand just under the play bar (46 high), never beneath it; its rope
 # runs up behind the bar.
 w("  shape rope rect x=55 y=0 w=4 h=52 fill=#4A2E18 noinput")
@@ -645,6 +680,14 @@ w("    key 16 y=46")
 w("  shape hit rect x=0 y=220 w=120 h=50 radius=6 fill=#B23A3A line=#2E2820 linewidth=2 noinput")
 w("    key 1 y=220")
 w("    key 16 y=52")
+# Raised, a blade turns amber for its last half second before it drops at once (its frame 1): up,
+# it gave no sign of when it would fall. Drawn over the blade, it leaves its `hit` as it was.
+w(f"  shape warn rect x=0 y=52 w=120 h=50 radius=6 fill=#F2B03A line=#FFF4D8 linewidth=3 alpha=0.9 noinput "
+  f"span={BLADE_WARN[0]}..{BLADE_WARN[1]}")
+HOP_SIGN_AT = (170, 334, 360, 44)
+for name in ("HopDue1", "HopDue2", "BladeDown"):
+    w(f"symbol {name} languages tag=Word autoplay=no shape=rect w={HOP_SIGN_AT[2]} h={HOP_SIGN_AT[3]} radius=6 "
+      "fill=#2B2116 alpha=0.9")
 w("symbol JumpTrap autoplay=no")
 for k in range(8):
     w(f"  shape stand{k+1} rect x={STAND[k]-10} y=310 w=50 h=14 radius=4 fill=#8C8170 line=#2E2820 linewidth=2 noinput")
@@ -652,8 +695,15 @@ w("  place man Man x=0 y=0 noinput")
 for k in range(6):
     start = [1, 61, 31][k % 3]
     w(f"  place l{k+1} Blade frame={start} x={STAND[k]-5} y=0 noinput")
+# The button due on the figure's ledge wears a halo under it (shown by the level): the order of the
+# hops is nowhere else on the screen.
+for k, x in ((1, 540), (2, 640)):
+    w(f"  shape due{k} rect x={x - 6} y=374 w=92 h=62 radius=12 fill=#F2D048 alpha=0.75 noinput hidden")
 w("  button jump1 x=540 y=380 w=80 h=50 label=\"\u21b7 1\" " + BTN)
 w("  button jump2 x=640 y=380 w=80 h=50 label=\"\u21b7 2\" " + BTN)
+# A press that takes no hop says why, under the ledges, clear of the buttons and the skip.
+for name in ("HopDue1", "HopDue2", "BladeDown"):
+    w(f"  place {name.lower()} {name} x={HOP_SIGN_AT[0]} y={HOP_SIGN_AT[1]} hidden noinput")
 w("  place ghint JumpToggle x=640 y=52")
 w("  place tskip1 LangButton x=400 y=390")
 w("  place txt JumpPanel x=250 y=110 hidden")
@@ -888,9 +938,12 @@ def fire_path():
         w(f"    place q{k} {'Spot3' if k == 3 else 'Spot6' if k == 6 else 'Spot'} x={x} y={y}")
     w("    place s1 Flame x=130 y=332 noinput")
     w("    place s2 Flame x=192 y=332 noinput")
+    # The cross's middle, between its four arrows (each 58 x 38).
+    cx = (min(x for x, _, _ in ARROWS_AT) + max(x for x, _, _ in ARROWS_AT) + 58) / 2
+    cy = (min(y for _, y, _ in ARROWS_AT) + max(y for _, y, _ in ARROWS_AT) + 38) / 2
+    w(f"    place padlamp PadLamp x={round(cx - PAD_LAMP_D / 2)} y={round(cy - PAD_LAMP_D / 2)} noinput hidden")
     # The maze's ways as arrows, in a cross: forward, down, back, up.
-    for k, (x, y, l) in enumerate([(652, 398, "\u25b6"), (592, 438, "\u25bc"), (532, 398, "\u25c0"),
-                                   (592, 358, "\u25b2")]):
+    for k, (x, y, l) in enumerate(ARROWS_AT):
         w(f"    button n{k + 1} x={x} y={y} w=58 h=38 label=\"{l}\" {BTN}")
     x, y, _ = RULE_CARD
     w(f"    button rules x={RULES_AT[0]} y={RULES_AT[1]} w=96 h=36 label=\"\" {BTN}")
@@ -965,6 +1018,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         fire_path()
     if label == IN_ROOM["zoom24"]:
         urn_code(places["zoom24"])
+    if label == IN_ROOM["zoom63"]:
+        x, y, bw, bh = places["zoom63"]
+        level_art.spent_mark(w, "zoom63", (x, y, 1), (bw, bh), name="zoom63_done", suffix=" hidden")
     level_art.render_ways(w, room, places)
     if label == "main4":
         # Over the chests' copies and the way back, which hid the signs of the drifts beside them.
@@ -1037,7 +1093,7 @@ for z in range(1, 85):
     if z in SKIP:
         w(f"    place puzz{z} Puzz{z} x=180 y=80")
         if z in RULED:
-            w(f"    place rule Rule{z} x=150 y=346 noinput")
+            w("    place rule Rule{} x={} y={} noinput".format(z, *RULE_AT.get(z, (150, 346))))
         if f"zoom{z}" in WAITS:
             # Over the board, or under it where a sign of two lines would reach down onto it.
             tall = level_art.unarmed_height(WAITS[f"zoom{z}"]) > 30 and z not in (62, 63)
@@ -1167,6 +1223,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule64": RULE64, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"HopDue{n}": [t.format(n=n) for t in words.HOP_DUE] for n in (1, 2)}, "BladeDown": words.BLADE_DOWN, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

@@ -328,3 +328,43 @@ SAND_WORDS = [
     "Här finns bara sand. Penseln är till månskivan på det här rummets vägg.",
     "Burada yalnızca kum var. Fırça bu odanın duvarındaki ay diski için.",
     "Ở đây chỉ có cát. Cây cọ dùng cho đĩa mặt trăng trên tường phòng này."]
+
+# The blade bridge's answer to a press that takes no hop: the other button is due on this ledge
+# (its number filled in), or the blade ahead is down. Refused in silence, a press read as a dead
+# button.
+HOP_DUE = [
+    "From this ledge, hop with button {n}.",
+    "من هذه الحافة، اقفز بالزر {n}.",
+    "Fra denne afsats hopper du med knap {n}.",
+    "Depuis ce rebord, sautez avec le bouton {n}.",
+    "Von diesem Sims springst du mit Knopf {n}.",
+    "Από αυτό το πεζούλι, πήδα με το κουμπί {n}.",
+    "Da questa sporgenza, salta con il pulsante {n}.",
+    "この足場からはボタン{n}で跳ぼう。",
+    "이 발판에서는 {n}번 버튼으로 뛰세요.",
+    "Dari tebing ini, lompat dengan butang {n}.",
+    "Z tej półki skacz przyciskiem {n}.",
+    "Desta saliência, salte com o botão {n}.",
+    "С этого уступа прыгай кнопкой {n}.",
+    "Desde este saliente, salta con el botón {n}.",
+    "Från den här avsatsen hoppar du med knapp {n}.",
+    "Bu çıkıntıdan {n}. düğmeyle zıpla.",
+    "Từ gờ này, hãy nhảy bằng nút {n}."]
+BLADE_DOWN = [
+    "The blade ahead is down: hop once it has risen.",
+    "النصل الذي أمامك نازل: اقفز بعد أن يرتفع.",
+    "Klingen foran er nede: hop, når den er hævet.",
+    "La lame devant est baissée : sautez une fois qu'elle est remontée.",
+    "Die Klinge vor dir ist unten: spring, sobald sie oben ist.",
+    "Η λεπίδα μπροστά είναι κάτω: πήδα μόλις ανέβει.",
+    "La lama davanti è giù: salta appena si è rialzata.",
+    "前の刃が下りている。上がったら跳ぼう。",
+    "앞의 칼날이 내려와 있어요. 올라가면 뛰세요.",
+    "Bilah di depan sedang turun: lompat setelah ia naik.",
+    "Ostrze przed tobą jest opuszczone: skacz, gdy się podniesie.",
+    "A lâmina à frente está baixada: salte quando ela subir.",
+    "Клинок впереди опущен: прыгай, когда он поднимется.",
+    "La cuchilla de delante está bajada: salta cuando haya subido.",
+    "Klingan framför är nere: hoppa när den har höjts.",
+    "Öndeki bıçak aşağıda: kalkınca zıpla.",
+    "Lưỡi dao phía trước đang hạ: hãy nhảy khi nó đã nâng lên."]

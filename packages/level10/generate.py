@@ -234,14 +234,19 @@ def pressed_whole(n):
 
 
 def spent_opening(n, mid, on):
-    """The done seal on the top right corner of close-up n's opening (`opening_spent`), as large on
-    the close-up as on a room: the level's code shows it there once the last find is taken, where
-    the emptied hollow read as a place still to use."""
-    x2, y = R.face(n, 0.45, mid + 0.3)
+    """What close-up n's opening shows once its last find is taken, which the level's code shows
+    then: `opening_empty`, the hollow darkened and its gold rim dulled to the stone's, on the
+    close-up and the room's copy alike, and the done seal (`opening_spent`) in its middle, as large
+    as on a room, on the close-up alone (the room seals its spot itself). A gold-rimmed hollow with a
+    small seal in its corner still read as a framed box holding something."""
+    x, y = R.face(n, -0.45, mid + 0.3)
+    x2, y2 = R.face(n, 0.45, mid - 0.3)
+    w(f"  shape opening_empty rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=8 fill=#0B0907 "
+      f"line=#3A332A linewidth=3 hidden noinput span={on}")
     k = 1 / level_art.render_clip_at(R.box(n))[2]
-    t = level_art.SPENT_SIZE * k
-    w(f"  place opening_spent Spent x={round(x2 - t - 4 * k, 1)} y={round(y + 4 * k, 1)} sx={k:.3f} sy={k:.3f} "
-      f"hidden noinput span={on}")
+    t = level_art.SPENT_SIZE * k * 1.5
+    w(f"  place opening_spent Spent x={round((x + x2 - t) / 2, 1)} y={round((y + y2 - t) / 2, 1)} "
+      f"sx={1.5 * k:.3f} sy={1.5 * k:.3f} hidden noinput span={on}")
 
 
 def puz(n, frames, labels, body, copybody=None, covered=True):
@@ -1093,13 +1098,20 @@ BOARD_WORDS = in_room([
     "Brädet öppnas från ringen ovanför när de två visade stenarna sitter i ringen. Båda finns i {room}.",
     "Bu tahta, gösterilen iki taş üstündeki halkaya konunca o halkadan açılır. İkisi de {room} içinde.",
     "Bàn này mở từ chiếc vòng phía trên khi hai viên đá hiện ở đây nằm trong vòng. Cả hai đều ở {room}."], 5)
-# A stepping stone: its standing area slips away on its last frames (28 to 30).
+# A stepping stone: its standing area slips away on its last frames (28 to 30). From the end of its
+# pause (frame 15) it glows red until it sinks, so the screen tells which stone goes next and when:
+# grey, it bore him through its pause; it sank with no warning, and players were caught on it.
+STONE_SINKS, STONE_WARNS = 28, 16
 w("symbol StoneHit autoplay=no")
 w("  shape hit rect x=0 y=0 w=60 h=20 fill=#6B6152 alpha=0 noinput")
 w("symbol Stone15 frames=30 autoplay=no")
 w("  shape body ellipse x=0 y=0 w=60 h=20 fill=#8C8170 shade=#4A4136 noinput")
 w("    key 1 y=0 alpha=1")
-w("    key 28 y=14 alpha=0.3")
+w(f"    key {STONE_SINKS} y=14 alpha=0.3")
+w("  shape warn ellipse x=-2 y=-2 w=64 h=24 fill=#B23A3A line=#F2A33A linewidth=2 noinput")
+w("    key 1 alpha=0")
+w(f"    key {STONE_WARNS} alpha=0.8")
+w(f"    key {STONE_SINKS} alpha=0")
 w("  place mc StoneHit x=0 y=0")
 w("    key 1 y=0")
 w("    key 28 y=200")
@@ -1352,6 +1364,13 @@ scroll("InClue4", clue_code40)
 SINK.pop()
 _at = out.index("symbol Level10 autoplay=no")
 out[_at:_at] = _scroll
+# {room: [(seal's spot, the place its object lies at)]}: what the level's code seals by the record in
+# each room: every gate, Room 7's two boards and Room 5's ball board's place.
+DONE_SEALS = {}
+for _z in sorted(GATES):
+    DONE_SEALS.setdefault(level_art.number(scene_of(_z), "main"), []).append((f"zoom{_z}", f"zoom{_z}"))
+DONE_SEALS[7] += [("zoom63", "zoom63"), ("zoom64", "zoom64")]
+DONE_SEALS[5].append(("main5_board", "zoom62"))
 DOORS = {"main1_mc": "Door", "main5_mc": "StoneBlock", "main6_mc": "Machine"}
 # The rooms' copies of the objects whose opened state shows a clue in words.
 CLUE_COPIES = set()
@@ -1431,6 +1450,13 @@ for s in range(1, 23):
             # over its star or water sign.
             level_art.spent_mark(w, name, (x, y, 1), (bw, bh),
                                  avoid=[b for m, boxes in clue_pictures.items() if m != z for b in boxes] + signs)
+    for spot, box in DONE_SEALS.get(s, []):
+        # Done with, yet drawn as before: a solved board left open to a tap, a gate whose way in
+        # its copy hides once its reward is taken, the ball board's place. Each bears the seal of a
+        # place done with, which the level's code shows by the record (`Views::doneSeals`).
+        x, y, bw, bh = places[box]
+        level_art.spent_mark(w, spot, (x, y, 1), (bw, bh), name=f"{spot}_done", suffix=" hidden",
+                             avoid=[b for boxes in clue_pictures.values() for b in boxes] + signs)
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
         ix, iy = lying_at(z, label, 0.8)
@@ -1442,13 +1468,19 @@ for s in range(1, 23):
         chests = [places[f"zoom{z}"] for z in (6, 8, 13)]
         sy = max(y + h for _, y, _, h in chests) + 2
         w(f"    place main1_door_waiting {DOOR_SIGN[0]} x={724 - DOOR_SIGN[1]} y={round(sy)} hidden noinput")
-    if s == 5:   # over the board's lower half, clear of the ring above it, the picture at its left
+    if s == 5:
+        # On the floor under the chests, centred under the board, the picture at its left: over the
+        # board's lower half it hid the board it spoke of, and the dial beside it.
         bx, by, bw, bh = places["zoom62"]
         sx = round(min(bx + bw / 2 - BOARD_SIGN[1] / 2, 724 - BOARD_SIGN[1]))
-        w(f"    place main5_board_waiting {BOARD_SIGN[0]} x={sx} y={round(by + bh / 2)} hidden noinput")
+        sy = max(y + h for x, y, ww, h in (places[f"zoom{z}"] for z in spots) if y > by) + 2
+        w(f"    place main5_board_waiting {BOARD_SIGN[0]} x={sx} y={round(sy)} hidden noinput")
     # Every object refuses an item let go on it in the room that it does not take, as up close: one
     # flying home alone read as "nothing here". A gate's copy carries its own object.
     level_art.room_refusal_signs(w, SPEC, spots, places, also=spots, room=label)
+# Room 5's ball board's coins won come up over its goal's plate, reached by then: over the board they
+# stood on its lamps, which say which balls are home.
+BOARD62_COIN = (612, 250)
 # The close-ups whose ends use an item up: the locks, the pad and the jaw whose scroll or cloth is
 # spent (their clips' ends), and the brush's second stroke (the level's code).
 USED_ON = {15, 34, 40, 60, 65, 3, 5}
@@ -1522,7 +1554,8 @@ for z in range(1, 74):
         if z in (62, 63):
             # The countdown below the board, clear of the play bar above, of its caption strip
             # below (y 442 on) and of the Back and hint buttons at the bottom corners.
-            level_art.challenge_offer(w, z, (330, 396), (100, 140) if z == 62 else (190, 140))
+            level_art.challenge_offer(w, z, (330, 396), (100, 140) if z == 62 else (190, 140),
+                                      coin=BOARD62_COIN if z == 62 else (380, 220))
         continue
     if z in LOCKS:
         wheel_backings(z, LOCKS[z], view)
@@ -1631,23 +1664,23 @@ JUMP_WORDS = [
     "Lambalar yeşilken zıpla. Kırmızıda düşer.",
     "Nhảy khi đèn xanh. Đèn đỏ thì rơi."]
 STEP_WORDS = [
-    "Step while the stone ahead is up. Do not wait: it sinks.",
-    "اخطُ والحجر أمامك ظاهر. لا تنتظر: إنه يغرق.",
-    "Træd, mens stenen foran er oppe. Vent ikke: den synker.",
-    "Avancez quand la pierre est levée. N'attendez pas : elle coule.",
-    "Geh, solange der Stein oben ist. Nicht warten: er sinkt.",
-    "Βάδισε όσο η πέτρα είναι πάνω. Μην περιμένεις: βυθίζεται.",
-    "Avanza finché la pietra è su. Non aspettare: affonda.",
-    "前の石が出ている間に進む。待つと沈む。",
-    "앞의 돌이 떠 있을 때 건너세요. 기다리면 가라앉아요.",
-    "Melangkah semasa batu di depan timbul. Jangan tunggu: ia tenggelam.",
-    "Idź, gdy kamień jest nad wodą. Nie czekaj: tonie.",
-    "Avance enquanto a pedra está em cima. Não espere: ela afunda.",
-    "Шагайте, пока камень наверху. Не ждите: он тонет.",
-    "Avanza mientras la piedra está arriba. No esperes: se hunde.",
-    "Kliv medan stenen är uppe. Vänta inte: den sjunker.",
-    "Taş yukarıdayken ilerle. Bekleme: batar.",
-    "Bước khi đá phía trước nổi. Đừng chờ: đá sẽ chìm."]
+    "Step while the stone ahead is up. A red stone sinks: do not stay on it.",
+    "اخطُ والحجر أمامك ظاهر. الحجر الأحمر يغرق: لا تبقَ عليه.",
+    "Træd, mens stenen foran er oppe. En rød sten synker: bliv ikke på den.",
+    "Avancez quand la pierre est levée. Une pierre rouge coule : n'y restez pas.",
+    "Geh, solange der Stein oben ist. Ein roter Stein sinkt: bleib nicht darauf.",
+    "Βάδισε όσο η πέτρα είναι πάνω. Η κόκκινη πέτρα βυθίζεται: μη μένεις πάνω της.",
+    "Avanza finché la pietra è su. Una pietra rossa affonda: non restarci.",
+    "前の石が出ている間に進む。赤い石は沈む：乗ったままでいないこと。",
+    "앞의 돌이 떠 있을 때 건너세요. 빨간 돌은 가라앉아요: 머물지 마세요.",
+    "Melangkah semasa batu di depan timbul. Batu merah tenggelam: jangan kekal di atasnya.",
+    "Idź, gdy kamień jest nad wodą. Czerwony kamień tonie: nie stój na nim.",
+    "Avance enquanto a pedra está em cima. A pedra vermelha afunda: não fique nela.",
+    "Шагайте, пока камень наверху. Красный камень тонет: не стойте на нём.",
+    "Avanza mientras la piedra está arriba. Una piedra roja se hunde: no te quedes.",
+    "Kliv medan stenen är uppe. En röd sten sjunker: stanna inte på den.",
+    "Taş yukarıdayken ilerle. Kırmızı taş batar: üstünde durma.",
+    "Bước khi đá phía trước nổi. Đá đỏ sẽ chìm: đừng đứng trên nó."]
 GO_ON_WORDS = [
     "Tap ▶ to go on.",
     "اضغط ▶ للمتابعة.",

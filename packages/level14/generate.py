@@ -307,6 +307,27 @@ puzzle(53, 20, STAGES, lambda: (R.state(53, "zoom53", "10..20"), laid(53, p53), 
        lambda: (R.state(53, scene_of(53), "10..20"), laid(53, lambda: p53(True)), rewards(53, 20)))
 
 
+# A code a solve shows for a lock of another room says, over the close-up's top while the code
+# shows, which room that lock stands in: filling room 8's wave seal readied room 9's wave chest,
+# and nothing where the player stood said so, nor where to look.
+LOCK_IN_W = 220
+SOLVE_ELSEWHERE = {z: level_art.room_of(SPEC, f"zoom{n}") for z, n in SERVES.items()
+                   if z in CLUES and z in set(DROPS) | set(SOCKETS) | set(CLICK) | set(GATES)
+                   and level_art.room_of(SPEC, f"zoom{n}") != level_art.room_of(SPEC, f"zoom{z}")}
+
+
+def lock_room_words(n, on):
+    """Inside close-up n's clip, from frame `on`: the words naming the room of the lock its code
+    opens, unscaled at the stage's top over the object's middle, where nothing is pressed or read."""
+    if n not in SOLVE_ELSEWHERE:
+        return
+    cx, cy, k, _ = level_art.render_clip_at(R.box(n))
+    bx, _, bw, _ = R.box(n)
+    x = min(max(bx + bw / 2 - LOCK_IN_W / 2, 6), 724 - LOCK_IN_W)
+    w(f"  place lockroom LockIn{SOLVE_ELSEWHERE[n]} x={round((x - cx) / k, 1)} y={round((48 - cy) / k, 1)} "
+      f"sx={1 / k:.3f} sy={1 / k:.3f} noinput overlaps on={on}")
+
+
 def drop_rewards(n):
     """What drop target n hands out, on its chest's upper front, or on its panel beside the gold
     ring (PANEL_RING), on the ring's middle: under it, the reward covered the panel's sign at its
@@ -322,9 +343,12 @@ for n, item in DROPS.items():
         continue
     def body(n=n, item=item):
         shown(n, f"zoom{n}", "10..10", panel_open=False)
-        # The clue it shows once done over its hollow, clear of the sign at its foot.
-        laid(n, lambda: (level_art.drop_slot(w, item), clue_text(n, 10, 24)))
+        # The clue it shows once done over its hollow, clear of the sign at its foot. The hollow
+        # takes a tap, which the place answers with what it takes: drawn past by the pointer, a tap
+        # on it met only the picture behind.
+        laid(n, lambda: (level_art.drop_slot(w, item, taps=True), clue_text(n, 10, 24)))
         drop_rewards(n)
+        lock_room_words(n, 10)
     puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "10..10", panel_open=False), drop_rewards(n)))
 
 
@@ -341,6 +365,7 @@ for n, t in SOCKETS.items():
                                  lit=t["animated"], at=at)
         if n in CLUES and not copy:
             laid(n, lambda: clue_text(n, 10, 92, plate=True))
+            lock_room_words(n, 10)
         rewards(n, 10, MID["seal"])
     puzzle(n, 10, "", body, lambda body=body: body(copy=True))
 
@@ -370,6 +395,7 @@ for n in CLICK:
         shown(n, f"zoom{n}", "2..10")
         if n in CLUES:
             laid(n, lambda: clue_text(n, 10, 90))
+            lock_room_words(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "p1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 
@@ -453,7 +479,7 @@ def solved_seal():
     w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
-def board(n, cells, sym, arrows=False, width=320, ax=270, goal_rings=False):
+def board(n, cells, sym, arrows=False, width=320, ax=270, goal_rings=False, ring_pad=3):
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w={width} h=240 {PANEL}")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {sym} x={x} y={y} span=1..1")
@@ -463,12 +489,13 @@ def board(n, cells, sym, arrows=False, width=320, ax=270, goal_rings=False):
             w(f"  shape _ poly x={x} y={y + 9} points={ARROWS[d]} fill=#FFF4D8 noinput span=1..1")
     if goal_rings:
         # Each goal cell ringed in its ball's colour on the board itself: a player matched the goal
-        # plate beside it a column off, twice, and took the board for broken.
+        # plate beside it a column off, twice, and took the board for broken. `ring_pad` 0 rings a
+        # cell on its own edge, where cells stand side by side.
         b = SKIPS[n]["board"]
         for (x, y), f in zip(cells, b["goal"]):
             if f and f != b["emptyFrame"]:
-                w(f"  shape _ rect x={x - 3} y={y - 3} w=36 h=36 radius=6 alpha=0 line={COLOURS[f - 1]} "
-                  "linewidth=3 noinput span=1..1")
+                w(f"  shape _ rect x={x - ring_pad} y={y - ring_pad} w={30 + 2 * ring_pad} h={30 + 2 * ring_pad} "
+                  f"radius={4 + ring_pad} alpha=0 line={COLOURS[f - 1]} linewidth=3 noinput span=1..1")
     solved_seal()
 
 
@@ -479,10 +506,13 @@ board(63, [(80 + 56 * (i % 3), 40 + 56 * (i // 3)) for i in range(9)], "Tile9")
 GRID64 = {1: (0, 2), 2: (0, 3), 3: (0, 4), 4: (0, 5), 5: (0, 6), 6: (0, 8), 7: (0, 9), 8: (1, 2), 9: (1, 6),
           10: (1, 8), 11: (2, 0), 12: (2, 1), 13: (2, 2), 14: (2, 6), 15: (2, 7), 16: (2, 8), 17: (3, 0), 18: (3, 2),
           19: (3, 6), 20: (4, 0), 21: (4, 2), 22: (4, 6), 23: (5, 2), 24: (5, 3), 25: (5, 4), 26: (5, 5), 27: (5, 6)}
-board(64, [(6 + 30 * GRID64[c][1], 14 + 36 * GRID64[c][0]) for c in range(1, 28)], "Piece5", True, 410, 340)
+# Its goal ringed on its places too: the track was left unsolved by a player with only the plate
+# beside it to match, each colour's three places a trade with another's.
+board(64, [(6 + 30 * GRID64[c][1], 14 + 36 * GRID64[c][0]) for c in range(1, 28)], "Piece5", True, 410, 340,
+      goal_rings=True, ring_pad=0)
 # Under board 64, which ball its arrows move: the board marks no picked ball, and a player looked
 # for the pick in vain.
-w("symbol Rule64 languages tag=Word autoplay=no shape=rect w=410 h=40 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol Rule64 languages tag=Word autoplay=no shape=rect w=410 h=60 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Rule62 languages tag=Word autoplay=no shape=rect w=410 h=40 radius=6 fill=#2B2116 alpha=0.85")
 # What a close-up that holds nothing says at a tap on its object.
 BARE_W, BARE_H = 240, 48
@@ -646,8 +676,9 @@ w()
 ELSEWHERE = {z: level_art.room_of(SPEC, f"zoom{n}") for z, n in SERVES.items()
              if z in CLUES and z not in PUZ_SYMBOL and z not in SKIPS
              and level_art.room_of(SPEC, f"zoom{n}") != level_art.room_of(SPEC, f"zoom{z}")}
-ELSEWHERE_W = 220
-for _r in sorted(set(ELSEWHERE.values())):
+ELSEWHERE_W = LOCK_IN_W
+LOCK_IN_ROOMS = sorted(set(ELSEWHERE.values()) | set(SOLVE_ELSEWHERE.values()))
+for _r in LOCK_IN_ROOMS:
     w(f"symbol LockIn{_r} languages tag=Word autoplay=no shape=rect w={ELSEWHERE_W} h=30 radius=6 fill=#2B2116 "
       "alpha=0.85")
 # Room 8's lever panel shows its buttons only once its slot has taken its item: under room 9's sun
@@ -941,6 +972,15 @@ out[at] = re.sub(r"(place bgdoor6_waiting \S+) x=\S+ y=\S+",
 # The wave chest of room 5 waits for the palm leaf's code: the leaf comes out of the box found
 # there, so its sign names the box's room (it had none, and read as a dead lock).
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 14, made_from=INSIDE)
+# Every place that takes one item from the bag answers a tap on it, and a drop it refuses, with that
+# item and the room it is found in: told only that something from the bag goes there, a player at
+# Room 7's key chest, holding no key, could not tell the key lay in another room.
+TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0], made_from=INSIDE), d["items"][0])
+         for d in SPEC["drops"] if len(d["items"]) == 1}
+assert all(room for _, room, _ in TAKES.values()), TAKES
+UNARMED_TEXTS.update(level_art.unarmed_signs(w, {f"takes.{t}": v for t, v in TAKES.items()}))
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 14, _target, _target, _wait)
 # An opened panel's hollow hides the rendered tiles it opened from.
 assert not [line for line in out if line.startswith("  shape opening ") and " alpha=" in line]
 level_art.package_end(w, out)
@@ -1086,24 +1126,26 @@ DOOR6_WORDS = ["The way on: Room 8. The lock with this sign opens it.",
                "Vägen vidare till Rum 8: låset med det här tecknet öppnar den.",
                "Oda 8'e giden yol: bu işaretli kilit onu açar.",
                "Lối sang Phòng 8: ổ khóa có dấu này sẽ mở nó."]
-# Board 64's rule: which ball the arrows move.
-RULE64 = ["Tap a ball, then an arrow: the arrows move the ball you tapped last.",
-          "انقر كرة ثم سهمًا: الأسهم تحرّك آخر كرة نقرتها.",
-          "Tryk på en kugle og så en pil: pilene flytter den kugle, du trykkede på sidst.",
-          "Touchez une bille, puis une flèche : les flèches déplacent la dernière bille touchée.",
-          "Tippe eine Kugel an, dann einen Pfeil: Die Pfeile bewegen die zuletzt angetippte Kugel.",
-          "Πάτα μια μπάλα και μετά ένα βέλος: τα βέλη μετακινούν την μπάλα που πάτησες τελευταία.",
-          "Tocca una pallina, poi una freccia: le frecce muovono l'ultima pallina toccata.",
-          "玉をタップしてから矢印を：矢印は最後にタップした玉を動かす。",
-          "구슬을 누른 뒤 화살표를 누르세요. 화살표는 마지막으로 누른 구슬을 움직입니다.",
-          "Ketik sebiji bola, kemudian anak panah: anak panah menggerakkan bola yang terakhir diketik.",
-          "Stuknij kulkę, potem strzałkę: strzałki przesuwają ostatnio stukniętą kulkę.",
-          "Toque numa bola e depois numa seta: as setas movem a última bola tocada.",
-          "Нажмите шар, затем стрелку: стрелки двигают шар, нажатый последним.",
-          "Toca una bola y luego una flecha: las flechas mueven la última bola tocada.",
-          "Tryck på en kula och sedan en pil: pilarna flyttar kulan du tryckte på sist.",
-          "Bir topa, sonra bir oka dokun: oklar en son dokunduğun topu hareket ettirir.",
-          "Chạm một viên bi rồi một mũi tên: mũi tên di chuyển viên bi bạn chạm sau cùng."]
+# Boards 61 and 64's rule: which ball the arrows move, and where the goal is shown: each goal place
+# framed in its ball's colour on the board (the track, with only the plate beside it to match, was
+# left unsolved).
+RULE64 = ['Tap a ball, then an arrow: the arrows move the ball you tapped last. Goal: each ball to a place framed in its colour.',
+          'انقر كرة ثم سهمًا: الأسهم تحرّك آخر كرة نقرتها. الهدف: كل كرة إلى مكان مؤطَّر بلونها.',
+          'Tryk på en kugle og så en pil: pilene flytter den kugle, du trykkede på sidst. Mål: hver kugle til et felt med en ramme i dens farve.',
+          'Touchez une bille, puis une flèche : les flèches déplacent la dernière bille touchée. But : chaque bille sur une case encadrée de sa couleur.',
+          'Tippe eine Kugel an, dann einen Pfeil: Die Pfeile bewegen die zuletzt angetippte Kugel. Ziel: jede Kugel auf ein Feld mit einem Rahmen in ihrer Farbe.',
+          'Πάτα μια μπάλα και μετά ένα βέλος: τα βέλη μετακινούν την μπάλα που πάτησες τελευταία. Στόχος: κάθε μπάλα σε θέση με πλαίσιο στο χρώμα της.',
+          "Tocca una pallina, poi una freccia: le frecce muovono l'ultima pallina toccata. Obiettivo: ogni pallina su una casella incorniciata del suo colore.",
+          '玉をタップしてから矢印を：矢印は最後にタップした玉を動かす。 目標：各玉を同じ色の枠の場所へ。',
+          '구슬을 누른 뒤 화살표를 누르세요. 화살표는 마지막으로 누른 구슬을 움직입니다. 목표: 각 구슬을 같은 색 테두리 칸으로.',
+          'Ketik sebiji bola, kemudian anak panah: anak panah menggerakkan bola yang terakhir diketik. Matlamat: setiap bola ke tempat berbingkai warnanya.',
+          'Stuknij kulkę, potem strzałkę: strzałki przesuwają ostatnio stukniętą kulkę. Cel: każda kulka na pole w ramce jej koloru.',
+          'Toque numa bola e depois numa seta: as setas movem a última bola tocada. Objetivo: cada bola num lugar com moldura da sua cor.',
+          'Нажмите шар, затем стрелку: стрелки двигают шар, нажатый последним. Цель: каждый шар — на место в рамке его цвета.',
+          'Toca una bola y luego una flecha: las flechas mueven la última bola tocada. Meta: cada bola a una casilla con un marco de su color.',
+          'Tryck på en kula och sedan en pil: pilarna flyttar kulan du tryckte på sist. Mål: varje kula till en plats med ram i dess färg.',
+          'Bir topa, sonra bir oka dokun: oklar en son dokunduğun topu hareket ettirir. Hedef: her top, kendi renginde çerçeveli bir yere.',
+          'Chạm một viên bi rồi một mũi tên: mũi tên di chuyển viên bi bạn chạm sau cùng. Mục tiêu: mỗi viên bi đến ô có viền cùng màu.']
 # What opens the shut doors of rooms 2 (main3), 5 and 9, said at a tap on them.
 SHUT_WORDS = {
     3: ["Shut: five stones in this room's ring of holes open it.", "مغلق: خمسة أحجار في حلقة الثقوب بهذه الغرفة تفتحه.",
@@ -1227,7 +1269,7 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, "OwnHoles": OWN_HOLES_WORDS, "SharedCode": SHARED_CODE_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
                                     "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
                                     **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
-                                       for r in sorted(set(ELSEWHERE.values()))},
+                                       for r in LOCK_IN_ROOMS},
                                     **{f"LockLate{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_LATE, caption_blocks.ROOM)]
                                        for r in sorted({ELSEWHERE[z] for z in ELSEWHERE if SERVES[z] in LATE_LOCKS})}, "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.

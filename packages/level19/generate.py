@@ -285,7 +285,6 @@ LIT_TEXTS = [
     "Sáng lên khi giải xong bàn cờ sau cánh cửa có bốn lỗ tròn của phòng này."]
 # A lock whose clue is shown inside a chest still shut says so: "its clue is in Room 4" sent the first
 # player to the code Room 4 shows on its walls, another lock's, and not to the chest.
-CHEST_CLUE = {45: 44}   # lock -> the chest whose opened clip shows its code
 CHEST_WORDS = [
     "Not ready: its clue is inside a chest in {room}.", "غير جاهز: دليله داخل صندوق في {room}.",
     "Ikke klar: ledetråden ligger i en kiste i {room}.", "Pas prêt : son indice est dans un coffre, ici : {room}.",
@@ -297,9 +296,32 @@ CHEST_WORDS = [
     "Пока нельзя: подсказка в сундуке здесь: {room}.", "Aún no: su pista está dentro de un cofre en: {room}.",
     "Inte redo: ledtråden ligger i en kista i {room}.", "Henüz değil: ipucu şuradaki bir sandığın içinde: {room}.",
     "Chưa được: manh mối ở trong một chiếc rương ở {room}."]
-CHEST_SIGNS = {f"zoom{lock}": (f"UnarmedChest{level_art.room_of(SPEC, f'zoom{chest}')}",
-                               roomed(CHEST_WORDS, level_art.room_of(SPEC, f"zoom{chest}")))
-               for lock, chest in CHEST_CLUE.items()}
+# Room 5's eye lock waits for the code Room 2's eye disc shows up close: "its clue is in Room 2" left
+# the first player ten minutes in Room 2 before they looked at the disc, a ring on a panel that read
+# as ornament. The sign names the disc and its eye, as the disc's panel bears it.
+DISC_WORDS = [
+    "Not ready: its clue is on the eye disc in {room}: look at it closely.",
+    "غير جاهز: دليله على قرص العين في {room}: انظر إليه عن قرب.",
+    "Ikke klar: ledetråden står på øjeskiven i {room}: se nærmere på den.",
+    "Pas prêt : son indice est sur le disque à l'œil, ici : {room}. Regardez-le de près.",
+    "Noch nicht bereit: der Hinweis steht auf der Augenscheibe in {room}: sieh sie dir genau an.",
+    "Δεν είναι έτοιμο: το στοιχείο του είναι στον δίσκο με το μάτι εδώ: {room}. Κοίταξέ τον από κοντά.",
+    "Non è pronto: l'indizio è sul disco dell'occhio qui: {room}. Guardalo da vicino.",
+    "まだ使えない：手がかりは {room} の目の円盤にある。近くで見よう。",
+    "아직 안 됩니다: 단서는 {room}의 눈 원반에 있어요. 가까이 보세요.",
+    "Belum sedia: petunjuknya pada cakera mata di {room}: lihat dari dekat.",
+    "Jeszcze nie: wskazówka jest na tarczy z okiem w: {room}. Przyjrzyj się jej z bliska.",
+    "Ainda não: a pista está no disco do olho em: {room}. Olhe-o de perto.",
+    "Пока нельзя: подсказка на диске с глазом здесь: {room}. Рассмотрите его вблизи.",
+    "Aún no: su pista está en el disco del ojo en: {room}. Míralo de cerca.",
+    "Inte redo: ledtråden finns på ögonskivan i {room}: titta närmare på den.",
+    "Henüz değil: ipucu şuradaki göz diskinde: {room}. Ona yakından bak.",
+    "Chưa được: manh mối ở trên đĩa hình con mắt ở {room}: hãy nhìn kỹ nó."]
+# lock -> (the close-up whose object holds its code, that object's kind, the words)
+HELD_CLUE = {45: (44, "Chest", CHEST_WORDS), 41: (76, "Disc", DISC_WORDS)}
+CHEST_SIGNS = {f"zoom{lock}": (f"Unarmed{kind}{level_art.room_of(SPEC, f'zoom{held}')}",
+                               roomed(words, level_art.room_of(SPEC, f"zoom{held}")))
+               for lock, (held, kind, words) in HELD_CLUE.items()}
 
 
 def waiting_height(view):
@@ -310,7 +332,7 @@ def waiting_height(view):
 
 
 for _view, (_sym, _texts) in sorted(CHEST_SIGNS.items()):
-    assert WAITS[_view] == ("clue", level_art.room_of(SPEC, f"zoom{CHEST_CLUE[int(_view[4:])]}")), _view
+    assert WAITS[_view] == ("clue", level_art.room_of(SPEC, f"zoom{HELD_CLUE[int(_view[4:])][0]}")), _view
     w(f"symbol {_sym} languages tag=Word autoplay=no shape=rect w=360 h={waiting_height(_view)} "
       "radius=6 fill=#2B2116 alpha=0.85")
 # The ball door of Room 5 (zoom48) takes the four balls, all found in its room: a tap on its
@@ -534,7 +556,14 @@ DOOR_WORDS = (300, 30)
 # The token slide of zoom91 moves the player on into main5 through zoom23's door, which opens
 # unseen behind them: main5's doorway from main3 says so as they arrive (CAME_THROUGH).
 CAME_THROUGH = ("main5_camethrough", "main5", "way.main3")
-DOOR_ROOMS = sorted(set(OPENS_ON.values()) | {CAME_THROUGH[1]})
+# zoom23's door and zoom48's ball door, opened the first time, move the player on 50 ms later, too
+# soon to be seen open: the doorway they arrive through says which door it was, main5's as above,
+# main6's from main5.
+CAME_THROUGHS = [CAME_THROUGH, ("main6_camethrough", "main6", "way.main5")]
+# The trap, passed or skipped, moves the player on into main7 a second later, through the doorway
+# past its last pillar, which leads nowhere at a tap: over it the words say where to meanwhile.
+TRAP_WAY_ON = ("main6_toroom7", "main7", 0.8)   # name, the room it leads to, the words' scale
+DOOR_ROOMS = sorted(set(OPENS_ON.values()) | {c[1] for c in CAME_THROUGHS} | {TRAP_WAY_ON[1]})
 # The pad's solve moves the player on into main3 while they stood looking at Room 2, whose eye
 # panel (zoom76) the first player had not read yet and walked back for much later: main3's doorway
 # back to Room 2 says so as they arrive, while that panel's code is still unseen (CLUE_LEFT).
@@ -1201,18 +1230,30 @@ w("  shape _ poly x=0 y=70 points=0,0;5,10;10,0;15,10;20,0;25,10;30,0;35,10;40,0
 w("symbol BladeHit autoplay=no")
 w("  place _ Crusher x=0 y=0 noinput")
 w("  shape hit rect x=0 y=0 w=40 h=80 alpha=0 noinput")
-# Crusher j drops over the gap after stand j on frames 1..15 of its 90, rises by frame 25, hides in
-# the ceiling from 35 to 80 and comes down to wait above the gap again.
+# Crusher j drops over the gap after stand j on frames 1..24 of its 90 (a key holds until the next),
+# rises, hides in the ceiling and comes down again in steps to wait above the gap: popping out of
+# the ceiling a frame before it fell, it gave no warning to time a jump by.
+CRUSH_FRAMES, CRUSH_DOWN_Y = 90, 200
+CRUSH_KEYS = [(1, CRUSH_DOWN_Y), (25, 20), (35, -100)]
+CRUSH_LOWER = (45, CRUSH_FRAMES, -100, 40, 5)   # from frame, to frame, from y, to y, a step every
+# A press is struck while the crusher of the gap ahead stands down, or comes down before the man
+# leaves his stand (Man: he stands the first 10 frames of a jump); the press is played with the
+# frame after the one it is made on, so one made on the crusher's last frame down clears.
+CRUSH_DOWN = (1, [f for f, _ in CRUSH_KEYS if f > 1][0] - 2)
+LEAVES_STAND = 10
 for j in range(1, 5):
     x = (STAND_X[j-1] + STAND_X[j]) // 2 - 40
-    w(f"symbol Hazard{j} frames=90")
-    w(f"  place ss BladeHit x={x} y=200 noinput")
-    w(f"    key 1 x={x} y=200")
-    w(f"    key 15 x={x} y=200")
-    w(f"    key 25 x={x} y=20")
-    w(f"    key 35 x={x} y=-100")
-    w(f"    key 80 x={x} y=-100")
-    w(f"    key 90 x={x} y=20")
+    w(f"symbol Hazard{j} frames={CRUSH_FRAMES}")
+    w(f"  place ss BladeHit x={x} y={CRUSH_DOWN_Y} noinput")
+    for f, y in CRUSH_KEYS:
+        w(f"    key {f} x={x} y={y}")
+    a, b, y0, y1, every = CRUSH_LOWER
+    for i in range((b - a) // every + 1):
+        w(f"    key {a + i * every} x={x} y={round(y0 + (y1 - y0) * i * every / (b - a))}")
+    # The lamp on the face of the pillar the jump over this gap starts from keeps time with its
+    # crusher: red while a press is struck, amber just before, green while a jump begun now clears.
+    level_art.trap_lamp(w, STAND_X[j-1] + 12, 318, danger=CRUSH_DOWN, frames=CRUSH_FRAMES,
+                        ahead=(0, LEAVES_STAND - 1), warn=6)
 level_art.life_panel(w, "TrapPanel", "traptxt", "try_btn", wide=300, high=180)
 JUMP_WORD = ("JumpWord", 76, 26)
 level_art.word_symbol(w, *JUMP_WORD)
@@ -1257,10 +1298,12 @@ w()
 # zoom3's code, which no clue view gives, on the kit's code plate bearing the lock's sign and the
 # room it stands in, hung on the lock's own shelf under its wheels: with only its "?" to give it,
 # the first player took the lock for one found by trial; high under the beam, and then alone on the
-# wall between the torches, the plate read as a notice popped up over the room, not a clue.
+# wall between the torches, the plate read as a notice popped up over the room, not a clue; wider
+# than the shelf and drawn flat, it still read as hung in the air: it is mounted (its shadow on the
+# shelf and the wall, bolts, the room's plate on links).
 STAR_CODE = ("code3", "main1", 3, 166, 0.75)   # name, scene, lock, plate width, scale (its room word legible)
 level_art.wall_code(w, "WallCode3", SIGN_OF["zoom3"], " ".join(map(str, LOCKS[3])),
-                    room=level_art.room_of(SPEC, "zoom3"), wide=STAR_CODE[3])
+                    room=level_art.room_of(SPEC, "zoom3"), wide=STAR_CODE[3], mounted=True)
 
 
 # ---- The level timeline: the gate room's render behind the title; each view its own render.
@@ -1373,9 +1416,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w(f"    place code3_done Spent x={x - level_art.SPENT_SIZE - 2} y={y} noinput hidden")
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
-    if label == CAME_THROUGH[1]:
-        bx, by, bw, bh = places[CAME_THROUGH[2]]
-        w(f"    place {CAME_THROUGH[0]} DoorOpens{level_art.room_of(SPEC, label)} "
+    for came in (c for c in CAME_THROUGHS if c[1] == label):
+        bx, by, bw, bh = places[came[2]]
+        w(f"    place {came[0]} DoorOpens{level_art.room_of(SPEC, label)} "
           f"x={max(4, round(bx + bw / 2 - DOOR_WORDS[0] / 2))} y={by - DOOR_WORDS[1] - 8} hidden noinput")
     if label == WAY_BACK[1]:
         bx, by, bw, bh = places[WAY_BACK[2]]
@@ -1390,6 +1433,13 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
           f"y={by - CLUE_LEFT_SIZE[1] - 8} hidden noinput")
     if s == 6:
         w("    place trap2 JumpTrap x=0 y=0")
+        # Right-aligned over the trap's doorway (StDoorway at x 664), clear of the room's objects above.
+        name, to, k = TRAP_WAY_ON
+        ww, wh = round(DOOR_WORDS[0] * k), round(DOOR_WORDS[1] * k)
+        x = 731 - 4 - ww
+        top = min(by for n, (bx, by, bw, bh) in places.items() if n.startswith("zoom") and bx + bw > x)
+        w(f"    place {name} DoorOpens{level_art.room_of(SPEC, to)} x={x} y={top - 8 - wh} sx={k} sy={k} "
+          "hidden noinput")
     level_art.render_ways(w, room, places)
 
 # The clips a close-up shows the state of where it shows their objects beside its own: every clip

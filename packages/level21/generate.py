@@ -240,12 +240,14 @@ def rewards(n, on):
 CODE_PX = 24
 
 
-def lock_plate(w, target, code, x, y, wide, size, seen_in=None, indent="  ", on=""):
+def lock_plate(w, target, code, x, y, wide, size, seen_in=None, indent="  ", on="", shows=""):
     """The code (or order) `code` of lock or panel `target` on a dark plate `wide` across at x, y,
     type `size`: the lock's sign at its left, and under it the plate naming the room the lock stands
     in unless that is `seen_in`, the room the code is read in. A bare code was taken to the lock
-    of its room bearing the sign of the thing that showed it, or to none at all."""
+    of its room bearing the sign of the thing that showed it, or to none at all. `shows`: the part
+    of the code it gives, where other views give the rest (view_clue's)."""
     k = size / 24
+    part = f' shows="{shows}"' if shows else ""
     sign = SIGN_OF.get(f"zoom{target}")
     w(f"{indent}shape _ rect x={x} y={y} w={wide} h={round(44 * k, 1)} radius={round(8 * k, 1)} fill=#2B2116 "
       f"alpha=0.9 line=#D8AE48 linewidth=2 noinput{on}")
@@ -254,7 +256,7 @@ def lock_plate(w, target, code, x, y, wide, size, seen_in=None, indent="  ", on=
         level_art.room_sign(lambda line: w(line + on), sign, round(x + 6 * k, 1), round(y + 6 * k, 1), round(32 * k, 1), indent=indent)
         left = round(44 * k, 1)
     w(f"{indent}text clue x={round(x + left, 1)} y={round(y + 2 * k, 1)} w={round(wide - left - 6 * k, 1)} "
-      f"h={round(40 * k, 1)} size={size} bold align=center colour=#F4E6C0 noinput{on} "
+      f"h={round(40 * k, 1)} size={size} bold align=center colour=#F4E6C0 noinput{on}{part} "
       f"\"{level_art.code_text(code)}\"")
     room = level_art.room_of(SPEC, f"zoom{target}")
     if room != seen_in:
@@ -267,6 +269,34 @@ def plate_wide(target, code, size):
     """How wide lock_plate's plate stands for `code` in type `size`: its signs and the lock's sign."""
     k = size / 24
     return round((len(level_art.code_text(code)) * 0.62 * 24 + 24 + (44 if SIGN_OF.get(f"zoom{target}") else 0)) * k)
+
+
+def split_clue(z, text, cx, y):
+    """Clue view z's share of a code split over several views, middled on cx at height y: on
+    lock_plate's plate (its lock's sign, where it bears one), under it where its lock stands (the
+    lock's room, or this room), and under that, for each room holding another share, "+" and that
+    room. Bare, Room 5's "57--" and Room 6's "--31" read as no one lock's halves."""
+    n = SERVES[z]
+    here = level_art.room_of(SPEC, f"zoom{z}")
+    lock_room = level_art.room_of(SPEC, f"zoom{n}")
+    wide = plate_wide(n, text, 24)
+    x = cx - wide // 2
+    lock_plate(w, n, text, x, y, wide, 24, seen_in=here, indent="    ", shows=PART[z])
+    pw, ph = level_art.LOCK_ROOM_PLATE
+    row = y + 48
+    if lock_room == here:
+        hw = 28 + HERE_W + 4
+        level_art.lock_room_plate(w, here, cx - hw // 2, row, word=("HereWords", HERE_W, 26), wide=hw)
+    rest = sorted({level_art.room_of(SPEC, f"zoom{o}") for o in PART if SERVES[o] == n and o != z} - {here})
+    for r in rest:
+        row += ph + 6
+        rx = cx - pw // 2
+        w(f"    shape restroom rect x={rx} y={row} w={pw} h={ph} radius=8 fill=#15110D alpha=0.85 line=#D8AE48 "
+          "linewidth=1 noinput")
+        w(f"    text _ x={rx + 4} y={row + 2} w=34 h=30 size=22 bold align=center colour=#F0D080 noinput \"+\"")
+        sym, rw, rh = level_art.ROOM_WORD
+        k = min((pw - 46 - 4) / rw, 26 / rh)
+        w(f"    place _ {sym.format(r)} x={rx + 46} y={round(row + (ph - rh * k) / 2)} sx={k:.2f} sy={k:.2f} noinput")
 
 
 def opened_clue(n, y=130):
@@ -331,7 +361,7 @@ for n, item in DROPS.items():
 
     def hollow(n=n, item=item, gives=gives):
         on_face(n, lambda: level_art.drop_slot(w, item, 50, faint=True, mark=MARKS.get(item), until=gives,
-                                               hollow_until=gives if gives < 10 else None))
+                                               hollow_until=gives if gives < 10 else None, cue=True))
     R.clip(n, 10, "a1:2", lambda n=n, hollow=hollow: (hollow(), rewards(n, 10), opened_clue(n)),
            lambda n=n, hollow=hollow: (hollow(), rewards(n, 10)))
 
@@ -371,10 +401,12 @@ R.clip(15, 10, "a1:2", lambda: box15("zoom15"), lambda: box15(scene_of(15)))
 # The stepped clips: zoom24's two keyholes, zoom27's symbol and then its lock, zoom37's lever.
 
 
-def faint_in_slot(item, x, y):
+def faint_in_slot(item, x, y, hollow, arrow=True):
     """The item a stepped clip's first slot takes, faint in it with its own mark until laid in, as
-    the level's other drop slots show theirs: a bare hollow refused the alike item in hand."""
-    w(f"  place _ Item frame={item} stop x={x} y={y} alpha=0.3 noinput span=1..1")
+    the level's other drop slots show theirs: a bare hollow refused the alike item in hand. The
+    slot's round `hollow` (x, y, size) is lit meanwhile, as theirs are."""
+    level_art.socket_cue(w, *hollow, hollow[2], " span=1..1", ellipse=True, arrow=arrow)
+    w(f"  place _ Item frame={item} stop x={x} y={y} alpha=0.5 noinput span=1..1")
     if item in MARKS:
         MARKS[item](w, x + 11, y + 18, 24, "  ", " span=1..1")
 
@@ -393,7 +425,7 @@ R.clip(24, 20, STEPPED[24], lambda: on_face(24, body24), lambda: on_face(24, bod
 def slot27():
     # The symbol's slot high on the panel, over the slots its lock's wheels stand in once it is laid.
     w("  shape slot ellipse x=125 y=8 w=50 h=50 fill=#2E2820 noinput span=1..9")
-    faint_in_slot(19, 127, 10)
+    faint_in_slot(19, 127, 10, (125, 8, 50), arrow=False)
     w("  place _ Item frame=19 stop x=127 y=10 noinput span=2..9")
     # Once the lock's wheels stand in their slots, the symbol laid in sits set in the panel's
     # corner, clear of them: behind the middle wheel its mark peeked out as a piece of the lock.
@@ -417,7 +449,7 @@ def lever37():
     # in it once set and tilts over as it is pulled. A grey bar for the socket and a green one for
     # the pull stood over the knocker in its room as leftovers of some other thing.
     w("  shape slot ellipse x=120 y=73 w=60 h=60 fill=#2E2820 line=#D8AE48 linewidth=3 noinput")
-    faint_in_slot(31, 127, 80)
+    faint_in_slot(31, 127, 80, (120, 73, 60))
     w("  place _ Item frame=31 stop x=127 y=80 noinput span=2..20")
     for f in range(11, 21):
         a = math.radians(60 * (f - 10) / 10)
@@ -898,7 +930,9 @@ for z in list(range(1, 84)) + [85]:
         cx, cy = R.stage(z, 0.0, R.middle(z))
         if view in GOAL_SHOWN_ON:
             w(f"    place _ Goal{GOAL_SHOWN_ON[view]} x={cx - 112} y={cy - 86} sx=0.75 sy=0.75 noinput")
-        if text:
+        if text and z in PART:
+            split_clue(z, text, cx, cy - 20)
+        elif text:
             level_art.view_clue(w, text, "#F4E6C0", (cx - 150, cy - 20, 300), shows=PART.get(z, ""))
 CLICK_VIEWS = {3, 10, 11, 13, 14, 15, 16}
 SET_X, SET_DX = 230, 96

@@ -2113,7 +2113,8 @@ SIGNED_CLUE_WORDS = [
     "Inte redo: ledtråden bär det här tecknet, i {room}.", "Henüz değil: ipucunda bu işaret var, şurada: {room}.",
     "Chưa được: manh mối mang dấu này, ở {room}."]
 for i, line in enumerate(out):
-    m = re.match(r"^    place puz(\d+)_unarmed (UnarmedClue([\d_]+)) ", line)
+    # The kit words a clue in the lock's own room as shown there ("Shownhere"); the sign says which.
+    m = re.match(r"^    place puz(\d+)_unarmed (Unarmed(?:Clue|Shownhere)([\d_]+)) ", line)
     if not m:
         continue
     n, plain, rooms = int(m.group(1)), m.group(2), m.group(3)
@@ -2138,7 +2139,7 @@ for i, line in enumerate(out):
     UNARMED_TEXTS[sym] = [t.format(room=j.join(r.format(k) for k in named))
                           for t, r, j in zip(SIGNED_CLUE_WORDS, caption_blocks.ROOM, caption_blocks.ROOM_JOIN)]
 # The plain signs now placed nowhere go with their words.
-for plain in [s for s in list(UNARMED_TEXTS) if s.startswith("UnarmedClue")]:
+for plain in [s for s in list(UNARMED_TEXTS) if s.startswith(("UnarmedClue", "UnarmedShownhere"))]:
     if not any(f" {plain} " in line for line in out if not line.startswith("symbol ")):
         head = out.index(next(line for line in out if line.startswith(f"symbol {plain} ")))
         end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))

@@ -171,6 +171,7 @@ class LandingLevel : public ArmsLevel {
             .testEveryMs = 20,
             .onLast = [this](bool all) { lastStands.push_back(all); },
             .onStay = [this](int k) { stays.push_back(k); },
+            .onRefused = [this](int k, bool wrong) { refusals.push_back({k, wrong}); },
             .landMs = 200,
             .guards = {"rock"},
             .again = "txt.txt1",
@@ -178,6 +179,8 @@ class LandingLevel : public ArmsLevel {
             .still = {"rock"}};
     arms().heroes.add(path);
   }
+  // (stand, wrong button) of each press that took no jump.
+  std::vector<std::pair<int, bool>> refusals;
 };
 
 class LandingPathTest : public TrapMachinesTest {
@@ -234,6 +237,30 @@ TEST_F(LandingPathTest, AGuardRefusesItsJumpAndFellsTheLeaperPastItOnceAButtonWa
   ASSERT_TRUE(tap("jump2"));
   rt.advanceMs(40);
   EXPECT_EQ(failures(), 2) << "the wrong button is a press too";
+}
+
+// A press that takes no jump is told to the level with its reason, so that the screen can answer
+// it; a jump taken, the last stand's press and a press behind the life panel are none.
+TEST_F(LandingPathTest, APressTakingNoJumpIsReportedWithItsReason) {
+  auto& lvl = playLanding();
+  putRockAway();
+  ASSERT_TRUE(tap("jump1"));
+  rockOnLeaper();
+  ASSERT_TRUE(tap("jump2"));
+  EXPECT_EQ(lvl.refusals, (std::vector<std::pair<int, bool>>{{1, true}, {1, false}}));
+  putRockAway();
+  ASSERT_TRUE(tap("jump2"));
+  rt.advanceMs(220);
+  ASSERT_EQ(stand(), "a2");
+  ASSERT_TRUE(tap("jump2"));
+  EXPECT_EQ(lvl.refusals.back(), std::make_pair(2, true)) << "jump 2 wants the left button";
+  const size_t before = lvl.refusals.size();
+  ASSERT_TRUE(tap("jump1"));
+  rt.advanceMs(220);
+  ASSERT_EQ(stand(), "a3");
+  ASSERT_TRUE(tap("jump2"));
+  EXPECT_EQ(lvl.refusals.size(), before) << "a jump and the last stand's press refuse nothing";
+  EXPECT_FALSE(lvl.lastStands.empty());
 }
 
 // Behind the life panel nothing moves on: the buttons take no press and the guard stands still

@@ -377,6 +377,22 @@ TEST_F(QuickTapsTest, APressDuringAGlideOnABoardPlayedOnPressCountsOnceForItsPla
   }
 }
 
+// The kit's style of quick taps (pick and send, its moves starting 200 ms after the press): a pair
+// tapped while the first still waits to start or glides is played in turn as it lands.
+TEST_F(QuickTapsTest, TheQuickTapsStylePlaysAPairTappedDuringAMove) {
+  auto view = swapView(*level, swaps, quickTapsStyle());
+  view->attach(puzzle);
+  tap(1);
+  tap(2);
+  ASSERT_TRUE(view->busy());
+  tap(3);
+  rt.advanceMs(300);
+  tap(4);
+  rt.advanceMs(3000);
+  EXPECT_FALSE(view->busy());
+  EXPECT_EQ(swaps.frames(), (Frames{2, 1, 4, 3}));
+}
+
 // A press taken by place during a glide and let go once the board rests, on the piece standing
 // there, is one press: its click does not count it again.
 TEST_F(QuickTapsTest, APressTakenByPlaceIsNotCountedAgainByItsClick) {

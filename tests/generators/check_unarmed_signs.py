@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Holds the art kit's unarmed_waits and unarmed_signs (the sign under a lock not yet armed) to what
 they promise, on a small description of its own: a lock whose clue a close-up of another room
-shows sends the player to that room, one whose clue is in an item's view to the room the item is
+shows sends the player to that room (one in its own room says it is shown in this room), one whose clue is in an item's view to the room the item is
 found in, naming that item (in "this room" where that is the lock's own: here_wait), and telling to find it, look at it and tap where the clue comes only at a tap
 of a paper in that view (one where another item is dragged onto it there says so); a lock with no
 clue, or with a clue shown in two rooms, gets no sign, unless the clue holds only once an item is
@@ -41,9 +41,12 @@ def description():
              # Two sightings: item 12's view and zoom11 each set "both" once the other was seen.
              "iner5": {**view(), "sets": [{"flag": "read5", "when": ""}, {"flag": "both", "when": "seen11"}]},
              "zoom10": view("main1"), "zoom12": view("main3", picks=[12]),
+             # A clue on another close-up of the lock's own room.
+             "zoom13": view("main1", sets=["seen13"]), "zoom14": view("main1"),
              "zoom11": {**view("main2"), "sets": [{"flag": "seen11", "when": ""}, {"flag": "both", "when": "read5"}]}}
     puzzles = {"puz1": lock("zoom1", "seen5"), "puz2": lock("zoom2", "paper3"), "puz3": lock("zoom3", ""),
                "puz4": lock("zoom4", "twice"), "puz8": lock("zoom8", "read4"), "puz10": lock("zoom10", "both"),
+               "puz14": lock("zoom14", "seen13"),
                "in3": {**lock("iner3", ""), "lock": None, "clickOpen": "paper3", "solved": "", "view": "iner3"}}
     return {"views": views, "puzzles": puzzles, "gates": {}, "skippable": [], "sockets": [], "drops": [],
             "examine": [{"view": "iner3", "item": 7}, {"view": "iner4", "item": 9}, {"view": "iner5", "item": 12}]}
@@ -56,15 +59,18 @@ def checks(level_art, check):
     waits = level_art.unarmed_waits(spec)
     check(f"a clue seen in another room's close-up names that room: {waits.get('zoom1')}",
           waits.get("zoom1") == ("clue", 2))
+    check(f"a clue seen in the lock's own room says it is shown in this room, never \"in Room 1\": "
+          f"{waits.get('zoom14')}", waits.get("zoom14") == ("shownhere", 1))
     check(f"a clue a paper in an item's view gives at a tap names the item, its room, and the tap: "
           f"{waits.get('zoom2')}", waits.get("zoom2") == ("again", 2, 7))
     check(f"a clue an item's view gives at a look names the item and its room: {waits.get('zoom8')}",
           waits.get("zoom8") == ("item", 3, 9))
     # zoom8 stands in Room 1, zoom9 in Room 3, where item 9 is found.
-    check("a sign sending the player to an item found in its own room says so, and only there",
+    check("a sign sending the player to an item or a clue in its own room says so, and only there",
           level_art.here_wait(spec, "zoom8", waits.get("zoom8")) == ("item", 3, 9)
           and level_art.here_wait(spec, "zoom9", ("item", 3, 9)) == ("itemhere", 3, 9)
-          and level_art.here_wait(spec, "zoom9", ("clue", 3)) == ("clue", 3))
+          and level_art.here_wait(spec, "zoom9", ("clue", 3)) == ("shownhere", 3)
+          and level_art.here_wait(spec, "zoom9", ("clue", 2)) == ("clue", 2))
     own = description()
     own["puzzles"]["puz9"] = lock("zoom9", "read4")
     got = level_art.unarmed_waits(level_art.Spec(own, "puz")).get("zoom9")

@@ -264,6 +264,210 @@ TEST(Level07Data, EachTurnButtonDrawsTheRingItTurns) {
   }
 }
 
+// A box on the stage or in a symbol's units: x, y, w, h.
+struct Box {
+  double x, y, w, h;
+  bool overlaps(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+  bool holds(const Box& o) const { return x <= o.x && y <= o.y && o.x + o.w <= x + w && o.y + o.h <= y + h; }
+  bool holds(double px, double py) const { return x <= px && px <= x + w && y <= py && py <= y + h; }
+};
+
+Box shapeBox(const platform::PlacementDef& p) {
+  if (p.shape.kind != platform::ShapeDef::Kind::Polygon) return {p.x, p.y, p.shape.w, p.shape.h};
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const auto& [px, py] : p.shape.points) {
+    x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+  }
+  return {p.x + x0, p.y + y0, x1 - x0, y1 - y0};
+}
+
+const platform::PlacementDef* named(const platform::SymbolDef& s, const std::string& name) {
+  for (const auto& p : s.placements)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+// The sign under a lock or panel waiting for its clue names the room to look in, never the room the
+// player stands in ("its clue is in Room 1", read in Room 1, sent players away from the clue).
+TEST(Level07Data, AWaitingLockNeverSendsThePlayerToTheRoomItStandsIn) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto spec = levelSpec();
+  const auto& rooms = spec.art.at("rooms").at(0);
+  std::vector<int> machines;
+  for (const auto& l : lockRows()) machines.push_back(l.n);
+  for (const auto& t : tapRows()) machines.push_back(t.n);
+  int signs = 0;
+  for (int n : machines) {
+    const std::string view = "zoom" + std::to_string(n);
+    const std::string words = testsupport::unarmedWords(*pkg, "Level7", view, "puz" + std::to_string(n));
+    if (words.empty()) continue;
+    ++signs;
+    const int scene = std::stoi(backOf(view).substr(4));
+    const auto at = std::find(rooms.begin(), rooms.end(), double(scene));
+    ASSERT_NE(at, rooms.end()) << view;
+    const std::string here = "Room " + std::to_string(int(at - rooms.begin()) + 1);
+    EXPECT_EQ(words.find(here + "."), std::string::npos) << view << " stands in " << here << ": " << words;
+    EXPECT_EQ(words.find(here + " "), std::string::npos) << view << " stands in " << here << ": " << words;
+  }
+  EXPECT_GT(signs, 0) << "no lock draws its waiting sign";
+}
+
+// Of the four wood pieces only the one looked at up close opens at a tap: the instructions name
+// that one by the mark the strip gives it, and the strip marks it alone.
+TEST(Level07Data, TheInstructionsNameTheOneWoodPieceThatOpensByItsMark) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* line = pkg->caption("", "", "Level7.inst2");
+  ASSERT_TRUE(line);
+  const std::string english = line->texts.at("english");
+  EXPECT_NE(english.find("the marked wood piece"), std::string::npos) << english;
+  const auto* slot = pkg->symbol("Slot");
+  ASSERT_TRUE(slot);
+  std::set<int> marked;
+  for (const auto& p : slot->placements)
+    if (p.kind == platform::PlacementDef::Kind::Shape && p.shape.w == 3 && p.shape.h == 6 &&
+        p.shape.fill == 0x2B2116)
+      for (int f = p.firstFrame; f <= p.lastFrame; ++f) marked.insert(f);
+  std::set<int> opens;
+  for (const auto& e : levelSpec().examine) opens.insert(e.item);
+  EXPECT_EQ(marked, opens);
+}
+
+// The seal of main5, filled, leads on: its way's plate stands clear of the seal and of every other
+// hot-spot of the room (over the seal it hid the diamonds just set), and its press takes the plate.
+TEST(Level07Data, TheSealsWayIsNamedClearOfTheSealAndTheRoomsObjects) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const platform::PlacementDef* copy = nullptr;
+  std::vector<std::pair<std::string, Box>> spots;
+  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level7", "main5")) {
+    if (p->name == "puz30" && p->symbol == "Puz30Copy") copy = p;
+    if (p->symbol == "Place") spots.push_back({p->name, {p->x, p->y, 100 * p->scaleX, 100 * p->scaleY}});
+  }
+  ASSERT_TRUE(copy);
+  // Where a placement `w` x `h` inside the copy stands on the stage.
+  auto boxIn = [&](const platform::PlacementDef& within, double w, double h) {
+    return Box{copy->x + copy->scaleX * within.x, copy->y + copy->scaleY * within.y,
+               copy->scaleX * within.scaleX * w, copy->scaleY * within.scaleY * h};
+  };
+  const auto* clip = pkg->symbol("Puz30Copy");
+  ASSERT_TRUE(clip);
+  const auto* to = named(*clip, "main7_to");
+  const auto* way = named(*clip, "main7");
+  ASSERT_TRUE(to && way);
+  const auto* plateSym = pkg->symbol(to->symbol);
+  ASSERT_TRUE(plateSym && plateSym->art);
+  const Box plate = boxIn(*to, plateSym->art->w, plateSym->art->h);
+  auto said = [](const Box& b) { return ::testing::PrintToString(std::vector{b.x, b.y, b.w, b.h}); };
+  ASSERT_FALSE(spots.empty());
+  for (const auto& [name, box] : spots)
+    EXPECT_FALSE(plate.overlaps(box))
+        << "the plate " << said(plate) << " covers " << name << " " << said(box);
+  const Box press = boxIn(*way, way->shape.w, way->shape.h);
+  EXPECT_TRUE(press.holds(plate)) << "a tap on the plate goes nowhere: " << said(press);
+}
+
+// Every lock's close-up says which numbers its wheels run through (some run past 9), as its wheels
+// show them: 1 to their frame count.
+TEST(Level07Data, EveryLockSaysTheRangeItsWheelsTurnThrough) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  for (const auto& l : lockRows()) {
+    const auto* clip = pkg->symbol("Puz" + std::to_string(l.n));
+    ASSERT_TRUE(clip) << l.n;
+    const auto* wheel = named(*clip, "q1");
+    const auto* range = named(*clip, "range");
+    ASSERT_TRUE(wheel && range) << l.n;
+    const auto* wheelSym = pkg->symbol(wheel->symbol);
+    ASSERT_TRUE(wheelSym) << l.n;
+    EXPECT_EQ(range->text.text, "1\u2013" + std::to_string(wheelSym->totalFrames)) << l.n;
+    EXPECT_EQ(range->firstFrame, wheel->firstFrame) << l.n;
+    EXPECT_EQ(range->lastFrame, wheel->lastFrame) << l.n;
+  }
+}
+
+// Every skippable board's close-up puts its rule in words (the seal solved only by its skip says
+// so), and the token board draws each of its links as a groove between the two places it joins:
+// its rule moves a token only into an empty place a groove joins.
+TEST(Level07Data, EveryBoardStatesItsRuleAndTheTokenBoardDrawsItsLinks) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  for (const SkipRow& r : skipRows()) {
+    const std::string rule = "Rule" + std::to_string(r.n);
+    const auto on = testsupport::placementsOnLabel(*pkg, "Level7", "zoom" + std::to_string(r.n));
+    EXPECT_TRUE(std::any_of(on.begin(), on.end(), [&](const auto* p) { return p->symbol == rule; })) << rule;
+    const auto* words = pkg->caption("", "", rule);
+    ASSERT_TRUE(words) << rule;
+    EXPECT_EQ(words->texts.size(), 17u) << rule;
+  }
+  const auto* board = pkg->symbol("Board64");
+  const auto* token = pkg->symbol("Token64");
+  ASSERT_TRUE(board && token && token->art);
+  const auto links = tokenGraph64().links;
+  auto centre = [&](int place) -> std::pair<double, double> {
+    const auto* q = named(*board, "q" + std::to_string(place));
+    return q ? std::pair{q->x + token->art->w / 2, q->y + token->art->h / 2} : std::pair{-1e9, -1e9};
+  };
+  for (size_t a = 0; a < links.size(); ++a)
+    for (int b : links[a]) {
+      const auto [x1, y1] = centre(int(a) + 1);
+      const auto [x2, y2] = centre(b);
+      const bool grooved =
+          std::any_of(board->placements.begin(), board->placements.end(), [&](const auto& p) {
+            if (p.kind != platform::PlacementDef::Kind::Shape) return false;
+            const Box g = shapeBox(p);
+            return g.holds((x1 + x2) / 2, (y1 + y2) / 2) && g.holds(x1, y1) && g.holds(x2, y2);
+          });
+      EXPECT_TRUE(grooved) << "no groove joins q" << a + 1 << " and q" << b;
+    }
+}
+
+// What is set on a statue or an altar stands on it in view: no dark opening is drawn over the
+// pedestal (it opens nothing). What is set in a door sits in a socket on its jamb, drawn on every
+// frame, so it does not hang in the air once the door swings in.
+TEST(Level07Data, WhatIsSetOnAPedestalOrInADoorStandsOnWhatHoldsIt) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* item = pkg->symbol("Item");
+  ASSERT_TRUE(item && item->art);
+  auto isShape = [](const platform::PlacementDef& d) {
+    return d.kind == platform::PlacementDef::Kind::Shape;
+  };
+  const std::vector<std::pair<int, bool>> cases = {{8, false}, {18, false}, {19, false},
+                                                   {23, true}, {47, true},  {58, true}};
+  for (const auto& [n, door] : cases) {
+    const auto* clip = pkg->symbol("Puz" + std::to_string(n));
+    ASSERT_TRUE(clip) << n;
+    int set = 0;
+    for (const auto& p : clip->placements) {
+      // The item set, at full strength from the drop on (frame 1 draws it faint, as awaited).
+      if (p.symbol != "Item" || p.alpha < 1 || p.firstFrame < 2) continue;
+      ++set;
+      const Box drawn{p.x, p.y, p.scaleX * item->art->w, p.scaleY * item->art->h};
+      const double cx = drawn.x + drawn.w / 2, cy = drawn.y + drawn.h / 2;
+      const auto& all = clip->placements;
+      if (door) {
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(),
+                                [&](const auto& d) {
+                                  return isShape(d) && d.firstFrame == 1 &&
+                                         d.lastFrame == clip->totalFrames && shapeBox(d).holds(drawn);
+                                }))
+            << "Puz" << n << ": the item set in the door has no socket under it";
+        continue;
+      }
+      EXPECT_FALSE(std::any_of(all.begin(), all.end(),
+                               [&](const auto& d) {
+                                 return isShape(d) && d.shape.fill == 0x15110D &&
+                                        d.lastFrame >= p.firstFrame && d.firstFrame <= p.lastFrame &&
+                                        shapeBox(d).holds(cx, cy);
+                               }))
+          << "Puz" << n << " darkens its pedestal under what is set on it";
+    }
+    EXPECT_GT(set, 0) << "Puz" << n << " shows nothing set in it";
+  }
+}
+
 // The record's flag families as counted; that every flag the tables name is one of them is the
 // level conformance test's (tests/levels_conformance/).
 TEST(Level07Data, TheRecordHoldsItsFlagFamilies) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,6 +172,72 @@ expect game1.gameMc.q1.mc.step visible no
 )"));
 }
 
+// The fire's lamp is lit again, large, in the middle of the arrows and with them, keeping the
+// fire's time: green only on frames a press counts on (amber on its last ones), red while the fire
+// burns.
+TEST_F(Level09Test, TheArrowsLampKeepsTheFiresTime) {
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.n1 visible no\nexpect game1.gameMc.padlamp visible no\n"))
+      << "asleep, no arrows and no lamp";
+  save().set("obj_taken31");
+  go("main6");
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.padlamp seen yes\n"));
+  platform::Rect cross;
+  for (int k = 1; k <= 4; ++k) cross = cross.united(timeline().findQuiet("n" + std::to_string(k))->bounds());
+  auto lamp = timeline().findQuiet("padlamp")->asClip();
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_TRUE(lamp->bounds().contains(cross.x + cross.w / 2, cross.y + cross.h / 2));
+  auto fire = timeline().findQuiet("s1")->asClip();
+  ASSERT_NE(fire, nullptr);
+  int greens = 0;
+  for (int f = 1; f <= fire->totalFrames(); ++f) {
+    app.runtime().dispatch([&] {
+      fire->stop();
+      fire->goTo(f);
+    });
+    ASSERT_TRUE(run("frames 1\n"));
+    std::vector<uint32_t> lit;
+    for (const auto& c : lamp->children())
+      if (auto shape = std::dynamic_pointer_cast<platform::Shape>(c); shape && shape->visible())
+        lit.push_back(shape->def().fill);
+    ASSERT_EQ(lit.size(), 1u) << "frame " << f;
+    const bool counts = f <= levels::level09::PATH_SAFE_LAST;
+    if (lit[0] == 0x3FC08E) ++greens;
+    EXPECT_TRUE(counts ? lit[0] != 0xB23A3A : lit[0] == 0xB23A3A) << "frame " << f << std::hex << " " << lit[0];
+  }
+  EXPECT_GT(greens, 0);
+}
+
+// A raised blade warns for its last half second before it drops on the ledges it spans, and
+// never while it is down or long before.
+TEST_F(Level09Test, ARaisedBladeWarnsHalfASecondBeforeItDrops) {
+  go("main10");
+  ASSERT_TRUE(run("settle\n"));
+  auto blade = timeline().findQuiet("main10_mc.l1")->asClip();
+  auto man = timeline().findQuiet("main10_mc.man");
+  ASSERT_NE(blade, nullptr);
+  const int frames = blade->totalFrames();
+  std::vector<bool> down, warns;
+  for (int f = 1; f <= frames; ++f) {
+    app.runtime().dispatch([&] {
+      blade->stop();
+      blade->goTo(f);
+    });
+    down.push_back(timeline().findQuiet("main10_mc.l1.hit")->bounds().overlaps(man->bounds()));
+    auto warn = timeline().findQuiet("main10_mc.l1.warn");
+    warns.push_back(warn && warn->visible());
+  }
+  constexpr int HALF_SECOND = 15;
+  for (int f = 0; f < frames; ++f) {
+    // Frames from f until the blade next stands down.
+    int until = 0;
+    while (until < frames && !down[size_t((f + until) % frames)]) ++until;
+    const bool due = !down[size_t(f)] && until <= HALF_SECOND;
+    EXPECT_EQ(warns[size_t(f)], due) << "frame " << f + 1 << ", down in " << until;
+  }
+}
+
 // The gold dials open on their code alone: the urn beside them draws it, as the dials must stand,
 // in its close-up and in the room, where it stays once the urn's ball is taken and its close-up
 // is gone.
@@ -258,14 +325,22 @@ TEST_F(Level09Test, TheBallDoorShowsItsHintBeforeAnyBall) {
           "expect game1.gameMc.mcHintContainer frame 18"));
 }
 
-// The tile wheel asleep until its scroll is read says what wakes it, and says nothing once awake.
+// The tile wheel asleep until its scroll is read says what wakes it, and says nothing once awake;
+// awake, it says its rule and goal under its goal card, clear of the board, the goal, the way back
+// and the challenge's countdown.
 TEST_F(Level09Test, TheSleepingTileWheelSaysWhatWakesIt) {
   go("zoom64");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed seen yes\n"));
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed seen yes\nexpect game1.gameMc.rule visible no\n"));
   save().set("puzzlesolvedin5");
   go("main5");
   go("zoom64");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\n"));
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\nexpect game1.gameMc.rule seen yes\n"));
+  const auto rule = timeline().findQuiet("rule")->bounds();
+  for (const char* other : {"puzz64", "goal", "downbtn2", "time_pnl", "chtimeText", "skip_btn", "mcVideo_06"}) {
+    auto o = timeline().findQuiet(other);
+    ASSERT_NE(o, nullptr) << other;
+    EXPECT_FALSE(rule.overlaps(o->bounds())) << other;
+  }
 }
 
 // Each wheel of sockets bears its sign on a plate beside it, seen whole: drawn high on the wheel's
@@ -651,6 +726,53 @@ TEST_F(Level09Test, TheBladeThatCountsForTheNextHopIsMarkedOnEveryStand) {
           "expect game1.gameMc.main10_mc.txt visible yes\nexpect game1.gameMc.main10_mc.man label a1\n" +
           halos(1)))
       << "after a fall";
+}
+
+// Solved, the ring board bears its seal while it waits to send the player on, and its object in
+// Room 3 bears one from then on: its passage alone left the player unsure it was done.
+TEST_F(Level09Test, TheRingBoardSolvedBearsItsSealUpCloseAndInRoomThree) {
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.zoom63_done visible no\n"));
+  go("zoom63");
+  // Its solution without the last settle, which would wait out the passage.
+  std::ifstream in(walkthroughPath("level09/puzz63.solution.walk"));
+  std::string line, moves;
+  while (std::getline(in, line))
+    if (line.rfind("tap ", 0) == 0) moves += (moves.empty() ? "" : "settle\n") + line + "\n";
+  ASSERT_FALSE(moves.empty());
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.puzz63.done visible no\n" + moves +
+                  "wait 800\nexpect ${L} label zoom63\nexpect ${L}.puzz63.done seen yes\n"
+                  "wait-until ${L} label zoom40 within 3000\n"));
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.zoom63_done seen yes\n"));
+}
+
+// The button due on each ledge wears a halo, and a press that takes no hop says why: the other
+// button is due there, or the blade ahead is down. Refused in silence, the press read as dead.
+TEST_F(Level09Test, APressThatTakesNoHopSaysWhyAndTheDueButtonIsMarked) {
+  const std::string J = "game1.gameMc.main10_mc.";
+  auto due = [&J](int button) {
+    return "expect " + J + "due1 visible " + (button == 1 ? "yes" : "no") + "\nexpect " + J + "due2 visible " +
+           (button == 2 ? "yes" : "no") + "\n";
+  };
+  auto says = [&J](const std::string& sign) {
+    std::string lines;
+    for (const char* s : {"hopdue1", "hopdue2", "bladedown"})
+      lines += "expect " + J + s + (s == sign ? " seen yes\n" : " visible no\n");
+    return lines;
+  };
+  go("main10");
+  ASSERT_TRUE(run("settle\nwait-until " + J + "l1 frame 1..10 within 4000\n" + due(1) + says("")));
+  ASSERT_TRUE(run("tap " + J + "jump2\n" + says("hopdue1") + "expect " + J + "man label a1\n"))
+      << "the other button on the first ledge";
+  ASSERT_TRUE(run("tap " + J + "jump1\n" + says("bladedown") + "expect " + J + "man label a1\n"))
+      << "the due button under the blade ahead";
+  ASSERT_TRUE(run("wait 2600\n" + says(""))) << "the sign goes";
+  ASSERT_TRUE(run("wait-until " + J + "l1 frame 16..18 within 4000\ntap " + J + "jump1\nwait 950\nexpect " + J +
+                  "man label a2\n" + due(1) + "tap " + J + "jump2\n" + says("hopdue1")));
+  ASSERT_TRUE(run("wait-until " + J + "l2 frame 16..18 within 4000\ntap " + J + "jump1\nwait 950\nexpect " + J +
+                  "man label a3\n" + due(2) + says("") + "tap " + J + "jump1\n" + says("hopdue2")))
+      << "the third ledge wants button 2";
 }
 
 // Raised, every blade (and the halo of the one ahead) stands clear under the play bar, never

@@ -316,8 +316,30 @@ TEST(Level10Art, TheBallBoardsLampsAndRuleFollowTheOrderItsBallsMoveIn) {
   EXPECT_NE(english.find("ring stays"), std::string::npos) << english;
 }
 
+// The coins the ball board's timed challenge pays come up clear of the board, whose lamps say which
+// balls are home: over them the coin and its words hid the board as it was won.
+TEST(Level10Art, TheBallBoardsCoinsWonStandClearOfTheBoard) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  const PlacementDef *coin = nullptr, *board = nullptr;
+  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level10", "zoom62")) {
+    if (p->name == "coin_mc") coin = p;
+    if (p->name == "puzz62") board = p;
+  }
+  ASSERT_NE(coin, nullptr);
+  ASSERT_NE(board, nullptr);
+  const auto& art = pkg->symbol(board->symbol)->art;
+  const double right = board->x + art->w * board->scaleX, foot = board->y + art->h * board->scaleY;
+  // The coin's words hang under it and reach 50 px left of it (the symbol's caption).
+  const auto* fly = pkg->symbol(coin->symbol);
+  ASSERT_NE(fly, nullptr);
+  double left = coin->x;
+  for (const auto& q : fly->placements) left = std::min(left, coin->x + q.x);
+  EXPECT_TRUE(left >= right || coin->y >= foot) << "the coin won stands on the board at " << coin->x << ", " << coin->y;
+}
+
 // Words shown over a room stand clear of what it asks to be tapped or avoided: the hall's door
-// sign of the niches' hot-spots beside the door, cave 1's rule of its spikes, its platforms'
+// sign of the niches' hot-spots beside the door, Room 5's board sign of the board and its dials, cave 1's rule of its spikes, its platforms'
 // lamps and its jump button (over the pit's top it once stood over a spike).
 TEST(Level10Art, TheHallsDoorSignAndCaveOnesRuleCoverNothingToTapOrAvoid) {
   auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
@@ -332,16 +354,20 @@ TEST(Level10Art, TheHallsDoorSignAndCaveOnesRuleCoverNothingToTapOrAvoid) {
     const auto& art = pkg->symbol(p.symbol)->art;
     return Box{p.x, p.y, art->w * p.scaleX, art->h * p.scaleY};
   };
-  const PlacementDef* sign = nullptr;
-  std::vector<const PlacementDef*> spots;
-  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level10", "main1")) {
-    if (p->name == "main1_door_waiting") sign = p;
-    if (p->name.rfind("zoom", 0) == 0) spots.push_back(p);
+  // The hall's door sign, and Room 5's sign of its ball board, which hid the board it spoke of.
+  for (const auto& [room, signName, place] : {std::tuple{"main1", "main1_door_waiting", "main1_door"},
+                                              std::tuple{"main5", "main5_board_waiting", "main5_board"}}) {
+    const PlacementDef* sign = nullptr;
+    std::vector<const PlacementDef*> spots;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level10", room)) {
+      if (p->name == signName) sign = p;
+      if (p->name.rfind("zoom", 0) == 0 || p->name == place) spots.push_back(p);
+    }
+    ASSERT_NE(sign, nullptr) << signName;
+    ASSERT_FALSE(spots.empty());
+    for (const auto* spot : spots)
+      EXPECT_TRUE(apart(boxOf(*sign), boxOf(*spot))) << signName << " covers " << spot->name;
   }
-  ASSERT_NE(sign, nullptr);
-  ASSERT_FALSE(spots.empty());
-  for (const auto* spot : spots)
-    EXPECT_TRUE(apart(boxOf(*sign), boxOf(*spot))) << "the door's sign covers " << spot->name;
 
   const auto* cave = pkg->symbol("Cave1");
   ASSERT_NE(cave, nullptr);

@@ -274,20 +274,69 @@ TEST_F(Level10Play, ThePedestalsCoinLiesOnItsTopInTheRoom) {
 }
 
 // The ball broken open shows its hollow with the brush in it, unsealed; the brush taken, the hollow
-// bears the done seal, where an empty framed box read as a place still to use.
+// shows itself emptied (its gold rim dulled) and bears the done seal, where an empty framed box read
+// as a place still to use. The room's copy shows the hollow emptied too.
 TEST_F(Level10Play, AnEmptiedOpeningBearsTheDoneSeal) {
   give(1);
   go("zoom2");
   ASSERT_TRUE(run(
       "settle\ndrag item:1 to game1.gameMc.puzz2\nwait 1000\nexpect game1.gameMc.puzz2.opening visible yes\n"
       "expect game1.gameMc.puzz2.obj2 seen yes\nexpect game1.gameMc.puzz2.opening_spent visible no\n"
-      "tap game1.gameMc.puzz2.obj2\nsettle\nexpect game1.gameMc.puzz2.opening_spent seen yes"));
+      "expect game1.gameMc.puzz2.opening_empty visible no\n"
+      "tap game1.gameMc.puzz2.obj2\nsettle\nexpect game1.gameMc.puzz2.opening_spent seen yes\n"
+      "expect game1.gameMc.puzz2.opening_empty visible yes"));
   EXPECT_TRUE(save().flag("obj_taken2"));
-  // The room seals its spot itself: its copy bears no second seal.
+  // The room seals its spot itself: its copy bears no second seal, yet its hollow reads emptied.
   go("main1");
   EXPECT_TRUE(
       run("settle\nexpect game1.gameMc.zoom2_spent seen yes\nexpect game1.gameMc.puzz2.opening_spent visible "
-          "no"));
+          "no\nexpect game1.gameMc.puzz2.opening_empty visible yes"));
+  // Back on the close-up, a later visit shows it so at once.
+  go("zoom2");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.puzz2.opening_empty visible yes\n"
+                  "expect game1.gameMc.puzz2.opening_spent seen yes"));
+  // A pad that hands out nothing (Room 6's, which lights a lamp) shows its opening empty once solved.
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved57"); });
+  go("main6");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.puzz57.opening visible yes\n"
+                  "expect game1.gameMc.puzz57.opening_empty visible yes"));
+}
+
+// Each stepping stone glows red from the end of its pause until it sinks, and not while it bears a
+// man safely: it sank with no warning, and which stone went next could not be read from the screen.
+TEST_F(Level10Play, AStoneAboutToSinkGlowsRedUntilItGoes) {
+  go("main8");
+  for (int k = 1; k <= 5; ++k) {
+    const std::string stone = "game1.gameMc.cave2.i" + std::to_string(k);
+    SCOPED_TRACE(stone);
+    EXPECT_TRUE(run("wait-until " + stone + " frame 2..14 within 4000\nexpect " + stone + ".warn seen no"));
+    EXPECT_TRUE(run("wait-until " + stone + " frame 17..26 within 4000\nexpect " + stone + ".warn seen yes"));
+    EXPECT_TRUE(run("wait-until " + stone + " frame 29..30 within 4000\nexpect " + stone + ".warn seen no"));
+  }
+}
+
+// What is done with yet stays drawn as before bears the seal of a place done with, shown by the
+// record: Room 7's two boards once solved, each gate once its reward is taken, Room 5's ball board
+// once solved; none before.
+TEST_F(Level10Play, PlacesDoneWithInTheRoomsBearTheirSeal) {
+  struct Case {
+    const char* room;
+    const char* seal;
+    const char* flag;
+  };
+  const Case cases[] = {{"main7", "zoom63_done", "puzzlesolved63"}, {"main7", "zoom64_done", "puzzlesolved64"},
+                        {"main7", "zoom58_done", "obj_taken33"},    {"main7", "zoom60_done", "obj_taken35"},
+                        {"main5", "zoom37_done", "obj_taken23"},    {"main9", "zoom72_done", "obj_taken42"},
+                        {"main5", "main5_board_done", "puzzlesolved62"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seal);
+    go(c.room);
+    EXPECT_TRUE(run(std::string("settle\nexpect game1.gameMc.") + c.seal + " visible no"));
+    g.app->runtime().dispatch([&] { save().set(c.flag); });
+    go("main1");
+    go(c.room);
+    EXPECT_TRUE(run(std::string("settle\nexpect game1.gameMc.") + c.seal + " seen yes"));
+  }
 }
 
 // Room 6's moon pad closes onto its room as it takes its scroll: the room says the scroll is used up.

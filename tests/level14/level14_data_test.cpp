@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/puzzles/direction_board.h"
@@ -115,6 +117,82 @@ TEST(Level14Data, TheCluesInTheArtAnswerTheLocks) {
     std::istringstream in(p.seq.strs);
     for (int b; in.ignore(1, 'n') && in >> b;) buttons.push_back(b);
     EXPECT_EQ(clueShown(*pkg, p.seq.clue), testsupport::spaced(buttons)) << "panel " << p.n;
+  }
+}
+
+// The English words of the Word symbol `symbol`; "" when it has none.
+std::string englishOf(const platform::PackageDef& pkg, const std::string& symbol) {
+  const auto* words = pkg.caption("", "", symbol);
+  if (!words) return "";
+  const auto english = words->texts.find("english");
+  return english == words->texts.end() ? "" : english->second;
+}
+
+// "Room N" of the scene a close-up returns to, numbered as the level's rooms table has them.
+std::string roomOf(const std::string& closeUp) {
+  const auto order = levelSpec().art.at("rooms").at(0);
+  const int scene = std::stoi(sceneOf(closeUp).substr(4));
+  const auto at = std::find(order.begin(), order.end(), double(scene));
+  return "Room " + std::to_string(at - order.begin() + 1);
+}
+
+// A code that a solved clip (a drop target, a seal filled, a chest opened) shows for a lock in
+// another room says, with the code, which room that lock stands in.
+TEST(Level14Data, ACodeASolveShowsForAnotherRoomsLockNamesThatRoom) {
+  const auto pkg = testsupport::levelPackage("level14/Cryptwork14.pkg");
+  ASSERT_TRUE(pkg);
+  const auto spec = levelSpec();
+  const std::string prefix = "puzzlesolved";
+  int named = 0;
+  for (const auto& l : lockRows()) {
+    const std::string& clue = l.lock.cluestr;
+    if (clue.rfind(prefix, 0) != 0) continue;
+    const std::string z = clue.substr(prefix.size());
+    if (!spec.puzzles.count("puz" + z) || roomOf("zoom" + z) == roomOf("zoom" + std::to_string(l.n))) continue;
+    const auto* clip = pkg->symbol("Puz" + z);
+    ASSERT_NE(clip, nullptr) << z;
+    const platform::PlacementDef* words = nullptr;
+    for (const auto& p : clip->placements)
+      if (p.name == "lockroom") words = &p;
+    ASSERT_NE(words, nullptr) << "clip " << z << " for lock " << l.n;
+    EXPECT_EQ(words->lastFrame, clip->totalFrames) << "shown with the code, on its last frame: " << z;
+    EXPECT_NE(englishOf(*pkg, words->symbol).find(roomOf("zoom" + std::to_string(l.n)) + "."), std::string::npos)
+        << englishOf(*pkg, words->symbol) << " (lock " << l.n << ")";
+    ++named;
+  }
+  EXPECT_GT(named, 0);
+}
+
+// A place that takes one item says at a tap which item it takes and the room that item is found
+// in, beside its picture.
+TEST(Level14Data, APlaceThatTakesOneItemNamesItAndItsRoom) {
+  const auto pkg = testsupport::levelPackage("level14/Cryptwork14.pkg");
+  ASSERT_TRUE(pkg);
+  const auto spec = levelSpec();
+  // Where each item is found: the close-up whose clip hands it out, or where it lies; the palm leaf
+  // and the iceberg's diamond in the item views of the chest and the iceberg, found in their rooms.
+  std::map<int, std::string> foundIn;
+  for (const auto& [clip, p] : spec.puzzles)
+    for (int item : p.rewards) foundIn[item] = p.view;
+  for (const auto& [clip, g] : spec.gates)
+    for (int item : g.rewards) foundIn[item] = g.view;
+  for (const auto& r : spec.views)
+    for (const auto& p : r.pickUps) foundIn[p.item] = r.label;
+  foundIn[51] = foundIn.at(12);
+  foundIn[52] = foundIn.at(36);
+  for (const auto& d : spec.drops) {
+    if (d.items.size() != 1) continue;
+    SCOPED_TRACE(d.target);
+    const std::string sign = testsupport::symbolOnLabel(*pkg, "Level14", d.view, d.target + "_waiting");
+    const std::string words = englishOf(*pkg, sign);
+    ASSERT_TRUE(foundIn.count(d.items[0]));
+    EXPECT_NE(words.find(roomOf(foundIn.at(d.items[0])) + "."), std::string::npos) << sign << ": " << words;
+    // The item drawn beside the words, as the strip shows it.
+    const auto* s = pkg->symbol(sign);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(std::any_of(s->placements.begin(), s->placements.end(), [&](const platform::PlacementDef& p) {
+      return p.symbol == "Slot" && p.startFrame == d.items[0];
+    })) << sign;
   }
 }
 

@@ -298,8 +298,8 @@ TEST_F(Level14Play, ThePanelLeftWithinItsDelayStaysSolvedAndLeavesInputOn) {
   EXPECT_TRUE(run("tap game1.gameMc.zoom5\nsettle\nexpect game1.gameMc.puz5 frame 10"));
 }
 
-// Board 62 holds taps while a piece glides: the gliding piece shows a glow of its own all the
-// while, not the picked one's (a tap held then read as lost, the piece seemingly still only
+// Board 62 holds the taps made while a piece glides: the gliding piece shows a glow of its own all
+// the while, not the picked one's (a tap held then read as lost, the piece seemingly still only
 // picked); landed, the glow goes and the piece stands in its new place.
 TEST_F(Level14Play, Board62sGlidingPieceShowsItIsMovingWhileItHoldsTheTaps) {
   go("zoom62");
@@ -325,6 +325,28 @@ TEST_F(Level14Play, Board62sGlidingPieceShowsItIsMovingWhileItHoldsTheTaps) {
   EXPECT_TRUE(cell(3)->glows().empty());
   EXPECT_EQ(cell(3)->currentFrame(), piece);
   EXPECT_EQ(cell(2)->currentFrame(), empty);
+}
+
+// The next pair tapped on board 62 a frame or two apart while the first piece still glides is
+// played as that piece lands, and a lone tap then still picks: the board locked the taps away and
+// the player's second move was lost.
+TEST_F(Level14Play, Board62PlaysAPairTappedWhileAPieceGlides) {
+  go("zoom62");
+  ASSERT_TRUE(run("settle"));
+  auto frame = [this](int k) {
+    auto c = engine::asClipPtr(level()->timeline().findQuiet("puz62.q" + std::to_string(k)));
+    return c ? c->currentFrame() : -1;
+  };
+  const int piece = frame(7), empty = frame(8);
+  ASSERT_NE(piece, empty);
+  ASSERT_EQ(frame(3), empty);
+  ASSERT_TRUE(run("tap game1.gameMc.puz62.q2\nframes 1\ntap game1.gameMc.puz62.q3\nframes 8"));
+  ASSERT_EQ(frame(3), empty) << "the first piece still glides";
+  ASSERT_TRUE(run("tap game1.gameMc.puz62.q7\nframes 2\ntap game1.gameMc.puz62.q8\nsettle"));
+  for (auto [place, shown] : {std::pair{2, empty}, {3, piece}, {7, empty}, {8, piece}})
+    EXPECT_EQ(frame(place), shown) << "place " << place;
+  ASSERT_TRUE(run("tap game1.gameMc.puz62.q1\nsettle"));
+  EXPECT_FALSE(engine::asClipPtr(level()->timeline().findQuiet("puz62.q1"))->glows().empty());
 }
 
 // A socket view left to the map once all its sockets are filled, its reward not yet taken, and

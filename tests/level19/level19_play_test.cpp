@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -122,6 +123,77 @@ TEST_F(Level19Play, AHitCountsOneFailurePerStep) {
     EXPECT_EQ(level()->jumps(), 0);
   }
   EXPECT_FALSE(save().flag("puzzlesolved80"));
+}
+
+// The frames of hazard j's loop on which the art shows each of its lamp's colours, read from the
+// package ("symbol Hazard<j>", its lamp's spans by colour).
+std::map<std::string, std::set<int>> lampFrames(int j) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level19/Cryptwork19.pkg");
+  const std::map<std::string, std::string> colours = {
+      {"fill=#3FC08E", "green"}, {"fill=#E8A33A", "amber"}, {"fill=#B23A3A", "red"}};
+  std::map<std::string, std::set<int>> frames;
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("symbol ", 0) == 0) inside = line.rfind("symbol Hazard" + std::to_string(j) + " ", 0) == 0;
+    const auto span = line.find("span=");
+    if (!inside || span == std::string::npos) continue;
+    for (const auto& [fill, colour] : colours)
+      if (line.find(fill) != std::string::npos) {
+        const std::string range = line.substr(span + 5);
+        const int a = std::stoi(range), b = std::stoi(range.substr(range.find("..") + 2));
+        for (int f = a; f <= b; ++f) frames[colour].insert(f);
+      }
+  }
+  return frames;
+}
+
+// Each crusher's lamp on the pillar a jump over its gap starts from says when to press: a jump
+// pressed on any frame of its green clears the gap, one pressed on its red or amber is struck. With
+// the crusher hidden in the ceiling until a frame before it fell, the first player could not time
+// the jumps.
+TEST_F(Level19Play, ACrushersLampIsGreenExactlyWhileAJumpPressedNowClearsIt) {
+  for (int j = 1; j <= 4; ++j) {
+    const auto lamp = lampFrames(j);
+    ASSERT_EQ(lamp.size(), 3u) << "hazard " << j << "'s lamp shows green, amber and red";
+    size_t all = 0;
+    for (const auto& [colour, frames] : lamp) all += frames.size();
+    ASSERT_EQ(all, 90u) << "hazard " << j << "'s lamp shows one colour on each frame of its loop";
+    if (j > 1) {
+      EXPECT_EQ(lamp, lampFrames(1)) << "the crushers fall together, their lamps alike";
+      continue;
+    }
+    for (int f = 1; f <= 90; ++f) {
+      const bool green = lamp.at("green").count(f) > 0;
+      go("main5");
+      go("main6");
+      const int before = failures();
+      // Frame 1 is caught as the loop comes back to it.
+      ASSERT_TRUE(run(std::string("set L game1.gameMc\nwait-until ${L}.trap2.s1 frame ") + (f == 1 ? "2..90" : "1") +
+                      " within 4000\nwait-until ${L}.trap2.s1 frame " + std::to_string(f) +
+                      " within 4000\ntap ${L}.trap2.jump\nwait 1200"));
+      EXPECT_EQ(failures() == before, green) << "a jump pressed on frame " << f << ", the lamp "
+                                             << (green ? "green" : lamp.at("red").count(f) ? "red" : "amber");
+    }
+  }
+}
+
+// Passed or skipped, the trap moves the player on into main7 a second later, through its far
+// doorway, which takes no tap: meanwhile the words over it say where to, and the move follows.
+TEST_F(Level19Play, TheTrapsWayOnSaysWhereToUntilTheMove) {
+  const std::string sign = std::string("${L}.") + levels::level19::TRAP_WAY_ON;
+  const std::string jumps = "include " + std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level19/jumps.walk\n";
+  for (bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped" : "passed");
+    if (skip) save().setCount(levels::level19::TRAP_FAILURES, 3);
+    go("main5");
+    go("main6");
+    ASSERT_TRUE(run("set L game1.gameMc\nframes 1\nexpect " + sign + " visible no\n" +
+                    (skip ? "tap ${L}.trap2.tskip1\n" : jumps) + "frames 2\nexpect " + sign + " seen yes\nexpect " +
+                    sign + " text \"The door to Room 7 opens.\"\nexpect ${L} label main6\n"
+                    "wait-until ${L} label main7 within 1500"));
+    EXPECT_EQ(save().flag("puzzlesolved80"), !skip);
+    save().set("puzzlesolved80", false);
+  }
 }
 
 // The jump button bears its word beside the walker, and still jumps at a tap: the walker alone on
@@ -600,6 +672,39 @@ INSTANTIATE_TEST_SUITE_P(Ways, Level19CameThrough, ::testing::Bool(),
                            return i.param ? "solved" : "skipped";
                          });
 
+// zoom23's door and zoom48's ball door move the player on the first time they open, too soon to be
+// seen open: arriving, the doorway they came through says so on that arrival alone; a later opening
+// of the same close-up moves nobody and the room says nothing.
+TEST_F(Level19Play, AGateThatMovesThePlayerOnSaysSoAtTheDoorwayTheyArriveBy) {
+  struct Case {
+    const char* view;
+    std::vector<std::string> flags;  // the gate open, its board done
+    const char* text;
+  };
+  const Case cases[] = {{"zoom23", {"puz2_var2", levels::solved(82)}, "The door to Room 5 opens."},
+                        {"zoom48",
+                         {levels::solved(48), "puz4_var4", levels::solved(86), "iron_hit1", "iron_hit2", "iron_hit3",
+                          "iron_hit4"},
+                         "The door to Room 6 opens."}};
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    const auto& c = cases[k];
+    const auto& lead = levels::level19::LEADS_ON[k];
+    SCOPED_TRACE(c.view);
+    save().clear();
+    for (const auto& f : c.flags) save().set(f);
+    const std::string sign = std::string("${L}.") + lead.sign.second;
+    go(c.view);
+    ASSERT_TRUE(run(std::string("set L game1.gameMc\nwait-until ${L} label ") + lead.sign.first +
+                    " within 5000\nexpect " + sign + " seen yes\nexpect " + sign + " text \"" + c.text +
+                    "\"\nwait 3200\nexpect " + sign + " visible no"));
+    EXPECT_TRUE(save().flag(lead.flag));
+    go(c.view);
+    EXPECT_TRUE(run(std::string("settle\nexpect ${L} label ") + c.view));
+    go(lead.sign.first);
+    EXPECT_TRUE(run("settle\nexpect " + sign + " visible no"));
+  }
+}
+
 // zoom10's pad moves the player on into main3 while they look at Room 2: arriving, the doorway back
 // there says its eye panel's code is still unseen, on that arrival alone and only while it is; the
 // first player, moved on before reading it, walked back for it much later.
@@ -886,11 +991,29 @@ TEST_F(Level19Play, ACodeAndTheLitGemNameTheRoomOfTheirLock) {
 
 // The eye lock whose code lies in Room 4's eye chest says, while it waits, that its clue is inside a
 // chest there: "its clue is in Room 4" sent the first player to the code on Room 4's wall, another
-// lock's.
-TEST_F(Level19Play, TheLockWhoseClueAChestHoldsSaysSo) {
-  go("zoom45");
-  EXPECT_TRUE(run(
-      "settle\nexpect game1.gameMc.puz45_unarmed text \"Not ready: its clue is inside a chest in Room 4.\""));
+// lock's. The one whose code Room 2's eye disc shows names the disc: "in Room 2" left the first
+// player ten minutes there before looking at it. Once the clue is seen the sign goes.
+TEST_F(Level19Play, TheLockWhoseClueAnObjectHoldsNamesIt) {
+  struct Case {
+    const char* view;
+    std::string seen;
+    const char* text;
+  };
+  const Case cases[] = {{"zoom45", levels::solved(43), "Not ready: its clue is inside a chest in Room 4."},
+                        {"zoom41", levels::solved(levels::level19::CLUE_LEFT_SEEN),
+                         "Not ready: its clue is on the eye disc in Room 2: look at it closely."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    const std::string sign = std::string("game1.gameMc.puz") + (c.view + 4) + "_unarmed";
+    save().clear();
+    go("main1");
+    go(c.view);
+    EXPECT_TRUE(run("settle\nexpect " + sign + " seen yes\nexpect " + sign + " text \"" + c.text + "\""));
+    save().set(c.seen);
+    go("main1");
+    go(c.view);
+    EXPECT_TRUE(run("settle\nexpect " + sign + " visible no"));
+  }
 }
 
 }  // namespace

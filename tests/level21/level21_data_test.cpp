@@ -10,11 +10,13 @@
 #include <fstream>
 #include <map>
 #include <queue>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
+#include "engine/arms/puzzle_clip.h"
 #include "levels/level21/agamecontainer21.h"
 #include "platform/package/package_reader.h"
 #include "support/board_includes.h"
@@ -22,6 +24,7 @@
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/record_families.h"
+#include "support/room_numbers.h"
 
 namespace level21test {
 namespace {
@@ -339,6 +342,106 @@ TEST(Level21Data, ThePedestalsSignNamesTheLeverItWaitsFor) {
   ASSERT_TRUE(sign);
   const auto lever = [](const auto& pl) { return pl.symbol == "Slot" && pl.startFrame == 31; };
   EXPECT_TRUE(std::ranges::any_of(sign->placements, lever)) << sym << " does not draw the lever";
+}
+
+// The lines of each frame of the level timeline, by label, as the package writes them.
+std::map<std::string, std::vector<std::string>> timelineFrames() {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level21/Cryptwork21.pkg");
+  std::map<std::string, std::vector<std::string>> frames;
+  std::string line, label;
+  while (std::getline(in, line)) {
+    if (line.rfind("symbol ", 0) == 0) label.clear();
+    if (line.rfind("  frame ", 0) == 0) label = line.substr(8);
+    else if (!label.empty()) frames[label].push_back(line);
+  }
+  return frames;
+}
+
+// A code split among the clue views of two rooms: each share stands with where its lock is (its
+// room, or this room) and the rooms holding the rest, so "57--" in Room 5 and "--31" in Room 6
+// read as halves of one lock's code.
+TEST(Level21Data, EachShareOfASplitCodeNamesItsLocksRoomAndTheRoomsOfTheRest) {
+  Agamecontainer21 controller;
+  const testsupport::ClueRooms rooms(controller);
+  const auto frames = timelineFrames();
+  auto has = [](const std::vector<std::string>& lines, const std::string& part) {
+    return std::ranges::any_of(lines, [&](const auto& l) { return l.find(part) != std::string::npos; });
+  };
+  int shares = 0;
+  for (const auto& [clip, p] : controller.arms().puzzles.rows()) {
+    const std::string& clue = engine::arms::armingClue(p);
+    if (clue.empty()) continue;
+    // The close-ups setting the clue that show a share of its code (a view showing it whole, as
+    // zoom38 and zoom39 do lock 40's, gives none).
+    std::vector<std::string> setters;
+    for (const auto& [label, row] : controller.views().rows())
+      if (label.rfind("zoom", 0) == 0 && std::ranges::any_of(row.sets, [&](const auto& f) { return f.flag == clue; }) &&
+          frames.count(label) && has(frames.at(label), " shows=\""))
+        setters.push_back(label);
+    if (setters.size() < 2) continue;
+    const int lockRoom = rooms.ofView(p.view);
+    for (const auto& view : setters) {
+      SCOPED_TRACE(view + " of " + clip);
+      ++shares;
+      const auto& lines = frames.at(view);
+      ASSERT_TRUE(has(lines, "text clue "));
+      const int here = rooms.ofView(view);
+      EXPECT_TRUE(has(lines, "shape lockroom "));
+      EXPECT_TRUE(has(lines, lockRoom == here ? "place _ HereWords " : "place _ WordRoom" + std::to_string(lockRoom) + " "));
+      std::set<int> rest;
+      for (const auto& other : setters)
+        if (other != view && rooms.ofView(other) != here) rest.insert(rooms.ofView(other));
+      EXPECT_EQ(std::ranges::count_if(lines, [](const auto& l) { return l.find("shape restroom ") != std::string::npos; }),
+                std::ptrdiff_t(rest.size()));
+      for (int r : rest) EXPECT_TRUE(has(lines, "place _ WordRoom" + std::to_string(r) + " ")) << r;
+    }
+  }
+  EXPECT_GE(shares, 4);  // locks 43 and 49, two shares each
+}
+
+// The places an item goes in Room 1 (the key's knocker) and Room 4 (the lever's socket) are lit
+// while they wait, a glowing rim round the hollow, and lit no more once it is filled: dark and
+// with the item faint in them, they read as carving.
+TEST(Level21Data, AnItemsPlaceIsLitWhileItWaits) {
+  const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
+  ASSERT_TRUE(pkg);
+  for (const char* clip : {"Puz11", "Puz37", "Puz27", "Puz17"}) {
+    SCOPED_TRACE(clip);
+    const auto* sym = pkg->symbol(clip);
+    ASSERT_TRUE(sym);
+    const auto rim = std::ranges::find_if(sym->placements, [](const auto& pl) {
+      return pl.kind == platform::PlacementDef::Kind::Shape && !pl.glows.empty();
+    });
+    ASSERT_NE(rim, sym->placements.end()) << "no lit rim";
+    EXPECT_EQ(rim->firstFrame, 1);
+    EXPECT_EQ(rim->lastFrame, 1);  // the item laid in from frame 2 on
+  }
+}
+
+// The rooms are named in the order a player meets them, so that every way on reads as the next
+// room: Room 7's diamonds lead into the trap's hall, the trap on to main10, and main8 opens from
+// there last. Named by their scenes, the player stepped from Room 7 into Room 9.
+TEST(Level21Data, TheRoomsAreNamedInTheOrderAPlayerMeetsThem) {
+  Agamecontainer21 controller;
+  auto room = [&](const std::string& scene) { return testsupport::shownRoom(controller, std::stoi(scene.substr(4))); };
+  auto spec = levelSpec();
+  const std::string trapHall = spec.puzzles.at("puzz60").finish.to;
+  ASSERT_EQ(trapHall, "main9");
+  struct Move {
+    std::string from, to;
+  };
+  for (const Move& m : {Move{sceneOf("zoom60"), trapHall}, Move{trapHall, "main10"}, Move{"main10", "main8"}}) {
+    EXPECT_EQ(room(m.to), room(m.from) + 1) << m.from << " to " << m.to;
+  }
+  std::set<int> numbers;
+  for (int s = 1; s <= 10; ++s) numbers.insert(testsupport::shownRoom(controller, s));
+  EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  // The art follows: main10's way to main8 is worded with main8's number.
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level21/Cryptwork21.pkg");
+  std::string line, way;
+  while (std::getline(in, line))
+    if (line.find("place main8_to WayPlate_WordRoom") != std::string::npos) way = line;
+  EXPECT_NE(way.find("WordRoom" + std::to_string(room("main8")) + "_"), std::string::npos) << way;
 }
 
 }  // namespace

@@ -504,6 +504,7 @@ TEST_F(Level21Play, APlaceDoneWithBearsItsTickOnceDone) {
     EXPECT_TRUE(shown(levels::level21::sceneOf(spot), spot + "_done", false)) << spot;
   }
   EXPECT_TRUE(shown("main3", "code27", false));
+  EXPECT_TRUE(shown("main3", "code27_frame", false));
   for (const auto& [z, when] : marks) {
     const std::string spot = "zoom" + std::to_string(z);
     for (size_t at = 0, amp; at <= when.size(); at = amp + 1) {
@@ -514,6 +515,8 @@ TEST_F(Level21Play, APlaceDoneWithBearsItsTickOnceDone) {
   }
   save().set("puzz1_mc");
   EXPECT_TRUE(shown("main3", "code27", true));
+  // Its frame lies under it, where the plate covers the frame's middle.
+  EXPECT_TRUE(run("expect game1.gameMc.code27_frame visible yes"));
 }
 
 // A door that opens of itself once its keys or its board are done says, at a tap while still shut,

@@ -176,8 +176,12 @@ void HeroPaths::leap(State& s, int button) {
     if (p.onLast) p.onLast(true);
     return;
   }
-  if (k < 1 || (!p.due.empty() && p.due[size_t(k - 1)] != button)) return;
-  if (k <= int(p.guards.size()) && touches(s, *h, p.guards[size_t(k - 1)])) return;
+  if (k < 1) return;
+  const bool wrong = !p.due.empty() && p.due[size_t(k - 1)] != button;
+  if (wrong || (k <= int(p.guards.size()) && touches(s, *h, p.guards[size_t(k - 1)]))) {
+    if (p.onRefused) p.onRefused(k, wrong);
+    return;
+  }
   api_.enablefalse();
   h->playFrom(p.jumpLabel + std::to_string(k));
   s.landing = api_.runtime().timeout(api_.owner(), p.landMs, [this, &s, k] { land(s, k + 1); });

@@ -41,6 +41,9 @@ struct HeroPath {
   bool onwardWhenJumped = false;  // on a stand he has already jumped from, he goes on to the next
   std::function<void(bool allJumped)> onLast{};  // he stands on the last stand
   std::function<void(int stand)> onStay{};       // he stands on stand k and no jump starts
+  // A landing path's press that takes no jump from stand k: `wrongButton`, not the button due
+  // there; else the guard ahead touches him. Met with nothing, such a press read as a dead button.
+  std::function<void(int stand, bool wrongButton)> onRefused{};
   // A landing path: a press on the last stand is `onLast`, a landing on stand k `onStay`, the
   // landing on the last stand ends the timed tests.
   int landMs = 0;

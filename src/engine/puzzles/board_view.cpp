@@ -46,6 +46,14 @@ BoardStyle pickAndSendStyle() {
   return s;
 }
 
+BoardStyle quickTapsStyle() {
+  BoardStyle s = pickAndSendStyle();
+  s.lockInput = false;
+  s.queuePresses = true;
+  s.pressByPlace = true;
+  return s;
+}
+
 BoardView::BoardView(LevelApi& api, Board& board, BoardStyle style, Planner planner, int buttonCount)
     : api_(api),
       board_(board),

@@ -296,5 +296,9 @@ platform::GlowDef glowOf(uint32_t colour, double alpha, double blur, double stre
 // The look of a board whose pieces are picked and then sent by presses: a press picks, the picked
 // piece glows white, and its move starts 200 ms after the press and is tested 200 ms after it ends.
 BoardStyle pickAndSendStyle();
+// The same for a board played by quick taps: a press while a piece glides is kept and played as
+// it lands, for the place under it at rest (the place a piece has just left has none under the
+// finger, the place it glides to the wrong one), where a locked board lost the player's next pair.
+BoardStyle quickTapsStyle();
 
 }  // namespace engine::puzzles

@@ -39,6 +39,13 @@ Agamecontainer9::Agamecontainer9() {
   jumps.onStay = [this](int stand) {
     if (stand == 8) setVisible(timeline().findQuiet("main10_mc.jump1"), false);
   };
+  // A press that takes no hop says why: the other button is due on this ledge, or the blade ahead
+  // is down.
+  jumps.onRefused = [this, due = jumps.due](int stand, bool wrong) {
+    hideHopSigns();
+    const std::string sign = wrong ? levels::n("main10_mc.hopdue", due[size_t(stand - 1)]) : "main10_mc.bladedown";
+    engine::arms::showSignFor(*this, sign, engine::REFUSED_MS);
+  };
   arms().heroes.add(jumps);
   spec.handler("main5") = [this] { main5Handler(); };
   // Room 1's wooden door, opened by the lever's pull, says at a tap while shut that it opens later.
@@ -55,6 +62,10 @@ Agamecontainer9::Agamecontainer9() {
   views().doneSeals.push_back({"zoom28", "code28", "puzzlesolved28"});
   // Room 6's star niche bears lock 58's code on its plate once board 81 has opened it.
   views().doneSeals.push_back({"zoom57", "code57", "puzzlesolved81"});
+  // The ring board solved bears its seal on the board, for the moment before its passage sends
+  // the player on, and on its object in Room 3.
+  views().doneSeals.push_back({"zoom63", "puzz63.done", "puzzlesolved63"});
+  views().doneSeals.push_back({"main3", "zoom63_done", "puzzlesolved63"});
   // Asleep until item 31 is taken, the path moves at no tap: a tap on a stone or its walker says
   // what wakes it and where.
   for (int k = 1; k <= 6; ++k)
@@ -145,7 +156,13 @@ void Agamecontainer9::main5Handler() {
   // The walker placed anew never stands on spot 6, where the way would be open.
   setVisible(need("main3"), !armed);
   setVisible(need("ghint"), armed && !over);
-  for (int d = 1; d <= 4; ++d) setVisible(need(levels::n("n", d)), armed && !over);
+  showArrows(armed && !over);
+  // The arrows' lamp stands on the first fire's frame, which a press is judged by.
+  views().eachFrameWhileShown([this] {
+    auto fire = needClip("s1");
+    auto lamp = needClip("padlamp");
+    if (fire && lamp && lamp->currentFrame() != fire->currentFrame()) engine::showFrame(lamp, fire->currentFrame());
+  });
   setVisible(need("tip1"), spot_ != 5);
   setVisible(need("tip2"), !(spot_ == 4 && sharedobj.flag("obj_taken32")));
   setVisible(need("tip3"), !over);
@@ -169,6 +186,11 @@ void Agamecontainer9::main5Handler() {
     setVisible(need("txt"), false);
     if (!sharedobj.flag("door1")) placeWalker();
   });
+}
+
+void Agamecontainer9::showArrows(bool shown) {
+  for (int d = 1; d <= 4; ++d) setVisible(need(levels::n("n", d)), shown);
+  setVisible(need("padlamp"), shown);
 }
 
 void Agamecontainer9::showRuleCard(bool shown) {
@@ -239,7 +261,7 @@ void Agamecontainer9::arrow(int k) {
     if (s.to == 6) {
       if (defused) {
         setVisible(need("ghint"), false);
-        for (int d = 1; d <= 4; ++d) setVisible(need(levels::n("n", d)), false);
+        showArrows(false);
       }
       at86_ = false;
       sharedobj.set("puzzlesolved86", false);
@@ -270,6 +292,16 @@ void Agamecontainer9::main10Handler() {
 
 void Agamecontainer9::markBladeAhead(int stand) {
   for (int k = 1; k <= 6; ++k) setVisible(need("main10_mc." + levels::n("l", k) + ".next"), k == stand);
+  // The button due for the next hop (on the last ledge: the one that leads on) wears its halo.
+  const auto& due = jumpPath().due;
+  const int button = stand <= int(due.size()) ? due[size_t(stand - 1)] : 2;
+  for (int b = 1; b <= 2; ++b) setVisible(need(levels::n("main10_mc.due", b)), b == button);
+  hideHopSigns();
+}
+
+void Agamecontainer9::hideHopSigns() {
+  for (const char* sign : {"hopdue1", "hopdue2", "bladedown"})
+    setVisible(timeline().findQuiet(std::string("main10_mc.") + sign), false);
 }
 
 }  // namespace levels::level09

@@ -40,12 +40,15 @@ class Agamecontainer9 : public engine::Agamecontainer {
   void main5Handler();
   void placeWalker();
   void showRuleCard(bool shown);
+  // The four arrows and their lamp.
+  void showArrows(bool shown);
   void showSpot(int spot, int frame);
   void arrow(int k);
 
   // The jump trap of main10.
   void main10Handler();
   void markBladeAhead(int stand);
+  void hideHopSigns();
 
   // Path trap: the walker's spot, the step flags (memory only), the checkpoints in memory, the
   // step under way, and the visit its arrival belongs to.

@@ -554,7 +554,8 @@ void addSkippables(engine::LevelSpec& spec) {
         p.board = [](engine::LevelApi& api) {
           return pz::rig(api, pz::turnView, glideStyle(0.5, 0), ringBoard63());
         };
-        p.winDelayMs = 200;
+        // Long enough to read the board's seal before its passage sends the player on.
+        p.winDelayMs = RING_SEAL_MS;
         break;
       case 64:
         p.dormantUntil = "puzzlesolvedin5";
@@ -684,6 +685,7 @@ engine::LevelSpec levelSpec() {
   // scroll is read, and the fire path's plate, in the player's language.
   levels::translateWaitingSigns(spec);
   spec.language.push_back({"main5", {"firewords"}});
+  spec.language.push_back({"main10", {"main10_mc.hopdue1", "main10_mc.hopdue2", "main10_mc.bladedown"}});
   return spec;
 }
 

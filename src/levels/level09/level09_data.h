@@ -98,6 +98,8 @@ GraphBoard slideBoard64();  // 21 cells: a hub, a chain, five spokes, an outer c
 GraphBoard swapBoard81();   // 3 by 3 picture swapped by neighbours
 inline constexpr int MOVES_61 = 17;
 inline constexpr int PRESSES_63 = 31;
+// The ring board's seal stands this long once it is solved, before its passage sends the player on.
+inline constexpr int RING_SEAL_MS = 1200;
 
 using RingBoard63 = engine::puzzles::GroupLayout;
 RingBoard63 ringBoard63();

@@ -111,13 +111,14 @@ Agamecontainer10::Agamecontainer10() {
   const auto labels = spec.labelNames();
   for (const auto& label : labels)
     if (label.rfind("zoom", 0) == 0) spec.afterArrival(label, [this, label] { showNeighbourSockets(label); });
-  // Emptied, an opening stayed drawn as an empty framed box, read as a place still to use: on its
-  // close-up it bears the done seal once its last find is taken (a room seals the spot itself).
+  // Emptied, an opening stayed drawn as a framed box, read as a place still to use: once its last
+  // find is taken it shows itself empty, on its close-up and the room's copy, and on its close-up
+  // it bears the done seal (a room seals the spot itself).
   auto openings = [this](const std::string& clip, std::vector<int> finds, engine::arms::PuzzleStepFn& end) {
     finds_[clip] = std::move(finds);
     end = [this, was = std::move(end)](Step& step) {
       if (was) was(step);
-      if (step.onView()) sealOpening(step.clip);
+      sealOpening(step.clip, step.onView());
     };
   };
   for (auto& [clip, row] : spec.puzzles) openings(clip, row.rewards, row.end);
@@ -132,12 +133,16 @@ Agamecontainer10::Agamecontainer10() {
           // After the pick-up's own answer, which hides the find (or keeps it, the bag full).
           later(0, "", [weak, this](platform::DisplayObject&) {
             if (auto o = weak.lock())
-              if (auto* clip = o->parent()) sealOpening(*clip);
+              if (auto* clip = o->parent()) sealOpening(*clip, timeline().currentLabel().rfind("zoom", 0) == 0);
           });
         },
         this);
   };
   engine::showLyingBeside(spec, *this, {.drawn = lyingBeside(), .taken = objTaken});
+  std::vector<engine::Views::DoneSeal> gateSeals;
+  for (const auto& [clip, gate] : spec.gates)
+    if (gate.view != "iner2" && !gate.rewards.empty())
+      gateSeals.push_back({sceneOf(gate.view), gate.view + "_done", objTaken(gate.rewards.front())});
   apply(std::move(spec));
   views().waitUntilFlag("main1", DOOR_PLACE, "i17_hit");
   // Room 5's ball board is entered from the ring above it alone: until it is solved a tap on the
@@ -152,6 +157,14 @@ Agamecontainer10::Agamecontainer10() {
   // The plain views of Rooms 1 and 3 hold nothing and take nothing: a tap there says so.
   for (const char* z : {"30", "31"})
     views().waitAlways(std::string("zoom") + z, std::string("plain") + z);
+  // What is done with yet stays drawn as before bears the seal of a place done with, by the record:
+  // Room 7's two boards, left open to a tap once solved, the gates whose way in goes once their
+  // reward is taken, and Room 5's ball board, which answers nothing once solved. Room 7's solved
+  // panels looked as they did before.
+  views().doneSeals.push_back({"main7", "zoom63_done", "puzzlesolved63"});
+  views().doneSeals.push_back({"main7", "zoom64_done", "puzzlesolved64"});
+  views().doneSeals.push_back({"main5", "main5_board_done", "puzzlesolved62"});
+  for (auto& seal : gateSeals) views().doneSeals.push_back(std::move(seal));
   // Room 6's door machine takes the hammer once four lamps are lit (its step "a5"); before, a tap on
   // its panel says what lights them, where it answered nothing.
   views().waiting.push_back(
@@ -305,14 +318,18 @@ void Agamecontainer10::endLevel() {
 
 // ---------------------------------------------------------------- openings
 
-void Agamecontainer10::sealOpening(platform::Container& clip) const {
-  auto seal = clip.findQuiet("opening_spent");
+void Agamecontainer10::sealOpening(platform::Container& clip, bool onView) const {
   const auto finds = finds_.find(clip.name());
-  if (!seal || finds == finds_.end()) return;
-  bool lying = false;
-  for (int k : finds->second)
-    if (auto obj = clip.findQuiet(levels::n("obj", k))) lying = lying || obj->visible();
-  seal->setVisible(!lying);
+  // A clip that hands out nothing (a pad, a lock that opens a way) shows its opening empty at once.
+  if (finds == finds_.end()) return;
+  // A find is gone once recorded taken (a room's copy may still draw it), or once its pick-up hid
+  // it, before the record that waits for its flight; one the full bag refused stays drawn.
+  const bool empty = std::none_of(finds->second.begin(), finds->second.end(), [this, &clip](int k) {
+    auto obj = clip.findQuiet(levels::n("obj", k));
+    return !views().holds(levels::objTaken(k)) && (!obj || obj->visible());
+  });
+  if (auto dull = clip.findQuiet("opening_empty")) dull->setVisible(empty);
+  if (auto seal = clip.findQuiet("opening_spent")) seal->setVisible(empty && onView);
 }
 
 // ---------------------------------------------------------------- skippable puzzles

@@ -46,8 +46,9 @@ class Agamecontainer10 : public engine::Agamecontainer {
   // Skippable boards.
   void lamps62();
 
-  // A clip's opening, where it held finds, bears the done seal (`opening_spent`) once none lies there.
-  void sealOpening(platform::Container& clip) const;
+  // A clip's opening, where it held finds, shows itself emptied (`opening_empty`) once all are taken,
+  // and on its close-up (`onView`) bears the done seal (`opening_spent`) too.
+  void sealOpening(platform::Container& clip, bool onView) const;
   std::map<std::string, std::vector<int>> finds_;  // each clip's finds, by clip name
 
   int selected73_ = 0;  // the pick on board 73 after the last press

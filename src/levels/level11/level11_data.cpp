@@ -492,17 +492,8 @@ void addSkippables(engine::LevelSpec& spec) {
   static const Row rows[] = {
       {2, 65, 10, 9}, {1, 66, 27, 19}, {3, 67, 35, 25}, {4, 68, 48, 37}, {5, 69, 58, 0}};
   pz::BoardStyle turn;
-  pz::BoardStyle token;
-  token.startDelayMs = 200;
-  token.settleMs = 200;
-  token.event = "press";
-  token.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-  // Quick taps count: a tap while a token glides is played as it lands, not lost to the glide, and
-  // for the place tapped: the place a token has just left has no piece under the finger, and the
-  // place it glides to has the wrong one.
-  token.lockInput = false;
-  token.queuePresses = true;
-  token.pressByPlace = true;
+  // Quick taps count: a tap while a token glides is played as it lands, for the place tapped.
+  const pz::BoardStyle token = pz::quickTapsStyle();
   auto turnRig = [](pz::BoardStyle style, pz::GroupLayout (*data)()) {
     return [style, data](engine::LevelApi& api) { return pz::rig(api, pz::turnView, style, data()); };
   };

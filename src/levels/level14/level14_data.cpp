@@ -334,9 +334,9 @@ pz::LinkedLayout tokenBoard62() {
 }
 
 pz::BoardStyle tokenStyle62() {
-  // Taps are held while a piece glides; the gliding piece glows blue all that while, so that a tap
-  // it holds is seen to wait for the move rather than read as lost.
-  auto style = pz::pickAndSendStyle();
+  // A pair tapped while a piece glides is played as it lands (locked, the board lost it), and the
+  // gliding piece glows blue all that while, so that the board is seen to be moving.
+  auto style = pz::quickTapsStyle();
   style.moveGlow = movingGlow();
   return style;
 }

@@ -28,7 +28,7 @@ engine::puzzles::DirectionBoard makeDirectionBoard(const engine::puzzles::StepLa
 // gap picture 9.
 engine::puzzles::LinkedLayout tokenBoard62();
 engine::puzzles::TokenBoard::Options tokenOptions62();
-// 62's look: the kit's pick-and-send board, its gliding piece lit while the move holds the taps.
+// 62's look: the kit's board of quick taps, its gliding piece lit while it moves.
 engine::puzzles::BoardStyle tokenStyle62();
 engine::puzzles::LinkedLayout slideBoard63();
 // The fewest moves of puzzle 61: the move challenge's limit.

@@ -69,6 +69,15 @@ Agamecontainer19::Agamecontainer19() {
     arms().skip.solvedByPlay(2, 300);
   };
   spec.skippable(2).onConfirm = [this, cameThrough] { arrival_ = cameThrough; };
+  // zoom23's door and zoom48's ball door move the player on the first time they open, 50 ms after:
+  // arriving, the doorway they came through says which door it was.
+  for (const auto& [gate, flag, sign] : LEADS_ON) {
+    auto& end = spec.gate(gate).end;
+    end = [this, flag, due = ArrivalSign{sign.first, sign.second, CAME_THROUGH_MS}, then = end](Step& step) {
+      if (step.onView() && !sharedobj.flag(flag)) arrival_ = due;
+      if (then) then(step);
+    };
+  }
   // Solved or skipped, the token slide moves the player on into main5 through the door it opens in
   // main3, which they do not see open: arriving, the doorway they came through says so a moment.
   // Any other arrival first (the player left before the move) forgets it.
@@ -158,6 +167,8 @@ bool Agamecontainer19::hazardHits(int j) {
 
 void Agamecontainer19::leaveTrap() {
   poll_.stop();
+  // The move comes a second later: meanwhile the doorway past the last pillar says where to.
+  if (auto sign = timeline().findQuiet(TRAP_WAY_ON)) engine::showSignFor(*this, sign, PASS_MS);
   goToLater(PASS_MS, "main7");
 }
 

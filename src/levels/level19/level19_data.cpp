@@ -347,7 +347,7 @@ void addGates(engine::LevelSpec& spec) {
   // The clue paper of zoom91 leaves the strip as the gate opens; the first opening leads on.
   GateZoom& g24 = gate("puz24", 2, 23);
   g24.finish.useUp = {15};
-  g24.end = firstTimeTo(solved(23), "main5");
+  g24.end = firstTimeTo(LEADS_ON[0].flag, LEADS_ON[0].sign.first);
   // The four balls go in at "s1"; "s2" tests the claw puzzle and sends the player there at once
   // from the close-up; the reward plays on to "s3", whose first time leads to the trap.
   GateZoom& g48 = gate("puz48", 4, 48);
@@ -356,7 +356,7 @@ void addGates(engine::LevelSpec& spec) {
   g48.hint = hint(38);
   g48.steps["s1"] = standUntil(solved(48), "s2");
   g48.steps["s2"] = [](Step& step) { step.hideOnView(hint(38)); };
-  g48.end = firstTimeTo(solved(37), "main6");
+  g48.end = firstTimeTo(LEADS_ON[1].flag, LEADS_ON[1].sign.first);
   // The second way out: "s1" waits for main3 to have been seen, "s2" tests the arrow board and
   // sends the player there 40 ms later from zoom70; "s3" ends the level (the class's end).
   GateZoom& g70 = gate("puz70", 1, 70);

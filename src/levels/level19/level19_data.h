@@ -27,6 +27,17 @@ inline constexpr int STICK = 45;
 // moves the player on to, that its door opened.
 inline constexpr const char* CAME_THROUGH = "main5_camethrough";
 inline constexpr int CAME_THROUGH_MS = 3000;
+// The gates whose first opening moves the player on by code, the flag that marks it done, and the
+// doorway sign ({label, sign}) the arrival shows: main5's from main3, main6's from main5.
+struct LeadOn {
+  const char* gate;
+  const char* flag;
+  std::pair<const char*, const char*> sign;
+};
+inline constexpr std::array<LeadOn, 2> LEADS_ON = {{{"puz24", "puzzlesolved23", {"main5", CAME_THROUGH}},
+                                                    {"puz48", "puzzlesolved37", {"main6", "main6_camethrough"}}}};
+// The words over the trap's far doorway, shown from a pass or a skip until the move into main7.
+inline constexpr const char* TRAP_WAY_ON = "main6_toroom7";
 // main3's doorway back to Room 2, which says, on the arrival zoom10's solve moves the player on to,
 // that Room 2's eye panel (zoom76) still holds a code unseen, while it does: its sight sets
 // puzzlesolved<CLUE_LEFT_SEEN>.

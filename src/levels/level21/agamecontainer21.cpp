@@ -72,7 +72,9 @@ Agamecontainer21::Agamecontainer21() {
   // shows; and lock 27's code on Room 3's wall once the gate whose symbol arms the lock is open.
   for (const auto& [z, flag] : doneMarks())
     views().doneSeals.push_back({sceneOf(n("zoom", z)), n("zoom", z, "_done"), flag});
-  views().doneSeals.push_back({"main3", "code27", "puzz1_mc"});
+  // Its riveted frame shows with it: the plate alone, beside the framed moon panel's, read as no
+  // part of the wall.
+  for (const char* mark : {"code27", "code27_frame"}) views().doneSeals.push_back({"main3", mark, "puzz1_mc"});
   apply(std::move(spec));
   // The doors of main1, main2 and main4 open of themselves once their keys or board are done: a
   // tap on one still shut says what opens it, where it met with nothing.

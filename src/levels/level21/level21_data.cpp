@@ -493,6 +493,10 @@ engine::LevelSpec levelSpec() {
     row.insert(row.end(), zooms.begin(), zooms.end());
     spec.art["copies"].push_back(row);
   }
+  // The rooms are named in the order a player meets them: Room 7's diamonds lead on to the trap's
+  // hall (main9), past it main10, and main8 opens from there; named by their scenes, the player
+  // stepped from Room 7 into Room 9 and met Room 8 last.
+  spec.art["rooms"] = {{1, 2, 3, 4, 5, 6, 7, 9, 10, 8}};
   // The ticks the art draws on the places done with that stay open to a tap (their close-ups).
   for (const auto& [z, flag] : doneMarks()) spec.art["done"].push_back({double(z)});
   addClips(spec);

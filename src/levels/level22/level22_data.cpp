@@ -441,18 +441,6 @@ void addGates(engine::LevelSpec& spec) {
   g.steps["s1"] = standUntil(solved(58), "s2");
 }
 
-// The token boards count quick taps: a press while a token glides is played as it lands, where
-// the first player's second move, tapped at once, was lost to the glide; and it counts for the
-// place under it at rest, where a tap on the place a token had just left met nothing and threw
-// the next moves out of step.
-pz::BoardStyle quickTaps() {
-  pz::BoardStyle s = pz::pickAndSendStyle();
-  s.lockInput = false;
-  s.queuePresses = true;
-  s.pressByPlace = true;
-  return s;
-}
-
 void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& s : SKIPS) {
     auto& p = spec.addSkippable(s.k, zoom(s.zoom), puz(s.zoom), s.solved, s.gate, s.video);
@@ -472,7 +460,7 @@ void addSkippables(engine::LevelSpec& spec) {
     } else if (s.zoom == 92) {
       p.board = [](engine::LevelApi& api) {
         auto r =
-            pz::rig(api, pz::tokenView, quickTaps(), tokenBoard92(), {.keepAfterMove = false});
+            pz::rig(api, pz::tokenView, pz::quickTapsStyle(), tokenBoard92(), {.keepAfterMove = false});
         r.board->acceptAlso(endB92());
         return r;
       };
@@ -483,7 +471,7 @@ void addSkippables(engine::LevelSpec& spec) {
       p.dormantLayout = ringBoard93().start;
       p.board = boardOf(pz::turnView, {}, ringBoard93);
     } else if (s.zoom == 94) {
-      p.board = boardOf(pz::tokenView, quickTaps(), tokenBoard94,
+      p.board = boardOf(pz::tokenView, pz::quickTapsStyle(), tokenBoard94,
                         pz::TokenBoard::Options{.keepAfterMove = false});
       spec.timedPuzzle = s.k;
     } else {
