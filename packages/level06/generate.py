@@ -1310,7 +1310,9 @@ for s in range(1, 16):
         box = ART[label]["places"]["rope"]
         w(f"    place mcHint_27 Hint x={box[0] + box[2] // 2 - 20} y={box[1] - 48}")
     if s == 13:
-        w("    place mcHint_24 Hint x=660 y=300")
+        # Over the pedestal the diamond goes on, clear of the window and the niche beside: by the
+        # crystals on the wall it pointed where a drop does nothing.
+        w("    place mcHint_24 Hint x=527 y=228")
     if s == 4:
         # Over the chests below the window, last on the scene.
         wx, wy = level_art.render_under(ART[label]["places"]["zoom63"], 360, 44)
@@ -1656,8 +1658,10 @@ TEXTS = {
 }
 cap.append(("Notice.txt", language_lines(TEXTS["notice"])))
 cap.append(("Intro.txt", language_lines(TEXTS["intro"])))
+# The six lines run once, in order, each over neighbouring cues, the last held to the end (the two
+# closing cues included): lines coming round again read as an ending that loops and never ends.
 for k in range(1, 12):
-    cap.append((f"Ending.txt{k}", language_lines(TEXTS[f"end{(k - 1) % 6 + 1}"])))
+    cap.append((f"Ending.txt{k}", language_lines(TEXTS[f"end{-(-min(k, 9) * 6 // 9)}"])))
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

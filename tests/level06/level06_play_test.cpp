@@ -489,6 +489,48 @@ TEST_F(Level06Test, TheFireBurnsOnceAndThenLeadsOnAtOnce) {
   ASSERT_TRUE(run("expect ${L} label main12"));
 }
 
+// Room 13's hint bubble names the diamond for the pedestal: it stands right over the pedestal's
+// top, where the drop lands, and over no other object.
+TEST_F(Level06Test, Room13sHintStandsOverThePedestalItNames) {
+  go("main13");
+  auto hint = part("mcHint_24");
+  auto pedestal = part("puz69");
+  ASSERT_TRUE(hint && pedestal);
+  ASSERT_TRUE(hint->visible());
+  const auto h = hint->bounds();
+  const auto p = pedestal->bounds();
+  const double mid = h.x + h.w / 2;
+  EXPECT_TRUE(mid > p.x && mid < p.right()) << "bubble at x " << mid << ", pedestal " << p.x << ".." << p.right();
+  EXPECT_LE(h.bottom(), p.y + 1) << "above the pedestal's top";
+  EXPECT_GE(h.bottom(), p.y - 30) << "next to its top";
+  for (const char* other : {"zoom65", "puz60", "puz67", "puz68"})
+    if (auto o = part(other); o && o->visible()) {
+      EXPECT_FALSE(h.overlaps(o->bounds())) << "over " << other;
+    }
+}
+
+// The ending's lines run once, in order, and it leads on to the completion by itself: a line
+// coming round again reads as an ending that loops until Skip.
+TEST_F(Level06Test, TheEndingTellsEachLineOnceAndLeadsOnByItself) {
+  go("main14");
+  auto story = engine::asClipPtr(part("c_promo2"));
+  ASSERT_TRUE(story);
+  std::vector<std::string> told;
+  for (int frame : {20, 260, 530, 820, 1040, 1260, 1460, 1660, 1840, 2125, 2150}) {
+    ASSERT_TRUE(run("wait-until ${L}.c_promo2 frame " + std::to_string(frame) + " within 80000"));
+    std::string line;
+    for (int k = 1; k <= 11; ++k)
+      if (auto sub = engine::asClipPtr(story->findQuiet(levels::n("txt", k))); sub && sub->visible())
+        if (auto text = sub->captionText(); !text.empty()) line = text;
+    ASSERT_FALSE(line.empty()) << "a line under the story on frame " << frame;
+    if (!told.empty() && told.back() == line) continue;
+    EXPECT_EQ(std::count(told.begin(), told.end(), line), 0) << "told again on frame " << frame << ": " << line;
+    told.push_back(line);
+  }
+  EXPECT_GE(told.size(), 6u) << "every line told";
+  EXPECT_TRUE(run("wait-until ${L} label cong within 10000"));
+}
+
 // What a new game leaves in the record, what a step of play adds, and what the title screen takes
 // back from a stored record before Continue (`sccount` rewritten as its number's text).
 TEST_F(Level06Test, ANewGameAPlayStepAndAContinueWriteAndReadTheRecord) {
