@@ -378,5 +378,34 @@ TEST(Level03Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
   EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
 }
 
+// A hot-spot a room hides once done with keeps its object drawn: it bears the seal of one spent, or
+// a tap there that does nothing reads as one that still wants an item.
+TEST(Level03Data, SpentSpotsBearTheirSeal) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto unmarked = testsupport::unmarkedSpentSpots(*pkg, "Level3", viewRows());
+  EXPECT_TRUE(unmarked.empty()) << ::testing::PrintToString(unmarked);
+}
+
+// Every close-up an item leaves the bag on after its use (a lock's or panel's clue, a gate's
+// scroll, a tool's last use) draws the used-up sign, so the item is not taken for lost.
+TEST(Level03Data, EveryViewAnItemIsUsedUpOnSaysSo) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  // The brush goes on whichever of its two spots is cleaned last.
+  std::set<std::string> views = {"zoom2", "zoom13"};
+  for (const auto& l : lockRows())
+    if (!l.useUp.empty()) views.insert("zoom" + std::to_string(l.n));
+  for (const auto& t : tapRows())
+    if (t.consumed) views.insert("zoom" + std::to_string(t.n));
+  for (const auto& g : gateRows())
+    if (g.consumed) views.insert(g.view);
+  for (const auto& view : views) {
+    const auto shown = testsupport::placementsOnLabel(*pkg, "Level3", view);
+    const bool said = std::any_of(shown.begin(), shown.end(), [](const auto* p) { return p->name == "used_up"; });
+    EXPECT_TRUE(said) << view << " draws no used-up sign";
+  }
+}
+
 }  // namespace
 }  // namespace level03test
