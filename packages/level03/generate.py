@@ -1173,9 +1173,12 @@ COPIES = {int(line.split()[1][3:-4]) for line in out if line.startswith("symbol 
 # What moves in the rooms, drawn by the engine over their renders: the doors the level's code
 # opens in their doorways (placed with the room's objects), the crows on the lever gate, the man,
 # the sun's rays, the bird and the rope of room 6, the scene hints.
-_gx, _gy, _gw, _ = ART["main5"]["places"]["zoom31"]
+_gx, _gy, _gw, _gh = ART["main5"]["places"]["zoom31"]
+# The flock stands on the gate's threshold, under the plate naming the way on, which it hid.
+_fk = _gw / 135
+_fy = round(_gy + _gh - 90 * _fk - 6)
 MOVING = {2: ["    place mcHint_35 Hint x=660 y=410"],
-          5: [f"    place birds BirdFlock x={_gx} y={_gy + 4} sx={_gw / 135:.3f} sy={_gw / 135:.3f}",
+          5: [f"    place birds BirdFlock x={_gx} y={_fy} sx={_fk:.3f} sy={_fk:.3f}",
               "    place mcHint_37 Hint x=660 y=410"],
           6: [f"    place man Man x={MAN_AT[0]} y={MAN_AT[1]} sx={MAN_AT[2]} sy={MAN_AT[2]}",
               "    place rays Rays x=400 y=300", "    place bird Bird x=400 y=260",

@@ -407,5 +407,46 @@ TEST(Level03Data, EveryViewAnItemIsUsedUpOnSaysSo) {
   }
 }
 
+// The crows on room 5's gate stand clear of the plate naming the way on that the gate's copy opens
+// under them: drawn over it, they half hid the way.
+TEST(Level03Data, TheCrowsLeaveTheWayOnPlateClear) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const platform::PlacementDef *flock = nullptr, *gate = nullptr;
+  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level3", "main5")) {
+    if (p->name == "birds") flock = p;
+    if (p->name == "puz31") gate = p;
+  }
+  ASSERT_TRUE(flock && gate);
+  const auto* copy = pkg->symbol(gate->symbol);
+  ASSERT_TRUE(copy);
+  const platform::PlacementDef* plate = nullptr;
+  for (const auto& p : copy->placements)
+    if (p.name == "main6_to") plate = &p;
+  ASSERT_TRUE(plate);
+  const auto* plateSym = pkg->symbol(plate->symbol);
+  ASSERT_TRUE(plateSym && plateSym->art);
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  const Box way{gate->x + plate->x * gate->scaleX, gate->y + plate->y * gate->scaleY,
+                gate->x + (plate->x + plateSym->art->w * plate->scaleX) * gate->scaleX,
+                gate->y + (plate->y + plateSym->art->h * plate->scaleY) * gate->scaleY};
+  const auto* flockSym = pkg->symbol(flock->symbol);
+  ASSERT_TRUE(flockSym);
+  int birds = 0;
+  for (const auto& b : flockSym->placements) {
+    if (b.symbol != "BirdShape") continue;
+    ++birds;
+    // A bird's shapes span 52 x 26 from where it stands in the flock.
+    const Box at{flock->x + b.x * flock->scaleX, flock->y + b.y * flock->scaleY,
+                 flock->x + (b.x + 52) * flock->scaleX, flock->y + (b.y + 26) * flock->scaleY};
+    EXPECT_TRUE(at.x1 <= way.x0 || way.x1 <= at.x0 || at.y1 <= way.y0 || way.y1 <= at.y0)
+        << "a crow at (" << at.x0 << ", " << at.y0 << ") lies over the way plate at (" << way.x0 << ", " << way.y0
+        << ")-(" << way.x1 << ", " << way.y1 << ")";
+  }
+  EXPECT_GT(birds, 0);
+}
+
 }  // namespace
 }  // namespace level03test
