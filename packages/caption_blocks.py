@@ -241,13 +241,35 @@ OFFER_MOVES = [
     "Katılım {fee} jeton. Hamle sınırı: {limit}. Sınır içinde çöz, {prize} jeton kazan!",
     "Phí chơi {fee} xu. Giới hạn nước đi: {limit}. Giải trong giới hạn để nhận {prize} xu!"]
 
+# The move offer of a board whose limit counts presses of its check, its turns free.
+OFFER_CHECKS = [
+    "{fee} coins to play. Checks allowed: {limit} (turns are free). Solve it within the limit to win {prize} coins!",
+    "اللعب بـ {fee} عملة. مرات التحقق المسموحة: {limit} (التدوير مجاني). حلّها ضمن الحد لتربح {prize} عملة!",
+    "Det koster {fee} mønter. Tjek tilladt: {limit} (drejninger er gratis). Løs den inden for grænsen og vind {prize} mønter!",
+    "{fee} pièces pour jouer. Vérifications permises : {limit} (tourner est gratuit). Résolvez-la dans la limite pour gagner {prize} pièces !",
+    "Einsatz {fee} Münzen. Erlaubte Prüfungen: {limit} (Drehen ist frei). Löse es innerhalb des Limits und gewinne {prize} Münzen!",
+    "Συμμετοχή {fee} νομίσματα. Επιτρεπόμενοι έλεγχοι: {limit} (οι περιστροφές είναι δωρεάν). Λύσ' το εντός ορίου και κέρδισε {prize} νομίσματα!",
+    "Costa {fee} monete. Verifiche permesse: {limit} (girare è gratis). Risolvilo entro il limite e vinci {prize} monete!",
+    "参加は{fee}コイン。確認できる回数：{limit}（回すのは自由）。制限内に解けば{prize}コイン獲得！",
+    "참가비 {fee}코인. 확인 가능 횟수: {limit} (돌리기는 무료). 제한 안에 풀면 {prize}코인을 받아요!",
+    "{fee} syiling untuk bermain. Semakan dibenarkan: {limit} (putaran percuma). Selesaikan dalam had untuk menang {prize} syiling!",
+    "Wstęp: {fee} monet. Dozwolone sprawdzenia: {limit} (obroty są darmowe). Rozwiąż w limicie i wygraj {prize} monet!",
+    "Custa {fee} moedas. Verificações permitidas: {limit} (girar é grátis). Resolva dentro do limite e ganhe {prize} moedas!",
+    "Участие: {fee} монет. Проверок: {limit} (повороты бесплатны). Уложитесь в лимит и получите {prize} монет!",
+    "Cuesta {fee} monedas. Comprobaciones permitidas: {limit} (girar es gratis). ¡Resuélvelo dentro del límite y gana {prize} monedas!",
+    "Kostar {fee} mynt. Tillåtna kontroller: {limit} (vridningar är gratis). Lös den inom gränsen och vinn {prize} mynt!",
+    "Katılım {fee} jeton. Kontrol hakkı: {limit} (döndürmek serbest). Sınır içinde çöz, {prize} jeton kazan!",
+    "Phí chơi {fee} xu. Số lần kiểm tra: {limit} (xoay thoải mái). Giải trong giới hạn để nhận {prize} xu!"]
+
+
 
 def offer_words(challenges, timed):
     """The 17 texts of an offer, from the level's description (`challenges` as velloran-levelspec
     prints it): the timed challenge's when `timed`, else the move challenge's."""
     c = challenges
     limit = f"{c['seconds'] // 60}:{c['seconds'] % 60:02d}" if timed else str(c["moves"])
-    return [t.format(fee=c["fee"], limit=limit, prize=c["prize"]) for t in (OFFER_TIMED if timed else OFFER_MOVES)]
+    texts = OFFER_TIMED if timed else OFFER_CHECKS if c.get("movesAreChecks") else OFFER_MOVES
+    return [t.format(fee=c["fee"], limit=limit, prize=c["prize"]) for t in texts]
 
 
 def offer_captions(challenges, own=None):

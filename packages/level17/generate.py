@@ -94,25 +94,25 @@ RINGS_WORDS = [
     "Bir halkayı çevir ya da iki halkada aynı yerdeki iki taşa dokunup değiştir.",
     "Xoay một vòng, hoặc chạm hai viên ngọc cùng vị trí trên hai vòng để đổi."]
 # Zoom65's rule: a bar picked, a lever held or tapped slides it; a zone's button answers only while
-# all four marks lie on it.
+# all four marks lie on it, and it takes all five lamps (one lane lit reads as done otherwise).
 LEVER_WORDS = [
-    "Tap a bar, then hold or tap ◀ ▶ to slide it. With all four marks on one lane, press its button.",
-    "انقر قطعة، ثم اضغط ◀ ▶ مطولاً أو بنقرة لتحريكها. إذا وقفت العلامات الأربع على مسار واحد فاضغط زره.",
-    "Tryk på en bjælke, hold eller tryk ◀ ▶ for at skubbe den. Står alle fire mærker på ét spor, tryk dets knap.",
-    "Touchez une barre, puis maintenez ou touchez ◀ ▶. Les quatre marques sur une voie : appuyez sur son bouton.",
-    "Tippe einen Balken an, halte oder tippe ◀ ▶. Stehen alle vier Marken auf einer Bahn, drücke ihren Knopf.",
-    "Πάτησε μια μπάρα, κράτα ή πάτα ◀ ▶ για να κυλήσει. Με τα τέσσερα σημάδια σε μία γραμμή, πάτα το κουμπί της.",
-    "Tocca una barra, poi tieni o tocca ◀ ▶ per spostarla. Con i quattro segni su una corsia, premi il suo tasto.",
-    "棒を選び、◀ ▶を押して動かそう。4つの印が1本の溝にそろったら、その溝のボタンを押そう。",
-    "막대를 고른 뒤 ◀ ▶를 눌러 옮겨요. 네 표시가 한 줄에 모이면 그 줄의 버튼을 눌러요.",
-    "Ketik palang, kemudian tahan atau ketik ◀ ▶. Apabila empat tanda di satu lorong, tekan butangnya.",
-    "Dotknij belki, potem trzymaj lub dotknij ◀ ▶. Gdy cztery znaki są na jednym torze, naciśnij jego przycisk.",
-    "Toque uma barra, depois segure ou toque ◀ ▶. Com as quatro marcas numa faixa, aperte o botão dela.",
-    "Коснитесь планки, затем держите или жмите ◀ ▶. Когда четыре метки на одной дорожке, нажмите её кнопку.",
-    "Toca una barra y mantén o toca ◀ ▶ para moverla. Con las cuatro marcas en un carril, pulsa su botón.",
-    "Tryck på en list, håll eller tryck ◀ ▶ för att skjuta den. Står alla fyra märken på ett spår, tryck dess knapp.",
-    "Bir çubuğa dokun, sonra ◀ ▶ tuşunu tut ya da dokun. Dört işaret bir şeritteyse onun düğmesine bas.",
-    "Chạm một thanh, rồi giữ hoặc chạm ◀ ▶ để trượt. Khi bốn dấu cùng nằm trên một rãnh, nhấn nút của rãnh đó."]
+    "Tap a bar, then hold or tap ◀ ▶ to slide it. All four marks on one lane: press its button. Light all five lamps.",
+    "انقر قطعة، ثم اضغط ◀ ▶ مطولاً أو بنقرة لتحريكها. العلامات الأربع على مسار واحد: اضغط زره. أضئ المصابيح الخمسة كلها.",
+    "Tryk på en bjælke, hold eller tryk ◀ ▶ for at skubbe den. Alle fire mærker på ét spor: tryk dets knap. Tænd alle fem lamper.",
+    "Touchez une barre, puis maintenez ou touchez ◀ ▶. Les quatre marques sur une voie : son bouton. Allumez les cinq lampes.",
+    "Tippe einen Balken an, halte oder tippe ◀ ▶. Alle vier Marken auf einer Bahn: ihren Knopf drücken. Entzünde alle fünf Lampen.",
+    "Πάτησε μια μπάρα, κράτα ή πάτα ◀ ▶. Τα τέσσερα σημάδια σε μία γραμμή: πάτα το κουμπί της. Άναψε και τις πέντε λάμπες.",
+    "Tocca una barra, poi tieni o tocca ◀ ▶ per spostarla. Quattro segni su una corsia: premi il suo tasto. Accendi tutte e cinque le lampade.",
+    "棒を選び◀ ▶で動かそう。4つの印を1本の溝にそろえ、そのボタンを押す。ランプ5つを全部ともそう。",
+    "막대를 고른 뒤 ◀ ▶를 눌러 옮겨요. 네 표시가 한 줄에 모이면 그 줄의 버튼을 눌러요. 램프 다섯 개를 모두 켜요.",
+    "Ketik palang, kemudian tahan atau ketik ◀ ▶. Empat tanda di satu lorong: tekan butangnya. Nyalakan kelima-lima lampu.",
+    "Dotknij belki, potem trzymaj lub dotknij ◀ ▶. Cztery znaki na jednym torze: naciśnij jego przycisk. Zapal wszystkie pięć lamp.",
+    "Toque uma barra, depois segure ou toque ◀ ▶. As quatro marcas numa faixa: aperte o botão dela. Acenda as cinco lâmpadas.",
+    "Коснитесь планки, затем держите или жмите ◀ ▶. Четыре метки на одной дорожке: нажмите её кнопку. Зажгите все пять ламп.",
+    "Toca una barra y mantén o toca ◀ ▶ para moverla. Las cuatro marcas en un carril: pulsa su botón. Enciende las cinco lámparas.",
+    "Tryck på en list, håll eller tryck ◀ ▶ för att skjuta den. Alla fyra märken på ett spår: tryck dess knapp. Tänd alla fem lampor.",
+    "Bir çubuğa dokun, sonra ◀ ▶ tuşunu tut ya da dokun. Dört işaret bir şeritte: onun düğmesine bas. Beş lambanın hepsini yak.",
+    "Chạm một thanh, rồi giữ hoặc chạm ◀ ▶ để trượt. Bốn dấu trên một rãnh: nhấn nút của rãnh đó. Thắp sáng cả năm đèn."]
 # Zoom62's rule: what each of its controls does, where a player tried the knob, the ✓ and the rings
 # for minutes to learn it (the brown ring and the blue disc each turn a step at a tap; the green
 # knob, turning, takes the blue disc back a step).
@@ -231,6 +231,18 @@ level_art.word_symbol(w, "Code45Words", 440, 48, RULE_LOOK)
 # The jump button's words, on its face beside the leaping walker.
 JUMP_WORD = ("JumpWord", 148, 44)
 level_art.word_symbol(w, *JUMP_WORD)
+# The mechanisms' buttons say what pressing them works (an arrow alone read as the way back).
+MECH_WORDS = {7: ("WinchWord", 72, 100), 36: ("LeverWord", 72, 100)}
+for _word in MECH_WORDS.values():
+    level_art.word_symbol(w, *_word)
+WINCH_WORDS = ["Turn the winch", "أدر الرافعة", "Drej spillet", "Tourner le treuil", "Winde drehen",
+               "Γύρισε το βαρούλκο", "Gira l'argano", "巻き上げ機を回す", "윈치를 돌려요", "Putar win",
+               "Zakręć kołowrotem", "Gire o guincho", "Вращать лебёдку", "Gira el torno", "Veva vinschen",
+               "Vinci çevir", "Quay tời"]
+PULL_WORDS = ["Pull the lever", "اسحب الذراع", "Træk i håndtaget", "Tirer le levier", "Hebel ziehen",
+              "Τράβηξε τον μοχλό", "Tira la leva", "レバーを引く", "레버를 당겨요", "Tarik tuil",
+              "Pociągnij dźwignię", "Puxe a alavanca", "Потянуть рычаг", "Tira de la palanca", "Dra i spaken",
+              "Kolu çek", "Kéo cần gạt"]
 # The plain views' carved panels: each a motif of its own in its room.
 CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
 level_art.room_carvings(w, CARVINGS)
@@ -385,7 +397,9 @@ def stepped(n, view, copy=False):
             w(f"  place _ Item frame={item} stop x=47 y=87 noinput span=2..20")
         if not copy:
             w(f"  button {child} x=160 y=50 w=80 h=120 radius=10 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 "
-              "linewidth=2 label=\"\u2193\" colour=#FFF4D8 span=10..19")
+              "linewidth=2 label=\"\" colour=#FFF4D8 span=10..19")
+            level_art.word_over(w, MECH_WORDS[n], 160, 50, 80, 120, indent="  ", suffix=" span=10..19",
+                                name="mechword")
         w("  shape _ rect x=150 y=150 w=100 h=30 radius=6 fill=#2E9C74 noinput on=20")
     R.laid(n, lines, out)
 
@@ -1060,6 +1074,7 @@ texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL, 
          "SticksWords": [t.format(room=r.format(*_STICK_ROOMS))
                                                     for t, r in zip(STICKS_WORDS, caption_blocks.ROOM)],
          "SwapRule64": SWAP_RULE, "JumpWord": caption_blocks.JUMP_WORDS,
+         "WinchWord": WINCH_WORDS, "LeverWord": PULL_WORDS,
          **UNARMED_TEXTS, **TAKES_TEXTS,
          **level_art.nothing_here_words()}
 for i, lines in enumerate(STORY, 1):

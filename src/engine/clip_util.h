@@ -19,8 +19,10 @@ namespace engine {
 inline constexpr const char* REFUSED_SIGN = "_refused";
 inline constexpr int REFUSED_MS = 2500;
 inline constexpr const char* UNARMED_SIGN = "_unarmed";
-// The alpha a panel and its button take while they wait for their clue: faded, yet opaque enough
-// that their plates still hold the texts drawn on them.
+// The veil (DisplayObject::veil) over a panel and its button while they wait for their clue:
+// dimmed, whole and opaque over the room, their digits and signs still read.
+inline constexpr double UNARMED_VEIL = 0.4;
+// The alpha of a level's own control faded while it has nothing to do.
 inline constexpr double UNARMED_ALPHA = 0.55;
 inline constexpr const char* WAITING_SIGN = "_waiting";
 inline constexpr const char* HELD_SIGN = "_held";

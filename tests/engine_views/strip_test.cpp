@@ -447,9 +447,9 @@ TEST_P(StripWindow, UsingAnItemLeavesTheScrollWhereThePlayerLeftIt) {
 }
 
 // A pick-up whose slot stands out of the window, below it or above it once the strip was scrolled
-// down, scrolls it in before the item flies there (where the level asks for it): the item lands
-// where the player sees it, the thumb showing where the column stands. A slot already in view
-// moves nothing.
+// down, scrolls it in before the item flies there: the item lands where the player sees it, the
+// flight ending on the slot where the column now shows it, the thumb showing where the column
+// stands. A slot already in view moves nothing.
 TEST_P(StripWindow, APickUpScrollsItsSlotIntoView) {
   const int n = GetParam();
   // The column is looked up once each game is hosted below (no level stands here yet).
@@ -480,7 +480,6 @@ TEST_P(StripWindow, APickUpScrollsItsSlotIntoView) {
     column = tl().findQuiet("mcContent.mcContainer");
     ASSERT_TRUE(column);
     const int k = filled + 1;
-    strip().options.revealLanding = true;
     if (filled == 2) {
       // Scrolled to the bottom first: slot 3 is above the window.
       strip().update(1);
@@ -489,10 +488,19 @@ TEST_P(StripWindow, APickUpScrollsItsSlotIntoView) {
     } else {
       ASSERT_FALSE(inWindow(k)) << "slot " << k << " should start below the window";
     }
+    auto fly = tl().child("_tween1");
+    ASSERT_TRUE(fly);
     ASSERT_TRUE(strip().clickFunction(7, "obj_taken7"));
-    rt.advanceMs(2000);
+    // Frame by frame to the landing, which takes the flyer off the timeline where it ended.
+    rt.advanceMs(1400);
+    for (int frames = 0; fly->parent() && frames < 30; ++frames) rt.advanceFrames(1);
+    ASSERT_EQ(fly->parent(), nullptr) << "landed";
+    rt.advanceMs(600);
     EXPECT_EQ(strip().itemOf(k), 7);
     EXPECT_TRUE(inWindow(k)) << "slot " << k << " after " << filled << " items";
+    const platform::Point flew = centre(*fly), landed = centre(*strip().slot(k));
+    EXPECT_NEAR(flew.x, landed.x, 1.0);
+    EXPECT_NEAR(flew.y, landed.y, 1.0) << "the flight ended where the slot stands once scrolled";
     EXPECT_NEAR(thumbAt(), columnAt(), 0.01) << "the thumb follows the column";
     EXPECT_TRUE(filled == 2 ? columnAt() < 0.5 : columnAt() > 0) << "scrolled the way of slot " << k;
     if (filled == 2) {
@@ -503,6 +511,61 @@ TEST_P(StripWindow, APickUpScrollsItsSlotIntoView) {
       rt.advanceMs(2000);
       EXPECT_EQ(column->y(), y);
     }
+  }
+}
+
+// An item that comes back to the strip with no flight, handed back into its slot or lent and back
+// from its use, is seen coming back: its slot out of the window is scrolled in, the thumb with
+// the column. One already shown, or shown in the window, moves nothing.
+TEST_P(StripWindow, AnItemBackInASlotOutOfTheWindowIsScrolledIntoView) {
+  const int n = GetParam();
+  struct Case {
+    const char* what;
+    double scrolled;  // where the column stands first, 0 to 1
+    int slot;         // the slot the item comes back to (the window shows slots 1 to 7 at the top)
+    bool lent;        // lent and shown again, else picture 12 handed back into the slot
+    bool moves;       // the column scrolls
+  };
+  const Case cases[] = {
+      {"lent, back below the window", 0, 10, true, true},
+      {"lent, back above the window", 1, 3, true, true},
+      {"handed back below the window", 0, 10, false, true},
+      {"handed back above the window", 1, 3, false, true},
+      {"lent, back in the window", 0, 2, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Pictures 1 to 11 in slots 1 to 11, each once.
+    std::vector<std::pair<int, std::vector<Value>>> slots;
+    for (int k = 1; k <= 11; ++k) slots.push_back({k, holding(k)});
+    ASSERT_TRUE(storage->write("veskel1.conf", Value(savedRecord("main2", slots))));
+    if (host->controller && !host->removed) host->removeLevel();
+    host->removed = false;
+    host->host(std::make_unique<ViewsLevel>(n));
+    ASSERT_TRUE(tap("btnContinue"));
+    auto column = tl().findQuiet("mcContent.mcContainer");
+    auto track = host->controller->control("_mcScrollbar")->asContainer()->findQuiet("scrollBar");
+    auto thumb = track ? track->asContainer()->findQuiet("thumb") : nullptr;
+    ASSERT_TRUE(column && thumb);
+    strip().update(c.scrolled);
+    rt.advanceMs(600);
+    const double before = column->y();
+    if (c.lent) {
+      // Lent out as a drop does: its slot hidden, the item still the strip's.
+      strip().slot(c.slot)->setVisible(false);
+      strip().visibletrue(c.slot);
+    } else {
+      ASSERT_TRUE(strip().putInSlot(c.slot, 12, ""));
+    }
+    rt.advanceMs(600);
+    ASSERT_EQ(strip().slotWithItem(c.lent ? c.slot : 12), c.slot);
+    const auto b = strip().slot(c.slot)->bounds();
+    const double top = column->parent()->localToGlobal({0, 0}).y;
+    EXPECT_TRUE(b.y >= top && b.y + b.h <= platform::Stage::HEIGHT) << "slot " << c.slot << " out of view";
+    EXPECT_EQ(column->y() != before, c.moves);
+    const double range = column->bounds().h - (platform::Stage::HEIGHT - top);
+    EXPECT_NEAR(thumb->y() / (track->bounds().h - thumb->bounds().h), -column->y() / range, 0.01)
+        << "the thumb follows the column";
   }
 }
 

@@ -217,21 +217,28 @@ TEST_F(Level01Test, DialPanelTakesItsPositionsInOrderAndIgnoresOthers) {
       run("wait-until game1.gameMc.puz15 frame 10 within 2000\nexpect game1.gameMc.mcHint_05 visible no"));
 }
 
-// The disc of zoom15 takes no turn before its four digits are seen: until then it stands faded.
-TEST_F(Level01Test, TheDiscStandsFadedUntilItsDigitsAreSeen) {
+// The disc of zoom15 takes no turn before its four digits are seen: until then it stands dimmed,
+// as opaque as it stands once it turns.
+TEST_F(Level01Test, TheDiscStandsDimmedUntilItsDigitsAreSeen) {
+  // The share of its colours the disc shows, and how opaque it stands.
+  auto lit = [this] {
+    auto o = timeline().findQuiet("puz15");
+    return o ? 1 - o->veil() : -1.0;
+  };
   auto alpha = [this] {
     auto o = timeline().findQuiet("puz15");
     return o ? o->alpha() : -1.0;
   };
   go("zoom15");
   ASSERT_TRUE(run("settle"));
-  const double unarmed = alpha();
+  const double unarmed = lit(), opacity = alpha();
   save().set("i21_hit");
   go("main3");
   go("zoom15");
   ASSERT_TRUE(run("settle"));
   EXPECT_GT(unarmed, 0.0);
-  EXPECT_LT(unarmed, alpha());
+  EXPECT_LT(unarmed, lit());
+  EXPECT_EQ(opacity, alpha()) << "faded, the room showed through the waiting disc";
 }
 
 TEST_F(Level01Test, MovePuzzleSleepsUntilTheFourCluePiecesAreSeen) {

@@ -258,15 +258,16 @@ TEST_F(Level01Test, EachGatesBoardStandsBesideTheGateThatOpensOnIt) {
 // the clue lies; a press on the button blinks that sign, and shows no refusal (it read as a wrong
 // code). Once the clue is known, the chest, its button and the sign stand as any lock's.
 TEST_F(Level01Test, TheChestOfRoom6SaysItWaitsAndRefusesAnEarlyPress) {
-  auto alpha = [this](const char* path) {
+  // The share of its colours the button shows.
+  auto lit = [this](const char* path) {
     auto o = timeline().findQuiet(path);
-    return o ? o->alpha() : -1.0;
+    return o ? 1 - o->veil() : -1.0;
   };
   go("zoom35");
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz35_unarmed visible yes"));
-  const double waiting = alpha("lock1");
+  const double waiting = lit("lock1");
   EXPECT_GT(waiting, 0.0);
-  EXPECT_LT(waiting, 1.0) << "the lock button stood bright by its faded chest";
+  EXPECT_LT(waiting, 1.0) << "the lock button stood bright by its dimmed chest";
   ASSERT_TRUE(
       run("tap game1.gameMc.lock1\nexpect game1.gameMc.puz35_unarmed blinking yes\n"
           "expect game1.gameMc.puz35_refused visible no\nwait " +
@@ -277,7 +278,7 @@ TEST_F(Level01Test, TheChestOfRoom6SaysItWaitsAndRefusesAnEarlyPress) {
   go("main6");
   go("zoom35");
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz35_unarmed visible no"));
-  EXPECT_GT(alpha("lock1"), waiting);
+  EXPECT_GT(lit("lock1"), waiting);
 }
 
 // Room 6's three-wheel lock opens on its code alone: the tablet of the same room shows it, and the

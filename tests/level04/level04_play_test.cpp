@@ -477,7 +477,7 @@ TEST_F(Level04Test, TheLockAltarsOpenSaysWhenItCannotOpen) {
     ASSERT_TRUE(
         run(std::string("settle\nexpect ") + altar + "_unarmed visible " + (c.signed_ ? "yes" : "no")))
         << c.why;
-    EXPECT_EQ(level()->timeline().findQuiet("lock1")->alpha() == 1.0, c.ready) << c.why;
+    EXPECT_EQ(level()->timeline().findQuiet("lock1")->veil() == 0, c.ready) << c.why;
     // Waiting for its tile, a press blinks the sign of what it waits for, as a lock waiting for its
     // clue answers; else the refusal sign shows.
     ASSERT_TRUE(run("settle\nexpect " + altar +

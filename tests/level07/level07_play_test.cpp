@@ -207,19 +207,20 @@ TEST_F(Level07Test, TheEightWheelLockIsInertBeforeItsClue) {
 TEST_F(Level07Test, TheRoomsChestsOpenTheirCloseUpAndLookUnarmedUntilTheirClue) {
   go("main1");
   ASSERT_TRUE(run("settle\nexpect ${L}.puz5.q1 tappable no\ntap ${L}.zoom5\nexpect ${L} label zoom5"));
-  auto alpha = [&](const char* clip) { return level()->timeline().findQuiet(clip)->alpha(); };
-  const double shut = alpha("puz5");
+  // The share of its colours the chest shows.
+  auto lit = [&](const char* clip) { return 1 - level()->timeline().findQuiet(clip)->veil(); };
+  const double shut = lit("puz5");
   go("main1");
   ASSERT_TRUE(run("settle"));
-  EXPECT_DOUBLE_EQ(alpha("puz5"), shut) << "the room's copy, clue unseen";
+  EXPECT_DOUBLE_EQ(lit("puz5"), shut) << "the room's copy, clue unseen";
   save().set("puzzlesolved4");
   go("zoom5");
   ASSERT_TRUE(run("settle"));
-  const double armed = alpha("puz5");
+  const double armed = lit("puz5");
   EXPECT_GT(armed, shut);
   go("main1");
   ASSERT_TRUE(run("settle"));
-  EXPECT_DOUBLE_EQ(alpha("puz5"), armed) << "the room's copy, clue seen";
+  EXPECT_DOUBLE_EQ(lit("puz5"), armed) << "the room's copy, clue seen";
 }
 
 // The diamond taken from the box, the empty box leaves the strip when the view closes, and at the

@@ -42,6 +42,14 @@ class Level11Play : public ::testing::Test {
     });
     return a;
   }
+  // The veil over the timeline's child `name` (-1 when there is none).
+  double veilOf(const std::string& name) {
+    double v = -1;
+    g.app->runtime().dispatch([&] {
+      if (auto c = level()->timeline().findQuiet(name)) v = c->veil();
+    });
+    return v;
+  }
   testing::AssertionResult tapTiles(const std::vector<int>& tiles) {
     std::string s;
     for (int t : tiles) s += "tap game1.gameMc.island_trap.q" + std::to_string(t) + "\nframes 10\n";
@@ -309,12 +317,15 @@ TEST_F(Level11Play, APanelWaitingForItsClueSaysSoAndRefusesItsPresses) {
                 "_refused visible no\nwait " + std::to_string(engine::arms::BLINK_MS + 100) + "\nexpect " +
                 clip + "_unarmed blinking no\n";
     ASSERT_TRUE(run(script)) << c.view << " " << c.press;
-    // Waiting, the panel stands faded: at full strength Room 4's dials read as ready to turn.
-    EXPECT_LT(alphaOf(c.clip), 0.9) << c.view;
+    // Waiting, the panel stands dimmed, as opaque as ever: at full strength Room 4's dials read as
+    // ready to turn, and faded the room showed through them.
+    EXPECT_GT(veilOf(c.clip), 0.1) << c.view;
+    EXPECT_DOUBLE_EQ(alphaOf(c.clip), 1.0) << c.view;
     g.app->runtime().dispatch([&] { save().set(c.clue); });
     go("main2");
     go(c.view);
     ASSERT_TRUE(run("settle\nexpect " + clip + "_unarmed visible no")) << c.view;
+    EXPECT_DOUBLE_EQ(veilOf(c.clip), 0) << c.view;
     EXPECT_DOUBLE_EQ(alphaOf(c.clip), 1.0) << c.view;
     g.app->runtime().dispatch([&] { save().set(c.clue, false); });
   }

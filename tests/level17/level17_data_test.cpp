@@ -234,6 +234,21 @@ TEST(Level17Data, TheCluesInTheArtAnswerThePanels) {
   }
 }
 
+// The move challenge counts checks of the discs, not their turns: its offer says so with the
+// limit the level plays, where "Move limit: 1" read as wrong beside a board that takes five taps.
+TEST(Level17Data, TheMoveOfferNamesChecksAndTheLimitPlayed) {
+  const auto row = challenge();
+  ASSERT_TRUE(row.movesAreChecks);
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level17/Cryptwork17.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto* offer = r.package->caption("", "", "Offer" + row.moveView.substr(4) + "." + row.moveCaption);
+  ASSERT_NE(offer, nullptr);
+  const std::string& english = offer->texts.at("english");
+  EXPECT_NE(english.find("Checks allowed: " + std::to_string(row.moves) + " "), std::string::npos) << english;
+  EXPECT_EQ(english.find("Move"), std::string::npos) << english;
+}
+
 TEST(Level17Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   const auto r =
       platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level17/Cryptwork17.pkg");

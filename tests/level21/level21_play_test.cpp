@@ -409,7 +409,7 @@ TEST_F(Level21Play, AScenesCopyShowsItsClipsStateAndGoesWithItsHotSpot) {
   }
 }
 
-// A lock or panel waiting for its clue is faded with a sign over it saying where the clue lies,
+// A lock or panel waiting for its clue is dimmed with a sign over it saying where the clue lies,
 // and a press of its lock button there blinks that sign; once the clue is in, the sign is gone
 // and the lock and its button look as live as the lock takes its code.
 TEST_F(Level21Play, AWaitingLockSaysWhatItWaitsForAndLooksLiveOnceItsClueIsIn) {
@@ -423,18 +423,19 @@ TEST_F(Level21Play, AWaitingLockSaysWhatItWaitsForAndLooksLiveOnceItsClueIsIn) {
                           {"zoom40", "puzz40", "open1", true},
                           {"zoom43", "puzz43", "open2", true},
                           {"zoom55", "puzz55", "i38_hit1", false}};
-  auto alpha = [this](const std::string& name) {
+  // The share of its colours the timeline's child shows.
+  auto lit = [this](const std::string& name) {
     auto c = level()->timeline().child(name);
-    return c ? c->alpha() : -1.0;
+    return c ? 1 - c->veil() : -1.0;
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.view);
     const std::string clip = std::string("game1.gameMc.") + r.clip;
     go(r.view);
     ASSERT_TRUE(run("settle\nexpect " + clip + "_unarmed seen yes"));
-    EXPECT_LT(alpha(r.clip), 1.0);
+    EXPECT_LT(lit(r.clip), 1.0);
     if (r.lock) {
-      EXPECT_LT(alpha("lock1"), 1.0);
+      EXPECT_LT(lit("lock1"), 1.0);
       EXPECT_TRUE(run("tap game1.gameMc.lock1\nexpect " + clip + "_unarmed blinking yes\nexpect " + clip +
                       "_refused visible no"));
     }
@@ -442,9 +443,9 @@ TEST_F(Level21Play, AWaitingLockSaysWhatItWaitsForAndLooksLiveOnceItsClueIsIn) {
     go("main1");
     go(r.view);
     ASSERT_TRUE(run("settle\nexpect " + clip + "_unarmed visible no"));
-    EXPECT_EQ(alpha(r.clip), 1.0);
+    EXPECT_EQ(lit(r.clip), 1.0);
     if (r.lock) {
-      EXPECT_EQ(alpha("lock1"), 1.0);
+      EXPECT_EQ(lit("lock1"), 1.0);
     }
     go("main1");
   }

@@ -670,9 +670,10 @@ TEST_P(LevelConformance, APaperThatOpensAtATapShowsSoBeforeIt) {
   EXPECT_TRUE(bare.empty()) << lines(bare);
 }
 
-// How `o` and everything under it stand: shown or not, how opaque, on which frame.
+// How `o` and everything under it stand: shown or not, how opaque and how veiled, on which frame.
 std::string lookOf(const platform::DisplayObject& o) {
-  std::string out = o.name() + (o.visible() ? "+" : "-") + std::to_string(int(o.alpha() * 100));
+  std::string out = o.name() + (o.visible() ? "+" : "-") + std::to_string(int(o.alpha() * 100)) + "~" +
+                    std::to_string(int(o.veil() * 100));
   if (const auto* c = o.asClip()) out += "@" + std::to_string(c->currentFrame());
   if (const auto* box = o.asContainer())
     for (const auto& child : box->children()) out += "(" + lookOf(*child) + ")";
@@ -680,7 +681,9 @@ std::string lookOf(const platform::DisplayObject& o) {
 }
 
 // A panel whose code or presses are refused until its clue is known must look otherwise until
-// then than once armed: a refused press on a panel that looks ready reads as a wrong code.
+// then than once armed: a refused press on a panel that looks ready reads as a wrong code. It
+// stands as opaque meanwhile, and so does its lock's button: faded, the room showed through them,
+// their digits dark on the wall behind, and the lock read as broken rather than waiting.
 TEST_P(LevelConformance, APanelNotYetArmedLooksSo) {
   const int n = GetParam();
   std::vector<std::pair<std::string, engine::arms::PuzzleClip>> gated;
@@ -702,7 +705,14 @@ TEST_P(LevelConformance, APanelNotYetArmedLooksSo) {
     });
     g.app->advanceMs(200);
   };
-  std::vector<std::string> alike;
+  std::vector<std::string> alike, faded;
+  // How opaque the panel and its lock's button stand on the stage.
+  auto opacity = [&](const std::string& path) {
+    double a = 1;
+    for (const platform::DisplayObject* o = hosted->timeline().findQuiet(path).get(); o; o = o->parent())
+      a *= o->alpha();
+    return a;
+  };
   for (const auto& [clip, row] : gated) {
     const std::string clue = engine::arms::armingClue(row);
     visit(row.view, clue, false);
@@ -711,13 +721,22 @@ TEST_P(LevelConformance, APanelNotYetArmedLooksSo) {
     if (hosted->timeline().currentLabel() != row.view || !o || !testsupport::smokedetail::shownAll(*o))
       continue;
     const std::string unarmed = lookOf(*o);
+    std::vector<std::string> parts = {clip};
+    if (row.lock && !row.lock->Llockname.empty()) parts.push_back(row.lock->Llockname);
+    std::vector<double> waiting;
+    for (const auto& p : parts) waiting.push_back(opacity(p));
     visit(row.view, clue, true);
     o = hosted->timeline().findQuiet(clip);
     if (o && lookOf(*o) == unarmed)
       alike.push_back(row.view + ": " + clip + " looks the same before " + clue);
+    for (size_t i = 0; i < parts.size(); ++i)
+      if (waiting[i] < opacity(parts[i]))
+        faded.push_back(row.view + ": " + parts[i] + " stands at " + std::to_string(waiting[i]) + " of " +
+                        std::to_string(opacity(parts[i])) + " before " + clue);
     g.app->runtime().dispatch([&] { hosted->sharedobj.set(clue, false); });
   }
   EXPECT_TRUE(alike.empty()) << lines(alike);
+  EXPECT_TRUE(faded.empty()) << lines(faded);
 }
 
 // A press on the button of a code lock still waiting for its clue says so, on its own close-up, in

@@ -1,8 +1,9 @@
-// A package's pictures on the stage: placed, scaled, faded and clipped like any face, decoded
-// once (ahead of the first frame when asked) and kept by package and name.
+// A package's pictures on the stage: placed, scaled, faded, veiled and clipped like any face,
+// decoded once (ahead of the first frame when asked) and kept by package and name.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -155,6 +156,98 @@ TEST(PictureDrawing, EachPictureIsDecodedOnceAndAheadOfTheFirstFrameWhenPrepared
   EXPECT_EQ(canvas.picturesDecoded(), 6u) << "the new tile and its copy alone";
   // The new tile's right half is clear: the background's top left shows through it.
   EXPECT_TRUE(near(out.pixel(50, 30), QUARTERS[0], 10)) << hex(out.pixel(50, 30));
+}
+
+// A veil over a clip darkens all it paints, its face, its outline, its shaded fill, its pictures
+// (a layer's see-through half too) and its texts, to the share of their colours it keeps, and
+// leaves them as opaque as they were: the wall behind shows through none of it. Lifted and laid
+// again, by changed areas only, the output is what a fresh one draws of the same tree.
+TEST(PictureDrawing, AVeilDarkensAllAClipPaintsAndLetsNothingThrough) {
+  const std::string body =
+      "symbol Panel\n"
+      "  shape face rect x=0 y=0 w=60 h=40 fill=#C08040 line=#F0D080 linewidth=4\n"
+      "  shape drum rect x=0 y=60 w=60 h=40 fill=#FF0000 shade=#0000FF\n"
+      "  shape pic picture picture=Q x=100 y=0\n"
+      "  shape layer picture picture=L x=100 y=60\n"
+      "  shape plate rect x=160 y=0 w=60 h=40 fill=#000000\n"
+      "  text digit x=160 y=0 w=60 h=40 size=30 bold colour=#FFFFFF \"8\"\n"
+      "symbol Top\n"
+      "  shape wall rect x=0 y=0 w=800 h=480 fill=#FFFFFF\n"
+      "  place panel Panel x=100 y=100\n"
+      "  shape beside rect x=500 y=100 w=40 h=40 fill=#C08040\n";
+  auto pkg = parse(sdltest::picturePackageText(
+      "Veiled", body,
+      {{"Q", sdltest::quarterPicture(40, 30)}, {"L", sdltest::quarterPicture(40, 30, false, 128)}}));
+  ASSERT_TRUE(pkg);
+  Shown shown(pkg);
+  auto top = shown.rt.stage().childAt(0)->asContainer();
+  ASSERT_TRUE(top);
+  auto panel = top->child("panel");
+  ASSERT_TRUE(panel);
+  OffscreenStage out;
+  ASSERT_TRUE(out.ok());
+  const double keep = 0.6;
+  auto dark = [keep](uint32_t rgb) { return blend(rgb, 0x000000, keep); };
+  // The brightest channel of the digit's black plate: white unveiled, a veiled white at most.
+  auto brightest = [&] {
+    uint32_t most = 0;
+    for (int y = 100; y < 140; ++y)
+      for (int x = 260; x < 320; ++x) {
+        const uint32_t p = out.pixel(x, y);
+        most = std::max({most, p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF});
+      }
+    return most;
+  };
+  // The drum's fill at a row: red at its top (stage y 160), blue at its bottom (200).
+  auto shaded = [](int y) { return blend(0x0000FF, 0xFF0000, (y + 0.5 - 160) / 40); };
+  const struct {
+    const char* what;
+    int x, y;
+    uint32_t plain;  // unveiled; veiled, it keeps `keep` of it
+  } spots[] = {
+      {"the face", 130, 120, 0xC08040},
+      {"its outline", 101, 120, 0xF0D080},
+      {"the shaded fill near its top", 130, 165, shaded(165)},
+      {"the shaded fill near its bottom", 130, 195, shaded(195)},
+      {"a picture", 205, 105, QUARTERS[0]},
+      {"a layer's opaque half", 205, 165, QUARTERS[0]},
+      {"a layer's see-through half, over the wall", 230, 165, blend(QUARTERS[1], 0xFFFFFF, 128 / 255.0)},
+  };
+  auto check = [&](bool veiled) {
+    for (const auto& s : spots) {
+      // The see-through half keeps the wall under it as it was; what the layer paints darkens.
+      const uint32_t want = !veiled ? s.plain
+                            : s.plain == spots[6].plain
+                                ? blend(dark(QUARTERS[1]), 0xFFFFFF, 128 / 255.0)
+                                : dark(s.plain);
+      EXPECT_TRUE(near(out.pixel(s.x, s.y), want, 4))
+          << s.what << (veiled ? " veiled" : "") << ": " << hex(out.pixel(s.x, s.y)) << ", want " << hex(want);
+    }
+    EXPECT_EQ(out.pixel(520, 120), 0xC08040u) << "beside the panel nothing is veiled";
+    EXPECT_EQ(out.pixel(120, 230), 0xFFFFFFu) << "below it the wall stays bare";
+    EXPECT_EQ(panel->alpha(), 1.0);
+    if (out.renderer().hasFont()) {
+      if (veiled)
+        EXPECT_LE(brightest(), uint32_t(255 * keep + 2));
+      else
+        EXPECT_EQ(brightest(), 255u);
+    }
+  };
+  panel->setVeil(1 - keep);
+  out.render(shown.rt.stage());
+  check(true);
+  for (bool veiled : {false, true, false}) {
+    panel->setVeil(veiled ? 1 - keep : 0);
+    EXPECT_TRUE(out.render(shown.rt.stage())) << "the veil " << (veiled ? "laid again" : "lifted");
+    check(veiled);
+    OffscreenStage fresh;
+    ASSERT_TRUE(fresh.ok());
+    fresh.render(shown.rt.stage());
+    int differ = 0;
+    for (int y = 0; y < int(platform::Stage::HEIGHT); ++y)
+      for (int x = 0; x < int(platform::Stage::WIDTH); ++x) differ += out.pixel(x, y) != fresh.pixel(x, y);
+    EXPECT_EQ(differ, 0) << "pixels the changed areas left as they were";
+  }
 }
 
 // A picture whose header reads but whose data is cut short: the package reads (its bounds hold),

@@ -437,6 +437,7 @@ std::string levelSpecJson(engine::Agamecontainer& level) {
                               {"seconds", c.seconds},
                               {"moveView", c.moveView},
                               {"moves", c.moves},
+                              {"movesAreChecks", c.movesAreChecks},
                               {"timedSolved", c.timedSolved},
                               {"moveSolved", c.moveSolved},
                               {"timedCaption", c.timedCaption},

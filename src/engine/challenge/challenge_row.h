@@ -19,6 +19,9 @@ struct ChallengeRow {
   int seconds = 0;        // its limit
   std::string moveView;   // close-up of the move puzzle
   int moves = 0;          // its limit
+  // The move limit counts presses of the board's check, not its moves (the offer words it so: a
+  // limit of one reads as a fault beside a board that takes several taps).
+  bool movesAreChecks = false;
   // Wait between the first arrival and the offer, input locked meanwhile; 0 offers at once.
   int offerDelayMs = 2000;
   std::string timedGate;  // where a won timed challenge's coin animation leads

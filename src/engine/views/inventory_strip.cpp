@@ -252,15 +252,16 @@ bool InventoryStrip::clickFunction(int item, const std::string& key) {
   if (!fly) {
     // No flying clip in the art: the item lands at once.
     platform::log::warn("engine: the level timeline has no _tween1; the item lands without flying");
-    if (options.revealLanding) reveal(k);
+    reveal(k);
     land(k, item, key);
     return true;
   }
   slots_[k - 1].reserved = true;
   ++landings_;
-  // A slot below the window would take the item out of sight: the column scrolls it in first,
-  // and has arrived before the flight's second leg reads where the slot stands.
-  if (options.revealLanding) reveal(k);
+  // A slot out of the window would take the item out of sight (a player who saw nothing arrive
+  // thought it lost): the column scrolls it in first, and has arrived before the flight's second
+  // leg reads where the slot stands.
+  reveal(k);
   level_.enablefalse();
   auto& tl = level_.timeline();
   auto& rt = level_.runtime();
@@ -362,6 +363,7 @@ bool InventoryStrip::putInSlot(int k, int item, const std::string& key) {
     place(free, here->currentFrame(), here->propOr<std::string>(STR_NAME, ""));
   }
   place(k, item, itemName(item));
+  reveal(k);
   auto& save = level_.save();
   if (!key.empty()) save.set(key);
   save.markSaved();
@@ -383,8 +385,11 @@ void InventoryStrip::visibletrue(int item) {
   const int k = slotWithItem(item);
   auto c = slot(k);
   if (!c) return;
+  const bool back = !c->visible();
   c->setVisible(true);
   rearrange();
+  // Back from a use, it is seen coming back, wherever the strip was scrolled meanwhile.
+  if (back) reveal(slotWithItem(item));
 }
 
 void InventoryStrip::rearrange() {

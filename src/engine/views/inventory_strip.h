@@ -19,9 +19,6 @@ struct StripOptions {
   std::vector<std::string> captions{};
   // First-leg mid-point of the pick-up flight.
   platform::Point flyMid{400, 250};
-  // A pick-up whose slot stands out of the window scrolls it into view before it flies there
-  // (levels whose strips fill past the window; off, the column stays where the player left it).
-  bool revealLanding = false;
   // Runs when a pick-up has landed and input is back (levels that end on their last pick-up).
   std::function<void(int item, const std::string& key)> onLanded{};
 };
@@ -44,13 +41,16 @@ class InventoryStrip {
   // Lowest free slot (1-based), 0 when every slot is taken or reserved by a flight.
   int checkEmpyplace() const;
   // Starts the flight of picture F into the lowest free slot; false (nothing changes) when the
-  // strip is full.
+  // strip is full. A slot out of the strip's window is scrolled into it first (reveal), so the
+  // item is seen to land.
   bool clickFunction(int item, const std::string& key);
   // Puts picture `item` into slot k at once, without a flight (a level that hands an item back to
-  // where it was taken from); the item standing there moves to the lowest free slot. False when k
-  // is no slot, or when the displaced item finds no free slot (nothing changes then).
+  // where it was taken from), scrolled into view; the item standing there moves to the lowest free
+  // slot. False when k is no slot, or when the displaced item finds no free slot (nothing changes
+  // then).
   bool putInSlot(int k, int item, const std::string& key);
-  // Takes the item out of the strip / shows its hidden slot again; nothing when no slot holds it.
+  // Takes the item out of the strip / shows its hidden slot again (a lent item back), scrolled
+  // into view; nothing when no slot holds it.
   void visiblefalse(int item);
   void visibletrue(int item);
   // Either, by `shown` (a tool that comes back after a use until its last use is done).

@@ -264,34 +264,32 @@ void Views::dimUnarmed(const std::string& label) {
     auto clip = tl.child(name);
     if (!clip) continue;
     // The art's sign beside the panel that says what it waits for, shown exactly while it waits:
-    // faded alone, a panel reads as locked away for good.
+    // dimmed alone, a panel reads as locked away for good.
     std::weak_ptr<platform::DisplayObject> sign = tl.child(name + UNARMED_SIGN);
-    // A lock's button on its close-up waits with it: a bright button by a faded panel read as
+    // A lock's button on its close-up waits with it: a bright button by a dimmed panel read as
     // the one thing there to press.
     std::weak_ptr<platform::DisplayObject> button;
     if (row.lock && !row.lock->Llockname.empty() && row.view == label) button = tl.child(row.lock->Llockname);
-    double buttonBase = 1;
-    if (auto b = button.lock())
-      buttonBase = undimmedAlpha_.emplace(label + ":" + row.lock->Llockname, b->alpha()).first->second;
-    auto showArmed = [sign, button, buttonBase](platform::DisplayObject& c, double alpha, bool armed) {
-      c.setAlpha(alpha);
+    // Veiled, not faded: through a faded panel the room showed, its wheels' digits dark on the
+    // wall behind, and the lock read as broken rather than waiting.
+    auto showArmed = [sign, button](platform::DisplayObject& c, bool armed) {
+      c.setVeil(armed ? 0 : UNARMED_VEIL);
       if (auto s = sign.lock()) s->setVisible(!armed);
-      if (auto b = button.lock()) b->setAlpha(armed ? buttonBase : buttonBase * UNARMED_ALPHA);
+      if (auto b = button.lock()) b->setVeil(armed ? 0 : UNARMED_VEIL);
     };
-    const double base = undimmedAlpha_.emplace(name, clip->alpha()).first->second;
     if (level_.save().flag(clue)) {
-      showArmed(*clip, base, true);
+      showArmed(*clip, true);
       continue;
     }
-    showArmed(*clip, base * UNARMED_ALPHA, false);
+    showArmed(*clip, false);
     // The clue may be found while the panel is in view (a paper on the same close-up). A scene's
     // copy waits for the next arrival: its clue lies in another view, and a still scene keeps
     // nothing due (the window sleeps).
     if (row.view != label) continue;
     std::weak_ptr<platform::DisplayObject> weak = clip;
-    whileShown(100, [this, weak, clue, base, showArmed] {
+    whileShown(100, [this, weak, clue, showArmed] {
       auto c = weak.lock();
-      if (c && level_.save().flag(clue) && c->alpha() != base) showArmed(*c, base, true);
+      if (c && level_.save().flag(clue) && c->veil() != 0) showArmed(*c, true);
     });
   }
 }

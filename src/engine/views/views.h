@@ -139,8 +139,6 @@ class Views {
   std::vector<TakesRow> takesRows_;
   std::vector<uint64_t> viewTimers_, viewFrames_;
   std::vector<std::string> stageTypes_;
-  // The alpha each dimmed panel clip had before it was first dimmed, by clip name.
-  std::map<std::string, double> undimmedAlpha_;
 };
 
 }  // namespace engine

@@ -144,14 +144,14 @@ std::string sceneOf(const std::string& closeUp) {
 }
 
 // Room 7's lock altar waits for its tile, then for its code's painting: its sign names the tile
-// while it is missing, and its Open button stands faded till both are there, as the panels waiting
+// while it is missing, and its Open button stands dimmed till both are there, as the panels waiting
 // for their clue do; bright, it read as ready before the wheels had come.
 void showAltarWaiting(engine::LevelApi& api) {
   auto& tl = api.timeline();
   const bool tile = api.save().flag("i10_hit");
   engine::setVisible(tl.findQuiet("puz49" + std::string(engine::UNARMED_SIGN)), !tile);
   if (auto open = tl.findQuiet("lock1"))
-    open->setAlpha(tile && api.save().flag("puzzlesolved55") ? 1.0 : engine::UNARMED_ALPHA);
+    open->setVeil(tile && api.save().flag("puzzlesolved55") ? 0 : engine::UNARMED_VEIL);
 }
 
 const std::vector<LockRow>& lockRows() {

@@ -116,12 +116,11 @@ void Agamecontainer11::resets() {
   dials15_ = {1, 1, 1};
 }
 
-// The dial panel waits for its three clues faded, as the engine fades the level's locks waiting for
+// The dial panel waits for its three clues dimmed, as the engine dims the level's locks waiting for
 // theirs: at full strength its turning dials read as ready, and the presses refused read as dead.
 void Agamecontainer11::dimDialPanel() {
-  static constexpr double WAITING_ALPHA = 0.55;
   if (auto panel = timeline().findQuiet("puz15"))
-    panel->setAlpha(sharedobj.flag("puzzlesolved1") ? 1.0 : WAITING_ALPHA);
+    panel->setVeil(sharedobj.flag("puzzlesolved1") ? 0 : engine::UNARMED_VEIL);
 }
 
 void Agamecontainer11::main4Handler() {

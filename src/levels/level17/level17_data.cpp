@@ -297,6 +297,8 @@ engine::ChallengeRow challenge() {
   auto row = *engine::challengeRow(LEVEL);
   row.timedSolved = solved(61);
   row.moveSolved = solved(62);
+  // Its one move is the check of `instal`: the discs turn freely.
+  row.movesAreChecks = true;
   return row;
 }
 

@@ -424,8 +424,7 @@ engine::LevelSpec levelSpec() {
   auto trap = repaired(tryAgainTrap("main9", "trap1", 1, solved(75)));
   trap.translated = {"Rlife", "trapouttxt", "tryagain"};
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
-                         // Its strip fills past the window: each pick-up is seen landing.
-                         .strip = {.captions = strInventoryObject(), .revealLanding = true},
+                         .strip = {.captions = strInventoryObject()},
                          .drops = dropRules(),
                          .sockets = socketTargets(),
                          .views = viewRows(),

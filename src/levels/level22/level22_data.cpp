@@ -490,9 +490,6 @@ engine::LevelSpec levelSpec() {
   // ladder ("Lader") stays in the record, the held ladder reads as one.
   spec.strip.captions[LADDER] = "Ladder";
   for (const auto& [item, name] : heldNames()) spec.strip.captions[size_t(item)] = name;
-  // Its rooms hand out more items than the strip's window shows: a pick-up whose slot stands out of
-  // the window scrolls it in first, or the item flew off past the strip's end and seemed lost.
-  spec.strip.revealLanding = true;
   spec.drops = dropRules();
   spec.sockets = socketTargets();
   spec.examine = {{6, "iner1", ""},  {8, "iner2", ""},  {15, "iner3", ""}, {16, "iner3", ""},

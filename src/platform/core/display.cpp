@@ -70,6 +70,9 @@ void DisplayObject::setAlpha(double v) {
   alpha_ = std::clamp(v, 0.0, 1.0);
   transformTouched_ = true;
 }
+void DisplayObject::setVeil(double v) {
+  veil_ = std::clamp(v, 0.0, 1.0);
+}
 void DisplayObject::setVisible(bool v) {
   visible_ = v;
   visibleTouched_ = true;

@@ -66,6 +66,12 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void setScale(double v);
   void setRotation(double v);
   void setAlpha(double v);
+  // A dark veil over everything this object and its children paint: their colours kept at
+  // 1 - veil of themselves (0: none, 1: black), their opacity as it is, so that nothing behind
+  // shows through as it would through a fade. Drawing alone reads it: the hit test, what a player
+  // sees in front of what, and the timeline's keyframes leave it be.
+  double veil() const { return veil_; }
+  void setVeil(double v);
 
   bool visible() const { return visible_; }
   void setVisible(bool v);
@@ -169,6 +175,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::string name_;
   std::string shows_;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+  double veil_ = 0;
   bool visible_ = true, inputEnabled_ = true, handCursor_ = false;
   bool transformTouched_ = false, visibleTouched_ = false;
   int placementIndex_ = -1;

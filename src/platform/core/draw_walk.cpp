@@ -49,7 +49,7 @@ class Fingerprint : public DrawVisitor {
 
   void beginObject(const DisplayObject& obj, const Matrix& m, double alpha) override {
     add(&obj);
-    add(m.a), add(m.b), add(m.c), add(m.d), add(m.tx), add(m.ty), add(alpha);
+    add(m.a), add(m.b), add(m.c), add(m.d), add(m.tx), add(m.ty), add(alpha), add(obj.veil());
     for (const GlowDef& g : obj.glows())
       add(g.colour), add(g.alpha), add(g.blur), add(g.strength), add(g.inner);
   }

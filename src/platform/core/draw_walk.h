@@ -10,7 +10,8 @@ namespace platform {
 class DrawVisitor {
  public:
   virtual ~DrawVisitor() = default;
-  // Every visible object, before its own paint and its children. `alpha` is the product down the chain.
+  // Every visible object, before its own paint and its children. `alpha` is the product down the
+  // chain; a visitor that draws darkens what lies under an object's veil itself.
   virtual void beginObject(const DisplayObject& /*obj*/, const Matrix& /*world*/, double /*alpha*/) {}
   virtual void endObject(const DisplayObject& /*obj*/) {}
   // A painted shape: a Shape object or a clip's placeholder face.

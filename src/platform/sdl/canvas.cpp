@@ -856,7 +856,8 @@ bool Canvas::preparePicture(const PictureDef& picture) {
   return pictureTexture(picture).tex != nullptr;
 }
 
-void Canvas::drawPicture(const PictureDef& picture, double w, double h, const Matrix& m, double alpha) {
+void Canvas::drawPicture(const PictureDef& picture, double w, double h, const Matrix& m, double alpha,
+                         double keep) {
   if (alpha <= 0 || w <= 0 || h <= 0) return;
   const Matrix full = view_ * m;
   Point q[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
@@ -879,7 +880,9 @@ void Canvas::drawPicture(const PictureDef& picture, double w, double h, const Ma
     for (Point& p : q) p = full.apply(p);
   }
   const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  const SDL_Color c = toColour(0xFFFFFF, std::min(alpha, 1.0));
+  // The picture's colours scaled by the vertices' (white: as painted).
+  const uint8_t grey = uint8_t(std::lround(255 * std::clamp(keep, 0.0, 1.0)));
+  const SDL_Color c = toColour(uint32_t(grey) << 16 | uint32_t(grey) << 8 | grey, std::min(alpha, 1.0));
   DrawGeometry g;
   g.vertices.resize(4);
   for (int i = 0; i < 4; ++i) g.vertices[i] = {{float(q[i].x), float(q[i].y)}, c, {uv[i][0], uv[i][1]}};

@@ -148,9 +148,11 @@ class Canvas {
   void endFrame();
 
   // A package's picture stretched over the local box [0,w]x[0,h] mapped to the stage by `m`,
-  // faded by `alpha`, inside the clip. Each picture is decoded once, into a texture kept under
-  // its package and name; one that does not decode draws nothing (logged once).
-  void drawPicture(const PictureDef& picture, double w, double h, const Matrix& m, double alpha);
+  // faded by `alpha`, its colours kept at `keep` of themselves (a veil over it), inside the clip.
+  // Each picture is decoded once, into a texture kept under its package and name; one that does
+  // not decode draws nothing (logged once).
+  void drawPicture(const PictureDef& picture, double w, double h, const Matrix& m, double alpha,
+                   double keep = 1);
   // Decodes `picture` now unless it is kept already, so that no frame waits on it (a level's
   // pictures, as the level loads). False, logged with its name, when it does not decode.
   bool preparePicture(const PictureDef& picture);

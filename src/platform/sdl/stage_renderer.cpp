@@ -70,6 +70,11 @@ uint32_t mix(uint32_t a, uint32_t b, double t) {
   return out;
 }
 
+// `rgb` with each channel kept at `keep` of itself: under a veil (DisplayObject::veil).
+uint32_t darkened(uint32_t rgb, double keep) {
+  return keep >= 1 ? rgb : mix(0x000000, rgb, keep);
+}
+
 // Vertex colours of a shaded fill: `fill` at the shape's top, `shadeTo` at its bottom.
 std::vector<uint32_t> shadeColours(const ShapeDef& def, const std::vector<Point>& local) {
   double top = local.front().y, bottom = top;
@@ -121,12 +126,20 @@ class Painter : public DrawVisitor {
 
   void beginObject(const DisplayObject& obj, const Matrix& world, double) override {
     if (!obj.glows().empty()) glowing_.push_back(&obj);
+    if (obj.veil() > 0) {
+      veils_.push_back({&obj, keep_});
+      keep_ *= 1 - obj.veil();
+    }
     const Clip* clip = obj.asClip();
     if (clip && clip->symbol() && clip->symbol()->mask && clip->art()) pushMask(obj, world, *clip->art());
   }
 
   void endObject(const DisplayObject& obj) override {
     if (!glowing_.empty() && glowing_.back() == &obj) glowing_.pop_back();
+    if (!veils_.empty() && veils_.back().owner == &obj) {
+      keep_ = veils_.back().keep;
+      veils_.pop_back();
+    }
     if (!masks_.empty() && masks_.back().owner == &obj) {
       masks_.pop_back();
       applyMask();
@@ -160,11 +173,12 @@ class Painter : public DrawVisitor {
     if (alpha <= 0) return;
     if (def.kind == ShapeDef::Kind::Picture) {
       // One textured primitive, kept as a texture: nothing to outline, cut or keep here.
-      if (def.picture) canvas_.drawPicture(*def.picture.def, def.w, def.h, world, alpha);
+      if (def.picture) canvas_.drawPicture(*def.picture.def, def.w, def.h, world, alpha, keep_);
       return;
     }
-    // Glows around a shape come from its ancestors, which its stamp does not speak for.
-    Canvas::ShapeStamp stamp{glowing_.empty() ? obj.paintStamp() : 0, world, alpha, scale_};
+    // Glows around a shape and a veil over it come from its ancestors, which its stamp does not
+    // speak for.
+    Canvas::ShapeStamp stamp{glowing_.empty() && keep_ >= 1 ? obj.paintStamp() : 0, world, alpha, scale_};
     if (canvas_.replaySameShape(stamp)) return;
     shapeKey(def, world, alpha);
     if (canvas_.replayShape(key_, &stamp)) return;
@@ -186,22 +200,25 @@ class Painter : public DrawVisitor {
           if (glow.inner) continue;
           double reach = std::max(2.0, glow.blur);
           for (int ring = 3; ring >= 1; --ring)
-            canvas_.fillPolygon(offsetOutline(pts, reach * ring / 3), glow.colour,
+            canvas_.fillPolygon(offsetOutline(pts, reach * ring / 3), darkened(glow.colour, keep_),
                                 alpha * glow.alpha * std::min(1.0, glow.strength / 2) * 0.35);
         }
-    if (def.shadeTo && painted)
-      canvas_.fillShadedPolygon(pts, shadeColours(def, local), alpha * def.fillAlpha);
-    else
-      canvas_.fillPolygon(pts, def.fill, alpha * def.fillAlpha);
+    if (def.shadeTo && painted) {
+      std::vector<uint32_t> colours = shadeColours(def, local);
+      for (uint32_t& c : colours) c = darkened(c, keep_);
+      canvas_.fillShadedPolygon(pts, colours, alpha * def.fillAlpha);
+    } else {
+      canvas_.fillPolygon(pts, darkened(def.fill, keep_), alpha * def.fillAlpha);
+    }
     if (painted)
       for (const DisplayObject* g : glowing_)
         for (const GlowDef& glow : g->glows())
           if (glow.inner)
-            canvas_.strokePolygon(offsetOutline(pts, -std::max(1.0, glow.blur / 4)), glow.colour,
+            canvas_.strokePolygon(offsetOutline(pts, -std::max(1.0, glow.blur / 4)), darkened(glow.colour, keep_),
                                   alpha * glow.alpha, std::max(2.0, glow.blur / 2));
     if (def.lineWidth > 0) {
       double w = def.lineWidth * std::sqrt(std::fabs(world.determinant()));
-      canvas_.strokePolygon(pts, def.line, alpha, std::max(w, 1.0 / scale_));
+      canvas_.strokePolygon(pts, darkened(def.line, keep_), alpha, std::max(w, 1.0 / scale_));
     }
   }
 
@@ -209,10 +226,11 @@ class Painter : public DrawVisitor {
     if (alpha <= 0) return;
     // Frame numbers are a debugging aid like the instance names; the player sees the art.
     if (!captions_ && showsFrameNumber(obj)) return;
-    canvas_.drawText(def.text, def.size, def.colour, alpha, toAlign(def.align), def.w, def.h, world);
+    const uint32_t colour = darkened(def.colour, keep_);
+    canvas_.drawText(def.text, def.size, colour, alpha, toAlign(def.align), def.w, def.h, world);
     // Bold: the same text again a hair to the right.
     if (def.bold)
-      canvas_.drawText(def.text, def.size, def.colour, alpha, toAlign(def.align), def.w, def.h,
+      canvas_.drawText(def.text, def.size, colour, alpha, toAlign(def.align), def.w, def.h,
                        world * Matrix{1, 0, 0, 1, std::max(0.6, def.size / 18), 0});
   }
 
@@ -220,6 +238,10 @@ class Painter : public DrawVisitor {
   struct Mask {
     const DisplayObject* owner;
     SDL_Rect rect;
+  };
+  struct Veil {
+    const DisplayObject* owner;
+    double keep;  // keep_ outside it
   };
   // The face's box on the output, inside any mask around it.
   void pushMask(const DisplayObject& obj, const Matrix& world, const ShapeDef& face) {
@@ -252,7 +274,7 @@ class Painter : public DrawVisitor {
     add(def.points.size());
     for (const auto& [x, y] : def.points) add(x), add(y);
     add(world.a), add(world.b), add(world.c), add(world.d), add(world.tx), add(world.ty), add(alpha),
-        add(scale_);
+        add(scale_), add(keep_);
     for (const DisplayObject* g : glowing_)
       for (const GlowDef& glow : g->glows())
         add(glow.colour), add(glow.alpha), add(glow.blur), add(glow.strength), add(glow.inner);
@@ -267,6 +289,8 @@ class Painter : public DrawVisitor {
   bool captions_;
   double scale_;
   std::vector<const DisplayObject*> glowing_;
+  std::vector<Veil> veils_;
+  double keep_ = 1;  // the share of its colours a primitive keeps under the veils around it
   SDL_Rect stageClip_;
   std::vector<Mask> masks_;
   std::vector<Rect> captionSpots_;  // names drawn so far this frame
