@@ -440,6 +440,9 @@ symbol Hollow autoplay=no shape=ellipse w=44 h=44 fill=#8C8170 shade=#5A5044 lin
   shape _ ellipse x=10 y=10 w=24 h=24 fill=#2E2820""")
 # The lock's button tries the code the wheels show: the kit's tick, not a keyhole read as a lock.
 level_art.lock_button(w, "Lock")
+# The seal of a spot done with, and the sign of an item leaving the bag after its use.
+level_art.spent_symbol(w)
+level_art.used_up_symbol(w)
 # The code wheels: one for each count of frames a lock's answer needs (one above its highest digit).
 for n in sorted({max(lock["answer"]) + 1 for lock in LOCKS.values()}):
     w(f"symbol Wheel{n} frames={n} autoplay=no shape=rect w=36 h=50 radius=4 fill=#9A6A2C shade=#5A3E14 "
@@ -1170,9 +1173,12 @@ COPIES = {int(line.split()[1][3:-4]) for line in out if line.startswith("symbol 
 # What moves in the rooms, drawn by the engine over their renders: the doors the level's code
 # opens in their doorways (placed with the room's objects), the crows on the lever gate, the man,
 # the sun's rays, the bird and the rope of room 6, the scene hints.
-_gx, _gy, _gw, _ = ART["main5"]["places"]["zoom31"]
+_gx, _gy, _gw, _gh = ART["main5"]["places"]["zoom31"]
+# The flock stands on the gate's threshold, under the plate naming the way on, which it hid.
+_fk = _gw / 135
+_fy = round(_gy + _gh - 90 * _fk - 6)
 MOVING = {2: ["    place mcHint_35 Hint x=660 y=410"],
-          5: [f"    place birds BirdFlock x={_gx} y={_gy + 4} sx={_gw / 135:.3f} sy={_gw / 135:.3f}",
+          5: [f"    place birds BirdFlock x={_gx} y={_fy} sx={_fk:.3f} sy={_fk:.3f}",
               "    place mcHint_37 Hint x=660 y=410"],
           6: [f"    place man Man x={MAN_AT[0]} y={MAN_AT[1]} sx={MAN_AT[2]} sy={MAN_AT[2]}",
               "    place rays Rays x=400 y=300", "    place bird Bird x=400 y=260",
@@ -1180,6 +1186,7 @@ MOVING = {2: ["    place mcHint_35 Hint x=660 y=410"],
 # The items a scene shows lie in the niches their close-ups take them from.
 NICHE_OF = {p["item"]: z for z, row in ZOOMS.items() for p in row["pickUps"]}
 SIGNED = {}   # hot-spot: the sign it bears, in its room and up close
+SPENT = level_art.spent_spots(SPEC)
 
 
 # The wall that shows board 67's finished picture is a clue too.
@@ -1242,6 +1249,9 @@ for room in ROOMS:
     zooms = [z for o in room["objects"] for z in [level_art.number(o["name"], "zoom")]
              if z and o["name"] not in CARRIED | THROUGH_GATES]
     level_art.room_refusal_signs(w, SPEC, zooms, places, also=zooms, room=label)
+    # An object done with keeps its picture: its seal tells a tap that does nothing from one that
+    # still wants something.
+    level_art.render_spent_marks(w, zooms, places, SPENT)
 # A clue's object bears its lock's sign, no other lock of its room bearing it.
 SIGNED_SERVES = {z: n for z, (n, _) in SHOWN.items() if f"zoom{n}" in SIGNED}
 level_art.clue_signs_checked(SIGNED, SIGNED_SERVES, set(LOCKS) | set(TAPS), SCENE_OF,
@@ -1312,6 +1322,8 @@ for z, row in ZOOMS.items():
         # The board's sign is set in the gate's leaf.
         x, y = R.stage(z, 0.0, FACE["door"][0])
         w(f"    place {GATES[z]['puzzle']} BoardSign x={x - 45} y={y - 30}")
+        # Once the board is solved or skipped its sign goes: the gate's seal says it is done with.
+        level_art.spent_mark(w, GATES[z]["puzzle"], (x - 45, y - 30, 1), (90, 60))
     if z == 27:   # the wall that shows board 67's finished picture, on its panel
         gw, gh = goal_size(67, 0.6)
         x, y = R.stage(z, 0.0, FACE["panel"][0])
@@ -1408,6 +1420,9 @@ level_art.show_ways_opening(out, SPEC, after_stages=True, stone="#7A4C28", dark=
                             boxes={sym: door_opening(n) for n in (7, 31, 46) for sym in (f"Puz{n}", f"Puz{n}Copy")})
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 3, locks=True)
+# The close-ups an item leaves the bag on after its use (a tool's last use, a lock or panel opened
+# with its clue, a gate that takes its scroll) say so as it goes.
+level_art.place_used_up(out, [(f"zoom{z}", 400) for z in (2, 6, 7, 13, 26, 29, 32, 35, 38, 42, 47)])
 level_art.takes_sign(out, 3, "man", "Man", MAN_TAKES)
 # The challenge offers stand clear of what their close-ups press; the man's sign gets its held sign.
 level_art.package_end(w, out)
@@ -1419,7 +1434,7 @@ NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple d
 # The instructions say which items of the bag open at a tap: the scrolls and woods hold codes.
 BAG = {"scroll": "scrolls", "cluepaper": "clue paper", "box": "box", "wood piece": "wood piece", "wood": "wood piece",
        "firestick": "firestick"}
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 3, SPEC, BAG), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "Offer.ignore_btn": PLAY_FREE, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, "SwapWords": SWAP_WORDS, "TurnWords": TURN_WORDS, "NextWords": NEXT_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()}, **UNARMED_TEXTS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 3, SPEC, BAG), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "Offer.ignore_btn": PLAY_FREE, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, "SwapWords": SWAP_WORDS, "TurnWords": TURN_WORDS, "NextWords": NEXT_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()}, **UNARMED_TEXTS, **level_art.used_up_words(),
                                                     **offer_captions(SPEC["challenges"])}),
                          note=False))
 # The renders the views and layers show, last, so that the art's text reads first.

@@ -378,5 +378,75 @@ TEST(Level03Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
   EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
 }
 
+// A hot-spot a room hides once done with keeps its object drawn: it bears the seal of one spent, or
+// a tap there that does nothing reads as one that still wants an item.
+TEST(Level03Data, SpentSpotsBearTheirSeal) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto unmarked = testsupport::unmarkedSpentSpots(*pkg, "Level3", viewRows());
+  EXPECT_TRUE(unmarked.empty()) << ::testing::PrintToString(unmarked);
+}
+
+// Every close-up an item leaves the bag on after its use (a lock's or panel's clue, a gate's
+// scroll, a tool's last use) draws the used-up sign, so the item is not taken for lost.
+TEST(Level03Data, EveryViewAnItemIsUsedUpOnSaysSo) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  // The brush goes on whichever of its two spots is cleaned last.
+  std::set<std::string> views = {"zoom2", "zoom13"};
+  for (const auto& l : lockRows())
+    if (!l.useUp.empty()) views.insert("zoom" + std::to_string(l.n));
+  for (const auto& t : tapRows())
+    if (t.consumed) views.insert("zoom" + std::to_string(t.n));
+  for (const auto& g : gateRows())
+    if (g.consumed) views.insert(g.view);
+  for (const auto& view : views) {
+    const auto shown = testsupport::placementsOnLabel(*pkg, "Level3", view);
+    const bool said = std::any_of(shown.begin(), shown.end(), [](const auto* p) { return p->name == "used_up"; });
+    EXPECT_TRUE(said) << view << " draws no used-up sign";
+  }
+}
+
+// The crows on room 5's gate stand clear of the plate naming the way on that the gate's copy opens
+// under them: drawn over it, they half hid the way.
+TEST(Level03Data, TheCrowsLeaveTheWayOnPlateClear) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const platform::PlacementDef *flock = nullptr, *gate = nullptr;
+  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level3", "main5")) {
+    if (p->name == "birds") flock = p;
+    if (p->name == "puz31") gate = p;
+  }
+  ASSERT_TRUE(flock && gate);
+  const auto* copy = pkg->symbol(gate->symbol);
+  ASSERT_TRUE(copy);
+  const platform::PlacementDef* plate = nullptr;
+  for (const auto& p : copy->placements)
+    if (p.name == "main6_to") plate = &p;
+  ASSERT_TRUE(plate);
+  const auto* plateSym = pkg->symbol(plate->symbol);
+  ASSERT_TRUE(plateSym && plateSym->art);
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  const Box way{gate->x + plate->x * gate->scaleX, gate->y + plate->y * gate->scaleY,
+                gate->x + (plate->x + plateSym->art->w * plate->scaleX) * gate->scaleX,
+                gate->y + (plate->y + plateSym->art->h * plate->scaleY) * gate->scaleY};
+  const auto* flockSym = pkg->symbol(flock->symbol);
+  ASSERT_TRUE(flockSym);
+  int birds = 0;
+  for (const auto& b : flockSym->placements) {
+    if (b.symbol != "BirdShape") continue;
+    ++birds;
+    // A bird's shapes span 52 x 26 from where it stands in the flock.
+    const Box at{flock->x + b.x * flock->scaleX, flock->y + b.y * flock->scaleY,
+                 flock->x + (b.x + 52) * flock->scaleX, flock->y + (b.y + 26) * flock->scaleY};
+    EXPECT_TRUE(at.x1 <= way.x0 || way.x1 <= at.x0 || at.y1 <= way.y0 || way.y1 <= at.y0)
+        << "a crow at (" << at.x0 << ", " << at.y0 << ") lies over the way plate at (" << way.x0 << ", " << way.y0
+        << ")-(" << way.x1 << ", " << way.y1 << ")";
+  }
+  EXPECT_GT(birds, 0);
+}
+
 }  // namespace
 }  // namespace level03test

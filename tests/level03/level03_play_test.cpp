@@ -229,5 +229,20 @@ wait-until ${L}.gprst frame 20 within 2000
   ASSERT_TRUE(run("expect ${L} label main1"));
 }
 
+// The brush comes back after its first stroke and leaves after its last, saying so with its
+// picture: a tool that vanished without a word was taken for lost.
+TEST_F(Level03Test, TheBrushLeavesTheBagSayingSoOnlyAfterItsLastStroke) {
+  ASSERT_TRUE(give(1));
+  go("zoom13");
+  ASSERT_TRUE(run("settle\ndrag item:1 to ${L}.puz13\nwait-until ${L}.puz13 frame 1 within 6000\nsettle\n"
+                  "expect item:1 seen yes\nexpect ${L}.used_up visible no"));
+  go("main1");
+  go("zoom2");
+  ASSERT_TRUE(run("settle\ndrag item:1 to ${L}.puz2\nwait-until ${L}.puz2 label a2 within 6000\nframes 2\n"
+                  "expect ${L}.used_up visible yes\n"
+                  "expect ${L}.used_up.item frame 1\nexpect item:1 seen no"));
+  EXPECT_EQ(level()->views().strip.slotWithItem(1), 0);
+}
+
 }  // namespace
 }  // namespace level03test

@@ -45,13 +45,17 @@ void Agamecontainer3::armReward(Step& step, int item) {
   arms().puzzles.armRewards(step, {item}, true);
 }
 
-void Agamecontainer3::showBrush() {
-  views().strip.showIf(BRUSH, !(sharedobj.flag("i1_hit") && sharedobj.flag("i1s_hit")));
+// A tool comes back after each use until its last, when it leaves saying so (the engine's use-up).
+void Agamecontainer3::showTool(int item, bool kept) {
+  if (kept)
+    views().strip.visibletrue(item);
+  else
+    arms().puzzles.useUp(item);
 }
 
-void Agamecontainer3::showMagnifier() {
-  views().strip.showIf(MAGNIFIER, !sharedobj.flag("puzzlesolved3"));
-}
+void Agamecontainer3::showBrush() { showTool(BRUSH, !(sharedobj.flag("i1_hit") && sharedobj.flag("i1s_hit"))); }
+
+void Agamecontainer3::showMagnifier() { showTool(MAGNIFIER, !sharedobj.flag("puzzlesolved3")); }
 
 // The insect door's press-in-order panel on frame 2, once its four sockets are filled.
 void Agamecontainer3::insectPanel(Step& step) {
@@ -71,7 +75,7 @@ void Agamecontainer3::insectPanel(Step& step) {
 
 // A gate's reward: the item it hands out, and its way in shown while the reward lies there.
 void Agamecontainer3::gateEnd(Step& step, const GateRow& g) {
-  if (g.consumed) views().strip.visiblefalse(g.consumed);
+  if (g.consumed) arms().puzzles.useUp(g.consumed);
   if (g.reward) {
     armReward(step, g.reward);
     engine::arms::setVisible(step.clip.child(g.view), !sharedobj.flag(levels::taken(g.reward)));

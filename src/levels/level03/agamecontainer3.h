@@ -19,6 +19,8 @@ class Agamecontainer3 : public engine::Agamecontainer {
   // A pick-up inside a clip: hidden once taken, armed on the clip's own close-up (copies only
   // show it).
   void armReward(Step& step, int item);
+  // A tool back in the strip while `kept`, else used up with the engine's sign.
+  void showTool(int item, bool kept);
   // The brush goes once both its spots are done; the magnifier once the zoom6 lock is open.
   void showBrush();
   void showMagnifier();
