@@ -6873,6 +6873,53 @@ class RenderedClips:
         neighbour's render alone would show as it first stood."""
         return any(f"zoom{n}.{s}" in self.art for s in ("open", "filled"))
 
+    # A line of a clip drawing a state past its first: shown from a later frame on (an opened
+    # hollow, a lit lamp, an item handed out), or hidden until the engine shows it (an item set in
+    # a socket). A worked piece hidden in a copy (beside_copies) is no state.
+    LATER = re.compile(r".* (?:span=(\d+)\.\.\S+|on=(\d+))(?: |$)")
+    HIDDEN = re.compile(r"\s+place \S+ (?!Wheel|Dial|Stone)\S+ .* hidden(?: |$)")
+
+    @classmethod
+    def state_lines(cls, lines, sym):
+        """The lines of the symbol `sym` among the written `lines` that draw a state past its
+        first (LATER, HIDDEN), through the symbols it places too."""
+        got, todo, seen = [], [sym], set()
+        while todo:
+            name = todo.pop()
+            if name in seen or not any(ln.startswith(f"symbol {name} ") for ln in lines):
+                continue
+            seen.add(name)
+            for line in cls.copy_lines(lines, name)[1:]:
+                later = cls.LATER.match(line)
+                if (later and int(later.group(1) or later.group(2)) > 1) or cls.HIDDEN.match(line):
+                    got.append(line)
+                placed = re.match(r"\s+place \S+ (\S+) ", line)
+                if placed:
+                    todo.append(placed.group(1))
+        return got
+
+    # An item a clip hands out: it shows from the frame the clip opens on.
+    HANDED = re.compile(r"\s+place obj\d+ Item frame=\d+ stop x=(\S+) y=(\S+) sx=(\S+) ")
+
+    def handed_whole(self, n, m, line, area=None):
+        """Whether the item close-up m's clip hands out (`line`, HANDED) stands whole within `area`
+        (LYING_AREA by default: under the play bar, left of the strip, over the item-name plate) on
+        close-up n, where m's copy lies there (beside): drawn whole or not at all, as what lies on
+        a neighbour is, since a piece of one reads as something else and under the plate it drew
+        over it."""
+        a = area or self.LYING_AREA
+        x, y, k = self.beside(n, m, self.EDGE, self.LEAST)
+        ux, uy, ks = (float(v) for v in self.HANDED.match(line).groups())
+        left, top, side = x + ux * k, y + uy * k, 44 * ks * k
+        return a[0] <= left and a[1] <= top and left + side <= a[2] + 0.5 and top + side <= a[3] + 0.5
+
+    def draws_state(self, lines, m, copy="Puz{}Copy"):
+        """Whether close-up m's object changes as its room shows it: a state rendered past its first
+        (changes), or one its room's copy `copy` among the written `lines` draws (state_lines: a
+        panel's hollow once opened, an item set in its socket). A neighbour drawing either needs
+        its copy up close, or it stands there as it first stood."""
+        return self.changes(m) or bool(self.state_lines(lines, named(copy, m).format(m)))
+
     def neighbour_copies(self, view, zooms, prefix="puz", sym="Puz{}Copy", clip=None):
         """On close-up `view`, the copies `sym` of its neighbours among `zooms` (neighbours), each
         under its own name (the engine binds it there as on the scene), so a neighbour shows its
