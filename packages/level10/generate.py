@@ -1274,7 +1274,7 @@ COPIED = {n for ns in COPIES.values() for n in ns}
 # carving whose state is its code alone (the brushed ones) has no copy there.
 PLAQUE = re.compile(r"\s+(shape _ rect x=\S+ y=\S+ w=\S+ h=\S+ radius=\S+ fill=#A0947F .* on=\d+$|text clue )")
 CLUE_AT = re.compile(r"\s+text clue x=(\S+) y=(\S+) w=(\S+) h=(\S+) ")
-BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in COPY_SPOT or R.changes(n)))
+BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in COPY_SPOT or R.draws_state(out, n)))
           for z in range(1, 74) if f"zoom{z}" in ART}
 R.beside_copies(out, BESIDE, (0, 46, 724, 414), code=(PLAQUE, CLUE_AT))
 w()

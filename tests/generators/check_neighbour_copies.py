@@ -18,7 +18,7 @@ import art_kit_check
 LEVELS = tuple(range(1, 26))
 # The levels held to the states the engine draws on a room's copy too (a panel's hollow once
 # opened, an item set in its socket or handed out), not only the rendered ones.
-ENGINE_DRAWN = (6,)
+ENGINE_DRAWN = (6, 17)
 PLACE = re.compile(r"\s+place (\S+) (\S+) ")
 STATE = re.compile(r"picture=R_(?:main\d+_)?zoom(\d+)_(?:open|filled) ")
 
@@ -78,7 +78,7 @@ def missing(level_art, level, lines, art, engine=None):
             if not placed:
                 continue
             found = {m: None for m in states(bodies, placed.group(2))}
-            own = re.fullmatch(r"[a-z]+(\d+)", placed.group(1))
+            own = re.fullmatch(r"puzz?(\d+)", placed.group(1))
             if engine and own and placed.group(2) in bodies and int(own.group(1)) not in found:
                 later = level_art.RenderedClips.state_lines(lines, placed.group(2))
                 if later:
