@@ -6372,6 +6372,49 @@ class RenderedClips:
         # {neighbour: (its code's box in its copy's units, the area it reads whole in)}
         # (beside_copies' `code`).
         self.codes = {}
+        # {scene: {object: (x, y, z, scale)}} as the render laid them (described).
+        self.layouts = {}
+
+    def described(self, spec):
+        """Reads where the render laid each room's objects (render/plan.py's layout) from the
+        level's description `spec`, for in_scene."""
+        from render import plan
+        self.layouts = {room["name"]: plan.layout(room) for room in plan.level_plan(spec.d)}
+
+    # How far before its middle (metres, as render/props.py builds it) a prop's face bearing a
+    # lock's wheels stands: a chest's front (its body 0.6 deep about 0.45 m out).
+    FRONT_AT = {"chest": -0.76}
+
+    def scene_point(self, n, view, x, z, y):
+        """Where the point `x` metres right of close-up n's object's middle, `y` before it and `z`
+        up lies on the stage of the scene `view`, as the scene's camera (render/cameras.py: at
+        the room's open side, looking at the back wall's middle, a 20 mm lens on a 36 mm sensor)
+        sees it: a room sees a chest aslant, so its box holds the side beside its front."""
+        from render import plan
+        ox, oy, oz, s = self.layouts[view][f"zoom{n}"]
+        cam, aim = (0.0, plan.CAMERA_Y, plan.CAMERA_Z), (0.0, plan.DEPTH, 1.75)
+        ahead = [a - c for a, c in zip(aim, cam)]
+        size = math.sqrt(sum(v * v for v in ahead))
+        ahead = [v / size for v in ahead]
+        up = (0.0, -ahead[2], ahead[1])   # the camera's right (1, 0, 0) crossed with its aim
+        p = (ox + x * s - cam[0], oy + y * s - cam[1], oz + z * s - cam[2])
+        depth = sum(a * b for a, b in zip(p, ahead))
+        focal = 800 * 20 / 36
+        return 400 + focal * p[0] / depth, 240 - focal * sum(a * b for a, b in zip(p, up)) / depth
+
+    def in_scene(self, n, view, x, z, size, k):
+        """centred for close-up n's copy in its scene `view`: the top left corner (units of the copy,
+        laid on the object's box there) and the scale of a thing `size` units across, at scale k up
+        close, centred at x, z metres on the face its prop bears its wheels on (FRONT_AT), where
+        the scene's camera shows that point (scene_point), as large as the face is seen there. The
+        close-up's units, laid on the room's box, put a chest's wheels over its side and under its
+        foot."""
+        y = self.FRONT_AT[self.prop(n)]
+        px, py = self.scene_point(n, view, x, z, y)
+        qx, _ = self.scene_point(n, view, x + 0.1, z, y)
+        bx, by, kb, _ = render_clip_at(self.box(n, view))
+        ks = k * (qx - px) / 0.1 / kb / self.metres(n, 1)
+        return round((px - bx) / kb - size * ks / 2, 1), round((py - by) / kb - size * ks / 2, 1), ks
 
     def box(self, n, view=None):
         """Where close-up n's object lies in `view` (its own close-up by default)."""

@@ -421,6 +421,7 @@ PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 # shows (an open chest, a filled seal, the far door open) is its rendered layer. What a clip draws
 # of its own (slots, seals, a torch's flame, marks to cut) is laid on the object's face.
 R = level_art.RenderedClips(w, ART, PROP)
+R.described(SPEC)
 SIZES = plan.SIZES
 # Where on each prop a clip's own drawings lie: the middle's height, the width and height (metres)
 # its 300 x 220 layout is laid on.
@@ -494,6 +495,7 @@ def carries(n):
 
 PUZ = {}
 COPYING = [False]  # a scene's copy being written: its taps open the close-up, none go to a face
+DRAWN_IN = [None]  # the view the clip being written is drawn on
 def puz(n, what, frames, labels, body, copybody=None, layer=f"2..{FRAMES}"):
     """The clip of close-up n and the copy its scene shows, both on the object's box: its state's
     layer over `layer`, what body() draws laid on its face."""
@@ -503,6 +505,7 @@ def puz(n, what, frames, labels, body, copybody=None, layer=f"2..{FRAMES}"):
     for sym, b, view in ((f"Puz{n}", body, f"zoom{n}"), (f"Puz{n}Copy", copybody if copybody is not None else body,
                                                          SCENE_OF[f"zoom{n}"])):
         COPYING[0] = b is not body or sym.endswith("Copy")
+        DRAWN_IN[0] = view
         R.head(sym, n, frames, lab)
         if layer:
             R.state(n, view, layer)
@@ -536,8 +539,12 @@ def wheels(n, k):
           "line=#7FA8C0 linewidth=1 noinput span=1..1")
     kw = R.metres(n, step) * 0.9 / 30
     for i, (x, z) in enumerate(at):
-        cx, cy = R.centred(n, x, z, 30, kw)
-        w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+        # A room sees a chest aslant: its wheels where the room's camera shows its slots.
+        if R.prop(n) == "chest" and DRAWN_IN[0] != f"zoom{n}":
+            cx, cy, ks = R.in_scene(n, DRAWN_IN[0], x, z, 30, kw)
+        else:
+            (cx, cy), ks = R.centred(n, x, z, 30, kw), kw
+        w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * ks, 1)} sx={ks:.3f} sy={ks:.3f} span=1..1")
 
 
 for n, (k, r) in LOCKS.items():
