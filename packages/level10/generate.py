@@ -797,12 +797,16 @@ for k, fx in enumerate([20] + [110 + 100 * i for i in range(4)]):
 # The rule, across the pit's top between the platforms' lamps and the button and spikes: nothing
 # else says when a jump lands. Tall in the pit's dark left of the button, it stood over a spike.
 w("  place rules JumpWords x=65 y=201 noinput span=1..1")
-arrow_button("jump", 230, 240, "span=1..1 ")
+# The button is the jump itself and says so, its arrow beside the word: a bare arrow under the rule
+# read as a start button, and its first press jumped at red.
+w(f"  button jump x=230 y=240 w=100 h=44 label=\"\" span=1..1 {BTN}")
+level_art.word_over(w, ("JumpButtonWord", 60, 24), 230, 240, 66, 44, indent="  ", suffix=" span=1..1")
+w("  shape _ poly x=296 y=250 points=0,6;20,6;20,0;32,12;20,24;20,18;0,18 fill=#FFF4D8 noinput span=1..1")
 w("  place man1 Figure x=20 y=120 span=1..1")
 w("  place man2 FarFigure x=520 y=120 hidden span=1..1")
 for i in range(4):
     w(f"  place i{i + 1} Platform x={90 + 100 * i} y=160 span=1..1")
-for words, ww, wh in (("JumpWords", 430, 38), ("StepWords", 158, 96)):
+for words, ww, wh in (("JumpWords", 430, 38), ("StepWords", 158, 96), ("JumpButtonWord", 60, 24)):
     level_art.word_symbol(w, words, ww, wh, "radius=6 fill=#2B2116 alpha=0.85")
 # On the far ledge the man waits for one more press of the arrow before the cave lets him on: he
 # stood there with nothing said, and players waited for the next room. The words stand right of the
@@ -905,44 +909,56 @@ WATER_WORDS = [t.format(room=r.format(1), clue=r.format(3)) for t, r in zip([
 # another stands in its way, which nothing said and which a first player found only by losing his
 # plan to it. The balls also move in turn, in their colours' order, so that one follows into a place
 # another has just left, and a ball in its ring stays there: a player who moved them all at once
-# never reached the goal. The words stand across the board's width, clear of the countdown.
+# never reached the goal. A ring stops only the ball of its colour (the blue starts on the green's),
+# and the goal plate beside the board, its own layout, read as another board until the rule named it.
+# The words stand across the board's width, clear of the countdown.
 BALL_RULE = ("BallRuleWords", 470, 62)
 level_art.word_symbol(w, BALL_RULE[0], *BALL_RULE[1:], "radius=6 fill=#2B2116 alpha=0.85")
 BALL_WORDS = [
-    "Each arrow moves the balls in turn (red, blue, green, yellow, white) a step along their lines. A ball stays "
-    "put if its way is taken, yet may enter a place one before it just left. A ball in its ring stays there.",
-    "كل سهم يحرك الكرات بالدور: الحمراء فالزرقاء فالخضراء فالصفراء فالبيضاء، خطوة على خطوطها. تبقى الكرة إن كان "
-    "طريقها مشغولًا، وتدخل مكانًا تركته للتو كرة قبلها. الكرة في حلقتها تبقى فيها.",
-    "Hver pil flytter kuglerne på skift (rød, blå, grøn, gul, hvid) ét skridt ad linjerne. En kugle står, hvis "
-    "vejen er optaget, men kan gå, hvor en før den lige gik fra. En kugle i sin ring bliver der.",
-    "Chaque flèche avance les boules tour à tour (rouge, bleue, verte, jaune, blanche) d'un pas. Une boule bloquée "
-    "reste, mais prend la place qu'une boule d'avant vient de quitter. Dans son anneau, elle y reste.",
-    "Jeder Pfeil rückt die Kugeln der Reihe nach (rot, blau, grün, gelb, weiß) einen Schritt. Ist der Weg belegt, "
-    "bleibt sie, doch rückt nach, wo eine vor ihr eben wegging. In ihrem Ring bleibt sie.",
-    "Κάθε βέλος κινεί τις μπάλες με σειρά (κόκκινη, μπλε, πράσινη, κίτρινη, λευκή) ένα βήμα. Αν ο δρόμος είναι "
-    "πιασμένος μένει, αλλά μπαίνει όπου μόλις έφυγε προηγούμενη. Στον κρίκο της μένει.",
-    "Ogni freccia muove le palline a turno (rossa, blu, verde, gialla, bianca) di un passo. Se la strada è occupata "
-    "resta, ma entra dove una mossa prima è appena uscita. Nel suo anello resta.",
-    "矢印ごとに玉が赤、青、緑、黄、白の順に線に沿って一歩動く。行く先がふさがれば動かないが、先に動いた玉が空けた所へは進める。"
-    "自分の輪に入った玉は動かない。",
-    "화살표마다 공이 빨강, 파랑, 초록, 노랑, 하양 순서로 선을 따라 한 칸 가요. 막히면 멈추지만 먼저 움직인 공이 방금 비운 "
-    "자리로는 가요. 제 고리에 든 공은 그대로예요.",
-    "Setiap anak panah menggerak bola bergilir (merah, biru, hijau, kuning, putih) selangkah. Bola terhalang kekal, "
-    "tetapi boleh masuk tempat yang baru ditinggalkan bola sebelumnya. Dalam cincinnya ia kekal.",
-    "Każda strzałka rusza kule po kolei (czerwona, niebieska, zielona, żółta, biała) o krok. Kula stoi, gdy droga "
-    "zajęta, lecz wchodzi tam, skąd właśnie zeszła poprzednia. W pierścieniu zostaje.",
-    "Cada seta move as bolas à vez (vermelha, azul, verde, amarela, branca) um passo. Uma bola barrada fica, mas "
-    "entra onde uma anterior acabou de sair. No seu anel, fica lá.",
-    "Каждая стрелка двигает шары по очереди (красный, синий, зелёный, жёлтый, белый) на шаг. Шар стоит, если путь "
-    "занят, но встаёт туда, откуда только что ушёл предыдущий. В своём кольце он остаётся.",
-    "Cada flecha mueve las bolas por turno (roja, azul, verde, amarilla, blanca) un paso. Una bola bloqueada se "
-    "queda, pero entra donde acaba de salir una anterior. En su anillo se queda.",
-    "Varje pil flyttar kulorna i tur (röd, blå, grön, gul, vit) ett steg. En kula står kvar om vägen är upptagen, "
-    "men går dit en före den nyss lämnat. I sin ring stannar den.",
-    "Her ok topları sırayla (kırmızı, mavi, yeşil, sarı, beyaz) bir adım taşır. Yolu dolu top kalır, ama önceki "
-    "topun az önce boşalttığı yere geçer. Halkasındaki top orada kalır.",
-    "Mỗi mũi tên đưa bi đi lần lượt (đỏ, xanh dương, xanh lá, vàng, trắng) một bước. Bi bị chắn đứng yên, nhưng "
-    "vào được chỗ viên trước vừa rời. Bi trong vòng của nó thì ở yên."]
+    "Each arrow moves the balls a step along their lines, one after another: red, blue, green, yellow, white. A ball "
+    "stays if the next place holds a ball (one that just moved away frees it). A ball on its own colour's ring stays. "
+    "Goal: the plate at the right.",
+    "كل سهم يحرك الكرات خطوة على خطوطها، واحدة بعد أخرى: الحمراء، الزرقاء، الخضراء، الصفراء، البيضاء. تبقى الكرة إن "
+    "كان المكان التالي فيه كرة (وإن غادرته كرة للتو صار فارغًا). الكرة على حلقة لونها تبقى. الهدف: اللوحة على اليمين.",
+    "Hver pil flytter kuglerne ét skridt ad linjerne, én ad gangen: rød, blå, grøn, gul, hvid. En kugle står, hvis "
+    "næste plads har en kugle (en, der lige flyttede væk, frigør den). En kugle på ringen i sin egen farve bliver. "
+    "Målet: pladen til højre.",
+    "Chaque flèche avance les boules d'un pas, l'une après l'autre : rouge, bleue, verte, jaune, blanche. Une boule "
+    "reste si la place suivante est prise (une boule qui vient d'en partir la libère). Sur l'anneau de sa couleur, "
+    "elle reste. But : la plaque à droite.",
+    "Jeder Pfeil rückt die Kugeln einen Schritt, eine nach der anderen: rot, blau, grün, gelb, weiß. Eine Kugel "
+    "bleibt, wenn der nächste Platz besetzt ist (eine eben weggerückte Kugel macht ihn frei). Auf dem Ring ihrer "
+    "Farbe bleibt sie. Ziel: die Tafel rechts.",
+    "Κάθε βέλος κινεί τις μπάλες ένα βήμα, τη μία μετά την άλλη: κόκκινη, μπλε, πράσινη, κίτρινη, λευκή. Μια μπάλα "
+    "μένει αν η επόμενη θέση έχει μπάλα (αν μόλις έφυγε μια, είναι ελεύθερη). Στον κρίκο του χρώματός της μένει. "
+    "Στόχος: η πλάκα δεξιά.",
+    "Ogni freccia muove le palline di un passo, una dopo l'altra: rossa, blu, verde, gialla, bianca. Una pallina "
+    "resta se il posto seguente è occupato (una appena uscita lo libera). Sull'anello del suo colore resta. "
+    "Obiettivo: la tavola a destra.",
+    "矢印ごとに玉が赤、青、緑、黄、白の順に一つずつ線に沿って一歩動く。行く先に玉があれば動かない（今動いた玉が空けた所へは進める）。"
+    "自分の色の輪に入った玉は動かない。ゴールは右の板。",
+    "화살표마다 공이 빨강, 파랑, 초록, 노랑, 하양 순서로 하나씩 선을 따라 한 칸 가요. 다음 자리에 공이 있으면 멈춰요(방금 "
+    "떠난 공의 자리는 비어 있어요). 제 색 고리에 든 공은 그대로예요. 목표: 오른쪽 판.",
+    "Setiap anak panah menggerak bola selangkah, satu demi satu: merah, biru, hijau, kuning, putih. Bola kekal jika "
+    "tempat seterusnya ada bola (bola yang baru beralih mengosongkannya). Bola di cincin warnanya kekal. Matlamat: "
+    "papan di kanan.",
+    "Każda strzałka rusza kule o krok, jedną po drugiej: czerwona, niebieska, zielona, żółta, biała. Kula stoi, gdy "
+    "następne miejsce jest zajęte (kula, która właśnie odeszła, je zwalnia). Na pierścieniu swojego koloru zostaje. "
+    "Cel: tablica po prawej.",
+    "Cada seta move as bolas um passo, uma após a outra: vermelha, azul, verde, amarela, branca. Uma bola fica se o "
+    "lugar seguinte tem bola (uma que acabou de sair o libera). No anel da sua cor, fica. Objetivo: a placa à direita.",
+    "Каждая стрелка двигает шары на шаг, один за другим: красный, синий, зелёный, жёлтый, белый. Шар стоит, если "
+    "следующее место занято (шар, который только что ушёл, его освобождает). На кольце своего цвета шар остаётся. "
+    "Цель: табличка справа.",
+    "Cada flecha mueve las bolas un paso, una tras otra: roja, azul, verde, amarilla, blanca. Una bola se queda si el "
+    "sitio siguiente tiene bola (una que acaba de salir lo deja libre). En el anillo de su color se queda. Meta: la "
+    "placa de la derecha.",
+    "Varje pil flyttar kulorna ett steg, en i taget: röd, blå, grön, gul, vit. En kula står kvar om nästa plats har "
+    "en kula (en som nyss flyttade bort frigör den). På ringen i sin egen färg stannar den. Mål: plattan till höger.",
+    "Her ok topları sırayla bir adım taşır: kırmızı, mavi, yeşil, sarı, beyaz. Sonraki yer doluysa top kalır (az "
+    "önce oradan çıkan top yeri boşaltır). Kendi renginin halkasındaki top kalır. Hedef: sağdaki levha.",
+    "Mỗi mũi tên đưa các bi đi một bước, lần lượt: đỏ, xanh dương, xanh lá, vàng, trắng. Bi đứng yên nếu chỗ kế "
+    "tiếp có bi (bi vừa rời đi thì chỗ đó trống). Bi ở vòng cùng màu thì ở yên. Đích: tấm bảng bên phải."]
 # The hall's door opens of itself once the key is in the lower ring beside it (close-up 29): a tap or a
 # drop on the door says so, the key drawn beside the words, where nothing answering read as a
 # door that was only a picture.
@@ -1646,23 +1662,23 @@ NAME = ["The Winding Caves", "الكهوف المتعرجة", "De snoede huler",
         "Gua Berliku", "Kręte jaskinie", "As grutas sinuosas", "Извилистые пещеры", "Las cuevas sinuosas",
         "De slingrande grottorna", "Dolambaçlı Mağaralar", "Những hang động quanh co"]
 JUMP_WORDS = [
-    "Jump while the lamps are green. On red he falls.",
-    "اقفز والمصابيح خضراء. عند الأحمر يسقط.",
-    "Hop, mens lamperne er grønne. På rødt falder han.",
-    "Sautez au vert. Au rouge, il tombe.",
-    "Spring bei grünen Lampen. Bei Rot fällt er.",
-    "Πήδα στο πράσινο. Στο κόκκινο πέφτει.",
-    "Salta col verde. Col rosso cade.",
-    "ランプが緑の間に跳ぶ。赤だと落ちる。",
-    "등이 초록일 때 뛰세요. 빨강이면 떨어져요.",
-    "Lompat semasa lampu hijau. Pada merah dia jatuh.",
-    "Skacz przy zielonych lampkach. Na czerwonym spada.",
-    "Salte no verde. No vermelho ele cai.",
-    "Прыгайте на зелёный. На красный он падает.",
-    "Salta con las lámparas verdes. Con rojo, cae.",
-    "Hoppa när lamporna är gröna. På rött faller han.",
-    "Lambalar yeşilken zıpla. Kırmızıda düşer.",
-    "Nhảy khi đèn xanh. Đèn đỏ thì rơi."]
+    "Press Jump while the lamps are green. On red he falls.",
+    "اضغط «اقفز» والمصابيح خضراء. عند الأحمر يسقط.",
+    "Tryk på Hop, mens lamperne er grønne. På rødt falder han.",
+    "Touchez Sauter au vert. Au rouge, il tombe.",
+    "Tippe Springen bei grünen Lampen. Bei Rot fällt er.",
+    "Πάτα «Πήδα» στο πράσινο. Στο κόκκινο πέφτει.",
+    "Premi Salta col verde. Col rosso cade.",
+    "ランプが緑の間に「ジャンプ」を押す。赤だと落ちる。",
+    "등이 초록일 때 '점프'를 누르세요. 빨강이면 떨어져요.",
+    "Tekan Lompat semasa lampu hijau. Pada merah dia jatuh.",
+    "Naciśnij Skacz przy zielonych lampkach. Na czerwonym spada.",
+    "Toque em Pular no verde. No vermelho ele cai.",
+    "Нажмите «Прыжок» на зелёный. На красный он падает.",
+    "Pulsa Saltar con las lámparas verdes. Con rojo, cae.",
+    "Tryck på Hoppa när lamporna är gröna. På rött faller han.",
+    "Lambalar yeşilken Zıpla'ya bas. Kırmızıda düşer.",
+    "Bấm Nhảy khi đèn xanh. Đèn đỏ thì rơi."]
 STEP_WORDS = [
     "Step while the stone ahead is up. A red stone sinks: do not stay on it.",
     "اخطُ والحجر أمامك ظاهر. الحجر الأحمر يغرق: لا تبقَ عليه.",
@@ -1755,7 +1771,7 @@ DOOR_WORDS = [
     "Đã khóa: chìa khóa của nó đặt vào vòng dưới có viên ngọc xanh."]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS, "JumpButtonWord": caption_blocks.JUMP_WORD_TEXTS,
                                                               "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, **level_art.used_up_words(), "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "ChestWaitWords": CHEST_WORDS, "NicheWaitWords": NICHE_WORDS, **level_art.nothing_here_words(), "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")
