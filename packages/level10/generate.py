@@ -850,11 +850,12 @@ def item_of(caption):
 # The brush works twice: after its first stroke it comes back to the bag, and the carving or the
 # tablet says so, where a brush back in the bag with nothing said read as a stroke that failed.
 BRUSH_SIGN = item_sign("BrushBackWords", item_of("Bresh"), 30, "0.94")
-# A pedestal's press frees its find lying where it lay before: the first tap looked lost, so once
-# free it says that the find is there to take, its picture on the sign. "It is open now" said
+# A pedestal's press frees its find lying where it lay before: the first tap looked lost, so at that
+# tap it says that the pedestal held the find and that it is now there to take, its picture on the
+# sign. "It is open now" said
 # nothing of what the tap did, no lid or door being drawn to open.
 PEDESTALS = [n for n in CLICKS if R.prop(n) == "pedestal"]
-TAKE_SIGN = item_sign("TakeFindWords", REWARDS[PEDESTALS[0]][0], 30, "0.94")
+TAKE_SIGN = item_sign("TakeFindWords", REWARDS[PEDESTALS[0]][0], 44, "0.94")
 assert all(REWARDS[n] == REWARDS[PEDESTALS[0]] for n in PEDESTALS), PEDESTALS
 # An item that leaves the bag after its use says so on the close-up it was used on (the kit's
 # used-up sign): the scrolls, the brush and the cloth of teeth went with no word, and a player took
@@ -1616,7 +1617,9 @@ level_art.board_goals(SPEC, out, avoid={73: level_art.render_neighbours(ART, "zo
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 10, locks=True)
+# The plain views take nothing either: an item let go over the sun plaque or the eye niche there
+# flew home with nothing said, where every other place answered it.
+level_art.refusal_signs(out, SPEC, 10, locks=True, places=[(f"zoom{z}", f"plain{z}") for z in PLAIN])
 for _target, _wait in sorted(TAKES.items()):
     level_art.takes_sign(out, 10, _target, _target, _wait)
 # Every lock still waiting for its clue says where that clue lies, and the water lock (its code read
@@ -1640,8 +1643,12 @@ for _i, _ln in enumerate(out):
 # scroll is used up shows on the room, over its floor, where a sign on the pad went unseen.
 USED_AT.append(("main6", 400))
 level_art.place_used_up(out, USED_AT)
+# The ball board takes no press while its offer waits for an answer, so the offer may lie over the
+# board: over its goal plate, the one place left beside it, the player weighed the challenge
+# without the goal in sight.
 level_art.package_end(w, out, after_held=lambda out: [level_art.rooms_left_signs(out, t, t, LEFT[t], TAKES[t][2])
-                                                       for t in sorted(LEFT)])
+                                                       for t in sorted(LEFT)],
+                      offers_away={"zoom62": ("puzz62",)})
 
 
 from caption_blocks import OPEN_WORD, blocks, intro, named_title, shell, shipped, table, worded  # noqa: E402
@@ -1716,23 +1723,23 @@ GO_ON_WORDS = [
     "Devam etmek için ▶ simgesine dokun.",
     "Chạm ▶ để đi tiếp."]
 TAKE_WORDS = [
-    "The coin is free now: tap it to take it.",
-    "العملة حرة الآن: اضغط عليها لتأخذها.",
-    "Mønten sidder løst nu: tryk på den for at tage den.",
-    "La pièce est libre : touchez-la pour la prendre.",
-    "Die Münze ist jetzt frei: tippe darauf, um sie zu nehmen.",
-    "Το νόμισμα ελευθερώθηκε: πάτησέ το για να το πάρεις.",
-    "Ora la moneta è libera: toccala per prenderla.",
-    "コインが外れた：タップして取ろう。",
-    "이제 동전이 풀렸어요: 눌러서 가져가세요.",
-    "Syiling itu kini bebas: ketuk untuk mengambilnya.",
-    "Moneta jest teraz wolna: dotknij jej, aby ją wziąć.",
-    "A moeda está solta agora: toque nela para pegá-la.",
-    "Монета теперь свободна: нажмите на неё, чтобы взять.",
-    "La moneda ya está suelta: tócala para cogerla.",
-    "Myntet sitter löst nu: tryck på det för att ta det.",
-    "Para artık serbest: almak için ona dokun.",
-    "Đồng xu đã được gỡ ra: chạm vào để lấy nó."]
+    "The pedestal held the coin fast; your tap freed it. Tap the coin to take it.",
+    "كان القاعد يمسك العملة؛ ضغطتك حررتها. اضغط العملة لتأخذها.",
+    "Soklen holdt mønten fast; dit tryk løsnede den. Tryk på mønten for at tage den.",
+    "Le socle tenait la pièce ; votre geste l'a libérée. Touchez-la pour la prendre.",
+    "Der Sockel hielt die Münze fest; dein Tippen hat sie gelöst. Tippe sie an, um sie zu nehmen.",
+    "Το βάθρο κρατούσε το νόμισμα· το άγγιγμά σου το ελευθέρωσε. Πάτησέ το για να το πάρεις.",
+    "Il piedistallo teneva la moneta; il tuo tocco l'ha liberata. Toccala per prenderla.",
+    "台座がコインを押さえていた。今のタップで外れた。タップして取ろう。",
+    "받침대가 동전을 붙잡고 있었어요. 방금 눌러서 풀렸어요. 눌러서 가져가세요.",
+    "Tapak itu memegang syiling; ketukan anda membebaskannya. Ketuk syiling untuk mengambilnya.",
+    "Cokół trzymał monetę; twoje dotknięcie ją uwolniło. Dotknij jej, aby ją wziąć.",
+    "O pedestal prendia a moeda; seu toque a soltou. Toque nela para pegá-la.",
+    "Постамент держал монету; ваше касание её освободило. Нажмите на неё, чтобы взять.",
+    "El pedestal sujetaba la moneda; tu toque la ha soltado. Tócala para cogerla.",
+    "Sockeln höll myntet fast; ditt tryck lossade det. Tryck på myntet för att ta det.",
+    "Kaide parayı tutuyordu; dokunuşun onu serbest bıraktı. Almak için paraya dokun.",
+    "Bệ đá giữ chặt đồng xu; lần chạm vừa rồi đã gỡ nó ra. Chạm vào đồng xu để lấy."]
 BRUSH_WORDS = [
     "The brush is back in your bag: it works once more.",
     "عادت الفرشاة إلى حقيبتك: تعمل مرة أخرى.",

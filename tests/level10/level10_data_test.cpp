@@ -312,7 +312,7 @@ TEST(Level10Art, TheBallBoardsLampsAndRuleFollowTheOrderItsBallsMoveIn) {
   const auto rule = pkg->captions.find("BallRuleWords");
   ASSERT_NE(rule, pkg->captions.end());
   const std::string& english = rule->second.texts.at("english");
-  EXPECT_NE(english.find("in turn (red, blue, green, yellow, white)"), std::string::npos) << english;
+  EXPECT_NE(english.find("one after another: red, blue, green, yellow, white"), std::string::npos) << english;
   EXPECT_NE(english.find("ring stays"), std::string::npos) << english;
 }
 
