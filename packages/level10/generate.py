@@ -1639,6 +1639,37 @@ for _i, _ln in enumerate(out):
     _m = re.match(r"^(\s+place \S+_unarmed (\S+) x=)(-?[\d.]+)( .*)$", _ln)
     if _m and float(_m.group(3)) + _lead.get(_m.group(2), 0.0) < SIGN_EDGE:
         out[_i] = f"{_m.group(1)}{round(SIGN_EDGE - _lead.get(_m.group(2), 0.0))}{_m.group(4)}"
+# Room 3's two wheels bear their room's signs (moon, star) where the room draws them, on the top
+# hole; up close, drawn there in the sign's colour, that hole read as filled while it still waited
+# for its item. On the close-ups the sign stands at the wheel's middle instead, where the reward
+# lies once the wheel is full, so every hole is drawn as the empty hollow it is.
+def sign_to_middle(view, clip):
+    start = out.index(f"  frame {view}")
+    at = next(i for i in range(start, len(out)) if out[i].startswith(f"    place {clip} "))
+    m = re.search(r" x=(-?[\d.]+) y=(-?[\d.]+) sx=([\d.]+)", out[at])
+    sym = out[at].split()[2]
+    head = next(ln for ln in out if ln.startswith(f"symbol {sym} "))
+    cx = float(m.group(1)) + float(re.search(r" w=([\d.]+)", head).group(1)) * float(m.group(3)) / 2
+    cy = float(m.group(2)) + float(re.search(r" h=([\d.]+)", head).group(1)) * float(m.group(3)) / 2
+    signs = [i for i in range(start + 1, at) if re.match(r"    shape _ (poly|ellipse) ", out[i])]
+    assert signs, view
+    def box(line):
+        x, y = (float(v) for v in re.search(r" x=(-?[\d.]+) y=(-?[\d.]+)", line).groups())
+        if (pts := re.search(r" points=(\S+)", line)):
+            xy = [tuple(float(v) for v in p.split(",")) for p in pts.group(1).split(";")]
+            return x, y, max(p[0] for p in xy), max(p[1] for p in xy)
+        return x, y, *(float(v) for v in re.search(r" w=([\d.]+) h=([\d.]+)", line).groups())
+    boxes = [box(out[i]) for i in signs]
+    x0, y0 = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    x1, y1 = max(b[0] + b[2] for b in boxes), max(b[1] + b[3] for b in boxes)
+    dx, dy = round(cx - (x0 + x1) / 2), round(cy - (y0 + y1) / 2)
+    for i in signs:
+        out[i] = re.sub(r" x=(-?[\d.]+) y=(-?[\d.]+)",
+                        lambda g: f" x={round(float(g.group(1)) + dx)} y={round(float(g.group(2)) + dy)}", out[i], count=1)
+
+
+for _z in (23, 28):
+    sign_to_middle(f"zoom{_z}", f"puzz{_z}")
 # The moon pad of Room 6 closes onto its room 30 ms after it takes its scroll: the sign that the
 # scroll is used up shows on the room, over its floor, where a sign on the pad went unseen.
 USED_AT.append(("main6", 400))
