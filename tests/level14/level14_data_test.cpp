@@ -9,6 +9,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/puzzles/direction_board.h"
@@ -235,6 +236,37 @@ TEST(Level14Data, AnItemForAnotherRoomBearsThatRoomsDoorway) {
       }
       return y1 - y0 > x1 - x0 && x0 < nx && nx < x1 && y0 < ny && ny < y1;
     })) << "no doorway round the number";
+  }
+}
+
+// The words a shut door of rooms 2 and 5 says at a tap cover no other thing of its room that takes
+// a tap or leads on: wide over the door, they stood over the way to Room 4 and the fish picture.
+TEST(Level14Data, AShutDoorsWordsCoverNothingElseOfItsRoom) {
+  const auto pkg = testsupport::levelPackage("level14/Cryptwork14.pkg");
+  ASSERT_TRUE(pkg);
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  for (auto [scene, door] : {std::pair{"main3", "doorbg1"}, {"main5", "doorbg5"}}) {
+    SCOPED_TRACE(scene);
+    std::optional<Box> words;
+    std::vector<std::pair<std::string, Box>> others;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level14", scene)) {
+      const std::string& name = p->name;
+      if (name == std::string(door) + "_waiting") {
+        const auto* sym = pkg->symbol(p->symbol);
+        ASSERT_TRUE(sym && sym->art);
+        words = Box{p->x, p->y, p->x + sym->art->w * p->scaleX, p->y + sym->art->h * p->scaleY};
+      } else if (p->kind == platform::PlacementDef::Kind::Button) {
+        others.push_back({name, {p->x, p->y, p->x + p->shape.w, p->y + p->shape.h}});
+      } else if (p->symbol == "Place" && name.rfind("zoom", 0) == 0) {
+        others.push_back({name, {p->x, p->y, p->x + 100 * p->scaleX, p->y + 100 * p->scaleY}});
+      }
+    }
+    ASSERT_TRUE(words);
+    EXPECT_GT(others.size(), 3u);
+    for (const auto& [name, b] : others)
+      EXPECT_TRUE(words->x1 <= b.x0 || b.x1 <= words->x0 || words->y1 <= b.y0 || b.y1 <= words->y0) << name;
   }
 }
 
