@@ -4369,12 +4369,14 @@ class HintCard:
     (not the item made, which may look like `laid` itself), `source` (a target as `target`): the
     place a "put_from" card's item comes out of, drawn under the item, with `sign` on it, and `at`:
     the room the card's view stands in (room_of's), which a clue card's words call "this room"
-    where it names it."""
+    where it names it; `holes` ([(x, y)], any units): the target's holes where it lays them, in
+    the order they fill, drawn so on the card (a ring's as a ring, not in rows)."""
 
     def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
-                 texts=None, board=None, sign=None, pairs=(), row=False, onto=None, source=None, at=None):
+                 texts=None, board=None, sign=None, pairs=(), row=False, onto=None, source=None, at=None,
+                 holes=()):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
-        self.source = source
+        self.source, self.holes = source, list(holes)
         self.plates, self.keys, self.texts, self.board, self.sign = list(plates), keys, texts, board, sign
         self.pairs, self.row, self.onto, self.at = list(pairs), row, onto, at
 
@@ -5236,14 +5238,33 @@ def _card_pairs(w, pairs, icon, marks=None):
           f"sx={k:.3f} sy={k:.3f} noinput")
 
 
-def _card_target(w, target, x, y, one_row=False, hole="#2E2820"):
+def _card_holes(w, kind, holes, x, y, hole):
+    """The holes at `holes` ([(x, y)] as the target lays them) scaled into the card's 110 x 80
+    plate from (x, y), their middle on its middle; numbered in their order for an "order" set."""
+    d = 22
+    xs, ys = [p[0] for p in holes], [p[1] for p in holes]
+    span_x, span_y = (max(xs) - min(xs)) or 1, (max(ys) - min(ys)) or 1
+    k = min((110 - d - 8) / span_x, (80 - d - 8) / span_y)
+    mx, my = (max(xs) + min(xs)) / 2, (max(ys) + min(ys)) / 2
+    for i, (hx, hy) in enumerate(holes):
+        cx, cy = round(x + 55 + (hx - mx) * k - d / 2), round(y + 40 + (hy - my) * k - d / 2)
+        w(f"    shape _ ellipse x={cx} y={cy} w={d} h={d} fill={hole} line=#D8AE48 linewidth=2 noinput")
+        if kind == "order":
+            w(f"    text _ x={cx} y={cy + d // 2 - 9} w={d} h=18 size=14 bold align=center colour=#F4E6C0 noinput "
+              f"\"{i + 1}\"")
+
+
+def _card_target(w, target, x, y, one_row=False, hole="#2E2820", holes=()):
     """A small drawing of what the hint is about, 110 by 80 from (x, y): a socket plate with its
     holes, a target's recess, a lock's wheels, a pad's stones, a board's tiles, a door, or a
     level's own picture of it. `one_row`: a socket plate's holes in one row, as the target lays them;
-    `hole`: their colour (a place drawn holding the item, not one to fill, draws them otherwise)."""
+    `hole`: their colour (a place drawn holding the item, not one to fill, draws them otherwise);
+    `holes`: where the target lays its holes (HintCard.holes), drawn so."""
     kind, k = target
     w(f"    shape _ rect x={x} y={y} w=110 h=80 {PANEL} noinput")
-    if kind in ("sockets", "drop", "order"):
+    if kind in ("sockets", "drop", "order") and holes:
+        _card_holes(w, kind, holes, x, y, hole)
+    elif kind in ("sockets", "drop", "order"):
         # Every socket the target has, smaller past two and in two rows past four (or, for a row,
         # as small as one row of them takes), so the card counts them right and lays them as the
         # target does; a first-free set's ("order") numbered in the order they fill.
@@ -5434,7 +5455,7 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
             room_sign(w, card.sign, 9, 30, 24)
         _card_items(w, card.items, icon, 35, 41, marks)
         w(f"    shape _ poly x=116 y=49 {_ARROW} noinput")
-        _card_target(w, t, 172, 25, card.row)
+        _card_target(w, t, 172, 25, card.row, holes=card.holes)
         return
     if kind in ("put", "put_here", "put_order", "put_order_here", "put_pairs", "take"):
         n = min(len(card.items), 4) or 1
@@ -5444,7 +5465,7 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
             return
         _card_items(w, card.items, icon, 10 + (25 if n == 1 else 0), 41 if n <= 2 else 14, marks)
         w(f"    shape _ poly x=116 y=49 {_ARROW} noinput")
-        _card_target(w, t, 172, 25, card.row)
+        _card_target(w, t, 172, 25, card.row, holes=card.holes)
     elif kind in ("clue", "order", "wall"):
         _card_clue(w, 24, 25)
         w(f"    shape _ poly x=114 y=49 {_ARROW} noinput")
