@@ -306,17 +306,6 @@ def wheels(n, k):
         w(f"  place q{i + 1} Wheel x={x} y={y} sx={kw:.3f} sy={kw:.3f} span=1..1")
 
 
-def wheel_backings(n, k, view):
-    """A plain stone face under each of lock n's wheels on `view`, drawn ahead of its clip: a lock
-    still waiting for its clue stands faded, and the render's lit slots glowed through its wheels
-    over the digits. Faded over these, the wheels read as waiting and their digits stay clear."""
-    x0, y0, s, _ = level_art.render_clip_at(R.box(n, view))
-    at, kw = wheel_places(n, k)
-    for x, y in at:
-        w(f"    shape _ rect x={round(x0 + x * s, 1)} y={round(y0 + y * s, 1)} w={round(30 * kw * s, 1)} "
-          f"h={round(44 * kw * s, 1)} radius={round(4 * kw * s, 1)} fill=#6B5A44 noinput")
-
-
 for n, k in LOCKS.items():
     puz(n, 10, "a1:2", lambda n=n, k=k: (native(lambda: wheels(n, k)), rewards(REWARDS.get(n, []), 10)),
         lambda n=n: rewards(REWARDS.get(n, []), 10))
@@ -1302,7 +1291,7 @@ COPIED = {n for ns in COPIES.values() for n in ns}
 # carving whose state is its code alone (the brushed ones) has no copy there.
 PLAQUE = re.compile(r"\s+(shape _ rect x=\S+ y=\S+ w=\S+ h=\S+ radius=\S+ fill=#A0947F .* on=\d+$|text clue )")
 CLUE_AT = re.compile(r"\s+text clue x=(\S+) y=(\S+) w=(\S+) h=(\S+) ")
-BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in COPY_SPOT or R.changes(n)))
+BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in COPY_SPOT or R.draws_state(out, n)))
           for z in range(1, 74) if f"zoom{z}" in ART}
 R.beside_copies(out, BESIDE, (0, 46, 724, 414), code=(PLAQUE, CLUE_AT))
 w()
@@ -1574,8 +1563,6 @@ for z in range(1, 74):
             level_art.challenge_offer(w, z, (330, 396), (100, 140) if z == 62 else (190, 140),
                                       coin=BOARD62_COIN if z == 62 else (380, 220))
         continue
-    if z in LOCKS:
-        wheel_backings(z, LOCKS[z], view)
     if z in PUZ_SYMBOL:
         R.place(z, view, f"puzz{z}", f"Puz{z}")
     if z == 34:   # where the kit lays a waiting sign under the pad, this one its own
