@@ -276,6 +276,10 @@ def puzz(n, frames, labels, body, copybody, gate_button=False, face=None):
             face()
         if view == f"zoom{n}" and n in LOCKS:
             R.in_slots(n, LOCKS[n][1], "q", "Wheel", wide=30)
+            # What the open lock hands out lies above its wheels: laid low on the face, the first
+            # covered the first wheel's digit.
+            items = LOCKS[n][0]
+            R.rewards(n, items, [f"obj{f}" for f in items], frames, R.middle(n))
         if view == f"zoom{n}" and n in TAPS:
             on_stones(n, TAPS[n][1])
         if view != f"zoom{n}" and gate_button:
@@ -297,7 +301,8 @@ def on_stones(n, count):
 # stones cut in their panels: the clips lay them there (puzz), their bodies hand out the rewards.
 assert all(R.prop(n) in level_art.RENDER_SLOTS_AT for n in LOCKS), "a lock whose prop cuts no wheel slots"
 for n, (r, k) in {**LOCKS, **TAPS}.items():
-    puzz(n, 10, "a1:2" if n in LOCKS else None, lambda r=r: rewards(r, 10), lambda r=r: rewards(r, 10))
+    puzz(n, 10, "a1:2" if n in LOCKS else None, (lambda: None) if n in LOCKS else (lambda r=r: rewards(r, 10)),
+         lambda r=r: rewards(r, 10))
 def holes(target, x0, y, dx, size, span, at=None):
     """A socket set's holes, each an empty hollow until its item lies in it, so the set shows how
     many it takes, with the mark of the item each takes drawn hollow in it, so it shows which; in a
@@ -670,20 +675,29 @@ BLADE_WARN = (BLADE_FRAMES - 14, BLADE_FRAMES)
 w(f"symbol Blade frames={BLADE_FRAMES} autoplay=yes")
 # Raised, a blade and its halo stand just under the play bar (46 high), never beneath it; its rope
 # runs up behind the bar.
-w("  shape rope rect x=55 y=0 w=4 h=52 fill=#4A2E18 noinput")
-# Each blade spans two ledges: a gold halo round the one that counts for the next hop (shown by the
-# level from the figure's stand) says which blade is "ahead". It is not the blade's `hit`, so the
-# trap's timing and reach stay the same.
-w("  shape next rect x=-6 y=214 w=132 h=62 radius=10 fill=#F2D048 alpha=0.75 noinput hidden")
+BLADE_DRAWN = (75, 60)
+w(f"  shape rope rect x={BLADE_DRAWN[0] + BLADE_DRAWN[1] // 2 - 2} y=0 w=4 h=52 fill=#4A2E18 noinput")
+# A blade's reach (`hit`, unseen) spans two ledges: down, it refuses the hop from the first and
+# crushes the figure on the second. It is drawn over the second alone, the ledge it crushes, so the
+# blade ahead of the figure is the one over the ledge it would land on. Drawn across both, it read
+# as striking the first.
+w("  shape hit rect x=0 y=220 w=120 h=50 fill=#B23A3A opacity=0 noinput")
+w("    key 1 y=220")
+w("    key 16 y=52")
+# A gold halo round the blade that counts for the next hop (shown by the level from the figure's
+# stand) says which blade is "ahead".
+w(f"  shape next rect x={BLADE_DRAWN[0] - 6} y=214 w={BLADE_DRAWN[1] + 12} h=62 radius=10 fill=#F2D048 alpha=0.75 "
+  "noinput hidden")
 w("    key 1 y=214")
 w("    key 16 y=46")
-w("  shape hit rect x=0 y=220 w=120 h=50 radius=6 fill=#B23A3A line=#2E2820 linewidth=2 noinput")
+w(f"  shape blade rect x={BLADE_DRAWN[0]} y=220 w={BLADE_DRAWN[1]} h=50 radius=6 fill=#B23A3A line=#2E2820 "
+  "linewidth=2 noinput")
 w("    key 1 y=220")
 w("    key 16 y=52")
 # Raised, a blade turns amber for its last half second before it drops at once (its frame 1): up,
 # it gave no sign of when it would fall. Drawn over the blade, it leaves its `hit` as it was.
-w(f"  shape warn rect x=0 y=52 w=120 h=50 radius=6 fill=#F2B03A line=#FFF4D8 linewidth=3 alpha=0.9 noinput "
-  f"span={BLADE_WARN[0]}..{BLADE_WARN[1]}")
+w(f"  shape warn rect x={BLADE_DRAWN[0]} y=52 w={BLADE_DRAWN[1]} h=50 radius=6 fill=#F2B03A line=#FFF4D8 linewidth=3 "
+  f"alpha=0.9 noinput span={BLADE_WARN[0]}..{BLADE_WARN[1]}")
 HOP_SIGN_AT = (170, 334, 360, 44)
 for name in ("HopDue1", "HopDue2", "BladeDown"):
     w(f"symbol {name} languages tag=Word autoplay=no shape=rect w={HOP_SIGN_AT[2]} h={HOP_SIGN_AT[3]} radius=6 "
@@ -820,9 +834,10 @@ assert SIGN_OF["zoom34"] == "eye" and all(SIGN_OF[f"zoom{z}"] == "eye" for z in 
 CARRIED = {f"zoom{n}" for n in GATE_IN_COPY}
 
 
-# The last panel's face is its grid of hollows up to its top: its sign stands by its top left corner,
-# as a seal's does, clear of them.
-CORNER_SIGNED = {"zoom80"}
+# The last panel's face is its grid of hollows up to its top, and so is the seven-stone panel's: their
+# sign stands by the top left corner, as a seal's does, clear of them (high in the middle, it lay
+# over the top row).
+CORNER_SIGNED = {"zoom80", "zoom71"}
 
 
 # The wheels whose sockets take a set of items: their copy's top socket covers a sign high on the
@@ -1156,30 +1171,30 @@ HINT_TEXT = [f"  {k} \"{v}\"" for k, v in zip(LANGS, [
     "Melangkah ketika lampu hijau.", "Idź, gdy lampka jest zielona.", "Avance enquanto a lâmpada está verde.",
     "Иди, пока лампа зелёная.", "Avanza mientras la lámpara está verde.", "Gå medan lampan är grön.",
     "Lamba yeşilken ilerle.", "Hãy bước khi đèn xanh."])]
-# The blade bridge's rule: each blade drops once every 3 s, the one ahead of the stone 1 s after
-# the one behind; a hop takes 0.9 s and is refused while the blade ahead is down, and a blade
-# dropping on the stone you stand on (or leave) crushes you. A hop just after the blade ahead has
-# dropped lands before either falls again.
-# When a hop counts: it is judged at the press (the blade ahead down on the figure refuses it), and
-# the blade passed catches a figure it touches on the ledge it lands on.
-JUMP_TEXT = [
-    "Each blade drops every 3 s. A hop counts from your press, refused while the blade ahead is down. Hop just after it has dropped: you land before any falls again.",
-    "كل نصل يسقط كل 3 ثوانٍ. القفزة تُحسب من لحظة ضغطك، وتُرفض ما دام النصل الذي أمامك نازلًا. اقفز بعد سقوطه مباشرة: تهبط قبل أن يسقط أي نصل مجددًا.",
-    "Hver klinge falder hvert 3. sekund. Et hop tæller fra dit tryk og afvises, mens klingen foran dig er nede. Hop lige efter, at den er faldet: du lander, før nogen falder igen.",
-    "Chaque lame tombe toutes les 3 s. Un saut compte dès votre appui, refusé tant que la lame devant vous est baissée. Sautez juste après sa chute : vous atterrissez avant qu'une autre tombe.",
-    "Jede Klinge fällt alle 3 s. Ein Sprung zählt ab deinem Druck und wird verweigert, solange die Klinge vor dir unten ist. Spring gleich nach ihrem Fall: du landest, bevor eine wieder fällt.",
-    "Κάθε λεπίδα πέφτει κάθε 3 δευτ. Το άλμα μετρά από τη στιγμή που πατάς και απορρίπτεται όσο η λεπίδα μπροστά σου είναι κάτω. Πήδα αμέσως μόλις πέσει: προσγειώνεσαι πριν πέσει ξανά κάποια.",
-    "Ogni lama cade ogni 3 s. Il salto conta dalla tua pressione ed è rifiutato finché la lama davanti a te è giù. Salta subito dopo la sua caduta: atterri prima che ne cada un'altra.",
-    "刃は3秒ごとに落ちる。跳躍は押した瞬間に判定され、前の刃が下りている間は跳べない。刃が落ちた直後に跳ぼう。次の刃が落ちる前に着地できる。",
-    "칼날은 3초마다 떨어져요. 점프는 누르는 순간에 판정되고, 앞의 칼날이 내려와 있으면 뛸 수 없어요. 칼날이 떨어진 직후에 뛰세요. 다시 떨어지기 전에 내려앉아요.",
-    "Setiap bilah jatuh setiap 3 saat. Lompatan dikira dari tekanan anda dan ditolak selagi bilah di depan anda turun. Lompat sejurus selepas ia jatuh: anda mendarat sebelum ia jatuh lagi.",
-    "Każde ostrze spada co 3 s. Skok liczy się od naciśnięcia i nie wychodzi, gdy ostrze przed tobą jest opuszczone. Skacz zaraz po jego spadnięciu: wylądujesz, zanim któreś spadnie znowu.",
-    "Cada lâmina cai a cada 3 s. O salto conta a partir do seu toque e é recusado enquanto a lâmina à sua frente estiver baixada. Salte logo depois que ela cair: você pousa antes que outra caia.",
-    "Каждый клинок падает раз в 3 с. Прыжок засчитывается в момент нажатия и не выйдет, пока клинок впереди опущен. Прыгай сразу после его падения: приземлишься до нового падения.",
-    "Cada cuchilla cae cada 3 s. El salto cuenta desde tu pulsación y se rechaza mientras la cuchilla de delante está bajada. Salta justo después de que caiga: aterrizas antes de que caiga otra.",
-    "Varje klinga faller var 3:e sekund. Ett hopp räknas från ditt tryck och nekas medan klingan framför dig är nere. Hoppa direkt efter att den har fallit: du landar innan någon faller igen.",
-    "Her bıçak 3 saniyede bir düşer. Zıplama bastığın anda sayılır; öndeki bıçak aşağıdayken olmaz. Düştükten hemen sonra zıpla: biri yeniden düşmeden konarsın.",
-    "Mỗi lưỡi dao rơi mỗi 3 giây. Cú nhảy được tính từ lúc bạn nhấn và bị từ chối khi lưỡi dao phía trước đang hạ. Hãy nhảy ngay sau khi nó rơi: bạn đáp xuống trước khi nó rơi lại."]
+# The blade bridge's rule: each blade drops on the ledge drawn under it once every 3 s, the one
+# ahead 1 s after the one behind; down for half a second, it refuses the hop onto its ledge. A hop
+# pressed as it rises lands 0.9 s later, long before it falls again. Each ledge wants its own
+# button, the lit one, in the order `{due}` names: the jump path's (jumpPath().due), which the
+# level's tests hold the rule to.
+JUMP_DUE = (1, 1, 2, 1, 2, 1, 2)
+JUMP_TEXT = [t.format(due=", ".join(str(b) for b in JUMP_DUE)) for t in [
+    "Each blade drops on the ledge under it every 3 s. Hop with the lit button (from the first ledge: {due}) as soon as the blade ahead has risen again.",
+    "كل نصل يسقط على الحافة التي تحته كل 3 ثوانٍ. اقفز بالزر المضيء (من الحافة الأولى: {due}) ما إن يرتفع النصل الذي أمامك من جديد.",
+    "Hver klinge falder ned på afsatsen under sig hvert 3. sekund. Hop med den tændte knap (fra første afsats: {due}), så snart klingen foran er hævet igen.",
+    "Chaque lame tombe sur le rebord sous elle toutes les 3 s. Sautez avec le bouton allumé (depuis le premier rebord : {due}) dès que la lame devant vous est remontée.",
+    "Jede Klinge fällt alle 3 s auf den Sims unter ihr. Spring mit dem leuchtenden Knopf (ab dem ersten Sims: {due}), sobald die Klinge vor dir wieder oben ist.",
+    "Κάθε λεπίδα πέφτει στο πεζούλι από κάτω της κάθε 3 δευτ. Πήδα με το φωτισμένο κουμπί (από το πρώτο πεζούλι: {due}) μόλις η λεπίδα μπροστά σηκωθεί ξανά.",
+    "Ogni lama cade sulla sporgenza sotto di sé ogni 3 s. Salta con il pulsante acceso (dalla prima sporgenza: {due}) appena la lama davanti si è rialzata.",
+    "刃は3秒ごとに真下の足場へ落ちる。前の刃が上がったらすぐ、光るボタンで跳ぼう（最初の足場から {due}）。",
+    "칼날은 3초마다 바로 아래 발판에 떨어져요. 앞의 칼날이 다시 올라가면 바로 빛나는 버튼으로 뛰세요(첫 발판부터 {due}).",
+    "Setiap bilah jatuh ke tebing di bawahnya setiap 3 saat. Lompat dengan butang yang menyala (dari tebing pertama: {due}) sebaik bilah di depan naik semula.",
+    "Każde ostrze spada co 3 s na półkę pod sobą. Skacz podświetlonym przyciskiem (od pierwszej półki: {due}), gdy tylko ostrze przed tobą się podniesie.",
+    "Cada lâmina cai na saliência abaixo dela a cada 3 s. Salte com o botão aceso (da primeira saliência: {due}) assim que a lâmina à frente subir de novo.",
+    "Каждый клинок раз в 3 с падает на уступ под собой. Прыгай светящейся кнопкой (с первого уступа: {due}), как только клинок впереди поднимется.",
+    "Cada cuchilla cae sobre el saliente de debajo cada 3 s. Salta con el botón iluminado (desde el primer saliente: {due}) en cuanto la cuchilla de delante vuelva a subir.",
+    "Varje klinga faller på avsatsen under sig var 3:e sekund. Hoppa med den tända knappen (från första avsatsen: {due}) så snart klingan framför har höjts igen.",
+    "Her bıçak 3 saniyede bir altındaki çıkıntıya düşer. Öndeki bıçak yeniden kalkar kalkmaz yanan düğmeyle zıpla (ilk çıkıntıdan: {due}).",
+    "Mỗi lưỡi dao rơi xuống gờ bên dưới nó mỗi 3 giây. Hãy nhảy bằng nút sáng (từ gờ đầu: {due}) ngay khi lưỡi dao phía trước nâng lên lại."]]
 # The plate by the arrows: the way each arrow walks and what the lamp's colours tell.
 FIRE_WORDS = [
     "▶ on, ◀ back; ▲ ▼ from the middle stone to the side stones. Press while the lamp is green; amber: wait; red: fire.",

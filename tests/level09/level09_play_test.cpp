@@ -775,6 +775,104 @@ TEST_F(Level09Test, APressThatTakesNoHopSaysWhyAndTheDueButtonIsMarked) {
       << "the third ledge wants button 2";
 }
 
+// What an opened lock hands out lies clear of its wheels' windows: laid low on its face, the first
+// item covered the first wheel.
+TEST_F(Level09Test, AnOpenedLocksItemsLieClearOfItsWheels) {
+  for (const auto& lock : levels::level09::lockRows()) {
+    const std::string view = "zoom" + std::to_string(lock.n), clip = "puzz" + std::to_string(lock.n);
+    go(view);
+    ASSERT_TRUE(run("settle\n")) << view;
+    auto puzz = timeline().findQuiet(clip);
+    ASSERT_NE(puzz, nullptr) << view;
+    std::vector<platform::Rect> wheels;
+    for (size_t k = 1; k <= size_t(lock.lock.num); ++k)
+      if (auto q = timeline().findQuiet(clip + ".q" + std::to_string(k))) wheels.push_back(q->bounds());
+    ASSERT_EQ(wheels.size(), size_t(lock.lock.num)) << view;
+    app.runtime().dispatch([&] {
+      puzz->asClip()->goTo(10);
+      puzz->asClip()->stop();
+    });
+    for (int item : lock.rewards) {
+      auto obj = timeline().findQuiet(clip + ".obj" + std::to_string(item));
+      ASSERT_NE(obj, nullptr) << view << " item " << item;
+      for (size_t k = 0; k < wheels.size(); ++k)
+        EXPECT_FALSE(obj->bounds().overlaps(wheels[k])) << view << ": item " << item << " over wheel " << k + 1;
+    }
+  }
+}
+
+// A blade is drawn over the ledge it crushes: down, what is seen of it covers the figure standing
+// on the ledge past it and leaves the figure on the ledge it refuses the hop from uncovered. Drawn
+// across both, it read as striking the first.
+TEST_F(Level09Test, EachBladeIsDrawnOverTheLedgeItCrushes) {
+  go("main10");
+  ASSERT_TRUE(run("settle\n"));
+  auto man = timeline().findQuiet("main10_mc.man");
+  ASSERT_NE(man, nullptr);
+  auto manOn = [&](int stand) {
+    app.runtime().dispatch([&] {
+      man->asClip()->goTo("a" + std::to_string(stand));
+      man->asClip()->stop();
+    });
+    return man->bounds();
+  };
+  for (int k = 1; k <= 6; ++k) {
+    const std::string blade = "main10_mc.l" + std::to_string(k);
+    auto clip = timeline().findQuiet(blade);
+    ASSERT_NE(clip, nullptr) << blade;
+    app.runtime().dispatch([&] {
+      clip->asClip()->goTo(1);
+      clip->asClip()->stop();
+    });
+    auto drawn = timeline().findQuiet(blade + ".blade");
+    auto reach = timeline().findQuiet(blade + ".hit");
+    ASSERT_NE(drawn, nullptr) << blade;
+    ASSERT_NE(reach, nullptr) << blade;
+    const platform::Rect behind = manOn(k), past = manOn(k + 1);
+    // The reach refuses the hop from ledge k and crushes the figure on ledge k + 1.
+    EXPECT_TRUE(reach->bounds().overlaps(behind)) << blade;
+    EXPECT_TRUE(reach->bounds().overlaps(past)) << blade;
+    EXPECT_TRUE(drawn->bounds().overlaps(past)) << blade << " drawn over the ledge it crushes";
+    EXPECT_FALSE(drawn->bounds().overlaps(behind)) << blade << " drawn over the ledge behind it";
+    // Nothing but the drawn blade shows its reach: the reach itself is unseen.
+    EXPECT_TRUE(run("expect game1.gameMc." + blade + ".hit seen no\n")) << blade;
+  }
+}
+
+// A player following the rule crosses: on each ledge, the lit button, pressed as soon as the blade
+// ahead has dropped and risen again.
+TEST_F(Level09Test, HopsPressedAsTheRuleSaysCrossTheBridge) {
+  go("main10");
+  ASSERT_TRUE(run("settle\n"));
+  const std::string J = "main10_mc.";
+  auto man = timeline().findQuiet(J + "man");
+  ASSERT_NE(man, nullptr);
+  for (int stand = 1; stand <= 7; ++stand) {
+    ASSERT_TRUE(run("expect game1.gameMc." + J + "man label a" + std::to_string(stand) + "\n")) << stand;
+    if (stand <= 6) {
+      auto ahead = timeline().findQuiet(J + "l" + std::to_string(stand) + ".hit");
+      ASSERT_NE(ahead, nullptr);
+      bool wasDown = false;
+      int waited = 0;
+      for (; waited < 4000; waited += 10) {
+        const bool down = ahead->bounds().overlaps(man->bounds());
+        if (wasDown && !down) break;
+        wasDown = wasDown || down;
+        ASSERT_TRUE(run("wait 10\n"));
+      }
+      ASSERT_LT(waited, 4000) << "the blade ahead of ledge " << stand << " never dropped and rose";
+    }
+    auto lit = timeline().findQuiet(J + "due2");
+    ASSERT_NE(lit, nullptr);
+    const std::string button = lit->visible() ? "jump2" : "jump1";
+    ASSERT_TRUE(run("tap game1.gameMc." + J + button + "\nwait 950\nexpect game1.gameMc." + J +
+                    "txt visible no\n"))
+        << "hop from ledge " << stand;
+  }
+  ASSERT_TRUE(run("expect game1.gameMc." + J + "man label a8\n"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 0);
+}
+
 // Raised, every blade (and the halo of the one ahead) stands clear under the play bar, never
 // beneath it, where it read as cut off and its top could not be seen.
 TEST_F(Level09Test, ARaisedBladeStandsClearOfThePlayBar) {
