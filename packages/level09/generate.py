@@ -451,7 +451,7 @@ w("symbol Piece62 frames=2 autoplay=no shape=rect w=40 h=40 radius=4 fill=#7A4C2
 # A piece put in its slot goes home used: drawn dimmed there, so it reads as spent, not lost.
 w("  shape _ rect x=0 y=0 w=40 h=40 radius=4 fill=#141821 opacity=0.55 noinput span=2..2")
 # The rules of the piece board, the rings board and the swap board in words, each under its board.
-RULED = (62, 63, 64, 81)
+RULED = (62, 63, 64, 81, 83)
 # The fireplace board's rule stands under its goal card's foot, clear of the challenge's countdown.
 RULE_AT = {64: (150, 394)}
 for z in RULED:
@@ -493,6 +493,25 @@ RULE64 = [
     "Tryck på en kula som en skåra förbinder med det tomma hålet för att skjuta in den. Mål: bilden till höger.",
     "Boş deliğe bir oyukla bağlı bir topa dokunarak onu oraya kaydır. Hedef: sağdaki resim.",
     "Chạm vào viên bi nối với lỗ trống bằng một rãnh để trượt nó vào. Mục tiêu: bức tranh bên phải."]
+# The arrow board moves its balls a step at a time: read as a tilt, it looked as if they slid on.
+RULE83 = [
+    "Each arrow moves every ball one cell that way, if that cell is free: one cell per press, no sliding on.",
+    "كل سهم يحرّك كل كرة خانة واحدة في اتجاهه إن كانت الخانة فارغة: خانة واحدة لكل ضغطة، بلا انزلاق.",
+    "Hver pil flytter hver kugle ét felt i sin retning, hvis feltet er frit: ét felt pr. tryk, ingen glidning.",
+    "Chaque flèche déplace chaque bille d'une case dans son sens si la case est libre : une case par appui, sans glisser.",
+    "Jeder Pfeil bewegt jede Kugel ein Feld in seine Richtung, wenn das Feld frei ist: ein Feld pro Druck, kein Weiterrollen.",
+    "Κάθε βέλος κινεί κάθε μπίλια ένα τετράγωνο προς τα εκεί, αν είναι ελεύθερο: ένα τετράγωνο ανά πάτημα, χωρίς γλίστρημα.",
+    "Ogni freccia sposta ogni biglia di una casella in quella direzione, se è libera: una casella a pressione, senza scivolare.",
+    "矢印を押すと、どの玉もその向きに1マス進む（空いているときだけ）。1回で1マス、すべりはしない。",
+    "화살표를 누르면 모든 공이 그쪽으로 한 칸 움직여요(칸이 비어 있을 때만). 한 번에 한 칸, 미끄러지지 않아요.",
+    "Setiap anak panah menggerakkan setiap bola satu petak ke arahnya jika petak itu kosong: satu petak setiap tekanan, tanpa menggelongsor.",
+    "Każda strzałka przesuwa każdą kulę o jedno pole w swoją stronę, jeśli jest wolne: jedno pole na naciśnięcie, bez ślizgania.",
+    "Cada seta move cada bola uma casa nesse sentido, se a casa estiver livre: uma casa por toque, sem deslizar.",
+    "Каждая стрелка двигает каждый шар на одну клетку в свою сторону, если клетка свободна: одна клетка за нажатие, без скольжения.",
+    "Cada flecha mueve cada bola una casilla en su dirección si está libre: una casilla por pulsación, sin deslizarse.",
+    "Varje pil flyttar varje kula en ruta åt sitt håll om rutan är fri: en ruta per tryck, ingen glidning.",
+    "Her ok, her topu o yöne bir kare götürür, kare boşsa: her basışta bir kare, kayma yok.",
+    "Mỗi mũi tên đẩy mọi viên bi một ô theo hướng đó nếu ô trống: mỗi lần nhấn một ô, không trượt tiếp."]
 RULE81 = [
     "Tap a tile, then a tile beside it, to swap the two. Goal: the picture on the left.",
     "انقر على بلاطة ثم على بلاطة بجانبها لتبديلهما. الهدف: الصورة على اليسار.",
@@ -1238,6 +1257,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule64": RULE64, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"HopDue{n}": [t.format(n=n) for t in words.HOP_DUE] for n in (1, 2)}, "BladeDown": words.BLADE_DOWN, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule64": RULE64, "Rule81": RULE81, "Rule83": RULE83, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"HopDue{n}": [t.format(n=n) for t in words.HOP_DUE] for n in (1, 2)}, "BladeDown": words.BLADE_DOWN, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

@@ -642,7 +642,8 @@ TEST_F(Level09ArabicTest, TheWaitingSignsAndTheFirePlateReadInThePlayersLanguage
                                                         {"zoom64", "puzz64_unarmed"},
                                                         {"main5", "firewords"},
                                                         {"zoom22", "puzz22.pullwords"},
-                                                        {"zoom81", "rule"}}) {
+                                                        {"zoom81", "rule"},
+                                                        {"zoom83", "rule"}}) {
     go(view);
     EXPECT_TRUE(run("settle\nexpect game1.gameMc." + sign + " label arabic")) << view;
   }
