@@ -1196,9 +1196,10 @@ HINT_TEXT = [f"  {k} \"{v}\"" for k, v in zip(LANGS, [
 # button, the lit one, in the order `{due}` names: the jump path's (jumpPath().due), which the
 # level's tests hold the rule to.
 JUMP_DUE = (1, 1, 2, 1, 2, 1, 2)
-JUMP_TEXT = [t.format(due=", ".join(str(b) for b in JUMP_DUE)) for t in [
+JUMP_TEXT = [t.format(due=("، " if "{due}" in t and t.startswith("كل") else ", ").join(str(b) for b in JUMP_DUE)) for t in [
     "Each blade drops on the ledge under it every 3 s. Hop with the lit button (from the first ledge: {due}) as soon as the blade ahead has risen again.",
-    "كل نصل يسقط على الحافة التي تحته كل 3 ثوانٍ. اقفز بالزر المضيء (من الحافة الأولى: {due}) ما إن يرتفع النصل الذي أمامك من جديد.",
+    # Arabic names the buttons with its own comma and no brackets, which a right-to-left line mirrors.
+    "كل نصل يسقط على الحافة التي تحته كل 3 ثوانٍ. اقفز بالزر المضيء ما إن يرتفع النصل الذي أمامك من جديد؛ الأزرار من الحافة الأولى: {due}.",
     "Hver klinge falder ned på afsatsen under sig hvert 3. sekund. Hop med den tændte knap (fra første afsats: {due}), så snart klingen foran er hævet igen.",
     "Chaque lame tombe sur le rebord sous elle toutes les 3 s. Sautez avec le bouton allumé (depuis le premier rebord : {due}) dès que la lame devant vous est remontée.",
     "Jede Klinge fällt alle 3 s auf den Sims unter ihr. Spring mit dem leuchtenden Knopf (ab dem ersten Sims: {due}), sobald die Klinge vor dir wieder oben ist.",
@@ -1214,26 +1215,27 @@ JUMP_TEXT = [t.format(due=", ".join(str(b) for b in JUMP_DUE)) for t in [
     "Varje klinga faller på avsatsen under sig var 3:e sekund. Hoppa med den tända knappen (från första avsatsen: {due}) så snart klingan framför har höjts igen.",
     "Her bıçak 3 saniyede bir altındaki çıkıntıya düşer. Öndeki bıçak yeniden kalkar kalkmaz yanan düğmeyle zıpla (ilk çıkıntıdan: {due}).",
     "Mỗi lưỡi dao rơi xuống gờ bên dưới nó mỗi 3 giây. Hãy nhảy bằng nút sáng (từ gờ đầu: {due}) ngay khi lưỡi dao phía trước nâng lên lại."]]
-# The plate by the arrows: the way each arrow walks and what the lamp's colours tell.
+# The plate by the arrows: the way each arrow walks and what the lamp's colours tell, for every
+# step: players took only the steps past the flames as timed.
 FIRE_WORDS = [
-    "▶ on, ◀ back; ▲ ▼ from the middle stone to the side stones. Press while the lamp is green; amber: wait; red: fire.",
+    "▶ on, ◀ back; ▲ ▼ from the middle stone to the side stones. Every step, not only past the flames, wants the lamp green; amber: wait; red: fire.",
     # Arabic names the arrows in words: signs inside a right-to-left line would not stand in order.
-    "سهم اليمين للأمام وسهم اليسار للخلف؛ سهما الأعلى والأسفل من الحجر الأوسط إلى الجانبيين. اضغط والمصباح أخضر؛ كهرماني: انتظر؛ أحمر: نار.",
-    "▶ frem, ◀ tilbage; ▲ ▼ fra midterstenen til sidestenene. Tryk, mens lampen er grøn; rav: vent; rød: ild.",
-    "▶ avance, ◀ recule ; ▲ ▼ de la pierre du milieu aux pierres latérales. Appuyez quand la lampe est verte ; ambre : attendez ; rouge : feu.",
-    "▶ vor, ◀ zurück; ▲ ▼ vom mittleren Stein zu den seitlichen. Drück, solange die Lampe grün ist; gelb: warte; rot: Feuer.",
-    "▶ μπροστά, ◀ πίσω· ▲ ▼ από τη μεσαία πέτρα στις πλαϊνές. Πάτα όσο η λάμπα είναι πράσινη· πορτοκαλί: περίμενε· κόκκινη: φωτιά.",
-    "▶ avanti, ◀ indietro; ▲ ▼ dalla pietra di mezzo a quelle laterali. Premi quando la lampada è verde; ambra: aspetta; rosso: fuoco.",
-    "▶ 前へ、◀ 戻る。▲ ▼ は真ん中の石から横の石へ。ランプが緑の間に押そう。黄：待て。赤：火。",
-    "▶ 앞으로, ◀ 뒤로, ▲ ▼ 가운데 돌에서 옆 돌로. 등이 초록일 때 누르세요. 주황: 기다려요. 빨강: 불.",
-    "▶ maju, ◀ undur; ▲ ▼ dari batu tengah ke batu tepi. Tekan ketika lampu hijau; jingga: tunggu; merah: api.",
-    "▶ naprzód, ◀ wstecz; ▲ ▼ ze środkowego kamienia na boczne. Naciskaj, gdy lampka jest zielona; bursztyn: czekaj; czerwień: ogień.",
-    "▶ avança, ◀ volta; ▲ ▼ da pedra do meio para as laterais. Toque com a lâmpada verde; âmbar: espere; vermelho: fogo.",
-    "▶ вперёд, ◀ назад; ▲ ▼ со среднего камня на боковые. Жми, пока лампа зелёная; жёлтая: жди; красная: огонь.",
-    "▶ avanza, ◀ retrocede; ▲ ▼ de la piedra del medio a las laterales. Pulsa con la lámpara verde; ámbar: espera; rojo: fuego.",
-    "▶ framåt, ◀ bakåt; ▲ ▼ från mittstenen till sidostenarna. Tryck medan lampan är grön; gul: vänta; röd: eld.",
-    "▶ ileri, ◀ geri; ▲ ▼ ortadaki taştan yan taşlara. Lamba yeşilken bas; sarı: bekle; kırmızı: ateş.",
-    "▶ tiến, ◀ lùi; ▲ ▼ từ phiến đá giữa sang hai bên. Nhấn khi đèn xanh; vàng: chờ; đỏ: lửa."]
+    "سهم اليمين للأمام وسهم اليسار للخلف؛ سهما الأعلى والأسفل من الحجر الأوسط إلى الجانبيين. كل خطوة، لا عند اللهب وحده، تريد المصباح أخضر؛ كهرماني: انتظر؛ أحمر: نار.",
+    "▶ frem, ◀ tilbage; ▲ ▼ fra midterstenen til sidestenene. Hvert skridt, ikke kun forbi flammerne, kræver grøn lampe; rav: vent; rød: ild.",
+    "▶ avance, ◀ recule ; ▲ ▼ de la pierre du milieu aux pierres latérales. Chaque pas, pas seulement près des flammes, veut la lampe verte ; ambre : attendez ; rouge : feu.",
+    "▶ vor, ◀ zurück; ▲ ▼ vom mittleren Stein zu den seitlichen. Jeder Schritt, nicht nur an den Flammen, braucht die grüne Lampe; gelb: warte; rot: Feuer.",
+    "▶ μπροστά, ◀ πίσω· ▲ ▼ από τη μεσαία πέτρα στις πλαϊνές. Κάθε βήμα, όχι μόνο στις φλόγες, θέλει πράσινη λάμπα· πορτοκαλί: περίμενε· κόκκινη: φωτιά.",
+    "▶ avanti, ◀ indietro; ▲ ▼ dalla pietra di mezzo a quelle laterali. Ogni passo, non solo tra le fiamme, vuole la lampada verde; ambra: aspetta; rosso: fuoco.",
+    "▶ 前へ、◀ 戻る。▲ ▼ は真ん中の石から横の石へ。炎の所だけでなく、どの一歩もランプが緑の間に。黄：待て。赤：火。",
+    "▶ 앞으로, ◀ 뒤로, ▲ ▼ 가운데 돌에서 옆 돌로. 불길 앞만이 아니라 모든 걸음은 등이 초록일 때. 주황: 기다려요. 빨강: 불.",
+    "▶ maju, ◀ undur; ▲ ▼ dari batu tengah ke batu tepi. Setiap langkah, bukan hanya di api, perlu lampu hijau; jingga: tunggu; merah: api.",
+    "▶ naprzód, ◀ wstecz; ▲ ▼ ze środkowego kamienia na boczne. Każdy krok, nie tylko przy płomieniach, wymaga zielonej lampki; bursztyn: czekaj; czerwień: ogień.",
+    "▶ avança, ◀ volta; ▲ ▼ da pedra do meio para as laterais. Cada passo, não só junto às chamas, quer a lâmpada verde; âmbar: espere; vermelho: fogo.",
+    "▶ вперёд, ◀ назад; ▲ ▼ со среднего камня на боковые. Каждый шаг, не только у огня, — при зелёной лампе; жёлтая: жди; красная: огонь.",
+    "▶ avanza, ◀ retrocede; ▲ ▼ de la piedra del medio a las laterales. Cada paso, no solo junto a las llamas, quiere la lámpara verde; ámbar: espera; rojo: fuego.",
+    "▶ framåt, ◀ bakåt; ▲ ▼ från mittstenen till sidostenarna. Varje steg, inte bara vid lågorna, kräver grön lampa; gul: vänta; röd: eld.",
+    "▶ ileri, ◀ geri; ▲ ▼ ortadaki taştan yan taşlara. Yalnız alevlerde değil, her adımda lamba yeşil olmalı; sarı: bekle; kırmızı: ateş.",
+    "▶ tiến, ◀ lùi; ▲ ▼ từ phiến đá giữa sang hai bên. Mọi bước, không chỉ qua chỗ lửa, đều cần đèn xanh; vàng: chờ; đỏ: lửa."]
 # The placed lever's words: a tap pulls it.
 PULL_WORDS = [
     "Tap the lever to pull it.", "انقر على الرافعة لسحبها.", "Tryk på håndtaget for at trække i det.",

@@ -67,8 +67,12 @@ TEST(Level09Data, TheJumpTrapWantsItsButtonsInOrderPastSixBlades) {
 // every language: the lit button alone was the only sign that the third ledge wants button 2.
 TEST(Level09Data, TheBladeBridgesRuleNamesTheButtonOfEachLedge) {
   std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level09/Cryptwork9.pkg");
-  std::string order;
-  for (int b : jumpPath().due) order += (order.empty() ? "" : ", ") + std::to_string(b);
+  // Arabic joins them with its own comma.
+  std::string order, arabic;
+  for (int b : jumpPath().due) {
+    order += (order.empty() ? "" : ", ") + std::to_string(b);
+    arabic += (arabic.empty() ? "" : "، ") + std::to_string(b);
+  }
   std::string line;
   bool inRule = false;
   int named = 0, lines = 0;
@@ -77,7 +81,7 @@ TEST(Level09Data, TheBladeBridgesRuleNamesTheButtonOfEachLedge) {
     if (line.find("JumpToggle.ghinttxt") != std::string::npos) inRule = true;
     if (!inRule || line.find('"') == std::string::npos) continue;
     ++lines;
-    if (line.find(order) != std::string::npos) ++named;
+    if (line.find(order) != std::string::npos || line.find(arabic) != std::string::npos) ++named;
   }
   EXPECT_EQ(lines, 17) << "one rule line per language";
   EXPECT_EQ(named, lines) << "each names the buttons " << order;
