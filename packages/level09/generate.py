@@ -366,8 +366,16 @@ for n, r in GATES.items():
         gate_prize(r, 10)
         opened_clue(n)
     puzz(n, 10, None, clued, lambda r=r: gate_prize(r, 10), gate_button=True)
+def tap_face(n, spans):
+    """A tap anywhere on close-up n's object's face, on the frames `spans`, reaches its clip: the
+    render draws the object, and a clip that paints nothing there takes no tap."""
+    high = level_art.render_clip_at(R.box(n))[3]
+    for span in spans:
+        w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span={span}")
 # zoom60: the star slot ("a1" waits, "a3" the wood lies ready).
-puzz(60, 10, "a1:1,a3:10", lambda: rewards([42], 10), lambda: rewards([42], 10), gate_button=True)
+# Waiting for the star, a tap on the wheel answers with its sign, as the lever slot's does.
+puzz(60, 10, "a1:1,a3:10", lambda: rewards([42], 10), lambda: rewards([42], 10), gate_button=True,
+     face=lambda: tap_face(60, ("1..1",)))
 # zoom22: the lever placed at "a1", pulled at "a2", the wall open at "a3".
 def p22(copy=False):
     # The lever set in its slot from "a2", the item's own picture, then pulled down to "a3"; while
@@ -381,13 +389,9 @@ def p22(copy=False):
         # The lever does not drag: the words say a tap pulls it, as long as it waits for one.
         w("  place pullwords PullWords x=10 y=192 noinput span=5..5")
 w("symbol PullWords languages tag=Word autoplay=no shape=rect w=280 h=26 radius=6 fill=#2B2116 alpha=0.85")
-def pull22():
-    # While the placed lever waits to be pulled, a tap anywhere on its slot's face pulls it; while
-    # the slot waits for the lever, a tap there answers with its sign.
-    high = level_art.render_clip_at(R.box(22))[3]
-    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span=1..1")
-    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span=5..5")
-puzz(22, 20, "a1:1,a2:5,a3:20", p22, lambda: p22(True), face=pull22)
+# While the placed lever waits to be pulled, a tap anywhere on its slot's face pulls it; while the
+# slot waits for the lever, a tap there answers with its sign.
+puzz(22, 20, "a1:1,a2:5,a3:20", p22, lambda: p22(True), face=lambda: tap_face(22, ("1..1", "5..5")))
 # zoom40: four balls at "a1", the test at "a2", the passage at "a3".
 def balls40():
     holes(TARGETS[40], 52, 58, 50, 46, "1..1")

@@ -776,6 +776,18 @@ TEST_F(Level09Test, APressThatTakesNoHopSaysWhyAndTheDueButtonIsMarked) {
       << "the third ledge wants button 2";
 }
 
+// A tap on a slot still waiting for its item says what it takes and where it is found, on the
+// star slot of Room 6 as on the lever slot of Room 1.
+TEST_F(Level09Test, ATapOnASlotWaitingForItsItemSaysWhatItTakes) {
+  for (const char* slot : {"22", "60"}) {
+    go(std::string("zoom") + slot);
+    const std::string clip = std::string("game1.gameMc.puzz") + slot;
+    EXPECT_TRUE(run("settle\nexpect " + clip + "_waiting visible no\ntap " + clip + "\nexpect " + clip +
+                    "_waiting seen yes\n"))
+        << slot;
+  }
+}
+
 // What an opened lock hands out lies clear of its wheels' windows: laid low on its face, the first
 // item covered the first wheel.
 TEST_F(Level09Test, AnOpenedLocksItemsLieClearOfItsWheels) {
