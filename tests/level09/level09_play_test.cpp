@@ -641,6 +641,7 @@ TEST_F(Level09ArabicTest, TheWaitingSignsAndTheFirePlateReadInThePlayersLanguage
        std::vector<std::pair<std::string, std::string>>{{"zoom11", "puzz11_unarmed"},
                                                         {"zoom64", "puzz64_unarmed"},
                                                         {"main5", "firewords"},
+                                                        {"main5", "firerule"},
                                                         {"zoom22", "puzz22.pullwords"},
                                                         {"zoom81", "rule"},
                                                         {"zoom83", "rule"}}) {
