@@ -575,10 +575,27 @@ for k in range(9):
 level_art.spent_symbol(w)
 w(f"symbol Puzz63 frames=2 autoplay=no {BOARD}")
 import math
-for k in range(13):
-    a = 2*math.pi*k/13
-    w(f"  place q{k+1} Colour2 x={int(90+60*math.cos(a))} y={int(120+60*math.sin(a))} span=1..2")
-    w(f"  place q{k+14} Colour2 x={int(230+60*math.cos(a))} y={int(120+60*math.sin(a))} span=1..2")
+# Each ring's balls in its own order round it, turned so that the two pairs buttons 3 and 4 swap
+# (the board's third and fourth groups) face each other across the gap between the rings, each
+# pair joined by a bar bearing its button's number: spread round the rings, a swap read as
+# happening nowhere near where the rings meet.
+RING_STEP = 2 * math.pi / 13
+RING_AT = {1: (90, -3.5 * RING_STEP), 14: (230, math.pi - 10.5 * RING_STEP)}
+def ring_ball(q):
+    first = 1 if q <= 13 else 14
+    cx, turn = RING_AT[first]
+    a = turn + RING_STEP * (q - first)
+    return int(cx + 60 * math.cos(a)), int(120 + 60 * math.sin(a))
+SWAPS63 = SPEC.board(63)["groups"][2:]
+for n, pair in enumerate(SWAPS63):
+    (x1, y1), (x2, y2) = sorted(ring_ball(q) for q in pair)
+    assert abs(y1 - y2) <= 1 and x2 - x1 <= 60, (pair, x1, y1, x2, y2)
+    w(f"  shape _ rect x={x1 + 20} y={y1 + 6} w={x2 - x1 - 20} h=8 radius=4 fill=#D8AE48 noinput span=1..2")
+    w(f"  text _ x={(x1 + x2) // 2} y={y1 + (-16 if y1 < 120 else 16)} w=20 h=18 size=13 bold align=center "
+      f"colour=#F4E6C0 noinput span=1..2 \"{n + 3}\"")
+for q in range(1, 27):
+    x, y = ring_ball(q)
+    w(f"  place q{q} Colour2 x={x} y={y} span=1..2")
 for k, (x, y) in enumerate([(20,210),(90,210),(160,210),(230,210)]):
     w(f"  place n{k+1} Two x={x} y={y} span=1..2")
     # Each button's number, as the rule under the board names it.

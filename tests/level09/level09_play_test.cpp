@@ -789,6 +789,43 @@ TEST_F(Level09Test, ATapOnASlotWaitingForItsItemSaysWhatItTakes) {
   }
 }
 
+// The ring board's swaps happen where the rings meet: each pair buttons 3 and 4 swap faces the
+// other across the gap, each on its own ring. Spread round the rings, a swap looked unrelated to
+// the rings touching.
+TEST_F(Level09Test, TheRingBoardsSwapsFaceEachOtherWhereTheRingsMeet) {
+  go("zoom63");
+  ASSERT_TRUE(run("settle\n"));
+  const auto groups = levels::level09::ringBoard63().groups;
+  ASSERT_EQ(groups.size(), 4u);
+  auto centre = [this](int q) {
+    auto ball = timeline().findQuiet("puzz63.q" + std::to_string(q));
+    EXPECT_NE(ball, nullptr) << q;
+    const platform::Rect b = ball ? ball->bounds() : platform::Rect{};
+    return std::make_pair(b.x + b.w / 2, b.w);
+  };
+  auto centreY = [this](int q) {
+    auto ball = timeline().findQuiet("puzz63.q" + std::to_string(q));
+    return ball ? ball->bounds().y + ball->bounds().h / 2 : 0.0;
+  };
+  for (size_t g = 2; g < groups.size(); ++g) {
+    ASSERT_EQ(groups[g].size(), 2u);
+    const int a = groups[g][0], b = groups[g][1];
+    const auto [ax, size] = centre(a);
+    const auto [bx, _] = centre(b);
+    const double gap = std::hypot(ax - bx, centreY(a) - centreY(b));
+    EXPECT_LT(gap, 3 * size) << "button " << g + 1 << " swaps balls " << a << " and " << b << " far apart";
+    // Each between its own ring's centre and the other ring's: on the sides that face each other.
+    auto ringCentreX = [&](int q) {
+      double x = 0;
+      const auto& ring = groups[q <= 13 ? 0 : 1];
+      for (int k : ring) x += centre(k).first;
+      return x / double(ring.size());
+    };
+    const double left = ringCentreX(1), right = ringCentreX(14);
+    for (int q : {a, b}) EXPECT_TRUE(centre(q).first > left && centre(q).first < right) << "ball " << q;
+  }
+}
+
 // What an opened lock hands out lies clear of its wheels' windows: laid low on its face, the first
 // item covered the first wheel.
 TEST_F(Level09Test, AnOpenedLocksItemsLieClearOfItsWheels) {
