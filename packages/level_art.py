@@ -3091,10 +3091,18 @@ def jump_button(w, x, y, bw, bh, btn, word=None, sign_w=100):
     drawn on its face (jump_sign, `sign_w` wide at its left) and, given a level's own `word` (sym,
     w, h; its texts caption_blocks.JUMP_WORDS'), those words on the rest of its face: the picture
     alone on a plate read as a card, not a button to press."""
+    jump_raised(w, x, y, bw, bh)
     w(f"  button jump x={x} y={y} w={bw} h={bh} {btn} label=\"\"")
     jump_sign(w, x, y, sign_w if word else bw, bh)
     if word:
         word_over(w, word, x + sign_w - 4, y, bw - sign_w + 4, bh, indent="  ", name="jumpword")
+
+
+def jump_raised(w, x, y, bw, bh, indent="  "):
+    """The shadow a trap's jump button at x, y (bw x bh) casts, drawn before it: raised off the
+    floor it reads as a key to press, where flat on it, its picture and words read as a tip card."""
+    w(f"{indent}shape _ rect x={x + 3} y={y + 5} w={bw} h={bh} radius=8 fill=#000000 alpha=0.5 noinput")
+    w(f"{indent}shape _ rect x={x + 1} y={y + 2} w={bw} h={bh} radius=8 fill=#4A2E10 noinput")
 
 
 def jump_sign(w, x, y, bw, bh, indent="  "):
