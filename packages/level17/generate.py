@@ -2,6 +2,7 @@
 """Level 17's art: the forest crypt, in its rendered rooms."""
 import math
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -41,6 +42,15 @@ for i, z in enumerate((32, 33, 39, 40)):
 # What each of those views gives of the code, in its place.
 PART = dict(zip((32, 33, 39, 40), level_art.code_parts([CLUES[z] for z in (32, 33, 39, 40)])))
 out, w, item_frames = level_art.writer(CAP, ICON)
+# The tablet Room 6's moon pad hands out goes alone into Room 5's moon chest, while the six that
+# make up the code tablet share its icon: it bears a mark of its own in the bag, on the cards, in
+# its hollow and on the signs that name it, or the tablets carried read as the one asked for.
+TABLETS = {f: place for f, place in level_art.item_places(SPEC, looked_at=False).items() if CAP[f] == CAP[DROPS[31]]}
+MARKS = level_art.own_marks(level_art.marked_apart(CAP, ICON, TABLETS), apart=True)
+TABLET_CLASHES = [g for g in level_art.icon_clashes(CAP, ICON, MARKS, TABLETS)
+                  if any(c.startswith(CAP[DROPS[31]].casefold()) for c in g)]
+assert not TABLET_CLASHES, TABLET_CLASHES
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=len(CAP) - 1, marks=MARKS)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BARK = "fill=#6A4A2A shade=#3E2A16 line=#2A1A0C linewidth=2"
@@ -199,7 +209,7 @@ CODE45_WORDS = [
 RULE_LOOK = "radius=6 fill=#2B2116 alpha=0.8"
 RULE_W, RULE_H = 380, 60
 GOAL61 = 86
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides={
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS, overrides={
     level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", GOAL61, GOAL61)),
     level_art.number(SPEC.hint_buttons()[64], "mcHint_"): dict(board=("Goal_puz64", *GOAL64, (200, 90))),
     level_art.number(SPEC.hint_buttons()[62], "mcHint_"): dict(board=("Goal62", 80, 80), texts=DISCS_WORDS),
@@ -374,12 +384,12 @@ for n, item in DROPS.items():
     # lock (the door's own keyhole is only painted).
     def body(n=n, item=item):
         R.shown(n, f"zoom{n}", "10..10")
-        R.laid(n, lambda: (level_art.drop_slot(w, item, faint=True), clue_text(n, 10, 24)), out)
+        R.laid(n, lambda: (level_art.drop_slot(w, item, faint=True, mark=MARKS.get(item)), clue_text(n, 10, 24)), out)
         rewards(n, 10)
 
     def copy_body(n=n, item=item):
         R.shown(n, scene_of(n), "10..10")
-        R.laid(n, lambda: level_art.drop_slot(w, item, faint=True), out)
+        R.laid(n, lambda: level_art.drop_slot(w, item, faint=True, mark=MARKS.get(item)), out)
         rewards(n, 10)
     puzzle(n, 10, "", body, copy_body)
 STAGES = "s1:1,p1:2,s2:10,p2:11,s3:20"
