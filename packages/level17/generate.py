@@ -211,6 +211,8 @@ RULE_W, RULE_H = 380, 60
 GOAL61 = 86
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS, overrides={
     level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", GOAL61, GOAL61)),
+    # The sun pad's code is on the tablets: the card shows one as the bag does, not under the tint.
+    level_art.number(SPEC.hint_buttons()[42], "mcHint_"): dict(clear=True),
     level_art.number(SPEC.hint_buttons()[64], "mcHint_"): dict(board=("Goal_puz64", *GOAL64, (200, 90))),
     level_art.number(SPEC.hint_buttons()[62], "mcHint_"): dict(board=("Goal62", 80, 80), texts=DISCS_WORDS),
     level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(board=("Goal_puz63", *GOAL63, (190, 96)),
