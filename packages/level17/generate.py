@@ -449,11 +449,24 @@ for n, target in GATES.items():
     puzzle(n, 10, "", body, copy)
 
 
+# The lever slide's lamp (puzzle 65), and all five lit, as the urn it unlocks shows them.
+w("symbol Lamp frames=2 autoplay=no shape=ellipse w=20 h=20 fill=#2B2116 line=#D8AE48 linewidth=1")
+w("  shape _ ellipse x=3 y=3 w=14 h=14 fill=#F2A33A noinput on=2")
+w("symbol Lamps65 autoplay=no shape=rect w=130 h=30 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2")
+for k in range(5):
+    w(f"  place _ Lamp frame=2 stop x={7 + 24 * k} y=5 noinput")
+
+
 # zoom70, the conches' urn: four conch hollows ("s1"), their opening ("p1") to the gate ("s2"),
 # the lever puzzle's reward ("p2") to the two last items ("s3").
 def urn(view, copy=False):
     R.sockets(70, SPEC.sockets()[70], SOCKET_ITEMS[70], view, "2..20", 70 in LIT, not copy, until="1..10")
     R.laid(70, lambda: w(f"  shape lid rect x=80 y=130 w=140 h=60 {SLAB} noinput span=10..19"), out)
+    # The lever slide's five lamps stand lit under the urn's ring, clear of its holes, once the
+    # slide is solved (the level shows them by its flag): solved before the conches were all in,
+    # it sent the player here, where nothing said what it had opened.
+    if not copy:
+        w("  place lamps65 Lamps65 x=92 y=268 sx=0.9 sy=0.9 hidden noinput")
     rewards(70, 20, MID["seal"])
 
 
@@ -681,8 +694,6 @@ w(f"symbol SlidePiece autoplay=no shape=rect w={PIECE_W} h={PIECE_H} radius=4 fi
 for part, (x, y, pw, ph) in zip(("mcleft", "mcright", "g1"), ART65["parts65"]):
     fill = "#F2A33A" if part == "g1" else "#4A2E18"
     w(f"  shape {part} rect x={x} y={y} w={pw} h={ph} fill={fill}")
-w("symbol Lamp frames=2 autoplay=no shape=ellipse w=20 h=20 fill=#2B2116 line=#D8AE48 linewidth=1")
-w("  shape _ ellipse x=3 y=3 w=14 h=14 fill=#F2A33A noinput on=2")
 w(f"symbol Puz65 frames=2 autoplay=no shape=rect w=380 h=260 {PANEL}")
 for k, (x, y, _, _) in enumerate(ART65["pieces65"], 1):
     w(f"  place n{k} SlidePiece x={x} y={y} span=1..1")

@@ -463,6 +463,20 @@ TEST_F(Level17Play, TheMagnifierIsLentUntilTheLockOfZoom69IsOpen) {
   ASSERT_TRUE(run("drag item:43 to game1.gameMc.puz54\nsettle\nexpect item:43 absent\nexpect strip count 0"));
 }
 
+// The urn's close-up, where the lever slide leads once solved, bears the slide's lamps, lit, with
+// no conch in yet; before the slide is solved it shows none.
+TEST_F(Level17Play, TheUrnBearsTheLeverSlidesLampsOnceItIsSolved) {
+  for (bool solved : {false, true}) {
+    save().set("puzzlesolved65", solved);
+    go("main10");
+    go("zoom70");
+    EXPECT_TRUE(run(
+        std::string("settle\nexpect game1.gameMc.puz70 label s1\nexpect game1.gameMc.puz70.lamps65 seen ") +
+        (solved ? "yes" : "no")))
+        << (solved ? "solved" : "unsolved");
+  }
+}
+
 // The locks whose clue is a clip read their code where the clip draws it: zoom41's slot once the
 // brush is in, zoom71's clip once both sockets are filled (neither before, and both again on a later
 // visit), and zoom54's carving under the lens, long enough to read, gone once the lens is back.
