@@ -285,6 +285,31 @@ INSTANTIATE_TEST_SUITE_P(Clock, Level21Clock,
                                            ClockCase{"OutOfTime", 1, "00:00", false}),
                          testsupport::CaseName());
 
+// Every tile board says its own rule under it, asleep or awake: the sliding boards said none, and
+// the kit's slide rule a player had met elsewhere spoke of grooves they do not draw.
+TEST_F(Level21Play, EveryTileBoardSaysItsRuleUnderIt) {
+  for (const auto& s : SLEEPERS) save().set(s.clue);
+  for (const char* z : {"zoom61", "zoom62", "zoom63", "zoom64", "zoom81"}) {
+    SCOPED_TRACE(z);
+    go(z);
+    // The challenge offers of the sliding boards stand over them first.
+    const std::string offer = std::string(z) == "zoom61" || std::string(z) == "zoom62"
+                                  ? "wait 600\ntap game1.gameMc.challenge_mc.ignore_btn\n"
+                                  : "";
+    EXPECT_TRUE(run(offer + "settle\nexpect game1.gameMc.rule seen yes"));
+    go("main1");
+  }
+}
+
+// Room 3's eye panel shows the ring board's goal, which is no board: a tap on it says so and where
+// the board is, where taps and drags on it met with nothing.
+TEST_F(Level21Play, TheEyePanelsGoalSaysAtATapThatItIsOnlyTheGoal) {
+  go("zoom25");
+  EXPECT_TRUE(
+      run("settle\nexpect game1.gameMc.goal25_waiting seen no\ntap game1.gameMc.goal25\nframes 3\n"
+          "expect game1.gameMc.goal25_waiting seen yes\nwait 3000\nexpect game1.gameMc.goal25_waiting seen no"));
+}
+
 // A player who taps faster than the tiles glide loses no tap: a tap while a tile glides is played
 // as it lands. With the glide's input lock, taps under 1.4 s apart were lost on the fifteen tiles.
 // Each solution is tapped as a player who plans ahead: in runs of three 0.2 s apart (the tiles a run
