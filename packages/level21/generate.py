@@ -60,7 +60,11 @@ MARKED = level_art.marked_apart(CAP, ICON, PLACES)
 # the set's count of two for a fault. Their marks come after the others', which keep theirs.
 SET_MARKED = {v: [p for p in ps if p not in MARKED] for v, ps in SET_VIEWS.items()
               if sum(CAP[q] == CAP[ps[0]] for u in SET_VIEWS.values() for q in u) > len(ps)}
-MARKS = level_art.own_marks(MARKED + [ps[0] for ps in SET_MARKED.values() if ps], apart=True)
+# Room 6's two scrolls bear marks of their own, after the others': alike, the one that wakes Room 4's
+# tile board was taken for the one already read, which shows Room 6's board's goal.
+SCROLLS_APART = [34, 35]
+assert all(CAP[k] == CAP[SCROLLS_APART[0]] and k not in MARKED for k in SCROLLS_APART)
+MARKS = level_art.own_marks(MARKED + [ps[0] for ps in SET_MARKED.values() if ps] + SCROLLS_APART, apart=True)
 for ps in SET_MARKED.values():
     MARKS.update({p: MARKS[ps[0]] for p in ps[1:]})
 assert not level_art.icon_clashes(CAP, ICON, MARKS, PLACES), level_art.icon_clashes(CAP, ICON, MARKS, PLACES)
