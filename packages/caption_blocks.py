@@ -411,6 +411,9 @@ JUMP_WORDS = ["Tap to jump to the next stone", "انقر للقفز إلى ال�
     "Toque para pular para a próxima pedra", "Нажмите, чтобы прыгнуть на следующий камень",
     "Toca para saltar a la siguiente piedra", "Tryck för att hoppa till nästa sten", "Sonraki taşa atlamak için dokun",
     "Chạm để nhảy sang hòn đá kế tiếp"]
+# A jump button's one word, on its face beside its picture (levels 10 and 19).
+JUMP_WORD_TEXTS = ["Jump", "اقفز", "Hop", "Sauter", "Springen", "Πήδα", "Salta", "ジャンプ", "점프", "Lompat", "Skacz",
+                   "Pular", "Прыжок", "Saltar", "Hoppa", "Zıpla", "Nhảy"]
 
 USED_UP = [
     "It has done its work and leaves your bag.",

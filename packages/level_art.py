@@ -4369,12 +4369,14 @@ class HintCard:
     (not the item made, which may look like `laid` itself), `source` (a target as `target`): the
     place a "put_from" card's item comes out of, drawn under the item, with `sign` on it, and `at`:
     the room the card's view stands in (room_of's), which a clue card's words call "this room"
-    where it names it."""
+    where it names it; `holes` ([(x, y)], any units): the target's holes where it lays them, in
+    the order they fill, drawn so on the card (a ring's as a ring, not in rows)."""
 
     def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
-                 texts=None, board=None, sign=None, pairs=(), row=False, onto=None, source=None, at=None):
+                 texts=None, board=None, sign=None, pairs=(), row=False, onto=None, source=None, at=None,
+                 holes=()):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
-        self.source = source
+        self.source, self.holes = source, list(holes)
         self.plates, self.keys, self.texts, self.board, self.sign = list(plates), keys, texts, board, sign
         self.pairs, self.row, self.onto, self.at = list(pairs), row, onto, at
 
@@ -5236,14 +5238,33 @@ def _card_pairs(w, pairs, icon, marks=None):
           f"sx={k:.3f} sy={k:.3f} noinput")
 
 
-def _card_target(w, target, x, y, one_row=False, hole="#2E2820"):
+def _card_holes(w, kind, holes, x, y, hole):
+    """The holes at `holes` ([(x, y)] as the target lays them) scaled into the card's 110 x 80
+    plate from (x, y), their middle on its middle; numbered in their order for an "order" set."""
+    d = 22
+    xs, ys = [p[0] for p in holes], [p[1] for p in holes]
+    span_x, span_y = (max(xs) - min(xs)) or 1, (max(ys) - min(ys)) or 1
+    k = min((110 - d - 8) / span_x, (80 - d - 8) / span_y)
+    mx, my = (max(xs) + min(xs)) / 2, (max(ys) + min(ys)) / 2
+    for i, (hx, hy) in enumerate(holes):
+        cx, cy = round(x + 55 + (hx - mx) * k - d / 2), round(y + 40 + (hy - my) * k - d / 2)
+        w(f"    shape _ ellipse x={cx} y={cy} w={d} h={d} fill={hole} line=#D8AE48 linewidth=2 noinput")
+        if kind == "order":
+            w(f"    text _ x={cx} y={cy + d // 2 - 9} w={d} h=18 size=14 bold align=center colour=#F4E6C0 noinput "
+              f"\"{i + 1}\"")
+
+
+def _card_target(w, target, x, y, one_row=False, hole="#2E2820", holes=()):
     """A small drawing of what the hint is about, 110 by 80 from (x, y): a socket plate with its
     holes, a target's recess, a lock's wheels, a pad's stones, a board's tiles, a door, or a
     level's own picture of it. `one_row`: a socket plate's holes in one row, as the target lays them;
-    `hole`: their colour (a place drawn holding the item, not one to fill, draws them otherwise)."""
+    `hole`: their colour (a place drawn holding the item, not one to fill, draws them otherwise);
+    `holes`: where the target lays its holes (HintCard.holes), drawn so."""
     kind, k = target
     w(f"    shape _ rect x={x} y={y} w=110 h=80 {PANEL} noinput")
-    if kind in ("sockets", "drop", "order"):
+    if kind in ("sockets", "drop", "order") and holes:
+        _card_holes(w, kind, holes, x, y, hole)
+    elif kind in ("sockets", "drop", "order"):
         # Every socket the target has, smaller past two and in two rows past four (or, for a row,
         # as small as one row of them takes), so the card counts them right and lays them as the
         # target does; a first-free set's ("order") numbered in the order they fill.
@@ -5434,7 +5455,7 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
             room_sign(w, card.sign, 9, 30, 24)
         _card_items(w, card.items, icon, 35, 41, marks)
         w(f"    shape _ poly x=116 y=49 {_ARROW} noinput")
-        _card_target(w, t, 172, 25, card.row)
+        _card_target(w, t, 172, 25, card.row, holes=card.holes)
         return
     if kind in ("put", "put_here", "put_order", "put_order_here", "put_pairs", "take"):
         n = min(len(card.items), 4) or 1
@@ -5444,7 +5465,7 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
             return
         _card_items(w, card.items, icon, 10 + (25 if n == 1 else 0), 41 if n <= 2 else 14, marks)
         w(f"    shape _ poly x=116 y=49 {_ARROW} noinput")
-        _card_target(w, t, 172, 25, card.row)
+        _card_target(w, t, 172, 25, card.row, holes=card.holes)
     elif kind in ("clue", "order", "wall"):
         _card_clue(w, 24, 25)
         w(f"    shape _ poly x=114 y=49 {_ARROW} noinput")
@@ -6372,6 +6393,49 @@ class RenderedClips:
         # {neighbour: (its code's box in its copy's units, the area it reads whole in)}
         # (beside_copies' `code`).
         self.codes = {}
+        # {scene: {object: (x, y, z, scale)}} as the render laid them (described).
+        self.layouts = {}
+
+    def described(self, spec):
+        """Reads where the render laid each room's objects (render/plan.py's layout) from the
+        level's description `spec`, for in_scene."""
+        from render import plan
+        self.layouts = {room["name"]: plan.layout(room) for room in plan.level_plan(spec.d)}
+
+    # How far before its middle (metres, as render/props.py builds it) a prop's face bearing a
+    # lock's wheels stands: a chest's front (its body 0.6 deep about 0.45 m out).
+    FRONT_AT = {"chest": -0.76}
+
+    def scene_point(self, n, view, x, z, y):
+        """Where the point `x` metres right of close-up n's object's middle, `y` before it and `z`
+        up lies on the stage of the scene `view`, as the scene's camera (render/cameras.py: at
+        the room's open side, looking at the back wall's middle, a 20 mm lens on a 36 mm sensor)
+        sees it: a room sees a chest aslant, so its box holds the side beside its front."""
+        from render import plan
+        ox, oy, oz, s = self.layouts[view][f"zoom{n}"]
+        cam, aim = (0.0, plan.CAMERA_Y, plan.CAMERA_Z), (0.0, plan.DEPTH, 1.75)
+        ahead = [a - c for a, c in zip(aim, cam)]
+        size = math.sqrt(sum(v * v for v in ahead))
+        ahead = [v / size for v in ahead]
+        up = (0.0, -ahead[2], ahead[1])   # the camera's right (1, 0, 0) crossed with its aim
+        p = (ox + x * s - cam[0], oy + y * s - cam[1], oz + z * s - cam[2])
+        depth = sum(a * b for a, b in zip(p, ahead))
+        focal = 800 * 20 / 36
+        return 400 + focal * p[0] / depth, 240 - focal * sum(a * b for a, b in zip(p, up)) / depth
+
+    def in_scene(self, n, view, x, z, size, k):
+        """centred for close-up n's copy in its scene `view`: the top left corner (units of the copy,
+        laid on the object's box there) and the scale of a thing `size` units across, at scale k up
+        close, centred at x, z metres on the face its prop bears its wheels on (FRONT_AT), where
+        the scene's camera shows that point (scene_point), as large as the face is seen there. The
+        close-up's units, laid on the room's box, put a chest's wheels over its side and under its
+        foot."""
+        y = self.FRONT_AT[self.prop(n)]
+        px, py = self.scene_point(n, view, x, z, y)
+        qx, _ = self.scene_point(n, view, x + 0.1, z, y)
+        bx, by, kb, _ = render_clip_at(self.box(n, view))
+        ks = k * (qx - px) / 0.1 / kb / self.metres(n, 1)
+        return round((px - bx) / kb - size * ks / 2, 1), round((py - by) / kb - size * ks / 2, 1), ks
 
     def box(self, n, view=None):
         """Where close-up n's object lies in `view` (its own close-up by default)."""
@@ -6872,6 +6936,53 @@ class RenderedClips:
         """Whether close-up n's object has a state rendered past its first (open, filled): one a
         neighbour's render alone would show as it first stood."""
         return any(f"zoom{n}.{s}" in self.art for s in ("open", "filled"))
+
+    # A line of a clip drawing a state past its first: shown from a later frame on (an opened
+    # hollow, a lit lamp, an item handed out), or hidden until the engine shows it (an item set in
+    # a socket). A worked piece hidden in a copy (beside_copies) is no state.
+    LATER = re.compile(r".* (?:span=(\d+)\.\.\S+|on=(\d+))(?: |$)")
+    HIDDEN = re.compile(r"\s+place \S+ (?!Wheel|Dial|Stone)\S+ .* hidden(?: |$)")
+
+    @classmethod
+    def state_lines(cls, lines, sym):
+        """The lines of the symbol `sym` among the written `lines` that draw a state past its
+        first (LATER, HIDDEN), through the symbols it places too."""
+        got, todo, seen = [], [sym], set()
+        while todo:
+            name = todo.pop()
+            if name in seen or not any(ln.startswith(f"symbol {name} ") for ln in lines):
+                continue
+            seen.add(name)
+            for line in cls.copy_lines(lines, name)[1:]:
+                later = cls.LATER.match(line)
+                if (later and int(later.group(1) or later.group(2)) > 1) or cls.HIDDEN.match(line):
+                    got.append(line)
+                placed = re.match(r"\s+place \S+ (\S+) ", line)
+                if placed:
+                    todo.append(placed.group(1))
+        return got
+
+    # An item a clip hands out: it shows from the frame the clip opens on.
+    HANDED = re.compile(r"\s+place obj\d+ Item frame=\d+ stop x=(\S+) y=(\S+) sx=(\S+) ")
+
+    def handed_whole(self, n, m, line, area=None):
+        """Whether the item close-up m's clip hands out (`line`, HANDED) stands whole within `area`
+        (LYING_AREA by default: under the play bar, left of the strip, over the item-name plate) on
+        close-up n, where m's copy lies there (beside): drawn whole or not at all, as what lies on
+        a neighbour is, since a piece of one reads as something else and under the plate it drew
+        over it."""
+        a = area or self.LYING_AREA
+        x, y, k = self.beside(n, m, self.EDGE, self.LEAST)
+        ux, uy, ks = (float(v) for v in self.HANDED.match(line).groups())
+        left, top, side = x + ux * k, y + uy * k, 44 * ks * k
+        return a[0] <= left and a[1] <= top and left + side <= a[2] + 0.5 and top + side <= a[3] + 0.5
+
+    def draws_state(self, lines, m, copy="Puz{}Copy"):
+        """Whether close-up m's object changes as its room shows it: a state rendered past its first
+        (changes), or one its room's copy `copy` among the written `lines` draws (state_lines: a
+        panel's hollow once opened, an item set in its socket). A neighbour drawing either needs
+        its copy up close, or it stands there as it first stood."""
+        return self.changes(m) or bool(self.state_lines(lines, named(copy, m).format(m)))
 
     def neighbour_copies(self, view, zooms, prefix="puz", sym="Puz{}Copy", clip=None):
         """On close-up `view`, the copies `sym` of its neighbours among `zooms` (neighbours), each

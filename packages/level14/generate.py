@@ -102,23 +102,34 @@ MARK_D = 22  # the sign's size on the strip's 46 px slot
 def badge_sign(w, sign, x, y, size=MARK_D, indent="    ", suffix="", room=None):
     """An item's sign at the icon's foot corner (x, y: where the kit puts a mark's corner), on a dark
     badge with a light rim reaching the slot's corner: a player found the bare 18 px signs, drawn
-    over the icon's own colours, too small to read. Left of it on a plate of its own, for an item
-    whose place lies past the next room from where it is found (FAR), the number of that room: a
+    over the icon's own colours, too small to read. Left of it in a doorway of its own, for an item
+    whose place lies past the next room, or across rooms 6 and 7 (AWAY), the number of that room: a
     stone for room 9's leaf chest, found in room 7, was refused by every leaf place a player tried
-    on the way there."""
+    on the way there, and the brown and gold things rooms 6 and 7 hand to each other were told
+    apart by their small signs alone, one dragged to the other room's place."""
     put = lambda line: w(line + suffix)  # noqa: E731
     put(f"{indent}shape _ ellipse x={x - 8} y={y - 8} w={size + 5} h={size + 5} fill=#15110D line=#F4E6C0 "
         "linewidth=2 noinput")
     level_art.room_sign(put, sign, x - 5.5, y - 5.5, size, indent)
     if room:
-        put(f"{indent}shape _ rect x={x - 25} y={y} w=16 h=18 radius=4 fill=#15110D line=#F4E6C0 linewidth=1 noinput")
-        put(f"{indent}text _ x={x - 25} y={y} w=16 h=18 size=13 bold align=center colour=#F4E6C0 noinput \"{room}\"")
+        # Drawn as a doorway, arched, the room's number in it: on a square plate, room 9's number on
+        # the stone found in room 7 read as a stack of nine stones.
+        put(f"{indent}shape _ poly x={x - 27} y={y - 5} points=0,23;0,8;3,3;10,0;17,3;20,8;20,23 fill=#15110D "
+            "line=#F4E6C0 linewidth=1 noinput")
+        put(f"{indent}shape _ rect x={x - 29} y={y + 17} w=24 h=3 fill=#F4E6C0 noinput")
+        put(f"{indent}text _ x={x - 27} y={y + 1} w=20 h=16 size=12 bold align=center colour=#F0D080 noinput \"{room}\"")
 
 
-FAR = {item: level_art.room_of(SPEC, f"zoom{n}") for item, n in DEST.items() if item in MARK_SIGN and
-       level_art.room_of(SPEC, f"zoom{n}") > (level_art.item_room(SPEC, item) or 99) + 1}
+# Rooms 6 and 7 hand each other their brown and gold things, back and forth: each that goes in a
+# place of its own says the room of it (a set's, drawn in its holes at the edge of a close-up, would
+# stand under the strip).
+TRADING = {6, 7}
+AWAY = {item: level_art.room_of(SPEC, f"zoom{n}") for item, n in DEST.items() if item in MARK_SIGN and
+        level_art.item_room(SPEC, item) and level_art.room_of(SPEC, f"zoom{n}") != level_art.item_room(SPEC, item)
+        and (level_art.room_of(SPEC, f"zoom{n}") > level_art.item_room(SPEC, item) + 1
+             or {level_art.room_of(SPEC, f"zoom{n}"), level_art.item_room(SPEC, item)} == TRADING and n in DROPS)}
 MARKS = {item: partial(lambda w, x, y, size=MARK_D, indent="    ", suffix="", sign=None, room=None:
-                       badge_sign(w, sign, x, y, size, indent, suffix, room), sign=sign, room=FAR.get(item))
+                       badge_sign(w, sign, x, y, size, indent, suffix, room), sign=sign, room=AWAY.get(item))
          for item, sign in MARK_SIGN.items()}
 # The items that open a view of their own at a press bear the round "i" wherever an item is drawn:
 # a player dragged the leaf to use it and it opened, and tapped the water book, which only goes in
@@ -132,7 +143,13 @@ assert all(len(ns) == 1 for ns in LOOKS.values()), f"items of one look go to dif
 # A card of an item still shut in a lock or held by a socket elsewhere draws it on that place,
 # with its sign: "found in Room 6" sent a player looking there for a mushroom in a lock.
 SOURCES = {f"zoom{n}": SIGN_OF.get(f"zoom{n}") for n in set(LOCKS) | set(TAPS) | set(DROPS) | set(SOCKETS)}
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS, sources=SOURCES)
+# The cards of the sets whose holes fill in order draw the holes numbered where the set lays them:
+# room 2's ring's card laid its five in two rows, 1 2 3 over 4 5, round the ring from its top.
+SEAL_MID = level_art.render_middles(plan.SIZES)["seal"]
+LAID_HOLES = {HINTS[n]: {"holes": R.hollows(n, len(t["sockets"]), SEAL_MID)} for n, t in SOCKETS.items()
+              if level_art.first_free(t) and n in HINTS}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=LAID_HOLES, marks=MARKS,
+                                              sources=SOURCES)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 90, small_buttons=False)
 level_art.lit_item_sockets(w, [f for t in SOCKETS.values() if t["animated"] for f in level_art.socket_items(t)])
 level_art.spent_symbol(w)
@@ -544,8 +561,9 @@ for k in range(1, 8):
     w(f"    key {b} x={STAND_XY[k + 1][0]} y={STAND_XY[k + 1][1]}")
 w(f"symbol Boulder autoplay=no shape=ellipse w=48 h=48 {ROCK}")
 # Each stone rests above the top of the path and rolls down along it, over every stand. Both take
-# 99 frames a round (stone2 its 1300 ms wait on frame 1 and 60 frames), so from each start of
-# stone1 both rest for some 1.6 s: time for the seven climbs. They roll slowly enough that the
+# 149 frames a round (stone2 its 1300 ms wait on frame 1 and 110 frames), so from each start of
+# stone1 both rest for some 3.3 s: time for the seven climbs at three taps a second, once both
+# have rolled past the foot (at 1.6 s two tries at a hand's speed were knocked down). They roll slowly enough that the
 # 120 ms test always finds one on a stand it crosses. Past the second stand they drop off the
 # path's edge and are gone, so the foot is out of their reach: a player was knocked down there
 # while still reading the rule, before his first press.
@@ -555,7 +573,8 @@ FOOT_CLEAR = 70    # the stage x left of which no stone comes (the foot's climbe
 # there, it comes into sight under the bar (a player saw a stone's half drawn under the bar). Only
 # what is drawn: the trap's test finds the stone where it lies, seen or not.
 BAR_FOOT = 42
-for k, (frames, rest) in {1: (99, 50), 2: (60, 12)}.items():
+STONE_ROUND, STONE_REST = 149, 100  # stone1's frames a round and at rest (stone2 waits 39 of them)
+for k, (frames, rest) in {1: (STONE_ROUND, STONE_REST), 2: (STONE_ROUND - 39, STONE_REST - 38)}.items():
     # stone1 rolls by its own timeline; stone2 by its wait on frame 1.
     w(f"symbol Stone{k} frames={frames}{' autoplay=no' if k == 2 else ''}")
     w("  place _ Boulder x=620 y=-40 alpha=0 noinput")
@@ -570,10 +589,26 @@ for k, (frames, rest) in {1: (99, 50), 2: (60, 12)}.items():
             w(f"    key {f} x={FOOT_CLEAR + round(8 * d)} y={round(-40 + 412 * STONE_OFF + 50 * d)} "
               f"alpha={round(1 - d, 2)}")
     assert round(620 - 700 * STONE_OFF) >= FOOT_CLEAR > STAND_XY[1][0] + 24, "the foot lies clear of the stones"
-# The climb's rule beside its buttons: the two arrows climb only pressed in turn, and a climb of
-# seven presses fits between two stones' rolls only when pressed quickly. It names the stone to
-# come, not two: the stones rest out of sight, and a quick climber saw none.
-w("symbol ClimbWords languages tag=Word autoplay=no shape=rect w=300 h=46 radius=6 fill=#2B2116 alpha=0.85")
+# The climb's rule beside its buttons: wait at the foot for both stones to pass, then the seven
+# presses in turn, which fit between two rounds of the stones: told only to be quick, a player
+# climbed into the stones at once, twice.
+w("symbol ClimbWords languages tag=Word autoplay=no shape=rect w=300 h=66 radius=6 fill=#2B2116 alpha=0.85")
+# The climb's progress, the stand reached (frame 1 the foot .. 8 the top), as the level's code
+# sets it: each step's mark on the path, lit once climbed, and the steps done of seven beside the
+# buttons: nothing showed how far the climb was or how many steps were left.
+w("symbol StepMark frames=2 autoplay=no shape=ellipse w=20 h=20 fill=#2B2116 line=#D8AE48 linewidth=2")
+w("  shape _ ellipse x=2 y=2 w=16 h=16 fill=#F2C14E noinput on=2")
+w("symbol ClimbSteps frames=8 autoplay=no")
+for k in range(2, 9):
+    x, y = STAND_XY[k]
+    # Beside the stand, right of where the climber stands, under the road.
+    w(f"  place _ StepMark frame=1 stop x={x + 30} y={y + 50} noinput span=1..{k - 1}")
+    w(f"  place _ StepMark frame=2 stop x={x + 30} y={y + 50} noinput span={k}..8")
+    w(f"  text _ x={x + 30} y={y + 50} w=20 h=20 size=11 bold align=center colour=#F4E6C0 noinput span=1..{k - 1} \"{k - 1}\"")
+    w(f"  text _ x={x + 30} y={y + 50} w=20 h=20 size=11 bold align=center colour=#2B2116 noinput span={k}..8 \"{k - 1}\"")
+w("  shape _ rect x=40 y=352 w=200 h=28 radius=6 fill=#2B2116 alpha=0.85 noinput")
+for f in range(1, 9):
+    w(f"  text _ x=40 y=352 w=200 h=28 size=16 bold align=center colour=#F4E6C0 noinput on={f} \"{f - 1} / 7\"")
 # Over the climber at the foot: he may stand there, reading the rule, as long as he likes.
 w("symbol FootWords languages tag=Word autoplay=no shape=rect w=104 h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol TopWords languages tag=Word autoplay=no shape=rect w=400 h=50 radius=8 fill=#2B2116 line=#D8AE48 "
@@ -584,12 +619,13 @@ for k in range(1, 8):
     level_art.road(w, STAND_XY[k][0] + 12, STAND_XY[k][1] + 46, STAND_XY[k + 1][0] + 12, STAND_XY[k + 1][1] + 46,
                    10, "#6B6152")
 w("  place footwords FootWords x=4 y=236 noinput")
+w("  place steps ClimbSteps x=0 y=0 noinput")
 w("  place hero Hero x=0 y=0")
 w("  place stone1 Stone1 x=0 y=0 noinput")
 w("  place stone2 Stone2 x=0 y=0 noinput")
 w(f"  button btn1 x=40 y=390 w=90 h=44 {BTN} label=\"\u25c0\" colour=#FFF4D8")
 w(f"  button btn2 x=150 y=390 w=90 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
-w("  place climbwords ClimbWords x=250 y=388 noinput")
+w("  place climbwords ClimbWords x=250 y=376 noinput")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt FallPanel x=200 y=120 overlaps")
 # At the top, once climbed: the climb's end says so (the level then goes on to room 3).
@@ -694,10 +730,38 @@ GATE_W = 340
 # player read the moon panel's code in room 4 and the bracelet's as one code for two locks.
 SHARED_CODES = {code for code, k in Counter(answer_of(n) for n in set(LOCKS) | set(TAPS) if n != 51).items() if k > 1}
 SHARED_W = 420
-w(f"symbol SharedCode languages tag=Word autoplay=no shape=rect w={SHARED_W} h=44 radius=6 fill=#2B2116 alpha=0.85")
+# Each names the room of its lock: told only "the lock with this sign", a player tried the bracelet's
+# code on room 4's sun chest, not room 2's.
+SHARED_ROOMS = sorted({level_art.room_of(SPEC, f"zoom{SERVES[z]}") for z in CLUES
+                       if CLUES[z] in SHARED_CODES and z not in PUZ_SYMBOL and z not in SKIPS}
+                      | ({level_art.room_of(SPEC, "zoom4")} if answer_of(4) in SHARED_CODES else set()))
+for _r in SHARED_ROOMS:
+    w(f"symbol SharedCode{_r} languages tag=Word autoplay=no shape=rect w={SHARED_W} h=44 radius=6 fill=#2B2116 "
+      "alpha=0.85")
 assert all(level_art.room_of(SPEC, f"zoom{b}") == level_art.room_of(SPEC, f"zoom{g}") for g, b in GATES.items())
 w(f"symbol GateWords languages tag=Word autoplay=no shape=rect w={GATE_W} h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol DialWords languages tag=Word autoplay=no shape=rect w=440 h=44 radius=6 fill=#2B2116 alpha=0.85")
+
+# The doors that lead on, each in a doorway of its own: shut on frame 1 as rendered, opening from
+# frame 2 (main8's from "p1", at a press), open on the last frame, where the way on stands.
+DOORS = {3: ("doorbg1", "main5"), 5: ("doorbg5", "main6"), 6: ("bgdoor6", "main8"), 8: ("doorbg8", "main9"),
+         9: ("doorbg9", "")}
+# {close-up: the doors of its room it shows}, which the level's code shows open ("<door>_open") once
+# they are: each drawn open over the close-up's picture of it shut, the room's render of it open
+# laid onto the door's place there. The pedestal of room 8 drew the door just seen opening shut.
+DOOR_SHOWN = {"zoom4": ["doorbg1"], "zoom59": ["doorbg8"]}
+for v, doors in sorted(DOOR_SHOWN.items()):
+    w(f"symbol DoorOpenIn{level_art.number(v, 'zoom')} autoplay=no")
+    for door in doors:
+        s_door = next(k for k, (c, _) in DOORS.items() if c == door)
+        mx, my, mw, mh = ART[f"main{s_door}"]["places"][door]
+        zx, zy, zw, zh = ART[v]["places"][door]
+        layer = ART[f"main{s_door}.{door}.open"]
+        (lx, ly), (lw, lh) = layer["at"], layer["size"]
+        kx, ky = zw / mw, zh / mh
+        w(f"  shape _ picture picture={level_art.render_picture(f'main{s_door}.{door}.open')} "
+          f"x={round(zx + (lx - mx) * kx, 1)} y={round(zy + (ly - my) * ky, 1)} w={round(lw * kx, 1)} "
+          f"h={round(lh * ky, 1)} noinput")
 
 # ---- The level timeline: the mountain path's hall behind the title; each view its own render.
 LAST = "iner13"
@@ -705,10 +769,6 @@ level_art.render_timeline_head(w, 14, BTN, lambda: level_art.title_plate(w), fir
 w("    place gprst Intro x=120 y=70")
 w("  frame game")
 
-# The doors that lead on, each in a doorway of its own: shut on frame 1 as rendered, opening from
-# frame 2 (main8's from "p1", at a press), open on the last frame, where the way on stands.
-DOORS = {3: ("doorbg1", "main5"), 5: ("doorbg5", "main6"), 6: ("bgdoor6", "main8"), 8: ("doorbg8", "main9"),
-         9: ("doorbg9", "")}
 SPENT = level_art.spent_spots(SPEC)
 assert all(SIGN_OF.get(f"zoom{z}") == SIGN_OF[f"zoom{n}"] for z, n in SERVES.items() if z in SIGNED and f"zoom{n}" in SIGN_OF), \
     "a clue's object bears its lock's sign"
@@ -790,6 +850,8 @@ for z in range(1, 96):
         sx, sy, d = level_art.render_sign_of(other, obox, PROP, level_art.number(other, "zoom") in DROPS)
         if 0 <= sx and sx + d <= 720 and 50 <= sy and sy + d <= 410:
             level_art.room_sign(w, SIGN_OF[other], sx, sy, d)
+    for shown_door in DOOR_SHOWN.get(view, ()):
+        w(f"    place {shown_door}_open DoorOpenIn{z} x=0 y=0 noinput hidden")
     x, y, bw, bh = box = R.box(z)
     if z in OWN_HOLES:
         # The ring takes a tap under its clip, which paints nothing there, and answers it
@@ -851,7 +913,8 @@ for z in range(1, 96):
         if CLUES[z] in SHARED_CODES:
             # Over the panel, under the play bar: under the code, the room of its lock fills the
             # face's foot.
-            w(f"    place sharedcode SharedCode x={round(cx - SHARED_W / 2)} y=48 noinput")
+            w(f"    place sharedcode SharedCode{level_art.room_of(SPEC, f'zoom{SERVES[z]}')} x={round(cx - SHARED_W / 2)} y=48 "
+              "noinput")
     if z in GATES:
         # Under a sealed panel, what opens it: solved, the ball slide jumped to this panel by
         # itself, and a player could not tell why. (Its own sign stays the one of the lock its code
@@ -883,7 +946,7 @@ for i in range(1, 14):
         name, sym, x, y = INER[i]
         w(f"    place {name} {sym} x={x} y={y}{' noinput' if i == 1 else ''}")
     if i == 1 and answer_of(4) in SHARED_CODES:   # the bracelet gives lock 4's code
-        w(f"    place sharedcode SharedCode x={400 - SHARED_W // 2} y=344 noinput")
+        w(f"    place sharedcode SharedCode{level_art.room_of(SPEC, 'zoom4')} x={400 - SHARED_W // 2} y=344 noinput")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 14, LAST, flyer="overlaps")
@@ -938,7 +1001,40 @@ level_art.refusal_signs(out, SPEC, 14, locks=True, shut=[(f"main{s}", clip) for 
                         places=[(f"zoom{z}", "bare") for z in sorted(BARE) if z != KEY_CARVING])
 # The shut doors of rooms 2, 5 and 9 say at a tap what opens them, in place of the kit's "opens
 # later" (room 6's plate names its lock already): told only that, a player waited for them.
-SHUT_W, SHUT_H = 300, 56
+# Narrow and high, on the door's own face and clear of every other thing of the room that takes
+# a tap or names a way: wide over the door, room 2's stood over the way plate of Room 4 and room
+# 5's over the fish picture.
+SHUT_W, SHUT_H = 184, 84
+# Room 9's wall has no such place beside its door: its sign stays wide, under the door's top.
+SHUT_WIDE, SHUT_WIDE_ROOMS = (300, 56), {9}
+
+
+def room_boxes(frame, skip):
+    """(x, y, w, h) of what room `frame` lays out for the player: its hot-spots and its ways, whose
+    doorways hold their plates (all but the names in `skip`)."""
+    boxes, at = [], None
+    for line in out:
+        for part in line.split("\n"):
+            if re.match(r"^  frame ", part):
+                at = part.split()[1]
+            if at != frame:
+                continue
+            b = re.match(r"^\s+button (\S+) x=(\S+) y=(\S+) w=(\S+) h=(\S+)", part)
+            pl = re.match(r"^\s+place (\S+) (\S+) x=(\S+) y=(\S+)(?: sx=(\S+) sy=(\S+))?(.*)$", part)
+            if b and b.group(1) not in skip:
+                boxes.append(tuple(float(v) for v in b.groups()[1:]))
+            elif pl and pl.group(1) not in skip and "hidden" not in pl.group(7) and \
+                    pl.group(2) == "Place":
+                k = float(pl.group(5) or 1), float(pl.group(6) or 1)
+                boxes.append((float(pl.group(3)), float(pl.group(4)), 100 * k[0], 100 * k[1]))
+    return boxes
+
+
+def clear_of(box, boxes):
+    x, y, bw, bh = box
+    return all(x >= ox + ow or x + bw <= ox or y >= oy + oh or y + bh <= oy for ox, oy, ow, oh in boxes)
+
+
 for s, (clip, _) in DOORS.items():
     if s not in (3, 5, 9):   # SHUT_WORDS's, with the captions
         continue
@@ -946,11 +1042,20 @@ for s, (clip, _) in DOORS.items():
               if re.match(rf"^\s+place {clip}_waiting {level_art.WAITING_SIGNS['shut'][0]} ", part))
     head, part = out[at].rsplit("\n", 1) if "\n" in out[at] else ("", out[at])
     m = re.match(r"^(\s+)place (\S+) \S+ x=(\S+) y=(\S+) (.*)$", part)
-    x = round(min(max(float(m.group(3)) - (SHUT_W - level_art.WAITING_W) / 2, 6), 724 - SHUT_W))
-    y = round(min(float(m.group(4)), 398 - SHUT_H))
+    sw, sh = SHUT_WIDE if s in SHUT_WIDE_ROOMS else (SHUT_W, SHUT_H)
+    if s in SHUT_WIDE_ROOMS:
+        x = round(min(max(float(m.group(3)) - (sw - level_art.WAITING_W) / 2, 6), 724 - sw))
+        y = round(min(float(m.group(4)), 398 - sh))
+    else:
+        dx, dy, dw, dh = ART[f"main{s}"]["places"][clip]
+        others = room_boxes(f"main{s}", {clip})
+        # Over the door's middle, else the nearest place beside it that covers nothing.
+        spots = sorted(((x, y) for x in range(6, 724 - sw + 1, 2) for y in range(46, 398 - sh + 1, 2)),
+                       key=lambda p: abs(p[0] + sw / 2 - dx - dw / 2) + abs(p[1] + sh / 2 - dy - dh / 2))
+        x, y = next(p for p in spots if clear_of((*p, sw, sh), others))
     part = f"{m.group(1)}place {m.group(2)} DoorShut{s} x={x} y={y} {m.group(5)}"
     out[at] = f"{head}\n{part}" if head else part
-    w(f"symbol DoorShut{s} languages tag=Word autoplay=no shape=rect w={SHUT_W} h={SHUT_H} radius=8 fill=#2B2116 "
+    w(f"symbol DoorShut{s} languages tag=Word autoplay=no shape=rect w={sw} h={sh} radius=8 fill=#2B2116 "
       "line=#F0D080 linewidth=2 alpha=0.94")
 # Room 6's shut door answers a tap with the kit's "opens later" just above the door, a little
 # smaller than elsewhere to fit under the panels over it: over the door's middle it hid the waves
@@ -1022,23 +1127,23 @@ FELL = ["A stone knocked you down the path.", "أسقطك حجر إلى أسفل
         "Kamień zrzucił cię ze ścieżki.", "Uma pedra derrubou você trilha abaixo.",
         "Камень сбросил тебя вниз по тропе.", "Una piedra te hizo caer por el sendero.",
         "En sten slog dig nerför stigen.", "Bir taş seni yoldan aşağı düşürdü.", "Một hòn đá hất bạn xuống dốc."]
-CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, before a stone rolls down.",
-               "اصعد: انقر ◀ و▶ بالتناوب بسرعة، قبل سقوط حجر.",
-               "Klatr: tryk ◀ og ▶ skiftevis, hurtigt, før en sten ruller ned.",
-               "Grimpez : touchez ◀ et ▶ tour à tour, vite, avant qu'une pierre ne dévale.",
-               "Klettern: tippe ◀ und ▶ abwechselnd, schnell, bevor ein Stein herabrollt.",
-               "Σκαρφάλωσε: πάτα ◀ και ▶ εναλλάξ, γρήγορα, πριν κυλήσει μια πέτρα.",
-               "Sali: tocca ◀ e ▶ a turno, in fretta, prima che rotoli giù un masso.",
-               "登る：石が転がって来る前に、◀と▶を交互にすばやくタップ。",
-               "오르기: 돌이 굴러오기 전에 ◀와 ▶를 번갈아 빠르게 누르세요.",
-               "Panjat: ketik ◀ dan ▶ bergilir, cepat, sebelum batu bergolek turun.",
-               "Wspinaj się: stukaj ◀ i ▶ na zmianę, szybko, zanim stoczy się głaz.",
-               "Suba: toque ◀ e ▶ alternadamente, rápido, antes que uma pedra role.",
-               "Подъём: жмите ◀ и ▶ по очереди, быстро, пока не скатился камень.",
-               "Sube: toca ◀ y ▶ por turnos, rápido, antes de que ruede una piedra.",
-               "Klättra: tryck ◀ och ▶ växelvis, snabbt, innan en sten rullar ned.",
-               "Tırman: bir taş yuvarlanmadan ◀ ve ▶ tuşlarına sırayla, hızla bas.",
-               "Leo: chạm ◀ và ▶ luân phiên, thật nhanh, trước khi đá lăn xuống."]
+CLIMB_WORDS = ["Wait at “Safe here” until both stones have rolled past, then tap ◀ and ▶ in turn: seven steps to the top.",
+               "انتظر عند «هنا لا خطر» حتى يمرّ الحجران، ثم انقر ◀ و▶ بالتناوب: سبع خطوات إلى القمة.",
+               "Vent ved “Sikkert her”, til begge sten er rullet forbi, og tryk så ◀ og ▶ skiftevis: syv trin til toppen.",
+               "Attendez à « Ici, à l'abri » que les deux pierres soient passées, puis touchez ◀ et ▶ tour à tour : sept pas jusqu'en haut.",
+               "Warte bei „Hier sicher“, bis beide Steine vorbeigerollt sind, dann tippe ◀ und ▶ abwechselnd: sieben Schritte bis oben.",
+               "Περίμενε στο «Εδώ ασφαλής» να περάσουν και οι δύο πέτρες, μετά πάτα ◀ και ▶ εναλλάξ: επτά βήματα ως την κορυφή.",
+               "Aspetta a «Qui al sicuro» che passino entrambi i massi, poi tocca ◀ e ▶ a turno: sette passi fino in cima.",
+               "「ここは安全」で石が二つ過ぎるのを待ち、◀と▶を交互にタップ：頂上まで七歩。",
+               "'여기는 안전'에서 돌 두 개가 지나가길 기다린 뒤 ◀와 ▶를 번갈아 누르세요: 꼭대기까지 일곱 걸음.",
+               "Tunggu di “Selamat di sini” sehingga kedua-dua batu berlalu, kemudian ketik ◀ dan ▶ bergilir: tujuh langkah ke puncak.",
+               "Czekaj przy „Tu bezpiecznie”, aż oba głazy się przetoczą, potem stukaj ◀ i ▶ na zmianę: siedem kroków na szczyt.",
+               "Espere em «Aqui é seguro» até as duas pedras passarem, depois toque ◀ e ▶ alternadamente: sete passos até o topo.",
+               "Ждите у «Здесь безопасно», пока оба камня не скатятся, затем жмите ◀ и ▶ по очереди: семь шагов до вершины.",
+               "Espera en «Aquí a salvo» a que pasen las dos piedras y luego toca ◀ y ▶ por turnos: siete pasos hasta la cima.",
+               "Vänta vid ”Säkert här” tills båda stenarna rullat förbi, tryck sedan ◀ och ▶ växelvis: sju steg till toppen.",
+               "İki taş da geçene kadar “Burası güvenli” yerinde bekle, sonra ◀ ve ▶ tuşlarına sırayla bas: zirveye yedi adım.",
+               "Chờ ở “Ở đây an toàn” đến khi cả hai hòn đá lăn qua, rồi chạm ◀ và ▶ luân phiên: bảy bước lên đỉnh."]
 # The foot of the path, where the stones never come.
 FOOT_WORDS = ["Safe here", "هنا لا خطر", "Sikkert her", "Ici, à l'abri", "Hier sicher", "Εδώ ασφαλής", "Qui al sicuro",
               "ここは安全", "여기는 안전", "Selamat di sini", "Tu bezpiecznie", "Aqui é seguro", "Здесь безопасно",
@@ -1218,23 +1323,23 @@ OWN_HOLES_WORDS = [
     "Mỗi viên kim cương có lỗ riêng: thả ở đâu trên vòng, nó cũng vào lỗ của nó."]
 # Under a code two locks share: which of them it is for.
 SHARED_CODE_WORDS = [
-    "Two locks share these digits: this is the code of the lock with this sign.",
-    "قفلان يشتركان في هذه الأرقام: هذا رمز القفل الذي يحمل هذه العلامة.",
-    "To låse deler disse cifre: dette er koden til låsen med dette tegn.",
-    "Deux serrures partagent ces chiffres : voici le code de la serrure à ce signe.",
-    "Zwei Schlösser teilen diese Ziffern: Dies ist der Code des Schlosses mit diesem Zeichen.",
-    "Δύο κλειδαριές μοιράζονται αυτά τα ψηφία: αυτός είναι ο κωδικός της κλειδαριάς με αυτό το σημάδι.",
-    "Due serrature condividono queste cifre: questo è il codice della serratura con questo segno.",
-    "二つの錠がこの数字を共有している：これはこの印の錠の番号だ。",
-    "두 자물쇠가 이 숫자를 함께 써요: 이것은 이 표시가 있는 자물쇠의 번호예요.",
-    "Dua mangga berkongsi digit ini: ini kod mangga yang bertanda ini.",
-    "Dwa zamki mają te same cyfry: to kod zamka z tym znakiem.",
-    "Duas fechaduras partilham estes dígitos: este é o código da fechadura com este sinal.",
-    "У двух замков одни и те же цифры: это код замка с этим знаком.",
-    "Dos cerraduras comparten estas cifras: este es el código de la cerradura con este signo.",
-    "Två lås delar dessa siffror: det här är koden till låset med det här tecknet.",
-    "İki kilit bu rakamları paylaşıyor: bu, bu işaretli kilidin kodu.",
-    "Hai ổ khóa dùng chung các chữ số này: đây là mã của ổ khóa có dấu này."]
+    "Two locks share these digits: this is the code of the lock with this sign in {room}.",
+    "قفلان يشتركان في هذه الأرقام: هذا رمز القفل الذي يحمل هذه العلامة في {room}.",
+    "To låse deler disse cifre: dette er koden til låsen med dette tegn i {room}.",
+    "Deux serrures partagent ces chiffres : voici le code de la serrure à ce signe, lieu : {room}.",
+    "Zwei Schlösser teilen diese Ziffern: Dies ist der Code des Schlosses mit diesem Zeichen in {room}.",
+    "Δύο κλειδαριές μοιράζονται αυτά τα ψηφία: αυτός είναι ο κωδικός της κλειδαριάς με αυτό το σημάδι, εδώ: {room}.",
+    "Due serrature condividono queste cifre: questo è il codice della serratura con questo segno, qui: {room}.",
+    "二つの錠がこの数字を共有している：これは{room}にあるこの印の錠の番号だ。",
+    "두 자물쇠가 이 숫자를 함께 써요: 이것은 {room}에 있는, 이 표시가 있는 자물쇠의 번호예요.",
+    "Dua mangga berkongsi digit ini: ini kod mangga yang bertanda ini di {room}.",
+    "Dwa zamki mają te same cyfry: to kod zamka z tym znakiem, miejsce: {room}.",
+    "Duas fechaduras partilham estes dígitos: este é o código da fechadura com este sinal, em: {room}.",
+    "У двух замков одни и те же цифры: это код замка с этим знаком, место: {room}.",
+    "Dos cerraduras comparten estas cifras: este es el código de la cerradura con este signo, en: {room}.",
+    "Två lås delar dessa siffror: det här är koden till låset med det här tecknet i {room}.",
+    "İki kilit bu rakamları paylaşıyor: bu, şuradaki işaretli kilidin kodu: {room}.",
+    "Hai ổ khóa dùng chung các chữ số này: đây là mã của ổ khóa có dấu này ở {room}."]
 # Board 62's rule: a piece moves to a free place beside it; any other tap lets it go.
 RULE62 = ["Tap a piece, then a free place beside it: any other tap lets the piece go.",
           "انقر قطعة ثم مكانًا فارغًا بجانبها: أي نقرة أخرى تُفلت القطعة.",
@@ -1266,7 +1371,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, "OwnHoles": OWN_HOLES_WORDS, "SharedCode": SHARED_CODE_WORDS, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS, "FootWords": FOOT_WORDS, "Door6Words": DOOR6_WORDS, "Rule64": RULE64, "Rule62": RULE62, "BareWords": BARE_WORDS, "KeyCarving": KEY_CARVING_WORDS, "OwnHoles": OWN_HOLES_WORDS, **{f"SharedCode{r}": [t.format(room=n.format(r)) for t, n in zip(SHARED_CODE_WORDS, caption_blocks.ROOM)] for r in SHARED_ROOMS}, **{f"DoorShut{d}": t for d, t in SHUT_WORDS.items()},
                                     "DoorOpens9": caption_blocks.door_opens(9), "TopWords": TOP_WORDS, "DialWords": DIAL_WORDS, "GateWords": GATE_WORDS,
                                     **{f"LockIn{r}": [t.format(room=n.format(r)) for t, n in zip(LOCK_IN, caption_blocks.ROOM)]
                                        for r in LOCK_IN_ROOMS},

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/puzzles/direction_board.h"
@@ -193,6 +195,78 @@ TEST(Level14Data, APlaceThatTakesOneItemNamesItAndItsRoom) {
     EXPECT_TRUE(std::any_of(s->placements.begin(), s->placements.end(), [&](const platform::PlacementDef& p) {
       return p.symbol == "Slot" && p.startFrame == d.items[0];
     })) << sign;
+  }
+}
+
+// An item whose place lies in a room it is not found in, past the next one or across rooms 6 and 7,
+// bears on the strip that room's number in a doorway (a number on a plate read as a count); one
+// whose place is in its own room bears none.
+TEST(Level14Data, AnItemForAnotherRoomBearsThatRoomsDoorway) {
+  const auto pkg = testsupport::levelPackage("level14/Cryptwork14.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* slot = pkg->symbol("Slot");
+  ASSERT_NE(slot, nullptr);
+  struct Case {
+    int item;
+    std::string room;  // "" for none
+  };
+  // The stone of room 7 for room 9; room 6's shield and room 7's mask, each for the other room; the
+  // staff of room 7 and the coin piece of room 8, each for its own room.
+  for (const Case& c : {Case{33, "9"}, Case{18, "7"}, Case{30, "6"}, Case{26, ""}, Case{40, ""}}) {
+    SCOPED_TRACE(c.item);
+    std::vector<const platform::PlacementDef*> arches;
+    const platform::PlacementDef* number = nullptr;
+    for (const auto& p : slot->placements) {
+      if (p.firstFrame > c.item || p.lastFrame < c.item) continue;
+      if (p.kind == platform::PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Polygon)
+        arches.push_back(&p);
+      if (p.kind == platform::PlacementDef::Kind::Text && !p.text.text.empty() &&
+          std::isdigit(static_cast<unsigned char>(p.text.text[0])))
+        number = &p;
+    }
+    EXPECT_EQ(number ? number->text.text : "", c.room);
+    if (!number) continue;
+    // The number stands inside a shape taller than wide: the doorway.
+    const double nx = number->x + number->text.w / 2, ny = number->y + number->text.h / 2;
+    EXPECT_TRUE(std::any_of(arches.begin(), arches.end(), [&](const platform::PlacementDef* a) {
+      double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+      for (auto [px, py] : a->shape.points) {
+        x0 = std::min(x0, a->x + px), x1 = std::max(x1, a->x + px);
+        y0 = std::min(y0, a->y + py), y1 = std::max(y1, a->y + py);
+      }
+      return y1 - y0 > x1 - x0 && x0 < nx && nx < x1 && y0 < ny && ny < y1;
+    })) << "no doorway round the number";
+  }
+}
+
+// The words a shut door of rooms 2 and 5 says at a tap cover no other thing of its room that takes
+// a tap or leads on: wide over the door, they stood over the way to Room 4 and the fish picture.
+TEST(Level14Data, AShutDoorsWordsCoverNothingElseOfItsRoom) {
+  const auto pkg = testsupport::levelPackage("level14/Cryptwork14.pkg");
+  ASSERT_TRUE(pkg);
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  for (auto [scene, door] : {std::pair{"main3", "doorbg1"}, {"main5", "doorbg5"}}) {
+    SCOPED_TRACE(scene);
+    std::optional<Box> words;
+    std::vector<std::pair<std::string, Box>> others;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level14", scene)) {
+      const std::string& name = p->name;
+      if (name == std::string(door) + "_waiting") {
+        const auto* sym = pkg->symbol(p->symbol);
+        ASSERT_TRUE(sym && sym->art);
+        words = Box{p->x, p->y, p->x + sym->art->w * p->scaleX, p->y + sym->art->h * p->scaleY};
+      } else if (p->kind == platform::PlacementDef::Kind::Button) {
+        others.push_back({name, {p->x, p->y, p->x + p->shape.w, p->y + p->shape.h}});
+      } else if (p->symbol == "Place" && name.rfind("zoom", 0) == 0) {
+        others.push_back({name, {p->x, p->y, p->x + 100 * p->scaleX, p->y + 100 * p->scaleY}});
+      }
+    }
+    ASSERT_TRUE(words);
+    EXPECT_GT(others.size(), 3u);
+    for (const auto& [name, b] : others)
+      EXPECT_TRUE(words->x1 <= b.x0 || b.x1 <= words->x0 || words->y1 <= b.y0 || b.y1 <= words->y0) << name;
   }
 }
 

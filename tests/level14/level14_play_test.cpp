@@ -57,6 +57,8 @@ TEST_P(Level14Climb, OnlyTheDueButtonClimbs) {
   for (int b : GetParam().buttons)
     ASSERT_TRUE(run("tap game1.gameMc.mount_trap.btn" + std::to_string(b) + "\nframes 6"));
   EXPECT_TRUE(run("expect game1.gameMc.mount_trap.hero label " + GetParam().stand));
+  // The path's marks and the count beside the buttons stand at the stand reached.
+  EXPECT_TRUE(run("expect game1.gameMc.mount_trap.steps frame " + GetParam().stand.substr(1)));
   EXPECT_TRUE(level()->trapLooping());
   EXPECT_EQ(save().count("gtrapcount1", 0), 0);
 }
@@ -88,6 +90,33 @@ TEST_F(Level14Play, TheSeventhClimbPassesTheTrapAndStopsItsTest) {
   EXPECT_TRUE(run("frames 2\nexpect game1.gameMc label main2"));
 }
 
+// Climbed at a hand's pace (three to four taps a second, the first a moment after the stones
+// have gone), from the foot once both stones have rolled past it, the climb reaches the top.
+class Level14HandPace : public Level14Play, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level14HandPace, ClimbsBetweenTwoRoundsOfTheStones) {
+  ASSERT_TRUE(enterTrap());
+  // The first round of both stones rolls past the foot; the next round starts on stone1's frame 1.
+  ASSERT_TRUE(run("wait 3000\nwait-until game1.gameMc.mount_trap.stone1 frame 1..3 within 5000\n"
+                  "expect game1.gameMc.mount_trap.txt visible no\nframes 9"));
+  const std::string gap = "\nframes " + std::to_string(GetParam());
+  for (int b : {1, 2, 1, 2, 1, 2, 1}) ASSERT_TRUE(run("tap game1.gameMc.mount_trap.btn" + std::to_string(b) + gap));
+  EXPECT_TRUE(run("frames 6\nexpect game1.gameMc.mount_trap.hero label s8"));
+  EXPECT_TRUE(save().flag("puzzlesolved70"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 0);
+}
+
+// Frames between two taps: 4, 3.3 and 3 taps a second.
+INSTANTIATE_TEST_SUITE_P(FramesApart, Level14HandPace, ::testing::Values(8, 9, 10));
+
+TEST_F(Level14Play, AFallSendsTheStepsBackToTheFoot) {
+  ASSERT_TRUE(enterTrap());
+  ASSERT_TRUE(run("tap game1.gameMc.mount_trap.btn1\nframes 6\ntap game1.gameMc.mount_trap.btn2\nframes 6\n"
+                  "expect game1.gameMc.mount_trap.steps frame 3"));
+  ASSERT_TRUE(run("wait 5500\nexpect game1.gameMc.mount_trap.txt visible yes\n"
+                  "expect game1.gameMc.mount_trap.steps frame 1"));
+}
+
 TEST_F(Level14Play, TheStonesRollPastTheClimberAtTheFoot) {
   ASSERT_TRUE(enterTrap());
   // Three rounds of both stones while the rule is read: none reaches the foot.
@@ -102,18 +131,18 @@ TEST_F(Level14Play, TheStonesRollPastTheClimberAtTheFoot) {
 // A stone comes into sight only under the play bar: above it, it lay half drawn under the bar.
 TEST_F(Level14Play, AStoneComesIntoSightUnderThePlayBar) {
   ASSERT_TRUE(enterTrap());
-  // The stone drawn in stone1 at its frame: resting and rolling on frame 57 its top lies under the
-  // bar; from frame 60 on all of it lies below.
+  // The stone drawn in stone1 at its frame: resting and rolling on frame 107 its top lies under the
+  // bar; from frame 110 on all of it lies below.
   auto drawnAt = [&](int frame) {
     EXPECT_TRUE(
-        run("wait-until game1.gameMc.mount_trap.stone1 frame " + std::to_string(frame) + " within 4000"));
+        run("wait-until game1.gameMc.mount_trap.stone1 frame " + std::to_string(frame) + " within 6000"));
     auto stone = level()->timeline().findQuiet("mount_trap.stone1");
     auto* box = stone ? stone->asContainer() : nullptr;
     return box && !box->children().empty() && box->children().front()->alpha() > 0;
   };
   EXPECT_FALSE(drawnAt(1));
-  EXPECT_FALSE(drawnAt(57));
-  EXPECT_TRUE(drawnAt(60));
+  EXPECT_FALSE(drawnAt(107));
+  EXPECT_TRUE(drawnAt(110));
 }
 
 TEST_F(Level14Play, AFallCountsOnceUntilTheTryButton) {
@@ -122,16 +151,16 @@ TEST_F(Level14Play, AFallCountsOnceUntilTheTryButton) {
       "tap game1.gameMc.mount_trap.btn1\nframes 6\nexpect game1.gameMc.mount_trap.hero label s2\n";
   // One stand up, a stone rolls over the climber; sent up again while the panel shows, he is
   // thrown back again, and that second fall counts nothing.
-  ASSERT_TRUE(run(up + "wait 3500\nexpect game1.gameMc.mount_trap.txt visible yes"));
+  ASSERT_TRUE(run(up + "wait 5500\nexpect game1.gameMc.mount_trap.txt visible yes"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 1);
-  ASSERT_TRUE(run(up + "wait 4000\nexpect game1.gameMc.mount_trap.hero label s1"));
+  ASSERT_TRUE(run(up + "wait 5500\nexpect game1.gameMc.mount_trap.hero label s1"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 1);
   EXPECT_TRUE(level()->fallCounted());
   EXPECT_TRUE(run("expect game1.gameMc.mount_trap.txt.lifeCoins text \"∞\"\n"
                   "expect game1.gameMc.mount_trap.tskip1 visible no"));
-  ASSERT_TRUE(run("tap game1.gameMc.mount_trap.txt.tarv\n" + up + "wait 3500"));
+  ASSERT_TRUE(run("tap game1.gameMc.mount_trap.txt.tarv\n" + up + "wait 5500"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 2);
-  ASSERT_TRUE(run("tap game1.gameMc.mount_trap.txt.tarv\n" + up + "wait 3500"));
+  ASSERT_TRUE(run("tap game1.gameMc.mount_trap.txt.tarv\n" + up + "wait 5500"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 3);
   // The third fall brings the free skip; it passes the trap and main3 follows 200 ms later.
   ASSERT_TRUE(run("tap game1.gameMc.mount_trap.tskip1"));
@@ -139,6 +168,39 @@ TEST_F(Level14Play, AFallCountsOnceUntilTheTryButton) {
   EXPECT_FALSE(level()->trapLooping());
   EXPECT_TRUE(run("wait-until game1.gameMc label main3 within 1000"));
 }
+
+// A close-up whose picture shows a door of its room draws it as the room does: shut, then open
+// from the moment it opens (room 8's opens at a tap, and its pedestal still drew it shut).
+struct DoorSeen {
+  std::string scene, door, closeUp;
+};
+
+class Level14DoorSeen : public Level14Play, public ::testing::WithParamInterface<DoorSeen> {};
+
+TEST_P(Level14DoorSeen, OpenInTheCloseUpOnceOpen) {
+  const auto& d = GetParam();
+  go(d.closeUp);
+  ASSERT_TRUE(run("frames 2\nexpect game1.gameMc." + d.door + "_open visible no"));
+  go(d.scene);
+  ASSERT_TRUE(run("frames 2"));
+  // Room 8's door opens at a tap; room 2's by itself once its ring is full.
+  if (d.scene == "main8") {
+    ASSERT_TRUE(run("tap game1.gameMc." + d.door + "\nframes 3"));
+  } else {
+    g.app->runtime().dispatch([&] { save().set("puzzlesolved8"); });
+    go("main4");
+    ASSERT_TRUE(run("frames 2"));
+    go(d.scene);
+    ASSERT_TRUE(run("wait 3000"));
+  }
+  // Straight on to the close-up, while the door may still be opening.
+  go(d.closeUp);
+  EXPECT_TRUE(run("frames 2\nexpect game1.gameMc." + d.door + "_open visible yes"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, Level14DoorSeen,
+                         ::testing::Values(DoorSeen{"main8", "doorbg8", "zoom59"}, DoorSeen{"main3", "doorbg1", "zoom4"}),
+                         [](const auto& info) { return info.param.closeUp; });
 
 TEST_F(Level14Play, HomeOnTheTrapEndsItsOverlapLoop) {
   ASSERT_TRUE(enterTrap());

@@ -35,6 +35,10 @@ constexpr const char* SHUT_DOORS[][3] = {{"main3", "doorbg1", "bgvar1"},
                                          {"main6", "bgdoor6", "bgvar6"},
                                          {"main9", "doorbg9", "bgvar9"}};
 
+// {close-up, the open door it draws over its picture of it shut, that door's flag}: the pedestal
+// of room 8 drew the door just seen opening shut.
+constexpr const char* DOORS_SEEN[][3] = {{"zoom4", "doorbg1_open", "bgvar1"}, {"zoom59", "doorbg8_open", "bgvar8"}};
+
 }  // namespace
 
 Agamecontainer14::Agamecontainer14() {
@@ -98,6 +102,13 @@ Agamecontainer14::Agamecontainer14() {
       showNeeded("gatewords", !sharedobj.flag(board));
     };
   }
+  for (const auto& [view, open, flag] : DOORS_SEEN) {
+    auto& handler = spec.handler(view);
+    handler = [this, before = handler, open = open, flag = flag] {
+      if (before) before();
+      showNeeded(open, sharedobj.flag(flag));
+    };
+  }
   // The doors that open of themselves answer a tap while shut with their sign (`<door>_waiting`):
   // room 3's met a tap with nothing, and a player took every door for one that opens by itself.
   for (const auto& [view, door, flag] : SHUT_DOORS)
@@ -155,6 +166,8 @@ void Agamecontainer14::herofun(int stage) {
   auto hero = needClip("mount_trap.hero");
   if (!hero) return;
   hero->stop();
+  // The path's marks and the count beside the buttons show the stand reached.
+  showFrame(needClip("mount_trap.steps"), stage);
   enabletrue();
   if (stage <= 7) {
     if (climb_.button == (stage % 2 == 1 ? 1 : 2) && !climb_.passed[stage] && climb_.presses == stage) {
