@@ -413,6 +413,9 @@ JUMP_WORDS = ["Press here to jump to the next stone", "اضغط هنا للقف�
     "Toque aqui para pular para a próxima pedra", "Нажмите здесь, чтобы прыгнуть на следующий камень",
     "Pulsa aquí para saltar a la siguiente piedra", "Tryck här för att hoppa till nästa sten",
     "Sonraki taşa atlamak için buraya bas", "Nhấn vào đây để nhảy sang hòn đá kế tiếp"]
+# A jump button's one word, on its face beside its picture (levels 10 and 19).
+JUMP_WORD_TEXTS = ["Jump", "اقفز", "Hop", "Sauter", "Springen", "Πήδα", "Salta", "ジャンプ", "점프", "Lompat", "Skacz",
+                   "Pular", "Прыжок", "Saltar", "Hoppa", "Zıpla", "Nhảy"]
 
 USED_UP = [
     "It has done its work and leaves your bag.",

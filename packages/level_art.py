@@ -6406,6 +6406,49 @@ class RenderedClips:
         # {neighbour: (its code's box in its copy's units, the area it reads whole in)}
         # (beside_copies' `code`).
         self.codes = {}
+        # {scene: {object: (x, y, z, scale)}} as the render laid them (described).
+        self.layouts = {}
+
+    def described(self, spec):
+        """Reads where the render laid each room's objects (render/plan.py's layout) from the
+        level's description `spec`, for in_scene."""
+        from render import plan
+        self.layouts = {room["name"]: plan.layout(room) for room in plan.level_plan(spec.d)}
+
+    # How far before its middle (metres, as render/props.py builds it) a prop's face bearing a
+    # lock's wheels stands: a chest's front (its body 0.6 deep about 0.45 m out).
+    FRONT_AT = {"chest": -0.76}
+
+    def scene_point(self, n, view, x, z, y):
+        """Where the point `x` metres right of close-up n's object's middle, `y` before it and `z`
+        up lies on the stage of the scene `view`, as the scene's camera (render/cameras.py: at
+        the room's open side, looking at the back wall's middle, a 20 mm lens on a 36 mm sensor)
+        sees it: a room sees a chest aslant, so its box holds the side beside its front."""
+        from render import plan
+        ox, oy, oz, s = self.layouts[view][f"zoom{n}"]
+        cam, aim = (0.0, plan.CAMERA_Y, plan.CAMERA_Z), (0.0, plan.DEPTH, 1.75)
+        ahead = [a - c for a, c in zip(aim, cam)]
+        size = math.sqrt(sum(v * v for v in ahead))
+        ahead = [v / size for v in ahead]
+        up = (0.0, -ahead[2], ahead[1])   # the camera's right (1, 0, 0) crossed with its aim
+        p = (ox + x * s - cam[0], oy + y * s - cam[1], oz + z * s - cam[2])
+        depth = sum(a * b for a, b in zip(p, ahead))
+        focal = 800 * 20 / 36
+        return 400 + focal * p[0] / depth, 240 - focal * sum(a * b for a, b in zip(p, up)) / depth
+
+    def in_scene(self, n, view, x, z, size, k):
+        """centred for close-up n's copy in its scene `view`: the top left corner (units of the copy,
+        laid on the object's box there) and the scale of a thing `size` units across, at scale k up
+        close, centred at x, z metres on the face its prop bears its wheels on (FRONT_AT), where
+        the scene's camera shows that point (scene_point), as large as the face is seen there. The
+        close-up's units, laid on the room's box, put a chest's wheels over its side and under its
+        foot."""
+        y = self.FRONT_AT[self.prop(n)]
+        px, py = self.scene_point(n, view, x, z, y)
+        qx, _ = self.scene_point(n, view, x + 0.1, z, y)
+        bx, by, kb, _ = render_clip_at(self.box(n, view))
+        ks = k * (qx - px) / 0.1 / kb / self.metres(n, 1)
+        return round((px - bx) / kb - size * ks / 2, 1), round((py - by) / kb - size * ks / 2, 1), ks
 
     def box(self, n, view=None):
         """Where close-up n's object lies in `view` (its own close-up by default)."""
@@ -6906,6 +6949,53 @@ class RenderedClips:
         """Whether close-up n's object has a state rendered past its first (open, filled): one a
         neighbour's render alone would show as it first stood."""
         return any(f"zoom{n}.{s}" in self.art for s in ("open", "filled"))
+
+    # A line of a clip drawing a state past its first: shown from a later frame on (an opened
+    # hollow, a lit lamp, an item handed out), or hidden until the engine shows it (an item set in
+    # a socket). A worked piece hidden in a copy (beside_copies) is no state.
+    LATER = re.compile(r".* (?:span=(\d+)\.\.\S+|on=(\d+))(?: |$)")
+    HIDDEN = re.compile(r"\s+place \S+ (?!Wheel|Dial|Stone)\S+ .* hidden(?: |$)")
+
+    @classmethod
+    def state_lines(cls, lines, sym):
+        """The lines of the symbol `sym` among the written `lines` that draw a state past its
+        first (LATER, HIDDEN), through the symbols it places too."""
+        got, todo, seen = [], [sym], set()
+        while todo:
+            name = todo.pop()
+            if name in seen or not any(ln.startswith(f"symbol {name} ") for ln in lines):
+                continue
+            seen.add(name)
+            for line in cls.copy_lines(lines, name)[1:]:
+                later = cls.LATER.match(line)
+                if (later and int(later.group(1) or later.group(2)) > 1) or cls.HIDDEN.match(line):
+                    got.append(line)
+                placed = re.match(r"\s+place \S+ (\S+) ", line)
+                if placed:
+                    todo.append(placed.group(1))
+        return got
+
+    # An item a clip hands out: it shows from the frame the clip opens on.
+    HANDED = re.compile(r"\s+place obj\d+ Item frame=\d+ stop x=(\S+) y=(\S+) sx=(\S+) ")
+
+    def handed_whole(self, n, m, line, area=None):
+        """Whether the item close-up m's clip hands out (`line`, HANDED) stands whole within `area`
+        (LYING_AREA by default: under the play bar, left of the strip, over the item-name plate) on
+        close-up n, where m's copy lies there (beside): drawn whole or not at all, as what lies on
+        a neighbour is, since a piece of one reads as something else and under the plate it drew
+        over it."""
+        a = area or self.LYING_AREA
+        x, y, k = self.beside(n, m, self.EDGE, self.LEAST)
+        ux, uy, ks = (float(v) for v in self.HANDED.match(line).groups())
+        left, top, side = x + ux * k, y + uy * k, 44 * ks * k
+        return a[0] <= left and a[1] <= top and left + side <= a[2] + 0.5 and top + side <= a[3] + 0.5
+
+    def draws_state(self, lines, m, copy="Puz{}Copy"):
+        """Whether close-up m's object changes as its room shows it: a state rendered past its first
+        (changes), or one its room's copy `copy` among the written `lines` draws (state_lines: a
+        panel's hollow once opened, an item set in its socket). A neighbour drawing either needs
+        its copy up close, or it stands there as it first stood."""
+        return self.changes(m) or bool(self.state_lines(lines, named(copy, m).format(m)))
 
     def neighbour_copies(self, view, zooms, prefix="puz", sym="Puz{}Copy", clip=None):
         """On close-up `view`, the copies `sym` of its neighbours among `zooms` (neighbours), each

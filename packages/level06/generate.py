@@ -421,6 +421,7 @@ PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 # shows (an open chest, a filled seal, the far door open) is its rendered layer. What a clip draws
 # of its own (slots, seals, a torch's flame, marks to cut) is laid on the object's face.
 R = level_art.RenderedClips(w, ART, PROP)
+R.described(SPEC)
 SIZES = plan.SIZES
 # Where on each prop a clip's own drawings lie: the middle's height, the width and height (metres)
 # its 300 x 220 layout is laid on.
@@ -494,6 +495,7 @@ def carries(n):
 
 PUZ = {}
 COPYING = [False]  # a scene's copy being written: its taps open the close-up, none go to a face
+DRAWN_IN = [None]  # the view the clip being written is drawn on
 def puz(n, what, frames, labels, body, copybody=None, layer=f"2..{FRAMES}"):
     """The clip of close-up n and the copy its scene shows, both on the object's box: its state's
     layer over `layer`, what body() draws laid on its face."""
@@ -503,6 +505,7 @@ def puz(n, what, frames, labels, body, copybody=None, layer=f"2..{FRAMES}"):
     for sym, b, view in ((f"Puz{n}", body, f"zoom{n}"), (f"Puz{n}Copy", copybody if copybody is not None else body,
                                                          SCENE_OF[f"zoom{n}"])):
         COPYING[0] = b is not body or sym.endswith("Copy")
+        DRAWN_IN[0] = view
         R.head(sym, n, frames, lab)
         if layer:
             R.state(n, view, layer)
@@ -536,8 +539,12 @@ def wheels(n, k):
           "line=#7FA8C0 linewidth=1 noinput span=1..1")
     kw = R.metres(n, step) * 0.9 / 30
     for i, (x, z) in enumerate(at):
-        cx, cy = R.centred(n, x, z, 30, kw)
-        w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+        # A room sees a chest aslant: its wheels where the room's camera shows its slots.
+        if R.prop(n) == "chest" and DRAWN_IN[0] != f"zoom{n}":
+            cx, cy, ks = R.in_scene(n, DRAWN_IN[0], x, z, 30, kw)
+        else:
+            (cx, cy), ks = R.centred(n, x, z, 30, kw), kw
+        w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * ks, 1)} sx={ks:.3f} sy={ks:.3f} span=1..1")
 
 
 for n, (k, r) in LOCKS.items():
@@ -1148,28 +1155,24 @@ for _z, _code in ((28, " ".join(map(str, SPEC.locks()[28]["answer"]))), (41, LOC
 # copy of its clip drawn as its own close-up renders it (the kit's one rule), without the hot-spot a
 # copy carries in its room. A lock's wheels stay in it, for the engine arms a lock by its wheels
 # wherever its clip stands, but hidden: their numbers turn in its own close-up alone, and cut by the
-# stage's edge they would misread. A thing it hands out goes with it where a close-up shows it in
-# sight: one no close-up shows clear of the stage's edges, the play bar and the strip (room 4's
-# symbol seal's Gem under the strip beside its wheel lock) would be a pick-up no press can reach.
-# Room 11's chests stood shut beside each other once opened, its stone seal empty once filled.
+# stage's edge they would misread. A thing it hands out goes with it where a close-up shows it
+# whole: cut by the stage's edge or under the strip or the item-name plate (room 4's symbol seal's
+# Gem under the strip beside its wheel lock) it read as a piece of something else.
+# Room 11's chests stood shut beside each other once opened, its stone seal empty once filled, and
+# every neighbour whose state the engine draws (a wall panel's hollow, a door's leaves) as it first
+# stood. A door's stones are hidden as a lock's wheels are: the render shows them carved, and at the
+# strip's edge the engine's drew over it.
 COPIED = {int(c[3:]) for *_, copies in SCENES.values() for c in copies} | {19}
-BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if R.changes(n))) for z in range(1, 71)}
-WHEEL = re.compile(r"\s+place q\d+ Wheel ")
+BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if R.draws_state(out, n))) for z in range(1, 71)}
+WHEEL = re.compile(r"\s+place q\d+ (?:Wheel|Button2) ")
 SIGHT = (0, 45, 730, 480)   # left, top, right, foot of the stage under the play bar, left of the strip
-HANDED = re.compile(r"\s+place obj\d+ Item frame=\d+ stop x=(\S+) y=(\S+) sx=(\S+) ")
 
 
-def in_sight(m, line):
-    """Whether some close-up showing close-up m's copy shows its thing handed out (`line`) whole,
-    clear of the play bar and the strip."""
-    ux, uy, ks = (float(v) for v in HANDED.match(line).groups())
-    for z, ms in BESIDE.items():
-        if m in ms:
-            x, y, k = R.beside(z, m, R.EDGE, R.LEAST)
-            ix, iy, side = x + ux * k, y + uy * k, 44 * ks * k
-            if ix >= SIGHT[0] and iy >= SIGHT[1] and ix + side <= SIGHT[2] and iy + side <= SIGHT[3]:
-                return True
-    return False
+def whole(z, m):
+    """Whether close-up z shows every thing close-up m's copy hands out whole (the kit's rule):
+    it shows the copy with them (Puz<m>Nb), else without them (Puz<m>Cut), as a piece of one, or
+    one under the item-name plate, read wrong."""
+    return all(R.handed_whole(z, m, line, SIGHT) for line in R.copy_lines(out, f"Puz{m}Nb") if R.HANDED.match(line))
 
 
 for m in sorted({m for ms in BESIDE.values() for m in ms}):
@@ -1177,12 +1180,18 @@ for m in sorted({m for ms in BESIDE.values() for m in ms}):
     SINK.append(copy)
     R.beside_copy(out, m, re.compile(r"\s+place zoom\d+ Place "))
     SINK.pop()
+    copy = [line + " hidden" if WHEEL.match(line) else line for line in copy]
     for line in copy:
-        if not HANDED.match(line) or in_sight(m, line):
-            w(line + " hidden" if WHEEL.match(line) else line)
+        w(line)
+    if not all(whole(z, m) for z, ms in BESIDE.items() if m in ms):
+        w(copy[0].replace(f"Puz{m}Nb", f"Puz{m}Cut", 1))
+        for line in copy[1:]:
+            if not R.HANDED.match(line):
+                w(line)
+NAMED = {z: {m: f"Puz{m}Nb" if whole(z, m) else f"Puz{m}Cut" for m in ms} for z, ms in BESIDE.items()}
 # Each close-up's own picture stands round the copies: a copy draws its state over its object alone
 # (the kit's windows).
-FRONTS = {z: R.fronts(out, z, [(m, f"Puz{m}Nb", R.beside(z, m, R.EDGE, R.LEAST), None) for m in ms])
+FRONTS = {z: R.fronts(out, z, [(m, NAMED[z][m], R.beside(z, m, R.EDGE, R.LEAST), None) for m in ms])
           for z, ms in BESIDE.items() if ms}
 w()
 
@@ -1346,7 +1355,7 @@ for z in range(1, 71):
     label = f"zoom{z}"
     w(f"  frame {label}")
     level_art.render_background(w, label, f"art_{label}")
-    R.neighbour_copies(label, BESIDE[z], sym="Puz{}Nb")
+    R.neighbour_copies(label, BESIDE[z], sym=lambda m, z=z: NAMED[z][m])
     for line in FRONTS.get(z, []):
         w(line)
     # Each over a spot into the close-up it is taken in: drawn, it answered no tap.

@@ -306,17 +306,6 @@ def wheels(n, k):
         w(f"  place q{i + 1} Wheel x={x} y={y} sx={kw:.3f} sy={kw:.3f} span=1..1")
 
 
-def wheel_backings(n, k, view):
-    """A plain stone face under each of lock n's wheels on `view`, drawn ahead of its clip: a lock
-    still waiting for its clue stands faded, and the render's lit slots glowed through its wheels
-    over the digits. Faded over these, the wheels read as waiting and their digits stay clear."""
-    x0, y0, s, _ = level_art.render_clip_at(R.box(n, view))
-    at, kw = wheel_places(n, k)
-    for x, y in at:
-        w(f"    shape _ rect x={round(x0 + x * s, 1)} y={round(y0 + y * s, 1)} w={round(30 * kw * s, 1)} "
-          f"h={round(44 * kw * s, 1)} radius={round(4 * kw * s, 1)} fill=#6B5A44 noinput")
-
-
 for n, k in LOCKS.items():
     puz(n, 10, "a1:2", lambda n=n, k=k: (native(lambda: wheels(n, k)), rewards(REWARDS.get(n, []), 10)),
         lambda n=n: rewards(REWARDS.get(n, []), 10))
@@ -797,12 +786,16 @@ for k, fx in enumerate([20] + [110 + 100 * i for i in range(4)]):
 # The rule, across the pit's top between the platforms' lamps and the button and spikes: nothing
 # else says when a jump lands. Tall in the pit's dark left of the button, it stood over a spike.
 w("  place rules JumpWords x=65 y=201 noinput span=1..1")
-arrow_button("jump", 230, 240, "span=1..1 ")
+# The button is the jump itself and says so, its arrow beside the word: a bare arrow under the rule
+# read as a start button, and its first press jumped at red.
+w(f"  button jump x=230 y=240 w=100 h=44 label=\"\" span=1..1 {BTN}")
+level_art.word_over(w, ("JumpButtonWord", 60, 24), 230, 240, 66, 44, indent="  ", suffix=" span=1..1")
+w("  shape _ poly x=296 y=250 points=0,6;20,6;20,0;32,12;20,24;20,18;0,18 fill=#FFF4D8 noinput span=1..1")
 w("  place man1 Figure x=20 y=120 span=1..1")
 w("  place man2 FarFigure x=520 y=120 hidden span=1..1")
 for i in range(4):
     w(f"  place i{i + 1} Platform x={90 + 100 * i} y=160 span=1..1")
-for words, ww, wh in (("JumpWords", 430, 38), ("StepWords", 158, 96)):
+for words, ww, wh in (("JumpWords", 430, 38), ("StepWords", 158, 96), ("JumpButtonWord", 60, 24)):
     level_art.word_symbol(w, words, ww, wh, "radius=6 fill=#2B2116 alpha=0.85")
 # On the far ledge the man waits for one more press of the arrow before the cave lets him on: he
 # stood there with nothing said, and players waited for the next room. The words stand right of the
@@ -846,11 +839,12 @@ def item_of(caption):
 # The brush works twice: after its first stroke it comes back to the bag, and the carving or the
 # tablet says so, where a brush back in the bag with nothing said read as a stroke that failed.
 BRUSH_SIGN = item_sign("BrushBackWords", item_of("Bresh"), 30, "0.94")
-# A pedestal's press frees its find lying where it lay before: the first tap looked lost, so once
-# free it says that the find is there to take, its picture on the sign. "It is open now" said
+# A pedestal's press frees its find lying where it lay before: the first tap looked lost, so at that
+# tap it says that the pedestal held the find and that it is now there to take, its picture on the
+# sign. "It is open now" said
 # nothing of what the tap did, no lid or door being drawn to open.
 PEDESTALS = [n for n in CLICKS if R.prop(n) == "pedestal"]
-TAKE_SIGN = item_sign("TakeFindWords", REWARDS[PEDESTALS[0]][0], 30, "0.94")
+TAKE_SIGN = item_sign("TakeFindWords", REWARDS[PEDESTALS[0]][0], 44, "0.94")
 assert all(REWARDS[n] == REWARDS[PEDESTALS[0]] for n in PEDESTALS), PEDESTALS
 # An item that leaves the bag after its use says so on the close-up it was used on (the kit's
 # used-up sign): the scrolls, the brush and the cloth of teeth went with no word, and a player took
@@ -905,44 +899,56 @@ WATER_WORDS = [t.format(room=r.format(1), clue=r.format(3)) for t, r in zip([
 # another stands in its way, which nothing said and which a first player found only by losing his
 # plan to it. The balls also move in turn, in their colours' order, so that one follows into a place
 # another has just left, and a ball in its ring stays there: a player who moved them all at once
-# never reached the goal. The words stand across the board's width, clear of the countdown.
+# never reached the goal. A ring stops only the ball of its colour (the blue starts on the green's),
+# and the goal plate beside the board, its own layout, read as another board until the rule named it.
+# The words stand across the board's width, clear of the countdown.
 BALL_RULE = ("BallRuleWords", 470, 62)
 level_art.word_symbol(w, BALL_RULE[0], *BALL_RULE[1:], "radius=6 fill=#2B2116 alpha=0.85")
 BALL_WORDS = [
-    "Each arrow moves the balls in turn (red, blue, green, yellow, white) a step along their lines. A ball stays "
-    "put if its way is taken, yet may enter a place one before it just left. A ball in its ring stays there.",
-    "كل سهم يحرك الكرات بالدور: الحمراء فالزرقاء فالخضراء فالصفراء فالبيضاء، خطوة على خطوطها. تبقى الكرة إن كان "
-    "طريقها مشغولًا، وتدخل مكانًا تركته للتو كرة قبلها. الكرة في حلقتها تبقى فيها.",
-    "Hver pil flytter kuglerne på skift (rød, blå, grøn, gul, hvid) ét skridt ad linjerne. En kugle står, hvis "
-    "vejen er optaget, men kan gå, hvor en før den lige gik fra. En kugle i sin ring bliver der.",
-    "Chaque flèche avance les boules tour à tour (rouge, bleue, verte, jaune, blanche) d'un pas. Une boule bloquée "
-    "reste, mais prend la place qu'une boule d'avant vient de quitter. Dans son anneau, elle y reste.",
-    "Jeder Pfeil rückt die Kugeln der Reihe nach (rot, blau, grün, gelb, weiß) einen Schritt. Ist der Weg belegt, "
-    "bleibt sie, doch rückt nach, wo eine vor ihr eben wegging. In ihrem Ring bleibt sie.",
-    "Κάθε βέλος κινεί τις μπάλες με σειρά (κόκκινη, μπλε, πράσινη, κίτρινη, λευκή) ένα βήμα. Αν ο δρόμος είναι "
-    "πιασμένος μένει, αλλά μπαίνει όπου μόλις έφυγε προηγούμενη. Στον κρίκο της μένει.",
-    "Ogni freccia muove le palline a turno (rossa, blu, verde, gialla, bianca) di un passo. Se la strada è occupata "
-    "resta, ma entra dove una mossa prima è appena uscita. Nel suo anello resta.",
-    "矢印ごとに玉が赤、青、緑、黄、白の順に線に沿って一歩動く。行く先がふさがれば動かないが、先に動いた玉が空けた所へは進める。"
-    "自分の輪に入った玉は動かない。",
-    "화살표마다 공이 빨강, 파랑, 초록, 노랑, 하양 순서로 선을 따라 한 칸 가요. 막히면 멈추지만 먼저 움직인 공이 방금 비운 "
-    "자리로는 가요. 제 고리에 든 공은 그대로예요.",
-    "Setiap anak panah menggerak bola bergilir (merah, biru, hijau, kuning, putih) selangkah. Bola terhalang kekal, "
-    "tetapi boleh masuk tempat yang baru ditinggalkan bola sebelumnya. Dalam cincinnya ia kekal.",
-    "Każda strzałka rusza kule po kolei (czerwona, niebieska, zielona, żółta, biała) o krok. Kula stoi, gdy droga "
-    "zajęta, lecz wchodzi tam, skąd właśnie zeszła poprzednia. W pierścieniu zostaje.",
-    "Cada seta move as bolas à vez (vermelha, azul, verde, amarela, branca) um passo. Uma bola barrada fica, mas "
-    "entra onde uma anterior acabou de sair. No seu anel, fica lá.",
-    "Каждая стрелка двигает шары по очереди (красный, синий, зелёный, жёлтый, белый) на шаг. Шар стоит, если путь "
-    "занят, но встаёт туда, откуда только что ушёл предыдущий. В своём кольце он остаётся.",
-    "Cada flecha mueve las bolas por turno (roja, azul, verde, amarilla, blanca) un paso. Una bola bloqueada se "
-    "queda, pero entra donde acaba de salir una anterior. En su anillo se queda.",
-    "Varje pil flyttar kulorna i tur (röd, blå, grön, gul, vit) ett steg. En kula står kvar om vägen är upptagen, "
-    "men går dit en före den nyss lämnat. I sin ring stannar den.",
-    "Her ok topları sırayla (kırmızı, mavi, yeşil, sarı, beyaz) bir adım taşır. Yolu dolu top kalır, ama önceki "
-    "topun az önce boşalttığı yere geçer. Halkasındaki top orada kalır.",
-    "Mỗi mũi tên đưa bi đi lần lượt (đỏ, xanh dương, xanh lá, vàng, trắng) một bước. Bi bị chắn đứng yên, nhưng "
-    "vào được chỗ viên trước vừa rời. Bi trong vòng của nó thì ở yên."]
+    "Each arrow moves the balls a step along their lines, one after another: red, blue, green, yellow, white. A ball "
+    "stays if the next place holds a ball (one that just moved away frees it). A ball on its own colour's ring stays. "
+    "Goal: the plate at the right.",
+    "كل سهم يحرك الكرات خطوة على خطوطها، واحدة بعد أخرى: الحمراء، الزرقاء، الخضراء، الصفراء، البيضاء. تبقى الكرة إن "
+    "كان المكان التالي فيه كرة (وإن غادرته كرة للتو صار فارغًا). الكرة على حلقة لونها تبقى. الهدف: اللوحة على اليمين.",
+    "Hver pil flytter kuglerne ét skridt ad linjerne, én ad gangen: rød, blå, grøn, gul, hvid. En kugle står, hvis "
+    "næste plads har en kugle (en, der lige flyttede væk, frigør den). En kugle på ringen i sin egen farve bliver. "
+    "Målet: pladen til højre.",
+    "Chaque flèche avance les boules d'un pas, l'une après l'autre : rouge, bleue, verte, jaune, blanche. Une boule "
+    "reste si la place suivante est prise (une boule qui vient d'en partir la libère). Sur l'anneau de sa couleur, "
+    "elle reste. But : la plaque à droite.",
+    "Jeder Pfeil rückt die Kugeln einen Schritt, eine nach der anderen: rot, blau, grün, gelb, weiß. Eine Kugel "
+    "bleibt, wenn der nächste Platz besetzt ist (eine eben weggerückte Kugel macht ihn frei). Auf dem Ring ihrer "
+    "Farbe bleibt sie. Ziel: die Tafel rechts.",
+    "Κάθε βέλος κινεί τις μπάλες ένα βήμα, τη μία μετά την άλλη: κόκκινη, μπλε, πράσινη, κίτρινη, λευκή. Μια μπάλα "
+    "μένει αν η επόμενη θέση έχει μπάλα (αν μόλις έφυγε μια, είναι ελεύθερη). Στον κρίκο του χρώματός της μένει. "
+    "Στόχος: η πλάκα δεξιά.",
+    "Ogni freccia muove le palline di un passo, una dopo l'altra: rossa, blu, verde, gialla, bianca. Una pallina "
+    "resta se il posto seguente è occupato (una appena uscita lo libera). Sull'anello del suo colore resta. "
+    "Obiettivo: la tavola a destra.",
+    "矢印ごとに玉が赤、青、緑、黄、白の順に一つずつ線に沿って一歩動く。行く先に玉があれば動かない（今動いた玉が空けた所へは進める）。"
+    "自分の色の輪に入った玉は動かない。ゴールは右の板。",
+    "화살표마다 공이 빨강, 파랑, 초록, 노랑, 하양 순서로 하나씩 선을 따라 한 칸 가요. 다음 자리에 공이 있으면 멈춰요(방금 "
+    "떠난 공의 자리는 비어 있어요). 제 색 고리에 든 공은 그대로예요. 목표: 오른쪽 판.",
+    "Setiap anak panah menggerak bola selangkah, satu demi satu: merah, biru, hijau, kuning, putih. Bola kekal jika "
+    "tempat seterusnya ada bola (bola yang baru beralih mengosongkannya). Bola di cincin warnanya kekal. Matlamat: "
+    "papan di kanan.",
+    "Każda strzałka rusza kule o krok, jedną po drugiej: czerwona, niebieska, zielona, żółta, biała. Kula stoi, gdy "
+    "następne miejsce jest zajęte (kula, która właśnie odeszła, je zwalnia). Na pierścieniu swojego koloru zostaje. "
+    "Cel: tablica po prawej.",
+    "Cada seta move as bolas um passo, uma após a outra: vermelha, azul, verde, amarela, branca. Uma bola fica se o "
+    "lugar seguinte tem bola (uma que acabou de sair o libera). No anel da sua cor, fica. Objetivo: a placa à direita.",
+    "Каждая стрелка двигает шары на шаг, один за другим: красный, синий, зелёный, жёлтый, белый. Шар стоит, если "
+    "следующее место занято (шар, который только что ушёл, его освобождает). На кольце своего цвета шар остаётся. "
+    "Цель: табличка справа.",
+    "Cada flecha mueve las bolas un paso, una tras otra: roja, azul, verde, amarilla, blanca. Una bola se queda si el "
+    "sitio siguiente tiene bola (una que acaba de salir lo deja libre). En el anillo de su color se queda. Meta: la "
+    "placa de la derecha.",
+    "Varje pil flyttar kulorna ett steg, en i taget: röd, blå, grön, gul, vit. En kula står kvar om nästa plats har "
+    "en kula (en som nyss flyttade bort frigör den). På ringen i sin egen färg stannar den. Mål: plattan till höger.",
+    "Her ok topları sırayla bir adım taşır: kırmızı, mavi, yeşil, sarı, beyaz. Sonraki yer doluysa top kalır (az "
+    "önce oradan çıkan top yeri boşaltır). Kendi renginin halkasındaki top kalır. Hedef: sağdaki levha.",
+    "Mỗi mũi tên đưa các bi đi một bước, lần lượt: đỏ, xanh dương, xanh lá, vàng, trắng. Bi đứng yên nếu chỗ kế "
+    "tiếp có bi (bi vừa rời đi thì chỗ đó trống). Bi ở vòng cùng màu thì ở yên. Đích: tấm bảng bên phải."]
 # The hall's door opens of itself once the key is in the lower ring beside it (close-up 29): a tap or a
 # drop on the door says so, the key drawn beside the words, where nothing answering read as a
 # door that was only a picture.
@@ -1285,7 +1291,7 @@ COPIED = {n for ns in COPIES.values() for n in ns}
 # carving whose state is its code alone (the brushed ones) has no copy there.
 PLAQUE = re.compile(r"\s+(shape _ rect x=\S+ y=\S+ w=\S+ h=\S+ radius=\S+ fill=#A0947F .* on=\d+$|text clue )")
 CLUE_AT = re.compile(r"\s+text clue x=(\S+) y=(\S+) w=(\S+) h=(\S+) ")
-BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in COPY_SPOT or R.changes(n)))
+BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in COPY_SPOT or R.draws_state(out, n)))
           for z in range(1, 74) if f"zoom{z}" in ART}
 R.beside_copies(out, BESIDE, (0, 46, 724, 414), code=(PLAQUE, CLUE_AT))
 w()
@@ -1557,8 +1563,6 @@ for z in range(1, 74):
             level_art.challenge_offer(w, z, (330, 396), (100, 140) if z == 62 else (190, 140),
                                       coin=BOARD62_COIN if z == 62 else (380, 220))
         continue
-    if z in LOCKS:
-        wheel_backings(z, LOCKS[z], view)
     if z in PUZ_SYMBOL:
         R.place(z, view, f"puzz{z}", f"Puz{z}")
     if z == 34:   # where the kit lays a waiting sign under the pad, this one its own
@@ -1600,7 +1604,9 @@ level_art.board_goals(SPEC, out, avoid={73: level_art.render_neighbours(ART, "zo
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 10, locks=True)
+# The plain views take nothing either: an item let go over the sun plaque or the eye niche there
+# flew home with nothing said, where every other place answered it.
+level_art.refusal_signs(out, SPEC, 10, locks=True, places=[(f"zoom{z}", f"plain{z}") for z in PLAIN])
 for _target, _wait in sorted(TAKES.items()):
     level_art.takes_sign(out, 10, _target, _target, _wait)
 # Every lock still waiting for its clue says where that clue lies, and the water lock (its code read
@@ -1620,12 +1626,47 @@ for _i, _ln in enumerate(out):
     _m = re.match(r"^(\s+place \S+_unarmed (\S+) x=)(-?[\d.]+)( .*)$", _ln)
     if _m and float(_m.group(3)) + _lead.get(_m.group(2), 0.0) < SIGN_EDGE:
         out[_i] = f"{_m.group(1)}{round(SIGN_EDGE - _lead.get(_m.group(2), 0.0))}{_m.group(4)}"
+# Room 3's two wheels bear their room's signs (moon, star) where the room draws them, on the top
+# hole; up close, drawn there in the sign's colour, that hole read as filled while it still waited
+# for its item. On the close-ups the sign stands at the wheel's middle instead, where the reward
+# lies once the wheel is full, so every hole is drawn as the empty hollow it is.
+def sign_to_middle(view, clip):
+    start = out.index(f"  frame {view}")
+    at = next(i for i in range(start, len(out)) if out[i].startswith(f"    place {clip} "))
+    m = re.search(r" x=(-?[\d.]+) y=(-?[\d.]+) sx=([\d.]+)", out[at])
+    sym = out[at].split()[2]
+    head = next(ln for ln in out if ln.startswith(f"symbol {sym} "))
+    cx = float(m.group(1)) + float(re.search(r" w=([\d.]+)", head).group(1)) * float(m.group(3)) / 2
+    cy = float(m.group(2)) + float(re.search(r" h=([\d.]+)", head).group(1)) * float(m.group(3)) / 2
+    signs = [i for i in range(start + 1, at) if re.match(r"    shape _ (poly|ellipse) ", out[i])]
+    assert signs, view
+    def box(line):
+        x, y = (float(v) for v in re.search(r" x=(-?[\d.]+) y=(-?[\d.]+)", line).groups())
+        if (pts := re.search(r" points=(\S+)", line)):
+            xy = [tuple(float(v) for v in p.split(",")) for p in pts.group(1).split(";")]
+            return x, y, max(p[0] for p in xy), max(p[1] for p in xy)
+        return x, y, *(float(v) for v in re.search(r" w=([\d.]+) h=([\d.]+)", line).groups())
+    boxes = [box(out[i]) for i in signs]
+    x0, y0 = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    x1, y1 = max(b[0] + b[2] for b in boxes), max(b[1] + b[3] for b in boxes)
+    dx, dy = round(cx - (x0 + x1) / 2), round(cy - (y0 + y1) / 2)
+    for i in signs:
+        out[i] = re.sub(r" x=(-?[\d.]+) y=(-?[\d.]+)",
+                        lambda g: f" x={round(float(g.group(1)) + dx)} y={round(float(g.group(2)) + dy)}", out[i], count=1)
+
+
+for _z in (23, 28):
+    sign_to_middle(f"zoom{_z}", f"puzz{_z}")
 # The moon pad of Room 6 closes onto its room 30 ms after it takes its scroll: the sign that the
 # scroll is used up shows on the room, over its floor, where a sign on the pad went unseen.
 USED_AT.append(("main6", 400))
 level_art.place_used_up(out, USED_AT)
+# The ball board takes no press while its offer waits for an answer, so the offer may lie over the
+# board: over its goal plate, the one place left beside it, the player weighed the challenge
+# without the goal in sight.
 level_art.package_end(w, out, after_held=lambda out: [level_art.rooms_left_signs(out, t, t, LEFT[t], TAKES[t][2])
-                                                       for t in sorted(LEFT)])
+                                                       for t in sorted(LEFT)],
+                      offers_away={"zoom62": ("puzz62",)})
 
 
 from caption_blocks import OPEN_WORD, blocks, intro, named_title, shell, shipped, table, worded  # noqa: E402
@@ -1646,23 +1687,23 @@ NAME = ["The Winding Caves", "الكهوف المتعرجة", "De snoede huler",
         "Gua Berliku", "Kręte jaskinie", "As grutas sinuosas", "Извилистые пещеры", "Las cuevas sinuosas",
         "De slingrande grottorna", "Dolambaçlı Mağaralar", "Những hang động quanh co"]
 JUMP_WORDS = [
-    "Jump while the lamps are green. On red he falls.",
-    "اقفز والمصابيح خضراء. عند الأحمر يسقط.",
-    "Hop, mens lamperne er grønne. På rødt falder han.",
-    "Sautez au vert. Au rouge, il tombe.",
-    "Spring bei grünen Lampen. Bei Rot fällt er.",
-    "Πήδα στο πράσινο. Στο κόκκινο πέφτει.",
-    "Salta col verde. Col rosso cade.",
-    "ランプが緑の間に跳ぶ。赤だと落ちる。",
-    "등이 초록일 때 뛰세요. 빨강이면 떨어져요.",
-    "Lompat semasa lampu hijau. Pada merah dia jatuh.",
-    "Skacz przy zielonych lampkach. Na czerwonym spada.",
-    "Salte no verde. No vermelho ele cai.",
-    "Прыгайте на зелёный. На красный он падает.",
-    "Salta con las lámparas verdes. Con rojo, cae.",
-    "Hoppa när lamporna är gröna. På rött faller han.",
-    "Lambalar yeşilken zıpla. Kırmızıda düşer.",
-    "Nhảy khi đèn xanh. Đèn đỏ thì rơi."]
+    "Press Jump while the lamps are green. On red he falls.",
+    "اضغط «اقفز» والمصابيح خضراء. عند الأحمر يسقط.",
+    "Tryk på Hop, mens lamperne er grønne. På rødt falder han.",
+    "Touchez Sauter au vert. Au rouge, il tombe.",
+    "Tippe Springen bei grünen Lampen. Bei Rot fällt er.",
+    "Πάτα «Πήδα» στο πράσινο. Στο κόκκινο πέφτει.",
+    "Premi Salta col verde. Col rosso cade.",
+    "ランプが緑の間に「ジャンプ」を押す。赤だと落ちる。",
+    "등이 초록일 때 '점프'를 누르세요. 빨강이면 떨어져요.",
+    "Tekan Lompat semasa lampu hijau. Pada merah dia jatuh.",
+    "Naciśnij Skacz przy zielonych lampkach. Na czerwonym spada.",
+    "Toque em Pular no verde. No vermelho ele cai.",
+    "Нажмите «Прыжок» на зелёный. На красный он падает.",
+    "Pulsa Saltar con las lámparas verdes. Con rojo, cae.",
+    "Tryck på Hoppa när lamporna är gröna. På rött faller han.",
+    "Lambalar yeşilken Zıpla'ya bas. Kırmızıda düşer.",
+    "Bấm Nhảy khi đèn xanh. Đèn đỏ thì rơi."]
 STEP_WORDS = [
     "Step while the stone ahead is up. A red stone sinks: do not stay on it.",
     "اخطُ والحجر أمامك ظاهر. الحجر الأحمر يغرق: لا تبقَ عليه.",
@@ -1700,23 +1741,23 @@ GO_ON_WORDS = [
     "Devam etmek için ▶ simgesine dokun.",
     "Chạm ▶ để đi tiếp."]
 TAKE_WORDS = [
-    "The coin is free now: tap it to take it.",
-    "العملة حرة الآن: اضغط عليها لتأخذها.",
-    "Mønten sidder løst nu: tryk på den for at tage den.",
-    "La pièce est libre : touchez-la pour la prendre.",
-    "Die Münze ist jetzt frei: tippe darauf, um sie zu nehmen.",
-    "Το νόμισμα ελευθερώθηκε: πάτησέ το για να το πάρεις.",
-    "Ora la moneta è libera: toccala per prenderla.",
-    "コインが外れた：タップして取ろう。",
-    "이제 동전이 풀렸어요: 눌러서 가져가세요.",
-    "Syiling itu kini bebas: ketuk untuk mengambilnya.",
-    "Moneta jest teraz wolna: dotknij jej, aby ją wziąć.",
-    "A moeda está solta agora: toque nela para pegá-la.",
-    "Монета теперь свободна: нажмите на неё, чтобы взять.",
-    "La moneda ya está suelta: tócala para cogerla.",
-    "Myntet sitter löst nu: tryck på det för att ta det.",
-    "Para artık serbest: almak için ona dokun.",
-    "Đồng xu đã được gỡ ra: chạm vào để lấy nó."]
+    "The pedestal held the coin fast; your tap freed it. Tap the coin to take it.",
+    "كان القاعد يمسك العملة؛ ضغطتك حررتها. اضغط العملة لتأخذها.",
+    "Soklen holdt mønten fast; dit tryk løsnede den. Tryk på mønten for at tage den.",
+    "Le socle tenait la pièce ; votre geste l'a libérée. Touchez-la pour la prendre.",
+    "Der Sockel hielt die Münze fest; dein Tippen hat sie gelöst. Tippe sie an, um sie zu nehmen.",
+    "Το βάθρο κρατούσε το νόμισμα· το άγγιγμά σου το ελευθέρωσε. Πάτησέ το για να το πάρεις.",
+    "Il piedistallo teneva la moneta; il tuo tocco l'ha liberata. Toccala per prenderla.",
+    "台座がコインを押さえていた。今のタップで外れた。タップして取ろう。",
+    "받침대가 동전을 붙잡고 있었어요. 방금 눌러서 풀렸어요. 눌러서 가져가세요.",
+    "Tapak itu memegang syiling; ketukan anda membebaskannya. Ketuk syiling untuk mengambilnya.",
+    "Cokół trzymał monetę; twoje dotknięcie ją uwolniło. Dotknij jej, aby ją wziąć.",
+    "O pedestal prendia a moeda; seu toque a soltou. Toque nela para pegá-la.",
+    "Постамент держал монету; ваше касание её освободило. Нажмите на неё, чтобы взять.",
+    "El pedestal sujetaba la moneda; tu toque la ha soltado. Tócala para cogerla.",
+    "Sockeln höll myntet fast; ditt tryck lossade det. Tryck på myntet för att ta det.",
+    "Kaide parayı tutuyordu; dokunuşun onu serbest bıraktı. Almak için paraya dokun.",
+    "Bệ đá giữ chặt đồng xu; lần chạm vừa rồi đã gỡ nó ra. Chạm vào đồng xu để lấy."]
 BRUSH_WORDS = [
     "The brush is back in your bag: it works once more.",
     "عادت الفرشاة إلى حقيبتك: تعمل مرة أخرى.",
@@ -1755,7 +1796,7 @@ DOOR_WORDS = [
     "Đã khóa: chìa khóa của nó đặt vào vòng dưới có viên ngọc xanh."]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS, "JumpButtonWord": caption_blocks.JUMP_WORD_TEXTS,
                                                               "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, **level_art.used_up_words(), "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "ChestWaitWords": CHEST_WORDS, "NicheWaitWords": NICHE_WORDS, **level_art.nothing_here_words(), "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

@@ -2031,41 +2031,6 @@ level_art.tap_to_open_words(out, SPEC, 11, views=("zoom",))
 for _n in CLICKS:
     _body = out[out.index(next(l for l in out if l.startswith(f"symbol Puz{_n} "))):]
     assert any(" TapToOpen " in l for l in _body[:next(i for i, l in enumerate(_body[1:], 1) if not l.startswith("  "))]), _n
-# Every code lock's wheels stand each on a plain plate of a wheel's colour, under the lock's clip in
-# its close-up and in its room: a lock waiting for its clue is faded, and its wheels faded over the
-# render's lit slots read as see-through digits over glowing windows (opened, the slots stood bare).
-WHEEL_PLATE = "radius=4 fill=#9A6A2C line=#5A3E14 linewidth=1 noinput"
-
-
-def wheel_plates(out):
-    """Before each placement of a lock's clip or its copy, a plate under each of its wheels."""
-    out[:] = "\n".join(out).split("\n")
-    faces, sym = {}, None
-    for line in out:
-        if line.startswith("symbol "):
-            sym = line.split()[1]
-        elif m := re.match(r"  place q\d+ Wheel x=(\S+) y=(\S+) sx=(\S+) sy=(\S+) ", line):
-            x, y, kx, ky = map(float, m.groups())
-            faces.setdefault(sym, []).append((x, y, 30 * kx, 44 * ky))
-        elif sym and sym.endswith("Copy") and (m := re.match(
-                r"  shape _ rect x=(\S+) y=(\S+) w=(\S+) h=(\S+) radius=4 fill=#9A6A2C line=#F0D080 ", line)):
-            faces.setdefault(sym, []).append(tuple(map(float, m.groups())))
-    done = []
-    for i in range(len(out) - 1, -1, -1):
-        m = re.match(r"(\s+)place \S+ (Puz\d+(?:Copy)?) x=(\S+) y=(\S+)(?: sx=(\S+) sy=(\S+))?(.*)$", out[i])
-        if not m or m.group(2) not in faces or " hidden" in m.group(7):
-            continue
-        ind, px, py = m.group(1), float(m.group(3)), float(m.group(4))
-        kx, ky = float(m.group(5) or 1), float(m.group(6) or 1)
-        span = re.search(r" (span=\S+|on=\S+)", m.group(7))
-        out[i:i] = [f"{ind}shape _ rect x={px + x * kx:.1f} y={py + y * ky:.1f} w={fw * kx:.1f} h={fh * ky:.1f} "
-                    f"{WHEEL_PLATE}{' ' + span.group(1) if span else ''}" for x, y, fw, fh in faces[m.group(2)]]
-        done.append(m.group(2))
-    # Each lock's close-up and its room's copy.
-    assert {f"Puz{n}" for n in LOCKS} | {f"Puz{n}Copy" for n in LOCKS} <= set(done), sorted(done)
-
-
-wheel_plates(out)
 # Exactly the items that open at a press bear the "i".
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 # The offer's coming, worded where the offer stands once it has come (the level's code shows it for

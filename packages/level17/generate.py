@@ -847,7 +847,7 @@ w()
 # close-up next to them. A gate's copy, carrying the way to its board, is left out but where its
 # render draws its state.
 COPIED = {n for ns in SPEC.copies().values() for n in ns}
-BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in GATES or R.changes(n)))
+BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in GATES or R.draws_state(out, n)))
           for z in range(1, 96) if f"zoom{z}" in ART}
 R.beside_copies(out, BESIDE, (0, 46, 724, 414))
 # Each close-up's own picture stands round the copies: a copy's render margin fell over the close-up's

@@ -1257,8 +1257,7 @@ for j in range(1, 5):
 level_art.life_panel(w, "TrapPanel", "traptxt", "try_btn", wide=300, high=180)
 JUMP_WORD = ("JumpWord", 76, 26)
 level_art.word_symbol(w, *JUMP_WORD)
-JUMP_TEXTS = ["Jump", "اقفز", "Hop", "Sauter", "Springen", "Πήδα", "Salta", "ジャンプ", "점프", "Lompat", "Skacz",
-              "Pular", "Прыжок", "Saltar", "Hoppa", "Zıpla", "Nhảy"]
+JUMP_TEXTS = caption_blocks.JUMP_WORD_TEXTS
 w("symbol JumpTrap autoplay=no")
 # The shaft: dark water from side wall to side wall, its far and near rims of stone.
 w("  shape _ poly x=0 y=0 points=0,318;730,318;730,372;0,372 fill=#223838 line=#2E4A4A linewidth=2 noinput")

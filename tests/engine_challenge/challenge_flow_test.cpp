@@ -50,6 +50,38 @@ TEST_F(ChallengeTest, OfferButtonsTakeNoPressInTheirFirstMoment) {
   EXPECT_TRUE(shown("chtimeText"));
 }
 
+// The offer comes before any move: a press on the board as the offer comes up, or while it waits
+// for its answer, moves nothing; once it is answered (either way) the board takes presses again,
+// and a later arrival finds it free.
+TEST_F(ChallengeTest, TheBoardTakesNoPressUntilTheOfferIsAnswered) {
+  play(50);
+  rt.dispatch([&] { level().sharedobj.set("i13_hit"); });
+  struct Case {
+    const char* view;
+    const char* piece;
+    const char* answer;
+  };
+  for (const Case& c : {Case{"zoom67", "puz67.w1", "challenge_mc.ignore_btn"},
+                        Case{"zoom68", "puz68.t1", "challenge_mc.accept_btn"}}) {
+    SCOPED_TRACE(c.view);
+    if (label() != "main3") rt.dispatch([&] { tl().goTo("main3"); });
+    ASSERT_TRUE(tap(c.view));
+    auto piece = std::dynamic_pointer_cast<platform::Clip>(host->timeline->findQuiet(c.piece));
+    ASSERT_TRUE(piece);
+    EXPECT_FALSE(tap(c.piece)) << "input is locked through the wait";
+    wait(2000);
+    ASSERT_TRUE(shown("challenge_mc"));
+    EXPECT_FALSE(tap(c.piece)) << "a press as the offer comes up";
+    wait(ChallengeSet::OFFER_GRACE_MS);
+    EXPECT_FALSE(tap(c.piece)) << "a press while the offer waits";
+    EXPECT_EQ(piece->currentFrame(), 1);
+    ASSERT_TRUE(tap(c.answer));
+    EXPECT_FALSE(shown("challenge_mc"));
+    ASSERT_TRUE(tap(c.piece));
+    EXPECT_EQ(piece->currentFrame(), 2);
+  }
+}
+
 TEST_F(ChallengeTest, OfferAbandonedWhenTheCloseUpIsLeftFirst) {
   play(50);
   ASSERT_TRUE(tap("zoom67"));

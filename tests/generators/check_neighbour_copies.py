@@ -16,6 +16,9 @@ import art_kit_check
 
 # The levels held to it: every level (`--all` reads every level whatever this holds).
 LEVELS = tuple(range(1, 26))
+# The levels held to the states the engine draws on a room's copy too (a panel's hollow once
+# opened, an item set in its socket or handed out), not only the rendered ones.
+ENGINE_DRAWN = (6, 17)
 PLACE = re.compile(r"\s+place (\S+) (\S+) ")
 STATE = re.compile(r"picture=R_(?:main\d+_)?zoom(\d+)_(?:open|filled) ")
 
@@ -52,10 +55,18 @@ def states(bodies, sym, seen=None):
     return got
 
 
-def missing(level_art, level, lines, art):
+def drawn(level_art, lines, sym):
+    """Whether the symbol `sym` among a package's `lines` draws a state the engine shows past its
+    first (an opened hollow, an item set in a socket, one handed out), rendered or not."""
+    return bool(level_art.RenderedClips.state_lines(lines, sym))
+
+
+def missing(level_art, level, lines, art, engine=None):
     """[(close-up, neighbour, its room's name for it, what is wrong)] of a level's package `lines`
     read with its renders' manifest `art`: every close-up showing a neighbour its room draws changed
-    without a copy of it drawing that state."""
+    without a copy of it drawing that state. With `engine` (the level held to them too) a state
+    the engine draws in the room's copy (drawn) counts as much as a rendered one."""
+    engine = level in ENGINE_DRAWN if engine is None else engine
     bodies, frames = parse(lines, f"Level{level}")
     # {neighbour: the instance its room draws it changed by}.
     changing = {}
@@ -64,12 +75,25 @@ def missing(level_art, level, lines, art):
             continue
         for line in body:
             placed = PLACE.match(line)
-            if placed:
-                for m in states(bodies, placed.group(2)):
-                    if f"zoom{m}" in art and f"zoom{m}" in art[label].get("places", {}):
-                        changing.setdefault(m, placed.group(1))
+            if not placed:
+                continue
+            found = {m: None for m in states(bodies, placed.group(2))}
+            own = re.fullmatch(r"puzz?(\d+)", placed.group(1))
+            if engine and own and placed.group(2) in bodies and int(own.group(1)) not in found:
+                later = level_art.RenderedClips.state_lines(lines, placed.group(2))
+                if later:
+                    found[int(own.group(1))] = later
+            for m, later in found.items():
+                if f"zoom{m}" in art and f"zoom{m}" in art.get(label, {}).get("places", {}):
+                    changing.setdefault(m, (placed.group(1), later))
     clips = level_art.RenderedClips(lambda *_: None, art, {})
     clips.clips = set(changing)
+
+    def shows(n, m, later):
+        """Whether a state the engine draws on m's room copy (its lines `later`) can show on n: an
+        item handed out is drawn there whole or not at all (the kit's handed_whole)."""
+        return any(not clips.HANDED.match(line) or clips.handed_whole(n, m, line) for line in later)
+
     out = []
     for view in sorted(v for v in art if re.fullmatch(r"zoom\d+", v)):
         n = level_art.number(view, "zoom")
@@ -79,10 +103,12 @@ def missing(level_art, level, lines, art):
             if got and line.startswith("    place "):
                 placed.setdefault(got.group(1), []).append(got.group(2))
         for m in clips.neighbours(n, sorted(changing)):
-            inst = changing[m]
+            inst, later = changing[m]
+            if later and not shows(n, m, later):
+                continue
             if inst not in placed:
                 out.append((n, m, inst, "no copy"))
-            elif not any(m in states(bodies, sym) for sym in placed[inst]):
+            elif not any(m in states(bodies, sym) or (engine and drawn(level_art, lines, sym)) for sym in placed[inst]):
                 out.append((n, m, inst, "a copy drawing none of its states"))
     return out
 
@@ -110,9 +136,32 @@ def fixture_checks(level_art, check, repo):
     check("level 12's package as committed holds every copy", not missing(level_art, 12, lines, art))
 
 
+def engine_fixture_checks(level_art, check, repo):
+    """A state the engine draws counts too: level 6's zoom2 shows room 1's wall panel (zoom1),
+    whose room copy draws no rendered state, only the hollow its opening leaves and the item it
+    hands out. Its copy taken off zoom2, or drawn by a clip of no state, is found; held to rendered
+    states alone, neither would be."""
+    art = level_art.render_manifest(6, repo)
+    lines = package(repo, 6)
+    frame = lines.index("  frame zoom2")
+    at = next((i for i in range(frame + 1, len(lines)) if lines[i].startswith("    place puz1 Puz1Nb ")), None)
+    check("level 6's zoom2 places the wall panel's copy in its own frame",
+          at is not None and not any(ln.startswith("  frame ") for ln in lines[frame + 1:at]))
+    check("level 6's package as committed holds every copy", not missing(level_art, 6, lines, art))
+    if at is None:
+        return
+    for what, changed in (("taken off", lines[:at] + lines[at + 1:]),
+                          ("drawing no state", lines[:at] + [lines[at].replace(" Puz1Nb ", " Hint ")] + lines[at + 1:])):
+        got = missing(level_art, 6, changed, art, engine=True)
+        check(f"the wall panel's copy {what} on zoom2 is found alone: {got}", [(n, m) for n, m, _, _ in got] == [(2, 1)])
+        check(f"the wall panel's copy {what} is not seen by rendered states alone",
+              (2, 1) not in [(n, m) for n, m, _, _ in missing(level_art, 6, changed, art, engine=False)])
+
+
 def checks(level_art, check, *flags):
     repo = os.path.dirname(os.path.dirname(os.path.abspath(level_art.__file__)))
     fixture_checks(level_art, check, repo)
+    engine_fixture_checks(level_art, check, repo)
     levels = range(1, 26) if "--all" in flags else LEVELS
     for level in levels:
         art = level_art.render_manifest(level, repo)

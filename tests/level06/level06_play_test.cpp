@@ -401,6 +401,11 @@ TEST_F(Level06Test, EachCloseUpShowsItsNeighboursAsTheyStand) {
       {"zoom53", "puz52", {"stone_hit1", "stone_hit2", "stone_hit3", "puzzlesolved50"}, 10, {}, {}},
       {"zoom10", "puz11", {"puzzlesolved11"}, 10, {"obj10"}, {}},
       {"zoom10", "puz8", {"puzzlesolved7", "obj7_taken"}, 10, {}, {"obj7"}},
+      // A neighbour whose state the engine draws (no rendered picture of it): the symbol slot
+      // filled, its hollow gone, with what it hands out, whole there; the stage's edge cuts that
+      // on zoom32, which shows the slot filled without it.
+      {"zoom31", "puz30", {"i33_hit"}, 10, {"obj27"}, {}},
+      {"zoom32", "puz30", {"i33_hit"}, 10, {}, {}},
   };
   for (const Standing& c : cases) EXPECT_TRUE(stands(c));
 }

@@ -312,8 +312,52 @@ TEST(Level10Art, TheBallBoardsLampsAndRuleFollowTheOrderItsBallsMoveIn) {
   const auto rule = pkg->captions.find("BallRuleWords");
   ASSERT_NE(rule, pkg->captions.end());
   const std::string& english = rule->second.texts.at("english");
-  EXPECT_NE(english.find("in turn (red, blue, green, yellow, white)"), std::string::npos) << english;
+  EXPECT_NE(english.find("one after another: red, blue, green, yellow, white"), std::string::npos) << english;
   EXPECT_NE(english.find("ring stays"), std::string::npos) << english;
+}
+
+// Room 3's wheels wait for their items in empty hollows: the room's sign the close-up bears (moon,
+// star) stands clear of every hole ring, where drawn in a hole in its colour it read as an item
+// already in.
+TEST(Level10Art, TheWheelsSignsLeaveEveryHoleEmpty) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  for (const char* z : {"23", "28"}) {
+    SCOPED_TRACE(std::string("zoom") + z);
+    const std::string clip = std::string("puzz") + z;
+    const auto shown = testsupport::placementsOnLabel(*pkg, "Level10", std::string("zoom") + z);
+    const auto wheel = std::find_if(shown.begin(), shown.end(), [&](const auto* p) { return p->name == clip; });
+    ASSERT_NE(wheel, shown.end());
+    const auto* sym = pkg->symbol((*wheel)->symbol);
+    ASSERT_NE(sym, nullptr);
+    struct Box {
+      double x0, y0, x1, y1;
+    };
+    std::vector<Box> holes;  // the rings on the wheel, on the stage
+    for (const auto& p : sym->placements)
+      if (p.kind == PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Ellipse &&
+          p.shape.lineWidth > 0)
+        holes.push_back({(*wheel)->x + p.x * (*wheel)->scaleX, (*wheel)->y + p.y * (*wheel)->scaleY,
+                         (*wheel)->x + (p.x + p.shape.w) * (*wheel)->scaleX,
+                         (*wheel)->y + (p.y + p.shape.h) * (*wheel)->scaleY});
+    ASSERT_GE(holes.size(), 3u);
+    int signs = 0;
+    for (const auto* p : shown) {
+      if (p->kind != PlacementDef::Kind::Shape || !p->name.empty() || p == *wheel) continue;
+      if (p->shape.kind == platform::ShapeDef::Kind::Picture) continue;
+      double w = p->shape.w, h = p->shape.h;
+      if (p->shape.kind == platform::ShapeDef::Kind::Polygon) {
+        w = h = 0;
+        for (const auto& [px, py] : p->shape.points) w = std::max(w, px), h = std::max(h, py);
+      }
+      const double cx = p->x + w / 2, cy = p->y + h / 2;
+      ++signs;
+      for (const auto& b : holes)
+        EXPECT_FALSE(cx > b.x0 && cx < b.x1 && cy > b.y0 && cy < b.y1)
+            << "a shape at " << p->x << "," << p->y << " stands in a hole";
+    }
+    EXPECT_GT(signs, 0) << "the close-up bears its room's sign";
+  }
 }
 
 // The coins the ball board's timed challenge pays come up clear of the board, whose lamps say which

@@ -203,6 +203,24 @@ TEST_F(Level10Play, TheShutNicheAndThePlainViewsAnswerATap) {
   }
 }
 
+// The plain views take nothing, and say so where an item is let go over them: a coin or a disc
+// dropped on the eye niche or the sun plaque flew home with nothing said.
+TEST_F(Level10Play, ThePlainViewsRefuseADroppedItem) {
+  give(3);
+  g.app->runtime().dispatch([&] { level()->views().strip.putInSlot(2, 28, "obj28_taken"); });
+  for (const char* z : {"30", "31"}) {
+    for (int item : {3, 28}) {
+      SCOPED_TRACE(std::string("zoom") + z + " item " + std::to_string(item));
+      const std::string place = std::string("game1.gameMc.plain") + z;
+      go("main5");
+      go(std::string("zoom") + z);
+      EXPECT_TRUE(run("settle\nexpect " + place + "_refused visible no\ndrag item:" + std::to_string(item) +
+                      " to " + place + "\nexpect " + place + "_refused visible yes\nexpect item:" +
+                      std::to_string(item) + " present\nwait 3000\nexpect " + place + "_refused visible no"));
+    }
+  }
+}
+
 // Room 6's door machine says at a tap what lights its lamps until four are lit; then, waiting for
 // the hammer, it names the hammer instead.
 TEST_F(Level10Play, TheDoorMachineSaysWhatLightsItsLampsThenNamesTheHammer) {
@@ -253,6 +271,14 @@ TEST_F(Level10Play, ThePedestalOpenedSaysItsCoinIsThereToTake) {
   go("main3");
   go("zoom27");
   EXPECT_TRUE(run("settle\nexpect game1.gameMc.take_find visible no"));
+}
+
+// The tap on the held coin is answered at once: the sign says the pedestal held it and the tap freed
+// it, where it came only once the press had opened and the tap read as answered by nothing.
+TEST_F(Level10Play, ThePedestalAnswersTheTapThatFreesItsCoinAtOnce) {
+  go("zoom27");
+  EXPECT_TRUE(run("settle\ntap game1.gameMc.puzz27\nframes 1\nexpect game1.gameMc.take_find seen yes\n"
+                  "expect game1.gameMc.puzz27 frame 2..3"));
 }
 
 // In Room 3 the pedestal's coin lies on its top, inside the pedestal's box: laid as up close, it

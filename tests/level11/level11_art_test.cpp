@@ -309,10 +309,10 @@ TEST_F(Level11Art, EveryRingArrowheadPointsTheWayItsButtonMovesThePieces) {
   EXPECT_GE(arrows * 4, heads.size() * 3);
 }
 
-// A code lock's wheels each stand on an opaque plate drawn under the lock where the level places it,
-// up close and on its room's copy: a lock waiting for its clue is faded, and over the render's lit
-// slots its faded wheels read as see-through digits over glowing windows.
-TEST_F(Level11Art, EveryLocksWheelsStandOnPlainPlates) {
+// A code lock's wheels stand in the render's slots, up close and on its room's copy, with no plate
+// drawn under them: a lock waiting for its clue is drawn whole under the engine's dark veil, as
+// opaque as it stands, so its digits read over the lit slots; a plate there only hid the slots.
+TEST_F(Level11Art, NoLocksWheelsStandOnAPlate) {
   const auto* top = pkg->symbol("Level11");
   ASSERT_NE(top, nullptr);
   // Each wheel's box in its lock's clip: the close-up's wheels, the copy's faces.
@@ -346,10 +346,11 @@ TEST_F(Level11Art, EveryLocksWheelsStandOnPlainPlates) {
         plate = p.kind == PlacementDef::Kind::Shape && p.shape.kind == ShapeDef::Kind::Rect && p.alpha == 1 &&
                 p.shape.fillAlpha == 1 && p.firstFrame <= lock.firstFrame && p.lastFrame >= lock.lastFrame &&
                 p.x <= wx + 0.1 && p.y <= wy + 0.1 && p.x + p.shape.w >= wx + ww - 0.1 &&
-                p.y + p.shape.h >= wy + wh - 0.1 && p.shape.fill != 0;
+                p.y + p.shape.h >= wy + wh - 0.1 && p.shape.fill != 0 && p.shape.w <= 2 * ww &&
+                p.shape.h <= 2 * wh;
       }
-      EXPECT_TRUE(plate) << lock.name << " (" << lock.symbol << ") has a wheel with no plate under it at " << wx
-                         << "," << wy;
+      EXPECT_FALSE(plate) << lock.name << " (" << lock.symbol << ") has a plate under its wheel at " << wx << ","
+                          << wy;
     }
   }
   EXPECT_GT(locks, 10);

@@ -206,6 +206,7 @@ void ChallengeSet::arrive() {
   // An offer panel drawn with both captions reads as this close-up's challenge alone.
   for (const char* c : OFFER_CAPTIONS) setShown(std::string("challenge_mc.") + c, false);
   setShown("challenge_mc." + caption(*kind), true);
+  holdBoard(false);
   if (row_.arrivalUnlocksInput) level_.enabletrue();
 
   auto& save = level_.save();
@@ -272,6 +273,7 @@ void ChallengeSet::challengeFun() {
   auto kind = kindShown();
   if (!kind || accepted(*kind)) return;
   setShown("challenge_mc", true);
+  holdBoard(true);
   offerAnswers_ = false;
   const int showing = ++offerShowings_;
   level_.later(OFFER_GRACE_MS, "", [this, showing](platform::DisplayObject&) {
@@ -283,6 +285,19 @@ void ChallengeSet::challengeFun() {
   arm(level_.context(), child("challenge_mc.ignore_btn"), "press", KEY, [this] {
     if (offerAnswers_) ignoreFun();
   });
+}
+
+void ChallengeSet::holdBoard(bool hold) const {
+  const auto& tl = level_.context().timeline;
+  if (!tl) return;
+  const std::string here = tl->currentLabel();
+  for (const auto& [k, p] : arms_.skip.puzzles()) {
+    if (p.view != here) continue;
+    auto board = child(p.clip);
+    if (!board) continue;
+    board->setInputEnabled(!hold);
+    if (auto* box = board->asContainer()) box->setChildrenInput(!hold);
+  }
 }
 
 void ChallengeSet::acceptFun() {
@@ -372,6 +387,7 @@ void ChallengeSet::start(ChallengeKind k, bool levelPays) {
     setId_ = level_.runtime().interval(level_.owner(), TICK_MS, [this] { timerfunch(); });
   }
   setShown("challenge_mc", false);
+  holdBoard(false);
   for (const char* n : {"challenge_mc.accept_btn", "challenge_mc.ignore_btn"}) {
     auto btn = child(n);
     disarm(btn, "press", KEY);
@@ -381,6 +397,7 @@ void ChallengeSet::start(ChallengeKind k, bool levelPays) {
 
 void ChallengeSet::ignoreFun() {
   for (const char* n : {"challenge_mc", "time_pnl", "chtimeText"}) setShown(n, false);
+  holdBoard(false);
   if (!row_.declineFlag.empty()) {
     level_.save().set(row_.declineFlag);
     level_.save().saveData();

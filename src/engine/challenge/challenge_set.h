@@ -151,6 +151,10 @@ class ChallengeSet {
   void start(ChallengeKind k, bool levelPays);
   void answer(const std::shared_ptr<Request>& req, bool ok);
   void dropRequest();
+  // While the offer waits for its answer the close-up's board takes no press: the offer came up
+  // with input back on, and a press landing then moved the board before the challenge was taken
+  // or declined. Each arrival and each answer give the board back.
+  void holdBoard(bool hold) const;
   void outOfLimit(ChallengeKind k);
   void goToGateLater(ChallengeKind k, int ms);
   void spoil(ChallengeKind k);

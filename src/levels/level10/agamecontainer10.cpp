@@ -44,9 +44,10 @@ Agamecontainer10::Agamecontainer10() {
     spec.puzzle(clip).end = brush;
     spec.puzzle(clip).frameSteps[3] = stroke;
   }
-  // The pedestal's press opens it with the coin lying where it lay: opened, it says that the coin
-  // is there to take, where the first tap read as lost.
-  spec.puzzle("puzz27").end = [this](Step& step) {
+  // The pedestal's press opens it with the coin lying where it lay: at the tap that frees it, it
+  // says that the pedestal held the coin and that the coin is now there to take. Said only once
+  // the press had opened, the tap on the held coin read as answered by nothing.
+  spec.puzzle("puzz27").frameSteps[2] = [this](Step& step) {
     if (step.onView() && !views().holds("obj_taken18"))
       engine::arms::showSignFor(*this, "take_find", 2 * engine::REFUSED_MS);
   };
