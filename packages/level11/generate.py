@@ -1869,7 +1869,10 @@ for z in range(1, 70):
     # What lies on a neighbour this close-up's render shows, drawn there until it is taken (the
     # level's code hides it then): the kit's copies of neighbours are of clips, and Room 2's and
     # Room 3's pedestals stood bare beside the one looked at while their items still lay on them.
-    R.lying_beside(z, {m: [(f"nb_obj{f}", f, *lying_on(m, f"zoom{m}", 1.6), 1.6)] for m, f in LYING.items()}, 46)
+    # Each over a spot leading into the close-up it is taken in: drawn there taking no tap, it read
+    # as broken.
+    R.lying_beside(z, {m: [(f"nb_obj{f}", f, *lying_on(m, f"zoom{m}", 1.6), 1.6)] for m, f in LYING.items()}, 46,
+                   spot=True)
     if z in CLUES:
         level_art.carved_clue(w, CLUES[z])
         if z in PAIR_SIGN and z in LOCK_ROOM:

@@ -104,7 +104,9 @@ Agamecontainer11::Agamecontainer11() {
   for (const auto& [view, flag] : {std::pair{"zoom67", engine::ChallengeSet::MOVE_OFFERED},
                                    std::pair{"zoom68", engine::ChallengeSet::TIMED_OFFERED}})
     spec.afterArrival(view, [this, flag] { offerComing(flag); });
-  engine::showLyingBeside(spec, *this, {.drawn = lyingBeside(), .taken = levels::taken});
+  // An item drawn on a neighbour leads a tap on it into the close-up it is taken in.
+  engine::showLyingBeside(spec, *this,
+                          {.drawn = lyingBeside(), .lying = lyingIn(), .taken = levels::taken, .spots = true});
   apply(std::move(spec));
   // main6's gated buttons and its barred door wait for the board's five wood pieces: a tap there
   // says so (set once the description is applied).

@@ -71,6 +71,8 @@ const std::array<DialCombination, 3>& dialCombinations();
 
 // Entry rows of the scenes and close-ups.
 std::vector<engine::ViewRow> viewRows();
+// {close-up, item}: the items lying on a close-up, taken there.
+const std::vector<std::pair<int, int>>& lyingIn();
 // {close-up, item}: the items each close-up draws lying on the pedestals and niches its picture
 // shows beside its own, as `nb_obj<item>` till taken.
 const std::vector<std::pair<int, int>>& lyingBeside();
