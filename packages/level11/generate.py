@@ -1986,8 +1986,12 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 11, locks=True)
 # The board of Room 6 refuses a piece out of its order with its own words (ORDER_WORDS): its sign
 # alone names its pieces' rooms.
+# Room 6's board's sign stands under the board, its hint and its order's words, clear of all three:
+# over them it hid the places it named and the order it spoke of.
+_under6 = max(by + bh for _, by, _, bh in SCENE_DRAWN[6]) + 6
 for _t, _wait in sorted(TAKES_AT.items()):
-    level_art.takes_sign(out, 11, _t, _t, _wait, refusal=_t != "mn6")
+    _at = (BOARD6[0] + level_art.sign_item_width(_wait[2]) + 4, _under6) if _t == "mn6" else None
+    level_art.takes_sign(out, 11, _t, _t, _wait, at=_at, refusal=_t != "mn6")
 # An alcove that takes two items in turn refuses one out of turn (or any other) with its order: the
 # refusal disc, its two items numbered as its places are, and the words. The first player's skull,
 # let go over its own place before the stick was in, read as a drop that did nothing.

@@ -658,5 +658,31 @@ TEST_F(Level11Play, ACloseUpShowsItsNeighboursAsTheirRoomShowsThem) {
   }
 }
 
+// Room 6's board sign, the empty-handed's and the holder's, stands clear of the board, its hint and
+// its order's words: over them it hid the places it named and the order it spoke of.
+TEST_F(Level11Play, TheBoardsSignStandsClearOfTheBoardAndItsWords) {
+  go("main6");
+  ASSERT_TRUE(run("settle"));
+  std::string over;
+  g.app->runtime().dispatch([&] {
+    const auto& tl = level()->timeline();
+    for (const char* sign : {"mn6_waiting", "mn6_held"}) {
+      auto s = tl.findQuiet(sign);
+      if (!s) {
+        over += std::string("no ") + sign + "\n";
+        continue;
+      }
+      s->setVisible(true);
+      const platform::Rect box = s->bounds();
+      for (const char* drawn : {"mn6", "mcHint_36", "order"}) {
+        auto d = tl.findQuiet(drawn);
+        if (!d || box.overlaps(d->bounds())) over += std::string(sign) + " over " + drawn + "\n";
+      }
+      s->setVisible(false);
+    }
+  });
+  EXPECT_EQ(over, "");
+}
+
 }  // namespace
 }  // namespace level11test
