@@ -1168,6 +1168,10 @@ SKIP_PANEL = "shape=rect w=380 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#
 colours("Kind4", 4, "shape=ellipse w=34 h=34 fill=#8C8170 shade=#4A4136", PALETTE[:4], 26)
 colours("Kind5", 5, "shape=rect w=36 h=36 radius=6 fill=#8C8170 shade=#4A4136", PALETTE[:5], 28)
 colours("Piece8", 8, "shape=rect w=40 h=40 radius=6 fill=#E9DCB5 shade=#9C7F55", PALETTE[:7] + [None], 32)
+# The cream piece is the face's own colour: a dark rim tells it from a free place, on the board and on
+# its small goal plate, where the six cream pieces read as free squares.
+_cream = max(i for i, ln in enumerate(out) if ln.startswith("    shape _ ellipse ") and "fill=#E9DCB5" in ln)
+out[_cream] = out[_cream].replace(" noinput", " line=#4A2E18 linewidth=4 noinput")
 w("symbol Blink frames=2 autoplay=no")
 w("  frame 2")
 w("    shape _ ellipse x=0 y=0 w=44 h=44 fill=#F2A33A alpha=0.5 noinput")
