@@ -131,12 +131,10 @@ engine::puzzles::BoardStyle boardStyle(int puzzle) {
       s.seconds = 0.5;
       s.cellsArmed = false;
       break;
-    case 64:  // 200 ms, then a half-second exchange; the test 200 ms after it
+    case 64:  // 200 ms, then a half-second exchange; the test 200 ms after it. Its long way is
+              // played by quick taps, so a press while a token glides is kept, not dropped.
+      s = engine::puzzles::quickTapsStyle();
       s.seconds = 0.5;
-      s.startDelayMs = 200;
-      s.settleMs = 200;
-      s.event = "press";
-      s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
       s.glowAllMoving = true;
       break;
     default:
@@ -154,10 +152,13 @@ std::string backOf(const std::string& closeUp) {
       {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 58, 61, 62, 66}},
       {4, {15, 16, 17, 18, 19, 20, 21, 22, 23, 63}},
       {5, {24, 25, 26, 27, 28, 29, 30, 57}},
-      {6, {31, 32, 33, 34, 35, 36, 37, 38, 65}},
+      {6, {31, 32, 33, 34, 35, 36, 37, 38}},
       {7, {39, 40, 41, 42, 43, 44, 45, 46, 47}},
       {8, {48, 49, 50, 51, 52, 53, 54, 55, 56, 64}},
   };
+  // The seal of zoom65 is entered from the chest of zoom46 and its Back returns there, as zoom67's
+  // returns to the clue paper it is seen from.
+  if (closeUp == "zoom65") return "zoom46";
   return closeUp == "zoom67" ? "iner3" : engine::sceneOf(scenes, closeUp);
 }
 
@@ -523,7 +524,7 @@ void addSkippables(engine::LevelSpec& spec) {
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT}};
   spec.strip.captions = {"",        "symbol",     "symbol",  "symbol",  "wood piece", "cloth",
-                         "bug",     "bug",        "bug",     "key",     "wheel",      "symbol",
+                         "ball",    "ball",       "ball",     "key",     "wheel",      "symbol",
                          "rod",     "symbol",     "symbol",  "rod",     "lever",      "diamond",
                          "box",     "wood piece", "diamond", "diamond", "wood piece", "wood piece",
                          "diamond", "lever",      "diamond", "rod",     "symbol",     "symbol",
