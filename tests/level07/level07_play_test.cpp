@@ -353,6 +353,12 @@ TEST_F(Level07Test, TheScrapOpensAtItsTapToOpenPlate) {
 TEST_F(Level07Test, TheTokenBoardKeepsAMoveTappedWhileAnotherGlides) {
   go("zoom64");
   ASSERT_TRUE(run("wait 2200\nsettle\ntap ${L}.challenge_mc.ignore_btn\nsettle"));
+  // The first tap lights the token it picks.
+  ASSERT_TRUE(run("tap ${L}.puz64.q5"));
+  size_t glows = 0;
+  app.runtime().dispatch([&] { glows = level()->timeline().findQuiet("puz64.q5")->glows().size(); });
+  EXPECT_GT(glows, 0u) << "the picked token shows no glow";
+  ASSERT_TRUE(run("tap ${L}.puz64.q5\nsettle"));
   for (const int gap : {1, 3}) {
     ASSERT_TRUE(run("tap ${L}.puz64.q5\ntap ${L}.puz64.q6\nwait 300\nframes " + std::to_string(gap) +
                     "\ntap ${L}.puz64.q9\ntap ${L}.puz64.q8\nsettle"))
