@@ -92,9 +92,7 @@ LEVELS = {
             doors={"main1": [("zoom58", "on")], "main4": [("zoom23", "on")], "main7": [("zoom47", "on")],
                    "main8": [("zoom56", "on")]},
             # The casket that holds a clue alone opens all the same.
-            opens=["zoom11"],
-            # The chest's seal leads back to the chest; it was rendered in main6's room.
-            relayed={"zoom65": "main6"}),
+            opens=["zoom11"]),
     # The frozen crypt keeps the frost of its flat rooms. Its boxes and chests open; its heaps of
     # snow, cracks and niches hang as niches, and so do the bottle and the wood pieces of rooms 3
     # and 6, whose floors their chests fill; what else lies to be taken (a stick, a scroll, stones)

@@ -565,9 +565,6 @@ TEST(Level07Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
       {"zoom10", "zoom61", "", 0, "!puzzlesolved61"},
       {"zoom55", "zoom64", "", 0, "!puzzlesolved64"},
       {"zoom46", "zoom65", "", 0, "!puzzlesolved65"},
-      // main6 keeps the seal's place where the room was rendered with it, hidden for good: the
-      // seal is entered from the chest of main7 and leads back there.
-      {"main6", "zoom65", "", 0, "*"},
       {"iner3", "zoom67"},
       // The open doors' own passages, seen on their close-ups.
       {"zoom58", "main3", "puz58", 10},

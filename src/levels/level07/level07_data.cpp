@@ -152,13 +152,10 @@ std::string backOf(const std::string& closeUp) {
       {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 58, 61, 62, 66}},
       {4, {15, 16, 17, 18, 19, 20, 21, 22, 23, 63}},
       {5, {24, 25, 26, 27, 28, 29, 30, 57}},
-      {6, {31, 32, 33, 34, 35, 36, 37, 38}},
+      {6, {31, 32, 33, 34, 35, 36, 37, 38, 65}},
       {7, {39, 40, 41, 42, 43, 44, 45, 46, 47}},
       {8, {48, 49, 50, 51, 52, 53, 54, 55, 56, 64}},
   };
-  // The seal of zoom65 is entered from the chest of zoom46 and its Back returns there, as zoom67's
-  // returns to the clue paper it is seen from.
-  if (closeUp == "zoom65") return "zoom46";
   return closeUp == "zoom67" ? "iner3" : engine::sceneOf(scenes, closeUp);
 }
 
@@ -541,6 +538,9 @@ engine::LevelSpec levelSpec() {
   // down to the stepping stones of main3, and main2 is a scene no way leads to.
   spec.art["rooms"] = {{1, 3, 4, 5, 6, 7, 8}};
   spec.nav.closeSounds = 2;
+  // The seal of zoom65 is entered from the chest of zoom46: its Back returns to the chest, not to
+  // the room its row names (main6, where its picture was made).
+  spec.nav.fixedBack = {{"zoom65", "zoom46"}};
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},
                      {.name = "zoom21A", .to = "zoom22"}};
