@@ -686,16 +686,21 @@ def clip_head(out, sym):
     return {"frames": int(parts.get("frames", 1)), "labels": parts.get("labels", "")}
 
 
-def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels="", marks=None):
+def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels="", marks=None,
+                under=()):
     """A symbol with a frame for every item, showing its icon: the icon is the item, so no word is
     drawn with it (the engine shows the item's caption where the game names it). `blank_first`
     leaves frame 1 empty; `labels` names the frames; `marks` {item: draw(w, x, y)} draws a mark of
-    that item's own over its icon (at the icon's corner), so items that share an icon tell apart."""
+    that item's own over its icon (at the icon's corner), so items that share an icon tell apart.
+    `under`: the icons (names) drawn on a dark round ground of their own, for icons of the colour of
+    the symbol's face (a gold key on a gold disc)."""
     w(f"symbol {sym} frames={nitems}{' ' + labels if labels else ''} autoplay=no {head}")
     for f in range(1, nitems + 1):
         w(f"  frame {f}")
         if blank_first and f == 1:
             continue
+        if icons[caps[f]] in under:
+            w(f"    shape _ ellipse x={icon_x} y={icon_y} w=40 h=40 fill=#2B2116 opacity=0.8 noinput")
         w(f"    place _ {icons[caps[f]]} x={icon_x} y={icon_y} noinput")
         if marks and f in marks:
             marks[f](w, icon_x + 25, icon_y + 26)

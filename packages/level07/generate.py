@@ -14,7 +14,7 @@ WOOD_PIECE = 4
 CAP = dict(enumerate(CAP[1:], start=1))
 NITEMS = len(CAP)
 # Each kind of item its own picture: the rods and the lever, which go into different slots, apart.
-ICON = {"symbol":"StIconSymbol","wood piece":"StIconPlank","cloth":"StIconCloth","bug":"StIconBall",
+ICON = {"symbol":"StIconSymbol","wood piece":"StIconPlank","cloth":"StIconCloth","ball":"StIconBall",
  "key":"StIconKey","wheel":"StIconWheel","rod":"StIconStick","lever":"StIconLever","diamond":"StIconGem",
  "box":"StIconBox","clue paper":"StIconScroll"}
 
@@ -133,7 +133,8 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS,
 HINT_PICS(w)
 # An item in a room or a clip, there to take, stands on a gold disc of full strength: on the
 # kit's faint one a thin rod set over a filled hole read as the faint sign of a place to drop on.
-level_art.inventory(w, item_frames, slot=50, icon_x=2, item_alpha="0.85")
+# A gold key on that gold disc all but vanished: it stands on a dark ground of its own there.
+level_art.inventory(w, item_frames, slot=50, icon_x=2, item_alpha="0.85", under=(ICON["key"],))
 # The hint button bears its "?": a bare disc on a dark base read as a lamp of the room.
 level_art.hint_button(w, "tag=HintButton")
 level_art.video_button(w, width=90)
@@ -235,6 +236,15 @@ def passage(name, on, copy=False):
         bx = min(12, px)
         bw = round(max(level_art.RENDER_UNITS - 12, px + pw * s) - bx, 1)
         bh = math.ceil((py + ph * s - 12) * 10) / 10 if py > high / 3 else high - 24
+        if R.prop(CUR["n"]) == "seal":
+            # The seal's way opens a low passage in the wall under it: framed in stone round a dark
+            # opening, the plate reads as a way out, not a button floating in the room.
+            m = 10 * s
+            fx, fy, fw, fh = px - 1.5 * m, py - m, pw * s + 3 * m, ph * s + 1.6 * m
+            w(f"{RAW}  shape _ rect x={fx:.1f} y={fy:.1f} w={fw:.1f} h={fh:.1f} radius={1.5 * m:.1f} fill=#8C8170 "
+              f"shade=#4A4136 line=#2E2820 linewidth={max(1, round(s, 1))} noinput on={on}")
+            w(f"{RAW}  shape _ rect x={fx + m / 2:.1f} y={fy + m / 2:.1f} w={fw - m:.1f} h={fh - m / 2:.1f} radius={m:.1f} "
+              f"fill=#15110D noinput on={on}")
         w(f"{RAW}  button {name} x={bx} y=12 w={bw} h={bh} label=\"\" "
           f"fillalpha=0.01 on={on}")
         w(f"{RAW}  place {name}_to {plate} x={px} y={round(py, 1)} sx={s:.3f} sy={s:.3f} noinput on={on}")
@@ -450,7 +460,13 @@ for n, (what, r, nav) in DROPS.items():
         open_mark(10, 2)
         set_in(n, what, copy)
         open_clue(n, 10, copy)
-        rewards(r, 10)
+        if what == "seal stone":
+            # Beside the item set in the seal's middle: under it, the reward lay over that item.
+            x, y, bw, bh = BOX
+            for i, f in enumerate(r):
+                w(f"  place obj{f} Item frame={f} stop x={x + bw // 2 + 46 + 48 * i} y={y + bh // 2 - 22} on=10")
+        else:
+            rewards(r, 10)
         passage(nav, 10, copy)
     puz(n, what, 10, "a1:1", body, body)
 # A hole a socket set takes an item in: as wide as the seal's hollows are cut (render/props.py).
@@ -491,7 +507,16 @@ for n, (items, r, nav) in SOCKETS.items():
             else:
                 w(f"{RAW}  place i{i + 1} Item frame={f} stop x={x} y={y} sx={k:.3f} sy={k:.3f} noinput hidden span=1..1")
         open_mark(10, 2)
-        rewards(r, 10)
+        if R.prop(n) == "seal":
+            # In the seal's middle, inside the ring of its hollows: at the foot of the object's box
+            # the reward lay over the item just set in the lowest hollow.
+            mid = plan.SIZES["seal"][2] + plan.SIZES["seal"][1] / 2
+            k = R.item_k(n)
+            for i, f in enumerate(r):
+                ix, iy = R.centred(n, (i - (len(r) - 1) / 2) * 44 * k / R.metres(n, 1), mid, 44, k)
+                w(f"{RAW}  place obj{f} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on=10")
+        else:
+            rewards(r, 10)
         passage(nav, 10, copy)
     puz(n, "diamond slots" if n in (30, 56) else "slots", 10, None, body, body)
 # Insects: three own sockets, then the gate of puzzle 62 on frame 2, the key at the end.
@@ -508,7 +533,24 @@ puz(13, "insect slots", 10, "a1:1", p13, p13)
 # Gates: they open once their puzzle is solved.
 for n in (10, 55):
     puz(n, "sealed niche", 10, None, lambda copy=False, r=REWARDS[n]: (open_mark(10, 2), rewards(r, 10)))
+def lever_wanted(n, copy):
+    """The lever niche n takes, shown faint with its mark in the niche while it waits (frame 1), so
+    the niche says what goes in it, as the statues and doors show theirs; the room's copy too small
+    to read it keeps the bare niche."""
+    if copy:
+        return
+    x, y, bw, bh = BOX
+    ix, iy = x + bw // 2 - 22, y + bh // 2 - 22
+    w(f"  shape _ ellipse x={ix - 6} y={iy - 6} w=56 h=56 fill=#15110D alpha=0.6 line=#D8AE48 linewidth=2 noinput "
+      "span=1..1")
+    for f in DROP_ITEM[n]:
+        w(f"  place _ Item frame={f} stop x={ix} y={iy} alpha=0.5 noinput span=1..1")
+        if f in MARKS:
+            MARKS[f](w, ix + 25, iy + 26, 18, "  ", " span=1..1")
+
+
 def p22(copy=False):
+    lever_wanted(22, copy)
     w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..30")
     open_mark(30, 17)
     rewards(REWARDS[22], 30)
@@ -526,6 +568,7 @@ for n, r in ((3, REWARDS.get(3, [])), (11, REWARDS.get(11, []))):
                                                                 level_art.lid_opens(w, tuple(BOX)), open_mark(10, 2),
                                                                 open_clue(n, 10, copy), rewards(r, 10)))
 def p36(copy=False):
+    lever_wanted(36, copy)
     w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..20")
     w(f"  button hit x=110 y=130 w=80 h=50 label=\"\u2193\" {BTN} on=10")
     open_mark(20, 11)
@@ -967,11 +1010,16 @@ for i in range(1, 4):
         w("    place mcHint_35 Hint x=660 y=410")
     if i == 3:
         w("    place clue1 CluePaper x=280 y=150")
-        w("    place zoom67 SpotTornEdge x=560 y=360")
         # The scrap opens a close-up of its own at a press: its rings, and the words under it (the
         # scrap and its rings, without them, read as a piece and a token to join to the paper).
+        # The scrap is drawn and its hot-spot is a place over the scrap and its words alike: a
+        # press on "Tap to open" met only the ground under it.
+        tap_x, tap_y = 595 - level_art.TAP_TO_OPEN_W // 2, 422
+        w("    place _ SpotTornEdge x=560 y=360 noinput")
+        w(f"    place zoom67 Place x={tap_x} y=356 sx={level_art.TAP_TO_OPEN_W / 100:.2f} "
+          f"sy={(tap_y + level_art.TAP_TO_OPEN_H - 356) / 100:.2f} alpha=0")
         level_art.tap_rings(w, 646, 388, indent="    ")
-        w(f"    place _ {level_art.TAP_TO_OPEN} x={595 - level_art.TAP_TO_OPEN_W // 2} y=422 noinput")
+        w(f"    place tapsign {level_art.TAP_TO_OPEN} x={tap_x} y={tap_y} noinput")
 # Each room's name on a plate of its own.
 # The stepping stones too: the crypt door names them "Room 2" (the description's rooms table numbers
 # the rooms in the order met), and the player stands there.

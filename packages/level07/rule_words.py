@@ -39,44 +39,41 @@ RULES = {
         "Varje pil flyttar alla brickor åt det hållet på en gång. Mål: den lilla bilden.",
         "Her ok bütün taşları aynı anda o yöne götürür. Hedef: küçük resim.",
         "Mỗi mũi tên đưa mọi quân cùng lúc theo hướng đó. Mục tiêu: hình nhỏ."],
-    # A turn moves every piece of the ring one place on into its brightest place, which must stand
-    # empty: the rule says what a press does when it does not.
+    # A turn moves the pieces of a button's path one place on toward its orange end, and the grey
+    # piece there round to the path's start. The paths are drawn open, so the words say path and
+    # end, not ring.
     "Rule63": [
-        "Each button turns its lit ring one place on, into its brightest place; if a piece is there, nothing moves. "
-        "Goal: the small picture.",
-        "يدير كل زر حلقته المضيئة خطوة نحو أسطع مكان ما لم تشغله قطعة. الهدف: الصورة الصغيرة.",
-        "Hver knap drejer sin lyse ring én plads frem, ind på den klareste plads; står der en brik, flytter intet sig. "
+        "Each button moves the pieces of its lit path one place to the orange end, and the grey piece there to the "
+        "start. Goal: the small picture.",
+        "يحرّك كل زر قطع مساره المضيء خطوة نحو طرفه البرتقالي. الهدف: الصورة الصغيرة.",
+        "Hver knap flytter brikkerne på sin lyse sti én plads mod den orange ende, og den grå brik dér til starten. "
         "Mål: det lille billede.",
-        "Chaque bouton fait avancer son anneau éclairé d'une case, vers sa case la plus brillante ; si une pièce s'y "
-        "trouve, rien ne bouge. But : la petite image.",
-        "Jeder Knopf dreht seinen hellen Ring um einen Platz weiter, in den hellsten Platz; steht dort ein Teil, "
-        "bewegt "
-        "sich nichts. Ziel: das kleine Bild.",
-        "Κάθε κουμπί γυρίζει τον φωτεινό δακτύλιό του μία θέση, στην πιο λαμπερή θέση· αν εκεί υπάρχει κομμάτι, τίποτα "
-        "δεν κινείται. Στόχος: η μικρή εικόνα.",
-        "Ogni tasto fa avanzare di un posto il suo anello acceso, nel posto più luminoso; se lì c'è un pezzo, nulla si "
-        "muove. Obiettivo: la piccola immagine.",
-        "ボタンは光る輪を一つ進め、いちばん明るい場所へ動かす。そこに駒があると何も動かない。目標：小さな絵。",
-        "버튼마다 밝은 고리를 한 칸 돌려 가장 밝은 자리로 보내요. 그 자리에 말이 있으면 아무것도 움직이지 않아요. "
-        "목표: 작은 그림.",
-        "Setiap butang memusing gelang bercahayanya satu tempat, ke tempat paling terang; jika ada kepingan di situ, "
-        "tiada yang bergerak. Matlamat: gambar kecil.",
-        "Każdy przycisk obraca swój jasny pierścień o jedno pole, na najjaśniejsze pole; jeśli stoi tam pionek, nic "
-        "się "
-        "nie rusza. Cel: mały obrazek.",
-        "Cada botão gira o seu anel aceso um lugar, para o lugar mais brilhante; se houver uma peça ali, nada se move. "
-        "Objetivo: a imagem pequena.",
-        "Каждая кнопка поворачивает своё светлое кольцо на одно место, в самое яркое место; если там стоит фишка, "
-        "ничего не движется. Цель: маленькая картинка.",
-        "Cada botón gira su anillo iluminado un lugar, hacia su hueco más brillante; si hay una pieza allí, nada se "
-        "mueve. Meta: la imagen pequeña.",
-        "Varje knapp vrider sin ljusa ring en plats framåt, in på den klaraste platsen; står en bricka där, rör sig "
-        "inget. Mål: den lilla bilden.",
-        "Her düğme parlak halkasını bir yer, en parlak yere döndürür; orada bir taş varsa hiçbir şey kıpırdamaz. "
-        "Hedef: "
+        "Chaque bouton avance d'une case les pièces de son chemin éclairé vers le bout orange, la grise de ce bout au "
+        "départ. But : la petite image.",
+        "Jeder Knopf schiebt die Teile seines hellen Wegs einen Platz zum orangen Ende, das graue Teil dort an den "
+        "Anfang. Ziel: das kleine Bild.",
+        "Κάθε κουμπί πάει τα κομμάτια του φωτεινού δρόμου του μία θέση προς την πορτοκαλί άκρη, και το γκρι από εκεί "
+        "στην αρχή. Στόχος: η μικρή εικόνα.",
+        "Ogni tasto sposta di un posto i pezzi del suo percorso acceso verso l'estremità arancione, e il grigio lì "
+        "all'inizio. Obiettivo: la piccola immagine.",
+        "ボタンは光る道の駒をオレンジの端へ一つ進め、端の灰色の駒を始めへ戻す。目標：小さな絵。",
+        "버튼마다 밝은 길의 말을 주황색 끝 쪽으로 한 칸 옮기고, 그 끝의 회색 말은 처음으로 보내요. 목표: 작은 그림.",
+        "Setiap butang menggerakkan kepingan laluan bercahayanya satu tempat ke hujung jingga, dan yang kelabu di situ "
+        "ke permulaan. Matlamat: gambar kecil.",
+        "Każdy przycisk przesuwa pionki swojej jasnej ścieżki o pole ku pomarańczowemu końcowi, a szary stamtąd na "
+        "początek. Cel: mały obrazek.",
+        "Cada botão move as peças do seu caminho aceso um lugar para a ponta laranja, e a cinzenta de lá para o "
+        "início. Objetivo: a imagem pequena.",
+        "Каждая кнопка сдвигает фишки своего светлого пути на место к оранжевому концу, а серую оттуда — в начало. "
+        "Цель: маленькая картинка.",
+        "Cada botón mueve las piezas de su camino iluminado un lugar al extremo naranja, y la gris de allí al inicio. "
+        "Meta: la imagen pequeña.",
+        "Varje knapp flyttar brickorna på sin ljusa stig en plats mot den orange änden, och den grå där till början. "
+        "Mål: den lilla bilden.",
+        "Her düğme parlak yolundaki taşları turuncu uca doğru bir yer ilerletir, oradaki gri taş başa döner. Hedef: "
         "küçük resim.",
-        "Mỗi nút xoay vòng sáng của nó đi một chỗ, vào chỗ sáng nhất; nếu ở đó có quân thì không gì di chuyển. Mục "
-        "tiêu: hình nhỏ."],
+        "Mỗi nút đẩy các quân trên đường sáng đi một chỗ về đầu màu cam, quân xám ở đó về đầu kia. Mục tiêu: hình "
+        "nhỏ."],
     # A token moves one place at a time, along a groove, into an empty place: the grooves are the
     # board's links, and the words say so.
     "Rule64": [
@@ -104,23 +101,27 @@ RULES = {
         "bilden.",
         "Bir taşa, sonra ona bir oluğun bağladığı boş bir yere dokun: oraya gider. Hedef: küçük resim.",
         "Chạm một quân, rồi một chỗ trống có rãnh nối với nó: quân đi tới đó. Mục tiêu: hình nhỏ."],
-    # The seal has no play of its own: only its skip opens it, and a board with no words read as broken.
+    # The seal has no play of its own and guards nothing the chest beside it needs: only its skip
+    # opens it. Said so, it no longer reads as a broken board or a step still to take.
     "Rule65": [
-        "This seal has no moves of its own: tap Skip to open it.",
-        "ليس لهذا الختم حركات: انقر تخطي لفتحه.",
-        "Dette segl har ingen træk: tryk på Spring over for at åbne det.",
-        "Ce sceau n'a aucun coup à jouer : touchez Passer pour l'ouvrir.",
-        "Dieses Siegel hat keine Züge: tippe auf Überspringen, um es zu öffnen.",
-        "Αυτή η σφραγίδα δεν έχει κινήσεις: πάτα Παράλειψη για να ανοίξει.",
-        "Questo sigillo non ha mosse: tocca Salta per aprirlo.",
-        "この封印に手はない。スキップを押して開けよう。",
-        "이 봉인은 움직일 수 없어요. 건너뛰기를 눌러 여세요.",
-        "Meterai ini tiada langkah: ketik Langkau untuk membukanya.",
-        "Ta pieczęć nie ma ruchów: dotknij Pomiń, by ją otworzyć.",
-        "Este selo não tem jogadas: toque em Pular para abri-lo.",
-        "У этой печати нет ходов: нажмите «Пропустить», чтобы открыть её.",
-        "Este sello no tiene jugadas: toca Saltar para abrirlo.",
-        "Det här sigillet har inga drag: tryck på Hoppa över för att öppna det.",
-        "Bu mührün hamlesi yok: açmak için Atla'ya dokun.",
-        "Con dấu này không có nước đi: chạm Bỏ qua để mở."],
+        "Nothing to play here: the chest opens by its own wheels. Tap Skip to open this seal.",
+        "لا شيء للعب هنا: يُفتح الصندوق بعجلاته. انقر تخطي لفتح هذا الختم.",
+        "Her er intet at spille: kisten åbnes med sine egne hjul. Tryk på Spring over for at åbne seglet.",
+        "Rien à jouer ici : le coffre s'ouvre par ses propres roues. Touchez Passer pour ouvrir ce sceau.",
+        "Hier gibt es nichts zu spielen: die Truhe öffnet sich mit ihren eigenen Rädern. Tippe auf Überspringen, um "
+        "dieses Siegel zu öffnen.",
+        "Δεν υπάρχει τίποτα να παίξεις εδώ: το σεντούκι ανοίγει με τους δικούς του τροχούς. Πάτα Παράλειψη για να "
+        "ανοίξει αυτή η σφραγίδα.",
+        "Qui non c'è niente da giocare: il forziere si apre con le sue ruote. Tocca Salta per aprire questo sigillo.",
+        "ここで解くものはない。箱は自分の輪で開く。スキップを押すとこの封印が開く。",
+        "여기서 풀 것은 없어요. 상자는 자기 바퀴로 열려요. 건너뛰기를 누르면 이 봉인이 열려요.",
+        "Tiada apa untuk dimainkan di sini: peti dibuka dengan rodanya sendiri. Ketik Langkau untuk membuka meterai "
+        "ini.",
+        "Tu nie ma nic do rozegrania: skrzynia otwiera się własnymi kołami. Dotknij Pomiń, by otworzyć tę pieczęć.",
+        "Aqui não há nada para jogar: o baú abre-se com as suas próprias rodas. Toque em Pular para abrir este selo.",
+        "Здесь нечего решать: сундук открывается своими колёсами. Нажмите «Пропустить», чтобы открыть эту печать.",
+        "Aquí no hay nada que jugar: el cofre se abre con sus propias ruedas. Toca Saltar para abrir este sello.",
+        "Här finns inget att spela: kistan öppnas med sina egna hjul. Tryck på Hoppa över för att öppna sigillet.",
+        "Burada oynanacak bir şey yok: sandık kendi çarklarıyla açılır. Bu mührü açmak için Atla'ya dokun.",
+        "Ở đây không có gì để giải: rương mở bằng các bánh xe của nó. Chạm Bỏ qua để mở con dấu này."],
 }

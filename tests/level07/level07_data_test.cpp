@@ -334,6 +334,32 @@ TEST(Level07Data, TheInstructionsNameTheOneWoodPieceThatOpensByItsMark) {
   EXPECT_EQ(marked, opens);
 }
 
+// A held item is named as it is drawn: the strip's caption of each item says what its icon shows
+// (the red balls were called bugs).
+TEST(Level07Data, EachItemIsNamedAsItsIconDrawsIt) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const std::map<std::string, std::string> named = {
+      {"StIconBall", "ball"},   {"StIconKey", "key"},     {"StIconGem", "diamond"}, {"StIconSymbol", "symbol"},
+      {"StIconLever", "lever"}, {"StIconStick", "rod"},   {"StIconWheel", "wheel"}, {"StIconPlank", "wood piece"},
+      {"StIconCloth", "cloth"}, {"StIconBox", "box"},     {"StIconScroll", "clue paper"}};
+  const auto* item = pkg->symbol("Item");
+  ASSERT_TRUE(item);
+  const auto& captions = levelSpec().strip.captions;
+  std::string wrong;
+  int seen = 0;
+  for (const auto& p : item->placements) {
+    const auto icon = named.find(p.symbol);
+    if (p.kind != platform::PlacementDef::Kind::Symbol || icon == named.end()) continue;
+    for (int f = p.firstFrame; f <= p.lastFrame; ++f, ++seen)
+      if (size_t(f) >= captions.size() || captions[size_t(f)] != icon->second)
+        wrong += std::to_string(f) + " drawn as " + p.symbol + " is called \"" +
+                 (size_t(f) < captions.size() ? captions[size_t(f)] : "") + "\"\n";
+  }
+  EXPECT_EQ(seen, ITEM_COUNT);
+  EXPECT_EQ(wrong, "");
+}
+
 // The seal of main5, filled, leads on: its way's plate stands clear of the seal and of every other
 // hot-spot of the room (over the seal it hid the diamonds just set), and its press takes the plate.
 TEST(Level07Data, TheSealsWayIsNamedClearOfTheSealAndTheRoomsObjects) {

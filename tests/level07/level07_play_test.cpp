@@ -13,6 +13,7 @@
 #include "support/level_smoke.h"
 #include "support/level_test.h"
 #include "support/shell_support.h"
+#include "support/tap_reach.h"
 
 namespace level07test {
 namespace {
@@ -320,6 +321,55 @@ TEST_F(Level07Test, ABoardSkippedShowsDoneOnTheCloseUpItLeadsBackTo) {
     ASSERT_TRUE(run("wait-until ${L} label " + c.back + " within 3000\nsettle\nexpect " + spot +
                     " visible no\nexpect " + spot + "_spent visible yes"))
         << c.board;
+  }
+}
+
+// A close-up entered from another close-up leads back to it: the seal of the chest returns to the
+// chest (it landed in the room before the chest's), the clue paper's torn edge to the paper.
+TEST_F(Level07Test, BackFromACloseUpEnteredFromAnotherReturnsThere) {
+  save().set("puzzlesolved37");
+  go("zoom46");
+  ASSERT_TRUE(run("settle\ntap ${L}.zoom65\nexpect ${L} label zoom65\nsettle\ntap ${L}.downbtn2\nsettle\n"
+                  "expect ${L} label zoom46"));
+  ASSERT_TRUE(run("tap ${L}.downbtn2\nsettle\nexpect ${L} label main7"));
+}
+
+// The clue paper's scrap opens at a press on its words as on the scrap itself.
+TEST_F(Level07Test, TheScrapOpensAtItsTapToOpenPlate) {
+  give(1, levels::level07::CLUE_PAPER);
+  go("main7");
+  ASSERT_TRUE(run("settle\ntap item:31\nexpect ${L} label iner3\nexpect ${L}.tapsign seen yes"));
+  std::string took;
+  app.runtime().dispatch([&] {
+    const auto& tl = level()->timeline();
+    took = testsupport::tapAtMiddleMisses(app.runtime().input(), *tl.findQuiet("tapsign"),
+                                          tl.findQuiet("zoom67").get());
+  });
+  EXPECT_EQ(took, "");
+}
+
+// Board 64 is played by quick taps: a pair tapped while the last move still glides is played as
+// it lands, each move for the places under the finger at rest.
+TEST_F(Level07Test, TheTokenBoardKeepsAMoveTappedWhileAnotherGlides) {
+  go("zoom64");
+  ASSERT_TRUE(run("wait 2200\nsettle\ntap ${L}.challenge_mc.ignore_btn\nsettle"));
+  // The first tap lights the token it picks.
+  ASSERT_TRUE(run("tap ${L}.puz64.q5"));
+  size_t glows = 0;
+  app.runtime().dispatch([&] { glows = level()->timeline().findQuiet("puz64.q5")->glows().size(); });
+  EXPECT_GT(glows, 0u) << "the picked token shows no glow";
+  ASSERT_TRUE(run("tap ${L}.puz64.q5\nsettle"));
+  for (const int gap : {1, 3}) {
+    ASSERT_TRUE(run("tap ${L}.puz64.q5\ntap ${L}.puz64.q6\nwait 300\nframes " + std::to_string(gap) +
+                    "\ntap ${L}.puz64.q9\ntap ${L}.puz64.q8\nsettle"))
+        << gap;
+    ASSERT_TRUE(run("expect ${L}.puz64.q6 frame 4\nexpect ${L}.puz64.q5 frame 11\n"
+                    "expect ${L}.puz64.q8 frame 10\nexpect ${L}.puz64.q9 frame 11"))
+        << gap;
+    // And back, for the next gap.
+    ASSERT_TRUE(run("tap ${L}.puz64.q6\ntap ${L}.puz64.q5\nsettle\ntap ${L}.puz64.q8\ntap ${L}.puz64.q9\n"
+                    "settle\nexpect ${L}.puz64.q5 frame 4\nexpect ${L}.puz64.q9 frame 10"))
+        << gap;
   }
 }
 

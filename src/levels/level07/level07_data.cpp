@@ -131,12 +131,10 @@ engine::puzzles::BoardStyle boardStyle(int puzzle) {
       s.seconds = 0.5;
       s.cellsArmed = false;
       break;
-    case 64:  // 200 ms, then a half-second exchange; the test 200 ms after it
+    case 64:  // 200 ms, then a half-second exchange; the test 200 ms after it. Its long way is
+              // played by quick taps, so a press while a token glides is kept, not dropped.
+      s = engine::puzzles::quickTapsStyle();
       s.seconds = 0.5;
-      s.startDelayMs = 200;
-      s.settleMs = 200;
-      s.event = "press";
-      s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
       s.glowAllMoving = true;
       break;
     default:
@@ -523,7 +521,7 @@ void addSkippables(engine::LevelSpec& spec) {
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT}};
   spec.strip.captions = {"",        "symbol",     "symbol",  "symbol",  "wood piece", "cloth",
-                         "bug",     "bug",        "bug",     "key",     "wheel",      "symbol",
+                         "ball",    "ball",       "ball",     "key",     "wheel",      "symbol",
                          "rod",     "symbol",     "symbol",  "rod",     "lever",      "diamond",
                          "box",     "wood piece", "diamond", "diamond", "wood piece", "wood piece",
                          "diamond", "lever",      "diamond", "rod",     "symbol",     "symbol",
@@ -540,6 +538,9 @@ engine::LevelSpec levelSpec() {
   // down to the stepping stones of main3, and main2 is a scene no way leads to.
   spec.art["rooms"] = {{1, 3, 4, 5, 6, 7, 8}};
   spec.nav.closeSounds = 2;
+  // The seal of zoom65 is entered from the chest of zoom46: its Back returns to the chest, not to
+  // the room its row names (main6, where its picture was made).
+  spec.nav.fixedBack = {{"zoom65", "zoom46"}};
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},
                      {.name = "zoom21A", .to = "zoom22"}};
