@@ -1054,5 +1054,27 @@ TEST_F(Level19Play, TheEyeScrollReadsAsDoneWithOnceItsLockIsOpen) {
   }
 }
 
+// What a first player had to guess is said where it is met: what catches the man in the trap, the
+// carriage board's rule, and that Room 7's key door is the way out.
+TEST_F(Level19Play, TheTrapTheCarriageBoardAndTheExitSayWhatTheyAre) {
+  const struct {
+    const char* view;
+    const char* words;
+    const char* text;
+  } cases[] = {
+      {"main6", "trap2.rule",
+       "Jump while the lamp on his pillar is green. Jump on amber or red, and the crusher ahead catches him."},
+      {"zoom93", "rule93",
+       "Tap the carriage: its two balls trade places with the two above it. \u25c0 \u25b6 move it along its rail."},
+      {"main7", "exit62", "Way out of the vaults"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    go(c.view);
+    EXPECT_TRUE(run(std::string("set L game1.gameMc\nsettle\nexpect ${L}.") + c.words + " seen yes\nexpect ${L}." +
+                    c.words + " text \"" + c.text + "\""));
+  }
+}
+
 }  // namespace
 }  // namespace level19test
