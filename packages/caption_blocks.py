@@ -403,14 +403,16 @@ def trap_panel_words():
 
 # The sign of a place that holds nothing and takes nothing, at a tap on it (level_art.nothing_here).
 # The kit's used-up sign: an item that has done its work and leaves the bag.
-# A trap's jump button's words: on its face, what a press on it does (levels 17 and 18).
-JUMP_WORDS = ["Tap to jump to the next stone", "انقر للقفز إلى الحجر التالي", "Tryk for at hoppe til næste sten",
-    "Touchez pour sauter sur la pierre suivante", "Tippe, um auf den nächsten Stein zu springen",
-    "Πάτησε για να πηδήξεις στην επόμενη πέτρα", "Tocca per saltare sulla pietra seguente", "タップで次の石へ跳ぶ",
-    "눌러서 다음 돌로 뛰기", "Ketik untuk melompat ke batu seterusnya", "Dotknij, by skoczyć na następny kamień",
-    "Toque para pular para a próxima pedra", "Нажмите, чтобы прыгнуть на следующий камень",
-    "Toca para saltar a la siguiente piedra", "Tryck för att hoppa till nästa sten", "Sonraki taşa atlamak için dokun",
-    "Chạm để nhảy sang hòn đá kế tiếp"]
+# A trap's jump button's words: on its face, what a press on it does (levels 17 and 18), naming the
+# press on the button itself: "tap to jump" read as a tip to tap the stones.
+JUMP_WORDS = ["Press here to jump to the next stone", "اضغط هنا للقفز إلى الحجر التالي",
+    "Tryk her for at hoppe til næste sten", "Appuyez ici pour sauter sur la pierre suivante",
+    "Hier drücken, um auf den nächsten Stein zu springen", "Πάτησε εδώ για να πηδήξεις στην επόμενη πέτρα",
+    "Premi qui per saltare sulla pietra seguente", "ここを押して次の石へ跳ぶ", "여기를 눌러 다음 돌로 뛰기",
+    "Tekan di sini untuk melompat ke batu seterusnya", "Naciśnij tutaj, by skoczyć na następny kamień",
+    "Toque aqui para pular para a próxima pedra", "Нажмите здесь, чтобы прыгнуть на следующий камень",
+    "Pulsa aquí para saltar a la siguiente piedra", "Tryck här för att hoppa till nästa sten",
+    "Sonraki taşa atlamak için buraya bas", "Nhấn vào đây để nhảy sang hòn đá kế tiếp"]
 # A jump button's one word, on its face beside its picture (levels 10 and 19).
 JUMP_WORD_TEXTS = ["Jump", "اقفز", "Hop", "Sauter", "Springen", "Πήδα", "Salta", "ジャンプ", "점프", "Lompat", "Skacz",
                    "Pular", "Прыжок", "Saltar", "Hoppa", "Zıpla", "Nhảy"]

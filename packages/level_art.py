@@ -3091,10 +3091,18 @@ def jump_button(w, x, y, bw, bh, btn, word=None, sign_w=100):
     drawn on its face (jump_sign, `sign_w` wide at its left) and, given a level's own `word` (sym,
     w, h; its texts caption_blocks.JUMP_WORDS'), those words on the rest of its face: the picture
     alone on a plate read as a card, not a button to press."""
+    jump_raised(w, x, y, bw, bh)
     w(f"  button jump x={x} y={y} w={bw} h={bh} {btn} label=\"\"")
     jump_sign(w, x, y, sign_w if word else bw, bh)
     if word:
         word_over(w, word, x + sign_w - 4, y, bw - sign_w + 4, bh, indent="  ", name="jumpword")
+
+
+def jump_raised(w, x, y, bw, bh, indent="  "):
+    """The shadow a trap's jump button at x, y (bw x bh) casts, drawn before it: raised off the
+    floor it reads as a key to press, where flat on it, its picture and words read as a tip card."""
+    w(f"{indent}shape _ rect x={x + 3} y={y + 5} w={bw} h={bh} radius=8 fill=#000000 alpha=0.5 noinput")
+    w(f"{indent}shape _ rect x={x + 1} y={y + 2} w={bw} h={bh} radius=8 fill=#4A2E10 noinput")
 
 
 def jump_sign(w, x, y, bw, bh, indent="  "):
@@ -4370,12 +4378,15 @@ class HintCard:
     place a "put_from" card's item comes out of, drawn under the item, with `sign` on it, and `at`:
     the room the card's view stands in (room_of's), which a clue card's words call "this room"
     where it names it; `holes` ([(x, y)], any units): the target's holes where it lays them, in
-    the order they fill, drawn so on the card (a ring's as a ring, not in rows)."""
+    the order they fill, drawn so on the card (a ring's as a ring, not in rows); `clear`: an
+    "item" card's item seen through a lens of bare rim, in the colours the bag shows it (under the
+    tinted glass a brown tablet read as a grey thing the player did not carry)."""
 
     def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
                  texts=None, board=None, sign=None, pairs=(), row=False, onto=None, source=None, at=None,
-                 holes=()):
+                 holes=(), clear=False):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
+        self.clear = clear
         self.source, self.holes = source, list(holes)
         self.plates, self.keys, self.texts, self.board, self.sign = list(plates), keys, texts, board, sign
         self.pairs, self.row, self.onto, self.at = list(pairs), row, onto, at
@@ -5315,9 +5326,11 @@ def _card_clue(w, x, y):
         w(f"    shape _ rect x={x + 12} y={y + 14 + 15 * i} w={50 - 10 * (i % 2)} h=5 radius=2 fill=#2B2116 noinput")
 
 
-def _card_lens(w, x, y):
-    """A lens: look closer, look around."""
-    w(f"    shape _ ellipse x={x} y={y} w=56 h=56 fill=#7FD8F0 alpha=0.35 line=#D8AE48 linewidth=5 noinput")
+def _card_lens(w, x, y, glass=True):
+    """A lens: look closer, look around. `glass` False: its rim alone, so what it stands over keeps
+    its own colours."""
+    fill = "fill=#7FD8F0 alpha=0.35" if glass else "fill=#000000 alpha=0"
+    w(f"    shape _ ellipse x={x} y={y} w=56 h=56 {fill} line=#D8AE48 linewidth=5 noinput")
     w(f"    shape _ poly x={x + 46} y={y + 46} points=0,6;6,0;34,28;28,34 fill=#9A6A2C noinput")
 
 
@@ -5476,8 +5489,8 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
                 w(f"    shape _ rect x={x} y=10 w=40 h=40 {PANEL} noinput")
                 room_sign(w, card.sign, x + 6, 16, 28)
     elif kind in ("item", "item_from"):
-        _card_items(w, card.items, icon, 30, 41)
-        _card_lens(w, 26, 37)
+        _card_items(w, card.items, icon, 30, 41, marks if card.clear else None)
+        _card_lens(w, 26, 37, glass=not card.clear)
         w(f"    shape _ poly x=114 y=49 {_ARROW} noinput")
         _card_target(w, t, 170, 25)
     elif kind == "item_tool":

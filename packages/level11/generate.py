@@ -536,6 +536,26 @@ WINCH_WORDS = [
     "Vinschen vreds om: vägen till det här rummet är öppen.",
     "Vinç döndü: bu odanın yolu açıldı.",
     "Tời đã quay: lối vào căn phòng này đã mở."]
+# Over Room 4 as the player comes in from Room 2's star door: what the four stars did (the view
+# moves on 200 ms after the last goes in, and the first player found themself in Room 4 not knowing how).
+STARS_WORDS = [
+    "The four stars opened the door: the way to this room is open.",
+    "فتحت النجوم الأربع الباب: الطريق إلى هذه الغرفة مفتوح.",
+    "De fire stjerner åbnede døren: vejen til dette rum er åben.",
+    "Les quatre étoiles ont ouvert la porte : le passage vers cette salle est ouvert.",
+    "Die vier Sterne haben die Tür geöffnet: Der Weg in diesen Raum ist offen.",
+    "Τα τέσσερα αστέρια άνοιξαν την πόρτα: ο δρόμος για αυτό το δωμάτιο άνοιξε.",
+    "Le quattro stelle hanno aperto la porta: il passaggio per questa stanza è aperto.",
+    "四つの星が扉を開き、この部屋への道が開いた。",
+    "네 개의 별이 문을 열어 이 방으로 가는 길이 열렸어요.",
+    "Empat bintang membuka pintu: laluan ke bilik ini terbuka.",
+    "Cztery gwiazdy otworzyły drzwi: przejście do tej sali jest otwarte.",
+    "As quatro estrelas abriram a porta: a passagem para esta sala está aberta.",
+    "Четыре звезды открыли дверь: путь в эту комнату открыт.",
+    "Las cuatro estrellas abrieron la puerta: el paso a esta sala está abierto.",
+    "De fyra stjärnorna öppnade dörren: vägen till det här rummet är öppen.",
+    "Dört yıldız kapıyı açtı: bu odanın yolu açıldı.",
+    "Bốn ngôi sao đã mở cánh cửa: lối vào căn phòng này đã mở."]
 # The dial panel's check that matches none of its three combinations: the sign stays beside the
 # check until a dial turns, worded.
 WRONG_WORDS = [
@@ -680,7 +700,7 @@ OFFER_SOON_WORDS = [
 OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54), "SlideWords66": (SLIDE_WORDS66, 380, 70), "RowWords68": (ROW_WORDS68, 380, 70), "TurnWords69": (TURN_WORDS69, 380, 54), "JoinWords4": (JOIN_WORDS, 420, 54),
              "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
-             "WinchWords": (WINCH_WORDS, 400, 40),
+             "WinchWords": (WINCH_WORDS, 400, 40), "StarsWords": (STARS_WORDS, 400, 54),
              "WrongWords15": (WRONG_WORDS, 300, 40), "RuleWords15": (RULE_WORDS15, 200, 90)}
 for _sym, (_texts, _ww, _wh) in OWN_WORDS.items():
     assert len(_texts) == 17, _sym
@@ -1148,6 +1168,10 @@ SKIP_PANEL = "shape=rect w=380 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#
 colours("Kind4", 4, "shape=ellipse w=34 h=34 fill=#8C8170 shade=#4A4136", PALETTE[:4], 26)
 colours("Kind5", 5, "shape=rect w=36 h=36 radius=6 fill=#8C8170 shade=#4A4136", PALETTE[:5], 28)
 colours("Piece8", 8, "shape=rect w=40 h=40 radius=6 fill=#E9DCB5 shade=#9C7F55", PALETTE[:7] + [None], 32)
+# The cream piece is the face's own colour: a dark rim tells it from a free place, on the board and on
+# its small goal plate, where the six cream pieces read as free squares.
+_cream = max(i for i, ln in enumerate(out) if ln.startswith("    shape _ ellipse ") and "fill=#E9DCB5" in ln)
+out[_cream] = out[_cream].replace(" noinput", " line=#4A2E18 linewidth=4 noinput")
 w("symbol Blink frames=2 autoplay=no")
 w("  frame 2")
 w("    shape _ ellipse x=0 y=0 w=44 h=44 fill=#F2A33A alpha=0.5 noinput")
@@ -1808,6 +1832,9 @@ for s in range(1, 11):
                       if not any(sx < bx + bw2 and bx < sx + 360 and sy < by + bh2 and by < sy + sh
                                  for bx, by, bw2, bh2 in drawn))
             w(f"    place {name}_waiting {level_art.unarmed_symbol(*BOARD_WAITS[name])} x={sx} y={sy} hidden noinput")
+    if s == 4:
+        # What Room 2's star door did, over the room's floor as the player is brought in by it.
+        w("    place stars_note StarsWords x=200 y=360 hidden noinput")
     if s == 9:
         w("    place puz58 Chest58 x=0 y=0")
     # Every object refuses an item let go on it in the room that it does not take, as up close: one
@@ -1846,7 +1873,10 @@ for z in range(1, 70):
     # What lies on a neighbour this close-up's render shows, drawn there until it is taken (the
     # level's code hides it then): the kit's copies of neighbours are of clips, and Room 2's and
     # Room 3's pedestals stood bare beside the one looked at while their items still lay on them.
-    R.lying_beside(z, {m: [(f"nb_obj{f}", f, *lying_on(m, f"zoom{m}", 1.6), 1.6)] for m, f in LYING.items()}, 46)
+    # Each over a spot leading into the close-up it is taken in: drawn there taking no tap, it read
+    # as broken.
+    R.lying_beside(z, {m: [(f"nb_obj{f}", f, *lying_on(m, f"zoom{m}", 1.6), 1.6)] for m, f in LYING.items()}, 46,
+                   spot=True)
     if z in CLUES:
         level_art.carved_clue(w, CLUES[z])
         if z in PAIR_SIGN and z in LOCK_ROOM:
@@ -1960,8 +1990,12 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 11, locks=True)
 # The board of Room 6 refuses a piece out of its order with its own words (ORDER_WORDS): its sign
 # alone names its pieces' rooms.
+# Room 6's board's sign stands under the board, its hint and its order's words, clear of all three:
+# over them it hid the places it named and the order it spoke of.
+_under6 = max(by + bh for _, by, _, bh in SCENE_DRAWN[6]) + 6
 for _t, _wait in sorted(TAKES_AT.items()):
-    level_art.takes_sign(out, 11, _t, _t, _wait, refusal=_t != "mn6")
+    _at = (BOARD6[0] + level_art.sign_item_width(_wait[2]) + 4, _under6) if _t == "mn6" else None
+    level_art.takes_sign(out, 11, _t, _t, _wait, at=_at, refusal=_t != "mn6")
 # An alcove that takes two items in turn refuses one out of turn (or any other) with its order: the
 # refusal disc, its two items numbered as its places are, and the words. The first player's skull,
 # let go over its own place before the stick was in, read as a drop that did nothing.

@@ -2,6 +2,7 @@
 """Level 17's art: the forest crypt, in its rendered rooms."""
 import math
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -41,6 +42,15 @@ for i, z in enumerate((32, 33, 39, 40)):
 # What each of those views gives of the code, in its place.
 PART = dict(zip((32, 33, 39, 40), level_art.code_parts([CLUES[z] for z in (32, 33, 39, 40)])))
 out, w, item_frames = level_art.writer(CAP, ICON)
+# The tablet Room 6's moon pad hands out goes alone into Room 5's moon chest, while the six that
+# make up the code tablet share its icon: it bears a mark of its own in the bag, on the cards, in
+# its hollow and on the signs that name it, or the tablets carried read as the one asked for.
+TABLETS = {f: place for f, place in level_art.item_places(SPEC, looked_at=False).items() if CAP[f] == CAP[DROPS[31]]}
+MARKS = level_art.own_marks(level_art.marked_apart(CAP, ICON, TABLETS), apart=True)
+TABLET_CLASHES = [g for g in level_art.icon_clashes(CAP, ICON, MARKS, TABLETS)
+                  if any(c.startswith(CAP[DROPS[31]].casefold()) for c in g)]
+assert not TABLET_CLASHES, TABLET_CLASHES
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=len(CAP) - 1, marks=MARKS)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BARK = "fill=#6A4A2A shade=#3E2A16 line=#2A1A0C linewidth=2"
@@ -199,8 +209,10 @@ CODE45_WORDS = [
 RULE_LOOK = "radius=6 fill=#2B2116 alpha=0.8"
 RULE_W, RULE_H = 380, 60
 GOAL61 = 86
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides={
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS, overrides={
     level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", GOAL61, GOAL61)),
+    # The sun pad's code is on the tablets: the card shows one as the bag does, not under the tint.
+    level_art.number(SPEC.hint_buttons()[42], "mcHint_"): dict(clear=True),
     level_art.number(SPEC.hint_buttons()[64], "mcHint_"): dict(board=("Goal_puz64", *GOAL64, (200, 90))),
     level_art.number(SPEC.hint_buttons()[62], "mcHint_"): dict(board=("Goal62", 80, 80), texts=DISCS_WORDS),
     level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(board=("Goal_puz63", *GOAL63, (190, 96)),
@@ -374,12 +386,12 @@ for n, item in DROPS.items():
     # lock (the door's own keyhole is only painted).
     def body(n=n, item=item):
         R.shown(n, f"zoom{n}", "10..10")
-        R.laid(n, lambda: (level_art.drop_slot(w, item, faint=True), clue_text(n, 10, 24)), out)
+        R.laid(n, lambda: (level_art.drop_slot(w, item, faint=True, mark=MARKS.get(item)), clue_text(n, 10, 24)), out)
         rewards(n, 10)
 
     def copy_body(n=n, item=item):
         R.shown(n, scene_of(n), "10..10")
-        R.laid(n, lambda: level_art.drop_slot(w, item, faint=True), out)
+        R.laid(n, lambda: level_art.drop_slot(w, item, faint=True, mark=MARKS.get(item)), out)
         rewards(n, 10)
     puzzle(n, 10, "", body, copy_body)
 STAGES = "s1:1,p1:2,s2:10,p2:11,s3:20"
@@ -437,11 +449,24 @@ for n, target in GATES.items():
     puzzle(n, 10, "", body, copy)
 
 
+# The lever slide's lamp (puzzle 65), and all five lit, as the urn it unlocks shows them.
+w("symbol Lamp frames=2 autoplay=no shape=ellipse w=20 h=20 fill=#2B2116 line=#D8AE48 linewidth=1")
+w("  shape _ ellipse x=3 y=3 w=14 h=14 fill=#F2A33A noinput on=2")
+w("symbol Lamps65 autoplay=no shape=rect w=130 h=30 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2")
+for k in range(5):
+    w(f"  place _ Lamp frame=2 stop x={7 + 24 * k} y=5 noinput")
+
+
 # zoom70, the conches' urn: four conch hollows ("s1"), their opening ("p1") to the gate ("s2"),
 # the lever puzzle's reward ("p2") to the two last items ("s3").
 def urn(view, copy=False):
     R.sockets(70, SPEC.sockets()[70], SOCKET_ITEMS[70], view, "2..20", 70 in LIT, not copy, until="1..10")
     R.laid(70, lambda: w(f"  shape lid rect x=80 y=130 w=140 h=60 {SLAB} noinput span=10..19"), out)
+    # The lever slide's five lamps stand lit under the urn's ring, clear of its holes, once the
+    # slide is solved (the level shows them by its flag): solved before the conches were all in,
+    # it sent the player here, where nothing said what it had opened.
+    if not copy:
+        w("  place lamps65 Lamps65 x=92 y=268 sx=0.9 sy=0.9 hidden noinput")
     rewards(70, 20, MID["seal"])
 
 
@@ -669,8 +694,6 @@ w(f"symbol SlidePiece autoplay=no shape=rect w={PIECE_W} h={PIECE_H} radius=4 fi
 for part, (x, y, pw, ph) in zip(("mcleft", "mcright", "g1"), ART65["parts65"]):
     fill = "#F2A33A" if part == "g1" else "#4A2E18"
     w(f"  shape {part} rect x={x} y={y} w={pw} h={ph} fill={fill}")
-w("symbol Lamp frames=2 autoplay=no shape=ellipse w=20 h=20 fill=#2B2116 line=#D8AE48 linewidth=1")
-w("  shape _ ellipse x=3 y=3 w=14 h=14 fill=#F2A33A noinput on=2")
 w(f"symbol Puz65 frames=2 autoplay=no shape=rect w=380 h=260 {PANEL}")
 for k, (x, y, _, _) in enumerate(ART65["pieces65"], 1):
     w(f"  place n{k} SlidePiece x={x} y={y} span=1..1")

@@ -816,6 +816,7 @@ w("  place man2 Figure x=670 y=226")
 # The jump button shows what it does: a walker leaping from one stone to the next, and says so
 # on its face, as the stones themselves take no tap. Its words stand on the button, which takes
 # the presses on them too: under words of their own, the picture alone read as no button.
+level_art.jump_raised(w, 272, 138, 156, 100)
 w(f"  button jump x=272 y=138 w=156 h=100 {BTN} label=\"\"")
 level_art.jump_sign(w, 300, 190, 100, 44)
 w("  place jumpword JumpWord x=276 y=142 noinput")

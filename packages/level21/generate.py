@@ -60,7 +60,11 @@ MARKED = level_art.marked_apart(CAP, ICON, PLACES)
 # the set's count of two for a fault. Their marks come after the others', which keep theirs.
 SET_MARKED = {v: [p for p in ps if p not in MARKED] for v, ps in SET_VIEWS.items()
               if sum(CAP[q] == CAP[ps[0]] for u in SET_VIEWS.values() for q in u) > len(ps)}
-MARKS = level_art.own_marks(MARKED + [ps[0] for ps in SET_MARKED.values() if ps], apart=True)
+# Room 6's two scrolls bear marks of their own, after the others': alike, the one that wakes Room 4's
+# tile board was taken for the one already read, which shows Room 6's board's goal.
+SCROLLS_APART = [34, 35]
+assert all(CAP[k] == CAP[SCROLLS_APART[0]] and k not in MARKED for k in SCROLLS_APART)
+MARKS = level_art.own_marks(MARKED + [ps[0] for ps in SET_MARKED.values() if ps] + SCROLLS_APART, apart=True)
 for ps in SET_MARKED.values():
     MARKS.update({p: MARKS[ps[0]] for p in ps[1:]})
 assert not level_art.icon_clashes(CAP, ICON, MARKS, PLACES), level_art.icon_clashes(CAP, ICON, MARKS, PLACES)
@@ -111,6 +115,13 @@ level_art.crypt_head(w, 21, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"], small_buttons=False)
 # The swap boards' rule in words, under each board: a tile and one next to it trade places.
 level_art.word_symbol(w, "TradeWords", 360, 44, "radius=6 fill=#2B2116 alpha=0.75")
+# The word over a board's goal shown away from its board, and what a tap on that goal says.
+level_art.word_symbol(w, "GoalWords", 100, 26, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "GoalOnly25", 340, 60, "radius=8 fill=#2B2116 alpha=0.94 line=#F0D080 linewidth=2")
+# The sliding boards' rule in words, under each board: what a tap moves and which picture to make.
+# The kit's slide rule speaks of grooves, which these boards do not draw, and says nothing of their
+# goal plate at their left.
+level_art.word_symbol(w, "SlideRule", 380, 44, "radius=6 fill=#2B2116 alpha=0.75")
 # Four boards sleep until their clue: zoom61 until zoom25 is seen, zoom64, zoom81 and zoom83 until
 # the papers of items 34, 35 and 55 are opened. The sign under each, shown as long as it sleeps,
 # names where that lies, so its start alone never reads as a broken board.
@@ -587,7 +598,9 @@ def board(n, cells, sym, wide=320, high=240):
       "line=#F0D080 linewidth=3 noinput on=2")
     w()
     if n in GOAL_SHOWN_ON.values():
-        w(f"symbol Goal{n} autoplay=no shape=rect w={wide} h={high} {PANEL}")
+        # On paper, as the goal plates beside the boards: drawn as the board's own panel, the copy
+        # on Room 3's eye panel read as a board to play, and nothing answered its taps.
+        w(f"symbol Goal{n} autoplay=no shape=rect w={wide} h={high} {level_art.GOAL_LOOK}")
         for (x, y), f in zip(cells, SPEC.board(n)["goal"]):
             w(f"  place _ {sym} frame={f} stop x={x} y={y} noinput")
         w()
@@ -903,6 +916,8 @@ for z in list(range(1, 84)) + [85]:
               "noinput")
         if z in (63, 64, 81):
             w(f"    place rule TradeWords x={bx - 30} y=374 noinput")
+        elif z in (61, 62):
+            w(f"    place rule SlideRule x={bx - 40} y=374 noinput")
         w("    place skip_btn LangButton x=600 y=150")
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
@@ -929,7 +944,11 @@ for z in list(range(1, 84)) + [85]:
         text = IN_PLACE.get(z, CLUES.get(z, ""))
         cx, cy = R.stage(z, 0.0, R.middle(z))
         if view in GOAL_SHOWN_ON:
-            w(f"    place _ Goal{GOAL_SHOWN_ON[view]} x={cx - 112} y={cy - 86} sx=0.75 sy=0.75 noinput")
+            # The goal a board is to match, worded so, and answering a tap: the board is elsewhere.
+            gx, gy = cx - 112, cy - 86
+            w(f"    place goal{z} Goal{GOAL_SHOWN_ON[view]} x={gx} y={gy} sx=0.75 sy=0.75")
+            w(f"    place _ GoalWords x={gx + 62} y={gy - 30} noinput")
+            w(f"    place goal{z}_waiting GoalOnly{z} x={gx - 58} y={gy + 50} hidden noinput")
         if text and z in PART:
             split_clue(z, text, cx, cy - 20)
         elif text:
@@ -1033,6 +1052,45 @@ WALK_RULE = [
 HERE_WORDS = ["In this room", "في هذه الغرفة", "I dette rum", "Dans cette salle", "In diesem Raum",
               "Σε αυτό το δωμάτιο", "In questa stanza", "この部屋", "이 방", "Di bilik ini", "W tym pokoju",
               "Nesta sala", "В этой комнате", "En esta sala", "I det här rummet", "Bu odada", "Trong phòng này"]
+# SlideRule, in the order of LANGUAGES: a tile beside the empty place slides in; the goal plate
+# stands at the board's left.
+SLIDE_RULE = [
+    "Tap a tile next to the empty place: it slides in. Make the board match the picture on its left.",
+    "اضغط بلاطة بجوار المكان الفارغ: فتنزلق إليه. اجعل اللوحة مثل الصورة على يسارها.",
+    "Tryk på en flise ved den tomme plads: den glider derhen. Få brættet til at ligne billedet til venstre.",
+    "Touchez une tuile voisine de la place vide : elle y glisse. Reproduisez l'image à gauche du plateau.",
+    "Tippe eine Kachel neben dem leeren Platz an: Sie gleitet hinein. Lege das Bild links vom Brett nach.",
+    "Πάτησε πλακίδιο δίπλα στην άδεια θέση: γλιστράει εκεί. Κάνε τον πίνακα ίδιο με την εικόνα αριστερά.",
+    "Tocca una tessera accanto al posto vuoto: ci scivola. Rifai l'immagine alla sinistra del tabellone.",
+    "空いた場所の隣のタイルをタップすると、そこへ滑る。左の絵と同じ並びにしよう。",
+    "빈자리 옆의 타일을 누르면 그리로 미끄러져요. 왼쪽 그림과 똑같이 맞추세요.",
+    "Ketik jubin di sebelah tempat kosong: ia menggelongsor ke situ. Jadikan papan seperti gambar di kiri.",
+    "Dotknij płytki obok pustego miejsca: wsunie się tam. Ułóż planszę jak obrazek po jej lewej.",
+    "Toque num ladrilho ao lado do lugar vazio: ele desliza para lá. Deixe o tabuleiro como a imagem à esquerda.",
+    "Нажмите на плитку рядом с пустым местом: она скользнёт туда. Сложите поле как на картинке слева.",
+    "Toca una ficha junto al lugar vacío: se desliza allí. Deja el tablero como la imagen de su izquierda.",
+    "Tryck på en platta bredvid den tomma platsen: den glider dit. Gör brädet likt bilden till vänster.",
+    "Boş yerin yanındaki bir karoya dokun: oraya kayar. Tahtayı solundaki resme benzet.",
+    "Chạm vào ô cạnh chỗ trống: nó trượt vào đó. Xếp bảng giống bức hình bên trái."]
+# GoalOnly25, in the order of LANGUAGES: a tap on the goal Room 3's eye panel shows.
+GOAL_ONLY25 = [
+    "Only a picture of the goal: the board to play is in this room's sun-framed window.",
+    "هذه صورة الهدف فقط: اللوحة التي تُلعب في نافذة هذه الغرفة ذات إطار الشمس.",
+    "Kun et billede af målet: brættet, du spiller på, er i rummets vindue med solrammen.",
+    "Seulement l'image du but : le plateau à jouer est dans la fenêtre au cadre de soleil.",
+    "Nur ein Bild des Ziels: Gespielt wird im Fenster mit dem Sonnenrahmen in diesem Raum.",
+    "Μόνο εικόνα του στόχου: ο πίνακας παίζεται στο παράθυρο με το πλαίσιο ήλιου.",
+    "Solo l'immagine della meta: il tabellone si gioca nella finestra con la cornice a sole.",
+    "これは目標の絵だけ。遊ぶ盤はこの部屋の太陽の枠の窓にある。",
+    "목표 그림일 뿐이에요. 풀 판은 이 방의 태양 테두리 창에 있어요.",
+    "Hanya gambar matlamat: papan untuk dimainkan di tingkap berbingkai matahari bilik ini.",
+    "To tylko obrazek celu: plansza do gry jest w oknie w słonecznej ramie.",
+    "Só a imagem da meta: o tabuleiro para jogar está na janela com moldura de sol.",
+    "Это лишь картинка цели: поле для игры в окне с рамкой-солнцем в этой комнате.",
+    "Solo es la imagen de la meta: el tablero se juega en la ventana con marco de sol.",
+    "Bara en bild av målet: brädet att spela på finns i fönstret med solram.",
+    "Bu yalnızca hedefin resmi: oynanacak tahta bu odanın güneş çerçeveli penceresinde.",
+    "Chỉ là hình mục tiêu: bảng để chơi ở ô cửa khung mặt trời trong phòng này."]
 # RouteWords, in the order of LANGUAGES: the room after the trap, then the one it leads to.
 ROUTE_WORDS = ["Past this trap: {r10}, and from there {r8}.", "بعد هذا الفخ: {r10}، ومنها {r8}.",
                "Efter fælden: {r10}, og derfra {r8}.", "Après ce piège : {r10}, puis de là {r8}.",
@@ -1045,7 +1103,7 @@ ROUTE_WORDS = ["Past this trap: {r10}, and from there {r8}.", "بعد هذا ا�
                "Qua bẫy này: {r10}, rồi từ đó {r8}."]
 ROUTE_WORDS = [t.format(r10=r.format(level_art.room_of(SPEC, "main10")), r8=r.format(level_art.room_of(SPEC, "main8")))
                for t, r in zip(ROUTE_WORDS, caption_blocks.ROOM)]
-own = {"Level21.title": named_title(21, NAME), "RouteWords": ROUTE_WORDS, "TradeWords": caption_blocks.TRADE_WORDS, "WalkRule": WALK_RULE,
+own = {"Level21.title": named_title(21, NAME), "RouteWords": ROUTE_WORDS, "TradeWords": caption_blocks.TRADE_WORDS, "SlideRule": SLIDE_RULE, "GoalWords": caption_blocks.GOAL_WORDS, "GoalOnly25": GOAL_ONLY25, "WalkRule": WALK_RULE,
        "HereWords": HERE_WORDS,
        "SetWords": caption_blocks.SET_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})

@@ -71,6 +71,32 @@ class Level11Art : public ::testing::Test {
   static inline platform::PackagePtr package_;
 };
 
+// Room 5's twelve-piece board and its goal plate draw every piece apart from a free place: each
+// frame's disc differs from the bare face in its fill or bears a rim of a clearly other shade. The
+// cream piece, the face's own colour, read on the small goal as a free square.
+TEST_F(Level11Art, EverySlidingPieceStandsApartFromAFreePlace) {
+  const auto* piece = pkg->symbol("Piece8");
+  ASSERT_NE(piece, nullptr);
+  ASSERT_TRUE(piece->art);
+  const auto light = [](uint32_t c) { return 0.299 * (c >> 16 & 0xFF) + 0.587 * (c >> 8 & 0xFF) + 0.114 * (c & 0xFF); };
+  const double face = light(piece->art->fill);
+  std::vector<int> alike;
+  for (int f = 1; f < piece->totalFrames; ++f) {
+    bool apart = false;
+    for (const auto& p : piece->placements)
+      if (p.kind == PlacementDef::Kind::Shape && p.firstFrame <= f && f <= p.lastFrame)
+        apart = apart || std::abs(light(p.shape.fill) - face) >= 40 ||
+                (p.shape.lineWidth >= 3 && std::abs(light(p.shape.line) - face) >= 80);
+    if (!apart) alike.push_back(f);
+  }
+  EXPECT_EQ(alike, std::vector<int>{});
+  // The goal plate lays the board's own pieces, so it reads as the board does.
+  const auto* goal = pkg->symbol("Goal_puz66");
+  ASSERT_NE(goal, nullptr);
+  EXPECT_TRUE(std::any_of(goal->placements.begin(), goal->placements.end(),
+                          [](const PlacementDef& p) { return p.symbol == "Piece8"; }));
+}
+
 // Each of zoom65's buttons shifts one ring of the board; before it is pressed, its face maps the
 // board with exactly that ring's places lit (drawn larger than the others), so a player sees what a
 // button moves. The map's places are matched to the board's pieces by where they lie, each set

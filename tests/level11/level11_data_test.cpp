@@ -218,6 +218,10 @@ TEST(Level11Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   for (int a = 2; a <= 7; ++a)
     for (int b = 2; b <= 7; ++b)
       if (a != b) edges.push_back({"main" + std::to_string(a), "main" + std::to_string(b), "", 0, "*"});
+  // An item drawn on a neighbour at a close-up's edge leads into the close-up it is taken in.
+  for (auto [z, item] : lyingBeside())
+    for (auto [in, it] : lyingIn())
+      if (it == item) edges.push_back({"zoom" + std::to_string(z), "zoom" + std::to_string(in), "", 0, "*"});
   testsupport::addCloseUpEdges(edges, rows);
   std::string issues;
   for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";

@@ -614,6 +614,34 @@ TEST_F(Level11Play, EveryHotSpotOfARoomAnswersATapAtItsMiddle) {
   EXPECT_EQ(items, 13);
 }
 
+// An item a close-up draws lying on a neighbour takes a tap at its middle into the close-up it is
+// taken in, and while it lies only: drawn there taking no tap, it read as broken. Taken, neither it
+// nor its spot stands there.
+TEST_F(Level11Play, AnItemLyingOnANeighbourLeadsATapToWhereItIsTaken) {
+  std::map<int, int> in;  // item: the close-up it is taken in
+  for (auto [z, item] : levels::level11::lyingIn()) in[item] = z;
+  for (auto [z, item] : levels::level11::lyingBeside()) {
+    const std::string view = "zoom" + std::to_string(z), own = "zoom" + std::to_string(in.at(item)),
+                      drawn = "nb_obj" + std::to_string(item);
+    SCOPED_TRACE(view + " " + drawn);
+    save().clear();
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc." + drawn + " seen yes"));
+    std::string took = "no " + own;
+    g.app->runtime().dispatch([&] {
+      auto item = level()->timeline().findQuiet(drawn);
+      auto spot = level()->timeline().findQuiet(own);
+      if (item && spot) took = testsupport::tapAtMiddleMisses(g.app->runtime().input(), *item, spot.get());
+    });
+    EXPECT_EQ(took, "");
+    EXPECT_TRUE(run("tap game1.gameMc." + own + "\nsettle\nexpect game1.gameMc label " + own));
+    g.app->runtime().dispatch([&] { save().set(levels::taken(item)); });
+    go(view);
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc." + drawn + " visible no\nexpect game1.gameMc." + own +
+                    " visible no"));
+  }
+}
+
 // A close-up shows the neighbours its picture holds at its edge as their room shows them, and takes
 // no tap on them: opened chests stood shut and filled sockets empty beside the close-ups next to
 // them. Untouched and played through (the last chest's copy at zoom56 opens by the level's code).
@@ -628,6 +656,32 @@ TEST_F(Level11Play, ACloseUpShowsItsNeighboursAsTheirRoomShowsThem) {
     EXPECT_EQ(apart, std::vector<std::string>{}) << (done ? "played through" : "untouched");
     EXPECT_GT(copies, 0);
   }
+}
+
+// Room 6's board sign, the empty-handed's and the holder's, stands clear of the board, its hint and
+// its order's words: over them it hid the places it named and the order it spoke of.
+TEST_F(Level11Play, TheBoardsSignStandsClearOfTheBoardAndItsWords) {
+  go("main6");
+  ASSERT_TRUE(run("settle"));
+  std::string over;
+  g.app->runtime().dispatch([&] {
+    const auto& tl = level()->timeline();
+    for (const char* sign : {"mn6_waiting", "mn6_held"}) {
+      auto s = tl.findQuiet(sign);
+      if (!s) {
+        over += std::string("no ") + sign + "\n";
+        continue;
+      }
+      s->setVisible(true);
+      const platform::Rect box = s->bounds();
+      for (const char* drawn : {"mn6", "mcHint_36", "order"}) {
+        auto d = tl.findQuiet(drawn);
+        if (!d || box.overlaps(d->bounds())) over += std::string(sign) + " over " + drawn + "\n";
+      }
+      s->setVisible(false);
+    }
+  });
+  EXPECT_EQ(over, "");
 }
 
 }  // namespace

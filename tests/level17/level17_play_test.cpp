@@ -463,6 +463,55 @@ TEST_F(Level17Play, TheMagnifierIsLentUntilTheLockOfZoom69IsOpen) {
   ASSERT_TRUE(run("drag item:43 to game1.gameMc.puz54\nsettle\nexpect item:43 absent\nexpect strip count 0"));
 }
 
+// A quick drag lays the magnifier in as a slow one does: press, one or two moves and the release,
+// with no frame or one frame between them, as a hand on a mouse sends them.
+TEST_F(Level17Play, AQuickDragLaysTheMagnifierIn) {
+  ASSERT_TRUE(give(43));
+  go("zoom54");
+  ASSERT_TRUE(run("settle"));
+  auto& rt = g.app->runtime();
+  auto& in = rt.input();
+  struct Gesture {
+    int moves;
+    bool frameAfterPress, frameBeforeRelease;
+  };
+  for (const Gesture& q : {Gesture{1, false, false}, Gesture{2, false, false}, Gesture{2, true, false},
+                           Gesture{2, false, true}, Gesture{1, true, true}}) {
+    SCOPED_TRACE(testing::Message() << q.moves << " moves, " << q.frameAfterPress << q.frameBeforeRelease);
+    auto& strip = level()->views().strip;
+    auto slot = strip.slot(strip.slotWithItem(43));
+    auto lens = level()->timeline().findQuiet("puz54");
+    ASSERT_TRUE(slot && lens && lens->asClip());
+    ASSERT_EQ(lens->asClip()->currentFrame(), 1);
+    const auto from = slot->bounds(), to = lens->bounds();
+    const double x0 = from.x + from.w / 2, y0 = from.y + from.h / 2, x1 = to.x + to.w / 2,
+                 y1 = to.y + to.h / 2;
+    in.pointerDown(x0, y0);
+    if (q.frameAfterPress) rt.advanceFrames(1);
+    if (q.moves == 2) in.pointerMove((x0 + x1) / 2, (y0 + y1) / 2);
+    in.pointerMove(x1, y1);
+    if (q.frameBeforeRelease) rt.advanceFrames(1);
+    in.pointerUp(x1, y1);
+    rt.advanceFrames(1);
+    EXPECT_GT(lens->asClip()->currentFrame(), 1) << "the lens passes over the carving";
+    ASSERT_TRUE(run("settle\nexpect item:43 present"));
+  }
+}
+
+// The urn's close-up, where the lever slide leads once solved, bears the slide's lamps, lit, with
+// no conch in yet; before the slide is solved it shows none.
+TEST_F(Level17Play, TheUrnBearsTheLeverSlidesLampsOnceItIsSolved) {
+  for (bool solved : {false, true}) {
+    save().set("puzzlesolved65", solved);
+    go("main10");
+    go("zoom70");
+    EXPECT_TRUE(run(
+        std::string("settle\nexpect game1.gameMc.puz70 label s1\nexpect game1.gameMc.puz70.lamps65 seen ") +
+        (solved ? "yes" : "no")))
+        << (solved ? "solved" : "unsolved");
+  }
+}
+
 // The locks whose clue is a clip read their code where the clip draws it: zoom41's slot once the
 // brush is in, zoom71's clip once both sockets are filled (neither before, and both again on a later
 // visit), and zoom54's carving under the lens, long enough to read, gone once the lens is back.

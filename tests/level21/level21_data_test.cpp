@@ -309,7 +309,8 @@ TEST(Level21Data, ACodeShownAwayFromItsLockNamesItsLocksRoom) {
 
 // The green tiles of Room 1's set, of Room 4's and of Room 6's and 7's are drawn apart in the bag,
 // each set's with a mark of its own: alike, a player holding three of two sets took the Room 4
-// set's count of two for a fault.
+// set's count of two for a fault. Room 6's two scrolls alike, the one that wakes Room 4's tile board
+// was taken for the one already read, the goal of Room 6's.
 TEST(Level21Data, LikePiecesOfTwoSetsAreDrawnApart) {
   const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
   ASSERT_TRUE(pkg);
@@ -321,8 +322,9 @@ TEST(Level21Data, LikePiecesOfTwoSetsAreDrawnApart) {
       if (pl.firstFrame <= frame && frame <= pl.lastFrame) out.emplace_back(pl.symbol, pl.shape);
     return out;
   };
-  // One piece of each set: Room 1's (item 3), Room 4's (21), Room 6's and 7's (36).
-  for (auto [a, b] : {std::pair{3, 21}, std::pair{3, 36}, std::pair{21, 36}}) {
+  // One piece of each set: Room 1's (item 3), Room 4's (21), Room 6's and 7's (36); the scrolls 34
+  // and 35.
+  for (auto [a, b] : {std::pair{3, 21}, std::pair{3, 36}, std::pair{21, 36}, std::pair{34, 35}}) {
     ASSERT_FALSE(drawn(a).empty());
     EXPECT_NE(drawn(a), drawn(b)) << "items " << a << " and " << b << " look alike";
   }

@@ -285,39 +285,76 @@ INSTANTIATE_TEST_SUITE_P(Clock, Level21Clock,
                                            ClockCase{"OutOfTime", 1, "00:00", false}),
                          testsupport::CaseName());
 
-// A player who taps faster than the tiles glide loses no tap: a tap while a tile glides is played
-// as it lands. With the glide's input lock, taps under 1.4 s apart were lost on the fifteen tiles.
-// The solutions are tapped in runs of three, 0.2 s apart: the tiles a run taps stand at rest while
-// the tile before them glides, as a player sees them.
-TEST_F(Level21Play, TapsMadeWhileTilesGlideArePlayedInTurn) {
-  struct Board {
-    int z;
-    const char* gate;
-    const char* clue;  // set before ("" none)
-  };
-  save().set("puzz1_mc");  // zoom26's reward played: the solve of 61 leads straight to the gate
-  for (const Board& b : {Board{61, "zoom26", "puzzlesolved25"}, Board{62, "zoom29", ""}}) {
-    SCOPED_TRACE(b.z);
-    const std::string z = std::to_string(b.z);
-    std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level21/puzz" + z +
-                     ".solution.walk");
-    ASSERT_TRUE(in);
-    std::string script;
-    int taps = 0;
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind("tap ", 0) != 0) continue;
-      line.replace(line.find("${L}"), 4, "game1.gameMc");
-      script += line + (++taps % 3 ? "\nwait 200\n" : "\nsettle\n");
-    }
-    if (*b.clue) save().set(b.clue);
-    go("zoom" + z);
-    ASSERT_TRUE(run("wait 600\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
-    ASSERT_TRUE(run(script));
-    EXPECT_TRUE(run(std::string("wait-until game1.gameMc label ") + b.gate + " within 10000\nsettle"));
-    EXPECT_TRUE(save().flag("puzzlesolved" + z));
+// Every tile board says its own rule under it, asleep or awake: the sliding boards said none, and
+// the kit's slide rule a player had met elsewhere spoke of grooves they do not draw.
+TEST_F(Level21Play, EveryTileBoardSaysItsRuleUnderIt) {
+  for (const auto& s : SLEEPERS) save().set(s.clue);
+  for (const char* z : {"zoom61", "zoom62", "zoom63", "zoom64", "zoom81"}) {
+    SCOPED_TRACE(z);
+    go(z);
+    // The challenge offers of the sliding boards stand over them first.
+    const std::string offer = std::string(z) == "zoom61" || std::string(z) == "zoom62"
+                                  ? "wait 600\ntap game1.gameMc.challenge_mc.ignore_btn\n"
+                                  : "";
+    EXPECT_TRUE(run(offer + "settle\nexpect game1.gameMc.rule seen yes"));
     go("main1");
   }
 }
+
+// Room 3's eye panel shows the ring board's goal, which is no board: a tap on it says so and where
+// the board is, where taps and drags on it met with nothing.
+TEST_F(Level21Play, TheEyePanelsGoalSaysAtATapThatItIsOnlyTheGoal) {
+  go("zoom25");
+  EXPECT_TRUE(
+      run("settle\nexpect game1.gameMc.goal25_waiting seen no\ntap game1.gameMc.goal25\nframes 3\n"
+          "expect game1.gameMc.goal25_waiting seen yes\nwait 3000\nexpect game1.gameMc.goal25_waiting seen no"));
+}
+
+// A player who taps faster than the tiles glide loses no tap: a tap while a tile glides is played
+// as it lands. With the glide's input lock, taps under 1.4 s apart were lost on the fifteen tiles.
+// Each solution is tapped as a player who plans ahead: in runs of three 0.2 s apart (the tiles a run
+// taps stand at rest while the tile before them glides, as a player sees them), or the whole
+// solution at a steady 0.45 s, where 0.8 s glides fell ever further behind until a tap met the tile
+// of its place still gliding from the tap before.
+struct TapPace {
+  const char* name;
+  int z;
+  const char* gate;
+  const char* clue;  // set before ("" none)
+  int waitMs;        // between taps
+  int run;           // taps before the board is let settle (0: never)
+};
+
+class Level21Taps : public Level21Play, public ::testing::WithParamInterface<TapPace> {};
+
+TEST_P(Level21Taps, TapsMadeWhileTilesGlideArePlayedInTurn) {
+  const TapPace& b = GetParam();
+  save().set("puzz1_mc");  // zoom26's reward played: the solve of 61 leads straight to the gate
+  const std::string z = std::to_string(b.z);
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level21/puzz" + z +
+                   ".solution.walk");
+  ASSERT_TRUE(in);
+  std::string script;
+  int taps = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("tap ", 0) != 0) continue;
+    line.replace(line.find("${L}"), 4, "game1.gameMc");
+    const bool settle = b.run > 0 && ++taps % b.run == 0;
+    script += line + (settle ? "\nsettle\n" : "\nwait " + std::to_string(b.waitMs) + "\n");
+  }
+  if (*b.clue) save().set(b.clue);
+  go("zoom" + z);
+  ASSERT_TRUE(run("wait 600\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  ASSERT_TRUE(run(script));
+  EXPECT_TRUE(run(std::string("wait-until game1.gameMc label ") + b.gate + " within 10000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved" + z));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, Level21Taps,
+                         ::testing::Values(TapPace{"RingInRuns", 61, "zoom26", "puzzlesolved25", 200, 3},
+                                           TapPace{"FifteenInRuns", 62, "zoom29", "", 200, 3},
+                                           TapPace{"FifteenSteady", 62, "zoom29", "", 450, 0}),
+                         testsupport::CaseName());
 
 // The carriage of zoom83 moved, turned and lifted, then reset: the faces come back, the carriage
 // keeps its place and its turn.

@@ -51,12 +51,23 @@ Agamecontainer11::Agamecontainer11() {
     filled(step);
     if (step.onView()) boardFilled();
   };
-  // Room 4's middle winch moves the player on to Room 6 200 ms after its wheel goes on: Room 6 then
-  // says what the winch did, over the room as it carries on.
-  spec.puzzle("puz29").end = [this, then = spec.puzzle("puz29").end](Step& step) {
-    if (then) then(step);
-    if (step.onView()) winchTurned_ = true;
-  };
+  // Room 2's star door and Room 4's middle winch move the player on 200 ms after their last item
+  // goes in: the room they arrive in then says what moved them, over itself as it carries on. Any
+  // other arrival first (the player left before the move) forgets it.
+  for (const auto& a : ARRIVAL_NOTES)
+    spec.puzzle(a.clip).end = [this, room = std::string(a.room), then = spec.puzzle(a.clip).end](Step& step) {
+      if (then) then(step);
+      if (step.onView()) noteDue_ = room;
+    };
+  for (int s = 1; s <= 10; ++s)
+    spec.afterArrival(n("main", s), [this, room = n("main", s)] {
+      const std::string due = std::exchange(noteDue_, {});
+      for (const auto& a : ARRIVAL_NOTES)
+        if (room == a.room) {
+          setVisible(need(a.note), false);
+          if (due == room) engine::arms::showSignFor(*this, a.note, NOTE_MS);
+        }
+    });
   // The binocular comes back after each look until the lock of zoom39 is open.
   spec.puzzle("puz38").end = [this](Step& step) {
     step.clip.goTo(1);
@@ -93,7 +104,9 @@ Agamecontainer11::Agamecontainer11() {
   for (const auto& [view, flag] : {std::pair{"zoom67", engine::ChallengeSet::MOVE_OFFERED},
                                    std::pair{"zoom68", engine::ChallengeSet::TIMED_OFFERED}})
     spec.afterArrival(view, [this, flag] { offerComing(flag); });
-  engine::showLyingBeside(spec, *this, {.drawn = lyingBeside(), .taken = levels::taken});
+  // An item drawn on a neighbour leads a tap on it into the close-up it is taken in.
+  engine::showLyingBeside(spec, *this,
+                          {.drawn = lyingBeside(), .lying = lyingIn(), .taken = levels::taken, .spots = true});
   apply(std::move(spec));
   // main6's gated buttons and its barred door wait for the board's five wood pieces: a tap there
   // says so (set once the description is applied).
@@ -176,8 +189,6 @@ void Agamecontainer11::main6Handler() {
   // The board's order stands only while the board is still to fill (done, it stood over the wall
   // with nothing left to do).
   setVisible(need("order"), !sharedobj.flag(GATE_FLAG));
-  setVisible(need("winch_note"), false);
-  if (std::exchange(winchTurned_, false)) engine::arms::showSignFor(*this, "winch_note", NOTE_MS);
   for (const auto& name : gatedButtons()) {
     setVisible(need(name + "_waiting"), false);
     engine::arms::armButton(*this, need(name), "click", KEY, [this, name] {

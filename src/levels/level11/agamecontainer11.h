@@ -58,7 +58,7 @@ class Agamecontainer11 : public engine::Agamecontainer {
   double manX_ = 0, manY_ = 0;   // his start position
   int visit_ = 0;                // each arrival on main8; an earlier visit's scripts do nothing
   bool gatedRefused_ = false;    // main6's gated buttons hidden by a refusal on this visit
-  bool winchTurned_ = false;     // Room 4's middle winch has just sent the player to main6
+  std::string noteDue_;          // the room a star door or winch has just sent the player to
   int main6Visit_ = 0;           // each arrival on main6; a refusal's later step of an earlier one does nothing
   // zoom15's dials as last turned (their frames), shown on main4's copy of the panel; the board
   // itself keeps them between arrivals until a new game.

@@ -205,6 +205,13 @@ const std::array<DialCombination, 3>& dialCombinations() {
   return c;
 }
 
+const std::vector<std::pair<int, int>>& lyingIn() {
+  static const std::vector<std::pair<int, int>> pairs = {{1, 1},   {9, 8},   {21, 13}, {22, 15}, {25, 17},
+                                                         {32, 23}, {33, 24}, {37, 27}, {40, 28}, {41, 29},
+                                                         {42, 30}, {43, 31}, {47, 34}};
+  return pairs;
+}
+
 const std::vector<std::pair<int, int>>& lyingBeside() {
   static const std::vector<std::pair<int, int>> pairs = {{9, 13},  {21, 8},  {21, 15},
                                                          {22, 13}, {37, 28}, {40, 27}};
@@ -258,8 +265,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.back = sceneOf;
   t.taken = taken;
   // Items lying on a close-up.
-  t.lying = {{1, 1},   {9, 8},   {21, 13}, {22, 15}, {25, 17}, {32, 23}, {33, 24},
-             {37, 27}, {40, 28}, {41, 29}, {42, 30}, {43, 31}, {47, 34}};
+  t.lying = lyingIn();
   t.addSpots(lockRows());
   t.addSpots(tapRows());
   // Clue views: seeing one sets its flag; the third of zoom12..zoom14 arms the dials.

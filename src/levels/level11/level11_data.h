@@ -71,9 +71,21 @@ const std::array<DialCombination, 3>& dialCombinations();
 
 // Entry rows of the scenes and close-ups.
 std::vector<engine::ViewRow> viewRows();
+// {close-up, item}: the items lying on a close-up, taken there.
+const std::vector<std::pair<int, int>>& lyingIn();
 // {close-up, item}: the items each close-up draws lying on the pedestals and niches its picture
 // shows beside its own, as `nb_obj<item>` till taken.
 const std::vector<std::pair<int, int>>& lyingBeside();
+
+// The close-ups whose last item moves the player on to another room at once, the room, and the words
+// that room shows over itself on that arrival (what moved them there, unseen).
+struct ArrivalNote {
+  const char* clip;
+  const char* room;
+  const char* note;
+};
+inline constexpr std::array<ArrivalNote, 2> ARRIVAL_NOTES = {
+    {{"puz11", "main4", "stars_note"}, {"puz29", "main6", "winch_note"}}};
 
 // The island trap of main8: the grid (0 no tile, 99 the start cell, k the tile q<k>) and the three
 // routes the button shows, each the tile names stepped on from the start cell.

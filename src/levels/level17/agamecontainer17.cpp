@@ -99,6 +99,12 @@ Agamecontainer17::Agamecontainer17()
     removel();
     timeline().goTo("main11");
   };
+  // The urn's close-up, where the lever slide leads once solved, bears the slide's lamps from then
+  // on: solved before the conches were all in, the slide opened nothing to be seen. (Shown by the
+  // level's code: the close-up's rows are what its rendered picture was made from.)
+  spec.afterArrival("zoom70", [this] {
+    if (auto lamps = timeline().findQuiet("puz70.lamps65")) lamps->setVisible(sharedobj.flag(solved(65)));
+  });
   spec.skippable(1).setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
   spec.skippable(2).setup = [this](platform::Clip&) { setUp62(); };
   spec.skippable(5).setup = [this](platform::Clip& puzzle) { setUp65(puzzle); };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/arms/code_lock.h"
 #include "engine/arms/lock_stage.h"
 #include "engine/challenge/challenge_set.h"
 #include "engine/clip_util.h"
@@ -28,6 +29,14 @@ bool onStepEdge(engine::LevelApi& api, int j) {
 Agamecontainer21::Agamecontainer21() {
   auto spec = levelSpec();
   spec.handler("main9") = [this] { main9Handler(); };
+  // Room 3's eye panel shows the goal of the room's ring board, which is no board: a tap on it says
+  // so, and where the board is, where it met with nothing.
+  auto& eye = spec.handler("zoom25");
+  eye = [this, before = eye] {
+    if (before) before();
+    engine::arms::armButton(*this, timeline().findQuiet("goal25"), "click", KEY,
+                            [this] { engine::arms::showSignFor(*this, "goal25_waiting", engine::REFUSED_MS); });
+  };
   spec.trap(TRAP).onSkip = [this] { passTrap(); };
   spec.skippable(6).setup = [this](platform::Clip& puzzle) { initfun(puzzle); };
   spec.skippable(7).setup = [this](platform::Clip& puzzle) { bngngg(puzzle); };

@@ -422,8 +422,10 @@ void addSkippables(engine::LevelSpec& spec) {
     double seconds;                // a board's move
     pz::LinkedLayout (*layout)();  // none: the level's own code (82 and 83)
   };
+  // The fifteen tiles glide in 0.4 s: a player tapping a planned run every 0.45 s ran ahead of
+  // 0.8 s glides, and a tap on a tile still gliding from an earlier one hit no place at rest.
   static const Row rows[] = {{1, 61, 4, 53, "zoom26", "puzzlesolved25", 0.8, slideBoard61},
-                             {2, 62, 5, 54, "zoom29", "", 0.8, slideBoard62},
+                             {2, 62, 5, 54, "zoom29", "", 0.4, slideBoard62},
                              {3, 63, 6, 23, "zoom34", "", 0.6, swapBoard63},
                              {4, 64, 7, 30, "zoom45", "puzzlesolvedin10", 0.8, swapBoard64},
                              {5, 81, 1, 52, "zoom46", "puzzlesolvedin11", 0.7, swapBoard81},
@@ -438,17 +440,16 @@ void addSkippables(engine::LevelSpec& spec) {
     p.lockDuringDelay = true;
     if (*r.clue) p.dormantUntil = r.clue;
     if (!r.layout) continue;
-    pz::BoardStyle style;
+    // A tap while tiles glide is played as they land, for the place tapped (with the glide's input
+    // lock a player tapping a planned run on the 15-puzzle lost every tap under 1.4 s apart); a
+    // tap moves its tile at once, as ever.
+    pz::BoardStyle style = pz::quickTapsStyle();
+    style.startDelayMs = 0;
     style.cells = "n";
     style.seconds = r.seconds;
     style.selectGlow = pz::glowOf(0xFFFFFF, 1, r.z == 61 || r.z == 62 ? 6 : 5, 2);
     style.moveGlow = style.selectGlow;
     if (r.z == 64) style.easing = platform::ease::elasticOut;
-    // A tap while tiles glide is played as they land, for the place tapped: with the glide's input
-    // lock a player tapping a planned run on the 15-puzzle lost every tap under 1.4 s apart.
-    style.lockInput = false;
-    style.queuePresses = true;
-    style.pressByPlace = true;
     // The boards that wait for a clue show their start meanwhile, and stay playable once solved.
     if (*r.clue) {
       p.dormantLayout = r.layout().start;
