@@ -276,6 +276,10 @@ def puzz(n, frames, labels, body, copybody, gate_button=False, face=None):
             face()
         if view == f"zoom{n}" and n in LOCKS:
             R.in_slots(n, LOCKS[n][1], "q", "Wheel", wide=30)
+            # What the open lock hands out lies above its wheels: laid low on the face, the first
+            # covered the first wheel's digit.
+            items = LOCKS[n][0]
+            R.rewards(n, items, [f"obj{f}" for f in items], frames, R.middle(n))
         if view == f"zoom{n}" and n in TAPS:
             on_stones(n, TAPS[n][1])
         if view != f"zoom{n}" and gate_button:
@@ -297,7 +301,8 @@ def on_stones(n, count):
 # stones cut in their panels: the clips lay them there (puzz), their bodies hand out the rewards.
 assert all(R.prop(n) in level_art.RENDER_SLOTS_AT for n in LOCKS), "a lock whose prop cuts no wheel slots"
 for n, (r, k) in {**LOCKS, **TAPS}.items():
-    puzz(n, 10, "a1:2" if n in LOCKS else None, lambda r=r: rewards(r, 10), lambda r=r: rewards(r, 10))
+    puzz(n, 10, "a1:2" if n in LOCKS else None, (lambda: None) if n in LOCKS else (lambda r=r: rewards(r, 10)),
+         lambda r=r: rewards(r, 10))
 def holes(target, x0, y, dx, size, span, at=None):
     """A socket set's holes, each an empty hollow until its item lies in it, so the set shows how
     many it takes, with the mark of the item each takes drawn hollow in it, so it shows which; in a
@@ -361,8 +366,16 @@ for n, r in GATES.items():
         gate_prize(r, 10)
         opened_clue(n)
     puzz(n, 10, None, clued, lambda r=r: gate_prize(r, 10), gate_button=True)
+def tap_face(n, spans):
+    """A tap anywhere on close-up n's object's face, on the frames `spans`, reaches its clip: the
+    render draws the object, and a clip that paints nothing there takes no tap."""
+    high = level_art.render_clip_at(R.box(n))[3]
+    for span in spans:
+        w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span={span}")
 # zoom60: the star slot ("a1" waits, "a3" the wood lies ready).
-puzz(60, 10, "a1:1,a3:10", lambda: rewards([42], 10), lambda: rewards([42], 10), gate_button=True)
+# Waiting for the star, a tap on the wheel answers with its sign, as the lever slot's does.
+puzz(60, 10, "a1:1,a3:10", lambda: rewards([42], 10), lambda: rewards([42], 10), gate_button=True,
+     face=lambda: tap_face(60, ("1..1",)))
 # zoom22: the lever placed at "a1", pulled at "a2", the wall open at "a3".
 def p22(copy=False):
     # The lever set in its slot from "a2", the item's own picture, then pulled down to "a3"; while
@@ -376,13 +389,9 @@ def p22(copy=False):
         # The lever does not drag: the words say a tap pulls it, as long as it waits for one.
         w("  place pullwords PullWords x=10 y=192 noinput span=5..5")
 w("symbol PullWords languages tag=Word autoplay=no shape=rect w=280 h=26 radius=6 fill=#2B2116 alpha=0.85")
-def pull22():
-    # While the placed lever waits to be pulled, a tap anywhere on its slot's face pulls it; while
-    # the slot waits for the lever, a tap there answers with its sign.
-    high = level_art.render_clip_at(R.box(22))[3]
-    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span=1..1")
-    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span=5..5")
-puzz(22, 20, "a1:1,a2:5,a3:20", p22, lambda: p22(True), face=pull22)
+# While the placed lever waits to be pulled, a tap anywhere on its slot's face pulls it; while the
+# slot waits for the lever, a tap there answers with its sign.
+puzz(22, 20, "a1:1,a2:5,a3:20", p22, lambda: p22(True), face=lambda: tap_face(22, ("1..1", "5..5")))
 # zoom40: four balls at "a1", the test at "a2", the passage at "a3".
 def balls40():
     holes(TARGETS[40], 52, 58, 50, 46, "1..1")
@@ -446,7 +455,7 @@ w("symbol Piece62 frames=2 autoplay=no shape=rect w=40 h=40 radius=4 fill=#7A4C2
 # A piece put in its slot goes home used: drawn dimmed there, so it reads as spent, not lost.
 w("  shape _ rect x=0 y=0 w=40 h=40 radius=4 fill=#141821 opacity=0.55 noinput span=2..2")
 # The rules of the piece board, the rings board and the swap board in words, each under its board.
-RULED = (62, 63, 64, 81)
+RULED = (62, 63, 64, 81, 83)
 # The fireplace board's rule stands under its goal card's foot, clear of the challenge's countdown.
 RULE_AT = {64: (150, 394)}
 for z in RULED:
@@ -488,6 +497,25 @@ RULE64 = [
     "Tryck på en kula som en skåra förbinder med det tomma hålet för att skjuta in den. Mål: bilden till höger.",
     "Boş deliğe bir oyukla bağlı bir topa dokunarak onu oraya kaydır. Hedef: sağdaki resim.",
     "Chạm vào viên bi nối với lỗ trống bằng một rãnh để trượt nó vào. Mục tiêu: bức tranh bên phải."]
+# The arrow board moves its balls a step at a time: read as a tilt, it looked as if they slid on.
+RULE83 = [
+    "Each arrow moves every ball one cell that way, if that cell is free: one cell per press, no sliding on.",
+    "كل سهم يحرّك كل كرة خانة واحدة في اتجاهه إن كانت الخانة فارغة: خانة واحدة لكل ضغطة، بلا انزلاق.",
+    "Hver pil flytter hver kugle ét felt i sin retning, hvis feltet er frit: ét felt pr. tryk, ingen glidning.",
+    "Chaque flèche déplace chaque bille d'une case dans son sens si la case est libre : une case par appui, sans glisser.",
+    "Jeder Pfeil bewegt jede Kugel ein Feld in seine Richtung, wenn das Feld frei ist: ein Feld pro Druck, kein Weiterrollen.",
+    "Κάθε βέλος κινεί κάθε μπίλια ένα τετράγωνο προς τα εκεί, αν είναι ελεύθερο: ένα τετράγωνο ανά πάτημα, χωρίς γλίστρημα.",
+    "Ogni freccia sposta ogni biglia di una casella in quella direzione, se è libera: una casella a pressione, senza scivolare.",
+    "矢印を押すと、どの玉もその向きに1マス進む（空いているときだけ）。1回で1マス、すべりはしない。",
+    "화살표를 누르면 모든 공이 그쪽으로 한 칸 움직여요(칸이 비어 있을 때만). 한 번에 한 칸, 미끄러지지 않아요.",
+    "Setiap anak panah menggerakkan setiap bola satu petak ke arahnya jika petak itu kosong: satu petak setiap tekanan, tanpa menggelongsor.",
+    "Każda strzałka przesuwa każdą kulę o jedno pole w swoją stronę, jeśli jest wolne: jedno pole na naciśnięcie, bez ślizgania.",
+    "Cada seta move cada bola uma casa nesse sentido, se a casa estiver livre: uma casa por toque, sem deslizar.",
+    "Каждая стрелка двигает каждый шар на одну клетку в свою сторону, если клетка свободна: одна клетка за нажатие, без скольжения.",
+    "Cada flecha mueve cada bola una casilla en su dirección si está libre: una casilla por pulsación, sin deslizarse.",
+    "Varje pil flyttar varje kula en ruta åt sitt håll om rutan är fri: en ruta per tryck, ingen glidning.",
+    "Her ok, her topu o yöne bir kare götürür, kare boşsa: her basışta bir kare, kayma yok.",
+    "Mỗi mũi tên đẩy mọi viên bi một ô theo hướng đó nếu ô trống: mỗi lần nhấn một ô, không trượt tiếp."]
 RULE81 = [
     "Tap a tile, then a tile beside it, to swap the two. Goal: the picture on the left.",
     "انقر على بلاطة ثم على بلاطة بجانبها لتبديلهما. الهدف: الصورة على اليسار.",
@@ -547,10 +575,27 @@ for k in range(9):
 level_art.spent_symbol(w)
 w(f"symbol Puzz63 frames=2 autoplay=no {BOARD}")
 import math
-for k in range(13):
-    a = 2*math.pi*k/13
-    w(f"  place q{k+1} Colour2 x={int(90+60*math.cos(a))} y={int(120+60*math.sin(a))} span=1..2")
-    w(f"  place q{k+14} Colour2 x={int(230+60*math.cos(a))} y={int(120+60*math.sin(a))} span=1..2")
+# Each ring's balls in its own order round it, turned so that the two pairs buttons 3 and 4 swap
+# (the board's third and fourth groups) face each other across the gap between the rings, each
+# pair joined by a bar bearing its button's number: spread round the rings, a swap read as
+# happening nowhere near where the rings meet.
+RING_STEP = 2 * math.pi / 13
+RING_AT = {1: (90, -3.5 * RING_STEP), 14: (230, math.pi - 10.5 * RING_STEP)}
+def ring_ball(q):
+    first = 1 if q <= 13 else 14
+    cx, turn = RING_AT[first]
+    a = turn + RING_STEP * (q - first)
+    return int(cx + 60 * math.cos(a)), int(120 + 60 * math.sin(a))
+SWAPS63 = SPEC.board(63)["groups"][2:]
+for n, pair in enumerate(SWAPS63):
+    (x1, y1), (x2, y2) = sorted(ring_ball(q) for q in pair)
+    assert abs(y1 - y2) <= 1 and x2 - x1 <= 60, (pair, x1, y1, x2, y2)
+    w(f"  shape _ rect x={x1 + 20} y={y1 + 6} w={x2 - x1 - 20} h=8 radius=4 fill=#D8AE48 noinput span=1..2")
+    w(f"  text _ x={(x1 + x2) // 2} y={y1 + (-16 if y1 < 120 else 16)} w=20 h=18 size=13 bold align=center "
+      f"colour=#F4E6C0 noinput span=1..2 \"{n + 3}\"")
+for q in range(1, 27):
+    x, y = ring_ball(q)
+    w(f"  place q{q} Colour2 x={x} y={y} span=1..2")
 for k, (x, y) in enumerate([(20,210),(90,210),(160,210),(230,210)]):
     w(f"  place n{k+1} Two x={x} y={y} span=1..2")
     # Each button's number, as the rule under the board names it.
@@ -670,20 +715,29 @@ BLADE_WARN = (BLADE_FRAMES - 14, BLADE_FRAMES)
 w(f"symbol Blade frames={BLADE_FRAMES} autoplay=yes")
 # Raised, a blade and its halo stand just under the play bar (46 high), never beneath it; its rope
 # runs up behind the bar.
-w("  shape rope rect x=55 y=0 w=4 h=52 fill=#4A2E18 noinput")
-# Each blade spans two ledges: a gold halo round the one that counts for the next hop (shown by the
-# level from the figure's stand) says which blade is "ahead". It is not the blade's `hit`, so the
-# trap's timing and reach stay the same.
-w("  shape next rect x=-6 y=214 w=132 h=62 radius=10 fill=#F2D048 alpha=0.75 noinput hidden")
+BLADE_DRAWN = (75, 60)
+w(f"  shape rope rect x={BLADE_DRAWN[0] + BLADE_DRAWN[1] // 2 - 2} y=0 w=4 h=52 fill=#4A2E18 noinput")
+# A blade's reach (`hit`, unseen) spans two ledges: down, it refuses the hop from the first and
+# crushes the figure on the second. It is drawn over the second alone, the ledge it crushes, so the
+# blade ahead of the figure is the one over the ledge it would land on. Drawn across both, it read
+# as striking the first.
+w("  shape hit rect x=0 y=220 w=120 h=50 fill=#B23A3A opacity=0 noinput")
+w("    key 1 y=220")
+w("    key 16 y=52")
+# A gold halo round the blade that counts for the next hop (shown by the level from the figure's
+# stand) says which blade is "ahead".
+w(f"  shape next rect x={BLADE_DRAWN[0] - 6} y=214 w={BLADE_DRAWN[1] + 12} h=62 radius=10 fill=#F2D048 alpha=0.75 "
+  "noinput hidden")
 w("    key 1 y=214")
 w("    key 16 y=46")
-w("  shape hit rect x=0 y=220 w=120 h=50 radius=6 fill=#B23A3A line=#2E2820 linewidth=2 noinput")
+w(f"  shape blade rect x={BLADE_DRAWN[0]} y=220 w={BLADE_DRAWN[1]} h=50 radius=6 fill=#B23A3A line=#2E2820 "
+  "linewidth=2 noinput")
 w("    key 1 y=220")
 w("    key 16 y=52")
 # Raised, a blade turns amber for its last half second before it drops at once (its frame 1): up,
 # it gave no sign of when it would fall. Drawn over the blade, it leaves its `hit` as it was.
-w(f"  shape warn rect x=0 y=52 w=120 h=50 radius=6 fill=#F2B03A line=#FFF4D8 linewidth=3 alpha=0.9 noinput "
-  f"span={BLADE_WARN[0]}..{BLADE_WARN[1]}")
+w(f"  shape warn rect x={BLADE_DRAWN[0]} y=52 w={BLADE_DRAWN[1]} h=50 radius=6 fill=#F2B03A line=#FFF4D8 linewidth=3 "
+  f"alpha=0.9 noinput span={BLADE_WARN[0]}..{BLADE_WARN[1]}")
 HOP_SIGN_AT = (170, 334, 360, 44)
 for name in ("HopDue1", "HopDue2", "BladeDown"):
     w(f"symbol {name} languages tag=Word autoplay=no shape=rect w={HOP_SIGN_AT[2]} h={HOP_SIGN_AT[3]} radius=6 "
@@ -820,9 +874,10 @@ assert SIGN_OF["zoom34"] == "eye" and all(SIGN_OF[f"zoom{z}"] == "eye" for z in 
 CARRIED = {f"zoom{n}" for n in GATE_IN_COPY}
 
 
-# The last panel's face is its grid of hollows up to its top: its sign stands by its top left corner,
-# as a seal's does, clear of them.
-CORNER_SIGNED = {"zoom80"}
+# The last panel's face is its grid of hollows up to its top, and so is the seven-stone panel's: their
+# sign stands by the top left corner, as a seal's does, clear of them (high in the middle, it lay
+# over the top row).
+CORNER_SIGNED = {"zoom80", "zoom71"}
 
 
 # The wheels whose sockets take a set of items: their copy's top socket covers a sign high on the
@@ -1156,50 +1211,52 @@ HINT_TEXT = [f"  {k} \"{v}\"" for k, v in zip(LANGS, [
     "Melangkah ketika lampu hijau.", "Idź, gdy lampka jest zielona.", "Avance enquanto a lâmpada está verde.",
     "Иди, пока лампа зелёная.", "Avanza mientras la lámpara está verde.", "Gå medan lampan är grön.",
     "Lamba yeşilken ilerle.", "Hãy bước khi đèn xanh."])]
-# The blade bridge's rule: each blade drops once every 3 s, the one ahead of the stone 1 s after
-# the one behind; a hop takes 0.9 s and is refused while the blade ahead is down, and a blade
-# dropping on the stone you stand on (or leave) crushes you. A hop just after the blade ahead has
-# dropped lands before either falls again.
-# When a hop counts: it is judged at the press (the blade ahead down on the figure refuses it), and
-# the blade passed catches a figure it touches on the ledge it lands on.
-JUMP_TEXT = [
-    "Each blade drops every 3 s. A hop counts from your press, refused while the blade ahead is down. Hop just after it has dropped: you land before any falls again.",
-    "كل نصل يسقط كل 3 ثوانٍ. القفزة تُحسب من لحظة ضغطك، وتُرفض ما دام النصل الذي أمامك نازلًا. اقفز بعد سقوطه مباشرة: تهبط قبل أن يسقط أي نصل مجددًا.",
-    "Hver klinge falder hvert 3. sekund. Et hop tæller fra dit tryk og afvises, mens klingen foran dig er nede. Hop lige efter, at den er faldet: du lander, før nogen falder igen.",
-    "Chaque lame tombe toutes les 3 s. Un saut compte dès votre appui, refusé tant que la lame devant vous est baissée. Sautez juste après sa chute : vous atterrissez avant qu'une autre tombe.",
-    "Jede Klinge fällt alle 3 s. Ein Sprung zählt ab deinem Druck und wird verweigert, solange die Klinge vor dir unten ist. Spring gleich nach ihrem Fall: du landest, bevor eine wieder fällt.",
-    "Κάθε λεπίδα πέφτει κάθε 3 δευτ. Το άλμα μετρά από τη στιγμή που πατάς και απορρίπτεται όσο η λεπίδα μπροστά σου είναι κάτω. Πήδα αμέσως μόλις πέσει: προσγειώνεσαι πριν πέσει ξανά κάποια.",
-    "Ogni lama cade ogni 3 s. Il salto conta dalla tua pressione ed è rifiutato finché la lama davanti a te è giù. Salta subito dopo la sua caduta: atterri prima che ne cada un'altra.",
-    "刃は3秒ごとに落ちる。跳躍は押した瞬間に判定され、前の刃が下りている間は跳べない。刃が落ちた直後に跳ぼう。次の刃が落ちる前に着地できる。",
-    "칼날은 3초마다 떨어져요. 점프는 누르는 순간에 판정되고, 앞의 칼날이 내려와 있으면 뛸 수 없어요. 칼날이 떨어진 직후에 뛰세요. 다시 떨어지기 전에 내려앉아요.",
-    "Setiap bilah jatuh setiap 3 saat. Lompatan dikira dari tekanan anda dan ditolak selagi bilah di depan anda turun. Lompat sejurus selepas ia jatuh: anda mendarat sebelum ia jatuh lagi.",
-    "Każde ostrze spada co 3 s. Skok liczy się od naciśnięcia i nie wychodzi, gdy ostrze przed tobą jest opuszczone. Skacz zaraz po jego spadnięciu: wylądujesz, zanim któreś spadnie znowu.",
-    "Cada lâmina cai a cada 3 s. O salto conta a partir do seu toque e é recusado enquanto a lâmina à sua frente estiver baixada. Salte logo depois que ela cair: você pousa antes que outra caia.",
-    "Каждый клинок падает раз в 3 с. Прыжок засчитывается в момент нажатия и не выйдет, пока клинок впереди опущен. Прыгай сразу после его падения: приземлишься до нового падения.",
-    "Cada cuchilla cae cada 3 s. El salto cuenta desde tu pulsación y se rechaza mientras la cuchilla de delante está bajada. Salta justo después de que caiga: aterrizas antes de que caiga otra.",
-    "Varje klinga faller var 3:e sekund. Ett hopp räknas från ditt tryck och nekas medan klingan framför dig är nere. Hoppa direkt efter att den har fallit: du landar innan någon faller igen.",
-    "Her bıçak 3 saniyede bir düşer. Zıplama bastığın anda sayılır; öndeki bıçak aşağıdayken olmaz. Düştükten hemen sonra zıpla: biri yeniden düşmeden konarsın.",
-    "Mỗi lưỡi dao rơi mỗi 3 giây. Cú nhảy được tính từ lúc bạn nhấn và bị từ chối khi lưỡi dao phía trước đang hạ. Hãy nhảy ngay sau khi nó rơi: bạn đáp xuống trước khi nó rơi lại."]
-# The plate by the arrows: the way each arrow walks and what the lamp's colours tell.
+# The blade bridge's rule: each blade drops on the ledge drawn under it once every 3 s, the one
+# ahead 1 s after the one behind; down for half a second, it refuses the hop onto its ledge. A hop
+# pressed as it rises lands 0.9 s later, long before it falls again. Each ledge wants its own
+# button, the lit one, in the order `{due}` names: the jump path's (jumpPath().due), which the
+# level's tests hold the rule to.
+JUMP_DUE = (1, 1, 2, 1, 2, 1, 2)
+JUMP_TEXT = [t.format(due=("، " if "{due}" in t and t.startswith("كل") else ", ").join(str(b) for b in JUMP_DUE)) for t in [
+    "Each blade drops on the ledge under it every 3 s. Hop with the lit button (from the first ledge: {due}) as soon as the blade ahead has risen again.",
+    # Arabic names the buttons with its own comma and no brackets, which a right-to-left line mirrors.
+    "كل نصل يسقط على الحافة التي تحته كل 3 ثوانٍ. اقفز بالزر المضيء ما إن يرتفع النصل الذي أمامك من جديد؛ الأزرار من الحافة الأولى: {due}.",
+    "Hver klinge falder ned på afsatsen under sig hvert 3. sekund. Hop med den tændte knap (fra første afsats: {due}), så snart klingen foran er hævet igen.",
+    "Chaque lame tombe sur le rebord sous elle toutes les 3 s. Sautez avec le bouton allumé (depuis le premier rebord : {due}) dès que la lame devant vous est remontée.",
+    "Jede Klinge fällt alle 3 s auf den Sims unter ihr. Spring mit dem leuchtenden Knopf (ab dem ersten Sims: {due}), sobald die Klinge vor dir wieder oben ist.",
+    "Κάθε λεπίδα πέφτει στο πεζούλι από κάτω της κάθε 3 δευτ. Πήδα με το φωτισμένο κουμπί (από το πρώτο πεζούλι: {due}) μόλις η λεπίδα μπροστά σηκωθεί ξανά.",
+    "Ogni lama cade sulla sporgenza sotto di sé ogni 3 s. Salta con il pulsante acceso (dalla prima sporgenza: {due}) appena la lama davanti si è rialzata.",
+    "刃は3秒ごとに真下の足場へ落ちる。前の刃が上がったらすぐ、光るボタンで跳ぼう（最初の足場から {due}）。",
+    "칼날은 3초마다 바로 아래 발판에 떨어져요. 앞의 칼날이 다시 올라가면 바로 빛나는 버튼으로 뛰세요(첫 발판부터 {due}).",
+    "Setiap bilah jatuh ke tebing di bawahnya setiap 3 saat. Lompat dengan butang yang menyala (dari tebing pertama: {due}) sebaik bilah di depan naik semula.",
+    "Każde ostrze spada co 3 s na półkę pod sobą. Skacz podświetlonym przyciskiem (od pierwszej półki: {due}), gdy tylko ostrze przed tobą się podniesie.",
+    "Cada lâmina cai na saliência abaixo dela a cada 3 s. Salte com o botão aceso (da primeira saliência: {due}) assim que a lâmina à frente subir de novo.",
+    "Каждый клинок раз в 3 с падает на уступ под собой. Прыгай светящейся кнопкой (с первого уступа: {due}), как только клинок впереди поднимется.",
+    "Cada cuchilla cae sobre el saliente de debajo cada 3 s. Salta con el botón iluminado (desde el primer saliente: {due}) en cuanto la cuchilla de delante vuelva a subir.",
+    "Varje klinga faller på avsatsen under sig var 3:e sekund. Hoppa med den tända knappen (från första avsatsen: {due}) så snart klingan framför har höjts igen.",
+    "Her bıçak 3 saniyede bir altındaki çıkıntıya düşer. Öndeki bıçak yeniden kalkar kalkmaz yanan düğmeyle zıpla (ilk çıkıntıdan: {due}).",
+    "Mỗi lưỡi dao rơi xuống gờ bên dưới nó mỗi 3 giây. Hãy nhảy bằng nút sáng (từ gờ đầu: {due}) ngay khi lưỡi dao phía trước nâng lên lại."]]
+# The plate by the arrows: the way each arrow walks and what the lamp's colours tell, for every
+# step: players took only the steps past the flames as timed.
 FIRE_WORDS = [
-    "▶ on, ◀ back; ▲ ▼ from the middle stone to the side stones. Press while the lamp is green; amber: wait; red: fire.",
+    "▶ on, ◀ back; ▲ ▼ from the middle stone to the side stones. Every step, not only past the flames, wants the lamp green; amber: wait; red: fire.",
     # Arabic names the arrows in words: signs inside a right-to-left line would not stand in order.
-    "سهم اليمين للأمام وسهم اليسار للخلف؛ سهما الأعلى والأسفل من الحجر الأوسط إلى الجانبيين. اضغط والمصباح أخضر؛ كهرماني: انتظر؛ أحمر: نار.",
-    "▶ frem, ◀ tilbage; ▲ ▼ fra midterstenen til sidestenene. Tryk, mens lampen er grøn; rav: vent; rød: ild.",
-    "▶ avance, ◀ recule ; ▲ ▼ de la pierre du milieu aux pierres latérales. Appuyez quand la lampe est verte ; ambre : attendez ; rouge : feu.",
-    "▶ vor, ◀ zurück; ▲ ▼ vom mittleren Stein zu den seitlichen. Drück, solange die Lampe grün ist; gelb: warte; rot: Feuer.",
-    "▶ μπροστά, ◀ πίσω· ▲ ▼ από τη μεσαία πέτρα στις πλαϊνές. Πάτα όσο η λάμπα είναι πράσινη· πορτοκαλί: περίμενε· κόκκινη: φωτιά.",
-    "▶ avanti, ◀ indietro; ▲ ▼ dalla pietra di mezzo a quelle laterali. Premi quando la lampada è verde; ambra: aspetta; rosso: fuoco.",
-    "▶ 前へ、◀ 戻る。▲ ▼ は真ん中の石から横の石へ。ランプが緑の間に押そう。黄：待て。赤：火。",
-    "▶ 앞으로, ◀ 뒤로, ▲ ▼ 가운데 돌에서 옆 돌로. 등이 초록일 때 누르세요. 주황: 기다려요. 빨강: 불.",
-    "▶ maju, ◀ undur; ▲ ▼ dari batu tengah ke batu tepi. Tekan ketika lampu hijau; jingga: tunggu; merah: api.",
-    "▶ naprzód, ◀ wstecz; ▲ ▼ ze środkowego kamienia na boczne. Naciskaj, gdy lampka jest zielona; bursztyn: czekaj; czerwień: ogień.",
-    "▶ avança, ◀ volta; ▲ ▼ da pedra do meio para as laterais. Toque com a lâmpada verde; âmbar: espere; vermelho: fogo.",
-    "▶ вперёд, ◀ назад; ▲ ▼ со среднего камня на боковые. Жми, пока лампа зелёная; жёлтая: жди; красная: огонь.",
-    "▶ avanza, ◀ retrocede; ▲ ▼ de la piedra del medio a las laterales. Pulsa con la lámpara verde; ámbar: espera; rojo: fuego.",
-    "▶ framåt, ◀ bakåt; ▲ ▼ från mittstenen till sidostenarna. Tryck medan lampan är grön; gul: vänta; röd: eld.",
-    "▶ ileri, ◀ geri; ▲ ▼ ortadaki taştan yan taşlara. Lamba yeşilken bas; sarı: bekle; kırmızı: ateş.",
-    "▶ tiến, ◀ lùi; ▲ ▼ từ phiến đá giữa sang hai bên. Nhấn khi đèn xanh; vàng: chờ; đỏ: lửa."]
+    "سهم اليمين للأمام وسهم اليسار للخلف؛ سهما الأعلى والأسفل من الحجر الأوسط إلى الجانبيين. كل خطوة، لا عند اللهب وحده، تريد المصباح أخضر؛ كهرماني: انتظر؛ أحمر: نار.",
+    "▶ frem, ◀ tilbage; ▲ ▼ fra midterstenen til sidestenene. Hvert skridt, ikke kun forbi flammerne, kræver grøn lampe; rav: vent; rød: ild.",
+    "▶ avance, ◀ recule ; ▲ ▼ de la pierre du milieu aux pierres latérales. Chaque pas, pas seulement près des flammes, veut la lampe verte ; ambre : attendez ; rouge : feu.",
+    "▶ vor, ◀ zurück; ▲ ▼ vom mittleren Stein zu den seitlichen. Jeder Schritt, nicht nur an den Flammen, braucht die grüne Lampe; gelb: warte; rot: Feuer.",
+    "▶ μπροστά, ◀ πίσω· ▲ ▼ από τη μεσαία πέτρα στις πλαϊνές. Κάθε βήμα, όχι μόνο στις φλόγες, θέλει πράσινη λάμπα· πορτοκαλί: περίμενε· κόκκινη: φωτιά.",
+    "▶ avanti, ◀ indietro; ▲ ▼ dalla pietra di mezzo a quelle laterali. Ogni passo, non solo tra le fiamme, vuole la lampada verde; ambra: aspetta; rosso: fuoco.",
+    "▶ 前へ、◀ 戻る。▲ ▼ は真ん中の石から横の石へ。炎の所だけでなく、どの一歩もランプが緑の間に。黄：待て。赤：火。",
+    "▶ 앞으로, ◀ 뒤로, ▲ ▼ 가운데 돌에서 옆 돌로. 불길 앞만이 아니라 모든 걸음은 등이 초록일 때. 주황: 기다려요. 빨강: 불.",
+    "▶ maju, ◀ undur; ▲ ▼ dari batu tengah ke batu tepi. Setiap langkah, bukan hanya di api, perlu lampu hijau; jingga: tunggu; merah: api.",
+    "▶ naprzód, ◀ wstecz; ▲ ▼ ze środkowego kamienia na boczne. Każdy krok, nie tylko przy płomieniach, wymaga zielonej lampki; bursztyn: czekaj; czerwień: ogień.",
+    "▶ avança, ◀ volta; ▲ ▼ da pedra do meio para as laterais. Cada passo, não só junto às chamas, quer a lâmpada verde; âmbar: espere; vermelho: fogo.",
+    "▶ вперёд, ◀ назад; ▲ ▼ со среднего камня на боковые. Каждый шаг, не только у огня, — при зелёной лампе; жёлтая: жди; красная: огонь.",
+    "▶ avanza, ◀ retrocede; ▲ ▼ de la piedra del medio a las laterales. Cada paso, no solo junto a las llamas, quiere la lámpara verde; ámbar: espera; rojo: fuego.",
+    "▶ framåt, ◀ bakåt; ▲ ▼ från mittstenen till sidostenarna. Varje steg, inte bara vid lågorna, kräver grön lampa; gul: vänta; röd: eld.",
+    "▶ ileri, ◀ geri; ▲ ▼ ortadaki taştan yan taşlara. Yalnız alevlerde değil, her adımda lamba yeşil olmalı; sarı: bekle; kırmızı: ateş.",
+    "▶ tiến, ◀ lùi; ▲ ▼ từ phiến đá giữa sang hai bên. Mọi bước, không chỉ qua chỗ lửa, đều cần đèn xanh; vàng: chờ; đỏ: lửa."]
 # The placed lever's words: a tap pulls it.
 PULL_WORDS = [
     "Tap the lever to pull it.", "انقر على الرافعة لسحبها.", "Tryk på håndtaget for at trække i det.",
@@ -1223,6 +1280,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule64": RULE64, "Rule81": RULE81, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"HopDue{n}": [t.format(n=n) for t in words.HOP_DUE] for n in (1, 2)}, "BladeDown": words.BLADE_DOWN, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule64": RULE64, "Rule81": RULE81, "Rule83": RULE83, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"HopDue{n}": [t.format(n=n) for t in words.HOP_DUE] for n in (1, 2)}, "BladeDown": words.BLADE_DOWN, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

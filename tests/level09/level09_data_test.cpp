@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "levels/level09/agamecontainer9.h"
@@ -60,6 +61,30 @@ TEST(Level09Data, TheJumpTrapWantsItsButtonsInOrderPastSixBlades) {
   ASSERT_EQ(path.guards.size(), 6u) << "the last jump has no blade";
   for (int k = 1; k <= 6; ++k)
     EXPECT_EQ(path.guards[size_t(k - 1)], "main10_mc.l" + std::to_string(k) + ".hit");
+}
+
+// The bridge's rule names the button each ledge wants, in the order the jump path takes them, in
+// every language: the lit button alone was the only sign that the third ledge wants button 2.
+TEST(Level09Data, TheBladeBridgesRuleNamesTheButtonOfEachLedge) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level09/Cryptwork9.pkg");
+  // Arabic joins them with its own comma.
+  std::string order, arabic;
+  for (int b : jumpPath().due) {
+    order += (order.empty() ? "" : ", ") + std::to_string(b);
+    arabic += (arabic.empty() ? "" : "، ") + std::to_string(b);
+  }
+  std::string line;
+  bool inRule = false;
+  int named = 0, lines = 0;
+  while (std::getline(in, line)) {
+    if (line.rfind("caption ", 0) == 0 || line.rfind("text ", 0) == 0) inRule = false;
+    if (line.find("JumpToggle.ghinttxt") != std::string::npos) inRule = true;
+    if (!inRule || line.find('"') == std::string::npos) continue;
+    ++lines;
+    if (line.find(order) != std::string::npos || line.find(arabic) != std::string::npos) ++named;
+  }
+  EXPECT_EQ(lines, 17) << "one rule line per language";
+  EXPECT_EQ(named, lines) << "each names the buttons " << order;
 }
 
 TEST(Level09Data, EachBoardIsSolvedInItsKnownCount) {

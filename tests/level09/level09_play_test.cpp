@@ -641,8 +641,10 @@ TEST_F(Level09ArabicTest, TheWaitingSignsAndTheFirePlateReadInThePlayersLanguage
        std::vector<std::pair<std::string, std::string>>{{"zoom11", "puzz11_unarmed"},
                                                         {"zoom64", "puzz64_unarmed"},
                                                         {"main5", "firewords"},
+                                                        {"main5", "firerule"},
                                                         {"zoom22", "puzz22.pullwords"},
-                                                        {"zoom81", "rule"}}) {
+                                                        {"zoom81", "rule"},
+                                                        {"zoom83", "rule"}}) {
     go(view);
     EXPECT_TRUE(run("settle\nexpect game1.gameMc." + sign + " label arabic")) << view;
   }
@@ -773,6 +775,153 @@ TEST_F(Level09Test, APressThatTakesNoHopSaysWhyAndTheDueButtonIsMarked) {
   ASSERT_TRUE(run("wait-until " + J + "l2 frame 16..18 within 4000\ntap " + J + "jump1\nwait 950\nexpect " + J +
                   "man label a3\n" + due(2) + says("") + "tap " + J + "jump1\n" + says("hopdue2")))
       << "the third ledge wants button 2";
+}
+
+// A tap on a slot still waiting for its item says what it takes and where it is found, on the
+// star slot of Room 6 as on the lever slot of Room 1.
+TEST_F(Level09Test, ATapOnASlotWaitingForItsItemSaysWhatItTakes) {
+  for (const char* slot : {"22", "60"}) {
+    go(std::string("zoom") + slot);
+    const std::string clip = std::string("game1.gameMc.puzz") + slot;
+    EXPECT_TRUE(run("settle\nexpect " + clip + "_waiting visible no\ntap " + clip + "\nexpect " + clip +
+                    "_waiting seen yes\n"))
+        << slot;
+  }
+}
+
+// The ring board's swaps happen where the rings meet: each pair buttons 3 and 4 swap faces the
+// other across the gap, each on its own ring. Spread round the rings, a swap looked unrelated to
+// the rings touching.
+TEST_F(Level09Test, TheRingBoardsSwapsFaceEachOtherWhereTheRingsMeet) {
+  go("zoom63");
+  ASSERT_TRUE(run("settle\n"));
+  const auto groups = levels::level09::ringBoard63().groups;
+  ASSERT_EQ(groups.size(), 4u);
+  auto centre = [this](int q) {
+    auto ball = timeline().findQuiet("puzz63.q" + std::to_string(q));
+    EXPECT_NE(ball, nullptr) << q;
+    const platform::Rect b = ball ? ball->bounds() : platform::Rect{};
+    return std::make_pair(b.x + b.w / 2, b.w);
+  };
+  auto centreY = [this](int q) {
+    auto ball = timeline().findQuiet("puzz63.q" + std::to_string(q));
+    return ball ? ball->bounds().y + ball->bounds().h / 2 : 0.0;
+  };
+  for (size_t g = 2; g < groups.size(); ++g) {
+    ASSERT_EQ(groups[g].size(), 2u);
+    const int a = groups[g][0], b = groups[g][1];
+    const auto [ax, size] = centre(a);
+    const auto [bx, _] = centre(b);
+    const double gap = std::hypot(ax - bx, centreY(a) - centreY(b));
+    EXPECT_LT(gap, 3 * size) << "button " << g + 1 << " swaps balls " << a << " and " << b << " far apart";
+    // Each between its own ring's centre and the other ring's: on the sides that face each other.
+    auto ringCentreX = [&](int q) {
+      double x = 0;
+      const auto& ring = groups[q <= 13 ? 0 : 1];
+      for (int k : ring) x += centre(k).first;
+      return x / double(ring.size());
+    };
+    const double left = ringCentreX(1), right = ringCentreX(14);
+    for (int q : {a, b}) EXPECT_TRUE(centre(q).first > left && centre(q).first < right) << "ball " << q;
+  }
+}
+
+// What an opened lock hands out lies clear of its wheels' windows: laid low on its face, the first
+// item covered the first wheel.
+TEST_F(Level09Test, AnOpenedLocksItemsLieClearOfItsWheels) {
+  for (const auto& lock : levels::level09::lockRows()) {
+    const std::string view = "zoom" + std::to_string(lock.n), clip = "puzz" + std::to_string(lock.n);
+    go(view);
+    ASSERT_TRUE(run("settle\n")) << view;
+    auto puzz = timeline().findQuiet(clip);
+    ASSERT_NE(puzz, nullptr) << view;
+    std::vector<platform::Rect> wheels;
+    for (size_t k = 1; k <= size_t(lock.lock.num); ++k)
+      if (auto q = timeline().findQuiet(clip + ".q" + std::to_string(k))) wheels.push_back(q->bounds());
+    ASSERT_EQ(wheels.size(), size_t(lock.lock.num)) << view;
+    app.runtime().dispatch([&] {
+      puzz->asClip()->goTo(10);
+      puzz->asClip()->stop();
+    });
+    for (int item : lock.rewards) {
+      auto obj = timeline().findQuiet(clip + ".obj" + std::to_string(item));
+      ASSERT_NE(obj, nullptr) << view << " item " << item;
+      for (size_t k = 0; k < wheels.size(); ++k)
+        EXPECT_FALSE(obj->bounds().overlaps(wheels[k])) << view << ": item " << item << " over wheel " << k + 1;
+    }
+  }
+}
+
+// A blade is drawn over the ledge it crushes: down, what is seen of it covers the figure standing
+// on the ledge past it and leaves the figure on the ledge it refuses the hop from uncovered. Drawn
+// across both, it read as striking the first.
+TEST_F(Level09Test, EachBladeIsDrawnOverTheLedgeItCrushes) {
+  go("main10");
+  ASSERT_TRUE(run("settle\n"));
+  auto man = timeline().findQuiet("main10_mc.man");
+  ASSERT_NE(man, nullptr);
+  auto manOn = [&](int stand) {
+    app.runtime().dispatch([&] {
+      man->asClip()->goTo("a" + std::to_string(stand));
+      man->asClip()->stop();
+    });
+    return man->bounds();
+  };
+  for (int k = 1; k <= 6; ++k) {
+    const std::string blade = "main10_mc.l" + std::to_string(k);
+    auto clip = timeline().findQuiet(blade);
+    ASSERT_NE(clip, nullptr) << blade;
+    app.runtime().dispatch([&] {
+      clip->asClip()->goTo(1);
+      clip->asClip()->stop();
+    });
+    auto drawn = timeline().findQuiet(blade + ".blade");
+    auto reach = timeline().findQuiet(blade + ".hit");
+    ASSERT_NE(drawn, nullptr) << blade;
+    ASSERT_NE(reach, nullptr) << blade;
+    const platform::Rect behind = manOn(k), past = manOn(k + 1);
+    // The reach refuses the hop from ledge k and crushes the figure on ledge k + 1.
+    EXPECT_TRUE(reach->bounds().overlaps(behind)) << blade;
+    EXPECT_TRUE(reach->bounds().overlaps(past)) << blade;
+    EXPECT_TRUE(drawn->bounds().overlaps(past)) << blade << " drawn over the ledge it crushes";
+    EXPECT_FALSE(drawn->bounds().overlaps(behind)) << blade << " drawn over the ledge behind it";
+    // Nothing but the drawn blade shows its reach: the reach itself is unseen.
+    EXPECT_TRUE(run("expect game1.gameMc." + blade + ".hit seen no\n")) << blade;
+  }
+}
+
+// A player following the rule crosses: on each ledge, the lit button, pressed as soon as the blade
+// ahead has dropped and risen again.
+TEST_F(Level09Test, HopsPressedAsTheRuleSaysCrossTheBridge) {
+  go("main10");
+  ASSERT_TRUE(run("settle\n"));
+  const std::string J = "main10_mc.";
+  auto man = timeline().findQuiet(J + "man");
+  ASSERT_NE(man, nullptr);
+  for (int stand = 1; stand <= 7; ++stand) {
+    ASSERT_TRUE(run("expect game1.gameMc." + J + "man label a" + std::to_string(stand) + "\n")) << stand;
+    if (stand <= 6) {
+      auto ahead = timeline().findQuiet(J + "l" + std::to_string(stand) + ".hit");
+      ASSERT_NE(ahead, nullptr);
+      bool wasDown = false;
+      int waited = 0;
+      for (; waited < 4000; waited += 10) {
+        const bool down = ahead->bounds().overlaps(man->bounds());
+        if (wasDown && !down) break;
+        wasDown = wasDown || down;
+        ASSERT_TRUE(run("wait 10\n"));
+      }
+      ASSERT_LT(waited, 4000) << "the blade ahead of ledge " << stand << " never dropped and rose";
+    }
+    auto lit = timeline().findQuiet(J + "due2");
+    ASSERT_NE(lit, nullptr);
+    const std::string button = lit->visible() ? "jump2" : "jump1";
+    ASSERT_TRUE(run("tap game1.gameMc." + J + button + "\nwait 950\nexpect game1.gameMc." + J +
+                    "txt visible no\n"))
+        << "hop from ledge " << stand;
+  }
+  ASSERT_TRUE(run("expect game1.gameMc." + J + "man label a8\n"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 0);
 }
 
 // Raised, every blade (and the halo of the one ahead) stands clear under the play bar, never

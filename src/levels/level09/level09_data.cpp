@@ -684,7 +684,7 @@ engine::LevelSpec levelSpec() {
   // The signs of the locks still waiting for their clue and of the tile wheel asleep until its
   // scroll is read, and the fire path's plate, in the player's language.
   levels::translateWaitingSigns(spec);
-  spec.language.push_back({"main5", {"firewords"}});
+  spec.language.push_back({"main5", {"firewords", "firerule"}});
   spec.language.push_back({"main10", {"main10_mc.hopdue1", "main10_mc.hopdue2", "main10_mc.bladedown"}});
   return spec;
 }
