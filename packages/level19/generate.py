@@ -60,6 +60,7 @@ CLUE_CLIPS = {n: answer(lock) for n, lock in CLUE_LOCK.items()}
 # slide's goal).
 PAPER_LOCK = {3: 32, 4: 34, 6: 41, 8: 56}
 PAPERS = {2: None, **{k: answer(lock) for k, lock in PAPER_LOCK.items()}}
+SECOND_CLUE_PAPER, SECOND_CLUE_DONE = 6, "cp6_done"
 
 # Forward ways inside the clips that open them: clip -> the scene the way leads to.
 FORWARD = {5: "main2", 11: "main3", 24: "main5", 48: "main6"}
@@ -559,7 +560,10 @@ CAME_THROUGH = ("main5_camethrough", "main5", "way.main3")
 # zoom23's door and zoom48's ball door, opened the first time, move the player on 50 ms later, too
 # soon to be seen open: the doorway they arrive through says which door it was, main5's as above,
 # main6's from main5.
-CAME_THROUGHS = [CAME_THROUGH, ("main6_camethrough", "main6", "way.main5")]
+# The pad's solve moves the player on into main3 as well: its doorway back to Room 2 says so, over
+# the words about the eye panel when those show too (CLUE_LEFT, below).
+PAD_CAME_THROUGH = ("main3_camethrough", "main3", "way.main2")
+CAME_THROUGHS = [CAME_THROUGH, ("main6_camethrough", "main6", "way.main5"), PAD_CAME_THROUGH]
 # The trap, passed or skipped, moves the player on into main7 a second later, through the doorway
 # past its last pillar, which leads nowhere at a tap: over it the words say where to meanwhile.
 TRAP_WAY_ON = ("main6_toroom7", "main7", 0.8)   # name, the room it leads to, the words' scale
@@ -858,9 +862,27 @@ def door11(copy):
 clip(11, FRAMES, "", door11)
 
 
+# The key's door ends the level: it says it is the way out, under its slot, so that a player with
+# places still unused knows what opening it does (it read as one more door of the Room 7 side).
+EXIT_AT = (40, 150, 220, 40)
+EXIT_WORDS = ["Way out of the vaults", "طريق الخروج من الأقبية", "Vejen ud af hvælvingerne",
+              "Sortie des caveaux", "Ausgang aus den Gewölben", "Η έξοδος από τις κρύπτες",
+              "Uscita dalle cripte", "地下室の出口", "지하실 출구", "Jalan keluar dari bilik kebal",
+              "Wyjście z krypt", "Saída das criptas", "Выход из склепов", "Salida de las criptas",
+              "Vägen ut ur valven", "Mahzenlerden çıkış", "Lối ra khỏi hầm mộ"]
+level_art.word_symbol(w, "ExitWords", *EXIT_AT[2:], level_art.ON_PAPER)
+# On the room, low on the door's face, kept left of the doorway to Room 9 beside it.
+EXIT_ON_ROOM = ("main7", 409, 300, 0.75)
+
+
 def door62(copy):
     R.state(62, view_of(62, copy), f"2..{FRAMES}")
-    laid(62, lambda: level_art.drop_slot(w, DROP_ITEM[62], faint=True, until=2, hollow_until=2))
+
+    def face():
+        level_art.drop_slot(w, DROP_ITEM[62], faint=True, until=2, hollow_until=2)
+        if not copy:   # the room's copy is drawn too small to read: main7 bears its own (EXIT_ON_ROOM)
+            w(f"  place exitword ExitWords x={EXIT_AT[0]} y={EXIT_AT[1]} noinput")
+    laid(62, face)
 
 
 clip(62, FRAMES, "", door62)
@@ -1102,10 +1124,34 @@ w("symbol Tile93 frames=3 autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=
 for f, c in enumerate(KIND_COL93, 1):
     w(f"  shape _ ellipse x=4 y=4 w=36 h=36 fill={c} line=#141821 linewidth=2 noinput on={f}")
 w("symbol Grip93 autoplay=no shape=rect w=28 h=22 radius=3 fill=#9A6A2C shade=#5A3E14 line=#F0D080 linewidth=1")
+CARRIAGE_RULE_SIZE = (500, 46)
+CARRIAGE_RULE_AT = (66, 288)
+CARRIAGE_RULE = [
+    "Tap the carriage: its two balls trade places with the two above it. \u25c0 \u25b6 move it along its rail.",
+    "اضغط العربة: تتبادل كرتاها المكان مع الكرتين فوقها. \u25c0 \u25b6 تحرّكانها على سكّتها.",
+    "Tryk på vognen: dens to kugler bytter plads med de to over den. \u25c0 \u25b6 flytter den langs skinnen.",
+    "Touchez le chariot : ses deux boules s'échangent avec les deux au-dessus. \u25c0 \u25b6 le déplacent sur son rail.",
+    "Tippe auf den Wagen: seine zwei Kugeln tauschen mit den zwei darüber. \u25c0 \u25b6 fahren ihn auf der Schiene.",
+    "Πάτα το βαγονάκι: οι δύο μπάλες του αλλάζουν θέση με τις δύο από πάνω. \u25c0 \u25b6 το κινούν στη ράγα.",
+    "Tocca il carrello: le sue due palle si scambiano con le due sopra. \u25c0 \u25b6 lo muovono sulla rotaia.",
+    "台車をタップ：その二つの玉が真上の二つと入れ替わる。\u25c0 \u25b6 でレールを動かす。",
+    "수레를 누르세요: 수레의 두 공이 바로 위의 두 공과 자리를 바꿔요. \u25c0 \u25b6 로 레일을 따라 움직여요.",
+    "Ketik kereta: dua bolanya bertukar tempat dengan dua di atasnya. \u25c0 \u25b6 menggerakkannya di rel.",
+    "Dotknij wózka: jego dwie kule zamienią się z dwiema nad nim. \u25c0 \u25b6 przesuwają go po szynie.",
+    "Toque no carrinho: as duas bolas dele trocam com as duas de cima. \u25c0 \u25b6 o movem no trilho.",
+    "Нажмите на тележку: её два шара меняются с двумя над ней. \u25c0 \u25b6 двигают её по рельсу.",
+    "Toca el carro: sus dos bolas se cambian con las dos de arriba. \u25c0 \u25b6 lo mueven por su riel.",
+    "Tryck på vagnen: dess två kulor byter plats med de två ovanför. \u25c0 \u25b6 flyttar den längs rälsen.",
+    "Arabaya dokun: iki topu üstündeki iki topla yer değiştirir. \u25c0 \u25b6 onu rayında kaydırır.",
+    "Chạm vào xe: hai quả bóng của nó đổi chỗ với hai quả phía trên. \u25c0 \u25b6 di chuyển nó trên ray."]
+level_art.word_symbol(w, "CarriageRuleWords", *CARRIAGE_RULE_SIZE, level_art.ON_PAPER)
 w("symbol Marker93 autoplay=no shape=rect w=40 h=80 radius=4 fill=#4A4136 line=#2E2820 linewidth=2")
 w("symbol Claw93 autoplay=no")
 w("  shape body rect x=-55 y=0 w=110 h=60 radius=10 fill=#8C6A3E shade=#5A4226 line=#F0D080 linewidth=2")
+# Each carried ball sits in a cup of the carriage: bare, the two read as two more balls of the row,
+# and the count (twelve for a goal of ten) as wrong.
 for g, gx in ((1, -STEP93 / 2), (2, STEP93 / 2)):
+    w(f"  shape _ rect x={num(gx - 26)} y=4 w=52 h=52 radius=8 fill=#3A2A14 line=#F0D080 linewidth=3 noinput")
     w(f"  place q{10 + g} Tile93 x={num(gx - 22)} y=8 noinput")
     w(f"  place hit{g} Grip93 x={num(gx - 14)} y=-22 noinput")
 w("symbol Puz93 frames=2 autoplay=no")
@@ -1114,6 +1160,11 @@ w(f"  shape face rect x={num(left)} y=-70 w={num(right - left)} h=330 {CARVED} n
 w(f"  shape _ rect x={num(left + 20)} y=-42 w={num(right - left - 40)} h=8 radius=3 fill=#4A2E18 noinput span=1..1")
 for k in range(1, 11):
     w(f"  place q{k} Tile93 x={num(tile93_x(k))} y=-30 span=1..1")
+# The carriage's track, from one end stop to the other: the markers read as boxes that did nothing
+# until they were the ends of the rail the carriage runs on.
+_rail_l, _rail_r = HOME93 - 55 - 4, HOME93 + STEP93 * (STOPS93 - 1) + 55 + 4
+w(f"  shape _ rect x={num(_rail_l)} y={num(UP93 + 62)} w={num(_rail_r - _rail_l)} h=6 radius=2 fill=#2E2820 "
+  "line=#8C8170 linewidth=1 noinput span=1..1")
 # The markers: each reaches into the claw's first (last) stop and stops short of the next.
 w(f"  place hit1 Marker93 x={num(HOME93 - 55 - 22)} y=100 noinput span=1..1")
 w(f"  place hit2 Marker93 x={num(HOME93 + STEP93 * (STOPS93 - 1) + 55 - 18)} y=100 noinput span=1..1")
@@ -1255,6 +1306,27 @@ for j in range(1, 5):
     level_art.trap_lamp(w, STAND_X[j-1] + 12, 318, danger=CRUSH_DOWN, frames=CRUSH_FRAMES,
                         ahead=(0, LEAVES_STAND - 1), warn=6)
 level_art.life_panel(w, "TrapPanel", "traptxt", "try_btn", wide=300, high=180)
+# What catches the man: a press made while the lamp on his pillar is not green.
+TRAP_RULE_AT = (100, 438, 450, 38)   # left of the trap-skip button
+TRAP_RULE = [
+    "Jump while the lamp on his pillar is green. Jump on amber or red, and the crusher ahead catches him.",
+    "اقفز والمصباح على عموده أخضر. إن قفزت والمصباح كهرماني أو أحمر، تصيبه الكتلة الساحقة التي أمامه.",
+    "Hop, mens lampen på hans søjle er grøn. Hopper du på gul eller rød, rammer knuseren foran ham.",
+    "Sautez quand la lampe de son pilier est verte. Sur orange ou rouge, le pilon devant lui l'écrase.",
+    "Springe, solange die Lampe auf seiner Säule grün ist. Bei Gelb oder Rot trifft ihn der Stampfer vor ihm.",
+    "Πήδα όσο η λάμπα στην κολόνα του είναι πράσινη. Σε πορτοκαλί ή κόκκινο, τον πιάνει ο σπαστήρας μπροστά.",
+    "Salta quando la lampada sul suo pilastro è verde. Su arancio o rosso, il maglio davanti lo colpisce.",
+    "柱のランプが緑のうちに跳ぼう。黄や赤で跳ぶと、前の重しにつぶされる。",
+    "기둥의 램프가 초록일 때 뛰세요. 주황이나 빨강일 때 뛰면 앞의 분쇄기에 맞아요.",
+    "Lompat semasa lampu pada tiangnya hijau. Lompat ketika jingga atau merah, penghancur di depan menimpanya.",
+    "Skacz, gdy lampka na jego filarze jest zielona. Na żółtej lub czerwonej dopadnie go tłok przed nim.",
+    "Pule com a lâmpada do pilar dele verde. No âmbar ou vermelho, o pilão à frente o atinge.",
+    "Прыгайте, пока лампа на его столбе зелёная. На жёлтой или красной его настигнет пресс впереди.",
+    "Salta con la lámpara de su pilar en verde. En ámbar o rojo, el mazo de delante lo alcanza.",
+    "Hoppa medan lampan på hans pelare är grön. Hoppar du på gult eller rött träffar krossen framför honom.",
+    "Sütunundaki lamba yeşilken zıpla. Sarı ya da kırmızıda zıplarsan öndeki ezici onu yakalar.",
+    "Nhảy khi đèn trên cột của anh ấy xanh. Nhảy lúc đèn vàng hay đỏ, khối nghiền phía trước sẽ đè trúng."]
+level_art.word_symbol(w, "TrapRuleWords", *TRAP_RULE_AT[2:], level_art.ON_PAPER)
 JUMP_WORD = ("JumpWord", 76, 26)
 level_art.word_symbol(w, *JUMP_WORD)
 JUMP_TEXTS = caption_blocks.JUMP_WORD_TEXTS
@@ -1285,6 +1357,9 @@ w(f"  button jump x={_jx} y={_jy} w={_jw} h={_jh} {BTN} label=\"\"")
 level_art.jump_sign(w, _jx, _jy, 88, _jh)
 level_art.word_over(w, JUMP_WORD, _jx + 84, _jy, _jw - 88, _jh, indent="  ", name="jumpword")
 w("  place tskip1 LangButton x=560 y=400")
+# The rule, on a card along the foot, under the jump button: watched only by their
+# timing, a crusher coming down over a standing man read as harmless, and what catches him unknown.
+w(f"  place rule TrapRuleWords x={TRAP_RULE_AT[0]} y={TRAP_RULE_AT[1]} noinput")
 w("  place txt TrapPanel x=250 y=110 overlaps")
 w()
 
@@ -1301,7 +1376,8 @@ w()
 # than the shelf and drawn flat, it still read as hung in the air: it is mounted (its shadow on the
 # shelf and the wall, bolts, the room's plate on links).
 STAR_CODE = ("code3", "main1", 3, 166, 0.75)   # name, scene, lock, plate width, scale (its room word legible)
-level_art.wall_code(w, "WallCode3", SIGN_OF["zoom3"], " ".join(map(str, LOCKS[3])),
+# One digit to a wheel, unbroken: grouped by fours, the seven read "1331 333", a gap no wheel has.
+level_art.wall_code(w, "WallCode3", SIGN_OF["zoom3"], "".join(map(str, LOCKS[3])),
                     room=level_art.room_of(SPEC, "zoom3"), wide=STAR_CODE[3], mounted=True)
 
 
@@ -1401,7 +1477,17 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
                 level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     for z in (z for z in zooms if z in GATED_BOARDS):   # over the copies, where it reads
         nx, ny = level_art.render_under(places[f"zoom{z}"], *BOARD_DOOR_SIZE, bottom=414)
+        # Under the screen it lay on the chests below and by the seals' words: read as one more of
+        # three captions at once. Where it meets another object, it stands on the floor under them
+        # all, clear of the room's name at the foot's left.
+        sign = (nx, ny, *BOARD_DOOR_SIZE)
+        others = [b for n, b in places.items() if n.startswith("zoom") and n != f"zoom{z}" and b]
+        if any(level_art._meets(sign, b) for b in others):
+            ny = max(by + bh for bx, by, bw, bh in others if bx < nx + BOARD_DOOR_SIZE[0] and nx < bx + bw) + 3
         w(f"    place board{z}_waiting BoardDoor{z} x={nx} y={ny} hidden noinput")
+    if label == EXIT_ON_ROOM[0]:
+        _, ex, ey, ek = EXIT_ON_ROOM
+        w(f"    place exit62 ExitWords x={ex} y={ey} sx={ek} sy={ek} noinput")
     if label == STAR_CODE[1]:
         # On the shelf's foot, under the wheels: the plate stands on the lock's object, never over
         # what is tapped or read on it.
@@ -1417,8 +1503,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place mcHint_40 Hint x=660 y=410")
     for came in (c for c in CAME_THROUGHS if c[1] == label):
         bx, by, bw, bh = places[came[2]]
+        above = CLUE_LEFT_SIZE[1] + 4 if came == PAD_CAME_THROUGH else 0
         w(f"    place {came[0]} DoorOpens{level_art.room_of(SPEC, label)} "
-          f"x={max(4, round(bx + bw / 2 - DOOR_WORDS[0] / 2))} y={by - DOOR_WORDS[1] - 8} hidden noinput")
+          f"x={max(4, round(bx + bw / 2 - DOOR_WORDS[0] / 2))} y={by - DOOR_WORDS[1] - 8 - above} hidden noinput")
     if label == WAY_BACK[1]:
         bx, by, bw, bh = places[WAY_BACK[2]]
         # Clear of the chest on the floor at the doorway's right.
@@ -1509,6 +1596,9 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         w(f"    place puz{z}_unarmed {waiting_sign(view)} x={sx} y={sy} noinput")
     if z == 93:   # the claw's row is wide: its clip's origin lies mid-board, drawn smaller
         w("    place puz93 Puz93 x=372 y=110 sx=0.66 sy=0.66")
+        # The rule under the board, at full size (in the board's clip it read too small): nothing
+        # on the board said what a tap on the carriage does.
+        w(f"    place rule93 CarriageRuleWords x={CARRIAGE_RULE_AT[0]} y={CARRIAGE_RULE_AT[1]} noinput")
     elif z >= 91:
         w(f"    place puz{z} Puz{z} x=150 y=60")
         if view in WAITS:   # under the board, clear of its controls on the right
@@ -1525,6 +1615,10 @@ for z in list(range(1, 77)) + list(range(91, 96)):
 VIEWS = {1: ["place _ Note1 x=230 y=150 noinput"], 5: ["place stone Stone x=170 y=120"],
          7: ["place wood WoodPic x=170 y=120"], 9: ["place cp9 Box9 x=210 y=130", "place mcHint_39 Hint x=660 y=410"]}
 VIEWS.update({k: [f"place cp{k} Paper{k} x=230 y=150"] for k in PAPERS})
+# The eye scroll's code is given by Room 2's eye disc too: won after that lock was opened, it read as
+# the code of a lock still to find. Beside its corner, the seal of a place done with says its lock is
+# open (the controller shows it while it is).
+VIEWS[SECOND_CLUE_PAPER].append(f"place {SECOND_CLUE_DONE} Spent x=494 y=150 noinput hidden")
 level_art.item_views(w, dict(sorted(VIEWS.items())), BTN)
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
@@ -1556,6 +1650,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS_61, LIT_WORDS[72][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), **level_art.used_up_words(), "UnusedWords": UNUSED_WORDS, JUMP_WORD[0]: JUMP_TEXTS, "WayBackWords": roomed(WAY_BACK_WORDS, level_art.room_of(SPEC, WAY_BACK[3]), there=level_art.room_of(SPEC, WAY_BACK[4])), "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS_61, LIT_WORDS[72][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), **level_art.used_up_words(), "UnusedWords": UNUSED_WORDS, JUMP_WORD[0]: JUMP_TEXTS, "TrapRuleWords": TRAP_RULE, "CarriageRuleWords": CARRIAGE_RULE, "ExitWords": EXIT_WORDS, "WayBackWords": roomed(WAY_BACK_WORDS, level_art.room_of(SPEC, WAY_BACK[3]), there=level_art.room_of(SPEC, WAY_BACK[4])), "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

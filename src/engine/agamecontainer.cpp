@@ -286,6 +286,14 @@ uint64_t Agamecontainer::later(int ms, const std::string& path,
   });
 }
 
+void Agamecontainer::holdInput(int ms) {
+  lock_.hold(true);
+  const uint64_t hold = ++holds_;
+  later(ms, "", [this, hold](platform::DisplayObject&) {
+    if (hold == holds_) lock_.hold(false);
+  });
+}
+
 std::string Agamecontainer::slotPathForItem(int frame) const {
   return views_.strip.slotPathForItem(frame);
 }

@@ -60,6 +60,7 @@ class Agamecontainer : public HostedLevel, public LevelFlow {
   const void* owner() const override { return this; }
   void enablefalse() override { lock_.enablefalse(); }
   void enabletrue() override { lock_.enabletrue(); }
+  void holdInput(int ms) override;
   void playsound(const std::string& name) override { sfx_.playsound(name); }
   void removel() override;
   platform::DisplayPtr control(const std::string& name) override { return ctx_.control(name); }
@@ -179,6 +180,8 @@ class Agamecontainer : public HostedLevel, public LevelFlow {
 
   LevelContext ctx_;
   InputLock lock_;
+  // The input holds made so far: only the last one releases its hold.
+  uint64_t holds_ = 0;
   LevelClock clock_;
   Sfx sfx_;
   Screens screens_;

@@ -41,6 +41,9 @@ class LevelApi {
   // Input lock (one flag; any release undoes every lock).
   virtual void enablefalse() = 0;
   virtual void enabletrue() = 0;
+  // Input off for `ms` whatever the lock does meanwhile (a later hold replaces an earlier one):
+  // the moment after a move the level makes by itself. A level without a lock takes taps at once.
+  virtual void holdInput(int ms) { (void)ms; }
   // A level package sound, once, unless effects are off.
   virtual void playsound(const std::string& name) = 0;
   // Stops play before an ending: sounds, clock, and every play control's handler.

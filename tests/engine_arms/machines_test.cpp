@@ -481,6 +481,24 @@ TEST_F(MachinesTest, LastFrameWayOn) {
   EXPECT_EQ(label(), "zoom1");
 }
 
+// A hold keeps input off for its time whatever the lock does meanwhile (a view's own release on
+// arrival must not cut it short), and a later hold replaces an earlier one.
+TEST_F(MachinesTest, AnInputHoldOutlastsTheLocksReleasesForItsTime) {
+  auto& lvl = play();
+  go("main2");
+  rt.dispatch([&] { lvl.holdInput(500); });
+  rt.dispatch([&] { lvl.enabletrue(); });
+  EXPECT_TRUE(lvl.inputLocked()) << "a release does not end a hold";
+  rt.advanceMs(300);
+  rt.dispatch([&] { lvl.holdInput(500); });
+  rt.advanceMs(300);
+  EXPECT_TRUE(lvl.inputLocked()) << "the first hold's end does not end the second";
+  rt.advanceMs(250);
+  EXPECT_FALSE(lvl.inputLocked());
+  rt.dispatch([&] { lvl.enablefalse(); });
+  EXPECT_TRUE(lvl.inputLocked()) << "the lock still locks with no hold";
+}
+
 // A use-up kept until a flag: the clip's end takes the item out of the strip while the flag is
 // clear, saying so, and leaves it there once the flag is set (the reward it stood for already
 // taken).

@@ -53,6 +53,18 @@ class Level19Play : public ::testing::Test {
     });
   }
   bool inStrip(int item) { return bool(run("expect item:" + std::to_string(item) + " visible yes")); }
+  // A fresh game on zoom10 with its clue known (and Room 2's eye panel seen, if `seen`), and the
+  // script that presses its answer; the move into main3 follows.
+  std::string padSolvedOnZoom10(bool seen) {
+    save().clear();
+    save().set(levels::solved(9));
+    if (seen) save().set(levels::solved(levels::level19::CLUE_LEFT_SEEN));
+    go("zoom10");
+    std::string presses = "set L game1.gameMc\nsettle\n";
+    for (const char* q : {"q1", "q2", "q3", "q4", "q7", "q8"})
+      presses += std::string("tap ${L}.puz10.") + q + "\nwait 250\n";
+    return presses;
+  }
   testsupport::ServedGame g;
 };
 
@@ -604,12 +616,12 @@ TEST_F(Level19Play, AStickLetGoOutsideTheLevelGoesHome) {
 // Room 1's code hangs on its lock's shelf on the kit's code plate, the lock's room under it (alone
 // on the wall it read as an overlay), and bears the seal of a place done with exactly while the
 // lock it opens is open, following the record while the room shows: read again after, it looked
-// like a clue still to use.
+// like a clue still to use. Its digits run unbroken, one to a wheel: no gap the lock does not have.
 TEST_F(Level19Play, TheWallCodeReadsAsSpentOnceItsLockIsOpen) {
   const std::string seal = std::string("${L}.") + levels::level19::WALL_CODE_DONE;
   go("main1");
   ASSERT_TRUE(
-      run("set L game1.gameMc\nsettle\nexpect ${L}.code3 seen yes\nexpect ${L}.code3.clue text \"1331 333\"\n"
+      run("set L game1.gameMc\nsettle\nexpect ${L}.code3 seen yes\nexpect ${L}.code3.clue text \"1331333\"\n"
           "expect ${L}.code3.lockroom seen yes\nexpect " +
           seal + " visible no"));
   save().set(levels::solved(levels::level19::WALL_CODE_LOCK));
@@ -712,13 +724,7 @@ TEST_F(Level19Play, ThePadsMoveOnSaysRoom2sEyePanelIsUnreadWhileItIs) {
   const std::string sign = std::string("${L}.") + levels::level19::CLUE_LEFT;
   for (bool seen : {false, true}) {
     SCOPED_TRACE(seen ? "eye panel seen" : "eye panel unseen");
-    save().clear();
-    save().set(levels::solved(9));
-    if (seen) save().set(levels::solved(levels::level19::CLUE_LEFT_SEEN));
-    go("zoom10");
-    std::string presses = "set L game1.gameMc\nsettle\n";
-    for (const char* q : {"q1", "q2", "q3", "q4", "q7", "q8"})
-      presses += std::string("tap ${L}.puz10.") + q + "\nwait 250\n";
+    const std::string presses = padSolvedOnZoom10(seen);
     ASSERT_TRUE(run(presses + "wait-until ${L} label main3 within 5000\nexpect " + sign +
                     (seen ? " visible no"
                           : " seen yes\nexpect " + sign +
@@ -727,6 +733,21 @@ TEST_F(Level19Play, ThePadsMoveOnSaysRoom2sEyePanelIsUnreadWhileItIs) {
                     " visible no\ntap ${L}.main2\nsettle\ntap ${L}.puz11.main3\nsettle\n"
                     "expect ${L} label main3\nexpect " +
                     sign + " visible no"));
+  }
+}
+
+// The pad's move into main3 says so at the doorway the player came through, the eye panel's words
+// or not, and a tap made as it happens does not take main3's way on to Room 4, at the place of
+// Room 2's door: the first player, tapping that door, found himself in Room 4.
+TEST_F(Level19Play, ThePadsMoveOnSaysWhereThePlayerCameInAndTakesNoTapAsItHappens) {
+  const std::string came = std::string("${L}.") + levels::level19::PAD_CAME_THROUGH;
+  for (bool seen : {false, true}) {
+    SCOPED_TRACE(seen ? "eye panel seen" : "eye panel unseen");
+    const std::string presses = padSolvedOnZoom10(seen);
+    ASSERT_TRUE(run(presses + "wait-until ${L} label main3 within 5000\nexpect ${L}.main4 tappable no\nexpect " +
+                    came + " seen yes\nexpect " + came + " text \"The door to Room 3 opens.\""));
+    EXPECT_TRUE(run("wait 600\nexpect ${L}.main4 tappable yes\nexpect ${L} label main3\nwait 3000\nexpect " + came +
+                    " visible no"));
   }
 }
 
@@ -1013,6 +1034,45 @@ TEST_F(Level19Play, TheLockWhoseClueAnObjectHoldsNamesIt) {
     go("main1");
     go(c.view);
     EXPECT_TRUE(run("settle\nexpect " + sign + " visible no"));
+  }
+}
+
+// The eye scroll gives the code Room 2's eye disc gives: won after that lock was opened by the
+// disc's code, it must read as done with (its seal on), and as a clue still to use while the lock
+// is shut.
+TEST_F(Level19Play, TheEyeScrollReadsAsDoneWithOnceItsLockIsOpen) {
+  const std::string seal = std::string("${L}.") + levels::level19::SECOND_CLUE_DONE;
+  for (bool open : {false, true}) {
+    SCOPED_TRACE(open ? "lock open" : "lock shut");
+    save().clear();
+    go("main5");
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle"));
+    if (open) g.app->runtime().dispatch([&] { save().set(levels::solved(levels::level19::SECOND_CLUE_LOCK)); });
+    give({26});
+    ASSERT_TRUE(run("tap item:26\nsettle\nexpect ${L} label " + std::string(levels::level19::SECOND_CLUE_VIEW) +
+                    "\nexpect " + seal + (open ? " seen yes" : " visible no")));
+  }
+}
+
+// What a first player had to guess is said where it is met: what catches the man in the trap, the
+// carriage board's rule, and that Room 7's key door is the way out.
+TEST_F(Level19Play, TheTrapTheCarriageBoardAndTheExitSayWhatTheyAre) {
+  const struct {
+    const char* view;
+    const char* words;
+    const char* text;
+  } cases[] = {
+      {"main6", "trap2.rule",
+       "Jump while the lamp on his pillar is green. Jump on amber or red, and the crusher ahead catches him."},
+      {"zoom93", "rule93",
+       "Tap the carriage: its two balls trade places with the two above it. \u25c0 \u25b6 move it along its rail."},
+      {"main7", "exit62", "Way out of the vaults"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    go(c.view);
+    EXPECT_TRUE(run(std::string("set L game1.gameMc\nsettle\nexpect ${L}.") + c.words + " seen yes\nexpect ${L}." +
+                    c.words + " text \"" + c.text + "\""));
   }
 }
 

@@ -13,6 +13,7 @@ constexpr int HAZARDS = 4;
 constexpr int JUMP_MS = 810;   // a jump's flight, input off
 constexpr int POLL_MS = 3;     // the hit poll
 constexpr int PASS_MS = 1000;  // pass or skip to main7
+constexpr int MOVE_HOLD_MS = 500;  // input held on an arrival the pad's solve moved the player to
 constexpr int STEP_MS_94 = 300;
 constexpr double STEP_SECONDS_93 = 0.7, DROP_SECONDS_93 = 1, RAISE_SECONDS_93 = 1;
 
@@ -43,10 +44,12 @@ Agamecontainer19::Agamecontainer19() {
   const std::string barView = levels::zoom(PROGRESS_GOES);
   auto& taps10 = *spec.puzzle(levels::puz(PROGRESS_GOES)).taps;
   taps10.onSolved = [this, barView, ms = taps10.solveDelayMs] {
-    // It moves the player on into main3 while they look at Room 2: its eye panel's code, unseen
-    // yet, is said on the way back there.
-    if (!sharedobj.flag(levels::solved(70)) && !sharedobj.flag(levels::solved(CLUE_LEFT_SEEN)))
-      arrival_ = {"main3", CLUE_LEFT, CLUE_LEFT_MS};
+    // It moves the player on into main3 while they look at Room 2: the doorway they came through
+    // says so, and Room 2's eye panel's code, unseen yet, is said on the way back there.
+    if (!sharedobj.flag(levels::solved(70)))
+      arrival_ = sharedobj.flag(levels::solved(CLUE_LEFT_SEEN))
+                     ? ArrivalSign{"main3", PAD_CAME_THROUGH, CAME_THROUGH_MS, "", true}
+                     : ArrivalSign{"main3", CLUE_LEFT, CLUE_LEFT_MS, PAD_CAME_THROUGH, true};
     later(ms, "", [barView](platform::DisplayObject& obj) {
       auto* tl = obj.asClip();
       if (tl && tl->currentLabel() == barView)
@@ -84,11 +87,15 @@ Agamecontainer19::Agamecontainer19() {
   for (const std::string& label : spec.labelNames())
     spec.afterArrival(label, [this, label] {
       const ArrivalSign due = std::exchange(arrival_, {});
-      if (auto sign = due.label == label ? timeline().findQuiet(due.sign) : nullptr)
-        engine::showSignFor(*this, sign, due.ms);
+      if (due.label != label) return;
+      if (due.hold) holdInput(MOVE_HOLD_MS);
+      if (auto sign = timeline().findQuiet(due.sign)) engine::showSignFor(*this, sign, due.ms);
+      if (auto also = due.also.empty() ? nullptr : timeline().findQuiet(due.also))
+        engine::showSignFor(*this, also, CAME_THROUGH_MS);
     });
   views().doneSeals.push_back({"main1", WALL_CODE_DONE, levels::solved(WALL_CODE_LOCK)});
   views().doneSeals.push_back({levels::zoom(73), UNUSED_STONE, "!" + levels::taken(46)});
+  views().doneSeals.push_back({SECOND_CLUE_VIEW, SECOND_CLUE_DONE, levels::solved(SECOND_CLUE_LOCK)});
   // A tap on an object that holds nothing and takes nothing says so: met with nothing, Room 9's leaf
   // read as a slot still to fill.
   for (int z : PLAIN) views().waitAlways(levels::zoom(z), n("plain", z));

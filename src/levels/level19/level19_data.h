@@ -41,6 +41,9 @@ inline constexpr const char* TRAP_WAY_ON = "main6_toroom7";
 // main3's doorway back to Room 2, which says, on the arrival zoom10's solve moves the player on to,
 // that Room 2's eye panel (zoom76) still holds a code unseen, while it does: its sight sets
 // puzzlesolved<CLUE_LEFT_SEEN>.
+// The same doorway's words that the pad's move brought the player through, shown on that arrival
+// for CAME_THROUGH_MS (over CLUE_LEFT's when both show).
+inline constexpr const char* PAD_CAME_THROUGH = "main3_camethrough";
 inline constexpr const char* CLUE_LEFT = "main3_clueleft";
 inline constexpr int CLUE_LEFT_MS = 6000;
 inline constexpr int CLUE_LEFT_SEEN = 96;
@@ -48,6 +51,12 @@ inline constexpr int CLUE_LEFT_SEEN = 96;
 // lock's code looked like a clue still to use.
 inline constexpr const char* WALL_CODE_DONE = "code3_done";
 inline constexpr int WALL_CODE_LOCK = 3;
+
+// The eye scroll's view (iner6), whose code Room 2's eye disc gives too: the seal of a place done
+// with on it while the lock it opens (zoom41's) is open.
+inline constexpr const char* SECOND_CLUE_VIEW = "iner6";
+inline constexpr const char* SECOND_CLUE_DONE = "cp6_done";
+inline constexpr int SECOND_CLUE_LOCK = 41;
 
 // The press panel whose progress bar goes once it is solved: it stood full over the chest it
 // opens.
