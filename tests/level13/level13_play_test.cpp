@@ -108,17 +108,22 @@ TEST_F(Level13Play, TheSlideBoardsGoalStandsBesideItWhilePlayed) {
   EXPECT_TRUE(run("settle\nexpect game1.gameMc.goal seen yes\nexpect game1.gameMc.puz87 seen yes"));
 }
 
-// A sliding board's tile dragged onto the gap slides there, as a tap on it does.
+// A sliding board's tile dragged onto the gap slides there, as a tap on it does. Board 63 carries a
+// challenge: its board waits until the offer is answered.
 TEST_F(Level13Play, ASlidingTileFollowsADrag) {
   struct Case {
     const char* view;
     const char* board;
     int tile, gap, picture;
+    bool offer;
   };
-  const Case cases[] = {{"zoom87", "puz87", 1, 4, 6}, {"zoom63", "puz63", 4, 3, 4}};
+  const Case cases[] = {{"zoom87", "puz87", 1, 4, 6, false}, {"zoom63", "puz63", 4, 3, 4, true}};
   for (const auto& c : cases) {
     go(c.view);
     ASSERT_TRUE(run("settle")) << c.view;
+    if (c.offer) {
+      ASSERT_TRUE(run("tap game1.gameMc.challenge_mc.ignore_btn\nsettle")) << c.view;
+    }
     const std::string q = std::string("game1.gameMc.") + c.board + ".q";
     const std::string tile = q + std::to_string(c.tile), gap = q + std::to_string(c.gap);
     EXPECT_TRUE(run("drag " + tile + " to " + gap + "\nsettle\nexpect " + gap + " frame " +

@@ -107,7 +107,8 @@ TEST_P(Level14HandPace, ClimbsBetweenTwoRoundsOfTheStones) {
 }
 
 // Frames between two taps: 4, 3.3 and 3 taps a second.
-INSTANTIATE_TEST_SUITE_P(FramesApart, Level14HandPace, ::testing::Values(8, 9, 10));
+INSTANTIATE_TEST_SUITE_P(FramesApart, Level14HandPace, ::testing::Values(8, 9, 10),
+                         [](const auto& info) { return std::to_string(info.param) + "frames"; });
 
 TEST_F(Level14Play, AFallSendsTheStepsBackToTheFoot) {
   ASSERT_TRUE(enterTrap());
