@@ -35,10 +35,6 @@ constexpr const char* SHUT_DOORS[][3] = {{"main3", "doorbg1", "bgvar1"},
                                          {"main6", "bgdoor6", "bgvar6"},
                                          {"main9", "doorbg9", "bgvar9"}};
 
-// {close-up, the open door it draws over its picture of it shut, that door's flag}: the pedestal
-// of room 8 drew the door just seen opening shut.
-constexpr const char* DOORS_SEEN[][3] = {{"zoom4", "doorbg1_open", "bgvar1"}, {"zoom59", "doorbg8_open", "bgvar8"}};
-
 }  // namespace
 
 Agamecontainer14::Agamecontainer14() {
@@ -100,13 +96,6 @@ Agamecontainer14::Agamecontainer14() {
     handler = [this, before = handler, board = board] {
       if (before) before();
       showNeeded("gatewords", !sharedobj.flag(board));
-    };
-  }
-  for (const auto& [view, open, flag] : DOORS_SEEN) {
-    auto& handler = spec.handler(view);
-    handler = [this, before = handler, open = open, flag = flag] {
-      if (before) before();
-      showNeeded(open, sharedobj.flag(flag));
     };
   }
   // The doors that open of themselves answer a tap while shut with their sign (`<door>_waiting`):
