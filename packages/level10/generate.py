@@ -904,7 +904,7 @@ WATER_WORDS = [t.format(room=r.format(1), clue=r.format(3)) for t, r in zip([
 # The words stand across the board's width, clear of the countdown.
 # Room 7's swap board: its grooves read as tracks with places to stand on, and the only way to learn
 # that a move swaps two joined stones was to try one.
-SWAP_RULE = ("SwapRuleWords", 132, 150)
+SWAP_RULE = ("SwapRuleWords", 132, 126)
 level_art.word_symbol(w, SWAP_RULE[0], *SWAP_RULE[1:], "radius=6 fill=#2B2116 alpha=0.85")
 SWAP_WORDS = [
     "Tap two stones joined by a groove: they swap places.",
