@@ -902,6 +902,29 @@ WATER_WORDS = [t.format(room=r.format(1), clue=r.format(3)) for t, r in zip([
 # never reached the goal. A ring stops only the ball of its colour (the blue starts on the green's),
 # and the goal plate beside the board, its own layout, read as another board until the rule named it.
 # The words stand across the board's width, clear of the countdown.
+# Room 7's swap board: its grooves read as tracks with places to stand on, and the only way to learn
+# that a move swaps two joined stones was to try one.
+SWAP_RULE = ("SwapRuleWords", 132, 126)
+level_art.word_symbol(w, SWAP_RULE[0], *SWAP_RULE[1:], "radius=6 fill=#2B2116 alpha=0.85")
+SWAP_WORDS = [
+    "Tap two stones joined by a groove: they swap places.",
+    "اضغط حجرين يصل بينهما أخدود: يتبادلان مكانيهما.",
+    "Tryk på to sten forbundet af en rille: de bytter plads.",
+    "Touchez deux pierres reliées par une rainure : elles échangent leur place.",
+    "Tippe zwei durch eine Rille verbundene Steine an: Sie tauschen die Plätze.",
+    "Πάτησε δύο πέτρες που ενώνει ένα αυλάκι: αλλάζουν θέσεις.",
+    "Tocca due pietre unite da un solco: si scambiano di posto.",
+    "溝でつながった二つの石をタップすると、入れ替わる。",
+    "홈으로 이어진 두 돌을 누르면 자리가 바뀝니다.",
+    "Ketik dua batu yang disambung alur: ia bertukar tempat.",
+    "Dotknij dwóch kamieni połączonych rowkiem: zamienią się miejscami.",
+    "Toque em duas pedras unidas por um sulco: elas trocam de lugar.",
+    "Нажмите два камня, соединённых желобком: они поменяются местами.",
+    "Toca dos piedras unidas por un surco: intercambian su lugar.",
+    "Tryck på två stenar som förenas av en fåra: de byter plats.",
+    "Bir olukla bağlı iki taşa dokun: yer değiştirirler.",
+    "Chạm hai viên đá nối bằng một rãnh: chúng đổi chỗ cho nhau."]
+assert len(SWAP_WORDS) == 17
 BALL_RULE = ("BallRuleWords", 470, 62)
 level_art.word_symbol(w, BALL_RULE[0], *BALL_RULE[1:], "radius=6 fill=#2B2116 alpha=0.85")
 BALL_WORDS = [
@@ -1557,6 +1580,8 @@ for z in range(1, 74):
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=130 y=332 noinput")
         if z == 62:   # under the board, left of its map, under the offer while that shows
             w(f"    place ball_rule {BALL_RULE[0]} x=10 y=334 noinput")
+        if z == 63:   # left of the board, clear of its offer and of the Back button
+            w(f"    place swap_rule {SWAP_RULE[0]} x=10 y=80 noinput")
         if z in (62, 63):
             # The countdown below the board, clear of the play bar above, of its caption strip
             # below (y 442 on) and of the Back and hint buttons at the bottom corners.
@@ -1797,6 +1822,6 @@ DOOR_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS, "JumpButtonWord": caption_blocks.JUMP_WORD_TEXTS,
-                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, **level_art.used_up_words(), "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "ChestWaitWords": CHEST_WORDS, "NicheWaitWords": NICHE_WORDS, **level_art.nothing_here_words(), "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
+                                                              "StepWords": STEP_WORDS, "DoorKeyWords": DOOR_WORDS, "BrushBackWords": BRUSH_WORDS, "TakeFindWords": TAKE_WORDS, "GoOnWords": GO_ON_WORDS, **level_art.used_up_words(), "MoonScrollWait": MOON_WORDS, "WaterScrollWait": WATER_WORDS, "BallRuleWords": BALL_WORDS, "SwapRuleWords": SWAP_WORDS, "BoardWaitWords": BOARD_WORDS, "LampsWaitWords": LAMPS_WORDS, "ChestWaitWords": CHEST_WORDS, "NicheWaitWords": NICHE_WORDS, **level_art.nothing_here_words(), "LampLitWords": LAMP_LIT_WORDS, "BoxLockWords": BOX_LOCK_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

@@ -746,16 +746,10 @@ w("symbol DialWords languages tag=Word autoplay=no shape=rect w=440 h=44 radius=
 # frame 2 (main8's from "p1", at a press), open on the last frame, where the way on stands.
 DOORS = {3: ("doorbg1", "main5"), 5: ("doorbg5", "main6"), 6: ("bgdoor6", "main8"), 8: ("doorbg8", "main9"),
          9: ("doorbg9", "")}
-# {close-up: the doors of its room it shows}, which its row shows open ("<door>_open") once they
-# are: each drawn open over the close-up's picture of it shut, the room's render of it open laid
-# onto the door's place there. The pedestal of room 8 drew the door just seen opening shut.
-DOOR_CLIPS = {c for c, _ in DOORS.values()}
-DOOR_SHOWN = {}
-for v, row in SPEC["views"].items():
-    for t in row["showWhen"]:
-        door = t["path"].removesuffix("_open")
-        if t["path"].endswith("_open") and door in DOOR_CLIPS:
-            DOOR_SHOWN.setdefault(v, []).append(door)
+# {close-up: the doors of its room it shows}, which the level's code shows open ("<door>_open") once
+# they are: each drawn open over the close-up's picture of it shut, the room's render of it open
+# laid onto the door's place there. The pedestal of room 8 drew the door just seen opening shut.
+DOOR_SHOWN = {"zoom4": ["doorbg1"], "zoom59": ["doorbg8"]}
 for v, doors in sorted(DOOR_SHOWN.items()):
     w(f"symbol DoorOpenIn{level_art.number(v, 'zoom')} autoplay=no")
     for door in doors:

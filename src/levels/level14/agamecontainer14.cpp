@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "engine/arms/press_stage.h"
 #include "platform/core/input.h"
@@ -29,11 +30,11 @@ constexpr const char* GATE_BOARDS[][2] = {{"zoom44", "puzzlesolved61"},
 // The close-ups that hold nothing: the emptied niches and the carved stones.
 constexpr int BARE[] = {9,  17, 25, 36, 52, 60, 65, 66, 67, 68, 80, 81, 82,
                         83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95};
-// {scene, door clip, the flag of its opening}: the doors that open of themselves.
-constexpr const char* SHUT_DOORS[][3] = {{"main3", "doorbg1", "bgvar1"},
-                                         {"main5", "doorbg5", "bgvar5"},
-                                         {"main6", "bgdoor6", "bgvar6"},
-                                         {"main9", "doorbg9", "bgvar9"}};
+// {scene, door clip, the flag of its opening}: the level's doors; all but main8's (at a press) open
+// of themselves.
+constexpr const char* DOORS[][3] = {{"main3", "doorbg1", "bgvar1"}, {"main5", "doorbg5", "bgvar5"},
+                                    {"main6", "bgdoor6", "bgvar6"}, {"main8", "doorbg8", "bgvar8"},
+                                    {"main9", "doorbg9", "bgvar9"}};
 
 }  // namespace
 
@@ -100,8 +101,17 @@ Agamecontainer14::Agamecontainer14() {
   }
   // The doors that open of themselves answer a tap while shut with their sign (`<door>_waiting`):
   // room 3's met a tap with nothing, and a player took every door for one that opens by itself.
-  for (const auto& [view, door, flag] : SHUT_DOORS)
-    views().waiting.push_back({view, door, [this, flag = flag] { return !sharedobj.flag(flag); }});
+  for (const auto& [view, door, flag] : DOORS)
+    if (std::string_view(view) != "main8")
+      views().waiting.push_back({view, door, [this, flag = flag] { return !sharedobj.flag(flag); }});
+  // A close-up whose picture shows a door of its room draws it open once it is: the package lays
+  // `<door>_open` over its picture of it shut where it shows one (the pedestal of room 8 drew the
+  // door just seen opening shut).
+  for (const std::string& label : spec.labelNames())
+    spec.afterArrival(label, [this] {
+      for (const auto& [scene, door, flag] : DOORS)
+        if (auto open = timeline().findQuiet(std::string(door) + "_open")) setVisible(open, sharedobj.flag(flag));
+    });
   // Room 4's ring answers a tap while it waits: each diamond goes into its own hole, wherever it is
   // let go on the ring, and a player who dropped one on the top hole saw it set in the bottom one.
   views().waiting.push_back({"zoom12", "ring12", [this] { return views().drops.waitsForItem("puz12"); }});

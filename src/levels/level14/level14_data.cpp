@@ -449,10 +449,6 @@ std::vector<engine::ViewRow> viewRows() {
                                               {39, 26}, {50, 33}, {59, 40}, {72, 43}};
   for (auto [z, item] : lying)
     engine::rowOf(rows, zoom(z)).pickUps.push_back({puz(z), item, objTaken(z), ""});
-  // The close-ups that show a door of their room draw it open once it is (`<door>_open`, over the
-  // picture of it shut): the pedestal of room 8 drew the door just seen opening shut.
-  engine::rowOf(rows, "zoom4").showWhen.push_back({"doorbg1_open", "bgvar1"});
-  engine::rowOf(rows, "zoom59").showWhen.push_back({"doorbg8_open", "bgvar8"});
   engine::rowOf(rows, "zoom51").hints.push_back({"mcHint_20", solved(69)});
   engine::rowOf(rows, "zoom76").hints.push_back({"mcHint_25", "inervar6&!" + solved(76)});
   // Item views: iner1 is the bracelet's clue by its sight; the others open by a press.
