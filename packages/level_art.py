@@ -4124,18 +4124,24 @@ def refusal_signs(out, spec, level, locks=False, shut=(), places=()):
     it, so drawn over it), and the sign's symbol ahead of the level timeline `Level<level>`. An
     item that no target takes then says so where it was let go, instead of only flying home,
     which reads as a drop that missed. With `locks`, every code lock opened by a lock button
-    gets one as well over its clip on its close-up, which the engine shows at a press of the
-    button that does not open it: a wrong code says so. `places`: [(view, place)] that take no
+    and every press-in-order panel gets one as well over its clip on its close-up, which the
+    engine shows at a press of the button that does not open it, or at a press out of the order:
+    a wrong code says so, where the entry going back to nothing read as a press that missed. A
+    level that lays a target's sign itself keeps its own. `places`: [(view, place)] that take no
     item at all and answer one let go over them with the sign as well (a carved panel that looks
     as if something went in)."""
     rows = [(d["view"], d["target"], d.get("hitChild", "")) for d in spec["drops"]] + \
         [(t["view"], t["target"], t.get("hitChild", "")) for t in spec["sockets"]]
     places = set(places)
+    panels = set()
     if locks:
         rows += [(p["view"], name, "") for name, p in spec["puzzles"].items()
                  if (p.get("lock") or {}).get("button")]
+        panels = {(p["view"], name) for name, p in spec["puzzles"].items() if p.get("taps")}
+        rows += [(v, name, "") for v, name in panels]
     targets = {(v, tg): hit for v, tg, hit in rows}
-    signed = set()
+    signed = {(frame, m.group(2)[:-len("_refused")]) for _, frame, m in _frame_places(out)
+              if m.group(2).endswith("_refused")} & panels
     for i, frame, m in _frame_places(out):
         line = out[i]
         if (frame, m.group(2)) not in targets or (frame, m.group(2)) in signed:

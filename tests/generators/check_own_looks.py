@@ -245,6 +245,18 @@ def checks(level_art, check):
     check("a lock with a button signed, over its middle", [ln.strip() for ln in "\n".join(out).split("\n")
                                                             if "_refused" in ln] == [
         f"place puz3_refused {level_art.REFUSED_SIGN} x={150 - d // 2} y={130 - d // 2} hidden noinput"])
+    # With locks, a press-in-order panel as well (a press out of its order says so), but one whose
+    # level laid its sign itself keeps that one alone.
+    out = ["symbol Box autoplay=no shape=rect w=100 h=60", "symbol Level9 autoplay=no", "  frame zoom5",
+           "    place puz5 Box x=100 y=100", "  frame zoom6", "    place puz6 Box x=100 y=100",
+           f"    place puz6_refused {level_art.REFUSED_SIGN} x=0 y=0 hidden noinput"]
+    spec = {"drops": [], "sockets": [], "puzzles": {"puz5": {"view": "zoom5", "taps": {"strs": "q1q2"}},
+                                                    "puz6": {"view": "zoom6", "taps": {"strs": "q2q1"}}}}
+    level_art.refusal_signs(out, spec, 9, locks=True)
+    check("a press panel signed over its middle, a level's own sign kept alone", [
+        ln.strip() for ln in "\n".join(out).split("\n") if "_refused" in ln] == [
+        f"place puz5_refused {level_art.REFUSED_SIGN} x={150 - d // 2} y={130 - d // 2} hidden noinput",
+        f"place puz6_refused {level_art.REFUSED_SIGN} x=0 y=0 hidden noinput"])
     # A clip built of parts, with no box of its own, takes the sign over the parts it draws on
     # every frame (not what it shows on some); a drop that must land on a part of the clip, over
     # that part.
