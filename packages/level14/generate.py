@@ -302,6 +302,13 @@ def p51(copy=False):
         w("  shape _ rect x=230 y=50 w=34 h=120 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=10..19")
     else:
         w("  place n1..n4 Two x=40 y=80 dx=46 span=10..19")
+        # Each button's number on a plate above it: the four bear the same mark, and a code's order
+        # read against them was a guess.
+        for i in range(4):
+            x = 40 + 46 * i + 11
+            w(f"  shape _ rect x={x} y=60 w=18 h=17 radius=3 fill=#F4E6C0 alpha=0.92 line=#2B2116 linewidth=1 "
+              "noinput span=10..19")
+            w(f"  text _ x={x} y=60 w=18 h=17 size=12 bold align=center colour=#2B2116 noinput span=10..19 \"{i + 1}\"")
         w("  button lever x=230 y=50 w=34 h=120 radius=6 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2 "
           "label=\"\u2193\" colour=#FFF4D8 span=10..19")
     w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput on=20")
