@@ -76,8 +76,10 @@ def in_runs(code):
 # columns turn" and "Four rings, four colours" told the first player nothing to do.
 COLUMNS_NOTE = "On this room's blue panel, turn the columns until each is one colour."
 RINGS_NOTE = "On this room's blue panel, turn the four rings until each corner is one colour."
+# Room 5's note names its board too: "Two holes" alone made sense only once that board was seen.
+HOLES_NOTE = "On this room's blue panel, the board with two empty holes: move its tokens to match its goal."
 OPEN_CLUES = {"clue1": (2, SPEC.answer_of("puz15")), "clue4": (4, SPEC.answer_of("puz18")), "objs": (7, COLUMNS_NOTE),
-              "coin2": (9, RINGS_NOTE), "coin3": (10, "Two holes")}
+              "coin2": (9, RINGS_NOTE), "coin3": (10, HOLES_NOTE)}
 out = []
 
 
@@ -1124,9 +1126,23 @@ CLUE_WORDS = {
                  "På rummets blå panel: vrid de fyra ringarna tills varje hörn har en färg.",
                  "Bu odanın mavi panelinde dört halkayı her köşe tek renk olana dek döndür.",
                  "Trên bảng xanh của phòng này, xoay bốn vòng cho đến khi mỗi góc một màu."],
-    "Two holes": ["Two holes", "ثقبان", "To huller", "Deux trous", "Zwei Löcher", "Δύο τρύπες", "Due buchi", "二つの穴",
-                  "두 개의 구멍", "Dua lubang", "Dwie dziury", "Dois buracos", "Две дыры", "Dos agujeros", "Två hål",
-                  "İki delik", "Hai lỗ"],
+    HOLES_NOTE: [HOLES_NOTE,
+                 "على اللوحة الزرقاء في هذه الغرفة، اللوح ذو الثقبين الفارغين: حرّك قطعه حتى تطابق هدفه.",
+                 "På rummets blå panel, brættet med to tomme huller: flyt dets brikker, til de passer med målet.",
+                 "Sur le panneau bleu de cette salle, le plateau aux deux trous vides : déplacez ses jetons jusqu'à son but.",
+                 "Am blauen Feld dieses Raums, das Brett mit zwei leeren Löchern: Zieh seine Steine, bis sie dem Ziel gleichen.",
+                 "Στον μπλε πίνακα αυτού του δωματίου, το ταμπλό με τις δύο άδειες τρύπες: μετακίνησε τα πούλια ώσπου να ταιριάξουν με τον στόχο.",
+                 "Sul pannello blu di questa stanza, la tavola con due buchi vuoti: sposta le pedine finché somigliano alla meta.",
+                 "この部屋の青いパネル、空き穴二つの盤：コマを動かし目標にそろえよう。",
+                 "이 방의 파란 판, 빈 구멍이 두 개인 판: 말을 옮겨 목표와 같게 만드세요.",
+                 "Pada panel biru bilik ini, papan dengan dua lubang kosong: gerakkan buahnya hingga sama dengan matlamat.",
+                 "Na niebieskim panelu w tej sali, plansza z dwoma pustymi dołkami: przesuwaj pionki, aż będą jak cel.",
+                 "No painel azul desta sala, o tabuleiro com dois buracos vazios: mova as peças até igualarem a meta.",
+                 "На синей панели этой комнаты, доска с двумя пустыми лунками: двигай фишки, пока они не совпадут с целью.",
+                 "En el panel azul de esta sala, el tablero con dos huecos vacíos: mueve sus fichas hasta igualar la meta.",
+                 "På rummets blå panel, brädet med två tomma hål: flytta pjäserna tills de liknar målet.",
+                 "Bu odanın mavi panelindeki iki boş delikli tahta: taşlarını hedefe uyana dek oynat.",
+                 "Trên bảng xanh của phòng này, bàn có hai lỗ trống: di chuyển các quân cho khớp với mục tiêu."],
 }
 level_art.word_symbol(w, "ClueWord", 260, 60, level_art.ON_PAPER)
 # The lock each opened code is for: {clue symbol: lock's close-up}.

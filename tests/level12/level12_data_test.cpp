@@ -250,6 +250,18 @@ TEST(Level12Data, TheBoardsKnobsAreLargeEnoughToReadAtAGlance) {
   }
 }
 
+// Each scroll that wakes a board says which board, where it stands: a note of only its goal ("Two
+// holes") read as a riddle until the board was found by chance.
+TEST(Level12Data, EachScrollThatWakesABoardNamesIt) {
+  for (const char* clue : {"Clue7.clue", "Clue9.clue", "Clue10.clue"}) {
+    SCOPED_TRACE(clue);
+    const auto caption = package().captions.find(clue);
+    ASSERT_NE(caption, package().captions.end());
+    const std::string& english = caption->second.texts.at("english");
+    EXPECT_EQ(english.rfind("On this room's blue panel, ", 0), 0u) << english;
+  }
+}
+
 // A panel's buttons come up again 200 ms after a press (100 ms on zoom15): what stays is the
 // progress clip, one step of frames per press of the answer so that its last frame is the last
 // right press, and the refusal sign over the buttons that a wrong or early press shows.
