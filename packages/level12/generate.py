@@ -537,12 +537,15 @@ def sea_seal(n, span):
 
 def lit_orb(n, name="lit", extra=""):
     """The orb over the niche of gate n lit jade from the moment its board is done, played or
-    skipped alike: dark, it read as a board still to do."""
+    skipped alike: dark, it read as a board still to do. Lit as a pane across the niche's head, from
+    side to side as its seal was, under the niche's sign: a gold-rimmed disc there read as a
+    medallion to take, and players tried to pick it up."""
     width, high, foot = SIZES["niche"]
-    d = R.metres(n, 2 * high * 0.16) * 1.15
-    cx, cy = R.face(n, 0.0, foot + high - 0.32)
-    w(f"  shape {name} ellipse x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={round(d, 1)} h={round(d, 1)} "
-      f"fill=#3FC08E alpha=0.6 line=#F0D080 linewidth={max(1, round(d / 14))} noinput span=2..10{extra}")
+    r = 2 * high * 0.16 * 1.15 / 2   # the dark orb's radius, which the pane covers
+    x, y = R.face(n, -0.36, foot + high - 0.12)
+    x2, y2 = R.face(n, 0.36, foot + high - 0.32 - r - 0.03)
+    w(f"  shape {name} rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=4 "
+      f"fill=#3FC08E alpha=0.6 noinput span=2..10{extra}")
 
 
 for n, target in GATES.items():

@@ -250,6 +250,30 @@ TEST(Level12Data, TheBoardsKnobsAreLargeEnoughToReadAtAGlance) {
   }
 }
 
+// A gate whose board is done lights the head of its niche from side to side, as wide as the seal
+// it showed before, in its close-up and on its room alike: a round gold-rimmed light there read as
+// a medallion to take.
+TEST(Level12Data, ADoneGateLightsItsNichesHeadAcrossItsWidth) {
+  using Shape = platform::ShapeDef::Kind;
+  for (int gate : {1, 27, 37, 46, 51}) {
+    for (const std::string& symbol : {"Puz" + std::to_string(gate), "Puz" + std::to_string(gate) + "Copy"}) {
+      SCOPED_TRACE(symbol);
+      const auto* clip = package().symbol(symbol);
+      ASSERT_TRUE(clip);
+      const platform::PlacementDef *lit = nullptr, *seal = nullptr;
+      for (const auto& p : clip->placements) {
+        if (p.name == "lit") lit = &p;
+        if (p.shape.kind == Shape::Rect && p.shape.fill == 0x3C64B4) seal = &p;
+      }
+      ASSERT_TRUE(lit && seal);
+      EXPECT_EQ(lit->shape.kind, Shape::Rect);
+      EXPECT_DOUBLE_EQ(lit->x, seal->x);
+      EXPECT_DOUBLE_EQ(lit->shape.w, seal->shape.w);
+      EXPECT_EQ(lit->shape.lineWidth, 0) << "no rim of its own";
+    }
+  }
+}
+
 // Each scroll that wakes a board says which board, where it stands: a note of only its goal ("Two
 // holes") read as a riddle until the board was found by chance.
 TEST(Level12Data, EachScrollThatWakesABoardNamesIt) {
