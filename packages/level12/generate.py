@@ -968,6 +968,9 @@ KEEPSAKE_W = 400
 level_art.word_symbol(w, "KeepsakeWords", KEEPSAKE_W, 44, "radius=6 fill=#2B2116 alpha=0.85")
 for f in sorted(KEPT):
     level_art.keepsake_plate(w, f"Keep{f}", f, KEEPSAKE_W)
+# Room 1's bare niches (where its two boards would stand, entered through their gates alone) and its
+# floor's rope and sand look worth a tap: a tap says they hold nothing, where it met with nothing.
+level_art.nothing_here_symbol(w)
 # The ring board's two kinds of knob in words over it: the first player tried them one by one to
 # learn what the small maps meant.
 BOARD_WORDS["BoardWords64"] = [
@@ -1829,6 +1832,13 @@ for door, (groups, here, _) in FROM_ELSEWHERE.items():
                                                rows=2))
 assert set(NEEDED_ON) == {"main7"} and NEEDED_ON["main7"][0] == "door6", NEEDED_ON
 
+def plain_of(places):
+    """Room 1's places that hold nothing (the level's code answers a tap on each): the bare niches
+    of its boards and the rope and sand on its floor, clear of the way to room 2 and the strip."""
+    return {"plain61": places["zoom61"], "plain62": places["zoom62"],
+            "plainrope": (44, 342, 96, 44), "plainsand": (655, 362, 73, 40)}
+
+
 for room in ROOMS:
     label = room["name"]
     s = level_art.number(label, "main")
@@ -1857,6 +1867,9 @@ for room in ROOMS:
                 level_art.render_place(w, name, f"Door{s}", places[name])
         elif z not in GATES:
             level_art.render_spot(w, name, places[name], "hidden" if z in THROUGH_GATE else "")
+    if s == 1:
+        for name, box in plain_of(places).items():
+            level_art.nothing_here(w, name, box)
     for z in zooms:
         if z in CARVED:
             carving_on(z, label)
@@ -2533,6 +2546,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 # Exactly the items that open a view bear the "i" in the bag.
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS, **FROM_WORDS, **KEEPSAKE_WORDS, **BLANK_WORDS, **PLATE_WORDS, **TAKES_WORDS, **BEACH_WORDS, **POT_RULE_WORDS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS, **FROM_WORDS, **KEEPSAKE_WORDS, **BLANK_WORDS, **PLATE_WORDS, **TAKES_WORDS, **BEACH_WORDS, **POT_RULE_WORDS, **level_art.nothing_here_words()})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(12)) + "\n")
