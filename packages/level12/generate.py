@@ -705,16 +705,18 @@ def move_preview(sym, ring):
         w(f"  shape _ poly x={round(ox)} y={round(oy)} points={pts} fill=#FFF4D8 line=#2B2116 linewidth=2 noinput")
 
 
-PATH_CELL = 9   # a path map's cells (gap 1): large enough to draw the way between them
-PATH_BOW = 3   # px a way bows to its right: a way back beside a way on stays apart from it
+PATH_CELL = 16   # a path map's cells (gap 1): large enough to draw the way between them at a glance
+PATH_BOW = 5   # px a way bows to its right: a way back beside a way on stays apart from it
 
 
 def ring_path(x, y, cols, ring, cell=PATH_CELL, gap=1):
     """Over a knob's map at (x, y) (group_map's, `cols` wide), the way its ring's pieces go: from
     each lit cell to the next one's in the ring, the last to the first, bowed to its right and
-    headed at the next."""
+    headed at the next, in the knob's light ink rimmed dark (thin red ways over the gold cells were
+    read only by trying each knob)."""
     def centre(p):
         return (x + gap + (cell + gap) * ((p - 1) % cols) + cell / 2, y + gap + (cell + gap) * ((p - 1) // cols) + cell / 2)
+    heads = []
     for a, b in zip(ring, ring[1:] + ring[:1]):
         (x1, y1), (x2, y2) = centre(a), centre(b)
         d = math.hypot(x2 - x1, y2 - y1)
@@ -726,22 +728,27 @@ def ring_path(x, y, cols, ring, cell=PATH_CELL, gap=1):
         hux, huy = (tx - mx), (ty - my)
         hl = math.hypot(hux, huy)
         hux, huy = hux / hl, huy / hl
-        hx, hy = tx - hux * 4, ty - huy * 4
-        for (ax, ay), (bx, by) in (((sx, sy), (mx, my)), ((mx, my), (hx, hy))):
-            px, py, pts = level_art.link_poly(ax, ay, bx, by, 1.6)
-            w(f"  shape _ poly x={px} y={py} points={pts} fill=#B23A3A noinput span=1..1")
-        tip = [(tx, ty), (hx - huy * 3, hy + hux * 3), (hx + huy * 3, hy - hux * 3)]
+        hx, hy = tx - hux * 9, ty - huy * 9
+        for width, fill in ((6, "#2B2116"), (3, "#FFF4D8")):
+            for (ax, ay), (bx, by) in (((sx, sy), (mx, my)), ((mx, my), (hx, hy))):
+                px, py, pts = level_art.link_poly(ax, ay, bx, by, width)
+                w(f"  shape _ poly x={px} y={py} points={pts} fill={fill} noinput span=1..1")
+        heads.append([(tx, ty), (hx - huy * 6, hy + hux * 6), (hx + huy * 6, hy - hux * 6)])
+    # The heads over every way, so that no way's rim cuts the head it runs under.
+    for tip in heads:
         ox, oy = min(q[0] for q in tip), min(q[1] for q in tip)
         w(f"  shape _ poly x={round(ox)} y={round(oy)} points="
-          + ";".join(f"{round(q[0] - ox)},{round(q[1] - oy)}" for q in tip) + " fill=#B23A3A noinput span=1..1")
+          + ";".join(f"{round(q[0] - ox)},{round(q[1] - oy)}" for q in tip)
+          + " fill=#FFF4D8 line=#2B2116 linewidth=1 noinput span=1..1")
 
 
-def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False, knob_cell=5, width=320):
+def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False, knob_cell=5, width=320, sign_k=None):
     """`rings` (rows, columns, [places of each knob's ring]): each knob bears a map of the board's
     places with its ring's lit beside its turning arrow, so what a knob turns shows before a turn;
-    the map's cells `knob_cell` px, its arrow as much larger. `paths`: the map larger, the way round
-    drawn on it from cell to cell in place of the arrow (room 7's rings lie scattered: "clockwise"
-    told nothing of where each piece went). The board is `width` wide."""
+    the map's cells `knob_cell` px, its arrow `sign_k` times 16 px (by default as much larger as
+    the cells). `paths`: the map larger, the way round drawn on it from cell to cell in place of
+    the arrow (room 7's rings lie scattered: "clockwise" told nothing of where each piece went).
+    The board is `width` wide."""
     if rings:
         for i, ring in enumerate(rings[2]):
             move_preview(f"Preview{n}_{i + 1}", [cells[p - 1] for p in ring])
@@ -766,13 +773,14 @@ def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False, kn
                 w(f"  place preview{i + 1} Preview{n}_{i + 1} x=0 y=0 hidden noinput span=1..1")
                 continue
             mw, mh = level_art.group_map_size(rows, cols, knob_cell, 1)
-            k = knob_cell / 5
+            k = sign_k or knob_cell / 5
             sign = round(16 * k)
-            kw, kh = mw + sign + 11, mh + 9
+            kw, kh = mw + sign + 11, max(mh, sign) + 8
             # Inside the board, clear of its rim and rounded corners.
             assert 10 <= x and x + kw <= width - 10 and 10 <= y and y + kh <= 230, f"Puz{n}'s knob n{i + 1} at its edge"
             w(f"  button n{i + 1} x={x} y={y} w={kw} h={kh} {BTN} label=\"\" span=1..1")
-            level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=knob_cell, gap=1, suffix=" span=1..1")
+            level_art.group_map(w, x + 4, y + (kh - mh) // 2, rows, cols, members[i], cell=knob_cell, gap=1,
+                                suffix=" span=1..1")
             if len(members[i]) == 2:
                 swap_sign(x + mw + 6, y + (kh - sign) // 2, k)
             else:
@@ -851,12 +859,15 @@ GRID64 = next(g for g in (squares64(f) for f in __import__("itertools").product(
               if side_by_side(g))
 assert sorted(GRID64.values()) == [(r, c) for r in range(4) for c in range(4)]
 # Its pieces close together and the board wider, so that its eight knobs bear maps and arrows large
-# enough to read at a glance: at 5 px a cell, the first player on a phone could not tell them apart.
+# enough to read at a glance: at 5 px a cell, the first player on a phone could not tell them apart,
+# and at 8 px the next could not read them at the window's size. The maps take the room the arrows
+# gave up: 10 px cells beside arrows of 26 px, the knobs two columns of four from the pieces' edge.
 CELLS64 = [(8 + 40 * c + 8 * (c // 2), 20 + 40 * r + 8 * (r // 2)) for r, c in
            (GRID64[q] for q in range(1, 17))]
 board(64, CELLS64, "Piece4",
-      [(178, 14 + 54 * (i % 4)) for i in range(4)] + [(256, 14 + 54 * (i % 4)) for i in range(4)],
-      rings=(4, 4, [[GRID64[q][0] * 4 + GRID64[q][1] + 1 for q in g] for g in RINGS64]), knob_cell=8, width=340)
+      [(176, 12 + 54 * (i % 4)) for i in range(4)] + [(260, 12 + 54 * (i % 4)) for i in range(4)],
+      rings=(4, 4, [[GRID64[q][0] * 4 + GRID64[q][1] + 1 for q in g] for g in RINGS64]), knob_cell=10, sign_k=1.6,
+      width=352)
 # Puzzle 65's tokens go only along its links, drawn as grooves under them: the goal card drew them
 # and the board did not, and the first player could not see which moves it takes.
 CELLS65 = [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65"])]
@@ -1005,9 +1016,24 @@ assert sorted({len(g) for g in RINGS64}) == [2, 4]
 BOARD_AT = {65: (160, 46, 400, 40), 63: (40, 44, 660, 44), 64: (40, 44, 660, 44)}
 for z in (63, 64):
     level_art.word_symbol(w, f"BoardWords{z}", *BOARD_AT[z][2:], "radius=6 fill=#2B2116 alpha=0.85")
-# Its fifth knob stands beside the other four, inside the board: at its edge it ran past it.
-board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
-      [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]), paths=True)
+# Its knobs large enough to read each one's way at a glance: the three that move pieces across rows
+# in a row under the pieces, the two that turn a row beside the row each turns (stacked beside the
+# pieces, at a path map's 9 px the first player learnt each knob's way only by trying it).
+RINGS66 = SPEC.board(66)["groups"]
+ROW_KNOB66 = [len(g) <= 2 or ring_way(4, g) in ("right", "left") for g in RINGS66]
+assert ROW_KNOB66 == [True, False, False, False, True], ROW_KNOB66
+
+
+def knobs66():
+    """Each knob's corner: a row knob beside the row its ring lies in, the others along the foot."""
+    at, foot = [], iter((10 + 83 * k, 158) for k in range(3))
+    for g, row in zip(RINGS66, ROW_KNOB66):
+        at.append((215, 10 + 48 * ((g[0] - 1) // 4) - (5 if g[0] > 4 else 0)) if row else next(foot))
+    return at
+
+
+board(66, [(20 + 44 * (i % 4), 16 + 48 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4", knobs66(),
+      rings=(3, 4, RINGS66), paths=True, knob_cell=11)
 # Its knobs side by side and in its rows, clear of one another.
 KNOBS66 = [tuple(int(v) for v in re.search(r"x=(\d+) y=(\d+) w=(\d+) h=(\d+)", ln).groups())
            for ln in out[next(i for i, ln in enumerate(out) if ln.startswith("symbol Puz66 ")):]
