@@ -76,8 +76,10 @@ def in_runs(code):
 # columns turn" and "Four rings, four colours" told the first player nothing to do.
 COLUMNS_NOTE = "On this room's blue panel, turn the columns until each is one colour."
 RINGS_NOTE = "On this room's blue panel, turn the four rings until each corner is one colour."
+# Room 5's note names its board too: "Two holes" alone made sense only once that board was seen.
+HOLES_NOTE = "On this room's blue panel, the board with two empty holes: move its tokens to match its goal."
 OPEN_CLUES = {"clue1": (2, SPEC.answer_of("puz15")), "clue4": (4, SPEC.answer_of("puz18")), "objs": (7, COLUMNS_NOTE),
-              "coin2": (9, RINGS_NOTE), "coin3": (10, "Two holes")}
+              "coin2": (9, RINGS_NOTE), "coin3": (10, HOLES_NOTE)}
 out = []
 
 
@@ -535,12 +537,15 @@ def sea_seal(n, span):
 
 def lit_orb(n, name="lit", extra=""):
     """The orb over the niche of gate n lit jade from the moment its board is done, played or
-    skipped alike: dark, it read as a board still to do."""
+    skipped alike: dark, it read as a board still to do. Lit as a pane across the niche's head, from
+    side to side as its seal was, under the niche's sign: a gold-rimmed disc there read as a
+    medallion to take, and players tried to pick it up."""
     width, high, foot = SIZES["niche"]
-    d = R.metres(n, 2 * high * 0.16) * 1.15
-    cx, cy = R.face(n, 0.0, foot + high - 0.32)
-    w(f"  shape {name} ellipse x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={round(d, 1)} h={round(d, 1)} "
-      f"fill=#3FC08E alpha=0.6 line=#F0D080 linewidth={max(1, round(d / 14))} noinput span=2..10{extra}")
+    r = 2 * high * 0.16 * 1.15 / 2   # the dark orb's radius, which the pane covers
+    x, y = R.face(n, -0.36, foot + high - 0.12)
+    x2, y2 = R.face(n, 0.36, foot + high - 0.32 - r - 0.03)
+    w(f"  shape {name} rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=4 "
+      f"fill=#3FC08E alpha=0.6 noinput span=2..10{extra}")
 
 
 for n, target in GATES.items():
@@ -700,16 +705,18 @@ def move_preview(sym, ring):
         w(f"  shape _ poly x={round(ox)} y={round(oy)} points={pts} fill=#FFF4D8 line=#2B2116 linewidth=2 noinput")
 
 
-PATH_CELL = 9   # a path map's cells (gap 1): large enough to draw the way between them
-PATH_BOW = 3   # px a way bows to its right: a way back beside a way on stays apart from it
+PATH_CELL = 16   # a path map's cells (gap 1): large enough to draw the way between them at a glance
+PATH_BOW = 5   # px a way bows to its right: a way back beside a way on stays apart from it
 
 
 def ring_path(x, y, cols, ring, cell=PATH_CELL, gap=1):
     """Over a knob's map at (x, y) (group_map's, `cols` wide), the way its ring's pieces go: from
     each lit cell to the next one's in the ring, the last to the first, bowed to its right and
-    headed at the next."""
+    headed at the next, in the knob's light ink rimmed dark (thin red ways over the gold cells were
+    read only by trying each knob)."""
     def centre(p):
         return (x + gap + (cell + gap) * ((p - 1) % cols) + cell / 2, y + gap + (cell + gap) * ((p - 1) // cols) + cell / 2)
+    heads = []
     for a, b in zip(ring, ring[1:] + ring[:1]):
         (x1, y1), (x2, y2) = centre(a), centre(b)
         d = math.hypot(x2 - x1, y2 - y1)
@@ -721,22 +728,27 @@ def ring_path(x, y, cols, ring, cell=PATH_CELL, gap=1):
         hux, huy = (tx - mx), (ty - my)
         hl = math.hypot(hux, huy)
         hux, huy = hux / hl, huy / hl
-        hx, hy = tx - hux * 4, ty - huy * 4
-        for (ax, ay), (bx, by) in (((sx, sy), (mx, my)), ((mx, my), (hx, hy))):
-            px, py, pts = level_art.link_poly(ax, ay, bx, by, 1.6)
-            w(f"  shape _ poly x={px} y={py} points={pts} fill=#B23A3A noinput span=1..1")
-        tip = [(tx, ty), (hx - huy * 3, hy + hux * 3), (hx + huy * 3, hy - hux * 3)]
+        hx, hy = tx - hux * 9, ty - huy * 9
+        for width, fill in ((6, "#2B2116"), (3, "#FFF4D8")):
+            for (ax, ay), (bx, by) in (((sx, sy), (mx, my)), ((mx, my), (hx, hy))):
+                px, py, pts = level_art.link_poly(ax, ay, bx, by, width)
+                w(f"  shape _ poly x={px} y={py} points={pts} fill={fill} noinput span=1..1")
+        heads.append([(tx, ty), (hx - huy * 6, hy + hux * 6), (hx + huy * 6, hy - hux * 6)])
+    # The heads over every way, so that no way's rim cuts the head it runs under.
+    for tip in heads:
         ox, oy = min(q[0] for q in tip), min(q[1] for q in tip)
         w(f"  shape _ poly x={round(ox)} y={round(oy)} points="
-          + ";".join(f"{round(q[0] - ox)},{round(q[1] - oy)}" for q in tip) + " fill=#B23A3A noinput span=1..1")
+          + ";".join(f"{round(q[0] - ox)},{round(q[1] - oy)}" for q in tip)
+          + " fill=#FFF4D8 line=#2B2116 linewidth=1 noinput span=1..1")
 
 
-def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False, knob_cell=5, width=320):
+def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False, knob_cell=5, width=320, sign_k=None):
     """`rings` (rows, columns, [places of each knob's ring]): each knob bears a map of the board's
     places with its ring's lit beside its turning arrow, so what a knob turns shows before a turn;
-    the map's cells `knob_cell` px, its arrow as much larger. `paths`: the map larger, the way round
-    drawn on it from cell to cell in place of the arrow (room 7's rings lie scattered: "clockwise"
-    told nothing of where each piece went). The board is `width` wide."""
+    the map's cells `knob_cell` px, its arrow `sign_k` times 16 px (by default as much larger as
+    the cells). `paths`: the map larger, the way round drawn on it from cell to cell in place of
+    the arrow (room 7's rings lie scattered: "clockwise" told nothing of where each piece went).
+    The board is `width` wide."""
     if rings:
         for i, ring in enumerate(rings[2]):
             move_preview(f"Preview{n}_{i + 1}", [cells[p - 1] for p in ring])
@@ -761,13 +773,14 @@ def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False, kn
                 w(f"  place preview{i + 1} Preview{n}_{i + 1} x=0 y=0 hidden noinput span=1..1")
                 continue
             mw, mh = level_art.group_map_size(rows, cols, knob_cell, 1)
-            k = knob_cell / 5
+            k = sign_k or knob_cell / 5
             sign = round(16 * k)
-            kw, kh = mw + sign + 11, mh + 9
+            kw, kh = mw + sign + 11, max(mh, sign) + 8
             # Inside the board, clear of its rim and rounded corners.
             assert 10 <= x and x + kw <= width - 10 and 10 <= y and y + kh <= 230, f"Puz{n}'s knob n{i + 1} at its edge"
             w(f"  button n{i + 1} x={x} y={y} w={kw} h={kh} {BTN} label=\"\" span=1..1")
-            level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=knob_cell, gap=1, suffix=" span=1..1")
+            level_art.group_map(w, x + 4, y + (kh - mh) // 2, rows, cols, members[i], cell=knob_cell, gap=1,
+                                suffix=" span=1..1")
             if len(members[i]) == 2:
                 swap_sign(x + mw + 6, y + (kh - sign) // 2, k)
             else:
@@ -846,12 +859,15 @@ GRID64 = next(g for g in (squares64(f) for f in __import__("itertools").product(
               if side_by_side(g))
 assert sorted(GRID64.values()) == [(r, c) for r in range(4) for c in range(4)]
 # Its pieces close together and the board wider, so that its eight knobs bear maps and arrows large
-# enough to read at a glance: at 5 px a cell, the first player on a phone could not tell them apart.
+# enough to read at a glance: at 5 px a cell, the first player on a phone could not tell them apart,
+# and at 8 px the next could not read them at the window's size. The maps take the room the arrows
+# gave up: 10 px cells beside arrows of 26 px, the knobs two columns of four from the pieces' edge.
 CELLS64 = [(8 + 40 * c + 8 * (c // 2), 20 + 40 * r + 8 * (r // 2)) for r, c in
            (GRID64[q] for q in range(1, 17))]
 board(64, CELLS64, "Piece4",
-      [(178, 14 + 54 * (i % 4)) for i in range(4)] + [(256, 14 + 54 * (i % 4)) for i in range(4)],
-      rings=(4, 4, [[GRID64[q][0] * 4 + GRID64[q][1] + 1 for q in g] for g in RINGS64]), knob_cell=8, width=340)
+      [(176, 12 + 54 * (i % 4)) for i in range(4)] + [(260, 12 + 54 * (i % 4)) for i in range(4)],
+      rings=(4, 4, [[GRID64[q][0] * 4 + GRID64[q][1] + 1 for q in g] for g in RINGS64]), knob_cell=10, sign_k=1.6,
+      width=352)
 # Puzzle 65's tokens go only along its links, drawn as grooves under them: the goal card drew them
 # and the board did not, and the first player could not see which moves it takes.
 CELLS65 = [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65"])]
@@ -963,6 +979,9 @@ KEEPSAKE_W = 400
 level_art.word_symbol(w, "KeepsakeWords", KEEPSAKE_W, 44, "radius=6 fill=#2B2116 alpha=0.85")
 for f in sorted(KEPT):
     level_art.keepsake_plate(w, f"Keep{f}", f, KEEPSAKE_W)
+# Room 1's bare niches (where its two boards would stand, entered through their gates alone) and its
+# floor's rope and sand look worth a tap: a tap says they hold nothing, where it met with nothing.
+level_art.nothing_here_symbol(w)
 # The ring board's two kinds of knob in words over it: the first player tried them one by one to
 # learn what the small maps meant.
 BOARD_WORDS["BoardWords64"] = [
@@ -997,9 +1016,24 @@ assert sorted({len(g) for g in RINGS64}) == [2, 4]
 BOARD_AT = {65: (160, 46, 400, 40), 63: (40, 44, 660, 44), 64: (40, 44, 660, 44)}
 for z in (63, 64):
     level_art.word_symbol(w, f"BoardWords{z}", *BOARD_AT[z][2:], "radius=6 fill=#2B2116 alpha=0.85")
-# Its fifth knob stands beside the other four, inside the board: at its edge it ran past it.
-board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
-      [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]), paths=True)
+# Its knobs large enough to read each one's way at a glance: the three that move pieces across rows
+# in a row under the pieces, the two that turn a row beside the row each turns (stacked beside the
+# pieces, at a path map's 9 px the first player learnt each knob's way only by trying it).
+RINGS66 = SPEC.board(66)["groups"]
+ROW_KNOB66 = [len(g) <= 2 or ring_way(4, g) in ("right", "left") for g in RINGS66]
+assert ROW_KNOB66 == [True, False, False, False, True], ROW_KNOB66
+
+
+def knobs66():
+    """Each knob's corner: a row knob beside the row its ring lies in, the others along the foot."""
+    at, foot = [], iter((10 + 83 * k, 158) for k in range(3))
+    for g, row in zip(RINGS66, ROW_KNOB66):
+        at.append((215, 10 + 48 * ((g[0] - 1) // 4) - (5 if g[0] > 4 else 0)) if row else next(foot))
+    return at
+
+
+board(66, [(20 + 44 * (i % 4), 16 + 48 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4", knobs66(),
+      rings=(3, 4, RINGS66), paths=True, knob_cell=11)
 # Its knobs side by side and in its rows, clear of one another.
 KNOBS66 = [tuple(int(v) for v in re.search(r"x=(\d+) y=(\d+) w=(\d+) h=(\d+)", ln).groups())
            for ln in out[next(i for i, ln in enumerate(out) if ln.startswith("symbol Puz66 ")):]
@@ -1124,9 +1158,23 @@ CLUE_WORDS = {
                  "På rummets blå panel: vrid de fyra ringarna tills varje hörn har en färg.",
                  "Bu odanın mavi panelinde dört halkayı her köşe tek renk olana dek döndür.",
                  "Trên bảng xanh của phòng này, xoay bốn vòng cho đến khi mỗi góc một màu."],
-    "Two holes": ["Two holes", "ثقبان", "To huller", "Deux trous", "Zwei Löcher", "Δύο τρύπες", "Due buchi", "二つの穴",
-                  "두 개의 구멍", "Dua lubang", "Dwie dziury", "Dois buracos", "Две дыры", "Dos agujeros", "Två hål",
-                  "İki delik", "Hai lỗ"],
+    HOLES_NOTE: [HOLES_NOTE,
+                 "على اللوحة الزرقاء في هذه الغرفة، اللوح ذو الثقبين الفارغين: حرّك قطعه حتى تطابق هدفه.",
+                 "På rummets blå panel, brættet med to tomme huller: flyt dets brikker, til de passer med målet.",
+                 "Sur le panneau bleu de cette salle, le plateau aux deux trous vides : déplacez ses jetons jusqu'à son but.",
+                 "Am blauen Feld dieses Raums, das Brett mit zwei leeren Löchern: Zieh seine Steine, bis sie dem Ziel gleichen.",
+                 "Στον μπλε πίνακα αυτού του δωματίου, το ταμπλό με τις δύο άδειες τρύπες: μετακίνησε τα πούλια ώσπου να ταιριάξουν με τον στόχο.",
+                 "Sul pannello blu di questa stanza, la tavola con due buchi vuoti: sposta le pedine finché somigliano alla meta.",
+                 "この部屋の青いパネル、空き穴二つの盤：コマを動かし目標にそろえよう。",
+                 "이 방의 파란 판, 빈 구멍이 두 개인 판: 말을 옮겨 목표와 같게 만드세요.",
+                 "Pada panel biru bilik ini, papan dengan dua lubang kosong: gerakkan buahnya hingga sama dengan matlamat.",
+                 "Na niebieskim panelu w tej sali, plansza z dwoma pustymi dołkami: przesuwaj pionki, aż będą jak cel.",
+                 "No painel azul desta sala, o tabuleiro com dois buracos vazios: mova as peças até igualarem a meta.",
+                 "На синей панели этой комнаты, доска с двумя пустыми лунками: двигай фишки, пока они не совпадут с целью.",
+                 "En el panel azul de esta sala, el tablero con dos huecos vacíos: mueve sus fichas hasta igualar la meta.",
+                 "På rummets blå panel, brädet med två tomma hål: flytta pjäserna tills de liknar målet.",
+                 "Bu odanın mavi panelindeki iki boş delikli tahta: taşlarını hedefe uyana dek oynat.",
+                 "Trên bảng xanh của phòng này, bàn có hai lỗ trống: di chuyển các quân cho khớp với mục tiêu."],
 }
 level_art.word_symbol(w, "ClueWord", 260, 60, level_art.ON_PAPER)
 # The lock each opened code is for: {clue symbol: lock's close-up}.
@@ -1810,6 +1858,13 @@ for door, (groups, here, _) in FROM_ELSEWHERE.items():
                                                rows=2))
 assert set(NEEDED_ON) == {"main7"} and NEEDED_ON["main7"][0] == "door6", NEEDED_ON
 
+def plain_of(places):
+    """Room 1's places that hold nothing (the level's code answers a tap on each): the bare niches
+    of its boards and the rope and sand on its floor, clear of the way to room 2 and the strip."""
+    return {"plain61": places["zoom61"], "plain62": places["zoom62"],
+            "plainrope": (44, 342, 96, 44), "plainsand": (655, 362, 73, 40)}
+
+
 for room in ROOMS:
     label = room["name"]
     s = level_art.number(label, "main")
@@ -1838,6 +1893,9 @@ for room in ROOMS:
                 level_art.render_place(w, name, f"Door{s}", places[name])
         elif z not in GATES:
             level_art.render_spot(w, name, places[name], "hidden" if z in THROUGH_GATE else "")
+    if s == 1:
+        for name, box in plain_of(places).items():
+            level_art.nothing_here(w, name, box)
     for z in zooms:
         if z in CARVED:
             carving_on(z, label)
@@ -2514,6 +2572,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 # Exactly the items that open a view bear the "i" in the bag.
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS, **FROM_WORDS, **KEEPSAKE_WORDS, **BLANK_WORDS, **PLATE_WORDS, **TAKES_WORDS, **BEACH_WORDS, **POT_RULE_WORDS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **SLING_WORDS, **BOARD_WORDS, **UNARMED_TEXTS, **FROM_WORDS, **KEEPSAKE_WORDS, **BLANK_WORDS, **PLATE_WORDS, **TAKES_WORDS, **BEACH_WORDS, **POT_RULE_WORDS, **level_art.nothing_here_words()})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(12)) + "\n")

@@ -211,15 +211,22 @@ TEST(Level12Data, EachRingKnobMapsThePiecesItTurns) {
   }
 }
 
-// The column board's and ring board's knobs read at a glance on a phone: each at least 40 px on
-// its smaller side, as every pressed control, with its arrow at least 22 px and the cells of its
-// map at least 8 px (at 5 and 6 px the first player could not tell the knobs apart).
+// The column board's and ring boards' knobs read at a glance at the window's size: each at least
+// 40 px on its smaller side, as every pressed control, with its arrow at least 22 px and the cells
+// of its map at least `cell` px (at 5 to 9 px the knobs could be told apart only by trying each),
+// and what shows a knob's move is drawn in its light ink or in the dark rim under that ink (thin
+// red ways over the map's gold cells did not read), its arrow, or the longest stroke of the way
+// drawn on a path map, at least `arrow` px.
 TEST(Level12Data, TheBoardsKnobsAreLargeEnoughToReadAtAGlance) {
   using Kind = platform::PlacementDef::Kind;
   using Shape = platform::ShapeDef::Kind;
-  for (const char* symbol : {"Puz63", "Puz64"}) {
-    SCOPED_TRACE(symbol);
-    const auto* board = package().symbol(symbol);
+  struct Board {
+    const char* symbol;
+    double cell, arrow;
+  };
+  for (const Board& b : {Board{"Puz63", 10, 22}, Board{"Puz64", 10, 22}, Board{"Puz66", 11, 16}}) {
+    SCOPED_TRACE(b.symbol);
+    const auto* board = package().symbol(b.symbol);
     ASSERT_TRUE(board);
     int knobs = 0;
     for (const auto& knob : board->placements) {
@@ -232,6 +239,10 @@ TEST(Level12Data, TheBoardsKnobsAreLargeEnoughToReadAtAGlance) {
         if (p.kind != Kind::Shape || p.x < knob.x || p.y < knob.y || p.x >= knob.x + knob.shape.w ||
             p.y >= knob.y + knob.shape.h)
           continue;
+        if (p.shape.kind == Shape::Polygon) {
+          EXPECT_TRUE(p.shape.fill == 0xFFF4D8 || p.shape.fill == 0x2B2116)
+              << "a mark of the knob's move in " << std::hex << p.shape.fill;
+        }
         // An arrow is drawn in the knob's light ink: a head, or a ring with its head.
         if (p.shape.kind == Shape::Polygon && p.shape.fill == 0xFFF4D8) {
           double w = 0, h = 0;
@@ -243,10 +254,46 @@ TEST(Level12Data, TheBoardsKnobsAreLargeEnoughToReadAtAGlance) {
           cell = std::min(cell, std::min(p.shape.w, p.shape.h));
         }
       }
-      EXPECT_GE(arrow, 22) << "its arrow";
-      EXPECT_GE(cell, 8) << "its map's cells";
+      EXPECT_GE(arrow, b.arrow) << "its arrow";
+      EXPECT_GE(cell, b.cell) << "its map's cells";
     }
     EXPECT_GE(knobs, 4);
+  }
+}
+
+// A gate whose board is done lights the head of its niche from side to side, as wide as the seal
+// it showed before, in its close-up and on its room alike: a round gold-rimmed light there read as
+// a medallion to take.
+TEST(Level12Data, ADoneGateLightsItsNichesHeadAcrossItsWidth) {
+  using Shape = platform::ShapeDef::Kind;
+  for (int gate : {1, 27, 37, 46, 51}) {
+    for (const std::string& symbol : {"Puz" + std::to_string(gate), "Puz" + std::to_string(gate) + "Copy"}) {
+      SCOPED_TRACE(symbol);
+      const auto* clip = package().symbol(symbol);
+      ASSERT_TRUE(clip);
+      const platform::PlacementDef *lit = nullptr, *seal = nullptr;
+      for (const auto& p : clip->placements) {
+        if (p.name == "lit") lit = &p;
+        if (p.shape.kind == Shape::Rect && p.shape.fill == 0x3C64B4) seal = &p;
+      }
+      ASSERT_TRUE(lit && seal);
+      EXPECT_EQ(lit->shape.kind, Shape::Rect);
+      EXPECT_DOUBLE_EQ(lit->x, seal->x);
+      EXPECT_DOUBLE_EQ(lit->shape.w, seal->shape.w);
+      EXPECT_EQ(lit->shape.lineWidth, 0) << "no rim of its own";
+    }
+  }
+}
+
+// Each scroll that wakes a board says which board, where it stands: a note of only its goal ("Two
+// holes") read as a riddle until the board was found by chance.
+TEST(Level12Data, EachScrollThatWakesABoardNamesIt) {
+  for (const char* clue : {"Clue7.clue", "Clue9.clue", "Clue10.clue"}) {
+    SCOPED_TRACE(clue);
+    const auto caption = package().captions.find(clue);
+    ASSERT_NE(caption, package().captions.end());
+    const std::string& english = caption->second.texts.at("english");
+    EXPECT_EQ(english.rfind("On this room's blue panel, ", 0), 0u) << english;
   }
 }
 

@@ -127,6 +127,18 @@ TEST_F(Level12Play, RoomObjectsRefuseAnItemTheyDoNotTake) {
   }
 }
 
+// Room 1's bare niches and the rope and sand on its floor hold nothing and take nothing: a tap on
+// each says so there, where it met with nothing.
+TEST_F(Level12Play, RoomOnesBarePlacesSayAtATapThatTheyHoldNothing) {
+  go("main1");
+  for (const char* plain : levels::level12::PLAIN_1) {
+    SCOPED_TRACE(plain);
+    const std::string spot = std::string("game1.gameMc.") + plain;
+    EXPECT_TRUE(run("settle\nexpect " + spot + "_waiting visible no\ntap " + spot + "\nexpect " + spot +
+                    "_waiting visible yes\nexpect game1.gameMc label main1"));
+  }
+}
+
 TEST_F(Level12Play, ASleepingBoardSaysWhatWakesItUntilItsScrollIsOpened) {
   struct Sleeper {
     const char* board;

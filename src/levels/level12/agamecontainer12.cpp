@@ -32,6 +32,8 @@ Agamecontainer12::Agamecontainer12() {
         slingWords();
       };
   spec.handler("main3") = [this] { main3Handler(); };
+  // Room 1's bare places answer a tap: they hold nothing and take nothing.
+  for (const char* plain : PLAIN_1) views().waitAlways("main1", plain);
   spec.handler("main6") = [this] { main6Handler(); };
   // The plate's test stage hands input back as it sends the player on (its own step there is the
   // gate's test).

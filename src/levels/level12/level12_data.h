@@ -71,6 +71,10 @@ engine::puzzles::LinkedLayout tokenBoard65();  // two holes (picture 8)
 engine::puzzles::GroupLayout ringBoard66();
 inline constexpr int MOVES_61 = 13;  // the fewest moves of puzzle 61, the move challenge's limit
 
+// Room 1's places that hold nothing and take nothing: its boards' bare niches (the boards are
+// entered through their gates) and the rope and sand on its floor. A tap on one says so.
+inline constexpr const char* PLAIN_1[4] = {"plain61", "plain62", "plainrope", "plainsand"};
+
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
 
