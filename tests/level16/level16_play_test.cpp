@@ -559,6 +559,8 @@ TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   ASSERT_TRUE(run("settle\nexpect " + LENT + " visible no\ndrag item:48 to " + P + "\nwait 2000\nexpect " + P +
                   ".clue visible no\nexpect " + LENT + " visible yes\nexpect " + LENT +
                   ".clue text \"3 4 5 2 6\"\nexpect " + LENT + ".counted seen yes"));
+  // The words say the symbol is back in the bag: it is, while they stand and the clip still plays.
+  EXPECT_TRUE(run("expect item:48 seen yes\nexpect " + P + " frame 9..89"));
   ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\nexpect " + LENT + " visible yes\nexpect " + RULE +
                   " visible no\nexpect item:48 present"));
   EXPECT_TRUE(save().flag("i7_hit"));

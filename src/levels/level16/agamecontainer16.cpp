@@ -92,8 +92,10 @@ Agamecontainer16::Agamecontainer16() {
     if (step.onView()) showLent48();
   };
   // The code and the words that the laying counted stand under the niche from the frame the clip
-  // lights the code on, and after the symbol has come back.
+  // lights the code on, and after the symbol has come back. The words say it is back in the bag:
+  // it is, from that frame on (left hidden to the clip's end, its slot stood empty under them).
   lent.frameSteps[LENT_LIT_48] = [this](engine::arms::PuzzleStep& step) {
+    if (!sharedobj.flag("puzzlesolved50")) views().strip.visibletrue(48);
     if (step.onView()) showLent48();
   };
   spec.afterArrival("zoom48", [this] { showLent48(); });
