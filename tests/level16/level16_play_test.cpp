@@ -14,6 +14,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "levels/level16/agamecontainer16.h"
 #include "levels/level16/level16_data.h"
+#include "levels/level_names.h"
 #include "support/case_names.h"
 #include "support/countdown_ticks.h"
 #include "support/level_test.h"
@@ -540,6 +541,28 @@ TEST_F(Level16Play, Zoom28sChestAnswersATapAnywhereOnItsBody) {
   });
   EXPECT_TRUE(run("settle\nexpect " + std::string(L) + ".puz28 frame 10"));
   EXPECT_TRUE(save().flag("puzzlesolved28"));
+}
+
+// Room 1's niches up close show the next one at their edge: a tap on its slot there leads into
+// its close-up, as the room's spot does, and goes with that spot once its item is taken.
+TEST_F(Level16Play, ANicheBesideAnotherUpCloseLeadsIntoItsCloseUpUntilItsSpotGoes) {
+  const struct {
+    const char *from, *beside;
+    int taken;
+  } cases[] = {{"zoom15", "zoom9", 5}, {"zoom9", "zoom7", 2}, {"zoom7", "zoom9", 5}};
+  // zoom15's niche opened: its token board solved, else the niche sends the player there.
+  save().set("puzzlesolved71");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    save().set(levels::taken(c.taken), false);
+    go(c.from);
+    ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label " + c.from + "\ntap " + L + "." + c.beside +
+                    "\nsettle\nexpect " + L + " label " + c.beside));
+    save().set(levels::taken(c.taken));
+    go(c.from);
+    EXPECT_TRUE(run(std::string("settle\nexpect ") + L + "." + c.beside + " tappable no"));
+    save().set(levels::taken(c.taken), false);
+  }
 }
 
 TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
