@@ -102,7 +102,10 @@ Agamecontainer16::Agamecontainer16() {
   // A close-up that shows a wheel or seal at its edge shows the items in it, as the room does.
   sockets_ = spec.sockets;
   for (int z = 1; z <= 71; ++z) {
-    spec.afterArrival(levels::zoom(z), [this] { showNeighbourSockets(); });
+    spec.afterArrival(levels::zoom(z), [this] {
+      showNeighbourSockets();
+      showNeighbourSpots();
+    });
   }
   // A room's copies of its wheels and seals alike: Room 2's drew every item in both wheels while
   // their close-ups stood empty.
@@ -256,6 +259,17 @@ void Agamecontainer16::showNeighbourSockets() {
     for (const auto& s : t.sockets)
       if (auto q = box->findQuiet(s.clip)) q->setVisible(sharedobj.flag(s.flag));
   }
+}
+
+void Agamecontainer16::showNeighbourSpots() {
+  // The rows the close-ups' pictures are rendered from stay as they are: the room's own hide rows
+  // say when each spot goes.
+  const std::string shown = timeline().currentLabel();
+  const auto row = views().rows().find(sceneOf(shown));
+  if (row == views().rows().end()) return;
+  for (const auto& hide : row->second.hideWhen)
+    if (hide.path != shown && hide.path.rfind("zoom", 0) == 0)
+      if (auto spot = timeline().findQuiet(hide.path)) spot->setVisible(!views().holds(hide.when));
 }
 
 void Agamecontainer16::showLent48() {

@@ -659,10 +659,6 @@ std::vector<engine::ViewRow> viewRows() {
   seenTogether(zooms, {1, 2, 3, 4}, solved(6));
   seenTogether(zooms, {17, 18, 34, 35}, solved(7));
   for (int m : clueViews50()) engine::rowOf(zooms, zoom(m)).sets.push_back({solved(45), lockClue50()});
-  // Room 1's niches up close show the next niche at their edge, and a tap on its slot leads in
-  // there as in the room, until the room's spot goes too.
-  for (auto [z, beside, gone] : {std::tuple{7, 9, 5}, {9, 7, 2}, {15, 9, 5}})
-    engine::rowOf(zooms, zoom(z)).hideWhen.push_back({zoom(beside), t(gone)});
   // zoom71 is a passage: on to main8 once the disc is solved, else back to main2.
   engine::rowOf(zooms, "zoom71").relays = {{.when = solved(70), .to = "main8"}, {.when = "", .to = "main2"}};
   rows.insert(rows.end(), zooms.begin(), zooms.end());
