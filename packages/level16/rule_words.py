@@ -215,24 +215,26 @@ RULES = {
 # zoom48's stone, the skull's symbol laid on it: the laying counted for the lock in {room}
 # (caption_blocks.ROOM's name), whose code it lights, beside the padlock bearing that lock's sign as
 # the panels showing the same code bear it: named "the chest" alone, the code read as another's.
+# The symbol is back in the bag as the words show, and the lock keeps it once open: told only "it
+# comes back", a player who next met the bag after that lock missed it there.
 COUNTED = [
-    "Counted for the lock in {room} that bears the sign on this padlock: this is its code. The symbol comes back to your bag.",
-    "احتُسب للقفل في {room} الذي يحمل العلامة المرسومة على هذا القفل: هذا رمزه. يعود الرمز إلى حقيبتك.",
-    "Talt med for låsen i {room}, der bærer tegnet på denne hængelås: dette er dens kode. Symbolet kommer tilbage i din taske.",
-    "Compté pour la serrure qui porte le signe de ce cadenas, ici : {room} ; voici son code. Le symbole revient dans votre sac.",
-    "Gezählt für das Schloss in {room}, das das Zeichen dieses Vorhängeschlosses trägt: das ist sein Code. Das Zeichen kommt zurück in deinen Beutel.",
-    "Μετρήθηκε για την κλειδαριά με το σήμα αυτού του λουκέτου, εδώ: {room}· αυτός είναι ο κωδικός της. Το σύμβολο γυρίζει στην τσάντα σου.",
-    "Contato per la serratura con il segno di questo lucchetto, qui: {room}; questo è il suo codice. Il simbolo torna nella tua borsa.",
-    "{room}の、この南京錠の印がある錠に記録した：これがその暗号。記号は袋に戻る。",
-    "{room}에서 이 자물쇠 그림의 표시가 있는 자물쇠에 기록됨: 이것이 그 암호예요. 상징은 가방으로 돌아와요.",
-    "Dikira untuk kunci di {room} yang bertanda seperti mangga ini: inilah kodnya. Simbol itu kembali ke beg anda.",
-    "Zaliczone dla zamka ze znakiem z tej kłódki w miejscu: {room}; to jego kod. Symbol wraca do twojej torby.",
-    "Contado para a fechadura com o sinal deste cadeado em: {room}; este é o código dela. O símbolo volta para a sua bolsa.",
-    "Засчитано для замка со знаком этого замочка здесь: {room}; это его код. Символ возвращается в сумку.",
-    "Contado para la cerradura con el signo de este candado en: {room}; este es su código. El símbolo vuelve a tu bolsa.",
-    "Räknat för låset i {room} som bär tecknet på detta hänglås: det här är dess kod. Symbolen kommer tillbaka till din väska.",
-    "Şuradaki, bu asma kilidin işaretini taşıyan kilit için sayıldı: {room}; şifresi bu. Sembol çantana geri döner.",
-    "Đã tính cho ổ khóa ở {room} mang dấu trên ổ khóa nhỏ này: đây là mã của nó. Biểu tượng trở lại túi của bạn."]
+    "Counted for the lock in {room} that bears the sign on this padlock: this is its code. The symbol is back in your bag until that lock opens.",
+    "احتُسب للقفل في {room} الذي يحمل العلامة المرسومة على هذا القفل: هذا رمزه. عاد الرمز إلى حقيبتك حتى يُفتح ذلك القفل.",
+    "Talt med for låsen i {room}, der bærer tegnet på denne hængelås: dette er dens kode. Symbolet er tilbage i din taske, indtil den lås åbnes.",
+    "Compté pour la serrure qui porte le signe de ce cadenas, ici : {room} ; voici son code. Le symbole est de retour dans votre sac jusqu'à ce que cette serrure s'ouvre.",
+    "Gezählt für das Schloss in {room}, das das Zeichen dieses Vorhängeschlosses trägt: das ist sein Code. Das Zeichen ist wieder in deinem Beutel, bis dieses Schloss aufgeht.",
+    "Μετρήθηκε για την κλειδαριά με το σήμα αυτού του λουκέτου, εδώ: {room}· αυτός είναι ο κωδικός της. Το σύμβολο είναι ξανά στην τσάντα σου μέχρι να ανοίξει εκείνη η κλειδαριά.",
+    "Contato per la serratura con il segno di questo lucchetto, qui: {room}; questo è il suo codice. Il simbolo è di nuovo nella tua borsa finché quella serratura non si apre.",
+    "{room}の、この南京錠の印がある錠に記録した：これがその暗号。記号はその錠が開くまで袋に戻っている。",
+    "{room}에서 이 자물쇠 그림의 표시가 있는 자물쇠에 기록됨: 이것이 그 암호예요. 상징은 그 자물쇠가 열릴 때까지 가방에 다시 있어요.",
+    "Dikira untuk kunci di {room} yang bertanda seperti mangga ini: inilah kodnya. Simbol itu kembali dalam beg anda sehingga kunci itu terbuka.",
+    "Zaliczone dla zamka ze znakiem z tej kłódki w miejscu: {room}; to jego kod. Symbol wrócił do twojej torby do czasu otwarcia tamtego zamka.",
+    "Contado para a fechadura com o sinal deste cadeado em: {room}; este é o código dela. O símbolo está de volta na sua bolsa até essa fechadura abrir.",
+    "Засчитано для замка со знаком этого замочка здесь: {room}; это его код. Символ снова в сумке, пока тот замок не откроется.",
+    "Contado para la cerradura con el signo de este candado en: {room}; este es su código. El símbolo vuelve a estar en tu bolsa hasta que se abra esa cerradura.",
+    "Räknat för låset i {room} som bär tecknet på detta hänglås: det här är dess kod. Symbolen är tillbaka i din väska tills det låset öppnas.",
+    "Şuradaki, bu asma kilidin işaretini taşıyan kilit için sayıldı: {room}; şifresi bu. Sembol, o kilit açılana kadar çantanda.",
+    "Đã tính cho ổ khóa ở {room} mang dấu trên ổ khóa nhỏ này: đây là mã của nó. Biểu tượng đã trở lại túi của bạn cho đến khi ổ khóa đó mở."]
 
 # A lock whose clue is an item laid in its place elsewhere (the laying lights the code there): its
 # sign draws the item. "Its clue is in Room 7" sent a player who had looked round Room 7 away.

@@ -38,6 +38,21 @@ TEST_F(ViewsTest, ADropFiresOneRuleWhenTwoAcceptTheItem) {
   EXPECT_EQ(stripItems(), (std::vector<int>{2, 7}));
 }
 
+// The same for sockets: a drop fills the one socket of its item, and the item the strip closes up
+// under the pointer, which another empty socket of the target takes, stays in the strip.
+TEST_F(ViewsTest, ADropFillsOneSocketThoughTheNextItemUnderThePointerFitsAnother) {
+  const std::vector<int> orders[] = {{7, 8}, {8, 6}, {6, 9}};
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order[0]);
+    resume(savedRecord("zoom1", {{1, holding(order[0])}, {2, holding(order[1])}}));
+    dragSlotOnto(1, "chest");
+    EXPECT_TRUE(save().flag("st_hit" + std::to_string(order[0] - 5)));
+    EXPECT_FALSE(save().flag("st_hit" + std::to_string(order[1] - 5))) << "one drop filled two sockets";
+    EXPECT_EQ(stripItems(), (std::vector<int>{order[1]}));
+    rt.advanceMs(300);
+  }
+}
+
 class SocketOrder : public ViewsTest, public ::testing::WithParamInterface<std::vector<int>> {};
 
 TEST_P(SocketOrder, FourSocketsFillInAnyOrderAndTheTargetPlaysOnce) {

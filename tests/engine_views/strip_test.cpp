@@ -569,6 +569,36 @@ TEST_P(StripWindow, AnItemBackInASlotOutOfTheWindowIsScrolledIntoView) {
   }
 }
 
+// A slot the stage's lower edge cuts in part, the column scrolled by part of a slot, takes a press
+// anywhere on its shown part, as a whole slot does: its caption shows while it is held.
+TEST_P(StripWindow, ASlotCutByTheStagesEdgeTakesAPressOnItsShownPart) {
+  ASSERT_NO_FATAL_FAILURE(resumeFull());
+  const double pitch = strip().home(2).y - strip().home(1).y;
+  const double range = tl().findQuiet("mcContent.mcContainer")->bounds().h - strip().window();
+  ASSERT_GT(range, 2 * pitch);
+  for (double slots : {0.25, 0.5, 1.75}) {
+    SCOPED_TRACE(slots);
+    strip().update(slots * pitch / range);
+    rt.advanceMs(600);
+    int cut = 0;
+    for (int k = 1; k <= strip().slotCount() && !cut; ++k) {
+      const auto b = strip().slot(k)->bounds();
+      if (b.y < platform::Stage::HEIGHT - 4 && b.y + b.h > platform::Stage::HEIGHT + 4) cut = k;
+    }
+    ASSERT_NE(cut, 0) << "no slot stands across the stage's lower edge";
+    const auto b = strip().slot(cut)->bounds();
+    for (double y : {b.y + 2, (b.y + platform::Stage::HEIGHT) / 2, platform::Stage::HEIGHT - 2.0}) {
+      SCOPED_TRACE(y);
+      const double x = b.x + b.w / 2;
+      rt.input().pointerDown(x, y);
+      EXPECT_EQ(caption(), strip().caption(strip().itemOf(cut))) << "slot " << cut << " took no press";
+      rt.input().pointerUp(x, y);
+      rt.advanceMs(100);
+      EXPECT_EQ(caption(), "");
+    }
+  }
+}
+
 // The slot counts the levels use, and the most a strip may hold.
 INSTANTIATE_TEST_SUITE_P(SlotCounts, StripWindow, ::testing::Values(34, 37, 40),
                          [](const auto& info) { return testsupport::caseName("slots", {info.param}); });

@@ -14,6 +14,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "levels/level16/agamecontainer16.h"
 #include "levels/level16/level16_data.h"
+#include "levels/level_names.h"
 #include "support/case_names.h"
 #include "support/countdown_ticks.h"
 #include "support/level_test.h"
@@ -542,6 +543,28 @@ TEST_F(Level16Play, Zoom28sChestAnswersATapAnywhereOnItsBody) {
   EXPECT_TRUE(save().flag("puzzlesolved28"));
 }
 
+// Room 1's niches up close show the next one at their edge: a tap on its slot there leads into
+// its close-up, as the room's spot does, and goes with that spot once its item is taken.
+TEST_F(Level16Play, ANicheBesideAnotherUpCloseLeadsIntoItsCloseUpUntilItsSpotGoes) {
+  const struct {
+    const char *from, *beside;
+    int taken;
+  } cases[] = {{"zoom15", "zoom9", 5}, {"zoom9", "zoom7", 2}, {"zoom7", "zoom9", 5}};
+  // zoom15's niche opened: its token board solved, else the niche sends the player there.
+  save().set("puzzlesolved71");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    save().set(levels::taken(c.taken), false);
+    go(c.from);
+    ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label " + c.from + "\ntap " + L + "." + c.beside +
+                    "\nsettle\nexpect " + L + " label " + c.beside));
+    save().set(levels::taken(c.taken));
+    go(c.from);
+    EXPECT_TRUE(run(std::string("settle\nexpect ") + L + "." + c.beside + " tappable no"));
+    save().set(levels::taken(c.taken), false);
+  }
+}
+
 TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   give({48});
   for (int k : {43, 44, 49}) save().set("puzzlesolved" + std::to_string(k));
@@ -559,6 +582,8 @@ TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   ASSERT_TRUE(run("settle\nexpect " + LENT + " visible no\ndrag item:48 to " + P + "\nwait 2000\nexpect " + P +
                   ".clue visible no\nexpect " + LENT + " visible yes\nexpect " + LENT +
                   ".clue text \"3 4 5 2 6\"\nexpect " + LENT + ".counted seen yes"));
+  // The words say the symbol is back in the bag: it is, while they stand and the clip still plays.
+  EXPECT_TRUE(run("expect item:48 seen yes\nexpect " + P + " frame 9..89"));
   ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\nexpect " + LENT + " visible yes\nexpect " + RULE +
                   " visible no\nexpect item:48 present"));
   EXPECT_TRUE(save().flag("i7_hit"));

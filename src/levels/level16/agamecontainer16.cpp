@@ -92,15 +92,20 @@ Agamecontainer16::Agamecontainer16() {
     if (step.onView()) showLent48();
   };
   // The code and the words that the laying counted stand under the niche from the frame the clip
-  // lights the code on, and after the symbol has come back.
+  // lights the code on, and after the symbol has come back. The words say it is back in the bag:
+  // it is, from that frame on (left hidden to the clip's end, its slot stood empty under them).
   lent.frameSteps[LENT_LIT_48] = [this](engine::arms::PuzzleStep& step) {
+    if (!sharedobj.flag("puzzlesolved50")) views().strip.visibletrue(48);
     if (step.onView()) showLent48();
   };
   spec.afterArrival("zoom48", [this] { showLent48(); });
   // A close-up that shows a wheel or seal at its edge shows the items in it, as the room does.
   sockets_ = spec.sockets;
   for (int z = 1; z <= 71; ++z) {
-    spec.afterArrival(levels::zoom(z), [this] { showNeighbourSockets(); });
+    spec.afterArrival(levels::zoom(z), [this] {
+      showNeighbourSockets();
+      showNeighbourSpots();
+    });
   }
   // A room's copies of its wheels and seals alike: Room 2's drew every item in both wheels while
   // their close-ups stood empty.
@@ -254,6 +259,17 @@ void Agamecontainer16::showNeighbourSockets() {
     for (const auto& s : t.sockets)
       if (auto q = box->findQuiet(s.clip)) q->setVisible(sharedobj.flag(s.flag));
   }
+}
+
+void Agamecontainer16::showNeighbourSpots() {
+  // The rows the close-ups' pictures are rendered from stay as they are: the room's own hide rows
+  // say when each spot goes.
+  const std::string shown = timeline().currentLabel();
+  const auto row = views().rows().find(sceneOf(shown));
+  if (row == views().rows().end()) return;
+  for (const auto& hide : row->second.hideWhen)
+    if (hide.path != shown && hide.path.rfind("zoom", 0) == 0)
+      if (auto spot = timeline().findQuiet(hide.path)) spot->setVisible(!views().holds(hide.when));
 }
 
 void Agamecontainer16::showLent48() {

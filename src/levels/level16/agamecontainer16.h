@@ -55,6 +55,9 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // The socket targets a close-up shows at its edge (copies under the target's name): each
   // socket's item shown exactly while it is filled, as in the room.
   void showNeighbourSockets();
+  // A neighbour's spot up close (Room 1's niches, the package's) leading into its close-up, shown
+  // while the room shows that close-up's spot.
+  void showNeighbourSpots();
   // zoom48's code and "counted" words, shown once the skull's symbol has been laid there until lock
   // 50 opens.
   void showLent48();
