@@ -201,6 +201,21 @@ TEST_F(Level15Play, RoomTwoRevisitedKeepsItsWayOnOnceTheDoorIsOpen) {
   EXPECT_TRUE(run("tap " + L + ".main3\nsettle\nexpect " + L + " label main3"));
 }
 
+
+// Room 3's cupboard says it held nothing as it opens, and only then: back in the room, and after
+// Continue, it stands open with its seal and without the words, which read as news on every arrival.
+TEST_F(Level15Play, TheCupboardSaysItHeldNothingOnlyAsItOpens) {
+  const std::string c = "game1.gameMc.main3_mc";
+  go("main3");
+  ASSERT_TRUE(run("settle\ntap " + c + "\nsettle\nexpect " + c + " frame 24\nexpect " + c + ".emptywords seen yes"));
+  const std::string open = "expect game1.gameMc label main3\nexpect " + c + " frame 24\nexpect " + c +
+                           ".done seen yes\nexpect " + c + ".emptywords visible no";
+  go("main4");
+  go("main3");
+  EXPECT_TRUE(run("settle\n" + open)) << "entered again";
+  ASSERT_TRUE(g.continueLevel(15, {.then = "wait 300\nsettle"}));
+  EXPECT_TRUE(run(open)) << "continued";
+}
 // The trap's presses: 'w' a walk while both blades of the man's place stand up, 'x' a walk while
 // the first is down, 't' the failure panel's try again, 's' the skip.
 struct Walks {
