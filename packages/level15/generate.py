@@ -1480,11 +1480,24 @@ level_art.render_ending(w, "main11", "main9", ("promo", "Promo"))
 
 LOOSE_SIGNS = {}   # {close-up: (the lying item's box, its sign's box)}
 HINT_SPOT = (640, 100)   # a close-up's "?", where it covers nothing
+
+
+def loose_k(z):
+    """The size of the item lying on close-up z's object up close: larger on a wider object."""
+    return round(min(2.0, max(1.0, R.box(z)[2] / 160)), 2)
+
+
+# The items lying on each close-up's object where its own close-up draws them, which the close-ups
+# showing that object at their edge draw on it too (the level's code hides each once taken).
+LYING_UP_CLOSE = {z: [(f"nb_obj{f}", f, *R.lying_at(z, f"zoom{z}", loose_k(z)), loose_k(z))] for z, f in LOOSE.items()}
 for z in range(1, 83):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     R.neighbour_copies(view, BESIDE[z], prefix="puzz", sym="Puz{}Nb")
+    # What lies on a neighbour, there until taken, over a spot into the close-up it is taken in:
+    # Room 8's eye pedestal stood bare beside the waves pedestal up close, its tile still on it.
+    R.lying_beside(z, LYING_UP_CLOSE, 46, spot=True)
     # The room's other objects a close-up shows bear their signs there as in the room (a lock's
     # close-up showed the chest beside it bare), where the whole sign lies on the screen, clear of
     # the strip and the Back button. The screen's edge cuts an object's box too: a hollow's sign,
@@ -1538,7 +1551,7 @@ for z in range(1, 83):
         continue
     if z in LOOSE:
         # The item lies on the object, not in the air before it.
-        k = round(min(2.0, max(1.0, bw / 160)), 2)
+        k = loose_k(z)
         ix, iy = R.lying_at(z, view, k)
         w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={ix} y={iy} sx={k} sy={k}")
     elif z in R.clips:

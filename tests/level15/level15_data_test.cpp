@@ -2,8 +2,8 @@
 // need, the symbol frame accepts the four turns of its arrangement by kind and nothing else, the
 // crane's buckets keep their records as the puzzle says, and the swap and token boards answer
 // presses as their puzzles do; the boards' grooves meet only the places they join, the token board
-// and its goal draw its links with their one-way heads, and the wood piece shows its code long
-// enough to read.
+// and its goal draw its links with their one-way heads, the wood piece shows its code long enough
+// to read, and what the close-ups draw lying on a neighbour is what the controller hides once taken.
 #include "levels/level15/level15_data.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +298,14 @@ TEST(Level15Data, TheWoodPieceShowsItsCodeLongEnoughToRead) {
   EXPECT_EQ(code->text.text, testsupport::spaced({4, 2, 6, 3, 5}));
   EXPECT_GE(code->lastFrame - code->firstFrame + 1, 3 * platform::Runtime::FPS);
   EXPECT_TRUE(hollow) << "frame 1 shows the magnifier faint where it goes";
+}
+
+// The items the close-ups draw lying on their neighbours are those the controller shows only while
+// they lie (lyingBeside): one drawn and never hidden would stay after it was taken.
+TEST(Level15Data, TheItemsDrawnOnANeighbourAreThoseShownWhileTheyLie) {
+  const auto pkg = testsupport::levelPackage("level15/Cryptwork15.pkg");
+  ASSERT_TRUE(pkg);
+  EXPECT_EQ(testsupport::drawnOnCloseUps(*pkg, "Level15", "nb_obj", 82), lyingBeside());
 }
 
 // Each board asleep until its clue names, on its sign, the room its level's tables set that clue in

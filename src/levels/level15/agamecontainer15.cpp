@@ -88,6 +88,8 @@ Agamecontainer15::Agamecontainer15() {
                               showFrame(step.clip, 1);
                               views().strip.showIf(46, !sharedobj.flag("puzzlesolved29"));
                             }};
+  // An item drawn on a neighbour leads a tap on it into the close-up it is taken in.
+  engine::showLyingBeside(spec, *this, {.drawn = lyingBeside(), .lying = lyingIn(), .taken = objTaken, .spots = true});
   // The crane: set up on the puzzle's start and by its reset.
   spec.skippable(5).setup = [this](platform::Clip&) { z2listenfun(); };
   apply(std::move(spec));
