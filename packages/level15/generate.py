@@ -820,13 +820,18 @@ def solved_seal(x=140, y=100):
     w(f"  shape _ poly x={x + 12} y={y + 14} points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
+LINK_WIDTH, LINK_FILL = 9, "#D8C9A0"
+
+
 def links(cells, table, size):
     centres = [(x + size / 2, y + size / 2) for x, y in cells]
     # No groove may run under a place it does not join: a gap of 16 px at least beside each piece.
     under = level_art.links_under(centres, table, size / 2 + 16)
     assert not under, f"links under places they do not join: {under}"
     # The one link a token takes one way only (3 to 17) bears its arrowhead, here and on the goal.
-    level_art.board_links(w, centres, table, 6, "#3A332A", extra=" span=1..1", heads=True)
+    # Pale and broad on the dark stone: thin dark grooves were lost at the window's size, and a
+    # player had to zoom in to see which places Room 4's board joins.
+    level_art.board_links(w, centres, table, LINK_WIDTH, LINK_FILL, extra=" span=1..1", heads=True)
 
 
 disc_piece("Tile61", 4, COLOURS[:3])

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -278,6 +279,55 @@ TEST(Level15Data, TheTokenBoardAndItsGoalDrawItsLinksAndTheirWays) {
     EXPECT_EQ(headed, oneWay) << symbol
                               << ": arrowheads must mark the one-way links, pointing where they lead";
     EXPECT_FALSE(oneWay.empty());
+  }
+}
+
+// A colour's channel as light (sRGB to linear), its luminance, and the contrast of two colours
+// (the ratio of their luminances, each lifted by 0.05, 1 to 21).
+double linear(uint32_t c, int shift) {
+  const double v = double((c >> shift) & 0xFF) / 255.0;
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+double luminance(uint32_t c) { return 0.2126 * linear(c, 16) + 0.7152 * linear(c, 8) + 0.0722 * linear(c, 0); }
+double contrast(uint32_t a, uint32_t b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// The token boards' lines stand out on their stone at the window's size: broad, and of a contrast
+// with both ends of the board's shaded face that reads. Thin dark grooves were lost there, and which
+// places Room 4's board joins could be read only zoomed in.
+TEST(Level15Data, TheTokenBoardsLinesStandOutOnTheirStone) {
+  const auto pkg = testsupport::levelPackage("level15/Cryptwork15.pkg");
+  ASSERT_TRUE(pkg);
+  using Point = std::pair<double, double>;
+  for (const auto& [symbol, places] : {std::pair{"Puz61", slideBoard61().links.size()},
+                                       std::pair{"Puz82", tokenBoard82().links.size()}}) {
+    const auto* board = pkg->symbol(symbol);
+    ASSERT_TRUE(board && board->art && board->art->shadeTo) << symbol;
+    const auto [mid, radius] = placeMiddles(*pkg, *board, 'q', places);
+    auto atPlace = [&](Point at) {
+      return std::any_of(mid.begin(), mid.end(), [&](const Point& m) {
+        return std::hypot(m.first - at.first, m.second - at.second) <= radius;
+      });
+    };
+    int lines = 0;
+    for (const auto& p : board->placements) {
+      const auto& pts = p.shape.points;
+      if (p.kind != platform::PlacementDef::Kind::Shape || p.shape.kind != platform::ShapeDef::Kind::Polygon ||
+          pts.size() != 4)
+        continue;
+      auto half = [&](size_t i, size_t j) {
+        return Point{p.x + (pts[i].first + pts[j].first) / 2, p.y + (pts[i].second + pts[j].second) / 2};
+      };
+      if (!atPlace(half(0, 3)) || !atPlace(half(1, 2))) continue;  // no line from place to place
+      ++lines;
+      const double across = std::hypot(pts[0].first - pts[3].first, pts[0].second - pts[3].second);
+      EXPECT_GE(across, 8) << symbol << ": a line " << across << " px across";
+      for (uint32_t face : {board->art->fill, *board->art->shadeTo})
+        EXPECT_GE(contrast(p.shape.fill, face), 3) << symbol << std::hex << ": a line of #" << p.shape.fill
+                                                   << " on the face's #" << face;
+    }
+    EXPECT_GT(lines, 0) << symbol;
   }
 }
 
