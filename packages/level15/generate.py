@@ -870,8 +870,10 @@ SYMBOL_LOOK = {"A": "ellipse x=6 y=6 w=28 h=28", "B": "poly x=6 y=6 points=14,0;
                "C": "poly x=4 y=4 points=16,0;20,12;32,12;22,20;26,32;16,24;6,32;10,20;0,12;12,12",
                "": "rect x=7 y=7 w=26 h=26"}
 KIND = {6: "A", 10: "A", 11: "A", 12: "A", 5: "B", 8: "B", 9: "B", 4: "C"}
+# Each symbol's colour, by frame. Symbols of one shape stand well apart in colour: the crane's card
+# sends two circles to different buckets, and drawn beige (10) beside cream (6) they looked the same.
 SYMBOL_COLOUR = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A",
-                 "#F2A33A", "#C9B990", "#5A8A3A", "#8C8170"]
+                 "#F2A33A", "#E07AB0", "#5A8A3A", "#8C8170"]
 w("symbol Mark63 autoplay=no shape=rect w=40 h=40 radius=6 fill=#2E2820 alpha=0.5")
 w("symbol Symbol63 frames=13 autoplay=no shape=rect w=40 h=40 radius=6 fill=#4A4136 alpha=0.01")
 w("  shape hit rect x=10 y=10 w=20 h=20 fill=#FFFFFF alpha=0.01")

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -293,6 +295,19 @@ double contrast(uint32_t a, uint32_t b) {
   const double la = luminance(a), lb = luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
+// How far apart two colours look: the distance of their CIE L*a*b* values (D65).
+double colourDistance(uint32_t a, uint32_t b) {
+  auto lab = [](uint32_t c) {
+    const double r = linear(c, 16), g = linear(c, 8), bl = linear(c, 0);
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047), y = f(0.2126 * r + 0.7152 * g + 0.0722 * bl),
+                 z = f((0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883);
+    return std::array<double, 3>{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+  };
+  const auto p = lab(a), q = lab(b);
+  return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
 // The token boards' lines stand out on their stone at the window's size: broad, and of a contrast
 // with both ends of the board's shaded face that reads. Thin dark grooves were lost there, and which
 // places Room 4's board joins could be read only zoomed in.
@@ -329,6 +344,33 @@ TEST(Level15Data, TheTokenBoardsLinesStandOutOnTheirStone) {
     }
     EXPECT_GT(lines, 0) << symbol;
   }
+}
+
+// The crane's pieces of one shape stand apart in colour, in its pit and on the card that sends each
+// to its bucket (both draw the piece's own frames): a beige and a cream circle, wanted by the two
+// buckets, looked the same.
+TEST(Level15Data, TheCranesPiecesOfOneShapeStandApartInColour) {
+  const auto pkg = testsupport::levelPackage("level15/Cryptwork15.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* piece = pkg->symbol("Piece81");
+  ASSERT_NE(piece, nullptr);
+  // Each frame's drawn shape: its kind, size and points, and its colour.
+  struct Drawn {
+    int frame;
+    std::tuple<platform::ShapeDef::Kind, double, double, std::vector<std::pair<double, double>>> shape;
+    uint32_t fill;
+  };
+  std::vector<Drawn> drawn;
+  for (const auto& p : piece->placements)
+    if (p.kind == platform::PlacementDef::Kind::Shape && p.name.empty() && p.firstFrame == p.lastFrame)
+      drawn.push_back({p.firstFrame, {p.shape.kind, p.shape.w, p.shape.h, p.shape.points}, p.shape.fill});
+  ASSERT_EQ(drawn.size(), 12u) << "one shape for each of the twelve pieces";
+  for (size_t i = 0; i < drawn.size(); ++i)
+    for (size_t j = 0; j < i; ++j) {
+      if (drawn[i].shape != drawn[j].shape) continue;
+      EXPECT_GE(colourDistance(drawn[i].fill, drawn[j].fill), 25)
+          << "pieces " << drawn[j].frame << " and " << drawn[i].frame << " share a shape and nearly a colour";
+    }
 }
 
 // The wood piece shows zoom29's code under the magnifier long enough to read it (three seconds and
