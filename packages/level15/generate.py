@@ -234,14 +234,20 @@ for l in _SLOT:
 # Room 7's door board takes its shapes by dragging only: a tap there did nothing and said nothing.
 # Room 8's token board says what a tap does and where the tokens go: the first player's taps moved
 # tokens they had not meant to and they skipped it.
-RULES = {62: "TradeWords", 63: "RingDrag", 81: "CraneHold", 82: "TokenMove"}
+# Room 9's ring board says what its buttons do: nothing said that a ring's middle turns it or what
+# the small buttons between the rings do, and a player found it out by trying. Under the board, where
+# its sign stands while it sleeps (the engine shows the one or the other).
+RULES = {62: "TradeWords", 63: "RingDrag", 64: "RingTurn", 81: "CraneHold", 82: "TokenMove"}
 RULE_AT = {81: (566, 112)}
+# The boards asleep until a clue, whose sign saying where it lies stands under them while they sleep.
+SLEEPING = {z for z in SKIPS if f"zoom{z}" in WAITS}
 # A board's hint button, clear of its rule: the crane's, under the rule beside the board, read as
 # part of it; it stands beside the goal's toggle at the top.
 HINT_AT = {81: (TOGGLE_AT[0] + 60, TOGGLE_AT[1])}
 level_art.word_symbol(w, "TradeWords", 400, 44, level_art.ON_PAPER)
 level_art.word_symbol(w, "RingDrag", 400, 44, level_art.ON_PAPER)
 level_art.word_symbol(w, "TokenMove", 420, 44, level_art.ON_PAPER)
+level_art.word_symbol(w, "RingTurn", 420, 44, level_art.ON_PAPER)
 # Opaque, over the rule it stands on while it shows.
 level_art.word_symbol(w, "TokenDropped", 420, 44, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
 DROP_WORDS_82 = "dropwords"   # the level's BoardStyle::dropSign for puzzle 82
@@ -1876,8 +1882,10 @@ for z, pad in SPEC.taps().items():
 for z, sym in RULES.items():
     rx, ry, rw, rh = level_art.placed_box(out, f"zoom{z}", "rule")
     assert 0 <= rx and rx + rw <= 735 and ry + rh <= 480, (z, (rx, ry, rw, rh))
-    # Its hint button too: the crane's, right under its rule, read as part of it.
-    for other in ("skip_btn", f"puzz{z}", f"puzz{z}_unarmed", "hint", "downbtn2") + ((HINTS[z],) if z in HINTS else ()):
+    # Its hint button too: the crane's, right under its rule, read as part of it. A sleeping board's
+    # sign may stand where its rule does, the one shown only while the other is not.
+    for other in ("skip_btn", f"puzz{z}", "hint", "downbtn2") + ((HINTS[z],) if z in HINTS else ()) + \
+            (() if z in SLEEPING else (f"puzz{z}_unarmed",)):
         # The Back button is a button of its own, where closeup_back lays it.
         ob = (20, 420, 90, 44) if other == "downbtn2" else level_art.placed_box(out, f"zoom{z}", other)
         assert not ob or not (rx < ob[0] + ob[2] and ob[0] < rx + rw and ry < ob[1] + ob[3] and ob[1] < ry + rh), \
@@ -2010,7 +2018,7 @@ cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["L
         ("TrapPanel.tryagain", l1["LifePanel.txt1"])]
 own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT, **UNARMED_TEXTS,
        "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD, "RingDrag": words.RING_DRAG,
-       "TokenMove": words.TOKEN_MOVE, "TokenDropped": words.TOKEN_DROPPED,
+       "TokenMove": words.TOKEN_MOVE, "TokenDropped": words.TOKEN_DROPPED, "RingTurn": words.RING_TURN,
        "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR,
        "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR, "PlainStone": words.PLAIN_STONE,
        "CupboardEmpty": words.CUPBOARD_EMPTY, "LensKept": words.LENS_KEPT, **level_art.nothing_here_words()}
