@@ -351,8 +351,7 @@ TEST(Level15Data, TheTokenBoardsLinesStandOutOnTheirStone) {
 // buckets, looked the same.
 TEST(Level15Data, TheCranesPiecesOfOneShapeStandApartInColour) {
   const auto pkg = testsupport::levelPackage("level15/Cryptwork15.pkg");
-  ASSERT_TRUE(pkg);
-  const auto* piece = pkg->symbol("Piece81");
+  const auto* piece = pkg ? pkg->symbol("Piece81") : nullptr;
   ASSERT_NE(piece, nullptr);
   // Each frame's drawn shape: its kind, size and points, and its colour.
   struct Drawn {
