@@ -4180,6 +4180,7 @@ def refusal_signs(out, spec, level, locks=False, shut=(), places=()):
             signed.add((view, target))
     waiting_signs(out, spec, level, shut)
     tap_to_open_words(out, spec, level)
+    nothing_here_last(out, level)
     if not signed:
         return
     d = REFUSED_D
@@ -5791,8 +5792,41 @@ def nothing_here(w, name, box, signs=("waiting",), spot=True, bottom=414, indent
     if spot:
         w(f"{indent}place {name} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
     nx, ny = render_under(box, *words[1:], bottom=bottom)
+    _NOTHING_HERE_SIGNS.add(words[0])
     for sign in signs:
         w(f"{indent}place {name}_{sign} {words[0]} x={nx} y={ny} hidden noinput")
+
+
+# The symbols of the signs nothing_here placed while this package was written.
+_NOTHING_HERE_SIGNS = set()
+
+
+def nothing_here_last(out, level):
+    """Every sign nothing_here placed on a frame of the level timeline `Level<level>` in the written
+    package `out` moves to the end of that frame, so that it is drawn over all the frame draws: a
+    room's copies and seals written after the place covered its words (only "Noth" showed beside
+    two chests). refusal_signs runs it."""
+    if not _NOTHING_HERE_SIGNS:
+        return
+    sign = re.compile(r"^ {4}place \S+_(?:waiting|refused) (?:%s) " % "|".join(map(re.escape, sorted(_NOTHING_HERE_SIGNS))))
+    kept, held, inside = [], [], False
+    for line in out:
+        parts = []
+        for part in line.split("\n"):
+            if part.startswith("symbol "):
+                inside = part.startswith(f"symbol Level{level} ")
+            if held and not part.startswith("    "):
+                # The frame ends here: its signs go last on it.
+                kept.extend(held)
+                held = []
+            if inside and sign.match(part):
+                held.append(part)
+            else:
+                parts.append(part)
+        if parts or not line:
+            kept.append("\n".join(parts))
+    kept.extend(held)
+    out[:] = kept
 
 
 def takes_sign_under(w, name, wait, box, width=360, bottom=414, indent="    "):

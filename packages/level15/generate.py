@@ -234,14 +234,20 @@ for l in _SLOT:
 # Room 7's door board takes its shapes by dragging only: a tap there did nothing and said nothing.
 # Room 8's token board says what a tap does and where the tokens go: the first player's taps moved
 # tokens they had not meant to and they skipped it.
-RULES = {62: "TradeWords", 63: "RingDrag", 81: "CraneHold", 82: "TokenMove"}
+# Room 9's ring board says what its buttons do: nothing said that a ring's middle turns it or what
+# the small buttons between the rings do, and a player found it out by trying. Under the board, where
+# its sign stands while it sleeps (the engine shows the one or the other).
+RULES = {62: "TradeWords", 63: "RingDrag", 64: "RingTurn", 81: "CraneHold", 82: "TokenMove"}
 RULE_AT = {81: (566, 112)}
+# The boards asleep until a clue, whose sign saying where it lies stands under them while they sleep.
+SLEEPING = {z for z in SKIPS if f"zoom{z}" in WAITS}
 # A board's hint button, clear of its rule: the crane's, under the rule beside the board, read as
 # part of it; it stands beside the goal's toggle at the top.
 HINT_AT = {81: (TOGGLE_AT[0] + 60, TOGGLE_AT[1])}
 level_art.word_symbol(w, "TradeWords", 400, 44, level_art.ON_PAPER)
 level_art.word_symbol(w, "RingDrag", 400, 44, level_art.ON_PAPER)
 level_art.word_symbol(w, "TokenMove", 420, 44, level_art.ON_PAPER)
+level_art.word_symbol(w, "RingTurn", 420, 44, level_art.ON_PAPER)
 # Opaque, over the rule it stands on while it shows.
 level_art.word_symbol(w, "TokenDropped", 420, 44, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
 DROP_WORDS_82 = "dropwords"   # the level's BoardStyle::dropSign for puzzle 82
@@ -820,13 +826,18 @@ def solved_seal(x=140, y=100):
     w(f"  shape _ poly x={x + 12} y={y + 14} points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
+LINK_WIDTH, LINK_FILL = 9, "#D8C9A0"
+
+
 def links(cells, table, size):
     centres = [(x + size / 2, y + size / 2) for x, y in cells]
     # No groove may run under a place it does not join: a gap of 16 px at least beside each piece.
     under = level_art.links_under(centres, table, size / 2 + 16)
     assert not under, f"links under places they do not join: {under}"
     # The one link a token takes one way only (3 to 17) bears its arrowhead, here and on the goal.
-    level_art.board_links(w, centres, table, 6, "#3A332A", extra=" span=1..1", heads=True)
+    # Pale and broad on the dark stone: thin dark grooves were lost at the window's size, and a
+    # player had to zoom in to see which places Room 4's board joins.
+    level_art.board_links(w, centres, table, LINK_WIDTH, LINK_FILL, extra=" span=1..1", heads=True)
 
 
 disc_piece("Tile61", 4, COLOURS[:3])
@@ -865,8 +876,10 @@ SYMBOL_LOOK = {"A": "ellipse x=6 y=6 w=28 h=28", "B": "poly x=6 y=6 points=14,0;
                "C": "poly x=4 y=4 points=16,0;20,12;32,12;22,20;26,32;16,24;6,32;10,20;0,12;12,12",
                "": "rect x=7 y=7 w=26 h=26"}
 KIND = {6: "A", 10: "A", 11: "A", 12: "A", 5: "B", 8: "B", 9: "B", 4: "C"}
+# Each symbol's colour, by frame. Symbols of one shape stand well apart in colour: the crane's card
+# sends two circles to different buckets, and drawn beige (10) beside cream (6) they looked the same.
 SYMBOL_COLOUR = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A",
-                 "#F2A33A", "#C9B990", "#5A8A3A", "#8C8170"]
+                 "#F2A33A", "#E07AB0", "#5A8A3A", "#8C8170"]
 w("symbol Mark63 autoplay=no shape=rect w=40 h=40 radius=6 fill=#2E2820 alpha=0.5")
 w("symbol Symbol63 frames=13 autoplay=no shape=rect w=40 h=40 radius=6 fill=#4A4136 alpha=0.01")
 w("  shape hit rect x=10 y=10 w=20 h=20 fill=#FFFFFF alpha=0.01")
@@ -1480,11 +1493,24 @@ level_art.render_ending(w, "main11", "main9", ("promo", "Promo"))
 
 LOOSE_SIGNS = {}   # {close-up: (the lying item's box, its sign's box)}
 HINT_SPOT = (640, 100)   # a close-up's "?", where it covers nothing
+
+
+def loose_k(z):
+    """The size of the item lying on close-up z's object up close: larger on a wider object."""
+    return round(min(2.0, max(1.0, R.box(z)[2] / 160)), 2)
+
+
+# The items lying on each close-up's object where its own close-up draws them, which the close-ups
+# showing that object at their edge draw on it too (the level's code hides each once taken).
+LYING_UP_CLOSE = {z: [(f"nb_obj{f}", f, *R.lying_at(z, f"zoom{z}", loose_k(z)), loose_k(z))] for z, f in LOOSE.items()}
 for z in range(1, 83):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     R.neighbour_copies(view, BESIDE[z], prefix="puzz", sym="Puz{}Nb")
+    # What lies on a neighbour, there until taken, over a spot into the close-up it is taken in:
+    # Room 8's eye pedestal stood bare beside the waves pedestal up close, its tile still on it.
+    R.lying_beside(z, LYING_UP_CLOSE, 46, spot=True)
     # The room's other objects a close-up shows bear their signs there as in the room (a lock's
     # close-up showed the chest beside it bare), where the whole sign lies on the screen, clear of
     # the strip and the Back button. The screen's edge cuts an object's box too: a hollow's sign,
@@ -1538,7 +1564,7 @@ for z in range(1, 83):
         continue
     if z in LOOSE:
         # The item lies on the object, not in the air before it.
-        k = round(min(2.0, max(1.0, bw / 160)), 2)
+        k = loose_k(z)
         ix, iy = R.lying_at(z, view, k)
         w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={ix} y={iy} sx={k} sy={k}")
     elif z in R.clips:
@@ -1856,8 +1882,10 @@ for z, pad in SPEC.taps().items():
 for z, sym in RULES.items():
     rx, ry, rw, rh = level_art.placed_box(out, f"zoom{z}", "rule")
     assert 0 <= rx and rx + rw <= 735 and ry + rh <= 480, (z, (rx, ry, rw, rh))
-    # Its hint button too: the crane's, right under its rule, read as part of it.
-    for other in ("skip_btn", f"puzz{z}", f"puzz{z}_unarmed", "hint", "downbtn2") + ((HINTS[z],) if z in HINTS else ()):
+    # Its hint button too: the crane's, right under its rule, read as part of it. A sleeping board's
+    # sign may stand where its rule does, the one shown only while the other is not.
+    for other in ("skip_btn", f"puzz{z}", "hint", "downbtn2") + ((HINTS[z],) if z in HINTS else ()) + \
+            (() if z in SLEEPING else (f"puzz{z}_unarmed",)):
         # The Back button is a button of its own, where closeup_back lays it.
         ob = (20, 420, 90, 44) if other == "downbtn2" else level_art.placed_box(out, f"zoom{z}", other)
         assert not ob or not (rx < ob[0] + ob[2] and ob[0] < rx + rw and ry < ob[1] + ob[3] and ob[1] < ry + rh), \
@@ -1990,7 +2018,7 @@ cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["L
         ("TrapPanel.tryagain", l1["LifePanel.txt1"])]
 own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT, **UNARMED_TEXTS,
        "TradeWords": caption_blocks.TRADE_WORDS, "CraneHold": words.CRANE_HOLD, "RingDrag": words.RING_DRAG,
-       "TokenMove": words.TOKEN_MOVE, "TokenDropped": words.TOKEN_DROPPED,
+       "TokenMove": words.TOKEN_MOVE, "TokenDropped": words.TOKEN_DROPPED, "RingTurn": words.RING_TURN,
        "TrapWalk": words.TRAP_WALK, "SlabNiche": words.SLAB_NICHE, "SlabDoor": words.SLAB_DOOR,
        "Waits44": words.CHEST_WAITS, "WayCorridor": words.CORRIDOR, "PlainStone": words.PLAIN_STONE,
        "CupboardEmpty": words.CUPBOARD_EMPTY, "LensKept": words.LENS_KEPT, **level_art.nothing_here_words()}

@@ -214,6 +214,25 @@ TOKEN_MOVE = ["Tap a token, then a free place on one of its lines: it moves ther
               "Bir taşa, sonra onun çizgilerinden birindeki boş bir yere dokun: oraya gider. Her taşı kendi renginin halkasına götür.",
               "Chạm vào một quân, rồi vào một chỗ trống trên một đường của nó: quân sẽ đi tới đó. Đưa mỗi quân tới vòng cùng màu."]
 
+# Room 9's ring board: what its buttons do. Its goal is on the toggle beside it.
+RING_TURN = ["Tap a ring's middle to turn it one step; a button between two rings swaps the two beads beside it.",
+             "انقر وسط الحلقة لتدور خطوة واحدة؛ والزر بين حلقتين يبادل الخرزتين المجاورتين له.",
+             "Tryk midt i en ring for at dreje den et trin; en knap mellem to ringe bytter de to perler ved den.",
+             "Touchez le milieu d'un anneau pour le tourner d'un cran ; un bouton entre deux anneaux échange les deux perles voisines.",
+             "Tippe in die Mitte eines Rings, um ihn einen Schritt zu drehen; ein Knopf zwischen zwei Ringen tauscht die Perlen daneben.",
+             "Πάτα το κέντρο ενός δαχτυλιδιού για να γυρίσει ένα βήμα· ένα κουμπί ανάμεσα σε δύο δαχτυλίδια αλλάζει τις δύο χάντρες δίπλα του.",
+             "Tocca il centro di un anello per girarlo di un passo; un pulsante tra due anelli scambia le due perline accanto.",
+             "輪の中心をタップすると一つ回る。二つの輪の間のボタンは、その両側の玉を入れ替える。",
+             "고리 가운데를 누르면 한 칸 돌아요. 두 고리 사이의 버튼은 그 양옆의 구슬 두 개를 맞바꿔요.",
+             "Ketik tengah gelang untuk memutarnya satu langkah; butang di antara dua gelang menukar dua manik di sebelahnya.",
+             "Dotknij środka pierścienia, by obrócić go o krok; przycisk między dwoma pierścieniami zamienia dwa koraliki obok.",
+             "Toque no centro de um anel para girá-lo um passo; um botão entre dois anéis troca as duas contas ao seu lado.",
+             "Нажмите на центр кольца, чтобы повернуть его на шаг; кнопка между двумя кольцами меняет местами две бусины рядом.",
+             "Toca el centro de un anillo para girarlo un paso; un botón entre dos anillos intercambia las dos cuentas junto a él.",
+             "Tryck mitt i en ring för att vrida den ett steg; en knapp mellan två ringar byter plats på pärlorna bredvid.",
+             "Bir halkanın ortasına dokun: bir adım döner. İki halka arasındaki düğme, yanındaki iki boncuğun yerini değiştirir.",
+             "Chạm vào giữa một vòng để xoay nó một bước; nút giữa hai vòng đổi chỗ hai hạt bên cạnh nó."]
+
 # On room 7's chest up close while it stands shut: it has no lock of its own, and opens once the
 # wood piece drawn beside these words is set in the bookshelf beside it.
 CHEST_WAITS = ["Opens once this item is set in the bookshelf of this room.",

@@ -53,6 +53,28 @@ def checks(level_art, check):
           len(out) == 1 and out[0].startswith(f"symbol {sym} languages tag=Word ")
           and f" w={wide} h={high} " in out[0])
 
+    # Placed on a room's frame before what the room draws after it (a chest's copy, a seal), the sign
+    # moves to the frame's end, a level's own words too; a sign in a symbol of its own stays.
+    out = ["symbol Lid autoplay=no", "symbol Level3 autoplay=no", "  frame main2", "    shape art_main2 rect w=8 h=8"]
+    level_art.nothing_here(out.append, "plain3", (300, 200, 120, 80), signs=("waiting", "refused"))
+    level_art.nothing_here(out.append, "plain4", (100, 200, 120, 80), words=("OwnWords", 300, 30))
+    out += ["    place puzz5 Chest x=300 y=260\n    place zoom5_refused Refused x=310 y=270 hidden noinput",
+            "  frame main3", "    place puzz6 Chest x=0 y=0"]
+    level_art.nothing_here(out.append, "plain6", (300, 200, 120, 80))
+    out += ["", "symbol Other autoplay=no", "  frame 2"]
+    level_art.nothing_here(out.append, "plain7", (300, 200, 120, 80), indent="    ")
+    level_art.nothing_here_last(out, 3)
+    lines = "\n".join(out).split("\n")
+    frame2 = lines[lines.index("  frame main2") + 1:lines.index("  frame main3")]
+    check(f"the signs stand last on their room's frame, in the order placed, the rest as it was: {frame2}",
+          [ln.split()[1] for ln in frame2] == ["art_main2", "plain3", "plain4", "puzz5", "zoom5_refused",
+                                               "plain3_waiting", "plain3_refused", "plain4_waiting"])
+    frame3 = lines[lines.index("  frame main3") + 1:lines.index("")]
+    check(f"a frame's sign goes last on its own frame, not the next: {frame3}",
+          [ln.split()[1] for ln in frame3] == ["puzz6", "plain6", "plain6_waiting"])
+    check(f"outside the level's timeline the sign stays where it was placed: {lines[-2:]}",
+          [ln.split()[1] for ln in lines[-2:]] == ["plain7", "plain7_waiting"])
+
     import os
     repo = os.path.dirname(os.path.dirname(level_art.__file__))
     levels = sorted(d for d in os.listdir(os.path.join(repo, "packages")) if re.fullmatch(r"level\d+", d))
@@ -60,7 +82,18 @@ def checks(level_art, check):
         if not any(s[0] == sym for s in placed(lines).values()):
             continue
         art_kit_check.shared_words_sign(check, level, lines, sym, caption_blocks.NOTHING_HERE)
-
+        # Drawn over all its frame draws: nothing but other such signs after it on the level's frame.
+        frame, after = None, None
+        for ln in lines + [""]:
+            if not ln.startswith("    "):
+                check(f"{level}: on {frame} the sign of a place holding nothing is drawn under {after}", not after)
+                frame, after = ln.strip(), None
+                continue
+            m = PLACE.match(ln)
+            if m and m.group(2) == sym and re.search(r"_(waiting|refused)$", m.group(1)):
+                after = after or []
+            elif after is not None:
+                after.append(ln.split()[1])
 
 if __name__ == "__main__":
     sys.exit(art_kit_check.run(sys.argv, __doc__, "check_nothing_here", checks))

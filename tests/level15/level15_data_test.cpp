@@ -2,15 +2,18 @@
 // need, the symbol frame accepts the four turns of its arrangement by kind and nothing else, the
 // crane's buckets keep their records as the puzzle says, and the swap and token boards answer
 // presses as their puzzles do; the boards' grooves meet only the places they join, the token board
-// and its goal draw its links with their one-way heads, and the wood piece shows its code long
-// enough to read.
+// and its goal draw its links with their one-way heads, the wood piece shows its code long enough
+// to read, and what the close-ups draw lying on a neighbour is what the controller hides once taken.
 #include "levels/level15/level15_data.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -281,6 +284,94 @@ TEST(Level15Data, TheTokenBoardAndItsGoalDrawItsLinksAndTheirWays) {
   }
 }
 
+// A colour's channel as light (sRGB to linear), its luminance, and the contrast of two colours
+// (the ratio of their luminances, each lifted by 0.05, 1 to 21).
+double linear(uint32_t c, int shift) {
+  const double v = double((c >> shift) & 0xFF) / 255.0;
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+double luminance(uint32_t c) { return 0.2126 * linear(c, 16) + 0.7152 * linear(c, 8) + 0.0722 * linear(c, 0); }
+double contrast(uint32_t a, uint32_t b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// How far apart two colours look: the distance of their CIE L*a*b* values (D65).
+double colourDistance(uint32_t a, uint32_t b) {
+  auto lab = [](uint32_t c) {
+    const double r = linear(c, 16), g = linear(c, 8), bl = linear(c, 0);
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047), y = f(0.2126 * r + 0.7152 * g + 0.0722 * bl),
+                 z = f((0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883);
+    return std::array<double, 3>{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+  };
+  const auto p = lab(a), q = lab(b);
+  return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+// The token boards' lines stand out on their stone at the window's size: broad, and of a contrast
+// with both ends of the board's shaded face that reads. Thin dark grooves were lost there, and which
+// places Room 4's board joins could be read only zoomed in.
+TEST(Level15Data, TheTokenBoardsLinesStandOutOnTheirStone) {
+  const auto pkg = testsupport::levelPackage("level15/Cryptwork15.pkg");
+  ASSERT_TRUE(pkg);
+  using Point = std::pair<double, double>;
+  for (const auto& [symbol, places] : {std::pair{"Puz61", slideBoard61().links.size()},
+                                       std::pair{"Puz82", tokenBoard82().links.size()}}) {
+    const auto* board = pkg->symbol(symbol);
+    ASSERT_TRUE(board && board->art && board->art->shadeTo) << symbol;
+    const auto [mid, radius] = placeMiddles(*pkg, *board, 'q', places);
+    auto atPlace = [&](Point at) {
+      return std::any_of(mid.begin(), mid.end(), [&](const Point& m) {
+        return std::hypot(m.first - at.first, m.second - at.second) <= radius;
+      });
+    };
+    int lines = 0;
+    for (const auto& p : board->placements) {
+      const auto& pts = p.shape.points;
+      if (p.kind != platform::PlacementDef::Kind::Shape || p.shape.kind != platform::ShapeDef::Kind::Polygon ||
+          pts.size() != 4)
+        continue;
+      auto half = [&](size_t i, size_t j) {
+        return Point{p.x + (pts[i].first + pts[j].first) / 2, p.y + (pts[i].second + pts[j].second) / 2};
+      };
+      if (!atPlace(half(0, 3)) || !atPlace(half(1, 2))) continue;  // no line from place to place
+      ++lines;
+      const double across = std::hypot(pts[0].first - pts[3].first, pts[0].second - pts[3].second);
+      EXPECT_GE(across, 8) << symbol << ": a line " << across << " px across";
+      for (uint32_t face : {board->art->fill, *board->art->shadeTo})
+        EXPECT_GE(contrast(p.shape.fill, face), 3) << symbol << std::hex << ": a line of #" << p.shape.fill
+                                                   << " on the face's #" << face;
+    }
+    EXPECT_GT(lines, 0) << symbol;
+  }
+}
+
+// The crane's pieces of one shape stand apart in colour, in its pit and on the card that sends each
+// to its bucket (both draw the piece's own frames): a beige and a cream circle, wanted by the two
+// buckets, looked the same.
+TEST(Level15Data, TheCranesPiecesOfOneShapeStandApartInColour) {
+  const auto pkg = testsupport::levelPackage("level15/Cryptwork15.pkg");
+  const auto* piece = pkg ? pkg->symbol("Piece81") : nullptr;
+  ASSERT_NE(piece, nullptr);
+  // Each frame's drawn shape: its kind, size and points, and its colour.
+  struct Drawn {
+    int frame;
+    std::tuple<platform::ShapeDef::Kind, double, double, std::vector<std::pair<double, double>>> shape;
+    uint32_t fill;
+  };
+  std::vector<Drawn> drawn;
+  for (const auto& p : piece->placements)
+    if (p.kind == platform::PlacementDef::Kind::Shape && p.name.empty() && p.firstFrame == p.lastFrame)
+      drawn.push_back({p.firstFrame, {p.shape.kind, p.shape.w, p.shape.h, p.shape.points}, p.shape.fill});
+  ASSERT_EQ(drawn.size(), 12u) << "one shape for each of the twelve pieces";
+  for (size_t i = 0; i < drawn.size(); ++i)
+    for (size_t j = 0; j < i; ++j) {
+      if (drawn[i].shape != drawn[j].shape) continue;
+      EXPECT_GE(colourDistance(drawn[i].fill, drawn[j].fill), 25)
+          << "pieces " << drawn[j].frame << " and " << drawn[i].frame << " share a shape and nearly a colour";
+    }
+}
+
 // The wood piece shows zoom29's code under the magnifier long enough to read it (three seconds and
 // more of the view's animation), and before the magnifier comes shows where it goes.
 TEST(Level15Data, TheWoodPieceShowsItsCodeLongEnoughToRead) {
@@ -298,6 +389,14 @@ TEST(Level15Data, TheWoodPieceShowsItsCodeLongEnoughToRead) {
   EXPECT_EQ(code->text.text, testsupport::spaced({4, 2, 6, 3, 5}));
   EXPECT_GE(code->lastFrame - code->firstFrame + 1, 3 * platform::Runtime::FPS);
   EXPECT_TRUE(hollow) << "frame 1 shows the magnifier faint where it goes";
+}
+
+// The items the close-ups draw lying on their neighbours are those the controller shows only while
+// they lie (lyingBeside): one drawn and never hidden would stay after it was taken.
+TEST(Level15Data, TheItemsDrawnOnANeighbourAreThoseShownWhileTheyLie) {
+  const auto pkg = testsupport::levelPackage("level15/Cryptwork15.pkg");
+  ASSERT_TRUE(pkg);
+  EXPECT_EQ(testsupport::drawnOnCloseUps(*pkg, "Level15", "nb_obj", 82), lyingBeside());
 }
 
 // Each board asleep until its clue names, on its sign, the room its level's tables set that clue in

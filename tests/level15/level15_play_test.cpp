@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,10 +15,12 @@
 #include "levels/level15/level15_data.h"
 #include "levels/level_names.h"
 #include "support/case_names.h"
+#include "support/lying_beside.h"
 #include "support/neighbour_copies.h"
 #include "support/served_game.h"
 #include "support/sleeping_boards.h"
 #include "support/solution_taps.h"
+#include "support/tap_reach.h"
 
 namespace level15test {
 namespace {
@@ -201,6 +204,21 @@ TEST_F(Level15Play, RoomTwoRevisitedKeepsItsWayOnOnceTheDoorIsOpen) {
   EXPECT_TRUE(run("tap " + L + ".main3\nsettle\nexpect " + L + " label main3"));
 }
 
+
+// Room 3's cupboard says it held nothing as it opens, and only then: back in the room, and after
+// Continue, it stands open with its seal and without the words, which read as news on every arrival.
+TEST_F(Level15Play, TheCupboardSaysItHeldNothingOnlyAsItOpens) {
+  const std::string c = "game1.gameMc.main3_mc";
+  go("main3");
+  ASSERT_TRUE(run("settle\ntap " + c + "\nsettle\nexpect " + c + " frame 24\nexpect " + c + ".emptywords seen yes"));
+  const std::string open = "expect game1.gameMc label main3\nexpect " + c + " frame 24\nexpect " + c +
+                           ".done seen yes\nexpect " + c + ".emptywords visible no";
+  go("main4");
+  go("main3");
+  EXPECT_TRUE(run("settle\n" + open)) << "entered again";
+  ASSERT_TRUE(g.continueLevel(15, {.then = "wait 300\nsettle"}));
+  EXPECT_TRUE(run(open)) << "continued";
+}
 // The trap's presses: 'w' a walk while both blades of the man's place stand up, 'x' a walk while
 // the first is down, 't' the failure panel's try again, 's' the skip.
 struct Walks {
@@ -490,6 +508,33 @@ INSTANTIATE_TEST_SUITE_P(
       const Copy& c = info.param;
       return testsupport::caseName(c.scene + " puzz" + std::to_string(c.view) + " " + c.at);
     });
+
+// A close-up draws what still lies on the neighbours its picture shows, and their bare objects once
+// it is taken: Room 8's eye pedestal stood bare beside the waves pedestal up close while its tile
+// lay there. A tap on an item drawn so leads into the close-up it is taken in.
+TEST_F(Level15Play, ACloseUpDrawsWhatStillLiesOnTheNeighboursItShows) {
+  EXPECT_TRUE(testsupport::drawnWhileLying(
+      {{"zoom73", 45}, {"zoom73", 43}, {"zoom74", 44}, {"zoom29", 17}, {"zoom12", 46}},
+      [this](const std::string& label) { go(label); }, [this](const std::string& s) { return run(s); },
+      [this](int item, bool set) { g.app->runtime().dispatch([&] { save().set(levels::objTaken(item), set); }); }));
+  std::map<int, int> in;  // item: the close-up it is taken in
+  for (auto [z, item] : levels::level15::lyingIn()) in[item] = z;
+  for (auto [z, item] : levels::level15::lyingBeside()) {
+    const std::string own = "zoom" + std::to_string(in.at(item));
+    SCOPED_TRACE("zoom" + std::to_string(z) + " nb_obj" + std::to_string(item));
+    go("main1");
+    go("zoom" + std::to_string(z));
+    ASSERT_TRUE(run("settle"));
+    std::string took = "no " + own;
+    g.app->runtime().dispatch([&] {
+      auto drawn = level()->timeline().findQuiet("nb_obj" + std::to_string(item));
+      auto spot = level()->timeline().findQuiet(own);
+      if (drawn && spot) took = testsupport::tapAtMiddleMisses(g.app->runtime().input(), *drawn, spot.get());
+    });
+    EXPECT_EQ(took, "");
+    EXPECT_TRUE(run("tap game1.gameMc." + own + "\nsettle\nexpect game1.gameMc label " + own));
+  }
+}
 
 // A close-up shows the neighbours its picture holds at its edge as their room shows them, and takes
 // no tap on them: opened chests stood shut and filled sockets empty beside the close-ups next to

@@ -12,6 +12,10 @@ namespace levels::level15 {
 namespace {
 
 constexpr const char* KEY = "level15";
+// Room 3's cupboard: its words that it held nothing, on its last frame, and the key of the script
+// that keeps them to the opening.
+constexpr const char* CUPBOARD_WORDS = "emptywords";
+constexpr const char* CUPBOARD_KEY = "level15.cupboard";
 constexpr const char* TRAP = "trap2";
 constexpr const char* FAILURES = "gtrapcount1";
 // The walking trap of main10: the man's steps (delays of each: the arrival and input back on).
@@ -51,6 +55,16 @@ Agamecontainer15::Agamecontainer15() {
       for (const auto& n : DONE_NICHES)
         if (scene == n.scene) showNeeded(levels::n("puzz", n.z), !sharedobj.flag(objTaken(n.item)));
     };
+  // Room 3's cupboard says it held nothing as it opens, and stands open without the words on later
+  // arrivals: said on each, the words read as news of something new every time the room was entered.
+  spec.afterArrival("main3", [this] {
+    auto cupboard = needClip("main3_mc");
+    if (!cupboard) return;
+    const bool openBefore = sharedobj.flag("puzzlesolvedmain3");
+    cupboard->bindAndRun(cupboard->totalFrames(), CUPBOARD_KEY, [openBefore](platform::Clip& c) {
+      setVisible(c.child(CUPBOARD_WORDS), !openBefore);
+    });
+  });
   // The trap's skip leaves it unpassed and is back on main7 100 ms later, whatever happens meanwhile.
   spec.trap(FAILURES).onSkip = [this] {
     poll_.stop();
@@ -74,6 +88,8 @@ Agamecontainer15::Agamecontainer15() {
                               showFrame(step.clip, 1);
                               views().strip.showIf(46, !sharedobj.flag("puzzlesolved29"));
                             }};
+  // An item drawn on a neighbour leads a tap on it into the close-up it is taken in.
+  engine::showLyingBeside(spec, *this, {.drawn = lyingBeside(), .lying = lyingIn(), .taken = objTaken, .spots = true});
   // The crane: set up on the puzzle's start and by its reset.
   spec.skippable(5).setup = [this](platform::Clip&) { z2listenfun(); };
   apply(std::move(spec));

@@ -272,6 +272,19 @@ bool dragGoal63(const pz::Frames& f) {
   return false;
 }
 
+const std::vector<std::pair<int, int>>& lyingIn() {
+  static const std::vector<std::pair<int, int>> pairs = {{14, 11}, {25, 17}, {60, 39}, {65, 40},
+                                                         {68, 41}, {69, 42}, {72, 43}, {73, 44},
+                                                         {74, 45}, {76, 46}, {77, 47}};
+  return pairs;
+}
+
+const std::vector<std::pair<int, int>>& lyingBeside() {
+  static const std::vector<std::pair<int, int>> pairs = {{12, 46}, {13, 46}, {29, 17}, {72, 44},
+                                                         {73, 43}, {73, 45}, {74, 44}};
+  return pairs;
+}
+
 // 3 by 3, swaps of neighbours only.
 pz::SwapBoard makeSwapBoard62() {
   return pz::SwapBoard(
@@ -376,9 +389,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.zooms = engine::numbers(1, 82);
   t.back = sceneOf;
   t.taken = objTaken;
-  // Pick-ups lying on the close-up itself.
-  t.lying = {{14, 11}, {25, 17}, {60, 39}, {65, 40}, {68, 41}, {69, 42},
-             {72, 43}, {73, 44}, {74, 45}, {76, 46}, {77, 47}};
+  t.lying = lyingIn();
   // Close-ups that count as seen on every arrival (clues).
   for (int z : {1, 17, 18, 19, 20, 22, 27, 31, 38, 47, 55}) t.seen.push_back({z, solved(z)});
   using Kind = engine::CloseUpMachine::Kind;

@@ -6,6 +6,7 @@
 // and a token board) to the exit door on main9, all in one description (`levelSpec`).
 // Agamecontainer15 adds the trap, the crane and the lock that waits inside zoom26's clip.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/level_description.h"
@@ -59,6 +60,12 @@ struct Bucket81 {
   // The piece that its record's place i stands for.
   int wanted(size_t i) const;
 };
+
+// {close-up, item}: the items lying on a close-up, taken there.
+const std::vector<std::pair<int, int>>& lyingIn();
+// {close-up, item}: the items each close-up draws lying on the pedestals and niches its picture
+// shows beside its own, as `nb_obj<item>` till taken, each over a spot into where it is taken.
+const std::vector<std::pair<int, int>>& lyingBeside();
 
 // The whole level: every table above and the engine's rows built from them.
 engine::LevelSpec levelSpec();
