@@ -523,6 +523,39 @@ TEST_F(Level22Play, TheRingsBackReturnsToTheRoomTheyWereOpenedFrom) {
   }
 }
 
+// A board's dark box in its room opens the board until it is solved; solved, its gate open, the
+// gate's Back leads to the room, where the box bears the spent seal and answers a tap with its sign,
+// the board no more to be entered again from it.
+struct DoneBoxCase {
+  const char* board;
+  const char* solved;
+  const char* gate;
+  const char* scene;
+  bool gateLeadsBack = false;  // the gate's first opening sends the player to the room itself
+};
+
+class Level22DoneBox : public Level22Play, public ::testing::WithParamInterface<DoneBoxCase> {};
+
+TEST_P(Level22DoneBox, ASolvedBoardsBoxAnswersWithItsSignAndTheGatesBackLeadsToTheRoom) {
+  const DoneBoxCase c = GetParam();
+  const std::string box = std::string(L) + "." + c.board, slot = std::string(L) + ".slot" + (c.board + 4);
+  go(c.scene);
+  ASSERT_TRUE(run("settle\nexpect " + box + " tappable yes\nexpect " + slot + "_waiting visible no"));
+  save().set(c.solved);
+  go(c.gate);
+  const std::string back = c.gateLeadsBack ? "" : std::string("expect ") + L + " label " + c.gate + "\ntap " + L + ".downbtn2\nsettle\n";
+  ASSERT_TRUE(run("settle\n" + back + "expect " + L + " label " + c.scene));
+  EXPECT_TRUE(run("expect " + box + " visible no\nexpect " + box + "_spent seen yes\ntap " + slot + "\nexpect " +
+                  slot + "_waiting seen yes\nexpect " + L + " label " + c.scene));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Level22DoneBox,
+                         ::testing::Values(DoneBoxCase{"zoom91", "puzzlesolved82", "zoom6", "main1", true},
+                                           DoneBoxCase{"zoom93", "puzzlesolved86", "zoom28", "main3"},
+                                           DoneBoxCase{"zoom92", "puzzlesolved84", "zoom38", "main6"},
+                                           DoneBoxCase{"zoom95", "puzzlesolved90", "zoom69", "main9"}),
+                         [](const auto& info) { return std::string(info.param.board); });
+
 // The dials turn at once: solved, they stand a moment before the gate of zoom6, or the board seems
 // to vanish on its last turn.
 // The colour discs count quick taps too: two taps of a disc a frame to three apart give it two
