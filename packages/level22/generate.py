@@ -436,7 +436,10 @@ VIEW_OPEN_WORDS = [
     "Klart: panelen är öppen och rymmer inget att ta.",
     "Tamam: bu pano açık ve içinde alınacak bir şey yok.",
     "Xong: tấm bảng này đã mở và không có gì để lấy."]
-VIEW_WORDS_SIZE = (320, 54)
+# Wide and low, under the panel's box where the back button and the item's name leave room: at
+# 320 x 54 they lay over the foot of the panel they tell of (Room 1's moon and star panels).
+VIEW_WORDS_SIZE = (440, 40)
+DOOR_WORDS_SIZE = (320, 54)
 
 # zoom27's words: looking at it wakes the board of turning squares (its sign the same leaf).
 SEEN27_WORDS = [
@@ -628,7 +631,7 @@ def view_words(n, shut, open_on):
     """Close-up n's words under its panel: while shut (frames 1 to open_on - 1) `shut`'s, once open
     that it holds nothing."""
     x0, y0, k, _ = level_art.render_clip_at(R.box(n))
-    ux, uy = level_art.render_under(R.box(n), *VIEW_WORDS_SIZE, bottom=414)
+    ux, uy = level_art.render_under(R.box(n), *VIEW_WORDS_SIZE, bottom=440)
     at = f"x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput"
     if shut:
         w(f"  place shutwords ViewShut{''.join(map(str, shut)).title()}Words {at} span=1..{open_on - 1}")
@@ -1149,7 +1152,7 @@ DOOR_WORDS = [
     "Vägen ut: dörrarna öppnas när stjärnkistan i det här rummet är upplåst.",
     "Çıkış: bu odadaki yıldızlı sandık açılınca bu kapılar açılır.",
     "Lối ra: những cánh cửa này mở khi rương ngôi sao trong phòng này được mở khóa."]
-level_art.word_symbol(w, "DoorWords", *VIEW_WORDS_SIZE, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "DoorWords", *DOOR_WORDS_SIZE, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 
 
 def door_opening(n, view):
@@ -1160,7 +1163,7 @@ def door_opening(n, view):
         w(f"    key {f} alpha={min(1.0, (f - 1) / 23):.2f}")
     if view == f"zoom{n}":
         x0, y0, k, _ = level_art.render_clip_at(R.box(n))
-        ux, uy = level_art.render_under(R.box(n), *VIEW_WORDS_SIZE, bottom=414)
+        ux, uy = level_art.render_under(R.box(n), *DOOR_WORDS_SIZE, bottom=414)
         w(f"  place doorwords DoorWords x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} "
           "noinput span=1..1")
 
@@ -1355,7 +1358,7 @@ assert GUIDE_WORDS[1] - 4 >= 384 and GUIDE_WORDS[1] + GUIDE_WORDS[3] + 4 <= 442
 # lamps' legend on the wall left of them: over the hall's middle, the cards hid the chains and rings
 # coming down on his way, and a player reading them was knocked back unseen.
 RULE_CARD = (530, 102, 196, 74)
-LEGEND = (2, 96, 102, 118)
+LEGEND = (2, 46, 102, 150)
 # The stands the runner stops on, each a numbered plate on the floor under its lamp's number
 # (stands 1 to 5; the last step walks out): the first player saw nothing of where he would stop.
 # The plates take the floor's upper part, a long walk's words its lower part.
@@ -1498,7 +1501,7 @@ for k in range(1, TRAP_STEPS + 1):
     level_art.word_symbol(w, f"RunWords{k}", GUIDE_WORDS[2], GUIDE_WORDS[3])
 LAMP_LINES = ["LampGreenWords", "LampAmberWords", "LampRedWords"]
 for sym in LAMP_LINES:
-    level_art.word_symbol(w, sym, LEGEND[2] - 28, 22)
+    level_art.word_symbol(w, sym, LEGEND[2] - 28, 32)
 level_art.word_symbol(w, "LampRoundWords", LEGEND[2] - 12, 22)
 level_art.word_symbol(w, "TrapRuleWords", RULE_CARD[2] - 12, RULE_CARD[3] - 8)
 for k in LONG_RUNS:
@@ -1522,8 +1525,11 @@ for n in SHARED_WORDS:
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
 # Wide enough that the longest rule takes two lines, not three pressed to the plate's edge.
 RULE_OF = {91: "DiscRule", 92: "TokenRule", 93: "TurnRule", 94: "TokenRule", 95: "BlockRule"}
+# The boards whose rule stands wide and low under their box (560 x 40), clear of it.
+RULE_CLEAR = {91}
 for sym in sorted(set(RULE_OF.values())):
-    level_art.word_symbol(w, sym, 440, 60, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+    size = (560, 40) if any(RULE_OF[z] == sym for z in RULE_CLEAR) else (440, 60)
+    level_art.word_symbol(w, sym, *size, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), wide=300, high=180)
 # The trap's guide, on the frame the controller shows: while the runner waits for step k's press
 # (frame k) the lamp that decides it ringed, the button of its arrow lit and words naming both and
@@ -1599,9 +1605,9 @@ w("  place guide TrapGuide x=0 y=0 noinput overlaps")
 x, y, lw, lh = LEGEND
 w(f"  shape _ rect x={x} y={y} w={lw} h={lh} radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
 for i, look in enumerate(("fill=#3FC08E", "fill=#E8A33A", "fill=#B23A3A")):
-    w(f"  shape _ ellipse x={x + 6} y={y + 10 + 26 * i} w=14 h=14 {look} line=#2B2116 linewidth=2 noinput")
-    w(f"  place _ {LAMP_LINES[i]} x={x + 24} y={y + 6 + 26 * i} noinput")
-w(f"  place _ LampRoundWords x={x + 6} y={y + 6 + 26 * 3} noinput")
+    w(f"  shape _ ellipse x={x + 6} y={y + 15 + 36 * i} w=14 h=14 {look} line=#2B2116 linewidth=2 noinput")
+    w(f"  place _ {LAMP_LINES[i]} x={x + 24} y={y + 6 + 36 * i} noinput")
+w(f"  place _ LampRoundWords x={x + 6} y={y + 8 + 36 * 3} noinput")
 # Both cards stand clear of what the player must watch: the lamps and their numbers, every hazard's
 # reach from its rest to where it strikes, the runner's stands and his way along the floor, the
 # doorways and the buttons.
@@ -1990,13 +1996,17 @@ for z in ZOOMS:
             x, y = R.lying_at(z, view, k)
             w(f"    place {path} Item frame={item} stop x={x} y={y} sx={k} sy={k}")
     elif z in SKIPS:
-        # The blocks' tall board stands higher, so that its rule's plate fits under it.
-        w(f"    place puz{z} Puz{z} x=160 y={48 if z == 95 else 90}")
+        # The blocks' tall board stands higher, so that its rule's plate fits under it. The dials lie
+        # on their box's face and their rule under it, wide and low: over Room 1's star panel beside
+        # them and the box's foot, they stood over the room's objects.
+        board_at, rule_at, bulb_at = ((236, 142), (150, 400), (124, 408)) if z in RULE_CLEAR else \
+            ((160, 48 if z == 95 else 90), (130, 356), (98, 372))
+        w(f"    place puz{z} Puz{z} x={board_at[0]} y={board_at[1]}")
         # What a move does and what the goal is, in words under the board (`rule`: a board asleep
         # till its clue hides it with its controls).
-        w(f"    place rule {RULE_OF[z]} x=130 y=356 noinput")
+        w(f"    place rule {RULE_OF[z]} x={rule_at[0]} y={rule_at[1]} noinput")
         if RULE_OF[z] != "BlockRule":
-            w("    place bulb BulbMark x=98 y=372 noinput")
+            w(f"    place bulb BulbMark x={bulb_at[0]} y={bulb_at[1]} noinput")
         if view in WAITS:   # in the rule's place, which sleeps with the board's controls
             w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=170 y=371 noinput")
         w("    place hint ClueToggle x=640 y=298")
@@ -2401,27 +2411,27 @@ def _arrow(i, k):
     return ARROW_NAMED.get(i, {}).get(arrow, arrow)
 
 
-# The trap's one rule, on its card from the arrival on: the lit arrow, the ringed lamp, the colour at
-# the press, and the lamp he waits under, whose red knocks him back (the last step, which rings no
-# lamp, says in the guide to press at once).
+# The trap's one rule, on its card from the arrival on: the lit arrow, the ringed lamp, and the lamp
+# he waits under, whose red knocks him back (the last step, which rings no lamp, says in the guide
+# to press at once; the legend what each colour means).
 TRAP_RULE = [
-    "Press the lit arrow while the ringed lamp is green; the colour as you press counts. If the lamp over him turns red, he is knocked back.",
-    "اضغط السهم المضيء والمصباح المطوّق أخضر؛ المهم لونه لحظة الضغط. إن احمرّ المصباح الذي فوقه، يُدفع إلى الوراء.",
-    "Tryk på den lyse pil, mens den indkredsede lampe er grøn; farven, når du trykker, tæller. Bliver lampen over ham rød, slås han tilbage.",
-    "Appuyez sur la flèche allumée quand la lampe cerclée est verte ; seule compte la couleur quand vous appuyez. Si la lampe au-dessus de lui devient rouge, il est repoussé.",
-    "Drücke den leuchtenden Pfeil, solange die umrandete Lampe grün ist; es zählt die Farbe beim Drücken. Wird die Lampe über ihm rot, wird er zurückgeworfen.",
-    "Πάτα το φωτισμένο βέλος όσο η κυκλωμένη λάμπα είναι πράσινη· μετράει το χρώμα τη στιγμή που πατάς. Αν η λάμπα από πάνω του γίνει κόκκινη, πετιέται πίσω.",
-    "Premi la freccia accesa mentre la lampada cerchiata è verde; conta il colore quando premi. Se la lampada sopra di lui diventa rossa, viene respinto.",
-    "丸で囲んだランプが緑のうちに光る矢印を押そう。押した瞬間の色で決まる。頭上のランプが赤になると押し戻される。",
-    "동그라미 친 램프가 초록일 때 빛나는 화살표를 누르세요. 누르는 순간의 색이 중요해요. 머리 위 램프가 빨갛게 되면 뒤로 밀려나요.",
-    "Tekan anak panah yang menyala semasa lampu yang dibulatkan hijau; warna semasa anda menekan yang dikira. Jika lampu di atasnya menjadi merah, dia terpelanting ke belakang.",
-    "Naciśnij świecącą strzałkę, gdy zakreślona lampka jest zielona; liczy się kolor w chwili naciśnięcia. Gdy lampka nad nim zmieni się na czerwoną, zostaje odrzucony.",
-    "Toque na seta acesa com a lâmpada circulada verde; conta a cor no momento do toque. Se a lâmpada acima dele ficar vermelha, ele é jogado para trás.",
-    "Нажмите светящуюся стрелку, пока обведённая лампа зелёная; важен цвет в момент нажатия. Если лампа над ним станет красной, его отбросит назад.",
-    "Pulsa la flecha encendida con la lámpara rodeada en verde; cuenta el color al pulsar. Si la lámpara sobre él se pone roja, sale despedido hacia atrás.",
-    "Tryck på den tända pilen medan den inringade lampan är grön; färgen när du trycker räknas. Blir lampan över honom röd slås han tillbaka.",
-    "Daire içindeki lamba yeşilken yanan oka bas; bastığın andaki renk sayılır. Üstündeki lamba kırmızı olursa geri savrulur.",
-    "Bấm mũi tên sáng khi đèn được khoanh tròn có màu xanh; màu lúc bạn bấm mới tính. Nếu đèn phía trên anh ấy chuyển đỏ, anh ấy bị đánh bật lại."]
+    "Press the lit arrow while the ringed lamp is green. If the lamp over him turns red, he is knocked back.",
+    "اضغط السهم المضيء والمصباح المطوّق أخضر. إن احمرّ المصباح الذي فوقه، يُدفع إلى الوراء.",
+    "Tryk på den lyse pil, mens den indkredsede lampe er grøn. Bliver lampen over ham rød, slås han tilbage.",
+    "Appuyez sur la flèche allumée quand la lampe cerclée est verte. Si la lampe au-dessus de lui devient rouge, il est repoussé.",
+    "Drücke den leuchtenden Pfeil, solange die umrandete Lampe grün ist. Wird die Lampe über ihm rot, wird er zurückgeworfen.",
+    "Πάτα το φωτισμένο βέλος όσο η κυκλωμένη λάμπα είναι πράσινη. Αν η λάμπα από πάνω του γίνει κόκκινη, πετιέται πίσω.",
+    "Premi la freccia accesa mentre la lampada cerchiata è verde. Se la lampada sopra di lui diventa rossa, viene respinto.",
+    "丸で囲んだランプが緑のうちに光る矢印を押そう。頭上のランプが赤になると押し戻される。",
+    "동그라미 친 램프가 초록일 때 빛나는 화살표를 누르세요. 머리 위 램프가 빨갛게 되면 뒤로 밀려나요.",
+    "Tekan anak panah yang menyala semasa lampu bulatan hijau. Jika lampu di atasnya menjadi merah, dia terpelanting.",
+    "Naciśnij świecącą strzałkę, gdy zakreślona lampka jest zielona. Gdy lampka nad nim zmieni się na czerwoną, zostaje odrzucony.",
+    "Toque na seta acesa com a lâmpada circulada verde. Se a lâmpada acima dele ficar vermelha, ele é jogado para trás.",
+    "Нажмите светящуюся стрелку, пока обведённая лампа зелёная. Если лампа над ним станет красной, его отбросит назад.",
+    "Pulsa la flecha encendida con la lámpara rodeada en verde. Si la lámpara sobre él se pone roja, sale despedido hacia atrás.",
+    "Tryck på den tända pilen medan den inringade lampan är grön. Blir lampan över honom röd slås han tillbaka.",
+    "Daire içindeki lamba yeşilken yanan oka bas. Üstündeki lamba kırmızı olursa geri savrulur.",
+    "Bấm mũi tên sáng khi đèn được khoanh tròn có màu xanh. Nếu đèn phía trên anh ấy chuyển đỏ, anh ấy bị đánh bật lại."]
 # The last step's words: either arrow, at once.
 STEP_NOW = [
     "Step 6 of 6: either arrow, at once.", "الخطوة 6 من 6: أيّ سهم، فورًا.", "Trin 6 af 6: en af pilene, straks.",
@@ -2455,7 +2465,8 @@ def run_words(k):
 
 
 # The lamps' three colours, each beside its lamp, and their round: the first players pressed as a
-# green began and as it ended; the rule card says the colour as one presses counts.
+# green began and as it ended; each colour says what a press on it does, two lines where a language
+# takes them.
 LAMP_GREEN = ["Green: go", "أخضر: اعبر", "Grøn: gå", "Vert : passe", "Grün: los", "Πράσινο: πέρνα", "Verde: vai",
               "緑：進む", "초록: 가요", "Hijau: jalan", "Zielona: idź", "Verde: vai", "Зелёный: иди", "Verde: pasa",
               "Grön: gå", "Yeşil: geç", "Xanh: đi"]
