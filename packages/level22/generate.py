@@ -1557,6 +1557,11 @@ for f in range(1, 2 * TRAP_STEPS + 1):
     # His stop ringed on the floor: ahead of him while he walks to it, under him while he waits on
     # it, so the ring he walks to is the one he stops on.
     stand = k - 1 if f <= TRAP_STEPS else k
+    # While he waits, the lamp over him ringed in red, apart from the one to watch: the rule's
+    # "the lamp over him", whose red knocks him back, was read as the ringed one.
+    if f <= TRAP_STEPS and stand in LAMP_X:
+        w(f"  shape over ellipse x={LAMP_X[stand] - 6} y=46 w=28 h=28 fill=#000000 alpha=0 line=#FF6B5B linewidth=2 "
+          f"noinput on={f}")
     if stand in STANDS:
         w(f"  shape stop ellipse x={STEP_X[stand] - 12} y={STAND_Y - 4} w=48 h={STAND_H + 8} fill=#000000 alpha=0 "
           f"line=#FFE070 linewidth=3 noinput on={f}")
@@ -1603,7 +1608,7 @@ for step, x in LAMP_X.items():
 w("  place guide TrapGuide x=0 y=0 noinput overlaps")
 # What the lamps' colours mean, each lamp drawn beside its words, and their round under them.
 x, y, lw, lh = LEGEND
-w(f"  shape _ rect x={x} y={y} w={lw} h={lh} radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
+w(f"  shape legend rect x={x} y={y} w={lw} h={lh} radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
 for i, look in enumerate(("fill=#3FC08E", "fill=#E8A33A", "fill=#B23A3A")):
     w(f"  shape _ ellipse x={x + 6} y={y + 15 + 36 * i} w=14 h=14 {look} line=#2B2116 linewidth=2 noinput")
     w(f"  place _ {LAMP_LINES[i]} x={x + 24} y={y + 6 + 36 * i} noinput")
@@ -1619,7 +1624,7 @@ for card in (RULE_CARD, LEGEND):
     assert not [b for b in HAZARD_BOXES if card[0] < b[0] + b[2] and b[0] < card[0] + card[2]
                 and card[1] < b[1] + b[3] and b[1] < card[1] + card[3]], (card, HAZARD_BOXES)
 x, y, cw, ch = RULE_CARD
-w(f"  shape _ rect x={x} y={y} w={cw} h={ch} radius=8 fill=#241B12 alpha=0.9 line=#FFE070 linewidth=2 noinput")
+w(f"  shape rulecard rect x={x} y={y} w={cw} h={ch} radius=8 fill=#241B12 alpha=0.9 line=#FFE070 linewidth=2 noinput")
 w(f"  place rule TrapRuleWords x={x + 6} y={y + 4} noinput")
 w(f"  place tskip1 LangButton x={SKIP_AT[0]} y={SKIP_AT[1]}")
 w("  place txt1 LifePanel x=250 y=100 overlaps")

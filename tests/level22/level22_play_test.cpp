@@ -523,6 +523,36 @@ TEST_F(Level22Play, TheRingsBackReturnsToTheRoomTheyWereOpenedFrom) {
   }
 }
 
+// The trap's rule card and lamp legend stand clear of what a player must watch: each hazard's clip
+// (its lamp and its chain or ring) at every frame of its loop, and the runner over every frame of
+// every run, his arrow with him. Over the hall's middle they hid the chains coming down.
+TEST_F(Level22Play, TheTrapsCardsStandClearOfItsLampsHazardsAndRunner) {
+  go("main4");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label main4"));
+  auto& tl = level()->timeline();
+  auto box = [&](const std::string& path) {
+    auto o = tl.findQuiet(path);
+    return o ? o->bounds() : platform::Rect{};
+  };
+  const platform::Rect cards[] = {box("under2.rulecard"), box("under2.legend")};
+  for (const auto& c : cards) ASSERT_FALSE(c.empty());
+  auto meets = [](const platform::Rect& a, const platform::Rect& b) {
+    return !a.empty() && !b.empty() && a.x < b.right() && b.x < a.right() && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  std::vector<std::string> clips = {"b1", "b2", "b3", "c1", "c2"};
+  for (int k = 1; k <= levels::level22::TRAP_STEPS; ++k) clips.push_back("q" + std::to_string(k));
+  for (const auto& name : clips) {
+    auto clip = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet("under2." + name));
+    ASSERT_TRUE(clip) << name;
+    for (int f = 1; f <= clip->totalFrames(); ++f) {
+      clip->goTo(f);
+      const platform::Rect drawn = clip->bounds();
+      for (size_t i = 0; i < 2; ++i)
+        ASSERT_FALSE(meets(drawn, cards[i])) << name << " on frame " << f << " under card " << i;
+    }
+  }
+}
+
 // A board's dark box in its room opens the board until it is solved; solved, its gate open, the
 // gate's Back leads to the room, where the box bears the spent seal and answers a tap with its sign,
 // the board no more to be entered again from it.
