@@ -238,26 +238,51 @@ SLOT94_WORDS = [
     "Bu yarığın tahtası, yanındaki çarkın iki deliği de dolunca o çarktan açılır.",
     "Bàn của khe này mở ra từ bánh xe bên cạnh, khi cả hai lỗ của bánh xe đã được lấp đầy."]
 # Room 8's mask niche once emptied, a place of its own under its hot-spot, and its sign's size.
+# Its words say the mask was taken, which holds while it is in the bag and once it is used up:
+# "is in your bag", read after the mask had gone into its lock, contradicted the bag.
 NICHE50 = "niche50"
 NICHE50_SIGN = (260, 54)
 NICHE50_WORDS = [
-    "Empty: its mask, the same as the one in Room 7's niche, is in your bag.",
-    "فارغة: قناعها، وهو نفسه قناع كوّة الغرفة 7، في حقيبتك.",
-    "Tom: dens maske, den samme som i nichen i rum 7, er i din taske.",
-    "Vide : son masque, le même que celui de la niche de la salle 7, est dans votre sac.",
-    "Leer: Ihre Maske, dieselbe wie in der Nische von Raum 7, ist in deiner Tasche.",
-    "Άδεια: η μάσκα της, ίδια με εκείνη της κόγχης του δωματίου 7, είναι στην τσάντα σου.",
-    "Vuota: la sua maschera, la stessa della nicchia della stanza 7, è nella tua borsa.",
-    "空っぽ。ここの仮面は部屋7のくぼみのものと同じで、持ち物の中にある。",
-    "비었어요. 이곳의 가면은 7번 방 벽감의 것과 같으며 가방에 있어요.",
-    "Kosong: topengnya, sama dengan yang di ceruk Bilik 7, ada dalam beg anda.",
-    "Pusto: jej maska, ta sama co we wnęce pokoju 7, jest w twojej torbie.",
-    "Vazio: a máscara dele, a mesma do nicho da sala 7, está na sua bolsa.",
-    "Пусто: её маска, та же, что в нише комнаты 7, у вас в сумке.",
-    "Vacío: su máscara, la misma que la del nicho de la sala 7, está en tu bolsa.",
-    "Tom: dess mask, samma som i nischen i rum 7, finns i din väska.",
-    "Boş: maskesi, 7. odanın oyuğundakiyle aynı, çantanda.",
-    "Trống: mặt nạ của nó, cũng là cái ở hốc phòng 7, đang ở trong túi bạn."]
+    "Empty: its mask, the same one as in Room 7's niche, has been taken.",
+    "فارغة: قناعها، وهو نفسه قناع كوّة الغرفة 7، قد أُخذ.",
+    "Tom: dens maske, den samme som i nichen i rum 7, er taget.",
+    "Vide : son masque, le même que celui de la niche de la salle 7, a été pris.",
+    "Leer: Ihre Maske, dieselbe wie in der Nische von Raum 7, wurde genommen.",
+    "Άδεια: η μάσκα της, ίδια με εκείνη της κόγχης του δωματίου 7, έχει ήδη παρθεί.",
+    "Vuota: la sua maschera, la stessa della nicchia della stanza 7, è già stata presa.",
+    "空っぽ。ここの仮面は部屋7のくぼみのものと同じで、もう取ってある。",
+    "비었어요. 이곳의 가면은 7번 방 벽감의 것과 같으며 이미 가져갔어요.",
+    "Kosong: topengnya, sama dengan yang di ceruk Bilik 7, sudah diambil.",
+    "Pusto: jej maska, ta sama co we wnęce pokoju 7, została już zabrana.",
+    "Vazio: a máscara dele, a mesma do nicho da sala 7, já foi pega.",
+    "Пусто: её маска, та же, что в нише комнаты 7, уже взята.",
+    "Vacío: su máscara, la misma que la del nicho de la sala 7, ya se tomó.",
+    "Tom: dess mask, samma som i nischen i rum 7, är redan tagen.",
+    "Boş: maskesi, 7. odanın oyuğundakiyle aynı, zaten alındı.",
+    "Trống: mặt nạ của nó, cũng là cái ở hốc phòng 7, đã được lấy."]
+# A board's dark box in its room, once the board is solved: a place of its own under its hot-spot,
+# which the controller hides then, answers a tap with these words. The box opened the solved board
+# again, and the first player took it for a second board behind the panel it had opened.
+BOARD_DONE = {f"zoom{k}": f"slot{k}" for k in (91, 92, 93, 95)}
+BOARD_DONE_SIGN = (260, 54)
+BOARD_DONE_WORDS = [
+    "Done: its board is solved, and this box holds nothing more.",
+    "تمّ: لوحتها محلولة، ولم يعد في هذا الصندوق شيء.",
+    "Færdig: brættet er løst, og denne kasse rummer intet mere.",
+    "Fini : son plateau est résolu, et cette boîte ne contient plus rien.",
+    "Fertig: Ihr Brett ist gelöst, und dieser Kasten enthält nichts mehr.",
+    "Έγινε: το ταμπλό του λύθηκε και αυτό το κουτί δεν έχει τίποτε άλλο.",
+    "Fatto: la sua tavola è risolta e questa scatola non contiene altro.",
+    "完了。この箱の盤は解けていて、もう何も入っていない。",
+    "완료: 이 상자의 판은 풀렸고, 더는 아무것도 없어요.",
+    "Selesai: papannya sudah diselesaikan, dan kotak ini tiada apa-apa lagi.",
+    "Gotowe: jego plansza jest rozwiązana i ta skrzynka nic już nie zawiera.",
+    "Feito: o tabuleiro dela está resolvido e esta caixa não guarda mais nada.",
+    "Готово: её доска решена, и в этом ящике больше ничего нет.",
+    "Hecho: su tablero está resuelto y esta caja ya no guarda nada.",
+    "Klart: brädet är löst, och den här lådan rymmer inget mer.",
+    "Tamam: tahtası çözüldü, bu kutuda artık bir şey yok.",
+    "Xong: bàn của nó đã được giải, hộp này không còn gì nữa."]
 # The slabs' words, by gate.
 SLAB_WORDS = {38: ("TokenSlabWords", TOKEN_SLAB_WORDS), 69: ("GrateWords", GRATE_WORDS)}
 
@@ -311,25 +336,27 @@ SHARED_GATE_AHEAD = [
 # as nothing the player had seen: its pieces are discs), and the symbol by what it is and where it
 # lies as well. The panel and the niche hold one triangle between them: "you took one from a niche"
 # read as a second triangle, the same as the first, given by the board. "You already have it" was
-# false once the triangle had gone into its hole: it says it was taken, as it was.
+# false once the triangle had gone into its hole: it says it was taken, as it was. Said plainly,
+# in one sentence that starts with what the player sees: one triangle "one and the same" as
+# another read as a riddle.
 EMPTY28_WORDS = [
-    "The board of turning squares opened this panel. Its yellow triangle and the one in this room's niche are one and the same: you have already taken it.",
-    "لوحة المربعات الدوّارة فتحت هذه اللوحة. مثلثها الأصفر ومثلث الكوّة في هذه الغرفة مثلث واحد: لقد أخذته بالفعل.",
-    "Brættet med drejende felter åbnede dette panel. Dets gule trekant og den i nichen i dette rum er én og samme: du har allerede taget den.",
-    "Le plateau de carrés tournants a ouvert ce panneau. Son triangle jaune et celui de la niche de cette salle ne font qu'un : vous l'avez déjà pris.",
-    "Das Drehfelderbrett öffnete diese Tafel. Ihr gelbes Dreieck und das aus der Nische dieses Raums sind ein und dasselbe: du hast es schon genommen.",
-    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ. Το κίτρινο τρίγωνό του και εκείνο της κόγχης αυτού του δωματίου είναι ένα και το αυτό: το έχεις ήδη πάρει.",
-    "La tavola di quadrati girevoli ha aperto questo pannello. Il suo triangolo giallo e quello della nicchia di questa stanza sono lo stesso: l'hai già preso.",
-    "回る四角の盤がこの板を開けた。その黄色い三角はくぼみの三角と同じもの。もう取ってある。",
-    "돌아가는 네모 판이 이 패널을 열었어요. 노란 삼각형은 벽감의 것과 같은 하나예요: 이미 가져갔어요.",
-    "Papan petak berputar membuka panel ini. Segi tiga kuningnya dan yang di ceruk bilik ini ialah satu yang sama: anda sudah mengambilnya.",
-    "Plansza obracanych pól otworzyła ten panel. Jego żółty trójkąt i ten z niszy tego pokoju to jeden i ten sam: został już zabrany.",
-    "O tabuleiro de quadrados giratórios abriu este painel. O seu triângulo amarelo e o do nicho desta sala são um só: você já o pegou.",
-    "Доска поворотных квадратов открыла эту панель. Её жёлтый треугольник и треугольник из ниши этой комнаты — один и тот же: вы его уже взяли.",
-    "El tablero de cuadros giratorios abrió este panel. Su triángulo amarillo y el del nicho de esta sala son el mismo: ya lo has tomado.",
-    "Brädet med vridrutor öppnade den här panelen. Dess gula triangel och den i nischen i det här rummet är en och samma: du har redan tagit den.",
-    "Dönen kare tahtası bu panoyu açtı. Sarı üçgeni ile bu odanın nişindeki üçgen bir ve aynı: onu zaten aldın.",
-    "Bàn ô xoay đã mở tấm bảng này. Tam giác vàng của nó và tam giác trong hốc tường của phòng này là một: bạn đã lấy nó rồi."]
+    "Empty: you already took its yellow triangle from the niche in this room.",
+    "فارغة: لقد أخذت مثلثها الأصفر من قبل، من الكوّة في هذه الغرفة.",
+    "Tom: du har allerede taget dens gule trekant fra nichen i dette rum.",
+    "Vide : vous avez déjà pris son triangle jaune dans la niche de cette salle.",
+    "Leer: Du hast ihr gelbes Dreieck schon aus der Nische in diesem Raum genommen.",
+    "Άδειο: έχεις ήδη πάρει το κίτρινο τρίγωνό του από την κόγχη αυτού του δωματίου.",
+    "Vuoto: hai già preso il suo triangolo giallo dalla nicchia di questa stanza.",
+    "空っぽ。この黄色い三角は、この部屋のくぼみからもう取ってある。",
+    "비었어요. 이 노란 삼각형은 이 방의 벽감에서 이미 가져갔어요.",
+    "Kosong: anda sudah mengambil segi tiga kuningnya dari ceruk di bilik ini.",
+    "Pusto: jego żółty trójkąt już zabrałeś z wnęki w tym pokoju.",
+    "Vazio: você já pegou o triângulo amarelo dele no nicho desta sala.",
+    "Пусто: его жёлтый треугольник вы уже взяли из ниши в этой комнате.",
+    "Vacío: ya tomaste su triángulo amarillo del nicho de esta sala.",
+    "Tom: du har redan tagit dess gula triangel från nischen i det här rummet.",
+    "Boş: sarı üçgenini bu odadaki oyuktan zaten aldın.",
+    "Trống: bạn đã lấy tam giác vàng của nó từ hốc trong phòng này rồi."]
 
 # The close-ups of panels that only show what was done elsewhere (a red lever pulled, the colours
 # solved), and of gates that open on nothing: the first player, sent into one, met a dark panel that
@@ -409,7 +436,10 @@ VIEW_OPEN_WORDS = [
     "Klart: panelen är öppen och rymmer inget att ta.",
     "Tamam: bu pano açık ve içinde alınacak bir şey yok.",
     "Xong: tấm bảng này đã mở và không có gì để lấy."]
-VIEW_WORDS_SIZE = (320, 54)
+# Wide and low, under the panel's box where the back button and the item's name leave room: at
+# 320 x 54 they lay over the foot of the panel they tell of (Room 1's moon and star panels).
+VIEW_WORDS_SIZE = (440, 40)
+DOOR_WORDS_SIZE = (320, 54)
 
 # zoom27's words: looking at it wakes the board of turning squares (its sign the same leaf).
 SEEN27_WORDS = [
@@ -472,44 +502,6 @@ OPENED_WORDS = {
         "Các màu đã mở tấm bảng của chúng và tấm bảng ngôi sao, đều trống, cùng hai cánh cửa bên trái, không dẫn đến đâu."]}
 # The colours' gate and the star panel's copy of it hold nothing for the words to call them empty.
 assert not {6, 79} & set(REWARDS) and not {6, 79} & set(LYING), "an opened panel the words call empty holds an item"
-
-# Lock 52's sign while one of its two sightings is done, in its place: which one is seen and which
-# is still due, in one message (a second line under the sign read as two messages at once).
-HALF52 = {
-    "Mask": ["Not ready: this item is seen; now look at its match in {room}.",
-             "غير جاهز: رأيت هذا الغرض؛ انظر الآن إلى ما يطابقه في {room}.",
-             "Ikke klar: denne ting er set; se nu på dens makker i {room}.",
-             "Pas prêt : cet objet est vu ; regardez maintenant ce qui lui correspond ici : {room}.",
-             "Noch nicht bereit: dieses Ding ist gesehen; sieh dir jetzt sein Gegenstück in {room} an.",
-             "Δεν είναι έτοιμο: το αντικείμενο το είδες· κοίτα τώρα το ταίρι του εδώ: {room}.",
-             "Non è pronto: questo oggetto è visto; ora guarda ciò che gli corrisponde qui: {room}.",
-             "まだ使えない：この物は見た。今度は{room}にある対になるものを見よう。",
-             "아직 안 됩니다: 이 물건은 봤어요. 이제 {room}에 있는 짝을 살펴보세요.",
-             "Belum sedia: barang ini sudah dilihat; kini lihat pasangannya di {room}.",
-             "Jeszcze nie: ten przedmiot obejrzany; teraz obejrzyj jego odpowiednik tutaj: {room}.",
-             "Ainda não: este item já foi visto; agora olhe o que combina com ele em: {room}.",
-             "Пока нельзя: этот предмет осмотрен; теперь осмотрите его пару здесь: {room}.",
-             "Aún no: este objeto ya está visto; ahora mira lo que le corresponde en: {room}.",
-             "Inte redo: den här saken är sedd; titta nu på dess motsvarighet i {room}.",
-             "Henüz değil: bu eşyaya bakıldı; şimdi şuradaki eşine bak: {room}.",
-             "Chưa được: đã xem vật này; giờ hãy xem thứ khớp với nó ở {room}."],
-    "Match": ["Not ready: its match is seen; now take this item from this room and tap it in your bag.",
-              "غير جاهز: رأيت ما يطابقه؛ خذ الآن هذا الغرض من هذه الغرفة وانقره في حقيبتك.",
-              "Ikke klar: dens makker er set; tag nu denne ting i dette rum og tryk på den i tasken.",
-              "Pas prêt : ce qui lui correspond est vu ; prenez cet objet dans cette salle et touchez-le dans le sac.",
-              "Noch nicht bereit: sein Gegenstück ist gesehen; nimm dieses Ding in diesem Raum und tippe es in der Tasche an.",
-              "Δεν είναι έτοιμο: το ταίρι του το είδες· πάρε αυτό το αντικείμενο από εδώ και πάτησέ το στην τσάντα.",
-              "Non è pronto: ciò che gli corrisponde è visto; prendi questo oggetto in questa sala e toccalo nella borsa.",
-              "まだ使えない：対になるものは見た。この部屋でこの物を取り、持ち物でタップしよう。",
-              "아직 안 됩니다: 짝은 봤어요. 이제 이 방에서 이 물건을 집어 가방에서 눌러 보세요.",
-              "Belum sedia: pasangannya sudah dilihat; ambil barang ini dari bilik ini dan ketik dalam beg.",
-              "Jeszcze nie: odpowiednik obejrzany; weź ten przedmiot z tej sali i dotknij go w torbie.",
-              "Ainda não: o par já foi visto; pegue este item nesta sala e toque nele na bolsa.",
-              "Пока нельзя: пара осмотрена; возьмите этот предмет в этом зале и коснитесь его в сумке.",
-              "Aún no: su pareja ya está vista; toma este objeto de esta sala y tócalo en la bolsa.",
-              "Inte redo: dess motsvarighet är sedd; ta den här saken i det här rummet och tryck på den i väskan.",
-              "Henüz değil: eşine bakıldı; bu eşyayı bu odadan al ve çantada ona dokun.",
-              "Chưa được: đã xem thứ khớp với nó; hãy lấy vật này trong phòng này rồi chạm vào nó trong túi."]}
 
 # The ladder's card, shown on main10 itself: where in the room it goes, as well as where it lies.
 LADDER_CARD = [
@@ -602,25 +594,26 @@ def _view_shut(n):
 VIEW_SHUT = {n: _view_shut(n) for n in MIRRORED}
 assert {n: v[0] for n, v in VIEW_SHUT.items()} == {44: "lever", 71: "leverhere", 78: "leverhere", 79: "colourshere"}
 # Room 7's panel opened by the board of turning squares holds nothing: its words say what that solve
-# gave, where "holds nothing to take" left the first player wondering what the board had been for.
+# gave, where "holds nothing to take" left the first player wondering what the board had been for;
+# in two short sentences, what the panel holds first.
 OPEN47_WORDS = [
-    "The board of turning squares opened this panel, which holds nothing: the board's one reward is the yellow triangle of {room}.",
-    "لوحة المربعات الدوّارة فتحت هذه اللوحة، ولا شيء فيها: جائزة اللوحة الوحيدة هي المثلث الأصفر في {room}.",
-    "Brættet med drejende felter åbnede dette panel, som er tomt: brættets eneste gevinst er den gule trekant i {room}.",
-    "Le plateau de carrés tournants a ouvert ce panneau, qui est vide : sa seule récompense est le triangle jaune de la {room}.",
-    "Das Drehfelderbrett hat diese Tafel geöffnet, die leer ist: Sein einziger Lohn ist das gelbe Dreieck in {room}.",
-    "Το ταμπλό με τα τετράγωνα άνοιξε αυτό το πάνελ, που είναι άδειο: η μόνη ανταμοιβή του είναι το κίτρινο τρίγωνο εδώ: {room}.",
-    "La tavola di quadrati girevoli ha aperto questo pannello, che è vuoto: il suo unico premio è il triangolo giallo della {room}.",
-    "回る四角の盤がこのパネルを開いたが、中は空。盤のほうびは{room}の黄色い三角だけ。",
-    "돌아가는 네모 판이 이 패널을 열었지만 비어 있어요. 판의 보상은 {room}의 노란 삼각형 하나예요.",
-    "Papan petak berputar membuka panel ini, yang kosong: satu-satunya ganjaran papan itu ialah segi tiga kuning di {room}.",
-    "Plansza obracanych pól otworzyła ten panel, który jest pusty: jej jedyną nagrodą jest żółty trójkąt tutaj: {room}.",
-    "O tabuleiro de quadrados giratórios abriu este painel, que está vazio: o seu único prêmio é o triângulo amarelo da {room}.",
-    "Доска поворотных квадратов открыла эту панель, она пуста: единственная награда доски — жёлтый треугольник здесь: {room}.",
-    "El tablero de cuadros giratorios abrió este panel, que está vacío: su único premio es el triángulo amarillo de la {room}.",
-    "Brädet med vridrutor öppnade den här panelen, som är tom: brädets enda belöning är den gula triangeln i {room}.",
-    "Dönen kare tahtası bu panoyu açtı, içi boş: tahtanın tek ödülü şuradaki sarı üçgendir: {room}.",
-    "Bàn ô xoay đã mở tấm bảng này, nó trống: phần thưởng duy nhất của bàn là hình tam giác vàng ở {room}."]
+    "Empty: this panel holds nothing. The board's only reward is the yellow triangle in {room}.",
+    "فارغة: هذه اللوحة لا تحوي شيئًا. جائزة اللوحة الوحيدة هي المثلث الأصفر في {room}.",
+    "Tom: dette panel rummer intet. Brættets eneste belønning er den gule trekant i {room}.",
+    "Vide : ce panneau ne contient rien. La seule récompense du plateau est le triangle jaune, ici : {room}.",
+    "Leer: Diese Tafel enthält nichts. Der einzige Lohn des Bretts ist das gelbe Dreieck in {room}.",
+    "Άδειο: αυτό το πάνελ δεν έχει τίποτα. Η μόνη ανταμοιβή του ταμπλό είναι το κίτρινο τρίγωνο εδώ: {room}.",
+    "Vuoto: questo pannello non contiene nulla. L'unico premio della tavola è il triangolo giallo qui: {room}.",
+    "空っぽ。このパネルには何もない。盤の報酬は{room}の黄色い三角だけ。",
+    "비었어요. 이 패널에는 아무것도 없어요. 판의 유일한 보상은 {room}의 노란 삼각형이에요.",
+    "Kosong: panel ini tiada apa-apa. Satu-satunya ganjaran papan ialah segi tiga kuning di {room}.",
+    "Pusto: ten panel nic nie zawiera. Jedyna nagroda planszy to żółty trójkąt tutaj: {room}.",
+    "Vazio: este painel não guarda nada. A única recompensa do tabuleiro é o triângulo amarelo em: {room}.",
+    "Пусто: в этой панели ничего нет. Единственная награда доски — жёлтый треугольник здесь: {room}.",
+    "Vacío: este panel no guarda nada. La única recompensa del tablero es el triángulo amarillo en: {room}.",
+    "Tom: den här panelen rymmer inget. Brädets enda belöning är den gula triangeln i {room}.",
+    "Boş: bu pano hiçbir şey tutmuyor. Tahtanın tek ödülü şuradaki sarı üçgen: {room}.",
+    "Trống: tấm bảng này không chứa gì. Phần thưởng duy nhất của bàn là tam giác vàng ở {room}."]
 OPEN_WORDS_OF = {47: "ViewOpen47Words"}
 VIEW_CAPTIONS = {"ViewOpenWords": VIEW_OPEN_WORDS,
                  "ViewOpen47Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28")))
@@ -638,7 +631,7 @@ def view_words(n, shut, open_on):
     """Close-up n's words under its panel: while shut (frames 1 to open_on - 1) `shut`'s, once open
     that it holds nothing."""
     x0, y0, k, _ = level_art.render_clip_at(R.box(n))
-    ux, uy = level_art.render_under(R.box(n), *VIEW_WORDS_SIZE, bottom=414)
+    ux, uy = level_art.render_under(R.box(n), *VIEW_WORDS_SIZE, bottom=440)
     at = f"x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput"
     if shut:
         w(f"  place shutwords ViewShut{''.join(map(str, shut)).title()}Words {at} span=1..{open_on - 1}")
@@ -1159,7 +1152,7 @@ DOOR_WORDS = [
     "Vägen ut: dörrarna öppnas när stjärnkistan i det här rummet är upplåst.",
     "Çıkış: bu odadaki yıldızlı sandık açılınca bu kapılar açılır.",
     "Lối ra: những cánh cửa này mở khi rương ngôi sao trong phòng này được mở khóa."]
-level_art.word_symbol(w, "DoorWords", *VIEW_WORDS_SIZE, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "DoorWords", *DOOR_WORDS_SIZE, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 
 
 def door_opening(n, view):
@@ -1170,7 +1163,7 @@ def door_opening(n, view):
         w(f"    key {f} alpha={min(1.0, (f - 1) / 23):.2f}")
     if view == f"zoom{n}":
         x0, y0, k, _ = level_art.render_clip_at(R.box(n))
-        ux, uy = level_art.render_under(R.box(n), *VIEW_WORDS_SIZE, bottom=414)
+        ux, uy = level_art.render_under(R.box(n), *DOOR_WORDS_SIZE, bottom=414)
         w(f"  place doorwords DoorWords x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} "
           "noinput span=1..1")
 
@@ -1359,11 +1352,13 @@ GUIDE_WORDS = (258, 388, 300, 44)
 SKIP_AT = (590, 396)
 assert GUIDE_WORDS[0] + GUIDE_WORDS[2] + 6 < SKIP_AT[0] and SKIP_AT[0] + 120 <= 730
 assert GUIDE_WORDS[1] - 4 >= 384 and GUIDE_WORDS[1] + GUIDE_WORDS[3] + 4 <= 442
-# The trap's one rule (x, y, w, h), on a card over the lamps' legend, there from the arrival on: the
-# first player met each step's rule in the guide only once the runner had stopped, and was still
-# reading it when the lamp he stood under went red. Three lines: that the lamp he waits under must
-# not turn red was learnt only from being struck.
-RULE_CARD = (180, 100, 440, 64)
+# The trap's one rule (x, y, w, h), on a card there from the arrival on: the first player met each
+# step's rule in the guide only once the runner had stopped, and was still reading it when the lamp
+# he stood under went red. It stands on the wall right of the hazards, over the doorway on, and the
+# lamps' legend on the wall left of them: over the hall's middle, the cards hid the chains and rings
+# coming down on his way, and a player reading them was knocked back unseen.
+RULE_CARD = (530, 102, 196, 74)
+LEGEND = (2, 46, 102, 150)
 # The stands the runner stops on, each a numbered plate on the floor under its lamp's number
 # (stands 1 to 5; the last step walks out): the first player saw nothing of where he would stop.
 # The plates take the floor's upper part, a long walk's words its lower part.
@@ -1504,7 +1499,10 @@ LONG_RUNS = {k: round(n / 30) for k, n in RUN_FRAMES.items() if k <= TRAP_STEPS 
 assert LONG_RUNS == {3: 6}, LONG_RUNS
 for k in range(1, TRAP_STEPS + 1):
     level_art.word_symbol(w, f"RunWords{k}", GUIDE_WORDS[2], GUIDE_WORDS[3])
-level_art.word_symbol(w, "LampWords", 400, 52)
+LAMP_LINES = ["LampGreenWords", "LampAmberWords", "LampRedWords"]
+for sym in LAMP_LINES:
+    level_art.word_symbol(w, sym, LEGEND[2] - 28, 32)
+level_art.word_symbol(w, "LampRoundWords", LEGEND[2] - 12, 22)
 level_art.word_symbol(w, "TrapRuleWords", RULE_CARD[2] - 12, RULE_CARD[3] - 8)
 for k in LONG_RUNS:
     level_art.word_symbol(w, f"Walk{k}Words", 150, WALK_WORDS_H)
@@ -1515,6 +1513,7 @@ level_art.word_symbol(w, "BarWords", 210, 50, "radius=6 fill=#241B12 alpha=0.85 
 level_art.word_symbol(w, "SwitchWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "Slot94Words", *SLOT94_SIGN, "radius=6 fill=#241B12 alpha=0.94 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "Niche50Words", *NICHE50_SIGN, "radius=6 fill=#241B12 alpha=0.94 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "BoardDoneWords", *BOARD_DONE_SIGN, "radius=6 fill=#241B12 alpha=0.94 line=#D8AE48 linewidth=2")
 for sym, _ in SLAB_WORDS.values():
     level_art.word_symbol(w, sym, 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in TAKES:
@@ -1526,8 +1525,11 @@ for n in SHARED_WORDS:
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
 # Wide enough that the longest rule takes two lines, not three pressed to the plate's edge.
 RULE_OF = {91: "DiscRule", 92: "TokenRule", 93: "TurnRule", 94: "TokenRule", 95: "BlockRule"}
+# The boards whose rule stands wide and low under their box (560 x 40), clear of it.
+RULE_CLEAR = {91}
 for sym in sorted(set(RULE_OF.values())):
-    level_art.word_symbol(w, sym, 440, 60, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+    size = (560, 40) if any(RULE_OF[z] == sym for z in RULE_CLEAR) else (440, 60)
+    level_art.word_symbol(w, sym, *size, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), wide=300, high=180)
 # The trap's guide, on the frame the controller shows: while the runner waits for step k's press
 # (frame k) the lamp that decides it ringed, the button of its arrow lit and words naming both and
@@ -1541,7 +1543,7 @@ for f in range(1, 2 * TRAP_STEPS + 1):
     # The ring only while the press it asks for can be taken: rung on the lamp he runs under, it
     # read as the next press asked for, and the first player pressed into the walk.
     # The last step takes either arrow and decides on no lamp of its own, so none is ringed: the
-    # rule card says a step with no lamp ringed is pressed at once (lamp 5 ringed there asked the
+    # guide says the last step is pressed at once (lamp 5 ringed there asked the
     # player to wait for its green while its words said to press now).
     ringed = k if k in LAMP_X else None
     if f <= TRAP_STEPS and ringed:
@@ -1555,6 +1557,11 @@ for f in range(1, 2 * TRAP_STEPS + 1):
     # His stop ringed on the floor: ahead of him while he walks to it, under him while he waits on
     # it, so the ring he walks to is the one he stops on.
     stand = k - 1 if f <= TRAP_STEPS else k
+    # While he waits, the lamp over him ringed in red, apart from the one to watch: the rule's
+    # "the lamp over him", whose red knocks him back, was read as the ringed one.
+    if f <= TRAP_STEPS and stand in LAMP_X:
+        w(f"  shape over ellipse x={LAMP_X[stand] - 6} y=46 w=28 h=28 fill=#000000 alpha=0 line=#FF6B5B linewidth=2 "
+          f"noinput on={f}")
     if stand in STANDS:
         w(f"  shape stop ellipse x={STEP_X[stand] - 12} y={STAND_Y - 4} w=48 h={STAND_H + 8} fill=#000000 alpha=0 "
           f"line=#FFE070 linewidth=3 noinput on={f}")
@@ -1599,17 +1606,25 @@ for k, n in LONG_RUNS.items():
 for step, x in LAMP_X.items():
     w(f"  text _ x={x + 22} y=49 w=14 h=22 size=15 bold colour=#F4E6C0 noinput \"{step}\"")
 w("  place guide TrapGuide x=0 y=0 noinput overlaps")
-# What the lamps' colours mean, each lamp drawn beside its words, on the wall under the hazards.
-# Right of the way back to Room 2, whose doorway it stood over.
-LEGEND = (234, 170, 436, 62)
-assert RULE_CARD[1] + RULE_CARD[3] < LEGEND[1]
+# What the lamps' colours mean, each lamp drawn beside its words, and their round under them.
 x, y, lw, lh = LEGEND
-w(f"  shape _ rect x={x} y={y} w={lw} h={lh} radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
+w(f"  shape legend rect x={x} y={y} w={lw} h={lh} radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
 for i, look in enumerate(("fill=#3FC08E", "fill=#E8A33A", "fill=#B23A3A")):
-    w(f"  shape _ ellipse x={x + 8} y={y + 6 + 18 * i} w=14 h=14 {look} line=#2B2116 linewidth=2 noinput")
-w(f"  place _ LampWords x={x + 28} y={y + 5} noinput")
+    w(f"  shape _ ellipse x={x + 6} y={y + 15 + 36 * i} w=14 h=14 {look} line=#2B2116 linewidth=2 noinput")
+    w(f"  place _ {LAMP_LINES[i]} x={x + 24} y={y + 6 + 36 * i} noinput")
+w(f"  place _ LampRoundWords x={x + 6} y={y + 8 + 36 * 3} noinput")
+# Both cards stand clear of what the player must watch: the lamps and their numbers, every hazard's
+# reach from its rest to where it strikes, the runner's stands and his way along the floor, the
+# doorways and the buttons.
+HAZARD_BOXES = [(LAMP_X[k] - 6, 44, 48, 32) for k in LAMP_X] + [(520, 60, 40, 40), (600, 60, 40, 40)] + [
+    (run_x(k, RUN_WINDOW[k]) + BODY_W - 2, UP, STEP_X[k] + 6 - run_x(k, RUN_WINDOW[k]), DOWN + 40 - UP) for k in HAZARDS] + [
+    (0, 228, 730, FLOOR_Y + FLOOR_H - 228), (113, 178, 115, 182), (572, 178, 115, 182), (0, 384, 730, 96)]
+for card in (RULE_CARD, LEGEND):
+    assert card[0] + card[2] <= 730 and card[1] >= 42, card
+    assert not [b for b in HAZARD_BOXES if card[0] < b[0] + b[2] and b[0] < card[0] + card[2]
+                and card[1] < b[1] + b[3] and b[1] < card[1] + card[3]], (card, HAZARD_BOXES)
 x, y, cw, ch = RULE_CARD
-w(f"  shape _ rect x={x} y={y} w={cw} h={ch} radius=8 fill=#241B12 alpha=0.9 line=#FFE070 linewidth=2 noinput")
+w(f"  shape rulecard rect x={x} y={y} w={cw} h={ch} radius=8 fill=#241B12 alpha=0.9 line=#FFE070 linewidth=2 noinput")
 w(f"  place rule TrapRuleWords x={x + 6} y={y + 4} noinput")
 w(f"  place tskip1 LangButton x={SKIP_AT[0]} y={SKIP_AT[1]}")
 w("  place txt1 LifePanel x=250 y=100 overlaps")
@@ -1798,6 +1813,21 @@ def sign_at(name, box):
         return x, box[1] - d - 4, d
     return x, y, d
 COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (76, 77)}
+def answering_place(name, box, sym, size, under=None):
+    """A place `name` over an object's `box` in a room, its sign `name`_waiting (`sym`, `size`)
+    under it, shown at a tap (the controller's): under the hot-spot `under` where given, so that it
+    takes taps only once that is hidden."""
+    x, y, bw, bh = box
+    line = f"    place {name} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0"
+    if under:
+        out.insert(next(i for i in range(len(out) - 1, -1, -1) if out[i].startswith(f"    place {under} Place ")), line)
+    else:
+        w(line)
+    wx = round(min(max(x + (bw - size[0]) / 2, 10), 724 - size[0]))
+    w(f"    place {name}_waiting {sym} x={wx} y={round(y + bh + 4)} hidden noinput")
+    assert y + bh + 4 + size[1] <= 436, (name, box)
+
+
 # The boards stand in their rooms, entered through their gates: their places there hidden (BOARDS),
 # but those whose gates open on a tap alone, entered from their rooms as well: the dials in Room 1,
 # the rings' board in Room 3, the token board in Room 6 and the block board in Room 9, whose dark
@@ -1878,20 +1908,17 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if s == 8:
         # Room 8's mask niche, emptied (its mask taken here or in Room 7, one and the same), took no
         # tap: a place under its hot-spot, reached once that is hidden, answers with where the mask is.
-        at = next(i for i in range(len(out) - 1, -1, -1) if out[i].startswith("    place zoom50 Place "))
-        nx, ny, nw, nh = places["zoom50"]
-        out.insert(at, f"    place {NICHE50} Place x={nx} y={ny} sx={nw / 100:.3f} sy={nh / 100:.3f} alpha=0")
-        wx = round(min(max(nx + (nw - NICHE50_SIGN[0]) / 2, 10), 724 - NICHE50_SIGN[0]))
-        w(f"    place {NICHE50}_waiting Niche50Words x={wx} y={round(ny + nh + 4)} hidden noinput")
-        assert ny + nh + 4 + NICHE50_SIGN[1] <= 436, places["zoom50"]
+        answering_place(NICHE50, places["zoom50"], "Niche50Words", NICHE50_SIGN, under="zoom50")
     if s == 7:
         # Room 7's dark slot is its timed board's, opened through the wheel beside it once both its
         # holes are filled: a place over it answers a tap with that, where it took none.
-        sx, sy, sw, sh = places["zoom94"]
-        w(f"    place {SLOT94} Place x={sx} y={sy} sx={sw / 100:.3f} sy={sh / 100:.3f} alpha=0")
-        wx = round(min(max(sx + (sw - SLOT94_SIGN[0]) / 2, 10), 724 - SLOT94_SIGN[0]))
-        w(f"    place {SLOT94}_waiting Slot94Words x={wx} y={round(sy + sh + 4)} hidden noinput")
-        assert sy + sh + 4 + SLOT94_SIGN[1] <= 436, places["zoom94"]
+        answering_place(SLOT94, places["zoom94"], "Slot94Words", SLOT94_SIGN)
+    # A solved board's dark box says so at a tap, and bears the spent seal, its hot-spot hidden then
+    # (the controller's).
+    for spot, place in BOARD_DONE.items():
+        if (spot, s) in OPEN_BOARDS:
+            answering_place(place, places[spot], "BoardDoneWords", BOARD_DONE_SIGN, under=spot)
+            level_art.spent_mark(w, spot, (places[spot][0], places[spot][1], 1), places[spot][2:])
     if s == 10:
         # The ladder's card on the floor at the foot of the stand it tells of, beside it: at the top
         # right it floated over the chains on the wall; on the stand's foot it covered the stand the
@@ -1974,13 +2001,17 @@ for z in ZOOMS:
             x, y = R.lying_at(z, view, k)
             w(f"    place {path} Item frame={item} stop x={x} y={y} sx={k} sy={k}")
     elif z in SKIPS:
-        # The blocks' tall board stands higher, so that its rule's plate fits under it.
-        w(f"    place puz{z} Puz{z} x=160 y={48 if z == 95 else 90}")
+        # The blocks' tall board stands higher, so that its rule's plate fits under it. The dials lie
+        # on their box's face and their rule under it, wide and low: over Room 1's star panel beside
+        # them and the box's foot, they stood over the room's objects.
+        board_at, rule_at, bulb_at = ((236, 142), (150, 400), (124, 408)) if z in RULE_CLEAR else \
+            ((160, 48 if z == 95 else 90), (130, 356), (98, 372))
+        w(f"    place puz{z} Puz{z} x={board_at[0]} y={board_at[1]}")
         # What a move does and what the goal is, in words under the board (`rule`: a board asleep
         # till its clue hides it with its controls).
-        w(f"    place rule {RULE_OF[z]} x=130 y=356 noinput")
+        w(f"    place rule {RULE_OF[z]} x={rule_at[0]} y={rule_at[1]} noinput")
         if RULE_OF[z] != "BlockRule":
-            w("    place bulb BulbMark x=98 y=372 noinput")
+            w(f"    place bulb BulbMark x={bulb_at[0]} y={bulb_at[1]} noinput")
         if view in WAITS:   # in the rule's place, which sleeps with the board's controls
             w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=170 y=371 noinput")
         w("    place hint ClueToggle x=640 y=298")
@@ -2059,28 +2090,7 @@ assert UP_CLOSE
 level_art.refusal_signs(out, level_art.Spec(dict(SPEC.d, drops=SPEC["drops"] + UP_CLOSE), SPEC.clip), 22, locks=True)
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 22, level_art.hint_cards(SPEC, CARD_OVERRIDES, True, True)))
-# Lock 52 waits for two sightings of its code, the mask's and the panel's of zoom51 (the
-# description's join): its sign draws the mask and sends the player to its match in the room, where
-# "its clue is in Room 7" left the first player, who had read the mask, at a lock that would not
-# take the code. Its sign stands where the plain one would, the mask's picture at its left.
-MASK = next(e["item"] for e in SPEC["examine"] if e["view"] == "iner7")
-PAIR52 = ("pair", level_art.room_of(SPEC, "zoom51"), MASK)
-AT52 = next(i for i, line in enumerate(out) if line.startswith("    place puz52_unarmed "))
-PLAIN52 = out[AT52].split()[2]
-X52 = float(out[AT52].split(" x=")[1].split()[0])
-out[AT52] = out[AT52].replace(f" {PLAIN52} ", f" {level_art.unarmed_symbol(*PAIR52)} ").replace(
-    f" x={out[AT52].split(' x=')[1].split()[0]} ", f" x={round(X52 + level_art.SIGN_ITEM + 4)} ")
 PAIR_LINES = []
-UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {"puz52": PAIR52}))
-# Under its sign, once one of the two is seen, which one (the controller's): after the mask the sign
-# still asked for both, and the first player, at the lock, could not tell the panel was still due.
-# It stands over the sign's words, as tall and opaque, the mask's picture left of it still shown.
-Y52 = int(out[AT52].split(" y=")[1].split()[0])
-H52 = level_art.unarmed_height(PAIR52)
-HALF52 = {n: [t.format(room=r.format(PAIR52[1])) for t, r in zip(texts, caption_blocks.ROOM)] for n, texts in HALF52.items()}
-for name in HALF52:
-    out.insert(AT52 + 1, f"    place puz52_half{name.lower()} Half52{name}Words x={round(X52 + level_art.SIGN_ITEM + 4)} y={Y52} hidden noinput")
-    PAIR_LINES.append(f"symbol Half52{name}Words languages tag=Word autoplay=no shape=rect w=360 h={H52} radius=6 fill=#2B2116")
 UNARMED_TEXTS.update(level_art.unarmed_signs(PAIR_LINES.append, {f"puz{n}": wait for n, wait in CODE_AT.items()}))
 # The chest whose code the lion's pieces give, when all are found: its sign names every room they
 # lie in, as its badges do; "look at this item from Room 5" sent the first player to Room 5 alone,
@@ -2406,26 +2416,27 @@ def _arrow(i, k):
     return ARROW_NAMED.get(i, {}).get(arrow, arrow)
 
 
-# The trap's one rule, on its card from the arrival on: the lit arrow, the ringed lamp, the last
-# step, which rings none, and the lamp he waits under, whose red strikes him.
+# The trap's one rule, on its card from the arrival on: the lit arrow, the ringed lamp, and the lamp
+# he waits under, whose red knocks him back (the last step, which rings no lamp, says in the guide
+# to press at once; the legend what each colour means).
 TRAP_RULE = [
-    "Each step: press the lit arrow while the ringed lamp is green. No lamp ringed: press at once. Waiting, he is struck if the lamp over him turns red.",
-    "في كل خطوة: اضغط السهم المضيء والمصباح المطوّق أخضر. لا مصباح مطوّق: اضغط فورًا. وهو ينتظر، يُضرب إن احمرّ المصباح الذي فوقه.",
-    "Hvert trin: tryk på den lyse pil, mens den indkredsede lampe er grøn. Ingen lampe indkredset: tryk straks. Mens han venter, rammes han, hvis lampen over ham bliver rød.",
-    "À chaque étape : appuyez sur la flèche allumée quand la lampe cerclée est verte. Aucune lampe cerclée : appuyez aussitôt. S'il attend, il est frappé quand la lampe au-dessus de lui devient rouge.",
-    "Jeder Schritt: Drücke den leuchtenden Pfeil, solange die umrandete Lampe grün ist. Keine Lampe umrandet: sofort drücken. Wartet er, trifft es ihn, sobald die Lampe über ihm rot wird.",
-    "Σε κάθε βήμα: πάτα το φωτισμένο βέλος όσο η κυκλωμένη λάμπα είναι πράσινη. Καμία κυκλωμένη: πάτα αμέσως. Όσο περιμένει, χτυπιέται αν η λάμπα από πάνω του γίνει κόκκινη.",
-    "A ogni passo: premi la freccia accesa mentre la lampada cerchiata è verde. Nessuna cerchiata: premi subito. Mentre aspetta, viene colpito se la lampada sopra di lui diventa rossa.",
-    "各歩：丸で囲んだランプが緑のうちに、光る矢印を押そう。丸がなければすぐ押そう。待っている間に頭上のランプが赤になると打たれる。",
-    "매 걸음: 동그라미 친 램프가 초록일 때 빛나는 화살표를 누르세요. 동그라미가 없으면 바로 누르세요. 기다리는 동안 머리 위 램프가 빨갛게 되면 맞아요.",
-    "Setiap langkah: tekan anak panah yang menyala semasa lampu yang dibulatkan hijau. Tiada lampu dibulatkan: tekan segera. Semasa menunggu, dia dipukul jika lampu di atasnya menjadi merah.",
-    "Każdy krok: naciśnij świecącą strzałkę, gdy zakreślona lampka jest zielona. Brak zakreślonej: naciśnij od razu. Gdy czeka, obrywa, jeśli lampka nad nim zmieni się na czerwoną.",
-    "Cada passo: toque na seta acesa com a lâmpada circulada verde. Nenhuma circulada: toque logo. Enquanto espera, ele é atingido se a lâmpada acima dele ficar vermelha.",
-    "Каждый шаг: нажмите светящуюся стрелку, пока обведённая лампа зелёная. Нет обведённой: нажмите сразу. Пока он ждёт, его бьёт, если лампа над ним станет красной.",
-    "Cada paso: pulsa la flecha encendida con la lámpara rodeada en verde. Ninguna rodeada: pulsa enseguida. Mientras espera, lo golpean si la lámpara sobre él se pone roja.",
-    "Varje steg: tryck på den tända pilen medan den inringade lampan är grön. Ingen inringad: tryck genast. Medan han väntar träffas han om lampan över honom blir röd.",
-    "Her adım: daire içindeki lamba yeşilken yanan oka bas. Daire yoksa hemen bas. Beklerken üstündeki lamba kırmızı olursa darbe yer.",
-    "Mỗi bước: bấm mũi tên sáng khi đèn được khoanh tròn có màu xanh. Không đèn nào khoanh: bấm ngay. Khi đang chờ, anh ấy bị đánh nếu đèn phía trên chuyển đỏ."]
+    "Press the lit arrow while the ringed lamp is green. If the lamp over him turns red, he is knocked back.",
+    "اضغط السهم المضيء والمصباح المطوّق أخضر. إن احمرّ المصباح الذي فوقه، يُدفع إلى الوراء.",
+    "Tryk på den lyse pil, mens den indkredsede lampe er grøn. Bliver lampen over ham rød, slås han tilbage.",
+    "Appuyez sur la flèche allumée quand la lampe cerclée est verte. Si la lampe au-dessus de lui devient rouge, il est repoussé.",
+    "Drücke den leuchtenden Pfeil, solange die umrandete Lampe grün ist. Wird die Lampe über ihm rot, wird er zurückgeworfen.",
+    "Πάτα το φωτισμένο βέλος όσο η κυκλωμένη λάμπα είναι πράσινη. Αν η λάμπα από πάνω του γίνει κόκκινη, πετιέται πίσω.",
+    "Premi la freccia accesa mentre la lampada cerchiata è verde. Se la lampada sopra di lui diventa rossa, viene respinto.",
+    "丸で囲んだランプが緑のうちに光る矢印を押そう。頭上のランプが赤になると押し戻される。",
+    "동그라미 친 램프가 초록일 때 빛나는 화살표를 누르세요. 머리 위 램프가 빨갛게 되면 뒤로 밀려나요.",
+    "Tekan anak panah yang menyala semasa lampu bulatan hijau. Jika lampu di atasnya menjadi merah, dia terpelanting.",
+    "Naciśnij świecącą strzałkę, gdy zakreślona lampka jest zielona. Gdy lampka nad nim zmieni się na czerwoną, zostaje odrzucony.",
+    "Toque na seta acesa com a lâmpada circulada verde. Se a lâmpada acima dele ficar vermelha, ele é jogado para trás.",
+    "Нажмите светящуюся стрелку, пока обведённая лампа зелёная. Если лампа над ним станет красной, его отбросит назад.",
+    "Pulsa la flecha encendida con la lámpara rodeada en verde. Si la lámpara sobre él se pone roja, sale despedido hacia atrás.",
+    "Tryck på den tända pilen medan den inringade lampan är grön. Blir lampan över honom röd slås han tillbaka.",
+    "Daire içindeki lamba yeşilken yanan oka bas. Üstündeki lamba kırmızı olursa geri savrulur.",
+    "Bấm mũi tên sáng khi đèn được khoanh tròn có màu xanh. Nếu đèn phía trên anh ấy chuyển đỏ, anh ấy bị đánh bật lại."]
 # The last step's words: either arrow, at once.
 STEP_NOW = [
     "Step 6 of 6: either arrow, at once.", "الخطوة 6 من 6: أيّ سهم، فورًا.", "Trin 6 af 6: en af pilene, straks.",
@@ -2458,27 +2469,22 @@ def run_words(k):
     return [t.format(k=k, n=k + 1, s=LONG_RUNS.get(k), next=_arrow(i, k + 1)) for i, t in enumerate(texts)]
 
 
-# The lamps' three colours, in the order their lamps stand beside the words.
-# The legend says the lamps' rhythm and when a press counts: the first players pressed as a green
-# began and as it ended, and could not tell what the colour had to be when.
-LAMP_WORDS = [t.format(s=round(HAZARD_FRAMES / 30)) for t in [
-    "The lamps go round every {s} s. The colour as you press counts. Green: he gets past. Amber: wait. Red: it strikes whoever is under it.",
-    "تدور المصابيح كل {s} ثانية. المهم لونها لحظة الضغط. أخضر: يعبر. كهرماني: انتظر. أحمر: تضرب كل من تحتها.",
-    "Lamperne går rundt hvert {s}. sekund. Farven, når du trykker, tæller. Grøn: han kommer forbi. Rav: vent. Rød: den rammer den, der står under den.",
-    "Les lampes font un tour toutes les {s} s. Seule compte la couleur quand vous appuyez. Vert : il passe. Ambre : attendez. Rouge : elle frappe qui est dessous.",
-    "Die Lampen laufen alle {s} s um. Es zählt die Farbe beim Drücken. Grün: er kommt vorbei. Gelb: warte. Rot: sie trifft jeden darunter.",
-    "Οι λάμπες κάνουν κύκλο κάθε {s} δευτ. Μετράει το χρώμα τη στιγμή που πατάς. Πράσινο: περνά. Πορτοκαλί: περίμενε. Κόκκινο: χτυπά όποιον είναι από κάτω.",
-    "Le lampade fanno un giro ogni {s} s. Conta il colore quando premi. Verde: passa. Ambra: aspetta. Rosso: colpisce chi c'è sotto.",
-    "ランプは{s}秒ごとに一巡する。押した瞬間の色で決まる。緑：通れる。黄：待て。赤：下にいる者を打つ。",
-    "램프는 {s}초마다 한 바퀴 돌아요. 누르는 순간의 색이 중요해요. 초록: 지나가요. 주황: 기다려요. 빨강: 아래에 있는 사람을 쳐요.",
-    "Lampu berulang setiap {s} saat. Warna semasa anda menekan yang dikira. Hijau: dia lepas. Kuning: tunggu. Merah: ia memukul sesiapa di bawahnya.",
-    "Lampki powtarzają się co {s} s. Liczy się kolor w chwili naciśnięcia. Zielona: przejdzie. Bursztynowa: czekaj. Czerwona: uderza każdego pod nią.",
-    "As lâmpadas dão a volta a cada {s} s. Conta a cor no momento em que você toca. Verde: ele passa. Âmbar: espere. Vermelho: atinge quem está embaixo.",
-    "Лампы повторяются каждые {s} с. Важен цвет в момент нажатия. Зелёный: он пройдёт. Жёлтый: жди. Красный: бьёт всех, кто под ней.",
-    "Las lámparas dan la vuelta cada {s} s. Cuenta el color al pulsar. Verde: pasa. Ámbar: espera. Rojo: golpea a quien esté debajo.",
-    "Lamporna går runt var {s}:e sekund. Färgen när du trycker räknas. Grön: han tar sig förbi. Gul: vänta. Röd: den slår den som står under.",
-    "Lambalar her {s} saniyede bir döner. Bastığın andaki renk sayılır. Yeşil: geçer. Sarı: bekle. Kırmızı: altındaki herkese çarpar.",
-    "Đèn lặp lại mỗi {s} giây. Màu lúc bạn bấm mới tính. Xanh: anh ấy qua được. Vàng: chờ. Đỏ: nó đánh ai đứng bên dưới."]]
+# The lamps' three colours, each beside its lamp, and their round: the first players pressed as a
+# green began and as it ended; each colour says what a press on it does, two lines where a language
+# takes them.
+LAMP_GREEN = ["Green: go", "أخضر: اعبر", "Grøn: gå", "Vert : passe", "Grün: los", "Πράσινο: πέρνα", "Verde: vai",
+              "緑：進む", "초록: 가요", "Hijau: jalan", "Zielona: idź", "Verde: vai", "Зелёный: иди", "Verde: pasa",
+              "Grön: gå", "Yeşil: geç", "Xanh: đi"]
+LAMP_AMBER = ["Amber: wait", "كهرماني: انتظر", "Rav: vent", "Ambre : attendez", "Gelb: warte", "Πορτοκαλί: περίμενε",
+              "Ambra: aspetta", "黄：待て", "주황: 기다려요", "Kuning: tunggu", "Bursztyn: czekaj", "Âmbar: espere",
+              "Жёлтый: жди", "Ámbar: espera", "Gul: vänta", "Sarı: bekle", "Vàng: chờ"]
+LAMP_RED = ["Red: it strikes", "أحمر: تضرب", "Rød: rammer", "Rouge : frappe", "Rot: trifft", "Κόκκινο: χτυπά",
+            "Rosso: colpisce", "赤：打つ", "빨강: 쳐요", "Merah: pukul", "Czerwona: uderza", "Vermelho: atinge",
+            "Красный: бьёт", "Rojo: golpea", "Röd: slår", "Kırmızı: çarpar", "Đỏ: đánh"]
+LAMP_ROUND = [t.format(s=round(HAZARD_FRAMES / 30)) for t in [
+    "Every {s} s", "كل {s} ثانية", "Hvert {s}. sek.", "Toutes les {s} s", "Alle {s} s", "Κάθε {s} δευτ.",
+    "Ogni {s} s", "{s}秒ごと", "{s}초마다", "Setiap {s} saat", "Co {s} s", "A cada {s} s", "Каждые {s} с",
+    "Cada {s} s", "Var {s}:e s", "Her {s} sn", "Mỗi {s} giây"]]
 # What a pad's bar under it shows (the plate beside the bar).
 BAR_WORDS = [
     "This bar fills a step with each right press.",
@@ -2647,7 +2653,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampWords": LAMP_WORDS, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, **dict(SLAB_WORDS.values()), "Slot94Words": SLOT94_WORDS, "Niche50Words": NICHE50_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()}, **{f"Half52{n}Words": t for n, t in HALF52.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampGreenWords": LAMP_GREEN, "LampAmberWords": LAMP_AMBER, "LampRedWords": LAMP_RED, "LampRoundWords": LAMP_ROUND, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, **dict(SLAB_WORDS.values()), "Slot94Words": SLOT94_WORDS, "Niche50Words": NICHE50_WORDS, "BoardDoneWords": BOARD_DONE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS, **VIEW_CAPTIONS})))
 # The renders the views and layers show, last, so that the art's text reads first.

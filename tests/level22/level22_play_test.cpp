@@ -523,6 +523,69 @@ TEST_F(Level22Play, TheRingsBackReturnsToTheRoomTheyWereOpenedFrom) {
   }
 }
 
+// The trap's rule card and lamp legend stand clear of what a player must watch: each hazard's clip
+// (its lamp and its chain or ring) at every frame of its loop, and the runner over every frame of
+// every run, his arrow with him. Over the hall's middle they hid the chains coming down.
+TEST_F(Level22Play, TheTrapsCardsStandClearOfItsLampsHazardsAndRunner) {
+  go("main4");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label main4"));
+  auto& tl = level()->timeline();
+  auto box = [&](const std::string& path) {
+    auto o = tl.findQuiet(path);
+    return o ? o->bounds() : platform::Rect{};
+  };
+  const platform::Rect cards[] = {box("under2.rulecard"), box("under2.legend")};
+  for (const auto& c : cards) ASSERT_FALSE(c.empty());
+  auto meets = [](const platform::Rect& a, const platform::Rect& b) {
+    return !a.empty() && !b.empty() && a.x < b.right() && b.x < a.right() && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  std::vector<std::string> clips = {"b1", "b2", "b3", "c1", "c2"};
+  for (int k = 1; k <= levels::level22::TRAP_STEPS; ++k) clips.push_back("q" + std::to_string(k));
+  for (const auto& name : clips) {
+    auto clip = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet("under2." + name));
+    ASSERT_TRUE(clip) << name;
+    for (int f = 1; f <= clip->totalFrames(); ++f) {
+      clip->goTo(f);
+      const platform::Rect drawn = clip->bounds();
+      for (size_t i = 0; i < 2; ++i)
+        ASSERT_FALSE(meets(drawn, cards[i])) << name << " on frame " << f << " under card " << i;
+    }
+  }
+}
+
+// A board's dark box in its room opens the board until it is solved; solved, its gate open, the
+// gate's Back leads to the room, where the box bears the spent seal and answers a tap with its sign,
+// the board no more to be entered again from it.
+struct DoneBoxCase {
+  const char* board;
+  const char* solved;
+  const char* gate;
+  const char* scene;
+  bool gateLeadsBack = false;  // the gate's first opening sends the player to the room itself
+};
+
+class Level22DoneBox : public Level22Play, public ::testing::WithParamInterface<DoneBoxCase> {};
+
+TEST_P(Level22DoneBox, ASolvedBoardsBoxAnswersWithItsSignAndTheGatesBackLeadsToTheRoom) {
+  const DoneBoxCase c = GetParam();
+  const std::string box = std::string(L) + "." + c.board, slot = std::string(L) + ".slot" + (c.board + 4);
+  go(c.scene);
+  ASSERT_TRUE(run("settle\nexpect " + box + " tappable yes\nexpect " + slot + "_waiting visible no"));
+  save().set(c.solved);
+  go(c.gate);
+  const std::string back = c.gateLeadsBack ? "" : std::string("expect ") + L + " label " + c.gate + "\ntap " + L + ".downbtn2\nsettle\n";
+  ASSERT_TRUE(run("settle\n" + back + "expect " + L + " label " + c.scene));
+  EXPECT_TRUE(run("expect " + box + " visible no\nexpect " + box + "_spent seen yes\ntap " + slot + "\nexpect " +
+                  slot + "_waiting seen yes\nexpect " + L + " label " + c.scene));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Level22DoneBox,
+                         ::testing::Values(DoneBoxCase{"zoom91", "puzzlesolved82", "zoom6", "main1", true},
+                                           DoneBoxCase{"zoom93", "puzzlesolved86", "zoom28", "main3"},
+                                           DoneBoxCase{"zoom92", "puzzlesolved84", "zoom38", "main6"},
+                                           DoneBoxCase{"zoom95", "puzzlesolved90", "zoom69", "main9"}),
+                         [](const auto& info) { return std::string(info.param.board); });
+
 // The dials turn at once: solved, they stand a moment before the gate of zoom6, or the board seems
 // to vanish on its last turn.
 // The colour discs count quick taps too: two taps of a disc a frame to three apart give it two

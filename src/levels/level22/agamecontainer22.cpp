@@ -72,7 +72,6 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
       showNeighboursDone();
       hideOnceDone(z);
       if (z == 67) ladderUpClose();
-      if (z == 52) halfSeen52();
     });
   }
   // The niche of zoom49 bears, cut under the mask, the code of the eye chest zoom80: the mask
@@ -84,6 +83,22 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
     showNeeded("zoom49", true);
     if (auto seal = timeline().findQuiet("zoom49_spent")) seal->setVisible(false);
   });
+  // zoom51's panel shows lock 52's code as the mask's paper does: its sight alone is the lock's
+  // clue (the mask's end sets it too).
+  spec.afterArrival("zoom51", [this] { save().set(levels::solved(101)); });
+  // A solved board's dark box in its room no longer opens the board: its hot-spot goes and a place
+  // under it (`slot<N>`) answers a tap with its sign, the box done. Opening the solved board again,
+  // the boxes of Rooms 3 and 6 read as second boards behind the panels they had opened. Room 4's way
+  // to the rings is the crossing's, as it stands.
+  std::vector<std::pair<std::string, std::string>> doneBoxes;
+  for (const auto& board : spec.skippables) {
+    const std::string scene = sceneOf(board.view);
+    if (board.view == "zoom94" || scene.empty()) continue;
+    doneBoxes.emplace_back(scene, "slot" + board.view.substr(4));
+    spec.afterArrival(scene, [this, spot = board.view, solved = board.solved] {
+      if (save().flag(solved)) showNeeded(spot, false);
+    });
+  }
   // The two steps of zoom37 set their own flags beside the drops'.
   for (auto& d : spec.drops) {
     if (d.flag == "i21_hit") d.effect = [this] { save().set("puzzlesolved30"); };
@@ -112,6 +127,7 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   // Room 8's mask niche, once its hot-spot is hidden (the mask taken here or in Room 7), says at a
   // tap where the mask is: its place lies under the hot-spot, so it takes taps only then.
   views().waitAlways("main8", NICHE50);
+  for (const auto& [scene, slot] : doneBoxes) views().waitAlways(scene, slot);
 }
 
 void Agamecontainer22::ladderUpClose() {
@@ -197,15 +213,6 @@ void Agamecontainer22::dialsTick() {
     solved = solved && clip && clip->currentFrame() == 1;
   }
   for (const char* mark : {"puz91.solvedmark", "puz91.solvedtick"}) showNeeded(mark, solved);
-}
-
-void Agamecontainer22::halfSeen52() {
-  // Lock 52 waits for the mask's view and the panel of zoom51, in either order: under its sign,
-  // once one is seen, the line naming it, so the sign's "this item and its match" shows which is due.
-  const bool armed = save().flag(levels::solved(101));
-  const bool mask = save().flag(levels::solved(50)), match = save().flag(levels::solved(51));
-  showNeeded("puz52_halfmask", !armed && mask && !match);
-  showNeeded("puz52_halfmatch", !armed && match && !mask);
 }
 
 void Agamecontainer22::showGateOpened() {

@@ -36,8 +36,6 @@ class Agamecontainer22 : public engine::Agamecontainer {
   void showGateOpened();
   // zoom91's tick over its dials, shown while all three stand solved.
   void dialsTick();
-  // On zoom52, while its lock waits, which of its two sightings is done.
-  void halfSeen52();
   // The chain trap.
   void under2traps();
   void clikfn(int side);

@@ -281,7 +281,8 @@ std::vector<engine::ViewRow> viewRows() {
   // The four sights of main2 and main3 make lock 14's clue, in any order.
   for (int z = 10; z <= 13; ++z)
     engine::rowOf(zooms, zoom(z)).sets.push_back({solved(2), engine::allOf(range("puzzlesolved", 10, 13))});
-  // zoom51 seen and the mask opened, in either order, make lock 52's clue.
+  // zoom51 seen with the mask opened makes lock 52's clue; so does zoom51 seen alone, by the
+  // controller, as the row stands where Room 7's pictures were rendered from it.
   engine::rowOf(zooms, zoom(51)).sets.push_back({solved(101), solved(50)});
   // A pad's words on its bar go once the pad has opened: the bar counts nothing more.
   for (const TapRow& t : tapRows()) engine::rowOf(zooms, zoom(t.n)).hideWhen.push_back({"barwords", solved(t.n)});
@@ -404,9 +405,11 @@ void addClips(engine::LevelSpec& spec) {
   for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{
            {2, 92}, {4, 94}, {5, 95}, {6, 96}, {7, 97}, {8, 98}, {9, 105}, {10, 106}})
     putClueClip(puzzles, n("cp", k), n("iner", k), solved(flag));
+  // The mask's paper and zoom51's panel show lock 52's one code: either sight is its clue (the
+  // controller's at zoom51). Asked for both, the lock refused the code the mask had just shown.
   spec.puzzle("cp7").end = [](Step& step) {
     step.api.save().set(solved(50));
-    if (step.api.save().flag(solved(51))) step.api.save().set(solved(101));
+    step.api.save().set(solved(101));
   };
   // The lion shows the symbols taken; whole, its clue counts as read at its sight.
   putPiecesClip(puzzles, "lion", "iner3", solved(93), {15, 16, 17}, true);
