@@ -683,12 +683,19 @@ for k in range(4):
     w(f"    key {10 + 10 * k} x={STANDS[k + 1][0] + 2}")
 w(f"    key 41 x={STANDS[4][0] + 2}")
 w("symbol BladeHit autoplay=no shape=rect w=170 h=30 fill=#FFFFFF alpha=0.01")
-# Each blade bears its number, so that the rule's "blade 1" is the one the player sees.
+# A blade's reach (`hit`, unseen) spans step j, from stand j to stand j + 1: down, it strikes a press
+# made on stand j and the man standing on stand j + 1. It is drawn over stand j + 1 alone, the stop
+# it crushes, so the blade ahead of the man is the one over the stop he would walk to: drawn across
+# both, the blades overlapped and each stop stood under two. Each bears its number, so that the
+# rule's "blade 1" is the one the player sees.
+BLADE_W = 64
+CRUSHED = (STANDS[1][0] - (STANDS[0][0] - 10), 24)  # the man on stand j + 1, in blade j's units
 for j in range(1, 5):
-    w(f"symbol Blade{j} autoplay=no shape=rect w=170 h=30 radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 "
-      "linewidth=2")
+    w(f"symbol Blade{j} autoplay=no shape=rect w=170 h=30 fill=#000000 alpha=0")
     w("  place hit BladeHit x=0 y=0 noinput")
-    w(f"  text _ x=65 y=1 w=40 h=28 size=24 bold align=center colour=#FFF4D8 noinput \"{j}\"")
+    bx = level_art.crushing_blade(w, CRUSHED, BLADE_W, 0, 30,
+                                  "radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2")
+    w(f"  text _ x={bx + BLADE_W // 2 - 20} y=1 w=40 h=28 size=24 bold align=center colour=#FFF4D8 noinput \"{j}\"")
 # Hazard j sweeps down across step j (from stand j to stand j + 1) for the 20 frames before its
 # frame HAZARD_UP[j] of each 160; each rises 18 frames after the one before, so a walker who steps
 # off as his hazard rises reaches the next stand as the next hazard rises. A blade rests in sight
@@ -702,16 +709,15 @@ for j in range(1, 5):
     up = HAZARD_UP[j]
     w(f"symbol Hazard{j} frames={PERIOD}")
     x = STANDS[j - 1][0] - 10
-    w(f"  shape _ rect x={x + 83} y=42 w=4 h={REST_Y - 42} fill=#2E2820 noinput")
+    w(f"  shape _ rect x={x + CRUSHED[0] + CRUSHED[1] // 2 - 2} y=42 w=4 h={REST_Y - 42} fill=#2E2820 noinput")
     w(f"  place ss Blade{j} x={x} y={REST_Y} noinput")
     keys = ((1, REST_Y), (up - 21, REST_Y), (up - 18, DOWN_Y), (up - 3, DOWN_Y), (up - 2, CLEAR_Y),
             (min(up - 3 + GLIDE, PERIOD), REST_Y), (PERIOD, REST_Y))
     for f, y in dict(keys).items():
         w(f"    key {f} y={y}")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(180, 30), wide=300, high=170)
-# The trap's rule, on a plate between the path and its button: a press walks one step only, and a
-# man who waits where he landed is caught as that blade falls, so the button is pressed again and
-# again, quickly (players who pressed once and watched were caught standing).
+# The trap's rule, on a plate between the path and its button: a press walks one step only, each
+# as the blade ahead rises (players who pressed once and watched were caught standing).
 level_art.word_symbol(w, "WalkRule", 470, 50, "radius=6 fill=#2B2116 alpha=0.85")
 # The way on from the trap: the rooms' numbers run on past it to Room 10, and Room 8 opens from
 # there (a player reaching Room 9 from Room 7 thought a Room 8 missed).
@@ -1029,25 +1035,27 @@ NAME = ["The Clockwork Crypt", "سرداب التروس", "Urværkskrypten", "La
         "Часовой склеп", "La cripta de los engranajes", "Urverkskryptan", "Çark Mahzeni",
         "Hầm mộ bánh răng"]
 # The walking trap's rule (WalkRule), in the order of LANGUAGES; Arabic names the button in words,
-# its arrow being no letter of its script.
+# its arrow being no letter of its script. Each blade falls on the stop under it; a press walks one
+# step, and the step is safe from the moment the blade ahead (over the stop he walks to) has risen:
+# pressed as he landed, it sent him under the next blade while it was still down.
 WALK_RULE = [
-    "When blade 1 lifts off the ledge, press ▶, then press ▶ again each time he lands, quickly: a blade falls where he waits.",
-    "حين يرتفع النصل 1 عن الحافة اضغط زر السير، ثم اضغطه كلما توقّف، بسرعة: النصل يهوي حيث ينتظر.",
-    "Når klinge 1 løfter sig fra kanten, tryk ▶, og tryk ▶ igen, hver gang han lander, hurtigt: klingen falder, hvor han venter.",
-    "Quand la lame 1 quitte la corniche, appuyez sur ▶, puis vite sur ▶ à chaque arrêt : une lame tombe là où il attend.",
-    "Wenn Klinge 1 vom Sims abhebt, drücke ▶, dann schnell ▶ nach jedem Schritt: Wo er wartet, fällt eine Klinge.",
-    "Όταν η λεπίδα 1 σηκωθεί από το πεζούλι, πάτα ▶, μετά πάτα ▶ γρήγορα σε κάθε στάση: η λεπίδα πέφτει όπου περιμένει.",
-    "Quando la lama 1 si stacca dalla cornice, premi ▶, poi premi ▶ in fretta a ogni arresto: una lama cade dove lui aspetta.",
-    "刃1が足場から上がったら▶を押し、止まるたびにすぐ▶を押そう。待っていると刃が落ちてくる。",
-    "칼날 1이 턱에서 올라가면 ▶를 누르고, 멈출 때마다 빠르게 ▶를 누르세요. 기다리면 칼날이 떨어져요.",
-    "Apabila bilah 1 terangkat dari tebing, tekan ▶, kemudian tekan ▶ dengan pantas setiap kali dia berhenti: bilah jatuh di tempat dia menunggu.",
-    "Gdy ostrze 1 uniesie się z półki, naciśnij ▶, potem szybko naciskaj ▶ po każdym kroku: ostrze spada tam, gdzie czeka.",
-    "Quando a lâmina 1 sair da borda, pressione ▶, depois pressione ▶ rápido a cada parada: a lâmina cai onde ele espera.",
-    "Когда лезвие 1 поднимется с уступа, нажмите ▶, затем быстро жмите ▶ после каждого шага: лезвие падает там, где он ждёт.",
-    "Cuando la cuchilla 1 se alce de la cornisa, pulsa ▶ y luego pulsa ▶ rápido en cada parada: la cuchilla cae donde él espera.",
-    "När blad 1 lyfter från kanten, tryck ▶, tryck sedan ▶ snabbt varje gång han landar: bladet faller där han väntar.",
-    "Bıçak 1 çıkıntıdan kalkınca ▶ tuşuna bas, sonra her duruşta hızla ▶ tuşuna bas: bıçak, beklediği yere düşer.",
-    "Khi lưỡi dao 1 nhấc khỏi gờ, nhấn ▶, rồi nhấn ▶ thật nhanh mỗi lần dừng: lưỡi dao rơi xuống nơi anh ấy đứng chờ."]
+    "Each blade falls on the stop under it. Press ▶ as blade 1 rises, then each time the next blade rises (2, 3, 4), and once more at the end.",
+    "كل نصل يسقط على الموقف الذي تحته. اضغط زر السير حين يرتفع النصل 1، ثم كلما ارتفع النصل التالي (2، 3، 4)، ومرة أخيرة في النهاية.",
+    "Hver klinge falder på standpladsen under den. Tryk ▶, når klinge 1 løfter sig, så hver gang den næste løfter sig (2, 3, 4), og en gang til til sidst.",
+    "Chaque lame tombe sur l'arrêt sous elle. Appuyez sur ▶ quand la lame 1 remonte, puis à chaque fois que la suivante remonte (2, 3, 4), et une fois à la fin.",
+    "Jede Klinge fällt auf den Halt unter ihr. Drücke ▶, wenn Klinge 1 hochgeht, dann jedes Mal, wenn die nächste hochgeht (2, 3, 4), und am Ende noch einmal.",
+    "Κάθε λεπίδα πέφτει στη στάση από κάτω της. Πάτα ▶ όταν σηκωθεί η λεπίδα 1, μετά κάθε φορά που σηκώνεται η επόμενη (2, 3, 4), και μία ακόμη στο τέλος.",
+    "Ogni lama cade sulla sosta sotto di sé. Premi ▶ quando la lama 1 si alza, poi ogni volta che si alza la successiva (2, 3, 4), e ancora una volta alla fine.",
+    "刃はそれぞれ真下の足場に落ちる。刃1が上がったら▶を押し、次の刃が上がるたびに押す（2、3、4）。最後にもう一度押そう。",
+    "칼날은 각자 바로 아래 자리에 떨어져요. 칼날 1이 올라가면 ▶를 누르고, 다음 칼날이 올라갈 때마다 누르세요(2, 3, 4). 끝에서 한 번 더.",
+    "Setiap bilah jatuh di hentian di bawahnya. Tekan ▶ apabila bilah 1 naik, kemudian setiap kali bilah berikutnya naik (2, 3, 4), dan sekali lagi di hujung.",
+    "Każde ostrze spada na postój pod sobą. Naciśnij ▶, gdy ostrze 1 się uniesie, potem za każdym razem, gdy uniesie się następne (2, 3, 4), i raz na końcu.",
+    "Cada lâmina cai na parada abaixo dela. Pressione ▶ quando a lâmina 1 subir, depois cada vez que a seguinte subir (2, 3, 4), e mais uma vez no fim.",
+    "Каждое лезвие падает на площадку под ним. Нажмите ▶, когда поднимется лезвие 1, затем каждый раз, когда поднимется следующее (2, 3, 4), и ещё раз в конце.",
+    "Cada cuchilla cae sobre la parada de debajo. Pulsa ▶ cuando suba la cuchilla 1, luego cada vez que suba la siguiente (2, 3, 4), y una vez más al final.",
+    "Varje blad faller på stoppet under sig. Tryck ▶ när blad 1 lyfter, sedan varje gång nästa lyfter (2, 3, 4), och en gång till på slutet.",
+    "Her bıçak altındaki durağa düşer. Bıçak 1 kalkınca ▶ tuşuna bas, sonra sıradaki her kalkışta bas (2, 3, 4), sonunda bir kez daha.",
+    "Mỗi lưỡi dao rơi xuống chỗ dừng bên dưới nó. Nhấn ▶ khi lưỡi dao 1 nhấc lên, rồi mỗi khi lưỡi dao kế tiếp nhấc lên (2, 3, 4), và thêm một lần ở cuối."]
 # Under a wall code whose lock hangs in the same room (HereWords), in the order of LANGUAGES.
 HERE_WORDS = ["In this room", "في هذه الغرفة", "I dette rum", "Dans cette salle", "In diesem Raum",
               "Σε αυτό το δωμάτιο", "In questa stanza", "この部屋", "이 방", "Di bilik ini", "W tym pokoju",

@@ -104,6 +104,50 @@ TEST_F(Level21Play, AStrikeCountsOneFailurePerAttemptAndTheSkipComesAtTheThird) 
   EXPECT_TRUE(run("wait-until game1.gameMc label main10 within 1000"));
 }
 
+// A blade is drawn over the stop it crushes: down, what is seen of it covers the man standing on
+// the stop past its step and leaves him uncovered on the stop he steps from, which its unseen reach
+// still strikes; no two blades are drawn over one stop. Drawn across both stops, the blades
+// overlapped and each stop stood under two.
+TEST_F(Level21Play, EachBladeIsDrawnOverTheStopItCrushes) {
+  go("main9");
+  ASSERT_TRUE(run("settle"));
+  auto& tl = level()->timeline();
+  auto man = tl.findQuiet("trap2.man");
+  auto body = tl.findQuiet("trap2.man.body");
+  ASSERT_NE(man, nullptr);
+  ASSERT_NE(body, nullptr);
+  auto manOn = [&](int stand) {
+    g.app->runtime().dispatch([&] {
+      man->asClip()->goTo("a" + std::to_string(stand));
+      man->asClip()->stop();
+    });
+    return body->bounds();
+  };
+  std::vector<platform::Rect> drawn;
+  for (int j = 1; j <= 4; ++j) {
+    const std::string hazard = "trap2.s" + std::to_string(j);
+    auto clip = tl.findQuiet(hazard);
+    ASSERT_NE(clip, nullptr) << hazard;
+    // Frame 90 of each round: every blade down across its step.
+    g.app->runtime().dispatch([&] {
+      clip->asClip()->goTo(90 + 18 * (j - 1));
+      clip->asClip()->stop();
+    });
+    auto blade = tl.findQuiet(hazard + ".ss.blade");
+    auto reach = tl.findQuiet(hazard + ".ss.hit");
+    ASSERT_NE(blade, nullptr) << hazard << " draws no blade of its own";
+    ASSERT_NE(reach, nullptr) << hazard;
+    const platform::Rect from = manOn(j), to = manOn(j + 1);
+    EXPECT_TRUE(reach->bounds().overlaps(from)) << hazard << " strikes a press made on its first stop";
+    EXPECT_TRUE(reach->bounds().overlaps(to)) << hazard << " crushes the man on the stop past it";
+    EXPECT_TRUE(blade->bounds().overlaps(to)) << hazard << " drawn over the stop it crushes";
+    EXPECT_FALSE(blade->bounds().overlaps(from)) << hazard << " drawn over the stop he steps from";
+    for (size_t k = 0; k < drawn.size(); ++k)
+      EXPECT_FALSE(blade->bounds().overlaps(drawn[k])) << hazard << " drawn over blade " << k + 1;
+    drawn.push_back(blade->bounds());
+  }
+}
+
 TEST_F(Level21Play, NothingOfTheTrapOutlivesHome) {
   go("main9");
   ASSERT_TRUE(run(
