@@ -122,6 +122,10 @@ level_art.word_symbol(w, "GoalOnly25", 340, 60, "radius=8 fill=#2B2116 alpha=0.9
 # The kit's slide rule speaks of grooves, which these boards do not draw, and says nothing of their
 # goal plate at their left.
 level_art.word_symbol(w, "SlideRule", 380, 44, "radius=6 fill=#2B2116 alpha=0.75")
+# The carriage's rule in words, under the board and its sleeping sign: what its arrows, its turn and
+# a tap on it do (with none, a player found its moves only by trying).
+CARRIAGE_RULE_AT = (120, 416, 470, 44)
+level_art.word_symbol(w, "CarriageRule", *CARRIAGE_RULE_AT[2:], "radius=6 fill=#2B2116 alpha=0.75")
 # Four boards sleep until their clue: zoom61 until zoom25 is seen, zoom64, zoom81 and zoom83 until
 # the papers of items 34, 35 and 55 are opened. The sign under each, shown as long as it sleeps,
 # names where that lies, so its start alone never reads as a broken board.
@@ -924,6 +928,8 @@ for z in list(range(1, 84)) + [85]:
             w(f"    place rule TradeWords x={bx - 30} y=374 noinput")
         elif z in (61, 62):
             w(f"    place rule SlideRule x={bx - 40} y=374 noinput")
+        elif z == 83:
+            w(f"    place rule CarriageRule x={CARRIAGE_RULE_AT[0]} y={CARRIAGE_RULE_AT[1]} noinput")
         w("    place skip_btn LangButton x=600 y=150")
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
@@ -1080,6 +1086,26 @@ SLIDE_RULE = [
     "Tryck på en platta bredvid den tomma platsen: den glider dit. Gör brädet likt bilden till vänster.",
     "Boş yerin yanındaki bir karoya dokun: oraya kayar. Tahtayı solundaki resme benzet.",
     "Chạm vào ô cạnh chỗ trống: nó trượt vào đó. Xếp bảng giống bức hình bên trái."]
+# CarriageRule, in the order of LANGUAGES; Arabic, Japanese and Korean name the turn button in words
+# (its sign is no letter of their scripts or fonts), Arabic the arrows too.
+CARRIAGE_RULE = [
+    "◀ ▶ move the shuttle; ↻ turns it to face the other row, its two tiles reversed; a tap on the shuttle swaps its tiles with the two it faces.",
+    "زرّا السهمين يحرّكان المكّوك، وزر الدوران يديره نحو الصف الآخر فتنعكس بلاطتاه؛ والنقر على المكّوك يبادل بلاطتيه بالبلاطتين المقابلتين له.",
+    "◀ ▶ flytter skytten; ↻ vender den mod den anden række, dens to fliser byttet om; et tryk på skytten bytter dens fliser med de to, den vender mod.",
+    "◀ ▶ déplacent la navette ; ↻ la tourne vers l'autre rangée, ses deux tuiles inversées ; un appui sur la navette échange ses tuiles avec les deux en face.",
+    "◀ ▶ bewegen das Schiffchen; ↻ dreht es zur anderen Reihe, seine zwei Kacheln vertauscht; ein Tippen darauf tauscht seine Kacheln mit den zwei gegenüber.",
+    "◀ ▶ κινούν τη σαΐτα· ↻ τη στρέφει στην άλλη σειρά, με τα δύο πλακίδιά της ανάποδα· πάτημα στη σαΐτα αλλάζει τα πλακίδιά της με τα δύο απέναντι.",
+    "◀ ▶ muovono la navetta; ↻ la gira verso l'altra fila, con le sue due tessere invertite; un tocco sulla navetta scambia le sue tessere con le due di fronte.",
+    "◀ ▶ でシャトルが動く。回転ボタンで反対の列を向き、2枚のタイルが入れ替わる。シャトルをタップすると、向かい合う2枚とタイルを交換する。",
+    "◀ ▶ 로 셔틀을 움직여요. 회전 버튼은 셔틀을 다른 줄로 돌리고 두 타일 순서가 바뀌어요. 셔틀을 누르면 마주 보는 두 타일과 바꿔요.",
+    "◀ ▶ menggerakkan pengulang-alik; ↻ memusingkannya ke baris lain, dua jubinnya terbalik; ketikan padanya menukar jubinnya dengan dua yang dihadapnya.",
+    "◀ ▶ przesuwają czółenko; ↻ obraca je ku drugiemu rzędowi, odwracając jego dwie płytki; dotknięcie czółenka zamienia jego płytki z dwiema naprzeciw.",
+    "◀ ▶ movem a lançadeira; ↻ vira-a para a outra fileira, com as duas peças invertidas; um toque na lançadeira troca as peças dela com as duas em frente.",
+    "◀ ▶ двигают челнок; ↻ поворачивает его к другому ряду, меняя местами две его плитки; нажатие на челнок меняет его плитки с двумя напротив.",
+    "◀ ▶ mueven la lanzadera; ↻ la gira hacia la otra fila, con sus dos fichas invertidas; un toque en la lanzadera cambia sus fichas por las dos de enfrente.",
+    "◀ ▶ flyttar skytteln; ↻ vänder den mot den andra raden, dess två brickor omvända; ett tryck på skytteln byter dess brickor mot de två mittemot.",
+    "◀ ▶ mekiği hareket ettirir; ↻ onu öbür sıraya çevirir, iki karosu yer değiştirir; mekiğe dokunmak karolarını karşısındaki ikiyle değiştirir.",
+    "◀ ▶ di chuyển con thoi; ↻ xoay nó sang hàng kia, đảo hai ô của nó; chạm vào con thoi để đổi hai ô của nó với hai ô nó đối diện."]
 # GoalOnly25, in the order of LANGUAGES: a tap on the goal Room 3's eye panel shows.
 GOAL_ONLY25 = [
     "Only a picture of the goal: the board to play is in this room's sun-framed window.",
@@ -1111,7 +1137,7 @@ ROUTE_WORDS = ["Past this trap: {r10}, and from there {r8}.", "بعد هذا ا�
                "Qua bẫy này: {r10}, rồi từ đó {r8}."]
 ROUTE_WORDS = [t.format(r10=r.format(level_art.room_of(SPEC, "main10")), r8=r.format(level_art.room_of(SPEC, "main8")))
                for t, r in zip(ROUTE_WORDS, caption_blocks.ROOM)]
-own = {"Level21.title": named_title(21, NAME), "RouteWords": ROUTE_WORDS, "TradeWords": caption_blocks.TRADE_WORDS, "SlideRule": SLIDE_RULE, "GoalWords": caption_blocks.GOAL_WORDS, "GoalOnly25": GOAL_ONLY25, "WalkRule": WALK_RULE,
+own = {"Level21.title": named_title(21, NAME), "RouteWords": ROUTE_WORDS, "TradeWords": caption_blocks.TRADE_WORDS, "SlideRule": SLIDE_RULE, "GoalWords": caption_blocks.GOAL_WORDS, "GoalOnly25": GOAL_ONLY25, "WalkRule": WALK_RULE, "CarriageRule": CARRIAGE_RULE,
        "HereWords": HERE_WORDS,
        "SetWords": caption_blocks.SET_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})

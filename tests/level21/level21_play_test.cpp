@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -24,7 +25,7 @@ using levels::level21::Agamecontainer21;
 using levels::level21::Carriage;
 
 class Level21Play : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     ASSERT_TRUE(g.app->bootResult());
     ASSERT_TRUE(g.enterLevel(21));
@@ -333,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(Clock, Level21Clock,
 // the kit's slide rule a player had met elsewhere spoke of grooves they do not draw.
 TEST_F(Level21Play, EveryTileBoardSaysItsRuleUnderIt) {
   for (const auto& s : SLEEPERS) save().set(s.clue);
-  for (const char* z : {"zoom61", "zoom62", "zoom63", "zoom64", "zoom81"}) {
+  // The carriage's board, too, whose moves were found only by trying.
+  for (const char* z : {"zoom61", "zoom62", "zoom63", "zoom64", "zoom81", "zoom83"}) {
     SCOPED_TRACE(z);
     go(z);
     // The challenge offers of the sliding boards stand over them first.
@@ -341,6 +343,11 @@ TEST_F(Level21Play, EveryTileBoardSaysItsRuleUnderIt) {
                                   ? "wait 600\ntap game1.gameMc.challenge_mc.ignore_btn\n"
                                   : "";
     EXPECT_TRUE(run(offer + "settle\nexpect game1.gameMc.rule seen yes"));
+    auto rule = level()->timeline().findQuiet("rule");
+    auto board = level()->timeline().findQuiet("puzz" + std::string(z).substr(4));
+    ASSERT_NE(rule, nullptr);
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(rule->bounds().overlaps(board->bounds())) << "the rule stands over its board";
     go("main1");
   }
 }
@@ -432,6 +439,55 @@ TEST_P(Level21Carriage, AResetRestoresTheFacesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Moves, Level21Carriage, ::testing::Values("rx", "rtx", "rrtrx", "rrrrrrrrx"),
                          testsupport::CaseName());
+
+// The carriage's presses made while it still moves, a frame or two apart, at a steady pace shorter
+// than a move, or 1.2 s apart (shorter than a lift): each is kept and played as it comes to rest, so
+// the run ends as its model says, the carriage at rest on the stop and the turn it names.
+class Level21CarriagePace : public Level21Play, public ::testing::WithParamInterface<int> {};
+
+// The carriage's board awake, and its carriage.
+std::shared_ptr<platform::Clip> awakeCarriage(Level21Play& t) {
+  t.save().set("puzzlesolvedin16");
+  t.go("zoom83");
+  if (!t.run("frames 2\nsettle")) return nullptr;
+  return std::dynamic_pointer_cast<platform::Clip>(t.level()->timeline().findQuiet("puzz83.scorp"));
+}
+
+TEST_P(Level21CarriagePace, PressesMadeWhileItMovesArePlayedInTurn) {
+  auto scorp = awakeCarriage(*this);
+  ASSERT_NE(scorp, nullptr);
+  const double x0 = scorp->x(), y0 = scorp->y();
+  const std::string moves = "rxrtxrl";
+  Carriage model = Carriage::start();
+  std::string script;
+  for (char m : moves) {
+    model.move(m);
+    const char* control = m == 'l' ? "l1" : m == 'r' ? "l2" : m == 't' ? "rot" : "scorp";
+    script += std::string("tap game1.gameMc.puzz83.") + control + "\nframes " + std::to_string(GetParam()) + "\n";
+  }
+  ASSERT_TRUE(run(script + "settle"));
+  const Carriage& now = level()->carriage();
+  EXPECT_EQ(now.stop, model.stop);
+  EXPECT_EQ(now.turned, model.turned);
+  EXPECT_EQ(now.faces, model.faces);
+  EXPECT_NEAR(scorp->x(), x0 + 63 * model.stop, 0.01);
+  EXPECT_NEAR(scorp->y(), model.turned ? 168.0 : y0, 0.01);
+  EXPECT_NEAR(std::abs(scorp->rotation()), model.turned ? 180.0 : 0.0, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, Level21CarriagePace, ::testing::Values(1, 3, 10, 36));
+
+// A reset pressed while the carriage glides puts it at rest on the stop it was gliding to.
+TEST_F(Level21Play, AResetInMidMoveLeavesTheCarriageAtRest) {
+  auto scorp = awakeCarriage(*this);
+  ASSERT_NE(scorp, nullptr);
+  const double x0 = scorp->x();
+  ASSERT_TRUE(run("tap game1.gameMc.puzz83.l2\nframes 5\ntap game1.gameMc.reset_btn\nsettle"));
+  EXPECT_EQ(level()->carriage().stop, 1);
+  EXPECT_NEAR(scorp->x(), x0 + 63, 0.01);
+  ASSERT_TRUE(run("tap game1.gameMc.puzz83.l2\nsettle"));
+  EXPECT_NEAR(scorp->x(), x0 + 126, 0.01);
+}
 
 // ---------------------------------------------------------------- what the art shows of the state
 
