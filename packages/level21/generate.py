@@ -365,6 +365,8 @@ ORDERS = level_art.order_plates(w, TAPS, HINTS, PLATE)
 # zoom67's four stones (MARKED67) on a plate over them.
 level_art.order_plate(w, "Order67", MARKED67, PLATE)
 ORDERS[67] = MARKED67
+MARKS67_AT = (150, 400, 440, 44)
+level_art.word_symbol(w, "Marks67Done", *MARKS67_AT[2:], "radius=6 fill=#2B2116 alpha=0.85 line=#2E9C74 linewidth=2")
 # Drop targets: a hollow waiting on frame 1 ("a1" where the drop plays on), the item set in after;
 # the item faint in the hollow says which of the strip's items goes there, in the room too.
 for n, item in DROPS.items():
@@ -951,6 +953,10 @@ for z in list(range(1, 84)) + [85]:
             sy = max(46, box[1] - 4 - high)
         w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
     level_art.closeup_order(w, ORDERS, z)
+    if z == 67:
+        # Once its four stones are pressed, under the panel: what they give and where. They open
+        # nothing here, and a player who pressed them as the plate shows took the panel for broken.
+        w(f"    place marks67_done Marks67Done x={MARKS67_AT[0]} y={MARKS67_AT[1]} noinput hidden")
     if z in CLUE_VIEWS:
         # Cut on its tablet's face: the clue on a plate of its own, the goal of the board it wakes.
         text = IN_PLACE.get(z, CLUES.get(z, ""))
@@ -1106,6 +1112,28 @@ CARRIAGE_RULE = [
     "◀ ▶ flyttar skytteln; ↻ vänder den mot den andra raden, dess två brickor omvända; ett tryck på skytteln byter dess brickor mot de två mittemot.",
     "◀ ▶ mekiği hareket ettirir; ↻ onu öbür sıraya çevirir, iki karosu yer değiştirir; mekiğe dokunmak karolarını karşısındaki ikiyle değiştirir.",
     "◀ ▶ di chuyển con thoi; ↻ xoay nó sang hàng kia, đảo hai ô của nó; chạm vào con thoi để đổi hai ô của nó với hai ô nó đối diện."]
+# Marks67Done, in the order of LANGUAGES: zoom67's stones are no lock; pressed, they and the symbol
+# laid on zoom66 give lock 68 (in {room}) its code, which zoom66 shows.
+MARKS67_DONE = [
+    "Stones set. With the symbol laid on the sun ring of {room}, they show the sun chest's code there.",
+    "ضُبطت الأحجار. مع الرمز الموضوع على حلقة الشمس في {room} تُظهر رمز صندوق الشمس هناك.",
+    "Stenene er sat. Med symbolet lagt på solringen i {room} viser de solkistens kode der.",
+    "Pierres réglées. Avec le symbole posé sur l'anneau du soleil en {room}, elles y montrent le code du coffre du soleil.",
+    "Steine gesetzt. Mit dem Symbol auf dem Sonnenring in {room} zeigen sie dort den Code der Sonnentruhe.",
+    "Οι πέτρες μπήκαν. Με το σύμβολο στον δακτύλιο του ήλιου στο {room} δείχνουν εκεί τον κωδικό του σεντουκιού του ήλιου.",
+    "Pietre impostate. Con il simbolo sull'anello del sole in {room} mostrano lì il codice del forziere del sole.",
+    "石はそろった。{room}の太陽の輪に記号を置くと、太陽の箱の番号がそこに表れる。",
+    "돌이 맞춰졌어요. {room}의 태양 고리에 기호를 놓으면 태양 상자의 번호가 거기 나타나요.",
+    "Batu sudah ditetapkan. Dengan simbol di gelang matahari {room}, ia menunjukkan kod peti matahari di situ.",
+    "Kamienie ustawione. Z symbolem na pierścieniu słońca w {room} pokażą tam kod skrzyni słońca.",
+    "Pedras definidas. Com o símbolo no anel do sol em {room}, mostram ali o código do baú do sol.",
+    "Камни заданы. С символом на кольце солнца в {room} они покажут там код сундука солнца.",
+    "Piedras fijadas. Con el símbolo en el anillo del sol de {room} muestran allí el código del cofre del sol.",
+    "Stenarna är satta. Med symbolen på solringen i {room} visar de solkistans kod där.",
+    "Taşlar ayarlandı. Sembol {room} güneş halkasına konunca orada güneş sandığının kodunu gösterirler.",
+    "Đá đã đặt xong. Khi biểu tượng nằm trên vòng mặt trời ở {room}, chúng hiện mã rương mặt trời ở đó."]
+MARKS67_DONE = [t.format(room=r.format(level_art.room_of(SPEC, "zoom66")))
+                for t, r in zip(MARKS67_DONE, caption_blocks.ROOM)]
 # GoalOnly25, in the order of LANGUAGES: a tap on the goal Room 3's eye panel shows.
 GOAL_ONLY25 = [
     "Only a picture of the goal: the board to play is in this room's sun-framed window.",
@@ -1137,7 +1165,7 @@ ROUTE_WORDS = ["Past this trap: {r10}, and from there {r8}.", "بعد هذا ا�
                "Qua bẫy này: {r10}, rồi từ đó {r8}."]
 ROUTE_WORDS = [t.format(r10=r.format(level_art.room_of(SPEC, "main10")), r8=r.format(level_art.room_of(SPEC, "main8")))
                for t, r in zip(ROUTE_WORDS, caption_blocks.ROOM)]
-own = {"Level21.title": named_title(21, NAME), "RouteWords": ROUTE_WORDS, "TradeWords": caption_blocks.TRADE_WORDS, "SlideRule": SLIDE_RULE, "GoalWords": caption_blocks.GOAL_WORDS, "GoalOnly25": GOAL_ONLY25, "WalkRule": WALK_RULE, "CarriageRule": CARRIAGE_RULE,
+own = {"Level21.title": named_title(21, NAME), "RouteWords": ROUTE_WORDS, "TradeWords": caption_blocks.TRADE_WORDS, "SlideRule": SLIDE_RULE, "GoalWords": caption_blocks.GOAL_WORDS, "GoalOnly25": GOAL_ONLY25, "WalkRule": WALK_RULE, "CarriageRule": CARRIAGE_RULE, "Marks67Done": MARKS67_DONE,
        "HereWords": HERE_WORDS,
        "SetWords": caption_blocks.SET_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})

@@ -489,6 +489,24 @@ TEST_F(Level21Play, AResetInMidMoveLeavesTheCarriageAtRest) {
   EXPECT_NEAR(scorp->x(), x0 + 126, 0.01);
 }
 
+// zoom67's stones open nothing there: until its four are pressed its words are not shown, and the
+// press that completes them, among others, shows them at once, naming what they give. Pressed as
+// its plate shows, with nothing shown, the panel was taken for a broken lock.
+TEST_F(Level21Play, TheFourStonesSayWhatTheyGiveOncePressed) {
+  go("zoom67");
+  ASSERT_TRUE(run("frames 2\nsettle\nexpect game1.gameMc.marks67_done seen no"));
+  for (int b : {3, 1, 4, 5}) ASSERT_TRUE(run("tap game1.gameMc.puzz67.b" + std::to_string(b) + "\nsettle")) << b;
+  ASSERT_TRUE(run("expect game1.gameMc.marks67_done seen no"));
+  ASSERT_TRUE(run("tap game1.gameMc.puzz67.b8\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved67"));
+  EXPECT_TRUE(run("expect game1.gameMc.marks67_done seen yes"));
+  // And on coming back.
+  go("main8");
+  ASSERT_TRUE(run("settle"));
+  go("zoom67");
+  EXPECT_TRUE(run("frames 2\nsettle\nexpect game1.gameMc.marks67_done seen yes"));
+}
+
 // ---------------------------------------------------------------- what the art shows of the state
 
 TEST_F(Level21Play, ASetViewShowsItsCodeOnlyOnceEveryPieceIsIn) {

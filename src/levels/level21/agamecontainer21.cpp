@@ -69,7 +69,10 @@ Agamecontainer21::Agamecontainer21() {
         engine::showFrame(display, b);
         const int mark = b == 3 ? 0 : b == 4 ? 1 : b == 5 ? 2 : b == 8 ? 3 : -1;
         if (mark >= 0) marks_[mark] = true;
-        if (marks_[0] && marks_[1] && marks_[2] && marks_[3]) sharedobj.set("puzzlesolved67");
+        if (marks_[0] && marks_[1] && marks_[2] && marks_[3]) {
+          sharedobj.set("puzzlesolved67");
+          setVisible(timeline().findQuiet("marks67_done"), true);
+        }
       });
     }
   };
@@ -84,6 +87,8 @@ Agamecontainer21::Agamecontainer21() {
   // Its riveted frame shows with it: the plate alone, beside the framed moon panel's, read as no
   // part of the wall.
   for (const char* mark : {"code27", "code27_frame"}) views().doneSeals.push_back({"main3", mark, "puzz1_mc"});
+  // zoom67's stones open nothing there: once all four are pressed, its words say what they give.
+  views().doneSeals.push_back({"zoom67", "marks67_done", "puzzlesolved67"});
   apply(std::move(spec));
   // The doors of main1, main2 and main4 open of themselves once their keys or board are done: a
   // tap on one still shut says what opens it, where it met with nothing.
