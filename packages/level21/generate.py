@@ -138,6 +138,10 @@ LOCK_WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARDS))
 for card in level_art.hint_cards(SPEC, CARDS).values():
     if card.view and card.kind == "clue" and isinstance(card.room, (list, tuple)) and len(card.room) > 1:
         LOCK_WAITS.setdefault(card.view, ("clue", tuple(card.room)))
+# Lock 68's clue is made in code of two sightings, zoom67's stones in one room and the symbol laid on
+# zoom66 in another, which the tables cannot place: its sign names both, as the others' do (with
+# none, a code tried before its clue met no answer at all).
+LOCK_WAITS.setdefault("zoom68", ("clue", (level_art.room_of(SPEC, "zoom67"), level_art.room_of(SPEC, "zoom66"))))
 # (A lock whose item is found in its own room says "this room": unarmed_waits words it so.)
 WAITS.update({v: wait for v, wait in LOCK_WAITS.items() if v not in WAITS})
 # A gate shown while its board is unsolved (one whose board sleeps sends no player on to it) says

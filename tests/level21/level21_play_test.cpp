@@ -577,7 +577,9 @@ TEST_F(Level21Play, AWaitingLockSaysWhatItWaitsForAndLooksLiveOnceItsClueIsIn) {
   const Waiting rows[] = {{"zoom36", "puzz36", "puzzlesolvedin9", true},
                           {"zoom40", "puzz40", "open1", true},
                           {"zoom43", "puzz43", "open2", true},
-                          {"zoom55", "puzz55", "i38_hit1", false}};
+                          {"zoom55", "puzz55", "i38_hit1", false},
+                          // Room 9's sun chest, whose clue the level makes of two rooms' sightings.
+                          {"zoom68", "puzz68", "open4", true}};
   // The share of its colours the timeline's child shows.
   auto lit = [this](const std::string& name) {
     auto c = level()->timeline().child(name);
