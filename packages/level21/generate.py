@@ -125,6 +125,9 @@ level_art.word_symbol(w, "SlideRule", 380, 44, "radius=6 fill=#2B2116 alpha=0.75
 # The carriage's rule in words, under the board and its sleeping sign: what its arrows, its turn and
 # a tap on it do (with none, a player found its moves only by trying).
 CARRIAGE_RULE_AT = (120, 416, 470, 44)
+# The gear release's rule in words, under it: its goal (with none, a player pressed each button once
+# and saw it solved without knowing what it wanted).
+level_art.word_symbol(w, "GearRule", 380, 44, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "CarriageRule", *CARRIAGE_RULE_AT[2:], "radius=6 fill=#2B2116 alpha=0.75")
 # Four boards sleep until their clue: zoom61 until zoom25 is seen, zoom64, zoom81 and zoom83 until
 # the papers of items 34, 35 and 55 are opened. The sign under each, shown as long as it sleeps,
@@ -934,6 +937,8 @@ for z in list(range(1, 84)) + [85]:
             w(f"    place rule TradeWords x={bx - 30} y=374 noinput")
         elif z in (61, 62):
             w(f"    place rule SlideRule x={bx - 40} y=374 noinput")
+        elif z == 82:
+            w(f"    place rule GearRule x={bx - 30} y=374 noinput")
         elif z == 83:
             w(f"    place rule CarriageRule x={CARRIAGE_RULE_AT[0]} y={CARRIAGE_RULE_AT[1]} noinput")
         w("    place skip_btn LangButton x=600 y=150")
@@ -1116,6 +1121,25 @@ CARRIAGE_RULE = [
     "◀ ▶ flyttar skytteln; ↻ vänder den mot den andra raden, dess två brickor omvända; ett tryck på skytteln byter dess brickor mot de två mittemot.",
     "◀ ▶ mekiği hareket ettirir; ↻ onu öbür sıraya çevirir, iki karosu yer değiştirir; mekiğe dokunmak karolarını karşısındaki ikiyle değiştirir.",
     "◀ ▶ di chuyển con thoi; ↻ xoay nó sang hàng kia, đảo hai ô của nó; chạm vào con thoi để đổi hai ô của nó với hai ô nó đối diện."]
+# GearRule, in the order of LANGUAGES.
+GEAR_RULE = [
+    "Each button drops the gear above it off its axle. Drop all four gears.",
+    "كل زر يُسقط الترس الذي فوقه عن محوره. أسقط التروس الأربعة كلها.",
+    "Hver knap får tandhjulet over den til at falde af sin aksel. Få alle fire tandhjul ned.",
+    "Chaque bouton fait tomber de son axe l'engrenage au-dessus. Faites tomber les quatre engrenages.",
+    "Jeder Knopf lässt das Zahnrad über ihm von der Achse fallen. Lass alle vier Zahnräder fallen.",
+    "Κάθε κουμπί ρίχνει από τον άξονά του το γρανάζι από πάνω του. Ρίξε και τα τέσσερα γρανάζια.",
+    "Ogni pulsante fa cadere dal suo asse l'ingranaggio sopra di sé. Fai cadere tutti e quattro gli ingranaggi.",
+    "ボタンを押すと、その上の歯車が軸から落ちる。4つの歯車をすべて落とそう。",
+    "버튼을 누르면 그 위의 톱니바퀴가 축에서 떨어져요. 톱니바퀴 네 개를 모두 떨어뜨리세요.",
+    "Setiap butang menjatuhkan gear di atasnya dari gandarnya. Jatuhkan keempat-empat gear.",
+    "Każdy przycisk zrzuca z osi koło zębate nad nim. Zrzuć wszystkie cztery koła.",
+    "Cada botão faz cair do eixo a engrenagem acima dele. Derrube as quatro engrenagens.",
+    "Каждая кнопка сбрасывает с оси шестерню над ней. Сбросьте все четыре шестерни.",
+    "Cada botón hace caer de su eje el engranaje de encima. Haz caer los cuatro engranajes.",
+    "Varje knapp får kugghjulet ovanför att falla av sin axel. Få ner alla fyra kugghjulen.",
+    "Her düğme üstündeki dişliyi milinden düşürür. Dört dişlinin hepsini düşür.",
+    "Mỗi nút làm bánh răng phía trên rơi khỏi trục. Hãy làm rơi cả bốn bánh răng."]
 # Marks67Done, in the order of LANGUAGES: zoom67's stones are no lock; pressed, they and the symbol
 # laid on zoom66 give lock 68 (in {room}) its code, which zoom66 shows.
 MARKS67_DONE = [
@@ -1169,7 +1193,7 @@ ROUTE_WORDS = ["Past this trap: {r10}, and from there {r8}.", "بعد هذا ا�
                "Qua bẫy này: {r10}, rồi từ đó {r8}."]
 ROUTE_WORDS = [t.format(r10=r.format(level_art.room_of(SPEC, "main10")), r8=r.format(level_art.room_of(SPEC, "main8")))
                for t, r in zip(ROUTE_WORDS, caption_blocks.ROOM)]
-own = {"Level21.title": named_title(21, NAME), "RouteWords": ROUTE_WORDS, "TradeWords": caption_blocks.TRADE_WORDS, "SlideRule": SLIDE_RULE, "GoalWords": caption_blocks.GOAL_WORDS, "GoalOnly25": GOAL_ONLY25, "WalkRule": WALK_RULE, "CarriageRule": CARRIAGE_RULE, "Marks67Done": MARKS67_DONE,
+own = {"Level21.title": named_title(21, NAME), "RouteWords": ROUTE_WORDS, "TradeWords": caption_blocks.TRADE_WORDS, "SlideRule": SLIDE_RULE, "GoalWords": caption_blocks.GOAL_WORDS, "GoalOnly25": GOAL_ONLY25, "WalkRule": WALK_RULE, "CarriageRule": CARRIAGE_RULE, "Marks67Done": MARKS67_DONE, "GearRule": GEAR_RULE,
        "HereWords": HERE_WORDS,
        "SetWords": caption_blocks.SET_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})

@@ -334,8 +334,8 @@ INSTANTIATE_TEST_SUITE_P(Clock, Level21Clock,
 // the kit's slide rule a player had met elsewhere spoke of grooves they do not draw.
 TEST_F(Level21Play, EveryTileBoardSaysItsRuleUnderIt) {
   for (const auto& s : SLEEPERS) save().set(s.clue);
-  // The carriage's board, too, whose moves were found only by trying.
-  for (const char* z : {"zoom61", "zoom62", "zoom63", "zoom64", "zoom81", "zoom83"}) {
+  // The gear release and the carriage's board, too, whose goal and moves were found only by trying.
+  for (const char* z : {"zoom61", "zoom62", "zoom63", "zoom64", "zoom81", "zoom82", "zoom83"}) {
     SCOPED_TRACE(z);
     go(z);
     // The challenge offers of the sliding boards stand over them first.
