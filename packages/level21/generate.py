@@ -565,9 +565,15 @@ for s, keys in DOOR_KEYS.items():
 # chest and the way: on the low wall between the panels and the chest they read as a window over
 # the room, which nothing put away. Lock 27's is narrower, its digits close, for the wall right of
 # the top row.
-WALL_CODES = {27: ("code27", "main3", "".join(map(str, LOCKS[27])), (606, 104), 116, 20),
-              14: ("code14", "main3", " ".join(re.findall(r"q(\d+)", TAPS[14]["answer"])), (62, 94),
+WALL_CODES = {27: ("code27", "main3", "".join(map(str, LOCKS[27])), (622, 104), 116, 20),
+              14: ("code14", "main3", " ".join(re.findall(r"q(\d+)", TAPS[14]["answer"])), (78, 100),
                    level_art.WALL_CODE_W, 24)}
+# Each plate hangs wholly on the bare wall, clear of every object and way by WALL_CLEAR, its frame
+# included, at the size WALL_SCALE gives it: lock 27's stood flush against the red ball's niche and
+# its tick, read as drawn over it, and panel 14's reached up over the ceiling's beam, read as a
+# panel laid over the room.
+WALL_SCALE = {27: 0.72, 14: 0.78}
+WALL_CLEAR = 8
 DONE = [int(row[0]) for row in SPEC["art"]["done"]]
 # A plate whose lock stands in the room it hangs in says so under it: "Room 3" on Room 3's wall read
 # as a broken way. Each plate hangs on the wall in a bronze frame riveted at its corners: a bare dark
@@ -577,13 +583,13 @@ level_art.word_symbol(w, "HereWords", HERE_W, 26, "fill=#15110D alpha=0")
 for n, (name, scene, code, _, wide, size) in WALL_CODES.items():
     room = level_art.room_of(SPEC, f"zoom{n}")
     here = room == level_art.room_of(SPEC, scene)
-    level_art.wall_code(w, f"WallCode{n}", SIGN_OF[f"zoom{n}"], code, None if here else room, wide, size)
+    level_art.wall_code(w, f"WallCode{n}", SIGN_OF[f"zoom{n}"], code, None if here else room, wide, size,
+                        mounted=True)
     if here:
         level_art.lock_room_plate(w, room, (wide - 28 - HERE_W - 4) // 2, 48, indent="  ",
                                   word=("HereWords", HERE_W, 26), wide=28 + HERE_W + 4)
     high = 48 + level_art.LOCK_ROOM_PLATE[1]
-    # Clear of the strip, the stage ending at x = 724.
-    fw = min(wide + 16, 724 - WALL_CODES[n][3][0] + 8)
+    fw = wide + 16
     w(f"symbol WallFrame{n} autoplay=no shape=rect w={fw} h={high + 12} {PLATE}")
     for rx, ry in ((4, 4), (fw - 10, 4), (4, high + 2), (fw - 10, high + 2)):
         w(f"  shape _ ellipse x={rx} y={ry} w=6 h=6 fill=#D8AE48 line=#2E2820 linewidth=1 noinput")
@@ -874,11 +880,15 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(z, label, f"puzz{z}", f"Puz{z}Copy", " noinput nochildinput")
     level_art.render_ways(w, room, places)
     # The wall codes under the ticks, whose places' corners their frames may reach.
-    for n, (name, scene, _, (cx, cy), _, _) in WALL_CODES.items():
+    for n, (name, scene, _, (cx, cy), wide, _) in WALL_CODES.items():
         if scene == label:
             shut = ' hidden' if n == 27 else ''
-            w(f"    place {name}_frame WallFrame{n} x={cx - 8} y={cy - 6} noinput{shut}")
-            w(f"    place {name} WallCode{n} x={cx} y={cy} noinput{shut}")
+            k = WALL_SCALE[n]
+            frame = (cx - 8 * k, cy - 6 * k, (wide + 16) * k, (60 + level_art.LOCK_ROOM_PLATE[1]) * k)
+            met = sorted(o for o, b in places.items() if b and level_art._meets(frame, b, WALL_CLEAR))
+            assert not met and frame[0] + frame[2] <= 724, f"{name}'s plate meets {met}"
+            w(f"    place {name}_frame WallFrame{n} x={frame[0]:.1f} y={frame[1]:.1f} sx={k} sy={k} noinput{shut}")
+            w(f"    place {name} WallCode{n} x={cx} y={cy} sx={k} sy={k} noinput{shut}")
     # The ticks of the places done with that stay open to a tap (the description's art row "done"),
     # where the spent seal of a place hidden stands; the level shows each once its place is done.
     for z in DONE:

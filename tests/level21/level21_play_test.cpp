@@ -507,6 +507,28 @@ TEST_F(Level21Play, TheFourStonesSayWhatTheyGiveOncePressed) {
   EXPECT_TRUE(run("frames 2\nsettle\nexpect game1.gameMc.marks67_done seen yes"));
 }
 
+// Room 3's two wall codes hang on the bare wall, frames and all: clear of every object's hot-spot,
+// of the ticks and spent seals drawn on them, and of the way out. Flush against the red ball's
+// niche, the eye code read as drawn over it.
+TEST_F(Level21Play, RoomThreesWallCodesStandClearOfItsObjects) {
+  for (const char* flag : {"puzz1_mc", "obj_taken14", "puzzlesolved61", "obj_taken19"}) save().set(flag);
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.code27 seen yes\nexpect game1.gameMc.code14 seen yes"));
+  auto& tl = level()->timeline();
+  std::vector<std::string> objects = {"main2"};
+  for (int z : {12, 14, 15, 17, 19, 20, 23, 25, 26, 61})
+    for (const char* part : {"", "_spent", "_done"}) objects.push_back("zoom" + std::to_string(z) + part);
+  for (const char* code : {"code14_frame", "code27_frame"}) {
+    auto plate = tl.findQuiet(code);
+    ASSERT_NE(plate, nullptr) << code;
+    for (const auto& o : objects) {
+      if (auto thing = tl.findQuiet(o)) {
+        EXPECT_FALSE(plate->bounds().overlaps(thing->bounds())) << code << " over " << o;
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------- what the art shows of the state
 
 TEST_F(Level21Play, ASetViewShowsItsCodeOnlyOnceEveryPieceIsIn) {
