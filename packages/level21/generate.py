@@ -701,7 +701,7 @@ for k in range(4):
     w(f"    key {1 + 10 * k} x={STANDS[k][0] + 2}")
     w(f"    key {10 + 10 * k} x={STANDS[k + 1][0] + 2}")
 w(f"    key 41 x={STANDS[4][0] + 2}")
-w("symbol BladeHit autoplay=no shape=rect w=170 h=30 fill=#FFFFFF alpha=0.01")
+w("symbol BladeHit autoplay=no shape=rect w=170 h=30 fill=#FFFFFF alpha=0")
 # A blade's reach (`hit`, unseen) spans step j, from stand j to stand j + 1: down, it strikes a press
 # made on stand j and the man standing on stand j + 1. It is drawn over stand j + 1 alone, the stop
 # it crushes, so the blade ahead of the man is the one over the stop he would walk to: drawn across

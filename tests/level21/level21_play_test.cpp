@@ -475,7 +475,8 @@ TEST_P(Level21CarriagePace, PressesMadeWhileItMovesArePlayedInTurn) {
   EXPECT_NEAR(std::abs(scorp->rotation()), model.turned ? 180.0 : 0.0, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, Level21CarriagePace, ::testing::Values(1, 3, 10, 36));
+INSTANTIATE_TEST_SUITE_P(Paces, Level21CarriagePace, ::testing::Values(1, 3, 10, 36),
+                         [](const auto& info) { return "Every" + std::to_string(info.param) + "Frames"; });
 
 // A reset pressed while the carriage glides puts it at rest on the stop it was gliding to.
 TEST_F(Level21Play, AResetInMidMoveLeavesTheCarriageAtRest) {
