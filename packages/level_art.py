@@ -1131,6 +1131,19 @@ def panel_pips(w, spec):
     return pips
 
 
+def crushing_blade(w, figure, wide, y, high, look, keys=(), name="blade", indent="  "):
+    """The drawn blade of a trap whose unseen reach spans two stands (down, it refuses the step off
+    the first and crushes the figure on the second): `wide` across, centred over the figure it
+    crushes (`figure`: its x and width on the second stand, in the blade clip's units), at y,
+    `high` tall, in `look`, with `keys` (frame, y) moving it as the reach moves. Drawn across both
+    stands, a blade read as striking the figure waiting behind it. Returns its x."""
+    x = round(figure[0] + figure[1] / 2 - wide / 2)
+    w(f"{indent}shape {name} rect x={x} y={y} w={wide} h={high} {look} noinput")
+    for f, ky in keys:
+        w(f"{indent}  key {f} y={ky}")
+    return x
+
+
 def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None, steady=0, warn=0, amber=()):
     """A trap's lamp, `d` wide at (x, y), in the looping clip of `frames` frames that strikes: red
     on the frames `danger` spans ((first, last), or a list of such windows for a hazard that

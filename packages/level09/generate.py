@@ -730,10 +730,9 @@ w(f"  shape next rect x={BLADE_DRAWN[0] - 6} y=214 w={BLADE_DRAWN[1] + 12} h=62 
   "noinput hidden")
 w("    key 1 y=214")
 w("    key 16 y=46")
-w(f"  shape blade rect x={BLADE_DRAWN[0]} y=220 w={BLADE_DRAWN[1]} h=50 radius=6 fill=#B23A3A line=#2E2820 "
-  "linewidth=2 noinput")
-w("    key 1 y=220")
-w("    key 16 y=52")
+# The figure on the ledge past the blade's own stands 90 to 120 across it.
+assert level_art.crushing_blade(w, (90, 30), BLADE_DRAWN[1], 220, 50, "radius=6 fill=#B23A3A line=#2E2820 linewidth=2",
+                                ((1, 220), (16, 52))) == BLADE_DRAWN[0]
 # Raised, a blade turns amber for its last half second before it drops at once (its frame 1): up,
 # it gave no sign of when it would fall. Drawn over the blade, it leaves its `hit` as it was.
 w(f"  shape warn rect x={BLADE_DRAWN[0]} y=52 w={BLADE_DRAWN[1]} h=50 radius=6 fill=#F2B03A line=#FFF4D8 linewidth=3 "

@@ -122,6 +122,13 @@ level_art.word_symbol(w, "GoalOnly25", 340, 60, "radius=8 fill=#2B2116 alpha=0.9
 # The kit's slide rule speaks of grooves, which these boards do not draw, and says nothing of their
 # goal plate at their left.
 level_art.word_symbol(w, "SlideRule", 380, 44, "radius=6 fill=#2B2116 alpha=0.75")
+# The carriage's rule in words, under the board and its sleeping sign: what its arrows, its turn and
+# a tap on it do (with none, a player found its moves only by trying).
+CARRIAGE_RULE_AT = (120, 416, 470, 44)
+# The gear release's rule in words, under it: its goal (with none, a player pressed each button once
+# and saw it solved without knowing what it wanted).
+level_art.word_symbol(w, "GearRule", 380, 44, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "CarriageRule", *CARRIAGE_RULE_AT[2:], "radius=6 fill=#2B2116 alpha=0.75")
 # Four boards sleep until their clue: zoom61 until zoom25 is seen, zoom64, zoom81 and zoom83 until
 # the papers of items 34, 35 and 55 are opened. The sign under each, shown as long as it sleeps,
 # names where that lies, so its start alone never reads as a broken board.
@@ -134,6 +141,10 @@ LOCK_WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARDS))
 for card in level_art.hint_cards(SPEC, CARDS).values():
     if card.view and card.kind == "clue" and isinstance(card.room, (list, tuple)) and len(card.room) > 1:
         LOCK_WAITS.setdefault(card.view, ("clue", tuple(card.room)))
+# Lock 68's clue is made in code of two sightings, zoom67's stones in one room and the symbol laid on
+# zoom66 in another, which the tables cannot place: its sign names both, as the others' do (with
+# none, a code tried before its clue met no answer at all).
+LOCK_WAITS.setdefault("zoom68", ("clue", (level_art.room_of(SPEC, "zoom67"), level_art.room_of(SPEC, "zoom66"))))
 # (A lock whose item is found in its own room says "this room": unarmed_waits words it so.)
 WAITS.update({v: wait for v, wait in LOCK_WAITS.items() if v not in WAITS})
 # A gate shown while its board is unsolved (one whose board sleeps sends no player on to it) says
@@ -361,6 +372,8 @@ ORDERS = level_art.order_plates(w, TAPS, HINTS, PLATE)
 # zoom67's four stones (MARKED67) on a plate over them.
 level_art.order_plate(w, "Order67", MARKED67, PLATE)
 ORDERS[67] = MARKED67
+MARKS67_AT = (150, 400, 440, 44)
+level_art.word_symbol(w, "Marks67Done", *MARKS67_AT[2:], "radius=6 fill=#2B2116 alpha=0.85 line=#2E9C74 linewidth=2")
 # Drop targets: a hollow waiting on frame 1 ("a1" where the drop plays on), the item set in after;
 # the item faint in the hollow says which of the strip's items goes there, in the room too.
 for n, item in DROPS.items():
@@ -552,9 +565,15 @@ for s, keys in DOOR_KEYS.items():
 # chest and the way: on the low wall between the panels and the chest they read as a window over
 # the room, which nothing put away. Lock 27's is narrower, its digits close, for the wall right of
 # the top row.
-WALL_CODES = {27: ("code27", "main3", "".join(map(str, LOCKS[27])), (606, 104), 116, 20),
-              14: ("code14", "main3", " ".join(re.findall(r"q(\d+)", TAPS[14]["answer"])), (62, 94),
+WALL_CODES = {27: ("code27", "main3", "".join(map(str, LOCKS[27])), (622, 104), 116, 20),
+              14: ("code14", "main3", " ".join(re.findall(r"q(\d+)", TAPS[14]["answer"])), (78, 100),
                    level_art.WALL_CODE_W, 24)}
+# Each plate hangs wholly on the bare wall, clear of every object and way by WALL_CLEAR, its frame
+# included, at the size WALL_SCALE gives it: lock 27's stood flush against the red ball's niche and
+# its tick, read as drawn over it, and panel 14's reached up over the ceiling's beam, read as a
+# panel laid over the room.
+WALL_SCALE = {27: 0.72, 14: 0.78}
+WALL_CLEAR = 8
 DONE = [int(row[0]) for row in SPEC["art"]["done"]]
 # A plate whose lock stands in the room it hangs in says so under it: "Room 3" on Room 3's wall read
 # as a broken way. Each plate hangs on the wall in a bronze frame riveted at its corners: a bare dark
@@ -564,13 +583,13 @@ level_art.word_symbol(w, "HereWords", HERE_W, 26, "fill=#15110D alpha=0")
 for n, (name, scene, code, _, wide, size) in WALL_CODES.items():
     room = level_art.room_of(SPEC, f"zoom{n}")
     here = room == level_art.room_of(SPEC, scene)
-    level_art.wall_code(w, f"WallCode{n}", SIGN_OF[f"zoom{n}"], code, None if here else room, wide, size)
+    level_art.wall_code(w, f"WallCode{n}", SIGN_OF[f"zoom{n}"], code, None if here else room, wide, size,
+                        mounted=True)
     if here:
         level_art.lock_room_plate(w, room, (wide - 28 - HERE_W - 4) // 2, 48, indent="  ",
                                   word=("HereWords", HERE_W, 26), wide=28 + HERE_W + 4)
     high = 48 + level_art.LOCK_ROOM_PLATE[1]
-    # Clear of the strip, the stage ending at x = 724.
-    fw = min(wide + 16, 724 - WALL_CODES[n][3][0] + 8)
+    fw = wide + 16
     w(f"symbol WallFrame{n} autoplay=no shape=rect w={fw} h={high + 12} {PLATE}")
     for rx, ry in ((4, 4), (fw - 10, 4), (4, high + 2), (fw - 10, high + 2)):
         w(f"  shape _ ellipse x={rx} y={ry} w=6 h=6 fill=#D8AE48 line=#2E2820 linewidth=1 noinput")
@@ -682,13 +701,20 @@ for k in range(4):
     w(f"    key {1 + 10 * k} x={STANDS[k][0] + 2}")
     w(f"    key {10 + 10 * k} x={STANDS[k + 1][0] + 2}")
 w(f"    key 41 x={STANDS[4][0] + 2}")
-w("symbol BladeHit autoplay=no shape=rect w=170 h=30 fill=#FFFFFF alpha=0.01")
-# Each blade bears its number, so that the rule's "blade 1" is the one the player sees.
+w("symbol BladeHit autoplay=no shape=rect w=170 h=30 fill=#FFFFFF alpha=0")
+# A blade's reach (`hit`, unseen) spans step j, from stand j to stand j + 1: down, it strikes a press
+# made on stand j and the man standing on stand j + 1. It is drawn over stand j + 1 alone, the stop
+# it crushes, so the blade ahead of the man is the one over the stop he would walk to: drawn across
+# both, the blades overlapped and each stop stood under two. Each bears its number, so that the
+# rule's "blade 1" is the one the player sees.
+BLADE_W = 64
+CRUSHED = (STANDS[1][0] - (STANDS[0][0] - 10), 24)  # the man on stand j + 1, in blade j's units
 for j in range(1, 5):
-    w(f"symbol Blade{j} autoplay=no shape=rect w=170 h=30 radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 "
-      "linewidth=2")
+    w(f"symbol Blade{j} autoplay=no shape=rect w=170 h=30 fill=#000000 alpha=0")
     w("  place hit BladeHit x=0 y=0 noinput")
-    w(f"  text _ x=65 y=1 w=40 h=28 size=24 bold align=center colour=#FFF4D8 noinput \"{j}\"")
+    bx = level_art.crushing_blade(w, CRUSHED, BLADE_W, 0, 30,
+                                  "radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2")
+    w(f"  text _ x={bx + BLADE_W // 2 - 20} y=1 w=40 h=28 size=24 bold align=center colour=#FFF4D8 noinput \"{j}\"")
 # Hazard j sweeps down across step j (from stand j to stand j + 1) for the 20 frames before its
 # frame HAZARD_UP[j] of each 160; each rises 18 frames after the one before, so a walker who steps
 # off as his hazard rises reaches the next stand as the next hazard rises. A blade rests in sight
@@ -702,16 +728,15 @@ for j in range(1, 5):
     up = HAZARD_UP[j]
     w(f"symbol Hazard{j} frames={PERIOD}")
     x = STANDS[j - 1][0] - 10
-    w(f"  shape _ rect x={x + 83} y=42 w=4 h={REST_Y - 42} fill=#2E2820 noinput")
+    w(f"  shape _ rect x={x + CRUSHED[0] + CRUSHED[1] // 2 - 2} y=42 w=4 h={REST_Y - 42} fill=#2E2820 noinput")
     w(f"  place ss Blade{j} x={x} y={REST_Y} noinput")
     keys = ((1, REST_Y), (up - 21, REST_Y), (up - 18, DOWN_Y), (up - 3, DOWN_Y), (up - 2, CLEAR_Y),
             (min(up - 3 + GLIDE, PERIOD), REST_Y), (PERIOD, REST_Y))
     for f, y in dict(keys).items():
         w(f"    key {f} y={y}")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(180, 30), wide=300, high=170)
-# The trap's rule, on a plate between the path and its button: a press walks one step only, and a
-# man who waits where he landed is caught as that blade falls, so the button is pressed again and
-# again, quickly (players who pressed once and watched were caught standing).
+# The trap's rule, on a plate between the path and its button: a press walks one step only, each
+# as the blade ahead rises (players who pressed once and watched were caught standing).
 level_art.word_symbol(w, "WalkRule", 470, 50, "radius=6 fill=#2B2116 alpha=0.85")
 # The way on from the trap: the rooms' numbers run on past it to Room 10, and Room 8 opens from
 # there (a player reaching Room 9 from Room 7 thought a Room 8 missed).
@@ -855,11 +880,15 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(z, label, f"puzz{z}", f"Puz{z}Copy", " noinput nochildinput")
     level_art.render_ways(w, room, places)
     # The wall codes under the ticks, whose places' corners their frames may reach.
-    for n, (name, scene, _, (cx, cy), _, _) in WALL_CODES.items():
+    for n, (name, scene, _, (cx, cy), wide, _) in WALL_CODES.items():
         if scene == label:
             shut = ' hidden' if n == 27 else ''
-            w(f"    place {name}_frame WallFrame{n} x={cx - 8} y={cy - 6} noinput{shut}")
-            w(f"    place {name} WallCode{n} x={cx} y={cy} noinput{shut}")
+            k = WALL_SCALE[n]
+            frame = (cx - 8 * k, cy - 6 * k, (wide + 16) * k, (60 + level_art.LOCK_ROOM_PLATE[1]) * k)
+            met = sorted(o for o, b in places.items() if b and level_art._meets(frame, b, WALL_CLEAR))
+            assert not met and frame[0] + frame[2] <= 724, f"{name}'s plate meets {met}"
+            w(f"    place {name}_frame WallFrame{n} x={frame[0]:.1f} y={frame[1]:.1f} sx={k} sy={k} noinput{shut}")
+            w(f"    place {name} WallCode{n} x={cx} y={cy} sx={k} sy={k} noinput{shut}")
     # The ticks of the places done with that stay open to a tap (the description's art row "done"),
     # where the spent seal of a place hidden stands; the level shows each once its place is done.
     for z in DONE:
@@ -918,6 +947,10 @@ for z in list(range(1, 84)) + [85]:
             w(f"    place rule TradeWords x={bx - 30} y=374 noinput")
         elif z in (61, 62):
             w(f"    place rule SlideRule x={bx - 40} y=374 noinput")
+        elif z == 82:
+            w(f"    place rule GearRule x={bx - 30} y=374 noinput")
+        elif z == 83:
+            w(f"    place rule CarriageRule x={CARRIAGE_RULE_AT[0]} y={CARRIAGE_RULE_AT[1]} noinput")
         w("    place skip_btn LangButton x=600 y=150")
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
@@ -939,6 +972,10 @@ for z in list(range(1, 84)) + [85]:
             sy = max(46, box[1] - 4 - high)
         w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
     level_art.closeup_order(w, ORDERS, z)
+    if z == 67:
+        # Once its four stones are pressed, under the panel: what they give and where. They open
+        # nothing here, and a player who pressed them as the plate shows took the panel for broken.
+        w(f"    place marks67_done Marks67Done x={MARKS67_AT[0]} y={MARKS67_AT[1]} noinput hidden")
     if z in CLUE_VIEWS:
         # Cut on its tablet's face: the clue on a plate of its own, the goal of the board it wakes.
         text = IN_PLACE.get(z, CLUES.get(z, ""))
@@ -1029,25 +1066,27 @@ NAME = ["The Clockwork Crypt", "سرداب التروس", "Urværkskrypten", "La
         "Часовой склеп", "La cripta de los engranajes", "Urverkskryptan", "Çark Mahzeni",
         "Hầm mộ bánh răng"]
 # The walking trap's rule (WalkRule), in the order of LANGUAGES; Arabic names the button in words,
-# its arrow being no letter of its script.
+# its arrow being no letter of its script. Each blade falls on the stop under it; a press walks one
+# step, and the step is safe from the moment the blade ahead (over the stop he walks to) has risen:
+# pressed as he landed, it sent him under the next blade while it was still down.
 WALK_RULE = [
-    "When blade 1 lifts off the ledge, press ▶, then press ▶ again each time he lands, quickly: a blade falls where he waits.",
-    "حين يرتفع النصل 1 عن الحافة اضغط زر السير، ثم اضغطه كلما توقّف، بسرعة: النصل يهوي حيث ينتظر.",
-    "Når klinge 1 løfter sig fra kanten, tryk ▶, og tryk ▶ igen, hver gang han lander, hurtigt: klingen falder, hvor han venter.",
-    "Quand la lame 1 quitte la corniche, appuyez sur ▶, puis vite sur ▶ à chaque arrêt : une lame tombe là où il attend.",
-    "Wenn Klinge 1 vom Sims abhebt, drücke ▶, dann schnell ▶ nach jedem Schritt: Wo er wartet, fällt eine Klinge.",
-    "Όταν η λεπίδα 1 σηκωθεί από το πεζούλι, πάτα ▶, μετά πάτα ▶ γρήγορα σε κάθε στάση: η λεπίδα πέφτει όπου περιμένει.",
-    "Quando la lama 1 si stacca dalla cornice, premi ▶, poi premi ▶ in fretta a ogni arresto: una lama cade dove lui aspetta.",
-    "刃1が足場から上がったら▶を押し、止まるたびにすぐ▶を押そう。待っていると刃が落ちてくる。",
-    "칼날 1이 턱에서 올라가면 ▶를 누르고, 멈출 때마다 빠르게 ▶를 누르세요. 기다리면 칼날이 떨어져요.",
-    "Apabila bilah 1 terangkat dari tebing, tekan ▶, kemudian tekan ▶ dengan pantas setiap kali dia berhenti: bilah jatuh di tempat dia menunggu.",
-    "Gdy ostrze 1 uniesie się z półki, naciśnij ▶, potem szybko naciskaj ▶ po każdym kroku: ostrze spada tam, gdzie czeka.",
-    "Quando a lâmina 1 sair da borda, pressione ▶, depois pressione ▶ rápido a cada parada: a lâmina cai onde ele espera.",
-    "Когда лезвие 1 поднимется с уступа, нажмите ▶, затем быстро жмите ▶ после каждого шага: лезвие падает там, где он ждёт.",
-    "Cuando la cuchilla 1 se alce de la cornisa, pulsa ▶ y luego pulsa ▶ rápido en cada parada: la cuchilla cae donde él espera.",
-    "När blad 1 lyfter från kanten, tryck ▶, tryck sedan ▶ snabbt varje gång han landar: bladet faller där han väntar.",
-    "Bıçak 1 çıkıntıdan kalkınca ▶ tuşuna bas, sonra her duruşta hızla ▶ tuşuna bas: bıçak, beklediği yere düşer.",
-    "Khi lưỡi dao 1 nhấc khỏi gờ, nhấn ▶, rồi nhấn ▶ thật nhanh mỗi lần dừng: lưỡi dao rơi xuống nơi anh ấy đứng chờ."]
+    "Each blade falls on the stop under it. Press ▶ as blade 1 rises, then each time the next blade rises (2, 3, 4), and once more at the end.",
+    "كل نصل يسقط على الموقف الذي تحته. اضغط زر السير حين يرتفع النصل 1، ثم كلما ارتفع النصل التالي (2، 3، 4)، ومرة أخيرة في النهاية.",
+    "Hver klinge falder på standpladsen under den. Tryk ▶, når klinge 1 løfter sig, så hver gang den næste løfter sig (2, 3, 4), og en gang til til sidst.",
+    "Chaque lame tombe sur l'arrêt sous elle. Appuyez sur ▶ quand la lame 1 remonte, puis à chaque fois que la suivante remonte (2, 3, 4), et une fois à la fin.",
+    "Jede Klinge fällt auf den Halt unter ihr. Drücke ▶, wenn Klinge 1 hochgeht, dann jedes Mal, wenn die nächste hochgeht (2, 3, 4), und am Ende noch einmal.",
+    "Κάθε λεπίδα πέφτει στη στάση από κάτω της. Πάτα ▶ όταν σηκωθεί η λεπίδα 1, μετά κάθε φορά που σηκώνεται η επόμενη (2, 3, 4), και μία ακόμη στο τέλος.",
+    "Ogni lama cade sulla sosta sotto di sé. Premi ▶ quando la lama 1 si alza, poi ogni volta che si alza la successiva (2, 3, 4), e ancora una volta alla fine.",
+    "刃はそれぞれ真下の足場に落ちる。刃1が上がったら▶を押し、次の刃が上がるたびに押す（2、3、4）。最後にもう一度押そう。",
+    "칼날은 각자 바로 아래 자리에 떨어져요. 칼날 1이 올라가면 ▶를 누르고, 다음 칼날이 올라갈 때마다 누르세요(2, 3, 4). 끝에서 한 번 더.",
+    "Setiap bilah jatuh di hentian di bawahnya. Tekan ▶ apabila bilah 1 naik, kemudian setiap kali bilah berikutnya naik (2, 3, 4), dan sekali lagi di hujung.",
+    "Każde ostrze spada na postój pod sobą. Naciśnij ▶, gdy ostrze 1 się uniesie, potem za każdym razem, gdy uniesie się następne (2, 3, 4), i raz na końcu.",
+    "Cada lâmina cai na parada abaixo dela. Pressione ▶ quando a lâmina 1 subir, depois cada vez que a seguinte subir (2, 3, 4), e mais uma vez no fim.",
+    "Каждое лезвие падает на площадку под ним. Нажмите ▶, когда поднимется лезвие 1, затем каждый раз, когда поднимется следующее (2, 3, 4), и ещё раз в конце.",
+    "Cada cuchilla cae sobre la parada de debajo. Pulsa ▶ cuando suba la cuchilla 1, luego cada vez que suba la siguiente (2, 3, 4), y una vez más al final.",
+    "Varje blad faller på stoppet under sig. Tryck ▶ när blad 1 lyfter, sedan varje gång nästa lyfter (2, 3, 4), och en gång till på slutet.",
+    "Her bıçak altındaki durağa düşer. Bıçak 1 kalkınca ▶ tuşuna bas, sonra sıradaki her kalkışta bas (2, 3, 4), sonunda bir kez daha.",
+    "Mỗi lưỡi dao rơi xuống chỗ dừng bên dưới nó. Nhấn ▶ khi lưỡi dao 1 nhấc lên, rồi mỗi khi lưỡi dao kế tiếp nhấc lên (2, 3, 4), và thêm một lần ở cuối."]
 # Under a wall code whose lock hangs in the same room (HereWords), in the order of LANGUAGES.
 HERE_WORDS = ["In this room", "في هذه الغرفة", "I dette rum", "Dans cette salle", "In diesem Raum",
               "Σε αυτό το δωμάτιο", "In questa stanza", "この部屋", "이 방", "Di bilik ini", "W tym pokoju",
@@ -1072,6 +1111,67 @@ SLIDE_RULE = [
     "Tryck på en platta bredvid den tomma platsen: den glider dit. Gör brädet likt bilden till vänster.",
     "Boş yerin yanındaki bir karoya dokun: oraya kayar. Tahtayı solundaki resme benzet.",
     "Chạm vào ô cạnh chỗ trống: nó trượt vào đó. Xếp bảng giống bức hình bên trái."]
+# CarriageRule, in the order of LANGUAGES; Arabic, Japanese and Korean name the turn button in words
+# (its sign is no letter of their scripts or fonts), Arabic the arrows too.
+CARRIAGE_RULE = [
+    "◀ ▶ move the shuttle; ↻ turns it to face the other row, its two tiles reversed; a tap on the shuttle swaps its tiles with the two it faces.",
+    "زرّا السهمين يحرّكان المكّوك، وزر الدوران يديره نحو الصف الآخر فتنعكس بلاطتاه؛ والنقر على المكّوك يبادل بلاطتيه بالبلاطتين المقابلتين له.",
+    "◀ ▶ flytter skytten; ↻ vender den mod den anden række, dens to fliser byttet om; et tryk på skytten bytter dens fliser med de to, den vender mod.",
+    "◀ ▶ déplacent la navette ; ↻ la tourne vers l'autre rangée, ses deux tuiles inversées ; un appui sur la navette échange ses tuiles avec les deux en face.",
+    "◀ ▶ bewegen das Schiffchen; ↻ dreht es zur anderen Reihe, seine zwei Kacheln vertauscht; ein Tippen darauf tauscht seine Kacheln mit den zwei gegenüber.",
+    "◀ ▶ κινούν τη σαΐτα· ↻ τη στρέφει στην άλλη σειρά, με τα δύο πλακίδιά της ανάποδα· πάτημα στη σαΐτα αλλάζει τα πλακίδιά της με τα δύο απέναντι.",
+    "◀ ▶ muovono la navetta; ↻ la gira verso l'altra fila, con le sue due tessere invertite; un tocco sulla navetta scambia le sue tessere con le due di fronte.",
+    "◀ ▶ でシャトルが動く。回転ボタンで反対の列を向き、2枚のタイルが入れ替わる。シャトルをタップすると、向かい合う2枚とタイルを交換する。",
+    "◀ ▶ 로 셔틀을 움직여요. 회전 버튼은 셔틀을 다른 줄로 돌리고 두 타일 순서가 바뀌어요. 셔틀을 누르면 마주 보는 두 타일과 바꿔요.",
+    "◀ ▶ menggerakkan pengulang-alik; ↻ memusingkannya ke baris lain, dua jubinnya terbalik; ketikan padanya menukar jubinnya dengan dua yang dihadapnya.",
+    "◀ ▶ przesuwają czółenko; ↻ obraca je ku drugiemu rzędowi, odwracając jego dwie płytki; dotknięcie czółenka zamienia jego płytki z dwiema naprzeciw.",
+    "◀ ▶ movem a lançadeira; ↻ vira-a para a outra fileira, com as duas peças invertidas; um toque na lançadeira troca as peças dela com as duas em frente.",
+    "◀ ▶ двигают челнок; ↻ поворачивает его к другому ряду, меняя местами две его плитки; нажатие на челнок меняет его плитки с двумя напротив.",
+    "◀ ▶ mueven la lanzadera; ↻ la gira hacia la otra fila, con sus dos fichas invertidas; un toque en la lanzadera cambia sus fichas por las dos de enfrente.",
+    "◀ ▶ flyttar skytteln; ↻ vänder den mot den andra raden, dess två brickor omvända; ett tryck på skytteln byter dess brickor mot de två mittemot.",
+    "◀ ▶ mekiği hareket ettirir; ↻ onu öbür sıraya çevirir, iki karosu yer değiştirir; mekiğe dokunmak karolarını karşısındaki ikiyle değiştirir.",
+    "◀ ▶ di chuyển con thoi; ↻ xoay nó sang hàng kia, đảo hai ô của nó; chạm vào con thoi để đổi hai ô của nó với hai ô nó đối diện."]
+# GearRule, in the order of LANGUAGES.
+GEAR_RULE = [
+    "Each button drops the gear above it off its axle. Drop all four gears.",
+    "كل زر يُسقط الترس الذي فوقه عن محوره. أسقط التروس الأربعة كلها.",
+    "Hver knap får tandhjulet over den til at falde af sin aksel. Få alle fire tandhjul ned.",
+    "Chaque bouton fait tomber de son axe l'engrenage au-dessus. Faites tomber les quatre engrenages.",
+    "Jeder Knopf lässt das Zahnrad über ihm von der Achse fallen. Lass alle vier Zahnräder fallen.",
+    "Κάθε κουμπί ρίχνει από τον άξονά του το γρανάζι από πάνω του. Ρίξε και τα τέσσερα γρανάζια.",
+    "Ogni pulsante fa cadere dal suo asse l'ingranaggio sopra di sé. Fai cadere tutti e quattro gli ingranaggi.",
+    "ボタンを押すと、その上の歯車が軸から落ちる。4つの歯車をすべて落とそう。",
+    "버튼을 누르면 그 위의 톱니바퀴가 축에서 떨어져요. 톱니바퀴 네 개를 모두 떨어뜨리세요.",
+    "Setiap butang menjatuhkan gear di atasnya dari gandarnya. Jatuhkan keempat-empat gear.",
+    "Każdy przycisk zrzuca z osi koło zębate nad nim. Zrzuć wszystkie cztery koła.",
+    "Cada botão faz cair do eixo a engrenagem acima dele. Derrube as quatro engrenagens.",
+    "Каждая кнопка сбрасывает с оси шестерню над ней. Сбросьте все четыре шестерни.",
+    "Cada botón hace caer de su eje el engranaje de encima. Haz caer los cuatro engranajes.",
+    "Varje knapp får kugghjulet ovanför att falla av sin axel. Få ner alla fyra kugghjulen.",
+    "Her düğme üstündeki dişliyi milinden düşürür. Dört dişlinin hepsini düşür.",
+    "Mỗi nút làm bánh răng phía trên rơi khỏi trục. Hãy làm rơi cả bốn bánh răng."]
+# Marks67Done, in the order of LANGUAGES: zoom67's stones are no lock; pressed, they and the symbol
+# laid on zoom66 give lock 68 (in {room}) its code, which zoom66 shows.
+MARKS67_DONE = [
+    "Stones set. With the symbol laid on the sun ring of {room}, they show the sun chest's code there.",
+    "ضُبطت الأحجار. مع الرمز الموضوع على حلقة الشمس في {room} تُظهر رمز صندوق الشمس هناك.",
+    "Stenene er sat. Med symbolet lagt på solringen i {room} viser de solkistens kode der.",
+    "Pierres réglées. Avec le symbole posé sur l'anneau du soleil en {room}, elles y montrent le code du coffre du soleil.",
+    "Steine gesetzt. Mit dem Symbol auf dem Sonnenring in {room} zeigen sie dort den Code der Sonnentruhe.",
+    "Οι πέτρες μπήκαν. Με το σύμβολο στον δακτύλιο του ήλιου στο {room} δείχνουν εκεί τον κωδικό του σεντουκιού του ήλιου.",
+    "Pietre impostate. Con il simbolo sull'anello del sole in {room} mostrano lì il codice del forziere del sole.",
+    "石はそろった。{room}の太陽の輪に記号を置くと、太陽の箱の番号がそこに表れる。",
+    "돌이 맞춰졌어요. {room}의 태양 고리에 기호를 놓으면 태양 상자의 번호가 거기 나타나요.",
+    "Batu sudah ditetapkan. Dengan simbol di gelang matahari {room}, ia menunjukkan kod peti matahari di situ.",
+    "Kamienie ustawione. Z symbolem na pierścieniu słońca w {room} pokażą tam kod skrzyni słońca.",
+    "Pedras definidas. Com o símbolo no anel do sol em {room}, mostram ali o código do baú do sol.",
+    "Камни заданы. С символом на кольце солнца в {room} они покажут там код сундука солнца.",
+    "Piedras fijadas. Con el símbolo en el anillo del sol de {room} muestran allí el código del cofre del sol.",
+    "Stenarna är satta. Med symbolen på solringen i {room} visar de solkistans kod där.",
+    "Taşlar ayarlandı. Sembol {room} güneş halkasına konunca orada güneş sandığının kodunu gösterirler.",
+    "Đá đã đặt xong. Khi biểu tượng nằm trên vòng mặt trời ở {room}, chúng hiện mã rương mặt trời ở đó."]
+MARKS67_DONE = [t.format(room=r.format(level_art.room_of(SPEC, "zoom66")))
+                for t, r in zip(MARKS67_DONE, caption_blocks.ROOM)]
 # GoalOnly25, in the order of LANGUAGES: a tap on the goal Room 3's eye panel shows.
 GOAL_ONLY25 = [
     "Only a picture of the goal: the board to play is in this room's sun-framed window.",
@@ -1103,7 +1203,7 @@ ROUTE_WORDS = ["Past this trap: {r10}, and from there {r8}.", "بعد هذا ا�
                "Qua bẫy này: {r10}, rồi từ đó {r8}."]
 ROUTE_WORDS = [t.format(r10=r.format(level_art.room_of(SPEC, "main10")), r8=r.format(level_art.room_of(SPEC, "main8")))
                for t, r in zip(ROUTE_WORDS, caption_blocks.ROOM)]
-own = {"Level21.title": named_title(21, NAME), "RouteWords": ROUTE_WORDS, "TradeWords": caption_blocks.TRADE_WORDS, "SlideRule": SLIDE_RULE, "GoalWords": caption_blocks.GOAL_WORDS, "GoalOnly25": GOAL_ONLY25, "WalkRule": WALK_RULE,
+own = {"Level21.title": named_title(21, NAME), "RouteWords": ROUTE_WORDS, "TradeWords": caption_blocks.TRADE_WORDS, "SlideRule": SLIDE_RULE, "GoalWords": caption_blocks.GOAL_WORDS, "GoalOnly25": GOAL_ONLY25, "WalkRule": WALK_RULE, "CarriageRule": CARRIAGE_RULE, "Marks67Done": MARKS67_DONE, "GearRule": GEAR_RULE,
        "HereWords": HERE_WORDS,
        "SetWords": caption_blocks.SET_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -24,7 +25,7 @@ using levels::level21::Agamecontainer21;
 using levels::level21::Carriage;
 
 class Level21Play : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     ASSERT_TRUE(g.app->bootResult());
     ASSERT_TRUE(g.enterLevel(21));
@@ -102,6 +103,50 @@ TEST_F(Level21Play, AStrikeCountsOneFailurePerAttemptAndTheSkipComesAtTheThird) 
   EXPECT_TRUE(save().flag("puzzlesolved80"));
   EXPECT_FALSE(level()->trapPolling());
   EXPECT_TRUE(run("wait-until game1.gameMc label main10 within 1000"));
+}
+
+// A blade is drawn over the stop it crushes: down, what is seen of it covers the man standing on
+// the stop past its step and leaves him uncovered on the stop he steps from, which its unseen reach
+// still strikes; no two blades are drawn over one stop. Drawn across both stops, the blades
+// overlapped and each stop stood under two.
+TEST_F(Level21Play, EachBladeIsDrawnOverTheStopItCrushes) {
+  go("main9");
+  ASSERT_TRUE(run("settle"));
+  auto& tl = level()->timeline();
+  auto man = tl.findQuiet("trap2.man");
+  auto body = tl.findQuiet("trap2.man.body");
+  ASSERT_NE(man, nullptr);
+  ASSERT_NE(body, nullptr);
+  auto manOn = [&](int stand) {
+    g.app->runtime().dispatch([&] {
+      man->asClip()->goTo("a" + std::to_string(stand));
+      man->asClip()->stop();
+    });
+    return body->bounds();
+  };
+  std::vector<platform::Rect> drawn;
+  for (int j = 1; j <= 4; ++j) {
+    const std::string hazard = "trap2.s" + std::to_string(j);
+    auto clip = tl.findQuiet(hazard);
+    ASSERT_NE(clip, nullptr) << hazard;
+    // Frame 90 of each round: every blade down across its step.
+    g.app->runtime().dispatch([&] {
+      clip->asClip()->goTo(90 + 18 * (j - 1));
+      clip->asClip()->stop();
+    });
+    auto blade = tl.findQuiet(hazard + ".ss.blade");
+    auto reach = tl.findQuiet(hazard + ".ss.hit");
+    ASSERT_NE(blade, nullptr) << hazard << " draws no blade of its own";
+    ASSERT_NE(reach, nullptr) << hazard;
+    const platform::Rect from = manOn(j), to = manOn(j + 1);
+    EXPECT_TRUE(reach->bounds().overlaps(from)) << hazard << " strikes a press made on its first stop";
+    EXPECT_TRUE(reach->bounds().overlaps(to)) << hazard << " crushes the man on the stop past it";
+    EXPECT_TRUE(blade->bounds().overlaps(to)) << hazard << " drawn over the stop it crushes";
+    EXPECT_FALSE(blade->bounds().overlaps(from)) << hazard << " drawn over the stop he steps from";
+    for (size_t k = 0; k < drawn.size(); ++k)
+      EXPECT_FALSE(blade->bounds().overlaps(drawn[k])) << hazard << " drawn over blade " << k + 1;
+    drawn.push_back(blade->bounds());
+  }
 }
 
 TEST_F(Level21Play, NothingOfTheTrapOutlivesHome) {
@@ -289,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(Clock, Level21Clock,
 // the kit's slide rule a player had met elsewhere spoke of grooves they do not draw.
 TEST_F(Level21Play, EveryTileBoardSaysItsRuleUnderIt) {
   for (const auto& s : SLEEPERS) save().set(s.clue);
-  for (const char* z : {"zoom61", "zoom62", "zoom63", "zoom64", "zoom81"}) {
+  // The gear release and the carriage's board, too, whose goal and moves were found only by trying.
+  for (const char* z : {"zoom61", "zoom62", "zoom63", "zoom64", "zoom81", "zoom82", "zoom83"}) {
     SCOPED_TRACE(z);
     go(z);
     // The challenge offers of the sliding boards stand over them first.
@@ -297,6 +343,11 @@ TEST_F(Level21Play, EveryTileBoardSaysItsRuleUnderIt) {
                                   ? "wait 600\ntap game1.gameMc.challenge_mc.ignore_btn\n"
                                   : "";
     EXPECT_TRUE(run(offer + "settle\nexpect game1.gameMc.rule seen yes"));
+    auto rule = level()->timeline().findQuiet("rule");
+    auto board = level()->timeline().findQuiet("puzz" + std::string(z).substr(4));
+    ASSERT_NE(rule, nullptr);
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(rule->bounds().overlaps(board->bounds())) << "the rule stands over its board";
     go("main1");
   }
 }
@@ -389,6 +440,96 @@ TEST_P(Level21Carriage, AResetRestoresTheFacesOnly) {
 INSTANTIATE_TEST_SUITE_P(Moves, Level21Carriage, ::testing::Values("rx", "rtx", "rrtrx", "rrrrrrrrx"),
                          testsupport::CaseName());
 
+// The carriage's presses made while it still moves, a frame or two apart, at a steady pace shorter
+// than a move, or 1.2 s apart (shorter than a lift): each is kept and played as it comes to rest, so
+// the run ends as its model says, the carriage at rest on the stop and the turn it names.
+class Level21CarriagePace : public Level21Play, public ::testing::WithParamInterface<int> {};
+
+// The carriage's board awake, and its carriage.
+std::shared_ptr<platform::Clip> awakeCarriage(Level21Play& t) {
+  t.save().set("puzzlesolvedin16");
+  t.go("zoom83");
+  if (!t.run("frames 2\nsettle")) return nullptr;
+  return std::dynamic_pointer_cast<platform::Clip>(t.level()->timeline().findQuiet("puzz83.scorp"));
+}
+
+TEST_P(Level21CarriagePace, PressesMadeWhileItMovesArePlayedInTurn) {
+  auto scorp = awakeCarriage(*this);
+  ASSERT_NE(scorp, nullptr);
+  const double x0 = scorp->x(), y0 = scorp->y();
+  const std::string moves = "rxrtxrl";
+  Carriage model = Carriage::start();
+  std::string script;
+  for (char m : moves) {
+    model.move(m);
+    const char* control = m == 'l' ? "l1" : m == 'r' ? "l2" : m == 't' ? "rot" : "scorp";
+    script += std::string("tap game1.gameMc.puzz83.") + control + "\nframes " + std::to_string(GetParam()) + "\n";
+  }
+  ASSERT_TRUE(run(script + "settle"));
+  const Carriage& now = level()->carriage();
+  EXPECT_EQ(now.stop, model.stop);
+  EXPECT_EQ(now.turned, model.turned);
+  EXPECT_EQ(now.faces, model.faces);
+  EXPECT_NEAR(scorp->x(), x0 + 63 * model.stop, 0.01);
+  EXPECT_NEAR(scorp->y(), model.turned ? 168.0 : y0, 0.01);
+  EXPECT_NEAR(std::abs(scorp->rotation()), model.turned ? 180.0 : 0.0, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, Level21CarriagePace, ::testing::Values(1, 3, 10, 36),
+                         [](const auto& info) { return "Every" + std::to_string(info.param) + "Frames"; });
+
+// A reset pressed while the carriage glides puts it at rest on the stop it was gliding to.
+TEST_F(Level21Play, AResetInMidMoveLeavesTheCarriageAtRest) {
+  auto scorp = awakeCarriage(*this);
+  ASSERT_NE(scorp, nullptr);
+  const double x0 = scorp->x();
+  ASSERT_TRUE(run("tap game1.gameMc.puzz83.l2\nframes 5\ntap game1.gameMc.reset_btn\nsettle"));
+  EXPECT_EQ(level()->carriage().stop, 1);
+  EXPECT_NEAR(scorp->x(), x0 + 63, 0.01);
+  ASSERT_TRUE(run("tap game1.gameMc.puzz83.l2\nsettle"));
+  EXPECT_NEAR(scorp->x(), x0 + 126, 0.01);
+}
+
+// zoom67's stones open nothing there: until its four are pressed its words are not shown, and the
+// press that completes them, among others, shows them at once, naming what they give. Pressed as
+// its plate shows, with nothing shown, the panel was taken for a broken lock.
+TEST_F(Level21Play, TheFourStonesSayWhatTheyGiveOncePressed) {
+  go("zoom67");
+  ASSERT_TRUE(run("frames 2\nsettle\nexpect game1.gameMc.marks67_done seen no"));
+  for (int b : {3, 1, 4, 5}) ASSERT_TRUE(run("tap game1.gameMc.puzz67.b" + std::to_string(b) + "\nsettle")) << b;
+  ASSERT_TRUE(run("expect game1.gameMc.marks67_done seen no"));
+  ASSERT_TRUE(run("tap game1.gameMc.puzz67.b8\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved67"));
+  EXPECT_TRUE(run("expect game1.gameMc.marks67_done seen yes"));
+  // And on coming back.
+  go("main8");
+  ASSERT_TRUE(run("settle"));
+  go("zoom67");
+  EXPECT_TRUE(run("frames 2\nsettle\nexpect game1.gameMc.marks67_done seen yes"));
+}
+
+// Room 3's two wall codes hang on the bare wall, frames and all: clear of every object's hot-spot,
+// of the ticks and spent seals drawn on them, and of the way out. Flush against the red ball's
+// niche, the eye code read as drawn over it.
+TEST_F(Level21Play, RoomThreesWallCodesStandClearOfItsObjects) {
+  for (const char* flag : {"puzz1_mc", "obj_taken14", "puzzlesolved61", "obj_taken19"}) save().set(flag);
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.code27 seen yes\nexpect game1.gameMc.code14 seen yes"));
+  auto& tl = level()->timeline();
+  std::vector<std::string> objects = {"main2"};
+  for (int z : {12, 14, 15, 17, 19, 20, 23, 25, 26, 61})
+    for (const char* part : {"", "_spent", "_done"}) objects.push_back("zoom" + std::to_string(z) + part);
+  for (const char* code : {"code14_frame", "code27_frame"}) {
+    auto plate = tl.findQuiet(code);
+    ASSERT_NE(plate, nullptr) << code;
+    for (const auto& o : objects) {
+      if (auto thing = tl.findQuiet(o)) {
+        EXPECT_FALSE(plate->bounds().overlaps(thing->bounds())) << code << " over " << o;
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------- what the art shows of the state
 
 TEST_F(Level21Play, ASetViewShowsItsCodeOnlyOnceEveryPieceIsIn) {
@@ -459,7 +600,9 @@ TEST_F(Level21Play, AWaitingLockSaysWhatItWaitsForAndLooksLiveOnceItsClueIsIn) {
   const Waiting rows[] = {{"zoom36", "puzz36", "puzzlesolvedin9", true},
                           {"zoom40", "puzz40", "open1", true},
                           {"zoom43", "puzz43", "open2", true},
-                          {"zoom55", "puzz55", "i38_hit1", false}};
+                          {"zoom55", "puzz55", "i38_hit1", false},
+                          // Room 9's sun chest, whose clue the level makes of two rooms' sightings.
+                          {"zoom68", "puzz68", "open4", true}};
   // The share of its colours the timeline's child shows.
   auto lit = [this](const std::string& name) {
     auto c = level()->timeline().child(name);

@@ -69,7 +69,10 @@ Agamecontainer21::Agamecontainer21() {
         engine::showFrame(display, b);
         const int mark = b == 3 ? 0 : b == 4 ? 1 : b == 5 ? 2 : b == 8 ? 3 : -1;
         if (mark >= 0) marks_[mark] = true;
-        if (marks_[0] && marks_[1] && marks_[2] && marks_[3]) sharedobj.set("puzzlesolved67");
+        if (marks_[0] && marks_[1] && marks_[2] && marks_[3]) {
+          sharedobj.set("puzzlesolved67");
+          setVisible(timeline().findQuiet("marks67_done"), true);
+        }
       });
     }
   };
@@ -84,6 +87,8 @@ Agamecontainer21::Agamecontainer21() {
   // Its riveted frame shows with it: the plate alone, beside the framed moon panel's, read as no
   // part of the wall.
   for (const char* mark : {"code27", "code27_frame"}) views().doneSeals.push_back({"main3", mark, "puzz1_mc"});
+  // zoom67's stones open nothing there: once all four are pressed, its words say what they give.
+  views().doneSeals.push_back({"zoom67", "marks67_done", "puzzlesolved67"});
   apply(std::move(spec));
   // The doors of main1, main2 and main4 open of themselves once their keys or board are done: a
   // tap on one still shut says what opens it, where it met with nothing.
@@ -99,6 +104,7 @@ void Agamecontainer21::resets() {
   struck_ = false;
   poll_.stop();
   carriage_ = Carriage::start();
+  queued83_.clear();
   // The marks of zoom67 live only in memory; a new game clears them too.
   for (bool& m : marks_) m = false;
 }
@@ -194,6 +200,18 @@ void Agamecontainer21::bngngg(platform::Clip& puzzle) {
   // A reset restores the faces; the carriage keeps its place and its turn.
   const Carriage fresh = Carriage::start();
   carriage_.faces = fresh.faces;
+  queued83_.clear();
+  // Input stays on while the carriage moves: a reset (or a new set-up) in mid-move puts it at rest
+  // where the move was taking it, its lift's exchange made or not as far as it had gone.
+  auto scorp = puzzle.child("scorp");
+  if (motion83_.busy() && scorp) {
+    motion83_.stop();
+    scorp->setX(rest83_.x);
+    scorp->setY(rest83_.y);
+    scorp->setRotation(rest83_.rotation);
+  } else if (scorp) {
+    rest83_ = {scorp->x(), scorp->y(), scorp->rotation()};
+  }
   motion83_.stop();
   showCarriage();
   for (auto [name, m] : {std::pair{"l1", 'l'}, {"l2", 'r'}, {"rot", 't'}, {"scorp", 'x'}}) {
@@ -215,36 +233,53 @@ void Agamecontainer21::showCarriage() {
 void Agamecontainer21::carriageMove(char m) {
   auto puzzle = needClip("puzz83");
   auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
-  if (!scorp || motion83_.busy() || timeline().currentLabel() != "zoom83") return;
+  if (!scorp || timeline().currentLabel() != "zoom83") return;
+  // A press while the carriage moves is kept and played as it comes to rest: with input locked for
+  // each move, a player pressing a planned run at a steady pace lost every press made mid-move.
+  if (motion83_.busy()) {
+    queued83_.push_back(m);
+    return;
+  }
   using platform::TweenProp;
   namespace ease = platform::ease;
   // The track's stops end it: a move towards a stop the carriage touches does nothing.
   const char* stop = m == 'l' ? "puzz83.hit1" : m == 'r' ? "puzz83.hit2" : nullptr;
-  if (stop && engine::arms::touching(*this, stop, "puzz83.scorp")) return;
-  enablefalse();
+  if (stop && engine::arms::touching(*this, stop, "puzz83.scorp")) return playQueued83();
   if (m != 'x') {
     // A step glides along the track, a turn rotates the carriage on its place.
     carriage_.move(m);
     const bool turn = m == 't';
     const double to =
         turn ? (carriage_.turned ? 180.0 : 0.0) : scorp->x() + (m == 'l' ? -1 : 1) * CARRIAGE_STEP_PX;
+    (turn ? rest83_.rotation : rest83_.x) = to;
     motion83_.start({{scorp, {{turn ? TweenProp::Rotation : TweenProp::X, to}}}}, turn ? 0.8 : 0.7,
-                    turn ? ease::sineOut : ease::backOut, [this] { enabletrue(); });
+                    turn ? ease::sineOut : ease::backOut, [this] { playQueued83(); });
     return;
   }
   // The lift: to the slots, the exchange, and back to the track.
   const bool turned = carriage_.turned;
+  rest83_.y = turned ? 168.0 : 179.0;
   motion83_.start(
       {{scorp, {{TweenProp::Y, turned ? 204.0 : 130.0}}}}, 0.7, ease::backOut, [this, scorp, turned] {
         // Each sensor trades the face of the slot it stands over with its holder's.
         carriage_.move('x');
         showCarriage();
         motion83_.start({{scorp, {{TweenProp::Y, turned ? 168.0 : 179.0}}}}, 0.7, ease::backInOut, [this] {
-          enabletrue();
-          if (carriage_.solved() && timeline().currentLabel() == "zoom83")
+          if (carriage_.solved() && timeline().currentLabel() == "zoom83") {
+            queued83_.clear();
             arms().skip.solvedByPlay(7, PASS_MS);
+            return;
+          }
+          playQueued83();
         });
       });
+}
+
+void Agamecontainer21::playQueued83() {
+  if (queued83_.empty()) return;
+  const char m = queued83_.front();
+  queued83_.erase(queued83_.begin());
+  carriageMove(m);
 }
 
 }  // namespace levels::level21

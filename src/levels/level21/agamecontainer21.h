@@ -2,6 +2,8 @@
 // Level 21's controller: its description (levelSpec) on the engine, and what is its own: the
 // walking trap of main9, the gear release of zoom82, the carriage of zoom83 and the clue buttons of
 // zoom67.
+#include <vector>
+
 #include "engine/agamecontainer.h"
 #include "engine/puzzles/motion.h"
 #include "levels/level21/level21_data.h"
@@ -36,6 +38,8 @@ class Agamecontainer21 : public engine::Agamecontainer {
   void bngngg(platform::Clip& puzzle);
   void showCarriage();
   void carriageMove(char m);
+  // The next press kept while the carriage moved, played now it is at rest.
+  void playQueued83();
 
   int counttrap2_ = 0;
   bool struck_ = false;  // this attempt has counted its failure
@@ -44,6 +48,10 @@ class Agamecontainer21 : public engine::Agamecontainer {
   Carriage carriage_ = Carriage::start();
   bool marks_[4] = {};
   engine::puzzles::Motion motion83_{*this};
+  std::vector<char> queued83_;  // presses made while the carriage moved, in order
+  struct Rest {
+    double x = 0, y = 0, rotation = 0;
+  } rest83_;  // where the carriage comes to rest once its move ends
 };
 
 }  // namespace levels::level21
