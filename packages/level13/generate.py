@@ -262,24 +262,6 @@ BAG_RECIPES = level_art.bag_recipes(SPEC)
 INSIDE_RECIPES = {25}
 assert set(BAG_RECIPES) == set(RECIPE_AT), (sorted(BAG_RECIPES), sorted(RECIPE_AT))
 level_art.word_symbol(w, "CombineWords", 420, 24, level_art.ON_PAPER)
-BOARD_FROM_WORDS = [
-    "This board opens from the place in this room that bears this sign.",
-    "تُفتح هذه اللوحة من المكان الذي يحمل هذه العلامة في هذه الغرفة.",
-    "Dette bræt åbnes fra stedet i dette rum, der bærer dette tegn.",
-    "Ce plateau s'ouvre depuis l'endroit de cette salle qui porte ce signe.",
-    "Dieses Brett öffnet sich von der Stelle in diesem Raum, die dieses Zeichen trägt.",
-    "Αυτό το ταμπλό ανοίγει από το σημείο αυτού του δωματίου που φέρει αυτό το σύμβολο.",
-    "Questo tabellone si apre dal punto di questa stanza che porta questo segno.",
-    "この盤は、この部屋でこの印のある場所から開く。",
-    "이 판은 이 방에서 이 표시가 있는 곳에서 열립니다.",
-    "Papan ini dibuka dari tempat dalam bilik ini yang bertanda ini.",
-    "Ta plansza otwiera się z miejsca w tej sali, które nosi ten znak.",
-    "Este tabuleiro abre-se a partir do lugar desta sala que tem este sinal.",
-    "Эта доска открывается из места в этой комнате, отмеченного этим знаком.",
-    "Este tablero se abre desde el lugar de esta sala que lleva este signo.",
-    "Den här brädan öppnas från platsen i det här rummet som bär det här tecknet.",
-    "Bu tahta, bu odada bu işareti taşıyan yerden açılır.",
-    "Bàn này mở từ chỗ trong phòng này mang dấu hiệu này."]
 # Room 9 has no way back: the pond's door lets the player through once, and all the hall asks for
 # lies in it. Its foot says so, where a way back would stand.
 ONE_WAY = (420, 36)
@@ -1319,9 +1301,10 @@ w("  frame game")
 # Each scene's doors, standing in their doorways: {door: its clip's symbol}. The trap's door is its
 # clip's; the slab of main3 is the copy of zoom44, the ladder's niche carried by its clip.
 DOORS = {"doorbg2": "DoorBg2", "maindoor2": "MainDoor2", "maindoor5": "MainDoor5", "door7": "Door7"}
-# main1's and main2's small finds lie in their niches, main4's two on their pedestals, each shown
-# there until it is taken (`obj<item>`, its scene's row hides it).
-SHOWN_LYING = {1, 2, 3, 7, 8, 9, 11, 12, 13, 18, 23, 40, 45}
+# main1's and main2's small finds lie in their niches, main4's two and main5's handle on their
+# pedestals, each shown there until it is taken (`obj<item>`, its scene's row hides it): the handle,
+# drawn only up close, went unseen from its room.
+SHOWN_LYING = {1, 2, 3, 7, 8, 9, 11, 12, 13, 18, 23, 40, 45, 50}
 # The close-ups whose scene shows their clip's own copy (the board, the slab, the lever): their
 # hot-spot lies on the object under it, the copy letting presses through.
 ON_COPY = {6, 44, 67}
@@ -1348,12 +1331,10 @@ def sign_at(name, box):
     return level_art.render_sign_at(box, low=f"puz{level_art.number(name, 'zoom')}" in DROPS, prop=PROP[name])
 
 
-# A board stands in its room as a panel, entered only through the place its gate is (its hot-spot
-# hidden): a tap on the panel met nothing, and the first player took the dark gold-framed panels
-# for places that answered nothing. It says where it opens from, the gate's sign drawn beside its
-# words; the level's code shows the sign at a tap on `board<N>` (Views::waiting).
-BOARD_FROM = (360, 44)
-BOARD_OF = {s["k"]: int(s["view"][4:]) for s in SPEC["skippable"]}
+# A board stands in its room as a panel, played through its gate (the close-up a solve leads to):
+# a tap on the panel leads there (the description's navigation), until the gate has handed out all
+# it holds; then the room hides the panel's hot-spot and its spent seal shows it is done with.
+BOARD_FROM = (360, 44)   # the plate of a sign of two lines (the dial doors')
 GATE_OF = {int(s["view"][4:]): s["destination"] for s in SPEC["skippable"]}
 SIGN_SYMBOLS = []   # the symbols of the signs the timeline shows, written before it
 
@@ -1364,18 +1345,12 @@ def sign_plate(sym):
                         "radius=6 fill=#2B2116 alpha=0.85")
 
 
-def board_panel(z, label, box):
+def board_panel(z, label, box, avoid):
     gate = GATE_OF[z]
     assert scene_of(int(gate[4:])) == label, (z, gate, label)
-    sym = f"BoardFrom{z}"
-    sign_plate(sym)
-    SIGN_SYMBOLS.append(f"  shape _ rect x=-40 y=4 w=36 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-    level_art.room_sign(SIGN_SYMBOLS.append, SIGN_OF[gate], -36, 8, 28, indent="  ")
     x, y, bw, bh = box
     w(f"    place board{z} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
-    sx = max(46, min(round(x + bw / 2 - BOARD_FROM[0] / 2), 722 - BOARD_FROM[0]))
-    sy = round(y + bh + 6) if y + bh + 6 + BOARD_FROM[1] <= 414 else round(y - BOARD_FROM[1] - 6)
-    w(f"    place board{z}_waiting {sym} x={sx} y={sy} hidden noinput")
+    level_art.spent_mark(w, f"board{z}", (x, y, 1), (bw, bh), avoid=avoid)
 
 
 # The doors of rooms 5 and 7 open of themselves once the dial elsewhere in their room takes its key
@@ -1409,10 +1384,8 @@ def scene_objects(label, objects, places, signs=()):
                 # A press on a find seen in the room lands on its hot-spot.
                 ix, iy = lying_at(z, label, 0.6)
                 assert box[0] <= ix + 14 <= box[0] + box[2] and box[1] <= iy + 14 <= box[1] + box[3], (name, box)
-            if z in SKIPS:
-                board_panel(z, label, box)
             level_art.render_spot(w, name, box, "hidden" if z in SKIPS else "")
-            if name in SPENT:
+            if name in SPENT or z in SKIPS:
                 # Done with: the engine shows this seal once the room hides the hot-spot, on none of
                 # the room's other objects (room 3's moon panel's lay over the seal beside it).
                 bx, by, bw, bh = places[name]
@@ -1422,7 +1395,10 @@ def scene_objects(label, objects, places, signs=()):
                 others = [(ox - 8, oy - 8, ow + 16, oh + 16) for o in objects if o != name and o in places
                           for ox, oy, ow, oh in [places[o]]] + [(sx + 2, sy + 2, sw - 4, sh - 4)
                                                                 for sx, sy, sw, sh in signs]
-                level_art.spent_mark(w, name, (bx, by, 1), (bw, bh), avoid=others)
+                if z in SKIPS:
+                    board_panel(z, label, box, others)
+                else:
+                    level_art.spent_mark(w, name, (bx, by, 1), (bw, bh), avoid=others)
 
 
 for room in ROOMS:
@@ -1550,6 +1526,12 @@ def neighbour_finds(z):
         x, y, d = round(fx(ix), 1), round(fy(iy), 1), round(46 * kl * k, 1)
         if 0 <= x and x + d <= 730 and 46 <= y and y + d <= 480:
             w(f"    place obj{LYING[m]} Item frame={LYING[m]} stop x={x} y={y} sx={kl * k:.3f} sy={kl * k:.3f} noinput")
+            # A tap on it leads into the neighbour's close-up, where it is taken: a tap there did
+            # nothing and said nothing. The level's code shows the way while the find lies there.
+            side = max(d, 40)
+            px = round(min(max(x + d / 2 - side / 2, 0), 730 - side), 1)
+            py = round(min(max(y + d / 2 - side / 2, 46), 480 - side), 1)
+            w(f"    place zoom{m} Place x={px} y={py} sx={side / 100:.3f} sy={side / 100:.3f} alpha=0")
             FINDS_BESIDE.setdefault(z, []).append(m)
 
 
@@ -1845,8 +1827,6 @@ for _key in (44, 50):
         "Stängd: den öppnas när den här nyckeln sitter i skivan i rummet som visar den.",
         "Kapalı: bu anahtar, bu odada onu gösteren diske takılınca açılır.",
         "Đóng: cửa mở khi chìa khóa này nằm trong đĩa của phòng này có hình nó."]
-for _z in sorted(GATE_OF):
-    STORY[f"BoardFrom{_z}"] = BOARD_FROM_WORDS
 STORY["OneWayWords"] = [
     "No way back: the pond's door has shut. All you need lies in this hall.",
     "لا طريق للعودة: انغلق باب البركة. كل ما تحتاجه في هذه القاعة.",

@@ -240,8 +240,9 @@ bool placedOn(const std::string& label, const std::string& name) {
 }
 
 // The description's lists, which the level's code answers, are what the art draws: each board's
-// panel and each plain close-up's object stand with their signs on their views, each find beside a
-// close-up at its edge, and no other close-up or room holds a plain object or a board's panel.
+// panel stands on its room with the seal it shows once done with, each plain close-up's object with
+// its sign, each find beside a close-up at its edge, and no other close-up or room holds a plain
+// object or a board's panel.
 TEST(Level13Data, ThePlacesTheDescriptionListsStandInTheArt) {
   const auto spec = levelSpec();
   std::set<std::pair<std::string, std::string>> listed;
@@ -251,13 +252,15 @@ TEST(Level13Data, ThePlacesTheDescriptionListsStandInTheArt) {
   EXPECT_EQ(listed.size(), spec.skippables.size() + spec.art.at(PLAIN_ART).at(0).size());
   for (const auto& [label, place] : listed) {
     EXPECT_TRUE(placedOn(label, place)) << place << " on " << label;
-    EXPECT_TRUE(placedOn(label, place + "_waiting")) << place << "'s sign on " << label;
+    const char* sign = place.starts_with("board") ? "_spent" : "_waiting";
+    EXPECT_TRUE(placedOn(label, place + sign)) << place << "'s sign on " << label;
   }
   const auto* tl = package().symbol("Level13");
   for (const auto& [label, frame] : tl->labels)
     for (const auto& p : tl->placements) {
       const bool answersNothing =
-          !p.name.ends_with("_waiting") && (p.name.starts_with("plain") || p.name.starts_with("board"));
+          !p.name.ends_with("_waiting") && !p.name.ends_with("_spent") &&
+          (p.name.starts_with("plain") || p.name.starts_with("board"));
       if (answersNothing && p.firstFrame <= frame && frame <= p.lastFrame) {
         EXPECT_TRUE(listed.count({label, p.name})) << p.name << " on " << label << " is in no list";
       }
@@ -444,7 +447,20 @@ TEST(Level13Data, TheWaysBetweenViewsAreTheLevelsOwn) {
       {"zoom48", "zoom87", "puz48", 1},
       {"zoom75", "zoom65", "puz75", 1},
       {"zoom79", "zoom66", "puz79", 1},
-      {"zoom80", "zoom86", "puz80", 1}};
+      {"zoom80", "zoom86", "puz80", 1},
+      // Each board's panel in its room, into the gate it is played through.
+      {"main3", "zoom28", "board61", 0, "*"},
+      {"main3", "zoom29", "board62", 0, "*"},
+      {"main4", "zoom39", "board63", 0, "*"},
+      {"main4", "zoom43", "board64", 0, "*"},
+      {"main5", "zoom48", "board87", 0, "*"},
+      {"main7", "zoom75", "board65", 0, "*"},
+      {"main9", "zoom79", "board66", 0, "*"},
+      {"main9", "zoom80", "board86", 0, "*"}};
+  // A find drawn beside a close-up, on its neighbour, leads into the neighbour's close-up.
+  const auto spec = levelSpec();
+  for (const auto& f : spec.art.at(levels::level13::FINDS_BESIDE_ART))
+    edges.push_back({levels::zoom(int(f.at(0))), levels::zoom(int(f.at(1))), "", 0, "*"});
   // Each close-up is entered from its scene (main7's nooks, niches in its wall, from the cabinet of
   // zoom78 as well); each returns to its scene.
   for (const auto& [label, row] : controller.views().rows()) {
