@@ -1700,7 +1700,35 @@ for _target, _wait in sorted({**TAKES, **{f"puz{n}": v for n, v in PLACE_WAITS.i
 level_art.tap_to_open_words(out, SPEC, 13, views=("zoom",))
 _head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level13 "))
 out[_head:_head] = SIGN_SYMBOLS
-level_art.package_end(w, out)
+
+
+def point_at_niche(out):
+    """Room 2's star niche's signs (waiting and held) stand under it as far as the strip lets them,
+    their item plate left of the words under the middle column's niche, where a player read them as
+    that niche's: each points up at the star niche from its top edge."""
+    nx, _, nw, nh = ART["main2"]["places"]["zoom21"]
+    foot = ART["main2"]["places"]["zoom21"][1] + nh
+    sign = re.compile(r"place (ladderbg2_(?:waiting|held)) (\w+) x=(-?\d+) y=(-?\d+)")
+    symbols = []
+    for i in [i for i, ln in enumerate(out) if ln.startswith("    place ladderbg2_")]:
+        lines = []
+        for part in out[i].split("\n"):
+            m = sign.search(part)
+            if m:
+                name, sym, x, y = m.group(1), m.group(2), int(m.group(3)), int(m.group(4))
+                tip = round(nx + nw / 2) - x
+                symbols += [f"symbol Pointed{sym} autoplay=no",
+                            f"  shape _ poly x=0 y=0 points={tip - 12},1;{tip + 12},1;{tip},{foot + 2 - y} "
+                            "fill=#2B2116 line=#D8AE48 linewidth=2 noinput",
+                            f"  place _ {sym} x=0 y=0 noinput"]
+                part = part.replace(f"{name} {sym} ", f"{name} Pointed{sym} ")
+            lines.append(part)
+        out[i] = "\n".join(lines)
+    head = next(k for k, o in enumerate(out) if o.startswith("symbol Level13 "))
+    out[head:head] = symbols
+
+
+level_art.package_end(w, out, after_held=point_at_niche)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1
 # words them, and the level's own stories.

@@ -280,6 +280,35 @@ const platform::PlacementDef& placedAt(const std::string& label, const std::stri
   return tl->placements.front();
 }
 
+// Room 2's star niche's signs stand under it only as far as the strip lets them, their item's plate
+// under the niche of the middle column, where a player read them as that niche's: each points at
+// the star niche, the tip of its pointer under the niche's foot, within its width.
+TEST(Level13Data, TheStarNichesSignsPointAtIt) {
+  // The niche's hot-spot, which the ladder's clip carries: a 100 x 100 Place scaled onto its box.
+  const auto& ladder = placedAt("main2", "ladderbg2");
+  const platform::PlacementDef* niche = nullptr;
+  for (const auto& p : package().symbol(ladder.symbol)->placements)
+    if (p.name == "zoom21") niche = &p;
+  ASSERT_TRUE(niche);
+  const double left = ladder.x + niche->x * ladder.scaleX;
+  const double right = left + 100 * niche->scaleX * ladder.scaleX;
+  const double foot = ladder.y + (niche->y + 100 * niche->scaleY) * ladder.scaleY;
+  for (const char* name : {"ladderbg2_waiting", "ladderbg2_held"}) {
+    const auto& sign = placedAt("main2", name);
+    const auto* sym = package().symbol(sign.symbol);
+    ASSERT_TRUE(sym) << name;
+    bool points = false;
+    for (const auto& p : sym->placements) {
+      if (p.kind != platform::PlacementDef::Kind::Shape || p.shape.kind != platform::ShapeDef::Kind::Polygon) continue;
+      for (const auto& [px, py] : p.shape.points) {
+        const double x = sign.x + px, y = sign.y + py;
+        points = points || (left <= x && x <= right && foot - 6 <= y && y <= foot + 6);
+      }
+    }
+    EXPECT_TRUE(points) << name << " points at no niche";
+  }
+}
+
 // What the engine draws over the rooms stays with its object: room 2's ladder stands clear of the
 // doorway it rises over (drawn across it, the open way read as barred), and room 6's pulled lever,
 // rendered swung out over the wall, is drawn only within its panel, on the close-up and in the room.
