@@ -307,7 +307,8 @@ UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITING, **{f"zoom{n}.puz{n}": v f
 def unarmed_sign(z):
     return level_art.unarmed_symbol(*WAITING[z])
 
-level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
+WHEEL_FRAMES = 11   # a wheel shows 1 to 11, a frame each
+level_art.digits(w, "Wheel", WHEEL_FRAMES, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 15, text_h=22)
 level_art.spot_symbols(w, [n for n in level_art.SPOT_ART])
 level_art.spent_symbol(w)
@@ -468,9 +469,14 @@ def wheels(z, n):
     def draw():
         step, places = plan.face_places("wheels", n, SIZES["chest"][0])
         kw = min(1.0, R.metres(z, step) * 0.92 / 30)
+        at = []
         for i, (x, _) in enumerate(places):
             cx, cy = R.centred(z, x, CHEST_WHEELS, 30, kw)
+            at.append((cx, cy))
             w(f"  place n{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+        # The numbers they run through, under them: the eye lock's code takes a 10.
+        (x0, y0), (x1, _) = at[0], at[-1]
+        level_art.wheel_range(w, x0, round(y0 + 39 * kw, 1), x1 + 30 * kw - x0, kw, WHEEL_FRAMES)
     native(draw)
 
 

@@ -280,6 +280,24 @@ const platform::PlacementDef& placedAt(const std::string& label, const std::stri
   return tl->placements.front();
 }
 
+// Every lock's close-up says under its wheels the numbers they run through, as its wheels show
+// them: the eye lock's code takes a 10, and nothing said the wheels went past 9.
+TEST(Level13Data, EveryLockSaysTheRangeItsWheelsTurnThrough) {
+  for (const auto& s : spotRows()) {
+    if (s.kind != Spot::Kind::Lock) continue;
+    const auto* clip = package().symbol("Puz" + std::to_string(s.n));
+    ASSERT_TRUE(clip) << s.n;
+    std::string range, wheel;
+    for (const auto& p : clip->placements) {
+      if (p.name == "range") range = p.text.text;
+      if (p.name == "n1") wheel = p.symbol;
+    }
+    const auto* wheelSym = package().symbol(wheel);
+    ASSERT_TRUE(wheelSym) << s.n;
+    EXPECT_EQ(range, "1\u2013" + std::to_string(wheelSym->totalFrames)) << s.n;
+  }
+}
+
 // Room 2's star niche's signs stand under it only as far as the strip lets them, their item's plate
 // under the niche of the middle column, where a player read them as that niche's: each points at
 // the star niche, the tip of its pointer under the niche's foot, within its width.
