@@ -825,12 +825,27 @@ solved_seal()
 # q6 and q7 with q11 change places when either is pressed.
 head("Puz64", 2, size=(340, 240))
 RING = [(0, 0), (46, 0), (46, 46), (0, 46)]
-# The two pairs a tap swaps (q2 with q6 over the top, q7 with q11 under the foot) joined by a gold
-# bracket between their cells' middles, under the cells.
+# Each ring on a dark stone of its own, so that the three read apart.
+for r in range(3):
+    w(f"  shape _ rect x={26 + 100 * r} y=46 w=94 h=94 radius=10 fill=#2E2820 line=#8C8170 linewidth=2 noinput "
+      "span=1..1")
+# The two pairs a tap swaps (q2 with q6 over the top, q7 with q11 under the foot): each piece of a
+# pair framed in gold, the two joined by a broad gold bracket between their cells' middles bearing a
+# swap sign (two arrows, one each way) at its middle. A thin bracket and a sentence left a player
+# unsure which pieces joined.
 for a, b, edge, out_y in ((2, 6, 50, 40), (7, 11, 136, 146)):
     xa, xb = (30 + 100 * ((q - 1) // 4) + RING[(q - 1) % 4][0] + 20 for q in (a, b))
+    for q in (a, b):
+        cx, cy = 30 + 100 * ((q - 1) // 4) + RING[(q - 1) % 4][0], 50 + RING[(q - 1) % 4][1]
+        w(f"  shape _ rect x={cx - 3} y={cy - 3} w=46 h=46 radius=8 fill=#D8AE48 noinput span=1..1")
     for x1, y1, x2, y2 in ((xa, edge, xa, out_y), (xa, out_y, xb, out_y), (xb, out_y, xb, edge)):
-        level_art.road(w, x1, y1, x2, y2, 6, "#D8AE48", extra=" span=1..1")
+        level_art.road(w, x1, y1, x2, y2, 8, "#D8AE48", extra=" span=1..1")
+    mx = (xa + xb) // 2
+    w(f"  shape _ ellipse x={mx - 11} y={out_y - 11} w=22 h=22 fill=#2B2116 line=#D8AE48 linewidth=2 noinput "
+      "span=1..1")
+    w(f"  shape _ poly x={mx - 8} y={out_y - 7} points=0,3;5,0;5,2;16,2;16,4;5,4;5,6 fill=#F0D080 noinput span=1..1")
+    w(f"  shape _ poly x={mx - 8} y={out_y + 1} points=16,3;11,0;11,2;0,2;0,4;11,4;11,6 fill=#F0D080 noinput "
+      "span=1..1")
 for r in range(3):
     for i, (dx, dy) in enumerate(RING):
         w(f"  place q{4 * r + i + 1} Pic12 x={30 + 100 * r + dx} y={50 + dy} span=1..1")
@@ -1321,6 +1336,12 @@ LIES_AT = {"niche": SIZES["niche"][2] + 0.33, "pedestal": SIZES["pedestal"][1] -
 NOOKS = list(range(88, 96))
 
 
+def lying_k(z):
+    """The size, of its own, a find lying on close-up z's object is drawn at in its room: larger on a
+    pedestal's top, which the room sees from afar, than in a niche."""
+    return 0.75 if R.prop(z) == "pedestal" else 0.6
+
+
 def lying_at(z, view, k):
     """Where the item of close-up z lies in `view`, k times its size: on a niche's sill, on a
     pedestal's top."""
@@ -1388,8 +1409,10 @@ def scene_objects(label, objects, places, signs=()):
             box = places[name]
             if z in SHOWN_LYING:
                 # A press on a find seen in the room lands on its hot-spot.
-                ix, iy = lying_at(z, label, 0.6)
-                assert box[0] <= ix + 14 <= box[0] + box[2] and box[1] <= iy + 14 <= box[1] + box[3], (name, box)
+                k = lying_k(z)
+                ix, iy = lying_at(z, label, k)
+                assert box[0] <= ix + 23 * k <= box[0] + box[2] and box[1] <= iy + 23 * k <= box[1] + box[3], \
+                    (name, box)
             level_art.render_spot(w, name, box, "hidden" if z in SKIPS else "")
             if name in SPENT or z in SKIPS:
                 # Done with: the engine shows this seal once the room hides the hot-spot, on none of
@@ -1436,15 +1459,21 @@ for room in ROOMS:
         # off below the niche. Its rails and rungs take no press.
         x, y, k, _ = level_art.render_clip_at(BOX21)
         w(f"    place ladderbg2 LadderBg2 x={x} y={y} sx={k:.3f} sy={k:.3f}")
-    for z in zooms:
-        if z in SHOWN_LYING:
-            x, y = lying_at(z, label, 0.6)
-            w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx=0.6 sy=0.6 noinput")
+    def lie(on_pedestal):
+        for z in zooms:
+            if z in SHOWN_LYING and (R.prop(z) == "pedestal") == on_pedestal:
+                k = lying_k(z)
+                x, y = lying_at(z, label, k)
+                w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx={k} sy={k} noinput")
+    lie(False)
     # A chest that opens at a press bears its sign over the free catch its copy draws.
     over_copy = {name for name in signed if kind(int(name[4:])) == "open" and int(name[4:]) in COPIED}
     for name, sign in signed.items():
         if name not in over_copy:
             level_art.room_sign(w, sign, *sign_at(name, places[name]))
+    # A find on a pedestal's top lies over the pedestal's sign there: under it, room 5's handle was
+    # half hidden and went unseen.
+    lie(True)
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     for z in zooms:
         if z in GATES:
@@ -1724,8 +1753,8 @@ def point_at_niche(out):
                 name, sym, x, y = m.group(1), m.group(2), int(m.group(3)), int(m.group(4))
                 tip = round(nx + nw / 2) - x
                 symbols += [f"symbol Pointed{sym} autoplay=no",
-                            f"  shape _ poly x=0 y=0 points={tip - 12},1;{tip + 12},1;{tip},{foot + 2 - y} "
-                            "fill=#2B2116 line=#D8AE48 linewidth=2 noinput",
+                            f"  shape _ poly x=0 y=0 points={tip - 18},1;{tip + 18},1;{tip},{foot + 1 - y} "
+                            "fill=#D8AE48 line=#2B2116 linewidth=1 noinput",
                             f"  place _ {sym} x=0 y=0 noinput"]
                 part = part.replace(f"{name} {sym} ", f"{name} Pointed{sym} ")
             lines.append(part)

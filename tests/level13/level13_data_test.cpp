@@ -298,6 +298,30 @@ TEST(Level13Data, EveryLockSaysTheRangeItsWheelsTurnThrough) {
   }
 }
 
+// The ring board's joined pieces are marked as such: each cell of a pair a tap swaps stands in a
+// gold frame, and no other cell does. A thin bracket under two cells and a sentence left a player
+// unsure which pieces joined.
+TEST(Level13Data, TheRingBoardFramesEachJoinedPieceInGold) {
+  const auto* board = package().symbol("Puz64");
+  ASSERT_TRUE(board);
+  for (int q = 1; q <= 12; ++q) {
+    const platform::PlacementDef* cell = nullptr;
+    for (const auto& p : board->placements)
+      if (p.name == levels::n("q", q)) cell = &p;
+    ASSERT_TRUE(cell) << q;
+    bool framed = false;
+    for (const auto& p : board->placements) {
+      if (p.kind != platform::PlacementDef::Kind::Shape || p.shape.kind != platform::ShapeDef::Kind::Rect ||
+          p.shape.fill != 0xD8AE48)
+        continue;
+      // The frame holds the cell's 40 x 40 piece with a margin round it.
+      framed = framed || (p.x < cell->x && p.y < cell->y && p.x + p.shape.w > cell->x + 40 &&
+                          p.y + p.shape.h > cell->y + 40);
+    }
+    EXPECT_EQ(framed, levels::level13::PAIR_CELLS_64.count(q) == 1) << "q" << q;
+  }
+}
+
 // Room 2's star niche's signs stand under it only as far as the strip lets them, their item's plate
 // under the niche of the middle column, where a player read them as that niche's: each points at
 // the star niche, the tip of its pointer under the niche's foot, within its width.

@@ -292,6 +292,26 @@ TEST_F(Level13Play, AFindBesideACloseUpShowsThereUntilTaken) {
   }
 }
 
+// What lies on a pedestal shows from its room, over the pedestal's sign, until it is taken: room 5's
+// second handle was drawn only up close and went unseen.
+TEST_F(Level13Play, APedestalsFindShowsFromItsRoomUntilTaken) {
+  struct Case {
+    const char* scene;
+    int pedestal, item;
+  };
+  for (const Case& c : {Case{"main4", 40, 30}, Case{"main4", 45, 35}, Case{"main5", 50, 38}}) {
+    const std::string find = "game1.gameMc.obj" + std::to_string(c.item);
+    for (const bool taken : {false, true}) {
+      g.app->runtime().dispatch(
+          [&] { level()->sharedobj.set("obj_taken" + std::to_string(c.pedestal), taken); });
+      go("main8");
+      go(c.scene);
+      EXPECT_TRUE(run("settle\nexpect " + find + (taken ? " visible no" : " seen yes")))
+          << c.pedestal << (taken ? " once taken" : "");
+    }
+  }
+}
+
 // A tap on a find drawn beside a close-up leads into the close-up it lies on, where it is taken: a
 // tap there did nothing and said nothing. Once it is taken there is nothing to lead to.
 TEST_F(Level13Play, ATapOnAFindBesideACloseUpLeadsToItsOwn) {
