@@ -271,7 +271,10 @@ TEST_F(Level13Play, ABoardsPanelLeadsToItsGateUntilTheGateIsEmptied) {
 }
 
 // What lies on a pick-up beside a close-up, at its edge, shows there until it is taken: room 1's
-// stick and room 4's bucket were drawn on no close-up but their own.
+// stick and room 4's bucket were drawn on no close-up but their own. So does what lies on a
+// pedestal from its room, over the pedestal's sign: room 5's second handle was drawn only up close.
+// A tap on a find beside a close-up leads into the close-up it lies on, where it is taken (a tap
+// there did nothing and said nothing), as long as it lies there.
 TEST_F(Level13Play, AFindBesideACloseUpShowsThereUntilTaken) {
   struct Case {
     const char* view;
@@ -279,7 +282,8 @@ TEST_F(Level13Play, AFindBesideACloseUpShowsThereUntilTaken) {
     int item;
   };
   for (const Case& c : {Case{"zoom11", 12, 10}, Case{"zoom13", 12, 10}, Case{"zoom38", 40, 30},
-                        Case{"zoom45", 40, 30}, Case{"zoom2", 1, 1}}) {
+                        Case{"zoom45", 40, 30}, Case{"zoom2", 1, 1}, Case{"main4", 40, 30},
+                        Case{"main4", 45, 35}, Case{"main5", 50, 38}}) {
     const std::string find = "game1.gameMc.obj" + std::to_string(c.item);
     for (const bool taken : {false, true}) {
       g.app->runtime().dispatch(
@@ -288,50 +292,12 @@ TEST_F(Level13Play, AFindBesideACloseUpShowsThereUntilTaken) {
       go(c.view);
       EXPECT_TRUE(run("settle\nexpect " + find + (taken ? " visible no" : " seen yes")))
           << c.view << (taken ? " once taken" : "");
-    }
-  }
-}
-
-// What lies on a pedestal shows from its room, over the pedestal's sign, until it is taken: room 5's
-// second handle was drawn only up close and went unseen.
-TEST_F(Level13Play, APedestalsFindShowsFromItsRoomUntilTaken) {
-  struct Case {
-    const char* scene;
-    int pedestal, item;
-  };
-  for (const Case& c : {Case{"main4", 40, 30}, Case{"main4", 45, 35}, Case{"main5", 50, 38}}) {
-    const std::string find = "game1.gameMc.obj" + std::to_string(c.item);
-    for (const bool taken : {false, true}) {
-      g.app->runtime().dispatch(
-          [&] { level()->sharedobj.set("obj_taken" + std::to_string(c.pedestal), taken); });
-      go("main8");
-      go(c.scene);
-      EXPECT_TRUE(run("settle\nexpect " + find + (taken ? " visible no" : " seen yes")))
-          << c.pedestal << (taken ? " once taken" : "");
-    }
-  }
-}
-
-// A tap on a find drawn beside a close-up leads into the close-up it lies on, where it is taken: a
-// tap there did nothing and said nothing. Once it is taken there is nothing to lead to.
-TEST_F(Level13Play, ATapOnAFindBesideACloseUpLeadsToItsOwn) {
-  struct Case {
-    const char* view;
-    int beside;  // the pick-up's close-up
-  };
-  for (const Case& c : {Case{"zoom11", 12}, Case{"zoom38", 40}, Case{"zoom45", 40}, Case{"zoom2", 1}}) {
-    const std::string way = "game1.gameMc.zoom" + std::to_string(c.beside);
-    for (const bool taken : {false, true}) {
-      g.app->runtime().dispatch(
-          [&] { level()->sharedobj.set("obj_taken" + std::to_string(c.beside), taken); });
-      go("main8");
-      go(c.view);
-      if (taken) {
-        EXPECT_TRUE(run("settle\nexpect " + way + " tappable no")) << c.view << " once taken";
-        continue;
+      if (std::string(c.view).starts_with("main")) continue;
+      const std::string way = "game1.gameMc.zoom" + std::to_string(c.beside);
+      EXPECT_TRUE(run(taken ? "expect " + way + " tappable no" : "tap " + way + "\nsettle")) << c.view;
+      if (!taken) {
+        EXPECT_EQ(level()->timeline().currentLabel(), "zoom" + std::to_string(c.beside)) << c.view;
       }
-      EXPECT_TRUE(run("settle\ntap " + way + "\nsettle")) << c.view;
-      EXPECT_EQ(level()->timeline().currentLabel(), "zoom" + std::to_string(c.beside)) << c.view;
     }
   }
 }
