@@ -23,12 +23,26 @@ Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath())
   spec.skippable(1).setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
   // The signs of the panels waiting for their clue are put in the player's language at every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
-  // Room 2's niches show from the room what lies in them, the scroll and the second rope, until it
-  // is taken, as their hot-spots go: the rope went unseen from the room.
+  // Room 2's niches show from the room what lies in them, the scroll and the second rope, and room
+  // 5's pedestal its handle, until it is taken, as their hot-spots go: the rope and the handle went
+  // unseen from the room.
   spec.afterArrival("main2", [this] {
     for (auto [z, item] : {std::pair{18, 14}, std::pair{23, 18}})
       showNeeded(n("obj", item), !sharedobj.flag(objTaken(z)));
   });
+  spec.afterArrival("main5", [this] { showNeeded("obj38", !sharedobj.flag(objTaken(50))); });
+  // A board's panel leads to its gate while the description's way for it holds; once the gate is
+  // emptied the panel is done with, its hot-spot hidden and its spent seal shown.
+  for (const auto& p : spec.skippables) {
+    const std::string panel = "board" + p.view.substr(std::string("zoom").size());
+    for (const auto& e : spec.nav.extras)
+      if (e.name == panel)
+        spec.afterArrival(sceneOf(p.destination), [this, panel, leads = e.when] {
+          const bool open = views().holds(leads);
+          showNeeded(panel, open);
+          showNeeded(panel + "_spent", !open);
+        });
+  }
   // A close-up draws what lies on a pick-up beside it at its edge (obj<item>) until it is taken:
   // the neighbours' niches and pedestals stood empty, room 1's stick and room 4's bucket unseen. A
   // tap on it leads into that neighbour's close-up (its place zoom<at>) as long.

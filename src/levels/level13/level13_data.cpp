@@ -155,7 +155,7 @@ std::vector<engine::ViewRow> viewRows() {
       hide("zoom33", "obj_taken33&obj_taken33a")};
   hides[4] = {
       shelved(45), shelved(40), gone(35), gone(36), gone(37), gone(41), hide("zoom42", "obj_taken42&obj_taken42a")};
-  hides[5] = {hide("zoom49", solved(53)), shelved(50), hide("zoom52", "obj_taken52&obj_taken52a"), gone(53)};
+  hides[5] = {hide("zoom49", solved(53)), gone(50), hide("zoom52", "obj_taken52&obj_taken52a"), gone(53)};
   hides[6] = {hide("zoom71", solved(69)), gone(68), gone(69), gone(70)};
   hides[7] = {hide("zoom73", solved(74)), gone(74), gone(76)};
   hides[9] = {hide("zoom84", solved(84)), hide("zoom83", solved(83)), gone(81), gone(82)};
@@ -304,17 +304,16 @@ void addGates(engine::LevelSpec& spec) {
 
 // Each board stands in its room as a panel, played through its gate (the close-up a solve leads
 // to). A tap on the panel leads to that gate, which shows what it still waits for or leads on into
-// the board, until the gate has handed out all it holds; then the panel is done with, its hot-spot
-// hidden and its spent seal shown. Told only that it opened from a place bearing its sign, which
-// another object of its room bore too, players filled that other place and waited for the panel.
+// the board, until the gate has handed out all it holds; then the panel is done with (the level's
+// code hides its hot-spot and shows its spent seal: not a view row, as the scenes' rows feed their
+// renders). Told only that it opened from a place bearing its sign, which another object of its
+// room bore too, players filled that other place and waited for the panel.
 void addBoardPanels(engine::LevelSpec& spec) {
   for (const auto& p : spec.skippables) {
     std::vector<std::string> taken;
     for (int item : spec.gates.at(puz(std::atoi(p.destination.c_str() + 4))).rewards)
       taken.push_back(pickUpFlag(item));
-    const std::string panel = "board" + p.view.substr(4);
-    spec.nav.extras.push_back({.name = panel, .to = p.destination, .when = engine::notAll(taken)});
-    engine::rowOf(spec.views, sceneOf(p.destination)).hideWhen.push_back({panel, engine::allOf(taken)});
+    spec.nav.extras.push_back({.name = "board" + p.view.substr(4), .to = p.destination, .when = engine::notAll(taken)});
   }
 }
 
