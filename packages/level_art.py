@@ -408,6 +408,17 @@ def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra="", opens=True, *,
         opened(w)
 
 
+def wheel_range(w, x, y, wide, k, last, first=1, indent="  "):
+    """The numbers a lock's wheels run through ("1–11"), on a dark band `wide` across at (x, y)
+    under them, `k` their scale, on the lock's first frame: wheels that ran on past 9 read as broken,
+    or as wheels of 0 to 9."""
+    h = round(16 * k, 1)
+    w(f"{indent}shape _ rect x={x} y={y} w={round(wide, 1)} h={h} radius={round(4 * k, 1)} "
+      "fill=#15110D alpha=0.7 noinput span=1..1")
+    w(f"{indent}text range x={x} y={y} w={round(wide, 1)} h={h} size={round(12 * k, 1)} "
+      f"align=center colour=#F4E6C0 bold noinput span=1..1 \"{first}\u2013{last}\"")
+
+
 def opened(w, y=110, h=70):
     """The hollow a lock or panel opens onto, from frame 2."""
     w(f"  shape _ rect x=60 y={y} w=180 h={h} radius=6 fill=#2E2820 noinput span=2..10")

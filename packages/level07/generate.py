@@ -378,10 +378,7 @@ for n, (ans, r) in LOCKS.items():
             # The numbers the wheels run through, under them: wheels that ran on past 9 read as
             # broken, or as wheels of 0 to 9.
             x0, y0, row = round(cx - 17 * kw, 1), round(cy + 24 * kw, 1), R.metres(n, step) * (k - 1) + 34 * kw
-            w(f"{RAW}  shape _ rect x={x0} y={y0} w={round(row, 1)} h={round(16 * kw, 1)} radius={round(4 * kw, 1)} "
-              "fill=#15110D alpha=0.7 noinput span=1..1")
-            w(f"{RAW}  text range x={x0} y={y0} w={round(row, 1)} h={round(16 * kw, 1)} size={round(12 * kw, 1)} "
-              f"align=center colour=#F4E6C0 bold noinput span=1..1 \"1\u2013{wf}\"")
+            level_art.wheel_range(w, x0, y0, row, kw, wf, indent=f"{RAW}  ")
         open_mark(10, 2)
         rewards(r, 10)
     puz(n, "lock chest" if k > 5 else "lock box", 10, "a1:2", body)

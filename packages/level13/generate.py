@@ -262,24 +262,6 @@ BAG_RECIPES = level_art.bag_recipes(SPEC)
 INSIDE_RECIPES = {25}
 assert set(BAG_RECIPES) == set(RECIPE_AT), (sorted(BAG_RECIPES), sorted(RECIPE_AT))
 level_art.word_symbol(w, "CombineWords", 420, 24, level_art.ON_PAPER)
-BOARD_FROM_WORDS = [
-    "This board opens from the place in this room that bears this sign.",
-    "تُفتح هذه اللوحة من المكان الذي يحمل هذه العلامة في هذه الغرفة.",
-    "Dette bræt åbnes fra stedet i dette rum, der bærer dette tegn.",
-    "Ce plateau s'ouvre depuis l'endroit de cette salle qui porte ce signe.",
-    "Dieses Brett öffnet sich von der Stelle in diesem Raum, die dieses Zeichen trägt.",
-    "Αυτό το ταμπλό ανοίγει από το σημείο αυτού του δωματίου που φέρει αυτό το σύμβολο.",
-    "Questo tabellone si apre dal punto di questa stanza che porta questo segno.",
-    "この盤は、この部屋でこの印のある場所から開く。",
-    "이 판은 이 방에서 이 표시가 있는 곳에서 열립니다.",
-    "Papan ini dibuka dari tempat dalam bilik ini yang bertanda ini.",
-    "Ta plansza otwiera się z miejsca w tej sali, które nosi ten znak.",
-    "Este tabuleiro abre-se a partir do lugar desta sala que tem este sinal.",
-    "Эта доска открывается из места в этой комнате, отмеченного этим знаком.",
-    "Este tablero se abre desde el lugar de esta sala que lleva este signo.",
-    "Den här brädan öppnas från platsen i det här rummet som bär det här tecknet.",
-    "Bu tahta, bu odada bu işareti taşıyan yerden açılır.",
-    "Bàn này mở từ chỗ trong phòng này mang dấu hiệu này."]
 # Room 9 has no way back: the pond's door lets the player through once, and all the hall asks for
 # lies in it. Its foot says so, where a way back would stand.
 ONE_WAY = (420, 36)
@@ -325,7 +307,8 @@ UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITING, **{f"zoom{n}.puz{n}": v f
 def unarmed_sign(z):
     return level_art.unarmed_symbol(*WAITING[z])
 
-level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
+WHEEL_FRAMES = 11   # a wheel shows 1 to 11, a frame each
+level_art.digits(w, "Wheel", WHEEL_FRAMES, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 15, text_h=22)
 level_art.spot_symbols(w, [n for n in level_art.SPOT_ART])
 level_art.spent_symbol(w)
@@ -486,9 +469,14 @@ def wheels(z, n):
     def draw():
         step, places = plan.face_places("wheels", n, SIZES["chest"][0])
         kw = min(1.0, R.metres(z, step) * 0.92 / 30)
+        at = []
         for i, (x, _) in enumerate(places):
             cx, cy = R.centred(z, x, CHEST_WHEELS, 30, kw)
+            at.append((cx, cy))
             w(f"  place n{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+        # The numbers they run through, under them: the eye lock's code takes a 10.
+        (x0, y0), (x1, _) = at[0], at[-1]
+        level_art.wheel_range(w, x0, round(y0 + 39 * kw, 1), x1 + 30 * kw - x0, kw, WHEEL_FRAMES)
     native(draw)
 
 
@@ -837,12 +825,27 @@ solved_seal()
 # q6 and q7 with q11 change places when either is pressed.
 head("Puz64", 2, size=(340, 240))
 RING = [(0, 0), (46, 0), (46, 46), (0, 46)]
-# The two pairs a tap swaps (q2 with q6 over the top, q7 with q11 under the foot) joined by a gold
-# bracket between their cells' middles, under the cells.
+# Each ring on a dark stone of its own, so that the three read apart.
+for r in range(3):
+    w(f"  shape _ rect x={26 + 100 * r} y=46 w=94 h=94 radius=10 fill=#2E2820 line=#8C8170 linewidth=2 noinput "
+      "span=1..1")
+# The two pairs a tap swaps (q2 with q6 over the top, q7 with q11 under the foot): each piece of a
+# pair framed in gold, the two joined by a broad gold bracket between their cells' middles bearing a
+# swap sign (two arrows, one each way) at its middle. A thin bracket and a sentence left a player
+# unsure which pieces joined.
 for a, b, edge, out_y in ((2, 6, 50, 40), (7, 11, 136, 146)):
     xa, xb = (30 + 100 * ((q - 1) // 4) + RING[(q - 1) % 4][0] + 20 for q in (a, b))
+    for q in (a, b):
+        cx, cy = 30 + 100 * ((q - 1) // 4) + RING[(q - 1) % 4][0], 50 + RING[(q - 1) % 4][1]
+        w(f"  shape _ rect x={cx - 3} y={cy - 3} w=46 h=46 radius=8 fill=#D8AE48 noinput span=1..1")
     for x1, y1, x2, y2 in ((xa, edge, xa, out_y), (xa, out_y, xb, out_y), (xb, out_y, xb, edge)):
-        level_art.road(w, x1, y1, x2, y2, 6, "#D8AE48", extra=" span=1..1")
+        level_art.road(w, x1, y1, x2, y2, 8, "#D8AE48", extra=" span=1..1")
+    mx = (xa + xb) // 2
+    w(f"  shape _ ellipse x={mx - 11} y={out_y - 11} w=22 h=22 fill=#2B2116 line=#D8AE48 linewidth=2 noinput "
+      "span=1..1")
+    w(f"  shape _ poly x={mx - 8} y={out_y - 7} points=0,3;5,0;5,2;16,2;16,4;5,4;5,6 fill=#F0D080 noinput span=1..1")
+    w(f"  shape _ poly x={mx - 8} y={out_y + 1} points=16,3;11,0;11,2;0,2;0,4;11,4;11,6 fill=#F0D080 noinput "
+      "span=1..1")
 for r in range(3):
     for i, (dx, dy) in enumerate(RING):
         w(f"  place q{4 * r + i + 1} Pic12 x={30 + 100 * r + dx} y={50 + dy} span=1..1")
@@ -1319,9 +1322,10 @@ w("  frame game")
 # Each scene's doors, standing in their doorways: {door: its clip's symbol}. The trap's door is its
 # clip's; the slab of main3 is the copy of zoom44, the ladder's niche carried by its clip.
 DOORS = {"doorbg2": "DoorBg2", "maindoor2": "MainDoor2", "maindoor5": "MainDoor5", "door7": "Door7"}
-# main1's and main2's small finds lie in their niches, main4's two on their pedestals, each shown
-# there until it is taken (`obj<item>`, its scene's row hides it).
-SHOWN_LYING = {1, 2, 3, 7, 8, 9, 11, 12, 13, 18, 23, 40, 45}
+# main1's and main2's small finds lie in their niches, main4's two and main5's handle on their
+# pedestals, each shown there until it is taken (`obj<item>`, its scene's row hides it): the handle,
+# drawn only up close, went unseen from its room.
+SHOWN_LYING = {1, 2, 3, 7, 8, 9, 11, 12, 13, 18, 23, 40, 45, 50}
 # The close-ups whose scene shows their clip's own copy (the board, the slab, the lever): their
 # hot-spot lies on the object under it, the copy letting presses through.
 ON_COPY = {6, 44, 67}
@@ -1330,6 +1334,12 @@ SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
 LIES_AT = {"niche": SIZES["niche"][2] + 0.33, "pedestal": SIZES["pedestal"][1] - 0.12}
 # main7's eight nooks lie on the cabinet of zoom78, where the player looks at them closer.
 NOOKS = list(range(88, 96))
+
+
+def lying_k(z):
+    """The size, of its own, a find lying on close-up z's object is drawn at in its room: larger on a
+    pedestal's top, which the room sees from afar, than in a niche."""
+    return 0.75 if R.prop(z) == "pedestal" else 0.6
 
 
 def lying_at(z, view, k):
@@ -1348,12 +1358,10 @@ def sign_at(name, box):
     return level_art.render_sign_at(box, low=f"puz{level_art.number(name, 'zoom')}" in DROPS, prop=PROP[name])
 
 
-# A board stands in its room as a panel, entered only through the place its gate is (its hot-spot
-# hidden): a tap on the panel met nothing, and the first player took the dark gold-framed panels
-# for places that answered nothing. It says where it opens from, the gate's sign drawn beside its
-# words; the level's code shows the sign at a tap on `board<N>` (Views::waiting).
-BOARD_FROM = (360, 44)
-BOARD_OF = {s["k"]: int(s["view"][4:]) for s in SPEC["skippable"]}
+# A board stands in its room as a panel, played through its gate (the close-up a solve leads to):
+# a tap on the panel leads there (the description's navigation), until the gate has handed out all
+# it holds; then the room hides the panel's hot-spot and its spent seal shows it is done with.
+BOARD_FROM = (360, 44)   # the plate of a sign of two lines (the dial doors')
 GATE_OF = {int(s["view"][4:]): s["destination"] for s in SPEC["skippable"]}
 SIGN_SYMBOLS = []   # the symbols of the signs the timeline shows, written before it
 
@@ -1364,18 +1372,12 @@ def sign_plate(sym):
                         "radius=6 fill=#2B2116 alpha=0.85")
 
 
-def board_panel(z, label, box):
+def board_panel(z, label, box, avoid):
     gate = GATE_OF[z]
     assert scene_of(int(gate[4:])) == label, (z, gate, label)
-    sym = f"BoardFrom{z}"
-    sign_plate(sym)
-    SIGN_SYMBOLS.append(f"  shape _ rect x=-40 y=4 w=36 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-    level_art.room_sign(SIGN_SYMBOLS.append, SIGN_OF[gate], -36, 8, 28, indent="  ")
     x, y, bw, bh = box
     w(f"    place board{z} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
-    sx = max(46, min(round(x + bw / 2 - BOARD_FROM[0] / 2), 722 - BOARD_FROM[0]))
-    sy = round(y + bh + 6) if y + bh + 6 + BOARD_FROM[1] <= 414 else round(y - BOARD_FROM[1] - 6)
-    w(f"    place board{z}_waiting {sym} x={sx} y={sy} hidden noinput")
+    level_art.spent_mark(w, f"board{z}", (x, y, 1), (bw, bh), avoid=avoid)
 
 
 # The doors of rooms 5 and 7 open of themselves once the dial elsewhere in their room takes its key
@@ -1407,12 +1409,12 @@ def scene_objects(label, objects, places, signs=()):
             box = places[name]
             if z in SHOWN_LYING:
                 # A press on a find seen in the room lands on its hot-spot.
-                ix, iy = lying_at(z, label, 0.6)
-                assert box[0] <= ix + 14 <= box[0] + box[2] and box[1] <= iy + 14 <= box[1] + box[3], (name, box)
-            if z in SKIPS:
-                board_panel(z, label, box)
+                k = lying_k(z)
+                ix, iy = lying_at(z, label, k)
+                assert box[0] <= ix + 23 * k <= box[0] + box[2] and box[1] <= iy + 23 * k <= box[1] + box[3], \
+                    (name, box)
             level_art.render_spot(w, name, box, "hidden" if z in SKIPS else "")
-            if name in SPENT:
+            if name in SPENT or z in SKIPS:
                 # Done with: the engine shows this seal once the room hides the hot-spot, on none of
                 # the room's other objects (room 3's moon panel's lay over the seal beside it).
                 bx, by, bw, bh = places[name]
@@ -1422,7 +1424,10 @@ def scene_objects(label, objects, places, signs=()):
                 others = [(ox - 8, oy - 8, ow + 16, oh + 16) for o in objects if o != name and o in places
                           for ox, oy, ow, oh in [places[o]]] + [(sx + 2, sy + 2, sw - 4, sh - 4)
                                                                 for sx, sy, sw, sh in signs]
-                level_art.spent_mark(w, name, (bx, by, 1), (bw, bh), avoid=others)
+                if z in SKIPS:
+                    board_panel(z, label, box, others)
+                else:
+                    level_art.spent_mark(w, name, (bx, by, 1), (bw, bh), avoid=others)
 
 
 for room in ROOMS:
@@ -1454,15 +1459,21 @@ for room in ROOMS:
         # off below the niche. Its rails and rungs take no press.
         x, y, k, _ = level_art.render_clip_at(BOX21)
         w(f"    place ladderbg2 LadderBg2 x={x} y={y} sx={k:.3f} sy={k:.3f}")
-    for z in zooms:
-        if z in SHOWN_LYING:
-            x, y = lying_at(z, label, 0.6)
-            w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx=0.6 sy=0.6 noinput")
+    def lie(on_pedestal):
+        for z in zooms:
+            if z in SHOWN_LYING and (R.prop(z) == "pedestal") == on_pedestal:
+                k = lying_k(z)
+                x, y = lying_at(z, label, k)
+                w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx={k} sy={k} noinput")
+    lie(False)
     # A chest that opens at a press bears its sign over the free catch its copy draws.
     over_copy = {name for name in signed if kind(int(name[4:])) == "open" and int(name[4:]) in COPIED}
     for name, sign in signed.items():
         if name not in over_copy:
             level_art.room_sign(w, sign, *sign_at(name, places[name]))
+    # A find on a pedestal's top lies over the pedestal's sign there: under it, room 5's handle was
+    # half hidden and went unseen.
+    lie(True)
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     for z in zooms:
         if z in GATES:
@@ -1550,6 +1561,12 @@ def neighbour_finds(z):
         x, y, d = round(fx(ix), 1), round(fy(iy), 1), round(46 * kl * k, 1)
         if 0 <= x and x + d <= 730 and 46 <= y and y + d <= 480:
             w(f"    place obj{LYING[m]} Item frame={LYING[m]} stop x={x} y={y} sx={kl * k:.3f} sy={kl * k:.3f} noinput")
+            # A tap on it leads into the neighbour's close-up, where it is taken: a tap there did
+            # nothing and said nothing. The level's code shows the way while the find lies there.
+            side = max(d, 40)
+            px = round(min(max(x + d / 2 - side / 2, 0), 730 - side), 1)
+            py = round(min(max(y + d / 2 - side / 2, 46), 480 - side), 1)
+            w(f"    place zoom{m} Place x={px} y={py} sx={side / 100:.3f} sy={side / 100:.3f} alpha=0")
             FINDS_BESIDE.setdefault(z, []).append(m)
 
 
@@ -1718,7 +1735,35 @@ for _target, _wait in sorted({**TAKES, **{f"puz{n}": v for n, v in PLACE_WAITS.i
 level_art.tap_to_open_words(out, SPEC, 13, views=("zoom",))
 _head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level13 "))
 out[_head:_head] = SIGN_SYMBOLS
-level_art.package_end(w, out)
+
+
+def point_at_niche(out):
+    """Room 2's star niche's signs (waiting and held) stand under it as far as the strip lets them,
+    their item plate left of the words under the middle column's niche, where a player read them as
+    that niche's: each points up at the star niche from its top edge."""
+    nx, _, nw, nh = ART["main2"]["places"]["zoom21"]
+    foot = ART["main2"]["places"]["zoom21"][1] + nh
+    sign = re.compile(r"place (ladderbg2_(?:waiting|held)) (\w+) x=(-?\d+) y=(-?\d+)")
+    symbols = []
+    for i in [i for i, ln in enumerate(out) if ln.startswith("    place ladderbg2_")]:
+        lines = []
+        for part in out[i].split("\n"):
+            m = sign.search(part)
+            if m:
+                name, sym, x, y = m.group(1), m.group(2), int(m.group(3)), int(m.group(4))
+                tip = round(nx + nw / 2) - x
+                symbols += [f"symbol Pointed{sym} autoplay=no",
+                            f"  shape _ poly x=0 y=0 points={tip - 18},1;{tip + 18},1;{tip},{foot + 1 - y} "
+                            "fill=#D8AE48 line=#2B2116 linewidth=1 noinput",
+                            f"  place _ {sym} x=0 y=0 noinput"]
+                part = part.replace(f"{name} {sym} ", f"{name} Pointed{sym} ")
+            lines.append(part)
+        out[i] = "\n".join(lines)
+    head = next(k for k, o in enumerate(out) if o.startswith("symbol Level13 "))
+    out[head:head] = symbols
+
+
+level_art.package_end(w, out, after_held=point_at_niche)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1
 # words them, and the level's own stories.
@@ -1845,8 +1890,6 @@ for _key in (44, 50):
         "Stängd: den öppnas när den här nyckeln sitter i skivan i rummet som visar den.",
         "Kapalı: bu anahtar, bu odada onu gösteren diske takılınca açılır.",
         "Đóng: cửa mở khi chìa khóa này nằm trong đĩa của phòng này có hình nó."]
-for _z in sorted(GATE_OF):
-    STORY[f"BoardFrom{_z}"] = BOARD_FROM_WORDS
 STORY["OneWayWords"] = [
     "No way back: the pond's door has shut. All you need lies in this hall.",
     "لا طريق للعودة: انغلق باب البركة. كل ما تحتاجه في هذه القاعة.",

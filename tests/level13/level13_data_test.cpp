@@ -240,8 +240,9 @@ bool placedOn(const std::string& label, const std::string& name) {
 }
 
 // The description's lists, which the level's code answers, are what the art draws: each board's
-// panel and each plain close-up's object stand with their signs on their views, each find beside a
-// close-up at its edge, and no other close-up or room holds a plain object or a board's panel.
+// panel stands on its room with the seal it shows once done with, each plain close-up's object with
+// its sign, each find beside a close-up at its edge, and no other close-up or room holds a plain
+// object or a board's panel.
 TEST(Level13Data, ThePlacesTheDescriptionListsStandInTheArt) {
   const auto spec = levelSpec();
   std::set<std::pair<std::string, std::string>> listed;
@@ -251,13 +252,15 @@ TEST(Level13Data, ThePlacesTheDescriptionListsStandInTheArt) {
   EXPECT_EQ(listed.size(), spec.skippables.size() + spec.art.at(PLAIN_ART).at(0).size());
   for (const auto& [label, place] : listed) {
     EXPECT_TRUE(placedOn(label, place)) << place << " on " << label;
-    EXPECT_TRUE(placedOn(label, place + "_waiting")) << place << "'s sign on " << label;
+    const char* sign = place.starts_with("board") ? "_spent" : "_waiting";
+    EXPECT_TRUE(placedOn(label, place + sign)) << place << "'s sign on " << label;
   }
   const auto* tl = package().symbol("Level13");
   for (const auto& [label, frame] : tl->labels)
     for (const auto& p : tl->placements) {
       const bool answersNothing =
-          !p.name.ends_with("_waiting") && (p.name.starts_with("plain") || p.name.starts_with("board"));
+          !p.name.ends_with("_waiting") && !p.name.ends_with("_spent") &&
+          (p.name.starts_with("plain") || p.name.starts_with("board"));
       if (answersNothing && p.firstFrame <= frame && frame <= p.lastFrame) {
         EXPECT_TRUE(listed.count({label, p.name})) << p.name << " on " << label << " is in no list";
       }
@@ -275,6 +278,77 @@ const platform::PlacementDef& placedAt(const std::string& label, const std::stri
     if (p.name == name && p.firstFrame <= frame && frame <= p.lastFrame) return p;
   ADD_FAILURE() << name << " is not on " << label;
   return tl->placements.front();
+}
+
+// Every lock's close-up says under its wheels the numbers they run through, as its wheels show
+// them: the eye lock's code takes a 10, and nothing said the wheels went past 9.
+TEST(Level13Data, EveryLockSaysTheRangeItsWheelsTurnThrough) {
+  for (const auto& s : spotRows()) {
+    if (s.kind != Spot::Kind::Lock) continue;
+    const auto* clip = package().symbol("Puz" + std::to_string(s.n));
+    ASSERT_TRUE(clip) << s.n;
+    std::string range, wheel;
+    for (const auto& p : clip->placements) {
+      if (p.name == "range") range = p.text.text;
+      if (p.name == "n1") wheel = p.symbol;
+    }
+    const auto* wheelSym = package().symbol(wheel);
+    ASSERT_TRUE(wheelSym) << s.n;
+    EXPECT_EQ(range, "1\u2013" + std::to_string(wheelSym->totalFrames)) << s.n;
+  }
+}
+
+// The ring board's joined pieces are marked as such: each cell of a pair a tap swaps stands in a
+// gold frame, and no other cell does. A thin bracket under two cells and a sentence left a player
+// unsure which pieces joined.
+TEST(Level13Data, TheRingBoardFramesEachJoinedPieceInGold) {
+  const auto* board = package().symbol("Puz64");
+  ASSERT_TRUE(board);
+  for (int q = 1; q <= 12; ++q) {
+    const platform::PlacementDef* cell = nullptr;
+    for (const auto& p : board->placements)
+      if (p.name == levels::n("q", q)) cell = &p;
+    ASSERT_TRUE(cell) << q;
+    bool framed = false;
+    for (const auto& p : board->placements) {
+      if (p.kind != platform::PlacementDef::Kind::Shape || p.shape.kind != platform::ShapeDef::Kind::Rect ||
+          p.shape.fill != 0xD8AE48)
+        continue;
+      // The frame holds the cell's 40 x 40 piece with a margin round it.
+      framed = framed || (p.x < cell->x && p.y < cell->y && p.x + p.shape.w > cell->x + 40 &&
+                          p.y + p.shape.h > cell->y + 40);
+    }
+    EXPECT_EQ(framed, levels::level13::PAIR_CELLS_64.count(q) == 1) << "q" << q;
+  }
+}
+
+// Room 2's star niche's signs stand under it only as far as the strip lets them, their item's plate
+// under the niche of the middle column, where a player read them as that niche's: each points at
+// the star niche, the tip of its pointer under the niche's foot, within its width.
+TEST(Level13Data, TheStarNichesSignsPointAtIt) {
+  // The niche's hot-spot, which the ladder's clip carries: a 100 x 100 Place scaled onto its box.
+  const auto& ladder = placedAt("main2", "ladderbg2");
+  const platform::PlacementDef* niche = nullptr;
+  for (const auto& p : package().symbol(ladder.symbol)->placements)
+    if (p.name == "zoom21") niche = &p;
+  ASSERT_TRUE(niche);
+  const double left = ladder.x + niche->x * ladder.scaleX;
+  const double right = left + 100 * niche->scaleX * ladder.scaleX;
+  const double foot = ladder.y + (niche->y + 100 * niche->scaleY) * ladder.scaleY;
+  for (const char* name : {"ladderbg2_waiting", "ladderbg2_held"}) {
+    const auto& sign = placedAt("main2", name);
+    const auto* sym = package().symbol(sign.symbol);
+    ASSERT_TRUE(sym) << name;
+    bool points = false;
+    for (const auto& p : sym->placements) {
+      if (p.kind != platform::PlacementDef::Kind::Shape || p.shape.kind != platform::ShapeDef::Kind::Polygon) continue;
+      for (const auto& [px, py] : p.shape.points) {
+        const double x = sign.x + px, y = sign.y + py;
+        points = points || (left <= x && x <= right && foot - 6 <= y && y <= foot + 6);
+      }
+    }
+    EXPECT_TRUE(points) << name << " points at no niche";
+  }
 }
 
 // What the engine draws over the rooms stays with its object: room 2's ladder stands clear of the
@@ -444,7 +518,20 @@ TEST(Level13Data, TheWaysBetweenViewsAreTheLevelsOwn) {
       {"zoom48", "zoom87", "puz48", 1},
       {"zoom75", "zoom65", "puz75", 1},
       {"zoom79", "zoom66", "puz79", 1},
-      {"zoom80", "zoom86", "puz80", 1}};
+      {"zoom80", "zoom86", "puz80", 1},
+      // Each board's panel in its room, into the gate it is played through.
+      {"main3", "zoom28", "board61", 0, "*"},
+      {"main3", "zoom29", "board62", 0, "*"},
+      {"main4", "zoom39", "board63", 0, "*"},
+      {"main4", "zoom43", "board64", 0, "*"},
+      {"main5", "zoom48", "board87", 0, "*"},
+      {"main7", "zoom75", "board65", 0, "*"},
+      {"main9", "zoom79", "board66", 0, "*"},
+      {"main9", "zoom80", "board86", 0, "*"}};
+  // A find drawn beside a close-up, on its neighbour, leads into the neighbour's close-up.
+  const auto spec = levelSpec();
+  for (const auto& f : spec.art.at(levels::level13::FINDS_BESIDE_ART))
+    edges.push_back({levels::zoom(int(f.at(0))), levels::zoom(int(f.at(1))), "", 0, "*"});
   // Each close-up is entered from its scene (main7's nooks, niches in its wall, from the cabinet of
   // zoom78 as well); each returns to its scene.
   for (const auto& [label, row] : controller.views().rows()) {

@@ -208,18 +208,14 @@ TEST_F(Level13Play, APlaceTakingOneItemNamesItAndItsRoomAtATap) {
   }
 }
 
-// The boards stand in their rooms as panels entered only through their gates, the plain close-ups'
-// objects hold nothing, and the doors of rooms 5 and 7 open from their dials: a tap on one says
-// where it opens from, that nothing is there, or which key opens it, a moment, and the view stays.
+// The plain close-ups' objects hold nothing, and the doors of rooms 5 and 7 open from their dials: a
+// tap on one says that nothing is there, or which key opens it, a moment, and the view stays.
 TEST_F(Level13Play, APlaceThatAnswersNothingElseSaysWhatItIs) {
   struct Panel {
     const char* scene;
     std::string panel;
   };
-  for (const Panel& c : {Panel{"main3", "board61"}, Panel{"main3", "board62"}, Panel{"main4", "board63"},
-                         Panel{"main4", "board64"}, Panel{"main5", "board87"}, Panel{"main7", "board65"},
-                         Panel{"main9", "board66"}, Panel{"main9", "board86"},
-                         // The plain close-ups' objects, which hold nothing and take nothing.
+  for (const Panel& c : {// The plain close-ups' objects, which hold nothing and take nothing.
                          Panel{"zoom14", "plain14"}, Panel{"zoom38", "plain38"}, Panel{"zoom88", "plain88"},
                          Panel{"zoom95", "plain95"},
                          // The doors whose dials elsewhere in their rooms take their keys, still shut.
@@ -233,8 +229,52 @@ TEST_F(Level13Play, APlaceThatAnswersNothingElseSaysWhatItIs) {
   }
 }
 
+// A board's panel in its room leads to the gate it is played through: the gate shows what it still
+// waits for (room 3's carrier its two pieces) or leads into the board, and once both pieces are in,
+// on into the carrier at once. Once the gate has handed out all it holds, the panel takes no tap and
+// its seal says it is done with.
+TEST_F(Level13Play, ABoardsPanelLeadsToItsGateUntilTheGateIsEmptied) {
+  struct Case {
+    const char* scene;
+    int board, gate;
+    std::vector<std::string> before;  // flags set first
+    const char* leadsTo;
+  };
+  const Case cases[] = {{"main3", 61, 28, {}, "zoom28"},
+                        {"main3", 61, 28, {"i32_hit", "i33_hit"}, "zoom61"},
+                        {"main3", 62, 29, {}, "zoom29"},
+                        {"main4", 63, 39, {}, "zoom39"},
+                        {"main4", 64, 43, {}, "zoom43"},
+                        {"main5", 87, 48, {"obj_taken48"}, "zoom48"},
+                        {"main7", 65, 75, {}, "zoom75"},
+                        {"main9", 66, 79, {}, "zoom79"},
+                        {"main9", 86, 80, {}, "zoom80"}};
+  for (const Case& c : cases) {
+    const std::string panel = "game1.gameMc.board" + std::to_string(c.board);
+    g.app->runtime().dispatch([&] {
+      for (const auto& f : c.before) level()->sharedobj.set(f);
+    });
+    go("main8");
+    go(c.scene);
+    EXPECT_TRUE(run("settle\nexpect " + panel + "_spent visible no\ntap " + panel + "\nsettle")) << c.board;
+    EXPECT_EQ(level()->timeline().currentLabel(), c.leadsTo) << c.board;
+    // Emptied: every item the gate hands out taken.
+    g.app->runtime().dispatch([&] {
+      for (int item : level()->arms().puzzles.gates().at(levels::puz(c.gate)).rewards)
+        level()->sharedobj.set(levels::level13::pickUpFlag(item));
+    });
+    go("main8");
+    go(c.scene);
+    EXPECT_TRUE(run("settle\nexpect " + panel + " tappable no\nexpect " + panel + "_spent seen yes")) << c.board;
+    g.app->runtime().dispatch([&] { level()->sharedobj.clear(); });
+  }
+}
+
 // What lies on a pick-up beside a close-up, at its edge, shows there until it is taken: room 1's
-// stick and room 4's bucket were drawn on no close-up but their own.
+// stick and room 4's bucket were drawn on no close-up but their own. So does what lies on a
+// pedestal from its room, over the pedestal's sign: room 5's second handle was drawn only up close.
+// A tap on a find beside a close-up leads into the close-up it lies on, where it is taken (a tap
+// there did nothing and said nothing), as long as it lies there.
 TEST_F(Level13Play, AFindBesideACloseUpShowsThereUntilTaken) {
   struct Case {
     const char* view;
@@ -242,7 +282,8 @@ TEST_F(Level13Play, AFindBesideACloseUpShowsThereUntilTaken) {
     int item;
   };
   for (const Case& c : {Case{"zoom11", 12, 10}, Case{"zoom13", 12, 10}, Case{"zoom38", 40, 30},
-                        Case{"zoom45", 40, 30}, Case{"zoom2", 1, 1}}) {
+                        Case{"zoom45", 40, 30}, Case{"zoom2", 1, 1}, Case{"main4", 40, 30},
+                        Case{"main4", 45, 35}, Case{"main5", 50, 38}}) {
     const std::string find = "game1.gameMc.obj" + std::to_string(c.item);
     for (const bool taken : {false, true}) {
       g.app->runtime().dispatch(
@@ -251,6 +292,12 @@ TEST_F(Level13Play, AFindBesideACloseUpShowsThereUntilTaken) {
       go(c.view);
       EXPECT_TRUE(run("settle\nexpect " + find + (taken ? " visible no" : " seen yes")))
           << c.view << (taken ? " once taken" : "");
+      if (std::string(c.view).starts_with("main")) continue;
+      const std::string way = "game1.gameMc.zoom" + std::to_string(c.beside);
+      EXPECT_TRUE(run(taken ? "expect " + way + " tappable no" : "tap " + way + "\nsettle")) << c.view;
+      if (!taken) {
+        EXPECT_EQ(level()->timeline().currentLabel(), "zoom" + std::to_string(c.beside)) << c.view;
+      }
     }
   }
 }

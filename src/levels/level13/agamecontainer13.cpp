@@ -23,18 +23,36 @@ Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath())
   spec.skippable(1).setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
   // The signs of the panels waiting for their clue are put in the player's language at every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
-  // Room 2's niches show from the room what lies in them, the scroll and the second rope, until it
-  // is taken, as their hot-spots go: the rope went unseen from the room.
+  // Room 2's niches show from the room what lies in them, the scroll and the second rope, and room
+  // 5's pedestal its handle, until it is taken, as their hot-spots go: the rope and the handle went
+  // unseen from the room.
   spec.afterArrival("main2", [this] {
     for (auto [z, item] : {std::pair{18, 14}, std::pair{23, 18}})
       showNeeded(n("obj", item), !sharedobj.flag(objTaken(z)));
   });
+  spec.afterArrival("main5", [this] { showNeeded("obj38", !sharedobj.flag(objTaken(50))); });
+  // A board's panel leads to its gate while the description's way for it holds; once the gate is
+  // emptied the panel is done with, its hot-spot hidden and its spent seal shown.
+  for (const auto& p : spec.skippables) {
+    const std::string panel = "board" + p.view.substr(std::string("zoom").size());
+    for (const auto& e : spec.nav.extras)
+      if (e.name == panel)
+        spec.afterArrival(sceneOf(p.destination), [this, panel, leads = e.when] {
+          const bool open = views().holds(leads);
+          showNeeded(panel, open);
+          showNeeded(panel + "_spent", !open);
+        });
+  }
   // A close-up draws what lies on a pick-up beside it at its edge (obj<item>) until it is taken:
-  // the neighbours' niches and pedestals stood empty, room 1's stick and room 4's bucket unseen.
+  // the neighbours' niches and pedestals stood empty, room 1's stick and room 4's bucket unseen. A
+  // tap on it leads into that neighbour's close-up (its place zoom<at>) as long.
   for (const auto& f : spec.art.at(FINDS_BESIDE_ART)) {
     const int at = int(f.at(1)), item = int(f.at(2));
-    spec.afterArrival(n("zoom", int(f.at(0))),
-                      [this, at, item] { showNeeded(n("obj", item), !sharedobj.flag(objTaken(at))); });
+    spec.afterArrival(n("zoom", int(f.at(0))), [this, at, item] {
+      const bool lies = !sharedobj.flag(objTaken(at));
+      showNeeded(n("obj", item), lies);
+      showNeeded(n("zoom", at), lies);
+    });
   }
   // A door dial that has taken its key shows it in its keyhole from the room: the key went from the
   // bag, the door across the room opened, and nothing said which place had taken it.
@@ -42,12 +60,9 @@ Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath())
     const int z = int(d.at(0));
     spec.afterArrival(sceneOf(zoom(z)), [this, z] { showNeeded(n("key", z), sharedobj.flag(solved(z))); });
   }
-  // Each board stands in its room as a panel entered only through its gate (the room of the
-  // close-up a solve leads to), and the plain close-ups' objects hold nothing and take nothing: a
-  // tap on one says where it opens from, or that nothing is there, where it met nothing.
+  // The plain close-ups' objects hold nothing and take nothing: a tap on one says that nothing is
+  // there, where it met nothing.
   std::vector<std::pair<std::string, std::string>> waiting;
-  for (const auto& p : spec.skippables)
-    waiting.push_back({sceneOf(p.destination), "board" + p.view.substr(std::string("zoom").size())});
   for (double z : spec.art.at(PLAIN_ART).at(0)) waiting.push_back({n("zoom", int(z)), n("plain", int(z))});
   apply(std::move(spec));
   // The doors of main5 and main7 open of themselves once the key dial elsewhere in their room takes

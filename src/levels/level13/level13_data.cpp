@@ -1,6 +1,7 @@
 #include "levels/level13/level13_data.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -299,6 +300,21 @@ void addGates(engine::LevelSpec& spec) {
     if (step.api.save().flag("i32_hit") && step.api.save().flag("i33_hit")) step.clip.goTo("s2");
   };
   spec.gates["puz28"] = g;
+}
+
+// Each board stands in its room as a panel, played through its gate (the close-up a solve leads
+// to). A tap on the panel leads to that gate, which shows what it still waits for or leads on into
+// the board, until the gate has handed out all it holds; then the panel is done with (the level's
+// code hides its hot-spot and shows its spent seal: not a view row, as the scenes' rows feed their
+// renders). Told only that it opened from a place bearing its sign, which another object of its
+// room bore too, players filled that other place and waited for the panel.
+void addBoardPanels(engine::LevelSpec& spec) {
+  for (const auto& p : spec.skippables) {
+    std::vector<std::string> taken;
+    for (int item : spec.gates.at(puz(std::atoi(p.destination.c_str() + 4))).rewards)
+      taken.push_back(pickUpFlag(item));
+    spec.nav.extras.push_back({.name = "board" + p.view.substr(4), .to = p.destination, .when = engine::notAll(taken)});
+  }
 }
 
 // What the art draws and the controller answers alike, written once here: the plain close-ups,
@@ -610,6 +626,7 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
+  addBoardPanels(spec);
   addShownBeside(spec);
   // The signs under the panels still waiting for their clue, and under the drag board asleep until
   // its scroll, in the player's language.

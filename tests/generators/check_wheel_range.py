@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Holds the art kit's wheel_range (the numbers a lock's wheels run through, under them) to what
+it promises: its words on its band, read as the first and last number, on the lock's first frame,
+taking no press; and every lock of the packages that place it says its own wheels' range.
+
+    check_wheel_range.py REPO"""
+import re
+import sys
+
+import art_kit_check
+
+# The levels whose locks say their wheels' range.
+LEVELS = (7, 13)
+
+
+def num(line, key):
+    return float(re.search(f" {key}=(-?[\\d.]+)", line).group(1))
+
+
+def checks(level_art, check):
+    for x, y, wide, k, last in ((40.0, 190.0, 210.0, 1.5, 10), (10.0, 20.0, 60.0, 0.5, 6)):
+        out = []
+        level_art.wheel_range(out.append, x, y, wide, k, last)
+        band = next(ln for ln in out if " rect " in ln)
+        text = next(ln for ln in out if ln.lstrip().startswith("text range "))
+        check(f"{last}: the words read the range", text.endswith(f'"1\u2013{last}"'))
+        check(f"{last}: the words lie on their band", all(num(band, key) == num(text, key) for key in "xywh"))
+        check(f"{last}: the band lies under the wheels' row, as wide", num(band, "x") == x and num(band, "y") == y
+              and abs(num(band, "w") - wide) < 0.1)
+        check(f"{last}: the words fit their band's height", num(text, "size") < num(text, "h"))
+        check(f"{last}: on the first frame alone, taking no press", all("noinput span=1..1" in ln for ln in out))
+    root = level_art.__file__.rsplit("/packages/", 1)[0]
+    for n in LEVELS:
+        syms = art_kit_check.symbols(open(f"{root}/packages/level{n:02d}/Cryptwork{n}.pkg").read())
+        frames = {s: int(m.group(1)) for s, lines in syms.items()
+                  for m in [re.search(r" frames=(\d+)", lines[0])] if m}
+        for s, lines in syms.items():
+            ranges = [ln for ln in lines if ln.lstrip().startswith("text range ")]
+            if not ranges:
+                continue
+            wheel = next((ln.split()[2] for ln in lines if re.match(r"\s+place [qn]1(\.\.\S+)? ", ln)), None)
+            check(f"level {n}'s {s} says the range of its wheels",
+                  wheel in frames and ranges[0].endswith(f'"1\u2013{frames[wheel]}"'))
+
+
+if __name__ == "__main__":
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_wheel_range", checks))
