@@ -550,16 +550,18 @@ TEST_F(Level17Play, AQuickDragLaysTheMagnifierIn) {
 }
 
 // The urn's close-up, where the lever slide leads once solved, bears the slide's lamps, lit, with
-// no conch in yet; before the slide is solved it shows none.
+// no conch in yet, and words saying what lit them and what they open; the slide's frame in the room
+// bears its seal. Before the slide is solved none of them shows.
 TEST_F(Level17Play, TheUrnBearsTheLeverSlidesLampsOnceItIsSolved) {
   for (bool solved : {false, true}) {
     save().set("puzzlesolved65", solved);
     go("main10");
+    const std::string seen = solved ? " seen yes" : " seen no";
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.zoom65_done" + seen)) << "the frame's seal, " << solved;
     go("zoom70");
-    EXPECT_TRUE(run(
-        std::string("settle\nexpect game1.gameMc.puz70 label s1\nexpect game1.gameMc.puz70.lamps65 seen ") +
-        (solved ? "yes" : "no")))
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.puz70 label s1\nexpect game1.gameMc.puz70.lamps65" + seen))
         << (solved ? "solved" : "unsolved");
+    EXPECT_TRUE(run("expect game1.gameMc.lamps65_words" + seen)) << "what the lamps open, " << solved;
   }
 }
 
