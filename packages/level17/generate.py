@@ -243,6 +243,46 @@ level_art.word_symbol(w, "Code45Words", 440, 48, RULE_LOOK)
 # The jump button's words, on its face beside the leaping walker.
 JUMP_WORD = ("JumpWord", 148, 44)
 level_art.word_symbol(w, *JUMP_WORD)
+# The stream's rule, over the wall above it: each stone swings away for a moment only, once a
+# round, the four in turn, too quickly to be read off the screen.
+STONE_RULE = [
+    "The stones sink in turn, left to right, every 5 s: set off as the last one rises.",
+    "تغوص الحجارة بالتناوب من اليسار إلى اليمين كل 5 ثوانٍ: انطلق حين يطفو آخرها.",
+    "Stenene synker på skift, fra venstre mod højre, hvert 5. s: sæt af, når den sidste stiger op.",
+    "Les pierres plongent tour à tour, de gauche à droite, toutes les 5 s : partez quand la dernière remonte.",
+    "Die Steine tauchen der Reihe nach ab, von links nach rechts, alle 5 s: los, wenn der letzte auftaucht.",
+    "Οι πέτρες βυθίζονται με τη σειρά, από αριστερά προς τα δεξιά, κάθε 5 δευτ.: ξεκίνα όταν ανέβει η τελευταία.",
+    "Le pietre affondano a turno, da sinistra a destra, ogni 5 s: parti quando riemerge l'ultima.",
+    "石は5秒ごとに左から順に沈む。最後の石が浮かんだら出発しよう。",
+    "돌은 5초마다 왼쪽부터 차례로 가라앉아요. 마지막 돌이 떠오르면 출발하세요.",
+    "Batu tenggelam bergilir-gilir, dari kiri ke kanan, setiap 5 saat: mula apabila batu terakhir timbul.",
+    "Kamienie zanurzają się po kolei, od lewej do prawej, co 5 s: ruszaj, gdy wynurzy się ostatni.",
+    "As pedras afundam uma após outra, da esquerda para a direita, a cada 5 s: parta quando a última voltar a subir.",
+    "Камни тонут по очереди, слева направо, каждые 5 с: прыгайте, когда всплывёт последний.",
+    "Las piedras se hunden por turnos, de izquierda a derecha, cada 5 s: sal cuando la última vuelva a subir.",
+    "Stenarna sjunker i tur och ordning, från vänster till höger, var 5:e s: börja när den sista kommer upp.",
+    "Taşlar her 5 saniyede soldan sağa sırayla batar: sonuncusu çıkınca yola koyul.",
+    "Các hòn đá lần lượt chìm từ trái sang phải, mỗi 5 giây: xuất phát khi hòn cuối nổi lên."]
+level_art.word_symbol(w, "StoneRule8", 400, 46, RULE_LOOK)
+LAMPS_WORDS = [
+    "Lit on the bar board: these lamps unlock this wheel.",
+    "أُضيئت على لوح القضبان: هذه المصابيح تفتح هذه العجلة.",
+    "Tændt på stængerbrættet: disse lamper låser dette hjul op.",
+    "Allumées sur le tableau des barres : ces lampes déverrouillent cette roue.",
+    "Auf dem Leistenbrett entzündet: diese Lampen entriegeln dieses Rad.",
+    "Αναμμένες στον πίνακα με τις ράβδους: αυτές οι λάμπες ξεκλειδώνουν αυτόν τον τροχό.",
+    "Accese sul pannello delle barre: queste lampade sbloccano questa ruota.",
+    "棒の盤で灯したランプ。これがこの輪を開ける。",
+    "막대 판에서 켠 램프예요. 이 램프가 이 바퀴를 열어요.",
+    "Dinyalakan pada papan palang: lampu ini membuka roda ini.",
+    "Zapalone na tablicy z listwami: te lampy otwierają to koło.",
+    "Acesas no painel das barras: estas lâmpadas destravam esta roda.",
+    "Зажжены на доске с планками: эти лампы открывают это колесо.",
+    "Encendidas en el tablero de barras: estas lámparas desbloquean esta rueda.",
+    "Tända på listbrädet: de här lamporna låser upp det här hjulet.",
+    "Çubuk tahtasında yakıldı: bu lambalar bu çarkın kilidini açar.",
+    "Thắp trên bảng thanh trượt: những ngọn đèn này mở khóa bánh xe này."]
+level_art.word_symbol(w, "LampsWords65", 300, 40, RULE_LOOK)
 # The mechanisms' buttons say what pressing them works (an arrow alone read as the way back).
 MECH_WORDS = {7: ("WinchWord", 72, 100), 36: ("LeverWord", 72, 100)}
 for _word in MECH_WORDS.values():
@@ -339,6 +379,11 @@ for n, answer in LOCKS.items():
         R.in_slots(n, k, "n", "Wheel", wide=34)
         R.shown(n, f"zoom{n}", "2..10")
         R.laid(n, lambda: clue_text(n, 10, 24), out)
+        if CLUES.get(n) == " ".join(map(str, LOCKS[n])):
+            # A lid that shows the chest's own code bears the chest's sign before it: bare, the
+            # code just typed read as the clue of another lock.
+            R.laid(n, lambda: level_art.room_sign(lambda line: w(f"{line} on=10"), SIGN_OF[f"zoom{n}"], 64, 26, 26,
+                                                  indent="  "), out)
         if n == 6:
             R.laid(n, lambda: joined_sticks(118, -10, 0.5, "10..10"), out)
         rewards(n, 10)
@@ -764,6 +809,7 @@ w("  place man2 Figure x=650 y=184")
 # It shows what it does: a walker leaping from one stone to the next, and says it in words, where
 # the picture alone on its plate read as a card under the stream, not a button.
 level_art.jump_button(w, 110, 378, 250, 56, BTN, word=JUMP_WORD)
+w("  place rule StoneRule8 x=210 y=176 noinput")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt LifePanel x=200 y=60 overlaps")
 w()
@@ -942,6 +988,11 @@ for s in range(1, 13):
         if f"zoom{z}" in SPENT:
             x, y, bw, bh = places[f"zoom{z}"]
             level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
+        if z == 65:
+            # The lever slide's frame stays open to a tap once solved (it leads on to the urn it
+            # unlocked): it bears the seal of a place done with, shown by the level's code.
+            x, y, bw, bh = places["zoom65"]
+            level_art.spent_mark(w, "zoom65", (x, y, 1), (bw, bh), name="zoom65_done", suffix=" hidden")
 
 
 
@@ -985,6 +1036,8 @@ for z in range(1, 96):
         level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP))
     if z == 45:   # over the chest, over its waiting sign
         w("    place code45 Code45Words x=180 y=45 noinput")
+    if z == 70:   # under the urn's lamps, shown with them: what lit them and what they open
+        w("    place lamps65_words LampsWords65 x=250 y=392 hidden noinput")
     level_art.render_machines(w, box, z in LOCKS, z in TAPS, lock_wide=70)
     if z in CLUES and z not in R.clips and z not in SKIPS:
         # On a plate across its object's face.
@@ -1096,7 +1149,7 @@ texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL, 
                          for t, r in zip(CODE45_WORDS, caption_blocks.ROOM)],
          "SticksWords": [t.format(room=r.format(*_STICK_ROOMS))
                                                     for t, r in zip(STICKS_WORDS, caption_blocks.ROOM)],
-         "SwapRule64": SWAP_RULE, "JumpWord": caption_blocks.JUMP_WORDS,
+         "SwapRule64": SWAP_RULE, "JumpWord": caption_blocks.JUMP_WORDS, "StoneRule8": STONE_RULE, "LampsWords65": LAMPS_WORDS,
          "WinchWord": WINCH_WORDS, "LeverWord": PULL_WORDS,
          **UNARMED_TEXTS, **TAKES_TEXTS,
          **level_art.nothing_here_words()}

@@ -710,6 +710,31 @@ TEST_F(BoardViewTest, PartnersOfThePickGlowAndARefusedPairCanPutAllOut) {
   }
 }
 
+// With a glow of their own, the partners glow apart from the pick, which keeps the select glow;
+// the pick let go by a tap elsewhere puts them all out.
+TEST_F(BoardViewTest, APickStandsOutAmongItsPartnersGlowingApart) {
+  SwapBoard b({1, 2, 3, 4}, {4, 3, 2, 1}, {{2}, {1, 3}, {2, 4}, {3}}, {.unlinkedSelects = false});
+  BoardStyle style;
+  style.seconds = 0;
+  style.selectGlow = glowOf(0xFFE070, 1, 12, 4);
+  style.partnerGlow = glowOf(0x00FFFF, 1, 6, 2);
+  style.glowPartners = true;
+  style.refusedGlows = false;
+  auto view = swapView(*level, b, style);
+  view->attach(puzzle);
+  auto colour = [this](int k) {
+    const auto& g = cell("q" + std::to_string(k))->glows();
+    return g.empty() ? 0u : g.front().colour;
+  };
+  click("q2");
+  EXPECT_EQ(colour(2), 0xFFE070u);
+  EXPECT_EQ(colour(1), 0x00FFFFu);
+  EXPECT_EQ(colour(3), 0x00FFFFu);
+  EXPECT_EQ(colour(4), 0u);
+  click("q4");
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(colour(k), 0u) << "q" << k;
+}
+
 TEST_F(BoardViewTest, DraggedPieceLandsOnItsPlaceOrGlidesHome) {
   DragBoard board({0, 0}, {1, 2}, {1, 2});
   DragStyle style;

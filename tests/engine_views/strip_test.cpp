@@ -446,6 +446,43 @@ TEST_P(StripWindow, UsingAnItemLeavesTheScrollWhereThePlayerLeftIt) {
   }
 }
 
+// Items used up one by one under a column scrolled to its end, until what is left of the strip
+// would stand above the window: the column comes back up with them, the thumb with it, so that no
+// item held is out of sight while only empty slots show; a pick-up then lands beside them.
+TEST_P(StripWindow, UsingItemsUntilTheRestIsAboveTheWindowBringsThemBack) {
+  for (const int left : {1, 2, 12}) {
+    SCOPED_TRACE(testing::Message() << left << " left");
+    if (host->controller && !host->removed) host->removeLevel();
+    host->removed = false;
+    ASSERT_NO_FATAL_FAILURE(resumeFull());
+    auto column = tl().findQuiet("mcContent.mcContainer");
+    auto track = host->controller->control("_mcScrollbar")->asContainer()->findQuiet("scrollBar");
+    auto thumb = track ? track->asContainer()->findQuiet("thumb") : nullptr;
+    ASSERT_TRUE(column && thumb);
+    const double windowTop = column->parent()->localToGlobal({0, 0}).y;
+    auto inWindow = [&](int k) {
+      auto b = strip().slot(k)->bounds();
+      return b.y >= windowTop - 0.5 && b.y + b.h <= platform::Stage::HEIGHT + 0.5;
+    };
+    const auto over = centre(*strip().slot(1));
+    rt.input().wheel(over.x, over.y, -1000);
+    rt.advanceMs(600);
+    ASSERT_FALSE(inWindow(left));
+    while (strip().itemCount() > left) strip().visiblefalse(strip().itemOf(strip().itemCount()));
+    rt.advanceMs(600);
+    EXPECT_TRUE(inWindow(left));
+    EXPECT_TRUE(inWindow(1) || left > 2) << "the whole rest in view";
+    const double range = column->bounds().h - (platform::Stage::HEIGHT - windowTop);
+    EXPECT_NEAR(thumb->y() / (track->bounds().h - thumb->bounds().h), -column->y() / range, 0.01);
+    ASSERT_TRUE(strip().clickFunction(7, "obj_taken7"));
+    rt.advanceMs(2000);
+    EXPECT_EQ(strip().itemOf(left + 1), 7);
+    EXPECT_TRUE(inWindow(left + 1));
+    EXPECT_TRUE(inWindow(left)) << "the item before it still in view";
+    EXPECT_TRUE(inWindow(1) || left > 2);
+  }
+}
+
 // A pick-up whose slot stands out of the window, below it or above it once the strip was scrolled
 // down, scrolls it in before the item flies there: the item lands where the player sees it, the
 // flight ending on the slot where the column now shows it, the thumb showing where the column

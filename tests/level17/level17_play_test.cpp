@@ -395,7 +395,45 @@ TEST_F(Level17Play, ARingPairSpoiledByADoubleTapLeavesTheNextPairWhole) {
   }
 }
 
-// zoom64: the first pick's neighbours glow with it; a pick that is no neighbour puts every glow out.
+// zoom42's coin, taken once the panel has used up the wood pieces under a strip scrolled down to
+// them, shows in its slot beside the first coin at once, on the close-up: the first coin was left
+// above the window, and only one coin was seen until the view changed.
+TEST_F(Level17Play, TheSecondCoinShowsBesideTheFirstAsItLands) {
+  for (int item : {12, 13, 44, 45, 46, 47, 27}) ASSERT_TRUE(give(item));
+  save().set("inervar3");
+  go("zoom42");
+  ASSERT_TRUE(run("settle\nscroll 1\nsettle"));
+  for (int k : {4, 5, 3, 1, 2, 6}) ASSERT_TRUE(run("tap game1.gameMc.puz42.n" + std::to_string(k)));
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.puz42.mc\nsettle\nexpect game1.gameMc label zoom42"));
+  EXPECT_TRUE(run("expect item:26 seen yes"));
+  EXPECT_TRUE(run("expect item:27 seen yes"));
+}
+
+// zoom63: a tap made while a pair still glides is played as it lands, for what was tapped: the
+// cells end as they do with each tap made at rest, for a turn button and for a second pair alike.
+TEST_F(Level17Play, ATapWhileARingPairGlidesIsPlayedAsItLands) {
+  go("zoom63");
+  ASSERT_TRUE(run("settle"));
+  auto frames = [this] {
+    std::vector<int> out;
+    for (int k = 1; k <= 12; ++k) out.push_back(level()->needClip("puz63.a" + std::to_string(k))->currentFrame());
+    return out;
+  };
+  const std::string pair = "tap game1.gameMc.puz63.a7\ntap game1.gameMc.puz63.a1\n";
+  for (const char* next : {"tap game1.gameMc.puz63.n1\n",
+                           "tap game1.gameMc.puz63.a2\nwait 100\ntap game1.gameMc.puz63.a8\n"}) {
+    SCOPED_TRACE(next);
+    ASSERT_TRUE(run(pair + "settle\n" + next + "settle"));
+    const auto atRest = frames();
+    ASSERT_TRUE(run("tap game1.gameMc.reset_btn\nsettle"));
+    ASSERT_TRUE(run(pair + "wait 300\n" + next + "settle"));
+    EXPECT_EQ(frames(), atRest);
+    ASSERT_TRUE(run("tap game1.gameMc.reset_btn\nsettle"));
+  }
+}
+
+// zoom64: the first pick's neighbours glow with it, the pick apart from them in a glow of its own;
+// a pick that is no neighbour puts every glow out.
 TEST_F(Level17Play, TheFirstPicksNeighboursGlowAndARefusalClearsThemAll) {
   go("zoom64");
   ASSERT_TRUE(run("settle\ntap game1.gameMc.puz64.n2"));
@@ -406,6 +444,9 @@ TEST_F(Level17Play, TheFirstPicksNeighboursGlowAndARefusalClearsThemAll) {
     return out;
   };
   EXPECT_EQ(glowing(), (std::vector<int>{1, 2, 3, 8}));
+  const auto& pick = level()->need("puz64.n2")->glows();
+  for (int k : {1, 3, 8})
+    EXPECT_NE(level()->need("puz64.n" + std::to_string(k))->glows(), pick) << "n" << k << " glows as the pick";
   ASSERT_TRUE(run("tap game1.gameMc.puz64.n12\nsettle"));
   EXPECT_EQ(glowing(), std::vector<int>{});
 }
@@ -443,6 +484,16 @@ TEST_F(Level17Play, APlainViewsObjectSaysItHoldsNothingAtATap) {
     ASSERT_TRUE(run("settle\nexpect " + place + "_waiting visible no")) << z;
     ASSERT_TRUE(run("tap " + place + "\nexpect " + place + "_waiting seen yes")) << z;
     ASSERT_TRUE(run("wait 5000\nexpect " + place + "_waiting visible no")) << z;
+  }
+}
+
+// Each shut door answers a tap on it with its sign that it opens later, on its own room.
+TEST_F(Level17Play, EveryShutDoorSaysItOpensLater) {
+  for (int s : levels::level17::DOOR_SCENES) {
+    go("main" + std::to_string(s));
+    const std::string door = "game1.gameMc.doorbg" + std::to_string(s);
+    ASSERT_TRUE(run("settle\nexpect " + door + "_waiting visible no")) << s;
+    EXPECT_TRUE(run("tap " + door + "\nexpect " + door + "_waiting seen yes")) << s;
   }
 }
 
@@ -499,16 +550,18 @@ TEST_F(Level17Play, AQuickDragLaysTheMagnifierIn) {
 }
 
 // The urn's close-up, where the lever slide leads once solved, bears the slide's lamps, lit, with
-// no conch in yet; before the slide is solved it shows none.
+// no conch in yet, and words saying what lit them and what they open; the slide's frame in the room
+// bears its seal. Before the slide is solved none of them shows.
 TEST_F(Level17Play, TheUrnBearsTheLeverSlidesLampsOnceItIsSolved) {
   for (bool solved : {false, true}) {
     save().set("puzzlesolved65", solved);
     go("main10");
+    const std::string seen = solved ? " seen yes" : " seen no";
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.zoom65_done" + seen)) << "the frame's seal, " << solved;
     go("zoom70");
-    EXPECT_TRUE(run(
-        std::string("settle\nexpect game1.gameMc.puz70 label s1\nexpect game1.gameMc.puz70.lamps65 seen ") +
-        (solved ? "yes" : "no")))
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.puz70 label s1\nexpect game1.gameMc.puz70.lamps65" + seen))
         << (solved ? "solved" : "unsolved");
+    EXPECT_TRUE(run("expect game1.gameMc.lamps65_words" + seen)) << "what the lamps open, " << solved;
   }
 }
 

@@ -48,10 +48,14 @@ BoardStyle pickAndSendStyle() {
 
 BoardStyle quickTapsStyle() {
   BoardStyle s = pickAndSendStyle();
+  keepTapsWhileMoving(s);
+  return s;
+}
+
+void keepTapsWhileMoving(BoardStyle& s) {
   s.lockInput = false;
   s.queuePresses = true;
   s.pressByPlace = true;
-  return s;
 }
 
 BoardView::BoardView(LevelApi& api, Board& board, BoardStyle style, Planner planner, int buttonCount)
@@ -196,7 +200,8 @@ void BoardView::show() {
     if (!c) continue;
     c->glows().clear();
     const bool partner = style_.glowPartners && board_.partnerOfSelected(k);
-    if (style_.selectGlow && (board_.glowing(k) || partner)) c->glows().push_back(*style_.selectGlow);
+    const auto& glow = board_.glowing(k) || !partner || !style_.partnerGlow ? style_.selectGlow : style_.partnerGlow;
+    if (glow && (board_.glowing(k) || partner)) c->glows().push_back(*glow);
   }
 }
 

@@ -82,6 +82,9 @@ struct BoardStyle {
   bool raisePressed = false;   // the pressed cell comes to the top of its board
   std::optional<platform::GlowDef> selectGlow{};  // on the places the board marks (selection)
   bool glowPartners = false;  // the places a selected one may exchange with glow with it
+  // The partners' own glow, where the pick must stand out among them (unset: `selectGlow`): all
+  // alike, the pick could not be told from the places it may go, nor a tap that only let it go.
+  std::optional<platform::GlowDef> partnerGlow{};
   bool refusedGlows = true;   // a refused pair keeps its glow until the next press (false: all go out)
   int settleMs = 0;                             // from the end of a move to the move report and the win test
   bool reportAtMoveEnd = false;                 // the move report as the move ends; only the win test waits
@@ -300,5 +303,8 @@ BoardStyle pickAndSendStyle();
 // it lands, for the place under it at rest (the place a piece has just left has none under the
 // finger, the place it glides to the wrong one), where a locked board lost the player's next pair.
 BoardStyle quickTapsStyle();
+// Any board's style made to take quick taps so: a press while a move plays is kept, not dropped,
+// and played as the move lands, for the place tapped.
+void keepTapsWhileMoving(BoardStyle& s);
 
 }  // namespace engine::puzzles

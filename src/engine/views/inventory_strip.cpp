@@ -423,6 +423,7 @@ void InventoryStrip::rearrange() {
     slots_[k - 1].placed = false;
     if (auto c = slot(k)) c->setVisible(false);
   }
+  keepItemsInView();
   // An open item view's hidden slot may have moved: `lastobj` names its new place.
   if (onRearranged) onRearranged();
   restore();
@@ -540,20 +541,31 @@ void InventoryStrip::update(double p) {
                       platform::ease::expoOut);
 }
 
+std::pair<double, double> InventoryStrip::slotSpan(const platform::DisplayObject& s, int k) const {
+  platform::Rect box = s.ownBox();
+  if (box.empty()) {
+    // Art with no face of its own: what it paints, from its own origin.
+    const platform::Rect b = s.bounds();
+    const platform::Point o = s.localToGlobal({0, 0});
+    box = {b.x - o.x, b.y - o.y, b.w, b.h};
+  }
+  const double top = home(k).y + box.y;
+  return {top, top + box.h};
+}
+
+void InventoryStrip::scrollTo(double y, double range) {
+  const double p = std::clamp(-std::floor(y) / range, 0.0, 1.0);
+  if (auto t = thumb_.lock()) t->setY(std::floor(thumbRange_ * p + 0.5));
+  update(p);
+}
+
 void InventoryStrip::reveal(int k) {
   auto col = column();
   auto s = slot(k);
   if (!col || !s) return;
   const double range = std::max(0.0, col->bounds().h - window());
   if (range <= 0) return;
-  platform::Rect box = s->ownBox();
-  if (box.empty()) {
-    // Art with no face of its own: what it paints, from its own origin.
-    const platform::Rect b = s->bounds();
-    const platform::Point o = s->localToGlobal({0, 0});
-    box = {b.x - o.x, b.y - o.y, b.w, b.h};
-  }
-  const double top = home(k).y + box.y, bottom = top + box.h;
+  const auto [top, bottom] = slotSpan(*s, k);
   // Where the column stands once a scroll under way has ended.
   double y = -std::floor(range * scrolled_ + 0.5);
   if (top + y < 0) {
@@ -563,9 +575,26 @@ void InventoryStrip::reveal(int k) {
   } else {
     return;
   }
-  const double p = std::clamp(-std::floor(y) / range, 0.0, 1.0);
-  if (auto t = thumb_.lock()) t->setY(std::floor(thumbRange_ * p + 0.5));
-  update(p);
+  scrollTo(y, range);
+}
+
+void InventoryStrip::keepItemsInView() {
+  auto col = column();
+  if (!col) return;
+  const double range = std::max(0.0, col->bounds().h - window());
+  if (range <= 0) return;
+  int last = slotCount();
+  while (last >= 1 && !slots_[last - 1].placed && !slots_[last - 1].reserved) --last;
+  auto s = slot(last);
+  if (!s) return;
+  const auto [top, bottom] = slotSpan(*s, last);
+  const double y = -std::floor(range * scrolled_ + 0.5);
+  // Its last item still stands whole below the window's top: the scroll stays where it was left.
+  if (top + y >= 0) return;
+  // Items used up under a column scrolled to its end left only empty slots in the window, and a
+  // pick-up then revealed its own slot at the window's top alone: the item before it, held all
+  // along, seemed gone until the strip was laid out again.
+  scrollTo(std::min(0.0, window() - bottom), range);
 }
 
 }  // namespace engine

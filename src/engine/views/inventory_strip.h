@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,13 @@ class InventoryStrip {
   void pressKept();
   void place(int k, int item, const std::string& name);
   platform::ClipPtr column() const;
+  // Slot k's own box (what it paints, about its origin), and its top and bottom in the column.
+  std::pair<double, double> slotSpan(const platform::DisplayObject& s, int k) const;
+  // Sends the column, and the thumb with it, to column position y (clamped to its range).
+  void scrollTo(double y, double range);
+  // The strip closed up under a column scrolled past everything it holds: back up until its last
+  // item stands at the window's foot.
+  void keepItemsInView();
   platform::ClipPtr flyer();
   // Where the flyer's origin ends its flight, in stage coordinates, to land on slot `s`.
   static platform::Point landingPoint(const platform::DisplayObject& fly, const platform::DisplayObject& s);

@@ -103,7 +103,9 @@ Agamecontainer17::Agamecontainer17()
   // on: solved before the conches were all in, the slide opened nothing to be seen. (Shown by the
   // level's code: the close-up's rows are what its rendered picture was made from.)
   spec.afterArrival("zoom70", [this] {
-    if (auto lamps = timeline().findQuiet("puz70.lamps65")) lamps->setVisible(sharedobj.flag(solved(65)));
+    // Under them, what lit them and what they open: the lamps alone read as the urn's own.
+    for (const char* part : {"puz70.lamps65", "lamps65_words"})
+      if (auto shown = timeline().findQuiet(part)) shown->setVisible(sharedobj.flag(solved(65)));
   });
   spec.skippable(1).setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
   spec.skippable(2).setup = [this](platform::Clip&) { setUp62(); };
@@ -117,6 +119,8 @@ Agamecontainer17::Agamecontainer17()
   views().waitAlways("main3", "log3");
   // Lock 45's code parts stand over its chest until it opens.
   views().takesRowUntilFlag("zoom45", "code45", solved(45));
+  // The lever slide's frame, solved, still leads on (to the urn it unlocked): it bears its seal.
+  views().doneSeals.push_back({sceneOf(zoom(65)), zoom(65) + "_done", solved(65)});
   // A shut door answers a tap with its sign that it opens later, where it answered with nothing.
   for (int s : DOOR_SCENES) views().waitUntilFlag(n("main", s), n("doorbg", s), n("bgvar", s));
 }

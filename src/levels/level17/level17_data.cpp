@@ -619,12 +619,19 @@ void addSkippables(engine::LevelSpec& spec) {
     s.pressedButtonFrame = 2;  // a turn button shows its tapped look from its first tap on
     s.ways = ways63();
     s.waySeconds = WAY_SECONDS_63;
+    // An exchange glides its pair by their marks for 1.6 s: a tap made meanwhile is played as they
+    // land, for the cell or button tapped, where the glide's input lock dropped it and a planned
+    // run of turns and exchanges went astray.
+    pz::keepTapsWhileMoving(s);
     return pz::rig(api, pz::turnView, s, board63());
   };
   spec.skippable(4).board = [](engine::LevelApi& api) {
     pz::BoardStyle s;
     s.cells = "n";
-    s.selectGlow = pz::glowOf(0x00FFFF, 1, 7, 2);
+    // The pick in a warm, wide ring, its neighbours in the cyan of the places it may go: glowing
+    // alike, a tile left picked could not be told from them, nor a tap that only let it go.
+    s.selectGlow = pz::glowOf(0xFFD040, 1, 12, 4);
+    s.partnerGlow = pz::glowOf(0x00FFFF, 1, 7, 2);
     s.glowPartners = true;
     s.refusedGlows = false;
     s.seconds = 0.7;
