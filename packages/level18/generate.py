@@ -990,6 +990,17 @@ def lying_on_spots(start, zooms, places):
         out[i] = re.sub(r" y=\S+", f" y={round(iy)}", re.sub(r" x=\S+", f" x={round(ix)}", out[i], count=1), count=1)
 
 
+def idle_sign_at(box, iw, ih, ways):
+    """Where a board's sign over its object at `box` stands: centred over it in the play area, and
+    beside any way it would cover (a way's plate under the words read as part of them)."""
+    x, y, bw, bh = box
+    sx, sy = round(x + bw / 2 - iw / 2), max(50, y - ih - 6)
+    for wx, wy, ww, wh in ways:
+        if sx < wx + ww and wx < sx + iw and sy < wy + wh and wy < sy + ih:
+            sx = wx - 6 - iw if x + bw / 2 < wx + ww / 2 else wx + ww + 6
+    return max(6, min(sx, 722 - iw)), sy
+
+
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
@@ -1006,13 +1017,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # answers a tap with where it is played: the first player's taps on these screens met nothing.
     # Board 82's is played at the door of Room 10, and says what that door takes and what the board
     # wants: its screen met a tap with nothing.
+    idle_signs = []
     for z in zooms:
         if z in SKIPS:
             x, y, bw, bh = places[f"zoom{z}"]
             sym, iw, ih = ("BoardAtDoor", DOOR_W, DOOR_H) if z == 82 else ("BoardAtGate", IDLE_W, IDLE_H)
             w(f"    place idle{z} Place x={x} y={y} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
-            sx = max(6, min(round(x + bw / 2 - iw / 2), 722 - iw))
-            w(f"    place idle{z}_waiting {sym} x={sx} y={max(50, y - ih - 6)} hidden noinput")
+            sx, sy = idle_sign_at((x, y, bw, bh), iw, ih, [b for k, b in places.items() if k.startswith("way.")])
+            idle_signs.append(f"    place idle{z}_waiting {sym} x={sx} y={sy} hidden noinput")
     if s == 9:
         # The way back's plate at the top of its doorway, over the figure's jumps: across it, the
         # figure on the first stone stood over the room's name.
@@ -1041,6 +1053,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # flying home alone read as "nothing here". A gate's copy carries its own object; a board's spot
     # is hidden.
     level_art.room_refusal_signs(w, SPEC, zooms, places, skip={*GATES, *SKIPS}, also=zooms, room=label)
+    # Last on the room, so that no copy of a done object drawn later covers part of the words.
+    for line in idle_signs:
+        w(line)
 
 GOAL_PLATES = {63: (6, 110)}
 # Board 63's goal plate, wherever it stands apart from the board, says it is the goal: in Room 3's
@@ -1352,23 +1367,23 @@ TURN_RULE64 = [
     "Vänster knapp: dess fyrkant vrids medurs. Höger knapp: dess fyrkant vrids moturs. Mittenknappen: övre radens 2:a och 3:e flyttar åt höger, den övre högra går till 2:a platsen nedanför, och den upp.",
     "Sol düğme: karesi saat yönünde döner. Sağ düğme: karesi saatin tersine döner. Orta düğme: üst sıranın 2. ve 3.'sü sağa gider, sağ üstteki alttaki 2. yere iner, oradaki yukarı çıkar.",
     "Nút trái: ô vuông của nó quay theo chiều kim đồng hồ. Nút phải: ô vuông của nó quay ngược chiều. Nút giữa: ô thứ 2 và 3 hàng trên sang phải, ô trên cùng bên phải xuống chỗ thứ 2 bên dưới, và ô đó đi lên."]
-BOARD_AT_GATE = ["This board is played from the frame with a board drawn on it, in this room.",
-                 "تُلعب هذه اللوحة من الإطار المرسوم عليه لوح، في هذه الغرفة.",
-                 "Dette bræt spilles fra rammen med et bræt tegnet på, i dette rum.",
-                 "Ce plateau se joue depuis le cadre où un plateau est dessiné, dans cette salle.",
-                 "Dieses Brett spielst du über den Rahmen mit einem gezeichneten Brett, in diesem Raum.",
-                 "Αυτός ο πίνακας παίζεται από το πλαίσιο με ζωγραφισμένο πίνακα, σε αυτόν τον χώρο.",
-                 "Questo tabellone si gioca dalla cornice con un tabellone disegnato, in questa sala.",
-                 "この盤は、この部屋の盤が描かれた枠から遊ぶ。",
-                 "이 판은 이 방에서 판이 그려진 틀을 통해 풀어요.",
-                 "Papan ini dimainkan dari bingkai yang berlukis papan, di bilik ini.",
-                 "Tę planszę rozgrywa się z ramy z narysowaną planszą, w tej sali.",
-                 "Este tabuleiro é jogado pela moldura com um tabuleiro desenhado, nesta sala.",
-                 "Эта доска открывается через рамку с нарисованной доской в этом зале.",
-                 "Este tablero se juega desde el marco con un tablero dibujado, en esta sala.",
-                 "Det här brädet spelas från ramen med ett bräde ritat på, i det här rummet.",
-                 "Bu tahta, bu odadaki üzerine tahta çizili çerçeveden oynanır.",
-                 "Bàn này được chơi từ khung có vẽ bàn cờ, trong phòng này."]
+BOARD_AT_GATE = ["This board is played from the niche with a small board drawn in it, in this room.",
+                 "تُلعب هذه اللوحة من الكوة التي رُسمت فيها لوحة صغيرة، في هذه الغرفة.",
+                 "Dette bræt spilles fra nichen med et lille bræt tegnet i, i dette rum.",
+                 "Ce plateau se joue depuis la niche où un petit plateau est dessiné, dans cette salle.",
+                 "Dieses Brett spielst du über die Nische mit einem kleinen gezeichneten Brett, in diesem Raum.",
+                 "Αυτός ο πίνακας παίζεται από την κόγχη με έναν μικρό ζωγραφισμένο πίνακα, σε αυτόν τον χώρο.",
+                 "Questo tabellone si gioca dalla nicchia con un piccolo tabellone disegnato, in questa sala.",
+                 "この盤は、この部屋の小さな盤が描かれた壁龕から遊ぶ。",
+                 "이 판은 이 방에서 작은 판이 그려진 벽감을 통해 풀어요.",
+                 "Papan ini dimainkan dari ceruk yang berlukis papan kecil, di bilik ini.",
+                 "Tę planszę rozgrywa się z niszy z narysowaną małą planszą, w tej sali.",
+                 "Este tabuleiro é jogado pelo nicho com um pequeno tabuleiro desenhado, nesta sala.",
+                 "Эта доска открывается через нишу с нарисованной маленькой доской в этом зале.",
+                 "Este tablero se juega desde el nicho con un pequeño tablero dibujado, en esta sala.",
+                 "Det här brädet spelas från nischen med ett litet bräde ritat i, i det här rummet.",
+                 "Bu tahta, bu odadaki içine küçük bir tahta çizili nişten oynanır.",
+                 "Bàn này được chơi từ hốc tường có vẽ một bàn cờ nhỏ, trong phòng này."]
 # Board 82's screen: the board is played at the door of its room, opened by its three books.
 BOARD_AT_DOOR = ["Played at the door in this room once its three sockets hold books: turn both grids to match the goal.",
                  "تُلعب عند باب هذه الغرفة حين تمتلئ فتحاته الثلاث بالكتب: أدر الشبكتين لتطابقا الهدف.",
