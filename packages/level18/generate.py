@@ -183,7 +183,10 @@ if PLAIN_UNARMED:
 # One width for every sign: a lock's stands between its wheels and the word under its button, and a
 # board's look again is the same sign as its lock's where both wait for one paper.
 SIGN_W = 360
-UNARMED_TEXTS = level_art.unarmed_signs(w, SIGNED, SIGN_W)
+# A hollow that takes one item names it and the room it is found in at a tap: a plain plate sent a
+# player trying the items of the bag on Room 7's moon stone.
+TAKES = {t: wait for t, wait in level_art.place_takes(SPEC).items() if t in {f"puzz{n}" for n in DROPS}}
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**SIGNED, **{f"takes.{t}": v for t, v in TAKES.items()}}, SIGN_W)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=SPEC["slotCount"], small_buttons=False)
 level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
@@ -407,7 +410,8 @@ def drop_hollow(n, item):
             g = 8 * (f - 1)
             w(f"  shape _ rect x={110 - g} y={70 - g} w={80 + 2 * g} h={60 + 2 * g} radius={6 + g} fill=#F2C46A "
               f"alpha={0.5 - 0.05 * (f - 2):.2f} noinput on={f}")
-    level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item))
+    # Its hollow takes a tap, which its sign answers: drawn past, a tap met the picture behind.
+    level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item), taps=True)
     faint_rim(item)
 
 
@@ -732,7 +736,7 @@ assert [turn_of(g) for g in RINGS64] == ["cw", None, "ccw"], RINGS64
 TOP64 = sorted((q for q in range(1, 9) if P64[q - 1][1] == 30), key=lambda q: P64[q - 1][0])
 LOW64 = sorted((q for q in range(1, 9) if P64[q - 1][1] == 90), key=lambda q: P64[q - 1][0])
 assert RINGS64[1] == [TOP64[1], TOP64[2], TOP64[3], LOW64[1]], RINGS64[1]
-level_art.word_symbol(w, "TurnRule64", 460, 90, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "TurnRule64", 320, 150, "radius=6 fill=#2B2116 alpha=0.85")
 # zoom81: two rings of eight, each cell exchanged with its neighbours on its ring.
 piece("Tile81", 8, 34)
 R81 = [(0, -1), (0.71, -0.71), (1, 0), (0.71, 0.71), (0, 1), (-0.71, 0.71), (-1, 0), (-0.71, -0.71)]
@@ -1058,14 +1062,17 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w(line)
 
 GOAL_PLATES = {63: (6, 110)}
+# Board 64's goal, right of its rule under the board (the plate as board_goals draws it).
+GOAL64, GOAL64_SIZE = (442, 300), (208, 103)
 # Board 63's goal plate, wherever it stands apart from the board, says it is the goal: in Room 3's
 # window it read as a board of its own, which took no tap.
 GOAL_W, GOAL_H = 120, 30  # GoalWords' size
 
 
-def goal_words(x, y, below=False):
-    """The goal's word centred over (or `below`) the 152 px plate at x, y."""
-    w(f"    place goalwords GoalWords x={x + (152 - GOAL_W) // 2} y={y + 156 if below else y - GOAL_H - 4} noinput")
+def goal_words(x, y, below=False, size=(152, 152)):
+    """The goal's word centred over (or `below`) the plate at x, y (`size`: board 63's by default)."""
+    wide, high = size
+    w(f"    place goalwords GoalWords x={x + (wide - GOAL_W) // 2} y={y + high + 4 if below else y - GOAL_H - 4} noinput")
 
 
 def lying_k(z):
@@ -1109,10 +1116,13 @@ for z in range(1, 84):
         # zoom61's board stands right of its goal plate, whose numbers read at 14 px.
         w(f"    place puzz{z} Puz{z} x={ {82: 30, 61: 222}.get(z, 160)} y={80 if z == 82 else 90}")
         if z == 64:
-            # Under the board, what each of its buttons does.
-            w("    place turnrule TurnRule64 x=90 y=300 noinput")
+            # Under the board, what each of its buttons does, and beside that its goal, in sight
+            # from the first look: toggled over the board, it hid the board it was to be read by.
+            w("    place turnrule TurnRule64 x=112 y=296 noinput")
+            w(f"    place goal Goal_puzz64 x={GOAL64[0]} y={GOAL64[1]} noinput")
+            goal_words(*GOAL64, below=True, size=GOAL64_SIZE)
         level_art.skip_panel(w, SKIPS[z], BTN)
-        w(f"    place hint Clue{z} x=615 y=300")
+        w(f"    place hint Clue{z} x=615 y={412 if z == 64 else 300}")
         if z in ASLEEP:
             # Under the board, clear of its cells and left of the controls' column.
             sx = 550 - SIGN_W
@@ -1184,8 +1194,8 @@ level_art.room_names(w, sorted(level_art.rooms_of(SPEC) + ["main9", "main11"], k
 assert not level_art.room_name_gaps(out), level_art.room_name_gaps(out)
 assert not level_art.unsealed_gates(SPEC, out), level_art.unsealed_gates(SPEC, out)
 level_art.close_level(w, 18, LAST, flyer="overlaps")
-# Board 64 says under it what its buttons do: its goal, toggled, lies over the board.
-level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63]}, cover=(64,))
+# Board 64 says under it what its buttons do, its goal beside that.
+level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63], 64: GOAL64})
 
 
 # ---- The doors of main1, main5 and main11, each in a doorway of its own: shut on frame 1 as
@@ -1211,6 +1221,8 @@ level_art.paintings(w)
 level_art.show_ways_opening(out, SPEC, still=tuple(f"puzz{n}" for n in SETTLES))
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 18, locks=True)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 18, _target, _target, _wait)
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 sys.stdout.write("\n".join(out) + "\n")
