@@ -183,7 +183,10 @@ if PLAIN_UNARMED:
 # One width for every sign: a lock's stands between its wheels and the word under its button, and a
 # board's look again is the same sign as its lock's where both wait for one paper.
 SIGN_W = 360
-UNARMED_TEXTS = level_art.unarmed_signs(w, SIGNED, SIGN_W)
+# A hollow that takes one item names it and the room it is found in at a tap: a plain plate sent a
+# player trying the items of the bag on Room 7's moon stone.
+TAKES = {t: wait for t, wait in level_art.place_takes(SPEC).items() if t in {f"puzz{n}" for n in DROPS}}
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**SIGNED, **{f"takes.{t}": v for t, v in TAKES.items()}}, SIGN_W)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=SPEC["slotCount"], small_buttons=False)
 level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
@@ -407,7 +410,8 @@ def drop_hollow(n, item):
             g = 8 * (f - 1)
             w(f"  shape _ rect x={110 - g} y={70 - g} w={80 + 2 * g} h={60 + 2 * g} radius={6 + g} fill=#F2C46A "
               f"alpha={0.5 - 0.05 * (f - 2):.2f} noinput on={f}")
-    level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item))
+    # Its hollow takes a tap, which its sign answers: drawn past, a tap met the picture behind.
+    level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item), taps=True)
     faint_rim(item)
 
 
@@ -732,7 +736,7 @@ assert [turn_of(g) for g in RINGS64] == ["cw", None, "ccw"], RINGS64
 TOP64 = sorted((q for q in range(1, 9) if P64[q - 1][1] == 30), key=lambda q: P64[q - 1][0])
 LOW64 = sorted((q for q in range(1, 9) if P64[q - 1][1] == 90), key=lambda q: P64[q - 1][0])
 assert RINGS64[1] == [TOP64[1], TOP64[2], TOP64[3], LOW64[1]], RINGS64[1]
-level_art.word_symbol(w, "TurnRule64", 460, 90, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "TurnRule64", 320, 150, "radius=6 fill=#2B2116 alpha=0.85")
 # zoom81: two rings of eight, each cell exchanged with its neighbours on its ring.
 piece("Tile81", 8, 34)
 R81 = [(0, -1), (0.71, -0.71), (1, 0), (0.71, 0.71), (0, 1), (-0.71, 0.71), (-1, 0), (-0.71, -0.71)]
@@ -990,6 +994,17 @@ def lying_on_spots(start, zooms, places):
         out[i] = re.sub(r" y=\S+", f" y={round(iy)}", re.sub(r" x=\S+", f" x={round(ix)}", out[i], count=1), count=1)
 
 
+def idle_sign_at(box, iw, ih, ways):
+    """Where a board's sign over its object at `box` stands: centred over it in the play area, and
+    beside any way it would cover (a way's plate under the words read as part of them)."""
+    x, y, bw, bh = box
+    sx, sy = round(x + bw / 2 - iw / 2), max(50, y - ih - 6)
+    for wx, wy, ww, wh in ways:
+        if sx < wx + ww and wx < sx + iw and sy < wy + wh and wy < sy + ih:
+            sx = wx - 6 - iw if x + bw / 2 < wx + ww / 2 else wx + ww + 6
+    return max(6, min(sx, 722 - iw)), sy
+
+
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
@@ -1006,13 +1021,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # answers a tap with where it is played: the first player's taps on these screens met nothing.
     # Board 82's is played at the door of Room 10, and says what that door takes and what the board
     # wants: its screen met a tap with nothing.
+    idle_signs = []
     for z in zooms:
         if z in SKIPS:
             x, y, bw, bh = places[f"zoom{z}"]
             sym, iw, ih = ("BoardAtDoor", DOOR_W, DOOR_H) if z == 82 else ("BoardAtGate", IDLE_W, IDLE_H)
             w(f"    place idle{z} Place x={x} y={y} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
-            sx = max(6, min(round(x + bw / 2 - iw / 2), 722 - iw))
-            w(f"    place idle{z}_waiting {sym} x={sx} y={max(50, y - ih - 6)} hidden noinput")
+            sx, sy = idle_sign_at((x, y, bw, bh), iw, ih, [b for k, b in places.items() if k.startswith("way.")])
+            idle_signs.append(f"    place idle{z}_waiting {sym} x={sx} y={sy} hidden noinput")
     if s == 9:
         # The way back's plate at the top of its doorway, over the figure's jumps: across it, the
         # figure on the first stone stood over the room's name.
@@ -1041,16 +1057,22 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     # flying home alone read as "nothing here". A gate's copy carries its own object; a board's spot
     # is hidden.
     level_art.room_refusal_signs(w, SPEC, zooms, places, skip={*GATES, *SKIPS}, also=zooms, room=label)
+    # Last on the room, so that no copy of a done object drawn later covers part of the words.
+    for line in idle_signs:
+        w(line)
 
 GOAL_PLATES = {63: (6, 110)}
+# Board 64's goal, right of its rule under the board (the plate as board_goals draws it).
+GOAL64, GOAL64_SIZE = (442, 300), (208, 103)
 # Board 63's goal plate, wherever it stands apart from the board, says it is the goal: in Room 3's
 # window it read as a board of its own, which took no tap.
 GOAL_W, GOAL_H = 120, 30  # GoalWords' size
 
 
-def goal_words(x, y, below=False):
-    """The goal's word centred over (or `below`) the 152 px plate at x, y."""
-    w(f"    place goalwords GoalWords x={x + (152 - GOAL_W) // 2} y={y + 156 if below else y - GOAL_H - 4} noinput")
+def goal_words(x, y, below=False, size=(152, 152)):
+    """The goal's word centred over (or `below`) the plate at x, y (`size`: board 63's by default)."""
+    wide, high = size
+    w(f"    place goalwords GoalWords x={x + (wide - GOAL_W) // 2} y={y + high + 4 if below else y - GOAL_H - 4} noinput")
 
 
 def lying_k(z):
@@ -1094,10 +1116,13 @@ for z in range(1, 84):
         # zoom61's board stands right of its goal plate, whose numbers read at 14 px.
         w(f"    place puzz{z} Puz{z} x={ {82: 30, 61: 222}.get(z, 160)} y={80 if z == 82 else 90}")
         if z == 64:
-            # Under the board, what each of its buttons does.
-            w("    place turnrule TurnRule64 x=90 y=300 noinput")
+            # Under the board, what each of its buttons does, and beside that its goal, in sight
+            # from the first look: toggled over the board, it hid the board it was to be read by.
+            w("    place turnrule TurnRule64 x=112 y=296 noinput")
+            w(f"    place goal Goal_puzz64 x={GOAL64[0]} y={GOAL64[1]} noinput")
+            goal_words(*GOAL64, below=True, size=GOAL64_SIZE)
         level_art.skip_panel(w, SKIPS[z], BTN)
-        w(f"    place hint Clue{z} x=615 y=300")
+        w(f"    place hint Clue{z} x=615 y={412 if z == 64 else 300}")
         if z in ASLEEP:
             # Under the board, clear of its cells and left of the controls' column.
             sx = 550 - SIGN_W
@@ -1169,8 +1194,8 @@ level_art.room_names(w, sorted(level_art.rooms_of(SPEC) + ["main9", "main11"], k
 assert not level_art.room_name_gaps(out), level_art.room_name_gaps(out)
 assert not level_art.unsealed_gates(SPEC, out), level_art.unsealed_gates(SPEC, out)
 level_art.close_level(w, 18, LAST, flyer="overlaps")
-# Board 64 says under it what its buttons do: its goal, toggled, lies over the board.
-level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63]}, cover=(64,))
+# Board 64 says under it what its buttons do, its goal beside that.
+level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63], 64: GOAL64})
 
 
 # ---- The doors of main1, main5 and main11, each in a doorway of its own: shut on frame 1 as
@@ -1196,6 +1221,8 @@ level_art.paintings(w)
 level_art.show_ways_opening(out, SPEC, still=tuple(f"puzz{n}" for n in SETTLES))
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 18, locks=True)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 18, _target, _target, _wait)
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 sys.stdout.write("\n".join(out) + "\n")
@@ -1352,23 +1379,23 @@ TURN_RULE64 = [
     "Vänster knapp: dess fyrkant vrids medurs. Höger knapp: dess fyrkant vrids moturs. Mittenknappen: övre radens 2:a och 3:e flyttar åt höger, den övre högra går till 2:a platsen nedanför, och den upp.",
     "Sol düğme: karesi saat yönünde döner. Sağ düğme: karesi saatin tersine döner. Orta düğme: üst sıranın 2. ve 3.'sü sağa gider, sağ üstteki alttaki 2. yere iner, oradaki yukarı çıkar.",
     "Nút trái: ô vuông của nó quay theo chiều kim đồng hồ. Nút phải: ô vuông của nó quay ngược chiều. Nút giữa: ô thứ 2 và 3 hàng trên sang phải, ô trên cùng bên phải xuống chỗ thứ 2 bên dưới, và ô đó đi lên."]
-BOARD_AT_GATE = ["This board is played from the frame with a board drawn on it, in this room.",
-                 "تُلعب هذه اللوحة من الإطار المرسوم عليه لوح، في هذه الغرفة.",
-                 "Dette bræt spilles fra rammen med et bræt tegnet på, i dette rum.",
-                 "Ce plateau se joue depuis le cadre où un plateau est dessiné, dans cette salle.",
-                 "Dieses Brett spielst du über den Rahmen mit einem gezeichneten Brett, in diesem Raum.",
-                 "Αυτός ο πίνακας παίζεται από το πλαίσιο με ζωγραφισμένο πίνακα, σε αυτόν τον χώρο.",
-                 "Questo tabellone si gioca dalla cornice con un tabellone disegnato, in questa sala.",
-                 "この盤は、この部屋の盤が描かれた枠から遊ぶ。",
-                 "이 판은 이 방에서 판이 그려진 틀을 통해 풀어요.",
-                 "Papan ini dimainkan dari bingkai yang berlukis papan, di bilik ini.",
-                 "Tę planszę rozgrywa się z ramy z narysowaną planszą, w tej sali.",
-                 "Este tabuleiro é jogado pela moldura com um tabuleiro desenhado, nesta sala.",
-                 "Эта доска открывается через рамку с нарисованной доской в этом зале.",
-                 "Este tablero se juega desde el marco con un tablero dibujado, en esta sala.",
-                 "Det här brädet spelas från ramen med ett bräde ritat på, i det här rummet.",
-                 "Bu tahta, bu odadaki üzerine tahta çizili çerçeveden oynanır.",
-                 "Bàn này được chơi từ khung có vẽ bàn cờ, trong phòng này."]
+BOARD_AT_GATE = ["This board is played from the niche with a small board drawn in it, in this room.",
+                 "تُلعب هذه اللوحة من الكوة التي رُسمت فيها لوحة صغيرة، في هذه الغرفة.",
+                 "Dette bræt spilles fra nichen med et lille bræt tegnet i, i dette rum.",
+                 "Ce plateau se joue depuis la niche où un petit plateau est dessiné, dans cette salle.",
+                 "Dieses Brett spielst du über die Nische mit einem kleinen gezeichneten Brett, in diesem Raum.",
+                 "Αυτός ο πίνακας παίζεται από την κόγχη με έναν μικρό ζωγραφισμένο πίνακα, σε αυτόν τον χώρο.",
+                 "Questo tabellone si gioca dalla nicchia con un piccolo tabellone disegnato, in questa sala.",
+                 "この盤は、この部屋の小さな盤が描かれた壁龕から遊ぶ。",
+                 "이 판은 이 방에서 작은 판이 그려진 벽감을 통해 풀어요.",
+                 "Papan ini dimainkan dari ceruk yang berlukis papan kecil, di bilik ini.",
+                 "Tę planszę rozgrywa się z niszy z narysowaną małą planszą, w tej sali.",
+                 "Este tabuleiro é jogado pelo nicho com um pequeno tabuleiro desenhado, nesta sala.",
+                 "Эта доска открывается через нишу с нарисованной маленькой доской в этом зале.",
+                 "Este tablero se juega desde el nicho con un pequeño tablero dibujado, en esta sala.",
+                 "Det här brädet spelas från nischen med ett litet bräde ritat i, i det här rummet.",
+                 "Bu tahta, bu odadaki içine küçük bir tahta çizili nişten oynanır.",
+                 "Bàn này được chơi từ hốc tường có vẽ một bàn cờ nhỏ, trong phòng này."]
 # Board 82's screen: the board is played at the door of its room, opened by its three books.
 BOARD_AT_DOOR = ["Played at the door in this room once its three sockets hold books: turn both grids to match the goal.",
                  "تُلعب عند باب هذه الغرفة حين تمتلئ فتحاته الثلاث بالكتب: أدر الشبكتين لتطابقا الهدف.",
