@@ -329,6 +329,17 @@ class StripWindow : public ViewsTest, public ::testing::WithParamInterface<int> 
     host->host(std::make_unique<ViewsLevel>(n));
     ASSERT_TRUE(tap("btnContinue"));
   }
+  // A full strip from a first resume (the level before it removed): its column, its scroll bar's
+  // track and the track's thumb.
+  void resumeFullAgain(platform::DisplayPtr& column, platform::DisplayPtr& track, platform::DisplayPtr& thumb) {
+    if (host->controller && !host->removed) host->removeLevel();
+    host->removed = false;
+    ASSERT_NO_FATAL_FAILURE(resumeFull());
+    column = tl().findQuiet("mcContent.mcContainer");
+    track = host->controller->control("_mcScrollbar")->asContainer()->findQuiet("scrollBar");
+    thumb = track ? track->asContainer()->findQuiet("thumb") : nullptr;
+    ASSERT_TRUE(column && thumb);
+  }
 };
 
 TEST_P(StripWindow, EverySlotScrollsIntoViewAndTheThumbDrivesTheColumn) {
@@ -420,13 +431,8 @@ TEST_P(StripWindow, UsingAnItemLeavesTheScrollWhereThePlayerLeftIt) {
   };
   for (const Case c : {Case{-6, 1}, Case{-1000, 1}, Case{-1000, 3}}) {
     SCOPED_TRACE(testing::Message() << c.notches << " notches, " << c.used << " used");
-    if (host->controller && !host->removed) host->removeLevel();
-    host->removed = false;
-    ASSERT_NO_FATAL_FAILURE(resumeFull());
-    auto column = tl().findQuiet("mcContent.mcContainer");
-    auto track = host->controller->control("_mcScrollbar")->asContainer()->findQuiet("scrollBar");
-    auto thumb = track ? track->asContainer()->findQuiet("thumb") : nullptr;
-    ASSERT_TRUE(column && thumb);
+    platform::DisplayPtr column, track, thumb;
+    ASSERT_NO_FATAL_FAILURE(resumeFullAgain(column, track, thumb));
     const double pitch = strip().home(2).y - strip().home(1).y;
     const auto over = centre(*strip().slot(1));
     rt.input().wheel(over.x, over.y, c.notches);
@@ -452,13 +458,8 @@ TEST_P(StripWindow, UsingAnItemLeavesTheScrollWhereThePlayerLeftIt) {
 TEST_P(StripWindow, UsingItemsUntilTheRestIsAboveTheWindowBringsThemBack) {
   for (const int left : {1, 2, 12}) {
     SCOPED_TRACE(testing::Message() << left << " left");
-    if (host->controller && !host->removed) host->removeLevel();
-    host->removed = false;
-    ASSERT_NO_FATAL_FAILURE(resumeFull());
-    auto column = tl().findQuiet("mcContent.mcContainer");
-    auto track = host->controller->control("_mcScrollbar")->asContainer()->findQuiet("scrollBar");
-    auto thumb = track ? track->asContainer()->findQuiet("thumb") : nullptr;
-    ASSERT_TRUE(column && thumb);
+    platform::DisplayPtr column, track, thumb;
+    ASSERT_NO_FATAL_FAILURE(resumeFullAgain(column, track, thumb));
     const double windowTop = column->parent()->localToGlobal({0, 0}).y;
     auto inWindow = [&](int k) {
       auto b = strip().slot(k)->bounds();
