@@ -200,8 +200,9 @@ void BoardView::show() {
     if (!c) continue;
     c->glows().clear();
     const bool partner = style_.glowPartners && board_.partnerOfSelected(k);
-    const auto& glow = board_.glowing(k) || !partner || !style_.partnerGlow ? style_.selectGlow : style_.partnerGlow;
-    if (glow && (board_.glowing(k) || partner)) c->glows().push_back(*glow);
+    const bool picked = board_.glowing(k);
+    const auto& glow = !picked && partner && style_.partnerGlow ? style_.partnerGlow : style_.selectGlow;
+    if (glow && (picked || partner)) c->glows().push_back(*glow);
   }
 }
 
