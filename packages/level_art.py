@@ -4722,7 +4722,7 @@ def waiting_locks(spec, cards=None, made_from=None, papers=False):
 
 
 def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, made_from=None, find=False,
-                       plain=False, papers=False):
+                       plain=False, papers=False, extra=None):
     """Every lock and press panel of the written package `out` that waits for its clue and has no
     sign of its own gets one on its close-up: `<clip>_unarmed`, the sign unarmed_signs draws for
     its wait (unarmed_waits', and a clue the cards place in several rooms naming each), which the
@@ -4733,8 +4733,10 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, mad
     find it first ("find" for "item"), where a room's chain of locks hands the item out long after
     its lock is met. `plain`: each sign worded as a player reads it (plain_wait). `papers`: a clue
     that holds only once an item's paper is tapped open names that step (press_wait). Returns {symbol:
-    17 texts} for the caption table."""
+    17 texts} for the caption table. `extra` {(view, clip): wait}: panels the level's own code
+    arms (a clip of `armedBy`), which the tables do not show waiting."""
     wanted = waiting_locks(spec, cards, made_from, papers)
+    wanted.update(extra or {})
     if find:
         wanted = {k: find_wait(v) for k, v in wanted.items()}
     if plain:

@@ -1083,7 +1083,10 @@ out[at] = re.sub(r"(place bgdoor6_waiting \S+) x=\S+ y=\S+",
 # A lock still waiting for its clue says where that clue lies.
 # The wave chest of room 5 waits for the palm leaf's code: the leaf comes out of the box found
 # there, so its sign names the box's room (it had none, and read as a dead lock).
-UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 14, made_from=INSIDE)
+# Room 8's lever panel, its lever in, waits for room 9's clue (its code): its buttons took presses
+# and answered nothing.
+UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 14, made_from=INSIDE,
+                                             extra={("zoom51", "puz51"): ("clue", level_art.room_of(SPEC, "zoom69"))})
 # Every place that takes one item from the bag answers a tap on it, and a drop it refuses, with that
 # item and the room it is found in: told only that something from the bag goes there, a player at
 # Room 7's key chest, holding no key, could not tell the key lay in another room.

@@ -244,6 +244,9 @@ void addSteppedClips(engine::LevelSpec& spec) {
   // at its last stage, on the close-up only.
   PuzzleClip& lever = spec.puzzles["puz51"] = {.view = "zoom51"};
   lever.closeUpOnly = true;
+  // Its buttons take presses only once room 9's clue is seen: until then it waits dimmed, its sign
+  // saying where that clue lies.
+  lever.armedBy = solved(69);
   withReward(lever, 51);
   // The handle turns at a press once it is fitted, on the close-up and on main8's copy alike.
   PuzzleClip& handle = spec.puzzles["puz53"] = {.view = "zoom53"};
