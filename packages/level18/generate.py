@@ -297,9 +297,10 @@ def wheel_of(n):
     return "Wheel12" if max(LOCKS[n]) >= 9 else "Wheel"
 
 
-def wheels(n):
+def wheels(n, numbers=True):
     """Lock n's wheels q1.. in the slots its object's render cut across its face, each at its full
-    size at least (a slot a little narrower holds it still)."""
+    size at least (a slot a little narrower holds it still); `numbers`: with the numbers they run
+    through under them (the close-up's, not a scene's small copy)."""
     p, k = R.prop(n), len(LOCKS[n])
     if k > 2 * plan.ROW_AT_MOST:
         # Twelve on a plate over the face's row of slots, in two rows of six at their full size: in
@@ -314,10 +315,15 @@ def wheels(n):
         return
     step, places = plan.face_places("wheels", k, plan.SIZES[p][0])
     kw = max(1.0, R.metres(n, step) * 0.9 / 44)
+    at = []
     for i, (x, _) in enumerate(places):
         cx, cy = R.centred(n, x, level_art.RENDER_SLOTS_AT[p], 44, kw)
-        w(f"  place q{i + 1} {wheel_of(n)} x={round(cx + 5 * kw, 1)} y={round(cy - 3 * kw, 1)} sx={kw:.3f} "
-          f"sy={kw:.3f} span=1..1")
+        at.append((round(cx + 5 * kw, 1), round(cy - 3 * kw, 1)))
+        w(f"  place q{i + 1} {wheel_of(n)} x={at[-1][0]} y={at[-1][1]} sx={kw:.3f} sy={kw:.3f} span=1..1")
+    if numbers and wheel_of(n) == "Wheel12":
+        # Wheels that run on past 9 say so under them: a 10 read as a broken wheel.
+        (x0, y0), (x1, _) = at[0], at[-1]
+        level_art.wheel_range(w, x0, round(y0 + 50 * kw, 1), round(x1 + 34 * kw - x0, 1), kw, 12)
 
 
 # Code locks: wheels q1.. on frame 1, opening from "a1"; the scene's copy carries the wheels as the
@@ -330,7 +336,7 @@ for n in LOCKS:
         rewards(n, 10)
 
     def copy(n=n):
-        taking_none(lambda: wheels(n))
+        taking_none(lambda: wheels(n, False))
         R.shown(n, scene_of(n), "2..10")
         rewards(n, 10)
     R.clip(n, 10, "a1:2", body, copy)
