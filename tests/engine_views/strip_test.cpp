@@ -421,15 +421,19 @@ TEST_P(StripWindow, TheMouseWheelOverTheStripScrollsItASlotANotch) {
 }
 
 // An item used up closes the strip up under a column the player scrolled: the items after it move
-// a slot up, and the column, the thumb and the next wheel turn stay where the player left them (the
-// column keeps its height, its empty slots framed), scrolled part-way or to its end.
-TEST_P(StripWindow, UsingAnItemLeavesTheScrollWhereThePlayerLeftIt) {
+// a slot up. Scrolled part-way, the last item still below the window's foot, the column, the thumb
+// and the next wheel turn stay where the player left them (the column keeps its height, its empty
+// slots framed). Scrolled to its end, the column comes back a slot an item used, the thumb with it,
+// so no empty slot shows at the foot while items lie out of sight above: what was in view stands
+// where it stood.
+TEST_P(StripWindow, UsingAnItemKeepsWhatIsInViewWhereItStood) {
   const int n = GetParam();
   struct Case {
     double notches;  // the wheel's turn, down the column
-    int used;        // items taken out, one after another
+    int used;        // items taken out of slot 1, one after another
+    bool back;       // the column comes back, a slot an item
   };
-  for (const Case c : {Case{-6, 1}, Case{-1000, 1}, Case{-1000, 3}}) {
+  for (const Case c : {Case{-6, 1, false}, Case{-1000, 1, true}, Case{-1000, 3, true}}) {
     SCOPED_TRACE(testing::Message() << c.notches << " notches, " << c.used << " used");
     platform::DisplayPtr column, track, thumb;
     ASSERT_NO_FATAL_FAILURE(resumeFullAgain(column, track, thumb));
@@ -440,15 +444,30 @@ TEST_P(StripWindow, UsingAnItemLeavesTheScrollWhereThePlayerLeftIt) {
     const double y = column->y(), thumbY = thumb->y();
     ASSERT_LT(y, 0);
     const int second = strip().itemOf(2);
+    // The item at the window's foot, and where it is drawn.
+    int foot = n;
+    while (foot > 1 && strip().slot(foot)->bounds().y >= platform::Stage::HEIGHT) --foot;
+    const int footItem = strip().itemOf(foot);
+    const double footY = strip().slot(foot)->bounds().y;
     for (int i = 0; i < c.used; ++i) strip().visiblefalse(strip().itemOf(1));
     rt.advanceMs(600);
     ASSERT_EQ(strip().itemCount(), n - c.used);
     EXPECT_EQ(strip().itemOf(1), c.used == 1 ? second : strip().itemOf(1)) << "the strip closed up";
-    EXPECT_EQ(column->y(), y);
-    EXPECT_EQ(thumb->y(), thumbY);
+    const double range = column->bounds().h - strip().window();
+    if (c.back) {
+      EXPECT_NEAR(column->y(), y + c.used * pitch, 1.0);
+      const int k = foot - c.used;
+      ASSERT_EQ(strip().itemOf(k), footItem);
+      EXPECT_NEAR(strip().slot(k)->bounds().y, footY, 1.0) << "the item at the foot moved";
+      EXPECT_NEAR(thumb->y() / (track->bounds().h - thumb->bounds().h), -column->y() / range, 0.01);
+    } else {
+      EXPECT_EQ(column->y(), y);
+      EXPECT_EQ(thumb->y(), thumbY);
+    }
+    const double now = column->y();
     rt.input().wheel(over.x, over.y, 1);
     rt.advanceMs(600);
-    EXPECT_EQ(column->y(), std::min(0.0, y + std::floor(pitch + 0.5))) << "a notch back from where it stood";
+    EXPECT_NEAR(column->y(), std::min(0.0, now + std::floor(pitch + 0.5)), 1.0) << "a notch back from where it stood";
   }
 }
 

@@ -582,18 +582,18 @@ void InventoryStrip::keepItemsInView() {
   auto col = column();
   if (!col) return;
   const double range = std::max(0.0, col->bounds().h - window());
-  if (range <= 0) return;
+  const double y = -std::floor(range * scrolled_ + 0.5);
+  if (range <= 0 || y >= 0) return;
   int last = slotCount();
   while (last >= 1 && !slots_[last - 1].placed && !slots_[last - 1].reserved) --last;
   auto s = slot(last);
-  if (!s) return;
-  const auto [top, bottom] = slotSpan(*s, last);
-  const double y = -std::floor(range * scrolled_ + 0.5);
-  // Its last item still stands whole below the window's top: the scroll stays where it was left.
-  if (top + y >= 0) return;
-  // Items used up under a column scrolled to its end left only empty slots in the window, and a
-  // pick-up then revealed its own slot at the window's top alone: the item before it, held all
-  // along, seemed gone until the strip was laid out again.
+  // Its last item still reaches the window's foot: the scroll stays where it was left.
+  const double bottom = s ? slotSpan(*s, last).second : 0;
+  if (s && bottom + y >= window()) return;
+  // Items used up under a scrolled column left empty slots at the window's foot and held items
+  // out of sight above it (players took them for lost, and a pick-up then revealed its own slot at
+  // the window's top alone): the column comes back until its last item stands at the foot, so what
+  // was in view stays where it stood and what was above comes down into the window.
   scrollTo(std::min(0.0, window() - bottom), range);
 }
 

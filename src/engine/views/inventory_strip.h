@@ -122,8 +122,8 @@ class InventoryStrip {
   std::pair<double, double> slotSpan(const platform::DisplayObject& s, int k) const;
   // Sends the column, and the thumb with it, to column position y (clamped to its range).
   void scrollTo(double y, double range);
-  // The strip closed up under a column scrolled past everything it holds: back up until its last
-  // item stands at the window's foot.
+  // The strip closed up under a scrolled column, leaving empty slots at the window's foot: back up
+  // until its last item stands there.
   void keepItemsInView();
   platform::ClipPtr flyer();
   // Where the flyer's origin ends its flight, in stage coordinates, to land on slot `s`.
