@@ -1073,7 +1073,7 @@ def more_games(w):
 def screen_symbols(w):
     """The caption, the translated button, the more-games button and the holder, in the plain look
     of levels 1 and 2."""
-    w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+    w("symbol Caption languages autoplay=no shape=rect w=160 h=32 radius=6 fill=#2B2116 alpha=0.6")
     w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A "
       "line=#F0D080 linewidth=1")
     more_games(w)
@@ -2750,7 +2750,7 @@ def parchment_symbols(w, hints, btn):
     """The play screen's head in the parchment look: the caption's and subtitle's holders, the
     language buttons (`btn` without its words' colour), the more-games button, the holder, the
     title's word and `hints` hint pictures on parchment, each the lock's clue drawn small."""
-    w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+    w("symbol Caption languages autoplay=no shape=rect w=160 h=32 radius=6 fill=#2B2116 alpha=0.6")
     w("symbol Subtitle languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.6")
     w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 " + btn.replace(" colour=#FFF4D8 bold", ""))
     more_games(w)
@@ -3656,7 +3656,7 @@ def _trap_panel_symbols(w):
     w(f"symbol {sym} languages autoplay=no shape=rect w={bw} h={bh} {BUTTON_FACE}")
 
 
-def life_panel(w, sym, text, try_btn, *, lives="Rlife", caption=(160, 28), wide=280, high=180, frames=1,
+def life_panel(w, sym, text, try_btn, *, lives="Rlife", caption=(160, 32), wide=280, high=180, frames=1,
                look="radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2", life_text="lifeCoins",
                coin_text="txtCoins", extra=None):
     """A trap's life panel `sym` (wide x high): what caught the player (`text`, a Caption clip
@@ -4887,15 +4887,20 @@ def unarmed_signs(w, waits, width=360, slot="Slot"):
 
 # Past this many letters in any language a sign's words take two lines, on a taller plate.
 UNARMED_LINE = 58
+# Arabic sets a letter wider and its lines taller than the other scripts: past this many letters
+# its words take a third line, the lines being held in from the plate's sides.
+UNARMED_ARABIC_TWO = 70
 
 
 def unarmed_height(wait):
     """The height of the sign unarmed_signs draws for `wait`: one line, or two where its words in
     some language run longer than one line holds (a step and the clue's rooms both, or a tap
-    after the finding)."""
+    after the finding), or taller where its Arabic runs past two lines."""
     import caption_blocks
     sort, room, _, at = (tuple(wait) + (None, None))[:4]
     words = caption_blocks.unarmed_words(sort, room, at)
+    if len(words[1]) > UNARMED_ARABIC_TWO:
+        return 50
     return 44 if at or max(map(len, words)) > UNARMED_LINE else 30
 
 

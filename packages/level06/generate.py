@@ -264,7 +264,7 @@ level_art.package_uses(w, 6, "StDoorway StTorch StPillar StPanel StChest StNiche
                              ["bgloop tone=204 ms=2000 volume=0.3", "pr6start tone=240 ms=1500 volume=0.5",
                               "voice6 tone=250 ms=3000 volume=0.5"])
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
-w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol Caption languages autoplay=no shape=rect w=160 h=32 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol Subtitle languages autoplay=no shape=rect w=420 h=40 radius=6 fill=#2B2116 alpha=0.7")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 level_art.more_games(w)

@@ -666,7 +666,7 @@ w("symbol Path autoplay=no")
 for k in range(1, 10):
     x, y = STONES[k]
     w(f"  place stone{k} PathStone x={x} y={y}")
-level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=260, high=160)
+level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", caption=(160, 28), wide=260, high=160)
 level_art.word_symbol(w, "TrapWords", 470, 76, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # Each board's rule in words on a dark plate, clear of the board, its controls and the countdown.
 sys.path.insert(0, "packages/level07")

@@ -694,10 +694,10 @@ w("symbol JumpWords languages autoplay=no shape=rect w=340 h=104 radius=6 fill=#
 w("symbol JumpToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
 w("  place ghinttxt JumpWords x=-280 y=46 span=2..2 overlaps")
-level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
+level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(160, 28), wide=260, high=160)
 # The jump trap hides its panel's lives caption: the shared lives word stands there instead, so the
 # "∞" under it never stands alone; the caption is still there for the trap to hide.
-level_art.life_panel(w, "JumpPanel", "trapouttxt", "tryagain", lives=None, wide=260, high=160,
+level_art.life_panel(w, "JumpPanel", "trapouttxt", "tryagain", lives=None, caption=(160, 28), wide=260, high=160,
                      extra=lambda: w("  place Rlife Caption x=7 y=44 sx=0.74 sy=0.74 hidden"))
 # The jump trap of main10: the figure's eight stands, six blades.
 STAND = [40 + 85*k for k in range(8)]

@@ -852,7 +852,7 @@ assert all(REWARDS[n] == REWARDS[PEDESTALS[0]] for n in PEDESTALS), PEDESTALS
 level_art.used_up_symbol(w)
 # Room 5 holds two scrolls alike: the moon pad waits for the one in the sun chest (item 20), the
 # other (the water box's) gives another lock's code, so the pad's sign names that chest.
-MOON_SIGN = item_sign("MoonScrollWait", 20)
+MOON_SIGN = item_sign("MoonScrollWait", 20, 50)
 MOON_WORDS = in_room([
     "Not ready: find the scroll in {room}'s sun chest, then look at it and tap it.",
     "غير جاهز: اعثر على اللفافة في صندوق الشمس في {room}، ثم انظر إليها واضغطها.",
@@ -1173,7 +1173,7 @@ arrow_button("btn1", 230, 240, "span=1..1 ")
 w("  place text1 Holder x=0 y=0 span=1..1")
 # The life panels lie over their trap's controls: the caves' button, the maze's ways.
 for sym, pw, ph in (("LifePanel", 300, 170), ("MazePanel", 660, 200)):
-    level_art.life_panel(w, sym, "trapouttxt", "tryagain", wide=pw, high=ph)
+    level_art.life_panel(w, sym, "trapouttxt", "tryagain", caption=(160, 28), wide=pw, high=ph)
 # Maze rooms: the ways out are dark passages along the back wall; the last of each room leads on.
 WAY_W, WAY_H, WAY_Y = 100, 160, 198
 

@@ -697,8 +697,8 @@ OFFER_SOON_WORDS = [
     "Birazdan bir meydan okuma sunulacak: bekleyin.",
     "Sắp có một thử thách được đưa ra: hãy chờ."]
 # Each: its symbol's width and height.
-OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 110, 96), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54), "SlideWords66": (SLIDE_WORDS66, 380, 70), "RowWords68": (ROW_WORDS68, 380, 70), "TurnWords69": (TURN_WORDS69, 380, 54), "JoinWords4": (JOIN_WORDS, 420, 54),
-             "OrderWords6": (ORDER_WORDS, 284, 40), "LentWords38": (LENT_WORDS, 440, 40),
+OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 112, 98), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54), "SlideWords66": (SLIDE_WORDS66, 380, 70), "RowWords68": (ROW_WORDS68, 380, 70), "TurnWords69": (TURN_WORDS69, 380, 54), "JoinWords4": (JOIN_WORDS, 420, 54),
+             "OrderWords6": (ORDER_WORDS, 284, 56), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
              "WinchWords": (WINCH_WORDS, 400, 40), "StarsWords": (STARS_WORDS, 400, 54),
              "WrongWords15": (WRONG_WORDS, 300, 40), "RuleWords15": (RULE_WORDS15, 200, 90)}
@@ -1552,7 +1552,7 @@ for _k in range(1, 13):
     _sx, _sy = cellpos(_k)
     assert not (_wx < _sx + 56 and _sx < _wx + ACROSS_W and _wy < _sy + 40 and _sy < _wy + ACROSS_H), (_k, _wx, _wy)
 w("  place hit ShowWayButton x=420 y=20")
-level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
+level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(160, 28), wide=260, high=160)
 w()
 # Scene clips. The entrance's door and main6's passage stand in doorways of their own: each a clip
 # on its rendered box, its open state the render's layer.

@@ -249,7 +249,7 @@ level_art.title_word(w)
 # The boards' and the trap's rules, in words (rule_words.py), on dark plates.
 sys.path.insert(0, "packages/level13")
 from rule_words import RULES  # noqa: E402
-RULE_SIZE = {"ShuttleWords": (254, 140), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
+RULE_SIZE = {"ShuttleWords": (254, 140), "SlideWords": (320, 50), "DragWords": (340, 36), "RingWords": (176, 100),
              "FrogWords": (540, 40), "LeverWords": (560, 36), "DragTapWords": (320, 36)}
 for sym, (ww, wh) in RULE_SIZE.items():
     level_art.word_symbol(w, sym, ww, wh, level_art.ON_PAPER)
@@ -261,7 +261,7 @@ BAG_RECIPES = level_art.bag_recipes(SPEC)
 # ring from the first, and read as the ring's own. It shows there once the ring hands the mould out.
 INSIDE_RECIPES = {25}
 assert set(BAG_RECIPES) == set(RECIPE_AT), (sorted(BAG_RECIPES), sorted(RECIPE_AT))
-level_art.word_symbol(w, "CombineWords", 420, 24, level_art.ON_PAPER)
+level_art.word_symbol(w, "CombineWords", 420, 30, level_art.ON_PAPER)
 # Room 9 has no way back: the pond's door lets the player through once, and all the hall asks for
 # lies in it. Its foot says so, where a way back would stand.
 ONE_WAY = (420, 36)

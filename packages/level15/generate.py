@@ -246,7 +246,7 @@ SLEEPING = {z for z in SKIPS if f"zoom{z}" in WAITS}
 HINT_AT = {81: (TOGGLE_AT[0] + 60, TOGGLE_AT[1])}
 level_art.word_symbol(w, "TradeWords", 400, 44, level_art.ON_PAPER)
 level_art.word_symbol(w, "RingDrag", 400, 44, level_art.ON_PAPER)
-level_art.word_symbol(w, "TokenMove", 420, 44, level_art.ON_PAPER)
+level_art.word_symbol(w, "TokenMove", 420, 50, level_art.ON_PAPER)
 level_art.word_symbol(w, "RingTurn", 420, 44, level_art.ON_PAPER)
 # Opaque, over the rule it stands on while it shows.
 level_art.word_symbol(w, "TokenDropped", 420, 44, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")

@@ -85,7 +85,7 @@ WAITING = {z for z, p in ((level_art.number(n, "puzz"), p) for n, p in PUZ.items
 # While shut, a door that opens in play says over its arch what opens it (a tap on it did nothing
 # and said nothing), at the stage's size whatever the door's.
 # Each names what opens it and where that goes, as the room shows it.
-SHUT_W, SHUT_H = 240, 44
+SHUT_W, SHUT_H = 240, 50
 for n in (1, 5):
     w(f"symbol DoorShut{n} languages tag=Word autoplay=no shape=rect w={SHUT_W} h={SHUT_H} radius=6 fill=#2B2116 "
       "alpha=0.85")
@@ -598,7 +598,7 @@ def laid46(draw):
 R.clip(46, 10, "a1:1,a2:5", lambda: (ring46(), laid46(p46)), lambda: (ring46(True), laid46(lambda: p46(True))))
 # zoom71: twelve lamps in two rows and four numbered buttons; the lamp a button lights shows the
 # value of lock 72's wheel of that number.
-w("symbol Lamp71Rule languages tag=Word autoplay=no shape=rect w=280 h=42 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol Lamp71Rule languages tag=Word autoplay=no shape=rect w=320 h=42 radius=6 fill=#2B2116 alpha=0.85")
 LAMP_OF = {lamp: b for b, lamp in LIT71.items()}
 
 
@@ -622,7 +622,7 @@ def lamp_rule():
     buttons, at the stage's size (laid smaller, its longest words ran past their plate)."""
     ox, oy, s = R.laid_on(71, FACE["panel"])
     k = level_art.render_clip_at(R.box(71))[2]
-    w(f"  place lamprule Lamp71Rule x={round(ox + 150 * s - 140 / k, 1)} y={round(oy + 193 * s - 21 / k, 1)} "
+    w(f"  place lamprule Lamp71Rule x={round(ox + 150 * s - 160 / k, 1)} y={round(oy + 193 * s - 21 / k, 1)} "
       f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..2")
 
 
@@ -808,7 +808,7 @@ for k, at in SINK.items():
     w(f"symbol Stone{k} autoplay=no")
     w(f"  place ss Sink{k} x=0 y=0")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(180, 30), wide=270, high=180)
-w("symbol JumpWord languages tag=Word autoplay=no shape=rect w=148 h=44 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol JumpWord languages tag=Word autoplay=no shape=rect w=148 h=50 radius=6 fill=#2B2116 alpha=0.85")
 STONES_Y = 296
 w("symbol StoneTrap autoplay=no")
 w("  shape stream rect x=0 y=300 w=720 h=110 fill=#3C64B4 shade=#24407A noinput")

@@ -1307,7 +1307,7 @@ for j in range(1, 5):
                         ahead=(0, LEAVES_STAND - 1), warn=6)
 level_art.life_panel(w, "TrapPanel", "traptxt", "try_btn", wide=300, high=180)
 # What catches the man: a press made while the lamp on his pillar is not green.
-TRAP_RULE_AT = (100, 438, 450, 38)   # left of the trap-skip button
+TRAP_RULE_AT = (100, 438, 540, 38)   # under the trap-skip button, wide enough for two lines of Arabic
 TRAP_RULE = [
     "Jump while the lamp on his pillar is green. Jump on amber or red, and the crusher ahead catches him.",
     "اقفز والمصباح على عموده أخضر. إن قفزت والمصباح كهرماني أو أحمر، تصيبه الكتلة الساحقة التي أمامه.",

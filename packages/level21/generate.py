@@ -114,7 +114,7 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=
 level_art.crypt_head(w, 21, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"], small_buttons=False)
 # The swap boards' rule in words, under each board: a tile and one next to it trade places.
-level_art.word_symbol(w, "TradeWords", 360, 44, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "TradeWords", 360, 50, "radius=6 fill=#2B2116 alpha=0.75")
 # The word over a board's goal shown away from its board, and what a tap on that goal says.
 level_art.word_symbol(w, "GoalWords", 100, 26, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "GoalOnly25", 340, 60, "radius=8 fill=#2B2116 alpha=0.94 line=#F0D080 linewidth=2")

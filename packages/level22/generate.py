@@ -284,6 +284,8 @@ BOARD_DONE_WORDS = [
     "Tamam: tahtası çözüldü, bu kutuda artık bir şey yok.",
     "Xong: bàn của nó đã được giải, hộp này không còn gì nữa."]
 # The slabs' words, by gate.
+# A shut gate's words under it: tall enough for three lines of the longer languages.
+GATE_WORDS_H = 62
 SLAB_WORDS = {38: ("TokenSlabWords", TOKEN_SLAB_WORDS), 69: ("GrateWords", GRATE_WORDS)}
 
 # The board of turning squares opens two boxes, in two rooms: each says so, naming the other's
@@ -1097,7 +1099,7 @@ def gate_words(n):
     words = SLAB_WORDS[n][0] if n in SLAB_WORDS else f"SharedGate{n}Words" if n in SHARED_WORDS else None
     if words:
         x0, y0, k, _ = level_art.render_clip_at(R.box(n))
-        ux, uy = level_art.render_under(R.box(n), 220, 54, bottom=414)
+        ux, uy = level_art.render_under(R.box(n), 220, GATE_WORDS_H, bottom=414)
         w(f"  place gatewords {words} x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
           "span=1..9")
 
@@ -1515,13 +1517,13 @@ level_art.word_symbol(w, "Slot94Words", *SLOT94_SIGN, "radius=6 fill=#241B12 alp
 level_art.word_symbol(w, "Niche50Words", *NICHE50_SIGN, "radius=6 fill=#241B12 alpha=0.94 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "BoardDoneWords", *BOARD_DONE_SIGN, "radius=6 fill=#241B12 alpha=0.94 line=#D8AE48 linewidth=2")
 for sym, _ in SLAB_WORDS.values():
-    level_art.word_symbol(w, sym, 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+    level_art.word_symbol(w, sym, 220, GATE_WORDS_H, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in TAKES:
     level_art.word_symbol(w, f"TakesWords{n}", 260, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "Empty28Words", 300, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "Seen27Words", 320, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in SHARED_WORDS:
-    level_art.word_symbol(w, f"SharedGate{n}Words", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+    level_art.word_symbol(w, f"SharedGate{n}Words", 220, GATE_WORDS_H, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
 # Wide enough that the longest rule takes two lines, not three pressed to the plate's edge.
 RULE_OF = {91: "DiscRule", 92: "TokenRule", 93: "TurnRule", 94: "TokenRule", 95: "BlockRule"}

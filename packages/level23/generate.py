@@ -676,7 +676,7 @@ TRADES = {70: "LinkedTradeWords", 72: "TradeWords", 71: "RunWords", 73: "CardWor
 RULE_X = {72: 150, 73: 110}
 # The grid's words as level 21 sets them, on a plate as wide; the linked board's fit its own.
 for sym, ww in (("LinkedTradeWords", 340), ("TradeWords", 360)):
-    level_art.word_symbol(w, sym, ww, 44, "radius=6 fill=#1E242A alpha=0.75")
+    level_art.word_symbol(w, sym, ww, 50, "radius=6 fill=#1E242A alpha=0.75")
 # The maze's rule over it: its arrows move the marker while held, which a tap alone barely shows.
 level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75")
 # The ball run's rule and goal under it: its arrows show only once a block is pressed, and a ball
@@ -1821,8 +1821,8 @@ for _z, (_paper, _disc) in DISC_PAPER.items():
     assert PUZ[f"puz{_disc}"]["rewards"] == [_paper] and VIEW_ITEM[5] == _paper and \
         PUZ[f"puz{_z}"]["taps"]["clue"] == "i43_hit" and SOCKETS.get(_disc), "the pad's paper comes from elsewhere"
     _sym = f"UnarmedDisc{SCENE_OF[_disc]}Of{_paper}"
-    _lines = [f"symbol {_sym} languages tag=Word autoplay=no shape=rect w=360 h=44 radius=6 fill=#2B2116 alpha=0.85"]
-    level_art.sign_item(_lines.append, _paper, h=44)
+    _lines = [f"symbol {_sym} languages tag=Word autoplay=no shape=rect w=360 h=50 radius=6 fill=#2B2116 alpha=0.85"]
+    level_art.sign_item(_lines.append, _paper, h=50)
     swap_sign(_z, _lines, [t.format(room=r.format(SCENE_OF[_disc]))
                            for t, r in zip(DISC_PAPER_WORDS, caption_blocks.ROOM)])
 
@@ -2055,7 +2055,7 @@ OPENS_TEXTS = {}
 _at = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level23 "))
 for _z, _g in sorted(BOARD_GATES.items()):
     assert f"zoom{_g}" in SIGN_OF, f"zoom{_g}, the gate of board {_z}, bears no sign to name it by"
-    _h, _left = 44, level_art.SIGN_ITEM + 4
+    _h, _left = 50, level_art.SIGN_ITEM + 4
     _lines = [f"symbol OpensGate{_z} languages tag=Word autoplay=no shape=rect w=340 h={_h} radius=6 "
               "fill=#2B2116 alpha=0.85",
               f"  shape _ rect x={-_left} y={(_h - level_art.SIGN_ITEM) // 2} w={level_art.SIGN_ITEM} "

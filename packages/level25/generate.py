@@ -1017,7 +1017,7 @@ ALCOVES = []
 # The order the stones go in, on the disc's close-up in the column left of the board.
 ORDER65 = (6, 56, 112, 340)
 # The same rule on the disc's close-up, always seen, in the column of its buttons.
-level_art.word_symbol(w, "RulePlate65", 196, 100, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "RulePlate65", 196, 110, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "OrderWords65", ORDER65[2], ORDER65[3], "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")

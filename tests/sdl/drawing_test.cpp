@@ -3,18 +3,22 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <vector>
 
+#include "platform/core/clip.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/package/package_builder.h"
+#include "platform/package/package_reader.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/kept.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/text_check.h"
 #include "sdl/test_shapes.h"
 
 namespace {
@@ -294,6 +298,61 @@ TEST_F(Drawing, CaptionsNameTheClipsOnTheirArt) {
   // A holder and its child share a corner: the second name goes under the first.
   EXPECT_GT(countNotArt(250), 20);
   EXPECT_GT(countNotArt(263), 20);
+}
+
+// A translated clip's words on a plate (a drawn face) wrap inside it with room left at both sides,
+// in a language read left to right and in one read right to left, so that no line runs into the
+// plate's rim and reads as cut off.
+TEST_F(Drawing, WordsOnAPlateKeepClearOfItsSides) {
+  if (!out.renderer().hasFont()) GTEST_SKIP() << "no text font on this machine";
+  struct Case {
+    const char* language;
+    const char* text;
+    double w, h;
+  };
+  const Case cases[] = {
+      {"english", "On foot, by this door: the boat does not go back.", 110, 96},
+      {"arabic", "سيرًا من هذا الباب: القارب لا يعود.", 110, 96},
+      {"english", "Not ready: find this item in Room 2, then look at it and tap it.", 220, 50},
+      {"arabic", "ليس جاهزًا بعد: ابحث عن هذا الغرض في الغرفة 2، ثم انظر إليه واضغطه.", 220, 50},
+      // Held in, it takes a third line, shrunk a little to end within the plate.
+      {"arabic", "مغلق حتى توضع الماستان في الحجر المستدير الأدنى.", 240, 50},
+  };
+  platform::TextCheck textCheck;
+  ASSERT_TRUE(textCheck.ok());
+  constexpr uint32_t PLATE = 0x2B2116;
+  const int X = 100, Y = 100;
+  for (const Case& c : cases) {
+    char face[160];
+    std::snprintf(face, sizeof face, "shape=rect w=%g h=%g fill=#2B2116 line=#D8AE48 linewidth=1", c.w, c.h);
+    const std::string text = std::string("package p root=Top\nsymbol Plate languages autoplay=no ") + face +
+                             "\nsymbol Top\n  place sign Plate x=100 y=100\ncaption Plate\n  " + c.language +
+                             " \"" + c.text + "\"\n";
+    platform::ParseResult r = platform::parsePackage(text);
+    ASSERT_TRUE(r.ok()) << r.error.describe();
+    platform::Runtime rt;
+    platform::ClipPtr top;
+    rt.dispatch([&] {
+      top = rt.createDomain(r.package)->instantiateRoot();
+      top->child("sign")->asClip()->goTo(c.language);
+      rt.stage().addChild(top);
+    });
+    out.render(rt.stage());
+    // Inside the rim: the words' pixels in all, and those nearer a side than the plate's inset.
+    int words = 0, nearSide = 0;
+    const int inset = int(platform::Clip::TEXT_INSET_X) - 1;
+    for (int y = Y + 2; y < Y + int(c.h) - 2; ++y)
+      for (int x = X + 2; x < X + int(c.w) - 2; ++x) {
+        if (out.pixel(x, y) == PLATE) continue;
+        ++words;
+        nearSide += x < X + inset || x >= X + int(c.w) - inset;
+      }
+    EXPECT_GT(words, 200) << c.language << ": the words are drawn";
+    EXPECT_EQ(nearSide, 0) << c.language << " \"" << c.text << "\" on " << c.w << " x " << c.h;
+    // Nor do they run past its top or foot, nor shrink out of sight to stay in.
+    for (const platform::TextProblem& p : textCheck.check(rt.stage()))
+      ADD_FAILURE() << c.language << " \"" << c.text << "\" on " << c.w << " x " << c.h << ": " << p.problem;
+  }
 }
 
 TEST(Font, MissingFontMeansNoTextAndOneWarning) {

@@ -436,6 +436,18 @@ Rect Clip::ownBox() const {
   return a ? shapeBox(*a) : Rect{};
 }
 
+Rect Clip::textBox() const {
+  const ShapeDef* a = art();
+  if (!a) return {};
+  Rect box{0, 0, shapeBox(*a).w, shapeBox(*a).h};
+  const bool plate = a->kind == ShapeDef::Kind::Picture || a->fillAlpha > 0 || a->lineWidth > 0;
+  if (!plate || symbol_->frameText != SymbolDef::FrameText::Label) return box;
+  // A small plate keeps most of its width for the words; lines may end a pixel's rounding past
+  // the box's foot.
+  const double dx = std::min(TEXT_INSET_X, box.w / 10), h = std::min(box.h, (box.h + 1) / TextDef::HEIGHT_SLACK);
+  return {dx, (box.h - h) / 2, box.w - 2 * dx, h};
+}
+
 bool Clip::catchesPointerAt(Point local) const {
   const ShapeDef* a = art();
   return a && a->fillAlpha > 0 && shapeContains(*a, local);

@@ -79,6 +79,12 @@ class Clip : public Container {
   std::string frameText() const;
   // A translated clip's text on its language frame from the package's caption table ("" if none).
   std::string captionText() const;
+  // Where the frame text is set: the face's box, held in from its sides where the face is drawn
+  // (a plate), since lines wrap to the widest the box allows and one touching its rim reads cut
+  // off; and low enough that lines standing taller than the box by the slack a text has
+  // (TextDef::HEIGHT_SLACK) still end within the plate.
+  Rect textBox() const;
+  static constexpr double TEXT_INSET_X = 6;
   Rect ownBox() const override;
   bool catchesPointerAt(Point local) const override;
 

@@ -21,12 +21,14 @@ void walk(const DisplayObject& o, const Matrix& parent, double parentAlpha, Draw
       TextDef td;
       td.text = ft;
       td.align = TextDef::Align::Center;
-      Rect box = c->ownBox();
+      Rect box = c->textBox();
+      Matrix at = m;
       if (!box.empty()) {
         td.w = box.w;
         td.h = box.h;
+        at = m * Matrix{1, 0, 0, 1, box.x, box.y};
       }
-      v.text(o, td, m, a);
+      v.text(o, td, at, a);
     }
   }
   if (auto* c = o.asContainer())

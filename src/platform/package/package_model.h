@@ -75,6 +75,8 @@ struct TextDef {
   Align align = Align::Left;
   double w = 120, h = 24;
   bool bold = false;
+  // Lines set may stand this share of the box's height before the text shrinks to fit.
+  static constexpr double HEIGHT_SLACK = 1.1;
 
   bool operator==(const TextDef&) const = default;
 };

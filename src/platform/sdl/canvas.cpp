@@ -674,7 +674,7 @@ const Canvas::Fit& Canvas::fit(const FitKey& key) {
     for (const std::string& line : here.lines) here.w = std::max(here.w, width(line));
     const int n = int(here.lines.size());
     here.h = linesHeight(key.face, px, n);
-    here.fits = (key.boxW <= 0 || here.w <= key.boxW) && (key.boxH <= 0 || here.h <= key.boxH * 1.1);
+    here.fits = (key.boxW <= 0 || here.w <= key.boxW) && (key.boxH <= 0 || here.h <= key.boxH * TextDef::HEIGHT_SLACK);
     out = std::move(here);
     if (out.fits || px <= key.floor) break;
   }
