@@ -99,7 +99,9 @@ WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARD_OVERRIDES,
 TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
          for d in SPEC["drops"] if len(d["items"]) == 1 and level_art.item_room(SPEC, d["items"][0])}
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
-level_art.wall_code(w, "WallCode28", WALL_CODE[3], " ".join(map(str, LOCKS[28])), level_art.room_of(SPEC, "zoom28"))
+# The plate hangs in its lock's own room: a plate naming that room under a padlock read as a locked
+# way to the room the player stood in; the sign it shares with the chest says which lock it opens.
+level_art.wall_code(w, "WallCode28", WALL_CODE[3], " ".join(map(str, LOCKS[28])))
 
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
@@ -107,11 +109,13 @@ level_art.inventory(w, item_frames, slots=34, item=46)
 # The hint button bears its "?": a bare disc on a dark base read as a lamp of the room.
 level_art.hint_button(w, "tag=HintButton")
 level_art.video_button(w, width=90)
-# A stone button: frame 1 up, frame 2 pressed in.
+# A stone button: frame 1 up, frame 2 pressed in and lit, its gem glowing on an amber face in a
+# bright rim: a press drawn dark on the grey stone went unseen among its neighbours.
 w("symbol Two frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
 w("  shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput on=1")
-w("  shape _ rect x=3 y=3 w=38 h=38 radius=5 fill=#4A4136 noinput on=2")
-w("  shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#3FC08E noinput on=2")
+w("  shape _ rect x=-3 y=-3 w=50 h=50 radius=9 fill=#F2A33A alpha=0.35 noinput on=2")
+w("  shape _ rect x=1 y=1 w=42 h=42 radius=6 fill=#F2A33A shade=#B06A18 line=#FFF4D8 linewidth=3 noinput on=2")
+w("  shape _ poly x=10 y=10 points=12,0;24,12;12,24;0,12 fill=#7FF2C4 line=#FFFFFF linewidth=2 noinput on=2")
 w("symbol Lit autoplay=no shape=rect w=20 h=20 radius=4 fill=#F2A33A line=#2E2820 linewidth=1")
 w("symbol Dark autoplay=no shape=rect w=20 h=20 radius=4 fill=#4A4136 line=#2E2820 linewidth=1")
 for kind in sorted(set(c for _,_,c in SOCKETS.values())):
@@ -604,7 +608,7 @@ for room in ROOMS:
         chest_sign(ART[label]["places"]["zoom28"], 26)
         # Each object's box grown up by the peak over its plate, which its box leaves out.
         peaked = {k: b and [b[0], b[1] - PEAK, b[2], b[3] + PEAK] for k, b in ART[label]["places"].items()}
-        level_art.place_wall_code(w, WALL_CODE[0], "WallCode28", WALL_CODE[2], peaked)
+        level_art.place_wall_code(w, WALL_CODE[0], "WallCode28", WALL_CODE[2], peaked, room=False)
     # Every object refuses an item let go on it in the room that it does not take, as up close: one
     # flying home alone read as "nothing here". A gate's copy carries its own object.
     zooms = [z for o in room["objects"] for z in [level_art.number(o["name"], "zoom")] if z and z not in CARRIES]
