@@ -92,6 +92,11 @@ level_art.parchment_symbols(w, HINT_PICS, BTN)
 # long, says where the clue lies.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARD_OVERRIDES,
                                                            shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()}))
+# Room 2's left chest opens on two halves: zoom11's, in its own room, and the one on the paper of
+# item 9, found in Room 3 and opened at a tap. "Shown somewhere in this room" sent a first player
+# looking for a whole code there.
+assert PAPER_PART and level_art.room_of(SPEC, "zoom11") == level_art.room_of(SPEC, "zoom12")
+WAITS["zoom12"] = ("halfopen", level_art.item_room(SPEC, 9), 9)
 # Every place that takes one item from the bag (the pedestals, the plates, the ring that takes the
 # key) answers a tap on it and a drop it refuses with that item's picture and the room it is found
 # in: the key met a bare disc or nothing on the places it was tried on, and Room 2's pedestal

@@ -268,6 +268,15 @@ TEST_F(Level05Test, Room4sCodePlateNamesNoRoom) {
   ASSERT_TRUE(run("settle\nexpect ${L}.code28 seen yes\nexpect ${L}.code28.lockroom visible no"));
 }
 
+// Room 2's left chest opens on two halves, one on its own room's plate and one on the paper found
+// in Room 3: its sign says where each lies, where "somewhere in this room" hid the paper.
+TEST_F(Level05Test, Room2sLeftChestSaysWhereEachHalfOfItsCodeLies) {
+  go("zoom12");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz12_unarmed seen yes\nexpect ${L}.puz12_unarmed text \"Half its code is "
+                  "shown in this room; the other half is on this item, found in Room 3: tap it in your bag, then "
+                  "tap it to open it.\""));
+}
+
 // A stone of a press-in-order panel goes down at a press and is seen so: a wrong or early press
 // (the panel still waiting for its clue) stays down a while before it comes back up, a right one
 // stays lit until a mistake. Down for 200 ms alone, the stones read as a dead panel.
