@@ -1481,7 +1481,7 @@ PLAIN_WAIT_WORDS = {
     # A code in two halves: one shown in the lock's own room, one on a paper found elsewhere, which
     # "shown somewhere in this room" hid.
     "halfopen": ["Half its code is shown in this room; the other half is on this item, found in {room}: tap it in your bag, then tap it to open it.",
-                 "نصف رمزه معروض في هذه الغرفة، والنصف الآخر على هذا الغرض الموجود في {room}: اضغطه في حقيبتك ثم اضغطه لتفتحه.",
+                 "نصف رمزه هنا، ونصفه على هذا الغرض من {room}: افتحه في حقيبتك.",
                  "Halvdelen af koden står i dette rum; den anden halvdel er på denne ting, fundet i {room}: tryk på den i tasken, og tryk så for at åbne den.",
                  "La moitié de son code est affichée dans cette salle ; l'autre moitié est sur cet objet, trouvé ici : {room}. Touchez-le dans votre sac, puis touchez-le pour l'ouvrir.",
                  "Die Hälfte seines Codes steht in diesem Raum; die andere Hälfte steht auf diesem Ding aus {room}: tippe es in der Tasche an, dann tippe es zum Öffnen an.",

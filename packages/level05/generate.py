@@ -97,6 +97,9 @@ WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARD_OVERRIDES,
 # looking for a whole code there.
 assert PAPER_PART and level_art.room_of(SPEC, "zoom11") == level_art.room_of(SPEC, "zoom12")
 WAITS["zoom12"] = ("halfopen", level_art.item_room(SPEC, 9), 9)
+# Room 4's chest zoom57 opens on the plates of zoom45 and zoom54 together, which no one view gives,
+# so the tables place its clue nowhere: it stood shut and silent. Its sign names both rooms.
+WAITS["zoom57"] = ("clue", tuple(sorted(level_art.room_of(SPEC, f"zoom{z}") for z in PLATE_PART)))
 # Every place that takes one item from the bag (the pedestals, the plates, the ring that takes the
 # key) answers a tap on it and a drop it refuses with that item's picture and the room it is found
 # in: the key met a bare disc or nothing on the places it was tried on, and Room 2's pedestal
@@ -225,7 +228,9 @@ def lock_clue(n):
     if n in (38, 48):   # the order of zoom39's four stones, of zoom49's nine: each stone's turn
         order, cols = TAPS[39 if n == 38 else 49][1], 4 if n == 38 else 3
         size = R.metres(n, 0.16)
-        x0, y0 = R.centred(n, -(cols - 1) / 2 * 0.18, CHEST_UPPER + (0 if n == 38 else 0.18), size)
+        # Zoom49's three rows stand on the chest's front, their top row clear of the open lid's edge,
+        # across which its first number was drawn.
+        x0, y0 = R.centred(n, -(cols - 1) / 2 * 0.18, CHEST_UPPER + (0 if n == 38 else 0.02), size)
         step = R.metres(n, 0.18)
         for i, b in enumerate(order):
             w(f"  text _ x={round(x0 + step * ((b - 1) % cols), 1)} y={round(y0 + step * ((b - 1) // cols), 1)} "

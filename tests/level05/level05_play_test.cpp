@@ -268,13 +268,22 @@ TEST_F(Level05Test, Room4sCodePlateNamesNoRoom) {
   ASSERT_TRUE(run("settle\nexpect ${L}.code28 seen yes\nexpect ${L}.code28.lockroom visible no"));
 }
 
-// Room 2's left chest opens on two halves, one on its own room's plate and one on the paper found
-// in Room 3: its sign says where each lies, where "somewhere in this room" hid the paper.
-TEST_F(Level05Test, Room2sLeftChestSaysWhereEachHalfOfItsCodeLies) {
-  go("zoom12");
-  ASSERT_TRUE(run("settle\nexpect ${L}.puz12_unarmed seen yes\nexpect ${L}.puz12_unarmed text \"Half its code is "
-                  "shown in this room; the other half is on this item, found in Room 3: tap it in your bag, then "
-                  "tap it to open it.\""));
+// A chest whose code lies in several places says where each lies while it waits: Room 2's left
+// chest, one half on its own room's plate and one on the paper found in Room 3, where "somewhere
+// in this room" hid the paper; Room 4's last chest, on the plates of Rooms 5 and 6, which said
+// nothing at all.
+TEST_F(Level05Test, AChestWhoseCodeIsSplitSaysWhereEachPartLies) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"12", "Half its code is shown in this room; the other half is on this item, found in Room 3: tap it in your "
+             "bag, then tap it to open it."},
+      {"57", "Not ready: its clue is in Room 5, Room 6."},
+  };
+  for (const auto& [n, words] : cases) {
+    SCOPED_TRACE(n);
+    const std::string sign = std::string("${L}.puz") + n + "_unarmed";
+    go(std::string("zoom") + n);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " seen yes\nexpect " + sign + " text \"" + words + "\""));
+  }
 }
 
 // A stone of a press-in-order panel goes down at a press and is seen so: a wrong or early press
