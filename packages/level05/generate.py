@@ -92,6 +92,14 @@ level_art.parchment_symbols(w, HINT_PICS, BTN)
 # long, says where the clue lies.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARD_OVERRIDES,
                                                            shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()}))
+# Room 2's left chest opens on two halves: zoom11's, in its own room, and the one on the paper of
+# item 9, found in Room 3 and opened at a tap. "Shown somewhere in this room" sent a first player
+# looking for a whole code there.
+assert PAPER_PART and level_art.room_of(SPEC, "zoom11") == level_art.room_of(SPEC, "zoom12")
+WAITS["zoom12"] = ("halfopen", level_art.item_room(SPEC, 9), 9)
+# Room 4's chest zoom57 opens on the plates of zoom45 and zoom54 together, which no one view gives,
+# so the tables place its clue nowhere: it stood shut and silent. Its sign names both rooms.
+WAITS["zoom57"] = ("clue", tuple(sorted(level_art.room_of(SPEC, f"zoom{z}") for z in PLATE_PART)))
 # Every place that takes one item from the bag (the pedestals, the plates, the ring that takes the
 # key) answers a tap on it and a drop it refuses with that item's picture and the room it is found
 # in: the key met a bare disc or nothing on the places it was tried on, and Room 2's pedestal
@@ -99,7 +107,9 @@ WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARD_OVERRIDES,
 TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
          for d in SPEC["drops"] if len(d["items"]) == 1 and level_art.item_room(SPEC, d["items"][0])}
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
-level_art.wall_code(w, "WallCode28", WALL_CODE[3], " ".join(map(str, LOCKS[28])), level_art.room_of(SPEC, "zoom28"))
+# The plate hangs in its lock's own room: a plate naming that room under a padlock read as a locked
+# way to the room the player stood in; the sign it shares with the chest says which lock it opens.
+level_art.wall_code(w, "WallCode28", WALL_CODE[3], " ".join(map(str, LOCKS[28])))
 
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
@@ -107,11 +117,13 @@ level_art.inventory(w, item_frames, slots=34, item=46)
 # The hint button bears its "?": a bare disc on a dark base read as a lamp of the room.
 level_art.hint_button(w, "tag=HintButton")
 level_art.video_button(w, width=90)
-# A stone button: frame 1 up, frame 2 pressed in.
+# A stone button: frame 1 up, frame 2 pressed in and lit, its gem glowing on an amber face in a
+# bright rim: a press drawn dark on the grey stone went unseen among its neighbours.
 w("symbol Two frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
 w("  shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput on=1")
-w("  shape _ rect x=3 y=3 w=38 h=38 radius=5 fill=#4A4136 noinput on=2")
-w("  shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#3FC08E noinput on=2")
+w("  shape _ rect x=-3 y=-3 w=50 h=50 radius=9 fill=#F2A33A alpha=0.35 noinput on=2")
+w("  shape _ rect x=1 y=1 w=42 h=42 radius=6 fill=#F2A33A shade=#B06A18 line=#FFF4D8 linewidth=3 noinput on=2")
+w("  shape _ poly x=10 y=10 points=12,0;24,12;12,24;0,12 fill=#7FF2C4 line=#FFFFFF linewidth=2 noinput on=2")
 w("symbol Lit autoplay=no shape=rect w=20 h=20 radius=4 fill=#F2A33A line=#2E2820 linewidth=1")
 w("symbol Dark autoplay=no shape=rect w=20 h=20 radius=4 fill=#4A4136 line=#2E2820 linewidth=1")
 for kind in sorted(set(c for _,_,c in SOCKETS.values())):
@@ -216,7 +228,9 @@ def lock_clue(n):
     if n in (38, 48):   # the order of zoom39's four stones, of zoom49's nine: each stone's turn
         order, cols = TAPS[39 if n == 38 else 49][1], 4 if n == 38 else 3
         size = R.metres(n, 0.16)
-        x0, y0 = R.centred(n, -(cols - 1) / 2 * 0.18, CHEST_UPPER + (0 if n == 38 else 0.18), size)
+        # Zoom49's three rows stand on the chest's front, their top row clear of the open lid's edge,
+        # across which its first number was drawn.
+        x0, y0 = R.centred(n, -(cols - 1) / 2 * 0.18, CHEST_UPPER + (0 if n == 38 else 0.02), size)
         step = R.metres(n, 0.18)
         for i, b in enumerate(order):
             w(f"  text _ x={round(x0 + step * ((b - 1) % cols), 1)} y={round(y0 + step * ((b - 1) // cols), 1)} "
@@ -604,7 +618,7 @@ for room in ROOMS:
         chest_sign(ART[label]["places"]["zoom28"], 26)
         # Each object's box grown up by the peak over its plate, which its box leaves out.
         peaked = {k: b and [b[0], b[1] - PEAK, b[2], b[3] + PEAK] for k, b in ART[label]["places"].items()}
-        level_art.place_wall_code(w, WALL_CODE[0], "WallCode28", WALL_CODE[2], peaked)
+        level_art.place_wall_code(w, WALL_CODE[0], "WallCode28", WALL_CODE[2], peaked, room=False)
     # Every object refuses an item let go on it in the room that it does not take, as up close: one
     # flying home alone read as "nothing here". A gate's copy carries its own object.
     zooms = [z for o in room["objects"] for z in [level_art.number(o["name"], "zoom")] if z and z not in CARRIES]

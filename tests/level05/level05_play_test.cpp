@@ -257,3 +257,61 @@ TEST_F(Level05FrenchTest, TheStoryIsSilentInOtherLanguages) {
 
 }  // namespace
 }  // namespace level05test
+
+namespace level05test {
+namespace {
+
+// Room 4's code plate hangs beside the chest it opens: it names no room under a padlock, which
+// read as a locked way to the very room the player stood in.
+TEST_F(Level05Test, Room4sCodePlateNamesNoRoom) {
+  go("main4");
+  ASSERT_TRUE(run("settle\nexpect ${L}.code28 seen yes\nexpect ${L}.code28.lockroom visible no"));
+}
+
+// A chest whose code lies in several places says where each lies while it waits: Room 2's left
+// chest, one half on its own room's plate and one on the paper found in Room 3, where "somewhere
+// in this room" hid the paper; Room 4's last chest, on the plates of Rooms 5 and 6, which said
+// nothing at all.
+TEST_F(Level05Test, AChestWhoseCodeIsSplitSaysWhereEachPartLies) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"12", "Half its code is shown in this room; the other half is on this item, found in Room 3: tap it in your "
+             "bag, then tap it to open it."},
+      {"57", "Not ready: its clue is in Room 5, Room 6."},
+  };
+  for (const auto& [n, words] : cases) {
+    SCOPED_TRACE(n);
+    const std::string sign = std::string("${L}.puz") + n + "_unarmed";
+    go(std::string("zoom") + n);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " seen yes\nexpect " + sign + " text \"" + words + "\""));
+  }
+}
+
+// A stone of a press-in-order panel goes down at a press and is seen so: a wrong or early press
+// (the panel still waiting for its clue) stays down a while before it comes back up, a right one
+// stays lit until a mistake. Down for 200 ms alone, the stones read as a dead panel.
+TEST_F(Level05Test, APanelsPressedStoneStaysInSight) {
+  struct Case {
+    const char* view;
+    const char* clue;
+    const char* right;
+    const char* wrong;
+  };
+  for (const Case& c : {Case{"zoom26", "puzzlesolved74", "q2", "q5"}, Case{"zoom39", "puzzlesolved76", "q2", "q3"},
+                        Case{"zoom49", "puzzlesolved48", "q3", "q1"}, Case{"zoom51", "puzzlesolved94", "q1", "q2"}}) {
+    SCOPED_TRACE(c.view);
+    const std::string p = std::string("${L}.puz") + (c.view + 4);
+    const std::string right = p + "." + c.right, wrong = p + "." + c.wrong;
+    go(c.view);
+    ASSERT_TRUE(run("settle\ntap " + wrong + "\nexpect " + wrong + " frame 2\nwait 400\nexpect " + wrong +
+                    " frame 2\nsettle\nexpect " + wrong + " frame 1"));
+    save().set(c.clue);
+    go("main1");
+    go(c.view);
+    ASSERT_TRUE(run("settle\ntap " + right + "\nexpect " + right + " frame 2\nsettle\nexpect " + right +
+                    " frame 2\ntap " + wrong + "\nwait 400\nexpect " + wrong + " frame 2\nexpect " + right +
+                    " frame 2\nsettle\nexpect " + wrong + " frame 1\nexpect " + right + " frame 1"));
+  }
+}
+
+}  // namespace
+}  // namespace level05test

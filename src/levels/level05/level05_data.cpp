@@ -240,6 +240,11 @@ const std::vector<TapRow>& tapRows() {
   auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h,
                 std::vector<int> rewards, std::vector<int> consumed = {}) {
     auto s = engine::arms::tapPanel(buttons, answer, solved(armedBy), solved(k), step);
+    // A right press stays lit until a mistake, so the stones show the order entered so far; a
+    // wrong or early press stays down long enough to be seen: gone after 200 ms, it read as a
+    // press the panel never took.
+    s.keepLit = true;
+    s.buttonDelayMs = PRESS_SHOWN_MS;
     return TapRow{k, std::move(s), std::move(rewards), hint(h), solved(armedBy), std::move(consumed)};
   };
   static const std::vector<TapRow> rows = {

@@ -20,6 +20,8 @@ inline constexpr int SLOT_COUNT = 34;
 inline constexpr int ITEM_COUNT = 40;
 inline constexpr int TIMED_CHALLENGE_SECONDS = 120;
 inline constexpr int MOVE_CHALLENGE_MOVES = 11;
+// A press-in-order panel's stone pressed wrong, or before its clue, stays down this long.
+inline constexpr int PRESS_SHOWN_MS = 600;
 // A filled socket group starts its target this long after the last drop.
 inline constexpr int SOCKET_COMPLETION_MS = 300;
 
