@@ -408,15 +408,18 @@ def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra="", opens=True, *,
         opened(w)
 
 
-def wheel_range(w, x, y, wide, k, last, first=1, indent="  "):
-    """The numbers a lock's wheels run through ("1–11"), on a dark band `wide` across at (x, y)
-    under them, `k` their scale, on the lock's first frame: wheels that ran on past 9 read as broken,
-    or as wheels of 0 to 9."""
+def wheel_range(w, x, y, wide, k, frames, first=1, indent="  ", span="1..1"):
+    """The numbers a lock's wheels of `frames` frames run through ("1–10"), on a dark band `wide`
+    across at (x, y) under them, `k` their scale, on the lock's first frame: wheels that ran on past
+    9 read as broken, or as wheels of 0 to 9. A wheel turned by its own press never shows its last
+    frame (the engine's code lock), so it runs from `first`, its first frame's number, to the number
+    of its last frame but one. `span`: the frames its wheels stand on, where not the first alone."""
+    last = first + frames - 2
     h = round(16 * k, 1)
     w(f"{indent}shape _ rect x={x} y={y} w={round(wide, 1)} h={h} radius={round(4 * k, 1)} "
-      "fill=#15110D alpha=0.7 noinput span=1..1")
+      f"fill=#15110D alpha=0.7 noinput span={span}")
     w(f"{indent}text range x={x} y={y} w={round(wide, 1)} h={h} size={round(12 * k, 1)} "
-      f"align=center colour=#F4E6C0 bold noinput span=1..1 \"{first}\u2013{last}\"")
+      f"align=center colour=#F4E6C0 bold noinput span={span} \"{first}\u2013{last}\"")
 
 
 def opened(w, y=110, h=70):

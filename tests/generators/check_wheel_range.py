@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds the art kit's wheel_range (the numbers a lock's wheels run through, under them) to what
-it promises: its words on its band, read as the first and last number, on the lock's first frame,
-taking no press; and every lock of the packages that place it says its own wheels' range.
+it promises: its words on its band, read as the first number and the last a wheel reaches (its
+last frame but one, which a lock's wheel never shows), on the lock's first frame, taking no press;
+and every lock of the packages that place it says its own wheels' range.
 
     check_wheel_range.py REPO"""
 import re
@@ -10,7 +11,7 @@ import sys
 import art_kit_check
 
 # The levels whose locks say their wheels' range.
-LEVELS = (7, 13)
+LEVELS = (6, 7, 9, 10, 13, 18, 21, 23)
 
 
 def num(line, key):
@@ -18,9 +19,9 @@ def num(line, key):
 
 
 def checks(level_art, check):
-    for x, y, wide, k, last in ((40.0, 190.0, 210.0, 1.5, 10), (10.0, 20.0, 60.0, 0.5, 6)):
+    for x, y, wide, k, frames, last in ((40.0, 190.0, 210.0, 1.5, 11, 10), (10.0, 20.0, 60.0, 0.5, 7, 6)):
         out = []
-        level_art.wheel_range(out.append, x, y, wide, k, last)
+        level_art.wheel_range(out.append, x, y, wide, k, frames)
         band = next(ln for ln in out if " rect " in ln)
         text = next(ln for ln in out if ln.lstrip().startswith("text range "))
         check(f"{last}: the words read the range", text.endswith(f'"1\u2013{last}"'))
@@ -40,7 +41,7 @@ def checks(level_art, check):
                 continue
             wheel = next((ln.split()[2] for ln in lines if re.match(r"\s+place [qn]1(\.\.\S+)? ", ln)), None)
             check(f"level {n}'s {s} says the range of its wheels",
-                  wheel in frames and ranges[0].endswith(f'"1\u2013{frames[wheel]}"'))
+                  wheel in frames and ranges[0].endswith(f'"1\u2013{frames[wheel] - 1}"'))
 
 
 if __name__ == "__main__":
