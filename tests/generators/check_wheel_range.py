@@ -30,6 +30,29 @@ def checks(level_art, check):
               and abs(num(band, "w") - wide) < 0.1)
         check(f"{last}: the words fit their band's height", num(text, "size") < num(text, "h"))
         check(f"{last}: on the first frame alone, taking no press", all("noinput span=1..1" in ln for ln in out))
+    # A close-up's row of wheels in its slots with their range under them: below every wheel, as
+    # wide as the row, its words as high on the stage whatever the wheels' size; none without it.
+    for count in (3, 8):
+        out = []
+        r = level_art.RenderedClips(out.append, {"zoom4": {"places": {"zoom4": [100, 80, 330, 250]}}},
+                                    {"zoom4": "chest"})
+        r.in_slots(4, count, "q", "Wheel", wide=30, fill=True, frames=11)
+        wheels = [ln for ln in out if ln.lstrip().startswith("place q")]
+        band = next((ln for ln in out if " rect " in ln), "")
+        text = next((ln for ln in out if ln.lstrip().startswith("text range ")), "")
+        check(f"{count} wheels: their range reads 1 to 10", text.endswith('"1\u201310"'))
+        if not band:
+            continue
+        bottom = max(num(ln, "y") + 44 * num(ln, "sy") for ln in wheels)
+        check(f"{count} wheels: the band lies under them all", num(band, "y") >= bottom)
+        check(f"{count} wheels: the band spans the row", abs(num(band, "x") - num(wheels[0], "x")) < 0.1
+              and abs(num(band, "x") + num(band, "w") - num(wheels[-1], "x") - 30 * num(wheels[-1], "sx")) < 0.2)
+        px = level_art.render_clip_at([100, 80, 330, 250])[2]
+        check(f"{count} wheels: its words {level_art.RANGE_PX} px high on the stage",
+              abs(num(text, "size") * px - level_art.RANGE_PX) < 0.5)
+        out.clear()
+        r.in_slots(4, count, "q", "Wheel", wide=30, fill=True)
+        check(f"{count} wheels: no range unless asked", not any("range" in ln for ln in out))
     root = level_art.__file__.rsplit("/packages/", 1)[0]
     for n in LEVELS:
         syms = art_kit_check.symbols(open(f"{root}/packages/level{n:02d}/Cryptwork{n}.pkg").read())
