@@ -408,15 +408,21 @@ def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra="", opens=True, *,
         opened(w)
 
 
-def wheel_range(w, x, y, wide, k, last, first=1, indent="  "):
-    """The numbers a lock's wheels run through ("1–11"), on a dark band `wide` across at (x, y)
-    under them, `k` their scale, on the lock's first frame: wheels that ran on past 9 read as broken,
-    or as wheels of 0 to 9."""
+RANGE_PX = 18  # the stage height of the words of a close-up's wheel range (RenderedClips.wheels_range)
+
+
+def wheel_range(w, x, y, wide, k, frames, first=1, indent="  ", span="1..1"):
+    """The numbers a lock's wheels of `frames` frames run through ("1–10"), on a dark band `wide`
+    across at (x, y) under them, `k` their scale, on the lock's first frame: wheels that ran on past
+    9 read as broken, or as wheels of 0 to 9. A wheel turned by its own press never shows its last
+    frame (the engine's code lock), so it runs from `first`, its first frame's number, to the number
+    of its last frame but one. `span`: the frames its wheels stand on, where not the first alone."""
+    last = first + frames - 2
     h = round(16 * k, 1)
     w(f"{indent}shape _ rect x={x} y={y} w={round(wide, 1)} h={h} radius={round(4 * k, 1)} "
-      "fill=#15110D alpha=0.7 noinput span=1..1")
+      f"fill=#15110D alpha=0.7 noinput span={span}")
     w(f"{indent}text range x={x} y={y} w={round(wide, 1)} h={h} size={round(12 * k, 1)} "
-      f"align=center colour=#F4E6C0 bold noinput span=1..1 \"{first}\u2013{last}\"")
+      f"align=center colour=#F4E6C0 bold noinput span={span} \"{first}\u2013{last}\"")
 
 
 def opened(w, y=110, h=70):
@@ -6837,21 +6843,34 @@ class RenderedClips:
         _, by, k, _ = render_clip_at(self.box(n))
         return by + (cy - 3 * kw + 44 * kw) * k
 
-    def in_slots(self, n, count, names, sym, dials=None, wide=44, fill=False):
+    def in_slots(self, n, count, names, sym, dials=None, wide=44, fill=False, frames=None):
         """Close-up n's lock's `count` wheels (`sym`, `wide` units across and 44 high, placed as
         `names`1 on) in the slots its object's render cut, each as large as its slot (`fill`: a
         wheel narrower than it is high as wide as its slot's opening, as high as the slot holds, so
         that many wheels' digits still read); the buttons that turn them (`dials`1 on) over them,
-        one above each."""
+        one above each. `frames`: the wheels' frame count, whose numbers (wheel_range) stand under
+        them (a close-up's, never a scene's small copy, where they ran past the stage's edge)."""
         prop = self.prop(n)
         step, places, kw = self._slots(n, count, wide, fill)
+        at = []
         for i, (x, _) in enumerate(places):
             cx, cy = self.centred(n, x, RENDER_SLOTS_AT[prop], 44, kw)
             cx = round(cx + (44 - wide) / 2 * kw, 1) if wide != 44 else cx
-            self.w(f"  place {names}{i + 1} {sym} x={cx} y={round(cy - 3 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+            at.append((cx, round(cy - 3 * kw, 1)))
+            self.w(f"  place {names}{i + 1} {sym} x={cx} y={at[-1][1]} sx={kw:.3f} sy={kw:.3f} span=1..1")
             if dials:
                 bx, by = self.centred(n, x, RENDER_SLOTS_AT[prop] + step * 1.05, 44, kw)
                 self.w(f"  place {dials}{i + 1} Two x={bx} y={by} sx={kw:.3f} sy={kw:.3f} span=1..1")
+        if frames:
+            (x0, y0), (x1, _) = at[0], at[-1]
+            self.wheels_range(n, x0, y0 + 50 * kw, x1 + wide * kw - x0, frames)
+
+    def wheels_range(self, n, x, y, wide, frames, span="1..1"):
+        """wheel_range on close-up n's clip at (x, y), `wide` across, its words RANGE_PX high on the
+        stage whatever the wheels' size: a row of eight narrow wheels gave words too small to read,
+        three large ones a band standing off the chest."""
+        k = round(RANGE_PX / 12 / render_clip_at(self.box(n))[2], 3)
+        wheel_range(self.w, round(x, 1), round(y, 1), wide, k, frames, span=span)
 
     def rewards(self, n, items, children, on, z, x=0.0):
         """The items close-up n's clip hands out on frame `on`, under the names `children`, side by

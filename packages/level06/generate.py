@@ -396,7 +396,8 @@ for r, (row, part) in enumerate(zip(ROWS, level_art.code_parts(ROWS))):
     w(f"    text code{r + 1} x=-280 y={202 + 25 * r} w=160 h=22 size=14 bold colour=#2B2116 align=center noinput "
       f"shows=\"{part}\" \"{row}\"")
 # Gold drums with large dark numbers, to read on a phone.
-digits("Wheel", 21, "shape=rect w=30 h=44 radius=4 fill=#E8C060 shade=#B08A3A line=#5A3E14 linewidth=1", 30, 44, 18,
+WHEEL_FRAMES = 21  # a lock's wheel shows 1 to 20, never its last frame: no code to find by trial
+digits("Wheel", WHEEL_FRAMES, "shape=rect w=30 h=44 radius=4 fill=#E8C060 shade=#B08A3A line=#5A3E14 linewidth=1", 30, 44, 18,
        text_h=26)
 digits("SmallWheel", 8, "shape=rect w=12 h=22 radius=2 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 12, 22, 9)
 # The lock button: a tick with "Open" under it, the thing to press once the wheels are set (a
@@ -538,13 +539,21 @@ def wheels(n, k):
         w(f"  shape _ rect x={bx} y={by} w={round(bx2 - bx, 1)} h={round(by2 - by, 1)} radius=6 fill=#2B2116 "
           "line=#7FA8C0 linewidth=1 noinput span=1..1")
     kw = R.metres(n, step) * 0.9 / 30
+    placed = []
     for i, (x, z) in enumerate(at):
         # A room sees a chest aslant: its wheels where the room's camera shows its slots.
         if R.prop(n) == "chest" and DRAWN_IN[0] != f"zoom{n}":
             cx, cy, ks = R.in_scene(n, DRAWN_IN[0], x, z, 30, kw)
         else:
             (cx, cy), ks = R.centred(n, x, z, 30, kw), kw
-        w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * ks, 1)} sx={ks:.3f} sy={ks:.3f} span=1..1")
+        placed.append((cx, round(cy - 7 * ks, 1)))
+        w(f"  place q{i + 1} Wheel x={cx} y={placed[-1][1]} sx={ks:.3f} sy={ks:.3f} span=1..1")
+    if DRAWN_IN[0] == f"zoom{n}" and max(SPEC.locks()[n]["answer"]) > 9:
+        # The numbers they run through, under them (on the panel's bed, under its lower row): a
+        # code's 10 read as a broken wheel, or sent the player looking for wheels of 0 to 9.
+        x0, x1 = min(x for x, _ in placed), max(x for x, _ in placed) + 30 * kw
+        y = (by2 if R.prop(n) != "chest" else max(y for _, y in placed) + 44 * kw) + 2 * kw
+        R.wheels_range(n, x0, y, x1 - x0, WHEEL_FRAMES)
 
 
 for n, (k, r) in LOCKS.items():
@@ -683,6 +692,9 @@ def p41(copy=False):
     w("  place _ Item frame=25 stop x=120 y=148 noinput span=2..20")
     w("  place _ Item frame=27 stop x=48 y=148 noinput span=14..20")
     w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
+    if not copy:
+        # Its code takes a 12: the numbers its wheels run through, under them, while they turn.
+        level_art.wheel_range(w, 40, 88, 3 * 38 + 30, 1.0, WHEEL_FRAMES, span="2..2")
     # Before its symbol is in, the lock's wheels stand faint where they will turn: with none drawn
     # the sign and the Open button read as a broken lock.
     faint(25, 120, 148, "1..1")

@@ -208,7 +208,8 @@ w("  frame 2")
 # Lit, the whole stone glows with a white rim: a press shows it for only a fifth of a second.
 w("    shape lit ellipse x=2 y=2 w=40 h=40 fill=#FFC850 line=#FFFFFF linewidth=3 noinput")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
-digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
+WHEEL_FRAMES = 11  # a lock's wheel shows 1 to 10
+digits("Wheel", WHEEL_FRAMES, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
 # The gold dials' digits large enough to read on the dials and on the urn that gives their code.
 digits("Dial", 10, "shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2", 50, 50, 22,
        text_h=28)
@@ -275,7 +276,9 @@ def puzz(n, frames, labels, body, copybody, gate_button=False, face=None):
         if face:
             face()
         if view == f"zoom{n}" and n in LOCKS:
-            R.in_slots(n, LOCKS[n][1], "q", "Wheel", wide=30)
+            # A code that takes a 10 has its wheels' numbers under them: its 10 read as a broken wheel.
+            R.in_slots(n, LOCKS[n][1], "q", "Wheel", wide=30,
+                       frames=WHEEL_FRAMES if max(SPEC.locks()[n]["answer"]) > 9 else None)
             # What the open lock hands out lies above its wheels: laid low on the face, the first
             # covered the first wheel's digit.
             items = LOCKS[n][0]

@@ -177,7 +177,8 @@ UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v
 level_art.inventory(w, item_frames, slots=34, item=46)
 level_art.plate_buttons(w)
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
-digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
+WHEEL_FRAMES = 11  # a lock's wheel shows 1 to 10
+digits("Wheel", WHEEL_FRAMES, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
 # The code locks' button tries the wheels: the kit's button with its tick and the word Open, so it
 # reads as the thing to press once the wheels are set, never as a keyhole waiting for a key.
 OPEN = ("OpenWord", 72, 24)
@@ -304,6 +305,10 @@ def wheels(n, k):
     at, kw = wheel_places(n, k)
     for i, (x, y) in enumerate(at):
         w(f"  place q{i + 1} Wheel x={x} y={y} sx={kw:.3f} sy={kw:.3f} span=1..1")
+    if max(SPEC.locks()[n]["answer"]) > 9:
+        # A code that takes a 10: the numbers the wheels run through, under them (its 10 read as a
+        # broken wheel).
+        R.wheels_range(n, at[0][0], at[0][1] + 46 * kw, at[-1][0] + 30 * kw - at[0][0], WHEEL_FRAMES)
 
 
 for n, k in LOCKS.items():

@@ -307,7 +307,7 @@ UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITING, **{f"zoom{n}.puz{n}": v f
 def unarmed_sign(z):
     return level_art.unarmed_symbol(*WAITING[z])
 
-WHEEL_FRAMES = 11   # a wheel shows 1 to 11, a frame each
+WHEEL_FRAMES = 11   # a frame a number; a lock's wheel shows 1 to 10 (never its last frame)
 level_art.digits(w, "Wheel", WHEEL_FRAMES, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 15, text_h=22)
 level_art.spot_symbols(w, [n for n in level_art.SPOT_ART])

@@ -159,7 +159,8 @@ w("symbol ClockGear autoplay=no")
 level_art.spokes(w, 92, 16, 6, "fill=#9A6A2C shade=#5A3E14")
 w("  shape _ ellipse x=-38 y=-38 w=76 h=76 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3 noinput")
 w("  shape _ ellipse x=-12 y=-12 w=24 h=24 fill=#4A2E18 noinput")
-level_art.crypt_symbols(w, 12, 64, OFFERS)
+WHEEL_FRAMES = 12  # a lock's wheel shows 1 to 11
+level_art.crypt_symbols(w, WHEEL_FRAMES, 64, OFFERS)
 # A hot-spot done with keeps its object in the render: it bears this seal once its room hides it.
 level_art.spent_symbol(w)
 
@@ -338,14 +339,16 @@ def opened_clue(n, y=130):
 # The wheels of the lock whose slots are narrowest (zoom33's eight) in larger type: drawn as small
 # as their slots, the others' digits came out too small to read at a glance.
 NARROW_WHEELS = {33: "WheelLarge"}
-level_art.digits(w, "WheelLarge", 12, level_art.CRYPT_WHEEL, 30, 44, 24, text_h=30)
+level_art.digits(w, "WheelLarge", WHEEL_FRAMES, level_art.CRYPT_WHEEL, 30, 44, 24, text_h=30)
 
 
 def wheels(n, k, span="1..1"):
     """Lock n's k wheels q1.. in the slots its object's render cut, over the frames `span`, each as
     wide as its slot (the eight of zoom33 too narrow else for their digits to read)."""
     mark = len(out)
-    R.in_slots(n, k, "q", NARROW_WHEELS.get(n, "Wheel"), wide=30, fill=True)
+    # A code that takes a 10 has its wheels' numbers under them: its 10 read as a broken wheel.
+    R.in_slots(n, k, "q", NARROW_WHEELS.get(n, "Wheel"), wide=30, fill=True,
+               frames=WHEEL_FRAMES if max(LOCKS[n]) > 9 else None)
     out[mark:] = [line.replace(" span=1..1", f" span={span}") for line in out[mark:]]
 
 

@@ -231,7 +231,8 @@ def disc_card(w):
     out[holes[0]:holes[-1] + 1] = disc
 
 
-level_art.hall_symbols(w, item_frames, disc_card, BTN, OFFERS, 110, wheels=11, caption="#1E242A",
+WHEEL_FRAMES = 11  # a lock's wheel shows 1 to 10
+level_art.hall_symbols(w, item_frames, disc_card, BTN, OFFERS, 110, wheels=WHEEL_FRAMES, caption="#1E242A",
                        wheel_look="shape=rect w=34 h=48 radius=5 fill=#CDE6F0 shade=#7A98A8 line=#1E242A linewidth=2",
                        socket=("#1E242A", "#CDE6F0", "#7FD8F0"), small_buttons=False)
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#444C56 shade=#1E242A")
@@ -361,7 +362,8 @@ w("symbol WheelFace autoplay=no shape=rect w=34 h=48 radius=5 fill=#CDE6F0 shade
 for n, answer in LOCKS.items():
     puzzle(n, 10, "a1:2", lambda n=n: ((plated_text if n in PLATED else clue_text)(n, 10), plate_sign(n),
                                        rewards(n, 10, REWARD_Y.get(n, 150))),
-           lambda view, n=n, k=len(answer): R.in_slots(n, k, "q", "Wheel", wide=34, fill=True), opens="2..10",
+           lambda view, n=n, k=len(answer): R.in_slots(n, k, "q", "Wheel", wide=34, fill=True,
+                                                      frames=WHEEL_FRAMES if max(answer) > 9 else None), opens="2..10",
            copy_units=(lambda view, n=n, k=len(answer): R.in_slots(n, k, "face", "WheelFace", wide=34, fill=True))
            if n in COUNTED else None)
 DRAWN = set(LOCKS)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds the art kit's wheel_range (the numbers a lock's wheels run through, under them) to what
-it promises: its words on its band, read as the first and last number, on the lock's first frame,
-taking no press; and every lock of the packages that place it says its own wheels' range.
+it promises: its words on its band, read as the first number and the last a wheel reaches (its
+last frame but one, which a lock's wheel never shows), on the lock's first frame, taking no press;
+and every lock of the packages that place it says its own wheels' range.
 
     check_wheel_range.py REPO"""
 import re
@@ -10,7 +11,7 @@ import sys
 import art_kit_check
 
 # The levels whose locks say their wheels' range.
-LEVELS = (7, 13)
+LEVELS = (6, 7, 9, 10, 13, 18, 21, 23)
 
 
 def num(line, key):
@@ -18,9 +19,9 @@ def num(line, key):
 
 
 def checks(level_art, check):
-    for x, y, wide, k, last in ((40.0, 190.0, 210.0, 1.5, 10), (10.0, 20.0, 60.0, 0.5, 6)):
+    for x, y, wide, k, frames, last in ((40.0, 190.0, 210.0, 1.5, 11, 10), (10.0, 20.0, 60.0, 0.5, 7, 6)):
         out = []
-        level_art.wheel_range(out.append, x, y, wide, k, last)
+        level_art.wheel_range(out.append, x, y, wide, k, frames)
         band = next(ln for ln in out if " rect " in ln)
         text = next(ln for ln in out if ln.lstrip().startswith("text range "))
         check(f"{last}: the words read the range", text.endswith(f'"1\u2013{last}"'))
@@ -29,6 +30,29 @@ def checks(level_art, check):
               and abs(num(band, "w") - wide) < 0.1)
         check(f"{last}: the words fit their band's height", num(text, "size") < num(text, "h"))
         check(f"{last}: on the first frame alone, taking no press", all("noinput span=1..1" in ln for ln in out))
+    # A close-up's row of wheels in its slots with their range under them: below every wheel, as
+    # wide as the row, its words as high on the stage whatever the wheels' size; none without it.
+    for count in (3, 8):
+        out = []
+        r = level_art.RenderedClips(out.append, {"zoom4": {"places": {"zoom4": [100, 80, 330, 250]}}},
+                                    {"zoom4": "chest"})
+        r.in_slots(4, count, "q", "Wheel", wide=30, fill=True, frames=11)
+        wheels = [ln for ln in out if ln.lstrip().startswith("place q")]
+        band = next((ln for ln in out if " rect " in ln), "")
+        text = next((ln for ln in out if ln.lstrip().startswith("text range ")), "")
+        check(f"{count} wheels: their range reads 1 to 10", text.endswith('"1\u201310"'))
+        if not band:
+            continue
+        bottom = max(num(ln, "y") + 44 * num(ln, "sy") for ln in wheels)
+        check(f"{count} wheels: the band lies under them all", num(band, "y") >= bottom)
+        check(f"{count} wheels: the band spans the row", abs(num(band, "x") - num(wheels[0], "x")) < 0.1
+              and abs(num(band, "x") + num(band, "w") - num(wheels[-1], "x") - 30 * num(wheels[-1], "sx")) < 0.2)
+        px = level_art.render_clip_at([100, 80, 330, 250])[2]
+        check(f"{count} wheels: its words {level_art.RANGE_PX} px high on the stage",
+              abs(num(text, "size") * px - level_art.RANGE_PX) < 0.5)
+        out.clear()
+        r.in_slots(4, count, "q", "Wheel", wide=30, fill=True)
+        check(f"{count} wheels: no range unless asked", not any("range" in ln for ln in out))
     root = level_art.__file__.rsplit("/packages/", 1)[0]
     for n in LEVELS:
         syms = art_kit_check.symbols(open(f"{root}/packages/level{n:02d}/Cryptwork{n}.pkg").read())
@@ -40,7 +64,7 @@ def checks(level_art, check):
                 continue
             wheel = next((ln.split()[2] for ln in lines if re.match(r"\s+place [qn]1(\.\.\S+)? ", ln)), None)
             check(f"level {n}'s {s} says the range of its wheels",
-                  wheel in frames and ranges[0].endswith(f'"1\u2013{frames[wheel]}"'))
+                  wheel in frames and ranges[0].endswith(f'"1\u2013{frames[wheel] - 1}"'))
 
 
 if __name__ == "__main__":

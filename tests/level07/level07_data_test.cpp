@@ -395,7 +395,7 @@ TEST(Level07Data, TheSealsWayIsNamedClearOfTheSealAndTheRoomsObjects) {
 }
 
 // Every lock's close-up says which numbers its wheels run through (some run past 9), as its wheels
-// show them: 1 to their frame count.
+// reach them: 1 to their last frame but one (a lock's wheel never shows its last frame).
 TEST(Level07Data, EveryLockSaysTheRangeItsWheelsTurnThrough) {
   auto pkg = package();
   ASSERT_TRUE(pkg);
@@ -407,7 +407,7 @@ TEST(Level07Data, EveryLockSaysTheRangeItsWheelsTurnThrough) {
     ASSERT_TRUE(wheel && range) << l.n;
     const auto* wheelSym = pkg->symbol(wheel->symbol);
     ASSERT_TRUE(wheelSym) << l.n;
-    EXPECT_EQ(range->text.text, "1\u2013" + std::to_string(wheelSym->totalFrames)) << l.n;
+    EXPECT_EQ(range->text.text, "1\u2013" + std::to_string(wheelSym->totalFrames - 1)) << l.n;
     EXPECT_EQ(range->firstFrame, wheel->firstFrame) << l.n;
     EXPECT_EQ(range->lastFrame, wheel->lastFrame) << l.n;
   }

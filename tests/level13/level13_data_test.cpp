@@ -294,7 +294,8 @@ TEST(Level13Data, EveryLockSaysTheRangeItsWheelsTurnThrough) {
     }
     const auto* wheelSym = package().symbol(wheel);
     ASSERT_TRUE(wheelSym) << s.n;
-    EXPECT_EQ(range, "1\u2013" + std::to_string(wheelSym->totalFrames)) << s.n;
+    // A lock's wheel never shows its last frame.
+    EXPECT_EQ(range, "1\u2013" + std::to_string(wheelSym->totalFrames - 1)) << s.n;
   }
 }
 

@@ -17,12 +17,14 @@
 // - no item taken up close stays drawn on its scene;
 // - every drop target and socket set shows a sign when it refuses an item;
 // - no scene of a new game shows a spot's spent seal;
-// - every press-in-order panel draws its order where its player finds it.
+// - every press-in-order panel draws its order where its player finds it;
+// - every lock whose code takes a number past 9 says its wheels' range on its close-up.
 // What the level's record holds while its walkthrough plays is watched where the walkthrough is
 // played, once (tests/support/record_watch.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -795,6 +797,108 @@ TEST_P(LevelConformance, APressOnAWaitingLockSaysItWaits) {
     }
     g.app->advanceMs(engine::REFUSED_MS + 100);
   }
+  EXPECT_TRUE(silent.empty()) << lines(silent);
+}
+
+// The numbers shown by the texts under `o` as it stands now, run together.
+std::string shownNumber(const platform::DisplayObject& o) {
+  std::string out;
+  std::vector<const platform::DisplayObject*> todo = {&o};
+  while (!todo.empty()) {
+    const auto* d = todo.back();
+    todo.pop_back();
+    if (!d->visible()) continue;
+    if (const auto* c = d->asContainer())
+      for (const auto& ch : c->children()) todo.push_back(ch.get());
+    if (const auto* t = dynamic_cast<const platform::TextField*>(d)) out += t->text();
+  }
+  return out;
+}
+
+// A lock whose code takes a number past 9 says on its close-up, under its wheels, the numbers they
+// run through, as the wheels themselves show them ("1–11"): a wheel showing 10 read as broken, and
+// a code of "10 5 9 11" sent the player looking for wheels of 0 to 9. The words are seen (nothing
+// drawn over their middle). Each lock is met armed on its close-up in a new game, and a lock the
+// level arms at a later stage of its clip with that stage's flag set.
+TEST_P(LevelConformance, ALockWhoseCodeRunsPast9ShowsItsWheelsRange) {
+  const int n = GetParam();
+  std::vector<std::pair<std::string, std::string>> visits;  // view, flag set first ("" none)
+  for (const auto& [clip, row] : level().arms().puzzles.rows()) {
+    if (row.view.empty()) continue;
+    if (row.lock && *std::max_element(row.lock->ansarr.begin(), row.lock->ansarr.end()) > 9)
+      visits.emplace_back(row.view, "");
+    else if (!row.lock && !row.resumeWhen.empty())
+      visits.emplace_back(row.view, row.resumeWhen);
+  }
+  if (visits.empty()) GTEST_SKIP() << "the level has no lock whose code takes a number past 9";
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(n));
+  auto* hosted = g.level();
+  ASSERT_TRUE(hosted);
+  std::vector<std::string> silent;
+  std::set<std::string> met;
+  for (const auto& [view, flag] : visits) {
+    g.app->runtime().dispatch([&] {
+      auto& tl = hosted->timeline();
+      tl.goTo(view == "main1" ? "main2" : "main1");
+      if (!flag.empty()) hosted->sharedobj.set(flag);
+      tl.goTo(view);
+    });
+    g.app->advanceMs(300);
+    ASSERT_EQ(g.level(), hosted) << "the visit of " << view << " left the level";
+    auto& tl = hosted->timeline();
+    if (tl.currentLabel() != view) continue;
+    // The range texts of the view in sight ("a–b"), by what they say.
+    std::map<std::string, std::string> ranges;
+    static const std::regex range("^\\s*\\d+\u2013\\d+\\s*$");
+    for (const auto* o : testsupport::smokedetail::levelObjects(tl)) {
+      const auto* t = dynamic_cast<const platform::TextField*>(o);
+      if (!t || !std::regex_match(t->text(), range) || !testsupport::smokedetail::shownAll(*o)) continue;
+      const platform::SeenCheck c = g.app->runtime().input().findSeen(*o);
+      ranges[t->text()] = c.seen ? "" : c.reason;
+    }
+    for (const auto& e : hosted->arms().locks.entries()) {
+      const auto& armed = hosted->arms().locks.armedLocks().at(e.solved);
+      auto clip = armed.clip.lock();
+      const auto& answer = armed.lock.ansarr;
+      if (!clip || !testsupport::smokedetail::shownAll(*clip) || !met.insert(e.solved).second ||
+          *std::max_element(answer.begin(), answer.end()) <= 9)
+        continue;
+      // What its wheels show on the first frame and on the last they reach: a wheel turned by
+      // its own press skips its last frame, one turned by a dial's button does not.
+      std::string first, last;
+      g.app->runtime().dispatch([&] {
+        for (int w = 1; w <= armed.lock.num; ++w) {
+          auto wheel = std::dynamic_pointer_cast<platform::Clip>(clip->child(armed.lock.Curname + std::to_string(w)));
+          if (!wheel) continue;
+          const int at = wheel->currentFrame();
+          const int reach = wheel->totalFrames() - (armed.lock.dials.empty() ? 1 : 0);
+          wheel->goTo(1);
+          if (first.empty()) first = shownNumber(*wheel);
+          wheel->goTo(reach);
+          if (const std::string s = shownNumber(*wheel);
+              !s.empty() && (last.empty() || std::atoi(s.c_str()) > std::atoi(last.c_str())))
+            last = s;
+          wheel->goTo(at);
+        }
+      });
+      const std::string want = first + "\u2013" + last;
+      const std::string lock = view + ": " + clip->name() + " (wheels " + first + " to " + last + ")";
+      if (auto it = ranges.find(want); it == ranges.end()) {
+        std::string others;
+        for (const auto& [text, _] : ranges) others += " \"" + text + "\"";
+        silent.push_back(lock + " shows no \"" + want + "\"" + (others.empty() ? "" : "; it shows" + others));
+      } else if (!it->second.empty()) {
+        silent.push_back(lock + ": its \"" + want + "\" is out of sight: " + it->second);
+      }
+    }
+    if (!flag.empty()) g.app->runtime().dispatch([&] { hosted->sharedobj.set(flag, false); });
+  }
+  for (const auto& [clip, row] : level().arms().puzzles.rows())
+    if (!row.view.empty() && row.lock &&
+        *std::max_element(row.lock->ansarr.begin(), row.lock->ansarr.end()) > 9 && !met.count(row.lock->vstr))
+      silent.push_back(row.view + ": " + clip + " was never met armed on its close-up");
   EXPECT_TRUE(silent.empty()) << lines(silent);
 }
 
