@@ -472,6 +472,30 @@ WAITS = {v: t for v, t in level_art.unarmed_waits(SPEC, level_art.hint_cards(SPE
          if v == "zoom35"}
 assert WAITS, "zoom35's chest lock names no room for its clue"
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# The chest's lock sleeps, too, until a button of the room's star panel is pressed, which the level's
+# code records: while that press is to come, its sign names the panel by the sign it bears (frame 1);
+# then it says where the code lies (frame 2). Saying only where the code lies, it refused the right
+# code with words that sent the player back to the plate just read.
+CHEST_WAKE = "ChestWakes"
+CHEST_WAKE_WORDS = [
+    "Not ready: press a button of the panel with this sign, in this room, to wake this lock.",
+    "غير جاهز: اضغط زرًا في اللوحة التي تحمل هذه العلامة في هذه الغرفة لتوقظ هذا القفل.",
+    "Ikke klar: tryk på en knap på panelet med dette tegn, i dette rum, for at vække låsen.",
+    "Pas prêt : appuyez sur un bouton du panneau portant ce signe, dans cette salle, pour réveiller cette serrure.",
+    "Noch nicht bereit: Drück einen Knopf der Tafel mit diesem Zeichen in diesem Raum, um das Schloss zu wecken.",
+    "Δεν είναι έτοιμο: πάτησε ένα κουμπί του πίνακα με αυτό το σημάδι, σε αυτόν τον χώρο, για να ξυπνήσει η κλειδαριά.",
+    "Non è pronto: premi un pulsante del pannello con questo segno, in questa sala, per svegliare la serratura.",
+    "まだ使えない：この部屋の、この印のある盤のボタンを押すと、この錠が目覚める。",
+    "아직 안 됩니다: 이 방에서 이 표시가 있는 판의 버튼을 누르면 이 자물쇠가 깨어나요.",
+    "Belum sedia: tekan butang pada panel bertanda ini, di bilik ini, untuk menghidupkan kunci ini.",
+    "Jeszcze nie: naciśnij przycisk tablicy z tym znakiem, w tej sali, by obudzić ten zamek.",
+    "Ainda não: carregue num botão do painel com este sinal, nesta sala, para despertar este cadeado.",
+    "Пока нельзя: нажмите кнопку на панели с этим знаком в этом зале, чтобы разбудить замок.",
+    "Aún no: pulsa un botón del panel con este signo, en esta sala, para despertar esta cerradura.",
+    "Inte redo: tryck på en knapp på panelen med det här tecknet, i det här rummet, för att väcka låset.",
+    "Henüz değil: bu kilidi uyandırmak için bu odadaki, bu işareti taşıyan panelin bir düğmesine bas.",
+    "Chưa được: hãy nhấn một nút của tấm bảng có dấu này, trong phòng này, để đánh thức ổ khóa."]
+CHEST_WAKE_H = 44
 # Room 4's winch takes its two crosshair discs, then the handle on them: its sign at a tap and at a
 # refused drop names what it takes now and where that is found (a bare refusal of the handle said
 # nothing of the discs going first). The level's code keeps each sign on the stage reached.
@@ -1388,8 +1412,8 @@ for z, row in ZOOMS.items():
     if lock and lock["button"]:
         w("    place {} Lock x={} y={}".format(lock["button"], *beside(box, 80, 86)))
     if f"zoom{z}" in WAITS:
-        ux, uy = under(box, 360, level_art.unarmed_height(WAITS[label]))
-        w(f"    place puz{c}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x={ux} y={uy} noinput")
+        ux, uy = under(box, 360, CHEST_WAKE_H)
+        w(f"    place puz{c}_unarmed ChestAsleep x={ux} y={uy} noinput")
     if c in PANELS:
         # Under the panel's object, in its middle, where the presses are made.
         n = presses(PANELS[c])
@@ -1425,6 +1449,19 @@ level_art.refusal_signs(out, SPEC, 1, locks=True)
 level_art.staged_takes_signs(out, 1, "puz22", "Winch", WINCH_TAKES)
 # Every other lock still waiting for its clue says where that clue lies too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 1, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
+# The chest's sleeping sign (see CHEST_WAKE): the star panel's sign on a plate at its left, as an
+# item's sign draws the item; its second frame the plain wait of its code.
+_wake = [f"symbol {CHEST_WAKE} languages tag=Word autoplay=no shape=rect w=360 h={CHEST_WAKE_H} radius=6 "
+         "fill=#2B2116 alpha=0.85",
+         f"  shape _ rect x=-48 y=0 w=44 h={CHEST_WAKE_H} radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"]
+level_art.room_sign(_wake.append, SIGNED["zoom63"], -42, 4, 36, indent="  ")
+_wake += ["symbol ChestAsleep frames=2 autoplay=no",
+          "  frame 1", f"    place _ {CHEST_WAKE} x=0 y=0 noinput",
+          "  frame 2", f"    place _ {level_art.unarmed_symbol(*WAITS['zoom35'])} x=0 "
+          f"y={(CHEST_WAKE_H - level_art.unarmed_height(WAITS['zoom35'])) // 2} noinput"]
+_head = next(i for i, line in enumerate(out) if line.startswith("symbol Level1 "))
+out[_head:_head] = _wake
+UNARMED_TEXTS[CHEST_WAKE] = CHEST_WAKE_WORDS
 for label, lines in BESIDE_LINES.items():
     at = out.index(f"  frame {label}") + 1
     assert out[at].startswith(f"    shape art_{label} "), f"{label}'s picture comes first"

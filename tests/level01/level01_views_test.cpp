@@ -274,6 +274,15 @@ TEST_F(Level01Test, TheChestOfRoom6SaysItWaitsAndRefusesAnEarlyPress) {
           std::to_string(engine::arms::BLINK_MS + 100) +
           "\nexpect game1.gameMc.puz35_unarmed blinking no\nexpect game1.gameMc.puz35_unarmed seen yes"));
   EXPECT_FALSE(save().flag("puzzlesolved35"));
+  // Its sign names the star panel whose press wakes it until a button there is pressed, then the
+  // code it still waits to have seen: the plate's code entered before the press was refused with
+  // words that sent the player back to that plate.
+  ASSERT_TRUE(run("expect game1.gameMc.puz35_unarmed frame 1"));
+  go("zoom63");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.puz63.n1"));
+  EXPECT_FALSE(save().flag("i24_hit")) << "the plate of zoom30 is still unseen";
+  go("zoom35");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz35_unarmed seen yes\nexpect game1.gameMc.puz35_unarmed frame 2"));
   save().set("i24_hit");
   go("main6");
   go("zoom35");

@@ -315,6 +315,9 @@ std::vector<engine::ViewRow> viewRows() {
   for (int k : {13, 14, 20, 21})
     zoom(k).sets.push_back({"i21_hit", "puzzlesolved13&puzzlesolved14&puzzlesolved20&puzzlesolved21"});
   zoom(30).sets.push_back({"i24_hit", "i23_hit"});
+  // Asleep, the chest's sign names the star panel whose press wakes it until that press is made,
+  // then where its code is shown.
+  zoom(35).frames.push_back({"puz35_unarmed", "i23_hit", atFrame(2), atFrame(1)});
 
   // The pieces of main7 stand as their drops left them; each play ends with input back on.
   for (size_t f = 0; f < tally7().size(); ++f)
