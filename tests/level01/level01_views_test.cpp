@@ -63,6 +63,65 @@ TEST_F(Level01Test, SceneCopiesOfSocketTargetsShowOnlyTheFilledSockets) {
   }
 }
 
+// Every place that takes items answers a tap while it waits: with the item it takes and the room it
+// is found in, or, once the bag holds that item, with the words to drag it there. Room 1's coin
+// wheel, its face drawing nothing, took no tap at all.
+TEST_F(Level01Test, EveryPlaceThatTakesItemsSaysWhatAtATap) {
+  struct Place {
+    std::string view, target;
+    int item;
+  };
+  std::vector<Place> places;
+  for (const auto& d : levels::level01::dropRules())
+    if (d.target != "puz22") places.push_back({d.view, d.target, d.items.front()});
+  for (const auto& t : levels::level01::socketTargets())
+    places.push_back({t.view, t.target, t.sockets.front().items.front()});
+  for (const auto& p : places) {
+    SCOPED_TRACE(p.target);
+    const std::string at = "game1.gameMc." + p.target;
+    go(p.view);
+    EXPECT_TRUE(run("settle\ntap " + at + "\nexpect " + at + "_waiting seen yes\nexpect " + at +
+                    "_held visible no\nwait 3000\nexpect " + at + "_waiting visible no"));
+    const std::string item = std::to_string(p.item);
+    app.runtime().dispatch([&] { level()->views().strip.clickFunction(p.item, "obj_taken" + item); });
+    EXPECT_TRUE(run("settle\ntap " + at + "\nexpect " + at + "_held seen yes\nwait 3000"));
+    app.runtime().dispatch([&] { level()->views().strip.visiblefalse(p.item); });
+    go("main1");
+  }
+}
+
+// Room 4's winch, its two discs in, waits for the belt: its slot on the drum stands out, and a tap on
+// it answers as a drag of another item does, naming the belt and where it is found.
+TEST_F(Level01Test, TheWinchsBeltSlotReadsAndAnswersATap) {
+  for (const char* flag : {"ss_hit1", "ss_hit2", "puzzlesolved22", "obj_taken11", "obj_taken13"}) save().set(flag);
+  go("zoom22");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz22 frame 3\nexpect game1.gameMc.puz22.slot visible yes\n"
+                  "tap game1.gameMc.puz22.slot\nexpect game1.gameMc.puz22_waiting seen yes\n"
+                  "expect game1.gameMc.puz22_waiting frame 2"));
+  // A slot a player sees at a glance: as large as the belt it takes.
+  auto slot = timeline().findQuiet("puz22.slot");
+  ASSERT_TRUE(slot);
+  EXPECT_GE(slot->bounds().w, 40);
+  EXPECT_GE(slot->bounds().h, 40);
+}
+
+// What a niche or cupboard hands out stands in it as large as any close-up's pick-up: Room 7's first
+// tile, laid on its narrow niche, was a third of that and easily missed.
+TEST_F(Level01Test, WhatANicheHandsOutIsDrawnFullSize) {
+  for (const auto& [view, item] : {std::pair{"zoom43", 28}, std::pair{"zoom44", 29}}) {
+    SCOPED_TRACE(view);
+    if (item == 29) save().set("puzzlesolved73");  // the cupboard opens once its board is solved
+    go(view);
+    const std::string clip = std::string("puz") + (view + 4);
+    ASSERT_TRUE(run("settle\nwait-until game1.gameMc." + clip + " frame 10 within 3000\nexpect game1.gameMc." +
+                    clip + ".obj" + std::to_string(item) + " seen yes"));
+    auto pick = timeline().findQuiet(clip + ".obj" + std::to_string(item));
+    ASSERT_TRUE(pick);
+    EXPECT_GE(pick->bounds().h, 36);
+    go("main7");
+  }
+}
+
 // main7's tally counts every item its close-ups hand out, each once, and each item taken, in any
 // order, clears its own ring and puts out its own fire, the rest standing.
 TEST_F(Level01Test, TheTallyOfMain7CountsWhatTheRoomGivesUp) {
@@ -230,16 +289,18 @@ expect game1.gameMc label zoom10
   EXPECT_TRUE(save().flag("i29_hit"));
 }
 
-// A gate sends the player on to its board while the board is unsolved: a tap on the gate lands on
-// the board it opens, which stands in the gate's room as an object of its own, off the gate.
+// A gate's board stands in the gate's room as an object of its own, off the gate. While the board
+// is unsolved, a tap on the gate lands on the board it opens; in Room 3, whose two gates stood for
+// their boards' own, the gate stays shut up close and names its board by the board's sign.
 TEST_F(Level01Test, EachGatesBoardStandsBesideTheGateThatOpensOnIt) {
   struct OnGate {
     const char* scene;
     const char* board;
     const char* gate;
+    bool shut;
   };
-  for (const auto& g : {OnGate{"main1", "zoom65", "zoom4"}, OnGate{"main3", "zoom68", "zoom11"},
-                        OnGate{"main3", "zoom67", "zoom17"}, OnGate{"main7", "zoom69", "zoom42"}}) {
+  for (const auto& g : {OnGate{"main1", "zoom65", "zoom4", false}, OnGate{"main3", "zoom68", "zoom11", true},
+                        OnGate{"main3", "zoom67", "zoom17", true}, OnGate{"main7", "zoom69", "zoom42", false}}) {
     SCOPED_TRACE(std::string(g.scene) + " " + g.board);
     go(g.scene);
     ASSERT_TRUE(run("settle"));
@@ -249,9 +310,19 @@ TEST_F(Level01Test, EachGatesBoardStandsBesideTheGateThatOpensOnIt) {
     EXPECT_TRUE(b.right() <= d.x || d.right() <= b.x || b.bottom() <= d.y || d.bottom() <= b.y)
         << "board " << b.x << "," << b.y << " " << b.w << "x" << b.h << " over gate " << d.x << "," << d.y << " "
         << d.w << "x" << d.h;
-    // The gate leads on to the board, through the gate.
-    EXPECT_TRUE(run("tap game1.gameMc." + std::string(g.gate) + "\nsettle\nexpect game1.gameMc label " + g.board));
+    if (!g.shut) {
+      // The gate leads on to the board, through the gate.
+      EXPECT_TRUE(run("tap game1.gameMc." + std::string(g.gate) + "\nsettle\nexpect game1.gameMc label " + g.board));
+      continue;
+    }
+    EXPECT_TRUE(run("tap game1.gameMc." + std::string(g.gate) + "\nsettle\nexpect game1.gameMc label " + g.gate +
+                    "\nexpect game1.gameMc.boardopens seen yes\ntap game1.gameMc.downbtn2\ntap game1.gameMc." +
+                    g.board + "\nsettle\nexpect game1.gameMc label " + g.board));
   }
+  // Solved, the gate hands out what it holds and says no more.
+  save().set("puzzlesolved74");
+  go("zoom11");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.boardopens visible no"));
 }
 
 // Room 6's chest waits for its clue: dimmed, its lock button with it, the sign under it saying where

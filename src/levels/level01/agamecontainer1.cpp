@@ -39,6 +39,14 @@ Agamecontainer1::Agamecontainer1() {
   spec.handler("zoom22") = [this] { showWinchSigns(); };
   for (auto& t : spec.sockets)
     if (t.target == "puz22") t.effect = [this] { showWinchSigns(); };
+  // Asleep, the chest's sign names the star panel whose press wakes it until that press is made
+  // (frame 1), then where its code is shown (frame 2).
+  spec.handler("zoom35") = [this] { engine::showFrame(needClip("puz35_unarmed"), sharedobj.flag("i23_hit") ? 2 : 1); };
+  // A gate that waits for its board says so, until the board is solved.
+  for (double z : spec.art.at("shutGates").at(0)) {
+    const auto& gate = spec.gates.at(puz(int(z)));
+    spec.handler(gate.view) = [this, solved = gate.solved] { showNeeded("boardopens", !sharedobj.flag(solved)); };
+  }
   apply(std::move(spec));
 }
 

@@ -1,5 +1,6 @@
 #include "levels/level01/level01_data.h"
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/agamecontainer.h"
@@ -315,9 +316,6 @@ std::vector<engine::ViewRow> viewRows() {
   for (int k : {13, 14, 20, 21})
     zoom(k).sets.push_back({"i21_hit", "puzzlesolved13&puzzlesolved14&puzzlesolved20&puzzlesolved21"});
   zoom(30).sets.push_back({"i24_hit", "i23_hit"});
-  // Asleep, the chest's sign names the star panel whose press wakes it until that press is made,
-  // then where its code is shown.
-  zoom(35).frames.push_back({"puz35_unarmed", "i23_hit", atFrame(2), atFrame(1)});
 
   // The pieces of main7 stand as their drops left them; each play ends with input back on.
   for (size_t f = 0; f < tally7().size(); ++f)
@@ -441,6 +439,15 @@ void addClips(engine::LevelSpec& spec) {
                  .flagAt = engine::arms::GateFlagAt::RewardEnd,
                  .rewards = {11}});
   gate("puz42", {.view = "zoom42", .puzzle = "zoom69", .solved = "puzzlesolved73", .gate = "p5_mc"});
+  // Room 3's gates stand shut up close until their boards, objects of the same room, are solved:
+  // sent on to the board at a tap, a gate read as the board's own and the board's recess as a second
+  // way in. The art words each, naming its board by the sign it bears; the level's code shows the
+  // words while the board is unsolved.
+  spec.art["shutGates"].resize(1);
+  for (const char* clip : {"puz11", "puz17"}) {
+    spec.gates.at(clip).redirect = engine::arms::GateRedirect::Never;
+    spec.art["shutGates"][0].push_back(std::atoi(clip + 3));
+  }
 
   // Socket targets: sockets are shown by the drop tables; the last frame hands out the reward.
   row("puz5", "zoom5", "puzzlesolved5", "mcHint_01");
