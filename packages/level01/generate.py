@@ -919,6 +919,7 @@ R.beside_copies(out, BESIDE, level_art.WAITING_AREA, ROOM_ONLY, copy=scene_of, s
 
 # ---- The boards of the skip panel: their cells, as many as the board has places, and buttons.
 PIECE_SIZE = {"Piece7": 46, "Cycle3": 40, "Tile5": 60, "Tile6": 60}
+TILE_K = 0.75
 TRIANGLE = [(10, 10), (130, 10), (70, 80), (190, 80), (130, 150), (250, 150)]
 BOARDS = {
     65: ("Piece7", "w=300 h=270", [(60 + 70 * c if r % 2 == 0 else 95 + 70 * c, 10 + 50 * r)
@@ -949,9 +950,15 @@ for n, s in sorted(SKIPS.items()):
         # Which places a piece may go between: a groove joins them, under the pieces.
         half = PIECE_SIZE[piece] / 2
         level_art.board_links(w, [(x + half, y + half) for x, y in at], b["links"], extra=" span=1..1")
+    # A slide board's tiles stand smaller than their places, about the same middles, so that the
+    # slanting grooves between them run clear: between tiles the size of their places they showed
+    # only where two corners met.
+    k = TILE_K if piece.startswith("Tile") else 1
+    inset = PIECE_SIZE[piece] * (1 - k) / 2
     for c in range(1, b["places"] + 1):
         x, y = at[c - 1]
-        w(f"  place q{c} {piece} x={x} y={y} span=1..1")
+        size = f" sx={k} sy={k}" if k != 1 else ""
+        w(f"  place q{c} {piece} x={x + inset:g} y={y + inset:g}{size} span=1..1")
 
 # ---- The clue paper, the traps, the doors and the ending story.
 w()
@@ -1196,10 +1203,11 @@ w("  frame game")
 
 def trap_spikes():
     # The walkway crosses the free floor under the room's objects: slabs in a row, the beam the
-    # spikes hang from just over them; the arrows at the right under the way on, the controls in
+    # spikes hang from just over them (beam, spikes and the arrows' steps go once the trap is
+    # passed, by the level's code: left striking, they read as a board still to be played); the arrows at the right under the way on, the controls in
     # words and the clue card high on the back wall, over the objects.
     w("    shape _ rect x=56 y=380 w=548 h=72 radius=4 fill=#3A2E22 noinput")
-    w("    shape _ rect x=110 y=352 w=490 h=10 radius=3 fill=#5A4630 shade=#2E2820 noinput")
+    w("    shape beam rect x=110 y=352 w=490 h=10 radius=3 fill=#5A4630 shade=#2E2820 noinput")
     for k in range(9):
         w(f"    place q{k + 1} Cell x={60 + 60 * k} y=400 sx=0.8 sy=0.8")
     # Each slab's number, and over it where each arrow takes the explorer from it: the arrows
@@ -1208,7 +1216,8 @@ def trap_spikes():
     for k in range(9):
         w(f"    text _ x={61 + 60 * k} y=401 w=14 h=14 size=10 bold colour=#3A2E22 noinput \"{k + 1}\"")
         moves = " ".join(f"{ARROW_SIGNS[a]}{int(to)}" for a, to in enumerate(steps[k]) if to)
-        w(f"    text _ x={58 + 60 * k} y=385 w=52 h=14 size=10 bold align=center colour=#F4E6C0 noinput \"{moves}\"")
+        w(f"    text steps{k + 1} x={58 + 60 * k} y=385 w=52 h=14 size=10 bold align=center colour=#F4E6C0 noinput "
+          f"\"{moves}\"")
     for k in range(6):
         w(f"    place i{k + 1} Spike{k + 1} x={120 + 60 * k} y=360 sx=0.8 sy=0.8")
     # Up, right, down, left, as a cross: each button's arrow is drawn on it.

@@ -1,6 +1,8 @@
 // Level 1 played as a player would, where the views meet: the leave question and the item views,
 // the scenes' copies of socket targets, the sleeping move puzzle's clue toggle, the ways back and
 // on between the first scenes, and the way on past the spike trap.
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/arms/code_lock.h"
@@ -119,6 +121,36 @@ TEST_F(Level01Test, WhatANicheHandsOutIsDrawnFullSize) {
     ASSERT_TRUE(pick);
     EXPECT_GE(pick->bounds().h, 36);
     go("main7");
+  }
+}
+
+// Every groove of a slide board runs clear between the square tiles it joins, long enough to read at
+// a glance: the slanting grooves showed only as nubs where two tiles' corners met, and a player
+// planned without one.
+TEST_F(Level01Test, EveryGrooveOfABoardReadsBetweenItsPlaces) {
+  struct Board {
+    const char* view;
+    engine::puzzles::Links links;
+  };
+  for (const auto& b : {Board{"zoom68", levels::level01::slideBoard68().links},
+                        Board{"zoom69", levels::level01::slideBoard69().links}}) {
+    go(b.view);
+    ASSERT_TRUE(run("settle"));
+    auto cell = [&](size_t k) { return timeline().findQuiet(std::string("puz") + (b.view + 4) + ".q" + std::to_string(k)); };
+    for (size_t a = 1; a <= b.links.size(); ++a) {
+      for (int to : b.links[a - 1]) {
+        auto p = cell(a), q = cell(size_t(to));
+        ASSERT_TRUE(p && q);
+        const auto r1 = p->bounds(), r2 = q->bounds();
+        const double x1 = r1.x + r1.w / 2, y1 = r1.y + r1.h / 2, x2 = r2.x + r2.w / 2, y2 = r2.y + r2.h / 2;
+        const double dx = std::abs(x2 - x1), dy = std::abs(y2 - y1), len = std::hypot(dx, dy);
+        // The share of the line from each centre that lies under its own place.
+        auto under = [&](const platform::Rect& r) {
+          return std::min(dx > 0 ? r.w / 2 / dx : 1e9, dy > 0 ? r.h / 2 / dy : 1e9);
+        };
+        EXPECT_GE(len * (1 - under(r1) - under(r2)), 16) << b.view << " groove " << a << "-" << to;
+      }
+    }
   }
 }
 
@@ -257,6 +289,26 @@ expect game1.gameMc label main3
 )"));
 }
 
+// The spike trap's works (the beam, its spikes and the arrows' steps) stand only while it is to be
+// crossed; once it is passed the room shows the walkway crossed, the explorer on its far slab under
+// the tick, not a board still striking.
+TEST_F(Level01Test, APassedSpikeTrapLeavesNoBoardStriking) {
+  auto works = [](const char* shown) {
+    std::string script;
+    for (const char* path : {"beam", "i1", "i6", "steps1", "steps9"})
+      script += std::string("expect game1.gameMc.") + path + " visible " + shown + "\n";
+    return script;
+  };
+  save().set("obj_taken6");
+  go("main2");
+  ASSERT_TRUE(run("settle\n" + works("yes")));
+  save().set("i29_hit");
+  go("main1");
+  go("main2");
+  EXPECT_TRUE(run("settle\n" + works("no") +
+                  "expect game1.gameMc.q9 frame 2\nexpect game1.gameMc.spikedone visible yes"));
+}
+
 TEST_F(Level01Test, ASkippedSpikeTrapOpensTheWayOnAtOnce) {
   save().set("obj_taken6");
   save().setCount("gtrapcount1", 3);
@@ -283,6 +335,7 @@ tap game1.gameMc.tskip1
 expect game1.gameMc.mas1 visible no
 expect game1.gameMc.txt visible no
 expect game1.gameMc.spikedone visible yes
+expect game1.gameMc.i1 visible no
 tap game1.gameMc.zoom10
 expect game1.gameMc label zoom10
 )"));

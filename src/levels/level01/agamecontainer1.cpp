@@ -161,6 +161,15 @@ void Agamecontainer1::startfun() {
   if (passed)
     for (int a = 1; a <= 4; ++a) showNeeded(n("n", a), false);
   showNeeded("spikedone", passed);
+  showSpikeWorks(!passed);
+}
+
+// The beam, its spikes and the arrows' steps under them stand only while the trap is to be
+// crossed: left striking over the room, they read as a board still to be played.
+void Agamecontainer1::showSpikeWorks(bool shown) {
+  showNeeded("beam", shown);
+  for (int k = 1; k <= 6; ++k) showNeeded(n("i", k), shown);
+  for (int k = 1; k <= 9; ++k) showNeeded(n("steps", k), shown);
 }
 
 // Spike `spike` strikes the man on cell `cell` (his `man` child, or the whole cell).
@@ -232,6 +241,7 @@ void Agamecontainer1::passSpikes(bool atSixth) {
   // A pass ends the trap: its failure panel goes and the seal by the far slab says so.
   showNeeded("txt", false);
   showNeeded("spikedone", true);
+  showSpikeWorks(false);
   if (atSixth) {
     showNeeded("tskip1", false);
     showNeeded("ghint", false);
