@@ -236,25 +236,26 @@ STONE_WORDS = [
     "Tryck på sten 1, sedan på en sten vars nummer står under hans sten: alla andra skickar honom i land. Medan lamporna är röda slår klingorna ner på sina stenar.",
     "Önce 1. taşa, sonra numarası onun taşının altında yazan bir taşa dokun: başka taş onu kıyıya gönderir. Lambalar kırmızıyken bıçaklar taşlarına iner.",
     "Chạm đá 1, rồi chạm hòn đá có số ghi dưới hòn đá của anh ấy: đá khác đưa anh ấy về bờ. Khi đèn đỏ, lưỡi dao chém xuống đá của nó."]
-# main5's flooded pit: what raises the stones out of it.
+# main5's flooded pit: what raises the stones out of it, the tiles named as they look (the level's gems are
+# the blue cut stones).
 FLOOD_WORDS = [
-    "The stones lie under water: three gems in this room's box and its lever raise them.",
-    "الحجارة تحت الماء: ثلاث جواهر في صندوق هذه الغرفة ورافعته ترفعها.",
-    "Stenene ligger under vand: tre ædelsten i rummets kasse og dens håndtag hæver dem.",
-    "Les pierres sont sous l'eau : trois gemmes dans la boîte de cette salle et son levier les lèvent.",
-    "Die Steine liegen unter Wasser: drei Edelsteine in der Kiste dieses Raums und ihr Hebel heben sie.",
-    "Οι πέτρες είναι κάτω από το νερό: τρία πετράδια στο κουτί του δωματίου και ο μοχλός του τις σηκώνουν.",
-    "Le pietre sono sott'acqua: tre gemme nella scatola di questa stanza e la sua leva le sollevano.",
-    "石は水の下。この部屋の箱に宝石を三つ入れ、そのレバーを引けば石が上がる。",
-    "돌은 물속에 있어요. 이 방 상자에 보석 세 개를 넣고 레버를 당기면 올라와요.",
-    "Batu-batu ada di bawah air: tiga permata di kotak ruangan ini dan tuasnya mengangkatnya.",
-    "Kamienie są pod wodą: trzy klejnoty w skrzynce tej komnaty i jej dźwignia je podnoszą.",
-    "As pedras estão debaixo de água: três gemas na caixa desta sala e a sua alavanca erguem-nas.",
-    "Камни под водой: три самоцвета в ящике этой комнаты и его рычаг поднимут их.",
-    "Las piedras están bajo el agua: tres gemas en la caja de esta sala y su palanca las levantan.",
-    "Stenarna ligger under vatten: tre ädelstenar i rummets låda och dess spak lyfter dem.",
-    "Taşlar su altında: bu odadaki kutuya üç mücevher ve kutunun kolu onları kaldırır.",
-    "Những hòn đá nằm dưới nước: ba viên ngọc trong hộp của phòng này và cần gạt của nó nâng chúng lên."]
+    "The stones lie under water: three symbol tiles in this room's box and its lever raise them.",
+    "الحجارة تحت الماء: ثلاث بلاطات رموز في صندوق هذه الغرفة ورافعته ترفعها.",
+    "Stenene ligger under vand: tre symbolfliser i rummets kasse og dens håndtag hæver dem.",
+    "Les pierres sont sous l'eau : trois tuiles à symbole dans la boîte de cette salle et son levier les lèvent.",
+    "Die Steine liegen unter Wasser: drei Symbolplättchen in der Kiste dieses Raums und ihr Hebel heben sie.",
+    "Οι πέτρες είναι κάτω από το νερό: τρία πλακίδια με σύμβολα στο κουτί του δωματίου και ο μοχλός του τις σηκώνουν.",
+    "Le pietre sono sott'acqua: tre tessere con simbolo nella scatola di questa stanza e la sua leva le sollevano.",
+    "石は水の下。この部屋の箱に記号の札を三つ入れ、そのレバーを引けば石が上がる。",
+    "돌은 물속에 있어요. 이 방 상자에 기호 타일 세 개를 넣고 레버를 당기면 올라와요.",
+    "Batu-batu ada di bawah air: tiga jubin simbol di kotak ruangan ini dan tuasnya mengangkatnya.",
+    "Kamienie są pod wodą: trzy płytki z symbolami w skrzynce tej komnaty i jej dźwignia je podnoszą.",
+    "As pedras estão debaixo de água: três peças com símbolo na caixa desta sala e a sua alavanca erguem-nas.",
+    "Камни под водой: три плитки с символами в ящике этой комнаты и его рычаг поднимут их.",
+    "Las piedras están bajo el agua: tres fichas con símbolo en la caja de esta sala y su palanca las levantan.",
+    "Stenarna ligger under vatten: tre symbolbrickor i rummets låda och dess spak lyfter dem.",
+    "Taşlar su altında: bu odadaki kutuya üç sembol karosu ve kutunun kolu onları kaldırır.",
+    "Những hòn đá nằm dưới nước: ba miếng ký hiệu trong hộp của phòng này và cần gạt của nó nâng chúng lên."]
 # zoom63's display: what its buttons do.
 DISPLAY_WORDS = [
     "Press any button to wake the wooden chest's code lock; its code is on this room's picture.",
@@ -472,6 +473,53 @@ WAITS = {v: t for v, t in level_art.unarmed_waits(SPEC, level_art.hint_cards(SPE
          if v == "zoom35"}
 assert WAITS, "zoom35's chest lock names no room for its clue"
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# The chest's lock sleeps, too, until a button of the room's star panel is pressed, which the level's
+# code records: while that press is to come, its sign names the panel by the sign it bears (frame 1);
+# then it says where the code lies (frame 2). Saying only where the code lies, it refused the right
+# code with words that sent the player back to the plate just read.
+CHEST_WAKE = "ChestWakes"
+CHEST_WAKE_WORDS = [
+    "Not ready: press a button of the panel with this sign, in this room, to wake this lock.",
+    "غير جاهز: اضغط زرًا في لوحة هذه العلامة بهذه الغرفة ليستيقظ القفل.",
+    "Ikke klar: tryk på en knap på panelet med dette tegn, i dette rum, for at vække låsen.",
+    "Pas prêt : appuyez sur un bouton du panneau portant ce signe, dans cette salle, pour réveiller cette serrure.",
+    "Noch nicht bereit: Drück einen Knopf der Tafel mit diesem Zeichen in diesem Raum, um das Schloss zu wecken.",
+    "Δεν είναι έτοιμο: πάτησε ένα κουμπί του πίνακα με αυτό το σημάδι, σε αυτόν τον χώρο, για να ξυπνήσει η κλειδαριά.",
+    "Non è pronto: premi un pulsante del pannello con questo segno, in questa sala, per svegliare la serratura.",
+    "まだ使えない：この部屋の、この印のある盤のボタンを押すと、この錠が目覚める。",
+    "아직 안 됩니다: 이 방에서 이 표시가 있는 판의 버튼을 누르면 이 자물쇠가 깨어나요.",
+    "Belum sedia: tekan butang pada panel bertanda ini, di bilik ini, untuk menghidupkan kunci ini.",
+    "Jeszcze nie: naciśnij przycisk tablicy z tym znakiem, w tej sali, by obudzić ten zamek.",
+    "Ainda não: carregue num botão do painel com este sinal, nesta sala, para despertar este cadeado.",
+    "Пока нельзя: нажмите кнопку на панели с этим знаком в этом зале, чтобы разбудить замок.",
+    "Aún no: pulsa un botón del panel con este signo, en esta sala, para despertar esta cerradura.",
+    "Inte redo: tryck på en knapp på panelen med det här tecknet, i det här rummet, för att väcka låset.",
+    "Henüz değil: bu kilidi uyandırmak için bu odadaki, bu işareti taşıyan panelin bir düğmesine bas.",
+    "Chưa được: hãy nhấn một nút của tấm bảng có dấu này, trong phòng này, để đánh thức ổ khóa."]
+CHEST_WAKE_H = 44
+# Room 3's two gates open once their boards are solved, each board an object of the room: up close
+# until then, a gate stands shut and names its board by the sign the board bears. Sent on to the
+# board at a tap, the sun panel read as the board's own, and the board's recess as a second way in.
+SHUT_GATES = {int(z): level_art.number(SPEC["gates"][f"puz{int(z)}"]["puzzle"], "zoom")
+              for z in SPEC["art"]["shutGates"][0]}
+SHUT_GATE_WORDS = [
+    "Shut: solving the board with this sign, in this room, opens it.",
+    "مغلق: حلّ اللوحة التي تحمل هذه العلامة في هذه الغرفة يفتحه.",
+    "Lukket: løs brættet med dette tegn, i dette rum, for at åbne det.",
+    "Fermé : résoudre le plateau portant ce signe, dans cette salle, l'ouvre.",
+    "Zu: Das Lösen des Bretts mit diesem Zeichen in diesem Raum öffnet es.",
+    "Κλειστό: ανοίγει όταν λύσεις τον πίνακα με αυτό το σημάδι, σε αυτόν τον χώρο.",
+    "Chiuso: risolvere la tavola con questo segno, in questa sala, lo apre.",
+    "閉まっている：この部屋の、この印のある盤を解くと開く。",
+    "닫혀 있어요: 이 방에서 이 표시가 있는 판을 풀면 열려요.",
+    "Tertutup: selesaikan papan bertanda ini, di bilik ini, untuk membukanya.",
+    "Zamknięte: otwiera się po ułożeniu planszy z tym znakiem, w tej sali.",
+    "Fechado: resolver o tabuleiro com este sinal, nesta sala, abre-o.",
+    "Закрыто: откроется, когда решите поле с этим знаком в этом зале.",
+    "Cerrado: resolver el tablero con este signo, en esta sala, lo abre.",
+    "Stängt: lös brädet med det här tecknet, i det här rummet, så öppnas det.",
+    "Kapalı: bu odadaki, bu işareti taşıyan tahtayı çözünce açılır.",
+    "Đang đóng: giải bàn cờ có dấu này, trong phòng này, để mở nó."]
 # Room 4's winch takes its two crosshair discs, then the handle on them: its sign at a tap and at a
 # refused drop names what it takes now and where that is found (a bare refusal of the handle said
 # nothing of the discs going first). The level's code keeps each sign on the stage reached.
@@ -482,6 +530,15 @@ WINCH_TAKES = [("takes", WINCH_ROOMS if len(WINCH_ROOMS) > 1 else WINCH_ROOMS[0]
     ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0]) for d in SPEC["drops"] if d["target"] == "puz22"]
 assert len(WINCH_TAKES) == 2 and all(t[1] for t in WINCH_TAKES), WINCH_TAKES
 UNARMED_TEXTS.update(level_art.unarmed_signs(w, {f"winch{i}": t for i, t in enumerate(WINCH_TAKES)}))
+# Every other place that takes items from the bag answers a tap, and a drop it refuses, with what
+# it takes and the room that is found in: a bare "goes here" on Room 1's coin wheel said nothing of
+# its four coins. A set of Symbols pictures each, every one bearing its own mark; alike items share
+# one picture.
+TAKES = level_art.place_takes(SPEC)
+_each = level_art.place_takes(SPEC, each=True)
+TAKES.update({t: v for t, v in _each.items() if isinstance(v[2], tuple) and all(i in MARKS for i in v[2])})
+del TAKES["puz22"]  # the winch's signs follow its stages (WINCH_TAKES)
+UNARMED_TEXTS.update(level_art.unarmed_signs(w, {f"takes.{t}": v for t, v in TAKES.items()}))
 frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS, marks=MARKS)
 level_art.item_frames(w, "Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", 5,
                       **frames)
@@ -627,13 +684,11 @@ def kind_of(n):
     return OWN_KIND.get(n) or kind(n)
 
 
-def rewards(n, on=10, middle=False):
-    """The items clip n gives, along its foot, or (`middle`) side by side in its middle."""
+def rewards(n, on=10):
+    """The items clip n gives, along its foot."""
     r = CLIPS[n]["rewards"]
     x0, dx = (10, 46) if len(r) > 4 else (20, 50)
     y = 150
-    if middle:
-        x0, y = round(150 - 25 * len(r) + 3), 88
     for i, f in enumerate(r):
         w(f"  place obj{f} Item frame={f} stop x={x0 + dx * i} y={y} on={on}")
 
@@ -671,17 +726,21 @@ def clip_symbol(n, face=PANEL, name=""):
     elif k == "Steps":
         labels, until = STEPS[n]
         w(f"symbol Steps{n}{name} frames=10 labels={labels} autoplay=no shape=rect w=300 h=220 {face}")
-        if n == 22 and not name:
+        if not name:
             # A face that draws nothing takes no press: a tap on the winch reached nothing and never
-            # said what it takes. Its press box, under all it draws, until the handle is on.
+            # said what it takes. Its press box, under all it draws, until its items are in.
             w(f"  place _ Place x=0 y=0 sx=3 sy=2.2 alpha=0 span=1..{until}")
         socket_row(n, until, guides=not name)
         if n == 22 and not name:
             # Between the wheels once both are in, the belt it waits for (faint, then set), and the
             # rings of a tap on the frame where a press turns the gears.
+            # The belt's slot, cut in the drum as large as the belt and rimmed in gold: a faint
+            # outline the size of a finger tip went unseen, and a tap on it reached nothing.
             belt = next(d["items"][0] for d in SPEC["drops"] if d["target"] == "puz22")
-            w(f"  place _ {ICON[CAPS[belt]]} x=130 y=90 alpha=0.35 noinput span={until}..{until}")
-            w(f"  place _ {ICON[CAPS[belt]]} x=130 y=90 noinput span={until + 1}..10")
+            w(f"  shape slot rect x=106 y=76 w=88 h=68 radius=8 fill=#15110D line=#F2C46A linewidth=3 "
+              f"span={until}..{until}")
+            w(f"  place _ {ICON[CAPS[belt]]} x=120 y=80 sx=1.5 sy=1.5 alpha=0.6 noinput span={until}..{until}")
+            w(f"  place _ {ICON[CAPS[belt]]} x=120 y=80 sx=1.5 sy=1.5 noinput span={until + 1}..10")
         # A stage a press on the clip passes is a lever, with the rings of a tap on its knob.
         at = dict(kv.split(":") for kv in labels.split(","))
         for st in p["stages"]:
@@ -703,6 +762,10 @@ def clip_symbol(n, face=PANEL, name=""):
                       f"span={until + 1}..9 \"{i + 1}\"")
     elif k == "Sock":
         w(f"symbol Sock{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
+        if not name:
+            # Its press box, under all it draws, while it waits: a face that draws nothing took no
+            # tap, and the set never said what it takes.
+            w("  place _ Place x=0 y=0 sx=3 sy=2.2 alpha=0 span=1..1")
         socket_row(n, 1, guides=not name)
     elif k == "Taps":
         w(f"symbol Taps{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
@@ -757,6 +820,9 @@ def clip_symbol(n, face=PANEL, name=""):
         look = "fill=#000000 alpha=0" if k == "Drop" else face
         w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {look}")
         if k == "Drop":
+            if not name:
+                # Its press box while it waits, as a set's.
+                w("  place _ Place x=0 y=0 sx=3 sy=2.2 alpha=0 span=1..1")
             # The hollow the item goes in, the item set in it once given.
             item = next(d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}")
             level_art.drop_slot(w, item)
@@ -769,7 +835,8 @@ def clip_symbol(n, face=PANEL, name=""):
     if n in OPEN_CLUES and not name:
         # Below the filled sockets, above a drop's hollow.
         level_art.clue_text(w, OPEN_CLUES[n], 10, {"Sock": 100, "Steps": 100, "Drop": 30}.get(k, 60))
-    rewards(n, middle=k == "Give" and not name)
+    if not (k == "Give" and not name):  # up close, R.items draws what it gives (laid_clip)
+        rewards(n)
 
 
 FACE, SLOTS_AT = level_art.RENDER_FACE, level_art.RENDER_SLOTS_AT
@@ -812,6 +879,10 @@ def laid_clip(n, name=""):
             w(line)
     if slots:
         in_slots(z, lock, kind_of(n) == "Dials")
+    if kind_of(n) == "Give" and not name:
+        # What a niche or cupboard gives stands in it as large as the items of the other close-ups:
+        # laid on the narrow niche, Room 7's first tile came out a third of their size.
+        R.items(z, CLIPS[n]["rewards"], z=R.middle(z))
 
 
 for k in ORDER:
@@ -848,6 +919,7 @@ R.beside_copies(out, BESIDE, level_art.WAITING_AREA, ROOM_ONLY, copy=scene_of, s
 
 # ---- The boards of the skip panel: their cells, as many as the board has places, and buttons.
 PIECE_SIZE = {"Piece7": 46, "Cycle3": 40, "Tile5": 60, "Tile6": 60}
+TILE_K = 0.75
 TRIANGLE = [(10, 10), (130, 10), (70, 80), (190, 80), (130, 150), (250, 150)]
 BOARDS = {
     65: ("Piece7", "w=300 h=270", [(60 + 70 * c if r % 2 == 0 else 95 + 70 * c, 10 + 50 * r)
@@ -878,9 +950,15 @@ for n, s in sorted(SKIPS.items()):
         # Which places a piece may go between: a groove joins them, under the pieces.
         half = PIECE_SIZE[piece] / 2
         level_art.board_links(w, [(x + half, y + half) for x, y in at], b["links"], extra=" span=1..1")
+    # A slide board's tiles stand smaller than their places, about the same middles, so that the
+    # slanting grooves between them run clear: between tiles the size of their places they showed
+    # only where two corners met.
+    k = TILE_K if piece.startswith("Tile") else 1
+    inset = PIECE_SIZE[piece] * (1 - k) / 2
     for c in range(1, b["places"] + 1):
         x, y = at[c - 1]
-        w(f"  place q{c} {piece} x={x} y={y} span=1..1")
+        size = f" sx={k} sy={k}" if k != 1 else ""
+        w(f"  place q{c} {piece} x={x + inset:g} y={y + inset:g}{size} span=1..1")
 
 # ---- The clue paper, the traps, the doors and the ending story.
 w()
@@ -1125,10 +1203,11 @@ w("  frame game")
 
 def trap_spikes():
     # The walkway crosses the free floor under the room's objects: slabs in a row, the beam the
-    # spikes hang from just over them; the arrows at the right under the way on, the controls in
+    # spikes hang from just over them (beam, spikes and the arrows' steps go once the trap is
+    # passed, by the level's code: left striking, they read as a board still to be played); the arrows at the right under the way on, the controls in
     # words and the clue card high on the back wall, over the objects.
     w("    shape _ rect x=56 y=380 w=548 h=72 radius=4 fill=#3A2E22 noinput")
-    w("    shape _ rect x=110 y=352 w=490 h=10 radius=3 fill=#5A4630 shade=#2E2820 noinput")
+    w("    shape beam rect x=110 y=352 w=490 h=10 radius=3 fill=#5A4630 shade=#2E2820 noinput")
     for k in range(9):
         w(f"    place q{k + 1} Cell x={60 + 60 * k} y=400 sx=0.8 sy=0.8")
     # Each slab's number, and over it where each arrow takes the explorer from it: the arrows
@@ -1137,7 +1216,8 @@ def trap_spikes():
     for k in range(9):
         w(f"    text _ x={61 + 60 * k} y=401 w=14 h=14 size=10 bold colour=#3A2E22 noinput \"{k + 1}\"")
         moves = " ".join(f"{ARROW_SIGNS[a]}{int(to)}" for a, to in enumerate(steps[k]) if to)
-        w(f"    text _ x={58 + 60 * k} y=385 w=52 h=14 size=10 bold align=center colour=#F4E6C0 noinput \"{moves}\"")
+        w(f"    text steps{k + 1} x={58 + 60 * k} y=385 w=52 h=14 size=10 bold align=center colour=#F4E6C0 noinput "
+          f"\"{moves}\"")
     for k in range(6):
         w(f"    place i{k + 1} Spike{k + 1} x={120 + 60 * k} y=360 sx=0.8 sy=0.8")
     # Up, right, down, left, as a cross: each button's arrow is drawn on it.
@@ -1313,6 +1393,8 @@ for z, row in ZOOMS.items():
     box = ART[label]["places"][label]
     x, y = (200, 90) if c in SKIPS else box[:2]
     button("downbtn2", 20, 400, 60, 50, "Back")
+    if z in SHUT_GATES:
+        w("    place boardopens BoardOpens{} x={} y={} noinput".format(z, *under(box, 360, CHEST_WAKE_H)))
     if c in GATES:
         # The door a board opens names its room, so a jump here after the board says where it is:
         # on the name plate its room bears (a bare word at the corner read as a stray label).
@@ -1388,8 +1470,8 @@ for z, row in ZOOMS.items():
     if lock and lock["button"]:
         w("    place {} Lock x={} y={}".format(lock["button"], *beside(box, 80, 86)))
     if f"zoom{z}" in WAITS:
-        ux, uy = under(box, 360, level_art.unarmed_height(WAITS[label]))
-        w(f"    place puz{c}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x={ux} y={uy} noinput")
+        ux, uy = under(box, 360, CHEST_WAKE_H)
+        w(f"    place puz{c}_unarmed ChestAsleep x={ux} y={uy} noinput")
     if c in PANELS:
         # Under the panel's object, in its middle, where the presses are made.
         n = presses(PANELS[c])
@@ -1423,8 +1505,35 @@ level_art.show_ways_opening(out, SPEC, after_stages=True)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 1, locks=True)
 level_art.staged_takes_signs(out, 1, "puz22", "Winch", WINCH_TAKES)
+for _target, _wait in sorted(TAKES.items()):
+    level_art.takes_sign(out, 1, _target, _target, _wait)
 # Every other lock still waiting for its clue says where that clue lies too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 1, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
+
+
+def signed_words(sym, sign, h=CHEST_WAKE_H):
+    """The lines of a worded sign `sym` that names an object of its room by the room sign `sign`
+    it bears, drawn on a plate at the words' left, as an item's sign draws the item."""
+    lines = [f"symbol {sym} languages tag=Word autoplay=no shape=rect w=360 h={h} radius=6 fill=#2B2116 alpha=0.85",
+             f"  shape _ rect x=-48 y=0 w=44 h={h} radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"]
+    level_art.room_sign(lines.append, sign, -42, (h - 36) // 2, 36, indent="  ")
+    return lines
+
+
+# The chest's sleeping sign (see CHEST_WAKE): the star panel's sign beside its words; its second
+# frame the plain wait of its code.
+_wake = signed_words(CHEST_WAKE, SIGNED["zoom63"])
+# Each gate that waits for its board says so, naming the board by its sign (see SHUT_GATES).
+for _z, _board in SHUT_GATES.items():
+    _wake += signed_words(f"BoardOpens{_z}", SIGNED[f"zoom{_board}"])
+    UNARMED_TEXTS[f"BoardOpens{_z}"] = SHUT_GATE_WORDS
+_wake += ["symbol ChestAsleep frames=2 autoplay=no",
+          "  frame 1", f"    place _ {CHEST_WAKE} x=0 y=0 noinput",
+          "  frame 2", f"    place _ {level_art.unarmed_symbol(*WAITS['zoom35'])} x=0 "
+          f"y={(CHEST_WAKE_H - level_art.unarmed_height(WAITS['zoom35'])) // 2} noinput"]
+_head = next(i for i, line in enumerate(out) if line.startswith("symbol Level1 "))
+out[_head:_head] = _wake
+UNARMED_TEXTS[CHEST_WAKE] = CHEST_WAKE_WORDS
 for label, lines in BESIDE_LINES.items():
     at = out.index(f"  frame {label}") + 1
     assert out[at].startswith(f"    shape art_{label} "), f"{label}'s picture comes first"

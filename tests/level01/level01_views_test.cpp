@@ -1,6 +1,8 @@
 // Level 1 played as a player would, where the views meet: the leave question and the item views,
 // the scenes' copies of socket targets, the sleeping move puzzle's clue toggle, the ways back and
 // on between the first scenes, and the way on past the spike trap.
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/arms/code_lock.h"
@@ -59,6 +61,95 @@ TEST_F(Level01Test, SceneCopiesOfSocketTargetsShowOnlyTheFilledSockets) {
                   (firstFilled && k == 0 ? "yes" : "no") + "\n";
       EXPECT_TRUE(run(script));
       go("zoom1");  // away, so the next visit is a fresh arrival
+    }
+  }
+}
+
+// Every place that takes items answers a tap while it waits: with the item it takes and the room it
+// is found in, or, once the bag holds that item, with the words to drag it there. Room 1's coin
+// wheel, its face drawing nothing, took no tap at all.
+TEST_F(Level01Test, EveryPlaceThatTakesItemsSaysWhatAtATap) {
+  struct Place {
+    std::string view, target;
+    int item;
+  };
+  std::vector<Place> places;
+  for (const auto& d : levels::level01::dropRules())
+    if (d.target != "puz22") places.push_back({d.view, d.target, d.items.front()});
+  for (const auto& t : levels::level01::socketTargets())
+    places.push_back({t.view, t.target, t.sockets.front().items.front()});
+  for (const auto& p : places) {
+    SCOPED_TRACE(p.target);
+    const std::string at = "game1.gameMc." + p.target;
+    go(p.view);
+    EXPECT_TRUE(run("settle\ntap " + at + "\nexpect " + at + "_waiting seen yes\nexpect " + at +
+                    "_held visible no\nwait 3000\nexpect " + at + "_waiting visible no"));
+    const std::string item = std::to_string(p.item);
+    app.runtime().dispatch([&] { level()->views().strip.clickFunction(p.item, "obj_taken" + item); });
+    EXPECT_TRUE(run("settle\ntap " + at + "\nexpect " + at + "_held seen yes\nwait 3000"));
+    app.runtime().dispatch([&] { level()->views().strip.visiblefalse(p.item); });
+    go("main1");
+  }
+}
+
+// Room 4's winch, its two discs in, waits for the belt: its slot on the drum stands out, and a tap on
+// it answers as a drag of another item does, naming the belt and where it is found.
+TEST_F(Level01Test, TheWinchsBeltSlotReadsAndAnswersATap) {
+  for (const char* flag : {"ss_hit1", "ss_hit2", "puzzlesolved22", "obj_taken11", "obj_taken13"}) save().set(flag);
+  go("zoom22");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz22 frame 3\nexpect game1.gameMc.puz22.slot visible yes\n"
+                  "tap game1.gameMc.puz22.slot\nexpect game1.gameMc.puz22_waiting seen yes\n"
+                  "expect game1.gameMc.puz22_waiting frame 2"));
+  // A slot a player sees at a glance: as large as the belt it takes.
+  auto slot = timeline().findQuiet("puz22.slot");
+  ASSERT_TRUE(slot);
+  EXPECT_GE(slot->bounds().w, 40);
+  EXPECT_GE(slot->bounds().h, 40);
+}
+
+// What a niche or cupboard hands out stands in it as large as any close-up's pick-up: Room 7's first
+// tile, laid on its narrow niche, was a third of that and easily missed.
+TEST_F(Level01Test, WhatANicheHandsOutIsDrawnFullSize) {
+  for (const auto& [view, item] : {std::pair{"zoom43", 28}, std::pair{"zoom44", 29}}) {
+    SCOPED_TRACE(view);
+    if (item == 29) save().set("puzzlesolved73");  // the cupboard opens once its board is solved
+    go(view);
+    const std::string clip = std::string("puz") + (view + 4);
+    ASSERT_TRUE(run("settle\nwait-until game1.gameMc." + clip + " frame 10 within 3000\nexpect game1.gameMc." +
+                    clip + ".obj" + std::to_string(item) + " seen yes"));
+    auto pick = timeline().findQuiet(clip + ".obj" + std::to_string(item));
+    ASSERT_TRUE(pick);
+    EXPECT_GE(pick->bounds().h, 36);
+    go("main7");
+  }
+}
+
+// Every groove of a slide board runs clear between the square tiles it joins, long enough to read at
+// a glance: the slanting grooves showed only as nubs where two tiles' corners met, and a player
+// planned without one.
+TEST_F(Level01Test, EveryGrooveOfABoardReadsBetweenItsPlaces) {
+  struct Board {
+    const char* view;
+    engine::puzzles::Links links;
+  };
+  for (const auto& b : {Board{"zoom68", levels::level01::slideBoard68().links},
+                        Board{"zoom69", levels::level01::slideBoard69().links}}) {
+    go(b.view);
+    ASSERT_TRUE(run("settle"));
+    auto cell = [&](size_t k) { return timeline().findQuiet(std::string("puz") + (b.view + 4) + ".q" + std::to_string(k)); };
+    for (size_t a = 1; a <= b.links.size(); ++a) {
+      for (int to : b.links[a - 1]) {
+        auto p = cell(a), q = cell(size_t(to));
+        ASSERT_TRUE(p && q);
+        const auto r1 = p->bounds(), r2 = q->bounds();
+        const double x1 = r1.x + r1.w / 2, y1 = r1.y + r1.h / 2, x2 = r2.x + r2.w / 2, y2 = r2.y + r2.h / 2;
+        const double dx = std::abs(x2 - x1), dy = std::abs(y2 - y1), len = std::hypot(dx, dy);
+        // The share of the line from each centre that lies under its own place.
+        auto under = [&](const platform::Rect& r) {
+          return std::min(dx > 0 ? r.w / 2 / dx : 1e9, dy > 0 ? r.h / 2 / dy : 1e9);
+        };
+        EXPECT_GE(len * (1 - under(r1) - under(r2)), 16) << b.view << " groove " << a << "-" << to;
+      }
     }
   }
 }
@@ -198,6 +289,26 @@ expect game1.gameMc label main3
 )"));
 }
 
+// The spike trap's works (the beam, its spikes and the arrows' steps) stand only while it is to be
+// crossed; once it is passed the room shows the walkway crossed, the explorer on its far slab under
+// the tick, not a board still striking.
+TEST_F(Level01Test, APassedSpikeTrapLeavesNoBoardStriking) {
+  auto works = [](const char* shown) {
+    std::string script;
+    for (const char* path : {"beam", "i1", "i6", "steps1", "steps9"})
+      script += std::string("expect game1.gameMc.") + path + " visible " + shown + "\n";
+    return script;
+  };
+  save().set("obj_taken6");
+  go("main2");
+  ASSERT_TRUE(run("settle\n" + works("yes")));
+  save().set("i29_hit");
+  go("main1");
+  go("main2");
+  EXPECT_TRUE(run("settle\n" + works("no") +
+                  "expect game1.gameMc.q9 frame 2\nexpect game1.gameMc.spikedone visible yes"));
+}
+
 TEST_F(Level01Test, ASkippedSpikeTrapOpensTheWayOnAtOnce) {
   save().set("obj_taken6");
   save().setCount("gtrapcount1", 3);
@@ -224,22 +335,25 @@ tap game1.gameMc.tskip1
 expect game1.gameMc.mas1 visible no
 expect game1.gameMc.txt visible no
 expect game1.gameMc.spikedone visible yes
+expect game1.gameMc.i1 visible no
 tap game1.gameMc.zoom10
 expect game1.gameMc label zoom10
 )"));
   EXPECT_TRUE(save().flag("i29_hit"));
 }
 
-// A gate sends the player on to its board while the board is unsolved: a tap on the gate lands on
-// the board it opens, which stands in the gate's room as an object of its own, off the gate.
+// A gate's board stands in the gate's room as an object of its own, off the gate. While the board
+// is unsolved, a tap on the gate lands on the board it opens; in Room 3, whose two gates stood for
+// their boards' own, the gate stays shut up close and names its board by the board's sign.
 TEST_F(Level01Test, EachGatesBoardStandsBesideTheGateThatOpensOnIt) {
   struct OnGate {
     const char* scene;
     const char* board;
     const char* gate;
+    bool shut;
   };
-  for (const auto& g : {OnGate{"main1", "zoom65", "zoom4"}, OnGate{"main3", "zoom68", "zoom11"},
-                        OnGate{"main3", "zoom67", "zoom17"}, OnGate{"main7", "zoom69", "zoom42"}}) {
+  for (const auto& g : {OnGate{"main1", "zoom65", "zoom4", false}, OnGate{"main3", "zoom68", "zoom11", true},
+                        OnGate{"main3", "zoom67", "zoom17", true}, OnGate{"main7", "zoom69", "zoom42", false}}) {
     SCOPED_TRACE(std::string(g.scene) + " " + g.board);
     go(g.scene);
     ASSERT_TRUE(run("settle"));
@@ -249,9 +363,19 @@ TEST_F(Level01Test, EachGatesBoardStandsBesideTheGateThatOpensOnIt) {
     EXPECT_TRUE(b.right() <= d.x || d.right() <= b.x || b.bottom() <= d.y || d.bottom() <= b.y)
         << "board " << b.x << "," << b.y << " " << b.w << "x" << b.h << " over gate " << d.x << "," << d.y << " "
         << d.w << "x" << d.h;
-    // The gate leads on to the board, through the gate.
-    EXPECT_TRUE(run("tap game1.gameMc." + std::string(g.gate) + "\nsettle\nexpect game1.gameMc label " + g.board));
+    if (!g.shut) {
+      // The gate leads on to the board, through the gate.
+      EXPECT_TRUE(run("tap game1.gameMc." + std::string(g.gate) + "\nsettle\nexpect game1.gameMc label " + g.board));
+      continue;
+    }
+    EXPECT_TRUE(run("tap game1.gameMc." + std::string(g.gate) + "\nsettle\nexpect game1.gameMc label " + g.gate +
+                    "\nexpect game1.gameMc.boardopens seen yes\ntap game1.gameMc.downbtn2\ntap game1.gameMc." +
+                    g.board + "\nsettle\nexpect game1.gameMc label " + g.board));
   }
+  // Solved, the gate hands out what it holds and says no more.
+  save().set("puzzlesolved74");
+  go("zoom11");
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.boardopens visible no"));
 }
 
 // Room 6's chest waits for its clue: dimmed, its lock button with it, the sign under it saying where
@@ -274,6 +398,15 @@ TEST_F(Level01Test, TheChestOfRoom6SaysItWaitsAndRefusesAnEarlyPress) {
           std::to_string(engine::arms::BLINK_MS + 100) +
           "\nexpect game1.gameMc.puz35_unarmed blinking no\nexpect game1.gameMc.puz35_unarmed seen yes"));
   EXPECT_FALSE(save().flag("puzzlesolved35"));
+  // Its sign names the star panel whose press wakes it until a button there is pressed, then the
+  // code it still waits to have seen: the plate's code entered before the press was refused with
+  // words that sent the player back to that plate.
+  ASSERT_TRUE(run("expect game1.gameMc.puz35_unarmed frame 1"));
+  go("zoom63");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.puz63.n1"));
+  EXPECT_FALSE(save().flag("i24_hit")) << "the plate of zoom30 is still unseen";
+  go("zoom35");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz35_unarmed seen yes\nexpect game1.gameMc.puz35_unarmed frame 2"));
   save().set("i24_hit");
   go("main6");
   go("zoom35");

@@ -39,6 +39,14 @@ Agamecontainer1::Agamecontainer1() {
   spec.handler("zoom22") = [this] { showWinchSigns(); };
   for (auto& t : spec.sockets)
     if (t.target == "puz22") t.effect = [this] { showWinchSigns(); };
+  // Asleep, the chest's sign names the star panel whose press wakes it until that press is made
+  // (frame 1), then where its code is shown (frame 2).
+  spec.handler("zoom35") = [this] { engine::showFrame(needClip("puz35_unarmed"), sharedobj.flag("i23_hit") ? 2 : 1); };
+  // A gate that waits for its board says so, until the board is solved.
+  for (double z : spec.art.at("shutGates").at(0)) {
+    const auto& gate = spec.gates.at(puz(int(z)));
+    spec.handler(gate.view) = [this, solved = gate.solved] { showNeeded("boardopens", !sharedobj.flag(solved)); };
+  }
   apply(std::move(spec));
 }
 
@@ -153,6 +161,15 @@ void Agamecontainer1::startfun() {
   if (passed)
     for (int a = 1; a <= 4; ++a) showNeeded(n("n", a), false);
   showNeeded("spikedone", passed);
+  showSpikeWorks(!passed);
+}
+
+// The beam, its spikes and the arrows' steps under them stand only while the trap is to be
+// crossed: left striking over the room, they read as a board still to be played.
+void Agamecontainer1::showSpikeWorks(bool shown) {
+  showNeeded("beam", shown);
+  for (int k = 1; k <= 6; ++k) showNeeded(n("i", k), shown);
+  for (int k = 1; k <= 9; ++k) showNeeded(n("steps", k), shown);
 }
 
 // Spike `spike` strikes the man on cell `cell` (his `man` child, or the whole cell).
@@ -224,6 +241,7 @@ void Agamecontainer1::passSpikes(bool atSixth) {
   // A pass ends the trap: its failure panel goes and the seal by the far slab says so.
   showNeeded("txt", false);
   showNeeded("spikedone", true);
+  showSpikeWorks(false);
   if (atSixth) {
     showNeeded("tskip1", false);
     showNeeded("ghint", false);

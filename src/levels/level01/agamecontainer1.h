@@ -45,6 +45,7 @@ class Agamecontainer1 : public engine::Agamecontainer {
   void exit_fun1();
   void passSpikes(bool atSixth);
   void armSpike(int k, bool lastFrame);
+  void showSpikeWorks(bool shown);
 
   // Stepping stones (main5).
   void main5Handler();

@@ -1,5 +1,6 @@
 #include "levels/level01/level01_data.h"
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/agamecontainer.h"
@@ -438,6 +439,15 @@ void addClips(engine::LevelSpec& spec) {
                  .flagAt = engine::arms::GateFlagAt::RewardEnd,
                  .rewards = {11}});
   gate("puz42", {.view = "zoom42", .puzzle = "zoom69", .solved = "puzzlesolved73", .gate = "p5_mc"});
+  // Room 3's gates stand shut up close until their boards, objects of the same room, are solved:
+  // sent on to the board at a tap, a gate read as the board's own and the board's recess as a second
+  // way in. The art words each, naming its board by the sign it bears; the level's code shows the
+  // words while the board is unsolved.
+  spec.art["shutGates"].resize(1);
+  for (const char* clip : {"puz11", "puz17"}) {
+    spec.gates.at(clip).redirect = engine::arms::GateRedirect::Never;
+    spec.art["shutGates"][0].push_back(std::atoi(clip + 3));
+  }
 
   // Socket targets: sockets are shown by the drop tables; the last frame hands out the reward.
   row("puz5", "zoom5", "puzzlesolved5", "mcHint_01");
