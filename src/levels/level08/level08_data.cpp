@@ -882,7 +882,8 @@ engine::LevelSpec levelSpec() {
   spec.boards = {dials42(), dial59()};
   spec.language = {
       {"main5", {"snow_trap.tskip1", "snow_trap.txt.Rlife", "snow_trap.txt.tarv", "snow_trap.txt.drowntxt"}},
-      {"main10", {"promoskip"}}};
+      {"main10", {"promoskip"}},
+      {"zoom60", {MELT_SIGN}}};
   // The signs over the locks and boards still waiting for their clue, in the player's language.
   levels::translateWaitingSigns(spec);
 
