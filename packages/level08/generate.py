@@ -124,8 +124,8 @@ assert all(len({CAP[i] for h in _set["sockets"] for i in h["items"]} | {CAP[i] f
            for _set in SPEC["sockets"])
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 sys.path.insert(0, "packages/level08")
-from rule_words import (DIAL_WORDS, DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, MELT_WORDS, PARTS_WORDS, RULES,  # noqa: E402
-                        TRAP_WORDS, WHEEL_WORDS, WOOD_WORDS)
+from rule_words import (DIAL_WORDS, DONE_WORDS, GO_ON_WORDS, KEPT_WORDS, LOOSE_WORDS, MELT_WORDS,  # noqa: E402
+                        PARTS_WORDS, RULES, TRAP_WORDS, WHEEL_WORDS, WOOD_WORDS)
 # Waiting signs in the level's own words, where the kit's "its clue is in Room N" misled: the sun
 # chest's while its code's five parts are not all seen, naming them; Room 9's star chest's, naming
 # the wheel it waits for; the sun dial's, naming the panel it waits for and not the scroll.
@@ -806,9 +806,14 @@ w("  place txt LifePanel x=220 y=120")
 level_art.voice_clip(w, "voice8")
 SUBS = [(2, 322, 660), (3, 661, 720), (4, 721, 795), (5, 797, 1257), (6, 1258, 1416), (7, 1417, 1641),
         (8, 1642, 1864), (9, 2124, 2524)]
+# The last line stays until the story's end with nothing after it: under it, the way on.
+GO_ON = ("GoOn", 300, 30)
+level_art.word_symbol(w, *GO_ON, "radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
 for k, a, b in SUBS:
     w(f"symbol Sub{k} autoplay=no")
     w(f"  place dia{k} Subtitle x=0 y=0")
+    if k == SUBS[-1][0]:
+        w(f"  place goon {GO_ON[0]} x={460 - GO_ON[1]} y=50")
 w("symbol Ending frames=2530 labels=a1:2,a2:2530 autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#7FD8F0 linewidth=2")
 w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
@@ -956,6 +961,11 @@ for z in range(1, 96):
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     R.neighbour_copies(view, BESIDE.get(z, []), sym="Puz{}Nb")
+    # The neighbours at its edges bear their room's signs up close too: Room 1's moon niche stood
+    # blank beside the key niche.
+    R.neighbour_signs(z, {m: SIGN_OF[f"zoom{m}"] for m in range(1, 96) if f"zoom{m}" in SIGN_OF
+                          and level_art.room_of(SPEC, f"zoom{m}") == level_art.room_of(SPEC, view)},
+                      lambda m: sign_at(f"zoom{m}", R.box(m)))
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
@@ -1220,6 +1230,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS, "DateBoardWord": DATE_BOARD,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
-                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, **{sym: words for sym, _, _, words in OWN_WAITS.values()}, MELT[0]: MELT_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
+                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, **{sym: words for sym, _, _, words in OWN_WAITS.values()}, MELT[0]: MELT_WORDS, GO_ON[0]: GO_ON_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(8)) + "\n")

@@ -366,3 +366,23 @@ MELT_WORDS = [
     "Förseglad i is: när rörbrädet i det här rummet är löst smälter isen.",
     "Buzla mühürlü: bu odadaki tüp panosunu çözmek buzu eritir.",
     "Bị phong trong băng: giải xong bảng ống trong phòng này sẽ làm tan băng."]
+
+# Under the ending's last line, which stays while the story runs on without a word: the way on.
+GO_ON_WORDS = [
+    "Tap “Skip” to go on.",
+    "انقر «تخطي» للمتابعة.",
+    "Tryk på “Spring over” for at gå videre.",
+    "Touchez « Passer » pour continuer.",
+    "Tippe auf „Überspringen“, um weiterzugehen.",
+    "Πάτα «Παράλειψη» για να συνεχίσεις.",
+    "Tocca “Salta” per proseguire.",
+    "「スキップ」を押すと先へ進む。",
+    "‘건너뛰기’를 누르면 계속돼요.",
+    "Ketik “Langkau” untuk teruskan.",
+    "Dotknij „Pomiń”, aby przejść dalej.",
+    "Toque em “Pular” para continuar.",
+    "Нажмите «Пропустить», чтобы продолжить.",
+    "Toca «Saltar» para continuar.",
+    "Tryck på “Hoppa över” för att gå vidare.",
+    "Devam etmek için “Atla”ya dokun.",
+    "Chạm “Bỏ qua” để đi tiếp."]

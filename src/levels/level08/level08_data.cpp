@@ -891,7 +891,7 @@ engine::LevelSpec levelSpec() {
   ending.label = "main10";
   ending.story.cues = {{{31}, {"dia1"}},           {{323}, {"inpromo.dia2"}},  {{662}, {"inpromo.dia3"}},
                        {{723}, {"inpromo.dia4"}},  {{797}, {"inpromo.dia5"}},  {{1258}, {"inpromo.dia6"}},
-                       {{1418}, {"inpromo.dia7"}}, {{1643}, {"inpromo.dia8"}}, {{2125}, {"inpromo.dia9"}}};
+                       {{1418}, {"inpromo.dia7"}}, {{1643}, {"inpromo.dia8"}}, {{2125}, {"inpromo.dia9", GO_ON}}};
   ending.story.playWhen = "clue_seen10";
   spec.stories.push_back(ending);
 

@@ -46,6 +46,8 @@ inline constexpr const char* SPENT_CODE_SEAL = "clue_done";
 // Room 8's frozen niche says what melts it while it stands frozen: the tube board.
 inline constexpr const char* MELT_SIGN = "melt60";
 inline constexpr const char* MELTED = "puzzlesolved64";
+// Under the ending's last line, which stays until the story ends: the way on, the skip button.
+inline constexpr const char* GO_ON = "inpromo.goon";
 
 // The two press-in-order panels: zoom50 (its clue puzzlesolved91) and zoom58.
 engine::arms::TapSequence panel50();
