@@ -7150,6 +7150,29 @@ class RenderedClips:
                 self.w(f"    place zoom{m} Place x={x} y={y} sx={s} sy={s} alpha=0")
         return found
 
+    # Where a neighbour's sign is drawn whole or not at all: under the play bar, to the strip's edge.
+    SIGN_AREA = (0, 46, 730, 480)
+
+    def neighbour_signs(self, n, signs, sign_at, area=SIGN_AREA):
+        """On close-up n, the sign each neighbour at its edge bears in its room, where it lies on
+        that neighbour up close (seen, 2 px counted cut, under 30 px none), whole on `area` or not
+        at all: the signs that told a room's like objects apart were lost up close, and a niche or
+        pedestal beside the one looked at could not be told from the next. `signs` {m: sign}: the
+        close-ups of n's room whose objects bear one; `sign_at(m)` gives (x, y, d) of m's sign on
+        its own close-up (render_sign_of's). Gives [(m, x, y, d)] of those drawn."""
+        drawn = []
+        for m in sorted(signs):
+            at = self.seen(n, m, 2, 30) if m != n else None
+            if not at:
+                continue
+            fx, fy, k = at
+            sx, sy, d = sign_at(m)
+            x, y, d = round(fx(sx), 1), round(fy(sy), 1), round(d * k, 1)
+            if area[0] <= x and x + d <= area[2] and area[1] <= y and y + d <= area[3]:
+                room_sign(self.w, signs[m], x, y, d)
+                drawn.append((m, x, y, d))
+        return drawn
+
     def signs(self, names, view, low=(), avoid=()):
         """The signs that tell the like objects `names` of the rendered room `view` apart
         (render_signs, none of `avoid`: those the room's clues bear for locks of other rooms), each

@@ -124,8 +124,8 @@ assert all(len({CAP[i] for h in _set["sockets"] for i in h["items"]} | {CAP[i] f
            for _set in SPEC["sockets"])
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 sys.path.insert(0, "packages/level08")
-from rule_words import (DIAL_WORDS, DONE_WORDS, KEPT_WORDS, LOOSE_WORDS, PARTS_WORDS, RULES, TRAP_WORDS,  # noqa: E402
-                        WHEEL_WORDS, WOOD_WORDS)
+from rule_words import (DIAL_WORDS, DONE_WORDS, GO_ON_WORDS, KEPT_WORDS, LOOSE_WORDS, MELT_WORDS,  # noqa: E402
+                        PARTS_WORDS, RULES, TRAP_WORDS, WHEEL_WORDS, WOOD_WORDS)
 # Waiting signs in the level's own words, where the kit's "its clue is in Room N" misled: the sun
 # chest's while its code's five parts are not all seen, naming them; Room 9's star chest's, naming
 # the wheel it waits for; the sun dial's, naming the panel it waits for and not the scroll.
@@ -133,6 +133,10 @@ OWN_WAITS = {53: ("Parts53", 470, 88, PARTS_WORDS), 72: ("Wheel72", 360, 60, WHE
              59: ("Dial59", 440, 84, DIAL_WORDS)}
 for _sym, _ww, _wh, _ in OWN_WAITS.values():
     level_art.word_symbol(w, _sym, _ww, _wh, "radius=6 fill=#2B2116 alpha=0.85")
+# Room 8's frozen niche says, while frozen, what frees it (the level's code shows it exactly so).
+MELT = ("Melt60", 360, 60)
+level_art.spent_symbol(w)
+level_art.word_symbol(w, *MELT, "radius=6 fill=#2B2116 alpha=0.85")
 # Each board's rule in words on a dark plate under it, clear of its controls.
 for z in (61, 62, 63, 64, 42, 73, 7):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
@@ -466,7 +470,9 @@ def ice15():
 # clears the window is found: the window bears a sign no other place of Rooms 2 and 3 bears, the
 # plate that sign and the window's room. Printed under the lock's own wheels, the code made the lock
 # no puzzle and ran over the knob ring.
-WINDOW_SIGN = "leaf"
+# The window's sign is a fish: the leaf, a green rhombus, read as the gold diamond the four ice
+# boxes' parts share with Room 2's four-wheel chest, and its eight digits were tried there.
+WINDOW_SIGN = "fish"
 WALL15 = ("code15", "WallCode15", (380, 128), "main3")
 level_art.wall_code(w, WALL15[1], WINDOW_SIGN, level_art.answer({"lock": LOCK15}), level_art.room_of(SPEC, "zoom15"))
 
@@ -622,6 +628,26 @@ for i, (x, pw) in enumerate([(30, 70), (110, 70), (190, 100)]):
 w("  place days DaysWord x=20 y=80 noinput span=1..1")
 w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
 w("symbol Puz64 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
+
+
+def tube_frame(box, indent="    "):
+    """The tube board's four tubes, a ball or two in each, drawn small within its frame's `box` in
+    its room: the frame stood plain, and the clue naming the tube board led nowhere."""
+    x, y, bw, bh = box
+    tw, th = bw * 0.13, bh * 0.62
+    gap = (bw * 0.8 - 4 * tw) / 3
+    for t in range(4):
+        tx, ty = x + bw * 0.1 + t * (tw + gap), y + bh * 0.22
+        w(f"{indent}shape _ rect x={round(tx)} y={round(ty)} w={round(tw)} h={round(th)} radius={round(tw / 2)} "
+          "fill=#BFE3F2 alpha=0.75 line=#3C64B4 linewidth=1 noinput")
+        for b, colour in enumerate(BALL_LOOK[t]):
+            d = tw - 2
+            w(f"{indent}shape _ ellipse x={round(tx + 1)} y={round(ty + th - (b + 1) * (d + 1) - 1)} w={round(d)} "
+              f"h={round(d)} fill={colour} noinput")
+
+
+# The balls each small tube shows, from its foot: blue and gold, as the board's balls are.
+BALL_LOOK = (("#7FD8F0", "#D8AE48"), ("#7FD8F0",), ("#D8AE48", "#7FD8F0"), ("#7FD8F0",))
 # The totals of the tubes' balls that solve the tube board, left to right (Tubes64::solved).
 TUBE_TOTALS = (15, 30, 15, 10)
 # Each tube's place numbered above it, as the rule words name them, and its goal under it: the
@@ -780,9 +806,14 @@ w("  place txt LifePanel x=220 y=120")
 level_art.voice_clip(w, "voice8")
 SUBS = [(2, 322, 660), (3, 661, 720), (4, 721, 795), (5, 797, 1257), (6, 1258, 1416), (7, 1417, 1641),
         (8, 1642, 1864), (9, 2124, 2524)]
+# The last line stays until the story's end with nothing after it: under it, the way on.
+GO_ON = ("GoOn", 300, 30)
+level_art.word_symbol(w, *GO_ON, "radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
 for k, a, b in SUBS:
     w(f"symbol Sub{k} autoplay=no")
     w(f"  place dia{k} Subtitle x=0 y=0")
+    if k == SUBS[-1][0]:
+        w(f"  place goon {GO_ON[0]} x={460 - GO_ON[1]} y=50")
 w("symbol Ending frames=2530 labels=a1:2,a2:2530 autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#7FD8F0 linewidth=2")
 w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
@@ -904,6 +935,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             lx, ly = round(bx + bw / 2 - 36 + 42 * i), max(round(by) - 40, 48)
             w(f"    place lamp{z} DoorLamp x={lx} y={ly} noinput")
             level_art.room_sign(w, SIGN_OF[f"zoom{z}"], lx + 7, ly + 7, 16)
+    if "zoom64" in places:   # the tube board's frame shows its tubes, so a clue naming the board leads to it
+        tube_frame(places["zoom64"])
     if s == 2:
         # The window's sign, at its top corner.
         wx, wy, _, _ = places["zoom15"]
@@ -928,6 +961,11 @@ for z in range(1, 96):
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     R.neighbour_copies(view, BESIDE.get(z, []), sym="Puz{}Nb")
+    # The neighbours at its edges bear their room's signs up close too: Room 1's moon niche stood
+    # blank beside the key niche.
+    R.neighbour_signs(z, {m: SIGN_OF[f"zoom{m}"] for m in range(1, 96) if f"zoom{m}" in SIGN_OF
+                          and level_art.room_of(SPEC, f"zoom{m}") == level_art.room_of(SPEC, view)},
+                      lambda m: sign_at(f"zoom{m}", R.box(m)))
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
@@ -991,6 +1029,9 @@ for z in range(1, 96):
             sym, ww, wh, _ = OWN_WAITS[z]
             sx, sy = level_art.render_waiting_at(box, wh, ww)
         w(f"    place puz{z}_unarmed {sym} x={sx} y={sy} noinput")
+    if z == 60:   # over the frozen niche while it stands frozen
+        mx, my = level_art.render_waiting_at(box, MELT[2], MELT[1])
+        w(f"    place melt60 {MELT[0]} x={mx} y={my} noinput")
     if f"Rule{z}" in RULES:
         w(f"    place rule Rule{z} x={RULE_X.get(z, 120)} y={RULE_Y.get(z, 338) if z > 60 else min(y + bh + 6, 376)} noinput")
     # The clues that are art: a number stone shows the code of the lock it opens, on its face.
@@ -1021,6 +1062,10 @@ for z in range(1, 96):
             pw_, ph_ = level_art.LOCK_ROOM_PLATE
             level_art.lock_room_plate(w, level_art.room_of(SPEC, f"zoom{serves}"), cx - pw_ // 2,
                                       cy + 28 if cy + 28 + ph_ <= 412 else cy - 24 - ph_ - 4)
+        if serves in LOCKS:
+            # Read again once its lock is open, a code looked like a clue still to use: the level's
+            # code shows the seal of a place done with at its plate's end from then on.
+            w(f"    place clue_done Spent x={cx + 204} y={cy - level_art.SPENT_SIZE // 2} noinput hidden")
 INER = {1: "Cloth1 cloth1", 2: "Magnifier2 magnifierclue2", 3: "Bottle3 bottle3", 4: "Date4 dateclue4",
         5: "Wood5 wood5", 9: "Number9 numberclue9", 10: "Color10 color10", 11: "Calc11 calc11",
         12: "Text12 text12"}
@@ -1185,6 +1230,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS, "DateBoardWord": DATE_BOARD,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
-                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, **{sym: words for sym, _, _, words in OWN_WAITS.values()}, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
+                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, **{sym: words for sym, _, _, words in OWN_WAITS.values()}, MELT[0]: MELT_WORDS, GO_ON[0]: GO_ON_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(8)) + "\n")

@@ -345,3 +345,44 @@ DIAL_WORDS = [
     "Inte klar: titta först på tavlan med sex tal i rum 9: dess tal är den här skivans ordning. Rullens tal hör till rörbrädet.",
     "Hazır değil: önce Oda 9'daki altı sayılı panoya bak: sayıları bu kadranın sırası. Tomarın sayıları tüplerin.",
     "Chưa sẵn sàng: trước hết hãy xem bảng sáu số ở Phòng 9: các số của nó là thứ tự của mặt số này. Các số trên cuộn giấy là của bảng ống."]
+
+# Room 8's frozen niche until the tube board is solved: sealed, it took taps and said nothing of
+# what frees it.
+MELT_WORDS = [
+    "Sealed in ice: solving the tube board in this room melts it.",
+    "مختوم بالجليد: حلّ لوحة الأنابيب في هذه الغرفة يذيبه.",
+    "Forseglet i is: når rørbrættet i dette rum er løst, smelter isen.",
+    "Scellé dans la glace : résoudre le tableau des tubes de cette salle la fait fondre.",
+    "Im Eis versiegelt: das gelöste Röhrenbrett in diesem Raum schmilzt es.",
+    "Σφραγισμένο στον πάγο: η λύση του πίνακα με τους σωλήνες σε αυτό το δωμάτιο τον λιώνει.",
+    "Sigillato nel ghiaccio: risolvere il pannello dei tubi di questa stanza lo scioglie.",
+    "氷で封じられている：この部屋の管の盤を解くと氷が溶ける。",
+    "얼음에 봉인됨: 이 방의 관 판을 풀면 얼음이 녹아요.",
+    "Termeterai dalam ais: menyelesaikan papan tiub di bilik ini mencairkannya.",
+    "Zamknięte w lodzie: rozwiązana tablica rurek w tym pokoju go stopi.",
+    "Selado no gelo: resolver o painel dos tubos desta sala derrete-o.",
+    "Запечатано льдом: решённая доска с трубками в этой комнате растопит его.",
+    "Sellado en hielo: resolver el panel de tubos de esta sala lo derrite.",
+    "Förseglad i is: när rörbrädet i det här rummet är löst smälter isen.",
+    "Buzla mühürlü: bu odadaki tüp panosunu çözmek buzu eritir.",
+    "Bị phong trong băng: giải xong bảng ống trong phòng này sẽ làm tan băng."]
+
+# Under the ending's last line, which stays while the story runs on without a word: the way on.
+GO_ON_WORDS = [
+    "Tap “Skip” to go on.",
+    "انقر «تخطي» للمتابعة.",
+    "Tryk på “Spring over” for at gå videre.",
+    "Touchez « Passer » pour continuer.",
+    "Tippe auf „Überspringen“, um weiterzugehen.",
+    "Πάτα «Παράλειψη» για να συνεχίσεις.",
+    "Tocca “Salta” per proseguire.",
+    "「スキップ」を押すと先へ進む。",
+    "‘건너뛰기’를 누르면 계속돼요.",
+    "Ketik “Langkau” untuk teruskan.",
+    "Dotknij „Pomiń”, aby przejść dalej.",
+    "Toque em “Pular” para continuar.",
+    "Нажмите «Пропустить», чтобы продолжить.",
+    "Toca «Saltar» para continuar.",
+    "Tryck på “Hoppa över” för att gå vidare.",
+    "Devam etmek için “Atla”ya dokun.",
+    "Chạm “Bỏ qua” để đi tiếp."]

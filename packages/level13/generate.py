@@ -1571,22 +1571,15 @@ def neighbour_finds(z):
 
 
 def neighbour_signs(z):
-    """On close-up z, the sign each neighbour at its edge bears in the room, where it lies on that
-    neighbour up close, whole on the stage or not at all: room 4's pedestals lost theirs up close,
-    and a player could not tell one from the next. A close-up whose own sign stands on a plate
-    beside its object (a lock's or a clue's pair sign) keeps that one alone: beside others, the
-    plate's would no longer read as its own."""
+    """On close-up z, the signs its neighbours bear in the room (the kit's neighbour_signs): room
+    4's pedestals lost theirs up close. A close-up whose own sign stands on a plate beside its
+    object (a lock's or a clue's pair sign) keeps that one alone: beside others, the plate's would
+    no longer read as its own."""
     if z in PAIR_SIGN:
         return
-    for m in sorted(n for n in range(1, 96) if n != z and f"zoom{n}" in SIGN_OF and scene_of(n) == scene_of(z)):
-        at = R.seen(z, m, 2, 30)
-        if not at:
-            continue
-        fx, fy, k = at
-        sx, sy, d = sign_at(f"zoom{m}", R.box(m))
-        x, y, d = round(fx(sx), 1), round(fy(sy), 1), round(d * k, 1)
-        if 0 <= x and x + d <= 730 and 46 <= y and y + d <= 480:
-            level_art.room_sign(w, SIGN_OF[f"zoom{m}"], x, y, d)
+    R.neighbour_signs(z, {m: SIGN_OF[f"zoom{m}"] for m in range(1, 96)
+                          if f"zoom{m}" in SIGN_OF and scene_of(m) == scene_of(z)},
+                      lambda m: sign_at(f"zoom{m}", R.box(m)))
 
 
 # The plain close-ups, whose object holds nothing and takes nothing (the level's code answers a tap

@@ -13,7 +13,8 @@ a copy is named a level's own way, of a clip standing on another close-up's obje
 that reads only whole is left off (a Cut copy) where the stage's edge or the strip would cut it.
 An item lying on a neighbour (lying_beside) is drawn at its place within the neighbour's box, as
 much larger as that box is higher, each of a neighbour's items at its own, taking no tap (a spot
-over it, where asked, leads into its close-up), and only where it stands whole on the play area.
+over it, where asked, leads into its close-up), and only where it stands whole on the play area;
+so is the sign a neighbour bears in its room (neighbour_signs), whole under the play bar or not at all.
 
     check_neighbours.py REPO"""
 import re
@@ -123,6 +124,21 @@ def checks(level_art, check):
     got = clips.lying_beside(1, {9: [("a", 1, 120, 180, 1), ("b", 2, 280, 180, 1)]}, 40)
     check(f"lying_beside keeps each of a neighbour's items at its own place, leaving one under the strip: {got}",
           got == [(9, "a", 1, 651, 340, 0.5)] and len(out) == 1)
+
+    # The signs the room's like objects bear stand on the neighbours up close too (neighbour_signs):
+    # each where it lies on its own close-up (150, 150, 40 px there), moved and scaled as the
+    # neighbour is (by the one rule); none on the close-up's own object, on a neighbour cut both
+    # ways, a sliver or one not shown, nor where the sign would fall past the stage's edge (3, cut at
+    # the left) or under the play bar (4, cut at the top).
+    del out[:]
+    signs = {1: "sun", 2: "moon", 3: "star", 4: "wave", 5: "eye", 6: "star", 7: "leaf", 8: "sun", 9: "wave", 10: "eye"}
+    got = clips.neighbour_signs(1, signs, lambda m: (150, 150, 40))
+    want = [(2, 625.0, 175.0, 20.0), (6, 36.0, 325.0, 20.0), (9, 665.0, 325.0, 20.0)]
+    check(f"neighbour_signs: each neighbour's sign on it up close, whole on the stage under the play bar: {got}",
+          got == want)
+    check("neighbour_signs draws each neighbour's own sign, taking no tap",
+          len(out) == sum(len(level_art.SIGN_MOTIFS[signs[m]]) for m, *_ in want)
+          and all(ln.endswith(" noinput") for ln in out))
 
     # A neighbour a close-up's copy must show as it stands: one rendered in a state past its first.
     art["zoom2.open"], art["zoom3.filled"], art["zoom4.lid"] = {}, {}, {}

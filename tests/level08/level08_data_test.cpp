@@ -397,6 +397,62 @@ TEST(Level08Data, TheWindowsCodeStandsInRoomThreeNamingRoomTwo) {
   EXPECT_EQ(testsupport::clueOnLabel(package(), "Level8", "zoom15"), "");
 }
 
+// A neighbour at a close-up's edge bears the sign it bears in its room: Room 1's niches stood blank
+// beside the one looked at. {close-up, the neighbour's sign's colour, drawn as a polygon (the star)
+// or an ellipse (the moon)}.
+TEST(Level08Data, TheNeighboursBesideACloseUpBearTheirRoomsSigns) {
+  const struct {
+    const char* view;
+    uint32_t colour;
+    platform::ShapeDef::Kind kind;
+  } cases[] = {{"zoom11", 0xE9DCB5, platform::ShapeDef::Kind::Ellipse},   // the moon niche, left
+               {"zoom12", 0x7FD8F0, platform::ShapeDef::Kind::Polygon}};  // the star niche, left
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    int signs = 0;
+    for (const auto* p : testsupport::placementsOnLabel(package(), "Level8", c.view))
+      signs += p->kind == platform::PlacementDef::Kind::Shape && p->shape.kind == c.kind && p->shape.fill == c.colour;
+    EXPECT_GT(signs, 0);
+  }
+}
+
+// Room 8's tube board stands in a plain frame: the frame shows the board's four tubes within its
+// hot-spot, so the clue naming the tube board leads to it.
+TEST(Level08Data, TheTubeBoardsFrameShowsItsTubes) {
+  const auto placed = testsupport::placementsOnLabel(package(), "Level8", "main8");
+  const platform::PlacementDef* spot = nullptr;
+  for (const auto* p : placed)
+    if (p->name == "zoom64") spot = p;
+  ASSERT_TRUE(spot);
+  // The hot-spot is a Place, 100 x 100 scaled over the frame.
+  const double x0 = spot->x, y0 = spot->y, x1 = x0 + 100 * spot->scaleX, y1 = y0 + 100 * spot->scaleY;
+  int tubes = 0;
+  for (const auto* p : placed)
+    tubes += p->kind == platform::PlacementDef::Kind::Shape && p->shape.kind == platform::ShapeDef::Kind::Rect &&
+             p->shape.fill == 0xBFE3F2 && p->shape.h > 2 * p->shape.w && p->x >= x0 && p->y >= y0 &&
+             p->x + p->shape.w <= x1 && p->y + p->shape.h <= y1;
+  EXPECT_EQ(tubes, 4);
+}
+
+// The window's eight-wheel code and the window itself bear a sign of their own that reads apart
+// from the gold rhombus Room 2's four-wheel chest shares with its four parts: a green rhombus there
+// read as that diamond, and the eight digits were tried on the four-wheel chest.
+TEST(Level08Data, TheWindowsCodeBearsNoRhombusLikeTheFourWheelChestsMark) {
+  auto rhombi = [](const std::vector<const platform::PlacementDef*>& placed) {
+    int n = 0;
+    for (const auto* p : placed)
+      n += p->kind == platform::PlacementDef::Kind::Shape &&
+           p->shape.kind == platform::ShapeDef::Kind::Polygon && p->shape.points.size() == 4;
+    return n;
+  };
+  std::vector<const platform::PlacementDef*> plate;
+  for (const auto& p : package().symbol("WallCode15")->placements) plate.push_back(&p);
+  EXPECT_EQ(rhombi(plate), 0);
+  EXPECT_EQ(rhombi(testsupport::placementsOnLabel(package(), "Level8", "zoom15")), 0);
+  // The four-wheel chest's mark is a rhombus, the one its parts share.
+  EXPECT_GT(rhombi(testsupport::placementsOnLabel(package(), "Level8", "zoom16")), 0);
+}
+
 // A set of holes says what it takes over its ring, clear of the numbers over its holes: centred
 // where the waiting sign stood, it covered holes 2 and 3 of Room 1's spear wheel with their numbers.
 TEST(Level08Data, ASetsTakesSignStandsOverItsRing) {

@@ -10,6 +10,7 @@
 
 #include "levels/level08/agamecontainer8.h"
 #include "levels/level08/level08_data.h"
+#include "levels/level_names.h"
 #include "support/case_names.h"
 #include "support/level_smoke.h"
 #include "support/level_test.h"
@@ -119,6 +120,36 @@ TEST_F(Level08Test, TheWallCodeGoesOnceItsLockIsOpen) {
   go("main2");
   go("main3");
   ASSERT_TRUE(run("settle\nexpect ${L}.code15 visible no"));
+}
+
+// A carved code giving a lock's code bears the seal of a place done with exactly once that lock is
+// open, on every later arrival too: read again after, it looked like a clue still to use.
+TEST_F(Level08Test, ACarvedCodeBearsTheDoneSealOnceItsLockIsOpen) {
+  const std::string seal = std::string("${L}.") + levels::level08::SPENT_CODE_SEAL;
+  for (const auto& [view, lock] : levels::level08::SPENT_CODES) {
+    SCOPED_TRACE(view);
+    go(levels::zoom(view));
+    // Codes that share a lock find it open already after the first of them.
+    const bool open = save().flag(levels::solved(lock));
+    ASSERT_TRUE(run("settle\nexpect ${L}.clue seen yes\nexpect " + seal + " visible " + (open ? "yes" : "no")));
+    save().set(levels::solved(lock));
+    ASSERT_TRUE(run("wait 300\nexpect " + seal + " seen yes"));
+    go(levels::level08::sceneOf(levels::zoom(view)));
+    go(levels::zoom(view));
+    ASSERT_TRUE(run("settle\nexpect " + seal + " seen yes"));
+  }
+}
+
+// Room 8's frozen niche says, while frozen, that the tube board melts it; once that board is solved
+// the words go with the ice.
+TEST_F(Level08Test, TheFrozenNicheSaysTheTubeBoardMeltsIt) {
+  const std::string sign = std::string("${L}.") + levels::level08::MELT_SIGN;
+  go("zoom60");
+  ASSERT_TRUE(run("settle\nexpect " + sign + " seen yes"));
+  save().set(levels::level08::MELTED);
+  go("main8");
+  go("zoom60");
+  ASSERT_TRUE(run("settle\nexpect " + sign + " visible no"));
 }
 
 // The moon chest's code under Room 6's dials is their reward: hidden until they stand right, then

@@ -28,6 +28,9 @@ Agamecontainer8::Agamecontainer8() {
   // The moon chest's code under Room 6's dials is what setting them gives: it shows once they stand
   // right, as their mark does.
   views().doneSeals.push_back({"zoom42", "puz42.clue", "puzzlesolved42"});
+  for (const auto& [view, lock] : SPENT_CODES)
+    views().doneSeals.push_back({levels::zoom(view), SPENT_CODE_SEAL, levels::solved(lock)});
+  views().doneSeals.push_back({"zoom60", MELT_SIGN, std::string("!") + MELTED});
   auto path = stonePath();
   path.onLast = [this](bool all) { lastStand(all); };
   arms().heroes.add(path);

@@ -882,7 +882,8 @@ engine::LevelSpec levelSpec() {
   spec.boards = {dials42(), dial59()};
   spec.language = {
       {"main5", {"snow_trap.tskip1", "snow_trap.txt.Rlife", "snow_trap.txt.tarv", "snow_trap.txt.drowntxt"}},
-      {"main10", {"promoskip"}}};
+      {"main10", {"promoskip"}},
+      {"zoom60", {MELT_SIGN}}};
   // The signs over the locks and boards still waiting for their clue, in the player's language.
   levels::translateWaitingSigns(spec);
 
@@ -890,7 +891,7 @@ engine::LevelSpec levelSpec() {
   ending.label = "main10";
   ending.story.cues = {{{31}, {"dia1"}},           {{323}, {"inpromo.dia2"}},  {{662}, {"inpromo.dia3"}},
                        {{723}, {"inpromo.dia4"}},  {{797}, {"inpromo.dia5"}},  {{1258}, {"inpromo.dia6"}},
-                       {{1418}, {"inpromo.dia7"}}, {{1643}, {"inpromo.dia8"}}, {{2125}, {"inpromo.dia9"}}};
+                       {{1418}, {"inpromo.dia7"}}, {{1643}, {"inpromo.dia8"}}, {{2125}, {"inpromo.dia9", GO_ON}}};
   ending.story.playWhen = "clue_seen10";
   spec.stories.push_back(ending);
 

@@ -6,6 +6,7 @@
 // and the boards' own rules.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/arms/code_lock.h"
@@ -36,6 +37,17 @@ std::string sceneOf(const std::string& closeUp);
 using SpotKind = engine::arms::CloseUpSpot::Kind;
 using SpotRow = engine::arms::CloseUpSpot;
 const std::vector<SpotRow>& spotRows();
+
+// The carved codes that give a lock's code (close-up, lock): each bears the seal `clue_done` of a
+// place done with once that lock is open, read again after, it looked like a clue still to use.
+inline constexpr std::array<std::pair<int, int>, 6> SPENT_CODES = {
+    {{51, 38}, {55, 53}, {56, 53}, {65, 72}, {74, 53}, {75, 53}}};
+inline constexpr const char* SPENT_CODE_SEAL = "clue_done";
+// Room 8's frozen niche says what melts it while it stands frozen: the tube board.
+inline constexpr const char* MELT_SIGN = "melt60";
+inline constexpr const char* MELTED = "puzzlesolved64";
+// Under the ending's last line, which stays until the story ends: the way on, the skip button.
+inline constexpr const char* GO_ON = "inpromo.goon";
 
 // The two press-in-order panels: zoom50 (its clue puzzlesolved91) and zoom58.
 engine::arms::TapSequence panel50();
