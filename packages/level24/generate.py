@@ -1533,7 +1533,7 @@ STORY_TAP_WORDS = [
     "Berättelsen går vidare av sig själv. Hoppa över avslutar den nu.",
     "Hikâye kendi kendine ilerler. Atla onu hemen bitirir.",
     "Câu chuyện tự chạy tiếp. Bỏ qua sẽ kết thúc ngay."]
-STORY_TAP = ("StoryTapWords", 290, 40)
+STORY_TAP = ("StoryTapWords", 320, 40)
 level_art.word_symbol(w, *STORY_TAP, "radius=6 fill=#2B2116 alpha=0.9")
 for z in BOARD_WORDS:
     level_art.word_symbol(w, f"BoardWords{z}", 448, 54, "radius=6 fill=#2B2116 alpha=0.85")
@@ -1675,7 +1675,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place promo Promo x=120 y=60")
         w("    place promoskip LangButton x=600 y=420")
         # Beside Skip, under the story: shown a moment at a tap on the story (the level's code).
-        w(f"    place story_tap {STORY_TAP[0]} x=300 y=388 hidden noinput")
+        w(f"    place story_tap {STORY_TAP[0]} x=270 y=388 hidden noinput")
         continue
     # A hot-spot over each object's rendered box (none where a gate's copy carries it); one the room
     # hides once done with bears the spent seal there.
