@@ -251,6 +251,8 @@ TEST_F(Level24Play, ALiftThatLiftsNothingSaysWhy) {
   ASSERT_TRUE(run("tap " + P + "s6\ntap " + P + "s5"));
   EXPECT_TRUE(says(false, false)) << "a ball in the top slot, the belt still: it lifts";
   EXPECT_TRUE(level()->leverSort().busy());
+  // Solved, the board says so in place of its rules, the lift's among them.
+  EXPECT_TRUE(afterFlag("puzzlesolved90", "zoom95", "expect " + at + "liftrule visible no"));
 }
 
 // main3's star tablet, a plain knob until the four star rings are seen, says so at a tap; open, it

@@ -176,6 +176,7 @@ Agamecontainer24::Agamecontainer24() {
       if (timeline().currentLabel() != view) return;
       const bool done = sharedobj.flag(flag);
       setVisible(timeline().child("rules"), !done);
+      setVisible(timeline().findQuiet("liftrule"), !done);
       setVisible(timeline().child("solved"), done);
     });
   }
