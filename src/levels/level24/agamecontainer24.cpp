@@ -41,11 +41,10 @@ constexpr int CLEAR_END_MS = 200;
 constexpr const char* LIFT_EMPTY = "lift_empty";
 constexpr const char* LIFT_BUSY = "lift_busy";
 
-// The ending: each line stands as long, whatever its cue's span (from 1.5 s to 20 s, a line that
-// stood long read as one waiting for a tap); a tap on the story says it moves on by itself.
+// The ending: its lines stand as their cues have them (from 1.5 s to 20 s), and a line that stood
+// long read as one waiting for a tap: a tap on the story says it moves on by itself.
 constexpr const char* STORY = "promo";
 constexpr const char* STORY_TAP = "story_tap";
-constexpr int LINE_MS = 6000;
 // main3's star tablet waits for the four star rings' sight, and says so at a tap.
 constexpr const char* STAR_TABLET_VIEW = "zoom75";
 constexpr const char* STAR_TABLET = "tablet75";
@@ -207,10 +206,6 @@ Agamecontainer24::Agamecontainer24() {
     }
   };
   spec.skippable(5).setup = [this](platform::Clip& puzzle) { zpuz95(puzzle); };
-  for (auto& row : spec.stories) {
-    if (row.label != "main8") continue;
-    for (size_t k = 0; k < row.story.cues.size(); ++k) row.story.cues[k].fn = [this, k] { paceLine(k); };
-  }
   spec.afterArrival("main8", [this] {
     if (timeline().currentLabel() != "main8") return;
     armButton(*this, timeline().findQuiet(STORY), "press", KEY,
@@ -513,34 +508,6 @@ void Agamecontainer24::leaveTrap(int ms) {
   passed_ = true;
   loop_.stop();
   views().laterWhileShown(ms, [this] { timeline().goTo("main6"); });
-}
-
-// ---------------------------------------------------------------- the ending's lines
-
-void Agamecontainer24::paceLine(size_t k) {
-  auto story = needClip(STORY);
-  if (!story || !story->symbol()) return;
-  // The line's last frame is where the art's subtitle leaves the story.
-  const std::string subtitle = n("txt", int(k) + 1);
-  int last = 0;
-  for (const auto& p : story->symbol()->placements)
-    if (p.name == subtitle) last = p.lastFrame;
-  if (last <= story->currentFrame() || last >= story->totalFrames()) return;
-  const uint64_t line = ++storyLine_;
-  lineShown_ = false;
-  // A short line waits on its last frame until it has stood its time.
-  story->bindFrame(last, KEY + std::string(".hold") + std::to_string(k), [this, line](platform::Clip& c) {
-    if (line == storyLine_ && !lineShown_) c.stop();
-  });
-  // A long one moves on then: the story plays on from its span's end, through the pause before the
-  // next line as the art has it.
-  views().laterWhileShown(LINE_MS, [this, line, last] {
-    if (line != storyLine_) return;
-    lineShown_ = true;
-    auto story = needClip(STORY);
-    if (!story || story->currentFrame() > last) return;
-    story->playFrom(last + 1);
-  });
 }
 
 // ---------------------------------------------------------------- zoom95's lever sorting

@@ -42,10 +42,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
   // The arrow drawn held down while the trap takes no press.
   void holdArrow(bool held);
 
-  // The ending's line `k` (0-based) stands LINE_MS from its cue, then the story plays on from its
-  // span's end.
-  void paceLine(size_t k);
-
   // The Crowbar's and the Cross's badges in the strip: the uses they have left, the use whose
   // clip is `ending` (its flag set just after) counted as done.
   void showUsesLeft(const std::string& ending = "");
@@ -88,8 +84,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
   // `fn` that runs only in the ride of the set-up it was made in, while its view is shown.
   std::function<void()> onRide95(std::function<void()> fn);
 
-  uint64_t storyLine_ = 0;  // the line paceLine last started; an older line's steps do nothing
-  bool lineShown_ = false;  // that line has stood its time
 
   int snCount_ = 0;
   int cunt_ = 0;  // 0 the needles move down, 1 up
