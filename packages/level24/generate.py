@@ -1242,10 +1242,15 @@ for k in range(5):
 w(f"  place man2 Walker x={SPOT_X[3] + 120} y={WALK_Y} noinput")
 # The step button stands at the walk's start, under the path, clear of the ways and the niche of the hall.
 w(f"  button sn_arrw x=40 y=400 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
+# Over it, held down and lit from the press it takes until it takes the next (the level's code): the
+# walk starts a moment after the press, and a first player could not tell whether it had counted.
+w("  place sn_held ArrowHeld x=40 y=400 hidden noinput")
 # Its rule beside it: nothing else says when a step is safe.
 w("  place rules TrapWords x=152 y=380 noinput")
 w()
 level_art.word_symbol(w, "TrapWords", 430, 68, "radius=6 fill=#2B2116 alpha=0.85")
+w("symbol ArrowHeld autoplay=no shape=rect w=100 h=44 radius=8 fill=#5A3A14 shade=#3A240C line=#F2A33A linewidth=3")
+w("  text _ x=0 y=9 w=100 h=28 size=20 bold align=center colour=#F2A33A noinput \"\u25b6\"")
 # zoom91's rule beside the ring: the first player understood the turn button alone, never what a
 # corner button does (it opens the three places beside it, and only open places swap). The ring
 # starts afresh at each visit, as the level has it: the words say so, so a leave is no surprise.
@@ -1418,6 +1423,118 @@ level_art.word_symbol(w, "LostWords95", LOST95_AT[2] - 12, LOST95_AT[3] - 12)
 w(f"symbol Lost95 autoplay=no shape=rect w={LOST95_AT[2]} h={LOST95_AT[3]} radius=8 fill=#5A1E16 alpha=0.92 "
   "line=#F0D080 linewidth=2")
 w("  place _ LostWords95 x=6 y=6 noinput")
+# The lift's rule beside its lever, and its answer when it lifts nothing: a first player could not
+# tell that it lifts only a ball sitting in the top slot, and one ball at a time, and took a lift
+# that did nothing for a press lost.
+LIFT95 = [
+    "The marked lever lifts a ball only while one sits in the top slot, and one ball at a time.",
+    "الذراع المعلَّم يرفع كرة فقط حين تكون في الخانة العليا، وكرة واحدة في كل مرة.",
+    "Den mærkede arm løfter kun en kugle, når der ligger en i den øverste plads, og én ad gangen.",
+    "Le levier marqué ne lève une boule que si elle est dans la case du haut, et une seule à la fois.",
+    "Der markierte Hebel hebt nur eine Kugel, die im oberen Fach liegt, und nur eine auf einmal.",
+    "Ο σημαδεμένος μοχλός σηκώνει μπάλα μόνο όταν υπάρχει στην πάνω θέση, και μία κάθε φορά.",
+    "La leva segnata alza una palla solo se è nel posto in alto, e una alla volta.",
+    "印のレバーは、一番上の枠に玉があるときだけ、一度に一つ上げる。",
+    "표시된 레버는 맨 위 칸에 공이 있을 때만, 한 번에 하나씩 올립니다.",
+    "Tuil bertanda mengangkat bola hanya apabila ada bola di petak teratas, satu demi satu.",
+    "Oznaczona dźwignia podnosi kulę tylko wtedy, gdy leży w górnym miejscu, i tylko jedną naraz.",
+    "A alavanca marcada só levanta uma bola quando há uma no lugar de cima, e uma de cada vez.",
+    "Рычаг с меткой поднимает шар, только когда он лежит в верхней ячейке, и по одному.",
+    "La palanca marcada solo sube una bola si hay una en el hueco de arriba, y de una en una.",
+    "Den märkta spaken lyfter bara en kula som ligger i den översta platsen, och en i taget.",
+    "İşaretli kol yalnızca en üst yerde top varken ve her seferinde bir top kaldırır.",
+    "Cần có dấu chỉ nhấc bóng khi có bóng ở ô trên cùng, và mỗi lần một quả."]
+LIFT_EMPTY95 = [
+    "Nothing lifted: the top slot is empty. Turn the ring to bring a ball there.",
+    "لم يُرفع شيء: الخانة العليا فارغة. أدر الحلقة لتأتي بكرة إليها.",
+    "Intet løftet: den øverste plads er tom. Drej ringen, så en kugle kommer dertil.",
+    "Rien n'est levé : la case du haut est vide. Tournez l'anneau pour y amener une boule.",
+    "Nichts gehoben: Das obere Fach ist leer. Dreh den Ring, bis eine Kugel dort liegt.",
+    "Τίποτα δεν σηκώθηκε: η πάνω θέση είναι άδεια. Γύρισε τον δακτύλιο να έρθει μπάλα εκεί.",
+    "Niente alzato: il posto in alto è vuoto. Gira l'anello per portarci una palla.",
+    "何も上がらない：一番上の枠が空だ。輪を回して玉をそこへ。",
+    "올라간 것이 없습니다: 맨 위 칸이 비었어요. 고리를 돌려 공을 그곳에 두세요.",
+    "Tiada yang diangkat: petak teratas kosong. Putar gelang untuk membawa bola ke situ.",
+    "Nic nie podniesiono: górne miejsce jest puste. Obróć pierścień, by przyszła tam kula.",
+    "Nada levantado: o lugar de cima está vazio. Gire o anel para trazer uma bola para lá.",
+    "Ничего не поднято: верхняя ячейка пуста. Поверните кольцо, чтобы туда встал шар.",
+    "Nada subido: el hueco de arriba está vacío. Gira el anillo para llevar una bola allí.",
+    "Inget lyftes: den översta platsen är tom. Vrid ringen så att en kula kommer dit.",
+    "Hiçbir şey kalkmadı: en üst yer boş. Oraya bir top getirmek için halkayı çevir.",
+    "Không nhấc được gì: ô trên cùng trống. Xoay vòng để đưa một quả bóng tới đó."]
+LIFT_BUSY95 = [
+    "Nothing lifted: the belt still runs. Lift the next ball once it has stopped.",
+    "لم يُرفع شيء: السير ما زال يدور. ارفع الكرة التالية حين يتوقف.",
+    "Intet løftet: båndet kører stadig. Løft den næste kugle, når det er stoppet.",
+    "Rien n'est levé : le tapis tourne encore. Levez la boule suivante quand il s'est arrêté.",
+    "Nichts gehoben: Das Band läuft noch. Heb die nächste Kugel, wenn es stillsteht.",
+    "Τίποτα δεν σηκώθηκε: ο ιμάντας τρέχει ακόμη. Σήκωσε την επόμενη μπάλα όταν σταματήσει.",
+    "Niente alzato: il nastro corre ancora. Alza la palla seguente quando si è fermato.",
+    "何も上がらない：ベルトはまだ動いている。止まってから次の玉を上げよう。",
+    "올라간 것이 없습니다: 벨트가 아직 돌아요. 멈춘 뒤 다음 공을 올리세요.",
+    "Tiada yang diangkat: tali sawat masih berjalan. Angkat bola seterusnya setelah ia berhenti.",
+    "Nic nie podniesiono: taśma wciąż jedzie. Podnieś następną kulę, gdy stanie.",
+    "Nada levantado: a esteira ainda corre. Levante a próxima bola quando ela parar.",
+    "Ничего не поднято: лента ещё движется. Поднимите следующий шар, когда она остановится.",
+    "Nada subido: la cinta aún corre. Sube la siguiente bola cuando se haya parado.",
+    "Inget lyftes: bandet går fortfarande. Lyft nästa kula när det har stannat.",
+    "Hiçbir şey kalkmadı: bant hâlâ dönüyor. Durunca sonraki topu kaldır.",
+    "Không nhấc được gì: băng chuyền vẫn chạy. Nhấc quả tiếp theo khi nó dừng."]
+assert len(LIFT95) == len(LIFT_EMPTY95) == len(LIFT_BUSY95) == 17
+# Left of the board, level with the lift lever, on the bare wall: the rule, and under it the answer.
+LIFT95_AT = (12, 130, 200, 84)
+LIFT_NOT95_AT = (12, 222, 200, 84)
+level_art.word_symbol(w, "LiftWords95", LIFT95_AT[2] - 12, LIFT95_AT[3] - 12)
+w(f"symbol LiftRule95 autoplay=no shape=rect w={LIFT95_AT[2]} h={LIFT95_AT[3]} radius=6 fill=#2B2116 alpha=0.85")
+w("  place _ LiftWords95 x=6 y=6 noinput")
+for sym in ("LiftEmpty95", "LiftBusy95"):
+    level_art.word_symbol(w, f"{sym}Words", LIFT_NOT95_AT[2] - 12, LIFT_NOT95_AT[3] - 12)
+    w(f"symbol {sym} autoplay=no shape=rect w={LIFT_NOT95_AT[2]} h={LIFT_NOT95_AT[3]} radius=8 fill=#5A1E16 "
+      "alpha=0.92 line=#F0D080 linewidth=2")
+    w(f"  place _ {sym}Words x=6 y=6 noinput")
+# main3's star tablet (zoom75) stays a plain knob until the four star rings are seen: a tap on it
+# says so, where a first player met a dead object.
+WAIT75_WORDS = [
+    "Once the four star rings of {rooms} are all seen, this ring shows the whole star code.",
+    "حين تُرى حلقات النجمة الأربع في {rooms} كلها، تُظهر هذه الحلقة رمز النجمة كاملًا.",
+    "Når de fire stjerneringe i {rooms} alle er set, viser denne ring hele stjernekoden.",
+    "Quand les quatre anneaux à étoile ({rooms}) ont tous été vus, cet anneau montre tout le code de l'étoile.",
+    "Sind die vier Sternringe in {rooms} alle gesehen, zeigt dieser Ring den ganzen Sterncode.",
+    "Όταν δεις και τους τέσσερις δακτυλίους με αστέρι ({rooms}), αυτός ο δακτύλιος δείχνει όλο τον κωδικό του αστεριού.",
+    "Quando avrai visto tutti e quattro gli anelli a stella ({rooms}), questo anello mostra tutto il codice della stella.",
+    "{rooms}の星の輪を四つとも見ると、この輪に星の暗号が全部現れる。",
+    "{rooms}의 별 고리 네 개를 모두 보면 이 고리에 별 암호 전체가 나타납니다.",
+    "Setelah keempat-empat gelang bintang di {rooms} dilihat, gelang ini menunjukkan seluruh kod bintang.",
+    "Gdy zobaczysz wszystkie cztery pierścienie z gwiazdą ({rooms}), ten pierścień pokaże cały kod gwiazdy.",
+    "Quando os quatro anéis da estrela ({rooms}) forem todos vistos, este anel mostra o código inteiro da estrela.",
+    "Когда все четыре кольца со звездой ({rooms}) увидены, это кольцо покажет весь код звезды.",
+    "Cuando hayas visto los cuatro anillos de la estrella ({rooms}), este anillo muestra todo el código de la estrella.",
+    "När alla fyra stjärnringarna i {rooms} är sedda visar den här ringen hela stjärnkoden.",
+    "{rooms} içindeki dört yıldız halkasının hepsi görülünce bu halka yıldız şifresinin tamamını gösterir.",
+    "Khi đã thấy cả bốn vòng ngôi sao ở {rooms}, vòng này hiện toàn bộ mã ngôi sao."]
+_shares75 = sorted({level_art.number(IN_ROOM[f"zoom{z}"], "main") for z in (20, 21, 22, 23)})
+from caption_blocks import ROOM as _ROOM_WORD, ROOM_JOIN as _ROOM_JOIN  # noqa: E402
+WAIT75_WORDS = [t.format(rooms=j.join(r.format(k) for k in _shares75))
+                for t, r, j in zip(WAIT75_WORDS, _ROOM_WORD, _ROOM_JOIN)]
+WAIT75 = ("WaitWords75", 400, 44)
+level_art.word_symbol(w, *WAIT75, "radius=6 fill=#2B2116 alpha=0.9")
+# The ending's story moves on by itself: a tap on it says so, and that Skip ends it.
+STORY_TAP_WORDS = [
+    "The story moves on by itself. Skip ends it now.", "تمضي القصة وحدها. زر التخطي ينهيها الآن.",
+    "Historien går videre af sig selv. Spring over afslutter den nu.",
+    "L'histoire avance toute seule. Passer la termine tout de suite.",
+    "Die Geschichte läuft von selbst weiter. Überspringen beendet sie sofort.",
+    "Η ιστορία προχωρά μόνη της. Η παράλειψη την τελειώνει τώρα.",
+    "La storia va avanti da sola. Salta la chiude subito.", "物語はひとりでに進む。スキップですぐ終わる。",
+    "이야기는 저절로 넘어갑니다. 건너뛰기를 누르면 바로 끝나요.",
+    "Cerita ini bergerak sendiri. Langkau menamatkannya sekarang.",
+    "Opowieść toczy się sama. Pomiń kończy ją od razu.", "A história avança sozinha. Pular a encerra agora.",
+    "История идёт сама. «Пропустить» сразу завершит её.", "La historia avanza sola. Saltar la termina ya.",
+    "Berättelsen går vidare av sig själv. Hoppa över avslutar den nu.",
+    "Hikâye kendi kendine ilerler. Atla onu hemen bitirir.",
+    "Câu chuyện tự chạy tiếp. Bỏ qua sẽ kết thúc ngay."]
+STORY_TAP = ("StoryTapWords", 320, 40)
+level_art.word_symbol(w, *STORY_TAP, "radius=6 fill=#2B2116 alpha=0.9")
 for z in BOARD_WORDS:
     level_art.word_symbol(w, f"BoardWords{z}", 448, 54, "radius=6 fill=#2B2116 alpha=0.85")
 # A board entered again once solved or skipped says so where its rule stood (the level's code shows
@@ -1557,6 +1674,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if s == 8:
         w("    place promo Promo x=120 y=60")
         w("    place promoskip LangButton x=600 y=420")
+        # Beside Skip, under the story: shown a moment at a tap on the story (the level's code).
+        w(f"    place story_tap {STORY_TAP[0]} x=270 y=388 hidden noinput")
         continue
     # A hot-spot over each object's rendered box (none where a gate's copy carries it); one the room
     # hides once done with bears the spent seal there.
@@ -1645,6 +1764,9 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             w("    place hint Two95 x=600 y=320")
             w("    place rules Rules95 x=100 y=40 noinput")
             w(f"    place lost Lost95 x={LOST95_AT[0]} y={LOST95_AT[1]} hidden noinput")
+            w(f"    place liftrule LiftRule95 x={LIFT95_AT[0]} y={LIFT95_AT[1]} noinput")
+            w(f"    place lift_empty LiftEmpty95 x={LIFT_NOT95_AT[0]} y={LIFT_NOT95_AT[1]} hidden noinput")
+            w(f"    place lift_busy LiftBusy95 x={LIFT_NOT95_AT[0]} y={LIFT_NOT95_AT[1]} hidden noinput")
         else:
             w(f"    place hint {'Two95' if z == 95 else 'Two'} x=600 y=320")
         w("    place solved SolvedWords x=110 y=45 hidden noinput")
@@ -1652,6 +1774,13 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             level_art.challenge_offer(w, z)
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z == 75:
+        # The tablet takes a tap over its object (its clip draws nothing until it opens) and answers
+        # it under the ring while it waits for its four shares (the level's code).
+        bx, by, bw, bh = box
+        w(f"    place tablet75 Place x={bx} y={by} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+        x75, y75 = level_art.render_under(box, *WAIT75[1:], bottom=414)
+        w(f"    place tablet75_waiting {WAIT75[0]} x={x75} y={y75} hidden noinput")
     for f, at in PAPER_FROM.items():
         if z == at:
             # Above the object, over the play area's top, where the paper leaves from.
@@ -2017,7 +2146,9 @@ AGAIN_WORDS = [
     "Anh ấy trở lại điểm đầu: lần nhấn tiếp theo đưa anh ấy tới dưới cây kim đầu tiên."]
 own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "AgainWords": AGAIN_WORDS, "RingWords91": RING91_WORDS,
        **{f"BoardWords{z}": t for z, t in BOARD_WORDS.items()},
-       **{f"Rule95_{k + 1}": t for k, t in enumerate(RULES95)}, "LostWords95": LOST95, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
+       **{f"Rule95_{k + 1}": t for k, t in enumerate(RULES95)}, "LostWords95": LOST95,
+       "LiftWords95": LIFT95, "LiftEmpty95Words": LIFT_EMPTY95, "LiftBusy95Words": LIFT_BUSY95,
+       WAIT75[0]: WAIT75_WORDS, STORY_TAP[0]: STORY_TAP_WORDS, "FoundWords": FOUND_WORDS, "SolvedWords": SOLVED_WORDS,
        "KeepsakeWords": KEEPSAKE_WORDS, "UsedWords": USED_WORDS, "OpenedWords": OPENED_WORDS, "DidWords48": DID48_WORDS, "EmptyWords60": EMPTY60_WORDS,
        "SticksWords10": STICKS10_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})

@@ -225,6 +225,48 @@ TEST_F(Level24Play, TheSecondPieceFillsTheSecondSlotAndPickUpsWaitForTheRide) {
   EXPECT_TRUE(shows(5, 1));
 }
 
+// The lift lever that lifts nothing says why, beside its rule: a ride still under way, or the top
+// slot empty; a lift that lifts says nothing.
+TEST_F(Level24Play, ALiftThatLiftsNothingSaysWhy) {
+  ASSERT_TRUE(enter95());
+  const std::string at = std::string(L) + ".";
+  ASSERT_TRUE(run("expect " + at + "liftrule seen yes"));
+  auto says = [&](bool empty, bool busy) {
+    return run("expect " + at + "lift_empty visible " + (empty ? "yes" : "no") + "\nexpect " + at +
+               "lift_busy visible " + (busy ? "yes" : "no"));
+  };
+  ASSERT_TRUE(run("tap " + P + "s5\nwait 1500"));
+  EXPECT_TRUE(says(false, false)) << "the first lift lifts";
+  // Mid-ride, a ball turned into the top slot: one at a time.
+  ASSERT_TRUE(run("tap " + P + "s6\ntap " + P + "s5"));
+  EXPECT_TRUE(says(false, true));
+  EXPECT_TRUE(run("expect " + at + "lift_busy seen yes"));
+  ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(says(false, false)) << "the answer stands a moment only";
+  // The ride over, the top slot emptied by a turn back: nothing to lift.
+  ASSERT_TRUE(run("7x tap " + P + "s6"));
+  ASSERT_TRUE(shows(LeverSort::RING, LeverSort::EMPTY));
+  ASSERT_TRUE(run("tap " + P + "s5"));
+  EXPECT_TRUE(says(true, false));
+  ASSERT_TRUE(run("tap " + P + "s6\ntap " + P + "s5"));
+  EXPECT_TRUE(says(false, false)) << "a ball in the top slot, the belt still: it lifts";
+  EXPECT_TRUE(level()->leverSort().busy());
+  // Solved, the board says so in place of its rules, the lift's among them.
+  EXPECT_TRUE(afterFlag("puzzlesolved90", "zoom95", "expect " + at + "liftrule visible no"));
+}
+
+// main3's star tablet, a plain knob until the four star rings are seen, says so at a tap; open, it
+// shows the code and says nothing.
+TEST_F(Level24Play, TheStarTabletSaysWhatItWaitsFor) {
+  const std::string sign = std::string(L) + ".tablet75_waiting";
+  go("zoom75");
+  ASSERT_TRUE(run("settle\nexpect " + sign + " visible no\ntap " + L + ".tablet75\nexpect " + sign + " seen yes"));
+  ASSERT_TRUE(run("wait 3000\nexpect " + sign + " visible no"));
+  ASSERT_TRUE(afterFlag("puzzlesolved97", "zoom75",
+                        std::string("expect ") + L + ".puz75 frame 10\ntap " + L + ".tablet75\nexpect " + sign +
+                            " visible no"));
+}
+
 // Each room after main2 shows the way back it was entered by; the way on into it shows only once it
 // has been gone the first time (the Key's drop, the trap, the Stone), and then leads there.
 TEST_F(Level24Play, TheWaysBackShowAndTheWaysOnShowOnceGone) {
@@ -404,6 +446,30 @@ TEST_F(Level24Trap, TheSkipShowsFromTheThirdStrikeAndAfterReentryAndHomeStopsThe
   EXPECT_EQ(needle->y(), y);
 }
 
+// The arrow stays down from a press the trap takes until the man waits for the next one: the walk
+// starts a moment after the press. A strike brings it up with the man back at the start.
+TEST_F(Level24Trap, TheArrowStaysDownWhileTheManMoves) {
+  go("main5");
+  const std::string held = trap("sn_held");
+  const std::string arrow = trap("sn_arrw");
+  ASSERT_TRUE(run("settle\nexpect " + held + " visible no\ntap " + arrow));
+  EXPECT_TRUE(run("expect " + held + " seen yes")) << "down at the press";
+  ASSERT_TRUE(run("wait 1900\nexpect " + held + " visible yes\nwait 100\nsettle"));
+  EXPECT_TRUE(run("expect " + held + " visible no")) << "up once he waits at the first spot";
+  // Struck on the first step: up again, the man back at the start.
+  ASSERT_TRUE(run("frames 30\ntap " + arrow + "\nexpect " + held + " visible yes\nsettle"));
+  ASSERT_TRUE(run(std::string("expect ") + L + ".texter visible yes"));
+  EXPECT_TRUE(run("expect " + held + " visible no"));
+  // A step that passes (the trap entered afresh): up at the next spot, down at the next press.
+  go("main4");
+  go("main5");
+  ASSERT_TRUE(run("settle"));
+  ASSERT_TRUE(firstStep(8));
+  ASSERT_EQ(level()->trapPresses(), 2);
+  EXPECT_TRUE(run("expect " + held + " visible no"));
+  ASSERT_TRUE(run("tap " + arrow + "\nexpect " + held + " visible yes"));
+}
+
 // The trap's rule in words: a press while the needle over him rises passes, at every spot; the
 // fast needle of spot 2 pressed while it falls strikes (the needle is tested a moment after the
 // press, by when a falling one is down).
@@ -517,6 +583,33 @@ TEST_F(Level24Play, EachSubtitleStandsOnlyInItsCuesSpan) {
           run("expect " + promo + ".txt" + std::to_string(j + 1) + " visible " + (j == k ? "yes" : "no")))
           << "txt" << j + 1;
   }
+}
+
+// Each line of the ending stands as long as the others, from 1.5 s to 20 s as its cues' spans ran,
+// and moves on by itself; a tap on the story says so, and the line stays.
+TEST_F(Level24Play, ATapOnTheEndingSaysItMovesOnByItself) {
+  go("main8");
+  auto promo = [this] { return level()->needClip("promo"); };
+  // The subtitle shown, 0 when none.
+  auto line = [&] {
+    for (int k = 1; k <= int(levels::level24::endingCueFrames().size()); ++k)
+      if (auto t = promo()->findQuiet("txt" + std::to_string(k)); t && t->visible()) return k;
+    return 0;
+  };
+  bool tapped = false;
+  for (int f = 0; f < 9000 && level() && level()->timeline().currentLabel() == "main8"; ++f) {
+    if (!tapped && line() > 0) {
+      // Mid-line: the tap's answer shows and the same line stays.
+      ASSERT_TRUE(run("frames 30"));
+      const int shown = line();
+      ASSERT_TRUE(run(std::string("tap ") + L + ".promo\nexpect " + L + ".story_tap seen yes"));
+      EXPECT_EQ(line(), shown) << "a tap moved the story on";
+      tapped = true;
+    }
+    ASSERT_TRUE(run("frames 1"));
+  }
+  EXPECT_TRUE(tapped);
+  ASSERT_TRUE(run("expect " + std::string(L) + " label cong"));
 }
 
 // zoom93's move challenge: turns that bring their lines back round (rows in 3, columns in 4) count

@@ -37,6 +37,18 @@ constexpr int PICK_AFTER_MS = 300;
 constexpr double PICK_SECONDS = 0.5;
 constexpr double RIDE_SECONDS[] = {0.5, 0.5, 0.5, 0.5, 0.8, 0.8, 0.8, 0.5};  // from q17, q18, .. q24
 constexpr int CLEAR_END_MS = 200;
+// The lift lever's answers when it lifts nothing: the top slot empty, or a ride still under way.
+constexpr const char* LIFT_EMPTY = "lift_empty";
+constexpr const char* LIFT_BUSY = "lift_busy";
+
+// The ending: its lines stand as their cues have them (from 1.5 s to 20 s), and a line that stood
+// long read as one waiting for a tap: a tap on the story says it moves on by itself.
+constexpr const char* STORY = "promo";
+constexpr const char* STORY_TAP = "story_tap";
+// main3's star tablet waits for the four star rings' sight, and says so at a tap.
+constexpr const char* STAR_TABLET_VIEW = "zoom75";
+constexpr const char* STAR_TABLET = "tablet75";
+constexpr const char* STAR_SHARES_SEEN = "puzzlesolved97";
 
 // The items that serve two places, each with the flag its use at either place sets.
 struct Lent {
@@ -163,6 +175,7 @@ Agamecontainer24::Agamecontainer24() {
       if (timeline().currentLabel() != view) return;
       const bool done = sharedobj.flag(flag);
       setVisible(timeline().child("rules"), !done);
+      setVisible(timeline().findQuiet("liftrule"), !done);
       setVisible(timeline().child("solved"), done);
     });
   }
@@ -193,6 +206,11 @@ Agamecontainer24::Agamecontainer24() {
     }
   };
   spec.skippable(5).setup = [this](platform::Clip& puzzle) { zpuz95(puzzle); };
+  spec.afterArrival("main8", [this] {
+    if (timeline().currentLabel() != "main8") return;
+    armButton(*this, timeline().findQuiet(STORY), "press", KEY,
+              [this] { engine::showSignFor(*this, timeline().findQuiet(STORY_TAP), engine::REFUSED_MS); });
+  });
   // Room 4's moon seal's Cluepaper orders room 3's panel, which room 2's tablet may have opened
   // first: come then, the paper leaves the strip as it lands, and its place says where its order
   // was used (the first player saw it vanish unused on a later visit to room 3).
@@ -224,6 +242,7 @@ Agamecontainer24::Agamecontainer24() {
   views().drops.roomCovers = {"door"};
   // Room 2's middle doorway, shut until the Key is in zoom27, says so at a tap.
   views().waitUntilFlag("main2", SHUT5, KEY_IN);
+  views().waitUntilFlag(STAR_TABLET_VIEW, STAR_TABLET, STAR_SHARES_SEEN);
   // A slot that moves shows its item's badge as drawn: the uses left are written again.
   views().strip.onRearranged = [this, moved = std::move(views().strip.onRearranged)] {
     if (moved) moved();
@@ -420,17 +439,25 @@ void Agamecontainer24::snakeFunct() {
     showNeeded(stepMan(k), false);
   }
   armButton(*this, need(part("sn_arrw")), "press", KEY, [this] { snArrwFun(); });
+  holdArrow(false);
+}
+
+void Agamecontainer24::holdArrow(bool held) {
+  showNeeded(part("sn_held"), held);
 }
 
 void Agamecontainer24::snArrwFun() {
   if (passed_) return;
   ++snCount_;
   enablefalse();
+  // The press is taken: the arrow stays down until the man waits for the next one.
+  holdArrow(true);
   if (snCount_ == 1) {
     if (auto man1 = needClip(part("man1"))) man1->playFrom(2);
     views().laterWhileShown(WALK_IN_MS, [this] {
       showNeeded(stepMan(1), true);
       if (auto man1 = needClip(part("man1"))) showFrame(*man1, man1->totalFrames());
+      holdArrow(false);
       enabletrue();
     });
     return;
@@ -468,6 +495,7 @@ void Agamecontainer24::stepEnd(int k) {
   showNeeded(stepMan(k), false);
   if (k < 4) {
     showNeeded(stepMan(k + 1), true);
+    holdArrow(false);
   } else {
     showNeeded(part("man2"), true);
     sharedobj.set("puzzlesolved100");
@@ -554,7 +582,13 @@ void Agamecontainer24::pullLever95(int k) {
     views().laterWhileShown(LEVER_BACK_MS[k - 1], [weak] { showFrame(weak.lock(), 1); });
   }
   if (k == PICK_LEVER) {
-    if (!sort95_.pickUp()) return;
+    setVisible(timeline().findQuiet(LIFT_EMPTY), false);
+    setVisible(timeline().findQuiet(LIFT_BUSY), false);
+    if (!sort95_.pickUp()) {
+      // It says why it lifted nothing: a lift that did nothing read as a press lost.
+      engine::showSignFor(*this, timeline().findQuiet(sort95_.busy() ? LIFT_BUSY : LIFT_EMPTY), engine::REFUSED_MS);
+      return;
+    }
     // The ring's first place and the belt's exchange, then the ride begins.
     views().laterWhileShown(PICK_AFTER_MS, onRide95([this] {
                               slide95(

@@ -39,6 +39,8 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void stepTest(int k, int test);
   void stepEnd(int k);
   void leaveTrap(int ms);
+  // The arrow drawn held down while the trap takes no press.
+  void holdArrow(bool held);
 
   // The Crowbar's and the Cross's badges in the strip: the uses they have left, the use whose
   // clip is `ending` (its flag set just after) counted as done.
@@ -81,6 +83,7 @@ class Agamecontainer24 : public engine::Agamecontainer {
   platform::DisplayPtr place95(int k);
   // `fn` that runs only in the ride of the set-up it was made in, while its view is shown.
   std::function<void()> onRide95(std::function<void()> fn);
+
 
   int snCount_ = 0;
   int cunt_ = 0;  // 0 the needles move down, 1 up
