@@ -707,23 +707,31 @@ for f in range(1, 6):
     w(f"    text _ x=0 y=10 w=40 h=20 size=14 bold colour=#2B2116 align=center noinput \"{f}\"")
 w("  frame 6")
 w("    shape _ ellipse x=0 y=0 w=40 h=40 fill=#2B2116 shade=#15110D line=#5A7CC4 linewidth=2 noinput")
-w("symbol Card frames=2 autoplay=no frametext=number shape=rect w=40 h=54 fill=#E0E0E0")
 MARKS = ["crown","sun","moon","star","eye","hand","snake","bird","fish","key","cup"]
 # Each mark as the sign a card shows for it.
 MARK_SIGN = {"crown": "\u265b", "sun": "\u2600", "moon": "\u263e", "star": "\u2605", "eye": "\u25c9", "hand": "\u261a",
              "snake": "\u223f", "bird": "\u2708", "fish": "\u2653", "key": "\u26b7", "cup": "\u2615"}
 # Markers and targets keep their marks as frame labels (the card check compares them) and show
 # each as its sign, never as a word.
+# Read at a glance: 22 px, each on a square of its own, as on the cards.
+SIGN_PX, SIGN_BOX = 22, 30
+
+
 def signs(marks):
     for f, mark in marks.items():
-        w(f"  text _ x=0 y=3 w=22 h=16 size=11 align=center colour=#202020 noinput on={f} \"{MARK_SIGN[mark]}\"")
-w(f"symbol Marker frames=11 labels={','.join(f'{l}:{i+1}' for i,l in enumerate(MARKS))} autoplay=no frametext=none shape=ellipse w=22 h=22 fill=#F0A030")
-signs({i + 1: m for i, m in enumerate(MARKS)})
+        w(f"  text _ x=0 y=1 w={SIGN_BOX} h=28 size={SIGN_PX} align=center colour=#202020 noinput on={f} "
+          f"\"{MARK_SIGN[mark]}\"")
+
+
+# The markers hold the cards' signs for the check, which compares their labels: two of them are one
+# sign (the eye), so drawn in a row they read as a legend of two alike signs; they draw nothing.
+w(f"symbol Marker frames=11 labels={','.join(f'{l}:{i+1}' for i,l in enumerate(MARKS))} autoplay=no frametext=none")
 TARGETS = [{1:"snake",2:"eye",3:"moon",4:"crown"}, {1:"fish",2:"eye",9:"key",10:"cup"},
            {5:"sun",6:"star",7:"hand",8:"bird",9:"key"}]
 for j, t in enumerate(TARGETS):
     labs = ",".join(f"{t.get(f, f'blank{j}x{f}')}:{f}" for f in range(1, 11))
-    w(f"symbol Target{j} frames=10 labels={labs} autoplay=no frametext=none shape=rect w=22 h=22 fill=#F0D060")
+    w(f"symbol Target{j} frames=10 labels={labs} autoplay=no frametext=none shape=rect w={SIGN_BOX} h={SIGN_BOX} "
+      "radius=4 fill=#F0D060 line=#9A6A2C linewidth=1")
     signs(t)
 MARKER_FRAMES = [1,2,3,4,5,6,7,8,9,10,11,5]
 # The boards are carved stone panels, as the other levels' boards.
@@ -770,21 +778,37 @@ for i in range(5):
     w(f"  place q{i+1} Token6 x={20+56*i} y=40 span=1..1")
 for i in range(5):
     w(f"  place q{i+6} Token6 x={20+56*i} y=140 span=1..1")
-w(f"symbol Puz71 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
 CARD_MARKERS = [(17,21,18),(19,27,18),(19,21,18),(19,28,20),(21,26,18),(21,27,18),(21,27,20),(21,28,26),
                 (21,28,22),(23,25,18),(23,26,18),(23,26,20),(23,27,20),(23,27,22),(23,28,22),(23,28,24)]
+# Each card its own clip: open (frame 1) its three signs in the order they are compared, left to
+# right as the targets stand; taken (2) turned over and ticked, so that each match shows counted
+# and a wrong check is seen turning them all back; picked (3) raised in a torch-gold rim, at the
+# tap. Alike, a taken card kept its signs and a tapped one showed nothing.
+CARD_W, CARD_H = 68, 40
 for i in range(16):
-    x, y = 8+44*(i%7), 8+60*(i//7)
-    w(f"  place q{i+1} Card x={x} y={y} span=1..1")
-    # The card's face names its three attributes, in the order they are compared.
-    for j, m in enumerate(CARD_MARKERS[i]):
-        word = MARKS[MARKER_FRAMES[m-17]-1]
-        w(f"  text c{i+1}m{j} x={x} y={y+2+16*j} w=40 h=16 size=11 align=center colour=#202020 noinput span=1..1 \"{MARK_SIGN[word]}\"")
+    w(f"symbol Card{i + 1} frames=3 autoplay=no shape=rect w={CARD_W} h={CARD_H} radius=4 fill=#E9DCB5 shade=#9C7F55")
+    for f in (1, 2, 3):
+        w(f"  frame {f}")
+        if f == 2:
+            w(f"    shape _ rect x=0 y=0 w={CARD_W} h={CARD_H} radius=4 fill=#4A4136 shade=#2E2820 line=#9C7F55 "
+              "linewidth=1 noinput")
+            w(f"    text _ x=0 y=4 w={CARD_W} h=32 size=24 bold align=center colour=#2E9C74 noinput \"\u2713\"")
+            continue
+        if f == 3:
+            w(f"    shape _ rect x=-3 y=-3 w={CARD_W + 6} h={CARD_H + 6} radius=6 fill=#F2A33A noinput")
+            w(f"    shape _ rect x=1 y=1 w={CARD_W - 2} h={CARD_H - 2} radius=4 fill=#FFF4D8 noinput")
+        for j, m in enumerate(CARD_MARKERS[i]):
+            sign = MARK_SIGN[MARKS[MARKER_FRAMES[m - 17] - 1]]
+            w(f"    text _ x={1 + 22 * j} y=5 w=22 h=30 size={SIGN_PX} align=center colour=#202020 noinput \"{sign}\"")
+w(f"symbol Puz71 frames=2 autoplay=no shape=rect w=304 h=240 {level_art.PANEL}")
+for i in range(16):
+    w(f"  place q{i+1} Card{i + 1} x={10 + 72 * (i % 4)} y={8 + 46 * (i // 4)} span=1..1")
 for i in range(12):
-    w(f"  place q{i+17} Marker frame={MARKER_FRAMES[i]} stop x={8+24*i} y=190 span=1..1")
+    w(f"  place q{i+17} Marker frame={MARKER_FRAMES[i]} stop x={10 + 24 * i} y=196 span=1..1")
+# The target under the cards, its signs as large as theirs, the tick beside it.
 for j in range(3):
-    w(f"  place s{j} Target{j} x={240+24*j} y=140 span=1..1")
-w("  button glowbtn x=200 y=130 w=36 h=36 label=\"\u2713\" span=1..1")
+    w(f"  place s{j} Target{j} x={100 + 34 * j} y=196 span=1..1")
+w("  button glowbtn x=208 y=193 w=36 h=36 label=\"\u2713\" span=1..1")
 w()
 # Trap pieces: sandstone slabs of the corridor floor, each with the slot its spikes rise from;
 # frame 2 of a slab is the explorer standing on it.
@@ -1097,7 +1121,7 @@ for i in range(1, 7):
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 4, "iner6")
 # A goal plate keeps clear of the neighbours a board's close-up shows at its edges.
-level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in range(67, 72)})
+level_art.board_goals(SPEC, out, at={71: (510, 262)}, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in range(67, 72)})
 # A paper that gives a lock's code bears the sign of that lock in its corner once open.
 for i, n in INER_LOCK.items():
     if f"zoom{n}" not in SIGNED:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "levels/level04/agamecontainer4.h"
 #include "levels/level04/level04_data.h"
 #include "levels/level_names.h"
+#include "platform/package/package_reader.h"
 #include "platform/core/runtime.h"
 #include "platform/storage/amf3.h"
 #include "support/case_names.h"
@@ -449,6 +451,42 @@ expect game1.gameMc.puz71.s0 frame 2
 expect game1.gameMc.puz71.s2 frame 9
 )"));
   EXPECT_FALSE(save().flag("puzzlesolved74"));
+}
+
+// A tapped card shows picked at once, and a tap on another lets it go; a card the check takes shows
+// taken, and a wrong check turns every taken card back.
+TEST_F(Level04Test, TheCardBoardShowsThePickAndEachCardTaken) {
+  using levels::level04::CARD_PICKED_71;
+  go("zoom71");
+  const std::string picked = std::to_string(CARD_PICKED_71);
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.puz71.q3
+expect game1.gameMc.puz71.q3 frame )" + picked + R"(
+tap game1.gameMc.puz71.q5
+expect game1.gameMc.puz71.q3 frame 1
+expect game1.gameMc.puz71.q5 frame 1
+tap game1.gameMc.puz71.q8
+expect game1.gameMc.puz71.q8 frame )" + picked + R"(
+tap game1.gameMc.puz71.glowbtn
+expect game1.gameMc.puz71.q8 frame 2
+tap game1.gameMc.puz71.q9
+expect game1.gameMc.puz71.q9 frame )" + picked + R"(
+tap game1.gameMc.puz71.glowbtn
+expect game1.gameMc.puz71.q8 frame 1
+expect game1.gameMc.puz71.q9 frame 1
+)"));
+  // Each state draws apart: taken turned over, picked in its rim.
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level04/Cryptwork4.pkg");
+  ASSERT_TRUE(r.ok());
+  const auto* card = r.package->symbol("Card8");
+  ASSERT_TRUE(card);
+  std::map<int, int> drawn;
+  for (const auto& p : card->placements)
+    for (int f = p.firstFrame; f <= p.lastFrame; ++f) ++drawn[f];
+  EXPECT_EQ(card->totalFrames, CARD_PICKED_71);
+  EXPECT_NE(drawn[1], drawn[2]);
+  EXPECT_NE(drawn[1], drawn[CARD_PICKED_71]);
 }
 
 // A pad opened by its last right press shows its bar full then, not part-filled over the open pad.
