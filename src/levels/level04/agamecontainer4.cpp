@@ -14,6 +14,11 @@ Agamecontainer4::Agamecontainer4() {
     spec.puzzle(clip).end = [this](Step&) {
       views().strip.showIf(16, !views().holds("obj17_taken&obj19_taken"));
     };
+  // As the second of them lands: left for the next arrival, it went a view later, the slots
+  // closing up under a drag begun there.
+  spec.strip.onLanded = [this](int item, const std::string&) {
+    if ((item == 17 || item == 19) && views().holds("obj17_taken&obj19_taken")) views().strip.showIf(16, false);
+  };
   // zoom49's four-wheel lock stands at "a2", after the drop.
   for (const auto& l : lockRows())
     if (l.n == 49)
