@@ -644,6 +644,9 @@ def p40(view, copy=False):
 puz(40, "casket", 10, "a1:2", p40, lambda view: p40(view, True), opens=True)
 
 
+WAYS_ON = level_art.ways_opened(SPEC)
+
+
 # Lever gate: two levers in, then the handle hit1 to pull, then it opens.
 def p33(view, copy=False):
     if not copy:
@@ -652,7 +655,14 @@ def p33(view, copy=False):
     if not copy:
         x, y = R.face(33, -0.2, SEAL_MID + 0.12)
         x2, y2 = R.face(33, 0.2, SEAL_MID - 0.12)
-        w(f"  button hit1 x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} label=\"\u2193\" on=12")
+        # The handle opens the way on and leads through it: it bears the plate the level's ways
+        # bear, the arrow and the room's name (a bare blue key with a small arrow read as unfinished).
+        # As large on the stage as the room's plates, between the levers, the press its box.
+        plate, pw, ph = level_art.way_plate(WAYS_ON["puz33"], "up")
+        k = 1 / level_art.render_clip_at(R.box(33))[2]
+        px, py = round((x + x2) / 2 - pw * k / 2, 1), round((y + y2) / 2 - ph * k / 2, 1)
+        w(f"  button hit1 x={px} y={py} w={round(pw * k, 1)} h={round(ph * k, 1)} label=\"\" fillalpha=0.01 on=12")
+        w(f"  place hit1_plate {plate} x={px} y={py} sx={k:.3f} sy={k:.3f} noinput on=12")
 
 
 puz(33, "lever gate", 20, "a1:1,a2:12,a3:20", p33, lambda view: p33(view, True))
@@ -1004,7 +1014,8 @@ for s in range(1, 11):
     # the signs over it, whose face covered room 2's chest's.
     for c in copies:
         n = int(c[3:])
-        R.place(n, label, c, f"Puz{n}Copy", " noinput nochildinput")
+        # A copy whose object becomes a way carries that way's plate, which takes its tap.
+        R.place(n, label, c, f"Puz{n}Copy", " noinput" if c in level_art.ways_opened(SPEC) else " noinput nochildinput")
     for name in names:
         if name in SIGNED:
             draw_sign(name, label, SIGNED[name], low=int(name[4:]) in DROPS)
@@ -1165,13 +1176,27 @@ WAY_FOOT = 448
 WAY_SIDE = {"main5": "right"}
 
 
-def way_plate_beside(to, box, pw, ph):
+# A plate under its object may shrink to this to stand in the gap above what stands under it.
+WAY_PLATE_LEAST = 0.72
+
+
+def _meets(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def way_plate_beside(to, box, pw, ph, others=()):
+    """(x, y, scale) of the plate: under the object where it fits above the stage's foot and clear of
+    the room's other objects `others` (boxes), shrunk to WAY_PLATE_LEAST at most to fit their gap
+    (room 1's plate lay over the moon chest under its disc), else beside it."""
     x, y, bw, bh = box
-    cx = min(max(x + bw / 2 - pw / 2, 6), 724 - pw)
-    if to not in WAY_SIDE and y + bh + 4 + ph <= WAY_FLOOR:
-        return cx, y + bh + 4
+    if to not in WAY_SIDE:
+        for k in (1.0, 0.9, 0.8, WAY_PLATE_LEAST):
+            cx = min(max(x + bw / 2 - pw * k / 2, 6), 724 - pw * k)
+            plate = (cx, y + bh + 1, pw * k, ph * k)
+            if y + bh + 1 + ph * k <= WAY_FLOOR and not any(_meets(plate, o) for o in others):
+                return cx, y + bh + 1, k
     side = x + bw + 4 if x + bw + 4 + pw <= 724 else x - 4 - pw
-    return side, min(y + bh / 2 - ph / 2, WAY_FLOOR - ph)
+    return side, min(y + bh / 2 - ph / 2, WAY_FLOOR - ph), 1.0
 
 
 # The solved object that becomes the way on (room 1's wheel, room 3's open chest, room 4's lever
@@ -1187,11 +1212,22 @@ for _clip, _to in sorted(level_art.ways_opened(SPEC).items()):
     _x, _y, _k = (float(v) for v in _at.groups())
     _plate, _pw, _ph = level_art.way_plate(_to, level_art.way_arrow("WordOn", _x, _y, _cw * _k, _ch * _k))
     _end = next(i for i in range(_head + 1, len(out)) if out[i].startswith("symbol "))
-    _px, _py = way_plate_beside(_to, (_x, _y, _cw * _k, _ch * _k), _pw, _ph)
-    assert (_px >= _x + _cw * _k or _px + _pw <= _x or _py >= _y + _ch * _k or _py + _ph <= _y), \
+    _scene = SCENE_OF[f"zoom{level_art.number(_clip, 'puz')}"]
+    _others = [b for n, b in ART[_scene]["places"].items() if n != f"zoom{level_art.number(_clip, 'puz')}"]
+    _px, _py, _s = way_plate_beside(_to, (_x, _y, _cw * _k, _ch * _k), _pw, _ph, _others)
+    assert not _meets((_px, _py, _pw * _s, _ph * _s), (_x, _y, _cw * _k, _ch * _k)), \
         f"{_to}'s plate lies over the way it names"
-    out.insert(_end, f"  place {_to}_way {_plate} x={round((_px - _x) / _k, 1)} "
-                     f"y={round((_py - _y) / _k, 1)} sx={1 / _k:.3f} sy={1 / _k:.3f} noinput on={_last}")
+    assert not any(_meets((_px, _py, _pw * _s, _ph * _s), o) for o in _others), f"{_to}'s plate lies over an object"
+    # The plate is the way too: a tap on it leads where the object does (it took none, and read as
+    # a label that was broken). Under the plate, which takes no tap itself and keeps its look.
+    _bx, _by = round((_px - _x) / _k, 1), round((_py - _y) / _k, 1)
+    out.insert(_end, f"  button {_to} x={_bx} y={_by} w={round(_pw * _s / _k, 1)} h={round(_ph * _s / _k, 1)} "
+                     f"label=\"\" fillalpha=0.01 on={_last}")
+    out.insert(_end + 1, f"  place {_to}_way {_plate} x={_bx} y={_by} sx={_s / _k:.3f} sy={_s / _k:.3f} noinput "
+                         f"on={_last}")
+    # Its copy takes the taps of that way alone: all else it draws lets them through to the spots.
+    assert all(" noinput" in ln or ln.startswith(f"  button {_to} ") for ln in out[_head + 1:_end + 2]
+               if re.match(r"^  (place|shape|text|button) ", ln)), f"{_sym} draws what takes a tap"
     if _to == FIRST_WAY:
         # The first way that is an object, not a door, says so: the player was moved on unwarned.
         _cx = min(max(_x + _cw * _k / 2 - WAY_OPEN[0] / 2, 6), 724 - WAY_OPEN[0])

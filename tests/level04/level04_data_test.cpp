@@ -250,7 +250,10 @@ TEST(Level04Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   std::vector<testsupport::NavEdge> edges = {{"main1", "main2"}, {"main2", "main1"}, {"main3", "main1"},
                                              {"main3", "main2"}, {"main4", "main3"}, {"main5", "main4"},
                                              {"main6", "main5"}, {"main7", "main6"}, {"main7", "main8"},
-                                             {"main8", "main7"}, {"main9", "main8"}};
+                                             {"main8", "main7"}, {"main9", "main8"},
+                                             // The plates of the objects a solve makes ways, once they are.
+                                             {"main1", "main3", "puz7", 10}, {"main3", "main4", "puz29", 10},
+                                             {"main4", "main5", "puz33", 20}};
   testsupport::addCloseUpEdges(edges, viewRows());
   EXPECT_EQ(testsupport::navigationIssues(nav->level, edges), "");
 }
