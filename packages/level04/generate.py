@@ -1244,6 +1244,21 @@ _x, _y, _k = (float(v) for v in next(re.search(r" x=(-?[\d.]+) y=(-?[\d.]+) sx=(
 _end = next(i for i in range(_head + 1, len(out)) if out[i].startswith("symbol "))
 out.insert(_end, f"  place {FIRST_WAY}_open WayOpen{FIRST_WAY[4:]} x={round(_cw / 2 - WAY_OPEN[0] / 2 / _k, 1)} "
                  f"y={round(-(WAY_OPEN[1] + 4) / _k, 1)} sx={1 / _k:.3f} sy={1 / _k:.3f} noinput span=2..{_last}")
+# A spot done with keeps its object drawn: under its hot-spot, a place that says at a tap that nothing
+# is left there (the level's code answers it), shown once the hot-spot goes (room 3's solved ring
+# board, a black screen, met a tap with nothing).
+SPENT = {p for p in level_art.spent_spots(SPEC) if re.fullmatch(r"zoom\d+", p)} - THROUGH_GATES
+_frame = None
+for _i in range(len(out) - 1, -1, -1):
+    _m = re.match(r"^    place (zoom\d+) Place ", out[_i])
+    if not _m or _m.group(1) not in SPENT:
+        continue
+    _frame = next(out[j].split()[1] for j in range(_i, -1, -1) if out[j].startswith("  frame "))
+    if not _frame.startswith("main"):
+        continue
+    _done = []
+    level_art.nothing_here(_done.append, f"done{_m.group(1)[4:]}", ART[_frame]["places"][_m.group(1)])
+    out[_i:_i] = _done
 # An item a target does not take, or a code a lock does not open, shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 4, locks=True)
 for _target, _wait in sorted(TAKES.items()):

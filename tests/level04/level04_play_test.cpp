@@ -620,6 +620,29 @@ TEST_F(Level04Test, PlainObjectsAndGatedBoardsAnswerATap) {
   }
 }
 
+// A room's object whose spot is done with says so at a tap, where it met one with nothing: room 3's
+// ring board once its gem is taken, room 1's opened chest once emptied. While in use, its spot keeps
+// the tap.
+TEST_F(Level04Test, ASpotDoneWithAnswersATapOnItsObject) {
+  struct Case {
+    const char* scene;
+    const char* spot;
+    const char* done;  // the flag that hides the spot
+  };
+  for (const Case& c : {Case{"main3", "68", "obj13_taken"}, Case{"main1", "5", "obj3_taken"}}) {
+    const std::string spot = std::string("game1.gameMc.zoom") + c.spot, done = "game1.gameMc.done" + std::string(c.spot);
+    go(c.scene);
+    ASSERT_TRUE(run("settle\nexpect " + spot + " tappable yes\nexpect " + done + " tappable no")) << c.spot;
+    save().set(c.done);
+    go("main2");
+    go(c.scene);
+    ASSERT_TRUE(run("settle\nexpect " + spot + " visible no\ntap " + done + "\nexpect " + done +
+                    "_waiting seen yes\nwait " + std::to_string(engine::REFUSED_MS + 100) + "\nexpect " + done +
+                    "_waiting visible no\nexpect game1.gameMc label " + c.scene))
+        << c.spot;
+  }
+}
+
 TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {
   testsupport::LevelSmokeOptions o;
   // The flags the level's code keeps besides its tables.

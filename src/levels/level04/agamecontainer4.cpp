@@ -84,6 +84,11 @@ Agamecontainer4::Agamecontainer4() {
   // pedestal was tried again and again.
   for (int z : PLAIN_VIEWS)
     views().waitAlways(zoom(z), "plain" + std::to_string(z));
+  // A room's spot done with leaves its object drawn over a place that says nothing is left there.
+  for (const auto& row : spec.views)
+    if (row.kind == engine::ViewKind::Scene)
+      for (const auto& hide : row.hideWhen)
+        if (hide.path.rfind("zoom", 0) == 0) views().waitAlways(row.label, "done" + hide.path.substr(4));
   // A board played through its gate has its room's spot hidden: a tap on it says which items the
   // gate's slots take first, while they are not all in (Room 5's gold panel met a tap with nothing).
   for (const auto& [clip, gate] : spec.gates)
