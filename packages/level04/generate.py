@@ -684,7 +684,13 @@ for n, k in PHASED_GATES.items():
 def p49(view, copy=False):
     if not copy:
         # The hollow its symbol goes in, on its face from the start: the wheels come once it is in.
-        laid(49, lambda ww: level_art.drop_slot(ww, 32, y=92, mark=ITEM_MARKS.get(32), until=20, taps=True))
+        # Clear above the wheels' tops: set in at 92, the tile stood over their upper rims.
+        step, places = plan.face_places("wheels", 4, SIZES["chest"][0])
+        kw = R.metres(49, step) * 0.9 / 30
+        top = R.centred(49, places[0][0], CHEST_WHEELS, 30, kw)[1] - 7 * kw
+        _, oy, ls = laid_on(49)
+        sy = min(92, round((top - 6 - oy) / ls - 60))
+        laid(49, lambda ww: level_art.drop_slot(ww, 32, y=sy, mark=ITEM_MARKS.get(32), until=20, taps=True))
         wheels(49, 4, "on=10")
     # Its two shields stand either side of the tile it took and its slot, which they covered side by side.
     rewards(49, [27, 28], 20, step=124)

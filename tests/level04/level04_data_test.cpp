@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -204,6 +205,23 @@ TEST(Level04Data, EachCardTargetIsAnsweredByExactlyOneOpenCard) {
     open.erase(answering[0]);
   }
   EXPECT_TRUE(open.empty());
+}
+
+// Room 7's lock altar: the hollow its tile is set in stands clear above its wheels, over whose
+// upper rims the tile stood.
+TEST(Level04Data, TheLockAltarsTileStandsAboveItsWheels) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level04/Cryptwork4.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto* altar = r.package->symbol("Puz49");
+  ASSERT_TRUE(altar);
+  double slotFoot = -1, wheelsTop = 1e9;
+  for (const auto& p : altar->placements) {
+    if (p.name == "slot") slotFoot = p.y + p.shape.h;
+    if (p.name.size() == 2 && p.name[0] == 'q') wheelsTop = std::min(wheelsTop, p.y);
+  }
+  ASSERT_GE(slotFoot, 0);
+  ASSERT_LT(wheelsTop, 1e9);
+  EXPECT_LT(slotFoot, wheelsTop);
 }
 
 using testsupport::tapPresses;
