@@ -132,6 +132,7 @@ FIRST_WAY = "main3"
 WAY_OPEN = (340, 28)
 level_art.word_symbol(w, f"WayOpen{FIRST_WAY[4:]}", *WAY_OPEN, level_art.ROOM_PLATE)
 level_art.nothing_here_symbol(w)
+level_art.used_up_symbol(w)
 # The swap board's goal is a set of pictures per row, in any order: its card shows one such order.
 SWAP_WORDS = [
     "Tap two neighbours to swap them. Each row must hold the four pictures of its row on the card, in any order.",
@@ -1250,6 +1251,10 @@ _x, _y, _k = (float(v) for v in next(re.search(r" x=(-?[\d.]+) y=(-?[\d.]+) sx=(
 _end = next(i for i in range(_head + 1, len(out)) if out[i].startswith("symbol "))
 out.insert(_end, f"  place {FIRST_WAY}_open WayOpen{FIRST_WAY[4:]} x={round(_cw / 2 - WAY_OPEN[0] / 2 / _k, 1)} "
                  f"y={round(-(WAY_OPEN[1] + 4) / _k, 1)} sx={1 / _k:.3f} sy={1 / _k:.3f} noinput span=2..{_last}")
+# A clue paper, the letter and the Book leave the bag saying so with their picture, on the close-ups
+# they go from (the Book as the second reward it explains is taken there): they went with no word and
+# were taken for lost.
+level_art.place_used_up(out, [(f"zoom{z}", 400) for z in (2, 20, 32, 37, 48, 62)])
 # A spot done with keeps its object drawn: under its hot-spot, a place that says at a tap that nothing
 # is left there (the level's code answers it), shown once the hot-spot goes (room 3's solved ring
 # board, a black screen, met a tap with nothing).
@@ -1331,6 +1336,6 @@ sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level4.title": n
                                                                    "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS, "TokenWords": TOKEN_WORDS, "CardWords": CARD_WORDS, "SwapWords": SWAP_WORDS,
                                                                    "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS,
                                                                    f"WayOpen{FIRST_WAY[4:]}": [t.format(to=r.format(level_art.way_room(FIRST_WAY))) for t, r in zip(WAY_OPEN_WORDS, caption_blocks.ROOM)],
-                                                                   **level_art.nothing_here_words()})))
+                                                                   **level_art.nothing_here_words(), **level_art.used_up_words()})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(4)) + "\n")

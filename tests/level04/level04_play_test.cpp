@@ -246,13 +246,14 @@ TEST_F(Level04Test, TheBookGoesOnceBothItsRewardsAreTaken) {
   }
 }
 
-// Taken up close, the second reward takes the Book from the strip as it lands, the view unchanged.
+// Taken up close, the second reward takes the Book from the strip as it lands, saying so, the view
+// unchanged.
 TEST_F(Level04Test, TheBookGoesAsTheSecondRewardLands) {
   for (const char* f : {"i43_hit", "puzzlesolved32", "puzzlesolved37", "obj19_taken"}) save().set(f);
   app.runtime().dispatch([&] { level()->views().strip.putInSlot(1, 16, "obj16_taken"); });
   go("zoom32");
-  ASSERT_TRUE(run("settle\nexpect item:16 present\ntap game1.gameMc.puz32.obj17\nsettle\nexpect game1.gameMc label zoom32\n"
-                  "expect item:17 present\nexpect item:16 absent"));
+  ASSERT_TRUE(run("settle\nexpect item:16 present\ntap game1.gameMc.puz32.obj17\nwait 2200\nexpect item:16 absent\n"
+                  "expect game1.gameMc.used_up seen yes\nsettle\nexpect game1.gameMc label zoom32\nexpect item:17 present"));
 }
 
 TEST_F(Level04Test, ContinueOnTheFirstGateOffersItsItemAgainAndADamagedRecordReadsAsNew) {

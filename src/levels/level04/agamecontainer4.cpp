@@ -9,15 +9,18 @@ constexpr const char* KEY = "level04";
 
 Agamecontainer4::Agamecontainer4() {
   auto spec = levelSpec();
-  // The Book goes once both rewards it explains are taken.
+  // The Book goes once both rewards it explains are taken, saying so.
   for (const char* clip : {"puz32", "puz37"})
     spec.puzzle(clip).end = [this](Step&) {
-      views().strip.showIf(16, !views().holds("obj17_taken&obj19_taken"));
+      if (views().holds("obj17_taken&obj19_taken"))
+        arms().puzzles.useUp(16);
+      else
+        views().strip.visibletrue(16);
     };
   // As the second of them lands: left for the next arrival, it went a view later, the slots
   // closing up under a drag begun there.
   spec.strip.onLanded = [this](int item, const std::string&) {
-    if ((item == 17 || item == 19) && views().holds("obj17_taken&obj19_taken")) views().strip.showIf(16, false);
+    if ((item == 17 || item == 19) && views().holds("obj17_taken&obj19_taken")) arms().puzzles.useUp(16);
   };
   // zoom49's four-wheel lock stands at "a2", after the drop.
   for (const auto& l : lockRows())
