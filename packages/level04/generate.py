@@ -132,6 +132,7 @@ FIRST_WAY = "main3"
 WAY_OPEN = (340, 28)
 level_art.word_symbol(w, f"WayOpen{FIRST_WAY[4:]}", *WAY_OPEN, level_art.ROOM_PLATE)
 level_art.nothing_here_symbol(w)
+level_art.used_up_symbol(w)
 # The swap board's goal is a set of pictures per row, in any order: its card shows one such order.
 SWAP_WORDS = [
     "Tap two neighbours to swap them. Each row must hold the four pictures of its row on the card, in any order.",
@@ -644,6 +645,9 @@ def p40(view, copy=False):
 puz(40, "casket", 10, "a1:2", p40, lambda view: p40(view, True), opens=True)
 
 
+WAYS_ON = level_art.ways_opened(SPEC)
+
+
 # Lever gate: two levers in, then the handle hit1 to pull, then it opens.
 def p33(view, copy=False):
     if not copy:
@@ -652,7 +656,14 @@ def p33(view, copy=False):
     if not copy:
         x, y = R.face(33, -0.2, SEAL_MID + 0.12)
         x2, y2 = R.face(33, 0.2, SEAL_MID - 0.12)
-        w(f"  button hit1 x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} label=\"\u2193\" on=12")
+        # The handle opens the way on and leads through it: it bears the plate the level's ways
+        # bear, the arrow and the room's name (a bare blue key with a small arrow read as unfinished).
+        # As large on the stage as the room's plates, between the levers, the press its box.
+        plate, pw, ph = level_art.way_plate(WAYS_ON["puz33"], "up")
+        k = 1 / level_art.render_clip_at(R.box(33))[2]
+        px, py = round((x + x2) / 2 - pw * k / 2, 1), round((y + y2) / 2 - ph * k / 2, 1)
+        w(f"  button hit1 x={px} y={py} w={round(pw * k, 1)} h={round(ph * k, 1)} label=\"\" fillalpha=0.01 on=12")
+        w(f"  place hit1_plate {plate} x={px} y={py} sx={k:.3f} sy={k:.3f} noinput on=12")
 
 
 puz(33, "lever gate", 20, "a1:1,a2:12,a3:20", p33, lambda view: p33(view, True))
@@ -674,7 +685,13 @@ for n, k in PHASED_GATES.items():
 def p49(view, copy=False):
     if not copy:
         # The hollow its symbol goes in, on its face from the start: the wheels come once it is in.
-        laid(49, lambda ww: level_art.drop_slot(ww, 32, y=92, mark=ITEM_MARKS.get(32), until=20, taps=True))
+        # Clear above the wheels' tops: set in at 92, the tile stood over their upper rims.
+        step, places = plan.face_places("wheels", 4, SIZES["chest"][0])
+        kw = R.metres(49, step) * 0.9 / 30
+        top = R.centred(49, places[0][0], CHEST_WHEELS, 30, kw)[1] - 7 * kw
+        _, oy, ls = laid_on(49)
+        sy = min(92, round((top - 6 - oy) / ls - 60))
+        laid(49, lambda ww: level_art.drop_slot(ww, 32, y=sy, mark=ITEM_MARKS.get(32), until=20, taps=True))
         wheels(49, 4, "on=10")
     # Its two shields stand either side of the tile it took and its slot, which they covered side by side.
     rewards(49, [27, 28], 20, step=124)
@@ -707,23 +724,31 @@ for f in range(1, 6):
     w(f"    text _ x=0 y=10 w=40 h=20 size=14 bold colour=#2B2116 align=center noinput \"{f}\"")
 w("  frame 6")
 w("    shape _ ellipse x=0 y=0 w=40 h=40 fill=#2B2116 shade=#15110D line=#5A7CC4 linewidth=2 noinput")
-w("symbol Card frames=2 autoplay=no frametext=number shape=rect w=40 h=54 fill=#E0E0E0")
 MARKS = ["crown","sun","moon","star","eye","hand","snake","bird","fish","key","cup"]
 # Each mark as the sign a card shows for it.
 MARK_SIGN = {"crown": "\u265b", "sun": "\u2600", "moon": "\u263e", "star": "\u2605", "eye": "\u25c9", "hand": "\u261a",
              "snake": "\u223f", "bird": "\u2708", "fish": "\u2653", "key": "\u26b7", "cup": "\u2615"}
 # Markers and targets keep their marks as frame labels (the card check compares them) and show
 # each as its sign, never as a word.
+# Read at a glance: 22 px, each on a square of its own, as on the cards.
+SIGN_PX, SIGN_BOX = 22, 30
+
+
 def signs(marks):
     for f, mark in marks.items():
-        w(f"  text _ x=0 y=3 w=22 h=16 size=11 align=center colour=#202020 noinput on={f} \"{MARK_SIGN[mark]}\"")
-w(f"symbol Marker frames=11 labels={','.join(f'{l}:{i+1}' for i,l in enumerate(MARKS))} autoplay=no frametext=none shape=ellipse w=22 h=22 fill=#F0A030")
-signs({i + 1: m for i, m in enumerate(MARKS)})
+        w(f"  text _ x=0 y=1 w={SIGN_BOX} h=28 size={SIGN_PX} align=center colour=#202020 noinput on={f} "
+          f"\"{MARK_SIGN[mark]}\"")
+
+
+# The markers hold the cards' signs for the check, which compares their labels: two of them are one
+# sign (the eye), so drawn in a row they read as a legend of two alike signs; they draw nothing.
+w(f"symbol Marker frames=11 labels={','.join(f'{l}:{i+1}' for i,l in enumerate(MARKS))} autoplay=no frametext=none")
 TARGETS = [{1:"snake",2:"eye",3:"moon",4:"crown"}, {1:"fish",2:"eye",9:"key",10:"cup"},
            {5:"sun",6:"star",7:"hand",8:"bird",9:"key"}]
 for j, t in enumerate(TARGETS):
     labs = ",".join(f"{t.get(f, f'blank{j}x{f}')}:{f}" for f in range(1, 11))
-    w(f"symbol Target{j} frames=10 labels={labs} autoplay=no frametext=none shape=rect w=22 h=22 fill=#F0D060")
+    w(f"symbol Target{j} frames=10 labels={labs} autoplay=no frametext=none shape=rect w={SIGN_BOX} h={SIGN_BOX} "
+      "radius=4 fill=#F0D060 line=#9A6A2C linewidth=1")
     signs(t)
 MARKER_FRAMES = [1,2,3,4,5,6,7,8,9,10,11,5]
 # The boards are carved stone panels, as the other levels' boards.
@@ -770,21 +795,37 @@ for i in range(5):
     w(f"  place q{i+1} Token6 x={20+56*i} y=40 span=1..1")
 for i in range(5):
     w(f"  place q{i+6} Token6 x={20+56*i} y=140 span=1..1")
-w(f"symbol Puz71 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
 CARD_MARKERS = [(17,21,18),(19,27,18),(19,21,18),(19,28,20),(21,26,18),(21,27,18),(21,27,20),(21,28,26),
                 (21,28,22),(23,25,18),(23,26,18),(23,26,20),(23,27,20),(23,27,22),(23,28,22),(23,28,24)]
+# Each card its own clip: open (frame 1) its three signs in the order they are compared, left to
+# right as the targets stand; taken (2) turned over and ticked, so that each match shows counted
+# and a wrong check is seen turning them all back; picked (3) raised in a torch-gold rim, at the
+# tap. Alike, a taken card kept its signs and a tapped one showed nothing.
+CARD_W, CARD_H = 68, 40
 for i in range(16):
-    x, y = 8+44*(i%7), 8+60*(i//7)
-    w(f"  place q{i+1} Card x={x} y={y} span=1..1")
-    # The card's face names its three attributes, in the order they are compared.
-    for j, m in enumerate(CARD_MARKERS[i]):
-        word = MARKS[MARKER_FRAMES[m-17]-1]
-        w(f"  text c{i+1}m{j} x={x} y={y+2+16*j} w=40 h=16 size=11 align=center colour=#202020 noinput span=1..1 \"{MARK_SIGN[word]}\"")
+    w(f"symbol Card{i + 1} frames=3 autoplay=no shape=rect w={CARD_W} h={CARD_H} radius=4 fill=#E9DCB5 shade=#9C7F55")
+    for f in (1, 2, 3):
+        w(f"  frame {f}")
+        if f == 2:
+            w(f"    shape _ rect x=0 y=0 w={CARD_W} h={CARD_H} radius=4 fill=#4A4136 shade=#2E2820 line=#9C7F55 "
+              "linewidth=1 noinput")
+            w(f"    text _ x=0 y=4 w={CARD_W} h=32 size=24 bold align=center colour=#2E9C74 noinput \"\u2713\"")
+            continue
+        if f == 3:
+            w(f"    shape _ rect x=-3 y=-3 w={CARD_W + 6} h={CARD_H + 6} radius=6 fill=#F2A33A noinput")
+            w(f"    shape _ rect x=1 y=1 w={CARD_W - 2} h={CARD_H - 2} radius=4 fill=#FFF4D8 noinput")
+        for j, m in enumerate(CARD_MARKERS[i]):
+            sign = MARK_SIGN[MARKS[MARKER_FRAMES[m - 17] - 1]]
+            w(f"    text _ x={1 + 22 * j} y=5 w=22 h=30 size={SIGN_PX} align=center colour=#202020 noinput \"{sign}\"")
+w(f"symbol Puz71 frames=2 autoplay=no shape=rect w=304 h=240 {level_art.PANEL}")
+for i in range(16):
+    w(f"  place q{i+1} Card{i + 1} x={10 + 72 * (i % 4)} y={8 + 46 * (i // 4)} span=1..1")
 for i in range(12):
-    w(f"  place q{i+17} Marker frame={MARKER_FRAMES[i]} stop x={8+24*i} y=190 span=1..1")
+    w(f"  place q{i+17} Marker frame={MARKER_FRAMES[i]} stop x={10 + 24 * i} y=196 span=1..1")
+# The target under the cards, its signs as large as theirs, the tick beside it.
 for j in range(3):
-    w(f"  place s{j} Target{j} x={240+24*j} y=140 span=1..1")
-w("  button glowbtn x=200 y=130 w=36 h=36 label=\"\u2713\" span=1..1")
+    w(f"  place s{j} Target{j} x={100 + 34 * j} y=196 span=1..1")
+w("  button glowbtn x=208 y=193 w=36 h=36 label=\"\u2713\" span=1..1")
 w()
 # Trap pieces: sandstone slabs of the corridor floor, each with the slot its spikes rise from;
 # frame 2 of a slab is the explorer standing on it.
@@ -980,7 +1021,8 @@ for s in range(1, 11):
     # the signs over it, whose face covered room 2's chest's.
     for c in copies:
         n = int(c[3:])
-        R.place(n, label, c, f"Puz{n}Copy", " noinput nochildinput")
+        # A copy whose object becomes a way carries that way's plate, which takes its tap.
+        R.place(n, label, c, f"Puz{n}Copy", " noinput" if c in level_art.ways_opened(SPEC) else " noinput nochildinput")
     for name in names:
         if name in SIGNED:
             draw_sign(name, label, SIGNED[name], low=int(name[4:]) in DROPS)
@@ -1097,7 +1139,7 @@ for i in range(1, 7):
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 4, "iner6")
 # A goal plate keeps clear of the neighbours a board's close-up shows at its edges.
-level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in range(67, 72)})
+level_art.board_goals(SPEC, out, at={71: (510, 262)}, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in range(67, 72)})
 # A paper that gives a lock's code bears the sign of that lock in its corner once open.
 for i, n in INER_LOCK.items():
     if f"zoom{n}" not in SIGNED:
@@ -1141,13 +1183,27 @@ WAY_FOOT = 448
 WAY_SIDE = {"main5": "right"}
 
 
-def way_plate_beside(to, box, pw, ph):
+# A plate under its object may shrink to this to stand in the gap above what stands under it.
+WAY_PLATE_LEAST = 0.72
+
+
+def _meets(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def way_plate_beside(to, box, pw, ph, others=()):
+    """(x, y, scale) of the plate: under the object where it fits above the stage's foot and clear of
+    the room's other objects `others` (boxes), shrunk to WAY_PLATE_LEAST at most to fit their gap
+    (room 1's plate lay over the moon chest under its disc), else beside it."""
     x, y, bw, bh = box
-    cx = min(max(x + bw / 2 - pw / 2, 6), 724 - pw)
-    if to not in WAY_SIDE and y + bh + 4 + ph <= WAY_FLOOR:
-        return cx, y + bh + 4
+    if to not in WAY_SIDE:
+        for k in (1.0, 0.9, 0.8, WAY_PLATE_LEAST):
+            cx = min(max(x + bw / 2 - pw * k / 2, 6), 724 - pw * k)
+            plate = (cx, y + bh + 1, pw * k, ph * k)
+            if y + bh + 1 + ph * k <= WAY_FLOOR and not any(_meets(plate, o) for o in others):
+                return cx, y + bh + 1, k
     side = x + bw + 4 if x + bw + 4 + pw <= 724 else x - 4 - pw
-    return side, min(y + bh / 2 - ph / 2, WAY_FLOOR - ph)
+    return side, min(y + bh / 2 - ph / 2, WAY_FLOOR - ph), 1.0
 
 
 # The solved object that becomes the way on (room 1's wheel, room 3's open chest, room 4's lever
@@ -1163,11 +1219,22 @@ for _clip, _to in sorted(level_art.ways_opened(SPEC).items()):
     _x, _y, _k = (float(v) for v in _at.groups())
     _plate, _pw, _ph = level_art.way_plate(_to, level_art.way_arrow("WordOn", _x, _y, _cw * _k, _ch * _k))
     _end = next(i for i in range(_head + 1, len(out)) if out[i].startswith("symbol "))
-    _px, _py = way_plate_beside(_to, (_x, _y, _cw * _k, _ch * _k), _pw, _ph)
-    assert (_px >= _x + _cw * _k or _px + _pw <= _x or _py >= _y + _ch * _k or _py + _ph <= _y), \
+    _scene = SCENE_OF[f"zoom{level_art.number(_clip, 'puz')}"]
+    _others = [b for n, b in ART[_scene]["places"].items() if n != f"zoom{level_art.number(_clip, 'puz')}"]
+    _px, _py, _s = way_plate_beside(_to, (_x, _y, _cw * _k, _ch * _k), _pw, _ph, _others)
+    assert not _meets((_px, _py, _pw * _s, _ph * _s), (_x, _y, _cw * _k, _ch * _k)), \
         f"{_to}'s plate lies over the way it names"
-    out.insert(_end, f"  place {_to}_way {_plate} x={round((_px - _x) / _k, 1)} "
-                     f"y={round((_py - _y) / _k, 1)} sx={1 / _k:.3f} sy={1 / _k:.3f} noinput on={_last}")
+    assert not any(_meets((_px, _py, _pw * _s, _ph * _s), o) for o in _others), f"{_to}'s plate lies over an object"
+    # The plate is the way too: a tap on it leads where the object does (it took none, and read as
+    # a label that was broken). Under the plate, which takes no tap itself and keeps its look.
+    _bx, _by = round((_px - _x) / _k, 1), round((_py - _y) / _k, 1)
+    out.insert(_end, f"  button {_to} x={_bx} y={_by} w={round(_pw * _s / _k, 1)} h={round(_ph * _s / _k, 1)} "
+                     f"label=\"\" fillalpha=0.01 on={_last}")
+    out.insert(_end + 1, f"  place {_to}_way {_plate} x={_bx} y={_by} sx={_s / _k:.3f} sy={_s / _k:.3f} noinput "
+                         f"on={_last}")
+    # Its copy takes the taps of that way alone: all else it draws lets them through to the spots.
+    assert all(" noinput" in ln or ln.startswith(f"  button {_to} ") for ln in out[_head + 1:_end + 2]
+               if re.match(r"^  (place|shape|text|button) ", ln)), f"{_sym} draws what takes a tap"
     if _to == FIRST_WAY:
         # The first way that is an object, not a door, says so: the player was moved on unwarned.
         _cx = min(max(_x + _cw * _k / 2 - WAY_OPEN[0] / 2, 6), 724 - WAY_OPEN[0])
@@ -1184,6 +1251,25 @@ _x, _y, _k = (float(v) for v in next(re.search(r" x=(-?[\d.]+) y=(-?[\d.]+) sx=(
 _end = next(i for i in range(_head + 1, len(out)) if out[i].startswith("symbol "))
 out.insert(_end, f"  place {FIRST_WAY}_open WayOpen{FIRST_WAY[4:]} x={round(_cw / 2 - WAY_OPEN[0] / 2 / _k, 1)} "
                  f"y={round(-(WAY_OPEN[1] + 4) / _k, 1)} sx={1 / _k:.3f} sy={1 / _k:.3f} noinput span=2..{_last}")
+# A clue paper, the letter and the Book leave the bag saying so with their picture, on the close-ups
+# they go from (the Book as the second reward it explains is taken there): they went with no word and
+# were taken for lost.
+level_art.place_used_up(out, [(f"zoom{z}", 400) for z in (2, 20, 32, 37, 48, 62)])
+# A spot done with keeps its object drawn: under its hot-spot, a place that says at a tap that nothing
+# is left there (the level's code answers it), shown once the hot-spot goes (room 3's solved ring
+# board, a black screen, met a tap with nothing).
+SPENT = {p for p in level_art.spent_spots(SPEC) if re.fullmatch(r"zoom\d+", p)} - THROUGH_GATES
+_frame = None
+for _i in range(len(out) - 1, -1, -1):
+    _m = re.match(r"^    place (zoom\d+) Place ", out[_i])
+    if not _m or _m.group(1) not in SPENT:
+        continue
+    _frame = next(out[j].split()[1] for j in range(_i, -1, -1) if out[j].startswith("  frame "))
+    if not _frame.startswith("main"):
+        continue
+    _done = []
+    level_art.nothing_here(_done.append, f"done{_m.group(1)[4:]}", ART[_frame]["places"][_m.group(1)])
+    out[_i:_i] = _done
 # An item a target does not take, or a code a lock does not open, shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 4, locks=True)
 for _target, _wait in sorted(TAKES.items()):
@@ -1250,6 +1336,6 @@ sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level4.title": n
                                                                    "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS, "TokenWords": TOKEN_WORDS, "CardWords": CARD_WORDS, "SwapWords": SWAP_WORDS,
                                                                    "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS,
                                                                    f"WayOpen{FIRST_WAY[4:]}": [t.format(to=r.format(level_art.way_room(FIRST_WAY))) for t, r in zip(WAY_OPEN_WORDS, caption_blocks.ROOM)],
-                                                                   **level_art.nothing_here_words()})))
+                                                                   **level_art.nothing_here_words(), **level_art.used_up_words()})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(4)) + "\n")

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -206,6 +207,23 @@ TEST(Level04Data, EachCardTargetIsAnsweredByExactlyOneOpenCard) {
   EXPECT_TRUE(open.empty());
 }
 
+// Room 7's lock altar: the hollow its tile is set in stands clear above its wheels, over whose
+// upper rims the tile stood.
+TEST(Level04Data, TheLockAltarsTileStandsAboveItsWheels) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level04/Cryptwork4.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto* altar = r.package->symbol("Puz49");
+  ASSERT_TRUE(altar);
+  double slotFoot = -1, wheelsTop = 1e9;
+  for (const auto& p : altar->placements) {
+    if (p.name == "slot") slotFoot = p.y + p.shape.h;
+    if (p.name.size() == 2 && p.name[0] == 'q') wheelsTop = std::min(wheelsTop, p.y);
+  }
+  ASSERT_GE(slotFoot, 0);
+  ASSERT_LT(wheelsTop, 1e9);
+  EXPECT_LT(slotFoot, wheelsTop);
+}
+
 using testsupport::tapPresses;
 
 TEST(Level04Data, TheTapAnswersComparedByTheirLastCharacter) {
@@ -250,7 +268,10 @@ TEST(Level04Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   std::vector<testsupport::NavEdge> edges = {{"main1", "main2"}, {"main2", "main1"}, {"main3", "main1"},
                                              {"main3", "main2"}, {"main4", "main3"}, {"main5", "main4"},
                                              {"main6", "main5"}, {"main7", "main6"}, {"main7", "main8"},
-                                             {"main8", "main7"}, {"main9", "main8"}};
+                                             {"main8", "main7"}, {"main9", "main8"},
+                                             // The plates of the objects a solve makes ways, once they are.
+                                             {"main1", "main3", "puz7", 10}, {"main3", "main4", "puz29", 10},
+                                             {"main4", "main5", "puz33", 20}};
   testsupport::addCloseUpEdges(edges, viewRows());
   EXPECT_EQ(testsupport::navigationIssues(nav->level, edges), "");
 }

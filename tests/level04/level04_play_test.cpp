@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "levels/level04/agamecontainer4.h"
 #include "levels/level04/level04_data.h"
 #include "levels/level_names.h"
+#include "platform/package/package_reader.h"
 #include "platform/core/runtime.h"
 #include "platform/storage/amf3.h"
 #include "support/case_names.h"
@@ -244,6 +246,16 @@ TEST_F(Level04Test, TheBookGoesOnceBothItsRewardsAreTaken) {
   }
 }
 
+// Taken up close, the second reward takes the Book from the strip as it lands, saying so, the view
+// unchanged.
+TEST_F(Level04Test, TheBookGoesAsTheSecondRewardLands) {
+  for (const char* f : {"i43_hit", "puzzlesolved32", "puzzlesolved37", "obj19_taken"}) save().set(f);
+  app.runtime().dispatch([&] { level()->views().strip.putInSlot(1, 16, "obj16_taken"); });
+  go("zoom32");
+  ASSERT_TRUE(run("settle\nexpect item:16 present\ntap game1.gameMc.puz32.obj17\nwait 2200\nexpect item:16 absent\n"
+                  "expect game1.gameMc.used_up seen yes\nsettle\nexpect game1.gameMc label zoom32\nexpect item:17 present"));
+}
+
 TEST_F(Level04Test, ContinueOnTheFirstGateOffersItsItemAgainAndADamagedRecordReadsAsNew) {
   save().set("puzzlesolved70");
   go("zoom2");
@@ -451,6 +463,42 @@ expect game1.gameMc.puz71.s2 frame 9
   EXPECT_FALSE(save().flag("puzzlesolved74"));
 }
 
+// A tapped card shows picked at once, and a tap on another lets it go; a card the check takes shows
+// taken, and a wrong check turns every taken card back.
+TEST_F(Level04Test, TheCardBoardShowsThePickAndEachCardTaken) {
+  using levels::level04::CARD_PICKED_71;
+  go("zoom71");
+  const std::string picked = std::to_string(CARD_PICKED_71);
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.puz71.q3
+expect game1.gameMc.puz71.q3 frame )" + picked + R"(
+tap game1.gameMc.puz71.q5
+expect game1.gameMc.puz71.q3 frame 1
+expect game1.gameMc.puz71.q5 frame 1
+tap game1.gameMc.puz71.q8
+expect game1.gameMc.puz71.q8 frame )" + picked + R"(
+tap game1.gameMc.puz71.glowbtn
+expect game1.gameMc.puz71.q8 frame 2
+tap game1.gameMc.puz71.q9
+expect game1.gameMc.puz71.q9 frame )" + picked + R"(
+tap game1.gameMc.puz71.glowbtn
+expect game1.gameMc.puz71.q8 frame 1
+expect game1.gameMc.puz71.q9 frame 1
+)"));
+  // Each state draws apart: taken turned over, picked in its rim.
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level04/Cryptwork4.pkg");
+  ASSERT_TRUE(r.ok());
+  const auto* card = r.package->symbol("Card8");
+  ASSERT_TRUE(card);
+  std::map<int, int> drawn;
+  for (const auto& p : card->placements)
+    for (int f = p.firstFrame; f <= p.lastFrame; ++f) ++drawn[f];
+  EXPECT_EQ(card->totalFrames, CARD_PICKED_71);
+  EXPECT_NE(drawn[1], drawn[2]);
+  EXPECT_NE(drawn[1], drawn[CARD_PICKED_71]);
+}
+
 // A pad opened by its last right press shows its bar full then, not part-filled over the open pad.
 TEST_F(Level04Test, APadsBarStandsFullOnThePressThatOpensIt) {
   EXPECT_TRUE(testsupport::padBarsFullWhenOpened(
@@ -570,6 +618,29 @@ TEST_F(Level04Test, PlainObjectsAndGatedBoardsAnswerATap) {
     if (!*c.filled) continue;
     save().set(c.filled);
     EXPECT_TRUE(run("settle\ntap " + at + "\nwait 100\nexpect " + at + "_waiting visible no")) << c.spot;
+  }
+}
+
+// A room's object whose spot is done with says so at a tap, where it met one with nothing: room 3's
+// ring board once its gem is taken, room 1's opened chest once emptied. While in use, its spot keeps
+// the tap.
+TEST_F(Level04Test, ASpotDoneWithAnswersATapOnItsObject) {
+  struct Case {
+    const char* scene;
+    const char* spot;
+    const char* done;  // the flag that hides the spot
+  };
+  for (const Case& c : {Case{"main3", "68", "obj13_taken"}, Case{"main1", "5", "obj3_taken"}}) {
+    const std::string spot = std::string("game1.gameMc.zoom") + c.spot, done = "game1.gameMc.done" + std::string(c.spot);
+    go(c.scene);
+    ASSERT_TRUE(run("settle\nexpect " + spot + " tappable yes\nexpect " + done + " tappable no")) << c.spot;
+    save().set(c.done);
+    go("main2");
+    go(c.scene);
+    ASSERT_TRUE(run("settle\nexpect " + spot + " visible no\ntap " + done + "\nexpect " + done +
+                    "_waiting seen yes\nwait " + std::to_string(engine::REFUSED_MS + 100) + "\nexpect " + done +
+                    "_waiting visible no\nexpect game1.gameMc label " + c.scene))
+        << c.spot;
   }
 }
 

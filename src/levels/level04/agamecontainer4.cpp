@@ -9,11 +9,19 @@ constexpr const char* KEY = "level04";
 
 Agamecontainer4::Agamecontainer4() {
   auto spec = levelSpec();
-  // The Book goes once both rewards it explains are taken.
+  // The Book goes once both rewards it explains are taken, saying so.
   for (const char* clip : {"puz32", "puz37"})
     spec.puzzle(clip).end = [this](Step&) {
-      views().strip.showIf(16, !views().holds("obj17_taken&obj19_taken"));
+      if (views().holds("obj17_taken&obj19_taken"))
+        arms().puzzles.useUp(16);
+      else
+        views().strip.visibletrue(16);
     };
+  // As the second of them lands: left for the next arrival, it went a view later, the slots
+  // closing up under a drag begun there.
+  spec.strip.onLanded = [this](int item, const std::string&) {
+    if ((item == 17 || item == 19) && views().holds("obj17_taken&obj19_taken")) arms().puzzles.useUp(16);
+  };
   // zoom49's four-wheel lock stands at "a2", after the drop.
   for (const auto& l : lockRows())
     if (l.n == 49)
@@ -79,6 +87,11 @@ Agamecontainer4::Agamecontainer4() {
   // pedestal was tried again and again.
   for (int z : PLAIN_VIEWS)
     views().waitAlways(zoom(z), "plain" + std::to_string(z));
+  // A room's spot done with leaves its object drawn over a place that says nothing is left there.
+  for (const auto& row : spec.views)
+    if (row.kind == engine::ViewKind::Scene)
+      for (const auto& hide : row.hideWhen)
+        if (hide.path.rfind("zoom", 0) == 0) views().waitAlways(row.label, "done" + hide.path.substr(4));
   // A board played through its gate has its room's spot hidden: a tap on it says which items the
   // gate's slots take first, while they are not all in (Room 5's gold panel met a tap with nothing).
   for (const auto& [clip, gate] : spec.gates)

@@ -413,15 +413,18 @@ engine::puzzles::StateShape<Rings68> ringShape68() {
 
 engine::puzzles::StateShape<Cards71> cardShape71(std::function<bool(int card)> matches) {
   namespace pz = engine::puzzles;
+  // A taken card shows taken, the selected one picked (CARD_PICKED), the others open.
   auto frames = [](const Cards71& c) {
     pz::Frames f;
-    for (bool t : c.taken) f.push_back(t ? 2 : 1);
+    for (size_t i = 0; i < c.taken.size(); ++i)
+      f.push_back(c.taken[i] ? 2 : c.selected == int(i + 1) ? CARD_PICKED_71 : 1);
     return f;
   };
   return {Cards71{}, pz::Frames(16, 2), frames, [matches](Cards71& c, bool button, int k) {
             if (!button) {
+              // Shown at the tap: a pick that looked like nothing read as a tap the board missed.
               c.selected = (c.selected == 0 && !c.taken[size_t(k - 1)]) ? k : 0;
-              return pz::Pressed::Nothing;
+              return pz::Pressed::Shown;
             }
             if (c.selected == 0) return pz::Pressed::Nothing;
             const int card = c.selected;

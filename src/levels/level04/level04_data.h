@@ -99,9 +99,12 @@ const std::vector<std::array<int, 3>>& cardMarkers71();  // card 1..16 -> marker
 const std::vector<std::array<int, 3>>& targets71();      // 16 triples of frame numbers
 // The marker frames the art gives each marker clip q17..q28 (index 0 = q17).
 const std::vector<int>& markerFrames71();
-// Its play: a press on a card not yet taken selects it (any press while one is selected clears the
-// selection); the check (button 1, glowbtn) takes the selected card when `matches` says its markers
-// show the targets now shown, and starts everything again when they do not.
+// Its play: a press on a card not yet taken selects it, shown picked at once (any press while one is
+// selected clears the selection); the check (button 1, glowbtn) takes the selected card when
+// `matches` says its markers show the targets now shown, and starts everything again when they do
+// not.
+// A card's frames: 1 open, 2 taken, CARD_PICKED_71 selected.
+inline constexpr int CARD_PICKED_71 = 3;
 struct Cards71 {
   std::array<bool, 16> taken{};
   int matched = 0;
