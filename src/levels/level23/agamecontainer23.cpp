@@ -246,8 +246,14 @@ std::string runChild(size_t i) {
 }  // namespace
 
 void Agamecontainer23::runSetUp(platform::Clip& puzzle) {
-  run71_.begin(puzzle);
+  const bool fresh = run71_.begin(puzzle);
   runResetSign(false);  // a reset drops the sign's pending close with the steps
+  // The reset button sets up the same clip again: its balls and blocks go back where the art put
+  // them first. Read where they stood then, a ball rolled to its hole and the blocks slid stayed
+  // there as the new start.
+  if (!fresh)
+    for (size_t i = 0; i < 9 && i < runHomes_.size(); ++i)
+      if (auto c = puzzle.child(runChild(i))) c->setPosition(runHomes_[i].first, runHomes_[i].second);
   run_ = BallRun{};
   runHomes_.clear();
   for (size_t i = 0; i < 9; ++i) {
