@@ -1513,6 +1513,22 @@ PLAIN_WAIT_WORDS = {
                  "Şifre: bu eşyayı bul ve çantada ona dokun, sonra bu odada eşini bul.",
                  "Mã: tìm vật này và chạm vào nó trong túi, rồi tìm thứ khớp với nó trong phòng này."],
 }
+# A sign under a lock still waiting for its clue, worded as a step to take (PLAIN_WAIT_WORDS, a
+# level's own), headed by these words: without them the sign read as the lock's code or a hint,
+# and a right code it refused as a wrong one. Each ends with its own space where its script uses one.
+NOT_READY = ["Not ready yet. ", "غير جاهز بعد. ", "Ikke klar endnu. ", "Pas encore prêt. ",
+             "Noch nicht bereit. ", "Δεν είναι έτοιμο ακόμα. ", "Non è ancora pronto. ", "まだ使えない。",
+             "아직 안 됩니다. ", "Belum sedia. ", "Jeszcze nie gotowe. ", "Ainda não está pronto. ",
+             "Пока не готово. ", "Aún no está listo. ", "Inte redo än. ", "Henüz hazır değil. ",
+             "Chưa sẵn sàng. "]
+
+
+def not_ready(texts):
+    """The 17 texts `texts` of a waiting sign, each headed by NOT_READY's words."""
+    assert len(texts) == len(NOT_READY), texts
+    return [head + t for head, t in zip(NOT_READY, texts)]
+
+
 # The sort of PLAIN_WAIT_WORDS that words each sort of the signs above.
 PLAIN_SORTS = {"clue": "shown", "item": "on", "again": "open", "pair": "match"}
 

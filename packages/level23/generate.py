@@ -1679,7 +1679,7 @@ level_art.tap_to_open_words(out, SPEC, 23, views=("zoom",))
 # Worded as the player reads them: what to do and where, "this room" for the lock's own room.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 23, level_art.hint_cards(SPEC, CARD_OVERRIDES), plain=True)
 assert UNARMED_TEXTS and not any(t.startswith("Not ready") for ts in UNARMED_TEXTS.values() for t in ts), \
-    "every waiting sign of level 23 says what to do, not that the lock is not ready"
+    "every waiting sign of level 23 says what to do (not_ready_signs heads them)"
 
 
 def keep_sign(z):
@@ -2135,6 +2135,40 @@ def clear_of_open_doorways():
         assert not any("points=20,0;40,35;20,70;0,35" in ln for ln in body), f"zoom{g}'s slab bears a diamond"
 
 
+
+def ready_copies():
+    """The symbols of every lock's waiting sign (`puz<N>_unarmed`), to be headed by the kit's words
+    that it is not ready (caption_blocks.not_ready): worded as a step alone, the moon chest's sign
+    read as a clue, and the right code it refused looked like a wrong one. A sign kept as
+    `lockwords` once the clue is seen, until the lock opens (the level shows it only then), keeps
+    the plain words on a copy of its own, `<symbol>Ready`. Returns the waiting signs' symbols and
+    those kept so."""
+    out[:] = "\n".join(out).split("\n")
+    waiting = sorted({m.group(1) for ln in out for m in [re.match(r"^\s+place puz\d+_unarmed (\S+) ", ln)] if m})
+    kept = {m.group(1) for ln in out for m in [re.match(r"^\s+place lockwords (\S+) ", ln)] if m} & set(waiting)
+    # Headed so, the two-line signs take a third line in Arabic: their plates grow to hold it, the
+    # item drawn beside the words kept at their middle.
+    for sym in waiting:
+        head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {sym} "))
+        if " h=44 " not in out[head]:
+            continue
+        out[head] = out[head].replace(" h=44 ", " h=50 ", 1)
+        for i in range(head + 1, len(out)):
+            if not out[i].startswith("  "):
+                break
+            out[i] = re.sub(r" y=(-?\d+)", lambda m: f" y={int(m.group(1)) + 3}", out[i], count=1)
+    for sym in sorted(kept):
+        head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {sym} "))
+        end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))
+        out[end:end] = [out[head].replace(f"symbol {sym} ", f"symbol {sym}Ready ", 1)] + out[head + 1:end]
+        for i, ln in enumerate(out):
+            if re.match(rf"^\s+place lockwords {sym} ", ln):
+                out[i] = ln.replace(f" {sym} ", f" {sym}Ready ", 1)
+    return waiting, kept
+
+
+WAITING_SIGNS, KEPT_SIGNS = ready_copies()
+
 clear_of_open_doorways()
 level_art.package_end(w, out)
 
@@ -2436,6 +2470,14 @@ STORY = [
      "Mahzen arkandan kapanıyor. Yol aşağıya doğru sürüyor.",
      "Căn hầm khép lại sau lưng bạn. Hầm mộ vẫn còn tiếp tục."],
 ]
+
+# The waiting signs' words headed by the kit's "not ready" (ready_copies), the kept copies plain.
+_PLAIN = {**UNARMED_TEXTS, "TileCodeWords": TILE_CODE_WORDS}
+for _sym in sorted(KEPT_SIGNS):
+    UNARMED_TEXTS[f"{_sym}Ready"] = _PLAIN[_sym]
+for _sym in WAITING_SIGNS:
+    (UNARMED_TEXTS if _sym in UNARMED_TEXTS else {})[_sym] = caption_blocks.not_ready(_PLAIN[_sym])
+TILE_CODE_WORDS = caption_blocks.not_ready(TILE_CODE_WORDS) if "TileCodeWords" in WAITING_SIGNS else TILE_CODE_WORDS
 own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
        "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS, "StilledWord": STILLED_WORD,
        "LeverOpens46": [t.format(room=r.format(10)) for t, r in zip(LEVER_WORDS, caption_blocks.ROOM)]}

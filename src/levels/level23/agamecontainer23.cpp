@@ -74,7 +74,12 @@ Agamecontainer23::Agamecontainer23() {
       {"main9", {{"zoom43_code", "puzzlesolved43"}}},
       {"main10", {{"zoom47_code", "puzzlesolved47"}}},
       {"zoom1", {{"zoom2", "!" + taken(2)}, {"obj2", "!" + taken(2)}}},
-      {"zoom2", {{"zoom1", "!" + taken(1)}, {"obj1", "!" + taken(1)}}}};
+      {"zoom2", {{"zoom1", "!" + taken(1)}, {"obj1", "!" + taken(1)}}},
+      // The words kept under room 3's keypad and diamond chest, saying where their code stands,
+      // once their clue is seen and until they open: while they wait, their sign that they are
+      // not ready stands there instead.
+      {"zoom13", {{"lockwords", "puzzlesolved12&!puzzlesolved13"}}},
+      {"zoom18", {{"lockwords", "puzzlesolved9&!puzzlesolved18"}}}};
   for (const auto& [scene, shown] : plates) {
     auto& handler = spec.view(scene).handler;
     handler = [this, shown = shown, before = handler] {
