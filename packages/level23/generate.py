@@ -929,6 +929,14 @@ w()
 # in8 to in10 open on a press.
 VIEW_CLIPS = {2: "in2", 6: "in6", 7: "in7", 8: "in8", 9: "in9", 10: "in10"}
 level_art.word_symbol(w, "GearWords", 300, 30, "radius=6 fill=#2B2116 alpha=0.85")
+# What goes onto an item in the bag (the Lever onto the Gear, the Skull onto the Book) says so where
+# it is let go anywhere else: refused with the red sign alone, the Lever sent a player round every
+# place of Room 2 with nothing said of the Gear in the bag. {view: the item looked at there}.
+ONTO_VIEWS = {f"iner{n}": next(e["item"] for e in SPEC["examine"] if e["view"] == f"iner{n}") for n in VIEW_CLIPS
+              if any(d["view"] == f"iner{n}" and d["items"] for d in SPEC["drops"])}
+assert set(ONTO_VIEWS) == {"iner2", "iner7"}, ONTO_VIEWS
+for _item in sorted(set(ONTO_VIEWS.values())):
+    level_art.onto_item_symbol(w, _item)
 GEAR_LOOK_WORDS = [
     "Drag the lever from your bag into the gear's hub.",
     "اسحب الرافعة من حقيبتك إلى محور الترس.",
@@ -2169,6 +2177,9 @@ def ready_copies():
 
 WAITING_SIGNS, KEPT_SIGNS = ready_copies()
 
+for _view, _item in sorted(ONTO_VIEWS.items()):
+    level_art.place_onto_item(out, 23, _view, _item, "game..promopg")
+
 clear_of_open_doorways()
 level_art.package_end(w, out)
 
@@ -2484,6 +2495,7 @@ own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": c
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 own.update(OPENS_TEXTS)
 own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS})
+own.update({f"OntoItem{i}": caption_blocks.onto_words(level_art.item_room(SPEC, i)) for i in set(ONTO_VIEWS.values())})
 own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "WallCodeWords": caption_blocks.WALL_WORDS, "RackWords": RACK_PLATE_WORDS,
             "TileCodeWords": TILE_CODE_WORDS, "ScreenWords": SCREEN_WORDS})
 own.update(OWN_PAPER_FOR)

@@ -460,6 +460,23 @@ TEST_F(Level23Play, TheBallRunsResetPutsEveryBallAndBlockBackWhereItStarted) {
   }
 }
 
+// The plain Lever goes onto the Gear in the bag, in the Gear's view alone: let go on Room 2's door
+// plate or its shape wheel, each taking other items, it says so with the Gear drawn, where the red
+// sign alone said nothing of the Gear.
+TEST_F(Level23Play, ThePlainLeverRefusedSaysItGoesOntoTheGearInTheBag) {
+  for (auto [zoom, target] : {std::pair{"zoom11", "puz11"}, {"zoom10", "puz10"}}) {
+    SCOPED_TRACE(zoom);
+    give(1, 4);
+    go(zoom);
+    ASSERT_TRUE(run(std::string("settle\ndrag item:4 to ${L}.") + target + "\nframes 2"));
+    EXPECT_TRUE(run("expect ${L}.iner2_onto seen yes"));
+    EXPECT_TRUE(run(std::string("expect ${L}.") + target + "_refused visible no"));
+    EXPECT_TRUE(inStrip(4));
+    go("main1");
+    ASSERT_TRUE(run("settle"));
+  }
+}
+
 // zoom69's arrows: a tap let go before a frame has passed still moves the marker its few frames,
 // as a held arrow moves it until let go; with no press it stands.
 TEST_F(Level23Play, AMazeArrowTappedMovesTheMarkerAStep) {
