@@ -929,6 +929,25 @@ w()
 # in8 to in10 open on a press.
 VIEW_CLIPS = {2: "in2", 6: "in6", 7: "in7", 8: "in8", 9: "in9", 10: "in10"}
 level_art.word_symbol(w, "GearWords", 300, 30, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "FigureWords", 300, 64, "radius=6 fill=#2B2116 alpha=0.94")
+FIGURE_WORDS = [
+    "Tap the diamond mark on it: it moves a step for each Diamond set in the disc above.",
+    "انقر علامة الماسة عليه: تتقدم خطوة عن كل ماسة توضع في القرص أعلاه.",
+    "Tryk på diamantmærket på den: det rykker et skridt for hver diamant i skiven ovenfor.",
+    "Touchez la marque en diamant : elle avance d'un pas pour chaque diamant posé dans le disque au-dessus.",
+    "Tippe das Diamantzeichen darauf an: Es rückt für jeden Diamanten in der Scheibe darüber einen Schritt weiter.",
+    "Πάτησε το σημάδι με το διαμάντι: προχωρά ένα βήμα για κάθε διαμάντι στον δίσκο από πάνω.",
+    "Tocca il segno a diamante: avanza di un passo per ogni diamante posto nel disco sopra.",
+    "ダイヤの印をタップしよう。上の円盤にダイヤを置くごとに一歩進む。",
+    "다이아몬드 표시를 누르세요. 위의 원판에 다이아몬드를 넣을 때마다 한 칸씩 나아가요.",
+    "Ketik tanda berlian padanya: ia maju selangkah bagi setiap berlian dalam cakera di atas.",
+    "Dotknij znaku diamentu: przesuwa się o krok za każdy diament w tarczy powyżej.",
+    "Toque na marca de diamante: ela avança um passo por cada diamante posto no disco acima.",
+    "Коснитесь знака с алмазом: он сдвигается на шаг за каждый алмаз в диске выше.",
+    "Toca la marca de diamante: avanza un paso por cada diamante puesto en el disco de arriba.",
+    "Tryck på diamantmärket: det flyttas ett steg för varje diamant i skivan ovanför.",
+    "Üstündeki elmas işaretine dokun: yukarıdaki diske konan her elmas için bir adım ilerler.",
+    "Chạm vào dấu kim cương trên nó: nó tiến một bước cho mỗi viên kim cương đặt vào đĩa phía trên."]
 # What goes onto an item in the bag (the Lever onto the Gear, the Skull onto the Book) says so where
 # it is let go anywhere else: refused with the red sign alone, the Lever sent a player round every
 # place of Room 2 with nothing said of the Gear in the bag. {view: the item looked at there}.
@@ -1413,6 +1432,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w(f"    place m8 M8 x={places['m8'][0]} y={places['m8'][1]}")
         fx, fy, fk = FIGURE_AT
         w(f"    place man1 Figure x={fx} y={fy} sx={fk} sy={fk}")
+        # Tapped beside its mark, the tall figure says how it is worked (the level's code shows
+        # it): a tap met with nothing read as a vault door that ignored the player.
+        w(f"    place man1_waiting FigureWords x={round(fx + 60 * fk - 150)} y={round(fy + 40 * fk)} hidden noinput")
     if s == 10:
         w("    place bg10 Still10 x=0 y=0")
     for h in SCENES[s]["hints"]:
@@ -2495,7 +2517,7 @@ own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": c
        "LeverOpens46": [t.format(room=r.format(10)) for t, r in zip(LEVER_WORDS, caption_blocks.ROOM)]}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 own.update(OPENS_TEXTS)
-own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS})
+own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS, "FigureWords": FIGURE_WORDS})
 own.update({f"OntoItem{i}": caption_blocks.onto_words(level_art.item_room(SPEC, i)) for i in set(ONTO_VIEWS.values())})
 own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "WallCodeWords": caption_blocks.WALL_WORDS, "RackWords": RACK_PLATE_WORDS,
             "TileCodeWords": TILE_CODE_WORDS, "ScreenWords": SCREEN_WORDS})

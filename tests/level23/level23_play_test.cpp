@@ -477,6 +477,26 @@ TEST_F(Level23Play, ThePlainLeverRefusedSaysItGoesOntoTheGearInTheBag) {
   }
 }
 
+// Room 8's tall figure, tapped beside its mark, says how it is worked, up to its last step; there it
+// had met every tap with nothing and read as a vault door that ignored the player.
+TEST_F(Level23Play, TheFigureTappedBesideItsMarkSaysHowItIsWorked) {
+  for (bool done : {false, true}) {
+    SCOPED_TRACE(done ? "every step taken" : "no step taken");
+    if (done) save().set("tp6_hit");
+    go("main8");
+    ASSERT_TRUE(run("settle\nexpect ${L} label main8\nexpect ${L}.man1_waiting visible no"));
+    // Its middle, below its first mark.
+    const platform::Rect box = level()->need("man1")->bounds();
+    const double x = box.x + box.w / 2, y = box.y + box.h * 0.6;
+    auto& in = g.app->runtime().input();
+    g.app->runtime().dispatch([&] { in.pointerDown(x, y); });
+    g.app->runtime().dispatch([&] { in.pointerUp(x, y); });
+    EXPECT_TRUE(run(std::string("frames 2\nexpect ${L}.man1_waiting ") + (done ? "visible no" : "seen yes")));
+    go("main1");
+    ASSERT_TRUE(run("settle"));
+  }
+}
+
 // zoom69's arrows: a tap let go before a frame has passed still moves the marker its few frames,
 // as a held arrow moves it until let go; with no press it stands.
 TEST_F(Level23Play, AMazeArrowTappedMovesTheMarkerAStep) {

@@ -101,6 +101,8 @@ Agamecontainer23::Agamecontainer23() {
     });
   });
   for (const BarePlace& screen : SCREENS) views().waitAlways(screen.view, screen.area);
+  // Room 8's tall figure answers a tap beside its mark with how it is worked, until its last step.
+  views().waitUntilFlag("main8", "man1", "tp6_hit");
   apply(std::move(spec));
   views().drops.upFunCode = [this](int, platform::DisplayObject& slot) { refuseOnBare(slot); };
 }
