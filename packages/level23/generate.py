@@ -1434,7 +1434,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w(f"    place man1 Figure x={fx} y={fy} sx={fk} sy={fk}")
         # Tapped beside its mark, the tall figure says how it is worked (the level's code shows
         # it): a tap met with nothing read as a vault door that ignored the player.
-        w(f"    place man1_waiting FigureWords x={round(fx + 60 * fk - 150)} y={round(fy + 40 * fk)} hidden noinput")
+        w(f"    place man1_waiting FigureWords x={round(fx + 60 * fk - 150)} y={round(fy + 80 * fk)} hidden noinput")
     if s == 10:
         w("    place bg10 Still10 x=0 y=0")
     for h in SCENES[s]["hints"]:
