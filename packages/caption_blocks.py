@@ -1167,6 +1167,33 @@ UNARMED_WORDS = {
 }
 
 
+# The sign of an item that goes onto another item in the bag (level_art.onto_item_sign), shown
+# where it was let go anywhere else: the item it goes onto drawn beside the words, {room} where that
+# one is found. Refused with the red sign alone, a player never learnt that bag items combine.
+ONTO_WORDS = ["This goes onto this item, found in {room}: tap that item in your bag, then drag this onto it.",
+              "يوضع هذا على هذا الغرض الموجود في {room}: انقر ذلك الغرض في حقيبتك، ثم اسحب هذا عليه.",
+              "Den skal på denne ting fra {room}: tryk på den ting i tasken, og træk så denne hen på den.",
+              "Ceci va sur cet objet, trouvé ici : {room}. Touchez cet objet dans le sac, puis glissez ceci dessus.",
+              "Das gehört auf dieses Ding aus {room}: tippe es in der Tasche an und ziehe dies darauf.",
+              "Αυτό μπαίνει πάνω σε αυτό το αντικείμενο από: {room}. Πάτησέ το στην τσάντα και σύρε αυτό πάνω του.",
+              "Questo va su questo oggetto, che si trova qui: {room}. Tocca quell'oggetto nella borsa, poi trascinaci sopra questo.",
+              "これは{room}で見つかるこの物に重ねる。持ち物でその物をタップして、これをその上にドラッグしよう。",
+              "이것은 {room}에서 찾는 이 물건 위에 놓아요. 가방에서 그 물건을 누른 뒤 이것을 그 위로 끌어오세요.",
+              "Ini diletakkan pada barang ini dari {room}: ketik barang itu dalam beg, kemudian seret ini ke atasnya.",
+              "To kładzie się na ten przedmiot z miejsca: {room}. Dotknij go w torbie, potem przeciągnij to na niego.",
+              "Isto vai sobre este item, de: {room}. Toque nesse item na bolsa e arraste isto sobre ele.",
+              "Это кладётся на этот предмет отсюда: {room}. Коснитесь его в сумке, затем перетащите это на него.",
+              "Esto va sobre este objeto, de: {room}. Toca ese objeto en la bolsa y arrastra esto encima.",
+              "Den här ska på den här saken från {room}: tryck på den i väskan och dra sedan den här på den.",
+              "Bu, şuradaki bu eşyanın üstüne konur: {room}. Çantada o eşyaya dokun, sonra bunu üstüne sürükle.",
+              "Vật này đặt lên vật này, tìm thấy ở {room}: chạm vào vật đó trong túi, rồi kéo vật này lên nó."]
+
+
+def onto_words(room):
+    """The 17 texts of ONTO_WORDS for the room numbered `room`."""
+    return [t.format(room=r.format(room)) for t, r in zip(ONTO_WORDS, ROOM)]
+
+
 # The sign of a place that takes an item, shown in place of its "takes" sign (UNARMED_WORDS) while
 # the bag holds that item (level_art.held_signs): sent to a room to find what they held, players
 # went looking for it.
@@ -1532,6 +1559,22 @@ PLAIN_WAIT_WORDS = {
                  "Şifre: bu eşyayı bul ve çantada ona dokun, sonra bu odada eşini bul.",
                  "Mã: tìm vật này và chạm vào nó trong túi, rồi tìm thứ khớp với nó trong phòng này."],
 }
+# A sign under a lock still waiting for its clue, worded as a step to take (PLAIN_WAIT_WORDS, a
+# level's own), headed by these words: without them the sign read as the lock's code or a hint,
+# and a right code it refused as a wrong one. Each ends with its own space where its script uses one.
+NOT_READY = ["Not ready yet. ", "غير جاهز بعد. ", "Ikke klar endnu. ", "Pas encore prêt. ",
+             "Noch nicht bereit. ", "Δεν είναι έτοιμο ακόμα. ", "Non è ancora pronto. ", "まだ使えない。",
+             "아직 안 됩니다. ", "Belum sedia. ", "Jeszcze nie gotowe. ", "Ainda não está pronto. ",
+             "Пока не готово. ", "Aún no está listo. ", "Inte redo än. ", "Henüz hazır değil. ",
+             "Chưa sẵn sàng. "]
+
+
+def not_ready(texts):
+    """The 17 texts `texts` of a waiting sign, each headed by NOT_READY's words."""
+    assert len(texts) == len(NOT_READY), texts
+    return [head + t for head, t in zip(NOT_READY, texts)]
+
+
 # The sort of PLAIN_WAIT_WORDS that words each sort of the signs above.
 PLAIN_SORTS = {"clue": "shown", "item": "on", "again": "open", "pair": "match"}
 

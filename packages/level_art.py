@@ -5803,6 +5803,29 @@ def place_used_up(out, at, x=220):
         out.insert(end, f"    place used_up {USED_UP[0]} x={x} y={y} hidden noinput")
 
 
+# The sign of an item view whose item takes another laid onto it there (the engine's
+# `<view>_onto`): the item it goes onto beside the words (caption_blocks.ONTO_WORDS), shown where
+# the other item is let go anywhere else and refused.
+ONTO = (360, 50)
+
+
+def onto_item_symbol(w, item):
+    """The symbol `OntoItem<item>` of the sign that an item goes onto item `item` in the bag."""
+    w(f"symbol OntoItem{item} languages tag=Word autoplay=no shape=rect w={ONTO[0]} h={ONTO[1]} radius=6 "
+      "fill=#2B2116 alpha=0.94")
+    sign_item(w, item, h=ONTO[1])
+
+
+def place_onto_item(out, level, view, item, span):
+    """Item view `view`'s onto sign (onto_item_symbol's for its `item`), hidden over the level
+    timeline's frames `span` ("first..last"), ahead of the strip there; the engine moves it where
+    the refused item is let go."""
+    at = next(i for i, ln in enumerate(out) if ln == f"  span {span}")
+    head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol Level{level} "))
+    assert at > head, f"no span {span} on Level{level}"
+    out.insert(at + 1, f"    place {view}_onto OntoItem{item} x={400 - ONTO[0] // 2} y=200 hidden noinput")
+
+
 # The sign of a place that holds nothing and takes nothing, at a tap on it or a drop there: such a
 # place met a tap with nothing, and players went on trying it as a slot still to fill.
 NOTHING_HERE = ("NothingHere", 360, 30)

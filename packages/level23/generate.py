@@ -931,6 +931,33 @@ w()
 # in8 to in10 open on a press.
 VIEW_CLIPS = {2: "in2", 6: "in6", 7: "in7", 8: "in8", 9: "in9", 10: "in10"}
 level_art.word_symbol(w, "GearWords", 300, 30, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "FigureWords", 300, 64, "radius=6 fill=#2B2116 alpha=0.94")
+FIGURE_WORDS = [
+    "Tap the diamond mark on it: it moves a step for each Diamond set in the disc above.",
+    "انقر علامة الماسة عليه: تتقدم خطوة عن كل ماسة توضع في القرص أعلاه.",
+    "Tryk på diamantmærket på den: det rykker et skridt for hver diamant i skiven ovenfor.",
+    "Touchez la marque en diamant : elle avance d'un pas pour chaque diamant posé dans le disque au-dessus.",
+    "Tippe das Diamantzeichen darauf an: Es rückt für jeden Diamanten in der Scheibe darüber einen Schritt weiter.",
+    "Πάτησε το σημάδι με το διαμάντι: προχωρά ένα βήμα για κάθε διαμάντι στον δίσκο από πάνω.",
+    "Tocca il segno a diamante: avanza di un passo per ogni diamante posto nel disco sopra.",
+    "ダイヤの印をタップしよう。上の円盤にダイヤを置くごとに一歩進む。",
+    "다이아몬드 표시를 누르세요. 위의 원판에 다이아몬드를 넣을 때마다 한 칸씩 나아가요.",
+    "Ketik tanda berlian padanya: ia maju selangkah bagi setiap berlian dalam cakera di atas.",
+    "Dotknij znaku diamentu: przesuwa się o krok za każdy diament w tarczy powyżej.",
+    "Toque na marca de diamante: ela avança um passo por cada diamante posto no disco acima.",
+    "Коснитесь знака с алмазом: он сдвигается на шаг за каждый алмаз в диске выше.",
+    "Toca la marca de diamante: avanza un paso por cada diamante puesto en el disco de arriba.",
+    "Tryck på diamantmärket: det flyttas ett steg för varje diamant i skivan ovanför.",
+    "Üstündeki elmas işaretine dokun: yukarıdaki diske konan her elmas için bir adım ilerler.",
+    "Chạm vào dấu kim cương trên nó: nó tiến một bước cho mỗi viên kim cương đặt vào đĩa phía trên."]
+# What goes onto an item in the bag (the Lever onto the Gear, the Skull onto the Book) says so where
+# it is let go anywhere else: refused with the red sign alone, the Lever sent a player round every
+# place of Room 2 with nothing said of the Gear in the bag. {view: the item looked at there}.
+ONTO_VIEWS = {f"iner{n}": next(e["item"] for e in SPEC["examine"] if e["view"] == f"iner{n}") for n in VIEW_CLIPS
+              if any(d["view"] == f"iner{n}" and d["items"] for d in SPEC["drops"])}
+assert set(ONTO_VIEWS) == {"iner2", "iner7"}, ONTO_VIEWS
+for _item in sorted(set(ONTO_VIEWS.values())):
+    level_art.onto_item_symbol(w, _item)
 GEAR_LOOK_WORDS = [
     "Drag the lever from your bag into the gear's hub.",
     "اسحب الرافعة من حقيبتك إلى محور الترس.",
@@ -1407,6 +1434,9 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w(f"    place m8 M8 x={places['m8'][0]} y={places['m8'][1]}")
         fx, fy, fk = FIGURE_AT
         w(f"    place man1 Figure x={fx} y={fy} sx={fk} sy={fk}")
+        # Tapped beside its mark, the tall figure says how it is worked (the level's code shows
+        # it): a tap met with nothing read as a vault door that ignored the player.
+        w(f"    place man1_waiting FigureWords x={round(fx + 60 * fk - 150)} y={round(fy + 80 * fk)} hidden noinput")
     if s == 10:
         w("    place bg10 Still10 x=0 y=0")
     for h in SCENES[s]["hints"]:
@@ -1681,7 +1711,7 @@ level_art.tap_to_open_words(out, SPEC, 23, views=("zoom",))
 # Worded as the player reads them: what to do and where, "this room" for the lock's own room.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 23, level_art.hint_cards(SPEC, CARD_OVERRIDES), plain=True)
 assert UNARMED_TEXTS and not any(t.startswith("Not ready") for ts in UNARMED_TEXTS.values() for t in ts), \
-    "every waiting sign of level 23 says what to do, not that the lock is not ready"
+    "every waiting sign of level 23 says what to do (not_ready_signs heads them)"
 
 
 def keep_sign(z):
@@ -2137,6 +2167,43 @@ def clear_of_open_doorways():
         assert not any("points=20,0;40,35;20,70;0,35" in ln for ln in body), f"zoom{g}'s slab bears a diamond"
 
 
+
+def ready_copies():
+    """The symbols of every lock's waiting sign (`puz<N>_unarmed`), to be headed by the kit's words
+    that it is not ready (caption_blocks.not_ready): worded as a step alone, the moon chest's sign
+    read as a clue, and the right code it refused looked like a wrong one. A sign kept as
+    `lockwords` once the clue is seen, until the lock opens (the level shows it only then), keeps
+    the plain words on a copy of its own, `<symbol>Ready`. Returns the waiting signs' symbols and
+    those kept so."""
+    out[:] = "\n".join(out).split("\n")
+    waiting = sorted({m.group(1) for ln in out for m in [re.match(r"^\s+place puz\d+_unarmed (\S+) ", ln)] if m})
+    kept = {m.group(1) for ln in out for m in [re.match(r"^\s+place lockwords (\S+) ", ln)] if m} & set(waiting)
+    # Headed so, the two-line signs take a third line in Arabic: their plates grow to hold it, the
+    # item drawn beside the words kept at their middle.
+    for sym in waiting:
+        head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {sym} "))
+        if " h=44 " not in out[head]:
+            continue
+        out[head] = out[head].replace(" h=44 ", " h=50 ", 1)
+        for i in range(head + 1, len(out)):
+            if not out[i].startswith("  "):
+                break
+            out[i] = re.sub(r" y=(-?\d+)", lambda m: f" y={int(m.group(1)) + 3}", out[i], count=1)
+    for sym in sorted(kept):
+        head = next(i for i, ln in enumerate(out) if ln.startswith(f"symbol {sym} "))
+        end = next(i for i in range(head + 1, len(out)) if not out[i].startswith("  "))
+        out[end:end] = [out[head].replace(f"symbol {sym} ", f"symbol {sym}Ready ", 1)] + out[head + 1:end]
+        for i, ln in enumerate(out):
+            if re.match(rf"^\s+place lockwords {sym} ", ln):
+                out[i] = ln.replace(f" {sym} ", f" {sym}Ready ", 1)
+    return waiting, kept
+
+
+WAITING_SIGNS, KEPT_SIGNS = ready_copies()
+
+for _view, _item in sorted(ONTO_VIEWS.items()):
+    level_art.place_onto_item(out, 23, _view, _item, "game..promopg")
+
 clear_of_open_doorways()
 level_art.package_end(w, out)
 
@@ -2366,16 +2433,17 @@ STORY = [
      "Lá no fundo, uma porta de luz azul se abre.", "В дальнем конце открывается дверь из синего света.",
      "Al fondo se abre una puerta de luz azul.", "Längst bort öppnas en dörr av blått ljus.",
      "Uzak uçta mavi ışıktan bir kapı açılıyor.", "Ở tận cùng, một cánh cửa bằng ánh sáng xanh mở ra."],
-    ["Behind it, the heart of the vault shines like frost.", "وخلفه يلمع قلب القبو كالصقيع.",
-     "Bag den skinner hvælvingens hjerte som rim.",
-     "Derrière elle, le cœur de la chambre forte brille comme du givre.",
-     "Dahinter glänzt das Herz des Gewölbes wie Raureif.", "Πίσω της, η καρδιά του θόλου λάμπει σαν πάχνη.",
-     "Dietro, il cuore della cripta brilla come brina.", "その向こうで、地下室の心臓が霜のように輝く。",
-     "그 너머에서 금고의 심장이 서리처럼 빛난다.", "Di sebaliknya, jantung bilik kebal berkilau seperti embun beku.",
-     "Za nimi serce krypty lśni jak szron.", "Atrás dela, o coração da cripta brilha como geada.",
-     "За ней сердце склепа сияет, как иней.", "Tras ella, el corazón de la cripta brilla como la escarcha.",
-     "Bakom den lyser valvets hjärta som rimfrost.", "Ardında mahzenin kalbi kırağı gibi parlıyor.",
-     "Phía sau, trái tim của căn hầm lấp lánh như sương giá."],
+    # The disc the open door shows is gold-brown: "shines like frost" was said of it.
+    ["Behind it, the heart of the vault glows like old gold.", "وخلفه يتوهج قلب القبو كالذهب العتيق.",
+     "Bag den gløder hvælvingens hjerte som gammelt guld.",
+     "Derrière elle, le cœur de la chambre forte luit comme de l'or ancien.",
+     "Dahinter glüht das Herz des Gewölbes wie altes Gold.", "Πίσω της, η καρδιά του θόλου λάμπει σαν παλιό χρυσάφι.",
+     "Dietro, il cuore della cripta riluce come oro antico.", "その向こうで、地下室の心臓が古い金のように輝く。",
+     "그 너머에서 금고의 심장이 오래된 금처럼 빛난다.", "Di sebaliknya, jantung bilik kebal bersinar seperti emas lama.",
+     "Za nimi serce krypty lśni jak stare złoto.", "Atrás dela, o coração da cripta brilha como ouro antigo.",
+     "За ней сердце склепа сияет, как старое золото.", "Tras ella, el corazón de la cripta brilla como oro viejo.",
+     "Bakom den glöder valvets hjärta som gammalt guld.", "Ardında mahzenin kalbi eski altın gibi parlıyor.",
+     "Phía sau, trái tim của căn hầm lấp lánh như vàng cổ."],
     ["It is not gold, but a map cut into crystal.", "ليس ذهبًا، بل خريطة محفورة في البلّور.",
      "Det er ikke guld, men et kort skåret i krystal.",
      "Ce n'est pas de l'or, mais une carte gravée dans le cristal.",
@@ -2438,12 +2506,21 @@ STORY = [
      "Mahzen arkandan kapanıyor. Yol aşağıya doğru sürüyor.",
      "Căn hầm khép lại sau lưng bạn. Hầm mộ vẫn còn tiếp tục."],
 ]
+
+# The waiting signs' words headed by the kit's "not ready" (ready_copies), the kept copies plain.
+_PLAIN = {**UNARMED_TEXTS, "TileCodeWords": TILE_CODE_WORDS}
+for _sym in sorted(KEPT_SIGNS):
+    UNARMED_TEXTS[f"{_sym}Ready"] = _PLAIN[_sym]
+for _sym in WAITING_SIGNS:
+    (UNARMED_TEXTS if _sym in UNARMED_TEXTS else {})[_sym] = caption_blocks.not_ready(_PLAIN[_sym])
+TILE_CODE_WORDS = caption_blocks.not_ready(TILE_CODE_WORDS) if "TileCodeWords" in WAITING_SIGNS else TILE_CODE_WORDS
 own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
        "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS, "StilledWord": STILLED_WORD,
        "LeverOpens46": [t.format(room=r.format(10)) for t, r in zip(LEVER_WORDS, caption_blocks.ROOM)]}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 own.update(OPENS_TEXTS)
-own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS})
+own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS, "FigureWords": FIGURE_WORDS})
+own.update({f"OntoItem{i}": caption_blocks.onto_words(level_art.item_room(SPEC, i)) for i in set(ONTO_VIEWS.values())})
 own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "WallCodeWords": caption_blocks.WALL_WORDS, "RackWords": RACK_PLATE_WORDS,
             "TileCodeWords": TILE_CODE_WORDS, "ScreenWords": SCREEN_WORDS})
 own.update(OWN_PAPER_FOR)

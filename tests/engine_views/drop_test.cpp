@@ -416,6 +416,40 @@ TEST_F(ViewsTest, ARefusedDropShowsItsTargetsSignForAMoment) {
   EXPECT_FALSE(tl().child("puz1_refused")->visible());
 }
 
+// An item that goes onto another item, in that item's view alone, refused anywhere else says so
+// with that view's sign, over any target's refusal; one another place still takes is refused as
+// before, and so is one let go in that view itself.
+TEST_F(ViewsTest, AnItemThatGoesOntoABagItemSaysSoWhereverItIsRefused) {
+  struct Case {
+    const char* what;
+    int item;
+    const char* view;
+    const char* sign;  // shown once let go
+  };
+  const std::vector<Case> cases = {
+      {"taken only in the Note's view", 1, "zoom1", "iner2_onto"},
+      {"taken there and by the chest here", 7, "zoom1", "puz1_refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord(c.view, {{1, holding(c.item)}}));
+    views().drops.rules.push_back({.view = "iner2",
+                                   .items = {1, 7},
+                                   .flag = "note_hit",
+                                   .target = "closeBtn",
+                                   .waitAt = engine::atFrame(1),
+                                   .playFrom = engine::atFrame(1)});
+    ASSERT_TRUE(drawSign("iner2_onto"));
+    dragSlotOnto(1, "puz1");
+    for (const std::string sign : {"iner2_onto", "puz1_refused"})
+      EXPECT_EQ(tl().child(sign)->visible(), sign == c.sign) << sign;
+    EXPECT_EQ(stripItems(), (std::vector<int>{c.item})) << "nothing taken";
+    rt.advanceMs(engine::DragDrop::REFUSED_MS + 100);
+    EXPECT_FALSE(tl().child("iner2_onto")->visible()) << "only for a moment";
+    views().drops.rules.pop_back();
+  }
+}
+
 // An examine item is dragged as a player drags any item, a press, one move far away, a release: let
 // go far from its press it is a drop, refused by the place it lies over, and never opens its view;
 // only a release where it was pressed, give or take a finger's wobble, opens it.

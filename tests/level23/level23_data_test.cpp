@@ -315,5 +315,29 @@ TEST(Level23Data, TheBlocksSlideAlongTheirAxisUntilAWallOrABlock) {
   EXPECT_EQ(r.blocks[1].x, 510);
 }
 
+// A block slid onto a ball waiting on its lane sends the whole board back, as the rule under the
+// board says; a ball gone into its hole is no longer there to touch.
+TEST(Level23Data, ABlockSlidOntoAWaitingBallResetsTheBoard) {
+  using Event = BallRun::Event;
+  for (bool inHole : {false, true}) {
+    SCOPED_TRACE(inHole ? "in its hole" : "waiting");
+    BallRun r = smallRun();
+    // Block 2 in ball 2's row, left of it; ball 1 already home in its hole.
+    r.blocks[1] = {70, 100, 10, 10};
+    r.blockHome = r.blocks;
+    ASSERT_EQ(rollOut(r, 1).first, Event::Goal);
+    if (inHole) r.hidden[1] = true;
+    ASSERT_TRUE(r.slide(2, 2));
+    // Ten steps take it past ball 2's place, short of ball 3's.
+    Event e = Event::None;
+    for (int f = 0; f < 10 && e == Event::None; ++f) e = r.slideFrame();
+    EXPECT_EQ(e, inHole ? Event::None : Event::Reset);
+    if (inHole) continue;
+    EXPECT_EQ(r.blocks[1].x, 70);
+    EXPECT_FALSE(r.hidden[0]);
+    EXPECT_EQ(r.markers, (std::vector<int>{1, 1, 1}));
+  }
+}
+
 }  // namespace
 }  // namespace level23test

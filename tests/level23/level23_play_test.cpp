@@ -437,6 +437,66 @@ TEST_F(Level23Play, ABallMeetingABlockSaysTheBoardWentBack) {
                   "expect ${L}.runreset visible no"));
 }
 
+// zoom71's reset button lays the board out as it first stood: every block slid and every ball
+// rolled into its hole back in its place, the holes empty again.
+TEST_F(Level23Play, TheBallRunsResetPutsEveryBallAndBlockBackWhereItStarted) {
+  go("zoom71");
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom71"));
+  std::vector<std::string> parts = {"b1", "b2", "b3"};
+  for (int k = 1; k <= 6; ++k) parts.push_back("n" + std::to_string(k));
+  std::vector<std::pair<double, double>> start;
+  for (const auto& p : parts) start.emplace_back(level()->need("puz71." + p)->x(), level()->need("puz71." + p)->y());
+  // The way's first slides free the third ball's lane; it rolls into its hole.
+  ASSERT_TRUE(run("tap ${L}.puz71.n1\ntap ${L}.puz71.s1\nframes 1\nsettle\ntap ${L}.puz71.n3\ntap ${L}.puz71.s1\n"
+                  "frames 1\nsettle\ntap ${L}.puz71.n4\ntap ${L}.puz71.s4\nframes 1\nsettle\ntap ${L}.puz71.n6\n"
+                  "tap ${L}.puz71.s2\nframes 1\nsettle\ntap ${L}.puz71.b3\n"
+                  "wait-until ${L}.puz71.g2 frame 2 within 5000\nexpect ${L}.puz71.b3 visible no"));
+  ASSERT_TRUE(run("tap ${L}.reset_btn\nframes 2\nexpect ${L}.puz71.g2 frame 1\nexpect ${L}.puz71.b3 visible yes"));
+  for (size_t i = 0; i < parts.size(); ++i) {
+    SCOPED_TRACE(parts[i]);
+    auto c = level()->need("puz71." + parts[i]);
+    EXPECT_EQ(c->x(), start[i].first);
+    EXPECT_EQ(c->y(), start[i].second);
+  }
+}
+
+// The plain Lever goes onto the Gear in the bag, in the Gear's view alone: let go on Room 2's door
+// plate or its shape wheel, each taking other items, it says so with the Gear drawn, where the red
+// sign alone said nothing of the Gear.
+TEST_F(Level23Play, ThePlainLeverRefusedSaysItGoesOntoTheGearInTheBag) {
+  for (auto [zoom, target] : {std::pair{"zoom11", "puz11"}, {"zoom10", "puz10"}}) {
+    SCOPED_TRACE(zoom);
+    give(1, 4);
+    go(zoom);
+    ASSERT_TRUE(run(std::string("settle\ndrag item:4 to ${L}.") + target + "\nframes 2"));
+    EXPECT_TRUE(run("expect ${L}.iner2_onto seen yes"));
+    EXPECT_TRUE(run(std::string("expect ${L}.") + target + "_refused visible no"));
+    EXPECT_TRUE(inStrip(4));
+    go("main1");
+    ASSERT_TRUE(run("settle"));
+  }
+}
+
+// Room 8's tall figure, tapped beside its mark, says how it is worked, up to its last step; there it
+// had met every tap with nothing and read as a vault door that ignored the player.
+TEST_F(Level23Play, TheFigureTappedBesideItsMarkSaysHowItIsWorked) {
+  for (bool done : {false, true}) {
+    SCOPED_TRACE(done ? "every step taken" : "no step taken");
+    if (done) save().set("tp6_hit");
+    go("main8");
+    ASSERT_TRUE(run("settle\nexpect ${L} label main8\nexpect ${L}.man1_waiting visible no"));
+    // Its middle, below its first mark.
+    const platform::Rect box = level()->need("man1")->bounds();
+    const double x = box.x + box.w / 2, y = box.y + box.h * 0.6;
+    auto& in = g.app->runtime().input();
+    g.app->runtime().dispatch([&] { in.pointerDown(x, y); });
+    g.app->runtime().dispatch([&] { in.pointerUp(x, y); });
+    EXPECT_TRUE(run(std::string("frames 2\nexpect ${L}.man1_waiting ") + (done ? "visible no" : "seen yes")));
+    go("main1");
+    ASSERT_TRUE(run("settle"));
+  }
+}
+
 // zoom69's arrows: a tap let go before a frame has passed still moves the marker its few frames,
 // as a held arrow moves it until let go; with no press it stands.
 TEST_F(Level23Play, AMazeArrowTappedMovesTheMarkerAStep) {

@@ -179,8 +179,8 @@ void DragDrop::upFun() {
     // The level's own code may have taken it too: then the slot holds it no more, or is hidden; or
     // it may have moved on to another view.
     if (!tapped && !taken && strip.itemOf(k) == item && slot->visible() &&
-        level_.timeline().currentLabel() == here && !answerInRoom(item, *slot) &&
-        !intoViewOfCopy(item, *slot))
+        level_.timeline().currentLabel() == here && !answerOntoItem(item, *slot) &&
+        !answerInRoom(item, *slot) && !intoViewOfCopy(item, *slot))
       showRefused(k);
   }
   held_ = k;
@@ -390,6 +390,21 @@ bool DragDrop::intoViewOfCopy(int item, platform::DisplayObject& slot) {
     return true;
   }
   return false;
+}
+
+bool DragDrop::answerOntoItem(int item, platform::DisplayObject& slot) {
+  std::string view;
+  for (const auto& [taker, target] : targetsTaking(item)) {
+    if (!Navigator::isItemView(taker) || (!view.empty() && taker != view)) return false;
+    view = taker;
+  }
+  auto& tl = level_.timeline();
+  // In that view itself its own target refuses what misses it.
+  if (view.empty() || tl.currentLabel() == view) return false;
+  auto sign = tl.findQuiet(view + ONTO_ITEM_SIGN);
+  if (!sign) return false;
+  flashSign(sign, &slot);
+  return true;
 }
 
 bool DragDrop::answerInRoom(int item, platform::DisplayObject& slot) {

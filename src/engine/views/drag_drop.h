@@ -108,6 +108,13 @@ class DragDrop {
   // target's name) leads into that view and goes in there, as it would let go on the target itself.
   // There it had flown home with nothing said. True when a view opened.
   bool intoViewOfCopy(int item, platform::DisplayObject& slot);
+  // `<view>_onto`: the sign of an item view whose item takes another item laid onto it there (two
+  // bag items combined), where the art draws one on the view shown. An item whose every taker
+  // left is that one view, let go anywhere else and taken by nothing, shows it where it was let go
+  // in place of any target's refusal: refused with the red sign alone, it never said that it goes
+  // onto an item in the bag. True when it answered.
+  static constexpr const char* ONTO_ITEM_SIGN = "_onto";
+  bool answerOntoItem(int item, platform::DisplayObject& slot);
   // Objects drawn over hot-spots while they show (a grate, a door still covered): a drop on one
   // leads into no close-up under it.
   std::vector<std::string> roomCovers;

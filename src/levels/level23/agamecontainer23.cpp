@@ -74,7 +74,12 @@ Agamecontainer23::Agamecontainer23() {
       {"main9", {{"zoom43_code", "puzzlesolved43"}}},
       {"main10", {{"zoom47_code", "puzzlesolved47"}}},
       {"zoom1", {{"zoom2", "!" + taken(2)}, {"obj2", "!" + taken(2)}}},
-      {"zoom2", {{"zoom1", "!" + taken(1)}, {"obj1", "!" + taken(1)}}}};
+      {"zoom2", {{"zoom1", "!" + taken(1)}, {"obj1", "!" + taken(1)}}},
+      // The words kept under room 3's keypad and diamond chest, saying where their code stands,
+      // once their clue is seen and until they open: while they wait, their sign that they are
+      // not ready stands there instead.
+      {"zoom13", {{"lockwords", "puzzlesolved12&!puzzlesolved13"}}},
+      {"zoom18", {{"lockwords", "puzzlesolved9&!puzzlesolved18"}}}};
   for (const auto& [scene, shown] : plates) {
     auto& handler = spec.view(scene).handler;
     handler = [this, shown = shown, before = handler] {
@@ -96,6 +101,8 @@ Agamecontainer23::Agamecontainer23() {
     });
   });
   for (const BarePlace& screen : SCREENS) views().waitAlways(screen.view, screen.area);
+  // Room 8's tall figure answers a tap beside its mark with how it is worked, until its last step.
+  views().waitUntilFlag("main8", "man1", "tp6_hit");
   apply(std::move(spec));
   views().drops.upFunCode = [this](int, platform::DisplayObject& slot) { refuseOnBare(slot); };
 }
@@ -246,8 +253,14 @@ std::string runChild(size_t i) {
 }  // namespace
 
 void Agamecontainer23::runSetUp(platform::Clip& puzzle) {
-  run71_.begin(puzzle);
+  const bool fresh = run71_.begin(puzzle);
   runResetSign(false);  // a reset drops the sign's pending close with the steps
+  // The reset button sets up the same clip again: its balls and blocks go back where the art put
+  // them first. Read where they stood then, a ball rolled to its hole and the blocks slid stayed
+  // there as the new start.
+  if (!fresh)
+    for (size_t i = 0; i < 9 && i < runHomes_.size(); ++i)
+      if (auto c = puzzle.child(runChild(i))) c->setPosition(runHomes_[i].first, runHomes_[i].second);
   run_ = BallRun{};
   runHomes_.clear();
   for (size_t i = 0; i < 9; ++i) {

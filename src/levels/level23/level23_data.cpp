@@ -302,6 +302,13 @@ BallRun::Event BallRun::slideFrame() {
     if (int(k) + 1 != chosen && b.overlaps(blocks[k])) blocked = true;
   for (const auto& w : walls)
     if (b.overlaps(w)) blocked = true;
+  // A block slid onto a ball waiting on its lane sends the board back, as a ball rolled onto a
+  // block does: the rule under the board says any touch does.
+  for (size_t k = 0; k < balls.size(); ++k)
+    if (!hidden[k] && b.overlaps(balls[k])) {
+      reset();
+      return Event::Reset;
+    }
   if (!blocked) return Event::None;
   stepBox(b, sliding, -1);
   chosen = sliding = 0;
