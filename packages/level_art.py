@@ -3438,7 +3438,7 @@ def _free_spot(size, obstacles, near, margin=4):
     return best and (best[1], best[2])
 
 
-def board_goals(spec, out, most=(230, 170), at=None, cover=(), avoid=None, paths=(), heads=()):
+def board_goals(spec, out, most=(230, 170), at=None, cover=(), avoid=None, paths=(), heads=(), exact=None):
     """Draws into the package written so far (`out`, its lines, the close-ups among them) the goal
     of every skippable board of the level (`spec`, the description): a plate of the board's own pieces, each on the frame of its solved state, laid as
     the board lays them, at least GOAL_READABLE px with their signs. It stands on the board's
@@ -3451,15 +3451,20 @@ def board_goals(spec, out, most=(230, 170), at=None, cover=(), avoid=None, paths
     rendered close-up shows at its edges, render_neighbours). `paths`: the close-ups N whose
     direction board's plate draws its paths too (its `steps`), as a token board's draws its links:
     bare hollows alone, squeezed closer, read as a garbled map of the board. `heads`: the close-ups
-    N whose plate heads each one-way link with an arrow, as their board (board_links) does."""
+    N whose plate heads each one-way link with an arrow, as their board (board_links) does.
+    `exact` {N: (look, link colour, link width)}: the close-ups N of `cover` whose toggled goal lies
+    over the board at the board's own scale, each piece on its own place, in the board's look and
+    its links' colour: a goal drawn larger and in the plate's colours had to be matched to the board
+    place by place."""
     for s in spec["skippable"]:
         if s["board"] and s["board"].get("goal") and any(s["board"]["goal"]):
             z = number(s["view"], "zoom")
-            _GOALS.append((s, most, (at or {}).get(z), z in cover, (avoid or {}).get(z, []), z in paths, z in heads))
+            _GOALS.append((s, most, (at or {}).get(z), z in cover, (avoid or {}).get(z, []), z in paths, z in heads,
+                           (exact or {}).get(z)))
     _write_goals(out)
 
 
-def _goal_links(board, centres, width=3, paths=False, heads=False):
+def _goal_links(board, centres, width=3, paths=False, heads=False, colour="#141821"):
     """The lines of a token board's links on its goal plate, under its pieces at `centres` (by place
     number from 1): on a board whose tokens move along links, where each goes is told by what it
     is joined to, so the goal draws the links as the board does. With `paths`, a direction board's
@@ -3478,10 +3483,10 @@ def _goal_links(board, centres, width=3, paths=False, heads=False):
             if (a >= b and back) or b > len(centres):
                 continue
             x, y, pts = link_poly(*centres[a - 1], *centres[b - 1], width)
-            lines.append(f"  shape _ poly x={x} y={y} points={pts} fill=#141821 noinput")
+            lines.append(f"  shape _ poly x={x} y={y} points={pts} fill={colour} noinput")
             if heads and not back:
                 x, y, pts = one_way_head(*centres[a - 1], *centres[b - 1], 3 * width + 4)
-                lines.append(f"  shape _ poly x={x} y={y} points={pts} fill=#141821 noinput")
+                lines.append(f"  shape _ poly x={x} y={y} points={pts} fill={colour} noinput")
     return lines
 
 
@@ -3518,7 +3523,7 @@ def _write_goals(out):
                     and any(re.match(r"  frame (?:\d+ )?zoom\d+$", m) for m in syms[l.split()[1]][1]))
     bodies, own_rows = _frame_bodies(out, timeline)
     inserts, tails = [], []
-    for s, most, at, over, avoid, paths, arrows in _GOALS:
+    for s, most, at, over, avoid, paths, arrows, exact in _GOALS:
         view, clip, b = s["view"], s["clip"], s["board"]
         rows = bodies.get(view, [])
         placed = [(i, p) for i in rows for p in _placed(out[i]) if p[0] == clip]
@@ -3548,10 +3553,13 @@ def _write_goals(out):
         def plate(ps, k):
             x0, y0, wide, high = _laid(ps, heads)
             pw_, ph_ = round(wide * k + 2 * pad), round(high * k + 2 * pad)
-            lines = [f"symbol {name} autoplay=no shape=rect w={pw_} h={ph_} {GOAL_LOOK}"]
+            lines = [f"symbol {name} autoplay=no shape=rect w={pw_} h={ph_} {exact[0] if exact else GOAL_LOOK}"]
             centres = [(pad + (x - x0) * k + heads[sym][0] * sx * k / 2, pad + (y - y0) * k + heads[sym][1] * sy * k / 2)
                        for sym, x, y, sx, sy, _ in ps]
-            lines += _goal_links(b, centres, paths=paths, heads=arrows)
+            if exact:
+                lines += _goal_links(b, centres, width=exact[2], paths=paths, heads=arrows, colour=exact[1])
+            else:
+                lines += _goal_links(b, centres, paths=paths, heads=arrows)
             for i, ((sym, x, y, sx, sy, rot), f) in enumerate(zip(ps, b["goal"]), 1):
                 gx, gy = round(pad + (x - x0) * k), round(pad + (y - y0) * k)
                 if f:
@@ -3598,6 +3606,13 @@ def _write_goals(out):
         spot = None
         # Clear of the neighbours too where the close-up leaves room for it.
         tries = [obstacles + controls, obstacles] if controls else [obstacles]
+        if exact and over:
+            # Over the board at its own scale: each piece of the plate lies on its place.
+            assert abs(bsx - bsy) < 1e-9, f"{clip}'s board is scaled unevenly"
+            x0, y0, _, _ = _laid(pieces, heads)
+            size, lines = plate(pieces, bsx)
+            spot = (round(bx + x0 * bsx - pad), round(by + y0 * bsy - pad))
+            tries = []
         for clear_of in [t + list(avoid) for t in tries if avoid] + tries:
             for ps in (pieces, _squeezed(pieces, heads, need)):
                 _, _, wide, high = _laid(ps, heads)

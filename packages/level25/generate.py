@@ -274,6 +274,20 @@ for _to in ("main2", "main5", "main9"):
     level_art.word_symbol(w, f"WayOpens{_to[4:]}", *OPENS, "radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 alpha=0.95")
 # What the Gemstone held from the start is for, said a moment where it is let go without use.
 level_art.word_symbol(w, "GemWords", 300, 64, "radius=8 fill=#1E2E5A line=#9CC8FF linewidth=2 alpha=0.95")
+# Room 7's five hollows that lead back to the room (zoom56..zoom60) take offerings no way needs; its
+# sixth (zoom61) alone begins the end. Their items tapped in the bag, and the five hollows tapped while
+# empty, say so, and the sixth says so under it: the first player set the sixth while four stood
+# empty with their items in the bag, and read the end as come too early.
+OFFERING_HOLLOWS = sorted(z for z in DROPS if PUZ[f"puz{z}"]["finish"]["to"] == "main7")
+HEART = next(z for z in DROPS if PUZ[f"puz{z}"]["finish"]["to"] == "main10")
+OFFERINGS = sorted(DROPS[z] for z in OFFERING_HOLLOWS)
+assert OFFERING_HOLLOWS == [56, 57, 58, 59, 60] and HEART == 61 and OFFERINGS == [40, 48, 49, 50, 51], \
+    (OFFERING_HOLLOWS, HEART, OFFERINGS)
+OFFER_SIZE = (300, 64)
+level_art.word_symbol(w, "OfferingWords", *OFFER_SIZE, "radius=8 fill=#1E2E5A line=#9CC8FF linewidth=2 alpha=0.95")
+level_art.word_symbol(w, "OfferingHollow", *OFFER_SIZE, "radius=8 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
+HEART_WORDS = (250, 340, 300, 64)
+level_art.word_symbol(w, "HeartWords", *HEART_WORDS[2:], "radius=8 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.9")
 # Room 2's wheel, once filled: what it woke, over it.
 level_art.word_symbol(w, "FilledWords21", 440, 40, "radius=6 fill=#1E4A3A alpha=0.9")
 # Room 3's star hollow, till its knob is in: what it takes and where that is found, on two lines.
@@ -281,10 +295,14 @@ level_art.word_symbol(w, "TakeWords22", 500, 40, "radius=6 fill=#2B2116 alpha=0.
 # What the scorpion's glow means and how long it stays away: the first player's taps between its
 # glows went unanswered, and the five seconds read as the time to open a chest and put its Symbol in,
 # where they are the time to reach the chest.
-SCORP_WORDS = (258, 104)
+# Narrow enough to stand clear of the chests when a refused tap blinks it, grown a fifth about its
+# middle and shaken sideways: at 258 wide, grown, it lay over the star chest's lower half.
+SCORP_WORDS = (186, 118)
+# The blink's reach: grown a fifth (held within the stage, from 10 px in), shaken and lit round.
+SIGN_GROWN, SIGN_IN, SIGN_SHAKE, SIGN_LIT = 1.2, 10, 7, 12
 # The floor between the scorpion and the chests' feet.
 SCORP_CLEAR = 20
-SCORP_WORDS_AT = (6, 362)
+SCORP_WORDS_AT = (6, 360)
 level_art.word_symbol(w, "ScorpWords", *SCORP_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
 # Said a moment over a shut door or an empty key hollow that is tapped (LOCKED in the level's code).
 level_art.word_symbol(w, "LockedDoor", 240, 44, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
@@ -310,6 +328,8 @@ SEAL_MID = level_art.render_heights()["middles"]["seal"]
 # gates alone.
 RELAYS = set(ROUTERS) | {75}
 GATED_BOARDS = {67, 69}
+# The gate of each: the panel above its niche in the room.
+GATED_OF = {31: 67, 50: 69}
 # The gates whose scene copy carries the way into their close-up over the whole object.
 CARRIED = {31, 50}
 
@@ -520,8 +540,9 @@ for _z, _in in CODE_INSIDE.items():
 # bearing its lock's sign, clear of every object and way: {lock: (x, y, width, type size)}. Each lock
 # stands in the room its plate hangs in, so the plate names no room: with "lock -> Room 2" under it,
 # high over the room, the first player read room 2's as a banner left over from the door's move.
-# Room 3's plate is narrower, its digits smaller, for the low wall between the pedestal and the way.
-WALL_CODES = {NO_CLUE: (480, 100, level_art.WALL_CODE_W, 24), NO_CLUE_DIAL: (448, 270, 140, 20)}
+# Room 3's plate is narrower, its digits smaller, for the low wall between the pedestal and the way,
+# set in from the pedestal so that the pedestal's seal stands clear of it: at 448 it lay over the seal.
+WALL_CODES = {NO_CLUE: (480, 100, level_art.WALL_CODE_W, 24), NO_CLUE_DIAL: (462, 270, 132, 18)}
 for _z, _code in ((NO_CLUE, " ".join(map(str, LOCKS[NO_CLUE]))), (NO_CLUE_DIAL, DIAL_ORDER)):
     level_art.wall_code(w, f"WallCode{_z}", SIGN_OF[f"zoom{_z}"], _code, None, *WALL_CODES[_z][2:])
 
@@ -1013,6 +1034,7 @@ w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
 ALCOVE_SIZE = (300, 30)
 level_art.word_symbol(w, "EmptyAlcove", *ALCOVE_SIZE, "radius=6 fill=#2B2116 alpha=0.9")
+level_art.word_symbol(w, "GatedWords", *ALCOVE_SIZE, "radius=6 fill=#2B2116 alpha=0.9")
 ALCOVES = []
 # The order the stones go in, on the disc's close-up in the column left of the board.
 ORDER65 = (6, 56, 112, 340)
@@ -1080,7 +1102,8 @@ PIECE = ["#B23A3A", "#2E9C74", "#3C64B4", "#D8AE48", "#E9DCB5", "#6A3A5A", "#F2A
 w("symbol Node frames=8 autoplay=no shape=ellipse w=30 h=30 fill=#2A2638 line=#8C8A9C linewidth=2")
 for f in range(1, 8):
     w(f"  shape _ ellipse x=4 y=4 w=22 h=22 fill={PIECE[f - 1]} noinput on={f}")
-    w(f"  text _ x=0 y=7 w=30 h=16 size=11 bold align=center colour=#2B2116 noinput on={f} "
+    # Signs 14 px, so that the goal drawn over the board at its own scale reads them too.
+    w(f"  text _ x=0 y=6 w=30 h=18 size=14 bold align=center colour=#2B2116 noinput on={f} "
       f"\"{'●▲■◆★✚☾'[f - 1]}\"")
 NODES = {1: (20, 20), 2: (110, 20), 3: (200, 20), 14: (290, 20), 15: (290, 110), 16: (290, 200), 23: (290, 290),
          22: (200, 290), 21: (110, 290), 10: (20, 290), 9: (20, 200), 8: (20, 110), 11: (110, 80),
@@ -1167,6 +1190,7 @@ assert len(set(_at)) == len(_steps), "the track crosses itself"
 TRACK = [(14 + 30 * c, 10 + 30 * r) for c, r in _at]
 # A timed cell's light while its window is open: a bright rim round the cell.
 w("symbol Open69 autoplay=no shape=rect w=40 h=40 radius=7 fill=#FFF6C8")
+level_art.word_symbol(w, "ExitWord69", 64, 26, "radius=4 fill=#2B2116 line=#F2A33A linewidth=1 alpha=0.9")
 w("symbol Puz69 frames=2 autoplay=no shape=rect w=420 h=220 " + level_art.CLEAR_FACE)
 level_art.carved_recess(w, (6, 6, 282, 212), RECESS)   # the track and the waiting pieces
 level_art.carved_recess(w, (296, 10, 84, 180), RECESS)  # the arrows and the beacon timing the cells
@@ -1203,10 +1227,16 @@ assert (11, 18) in WALLS69, "the track's turn over cell 18 is walled off"
 # Under the down arrow (its foot at y 130), within the arrows' recess (x 296 to 380, to y 190).
 w(f"  place ch Beacon x={338 - BEACON // 2} y=136")
 assert 296 < 338 - BEACON // 2 and 338 + BEACON // 2 < 380 and 136 + BEACON < 190, "the ring within its recess"
-# The pieces still to leave wait beside the exit.
+# The exit, its cell the track's last, says so in a word beside it: only the pieces waiting by it
+# hinted at it, and the first player had to guess that the cell of "34-40" was the way out.
 _ex, _ey = TRACK[21]
-w(f"  place hit1 Waiting3 x={_ex - 26} y={_ey + 5} noinput")
-w(f"  place hit2 Waiting2 x={_ex - 50} y={_ey + 5} noinput")
+EXIT_WORD69 = (_ex - 68, _ey + 2, 64, 26)
+w(f"  place exitword69 ExitWord69 x={EXIT_WORD69[0]} y={EXIT_WORD69[1]} noinput")
+assert 6 <= EXIT_WORD69[0] and EXIT_WORD69[0] + EXIT_WORD69[2] < _ex, "the exit's word beside it, in the recess"
+# The pieces still to leave wait beside the exit, under its word.
+w(f"  place hit1 Waiting3 x={_ex - 56} y={_ey + 34} noinput")
+w(f"  place hit2 Waiting2 x={_ex - 80} y={_ey + 34} noinput")
+assert _ey + 34 + 20 <= 218, "the waiting pieces within the recess"
 for d, (x, y, sign) in enumerate([(340, 20, "\u25b2"), (372, 60, "\u25b6"), (340, 100, "\u25bc"), (308, 60, "\u25c0")],
                                   start=1):
     w(f"  button n{d} x={x} y={y} w=30 h=30 {BTN} label=\"{sign}\" colour=#FFF4D8")
@@ -1320,12 +1350,15 @@ for f, x in enumerate(SWEEP, 1):
 w("  place hit HitBox x=5 y=140 noinput")
 for f, x in enumerate(SWEEP, 1):
     w(f"    key {f} x={x + 5}")
-# The stone falls from the ceiling onto the altar, keyed at every frame; it lands at frame 25, when
-# the catch is missed.
+# The stone falls from under the picture's top onto the altar, keyed at every frame; it lands at
+# frame 25, when the catch is missed. It hangs first where it is seen whole, glow and all: from the
+# picture's very top it stood half out of its frame, and read as never falling.
+THROW_AT = (300, 40)
+THROW_LANDS = 202
 w("symbol Throw frames=40 autoplay=yes")
-w("  shape _ ellipse x=0 y=0 w=40 h=40 fill=#9A6A2C shade=#5A3E14 line=#F2E6A0 linewidth=2 noinput")
+w("  shape stone ellipse x=0 y=0 w=40 h=40 fill=#9A6A2C shade=#5A3E14 line=#F2E6A0 linewidth=2 noinput")
 for f in range(1, 26):
-    w(f"    key {f} y={8 * (f - 1)}")
+    w(f"    key {f} y={round((THROW_LANDS - THROW_AT[1]) * (f - 1) / 24)}")
 w("symbol Sign17 frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#4E4A62 line=#D8AE48 linewidth=2")
 w("  shape _ rect x=3 y=3 w=34 h=34 radius=5 fill=#2E9C74 opacity=0.5 noinput on=2")
 w("symbol GemHole autoplay=no shape=ellipse w=60 h=60 fill=#2A2638 line=#D8AE48 linewidth=3")
@@ -1380,9 +1413,12 @@ for i, q in enumerate(FINALE_ORDER):
       f"span={LABELS['a4']}..{LABELS['a5']} \"{SIGNS17[q - 1]}\"")
     w(f"  text _ x={180 + 48 * i} y=36 w=40 h=14 size=11 bold align=center colour=#D8AE48 noinput "
       f"span={LABELS['a4']}..{LABELS['a5']} \"{i + 1}\"")
-w(f"  place trow Throw x=300 y=10 on={LABELS['a6']}")
-# A tap anywhere on the stone's fall catches it.
-w(f"  button catchit x=280 y=0 w=100 h=260 radius=0 fillalpha=0.01 label=\"\" on={LABELS['a6']}")
+w(f"  place trow Throw x={THROW_AT[0]} y={THROW_AT[1]} on={LABELS['a6']}")
+# A tap on the stone catches it: the button is the stone and its glow, and falls with it (the level's
+# code keeps it on the stone). A box down the whole fall took taps beside the stone as misses.
+CATCH_D = 60
+w(f"  button catchit x={THROW_AT[0] + 20 - CATCH_D // 2} y={THROW_AT[1] + 20 - CATCH_D // 2} w={CATCH_D} h={CATCH_D} "
+  f"radius={CATCH_D // 2} fillalpha=0.01 label=\"\" on={LABELS['a6']}")
 w(f"  place hit GemHole x=290 y=140 on={LABELS['a8']}")
 # Missed: the stone's shards on the altar where it fell, and the words that another one falls.
 _miss = f"span={LABELS['s1']}..{PROMO_FRAMES}"
@@ -1506,6 +1542,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if s == 11:
         continue
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    LATE_SIGNS = []
     # A hot-spot over each object's rendered box (a door's clip over its door, none where a gate's
     # copy carries it; hidden on the alcoves of the relays and on a board entered through its gate
     # alone).
@@ -1517,9 +1554,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(z, label, f"puz{z}", f"Puz{z}Copy")
         elif z in RELAYS or z in GATED_BOARDS:
             level_art.render_spot(w, name, places[name], "hidden noinput")
-            if z in RELAYS:
+            if z in RELAYS | GATED_BOARDS:
                 # A relay's alcove holds nothing, yet reads as a niche like the others: a tap on it
-                # says so a moment (the level's code), where the first player's met nothing.
+                # says so a moment (the level's code), where the first player's met nothing. So does
+                # a gated board's niche once its board is solved; till then it says that the gate
+                # above leads to its board (`board<N>` over it, the level's code hides it then).
                 x, y, bw, bh = places[name]
                 w(f"    place alcove{z} Place x={x} y={y} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
                 ax, ay = max(100, min(round(x + bw / 2 - ALCOVE_SIZE[0] / 2), 722 - ALCOVE_SIZE[0])), max(50, y - 40)
@@ -1528,8 +1567,15 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
                     if meet(plate, (ax, ay, *ALCOVE_SIZE)):
                         ax = round(plate[0]) - 4 - ALCOVE_SIZE[0]
                     assert ax >= 6 and not meet(plate, (ax, ay, *ALCOVE_SIZE)), f"alcove{z}'s words clear of the way"
-                w(f"    place alcove{z}_waiting EmptyAlcove x={ax} y={ay} hidden noinput")
+                # Last on the scene, over what the room draws after its places (an item lying above).
+                LATE_SIGNS.append(f"    place alcove{z}_waiting EmptyAlcove x={ax} y={ay} hidden noinput")
                 ALCOVES.append((label, z))
+                if z in GATED_BOARDS:
+                    gate = next(g for g, b in GATED_OF.items() if b == z)
+                    gx, gy, gw, gh = places[f"zoom{gate}"]
+                    assert gy + gh <= y and gx < x + bw and x < gx + gw, f"zoom{gate}'s gate stands over zoom{z}'s niche"
+                    w(f"    place board{z} Place x={x} y={y} sx={bw / 100:.2f} sy={bh / 100:.2f} alpha=0")
+                    LATE_SIGNS.append(f"    place board{z}_waiting GatedWords x={ax} y={ay} hidden noinput")
         else:
             level_art.render_spot(w, name, places[name])
             if z == 65:
@@ -1601,8 +1647,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         # Left of the chests, clear of the first one's sign, which the words hid.
         w(f"    place scorpwords ScorpWords x={SCORP_WORDS_AT[0]} y={SCORP_WORDS_AT[1]} noinput")
         _wx, _wy = SCORP_WORDS_AT
-        assert all(_wx + SCORP_WORDS[0] <= places[f"zoom{z}"][0] or _wy + SCORP_WORDS[1] <= places[f"zoom{z}"][1]
-                   for z in (36, 37, 38, 39)), "the scorpion's words clear of the chests and their signs"
+        _right = max(SIGN_IN, _wx + SCORP_WORDS[0] / 2 - SCORP_WORDS[0] * SIGN_GROWN / 2 - SIGN_LIT) + \
+            SCORP_WORDS[0] * SIGN_GROWN + 2 * SIGN_LIT + SIGN_SHAKE
+        assert all(_right <= places[f"zoom{z}"][0] or _wy + SCORP_WORDS[1] <= places[f"zoom{z}"][1]
+                   for z in (36, 37, 38, 39)), "the scorpion's words clear of the chests and their signs, blinking too"
         # Room 5's way back closes for good once the symbol of zoom36 is taken: its place stays,
         # dark and struck through, under the way while it is open.
         x, y, bw, bh = places["way.main4"]
@@ -1634,6 +1682,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         if z in zooms:
             level_art.place_wall_code(w, f"code{z}", f"WallCode{z}", (cx, cy), places, room=False, wide=wide)
     level_art.render_ways(w, room, places)
+    for _line in LATE_SIGNS:
+        w(_line)
     if s in DOORS:
         # Over the door, last on the scene: shown a moment at a tap while the door is shut.
         dx, dy, dw, dh = places[DOORS[s][0]]
@@ -1770,6 +1820,8 @@ for z in range(1, 76):
         ux = min(ux, lx - 506)
         ux = min(ux, lx - 550) if z in CODE_INSIDE else ux
         w(f"    place lockwords LockWords{z}{'Signed' if z in CODE_INSIDE else ''} x={ux} y={uy} noinput")
+    if z == HEART:   # under the hollow and its sign
+        w(f"    place heartwords HeartWords x={HEART_WORDS[0]} y={HEART_WORDS[1]} noinput")
     if z == NO_CLUE_DIAL:   # under the dial's bar
         ux, uy = level_art.render_under(box, 500, 26, bottom=404)
         w(f"    place lockwords LockWords{z} x={ux} y={bar_y + 22} noinput")
@@ -1794,10 +1846,16 @@ level_art.play_span(w, LAST, cong_x=2)
 # bag among them) it says so a moment (the level's code shows it), beside the strip's first slot
 # that holds it.
 w("    place gem_words GemWords x=420 y=150 hidden noinput")
+# Room 7's offerings tapped in the bag say they are not needed, at the same place (the level's code).
+w("    place offering_words OfferingWords x=420 y=150 hidden noinput")
 w()
 level_art.containers(w, 25)
 w()
-level_art.board_goals(SPEC, out, cover={66}, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
+# The node board's goal lies over the board itself, at its scale and in its colours, each piece on
+# the node it goes to, rimmed in gold as the goal: drawn larger on a light plate, the first player
+# matched its nodes to the board's one by one.
+level_art.board_goals(SPEC, out, cover={66}, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS},
+                      exact={66: ("radius=8 fill=#34304A shade=#2A2638 line=#F0D080 linewidth=3", "#8C8A9C", 4)})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # The neighbours' copies, once the ways' openings are in the room's copies: a passage beside stands
@@ -1809,6 +1867,19 @@ R.beside_copies(out, {n: R.neighbours(n, BESIDE) for n in range(1, 76)}, level_a
 TAKERS = sorted({(IN_ROOM[r["view"]], r["view"]) for r in SPEC["drops"] + SPEC["sockets"]
                  if r["view"].startswith("zoom") and r["view"] in IN_ROOM})
 level_art.refusal_signs(out, SPEC, 25, locks=True, places=TAKERS)
+_waiting = re.compile(r"place (puz(\d+))_waiting WaitingItem x=(-?\d+) y=(-?\d+) hidden noinput")
+_offered = set()
+for _i, _line in enumerate(out):
+    for _m in _waiting.finditer(_line):
+        if int(_m.group(2)) not in OFFERING_HOLLOWS:
+            continue
+        _x0, _y0, _x1, _y1 = level_art.WAITING_AREA
+        _cx, _cy = int(_m.group(3)) + level_art.WAITING_W / 2, int(_m.group(4)) + level_art.WAITING_H / 2
+        _x = round(min(max(_cx - OFFER_SIZE[0] / 2, _x0), _x1 - OFFER_SIZE[0]))
+        _y = round(min(max(_cy - OFFER_SIZE[1] / 2, _y0), _y1 - OFFER_SIZE[1]))
+        out[_i] = out[_i].replace(_m.group(0), f"place {_m.group(1)}_waiting OfferingHollow x={_x} y={_y} hidden noinput")
+        _offered.add(int(_m.group(2)))
+assert sorted(_offered) == OFFERING_HOLLOWS, _offered
 # The chests and panels that open at a tap say so up close, as the papers do: room 4's gem chest and
 # room 7's six panels looked like ones that wait for something.
 level_art.tap_to_open_words(out, SPEC, 25, views=("zoom",))
@@ -2142,6 +2213,62 @@ own["GemWords"] = [
     "Behåll ädelstenen: inget lås eller hål tar den. Den är till helgedomens slut.",
     "Bu mücevheri sakla: hiçbir kilit ya da oyuk onu almaz. Tapınağın en sonu içindir.",
     "Giữ viên ngọc này: không ổ khóa hay hốc nào nhận nó. Nó dành cho phút cuối của thánh điện."]
+own["ExitWord69"] = ["Exit", "مخرج", "Udgang", "Sortie", "Ausgang", "Έξοδος", "Uscita", "出口", "출구", "Keluar",
+                     "Wyjście", "Saída", "Выход", "Salida", "Utgång", "Çıkış", "Lối ra"]
+own["OfferingWords"] = [t.format(room=r.format(level_art.room_of(SPEC, f"zoom{HEART}"))) for t, r in zip([
+    "An offering for a hollow of {room}: set it there or keep it. Nothing needs it to go on.",
+    "قربان لتجويف في {room}: ضعه هناك أو احتفظ به. لا شيء يحتاجه للمضي.",
+    "En offergave til en hulning i {room}: læg den der, eller behold den. Intet kræver den.",
+    "Une offrande pour un creux ({room}) : posez-la ou gardez-la. Rien n'en a besoin.",
+    "Eine Gabe für eine Mulde in {room}: leg sie hin oder behalte sie. Nichts braucht sie.",
+    "Προσφορά για μια κοιλότητα ({room}): βάλ' τη ή κράτα τη. Τίποτα δεν τη χρειάζεται.",
+    "Un'offerta per un incavo ({room}): mettila o tienila. Niente ne ha bisogno.",
+    "{room}のくぼみへの供え物。置いても持っていてもよい。先へ進むのに要らない。",
+    "{room}의 홈에 바치는 제물이에요. 놓아도, 가지고 있어도 돼요. 나아가는 데 필요 없어요.",
+    "Persembahan untuk lekuk di {room}: letakkan atau simpan. Tiada apa memerlukannya.",
+    "Ofiara dla wgłębienia ({room}): połóż ją lub zatrzymaj. Nic jej nie potrzebuje.",
+    "Uma oferenda para uma cavidade da {room}: ponha-a ou guarde-a. Nada precisa dela.",
+    "Подношение для гнезда ({room}): положите его или оставьте. Оно ни для чего не нужно.",
+    "Una ofrenda para un hueco de la {room}: ponla o guárdala. Nada la necesita.",
+    "Ett offer för en fördjupning i {room}: lägg det där eller behåll det. Inget behöver det.",
+    "Bir oyuğa adak ({room}): oraya koy ya da sakla. Hiçbir şeyin ona ihtiyacı yok.",
+    "Một lễ vật cho một hốc ở {room}: đặt vào hay giữ lại đều được. Không gì cần đến nó."], caption_blocks.ROOM)]
+own["OfferingHollow"] = [
+    "An offering's hollow: fill it or leave it. Nothing needs it to go on.",
+    "تجويف قربان: املأه أو اتركه. لا شيء يحتاجه للمضي.",
+    "En offerhulning: fyld den, eller lad den være. Intet kræver den.",
+    "Le creux d'une offrande : remplissez-le ou non. Rien n'en a besoin.",
+    "Die Mulde einer Gabe: füll sie oder lass sie. Nichts braucht sie.",
+    "Κοιλότητα προσφοράς: γέμισέ τη ή άφησέ τη. Τίποτα δεν τη χρειάζεται.",
+    "L'incavo di un'offerta: riempilo o lascialo. Niente ne ha bisogno.",
+    "供え物のくぼみ。埋めても埋めなくてもよい。先へ進むのに要らない。",
+    "제물을 놓는 홈이에요. 채워도 비워 둬도 돼요. 나아가는 데 필요 없어요.",
+    "Lekuk persembahan: isi atau biarkan. Tiada apa memerlukannya.",
+    "Wgłębienie na ofiarę: wypełnij je lub zostaw. Nic go nie potrzebuje.",
+    "A cavidade de uma oferenda: preencha-a ou não. Nada precisa dela.",
+    "Гнездо для подношения: заполните его или оставьте. Оно ни для чего не нужно.",
+    "El hueco de una ofrenda: llénalo o déjalo. Nada lo necesita.",
+    "En offerfördjupning: fyll den eller låt bli. Inget behöver den.",
+    "Bir adak oyuğu: doldur ya da bırak. Hiçbir şeyin ona ihtiyacı yok.",
+    "Hốc đặt lễ vật: lấp hay để trống đều được. Không gì cần đến nó."]
+own["HeartWords"] = [t.format(room=r.format(level_art.room_of(SPEC, f"zoom{HEART}"))) for t, r in zip([
+    "What is set here begins the end. The other hollows of {room} are offerings: none is needed.",
+    "ما يوضع هنا يبدأ النهاية. تجاويف {room} الأخرى قرابين: لا حاجة إلى أيّ منها.",
+    "Det, der lægges her, begynder enden. De andre hulninger i {room} er offergaver: ingen kræves.",
+    "Ce qui est posé ici commence la fin. Les autres creux ({room}) sont des offrandes.",
+    "Was hier eingesetzt wird, beginnt das Ende. Die anderen Mulden in {room} sind Gaben.",
+    "Ό,τι μπει εδώ ξεκινά το τέλος. Οι άλλες κοιλότητες ({room}) είναι προσφορές.",
+    "Ciò che si mette qui dà inizio alla fine. Gli altri incavi ({room}) sono offerte.",
+    "ここに置くと終わりが始まる。{room}のほかのくぼみは供え物で、どれも要らない。",
+    "여기에 놓으면 끝이 시작돼요. {room}의 다른 홈은 제물이라 필요 없어요.",
+    "Apa yang diletakkan di sini memulakan pengakhiran. Lekuk lain di {room} hanya persembahan.",
+    "To, co tu połóżysz, zaczyna koniec. Inne wgłębienia ({room}) to ofiary: żadne nie jest potrzebne.",
+    "O que aqui se põe começa o fim. As outras cavidades da {room} são oferendas: nenhuma é precisa.",
+    "То, что положено сюда, начинает конец. Другие гнёзда ({room}) — подношения, они не нужны.",
+    "Lo que se pone aquí empieza el final. Los otros huecos de la {room} son ofrendas: ninguno hace falta.",
+    "Det som läggs här börjar slutet. De andra fördjupningarna i {room} är offer: ingen behövs.",
+    "Buraya konan sonu başlatır. {room} içindeki öteki oyuklar adaktır: hiçbiri gerekmez.",
+    "Thứ đặt vào đây sẽ mở đầu đoạn kết. Các hốc khác ở {room} là lễ vật: không cần hốc nào."], caption_blocks.ROOM)]
 own["FilledWords21"] = [t.format(room=r.format(level_art.room_of(SPEC, f"zoom{WAKES[21]}"))) for t, r in zip([
     "Filled: the star dial in {room} is awake now.",
     "امتلأت: قرص النجمة في {room} يعمل الآن.",
@@ -2480,8 +2607,27 @@ own["EmptyAlcove"] = [
     "Boş bir oyuk: burada hiçbir şey yok.",
     "Một hốc trống: ở đây không có gì."]
 # The level's code answers a tap on these alcoves alone (agamecontainer25.cpp's ALCOVES).
-assert sorted(ALCOVES) == [("main1", 70), ("main3", 72), ("main4", 73), ("main5", 71), ("main8", 74),
-                           ("main8", 75)], ALCOVES
+assert sorted(ALCOVES) == [("main1", 70), ("main3", 72), ("main4", 67), ("main4", 73), ("main5", 69),
+                           ("main5", 71), ("main8", 74), ("main8", 75)], ALCOVES
+# A gated board's niche, its board unsolved: the gate above leads there.
+own["GatedWords"] = [
+    "The panel above leads to this niche's puzzle.",
+    "اللوحة التي فوقها تقود إلى لغز هذه الكوّة.",
+    "Panelet ovenover fører til denne nisches gåde.",
+    "Le panneau au-dessus mène à l'énigme de cette niche.",
+    "Die Tafel darüber führt zum Rätsel dieser Nische.",
+    "Ο πίνακας από πάνω οδηγεί στον γρίφο αυτής της κόγχης.",
+    "Il pannello sopra porta all'enigma di questa nicchia.",
+    "上のパネルから、このくぼみのパズルへ行ける。",
+    "위의 판이 이 벽감의 퍼즐로 이어져요.",
+    "Panel di atas membawa ke teka-teki ceruk ini.",
+    "Płyta nad nią prowadzi do zagadki tej niszy.",
+    "O painel acima leva ao enigma deste nicho.",
+    "Панель над ней ведёт к головоломке этой ниши.",
+    "El panel de arriba lleva al acertijo de este nicho.",
+    "Panelen ovanför leder till den här nischens gåta.",
+    "Üstteki pano bu oyuğun bulmacasına götürür.",
+    "Tấm bảng phía trên dẫn tới câu đố của hốc này."]
 # Where a stone goes and why some are lit, on the disc's close-up under the board: the first player
 # took unlit stones next in line for a fault and a red stone in the blue part for a wrong move.
 own["OrderWords65"] = [

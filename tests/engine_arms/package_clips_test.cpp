@@ -26,6 +26,11 @@ TEST_F(ArmsTest, HintButtonShowsItsPanelFrameInTheCurrentLanguageForFree) {
   rt.input().pointerDown(790, 10);
   rt.input().pointerUp(790, 10);
   EXPECT_FALSE(visible("mcHintContainer"));
+  // The button toggles its own hint: a second press on it shuts what the first opened.
+  ASSERT_TRUE(tap("mcHint_03"));
+  EXPECT_TRUE(visible("mcHintContainer"));
+  ASSERT_TRUE(tap("mcHint_03"));
+  EXPECT_FALSE(visible("mcHintContainer"));
   // Left open, the hint goes with its view: the next view (back in the scene) shows none.
   ASSERT_TRUE(tap("mcHint_03"));
   go("main1");

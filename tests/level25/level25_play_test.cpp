@@ -237,6 +237,57 @@ TEST_F(Level25Play, TheNodeBoardsWordsShowWhereItsGoalIs) {
   ASSERT_TRUE(run("tap game1.gameMc.hint\nexpect game1.gameMc.hint frame 2"));
 }
 
+// The node board's goal, shown by its button, lies over the board at the board's own scale, each
+// piece on the very node it goes to and drawn as the board draws it: drawn larger and in other
+// colours, it had to be matched to the board node by node.
+TEST_F(Level25Play, TheNodeBoardsGoalLiesOnTheBoardsOwnNodes) {
+  go("zoom66");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.hint\nexpect game1.gameMc.hint.goal seen yes"));
+  const auto goal = levels::level25::nodeBoard66().goal;
+  auto& tl = level()->timeline();
+  for (size_t i = 0; i < goal.size(); ++i) {
+    const std::string k = std::to_string(i + 1);
+    auto node = engine::asClipPtr(tl.findQuiet("puz66.n" + k));
+    auto piece = engine::asClipPtr(tl.findQuiet("hint.goal.g" + k));
+    ASSERT_TRUE(node && piece) << k;
+    EXPECT_EQ(piece->symbol(), node->symbol()) << k;
+    EXPECT_EQ(piece->currentFrame(), goal[i]) << k;
+    const auto a = node->bounds(), b = piece->bounds();
+    EXPECT_NEAR(a.x, b.x, 1) << k;
+    EXPECT_NEAR(a.y, b.y, 1) << k;
+    EXPECT_NEAR(a.w, b.w, 1) << k;
+    EXPECT_NEAR(a.h, b.h, 1) << k;
+  }
+  // A second press gives the board back.
+  ASSERT_TRUE(run("tap game1.gameMc.hint\nexpect game1.gameMc.hint.goal visible no"));
+}
+
+// Room 3's star plate stands clear of the pedestal's seal beside it (it lay over the seal); the
+// exit slide's exit says so in a word beside it, on its row (only the pieces waiting by it hinted
+// at it); the scorpion's words stand clear of the chests even as a refused tap blinks them, grown,
+// and a tap on the star chest's foot reaches the chest's place, not the words.
+TEST_F(Level25Play, TheWordsAndPlatesStandClearOfWhatTheyAreBeside) {
+  auto& tl = level()->timeline();
+  auto apart = [](const platform::Rect& a, const platform::Rect& b) {
+    return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+  };
+  save().set("obj20_taken");
+  go("main3");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.code22 seen yes\nexpect game1.gameMc.zoom20_spent seen yes"));
+  EXPECT_TRUE(apart(tl.findQuiet("code22")->bounds(), tl.findQuiet("zoom20_spent")->bounds()));
+
+  go("zoom69");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz69.exitword69 seen yes\nexpect game1.gameMc.puz69.exitword69 text \"Exit\""));
+  const auto word = tl.findQuiet("puz69.exitword69")->bounds(), exit = tl.findQuiet("puz69.q22")->bounds();
+  EXPECT_LE(word.x + word.w, exit.x);
+  EXPECT_LT(std::abs((word.y + word.h / 2) - (exit.y + exit.h / 2)), exit.h / 2);
+
+  go("main5");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.guard37\nexpect game1.gameMc.scorpwords blinking yes\nwait 200"));
+  for (const char* chest : {"guard37", "guard38", "guard39"})
+    EXPECT_TRUE(apart(tl.findQuiet("scorpwords")->bounds(), tl.findQuiet(chest)->bounds())) << chest;
+}
+
 // The relays' alcoves in the rooms look like the niches beside them and hold nothing: a tap on one
 // says so a moment, in words, where the first player's taps on room 1's met nothing.
 TEST_F(Level25Play, ATapOnAnEmptyAlcoveSaysItIsEmpty) {
@@ -253,6 +304,30 @@ TEST_F(Level25Play, ATapOnAnEmptyAlcoveSaysItIsEmpty) {
     EXPECT_TRUE(run("tap " + alcove + "\nexpect " + sign + " seen yes\nexpect " + sign +
                     " text \"An empty niche: nothing lies here.\"\nwait 3000\nexpect " + sign + " visible no"))
         << r.alcove;
+  }
+}
+
+// The niches of the boards entered through the gate above them took a tap with no word: until the
+// board is solved a tap says the panel above leads to its puzzle, then that the niche is empty.
+TEST_F(Level25Play, ATapOnAGatedBoardsNicheSaysWhereItsPuzzleIsEnteredThenThatItIsEmpty) {
+  const struct {
+    const char *view, *board, *alcove, *solved;
+  } rows[] = {{"main4", "board67", "alcove67", "puzzlesolved72"}, {"main5", "board69", "alcove69", "puzzlesolved74"}};
+  for (const auto& r : rows) {
+    const std::string mc = "game1.gameMc.", board = mc + r.board, alcove = mc + r.alcove;
+    go("main3");
+    ASSERT_TRUE(run("settle"));
+    go(r.view);
+    EXPECT_TRUE(run("settle\ntap " + board + "\nexpect " + board + "_waiting seen yes\nexpect " + board +
+                    "_waiting text \"The panel above leads to this niche's puzzle.\"\nwait 3000"))
+        << r.view;
+    save().set(r.solved);
+    go("main3");
+    ASSERT_TRUE(run("settle"));
+    go(r.view);
+    EXPECT_TRUE(run("settle\nexpect " + board + " visible no\ntap " + alcove + "\nexpect " + alcove +
+                    "_waiting seen yes\nexpect " + alcove + "_waiting text \"An empty niche: nothing lies here.\""))
+        << r.view;
   }
 }
 
@@ -726,6 +801,37 @@ TEST_F(Level25Play, TheGemLetGoWithoutUseSaysItIsKeptForTheEnd) {
   }
 }
 
+// Room 7's five hollows that lead back to the room take offerings no way needs; its sixth begins the
+// end. The offerings tapped in the bag, in the room and as the finale plays, and the five hollows
+// tapped while empty, say so, and the sixth says so under it: set first, with four left empty and
+// their items in the bag, the end read as come too early.
+TEST_F(Level25Play, RoomSevensOfferingsSayNoneIsNeededAndItsLastHollowThatItBeginsTheEnd) {
+  const std::string mc = "game1.gameMc.", words = mc + "offering_words";
+  g.app->runtime().dispatch([&] { level()->views().strip.putInSlot(2, 50, "obj50_taken"); });
+  for (const char* view : {"main7", "main10"}) {
+    go("main3");
+    ASSERT_TRUE(run("settle"));
+    go(view);
+    EXPECT_TRUE(run("wait 600\nexpect " + words + " visible no\ntap item:50\nexpect " + words + " seen yes\nexpect " +
+                    words + " text \"An offering for a hollow of Room 7: set it there or keep it. Nothing needs it "
+                    "to go on.\"\nexpect item:50 present\nwait 4500\nexpect " + words + " visible no"))
+        << view;
+  }
+  go("main3");
+  ASSERT_TRUE(run("settle"));
+  for (int z = 56; z <= 60; ++z) {
+    const std::string hollow = mc + "puz" + std::to_string(z), sign = hollow + "_waiting";
+    go("zoom" + std::to_string(z));
+    EXPECT_TRUE(run("settle\ntap " + hollow + "\nexpect " + sign + " seen yes\nexpect " + sign +
+                    " text \"An offering's hollow: fill it or leave it. Nothing needs it to go on.\"\nsettle"))
+        << z;
+  }
+  go("zoom61");
+  EXPECT_TRUE(run("settle\nexpect " + mc + "heartwords seen yes\nexpect " + mc +
+                  "heartwords text \"What is set here begins the end. The other hollows of Room 7 are offerings: "
+                  "none is needed.\""));
+}
+
 // A drag let go where the level does not hear it (over the strip, the symbol left behind the
 // pointer) ends there: it goes home untaken, its name goes, and the lift-off after puts nothing in;
 // the next drag over its place does. Held on, drawn halfway with its name, it read as frozen.
@@ -813,6 +919,33 @@ TEST_P(Level25Catch, ATapOnTheFallingStoneCatchesIt) {
   ASSERT_TRUE(run("frames 2\nexpect game1.gameMc.promo.sp27 visible yes\n"
                   "expect game1.gameMc.promo.sp27 text \"Caught! The stone is safe.\""));
   ASSERT_TRUE(run("wait-until game1.gameMc.promo label a8 within 40000"));
+}
+
+// The stone hangs before it falls wholly within the story's frame, glow and all (from its very top
+// it stood half out of it), and the tap that catches it is one on the stone as drawn: a tap well
+// under it, on the empty sky, catches nothing, one 20 px beside its centre catches it.
+TEST_F(Level25Play, TheFallingStoneHangsInItsFrameAndATapOnItAsDrawnCatchesIt) {
+  go("main10");
+  ASSERT_TRUE(run(toJump() + toCatch() + "frames 2"));
+  auto stone = engine::arms::childAt(*level(), "promo.trow.stone");
+  auto story = engine::arms::clipAt(*level(), "promo");
+  ASSERT_TRUE(stone && story);
+  const platform::Rect s = stone->bounds(), frame = story->bounds();
+  EXPECT_GE(s.y - 18, frame.y) << "the stone and its glow within the story's frame";
+  EXPECT_GE(s.y - 18, 42) << "clear of the play bar";
+  auto& in = g.app->runtime().input();
+  auto tapAt = [&](double x, double y) {
+    g.app->runtime().dispatch([&] { in.pointerDown(x, y); });
+    g.app->runtime().dispatch([&] { in.pointerUp(x, y); });
+  };
+  tapAt(s.x + s.w / 2, s.y + s.h / 2 + 60);
+  EXPECT_TRUE(level()->catchPolling()) << "a tap under the stone caught it";
+  // Falling, the catch follows it.
+  ASSERT_TRUE(run("wait-until game1.gameMc.promo.trow frame 12..12 within 10000"));
+  const platform::Rect f = stone->bounds();
+  EXPECT_GT(f.y, s.y + 40) << "the stone falls";
+  tapAt(f.x + f.w / 2 + 20, f.y + f.h / 2);
+  EXPECT_FALSE(level()->catchPolling()) << "a tap 20 px beside the falling stone missed it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Level25Catch, ::testing::Values(2, 20),

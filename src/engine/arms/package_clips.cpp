@@ -84,7 +84,15 @@ void armHint(platform::Clip& c) {
     platform::log::warn("arms: hint button " + c.path() + " carries no number");
     return;
   }
-  armButton(*api, c.shared_from_this(), "press", ARM_KEY, [api, nn] { showHint(*api, nn); });
+  // The button toggles its own hint: a second press on it shuts what the first opened, as a press
+  // on the panel does; where the panel covered the button a second press shut it, elsewhere not.
+  armButton(*api, c.shared_from_this(), "press", ARM_KEY, [api, nn] {
+    auto open = asClipPtr(api->timeline().child(HINT_PANEL));
+    if (open && open->visible() && open->currentFrame() == nn)
+      hideHint(*api);
+    else
+      showHint(*api, nn);
+  });
   if (auto panel = api->timeline().child(HINT_PANEL)) {
     // Every button adds the same hiding listener, so one press hides the panel once.
     panel->on(

@@ -37,13 +37,22 @@ constexpr int DIAL_POSITIONS = 6;
 // What the Gemstone is for, said a moment where it is let go without use.
 constexpr const char* GEM_WORDS = "gem_words";
 constexpr int GEM_WORDS_MS = 4000;
+// What Room 7's offerings are, said a moment at the same place when one is let go without use: left
+// in the bag as the finale began, they read as the end come before the level was done.
+constexpr const char* OFFERING_WORDS = "offering_words";
 // The shut doors the level's own code opens: {view, clip}. Until then a tap shows the clip's
 // sign `<clip>_waiting`, as it does on the key hollows waiting for their keys.
 constexpr const char* SHUT[][2] = {{"main1", "d1"}, {"main4", "d2"}, {"main8", "m8"}};
 // The relays' alcoves in the rooms hold nothing: a tap on one shows `<alcove>_waiting`, which
 // says so, where the first player's taps met nothing.
 constexpr const char* ALCOVES[][2] = {{"main1", "alcove70"}, {"main3", "alcove72"}, {"main4", "alcove73"},
-                                      {"main5", "alcove71"}, {"main8", "alcove74"}, {"main8", "alcove75"}};
+                                      {"main5", "alcove71"}, {"main8", "alcove74"}, {"main8", "alcove75"},
+                                      {"main4", "alcove67"}, {"main5", "alcove69"}};
+// The niches of the boards entered through the gate above them (zoom31 over zoom67, zoom50 over
+// zoom69), which took a tap with no word: `board<N>` over each says so while its board is unsolved,
+// then goes, and the niche says it is empty, as the alcoves do. {view, place, the board's solved flag}
+constexpr const char* GATED_NICHES[][3] = {{"main4", "board67", "puzzlesolved72"},
+                                           {"main5", "board69", "puzzlesolved74"}};
 
 // The stone disc: stones s1..s15 in five stacks of three, sockets s16..s30 on the disc in five
 // groups of three; frame 6 is empty.
@@ -347,6 +356,12 @@ Agamecontainer25::Agamecontainer25() {
   };
   for (const auto& [view, clip] : SHUT) views().waitUntilFlag(view, clip, spec.puzzle(clip).solved);
   for (const auto& [view, alcove] : ALCOVES) views().waitAlways(view, alcove);
+  for (const auto& [view, place, flag] : GATED_NICHES) {
+    views().waitAlways(view, place);
+    spec.afterArrival(view, [this, place = std::string(place), flag = std::string(flag)] {
+      setVisible(engine::arms::childAt(*this, place), !sharedobj.flag(flag));
+    });
+  }
   // The signs over the locks still waiting for their clue are put in the player's language at
   // every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
@@ -365,8 +380,13 @@ Agamecontainer25::Agamecontainer25() {
   // on it in the bag among them), it says it is kept for the end. The first player, told nothing,
   // tried it on every hollow up to room 8 and read it as a thing they had missed the use of.
   views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) {
-    if (item != GEM || !slot.visible() || timeline().currentLabel() == "main10") return;
-    engine::arms::showSignFor(*this, GEM_WORDS, GEM_WORDS_MS);
+    if (!slot.visible()) return;
+    const bool offering = std::find(OFFERINGS.begin(), OFFERINGS.end(), item) != OFFERINGS.end();
+    if (item != GEM && !offering) return;
+    if (item == GEM && timeline().currentLabel() == "main10") return;
+    // One sign at a time: the other, still up from a tap before, goes.
+    setVisible(engine::arms::childAt(*this, offering ? GEM_WORDS : OFFERING_WORDS), false);
+    engine::arms::showSignFor(*this, offering ? OFFERING_WORDS : GEM_WORDS, GEM_WORDS_MS);
   };
 }
 
@@ -677,6 +697,11 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       });
       views().whileShown(POLL_MS, catch_.afresh([this] {
         auto trow = engine::arms::clipAt(*this, "promo.trow");
+        // The catch button is the stone as drawn: it falls with it.
+        auto stone = engine::arms::childAt(*this, "promo.trow.stone");
+        if (auto button = engine::arms::childAt(*this, "promo.catchit"); button && trow && stone)
+          button->setPosition(trow->x() + stone->x() + (stone->bounds().w - button->bounds().w) / 2,
+                              trow->y() + stone->y() + (stone->bounds().h - button->bounds().h) / 2);
         if (!trow || trow->currentFrame() < MISSED_AT) return;
         enablefalse();
         catch_.stop();

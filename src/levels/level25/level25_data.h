@@ -21,6 +21,9 @@ inline constexpr int LEVEL = 25;
 inline constexpr int SLOT_COUNT = 37;
 inline constexpr int ITEM_COUNT = 53;
 inline constexpr int GEM = 1;  // the Gemstone, in slot 1 at every start of play until the finale takes it
+// Room 7's offerings: the items of its five hollows zoom56..zoom60, whose drops lead back to the room
+// and open nothing; only zoom61's Symbol begins the finale.
+inline const std::vector<int> OFFERINGS = {40, 48, 49, 50, 51};
 // The finale's drop of the Gemstone (saved): the gem is used for good.
 inline constexpr const char* GEM_GIVEN = "i53_hit";
 
