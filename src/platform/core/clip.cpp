@@ -439,7 +439,8 @@ Rect Clip::ownBox() const {
 Rect Clip::textBox() const {
   const ShapeDef* a = art();
   if (!a) return {};
-  Rect box{0, 0, shapeBox(*a).w, shapeBox(*a).h};
+  const Rect own = shapeBox(*a);
+  Rect box{0, 0, own.w, own.h};
   const bool plate = a->kind == ShapeDef::Kind::Picture || a->fillAlpha > 0 || a->lineWidth > 0;
   if (!plate || symbol_->frameText != SymbolDef::FrameText::Label) return box;
   // A small plate keeps most of its width for the words; lines may end a pixel's rounding past
