@@ -3474,6 +3474,11 @@ def _goal_links(board, centres, width=3, paths=False, heads=False, colour="#1418
         links = [[t for t in ways if t] for ways in board["steps"]]
     elif board.get("kind") == "token" and isinstance(board.get("links"), list):
         links = board["links"]
+    elif board.get("kind") == "slide" and isinstance(board.get("links"), list) \
+            and not _neighbours_only(board["links"], centres):
+        # Tiles slid on a grid go to their row's and column's neighbours, as the plate's layout
+        # shows; a board whose links leave that grid (a diagonal, a gap) has its links drawn.
+        links = board["links"]
     else:
         return []
     lines = []
@@ -3488,6 +3493,21 @@ def _goal_links(board, centres, width=3, paths=False, heads=False, colour="#1418
                 x, y, pts = one_way_head(*centres[a - 1], *centres[b - 1], 3 * width + 4)
                 lines.append(f"  shape _ poly x={x} y={y} points={pts} fill={colour} noinput")
     return lines
+
+
+def _neighbours_only(links, centres):
+    """Whether `links` (by place number from 1) join exactly each place to the next along its row
+    and its column of `centres`: the links a grid of tiles reads without lines."""
+    pairs = {frozenset((a, b)) for a, near in enumerate(links, 1) for b in near if a != b}
+    grid = set()
+    for axis in (0, 1):
+        lines = {}
+        for k, c in enumerate(centres, 1):
+            lines.setdefault(round(c[1 - axis]), []).append((c[axis], k))
+        for row in lines.values():
+            row.sort()
+            grid |= {frozenset((a, b)) for (_, a), (_, b) in zip(row, row[1:])}
+    return pairs == grid
 
 
 def link_poly(x1, y1, x2, y2, width):

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Holds the art kit's board_goals to what it promises: the goal of a board drawn with the board's
 own pieces, each on the frame of its solved state (a place that does not matter left bare), a
-token board's links drawn between them, every
+token board's links drawn between them (a slide board's where they leave its grid), every
 piece and sign at least 14 px, the plate clear of the board, the buttons and the play bar and
 strip; on the second frame of a clue toggle the player presses; laid closer together where the
 board's own spacing leaves no room; and, where even that does not fit, left out and said.
@@ -142,9 +142,12 @@ def checks(level_art, check):
     # A token board's tokens move along links: its plate draws each link once, under the pieces,
     # from the centre of one piece to the other's; a board of another kind draws none. A direction
     # board's paths (its steps: up, right, down, left; 0 none) are drawn alike where the level asks.
+    # A slide board draws its links only where they leave its grid: a row whose every neighbour is
+    # joined reads without them, one with a gap (3 and 4 apart) does not.
     links = [[2], [1, 3], [2], []]
     steps = [[0, 2, 0, 0], [0, 3, 0, 1], [0, 0, 0, 2], [0, 0, 0, 0]]
-    for kind, table, paths in (("token", dict(links=links), ()), ("slide", dict(links=links), ()),
+    for kind, table, paths in (("token", dict(links=links), ()), ("slide", dict(links=[[2], [1, 3], [2, 4], [3]]), ()),
+                               ("slide", dict(links=links), ()),
                                ("direction", dict(steps=steps), ()), ("direction", dict(steps=steps), (5,))):
         out = package(4, 60)
         board_spec = spec([1, 2, 3, 4])
@@ -153,7 +156,7 @@ def checks(level_art, check):
         placed = [line for line in frame(out, "zoom5") if line.startswith("    place goal ")]
         plate = symbol(out, placed[0].split()[2]) if placed else []
         lines = [line for line in plate if line.startswith("  shape _ poly ")]
-        if kind == "slide" or not (kind == "token" or paths):
+        if (kind == "slide" and len(table["links"][2]) == 2) or not (kind in ("token", "slide") or paths):
             check(f"links: a {kind} board's plate draws no links unasked", plate and not lines)
             continue
         kind = f"{kind} board: "
