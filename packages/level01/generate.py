@@ -294,25 +294,26 @@ DISPLAY_HINT = [
     "Tryck på valfri knapp här: den väcker kistans lås. Koden finns på bilden i det här rummet.",
     "Buradaki herhangi bir düğmeye bas: sandığın kilidini uyandırır. Şifresi bu odadaki resimde.",
     "Nhấn nút bất kỳ ở đây: nó đánh thức khóa rương. Mã nằm trên bức tranh trong phòng này."]
-# The hint of zoom35's chest lock: where its code lies and what wakes it.
+# The hint of zoom35's chest lock: where its code lies and what wakes it, the panel named by the
+# star it bears (its buttons turn a disc; "the display" named nothing on the screen).
 CHEST_HINT = [
-    "Its code is on the picture in this room. The lock wakes once a button of the display is pressed.",
-    "رمزه على اللوحة في هذه الغرفة. يستيقظ القفل بعد ضغط زر من أزرار الشاشة.",
-    "Koden står på billedet i dette rum. Låsen vågner, når en knap på skærmen er trykket.",
-    "Son code est sur le tableau de cette salle. La serrure s'éveille dès qu'un bouton de l'écran est pressé.",
-    "Der Code steht auf dem Bild in diesem Raum. Das Schloss erwacht, sobald ein Knopf der Anzeige gedrückt ist.",
-    "Ο κωδικός είναι στον πίνακα του δωματίου. Η κλειδαριά ξυπνά μόλις πατηθεί ένα κουμπί της οθόνης.",
-    "Il codice è sul quadro di questa stanza. La serratura si sveglia premendo un pulsante del display.",
-    "暗号はこの部屋の絵にある。表示盤のボタンを押すと錠が目覚める。",
-    "번호는 이 방의 그림에 있어요. 표시판의 버튼을 누르면 자물쇠가 깨어나요.",
-    "Kodnya pada gambar di bilik ini. Kunci hidup setelah butang paparan ditekan.",
-    "Szyfr jest na obrazie w tej komnacie. Zamek budzi się po naciśnięciu przycisku wyświetlacza.",
-    "O código está no quadro desta sala. O cadeado desperta depois de se carregar num botão do mostrador.",
-    "Код — на картине в этой комнате. Замок проснётся, когда нажата кнопка табло.",
-    "Su código está en el cuadro de esta sala. La cerradura despierta al pulsar un botón de la pantalla.",
-    "Koden finns på bilden i det här rummet. Låset vaknar när en knapp på tavlan har tryckts.",
-    "Şifresi bu odadaki resimde. Göstergenin bir düğmesine basılınca kilit uyanır.",
-    "Mã nằm trên bức tranh trong phòng này. Khóa thức dậy khi một nút của bảng hiển thị được nhấn."]
+    "Its code is on the picture in this room. The lock wakes once a button of this room's star panel is pressed.",
+    "رمزه على اللوحة في هذه الغرفة. يستيقظ القفل بعد ضغط زر في لوحة النجمة بهذه الغرفة.",
+    "Koden står på billedet i dette rum. Låsen vågner, når en knap på stjernepanelet i dette rum er trykket.",
+    "Son code est sur le tableau de cette salle. La serrure s'éveille dès qu'un bouton du panneau à l'étoile de cette salle est pressé.",
+    "Der Code steht auf dem Bild in diesem Raum. Das Schloss erwacht, sobald ein Knopf der Sterntafel dieses Raums gedrückt ist.",
+    "Ο κωδικός είναι στον πίνακα του δωματίου. Η κλειδαριά ξυπνά μόλις πατηθεί ένα κουμπί του πίνακα με το αστέρι εδώ.",
+    "Il codice è sul quadro di questa stanza. La serratura si sveglia premendo un pulsante del pannello con la stella di questa sala.",
+    "暗号はこの部屋の絵にある。この部屋の星の盤のボタンを押すと錠が目覚める。",
+    "번호는 이 방의 그림에 있어요. 이 방의 별 판 버튼을 누르면 자물쇠가 깨어나요.",
+    "Kodnya pada gambar di bilik ini. Kunci hidup setelah butang panel bintang di bilik ini ditekan.",
+    "Szyfr jest na obrazie w tej komnacie. Zamek budzi się po naciśnięciu przycisku tablicy z gwiazdą w tej komnacie.",
+    "O código está no quadro desta sala. O cadeado desperta depois de se carregar num botão do painel da estrela desta sala.",
+    "Код — на картине в этой комнате. Замок проснётся, когда нажата кнопка панели со звездой в этой комнате.",
+    "Su código está en el cuadro de esta sala. La cerradura despierta al pulsar un botón del panel de la estrella de esta sala.",
+    "Koden finns på bilden i det här rummet. Låset vaknar när en knapp på stjärnpanelen i det här rummet har tryckts.",
+    "Şifresi bu odadaki resimde. Bu odadaki yıldızlı panelin bir düğmesine basılınca kilit uyanır.",
+    "Mã nằm trên bức tranh trong phòng này. Khóa thức dậy khi một nút của tấm bảng có ngôi sao trong phòng này được nhấn."]
 # What zoom68's board says on its sign while it sleeps, until the torn note is whole (its hint
 # shows once awake): the rooms its pieces are found in, from where the flag that wakes it is set.
 NOTE_HINT = [
@@ -532,11 +533,10 @@ assert len(WINCH_TAKES) == 2 and all(t[1] for t in WINCH_TAKES), WINCH_TAKES
 UNARMED_TEXTS.update(level_art.unarmed_signs(w, {f"winch{i}": t for i, t in enumerate(WINCH_TAKES)}))
 # Every other place that takes items from the bag answers a tap, and a drop it refuses, with what
 # it takes and the room that is found in: a bare "goes here" on Room 1's coin wheel said nothing of
-# its four coins. A set of Symbols pictures each, every one bearing its own mark; alike items share
-# one picture.
+# its four coins. A set pictures every item it takes side by side, a Symbol bearing its own mark,
+# alike items as alike pictures: one coin drawn for the wheel's four holes read as a wheel taking one.
 TAKES = level_art.place_takes(SPEC)
-_each = level_art.place_takes(SPEC, each=True)
-TAKES.update({t: v for t, v in _each.items() if isinstance(v[2], tuple) and all(i in MARKS for i in v[2])})
+TAKES.update({t: v for t, v in level_art.place_takes(SPEC, each=True).items() if isinstance(v[2], tuple)})
 del TAKES["puz22"]  # the winch's signs follow its stages (WINCH_TAKES)
 UNARMED_TEXTS.update(level_art.unarmed_signs(w, {f"takes.{t}": v for t, v in TAKES.items()}))
 frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS, marks=MARKS)

@@ -808,13 +808,16 @@ SUBS = [(2, 322, 660), (3, 661, 720), (4, 721, 795), (5, 797, 1257), (6, 1258, 1
         (8, 1642, 1864), (9, 2124, 2524)]
 # The last line stays until the story's end with nothing after it: under it, the way on.
 GO_ON = ("GoOn", 300, 30)
+# Its place under the line (44 high).
+GO_ON_Y = 50
 level_art.word_symbol(w, *GO_ON, "radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
 for k, a, b in SUBS:
     w(f"symbol Sub{k} autoplay=no")
     w(f"  place dia{k} Subtitle x=0 y=0")
     if k == SUBS[-1][0]:
-        w(f"  place goon {GO_ON[0]} x={460 - GO_ON[1]} y=50")
-w("symbol Ending frames=2530 labels=a1:2,a2:2530 autoplay=no shape=rect w=560 h=340 radius=12 "
+        w(f"  place goon {GO_ON[0]} x={460 - GO_ON[1]} y={GO_ON_Y}")
+ENDING_H = 340
+w(f"symbol Ending frames=2530 labels=a1:2,a2:2530 autoplay=no shape=rect w=560 h={ENDING_H} radius=12 "
   "fill=#141821 line=#7FD8F0 linewidth=2")
 w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
 w("    key 2 y=200")
@@ -823,9 +826,12 @@ w("    key 900 y=90")
 w("    key 1500 y=40")
 w("  shape ice rect x=0 y=230 w=560 h=110 radius=12 fill=#BFE3F2 shade=#7FB0D0 noinput")
 w("  place mc1 VoiceClip x=0 y=0")
-w("  place dia1 Subtitle x=50 y=280 span=30..255")
+# The lines stand over the ice, high enough that the way on under the last one stands inside the
+# panel too: it hung below the panel's edge.
+SUB_Y = ENDING_H - 8 - GO_ON[2] - GO_ON_Y
+w(f"  place dia1 Subtitle x=50 y={SUB_Y} span=30..255")
 for k, a, b in SUBS:
-    w(f"  place inpromo Sub{k} x=50 y=280 span={a}..{b}")
+    w(f"  place inpromo Sub{k} x=50 y={SUB_Y} span={a}..{b}")
 w()
 
 # ---- The level timeline: the first hall behind the title; each view its own render.

@@ -4,6 +4,7 @@ import math as MATH
 import re
 import sys
 from functools import partial
+from itertools import accumulate
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -1151,8 +1152,10 @@ def board_body(n, sym, cells):
               "alpha=0 line=#F0D080 linewidth=2 noinput span=1..1")
             w(f"  shape _ rect x={x + PIECE95 // 2 - 1} y={BELT95[0][1] + PIECE95 + 3} w=2 h={y - BELT95[0][1] - PIECE95 - 1} "
               "fill=#F0D080 noinput span=1..1")
-        w(f"  button s6 x={cx - 15} y={cy - 15} w=30 h=30 {BTN.replace('radius=8', 'radius=15')} label=\"\" span=1..1")
-        w(f"  shape _ poly x={cx - 6} y={cy - 7} points=0,0;14,7;0,14 fill=#FFF4D8 noinput span=1..1")
+        # The turn button bears the turn it makes, each piece one place on clockwise, as the other
+        # boards' ring buttons do: a play triangle there read as "start".
+        w(f"  button s6 x={cx - 15} y={cy - 15} w=30 h=30 {BTN.replace('radius=8', 'radius=15')} label=\"\u21bb\" "
+          "colour=#FFF4D8 size=16 span=1..1")
         # A lever is one control: knob, stick and base all take the pull (a first player tapped the
         # stick and the base and nothing happened). Its button is the plate the lever stands on.
         for k, (x, y) in LEVER95.items():
@@ -1207,13 +1210,24 @@ w("  shape _ ellipse x=2 y=-18 w=20 h=20 fill=#E9DCB5 noinput")
 w("symbol HitBox autoplay=no shape=rect w=20 h=90 fill=#FFFFFF alpha=0.01")
 # The walk in lasts the trap's 2 s; its last frame stands empty, so the man it hands over to the
 # first spot's clip is not left behind there when that one walks on.
+# He sets off at once and slows into the spot, a key on each frame: the press shows at once that
+# it took, where an even crawl barely moved him in its first frames.
 w("symbol Man1 frames=70 autoplay=no")
 w(f"  place body Walker x=30 y={WALK_Y} noinput span=1..69")
-w("    key 1 x=30")
-w(f"    key 50 x={SPOT_X[0] - 12}")
+for f in range(1, 51):
+    w(f"    key {f} x={30 + (SPOT_X[0] - 42) * (1 - (1 - (f - 1) / 49) ** 2):.1f}")
+# A step shows frames 1 to 19, then 46, then 52 to 55: the trap's tests at "a2" (frame 20) and "a3"
+# (frame 47) each go on past what lies between in the frame they are met. It ends at the next spot,
+# 120 on, where the next spot's man takes over. Each shown frame moves him a little further, so he
+# walks the whole way: drawn along the frames as numbered, he jumped a third of the way at each
+# test. Steady while the needle of the spot he leaves is tested, brisk after, slowing as he comes in.
+STEP_SHOWN = list(range(1, 20)) + [46] + list(range(52, 56))
+STEP_MOVES = [2, 3] + [3.5] * 16 + [9, 13, 14, 13, 10]
+assert len(STEP_MOVES) == len(STEP_SHOWN) - 1 and sum(STEP_MOVES) == 120, (len(STEP_MOVES), sum(STEP_MOVES))
 w("symbol StepMan frames=60 labels=a1:1,a2:20,a3:47,a4:55 autoplay=no")
 w(f"  place body Walker x=0 y={WALK_Y} noinput")
-w("    key 1 x=0")
+for f, x in zip(STEP_SHOWN, [0] + list(accumulate(STEP_MOVES))):
+    w(f"    key {f} x={x:g}")
 w("    key 60 x=120")
 w("  place hit1 HitBox x=2 y=200 noinput")
 w("  place hit2 HitBox x=2 y=200 noinput")

@@ -169,6 +169,38 @@ TEST(Level01Data, TheThreeWheelLocksHintCardPointsToItsTabletNotItsCode) {
   }
 }
 
+// A set of holes answers a tap with a sign picturing one item for each hole it fills: Room 1's coin
+// wheel showed one coin for its four holes and read as a wheel taking a single coin. The winch's
+// signs follow its stages, each naming what it takes next.
+TEST(Level01Data, ASetsSignPicturesAnItemForEachOfItsHoles) {
+  int sets = 0;
+  for (const auto& t : socketTargets()) {
+    if (t.sockets.size() < 2 || t.target == "puz22") continue;
+    SCOPED_TRACE(t.target);
+    const auto sym = testsupport::symbolOnLabel(package(), "Level1", t.view, t.target + "_waiting");
+    ASSERT_FALSE(sym.empty()) << "no sign at a tap on " << t.view;
+    const auto* sign = package().symbol(sym);
+    ASSERT_TRUE(sign);
+    size_t pictured = 0;
+    for (const auto& p : sign->placements) pictured += p.symbol == "Slot";
+    EXPECT_EQ(pictured, t.sockets.size());
+    ++sets;
+  }
+  EXPECT_GT(sets, 0);
+}
+
+// Room 6's chest sleeps until a button of the star panel of its room is pressed: its hint card
+// names that panel as the player sees it, by its star ("a button of the display" named nothing).
+TEST(Level01Data, TheSleepingChestsHintCardNamesTheStarPanel) {
+  const auto hint = levels::level01::levelSpec().puzzles.at("puz35").hint;
+  ASSERT_EQ(hint.rfind("mcHint_", 0), 0u) << hint;
+  const auto words = package().captions.find("HintWord" + std::to_string(std::stoi(hint.substr(7))));
+  ASSERT_NE(words, package().captions.end());
+  const std::string english = words->second.texts.at("english");
+  EXPECT_NE(english.find("star panel"), std::string::npos) << english;
+  EXPECT_EQ(english.find("display"), std::string::npos) << english;
+}
+
 // The sleeping move puzzle's sign names the rooms its four note pieces are found in: one in room 3,
 // three in room 4.
 TEST(Level01Data, TheSleepingMovePuzzlesSignNamesTheRoomsOfItsNotePieces) {

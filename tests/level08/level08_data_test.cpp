@@ -416,6 +416,34 @@ TEST(Level08Data, TheNeighboursBesideACloseUpBearTheirRoomsSigns) {
   }
 }
 
+// The ending's lines, and the way on under the last, stand inside the ending's panel: the way on
+// hung below its edge.
+TEST(Level08Data, TheEndingsLinesAndTheWayOnStandInsideItsPanel) {
+  const auto* ending = package().symbol("Ending");
+  ASSERT_TRUE(ending && ending->art);
+  auto height = [](const platform::SymbolDef* s) { return s && s->art ? s->art->h : -1.0; };
+  int lines = 0, wayOn = 0;
+  for (const auto& p : ending->placements) {
+    if (p.name != "dia1" && p.name != "inpromo") continue;
+    const auto* sym = package().symbol(p.symbol);
+    ASSERT_TRUE(sym) << p.symbol;
+    // A line placed itself, or a clip holding one and perhaps the way on under it.
+    std::vector<std::pair<double, const platform::SymbolDef*>> parts;
+    if (sym->art) parts.push_back({p.y, sym});
+    for (const auto& c : sym->placements) parts.push_back({p.y + c.y, package().symbol(c.symbol)});
+    for (const auto& [y, part] : parts) {
+      SCOPED_TRACE(p.symbol + " at line " + std::to_string(p.line));
+      ASSERT_GT(height(part), 0);
+      EXPECT_GE(y, 0);
+      EXPECT_LE(y + height(part), ending->art->h);
+      ++lines;
+      wayOn += part->name == "GoOn";
+    }
+  }
+  EXPECT_GE(lines, 9);
+  EXPECT_EQ(wayOn, 1);
+}
+
 // Room 8's tube board stands in a plain frame: the frame shows the board's four tubes within its
 // hot-spot, so the clue naming the tube board leads to it.
 TEST(Level08Data, TheTubeBoardsFrameShowsItsTubes) {

@@ -277,6 +277,38 @@ TEST(Level24Data, TheControllerTakesTheWholeDescription) {
   EXPECT_NO_THROW({ Agamecontainer24 controller; });
 }
 
+// Every button that turns a ring bears the turning arrow, and nothing drawn over it: zoom95's turn
+// button bore a play triangle, read as "start". {board, its ring's turn buttons}.
+TEST(Level24Data, EveryRingsTurnButtonBearsATurningArrow) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level24/Cryptwork24.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const struct {
+    const char* board;
+    std::vector<std::string> buttons;
+  } boards[] = {{"Puz91", {"n5"}}, {"Puz94", {"n1", "n2", "n3"}}, {"Puz95", {"s6"}}};
+  for (const auto& b : boards) {
+    const auto* sym = r.package->symbol(b.board);
+    ASSERT_TRUE(sym) << b.board;
+    for (const auto& name : b.buttons) {
+      SCOPED_TRACE(std::string(b.board) + "." + name);
+      const platform::PlacementDef* button = nullptr;
+      for (const auto& p : sym->placements)
+        if (p.name == name && p.kind == platform::PlacementDef::Kind::Button) button = &p;
+      ASSERT_TRUE(button);
+      EXPECT_EQ(button->text.text, "\u21bb");
+      // No shape of the board's own lies over the button's face.
+      for (const auto& p : sym->placements)
+        if (p.kind == platform::PlacementDef::Kind::Shape && p.firstFrame <= button->lastFrame &&
+            button->firstFrame <= p.lastFrame) {
+          EXPECT_FALSE(p.x >= button->x && p.y >= button->y && p.x < button->x + button->shape.w &&
+                       p.y < button->y + button->shape.h)
+              << "a shape at line " << p.line << " over it";
+        }
+    }
+  }
+}
+
 TEST(Level24Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   const auto r =
       platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level24/Cryptwork24.pkg");

@@ -507,6 +507,51 @@ TEST_F(Level24TrapRule, PressedWhileTheNeedleOverHimRisesEachStepPasses) {
   EXPECT_TRUE(level()->sharedobj.flag("puzzlesolved100"));
 }
 
+// The man walks from the start to the first spot and on to the next, a little further on each
+// frame: he sets off on the frame after the press, and no frame moves him more than a stride. A
+// step drawn along its frames as numbered jumped him a third of the way at each of its tests.
+TEST_F(Level24TrapRule, TheManWalksToEachSpotAndSetsOffAtThePress) {
+  // The stage x of the figure shown, -1 when none is.
+  auto shownX = [this]() {
+    for (const char* path : {"greece_trap.man1.body", "greece_trap.q1.man.body", "greece_trap.q2.man.body"}) {
+      auto o = level()->timeline().findQuiet(path);
+      bool shown = bool(o);
+      for (const platform::DisplayObject* p = o.get(); p && shown; p = p->parent()) shown = p->visible();
+      if (shown) return o->localToGlobal({0, 0}).x;
+    }
+    return -1.0;
+  };
+  go("main5");
+  ASSERT_TRUE(run("settle"));
+  const double start = shownX();
+  ASSERT_GE(start, 0);
+  // {the walk-in, the first step}: each ends where the next spot's man stands.
+  for (int walk = 0; walk < 2; ++walk) {
+    SCOPED_TRACE(walk ? "the first step" : "the walk-in");
+    if (walk) {
+      ASSERT_TRUE(waitFor(1, true, 25));
+    }
+    const double from = shownX();
+    ASSERT_TRUE(run("tap " + trap("sn_arrw") + "\nframes 1"));
+    EXPECT_GE(shownX() - from, 1.0) << "the press moved nothing";
+    double x = shownX(), stride = 0;
+    std::string path = std::to_string(int(from)) + " " + std::to_string(int(x));
+    for (int f = 0; f < 90; ++f) {
+      ASSERT_TRUE(run("frames 1"));
+      const double now = shownX();
+      ASSERT_GE(now, 0) << "no man shown on frame " << f;
+      EXPECT_GE(now, x - 0.5) << "he stepped back on frame " << f;
+      stride = std::max(stride, now - x);
+      if (now != x) path += " " + std::to_string(int(now));
+      x = now;
+    }
+    EXPECT_LE(stride, 16.0) << "he jumped: " << path;
+    EXPECT_GT(x - from, 100.0) << "he did not reach the next spot";
+  }
+  EXPECT_EQ(level()->trapPresses(), 2);
+  EXPECT_TRUE(run(std::string("expect ") + L + ".texter visible no"));
+}
+
 TEST_F(Level24TrapRule, PressedWhileTheFastNeedleOverHimFallsTheStepIsStruck) {
   go("main5");
   ASSERT_TRUE(run("settle\ntap " + trap("sn_arrw") + "\nwait 2000\nsettle"));
