@@ -455,6 +455,48 @@ NOTHING_HERE = [
     "Burada hiçbir şey yok, buraya bir şey de girmez.",
     "Ở đây không có gì, và cũng không đặt được gì vào."]
 
+# A thing drawn in a room only to dress it (a jar, a fallen disc at a wall's foot), said at a tap on
+# it: tapped, it met nothing and was taken for a place still to be found out.
+DECORATION = [
+    "Only decoration: nothing here to use.",
+    "مجرد زينة: لا شيء هنا للاستعمال.",
+    "Kun pynt: her er intet at bruge.",
+    "Simple décor : rien à utiliser ici.",
+    "Nur Schmuck: hier gibt es nichts zu benutzen.",
+    "Μόνο διακόσμηση: τίποτα εδώ για χρήση.",
+    "Solo decorazione: qui non c'è nulla da usare.",
+    "ただの飾り：ここで使えるものはない。",
+    "그냥 장식이에요: 여기엔 쓸 것이 없어요.",
+    "Hiasan sahaja: tiada apa untuk digunakan di sini.",
+    "Tylko ozdoba: nie ma tu nic do użycia.",
+    "Só decoração: aqui não há nada para usar.",
+    "Это лишь украшение: здесь нечего использовать.",
+    "Solo decoración: aquí no hay nada que usar.",
+    "Bara utsmyckning: här finns inget att använda.",
+    "Yalnızca süs: burada kullanılacak bir şey yok.",
+    "Chỉ là đồ trang trí: ở đây không có gì để dùng."]
+
+# An item let go on a neighbour drawn at a close-up's edge (another object of the room, seen beside
+# the one looked at): it goes in at that object's own close-up. Let go there, it flew home unanswered.
+NEIGHBOUR = [
+    "That is another object: go back and tap it to use it up close.",
+    "هذا غرض آخر: ارجع وانقره لتستعمله عن قرب.",
+    "Det er en anden genstand: gå tilbage og tryk på den for at bruge den tæt på.",
+    "C'est un autre objet : revenez et touchez-le pour l'utiliser de près.",
+    "Das ist ein anderer Gegenstand: geh zurück und tippe ihn an, um ihn aus der Nähe zu benutzen.",
+    "Αυτό είναι άλλο αντικείμενο: γύρνα πίσω και πάτησέ το για να το χρησιμοποιήσεις από κοντά.",
+    "È un altro oggetto: torna indietro e toccalo per usarlo da vicino.",
+    "それは別の物：戻ってタップし、近くで使おう。",
+    "그건 다른 물건이에요: 돌아가서 눌러 가까이에서 쓰세요.",
+    "Itu objek lain: kembali dan ketiknya untuk menggunakannya dari dekat.",
+    "To inny przedmiot: wróć i dotknij go, by użyć go z bliska.",
+    "É outro objeto: volte e toque nele para o usar de perto.",
+    "Это другой предмет: вернитесь и нажмите на него, чтобы использовать вблизи.",
+    "Es otro objeto: vuelve y tócalo para usarlo de cerca.",
+    "Det är ett annat föremål: gå tillbaka och tryck på det för att använda det på nära håll.",
+    "Bu başka bir nesne: geri dön ve yakından kullanmak için ona dokun.",
+    "Đó là vật khác: hãy quay lại và chạm vào nó để dùng ở gần."]
+
 # A place that has taken its item (a niche, a full wheel) refuses another in these words, not by
 # asking again for the item it has: the word symbol (name, width, height) a level draws them on
 # (level_art.takes_sign's `done`).

@@ -5896,6 +5896,64 @@ def nothing_here(w, name, box, signs=("waiting",), spot=True, bottom=414, indent
 _NOTHING_HERE_SIGNS = set()
 
 
+# The sign of a thing drawn in a room only to dress it (a jar, a fallen disc), shown at a tap on it:
+# tapped, it answered nothing and was taken for a place still to be found out.
+DECORATION = ("OnlyDecoration", 360, 30)
+
+
+def decoration_symbol(w):
+    """The symbol of the sign decoration places (its words: decoration_words)."""
+    word_symbol(w, *DECORATION, "radius=6 fill=#2B2116 alpha=0.85")
+
+
+def decoration_words():
+    """{caption key: its 17 texts} of the sign decoration places, for a level's caption table."""
+    import caption_blocks
+    return {DECORATION[0]: caption_blocks.DECORATION}
+
+
+def decoration(w, name, box, indent="    "):
+    """A thing of the room's dressing lying at `box` (x, y, w, h) on a scene: its hot-spot `name`
+    over it, drawing nothing, and under it the sign that it is only decoration, `<name>_waiting`,
+    hidden (the engine shows it at a tap, for a place the level's code names always waiting)."""
+    nothing_here(w, name, box, indent=indent, bottom=470, words=DECORATION)
+
+
+# The sign of a neighbour drawn at a close-up's edge, at a drop on it: that object is used in its own
+# close-up (an item let go there flew home unanswered).
+NEIGHBOUR = ("OtherObject", 380, 30)
+
+
+def neighbour_symbol(w):
+    """The symbol of the sign neighbour_refusals places (its words: neighbour_words)."""
+    word_symbol(w, *NEIGHBOUR, "radius=6 fill=#2B2116 alpha=0.85")
+
+
+def neighbour_words():
+    """{caption key: its 17 texts} of the sign neighbour_refusals places."""
+    import caption_blocks
+    return {NEIGHBOUR[0]: caption_blocks.NEIGHBOUR}
+
+
+def neighbour_refusals(w, pictures, view, takers, area=(0, 42, 724, 480), indent="    "):
+    """On rendered close-up `view`, over each neighbour at its edges whose close-up takes items
+    (`takers`, their labels), a box `nb<N>` that draws nothing and takes no tap, and the sign
+    `nb<N>_refused` that the object is used in its own close-up, hidden: the engine shows it where
+    an item that nothing on the view takes is let go over the box. The box keeps within `area`
+    (the play area: the bars and the strip cut it)."""
+    for name, box in sorted(pictures[view].get("places", {}).items()):
+        if name == view or name not in takers or not box:
+            continue
+        x, y, bw, bh = box
+        x0, y0 = max(x, area[0]), max(y, area[1])
+        x1, y1 = min(x + bw, area[2]), min(y + bh, area[3])
+        if x1 - x0 < 20 or y1 - y0 < 20:
+            continue
+        nb = f"nb{name[4:]}"
+        w(f"{indent}place {nb} Place x={x0} y={y0} sx={(x1 - x0) / 100:.3f} sy={(y1 - y0) / 100:.3f} alpha=0 noinput")
+        w(f"{indent}place {nb}_refused {NEIGHBOUR[0]} x={400 - NEIGHBOUR[1] // 2} y=200 hidden noinput")
+
+
 def nothing_here_last(out, level):
     """Every sign nothing_here placed on a frame of the level timeline `Level<level>` in the written
     package `out` moves to the end of that frame, so that it is drawn over all the frame draws: a

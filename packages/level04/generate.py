@@ -79,6 +79,18 @@ _USED = {r["view"] for t in ("puzzles", "gates") for r in SPEC[t].values()} | \
 PLAIN = [z for z in range(1, 72) if SPEC["views"].get(f"zoom{z}", {}).get("kind") == "zoom" and z not in VIEW_CLUES
          and f"zoom{z}" not in _USED and not SPEC["views"][f"zoom{z}"]["pickUps"]]
 assert PLAIN == [34, 66], PLAIN
+# What dresses each room at its walls' feet (the render's jars and fallen sun discs), where its
+# picture draws them clear of the strip and the ways, x, y, w, h on the stage: a tap there says it is
+# only decoration (the level's code answers it: DECORATIONS of level04_data.h). Tapped, they met
+# nothing and were tried again as places still to be found out.
+DECOR = {1: {"decor_left": (70, 302, 62, 60), "decor_right": (684, 312, 42, 64)},
+         2: {"decor_left": (38, 308, 58, 60)},
+         3: {"decor_left": (14, 302, 62, 62)},
+         4: {"decor_left": (54, 310, 52, 58), "decor_right": (686, 306, 40, 62)},
+         5: {"decor_left": (34, 302, 54, 62)},
+         7: {"decor_left": (50, 302, 50, 62)},
+         8: {"decor_left": (16, 310, 58, 58)},
+         9: {"decor_left": (2, 304, 56, 62)}}
 # The clips whose end is a clue show what it gives: zoom45's altar (lock 51), zoom60's slots (61),
 # zoom20's box (the order of zoom23's pad).
 OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
@@ -132,6 +144,8 @@ FIRST_WAY = "main3"
 WAY_OPEN = (340, 28)
 level_art.word_symbol(w, f"WayOpen{FIRST_WAY[4:]}", *WAY_OPEN, level_art.ROOM_PLATE)
 level_art.nothing_here_symbol(w)
+level_art.decoration_symbol(w)
+level_art.neighbour_symbol(w)
 level_art.used_up_symbol(w)
 # The swap board's goal is a set of pictures per row, in any order: its card shows one such order.
 SWAP_WORDS = [
@@ -826,6 +840,9 @@ for i in range(12):
 for j in range(3):
     w(f"  place s{j} Target{j} x={100 + 34 * j} y=196 span=1..1")
 w("  button glowbtn x=208 y=193 w=36 h=36 label=\"\u2713\" span=1..1")
+# The cards matched so far, of the sixteen, beside the tick (the level's code counts them): with the
+# goal plate showing every card turned, nothing said how far a player had come.
+w(f"  text count x=248 y=199 w=52 h=30 size=16 bold align=center colour=#F4E6C0 noinput span=1..1 \"0 / {len(CARD_MARKERS)}\"")
 w()
 # Trap pieces: sandstone slabs of the corridor floor, each with the slot its spikes rise from;
 # frame 2 of a slab is the explorer standing on it.
@@ -954,6 +971,10 @@ FRONTS = {z: R.fronts(out, z, [(m, f"Puz{m}Nb", R.beside(z, m, R.EDGE, R.LEAST),
 w()
 
 
+def _meets(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
 w("symbol Level4 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 # The title stands in the level's first hall.
@@ -1041,8 +1062,13 @@ for s in range(1, 11):
     zooms = [z for o in room["objects"] for z in [level_art.number(o["name"], "zoom")]
              if z and o["name"] not in THROUGH_GATES]
     level_art.room_refusal_signs(w, SPEC, zooms, ART[label]["places"], also=zooms, room=label)
+    for name, box in sorted(DECOR.get(s, {}).items()):
+        assert not any(_meets(box, b) for b in ART[label]["places"].values()), f"{label}'s {name} meets an object"
+        level_art.decoration(w, name, box)
 
 
+# The close-ups that take items, from the bag: their objects seen beside another's refuse a drop.
+TAKERS = {d["view"] for d in SPEC["drops"]} | {t["view"] for t in SPEC["sockets"]}
 # Where things stand round an object in its close-up: beside it, under it or over it.
 beside, under = level_art.render_beside, level_art.render_under
 
@@ -1083,11 +1109,17 @@ for z in range(1, 72):
         w(f"    shape _ rect x={sx} y={box[1]} w=52 h=52 {level_art.PANEL} noinput")
         level_art.room_sign(w, SIGNED[label], sx + 6, box[1] + 6, 40)
     if z in PICKS:
+        # Under what lies there, its object: once that is taken, a tap on it says nothing more lies
+        # there (the level's code answers it), where the emptied object met a tap with nothing.
+        level_art.nothing_here(w, f"empty{z}", box)
         for i, f in enumerate(PICKS[z]):
             x, y = R.stage(z, 0.0, items_z(z))
             w(f"    place obj{f} Item frame={f} stop x={x - 22 + 70 * i} y={y - 22}")
     if z in PUZ:
         R.place(z, label, f"puz{z}", f"Puz{z}")
+    # A neighbour at its edges that takes items refuses one let go on it, saying it is used in its
+    # own close-up (one it takes leads there: the engine's copies).
+    level_art.neighbour_refusals(w, ART, label, TAKERS)
     if z == 1:
         w(f"    place rule DialWords x={under(box, 400, 44)[0]} y={under(box, 400, 44)[1]} noinput")
     if z in LOCKS or z == 49:
@@ -1176,8 +1208,9 @@ level_art.show_ways_opening(out, SPEC, after_stages=True, boxes={"Puz33": (310, 
 # Where a way plate stands by its object (x, y, w, h on the stage): under it where it fits above the
 # stage's foot, else beside it; laid over it, it hid the object that is the way.
 WAY_FLOOR = 476
-# The first way's words lie on the floor's front, under the opened chests and clear of the room's name.
-WAY_FOOT = 448
+# The first way's words lie on the floor's front, under the opened chests, clear of the room's name
+# and above the item-name plate at the stage's foot (from 442 down): they take the way's tap too.
+WAY_FOOT = 442 - WAY_OPEN[1] - 2
 # The side a way plate takes where the room holds another object under the way (room 4's medallion
 # under its star disc); under it otherwise.
 WAY_SIDE = {"main5": "right"}
@@ -1185,10 +1218,6 @@ WAY_SIDE = {"main5": "right"}
 
 # A plate under its object may shrink to this to stand in the gap above what stands under it.
 WAY_PLATE_LEAST = 0.72
-
-
-def _meets(a, b):
-    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
 def way_plate_beside(to, box, pw, ph, others=()):
@@ -1204,6 +1233,30 @@ def way_plate_beside(to, box, pw, ph, others=()):
                 return cx, y + bh + 1, k
     side = x + bw + 4 if x + bw + 4 + pw <= 724 else x - 4 - pw
     return side, min(y + bh / 2 - ph / 2, WAY_FLOOR - ph), 1.0
+
+
+def _copies_after(scene, clip):
+    """The stage boxes of what the copies placed after `clip` on scene `scene` draw (their pictures'
+    extents, rendered layers reaching past their objects)."""
+    start = out.index(f"  frame {scene}")
+    end = next(i for i in range(start + 1, len(out)) if out[i].startswith("  frame "))
+    lines = [ln for line in out[start:end] for ln in line.split("\n")]
+    at = next(i for i, ln in enumerate(lines) if re.match(rf"^    place {clip} ", ln))
+    boxes = []
+    for ln in lines[at + 1:]:
+        m = re.match(r"^    place puz\d+ (Puz\d+Copy) x=(-?[\d.]+) y=(-?[\d.]+) sx=([\d.]+)", ln)
+        if not m:
+            continue
+        sym, px, py, k = m.group(1), *(float(v) for v in m.groups()[1:])
+        head = out.index(next(line for line in out if line.startswith(f"symbol {sym} ")))
+        for part in out[head + 1:]:
+            if part.startswith("symbol "):
+                break
+            pm = re.match(r"^  shape \S+ picture .* x=(-?[\d.]+) y=(-?[\d.]+) w=([\d.]+) h=([\d.]+)", part)
+            if pm:
+                bx, by, bw, bh = (float(v) for v in pm.groups())
+                boxes.append((px + bx * k, py + by * k, bw * k, bh * k))
+    return boxes
 
 
 # The solved object that becomes the way on (room 1's wheel, room 3's open chest, room 4's lever
@@ -1237,10 +1290,25 @@ for _clip, _to in sorted(level_art.ways_opened(SPEC).items()):
                if re.match(r"^  (place|shape|text|button) ", ln)), f"{_sym} draws what takes a tap"
     if _to == FIRST_WAY:
         # The first way that is an object, not a door, says so: the player was moved on unwarned.
-        _cx = min(max(_x + _cw * _k / 2 - WAY_OPEN[0] / 2, 6), 724 - WAY_OPEN[0])
         _cy = WAY_FOOT
-        out.insert(_end, f"  place {_to}_open WayOpen{_to[4:]} x={round((_cx - _x) / _k, 1)} "
-                         f"y={round((_cy - _y) / _k, 1)} sx={1 / _k:.3f} sy={1 / _k:.3f} noinput on={_last}")
+        # Clear of the copies the room draws after it, whose layers reach down over the floor (the
+        # star chest's opened lid): the words stand nearest the disc's middle where those leave room.
+        _later = _copies_after(_scene, _clip)
+        _cx = min(max(_x + _cw * _k / 2 - WAY_OPEN[0] / 2, 6), 724 - WAY_OPEN[0])
+        for _b in _later:
+            if _meets((_cx, _cy, WAY_OPEN[0], WAY_OPEN[1]), _b):
+                _cx = max(6, _b[0] - WAY_OPEN[0] - 2)
+        assert not any(_meets((_cx, _cy, WAY_OPEN[0], WAY_OPEN[1]), b) for b in _later), f"{_to}'s words lie under a copy"
+        _words = (_cx, _cy, WAY_OPEN[0], WAY_OPEN[1])
+        assert not any(_meets(_words, o) for o in _others), f"{_to}'s words lie over an object"
+        _wx, _wy = round((_cx - _x) / _k, 1), round((_cy - _y) / _k, 1)
+        # The words name the way and say to tap: a tap on them leads on as the disc does (they read
+        # as a label that was broken), their button under them, named as the navigator leads a
+        # second way to that room.
+        out.insert(_end + 2, f"  button d{_to} x={_wx} y={_wy} w={round(WAY_OPEN[0] / _k, 1)} "
+                             f"h={round(WAY_OPEN[1] / _k, 1)} label=\"\" fillalpha=0.01 on={_last}")
+        out.insert(_end + 3, f"  place {_to}_open WayOpen{_to[4:]} x={_wx} y={_wy} sx={1 / _k:.3f} sy={1 / _k:.3f} "
+                             f"noinput on={_last}")
 # In the close-up the disc moves the player on as it opens: its words stand over it from then.
 _first = next(c for c, t in level_art.ways_opened(SPEC).items() if t == FIRST_WAY)
 _sym = f"Puz{level_art.number(_first, 'puz')}"
@@ -1274,6 +1342,9 @@ for _i in range(len(out) - 1, -1, -1):
 level_art.refusal_signs(out, SPEC, 4, locks=True)
 for _target, _wait in sorted(TAKES.items()):
     level_art.takes_sign(out, 4, _target, _target, _wait)
+# Room 3's water chest leads on as it opens: Room 4, where it leads, says its paper has gone. Last on
+# the room's frame, over its signs of spots done with.
+level_art.place_used_up(out, [("main4", 400)])
 
 level_art.package_end(w, out)
 
@@ -1336,6 +1407,7 @@ sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level4.title": n
                                                                    "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS, "TokenWords": TOKEN_WORDS, "CardWords": CARD_WORDS, "SwapWords": SWAP_WORDS,
                                                                    "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS,
                                                                    f"WayOpen{FIRST_WAY[4:]}": [t.format(to=r.format(level_art.way_room(FIRST_WAY))) for t, r in zip(WAY_OPEN_WORDS, caption_blocks.ROOM)],
-                                                                   **level_art.nothing_here_words(), **level_art.used_up_words()})))
+                                                                   **level_art.nothing_here_words(), **level_art.used_up_words(),
+                                                                   **level_art.decoration_words(), **level_art.neighbour_words()})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(4)) + "\n")

@@ -75,6 +75,34 @@ def checks(level_art, check):
     check(f"outside the level's timeline the sign stays where it was placed: {lines[-2:]}",
           [ln.split()[1] for ln in lines[-2:]] == ["plain7", "plain7_waiting"])
 
+    # A room's dressing: its spot and its sign, the kit's own words, moved last on the frame alike.
+    dsym, dwide, dhigh = level_art.DECORATION
+    out = []
+    level_art.decoration(out.append, "decor_left", (40, 300, 60, 60))
+    got = placed(out)
+    check(f"a decoration has its clear hot-spot and its hidden waiting sign under it: {out}",
+          got.get("decor_left", (None,))[:3] == ("Place", 40, 300) and set(got) == {"decor_left", "decor_left_waiting"}
+          and got["decor_left_waiting"][0] == dsym and "hidden" in got["decor_left_waiting"][3])
+    check("a decoration's words are the shared ones, in 17 languages",
+          level_art.decoration_words() == {dsym: caption_blocks.DECORATION} and len(set(caption_blocks.DECORATION)) == 17)
+    # A neighbour at a close-up's edge: a box taking no tap, cut to the play area, and its refusal;
+    # none for the close-up's own object, one that takes nothing or one too thin to be let go on.
+    pictures = {"zoom3": {"places": {"zoom3": [200, 100, 300, 300], "zoom4": [680, 100, 120, 200],
+                                     "zoom5": [0, 20, 80, 100], "zoom6": [0, 300, 12, 100]}}}
+    out = []
+    level_art.neighbour_refusals(out.append, pictures, "zoom3", {"zoom3", "zoom4", "zoom6"})
+    got = placed(out)
+    check(f"a neighbour that takes items has a box cut to the play area, taking no tap, and its refusal: {out}",
+          set(got) == {"nb4", "nb4_refused"} and got["nb4"][:3] == ("Place", 680, 100)
+          and " sx=0.440 sy=2.000 alpha=0 noinput" in got["nb4"][3]
+          and got["nb4_refused"][0] == level_art.NEIGHBOUR[0] and "hidden" in got["nb4_refused"][3])
+    check("a neighbour's words are the shared ones, in 17 languages",
+          level_art.neighbour_words() == {level_art.NEIGHBOUR[0]: caption_blocks.NEIGHBOUR}
+          and len(set(caption_blocks.NEIGHBOUR)) == 17)
+    # The signs drawn last on their frame, over all it draws: nothing_here's own, the dressing's, and
+    # the sign of an item leaving the bag, which may stand after them.
+    last = {sym, dsym, level_art.USED_UP[0]}
+
     import os
     repo = os.path.dirname(os.path.dirname(level_art.__file__))
     levels = sorted(d for d in os.listdir(os.path.join(repo, "packages")) if re.fullmatch(r"level\d+", d))
@@ -90,7 +118,7 @@ def checks(level_art, check):
                 frame, after = ln.strip(), None
                 continue
             m = PLACE.match(ln)
-            if m and m.group(2) == sym and re.search(r"_(waiting|refused)$", m.group(1)):
+            if m and m.group(2) in last and re.search(r"_(waiting|refused)$|^used_up$", m.group(1)):
                 after = after or []
             elif after is not None:
                 after.append(ln.split()[1])

@@ -499,6 +499,23 @@ expect game1.gameMc.puz71.q9 frame 1
   EXPECT_NE(drawn[1], drawn[CARD_PICKED_71]);
 }
 
+// The card board counts the cards matched beside its tick, and a wrong check counts again from none:
+// with the goal plate showing every card turned, nothing said how far a player had come.
+TEST_F(Level04Test, TheCardBoardCountsItsMatches) {
+  go("zoom71");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.puz71.count text "0 / 16"
+expect game1.gameMc.puz71.count seen yes
+tap game1.gameMc.puz71.q8
+tap game1.gameMc.puz71.glowbtn
+expect game1.gameMc.puz71.count text "1 / 16"
+tap game1.gameMc.puz71.q9
+tap game1.gameMc.puz71.glowbtn
+expect game1.gameMc.puz71.count text "0 / 16"
+)"));
+}
+
 // A pad opened by its last right press shows its bar full then, not part-filled over the open pad.
 TEST_F(Level04Test, APadsBarStandsFullOnThePressThatOpensIt) {
   EXPECT_TRUE(testsupport::padBarsFullWhenOpened(
@@ -642,6 +659,98 @@ TEST_F(Level04Test, ASpotDoneWithAnswersATapOnItsObject) {
                     "_waiting visible no\nexpect game1.gameMc label " + c.scene))
         << c.spot;
   }
+}
+
+// What dresses a room (a jar, a fallen sun disc) says at a tap that it is only decoration, and an
+// object whose item is taken says that nothing more lies there: met with nothing, both were tried
+// again as places still to be found out. While the item lies, a tap beside it says nothing.
+TEST_F(Level04Test, DecorationsAndEmptiedObjectsAnswerATap) {
+  const std::string wait = "wait " + std::to_string(engine::REFUSED_MS + 100) + "\n";
+  for (const auto& d : levels::level04::decorations()) {
+    const std::string at = std::string("game1.gameMc.") + d.name;
+    go(levels::n("main", d.scene));
+    ASSERT_TRUE(run("settle\nexpect " + at + "_waiting visible no\ntap " + at + "\nexpect " + at +
+                    "_waiting seen yes\n" + wait + "expect " + at + "_waiting visible no"))
+        << d.scene << " " << d.name;
+  }
+  for (const auto& [z, item] : levels::level04::lyingItems()) {
+    const std::string at = "game1.gameMc.empty" + std::to_string(z);
+    go(levels::level04::sceneOf(levels::zoom(z)));
+    go(levels::zoom(z));
+    ASSERT_TRUE(run("settle\ntap " + at + "\nwait 100\nexpect " + at + "_waiting visible no\ntap game1.gameMc.obj" +
+                    std::to_string(item) + "\nsettle\nexpect item:" + std::to_string(item) + " present\ntap " + at +
+                    "\nexpect " + at + "_waiting seen yes\n" + wait + "expect " + at + "_waiting visible no"))
+        << z;
+  }
+}
+
+// An item let go on a neighbour drawn at a close-up's edge, a place that takes items in its own
+// close-up, is refused there saying that object is used up close: it flew home unanswered.
+TEST_F(Level04Test, ANeighbourAtACloseUpsEdgeAnswersADrop) {
+  ASSERT_TRUE(give(23, "obj23_taken"));
+  go("main7");
+  go("zoom47");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.nb45_refused visible no
+drag item:23 to game1.gameMc.nb45
+wait 100
+expect game1.gameMc.nb45_refused seen yes
+expect game1.gameMc label zoom47
+settle
+expect item:23 present
+)"));
+  EXPECT_FALSE(save().flag("i8_hit"));
+}
+
+// Room 3's water chest leads on to Room 4 as it opens, taking its paper: Room 4 says on arrival that
+// the paper has done its work, which went unsaid. A later way through it says nothing.
+TEST_F(Level04Test, TheWaterChestsPaperIsSaidToGoWhereItLeads) {
+  ASSERT_TRUE(give(15, "obj15_taken"));
+  save().set("i34_hit");
+  go("main3");
+  go("zoom29");
+  ASSERT_TRUE(run(R"(
+settle
+5x tap game1.gameMc.puz29.q1
+6x tap game1.gameMc.puz29.q2
+4x tap game1.gameMc.puz29.q3
+3x tap game1.gameMc.puz29.q4
+tap game1.gameMc.lock1
+wait-until game1.gameMc label main4 within 4000
+expect game1.gameMc.used_up seen yes
+expect game1.gameMc.used_up.item frame 15
+expect item:15 absent
+settle
+expect game1.gameMc.used_up visible no
+tap game1.gameMc.main3
+settle
+tap game1.gameMc.zoom29
+wait-until game1.gameMc label main4 within 4000
+wait 100
+expect game1.gameMc.used_up visible no
+)"));
+}
+
+// The words that say Room 1's disc is the way to Room 3 take the way's tap: they read as a label
+// that was broken.
+TEST_F(Level04Test, TheFirstWaysWordsLeadOnAsItsPlateDoes) {
+  save().set("puzzlesolved7");
+  save().set("i31_hit");
+  go("main2");
+  go("main1");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz7.main3_open seen yes"));
+  auto words = timeline().findQuiet("puz7.main3_open");
+  ASSERT_TRUE(words);
+  const platform::Rect b = words->bounds();
+  auto& in = app.runtime().input();
+  const double x = b.x + b.w / 2, y = b.y + b.h / 2;
+  auto* hit = in.hitTargetAt(x, y);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->name(), "dmain3");
+  in.pointerDown(x, y);
+  in.pointerUp(x, y);
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc label main3"));
 }
 
 TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {

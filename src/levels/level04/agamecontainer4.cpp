@@ -77,6 +77,16 @@ Agamecontainer4::Agamecontainer4() {
     stopTrapCheck();
     goOnLater(100, "main6", "main7");
   };
+  // Room 3's water chest leads on to Room 4 as it opens, its paper gone with it: Room 4 says on
+  // arrival that the paper has done its work, which went unsaid.
+  spec.puzzle("puz29").end = [this](Step& step) {
+    if (step.onView() && views().strip.slotWithItem(15) != 0) paperLeft_ = true;
+  };
+  spec.handler("main4") = [this] {
+    if (!paperLeft_) return;
+    paperLeft_ = false;
+    engine::showUsedUp(*this, 15);
+  };
   spec.handler("main6") = [this] { main6Handler(); };
   // The torch of the crypt stands still.
   spec.handler("main7") = [this] {
@@ -87,6 +97,12 @@ Agamecontainer4::Agamecontainer4() {
   // pedestal was tried again and again.
   for (int z : PLAIN_VIEWS)
     views().waitAlways(zoom(z), "plain" + std::to_string(z));
+  // What dresses a room says it is only that, and an emptied close-up's object that nothing more
+  // lies there: met with nothing, both were tried again as places still to be found out.
+  for (const auto& d : decorations()) views().waitAlways(levels::n("main", d.scene), d.name);
+  for (const auto& [z, item] : lyingItems())
+    views().waiting.push_back({zoom(z), "empty" + std::to_string(z),
+                               [this, taken = levels::taken(item)] { return sharedobj.flag(taken); }});
   // A room's spot done with leaves its object drawn over a place that says nothing is left there.
   for (const auto& row : spec.views)
     if (row.kind == engine::ViewKind::Scene)
@@ -111,6 +127,7 @@ Agamecontainer4::~Agamecontainer4() = default;
 
 void Agamecontainer4::resets() {
   Agamecontainer::resets();
+  paperLeft_ = false;
   // A new game starts with the token on its start cell.
   if (corridor_.view) corridor_.view->disarm();
   corridor_.view.reset();
@@ -191,6 +208,9 @@ void Agamecontainer4::show71Target() {
   const auto& t = targets71()[size_t(std::min(b->state().matched, 15))];
   for (int j = 0; j < 3; ++j)
     if (auto s = asClipPtr(clip->child(levels::n("s", j)))) s->goTo(t[size_t(j)]);
+  // How many of the sixteen are matched, beside the tick.
+  if (auto count = std::dynamic_pointer_cast<platform::TextField>(clip->child("count")))
+    count->setText(std::to_string(b->state().matched) + " / " + std::to_string(targets71().size()));
 }
 
 bool Agamecontainer4::matches71(int card) {

@@ -45,6 +45,8 @@ class Agamecontainer4 : public engine::Agamecontainer {
     return dynamic_cast<engine::puzzles::DirectionBoard*>(corridor_.board.get());
   }
   engine::puzzles::BoardRig corridor_;
+  // Room 3's water chest has just used up its paper on its way to Room 4.
+  bool paperLeft_ = false;
   uint64_t trapCheck_ = 0;
 };
 

@@ -190,6 +190,19 @@ const std::vector<TapRow>& tapRows() {
   return rows;
 }
 
+const std::vector<std::pair<int, int>>& lyingItems() {
+  static const std::vector<std::pair<int, int>> rows = {{10, 36}, {13, 5},  {14, 6},  {38, 39}, {44, 23},
+                                                        {52, 37}, {58, 41}, {59, 42}, {65, 31}};
+  return rows;
+}
+
+const std::vector<Decoration>& decorations() {
+  static const std::vector<Decoration> rows = {
+      {1, "decor_left"}, {1, "decor_right"}, {2, "decor_left"}, {3, "decor_left"}, {4, "decor_left"},
+      {4, "decor_right"}, {5, "decor_left"}, {7, "decor_left"}, {8, "decor_left"}, {9, "decor_left"}};
+  return rows;
+}
+
 std::vector<engine::ViewRow> viewRows() {
   static const engine::SceneHides hides = {
       {1,
@@ -230,7 +243,7 @@ std::vector<engine::ViewRow> viewRows() {
   engine::CloseUpTable t;
   for (int z = 1; z <= 71; ++z) t.zooms.push_back(z);
   t.back = sceneOf;
-  t.lying = {{10, 36}, {13, 5}, {14, 6}, {38, 39}, {44, 23}, {52, 37}, {58, 41}, {59, 42}, {65, 31}};
+  t.lying = lyingItems();
   t.taken = levels::taken;
   using Machine = engine::CloseUpMachine;
   t.machines = {{.zoom = 1, .kind = Machine::Kind::Plain, .hint = "mcHint_01", .hintWhen = "!i30_hit"},

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/arms/code_lock.h"
@@ -70,6 +71,16 @@ inline constexpr int MOVES_67 = 11;
 // The plain close-ups, whose object holds nothing and takes nothing: a tap on it says so (the
 // package draws the sign of each, plain<N>_waiting).
 inline constexpr std::array<int, 2> PLAIN_VIEWS = {34, 66};
+// The things that dress the rooms (jars, fallen sun discs), each a hot-spot of its scene that says at
+// a tap that it is only decoration (the package draws the sign of each, <name>_waiting).
+struct Decoration {
+  int scene;
+  const char* name;
+};
+const std::vector<Decoration>& decorations();
+// The close-ups where an item lies, with the item: once it is taken, a tap on its object says that
+// nothing more lies there (the package's empty<N> and its sign).
+const std::vector<std::pair<int, int>>& lyingItems();
 
 // Puzzle 68: sixteen tiles in two rings; pairs of equal values cleared in the order 1 to 8.
 struct RingBoard68 {
