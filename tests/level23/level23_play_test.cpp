@@ -71,8 +71,8 @@ TEST_F(Level23Play, ACloseUpShowsItsNeighboursAsTheRoomDoes) {
 }
 
 // The Gear's view, the plain Lever (item 4) dropped on it: closed with the Lever it gives (item 6)
-// untaken the Gear stays; once item 6 is taken the view closes itself a moment later and the Gear
-// leaves the strip, also when the player leaves meanwhile and continues.
+// untaken the Gear stays; once item 6 is taken the Gear is spent and its view closes with it, also
+// when the player leaves meanwhile and continues.
 struct GearCase {
   const char* name;
   bool takeLever;
@@ -127,6 +127,24 @@ TEST_F(Level23Play, TheGearsLeverTakesTheSlotTheGearLeaves) {
   EXPECT_TRUE(strip.slot(2)->visible());
   EXPECT_FALSE(strip.placed(3));
   EXPECT_TRUE(run("expect strip count 2"));
+}
+
+// The Gear is spent as its Lever lands in the bag, and its view goes with it before input comes
+// back: the view stood on over the Gear's empty slot, and the strip closed up under the next drag.
+TEST_F(Level23Play, TheGearsViewClosesAsItsLeverLands) {
+  go("main2");
+  give(1, levels::level23::GEAR);
+  give(2, 4);
+  ASSERT_TRUE(run("settle\ntap item:5\nsettle\nexpect ${L} label iner2\ndrag item:4 to ${L}.in2\nsettle\n"
+                  "tap ${L}.in2.obj6"));
+  int frames = 0;
+  while (!save().flag("obj6_taken") && frames++ < 300) ASSERT_TRUE(run("frames 1"));
+  ASSERT_TRUE(save().flag("obj6_taken"));
+  // The landing's pop (0.2 s) holds input; by its end the view is closed and the strip packed.
+  ASSERT_TRUE(run("frames 6"));
+  EXPECT_TRUE(run("expect ${L} label main2"));
+  EXPECT_TRUE(run("expect item:5 absent"));
+  EXPECT_EQ(level()->views().strip.slotWithItem(6), 1);
 }
 
 // zoom14's four wheels (code 3 5 2 4, clue i41_hit from the paper of iner3): the lock button opens

@@ -63,7 +63,8 @@ class Navigator {
   void closeItemView();
   // A label arrival (every labelled frame): an item view brought back by code keeps its return.
   void arrival(const std::string& label);
-  // `lastobj` names the slot now showing the item hidden for the open item view.
+  // `lastobj` names the slot now showing the item hidden for the open item view; that item used up
+  // meanwhile, the view closes just after.
   void syncLastobj();
   static bool isItemView(const std::string& label) { return label.rfind("iner", 0) == 0; }
   static bool isCloseUp(const std::string& label) { return label.rfind("zoom", 0) == 0; }
