@@ -1687,7 +1687,7 @@ level_art.show_ways_opening(out, SPEC, after_stages=True)
 R.beside_copies(out, {n: R.neighbours(n, BESIDE) for n in range(1, 74) if n in SCENE_OF}, level_art.WAITING_AREA,
                  NOT_BESIDE)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 23, locks=True)
+level_art.refusal_signs(out, SPEC, 23, locks=True, panels_clear=True)
 # main5's door says an item goes there under its Bow and Arrow hollows, clear of them: over the
 # door's middle it covered the hollows it spoke of. Clear of the chest at its left too.
 out[:] = "\n".join(out).split("\n")
