@@ -692,20 +692,39 @@ TEST_F(Level23Play, EveryWaitingLockAnswersItsButtonWithItsSign) {
   EXPECT_GT(waiting, 0);
 }
 
-// Every board whose goal stands drawn beside it, on a plate or behind its lamp, names it "Goal"
-// by it, clear of it.
+// Every board whose goal stands drawn beside it on a plate names it "Goal" by it, clear of it; a
+// board whose goal shows behind its lamp says under the lamp what a tap does, and a tap on those
+// words lights it as a tap on the lamp does, its goal then seen, and a second puts it out: the
+// words on their plate read as the button, and a tap there did nothing.
 TEST_F(Level23Play, EveryBoardNamesItsGoal) {
-  for (auto [zoom, goal] : {std::pair{"zoom65", "hint"},
-                            {"zoom67", "hint"},
-                            {"zoom68", "goal"},
-                            {"zoom70", "goal"},
-                            {"zoom72", "goal"}}) {
-    SCOPED_TRACE(zoom);
-    ASSERT_TRUE(onBoard(zoom));
-    ASSERT_TRUE(run(std::string("expect ${L}.goalwords seen yes\nexpect ${L}.goalwords text \"Goal\"\n") +
-                    "expect ${L}." + goal + " seen yes"));
-    EXPECT_FALSE(
-        level()->timeline().child("goalwords")->bounds().overlaps(level()->timeline().child(goal)->bounds()));
+  struct Case {
+    const char* zoom;
+    const char* goal;
+    const char* words;
+    bool lamp;
+  };
+  for (const Case& c : {Case{"zoom65", "hint", "Show / hide the goal", true},
+                        Case{"zoom67", "hint", "Show / hide the goal", true}, Case{"zoom68", "goal", "Goal", false},
+                        Case{"zoom70", "goal", "Goal", false}, Case{"zoom72", "goal", "Goal", false}}) {
+    SCOPED_TRACE(c.zoom);
+    ASSERT_TRUE(onBoard(c.zoom));
+    ASSERT_TRUE(run(std::string("expect ${L}.goalwords seen yes\nexpect ${L}.goalwords text \"") + c.words +
+                    "\"\nexpect ${L}." + c.goal + " seen yes"));
+    auto words = level()->timeline().child("goalwords");
+    if (!c.lamp) {
+      EXPECT_FALSE(words->bounds().overlaps(level()->timeline().child(c.goal)->bounds()));
+    } else {
+      const platform::Rect box = words->bounds();
+      const double x = box.x + box.w / 2, y = box.y + box.h / 2;
+      auto& in = g.app->runtime().input();
+      for (const char* lit : {"2", "1"}) {
+        g.app->runtime().dispatch([&] { in.pointerDown(x, y); });
+        g.app->runtime().dispatch([&] { in.pointerUp(x, y); });
+        EXPECT_TRUE(run(std::string("settle\nexpect ${L}.hint frame ") + lit + "\nexpect ${L}.hint.goal visible " +
+                        (lit[0] == '2' ? "yes" : "no")));
+      }
+      EXPECT_TRUE(run("tap ${L}.hint\nsettle\nexpect ${L}.hint.goal.g1 seen yes"));
+    }
     go("main1");
     ASSERT_TRUE(run("settle"));
   }
