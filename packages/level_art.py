@@ -4186,9 +4186,8 @@ def _panel_buttons_box(out, line, buttons, heads):
 def panel_refusal_spots(out, spec):
     """{(view, clip): (x, y)} where each press panel's refusal sign stands on its close-up in the
     written lines `out`: under its buttons, else over them, else at their side, clear of what is
-    pressed or read there (the signs drawn on the view among it) and on the play area; nearest
-    under them where none is clear. Laid over the panel's middle,
-    the sign hid the buttons beside the one pressed, and a player pressing on met it."""
+    pressed or read there (the signs drawn on the view among it, what stands hidden there aside)
+    and on the play area; nearest under them where none is clear."""
     lines = [part for line in out for part in line.split("\n")]
     syms = _symbols(lines)
     heads = {n: _head_box(lines[i]) for n, (i, _) in syms.items()}
@@ -4203,10 +4202,15 @@ def panel_refusal_spots(out, spec):
         if not box:
             continue
         hard, read, _, _, _ = _press_areas(lines, view)
-        # The signs drawn on the view (a lock's own sign over its panel) are read there too.
-        drawn = [b for i in bodies.get(view, []) if re.match(r"^\s+shape _ ", lines[i]) and " noinput" in lines[i]
-                 for b in [_box(lines[i], heads)] if b and b[2] <= 100 and b[3] <= 100]
-        keep = [b for b in hard + read + drawn if not _meets(b, box) or _overlap(b, box) < b[2] * b[3]]
+        # What stands hidden there shows elsewhere or at other moments (an item view's signs over
+        # the play frames): nothing it hides now.
+        hidden = {_box(lines[i], heads) for i in bodies.get(view, []) if " hidden" in lines[i]}
+        # The signs drawn on the view (a lock's own sign over its panel) are read there too, and kept
+        # clear of by a margin of their own: touching one, the sign read as its part.
+        drawn = [(b[0] - gap, b[1] - gap, b[2] + 2 * gap, b[3] + 2 * gap) for i in bodies.get(view, [])
+                 for m in [re.match(r"^\s+shape _ \S+ (.*)$", lines[i])] if m and " noinput" in lines[i]
+                 for b in [_box_of(m.group(1))] if b and b[2] <= 100 and b[3] <= 100]
+        keep = [b for b in hard + read + drawn if b not in hidden and (not _meets(b, box) or _overlap(b, box) < b[2] * b[3])]
         mid, middle = box[0] + box[2] / 2 - d / 2, box[1] + box[3] / 2 - d / 2
         # Under the buttons, over them, then at their side.
         tries = [(mid, box[1] + box[3] + gap), (mid, box[1] - gap - d), (box[0] + box[2] + gap, middle),
@@ -4221,7 +4225,24 @@ def panel_refusal_spots(out, spec):
     return spots
 
 
-def refusal_signs(out, spec, level, locks=False, shut=(), places=(), panels_clear=False):
+def clear_panel_refusals(out, spec):
+    """Moves each press panel's refusal sign (`<clip>_refused`, refusal_signs' with `locks`) in the
+    written lines `out` to where panel_refusal_spots lays it, clear of its buttons; run once its
+    close-ups hold all they show. Laid over the panel's middle, the sign hid the buttons beside
+    the one pressed, and a player pressing on met it. Returns the (view, clip) moved."""
+    out[:] = "\n".join(out).split("\n")
+    spots = panel_refusal_spots(out, spec)
+    moved = []
+    for i, frame, m in list(_frame_places(out)):
+        clip = m.group(2).removesuffix("_refused")
+        if m.group(2).endswith("_refused") and (frame, clip) in spots:
+            x, y = spots[(frame, clip)]
+            out[i] = re.sub(r" x=-?\d+ y=-?\d+", f" x={x} y={y}", out[i], count=1)
+            moved.append((frame, clip))
+    return moved
+
+
+def refusal_signs(out, spec, level, locks=False, shut=(), places=()):
     """Every drop target and socket set of the tables gets its refusal sign in the written package
     `out`: `<target>_refused`, placed hidden over the middle of the target on its view (after
     it, so drawn over it), and the sign's symbol ahead of the level timeline `Level<level>`. An
@@ -4232,8 +4253,7 @@ def refusal_signs(out, spec, level, locks=False, shut=(), places=(), panels_clea
     a wrong code says so, where the entry going back to nothing read as a press that missed. A
     level that lays a target's sign itself keeps its own. `places`: [(view, place)] that take no
     item at all and answer one let go over them with the sign as well (a carved panel that looks
-    as if something went in). `panels_clear`: a press panel's sign stands clear of its buttons,
-    under or over them (panel_refusal_spots), not over its middle."""
+    as if something went in)."""
     rows = [(d["view"], d["target"], d.get("hitChild", "")) for d in spec["drops"]] + \
         [(t["view"], t["target"], t.get("hitChild", "")) for t in spec["sockets"]]
     places = set(places)
@@ -4246,12 +4266,11 @@ def refusal_signs(out, spec, level, locks=False, shut=(), places=(), panels_clea
     targets = {(v, tg): hit for v, tg, hit in rows}
     signed = {(frame, m.group(2)[:-len("_refused")]) for _, frame, m in _frame_places(out)
               if m.group(2).endswith("_refused")} & panels
-    clear = panel_refusal_spots(out, spec) if panels_clear else {}
     for i, frame, m in _frame_places(out):
         line = out[i]
         if (frame, m.group(2)) not in targets or (frame, m.group(2)) in signed:
             continue
-        at_xy = clear.get((frame, m.group(2))) or _refusal_sign_at(out, line, targets[(frame, m.group(2))])
+        at_xy = _refusal_sign_at(out, line, targets[(frame, m.group(2))])
         if at_xy is None:
             continue
         x, y = at_xy

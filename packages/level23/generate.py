@@ -1708,7 +1708,7 @@ level_art.show_ways_opening(out, SPEC, after_stages=True)
 R.beside_copies(out, {n: R.neighbours(n, BESIDE) for n in range(1, 74) if n in SCENE_OF}, level_art.WAITING_AREA,
                  NOT_BESIDE)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 23, locks=True, panels_clear=True)
+level_art.refusal_signs(out, SPEC, 23, locks=True)
 # main5's door says an item goes there under its Bow and Arrow hollows, clear of them: over the
 # door's middle it covered the hollows it spoke of. Clear of the chest at its left too.
 out[:] = "\n".join(out).split("\n")
@@ -2270,6 +2270,8 @@ for _view, _item in sorted(ONTO_VIEWS.items()):
     level_art.place_onto_item(out, 23, _view, _item, "game..promopg")
 
 clear_of_open_doorways()
+# The press panels' refusal signs clear of their buttons, once the close-ups hold all they show.
+assert len(level_art.clear_panel_refusals(out, SPEC)) == len(TAPS), "a press panel's refusal sign"
 level_art.package_end(w, out)
 
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Holds the art kit's panel_refusal_spots (where a press panel's refusal sign stands, for
-refusal_signs' `panels_clear`) to what it promises: the sign meets none of the panel's buttons,
-stands under them where that is clear, over them where words stand under them, and at their side
-where words or the lock's drawn sign stand over them too; then the committed packages of the levels named
-below lay every press panel's sign clear of its buttons.
+"""Holds the art kit's panel_refusal_spots (where clear_panel_refusals moves a press panel's
+refusal sign) to what it promises: the sign meets none of the panel's buttons,
+stands under them where that is clear (what stands hidden there aside), over them where words
+stand under them, and at their side where words or the lock's drawn sign stand over them too;
+then the committed packages of the levels named below lay every press panel's sign clear of its
+buttons.
 
     check_panel_refusals.py REPO"""
 import re
@@ -15,10 +16,10 @@ import art_kit_check
 LEVELS = ("level23",)
 
 
-def package(under=(), over=(), sign=False):
+def package(under=(), over=(), sign=False, hidden=()):
     """Close-up zoom4 with a panel of six buttons (two rows of three, 44 x 44) at 300, 200 and
     the words `under` and `over` (boxes) placed there, taking no press; `sign`, the lock's sign
-    drawn over the buttons."""
+    drawn over the buttons; `hidden`, words placed there hidden (shown at other moments)."""
     out = ["symbol Key autoplay=no shape=rect w=44 h=44",
            "symbol Words languages tag=Word autoplay=no shape=rect w=200 h=44",
            "symbol Panel frames=2 autoplay=no shape=rect w=300 h=260 fill=#000000 alpha=0"]
@@ -30,6 +31,8 @@ def package(under=(), over=(), sign=False):
         out.append(f"    place w{i} Words x={x} y={y} noinput")
     if sign:
         out.append("    shape _ ellipse x=365 y=150 w=34 h=34 fill=#F2A33A noinput")
+    for i, (x, y) in enumerate(hidden):
+        out.append(f"    place h{i} Words x={x} y={y} hidden noinput")
     out.append("  frame zoom5")
     return out
 
@@ -53,9 +56,12 @@ def checks(level_art, check):
         ("words under and over", [(282, 312)], [(282, 148)], "beside"),
         # A sign drawn over the buttons (the lock's own) is read there too.
         ("words under, a sign drawn over", [(282, 312)], (), "beside"),
+        # What stands hidden there hides nothing now.
+        ("hidden words under", (), (), "under"),
     ]
     for name, under, over, where in cases:
-        spots = level_art.panel_refusal_spots(package(under, over, sign="sign drawn" in name), SPEC)
+        hidden = [(282, 312)] if name.startswith("hidden") else ()
+        spots = level_art.panel_refusal_spots(package(under, over, "sign drawn" in name, hidden), SPEC)
         check(f"{name}: only the press panel gets a spot: {spots}", set(spots) == {("zoom4", "puz4")})
         if ("zoom4", "puz4") not in spots:
             continue
