@@ -4183,6 +4183,85 @@ def placed_box(out, view, name):
     return None
 
 
+def _panel_buttons_box(out, line, buttons, heads):
+    """The stage box (x, y, w, h) the buttons `buttons` of the press panel placed by the timeline
+    line `line` take together, or None where the line or its symbol gives none."""
+    m = re.match(r"^\s+place \S+ (\S+) x=(-?[\d.]+) y=(-?[\d.]+)(?: sx=([\d.]+) sy=([\d.]+))?", line)
+    sym = m and _symbols(out).get(m.group(1))
+    if not sym:
+        return None
+    x, y, sx, sy = float(m.group(2)), float(m.group(3)), float(m.group(4) or 1), float(m.group(5) or 1)
+    boxes = []
+    for child in sym[1]:
+        for name, csym, cx, cy, csx, csy, _ in _placed(child):
+            if name in buttons and heads.get(csym):
+                bw, bh = heads[csym]
+                boxes.append((x + cx * sx, y + cy * sy, bw * csx * sx, bh * csy * sy))
+    if not boxes:
+        return None
+    x0, y0 = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    return x0, y0, max(b[0] + b[2] for b in boxes) - x0, max(b[1] + b[3] for b in boxes) - y0
+
+
+def panel_refusal_spots(out, spec):
+    """{(view, clip): (x, y)} where each press panel's refusal sign stands on its close-up in the
+    written lines `out`: under its buttons, else over them, else at their side, clear of what is
+    pressed or read there (the signs drawn on the view among it, what stands hidden there aside)
+    and on the play area; nearest under them where none is clear."""
+    lines = [part for line in out for part in line.split("\n")]
+    syms = _symbols(lines)
+    heads = {n: _head_box(lines[i]) for n, (i, _) in syms.items()}
+    bodies, _ = _frame_bodies(lines, _timeline_head(lines))
+    d, gap = REFUSED_D, 4
+    spots = {}
+    for name, p in spec["puzzles"].items():
+        taps, view = p.get("taps"), p["view"]
+        at = next((lines[i] for i in bodies.get(view, []) if re.match(rf"^\s+place {re.escape(name)} ", lines[i])), None) \
+            if taps else None
+        box = at and _panel_buttons_box(lines, at, set(taps["buttons"]), heads)
+        if not box:
+            continue
+        hard, read, _, _, _ = _press_areas(lines, view)
+        # What stands hidden there shows elsewhere or at other moments (an item view's signs over
+        # the play frames): nothing it hides now.
+        hidden = {_box(lines[i], heads) for i in bodies.get(view, []) if " hidden" in lines[i]}
+        # The signs drawn on the view (a lock's own sign over its panel) are read there too, and kept
+        # clear of by a margin of their own: touching one, the sign read as its part.
+        drawn = [(b[0] - gap, b[1] - gap, b[2] + 2 * gap, b[3] + 2 * gap) for i in bodies.get(view, [])
+                 for m in [re.match(r"^\s+shape _ \S+ (.*)$", lines[i])] if m and " noinput" in lines[i]
+                 for b in [_box_of(m.group(1))] if b and b[2] <= 100 and b[3] <= 100]
+        keep = [b for b in hard + read + drawn if b not in hidden and (not _meets(b, box) or _overlap(b, box) < b[2] * b[3])]
+        mid, middle = box[0] + box[2] / 2 - d / 2, box[1] + box[3] / 2 - d / 2
+        # Under the buttons, over them, then at their side.
+        tries = [(mid, box[1] + box[3] + gap), (mid, box[1] - gap - d), (box[0] + box[2] + gap, middle),
+                 (box[0] - gap - d, middle)]
+        left, top, right, bottom = WAITING_AREA[0], WAITING_AREA[1], WAITING_AREA[0] + WAITING_AREA[2], \
+            WAITING_AREA[1] + WAITING_AREA[3]
+        clear = [t for t in tries if left <= t[0] and t[0] + d <= right and top <= t[1] and t[1] + d <= bottom
+                 and not any(_meets((t[0], t[1], d, d), o, gap) for o in keep + [box])]
+        spot = clear[0] if clear else _offer_spot((d, d), keep + [box], tries[0])
+        if spot:
+            spots[(view, name)] = (round(spot[0]), round(spot[1]))
+    return spots
+
+
+def clear_panel_refusals(out, spec):
+    """Moves each press panel's refusal sign (`<clip>_refused`, refusal_signs' with `locks`) in the
+    written lines `out` to where panel_refusal_spots lays it, clear of its buttons; run once its
+    close-ups hold all they show. Laid over the panel's middle, the sign hid the buttons beside
+    the one pressed, and a player pressing on met it. Returns the (view, clip) moved."""
+    out[:] = "\n".join(out).split("\n")
+    spots = panel_refusal_spots(out, spec)
+    moved = []
+    for i, frame, m in list(_frame_places(out)):
+        clip = m.group(2).removesuffix("_refused")
+        if m.group(2).endswith("_refused") and (frame, clip) in spots:
+            x, y = spots[(frame, clip)]
+            out[i] = re.sub(r" x=-?\d+ y=-?\d+", f" x={x} y={y}", out[i], count=1)
+            moved.append((frame, clip))
+    return moved
+
+
 def refusal_signs(out, spec, level, locks=False, shut=(), places=()):
     """Every drop target and socket set of the tables gets its refusal sign in the written package
     `out`: `<target>_refused`, placed hidden over the middle of the target on its view (after

@@ -178,10 +178,26 @@ CARD_OVERRIDES[level_art.number(HINTS[24], "mcHint_")] = dict(
            for t, r in zip(FURTHER_WORDS, caption_blocks.ROOM)])
 
 
+TOGGLE_AT = (598, 300)  # each board's goal lamp, under its video button
+# The words by each board's goal lamp, saying what a tap on it does, under it.
+LAMP_WORDS_AT = {65: (598, 348), 67: (578, 348)}
+LAMP_WORDS = (128, 44)
+
+
+# The sign over a board that it opens the gate beside it: its item plate at the stage's left and its
+# words as wide as the board and its buttons' column leave them, clear of the challenge's counter,
+# kept off the play bar: 340 wide over the board alone, the Arabic ran to three lines against the bar.
+OPENS_AT, OPENS_SIZE = (8, 46), (504, 44)
+
+
 def goal_toggle(z):
     """Board z's clue toggle: a lamp that, lit, shows the board as its goal wants it
-    (level_art.board_goals draws it on the second frame)."""
+    (level_art.board_goals draws it on the second frame). It takes a tap on its words too: the
+    words on their plate beside it read as the button, and a tap there did nothing."""
     w(f"symbol GoalToggle{z} frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#34505E line=#CDE6F0 linewidth=2")
+    wx, wy = (a - b for a, b in zip(LAMP_WORDS_AT[z], TOGGLE_AT))
+    # The kit's Place: it draws nothing and takes presses over its whole box.
+    w(f"  place press Place x={wx} y={wy} sx={LAMP_WORDS[0] / 100:.2f} sy={LAMP_WORDS[1] / 100:.2f} alpha=0")
     w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#7A98A8 noinput")
     w("  shape _ rect x=16 y=30 w=12 h=6 fill=#444C56 noinput")
     w("  frame 2")
@@ -695,6 +711,12 @@ level_art.word_symbol(w, "TileWords", TILE_WORDS_W, 44, "radius=6 fill=#1E242A a
 level_art.word_symbol(w, "CardWords", 440, 44, "radius=6 fill=#1E242A alpha=0.75")
 level_art.word_symbol(w, "GoalWords", 84, 44, "radius=6 fill=#1E242A alpha=0.75")
 GOAL_WORDS = caption_blocks.GOAL_WORDS
+level_art.word_symbol(w, "GoalToggleWords", *LAMP_WORDS, "radius=6 fill=#1E242A alpha=0.75")
+GOAL_TOGGLE_WORDS = ["Show / hide the goal", "إظهار الهدف / إخفاؤه", "Vis / skjul målet", "Afficher / masquer le but",
+                     "Ziel zeigen / verbergen", "Δείξε / κρύψε τον στόχο", "Mostra / nascondi la meta",
+                     "目標を表示 / 隠す", "목표 보이기 / 숨기기", "Tunjuk / sembunyi matlamat", "Pokaż / ukryj cel",
+                     "Mostrar / ocultar a meta", "Показать / скрыть цель", "Mostrar / ocultar la meta",
+                     "Visa / dölj målet", "Hedefi göster / gizle", "Hiện / ẩn mục tiêu"]
 # Words under a close-up's object saying where its code or setting lies, gone once it is open (the
 # level hides `lockwords` at the clip's last frame): room 2's panel of six keys, whose code stands
 # on its room's wall (WALL_CODES), and room 6's sliders, set as a disc of that room shows them.
@@ -1505,7 +1527,6 @@ assert {d["target"] for d in SPEC["drops"] if d["view"] == "main1"} >= {"m1.puz1
 NICHE_BESIDE = {1: 2, 2: 1}
 assert all(SCENE_OF[a] == SCENE_OF[b] and R.prop(a) == R.prop(b) == "niche" and len(LYING[b]) == 1
            for a, b in NICHE_BESIDE.items()), NICHE_BESIDE
-LAMP_WORDS_AT = {65: (646, 300), 67: (578, 348)}  # the words "Goal" by each board's goal lamp
 CLOSEUP_SIGNS = {}  # {close-up: the lines its object's sign is drawn in, on its frame}
 NEIGHBOUR_SIGNS = {}  # {close-up: the neighbours whose signs it draws}
 for z in range(1, 74):
@@ -1578,7 +1599,7 @@ for z in range(1, 74):
         if z in BOARD_GATES:
             # Over the board, the sign of the gate it opens (OpensGate): entered by a tap on that
             # gate, the board on its own panel read as the wrong thing opening.
-            w(f"    place opens OpensGate{z} x={160 + level_art.SIGN_ITEM + 4} y=42 noinput")
+            w(f"    place opens OpensGate{z} x={OPENS_AT[0] + level_art.SIGN_ITEM + 4} y={OPENS_AT[1]} noinput")
         if z in TRADES:
             w(f"    place rule {TRADES[z]} x={RULE_X.get(z, 160)} y=356 noinput")
         if z == 71:
@@ -1591,11 +1612,11 @@ for z in range(1, 74):
             w(f"    place hint Goal{z} x=505 y=110")
         elif SPEC.board(z) and skip["clueToggle"]:
             # Under the video button, clear of the strip on the right; lit, the goal shows below it.
-            w(f"    place hint GoalToggle{z} x=598 y=300")
-            # Named beside it (under it on zoom67, whose hint stands beside it): an unlabelled lamp
-            # was found only by chance, and the board's goal with it.
+            w(f"    place hint GoalToggle{z} x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
+            # Its words under it, saying what it toggles: an unlabelled lamp was found only by
+            # chance, and the board's goal with it; named "Goal" alone it read as a label.
             if z in LAMP_WORDS_AT:
-                w(f"    place goalwords GoalWords x={LAMP_WORDS_AT[z][0]} y={LAMP_WORDS_AT[z][1]} noinput")
+                w(f"    place goalwords GoalToggleWords x={LAMP_WORDS_AT[z][0]} y={LAMP_WORDS_AT[z][1]} noinput")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
@@ -1826,6 +1847,50 @@ for _z, (_paper, _seen) in PAIRED_LOCKS.items():
     _lines = []
     _texts = level_art.unarmed_signs(_lines.append, {level_art.unarmed_symbol(*_wait): _wait})
     swap_sign(_z, _lines, next(iter(_texts.values())))
+
+# Room 2's moon chest takes its code once its paper is read and the panel bearing its sign is seen,
+# whichever comes second: "find its match in this room" left the thing to look at unnamed, and a
+# player who had read the paper had the right code refused until the panel was happened on. The
+# sign draws the paper and the panel's sign, and names the panel.
+MATCH_PANELS = {5: (3, 3)}  # lock: (the paper, the close-up of the panel showing its match)
+MATCH_PANEL_WORDS = [
+    "Its code: find this item and tap it in your bag, then look at the panel with this sign in this room.",
+    "رمزه: جد هذا الغرض وانقره في حقيبتك، ثم انظر إلى اللوحة التي تحمل هذه العلامة في هذه الغرفة.",
+    "Koden: find denne ting og tryk på den i tasken, og se så på panelet med dette tegn i dette rum.",
+    "Son code : trouvez cet objet et touchez-le dans le sac, puis regardez le panneau à ce signe dans cette salle.",
+    "Der Code: finde dieses Ding und tippe es in der Tasche an, dann sieh dir die Tafel mit diesem Zeichen in diesem Raum an.",
+    "Ο κωδικός: βρες αυτό το αντικείμενο, πάτησέ το στην τσάντα και κοίτα τον πίνακα με αυτό το σήμα σε αυτόν τον χώρο.",
+    "Il codice: trova questo oggetto e toccalo nella borsa, poi guarda il pannello con questo segno in questa sala.",
+    "暗号：この物を見つけて持ち物でタップし、この部屋のこの印のパネルを見よう。",
+    "암호: 이 물건을 찾아 가방에서 누르고, 이 방에서 이 표시가 있는 판을 살펴보세요.",
+    "Kodnya: cari barang ini dan ketik dalam beg, kemudian lihat panel bertanda ini di bilik ini.",
+    "Kod: znajdź ten przedmiot i dotknij go w torbie, potem obejrzyj panel z tym znakiem w tej sali.",
+    "O código: encontre este item e toque nele na bolsa, depois olhe o painel com este sinal nesta sala.",
+    "Код: найдите этот предмет и коснитесь его в сумке, затем осмотрите панель с этим знаком в этом зале.",
+    "El código: encuentra este objeto y tócalo en la bolsa, luego mira el panel con este signo en esta sala.",
+    "Koden: hitta den här saken och tryck på den i väskan, titta sedan på panelen med detta tecken i det här rummet.",
+    "Şifre: bu eşyayı bul ve çantada ona dokun, sonra bu odada bu işaretli panele bak.",
+    "Mã: tìm vật này và chạm vào nó trong túi, rồi xem tấm bảng có dấu này trong phòng này."]
+for _z, (_paper, _seen) in MATCH_PANELS.items():
+    assert _LOCKS[_z]["clue"] == "puzzlesolved1" and any(
+        s["flag"] == "puzzlesolved1" and s["when"] == "i40_hit" for s in SPEC["views"][f"zoom{_seen}"]["sets"]) \
+        and VIEW_ITEM[1] == _paper and SCENE_OF[_seen] == SCENE_OF[_z] and R.prop(_seen) == "panel" \
+        and f"zoom{_seen}" in SIGN_OF, "the moon chest's code is no longer read on its paper and its panel"
+    _sym = f"UnarmedPanel{SCENE_OF[_z]}Of{_paper}At{_seen}"
+    _h = 44
+    _lines = [f"symbol {_sym} languages tag=Word autoplay=no shape=rect w=360 h={_h} radius=6 fill=#2B2116 alpha=0.85"]
+    # The paper's plate, then the panel's sign on one of its own beside it, in the words' order.
+    _left = level_art.SIGN_ITEM + 4
+    level_art.sign_item(lambda ln: _lines.append(re.sub(r" x=(-?[\d.]+)", lambda m: f" x={float(m.group(1)) - _left:g}",
+                                                         ln, count=1)), _paper, h=_h)
+    _lines.append(f"  shape _ rect x={-_left} y={(_h - level_art.SIGN_ITEM) // 2} w={level_art.SIGN_ITEM} "
+                  f"h={level_art.SIGN_ITEM} radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    level_art.room_sign(_lines.append, SIGN_OF[f"zoom{_seen}"], -_left + 5, (_h - level_art.SIGN_ITEM) // 2 + 5,
+                        level_art.SIGN_ITEM - 10, indent="  ")
+    swap_sign(_z, _lines, MATCH_PANEL_WORDS)
+    # Moved right by half the second plate, so that the sign stands where it stood, centred.
+    _at = next(i for i, ln in enumerate(out) if re.match(rf"^\s+place puz{_z}_unarmed ", ln))
+    out[_at] = re.sub(r" x=(-?[\d.]+)", lambda m: f" x={float(m.group(1)) + _left // 2:g}", out[_at], count=1)
 
 # Room 3's waves pad reads its code on the paper Room 2's disc gives once its three Eggs are in:
 # "found in Room 2" sent a player holding Room 3's paper, and having spent Room 2's own, to papers
@@ -2087,8 +2152,8 @@ OPENS_TEXTS = {}
 _at = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level23 "))
 for _z, _g in sorted(BOARD_GATES.items()):
     assert f"zoom{_g}" in SIGN_OF, f"zoom{_g}, the gate of board {_z}, bears no sign to name it by"
-    _h, _left = 50, level_art.SIGN_ITEM + 4
-    _lines = [f"symbol OpensGate{_z} languages tag=Word autoplay=no shape=rect w=340 h={_h} radius=6 "
+    _h, _left = OPENS_SIZE[1], level_art.SIGN_ITEM + 4
+    _lines = [f"symbol OpensGate{_z} languages tag=Word autoplay=no shape=rect w={OPENS_SIZE[0]} h={_h} radius=6 "
               "fill=#2B2116 alpha=0.85",
               f"  shape _ rect x={-_left} y={(_h - level_art.SIGN_ITEM) // 2} w={level_art.SIGN_ITEM} "
               f"h={level_art.SIGN_ITEM} radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"]
@@ -2205,6 +2270,8 @@ for _view, _item in sorted(ONTO_VIEWS.items()):
     level_art.place_onto_item(out, 23, _view, _item, "game..promopg")
 
 clear_of_open_doorways()
+# The press panels' refusal signs clear of their buttons, once the close-ups hold all they show.
+assert len(level_art.clear_panel_refusals(out, SPEC)) == len(TAPS), "a press panel's refusal sign"
 level_art.package_end(w, out)
 
 
@@ -2521,7 +2588,7 @@ own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 own.update(OPENS_TEXTS)
 own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS, "FigureWords": FIGURE_WORDS})
 own.update({f"OntoItem{i}": caption_blocks.onto_words(level_art.item_room(SPEC, i)) for i in set(ONTO_VIEWS.values())})
-own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "WallCodeWords": caption_blocks.WALL_WORDS, "RackWords": RACK_PLATE_WORDS,
+own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "GoalToggleWords": GOAL_TOGGLE_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "WallCodeWords": caption_blocks.WALL_WORDS, "RackWords": RACK_PLATE_WORDS,
             "TileCodeWords": TILE_CODE_WORDS, "ScreenWords": SCREEN_WORDS})
 own.update(OWN_PAPER_FOR)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

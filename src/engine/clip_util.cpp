@@ -36,11 +36,17 @@ void setVisible(const platform::DisplayPtr& obj, bool v) {
 }
 
 void showSignFor(LevelApi& api, const platform::DisplayPtr& sign, int ms) {
-  if (!sign || sign->visible()) return;
+  if (!sign) return;
+  // Shown again while it stands, its time starts again: the first showing's close cut the second
+  // one short, a refusal read for a moment only.
+  static constexpr const char* SHOWING = "engine.signShowing";
+  const int showing = sign->propOr<int>(SHOWING, 0) + 1;
+  sign->setProp(SHOWING, showing);
   sign->setVisible(true);
   std::weak_ptr<platform::DisplayObject> weak = sign;
-  api.later(ms, "", [weak](platform::DisplayObject&) {
-    if (auto s = weak.lock()) s->setVisible(false);
+  api.later(ms, "", [weak, showing](platform::DisplayObject&) {
+    auto s = weak.lock();
+    if (s && s->propOr<int>(SHOWING, 0) == showing) s->setVisible(false);
   });
 }
 

@@ -52,7 +52,7 @@ inline void showFrame(const platform::ClipPtr& clip, int frame) {
 }
 bool showLabel(platform::Clip& clip, const std::string& label);
 void setVisible(const platform::DisplayPtr& obj, bool v);
-// Shows `sign` (which may be missing: nothing then) for `ms`; a sign already up stays as it is.
+// Shows `sign` (which may be missing: nothing then) for `ms`; a sign already up stays, for `ms` from now.
 void showSignFor(LevelApi& api, const platform::DisplayPtr& sign, int ms);
 // Shows the view's USED_UP_SIGN, where it draws one, for REFUSED_MS with item `item`'s picture.
 void showUsedUp(LevelApi& api, int item);

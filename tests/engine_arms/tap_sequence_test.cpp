@@ -148,6 +148,23 @@ TEST_F(ArmsTest, AWrongPressIsRefusedLongEnoughToReadAndARightOneIsNot) {
   EXPECT_TRUE(save().flag("puzzlesolved7"));
 }
 
+// Each wrong press shows the refusal its full time, a second one while it stands included: the
+// first press's time ran out under the second, which was then refused for a moment only.
+TEST_F(ArmsTest, EachWrongPressShowsItsRefusalItsFullTime) {
+  play();
+  save().set("i11_hit");
+  go("main1");
+  go("zoom7");
+  ASSERT_TRUE(tap("puz7.q2"));
+  EXPECT_TRUE(visible("puz7_refused"));
+  rt.advanceMs(engine::REFUSED_MS - 500);
+  ASSERT_TRUE(tap("puz7.q3"));
+  rt.advanceMs(engine::REFUSED_MS - 500);
+  EXPECT_TRUE(visible("puz7_refused")) << "the second refusal went with the first one's time";
+  rt.advanceMs(600);
+  EXPECT_FALSE(visible("puz7_refused"));
+}
+
 TEST_F(ArmsTest, WholeNameListWithLampsKeepsRightPressesLitAndDisarmsOnSolve) {
   auto& lvl = play();
   go("zoom7");

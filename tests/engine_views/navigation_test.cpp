@@ -105,6 +105,29 @@ TEST_F(ViewsTest, AnExamineItemOpensItsViewAndCloseReturnsWhereItWasOpened) {
   EXPECT_EQ(strip().itemOf(1), 3);
 }
 
+// The examined item itself used up while its view is open (spent by what it gave there): where the
+// level asks, the view closes as Close would, back where it was opened, and the strip has closed up
+// behind it (left open, it showed an item the bag no longer held over a strip with a gap in it);
+// else it stays on what it shows.
+TEST_F(ViewsTest, AnItemViewClosesOnceItsOwnItemIsUsedUpWhereTheLevelAsks) {
+  for (const bool closes : {true, false}) {
+    SCOPED_TRACE(closes ? "closes" : "stays");
+    resume(savedRecord("zoom1", {{1, holding(3)}, {2, holding(6)}}));
+    views().nav.options.closeWhenItemUsedUp = closes;
+    ASSERT_TRUE(tap("mcContent.mcContainer.i1"));
+    ASSERT_EQ(label(), "iner1");
+    const int sounds = played("arrowsnd");
+    strip().visiblefalse(3);
+    rt.advanceMs(100);
+    EXPECT_EQ(label(), closes ? "zoom1" : "iner1");
+    EXPECT_EQ(played("arrowsnd"), sounds + (closes ? 1 : 0)) << "it closes as Close does";
+    EXPECT_EQ(strip().itemOf(1), 6);
+    EXPECT_TRUE(strip().slot(1)->visible());
+    EXPECT_FALSE(strip().placed(2));
+    EXPECT_TRUE(level().lastobj.empty());
+  }
+}
+
 // However an item view is left, the examined item's slot is shown again on arrival elsewhere.
 TEST_F(ViewsTest, AnItemViewLeftWithoutCloseShowsTheExaminedItemAgain) {
   struct Case {

@@ -71,8 +71,8 @@ TEST_F(Level23Play, ACloseUpShowsItsNeighboursAsTheRoomDoes) {
 }
 
 // The Gear's view, the plain Lever (item 4) dropped on it: closed with the Lever it gives (item 6)
-// untaken the Gear stays; once item 6 is taken the view closes itself a moment later and the Gear
-// leaves the strip, also when the player leaves meanwhile and continues.
+// untaken the Gear stays; once item 6 is taken the Gear is spent and its view closes with it, also
+// when the player leaves meanwhile and continues.
 struct GearCase {
   const char* name;
   bool takeLever;
@@ -127,6 +127,24 @@ TEST_F(Level23Play, TheGearsLeverTakesTheSlotTheGearLeaves) {
   EXPECT_TRUE(strip.slot(2)->visible());
   EXPECT_FALSE(strip.placed(3));
   EXPECT_TRUE(run("expect strip count 2"));
+}
+
+// The Gear is spent as its Lever lands in the bag, and its view goes with it before input comes
+// back: the view stood on over the Gear's empty slot, and the strip closed up under the next drag.
+TEST_F(Level23Play, TheGearsViewClosesAsItsLeverLands) {
+  go("main2");
+  give(1, levels::level23::GEAR);
+  give(2, 4);
+  ASSERT_TRUE(run("settle\ntap item:5\nsettle\nexpect ${L} label iner2\ndrag item:4 to ${L}.in2\nsettle\n"
+                  "tap ${L}.in2.obj6"));
+  int frames = 0;
+  while (!save().flag("obj6_taken") && frames++ < 300) ASSERT_TRUE(run("frames 1"));
+  ASSERT_TRUE(save().flag("obj6_taken"));
+  // The landing's pop (0.2 s) holds input; by its end the view is closed and the strip packed.
+  ASSERT_TRUE(run("frames 6"));
+  EXPECT_TRUE(run("expect ${L} label main2"));
+  EXPECT_TRUE(run("expect item:5 absent"));
+  EXPECT_EQ(level()->views().strip.slotWithItem(6), 1);
 }
 
 // zoom14's four wheels (code 3 5 2 4, clue i41_hit from the paper of iner3): the lock button opens
@@ -674,20 +692,39 @@ TEST_F(Level23Play, EveryWaitingLockAnswersItsButtonWithItsSign) {
   EXPECT_GT(waiting, 0);
 }
 
-// Every board whose goal stands drawn beside it, on a plate or behind its lamp, names it "Goal"
-// by it, clear of it.
+// Every board whose goal stands drawn beside it on a plate names it "Goal" by it, clear of it; a
+// board whose goal shows behind its lamp says under the lamp what a tap does, and a tap on those
+// words lights it as a tap on the lamp does, its goal then seen, and a second puts it out: the
+// words on their plate read as the button, and a tap there did nothing.
 TEST_F(Level23Play, EveryBoardNamesItsGoal) {
-  for (auto [zoom, goal] : {std::pair{"zoom65", "hint"},
-                            {"zoom67", "hint"},
-                            {"zoom68", "goal"},
-                            {"zoom70", "goal"},
-                            {"zoom72", "goal"}}) {
-    SCOPED_TRACE(zoom);
-    ASSERT_TRUE(onBoard(zoom));
-    ASSERT_TRUE(run(std::string("expect ${L}.goalwords seen yes\nexpect ${L}.goalwords text \"Goal\"\n") +
-                    "expect ${L}." + goal + " seen yes"));
-    EXPECT_FALSE(
-        level()->timeline().child("goalwords")->bounds().overlaps(level()->timeline().child(goal)->bounds()));
+  struct Case {
+    const char* zoom;
+    const char* goal;
+    const char* words;
+    bool lamp;
+  };
+  for (const Case& c : {Case{"zoom65", "hint", "Show / hide the goal", true},
+                        Case{"zoom67", "hint", "Show / hide the goal", true}, Case{"zoom68", "goal", "Goal", false},
+                        Case{"zoom70", "goal", "Goal", false}, Case{"zoom72", "goal", "Goal", false}}) {
+    SCOPED_TRACE(c.zoom);
+    ASSERT_TRUE(onBoard(c.zoom));
+    ASSERT_TRUE(run(std::string("expect ${L}.goalwords seen yes\nexpect ${L}.goalwords text \"") + c.words +
+                    "\"\nexpect ${L}." + c.goal + " seen yes"));
+    auto words = level()->timeline().child("goalwords");
+    if (!c.lamp) {
+      EXPECT_FALSE(words->bounds().overlaps(level()->timeline().child(c.goal)->bounds()));
+    } else {
+      const platform::Rect box = words->bounds();
+      const double x = box.x + box.w / 2, y = box.y + box.h / 2;
+      auto& in = g.app->runtime().input();
+      for (const char* lit : {"2", "1"}) {
+        g.app->runtime().dispatch([&] { in.pointerDown(x, y); });
+        g.app->runtime().dispatch([&] { in.pointerUp(x, y); });
+        EXPECT_TRUE(run(std::string("settle\nexpect ${L}.hint frame ") + lit + "\nexpect ${L}.hint.goal visible " +
+                        (lit[0] == '2' ? "yes" : "no")));
+      }
+      EXPECT_TRUE(run("tap ${L}.hint\nsettle\nexpect ${L}.hint.goal.g1 seen yes"));
+    }
     go("main1");
     ASSERT_TRUE(run("settle"));
   }

@@ -154,9 +154,16 @@ void Navigator::syncLastobj() {
   if (int k = strip.slotWithItem(hiddenItem_)) {
     if (auto s = strip.slot(k)) level_.lastobj = s->name();
   } else {
-    // The item was used up while its view was open: nothing to show again.
+    // The item was used up while its view was open: nothing to show again. Where the level asks,
+    // the view closes as Close would, just after the use that spent it: left open, it showed an
+    // item the bag no longer held, over a strip that closed up only once Close was found.
     hiddenItem_ = 0;
     level_.lastobj.clear();
+    const std::string view = openView_;
+    if (!options.closeWhenItemUsedUp || view.empty() || level_.timeline().currentLabel() != view) return;
+    level_.later(0, "", [this, view](platform::DisplayObject&) {
+      if (level_.timeline().currentLabel() == view) closeItemView();
+    });
   }
 }
 

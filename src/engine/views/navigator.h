@@ -32,6 +32,10 @@ struct NavOptions {
   // The examined item's slot comes back only with "closeBtn": an item view left any other way (by
   // a button inside it, by a move of code) leaves the slot hidden (levels whose views lead on).
   bool slotBackOnlyOnClose = false;
+  // An item view whose own item is used up while it is open closes just after, as Close would
+  // (levels whose item, spent there, leaves nothing to see in its view). Off, the view stays on
+  // what it shows (levels whose view shows the thing made of the item in its place).
+  bool closeWhenItemUsedUp = false;
 };
 
 // Where the click table sends a click on an instance name, before any state is consulted: to a
@@ -63,7 +67,8 @@ class Navigator {
   void closeItemView();
   // A label arrival (every labelled frame): an item view brought back by code keeps its return.
   void arrival(const std::string& label);
-  // `lastobj` names the slot now showing the item hidden for the open item view.
+  // `lastobj` names the slot now showing the item hidden for the open item view; that item used up
+  // meanwhile, the view closes just after where `closeWhenItemUsedUp`.
   void syncLastobj();
   static bool isItemView(const std::string& label) { return label.rfind("iner", 0) == 0; }
   static bool isCloseUp(const std::string& label) { return label.rfind("zoom", 0) == 0; }

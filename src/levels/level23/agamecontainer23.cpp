@@ -45,7 +45,7 @@ Agamecontainer23::Agamecontainer23() {
     bindWayOn({"m1.puz1", "m1.puz2"}, "i16_hit&i17_hit", "mz1", "mcHint_01");
   };
   spec.view(DISC_EDGE).handler = [this] { discAtEdge(); };
-  spec.afterArrival(GEAR_VIEW, [this] { closeGearOnceSpent(); });
+  spec.afterArrival(GEAR_VIEW, [this] { spendGearOnceItGave(); });
   // The Feather is spent at the press that opens zoom40's panel, not at the end of the panel's
   // opening, which a player who leaves at once never sees: it stayed in the bag, its code used.
   spec.afterArrival("zoom40", [this] {
@@ -107,16 +107,13 @@ Agamecontainer23::Agamecontainer23() {
   views().drops.upFunCode = [this](int, platform::DisplayObject& slot) { refuseOnBare(slot); };
 }
 
-void Agamecontainer23::closeGearOnceSpent() {
-  // The Gear's view closes itself a moment after the Lever it gave is taken, as its Close would:
-  // the Gear, spent, leaves the bag and the strip closes up, where its picture stood on in the view
-  // over a bag with a gap in it until Close was found. (The view reached again with the Lever taken
-  // closes as well.)
-  gearClosing_ = false;
+void Agamecontainer23::spendGearOnceItGave() {
+  // The Gear is spent the moment the Lever it gave is in the bag: it leaves the strip then, and its
+  // view, showing it no more, closes with it (the engine's rule). Left to the view's Close, the Gear
+  // stood on in the view over a strip with a gap, which closed up under the next drag. (The view
+  // reached again with the Lever taken closes as well.)
   views().watchWhileShown(WATCH_MS, [this] {
-    if (gearClosing_ || !views().holds(taken(6))) return;
-    gearClosing_ = true;
-    views().laterWhileShown(GEAR_CLOSE_MS, [this] { views().nav.closeItemView(); });
+    if (views().holds(taken(6))) views().strip.visiblefalse(GEAR);
   });
 }
 

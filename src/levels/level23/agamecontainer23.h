@@ -43,8 +43,8 @@ class Agamecontainer23 : public engine::Agamecontainer {
   void refuseOnBare(platform::DisplayObject& slot);
   // zoom2: main1's disc at its edge takes the Bones as in the room and shows those in.
   void discAtEdge();
-  // iner2: once the Lever it gives is taken, the Gear's view closes itself a moment later.
-  void closeGearOnceSpent();
+  // iner2: once the Lever it gives is taken, the Gear is spent, and its view closes with it.
+  void spendGearOnceItGave();
 
   void bindWayOn(const std::vector<std::string>& clips, const std::string& all, const std::string& way,
                  const std::string& hint);
@@ -65,7 +65,6 @@ class Agamecontainer23 : public engine::Agamecontainer {
   int wrongPair_ = 0;  // the wrong pair whose close is pending (counted), 0 when none
   int wrongPairs_ = 0;
 
-  bool gearClosing_ = false;  // iner2's close is pending
   bool doorCarried_ = false;  // zoom11's open door was the last view: main3 shows its card
 };
 

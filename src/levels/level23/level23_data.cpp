@@ -741,7 +741,8 @@ engine::LevelSpec levelSpec() {
                          // The Gear leaves the strip once the Lever it gave is taken.
                          .reconsume = {{taken(6), GEAR}},
                          .reconsumeOnClose = true,
-                         .nav = {.lastScene = 10},
+                         // The Gear's view closes with the Gear, spent once its Lever is in the bag.
+                         .nav = {.lastScene = 10, .closeWhenItemUsedUp = true},
                          .challenge = engine::challengeRow(LEVEL),
                          .views = viewRows(),
                          .labels = {{"promopg", engine::ViewKind::Story}},

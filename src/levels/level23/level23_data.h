@@ -21,9 +21,6 @@ inline constexpr int GEAR = 5;
 // How long main5's door, which its clip opens at once, stands open before play moves on: long
 // enough to read its way named on it (under a second, play seemed to jump to main7 unasked).
 inline constexpr int DOOR_OPEN_MS = 3000;
-// How long the Gear's view stays, once its Lever is taken, before it closes itself: the Lever seen
-// flying to the bag.
-inline constexpr int GEAR_CLOSE_MS = 600;
 // zoom12's rule in words under its board, gone once it is solved.
 inline constexpr const char* TILE_RULE = "rule";
 // How long zoom73's two cards of a wrong pair stay up before every card turns down: a third of a
