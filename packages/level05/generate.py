@@ -454,11 +454,22 @@ for b, (x, y) in enumerate([(30,35),(30,125),(30,215),(95,80),(95,170),(263,80),
 # puz93: three hubs (q3, q8, q13) with their spokes above and below, chained left to right.
 POS93 = [(x-20, y-20) for x, y in [(52,60),(52,240),(90,150),(128,60),(128,240),(172,60),(172,240),(210,150),
  (248,60),(248,240),(292,60),(292,240),(330,150),(368,60),(368,240)]]
+TURNS93 = [(90,97),(90,203),(150,150),(210,97),(210,203),(270,150),(330,97),(330,203)]
 w(f"symbol Puz93 frames=2 autoplay=no {BOARD}")
+# Each button joined by gilt spokes to the pieces it moves (the three it turns, the two it swaps),
+# under them: with nothing drawn between them, which pieces a button moved was learnt by trial.
+SPOKES93 = {b: [POS93[p - 1] for p in group] for b, group in enumerate(SPEC.board(93)["groups"])}
+# No spoke runs under a piece it does not join (buttons numbered from 100 beside the pieces).
+assert not level_art.links_under({100 + b: TURNS93[b] for b in SPOKES93} | {p + 1: (x + 20, y + 20) for p, (x, y) in enumerate(POS93)},
+                                 {100 + b: [POS93.index(at) + 1 for at in SPOKES93[b]] for b in SPOKES93}, 24)
+for b, pieces in SPOKES93.items():
+    bx, by = TURNS93[b]
+    for x, y in pieces:
+        level_art.road(w, bx, by, x + 20, y + 20, 4, "#D8AE48", extra=" span=1..1")
 for p, (x, y) in enumerate(POS93):
     w(f"  place q{p+1} Pic7 x={x} y={y} span=1..1")
 solved_picture(93, "Pic7", POS93)
-for b, (x, y) in enumerate([(90,97),(90,203),(150,150),(210,97),(210,203),(270,150),(330,97),(330,203)]):
+for b, (x, y) in enumerate(TURNS93):
     w(f"  place n{b+1} Turn x={x-17} y={y-17} span=1..1")
 # puz94: a chain of ten, exchanged pairwise.
 POS94 = [(14+38*p, 90) for p in range(10)]

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -327,6 +328,52 @@ TEST(Level05Data, TapPanelsJudgeEachPressByItsLastCharacter) {
     }
     EXPECT_EQ(progress(t.seq, presses), int(presses.size()) * t.seq.progressStep) << "zoom" << t.n;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Room 6's board of fifteen pieces draws on its face which pieces each of its eight buttons moves:
+// a spoke from the button to each piece of its group, and none to any other piece.
+TEST(Level05Data, EachButtonOfTheTurningBoardIsJoinedToThePiecesItMoves) {
+  auto pkg = package5();
+  ASSERT_TRUE(pkg);
+  const auto* board = pkg->symbol("Puz93");
+  ASSERT_NE(board, nullptr);
+  using Point = std::pair<double, double>;
+  std::map<std::string, Point> centres;  // n<k> and q<k>, on frame 1
+  for (const auto& p : board->placements) {
+    if (p.kind != platform::PlacementDef::Kind::Symbol || p.firstFrame > 1 || p.name.empty()) continue;
+    const auto* sym = pkg->symbol(p.symbol);
+    ASSERT_TRUE(sym && sym->art) << p.name;
+    centres[p.name] = {p.x + sym->art->w * p.scaleX / 2, p.y + sym->art->h * p.scaleY / 2};
+  }
+  const auto near = [](Point a, Point b) { return std::hypot(a.first - b.first, a.second - b.second) < 3; };
+  const auto at = [&](Point end) {
+    for (const auto& [name, c] : centres)
+      if (near(c, end)) return name;
+    return std::string();
+  };
+  // A spoke is a band of four points: its ends lie midway between its first and last, second and third.
+  std::set<std::pair<std::string, std::string>> joined;
+  for (const auto& p : board->placements) {
+    if (p.kind != platform::PlacementDef::Kind::Shape || p.firstFrame > 1 ||
+        p.shape.kind != platform::ShapeDef::Kind::Polygon || p.shape.points.size() != 4)
+      continue;
+    const auto& q = p.shape.points;
+    const Point a{p.x + (q[0].first + q[3].first) / 2, p.y + (q[0].second + q[3].second) / 2};
+    const Point b{p.x + (q[1].first + q[2].first) / 2, p.y + (q[1].second + q[2].second) / 2};
+    auto from = at(a), to = at(b);
+    if (from.empty() || to.empty()) continue;
+    if (from[0] == 'q') std::swap(from, to);
+    joined.insert({from, to});
+  }
+  std::set<std::pair<std::string, std::string>> moves;
+  const auto groups = rotationBoard(93).groups;
+  for (size_t b = 0; b < groups.size(); ++b)
+    for (int piece : groups[b]) moves.insert({"n" + std::to_string(b + 1), "q" + std::to_string(piece)});
+  EXPECT_EQ(joined, moves);
 }
 
 }  // namespace
