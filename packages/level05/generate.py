@@ -112,7 +112,11 @@ UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v
 level_art.wall_code(w, "WallCode28", WALL_CODE[3], " ".join(map(str, LOCKS[28])))
 
 from functools import partial
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+# The items that open at a tap bear the kit's "i" in the bag: of the wood pieces alike, only Room
+# 1's opens, and the later ones were tapped again and again to be read.
+LOOKED_AT = {e["item"] for e in SPEC["examine"]}
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS,
+                      marks=level_art.looked_at_marks({}, LOOKED_AT))
 level_art.inventory(w, item_frames, slots=34, item=46)
 # The hint button bears its "?": a bare disc on a dark base read as a lamp of the room.
 level_art.hint_button(w, "tag=HintButton")
@@ -740,6 +744,7 @@ level_art.refusal_signs(out, SPEC, 5, locks=True)
 for _target, _wait in sorted(TAKES.items()):
     level_art.takes_sign(out, 5, _target, _target, _wait)
 level_art.package_end(w, out)
+assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
 from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/agamecontainer.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -374,6 +375,43 @@ TEST(Level05Data, EachButtonOfTheTurningBoardIsJoinedToThePiecesItMoves) {
   for (size_t b = 0; b < groups.size(); ++b)
     for (int piece : groups[b]) moves.insert({"n" + std::to_string(b + 1), "q" + std::to_string(piece)});
   EXPECT_EQ(joined, moves);
+}
+
+}  // namespace
+
+namespace {
+
+// What the strip's slot draws on item F's frame, as comparable lines.
+std::vector<std::string> slotFrame(const platform::SymbolDef& slot, int f) {
+  std::vector<std::string> drawn;
+  for (const auto& p : slot.placements) {
+    if (p.firstFrame > f || f > p.lastFrame) continue;
+    std::ostringstream line;
+    line << int(p.kind) << ' ' << p.symbol << ' ' << int(p.shape.kind) << ' ' << p.shape.w << 'x' << p.shape.h
+         << ' ' << p.shape.fill << " @" << p.x << ',' << p.y;
+    drawn.push_back(line.str());
+  }
+  return drawn;
+}
+
+// An item that opens a view at a tap never looks in the bag like one of its caption that does not:
+// Room 1's wood piece shows a code, and the three found later, drawn alike, were tapped in vain.
+TEST(Level05Data, AnItemThatOpensAtATapLooksApartFromThoseThatDoNot) {
+  auto pkg = package5();
+  ASSERT_TRUE(pkg);
+  const auto* slot = pkg->symbol("Slot");
+  ASSERT_NE(slot, nullptr);
+  std::set<int> opens;
+  for (const auto& e : examineItems()) opens.insert(e.item);
+  const auto& caps = strInventoryObject();
+  int pairs = 0;
+  for (int a : opens)
+    for (int b = 1; b <= ITEM_COUNT; ++b) {
+      if (opens.count(b) || caps[size_t(b)] != caps[size_t(a)]) continue;
+      ++pairs;
+      EXPECT_NE(slotFrame(*slot, a), slotFrame(*slot, b)) << "item " << a << " opens, item " << b << " does not";
+    }
+  EXPECT_GT(pairs, 0) << "no item that opens shares its caption with one that does not";
 }
 
 }  // namespace
