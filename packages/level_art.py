@@ -4973,6 +4973,53 @@ def unarmed_symbol(sort, room, item=None, at=None):
     return f"Unarmed{sort.title()}{rooms}" + "".join(f"Of{f}" for f in items) + (f"At{at}" if at else "")
 
 
+def where_waits(spec, waits):
+    """{view: wait} of the sign each lock or pad of `waits` (unarmed_waits') keeps once its clue is
+    known, until it opens (the engine shows `<clip>_where` so): where its code is shown, in its
+    plain words (plain_wait); a wait with none is left out. Its waiting sign went with the wait,
+    and a player who had seen the clue and forgot it met a lock that said nothing."""
+    import caption_blocks
+    kept = {view: plain_wait(spec, view, wait) for view, wait in waits.items()}
+    return {view: wait for view, wait in kept.items() if wait[0] in caption_blocks.PLAIN_WAIT_WORDS}
+
+
+def where_signs(out, waits):
+    """In the written package `out`, after each `place <clip>_unarmed` on a view of `waits`
+    (where_waits'), that clip's `<clip>_where`: the view's sign (unarmed_signs writes its symbol),
+    hidden, at the waiting sign's place, its foot where the waiting sign's is when it stands lower
+    than the view's middle (under its object), its top where it stands higher. Gives the views
+    signed so."""
+    placed, view = set(), None
+    sign = re.compile(r"^(\s+)place (\S+)_unarmed (\S+) x=(-?[\d.]+) y=(-?[\d.]+)(.*)$")
+    for i, line in enumerate(out):
+        for part in line.split("\n"):
+            m = re.match(r"^  frame (\S+)$", part)
+            if m:
+                view = m.group(1)
+                continue
+            m = sign.match(part)
+            if not m or view not in waits:
+                continue
+            indent, clip, sym, x, y, _ = m.groups()
+            y = float(y)
+            grown = unarmed_height(waits[view]) - _symbol_height(out, sym)
+            if y > 240:
+                y -= grown
+            out[i] = out[i].replace(part, part + f"\n{indent}place {clip}_where {unarmed_symbol(*waits[view])} "
+                                    f"x={x} y={y:g} hidden noinput", 1)
+            placed.add(view)
+    return placed
+
+
+def _symbol_height(out, sym):
+    """The h= of symbol `sym`'s head in the written package `out`."""
+    for line in out:
+        for part in line.split("\n"):
+            if part.startswith(f"symbol {sym} "):
+                return float(re.search(r" h=([\d.]+)", part).group(1))
+    raise KeyError(sym)
+
+
 def takes_sign(out, level, target, key, wait, at=None, refusal=True, done=None):
     """Target `target`'s waiting sign and refusal in the written package `out` (refusal_signs'
     WaitingItem and Refused), made to name the item it takes and its room: `wait`, a "takes" wait

@@ -106,7 +106,10 @@ WAITS["zoom57"] = ("clue", tuple(sorted(level_art.room_of(SPEC, f"zoom{z}") for 
 # refused a gem with a bare disc that gave no hint it waited for the one Room 3's pedestal gives.
 TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
          for d in SPEC["drops"] if len(d["items"]) == 1 and level_art.item_room(SPEC, d["items"][0])}
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
+# Once its clue is seen, each lock keeps a word of where its code is until it opens.
+WHERE = level_art.where_waits(SPEC, WAITS)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"where.{v}": x for v, x in WHERE.items()},
+                                            **{f"takes.{t}": v for t, v in TAKES.items()}})
 # The plate hangs in its lock's own room: a plate naming that room under a padlock read as a locked
 # way to the room the player stood in; the sign it shares with the chest says which lock it opens.
 level_art.wall_code(w, "WallCode28", WALL_CODE[3], " ".join(map(str, LOCKS[28])))
@@ -743,6 +746,7 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 5, locks=True)
 for _target, _wait in sorted(TAKES.items()):
     level_art.takes_sign(out, 5, _target, _target, _wait)
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 level_art.package_end(w, out)
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 

@@ -117,7 +117,8 @@ class Views {
   // The view's panels whose code or presses are refused until their clue is known stand dimmed
   // until it is, so that a refused press never reads as a wrong code: on their close-up and on a
   // scene that shows a copy of them alike. The view's child
-  // `<clip>_unarmed`, where the art draws one, is shown exactly as long.
+  // `<clip>_unarmed`, where the art draws one, is shown exactly as long; `<clip>_where` from then on
+  // until the panel is solved.
   void dimUnarmed(const std::string& label);
   static constexpr const char* UNARMED_SIGN = engine::UNARMED_SIGN;
   void bindState(const StateClip& s);
