@@ -7235,6 +7235,23 @@ class RenderedClips:
                 self.w(f"    place zoom{m} Place x={x} y={y} sx={s} sy={s} alpha=0")
         return found
 
+    # Where a neighbour's spot lies up close: under the play bar, above Back's row, left of the strip.
+    SPOT_AREA = (0, 46, 724, 414)
+
+    def beside_spot(self, n, m, area=SPOT_AREA):
+        """The box (x, y, w, h), whole pixels, of a spot taking a tap on neighbour m of close-up n
+        into m's close-up: what shows of m's box there (beside_box, by the one rule) cut to `area`;
+        None where less than 40 px a side shows or it meets n's own object."""
+        nb = self.beside_box(n, m, self.EDGE, self.LEAST)
+        if nb is None:
+            return None
+        x0, y0 = max(nb[0], area[0]), max(nb[1], area[1])
+        x1, y1 = min(nb[0] + nb[2], area[2]), min(nb[1] + nb[3], area[3])
+        spot = (round(x0), round(y0), round(x1 - x0), round(y1 - y0))
+        if spot[2] < 40 or spot[3] < 40 or _meets(spot, self.box(n)):
+            return None
+        return spot
+
     # Where a neighbour's sign is drawn whole or not at all: under the play bar, to the strip's edge.
     SIGN_AREA = (0, 46, 730, 480)
 

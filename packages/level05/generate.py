@@ -671,6 +671,30 @@ def neighbours(view):
             w(f"    place seen{f} Item frame={f} stop x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput")
 
 
+# Play area a neighbour's spot stays within: under the play bar, above Back's row with a gap, left
+# of the strip.
+SPOT_AREA = (0, 46, 724, 404)
+# {close-up: [neighbours]}: the objects of its room a close-up shows at its edges, each taking a
+# tap into its own close-up as its spot in the room does; drawn there, a chest or niche beside the
+# one looked at took no tap, and its box or plaque was missed.
+SPOTS_BESIDE = {}
+
+
+def neighbour_spots(view):
+    """On close-up `view`, a Place `zoom<m>` over what shows of each neighbour m of its room
+    (the kit's beside_spot), leading into m's close-up."""
+    at = level_art.number(view, "zoom")
+    for name, box in sorted(ART[view].get("places", {}).items()):
+        if not box or name == view or not name.startswith("zoom") or name not in ART or SCENE_OF[name] != SCENE_OF[view]:
+            continue
+        m = level_art.number(name, "zoom")
+        # A board is entered through its gate alone; a gate's way in is its copy's, gone with its reward.
+        spot = None if m in BOARDS or m in CARRIES else R.beside_spot(at, m, SPOT_AREA)
+        if spot:
+            w(f"    place {name} Place x={spot[0]} y={spot[1]} sx={spot[2] / 100:.3f} sy={spot[3] / 100:.3f} alpha=0")
+            SPOTS_BESIDE.setdefault(at, []).append(m)
+
+
 zoom_list = [z for z in range(1, 65) if z != 59] + list(range(91, 96))
 BOARDS = {91, 92, 93, 94, 95}
 for z in zoom_list:
@@ -679,6 +703,8 @@ for z in zoom_list:
     if view in ART:
         level_art.render_background(w, view, f"art_{view}")
         neighbours(view)
+        if z not in BOARDS:
+            neighbour_spots(view)
         for line in FRONTS.get(z, []):
             w(line)
     else:   # the gem's board, opened from its item view: over the same plain dark ground

@@ -193,6 +193,18 @@ std::shared_ptr<const platform::PackageDef> package5() {
   return r.package;
 }
 
+// Symbol `name` of level 5's package, kept alive with it; null where either is missing.
+struct Symbol5 {
+  std::shared_ptr<const platform::PackageDef> pkg;
+  const platform::SymbolDef* sym = nullptr;
+};
+Symbol5 symbol5(const char* name) {
+  Symbol5 s{package5()};
+  if (s.pkg) s.sym = s.pkg->symbol(name);
+  EXPECT_NE(s.sym, nullptr) << name;
+  return s;
+}
+
 testsupport::NavLevel navLevel(const platform::PackageDef& pkg, const engine::Agamecontainer& c) {
   auto level = testsupport::navLevelOf(pkg, c);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
@@ -232,6 +244,9 @@ TEST(Level05Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   edges.push_back({"zoom58", "zoom94", "puz58", 1, "*"});
   edges.push_back({"iner5", "zoom95", "cp5", 1, "*"});
   testsupport::addCloseUpEdges(edges, viewRows());
+  // The neighbours a close-up shows at its edges lead into their own close-ups.
+  for (const auto& [z, beside] : spotsBeside())
+    for (int m : beside) edges.push_back({"zoom" + std::to_string(z), "zoom" + std::to_string(m), "", 0, "*"});
   EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
 }
 
@@ -338,9 +353,7 @@ namespace {
 // Room 6's board of fifteen pieces draws on its face which pieces each of its eight buttons moves:
 // a spoke from the button to each piece of its group, and none to any other piece.
 TEST(Level05Data, EachButtonOfTheTurningBoardIsJoinedToThePiecesItMoves) {
-  auto pkg = package5();
-  ASSERT_TRUE(pkg);
-  const auto* board = pkg->symbol("Puz93");
+  const auto [pkg, board] = symbol5("Puz93");
   ASSERT_NE(board, nullptr);
   using Point = std::pair<double, double>;
   std::map<std::string, Point> centres;  // n<k> and q<k>, on frame 1
@@ -377,10 +390,6 @@ TEST(Level05Data, EachButtonOfTheTurningBoardIsJoinedToThePiecesItMoves) {
   EXPECT_EQ(joined, moves);
 }
 
-}  // namespace
-
-namespace {
-
 // What the strip's slot draws on item F's frame, as comparable lines.
 std::vector<std::string> slotFrame(const platform::SymbolDef& slot, int f) {
   std::vector<std::string> drawn;
@@ -397,9 +406,7 @@ std::vector<std::string> slotFrame(const platform::SymbolDef& slot, int f) {
 // An item that opens a view at a tap never looks in the bag like one of its caption that does not:
 // Room 1's wood piece shows a code, and the three found later, drawn alike, were tapped in vain.
 TEST(Level05Data, AnItemThatOpensAtATapLooksApartFromThoseThatDoNot) {
-  auto pkg = package5();
-  ASSERT_TRUE(pkg);
-  const auto* slot = pkg->symbol("Slot");
+  const auto [pkg, slot] = symbol5("Slot");
   ASSERT_NE(slot, nullptr);
   std::set<int> opens;
   for (const auto& e : examineItems()) opens.insert(e.item);
@@ -412,6 +419,34 @@ TEST(Level05Data, AnItemThatOpensAtATapLooksApartFromThoseThatDoNot) {
       EXPECT_NE(slotFrame(*slot, a), slotFrame(*slot, b)) << "item " << a << " opens, item " << b << " does not";
     }
   EXPECT_GT(pairs, 0) << "no item that opens shares its caption with one that does not";
+}
+
+// What a close-up shows of its room's other objects takes a tap into their own close-ups, as the
+// room does: Room 1's niche close-up drew the next niche's box and a knob frame, and taps on them
+// met nothing. Each spot goes with its room's.
+TEST(Level05Data, TheNeighboursACloseUpShowsLeadIntoTheirOwnCloseUps) {
+  const auto [pkg, tl] = symbol5("Level5");
+  ASSERT_NE(tl, nullptr);
+  std::map<int, std::set<int>> placed;
+  for (const auto& [label, frame] : tl->labels) {
+    if (label.rfind("zoom", 0) != 0) continue;
+    for (const auto& p : tl->placements)
+      if (p.firstFrame <= frame && frame <= p.lastFrame && p.symbol == "Place" && p.name.rfind("zoom", 0) == 0 &&
+          p.name != label)
+        placed[std::stoi(label.substr(4))].insert(std::stoi(p.name.substr(4)));
+  }
+  std::map<int, std::set<int>> table;
+  for (const auto& [z, beside] : spotsBeside()) table[z].insert(beside.begin(), beside.end());
+  EXPECT_EQ(placed, table);
+  ASSERT_TRUE(placed.count(4) && placed[4].count(6)) << "Room 1's box niche beside the first niche";
+  // Each is shown up close exactly as its room shows its spot.
+  for (const auto& r : viewRows()) {
+    if (r.label.rfind("zoom", 0) != 0) continue;
+    std::set<int> rule;
+    for (const auto& s : r.spotsAsInRoom) rule.insert(std::stoi(s.substr(4)));
+    const int z = std::stoi(r.label.substr(4));
+    EXPECT_EQ(rule, table.count(z) ? table[z] : std::set<int>{}) << r.label;
+  }
 }
 
 }  // namespace

@@ -321,6 +321,21 @@ TEST_F(Level05Test, AnArmedLockStillSaysWhereItsCodeIs) {
   ASSERT_TRUE(run("settle\nexpect ${L}.puz22_where visible no"));
 }
 
+// What Room 1's first niche shows beside it up close takes a tap into its own close-up: the next
+// niche with its box, the knob frame; once the room's spot goes (the box taken), so does that one.
+TEST_F(Level05Test, ANeighbourUpCloseLeadsIntoItsOwnCloseUp) {
+  for (const char* beside : {"zoom6", "zoom1"}) {
+    SCOPED_TRACE(beside);
+    go("main1");
+    go("zoom4");
+    ASSERT_TRUE(run(std::string("settle\ntap ${L}.") + beside + "\nsettle\nexpect ${L} label " + beside));
+  }
+  set({"obj4_taken"});
+  go("main1");
+  go("zoom4");
+  ASSERT_TRUE(run("settle\nexpect ${L}.zoom6 tappable no\nexpect ${L}.zoom1 tappable yes"));
+}
+
 // A stone of a press-in-order panel goes down at a press and is seen so: a wrong or early press
 // (the panel still waiting for its clue) stays down a while before it comes back up, a right one
 // stays lit until a mistake. Down for 200 ms alone, the stones read as a dead panel.

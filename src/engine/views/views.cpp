@@ -339,6 +339,20 @@ void Views::applyLock(const ViewRow& row) {
   if (auto* box = o->asContainer()) box->setChildrenInput(!locked);
 }
 
+bool Views::shownInRoom(const std::string& spot) const {
+  auto own = rows_.find(spot);
+  if (own == rows_.end()) return true;
+  auto room = rows_.find(own->second.back);
+  if (room == rows_.end()) return true;
+  // As the room's arrival applies them: its hides, then its shows.
+  bool shown = true;
+  for (const auto& t : room->second.hideWhen)
+    if (t.path == spot) shown = !holds(t.when);
+  for (const auto& t : room->second.showWhen)
+    if (t.path == spot) shown = holds(t.when);
+  return shown;
+}
+
 void Views::enterRow(const ViewRow& row) {
   auto& tl = level_.timeline();
   const std::string label = row.label;
@@ -364,6 +378,8 @@ void Views::enterRow(const ViewRow& row) {
     if (auto o = find(t.path)) o->setVisible(!holds(t.when));
   for (const auto& t : row.showWhen)
     if (auto o = find(t.path)) o->setVisible(holds(t.when));
+  for (const auto& spot : row.spotsAsInRoom)
+    if (auto o = find(spot)) o->setVisible(shownInRoom(spot));
   for (const auto& f : row.frames) {
     auto o = find(f.path);
     if (auto* c = o ? o->asClip() : nullptr) moveTo(*c, holds(f.when) ? f.ifSet : f.otherwise);

@@ -104,6 +104,8 @@ class Views {
 
  private:
   void enterRow(const ViewRow& row);
+  // Whether the room close-up `spot` returns to shows its spot now, by that room's row.
+  bool shownInRoom(const std::string& spot) const;
   void showWayFaces();
   // Each `<spot>_spent` shown exactly while its hot-spot is hidden.
   void showSpentMarks();
