@@ -4743,7 +4743,7 @@ def waiting_locks(spec, cards=None, made_from=None, papers=False):
 
 
 def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, made_from=None, find=False,
-                       plain=False, papers=False, extra=None):
+                       plain=False, papers=False, extra=None, where=True):
     """Every lock and press panel of the written package `out` that waits for its clue and has no
     sign of its own gets one on its close-up: `<clip>_unarmed`, the sign unarmed_signs draws for
     its wait (unarmed_waits', and a clue the cards place in several rooms naming each), which the
@@ -4755,7 +4755,9 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, mad
     its lock is met. `plain`: each sign worded as a player reads it (plain_wait). `papers`: a clue
     that holds only once an item's paper is tapped open names that step (press_wait). Returns {symbol:
     17 texts} for the caption table. `extra` {(view, clip): wait}: panels the level's own code
-    arms (a clip of `armedBy`), which the tables do not show waiting."""
+    arms (a clip of `armedBy`), which the tables do not show waiting. `where`: each also keeps,
+    once armed, a word of where its code is (`<clip>_where`, where_waits' words at the same place);
+    signs worded plainly already (`plain`) are left to the level, which may head them otherwise."""
     wanted = waiting_locks(spec, cards, made_from, papers)
     wanted.update(extra or {})
     if find:
@@ -4791,9 +4793,19 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, mad
         sym = unarmed_symbol(*wait)
         used[sym] = wait
         indent = re.match(r"^(\s+)", out[at]).group(1)
-        placed.append((at, f"{indent}place {name}_unarmed {sym} x={spot[0] + left} y={spot[1]} noinput"))
+        line = f"{indent}place {name}_unarmed {sym} x={spot[0] + left} y={spot[1]} noinput"
+        kept = where_waits(spec, {view: wait}).get(view) if where and not plain else None
+        if kept:
+            # Laid out for its own size, as the waiting sign is: the two never show together.
+            grown = (size[0], unarmed_height(kept))
+            at_k = spot if grown == size else (_offer_spot(grown, hard + read + board + signs, near) or
+                                               _offer_spot(grown, hard + signs, near, spare=read + board) or spot)
+            used[unarmed_symbol(*kept)] = kept
+            line += f"\n{indent}place {name}_where {unarmed_symbol(*kept)} x={at_k[0] + left} y={at_k[1]} hidden noinput"
+        placed.append((at, line))
     for at, line in sorted(placed, reverse=True):
         out.insert(at + 1, line)
+    out[:] = "\n".join(out).split("\n")
     if not used:
         return {}
     written = set(syms)

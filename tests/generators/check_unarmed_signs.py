@@ -238,9 +238,18 @@ def checks(level_art, check):
           signs.get("puz2", ("", 0, 0))[0] == "UnarmedAgain2Of7" and signs["puz2"][1] - level_art.SIGN_ITEM - 4 >= 0)
     check(f"a lock with no clue, and one signed by its level, get none: {sorted(signs)}",
           "puz3" not in signs and signs.get("puz4") == ("Own", 200, 300))
-    check("the signs' symbols go ahead of the level, worded",
+    check(f"the signs' symbols go ahead of the level, worded: {sorted(texts)}",
           out.index("symbol Level9 autoplay=no") > max(i for i, ln in enumerate(out) if ln.startswith("symbol Unarmed"))
-          and sorted(texts) == ["UnarmedAgain2Of7", "UnarmedClue2"])
+          and sorted(texts) == ["UnarmedAgain2Of7", "UnarmedClue2", "UnarmedOpen2Of7", "UnarmedShown2"])
+    # Each keeps, once armed, a word of where its code is, hidden at its waiting sign's place.
+    kept = {m.group(1): (m.group(2), int(m.group(3)), int(m.group(4))) for ln in out
+            if (m := re.match(r"\s+place (puz\d)_where (\S+) x=(-?\d+) y=(-?\d+) hidden noinput$", ln))}
+    check(f"each waiting lock's sign is followed by its word of where its code is: {kept}",
+          kept == {"puz1": ("UnarmedShown2",) + signs["puz1"][1:], "puz2": ("UnarmedOpen2Of7",) + signs["puz2"][1:]})
+    plain = [ln for ln in out if "_unarmed " not in ln and "_where " not in ln]
+    level_art.sign_waiting_locks(plain, spec, 9, plain=True)
+    check("signs worded plainly already keep no second word of their own",
+          not any("_where " in ln for ln in plain) and any("_unarmed " in ln for ln in plain))
     # A place's "takes" sign gets its held sign beside it, and so does a refusal's words of what its
     # target takes, hidden (the engine shows the one that fits the bag); words a level's code shows
     # and hides keep alone.
