@@ -4842,7 +4842,7 @@ def waiting_locks(spec, cards=None, made_from=None, papers=False):
 
 
 def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, made_from=None, find=False,
-                       plain=False, papers=False, extra=None):
+                       plain=False, papers=False, extra=None, where=True):
     """Every lock and press panel of the written package `out` that waits for its clue and has no
     sign of its own gets one on its close-up: `<clip>_unarmed`, the sign unarmed_signs draws for
     its wait (unarmed_waits', and a clue the cards place in several rooms naming each), which the
@@ -4854,7 +4854,9 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, mad
     its lock is met. `plain`: each sign worded as a player reads it (plain_wait). `papers`: a clue
     that holds only once an item's paper is tapped open names that step (press_wait). Returns {symbol:
     17 texts} for the caption table. `extra` {(view, clip): wait}: panels the level's own code
-    arms (a clip of `armedBy`), which the tables do not show waiting."""
+    arms (a clip of `armedBy`), which the tables do not show waiting. `where`: each also keeps,
+    once armed, a word of where its code is (`<clip>_where`, where_waits' words at the same place);
+    signs worded plainly already (`plain`) are left to the level, which may head them otherwise."""
     wanted = waiting_locks(spec, cards, made_from, papers)
     wanted.update(extra or {})
     if find:
@@ -4890,9 +4892,19 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, mad
         sym = unarmed_symbol(*wait)
         used[sym] = wait
         indent = re.match(r"^(\s+)", out[at]).group(1)
-        placed.append((at, f"{indent}place {name}_unarmed {sym} x={spot[0] + left} y={spot[1]} noinput"))
+        line = f"{indent}place {name}_unarmed {sym} x={spot[0] + left} y={spot[1]} noinput"
+        kept = where_waits(spec, {view: wait}).get(view) if where and not plain else None
+        if kept:
+            # Laid out for its own size, as the waiting sign is: the two never show together.
+            grown = (size[0], unarmed_height(kept))
+            at_k = spot if grown == size else (_offer_spot(grown, hard + read + board + signs, near) or
+                                               _offer_spot(grown, hard + signs, near, spare=read + board) or spot)
+            used[unarmed_symbol(*kept)] = kept
+            line += f"\n{indent}place {name}_where {unarmed_symbol(*kept)} x={at_k[0] + left} y={at_k[1]} hidden noinput"
+        placed.append((at, line))
     for at, line in sorted(placed, reverse=True):
         out.insert(at + 1, line)
+    out[:] = "\n".join(out).split("\n")
     if not used:
         return {}
     written = set(syms)
@@ -5070,6 +5082,53 @@ def unarmed_symbol(sort, room, item=None, at=None):
     rooms = "_".join(map(str, room)) if isinstance(room, (list, tuple)) else room
     items = item if isinstance(item, tuple) else (item,) if item else ()
     return f"Unarmed{sort.title()}{rooms}" + "".join(f"Of{f}" for f in items) + (f"At{at}" if at else "")
+
+
+def where_waits(spec, waits):
+    """{view: wait} of the sign each lock or pad of `waits` (unarmed_waits') keeps once its clue is
+    known, until it opens (the engine shows `<clip>_where` so): where its code is shown, in its
+    plain words (plain_wait); a wait with none is left out. Its waiting sign went with the wait,
+    and a player who had seen the clue and forgot it met a lock that said nothing."""
+    import caption_blocks
+    kept = {view: plain_wait(spec, view, wait) for view, wait in waits.items()}
+    return {view: wait for view, wait in kept.items() if wait[0] in caption_blocks.PLAIN_WAIT_WORDS}
+
+
+def where_signs(out, waits):
+    """In the written package `out`, after each `place <clip>_unarmed` on a view of `waits`
+    (where_waits'), that clip's `<clip>_where`: the view's sign (unarmed_signs writes its symbol),
+    hidden, at the waiting sign's place, its foot where the waiting sign's is when it stands lower
+    than the view's middle (under its object), its top where it stands higher. Gives the views
+    signed so."""
+    placed, view = set(), None
+    sign = re.compile(r"^(\s+)place (\S+)_unarmed (\S+) x=(-?[\d.]+) y=(-?[\d.]+)(.*)$")
+    for i, line in enumerate(out):
+        for part in line.split("\n"):
+            m = re.match(r"^  frame (\S+)$", part)
+            if m:
+                view = m.group(1)
+                continue
+            m = sign.match(part)
+            if not m or view not in waits:
+                continue
+            indent, clip, sym, x, y, _ = m.groups()
+            y = float(y)
+            grown = unarmed_height(waits[view]) - _symbol_height(out, sym)
+            if y > 240:
+                y -= grown
+            out[i] = out[i].replace(part, part + f"\n{indent}place {clip}_where {unarmed_symbol(*waits[view])} "
+                                    f"x={x} y={y:g} hidden noinput", 1)
+            placed.add(view)
+    return placed
+
+
+def _symbol_height(out, sym):
+    """The h= of symbol `sym`'s head in the written package `out`."""
+    for line in out:
+        for part in line.split("\n"):
+            if part.startswith(f"symbol {sym} "):
+                return float(re.search(r" h=([\d.]+)", part).group(1))
+    raise KeyError(sym)
 
 
 def takes_sign(out, level, target, key, wait, at=None, refusal=True, done=None):
@@ -7344,6 +7403,23 @@ class RenderedClips:
                 s = round(size * ks / 100, 3)
                 self.w(f"    place zoom{m} Place x={x} y={y} sx={s} sy={s} alpha=0")
         return found
+
+    # Where a neighbour's spot lies up close: under the play bar, above Back's row, left of the strip.
+    SPOT_AREA = (0, 46, 724, 414)
+
+    def beside_spot(self, n, m, area=SPOT_AREA):
+        """The box (x, y, w, h), whole pixels, of a spot taking a tap on neighbour m of close-up n
+        into m's close-up: what shows of m's box there (beside_box, by the one rule) cut to `area`;
+        None where less than 40 px a side shows or it meets n's own object."""
+        nb = self.beside_box(n, m, self.EDGE, self.LEAST)
+        if nb is None:
+            return None
+        x0, y0 = max(nb[0], area[0]), max(nb[1], area[1])
+        x1, y1 = min(nb[0] + nb[2], area[2]), min(nb[1] + nb[3], area[3])
+        spot = (round(x0), round(y0), round(x1 - x0), round(y1 - y0))
+        if spot[2] < 40 or spot[3] < 40 or _meets(spot, self.box(n)):
+            return None
+        return spot
 
     # Where a neighbour's sign is drawn whole or not at all: under the play bar, to the strip's edge.
     SIGN_AREA = (0, 46, 730, 480)

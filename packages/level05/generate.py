@@ -106,13 +106,20 @@ WAITS["zoom57"] = ("clue", tuple(sorted(level_art.room_of(SPEC, f"zoom{z}") for 
 # refused a gem with a bare disc that gave no hint it waited for the one Room 3's pedestal gives.
 TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
          for d in SPEC["drops"] if len(d["items"]) == 1 and level_art.item_room(SPEC, d["items"][0])}
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
+# Once its clue is seen, each lock keeps a word of where its code is until it opens.
+WHERE = level_art.where_waits(SPEC, WAITS)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"where.{v}": x for v, x in WHERE.items()},
+                                            **{f"takes.{t}": v for t, v in TAKES.items()}})
 # The plate hangs in its lock's own room: a plate naming that room under a padlock read as a locked
 # way to the room the player stood in; the sign it shares with the chest says which lock it opens.
 level_art.wall_code(w, "WallCode28", WALL_CODE[3], " ".join(map(str, LOCKS[28])))
 
 from functools import partial
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+# The items that open at a tap bear the kit's "i" in the bag: of the wood pieces alike, only Room
+# 1's opens, and the later ones were tapped again and again to be read.
+LOOKED_AT = {e["item"] for e in SPEC["examine"]}
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS,
+                      marks=level_art.looked_at_marks({}, LOOKED_AT))
 level_art.inventory(w, item_frames, slots=34, item=46)
 # The hint button bears its "?": a bare disc on a dark base read as a lamp of the room.
 level_art.hint_button(w, "tag=HintButton")
@@ -454,11 +461,22 @@ for b, (x, y) in enumerate([(30,35),(30,125),(30,215),(95,80),(95,170),(263,80),
 # puz93: three hubs (q3, q8, q13) with their spokes above and below, chained left to right.
 POS93 = [(x-20, y-20) for x, y in [(52,60),(52,240),(90,150),(128,60),(128,240),(172,60),(172,240),(210,150),
  (248,60),(248,240),(292,60),(292,240),(330,150),(368,60),(368,240)]]
+TURNS93 = [(90,97),(90,203),(150,150),(210,97),(210,203),(270,150),(330,97),(330,203)]
 w(f"symbol Puz93 frames=2 autoplay=no {BOARD}")
+# Each button joined by gilt spokes to the pieces it moves (the three it turns, the two it swaps),
+# under them: with nothing drawn between them, which pieces a button moved was learnt by trial.
+SPOKES93 = {b: [POS93[p - 1] for p in group] for b, group in enumerate(SPEC.board(93)["groups"])}
+# No spoke runs under a piece it does not join (buttons numbered from 100 beside the pieces).
+assert not level_art.links_under({100 + b: TURNS93[b] for b in SPOKES93} | {p + 1: (x + 20, y + 20) for p, (x, y) in enumerate(POS93)},
+                                 {100 + b: [POS93.index(at) + 1 for at in SPOKES93[b]] for b in SPOKES93}, 24)
+for b, pieces in SPOKES93.items():
+    bx, by = TURNS93[b]
+    for x, y in pieces:
+        level_art.road(w, bx, by, x + 20, y + 20, 4, "#D8AE48", extra=" span=1..1")
 for p, (x, y) in enumerate(POS93):
     w(f"  place q{p+1} Pic7 x={x} y={y} span=1..1")
 solved_picture(93, "Pic7", POS93)
-for b, (x, y) in enumerate([(90,97),(90,203),(150,150),(210,97),(210,203),(270,150),(330,97),(330,203)]):
+for b, (x, y) in enumerate(TURNS93):
     w(f"  place n{b+1} Turn x={x-17} y={y-17} span=1..1")
 # puz94: a chain of ten, exchanged pairwise.
 POS94 = [(14+38*p, 90) for p in range(10)]
@@ -653,6 +671,30 @@ def neighbours(view):
             w(f"    place seen{f} Item frame={f} stop x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput")
 
 
+# Play area a neighbour's spot stays within: under the play bar, above Back's row with a gap, left
+# of the strip.
+SPOT_AREA = (0, 46, 724, 404)
+# {close-up: [neighbours]}: the objects of its room a close-up shows at its edges, each taking a
+# tap into its own close-up as its spot in the room does; drawn there, a chest or niche beside the
+# one looked at took no tap, and its box or plaque was missed.
+SPOTS_BESIDE = {}
+
+
+def neighbour_spots(view):
+    """On close-up `view`, a Place `zoom<m>` over what shows of each neighbour m of its room
+    (the kit's beside_spot), leading into m's close-up."""
+    at = level_art.number(view, "zoom")
+    for name, box in sorted(ART[view].get("places", {}).items()):
+        if not box or name == view or not name.startswith("zoom") or name not in ART or SCENE_OF[name] != SCENE_OF[view]:
+            continue
+        m = level_art.number(name, "zoom")
+        # A board is entered through its gate alone; a gate's way in is its copy's, gone with its reward.
+        spot = None if m in BOARDS or m in CARRIES else R.beside_spot(at, m, SPOT_AREA)
+        if spot:
+            w(f"    place {name} Place x={spot[0]} y={spot[1]} sx={spot[2] / 100:.3f} sy={spot[3] / 100:.3f} alpha=0")
+            SPOTS_BESIDE.setdefault(at, []).append(m)
+
+
 zoom_list = [z for z in range(1, 65) if z != 59] + list(range(91, 96))
 BOARDS = {91, 92, 93, 94, 95}
 for z in zoom_list:
@@ -661,6 +703,8 @@ for z in zoom_list:
     if view in ART:
         level_art.render_background(w, view, f"art_{view}")
         neighbours(view)
+        if z not in BOARDS:
+            neighbour_spots(view)
         for line in FRONTS.get(z, []):
             w(line)
     else:   # the gem's board, opened from its item view: over the same plain dark ground
@@ -728,7 +772,9 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 5, locks=True)
 for _target, _wait in sorted(TAKES.items()):
     level_art.takes_sign(out, 5, _target, _target, _wait)
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 level_art.package_end(w, out)
+assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
 from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded

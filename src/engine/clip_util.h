@@ -19,6 +19,10 @@ namespace engine {
 inline constexpr const char* REFUSED_SIGN = "_refused";
 inline constexpr int REFUSED_MS = 2500;
 inline constexpr const char* UNARMED_SIGN = "_unarmed";
+// `<name>_where`: the sign of where a panel's code is shown, once its clue is known and until the
+// panel is solved (the `_unarmed` sign that said so goes with the wait): a player who saw the clue
+// and forgot it was left with a lock that said nothing.
+inline constexpr const char* WHERE_SIGN = "_where";
 // The veil (DisplayObject::veil) over a panel and its button while they wait for their clue:
 // dimmed, whole and opaque over the room, their digits and signs still read.
 inline constexpr double UNARMED_VEIL = 0.4;

@@ -192,6 +192,48 @@ TEST_F(ArmsTest, WholeNameListWithLampsKeepsRightPressesLitAndDisarmsOnSolve) {
   EXPECT_FALSE(clipAt("puz7.q1")->hasListeners("press"));
 }
 
+// A right press made while a wrong press's stone is still held down (a player pressing on at
+// once) stays lit when that hold runs out: the hold let up every stone, the new entry's too.
+TEST_F(ArmsTest, ARightPressWithinAWrongOnesHoldStaysLit) {
+  auto& lvl = play();
+  go("zoom7");
+  TapSequence seq;
+  seq.buttons = {"q1", "q2", "q3", "q4"};
+  seq.strs = "q3q1q4";
+  seq.solved = "panelDone";
+  seq.keepLit = true;
+  seq.buttonDelayMs = 600;
+  seq.lockInput = false;
+  rt.dispatch([&] { lvl.arms().taps.arm(lvl.clip("puz7"), seq); });
+  struct Case {
+    std::vector<std::string> before;  // ends on a wrong press
+    std::string right;                // the answer's first press, made `afterMs` later
+    int afterMs;
+  } cases[] = {
+      {{"q2"}, "q3", 33},        // one frame later, another stone
+      {{"q2"}, "q3", 100},       // three frames later
+      {{"q3", "q3"}, "q3", 66},  // the wrong press's own stone, two frames later
+      {{"q3", "q1", "q2"}, "q3", 300},
+  };
+  for (const auto& c : cases) {
+    rt.advanceMs(1000);
+    ASSERT_TRUE(tapAll("puz7", c.before));
+    const std::string wrong = c.before.back();
+    rt.advanceMs(c.afterMs);
+    ASSERT_TRUE(tap("puz7." + c.right));
+    rt.advanceMs(700);
+    EXPECT_EQ(frameOf("puz7." + c.right), 2) << c.right << " after " << c.afterMs << " ms: let up by the wrong press's hold";
+    if (wrong != c.right) {
+      EXPECT_EQ(frameOf("puz7." + wrong), 1) << "the wrong press's stone stayed down";
+    }
+    ASSERT_TRUE(tap("puz7.q2"));  // ends the entry for the next case
+  }
+  rt.advanceMs(1000);
+  for (const char* b : {"q1", "q2", "q3", "q4"}) EXPECT_EQ(frameOf(std::string("puz7.") + b), 1) << b;
+  ASSERT_TRUE(tapAll("puz7", {"q3", "q1", "q4"}));
+  EXPECT_TRUE(save().flag("panelDone"));
+}
+
 TEST_F(ArmsTest, SceneCopyRunsTheSameScriptsButNeverMovesTheTimeline) {
   auto& lvl = play();
   save().set("i11_hit");

@@ -65,6 +65,18 @@ def checks(level_art, check):
     check("a neighbour cut at the left takes its shape from the view `like` names",
           near(clips.beside_box(1, 3, like="main1"), [-30, 200, 120, 100]))
 
+    # A spot on a neighbour up close: what shows of its whole box on the play area, none where less
+    # than 40 px a side shows there or it meets the close-up's own object.
+    spots = {m: clips.beside_spot(1, m) for m in CASES}
+    check(f"beside_spot cuts each neighbour's box to the play area: {spots}",
+          spots[2] == (600, 150, 124, 100) and spots[6] == (1, 300, 160, 100) and spots[3] == (0, 200, 90, 100)
+          and spots[4] is None and spots[10] is None and spots[8] is None and spots[5] is None)
+    check("beside_spot takes a play area of the level's own",
+          clips.beside_spot(1, 6, (0, 46, 724, 380)) == (1, 300, 160, 80) and clips.beside_spot(1, 6, (0, 46, 724, 330)) is None)
+    art["zoom1"]["places"]["zoom1"] = [560, 140, 100, 100]
+    check("beside_spot leaves out a neighbour meeting the close-up's own object", clips.beside_spot(1, 2) is None)
+    art["zoom1"]["places"]["zoom1"] = OWN
+
     # Placing one copy: where beside says, under the name and clip given, taking no press.
     got = clips.neighbour(1, 3, "puz3", "Puz3Nb")
     check("neighbour gives where it placed the copy", near(got, CASES[3][1]))

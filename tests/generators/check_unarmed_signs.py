@@ -238,9 +238,18 @@ def checks(level_art, check):
           signs.get("puz2", ("", 0, 0))[0] == "UnarmedAgain2Of7" and signs["puz2"][1] - level_art.SIGN_ITEM - 4 >= 0)
     check(f"a lock with no clue, and one signed by its level, get none: {sorted(signs)}",
           "puz3" not in signs and signs.get("puz4") == ("Own", 200, 300))
-    check("the signs' symbols go ahead of the level, worded",
+    check(f"the signs' symbols go ahead of the level, worded: {sorted(texts)}",
           out.index("symbol Level9 autoplay=no") > max(i for i, ln in enumerate(out) if ln.startswith("symbol Unarmed"))
-          and sorted(texts) == ["UnarmedAgain2Of7", "UnarmedClue2"])
+          and sorted(texts) == ["UnarmedAgain2Of7", "UnarmedClue2", "UnarmedOpen2Of7", "UnarmedShown2"])
+    # Each keeps, once armed, a word of where its code is, hidden at its waiting sign's place.
+    kept = {m.group(1): (m.group(2), int(m.group(3)), int(m.group(4))) for ln in out
+            if (m := re.match(r"\s+place (puz\d)_where (\S+) x=(-?\d+) y=(-?\d+) hidden noinput$", ln))}
+    check(f"each waiting lock's sign is followed by its word of where its code is: {kept}",
+          kept == {"puz1": ("UnarmedShown2",) + signs["puz1"][1:], "puz2": ("UnarmedOpen2Of7",) + signs["puz2"][1:]})
+    plain = [ln for ln in out if "_unarmed " not in ln and "_where " not in ln]
+    level_art.sign_waiting_locks(plain, spec, 9, plain=True)
+    check("signs worded plainly already keep no second word of their own",
+          not any("_where " in ln for ln in plain) and any("_unarmed " in ln for ln in plain))
     # A place's "takes" sign gets its held sign beside it, and so does a refusal's words of what its
     # target takes, hidden (the engine shows the one that fits the bag); words a level's code shows
     # and hides keep alone.
@@ -331,6 +340,32 @@ def checks(level_art, check):
                   for k in caption_blocks.PLAIN_SORTS.values())
           and not any(t.startswith("Not ready") for k in caption_blocks.PLAIN_WAIT_WORDS
                       for t in caption_blocks.unarmed_words(k, 3)))
+    # Once its clue is known a lock keeps a word of where its code is (the engine's <clip>_where):
+    # its wait in plain words, none for a wait that has none; placed hidden by its waiting sign, its
+    # foot kept under an object, its top over one.
+    where = level_art.where_waits(spec, {"zoom1": ("clue", 2), "zoom2": ("shownhere", 1), "zoom3": ("item", 3, 9),
+                                         "zoom4": ("tool", 2, 9)})
+    check(f"where_waits words each wait plainly, leaving out one with no plain words: {where}",
+          where == {"zoom1": ("shown", 2), "zoom2": ("shownhere", 1), "zoom3": ("on", 3, 9)})
+    lines = []
+    level_art.unarmed_signs(lines.append, {"a": ("clue", 2), "b": ("shown", 2), "c": ("item", 3, 9), "d": ("on", 3, 9)})
+    lines += ["symbol Level9 autoplay=no", "  frame zoom1", "    place puz1_unarmed UnarmedClue2 x=220 y=300 noinput",
+              "  frame zoom3", "    place puz3_unarmed UnarmedItem3Of9 x=220 y=100 noinput",
+              "  frame zoom5", "    place puz5_unarmed UnarmedClue2 x=220 y=300 noinput"]
+    signed = level_art.where_signs(lines, where)
+    lines = "\n".join(lines).split("\n")
+    placed = {m.group(1): (m.group(2), float(m.group(3)), float(m.group(4)))
+              for ln in lines for m in [re.match(r"\s+place (puz\d+)_where (\S+) x=(\S+) y=(\S+) hidden noinput$", ln)] if m}
+    high = {sym: level_art._symbol_height(lines, sym) for sym in ("UnarmedClue2", "UnarmedShown2", "UnarmedItem3Of9", "UnarmedOn3Of9")}
+    check(f"where_signs places each view's sign by its waiting sign, none on a view it has no wait for: {placed}",
+          signed == {"zoom1", "zoom3"} and set(placed) == {"puz1", "puz3"}
+          and placed["puz1"][0] == "UnarmedShown2" and placed["puz3"][0] == "UnarmedOn3Of9"
+          and placed["puz1"][1] == placed["puz3"][1] == 220)
+    check("under its object the sign keeps the waiting sign's foot, over it its top",
+          placed["puz1"][2] + high["UnarmedShown2"] == 300 + high["UnarmedClue2"] and placed["puz3"][2] == 100)
+    check("each where sign follows its waiting sign on its frame",
+          lines.index("    place puz1_unarmed UnarmedClue2 x=220 y=300 noinput") + 1 ==
+          next(i for i, ln in enumerate(lines) if "puz1_where" in ln))
     # Every level: a sign whose words send the player to an item draws that item, on a frame of the
     # level's own strip.
     for level, lines in art_kit_check.level_packages(repo, [f"level{n:02d}" for n in range(1, 26)]):

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/agamecontainer.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -191,6 +193,18 @@ std::shared_ptr<const platform::PackageDef> package5() {
   return r.package;
 }
 
+// Symbol `name` of level 5's package, kept alive with it; null where either is missing.
+struct Symbol5 {
+  std::shared_ptr<const platform::PackageDef> pkg;
+  const platform::SymbolDef* sym = nullptr;
+};
+Symbol5 symbol5(const char* name) {
+  Symbol5 s{package5()};
+  if (s.pkg) s.sym = s.pkg->symbol(name);
+  EXPECT_NE(s.sym, nullptr) << name;
+  return s;
+}
+
 testsupport::NavLevel navLevel(const platform::PackageDef& pkg, const engine::Agamecontainer& c) {
   auto level = testsupport::navLevelOf(pkg, c);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
@@ -230,6 +244,9 @@ TEST(Level05Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   edges.push_back({"zoom58", "zoom94", "puz58", 1, "*"});
   edges.push_back({"iner5", "zoom95", "cp5", 1, "*"});
   testsupport::addCloseUpEdges(edges, viewRows());
+  // The neighbours a close-up shows at its edges lead into their own close-ups.
+  for (const auto& [z, beside] : spotsBeside())
+    for (int m : beside) edges.push_back({"zoom" + std::to_string(z), "zoom" + std::to_string(m), "", 0, "*"});
   EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
 }
 
@@ -326,6 +343,109 @@ TEST(Level05Data, TapPanelsJudgeEachPressByItsLastCharacter) {
       at = next == std::string::npos ? rest.size() : next;
     }
     EXPECT_EQ(progress(t.seq, presses), int(presses.size()) * t.seq.progressStep) << "zoom" << t.n;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Room 6's board of fifteen pieces draws on its face which pieces each of its eight buttons moves:
+// a spoke from the button to each piece of its group, and none to any other piece.
+TEST(Level05Data, EachButtonOfTheTurningBoardIsJoinedToThePiecesItMoves) {
+  const auto [pkg, board] = symbol5("Puz93");
+  ASSERT_NE(board, nullptr);
+  using Point = std::pair<double, double>;
+  std::map<std::string, Point> centres;  // n<k> and q<k>, on frame 1
+  for (const auto& p : board->placements) {
+    if (p.kind != platform::PlacementDef::Kind::Symbol || p.firstFrame > 1 || p.name.empty()) continue;
+    const auto* sym = pkg->symbol(p.symbol);
+    ASSERT_TRUE(sym && sym->art) << p.name;
+    centres[p.name] = {p.x + sym->art->w * p.scaleX / 2, p.y + sym->art->h * p.scaleY / 2};
+  }
+  const auto near = [](Point a, Point b) { return std::hypot(a.first - b.first, a.second - b.second) < 3; };
+  const auto at = [&](Point end) {
+    for (const auto& [name, c] : centres)
+      if (near(c, end)) return name;
+    return std::string();
+  };
+  // A spoke is a band of four points: its ends lie midway between its first and last, second and third.
+  std::set<std::pair<std::string, std::string>> joined;
+  for (const auto& p : board->placements) {
+    if (p.kind != platform::PlacementDef::Kind::Shape || p.firstFrame > 1 ||
+        p.shape.kind != platform::ShapeDef::Kind::Polygon || p.shape.points.size() != 4)
+      continue;
+    const auto& q = p.shape.points;
+    const Point a{p.x + (q[0].first + q[3].first) / 2, p.y + (q[0].second + q[3].second) / 2};
+    const Point b{p.x + (q[1].first + q[2].first) / 2, p.y + (q[1].second + q[2].second) / 2};
+    auto from = at(a), to = at(b);
+    if (from.empty() || to.empty()) continue;
+    if (from[0] == 'q') std::swap(from, to);
+    joined.insert({from, to});
+  }
+  std::set<std::pair<std::string, std::string>> moves;
+  const auto groups = rotationBoard(93).groups;
+  for (size_t b = 0; b < groups.size(); ++b)
+    for (int piece : groups[b]) moves.insert({"n" + std::to_string(b + 1), "q" + std::to_string(piece)});
+  EXPECT_EQ(joined, moves);
+}
+
+// What the strip's slot draws on item F's frame, as comparable lines.
+std::vector<std::string> slotFrame(const platform::SymbolDef& slot, int f) {
+  std::vector<std::string> drawn;
+  for (const auto& p : slot.placements) {
+    if (p.firstFrame > f || f > p.lastFrame) continue;
+    std::ostringstream line;
+    line << int(p.kind) << ' ' << p.symbol << ' ' << int(p.shape.kind) << ' ' << p.shape.w << 'x' << p.shape.h
+         << ' ' << p.shape.fill << " @" << p.x << ',' << p.y;
+    drawn.push_back(line.str());
+  }
+  return drawn;
+}
+
+// An item that opens a view at a tap never looks in the bag like one of its caption that does not:
+// Room 1's wood piece shows a code, and the three found later, drawn alike, were tapped in vain.
+TEST(Level05Data, AnItemThatOpensAtATapLooksApartFromThoseThatDoNot) {
+  const auto [pkg, slot] = symbol5("Slot");
+  ASSERT_NE(slot, nullptr);
+  std::set<int> opens;
+  for (const auto& e : examineItems()) opens.insert(e.item);
+  const auto& caps = strInventoryObject();
+  int pairs = 0;
+  for (int a : opens)
+    for (int b = 1; b <= ITEM_COUNT; ++b) {
+      if (opens.count(b) || caps[size_t(b)] != caps[size_t(a)]) continue;
+      ++pairs;
+      EXPECT_NE(slotFrame(*slot, a), slotFrame(*slot, b)) << "item " << a << " opens, item " << b << " does not";
+    }
+  EXPECT_GT(pairs, 0) << "no item that opens shares its caption with one that does not";
+}
+
+// What a close-up shows of its room's other objects takes a tap into their own close-ups, as the
+// room does: Room 1's niche close-up drew the next niche's box and a knob frame, and taps on them
+// met nothing. Each spot goes with its room's.
+TEST(Level05Data, TheNeighboursACloseUpShowsLeadIntoTheirOwnCloseUps) {
+  const auto [pkg, tl] = symbol5("Level5");
+  ASSERT_NE(tl, nullptr);
+  std::map<int, std::set<int>> placed;
+  for (const auto& [label, frame] : tl->labels) {
+    if (label.rfind("zoom", 0) != 0) continue;
+    for (const auto& p : tl->placements)
+      if (p.firstFrame <= frame && frame <= p.lastFrame && p.symbol == "Place" && p.name.rfind("zoom", 0) == 0 &&
+          p.name != label)
+        placed[std::stoi(label.substr(4))].insert(std::stoi(p.name.substr(4)));
+  }
+  std::map<int, std::set<int>> table;
+  for (const auto& [z, beside] : spotsBeside()) table[z].insert(beside.begin(), beside.end());
+  EXPECT_EQ(placed, table);
+  ASSERT_TRUE(placed.count(4) && placed[4].count(6)) << "Room 1's box niche beside the first niche";
+  // Each is shown up close exactly as its room shows its spot.
+  for (const auto& r : viewRows()) {
+    if (r.label.rfind("zoom", 0) != 0) continue;
+    std::set<int> rule;
+    for (const auto& s : r.spotsAsInRoom) rule.insert(std::stoi(s.substr(4)));
+    const int z = std::stoi(r.label.substr(4));
+    EXPECT_EQ(rule, table.count(z) ? table[z] : std::set<int>{}) << r.label;
   }
 }
 

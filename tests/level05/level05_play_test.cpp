@@ -286,6 +286,56 @@ TEST_F(Level05Test, AChestWhoseCodeIsSplitSaysWhereEachPartLies) {
   }
 }
 
+// Once its clue is seen a lock keeps a word of where its code is, until it opens: the sign of where
+// the clue lay went with the wait, and Room 3's, Room 6's and Room 7's chests then said nothing.
+TEST_F(Level05Test, AnArmedLockStillSaysWhereItsCodeIs) {
+  struct Case {
+    const char* n;
+    const char* clue;
+    const char* words;  // "" while it waits
+  } cases[] = {
+      {"22", "", ""},
+      {"22", "puzzlesolved15", "Its code is shown in Room 2."},
+      {"48", "puzzlesolved47", "Its code is shown somewhere in this room."},
+      {"56", "puzzlesolved55", "Its code is shown somewhere in this room."},
+      {"7", "puzzlesolved91", "Its code is on this item, found in this room: tap it in your bag."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.n) + " " + c.clue);
+    if (*c.clue) set({c.clue});
+    const std::string where = std::string("${L}.puz") + c.n + "_where";
+    const std::string waits = std::string("${L}.puz") + c.n + "_unarmed";
+    go("main1");
+    go(std::string("zoom") + c.n);
+    if (!*c.words) {
+      ASSERT_TRUE(run("settle\nexpect " + waits + " seen yes\nexpect " + where + " visible no"));
+      continue;
+    }
+    ASSERT_TRUE(run("settle\nexpect " + waits + " visible no\nexpect " + where + " seen yes\nexpect " + where +
+                    " text \"" + c.words + "\""));
+  }
+  // Opened, it says no more of its code.
+  set({"puzzlesolved22"});
+  go("main1");
+  go("zoom22");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz22_where visible no"));
+}
+
+// What Room 1's first niche shows beside it up close takes a tap into its own close-up: the next
+// niche with its box, the knob frame; once the room's spot goes (the box taken), so does that one.
+TEST_F(Level05Test, ANeighbourUpCloseLeadsIntoItsOwnCloseUp) {
+  for (const char* beside : {"zoom6", "zoom1"}) {
+    SCOPED_TRACE(beside);
+    go("main1");
+    go("zoom4");
+    ASSERT_TRUE(run(std::string("settle\ntap ${L}.") + beside + "\nsettle\nexpect ${L} label " + beside));
+  }
+  set({"obj4_taken"});
+  go("main1");
+  go("zoom4");
+  ASSERT_TRUE(run("settle\nexpect ${L}.zoom6 tappable no\nexpect ${L}.zoom1 tappable yes"));
+}
+
 // A stone of a press-in-order panel goes down at a press and is seen so: a wrong or early press
 // (the panel still waiting for its clue) stays down a while before it comes back up, a right one
 // stays lit until a mistake. Down for 200 ms alone, the stones read as a dead panel.

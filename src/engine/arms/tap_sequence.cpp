@@ -1,5 +1,7 @@
 #include "engine/arms/tap_sequence.h"
 
+#include <algorithm>
+
 #include "engine/arms/arm_util.h"
 #include "engine/arms/code_lock.h"
 #include "engine/level_save.h"
@@ -19,6 +21,10 @@ struct TapSequences::State {
   std::vector<std::string> pressed;
   int load = 0;  // `load<N>`: the progress clip's frame
   bool solved = false;
+  // Holds still to run out, by button: a button is let up only when its own last hold has run out,
+  // so an earlier press's hold never lets up a press made after it.
+  std::map<std::string, int> held;
+  bool stale = false;  // the clip was armed again: this entry's holds let up nothing
 };
 
 bool TapSequences::matches(const TapSequence& seq, const std::string& entry,
@@ -44,6 +50,8 @@ void TapSequences::arm(const platform::ClipPtr& clip, const TapSequence& seq) {
   }
   st->seq = seq;
   st->clip = clip;
+  for (const auto& weak : armed_)
+    if (auto other = weak.lock(); other && other != st && other->clip.lock() == clip) other->stale = true;
   std::erase_if(armed_, [&](const std::weak_ptr<State>& a) { return a.expired() || a.lock() == st; });
   armed_.push_back(st);
   for (const auto& name : seq.buttons) {
@@ -106,7 +114,7 @@ void TapSequences::press(const std::shared_ptr<State>& st, const std::string& na
     // comes up, and the sign its art draws (`<clip>_refused`) says the press was refused, so the
     // panel never reads as dead.
     if (auto btn = asClipPtr(clip->child(name))) showFrame(*btn, seq.pressedFrame);
-    resetButtonsLater(st, seq.buttonDelayMs);
+    resetButtonsLater(st, name, seq.buttonDelayMs);
     showRefused(api_, clip->name());
     return;
   }
@@ -125,7 +133,7 @@ void TapSequences::press(const std::shared_ptr<State>& st, const std::string& na
     if (progress) showFrame(*progress, 1);
     showLamps(*st, *clip);
     if (seq.lockInput) api_.enabletrue();
-    resetButtonsLater(st, seq.wrongDelayMs < 0 ? seq.buttonDelayMs : seq.wrongDelayMs);
+    resetButtonsLater(st, name, seq.wrongDelayMs < 0 ? seq.buttonDelayMs : seq.wrongDelayMs);
     // A wrong press is refused as a press before the clue is: the entry going back to nothing
     // alone reads as a press that missed.
     showRefused(api_, clip->name());
@@ -136,7 +144,7 @@ void TapSequences::press(const std::shared_ptr<State>& st, const std::string& na
   if (progress) showFrame(*progress, st->load);
   showLamps(*st, *clip);
   if (seq.lockInput) api_.enabletrue();
-  if (!seq.keepLit) resetButtonsLater(st, seq.buttonDelayMs);
+  if (!seq.keepLit) resetButtonsLater(st, name, seq.buttonDelayMs);
 
   bool complete = seq.compare == TapCompare::WholeNames ? st->pressed == seq.names : st->entry == seq.strs;
   if (!complete) return;
@@ -173,10 +181,16 @@ void TapSequences::press(const std::shared_ptr<State>& st, const std::string& na
   });
 }
 
-void TapSequences::resetButtonsLater(const std::shared_ptr<State>& st, int ms) {
-  std::vector<std::string> buttons = st->seq.buttons;
-  laterOn(api_, st->clip.lock(), ms, [buttons](platform::Clip& c) {
-    for (const auto& name : buttons) {
+void TapSequences::resetButtonsLater(const std::shared_ptr<State>& st, const std::string& pressed, int ms) {
+  ++st->held[pressed];
+  laterOn(api_, st->clip.lock(), ms, [st, pressed](platform::Clip& c) {
+    --st->held[pressed];
+    if (st->stale) return;
+    // A button another press holds down still, or one lit by the entry begun since (a right press
+    // made within a wrong one's hold), stays as it is.
+    for (const auto& name : st->seq.buttons) {
+      if (st->held[name] > 0) continue;
+      if (st->seq.keepLit && std::find(st->pressed.begin(), st->pressed.end(), name) != st->pressed.end()) continue;
       if (auto b = asClipPtr(c.child(name))) showFrame(*b, 1);
     }
   });

@@ -76,7 +76,8 @@ class TapSequences {
  private:
   struct State;
   void press(const std::shared_ptr<State>& st, const std::string& name);
-  void resetButtonsLater(const std::shared_ptr<State>& st, int ms);
+  // Lets the buttons up `ms` after `pressed` went down (those no later press holds or lights).
+  void resetButtonsLater(const std::shared_ptr<State>& st, const std::string& pressed, int ms);
   static void showLamps(const State& st, platform::Clip& clip);
   LevelApi& api_;
   std::map<std::string, std::shared_ptr<State>> kept_;  // by solved flag, for `keepEntry`

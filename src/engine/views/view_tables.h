@@ -184,6 +184,10 @@ struct ViewRow {
   std::vector<ViewCheck> checks{};
   std::string lockClip{};  // a clip whose own input is off while `lockWhen` holds
   std::string lockWhen{};
+  // Close-ups: the spots of the room's other objects the view shows at its edges, each named as its
+  // close-up (`zoom<M>`) and shown exactly while the room shows its own (its scene row's hideWhen and
+  // showWhen on that name). Applied after showWhen; not a row the art renders from.
+  std::vector<std::string> spotsAsInRoom{};
   std::function<void()> handler{};
 };
 

@@ -266,17 +266,26 @@ void Views::dimUnarmed(const std::string& label) {
     // The art's sign beside the panel that says what it waits for, shown exactly while it waits:
     // dimmed alone, a panel reads as locked away for good.
     std::weak_ptr<platform::DisplayObject> sign = tl.child(name + UNARMED_SIGN);
+    // Where its code is shown, once the wait is over, until it is solved.
+    std::weak_ptr<platform::DisplayObject> where = tl.child(name + WHERE_SIGN);
+    const std::string solved = row.solved;
     // A lock's button on its close-up waits with it: a bright button by a dimmed panel read as
     // the one thing there to press.
     std::weak_ptr<platform::DisplayObject> button;
     if (row.lock && !row.lock->Llockname.empty() && row.view == label) button = tl.child(row.lock->Llockname);
     // Veiled, not faded: through a faded panel the room showed, its wheels' digits dark on the
     // wall behind, and the lock read as broken rather than waiting.
-    auto showArmed = [sign, button](platform::DisplayObject& c, bool armed) {
+    auto showArmed = [this, sign, where, solved, button](platform::DisplayObject& c, bool armed) {
       c.setVeil(armed ? 0 : UNARMED_VEIL);
       if (auto s = sign.lock()) s->setVisible(!armed);
+      if (auto s = where.lock()) s->setVisible(armed && !holds(solved));
       if (auto b = button.lock()) b->setVeil(armed ? 0 : UNARMED_VEIL);
     };
+    // Solved in view, the panel opens: what it said of its code goes with it.
+    if (row.view == label && !where.expired())
+      whileShown(100, [this, where, solved] {
+        if (auto w = where.lock(); w && w->visible() && holds(solved)) w->setVisible(false);
+      });
     if (level_.save().flag(clue)) {
       showArmed(*clip, true);
       continue;
@@ -330,6 +339,20 @@ void Views::applyLock(const ViewRow& row) {
   if (auto* box = o->asContainer()) box->setChildrenInput(!locked);
 }
 
+bool Views::shownInRoom(const std::string& spot) const {
+  auto own = rows_.find(spot);
+  if (own == rows_.end()) return true;
+  auto room = rows_.find(own->second.back);
+  if (room == rows_.end()) return true;
+  // As the room's arrival applies them: its hides, then its shows.
+  bool shown = true;
+  for (const auto& t : room->second.hideWhen)
+    if (t.path == spot) shown = !holds(t.when);
+  for (const auto& t : room->second.showWhen)
+    if (t.path == spot) shown = holds(t.when);
+  return shown;
+}
+
 void Views::enterRow(const ViewRow& row) {
   auto& tl = level_.timeline();
   const std::string label = row.label;
@@ -355,6 +378,8 @@ void Views::enterRow(const ViewRow& row) {
     if (auto o = find(t.path)) o->setVisible(!holds(t.when));
   for (const auto& t : row.showWhen)
     if (auto o = find(t.path)) o->setVisible(holds(t.when));
+  for (const auto& spot : row.spotsAsInRoom)
+    if (auto o = find(spot)) o->setVisible(shownInRoom(spot));
   for (const auto& f : row.frames) {
     auto o = find(f.path);
     if (auto* c = o ? o->asClip() : nullptr) moveTo(*c, holds(f.when) ? f.ifSet : f.otherwise);

@@ -104,6 +104,8 @@ class Views {
 
  private:
   void enterRow(const ViewRow& row);
+  // Whether the room close-up `spot` returns to shows its spot now, by that room's row.
+  bool shownInRoom(const std::string& spot) const;
   void showWayFaces();
   // Each `<spot>_spent` shown exactly while its hot-spot is hidden.
   void showSpentMarks();
@@ -117,7 +119,8 @@ class Views {
   // The view's panels whose code or presses are refused until their clue is known stand dimmed
   // until it is, so that a refused press never reads as a wrong code: on their close-up and on a
   // scene that shows a copy of them alike. The view's child
-  // `<clip>_unarmed`, where the art draws one, is shown exactly as long.
+  // `<clip>_unarmed`, where the art draws one, is shown exactly as long; `<clip>_where` from then on
+  // until the panel is solved.
   void dimUnarmed(const std::string& label);
   static constexpr const char* UNARMED_SIGN = engine::UNARMED_SIGN;
   void bindState(const StateClip& s);

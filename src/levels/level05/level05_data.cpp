@@ -307,6 +307,23 @@ const std::vector<int>& storyCues() {
   return cues;
 }
 
+const std::vector<std::pair<int, std::vector<int>>>& spotsBeside() {
+  static const std::vector<std::pair<int, std::vector<int>>> spots = {
+      {1, {4}},           {3, {2, 5}},      {4, {1, 6}},           {5, {7}},          {6, {4, 8}},
+      {7, {5, 9}},        {8, {6, 10}},     {9, {7}},              {10, {8}},         {11, {15}},
+      {13, {12, 14, 16, 17}}, {15, {11}},   {17, {16}},            {18, {20}},        {19, {18, 22}},
+      {20, {18}},         {21, {20}},       {23, {24}},            {24, {23, 26}},    {25, {28}},
+      {26, {24, 27}},     {27, {26}},       {28, {25, 30}},        {30, {28, 57}},    {31, {29, 32}},
+      {32, {33}},         {33, {32}},       {34, {35}},            {35, {34, 36}},    {36, {35, 39}},
+      {37, {38, 40, 41}}, {39, {36}},       {40, {41}},            {41, {40, 45}},    {42, {46}},
+      {43, {63}},         {44, {38, 41, 45, 52}}, {45, {41, 52}},  {46, {42, 47}},    {47, {46, 49}},
+      {49, {47}},         {50, {48, 53, 54}}, {51, {53}},          {52, {45}},        {53, {51, 54}},
+      {54, {53}},         {57, {30}},       {58, {55, 61}},        {60, {56}},        {62, {57}},
+      {63, {43, 64}},     {64, {63}},
+  };
+  return spots;
+}
+
 std::vector<engine::ViewRow> viewRows() {
   static const engine::SceneHides hides = {
       {1,
@@ -361,6 +378,9 @@ std::vector<engine::ViewRow> viewRows() {
                                                     {42, 31}, {47, 31}, {58, 38}, {63, 36}, {94, 38}};
   for (const auto& [z, item] : SEEN_BESIDE)
     engine::rowOf(zooms, zoom(z)).hideWhen.push_back({"seen" + std::to_string(item), taken(item)});
+  // A neighbour's spot up close goes when its room's spot goes.
+  for (const auto& [z, beside] : spotsBeside())
+    for (int m : beside) engine::rowOf(zooms, zoom(z)).spotsAsInRoom.push_back(zoom(m));
   // Clues made of two sightings: the second sets the clue flag, whichever it is.
   engine::rowOf(zooms, zoom(11)).sets.push_back({solved(4), solved(70)});
   engine::rowOf(zooms, zoom(23)).sets.push_back({solved(73), solved(24)});

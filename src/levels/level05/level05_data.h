@@ -89,6 +89,10 @@ struct SkipRow {
 };
 const std::vector<SkipRow>& skipRows();
 
+// The objects of its room each close-up shows at its edges that take a tap there into their own
+// close-up, as their spots in the room do (the art places a `zoom<m>` over each): {close-up, [m]}.
+const std::vector<std::pair<int, std::vector<int>>>& spotsBeside();
+
 // Entry rows of the scenes, close-ups and item views (the ending story's label included).
 std::vector<engine::ViewRow> viewRows();
 
