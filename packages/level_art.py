@@ -909,14 +909,16 @@ LOCK_ROOM_WORD_AT = 6
 WALL_CODE_W = 190
 
 
-def wall_code(w, sym, sign, code, room=None, wide=WALL_CODE_W, size=24, mounted=False):
+def wall_code(w, sym, sign, code, room=None, wide=WALL_CODE_W, size=24, mounted=False, stone=False):
     """The symbol `sym`: a code no clue view gives, on a plate of its own for a room's wall, `wide`
     across: the sign `sign` of the lock it opens at its left, the code (code_text's, in type `size`)
     beside it and, where `room` is given, the plate naming the room (main<room>) that lock stands in
     under it (lock_room_plate). With only its "?" to give it, a first player searched every room
     for such a code. `mounted`: the plate casts its shadow on what stands behind it, is bolted at
     its ends and holds the room's plate on two links (a plate wider than the object it hangs on,
-    drawn flat, read as floating in the air over it)."""
+    drawn flat, read as floating in the air over it). `stone`: the code plate is a slab of the
+    wall's carved stone, its code cut dark into it and its sign on a dark inlay (the menus' dark
+    panel, alone on a bare wall, read as a message over the room rather than a plate in it)."""
     high = 48 + LOCK_ROOM_PLATE[1] if room else 44
     w(f"symbol {sym} autoplay=no shape=rect w={wide} h={high} fill=#000000 alpha=0")
     if mounted:
@@ -924,7 +926,12 @@ def wall_code(w, sym, sign, code, room=None, wide=WALL_CODE_W, size=24, mounted=
         if room:
             w(f"  shape _ rect x={(wide - LOCK_ROOM_PLATE[0]) // 2 + 4} y=53 w={LOCK_ROOM_PLATE[0]} "
               f"h={LOCK_ROOM_PLATE[1]} radius=8 fill=#000000 alpha=0.45 noinput")
-    w(f"  shape _ rect x=0 y=0 w={wide} h=44 radius=8 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2 noinput")
+    if stone:
+        w(f"  shape _ rect x=0 y=0 w={wide} h=44 radius=6 fill=#8C8170 shade=#6B6152 line=#2E2820 linewidth=3 "
+          "noinput")
+        w("  shape _ rect x=4 y=4 w=36 h=36 radius=5 fill=#2B2116 line=#4A4136 linewidth=1 noinput")
+    else:
+        w(f"  shape _ rect x=0 y=0 w={wide} h=44 radius=8 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2 noinput")
     if mounted:
         for bx in (2, wide - 8):   # on the rim's corners, clear of the sign and the code
             for by in (2, 36):
@@ -933,8 +940,8 @@ def wall_code(w, sym, sign, code, room=None, wide=WALL_CODE_W, size=24, mounted=
             for lx in ((wide - LOCK_ROOM_PLATE[0]) // 2 + 14, (wide + LOCK_ROOM_PLATE[0]) // 2 - 20):
                 w(f"  shape _ ellipse x={lx} y=40 w=6 h=11 fill=#15110D alpha=0 line=#D8AE48 linewidth=2 noinput")
     room_sign(w, sign, 6, 6, 32, indent="  ")
-    w(f"  text clue x=44 y=2 w={wide - 50} h=40 size={size} bold align=center colour=#F4E6C0 noinput "
-      f"\"{code_text(code)}\"")
+    w(f"  text clue x=44 y=2 w={wide - 50} h=40 size={size} bold align=center "
+      f"colour={'#1E1710' if stone else '#F4E6C0'} noinput \"{code_text(code)}\"")
     if room:
         lock_room_plate(w, room, (wide - LOCK_ROOM_PLATE[0]) // 2, 48, indent="  ")
 

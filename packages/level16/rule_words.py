@@ -370,26 +370,28 @@ FOR_PART_WORDS = [
     "Một phần mã của ổ khóa ở {room} mang dấu trên ổ khóa nhỏ này. Các tấm khác cho phần còn lại."]
 
 
-# Under a drop target's empty hollow, while it waits: it is a slot, and the item drawn faint in it is
-# what goes there (a player took Room 1's niches' dim badges for pictures, not for places to fill).
+# Under a drop target's empty hollow, while it waits: the small gold frame is the slot, and the item
+# drawn faint in it is what goes there (a player took Room 1's niches' dim badges for pictures, not
+# for places to fill; told of "the item drawn in it", another looked at the big sign painted under
+# the frame).
 SLOT_WORDS = [
-    "Empty slot: drag here the item drawn in it.",
-    "خانة فارغة: اسحب إليها الغرض المرسوم فيها.",
-    "Tom plads: træk den genstand, der er tegnet i den, herhen.",
-    "Emplacement vide : glissez-y l'objet dessiné dedans.",
-    "Leerer Platz: zieh den Gegenstand hierher, der darin gezeichnet ist.",
-    "Άδεια θέση: σύρε εδώ το αντικείμενο που είναι ζωγραφισμένο μέσα.",
-    "Spazio vuoto: trascina qui l'oggetto disegnato dentro.",
-    "空きの穴：中に描かれた持ち物をここへドラッグしよう。",
-    "빈 자리: 안에 그려진 물건을 여기로 끌어 놓으세요.",
-    "Slot kosong: seret ke sini barang yang dilukis di dalamnya.",
-    "Puste miejsce: przeciągnij tu przedmiot narysowany w środku.",
-    "Espaço vazio: arraste para aqui o objeto desenhado nele.",
-    "Пустое место: перетащите сюда предмет, нарисованный в нём.",
-    "Hueco vacío: arrastra aquí el objeto dibujado en él.",
-    "Tom plats: dra hit föremålet som är ritat i den.",
-    "Boş yuva: içinde çizili eşyayı buraya sürükle.",
-    "Ô trống: kéo vật được vẽ trong ô vào đây."]
+    "The small gold frame is an empty slot: drag in the item drawn faint in it.",
+    "الإطار الذهبي الصغير خانة فارغة: اسحب إليه الغرض المرسوم فيه باهتًا.",
+    "Den lille guldramme er en tom plads: træk genstanden, der er tegnet svagt i den, herind.",
+    "Le petit cadre doré est un emplacement vide : glissez-y l'objet dessiné en pâle dedans.",
+    "Der kleine goldene Rahmen ist ein leerer Platz: zieh den blass darin gezeichneten Gegenstand hinein.",
+    "Το μικρό χρυσό πλαίσιο είναι άδεια θέση: σύρε μέσα το αντικείμενο που φαίνεται αχνά σε αυτό.",
+    "La piccola cornice dorata è uno spazio vuoto: trascinaci l'oggetto disegnato tenue al suo interno.",
+    "小さな金の枠が空きの穴：中に薄く描かれた持ち物をそこへドラッグしよう。",
+    "작은 금색 틀이 빈 자리예요: 안에 흐리게 그려진 물건을 그 안으로 끌어 놓으세요.",
+    "Bingkai emas kecil itu slot kosong: seret ke dalamnya barang yang dilukis samar di situ.",
+    "Mała złota ramka to puste miejsce: przeciągnij do niej przedmiot blado w niej narysowany.",
+    "A pequena moldura dourada é um espaço vazio: arraste para ela o objeto desenhado esbatido nela.",
+    "Маленькая золотая рамка — пустое место: перетащите в неё предмет, бледно нарисованный в ней.",
+    "El pequeño marco dorado es un hueco vacío: arrastra a él el objeto dibujado tenue en su interior.",
+    "Den lilla guldramen är en tom plats: dra dit föremålet som är svagt ritat i den.",
+    "Küçük altın çerçeve boş bir yuva: içinde soluk çizili eşyayı oraya sürükle.",
+    "Khung vàng nhỏ là ô trống: kéo vào đó vật được vẽ mờ bên trong."]
 
 # Under Room 2's door on to Room 8: the rooms bear the crypt's numbers, not the order they are
 # reached in (a player read "Room 8" after Room 2 as rooms skipped), and the door opens on the disc.
@@ -580,3 +582,12 @@ LOCK_IN_WORDS = [
     "Κλειδαριά: {room}", "Serratura: {room}", "錠は{room}", "자물쇠: {room}", "Kunci di {room}",
     "Zamek: {room}", "Fechadura: {room}", "Замок: {room}", "Cerradura: {room}", "Lås i {room}",
     "Kilit: {room}", "Khóa ở {room}"]
+
+# Beside a press panel's pips: they count the right presses made in order so far.
+ORDER_COUNT_WORDS = [
+    "Right presses in order:", "الضغطات الصحيحة بالترتيب:", "Rigtige tryk i rækkefølge:",
+    "Bons appuis dans l'ordre :", "Richtige Drücke der Reihe nach:", "Σωστά πατήματα με τη σειρά:",
+    "Pressioni giuste in ordine:", "順番どおりに押せた数：", "순서대로 맞게 누른 수:",
+    "Tekanan betul mengikut urutan:", "Dobre naciśnięcia po kolei:", "Toques certos pela ordem:",
+    "Верные нажатия по порядку:", "Pulsaciones correctas en orden:", "Rätta tryck i ordning:",
+    "Sırayla doğru basışlar:", "Số lần nhấn đúng thứ tự:"]

@@ -54,6 +54,28 @@ def checks(level_art, check):
             else:
                 check(f"{case}: no links", not links)
 
+    # Cut in the wall's stone: the code plate is a slab of the carved stone, not the menus' dark
+    # panel, its code dark on it and its sign on a dark inlay the sign keeps inside; flat, the same
+    # plate keeps its dark face and light code.
+    for stone in (False, True):
+        lines = []
+        level_art.wall_code(lines.append, "WallCodeT", "star", "1 2 3", room=3, wide=166, mounted=True, stone=stone)
+        case = "stone" if stone else "dark"
+        faces = [m for m in map(SHAPE.match, lines) if m and (m.group(4), m.group(5)) == ("166", "44")
+                 and "fill=#000000" not in m.group(6)]
+        check(f"{case}: one code plate face ({len(faces)})", len(faces) == 1)
+        if len(faces) != 1:
+            continue
+        check(f"{case}: its face is {'the carved stone' if stone else 'the dark panel'}",
+              ("fill=#8C8170" in faces[0].group(6)) == stone and ("fill=#2B2116" in faces[0].group(6)) != stone)
+        code = next(ln for ln in lines if ln.lstrip().startswith("text clue "))
+        check(f"{case}: its code is {'dark' if stone else 'light'}: {code}", ("colour=#1E1710" in code) == stone
+              and ("colour=#F4E6C0" in code) != stone)
+        inlays = [tuple(float(m.group(k)) for k in range(2, 6)) for m in map(SHAPE.match, lines)
+                  if m and m.group(1) == "rect" and (m.group(4), m.group(5)) == ("36", "36")]
+        check(f"{case}: {'a dark inlay under its sign' if stone else 'no inlay'} ({inlays})",
+              (len(inlays) == 1 and _inside((6, 6, 32, 32), inlays[0])) if stone else not inlays)
+
     repo = os.path.dirname(os.path.dirname(level_art.__file__))
     names = sorted(d for d in os.listdir(os.path.join(repo, "packages")) if re.fullmatch(r"level\d+", d))
     for level, lines in art_kit_check.level_packages(repo, names):

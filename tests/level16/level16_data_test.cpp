@@ -74,6 +74,27 @@ TEST(Level16Trap, TheFifthJumpIgnoresThePlatformItLeaves) {
   EXPECT_FALSE(jumpSucceeds(8, insideAll(7)));
 }
 
+// A jump that one platform decides is open for as long as that platform stands in its window:
+// the window's frames, each shown for its swing's ticks of the game's 30 a second. Shorter than
+// about half a second, a player pressing when the button lights came too late.
+TEST(Level16Trap, AWindowOfOnePlatformStaysOpenLongEnoughToPressByEye) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level16/Cryptwork16.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  int judged = 0;
+  for (int j = 1; j <= JUMPS; ++j) {
+    const auto& windows = jumpWindows(j);
+    if (windows.size() != 1) continue;
+    const auto* swing = r.package->symbol("Swing" + std::to_string(windows.front().platform));
+    ASSERT_NE(swing, nullptr) << "jump " << j;
+    for (const auto& [first, last] : windows.front().ranges) {
+      ++judged;
+      const double seconds = double(last - first + 1) * swing->frameTicks / 30.0;
+      EXPECT_GE(seconds, 0.6) << "jump " << j << ", s" << windows.front().platform << " at " << first << ".." << last;
+    }
+  }
+  EXPECT_GT(judged, 0);
+}
+
 // The marks stand over the place he is on and the one his next jump goes to, and the button lights
 // exactly on the frames that jump would succeed at; none while the failure panel stands or once
 // the far bank is reached.
@@ -169,6 +190,46 @@ TEST(Level16Data, EveryFlagItsTablesNameIsAKeyOfItsRecord) {
 TEST(Level16Data, TheControllersHooksFindTheirRows) {
   // A hook on a label or trap the description lacks throws as the controller is made.
   EXPECT_NO_THROW({ Agamecontainer16 level; });
+}
+
+// A press panel's progress clip is full on the last right press of its own answer, where the panel
+// opens (one pip a press, the engine showing frame step * k after k of them), and says in words
+// what it counts: a bar of nine empty cells under panels of five or six presses said nothing.
+TEST(Level16Package, EachPressPanelsProgressCountsThePressesOfItsOwnAnswer) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level16/Cryptwork16.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto* timeline = r.package->symbol("Level16");
+  ASSERT_NE(timeline, nullptr);
+  const auto spec = levelSpec();
+  int panels = 0;
+  for (const auto& [clip, row] : spec.puzzles) {
+    std::vector<engine::arms::TapSequence> taps;
+    if (row.taps) taps.push_back(*row.taps);
+    for (const auto& stage : row.stages)
+      if (stage.taps) taps.push_back(*stage.taps);
+    for (const auto& t : taps) {
+      if (t.progress.empty()) continue;
+      ++panels;
+      const int frame = timeline->labels.at(row.view);
+      const platform::PlacementDef* bar = nullptr;
+      for (const auto& p : timeline->placements)
+        if (p.name == t.progress && p.firstFrame <= frame && frame <= p.lastFrame) bar = &p;
+      ASSERT_NE(bar, nullptr) << row.view;
+      const auto* sym = r.package->symbol(bar->symbol);
+      ASSERT_NE(sym, nullptr) << bar->symbol;
+      size_t presses = 0;
+      for (const auto& b : t.buttons)
+        for (size_t at = t.strs.find(b); at != std::string::npos; at = t.strs.find(b, at + b.size())) ++presses;
+      EXPECT_EQ(sym->totalFrames, int(presses) * t.progressStep) << row.view << " (" << t.strs << ")";
+      bool worded = false;
+      for (const auto& p : sym->placements) {
+        const auto* child = r.package->symbol(p.symbol);
+        worded = worded || (child && std::find(child->tags.begin(), child->tags.end(), "Word") != child->tags.end());
+      }
+      EXPECT_TRUE(worded) << row.view << "'s progress bar says nothing of what it counts";
+    }
+  }
+  EXPECT_GT(panels, 0);
 }
 
 TEST(Level16Package, CarriesEveryNameItsTablesUseAndPassesTheLint) {
