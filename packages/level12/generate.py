@@ -153,7 +153,16 @@ PLACE_WAITS.update({t["target"]: ("takes", level_art.item_room(SPEC, t["items"][
                     and len({level_art.item_room(SPEC, i) for i in t["items"]}) == 1})
 assert set(PLACE_WAITS) == {"door1", "sling_trap.door2", "sling_trap.hit", "door4", "horn"}, PLACE_WAITS
 assert all(v[1] for v in PLACE_WAITS.values()), PLACE_WAITS
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"at.{k}": v for k, v in PLACE_WAITS.items()}})
+# Room 8's door takes a wheel found in room 7 and one found in room 8, either into its first free
+# hole: an item it refuses is answered with the wheel and both rooms (the plate over the door names
+# those still to come; its holes keep no record of which wheel went in), or, while the bag holds a
+# wheel, to drag it there. Room 7's gold disc, which goes into room 8's sun ball, looks like them,
+# and the door refused it with a bare sign.
+DOOR7 = next(t for t in SPEC["sockets"] if t["target"] == "door7")
+assert len({ICON[CAP[i]] for i in DOOR7["items"]}) == 1 and not any(h["items"] for h in DOOR7["sockets"])
+DOOR7_WAIT = ("takes", tuple(sorted({level_art.item_room(SPEC, i) for i in DOOR7["items"]})), DOOR7["items"][0])
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"at.{k}": v for k, v in PLACE_WAITS.items()},
+                                            "door7": DOOR7_WAIT})
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
        text_h=22)
 w("symbol Shell frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -2161,7 +2170,7 @@ level_art.refusal_signs(out, SPEC, 12, locks=True)
 # room leaves it clear of its things: centred there, it lay over room 2's eye plaques, room 3's sun
 # and moon niches and room 4's horn ring.
 TAKES_VIEW = {"door1": "main2", "sling_trap.door2": "main3", "sling_trap.hit": "main3", "door4": "main5",
-              "horn": "main4"}
+              "horn": "main4", "door7": "main8"}
 # Room 3's trap draws over the room what its picture's places do not hold: its rules, its pots and
 # spikes on the ledge, the sling-shot's post, the words beside it. (The stones on the floor, spent
 # once the trap is passed and the door's key won, a sign may stand over a moment.)
@@ -2207,6 +2216,18 @@ for _target, _wait in PLACE_WAITS.items():
     _x += _lead
     out[_at[0]] = out[_at[0]].replace(_m.group(0), f"{_m.group(1)}place {_leaf}_waiting "
                                       f"{level_art.unarmed_symbol(*_wait)} x={_x} y={_y} hidden noinput")
+# Room 8's door's, clear of the plate over it naming the same wheels.
+_m = re.search(r"place door7_from (\S+) x=(-?\d+) y=(-?\d+)", "\n".join(out))
+TAKES_KEEP_OFF["main8"] = {"from": (int(_m.group(2)), int(_m.group(3)), *FROM_ELSEWHERE["door7"][2])}
+_m = re.search(r"place door7_waiting WaitingItem x=(-?\d+) y=(-?\d+)", "\n".join(out))
+_high, _lead = level_art.unarmed_height(DOOR7_WAIT), level_art.sign_item_width(DOOR7_WAIT[2]) + 4
+_x, _y = takes_sign_at("door7", (int(_m.group(1)) + level_art.WAITING_W / 2, int(_m.group(2)) + level_art.WAITING_H / 2),
+                       360 + _lead, _high)
+level_art.takes_sign(out, 12, "door7", "door7", DOOR7_WAIT, at=(_x + _lead, _y))
+# Its refusal, words over the disc, is drawn over that plate: under it, the words were cut.
+_at = next(i for i, ln in enumerate(out) if "place door7_refused " in ln)
+_line = out.pop(_at)
+out.insert(next(i for i, ln in enumerate(out) if "place door7_from " in ln) + 1, _line)
 # The three signs the first player found over what they read stand clear of it.
 assert {"door1", "sling_trap.door2", "horn"} <= set(TAKES_SIGNS), TAKES_SIGNS
 # The boxes that open at a tap say so in their close-ups: a shut box read as one that does nothing.
