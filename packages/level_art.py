@@ -1226,16 +1226,23 @@ def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None, steady=0, 
             w(f"{indent}shape _ ellipse x={x} y={y} w={d} h={d} {look} line=#2B2116 linewidth=2 noinput span={span}")
 
 
-def group_map(w, x, y, rows, cols, members, cell=6, gap=1, indent="  ", suffix=""):
+def group_map(w, x, y, rows, cols, members, cell=6, gap=1, indent="  ", suffix="", lit="#F0CC60", unlit="#6B6152"):
     """A small map of a board of `rows` x `cols` places (place k at row (k-1) // cols, column
     (k-1) % cols) at (x, y) on a dark plate, the places in `members` lit: drawn on a button that
-    moves a group of places, it shows which ones it moves. It is group_map_size(...) large."""
+    moves a group of places, it shows which ones it moves. It is group_map_size(...) large. `lit`
+    and `unlit` colour its cells (GROUP_MAP_STRONG sets them further apart, for a map of many
+    cells read at a glance)."""
     mw, mh = group_map_size(rows, cols, cell, gap)
     w(f"{indent}shape _ rect x={x} y={y} w={mw} h={mh} radius=2 fill=#2B2116 alpha=0.85 noinput{suffix}")
     for k in range(1, rows * cols + 1):
         cx, cy = x + gap + (cell + gap) * ((k - 1) % cols), y + gap + (cell + gap) * ((k - 1) // cols)
-        look = "fill=#F0CC60" if k in members else "fill=#6B6152"
+        look = f"fill={lit}" if k in members else f"fill={unlit}"
         w(f"{indent}shape _ rect x={cx} y={cy} w={cell} h={cell} {look} noinput{suffix}")
+
+
+# A group map's cells lit bright and the rest dark stone: on a 4 x 4 map, gold cells among grey ones
+# had to be zoomed in on to be read.
+GROUP_MAP_STRONG = {"lit": "#FFE27A", "unlit": "#4A4136"}
 
 
 def group_map_size(rows, cols, cell=6, gap=1):

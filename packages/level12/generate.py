@@ -153,7 +153,16 @@ PLACE_WAITS.update({t["target"]: ("takes", level_art.item_room(SPEC, t["items"][
                     and len({level_art.item_room(SPEC, i) for i in t["items"]}) == 1})
 assert set(PLACE_WAITS) == {"door1", "sling_trap.door2", "sling_trap.hit", "door4", "horn"}, PLACE_WAITS
 assert all(v[1] for v in PLACE_WAITS.values()), PLACE_WAITS
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"at.{k}": v for k, v in PLACE_WAITS.items()}})
+# Room 8's door takes a wheel found in room 7 and one found in room 8, either into its first free
+# hole: an item it refuses is answered with the wheel and both rooms (the plate over the door names
+# those still to come; its holes keep no record of which wheel went in), or, while the bag holds a
+# wheel, to drag it there. Room 7's gold disc, which goes into room 8's sun ball, looks like them,
+# and the door refused it with a bare sign.
+DOOR7 = next(t for t in SPEC["sockets"] if t["target"] == "door7")
+assert len({ICON[CAP[i]] for i in DOOR7["items"]}) == 1 and not any(h["items"] for h in DOOR7["sockets"])
+DOOR7_WAIT = ("takes", tuple(sorted({level_art.item_room(SPEC, i) for i in DOOR7["items"]})), DOOR7["items"][0])
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"at.{k}": v for k, v in PLACE_WAITS.items()},
+                                            "door7": DOOR7_WAIT})
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
        text_h=22)
 w("symbol Shell frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -680,79 +689,56 @@ def solved_seal():
 PIECE_R = 18   # a board's pieces' radius, at their cells' corners
 
 
+PREVIEW_BOW = 10   # px an arrow of a held knob's move bows to its right
+
+
 def move_preview(sym, ring):
     """The symbol `sym` of a knob's move drawn on its board: each of the ring's places (the corners
     of its pieces' cells, in the ring's order) rimmed, and an arrow from each to the next, the last
-    to the first. Room 7's knobs bore maps of scattered lit cells and a turn sign, and the first
-    player could not tell where each piece went."""
+    to the first, bowed to its right. Room 7's knobs bore maps of scattered lit cells and a turn
+    sign, and the first player could not tell where each piece went; drawn straight, the arrows of
+    a turn of three there and back between two far pieces read as a swap, and a swap's two arrows
+    lay on one line."""
     w(f"symbol {sym} autoplay=no")
     centres = [(x + PIECE_R, y + PIECE_R) for x, y in ring]
     for cx, cy in centres:
         w(f"  shape _ ellipse x={cx - PIECE_R - 3} y={cy - PIECE_R - 3} w={2 * PIECE_R + 6} h={2 * PIECE_R + 6} "
           "fill=#FFF4D8 alpha=0 line=#FFF4D8 linewidth=3 noinput")
+    heads = []
     for (x1, y1), (x2, y2) in zip(centres, centres[1:] + centres[:1]):
         d = math.hypot(x2 - x1, y2 - y1)
         ux, uy = (x2 - x1) / d, (y2 - y1) / d
-        # From the rim of one piece to the rim of the next, its head at the next.
-        ax, ay, bx, by = x1 + ux * (PIECE_R - 4), y1 + uy * (PIECE_R - 4), x2 - ux * (PIECE_R + 2), y2 - uy * (PIECE_R + 2)
+        nx, ny = -uy * PREVIEW_BOW, ux * PREVIEW_BOW   # its right on the stage, y running down
+        # From the rim of one piece by a bend at its right to the rim of the next, its head there.
+        ax, ay = x1 + ux * (PIECE_R - 4) + nx * 0.5, y1 + uy * (PIECE_R - 4) + ny * 0.5
+        mx, my = (x1 + x2) / 2 + nx, (y1 + y2) / 2 + ny
+        bx, by = x2 - ux * (PIECE_R + 2) + nx * 0.5, y2 - uy * (PIECE_R + 2) + ny * 0.5
+        hl = math.hypot(bx - mx, by - my)
+        hux, huy = (bx - mx) / hl, (by - my) / hl
         for width, fill in ((7, "#2B2116"), (3, "#FFF4D8")):
-            px, py, pts = level_art.link_poly(ax, ay, bx - ux * 6, by - uy * 6, width)
-            w(f"  shape _ poly x={px} y={py} points={pts} fill={fill} noinput")
-        hx, hy = bx - ux * 12, by - uy * 12
-        tip = [(bx, by), (hx - uy * 7, hy + ux * 7), (hx + uy * 7, hy - ux * 7)]
+            for (sx, sy), (ex, ey) in (((ax, ay), (mx, my)), ((mx, my), (bx - hux * 6, by - huy * 6))):
+                px, py, pts = level_art.link_poly(sx, sy, ex, ey, width)
+                w(f"  shape _ poly x={px} y={py} points={pts} fill={fill} noinput")
+        hx, hy = bx - hux * 12, by - huy * 12
+        heads.append([(bx, by), (hx - huy * 7, hy + hux * 7), (hx + huy * 7, hy - hux * 7)])
+    # The heads over every way, so that no way's rim cuts a head it runs under.
+    for tip in heads:
         ox, oy = min(p[0] for p in tip), min(p[1] for p in tip)
         pts = ";".join(f"{round(p[0] - ox)},{round(p[1] - oy)}" for p in tip)
         w(f"  shape _ poly x={round(ox)} y={round(oy)} points={pts} fill=#FFF4D8 line=#2B2116 linewidth=2 noinput")
 
 
-PATH_CELL = 16   # a path map's cells (gap 1): large enough to draw the way between them at a glance
-PATH_BOW = 5   # px a way bows to its right: a way back beside a way on stays apart from it
-
-
-def ring_path(x, y, cols, ring, cell=PATH_CELL, gap=1):
-    """Over a knob's map at (x, y) (group_map's, `cols` wide), the way its ring's pieces go: from
-    each lit cell to the next one's in the ring, the last to the first, bowed to its right and
-    headed at the next, in the knob's light ink rimmed dark (thin red ways over the gold cells were
-    read only by trying each knob)."""
-    def centre(p):
-        return (x + gap + (cell + gap) * ((p - 1) % cols) + cell / 2, y + gap + (cell + gap) * ((p - 1) // cols) + cell / 2)
-    heads = []
-    for a, b in zip(ring, ring[1:] + ring[:1]):
-        (x1, y1), (x2, y2) = centre(a), centre(b)
-        d = math.hypot(x2 - x1, y2 - y1)
-        ux, uy = (x2 - x1) / d, (y2 - y1) / d
-        nx, ny = -uy * PATH_BOW, ux * PATH_BOW   # its right on the stage, y running down
-        mx, my = (x1 + x2) / 2 + nx, (y1 + y2) / 2 + ny
-        tx, ty = x2 + nx * 0.6 - ux * 2, y2 + ny * 0.6 - uy * 2   # the head's tip, short of the next cell's middle
-        sx, sy = x1 + nx * 0.6 + ux * 2, y1 + ny * 0.6 + uy * 2
-        hux, huy = (tx - mx), (ty - my)
-        hl = math.hypot(hux, huy)
-        hux, huy = hux / hl, huy / hl
-        hx, hy = tx - hux * 9, ty - huy * 9
-        for width, fill in ((6, "#2B2116"), (3, "#FFF4D8")):
-            for (ax, ay), (bx, by) in (((sx, sy), (mx, my)), ((mx, my), (hx, hy))):
-                px, py, pts = level_art.link_poly(ax, ay, bx, by, width)
-                w(f"  shape _ poly x={px} y={py} points={pts} fill={fill} noinput span=1..1")
-        heads.append([(tx, ty), (hx - huy * 6, hy + hux * 6), (hx + huy * 6, hy - hux * 6)])
-    # The heads over every way, so that no way's rim cuts the head it runs under.
-    for tip in heads:
-        ox, oy = min(q[0] for q in tip), min(q[1] for q in tip)
-        w(f"  shape _ poly x={round(ox)} y={round(oy)} points="
-          + ";".join(f"{round(q[0] - ox)},{round(q[1] - oy)}" for q in tip)
-          + " fill=#FFF4D8 line=#2B2116 linewidth=1 noinput span=1..1")
-
-
-def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False, knob_cell=5, width=320, sign_k=None):
+def board(n, cells, piece_sym, knobs=(), links=None, rings=None, knob_cell=5, width=320, height=240, sign_k=None):
     """`rings` (rows, columns, [places of each knob's ring]): each knob bears a map of the board's
-    places with its ring's lit beside its turning arrow, so what a knob turns shows before a turn;
-    the map's cells `knob_cell` px, its arrow `sign_k` times 16 px (by default as much larger as
-    the cells). `paths`: the map larger, the way round drawn on it from cell to cell in place of
-    the arrow (room 7's rings lie scattered: "clockwise" told nothing of where each piece went).
-    The board is `width` wide."""
+    places with its ring's lit beside its sign, so what a knob turns shows before a turn: two
+    arrows where its two pieces swap, a straight arrow where its pieces move along their row, a
+    round arrow where they go round; the map's cells `knob_cell` px, in the strong look, its sign
+    `sign_k` times 16 px (by default as much larger as the cells). The board is `width` by
+    `height`."""
     if rings:
         for i, ring in enumerate(rings[2]):
             move_preview(f"Preview{n}_{i + 1}", [cells[p - 1] for p in ring])
-    w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w={width} h=240 {PANEL}")
+    w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w={width} h={height} {PANEL}")
     if links:
         # A board whose pieces slide only along links of their own draws each as a groove under them.
         level_art.board_links(w, [(x + 18, y + 18) for x, y in cells], links, extra=" span=1..1")
@@ -761,26 +747,18 @@ def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False, kn
     for i, (x, y) in enumerate(knobs):
         if rings:
             rows, cols, members = rings
-            # A ring along one row keeps its arrow: a way drawn back from its last to its first
-            # would run over the others both ways.
-            if paths and len(members[i]) > 2 and ring_way(cols, members[i]) not in ("right", "left"):
-                mw, mh = level_art.group_map_size(rows, cols, PATH_CELL, 1)
-                assert 10 <= x and x + mw + 8 <= width - 10 and 10 <= y and y + mh + 8 <= 230, \
-                    f"Puz{n}'s knob n{i + 1} at its edge"
-                w(f"  button n{i + 1} x={x} y={y} w={mw + 8} h={mh + 8} {BTN} label=\"\" span=1..1")
-                level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=PATH_CELL, gap=1, suffix=" span=1..1")
-                ring_path(x + 4, y + 4, cols, members[i])
-                w(f"  place preview{i + 1} Preview{n}_{i + 1} x=0 y=0 hidden noinput span=1..1")
-                continue
             mw, mh = level_art.group_map_size(rows, cols, knob_cell, 1)
             k = sign_k or knob_cell / 5
             sign = round(16 * k)
-            kw, kh = mw + sign + 11, max(mh, sign) + 8
+            kw, kh = knob_size(rows, cols, knob_cell, k)
             # Inside the board, clear of its rim and rounded corners.
-            assert 10 <= x and x + kw <= width - 10 and 10 <= y and y + kh <= 230, f"Puz{n}'s knob n{i + 1} at its edge"
+            assert 10 <= x and x + kw <= width - 10 and 10 <= y and y + kh <= height - 10, \
+                f"Puz{n}'s knob n{i + 1} at its edge"
             w(f"  button n{i + 1} x={x} y={y} w={kw} h={kh} {BTN} label=\"\" span=1..1")
             level_art.group_map(w, x + 4, y + (kh - mh) // 2, rows, cols, members[i], cell=knob_cell, gap=1,
-                                suffix=" span=1..1")
+                                suffix=" span=1..1", **level_art.GROUP_MAP_STRONG)
+            # Three pieces or more never bear the swap's two arrows: room 7's knobs turning three
+            # scattered pieces drew their way as arrows there and back, read as a swap.
             if len(members[i]) == 2:
                 swap_sign(x + mw + 6, y + (kh - sign) // 2, k)
             else:
@@ -791,6 +769,15 @@ def board(n, cells, piece_sym, knobs=(), links=None, rings=None, paths=False, kn
         w(f"  button n{i + 1} x={x} y={y} w=40 h=30 {BTN} label=\"\" span=1..1")
         turn_sign(x + 12, y + 7)
     solved_seal()
+
+
+def knob_size(rows, cols, cell, k):
+    """(w, h) of a ring knob: its map of `cell` px cells and its sign of 16 x k px beside it."""
+    mw, mh = level_art.group_map_size(rows, cols, cell, 1)
+    sign = round(16 * k)
+    return mw + sign + 11, max(mh, sign) + 8
+
+
 PLACES = {s["view"]: s["board"]["places"] for s in SPEC["skippable"] if s["board"]}
 # Puzzle 61's six cells laid so that every link is a short groove and none runs under a third cell:
 # the top cell joins the two beside it, which join the row below.
@@ -824,7 +811,7 @@ for i, (label, x, y, bw, h) in enumerate((("Right", 290, 12, 40, 44), ("Left", 2
         continue
     mw, mh = level_art.group_map_size(6, 1, 10, 1)
     level_art.group_map(w, x + 12, y + (h - mh) // 2, 6, 1, range(1, 5) if label == "Up" else range(3, 7), cell=10,
-                        gap=1, suffix=" span=1..1")
+                        gap=1, suffix=" span=1..1", **level_art.GROUP_MAP_STRONG)
     a = round(16 * ARROW_K63)
     w(f"  shape _ poly x={x + 12 + mw + 12} y={y + (h - a) // 2} points={scaled(ARROWS[label], ARROW_K63)} "
       "fill=#FFF4D8 noinput span=1..1")
@@ -858,16 +845,25 @@ def side_by_side(grid):
 GRID64 = next(g for g in (squares64(f) for f in __import__("itertools").product(range(4), repeat=4))
               if side_by_side(g))
 assert sorted(GRID64.values()) == [(r, c) for r in range(4) for c in range(4)]
-# Its pieces close together and the board wider, so that its eight knobs bear maps and arrows large
-# enough to read at a glance: at 5 px a cell, the first player on a phone could not tell them apart,
-# and at 8 px the next could not read them at the window's size. The maps take the room the arrows
-# gave up: 10 px cells beside arrows of 26 px, the knobs two columns of four from the pieces' edge.
-CELLS64 = [(8 + 40 * c + 8 * (c // 2), 20 + 40 * r + 8 * (r // 2)) for r, c in
+# Its pieces close together and the board wider and taller, so that its eight knobs bear maps and
+# arrows large enough to read at a glance: at 5 px a cell, the first player on a phone could not
+# tell them apart, at 8 px the next could not read them at the window's size, and at 10 px, gold
+# among grey, the next had to zoom in. The knobs stand two columns of four from the pieces' edge,
+# their maps of 13 px cells in the strong look beside arrows of 24 px; the pieces stand midway
+# down beside them.
+KNOB64_CELL, KNOB64_K = 13, 1.5
+KW64, KH64 = knob_size(4, 4, KNOB64_CELL, KNOB64_K)
+KNOBS64_X, KNOBS64_Y = 178, 12
+W64 = KNOBS64_X + 2 * KW64 + 4 + 10
+H64 = KNOBS64_Y + 4 * KH64 + 3 * 3 + 10
+PIECES64_Y = (H64 - (3 * 40 + 8 + 36)) // 2
+CELLS64 = [(8 + 40 * c + 8 * (c // 2), PIECES64_Y + 40 * r + 8 * (r // 2)) for r, c in
            (GRID64[q] for q in range(1, 17))]
+assert max(x for x, _ in CELLS64) + 36 < KNOBS64_X
 board(64, CELLS64, "Piece4",
-      [(176, 12 + 54 * (i % 4)) for i in range(4)] + [(260, 12 + 54 * (i % 4)) for i in range(4)],
-      rings=(4, 4, [[GRID64[q][0] * 4 + GRID64[q][1] + 1 for q in g] for g in RINGS64]), knob_cell=10, sign_k=1.6,
-      width=352)
+      [(KNOBS64_X + (KW64 + 4) * (i // 4), KNOBS64_Y + (KH64 + 3) * (i % 4)) for i in range(8)],
+      rings=(4, 4, [[GRID64[q][0] * 4 + GRID64[q][1] + 1 for q in g] for g in RINGS64]), knob_cell=KNOB64_CELL,
+      sign_k=KNOB64_K, width=W64, height=H64)
 # Puzzle 65's tokens go only along its links, drawn as grooves under them: the goal card drew them
 # and the board did not, and the first player could not see which moves it takes.
 CELLS65 = [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65"])]
@@ -1011,10 +1007,52 @@ BOARD_WORDS["BoardWords64"] = [
     "Rund pil: de 4 tända pjäserna på dess karta flyttar ett steg åt pilens håll. Två pilar: dess 2 tända pjäser byter plats.",
     "Yuvarlak ok: haritasında yanan 4 taş okun yönünde bir yer ilerler. İki ok: yanan 2 taşı yer değiştirir.",
     "Mũi tên tròn: 4 quân sáng trên sơ đồ của nút đi một ô theo chiều mũi tên. Hai mũi tên: 2 quân sáng của nút đổi chỗ cho nhau."]
+# Room 4's taller, wider board stands further left and up, clear of the skip panel at x 560 and of
+# the words over it.
+PUZ_AT = {64: (180, 92)}
+assert PUZ_AT[64][0] + W64 <= 560 - 4
 # Its knobs are of the two kinds the words name: four-piece rings turned round, two-piece rings swapped.
 assert sorted({len(g) for g in RINGS64}) == [2, 4]
-BOARD_AT = {65: (160, 46, 400, 40), 63: (40, 44, 660, 44), 64: (40, 44, 660, 44)}
-for z in (63, 64):
+# Room 7's ring board says its rule as room 4's does, in the same signs: a straight arrow moves
+# its lit pieces along their row, a round one round them. Without words of its own, the first
+# player read its knobs by room 4's rule and took two that turn three pieces for swaps. A held
+# knob shows its move on the board. Over it, clear of the countdown's panel at its right.
+BOARD_WORDS["BoardWords66"] = [
+    "Each button moves the lit pieces of its map one place the arrow's way: along their row, or round. "
+    "Hold it to see the move.",
+    "كل زر يحرّك القطع المضيئة في خريطته خانة باتجاه السهم: على طول الصف أو دورانًا. "
+    "اضغط مطولًا لترى الحركة.",
+    "Hver knap flytter de oplyste brikker på sit kort ét felt pilens vej: langs rækken eller rundt. "
+    "Hold den nede for at se trækket.",
+    "Chaque bouton avance d'une case les pièces allumées de son plan, dans le sens de la flèche : "
+    "le long de leur rangée, ou en rond. Maintenez-le pour voir le coup.",
+    "Jeder Knopf rückt die hellen Steine seiner Karte ein Feld in Pfeilrichtung: entlang ihrer Reihe "
+    "oder im Kreis. Halte ihn gedrückt, um den Zug zu sehen.",
+    "Κάθε κουμπί μετακινεί τα φωτισμένα πούλια του χάρτη του μία θέση προς το βέλος: κατά μήκος "
+    "της σειράς ή κυκλικά. Κράτησέ το πατημένο για να δεις την κίνηση.",
+    "Ogni pulsante sposta di un posto i pezzi accesi della sua mappa nel verso della freccia: "
+    "lungo la riga o in tondo. Tienilo premuto per vedere la mossa.",
+    "各ボタンは図の光るコマを矢印の向きに1つ動かす：列に沿って、または円を描いて。長押しすると動きが見える。",
+    "각 버튼은 그림에서 빛나는 말을 화살표 방향으로 한 칸 옮깁니다: 줄을 따라, 또는 빙 둘러. "
+    "길게 누르면 움직임이 보입니다.",
+    "Setiap butang menggerakkan buah yang menyala pada petanya satu petak mengikut anak panah: "
+    "sepanjang barisnya, atau berpusing. Tekan lama untuk melihat gerakannya.",
+    "Każdy przycisk przesuwa podświetlone pionki ze swojej mapki o pole w stronę strzałki: "
+    "wzdłuż rzędu albo w koło. Przytrzymaj go, by zobaczyć ruch.",
+    "Cada botão move uma casa as peças acesas do seu mapa, no sentido da seta: ao longo da linha, "
+    "ou em roda. Segure-o para ver o movimento.",
+    "Каждая кнопка сдвигает светлые фишки своей схемы на клетку по стрелке: вдоль ряда или по кругу. "
+    "Удерживайте её, чтобы увидеть ход.",
+    "Cada botón mueve una casilla las fichas iluminadas de su mapa en el sentido de la flecha: "
+    "a lo largo de su fila, o en círculo. Mantenlo pulsado para ver el movimiento.",
+    "Varje knapp flyttar de tända pjäserna på sin karta ett steg åt pilens håll: längs raden eller runt. "
+    "Håll den nedtryckt för att se draget.",
+    "Her düğme haritasında yanan taşları okun yönünde bir yer kaydırır: sırası boyunca ya da çember "
+    "boyunca. Hareketi görmek için basılı tut.",
+    "Mỗi nút dời các quân sáng trên sơ đồ của nó một ô theo chiều mũi tên: dọc theo hàng, hoặc vòng "
+    "quanh. Giữ nút để xem nước đi."]
+BOARD_AT = {65: (160, 46, 400, 40), 63: (40, 44, 660, 44), 64: (40, 44, 660, 44), 66: (36, 44, 516, 44)}
+for z in (63, 64, 66):
     level_art.word_symbol(w, f"BoardWords{z}", *BOARD_AT[z][2:], "radius=6 fill=#2B2116 alpha=0.85")
 # Its knobs large enough to read each one's way at a glance: the three that move pieces across rows
 # in a row under the pieces, the two that turn a row beside the row each turns (stacked beside the
@@ -1024,16 +1062,20 @@ ROW_KNOB66 = [len(g) <= 2 or ring_way(4, g) in ("right", "left") for g in RINGS6
 assert ROW_KNOB66 == [True, False, False, False, True], ROW_KNOB66
 
 
+KNOB66_CELL, KNOB66_K = KNOB64_CELL, KNOB64_K   # the maps and signs of room 4's knobs
+KW66, _ = knob_size(3, 4, KNOB66_CELL, KNOB66_K)
+
+
 def knobs66():
     """Each knob's corner: a row knob beside the row its ring lies in, the others along the foot."""
-    at, foot = [], iter((10 + 83 * k, 158) for k in range(3))
+    at, foot = [], iter((160 - (3 * KW66 + 8) // 2 + (KW66 + 4) * k, 158) for k in range(3))
     for g, row in zip(RINGS66, ROW_KNOB66):
         at.append((215, 10 + 48 * ((g[0] - 1) // 4) - (5 if g[0] > 4 else 0)) if row else next(foot))
     return at
 
 
 board(66, [(20 + 44 * (i % 4), 16 + 48 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4", knobs66(),
-      rings=(3, 4, RINGS66), paths=True, knob_cell=11)
+      rings=(3, 4, RINGS66), knob_cell=KNOB66_CELL, sign_k=KNOB66_K)
 # Its knobs side by side and in its rows, clear of one another.
 KNOBS66 = [tuple(int(v) for v in re.search(r"x=(\d+) y=(\d+) w=(\d+) h=(\d+)", ln).groups())
            for ln in out[next(i for i, ln in enumerate(out) if ln.startswith("symbol Puz66 ")):]
@@ -2007,12 +2049,15 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         for m in KEPT_BESIDE.get(z, ()):
             kept_beside(z, m)
     elif z >= 61:
-        w(f"    place puz{z} Puz{z} x=200 y=90")
+        bx, by = PUZ_AT.get(z, (200, 90))
+        w(f"    place puz{z} Puz{z} x={bx} y={by}")
         level_art.skip_panel(w, z - 60, BTN)
         if f"BoardWords{z}" in BOARD_WORDS:   # over the board or under it, clear of its buttons
             w(f"    place rules BoardWords{z} x={BOARD_AT[z][0]} y={BOARD_AT[z][1]} noinput")
         if view in WAITS:   # under the board, clear of its goal plate and its buttons
-            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=180 y=344 noinput")
+            uy = max(344, by + (H64 if z == 64 else 240) + 6)
+            assert uy + level_art.unarmed_height(WAITS[view]) <= 442, f"{view}'s sign over the item's name"
+            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=180 y={uy} noinput")
         if z in (61, 66):
             level_art.challenge_offer(w, z)
     elif z in R.clips:
@@ -2125,7 +2170,7 @@ level_art.refusal_signs(out, SPEC, 12, locks=True)
 # room leaves it clear of its things: centred there, it lay over room 2's eye plaques, room 3's sun
 # and moon niches and room 4's horn ring.
 TAKES_VIEW = {"door1": "main2", "sling_trap.door2": "main3", "sling_trap.hit": "main3", "door4": "main5",
-              "horn": "main4"}
+              "horn": "main4", "door7": "main8"}
 # Room 3's trap draws over the room what its picture's places do not hold: its rules, its pots and
 # spikes on the ledge, the sling-shot's post, the words beside it. (The stones on the floor, spent
 # once the trap is passed and the door's key won, a sign may stand over a moment.)
@@ -2171,6 +2216,18 @@ for _target, _wait in PLACE_WAITS.items():
     _x += _lead
     out[_at[0]] = out[_at[0]].replace(_m.group(0), f"{_m.group(1)}place {_leaf}_waiting "
                                       f"{level_art.unarmed_symbol(*_wait)} x={_x} y={_y} hidden noinput")
+# Room 8's door's, clear of the plate over it naming the same wheels.
+_m = re.search(r"place door7_from (\S+) x=(-?\d+) y=(-?\d+)", "\n".join(out))
+TAKES_KEEP_OFF["main8"] = {"from": (int(_m.group(2)), int(_m.group(3)), *FROM_ELSEWHERE["door7"][2])}
+_m = re.search(r"place door7_waiting WaitingItem x=(-?\d+) y=(-?\d+)", "\n".join(out))
+_high, _lead = level_art.unarmed_height(DOOR7_WAIT), level_art.sign_item_width(DOOR7_WAIT[2]) + 4
+_x, _y = takes_sign_at("door7", (int(_m.group(1)) + level_art.WAITING_W / 2, int(_m.group(2)) + level_art.WAITING_H / 2),
+                       360 + _lead, _high)
+level_art.takes_sign(out, 12, "door7", "door7", DOOR7_WAIT, at=(_x + _lead, _y))
+# Its refusal, words over the disc, is drawn over that plate: under it, the words were cut.
+_at = next(i for i, ln in enumerate(out) if "place door7_refused " in ln)
+_line = out.pop(_at)
+out.insert(next(i for i, ln in enumerate(out) if "place door7_from " in ln) + 1, _line)
 # The three signs the first player found over what they read stand clear of it.
 assert {"door1", "sling_trap.door2", "horn"} <= set(TAKES_SIGNS), TAKES_SIGNS
 # The boxes that open at a tap say so in their close-ups: a shut box read as one that does nothing.

@@ -108,9 +108,10 @@ def checks(level_art, check):
                 b[0] - 1 <= cx2 <= b[2] + 1 and b[1] - 1 <= cy2 <= b[3] + 1 for b in boxes)
             for (p, q) in pairs for (cx1, cy1), (cx2, cy2) in [(centres[p - 1], centres[q - 1])]))
 
-    for rows, cols, members in ((2, 6, [1, 2, 8, 7]), (2, 6, [6, 1, 7, 12]), (3, 3, [5]), (1, 4, [])):
+    for rows, cols, members, look in ((2, 6, [1, 2, 8, 7], {}), (2, 6, [6, 1, 7, 12], {}), (3, 3, [5], {}),
+                                      (1, 4, [], {}), (4, 4, [3, 6, 7], level_art.GROUP_MAP_STRONG)):
         out = []
-        level_art.group_map(out.append, 10, 20, rows, cols, members)
+        level_art.group_map(out.append, 10, 20, rows, cols, members, **look)
         what = f"group_map {rows}x{cols} {members}"
         cells = [tuple(int(re.search(f" {k}=(-?\\d+)", line).group(1)) for k in ("x", "y", "w", "h"))
                  for line in out[1:]]
@@ -120,8 +121,11 @@ def checks(level_art, check):
         check(f"{what}: every cell within the plate, none over another", all(
             plate[0] < c[0] and c[0] + c[2] < plate[0] + plate[2] and plate[1] < c[1] and c[1] + c[3] < plate[1] + plate[3]
             for c in cells) and len(set(cells)) == len(cells))
-        lit = {k for k, line in enumerate(out[1:], 1) if "#F0CC60" in line}
-        check(f"{what}: exactly its members lit", lit == set(members))
+        lit_fill, unlit_fill = look.get("lit", "#F0CC60"), look.get("unlit", "#6B6152")
+        lit = {k for k, line in enumerate(out[1:], 1) if f"fill={lit_fill}" in line}
+        unlit = {k for k, line in enumerate(out[1:], 1) if f"fill={unlit_fill}" in line}
+        check(f"{what}: exactly its members lit, the rest unlit", lit == set(members) and
+              unlit == set(range(1, rows * cols + 1)) - set(members))
         order = sorted(range(rows * cols), key=lambda i: (cells[i][1], cells[i][0]))
         check(f"{what}: places laid row by row", order == list(range(rows * cols)))
 

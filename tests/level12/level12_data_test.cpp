@@ -123,6 +123,9 @@ TEST(Level12Data, TheArtCarriesWhatTheTablesCount) {
   for (int pot = 1; pot <= 5; ++pot) EXPECT_TRUE(slingLabels.count(AIM_LABEL[pot])) << pot;
 }
 
+// The colours of a knob's map: its lit cells and the rest.
+constexpr uint32_t MAP_LIT = 0xFFE27A, MAP_UNLIT = 0x4A4136;
+
 // Each knob of the ring boards (room 4's, room 7's) bears a map of the board's places with its
 // ring's places lit, laid row by row as the board lays its pieces: the knob shows what it turns
 // before it is turned.
@@ -182,7 +185,7 @@ TEST(Level12Data, EachRingKnobMapsThePiecesItTurns) {
         const int col = int((p.x - plate->x) / cell), row = int((p.y - plate->y) / cell);
         if (col >= c.cols || row >= c.rows) continue;
         drawn.insert(row * c.cols + col + 1);
-        if (p.shape.fill == 0xF0CC60) lit.insert(row * c.cols + col + 1);
+        if (p.shape.fill == MAP_LIT) lit.insert(row * c.cols + col + 1);
       }
       for (int q : ring) turned.insert(rowOf(q) * c.cols + colOf(q) + 1);
       EXPECT_EQ(int(drawn.size()), places) << "a cell for each place";
@@ -212,11 +215,10 @@ TEST(Level12Data, EachRingKnobMapsThePiecesItTurns) {
 }
 
 // The column board's and ring boards' knobs read at a glance at the window's size: each at least
-// 40 px on its smaller side, as every pressed control, with its arrow at least 22 px and the cells
-// of its map at least `cell` px (at 5 to 9 px the knobs could be told apart only by trying each),
-// and what shows a knob's move is drawn in its light ink or in the dark rim under that ink (thin
-// red ways over the map's gold cells did not read), its arrow, or the longest stroke of the way
-// drawn on a path map, at least `arrow` px.
+// 40 px on its smaller side, as every pressed control, with its arrow at least `arrow` px and the
+// cells of its map at least `cell` px (at 5 to 10 px the ring knobs' maps could be read only by
+// trying each knob or zooming in), and what shows a knob's move is drawn in its light ink or in the
+// dark rim under that ink (thin red ways over the map's gold cells did not read).
 TEST(Level12Data, TheBoardsKnobsAreLargeEnoughToReadAtAGlance) {
   using Kind = platform::PlacementDef::Kind;
   using Shape = platform::ShapeDef::Kind;
@@ -224,7 +226,7 @@ TEST(Level12Data, TheBoardsKnobsAreLargeEnoughToReadAtAGlance) {
     const char* symbol;
     double cell, arrow;
   };
-  for (const Board& b : {Board{"Puz63", 10, 22}, Board{"Puz64", 10, 22}, Board{"Puz66", 11, 16}}) {
+  for (const Board& b : {Board{"Puz63", 10, 22}, Board{"Puz64", 13, 22}, Board{"Puz66", 13, 22}}) {
     SCOPED_TRACE(b.symbol);
     const auto* board = package().symbol(b.symbol);
     ASSERT_TRUE(board);
@@ -250,7 +252,7 @@ TEST(Level12Data, TheBoardsKnobsAreLargeEnoughToReadAtAGlance) {
           arrow = std::max(arrow, std::max(w, h));
         } else if (p.shape.kind == Shape::Ellipse && p.shape.line == 0xFFF4D8) {
           arrow = std::max(arrow, std::max(p.shape.w, p.shape.h));
-        } else if (p.shape.kind == Shape::Rect && (p.shape.fill == 0xF0CC60 || p.shape.fill == 0x6B6152)) {
+        } else if (p.shape.kind == Shape::Rect && (p.shape.fill == MAP_LIT || p.shape.fill == MAP_UNLIT)) {
           cell = std::min(cell, std::min(p.shape.w, p.shape.h));
         }
       }
@@ -258,6 +260,59 @@ TEST(Level12Data, TheBoardsKnobsAreLargeEnoughToReadAtAGlance) {
       EXPECT_GE(cell, b.cell) << "its map's cells";
     }
     EXPECT_GE(knobs, 4);
+  }
+}
+
+// A ring knob's sign says how its pieces move, in the signs room 4's rule words teach: two arrows
+// where its two pieces swap, one straight arrow where they move along their row, a round arrow (a
+// light ring with its head) where they go round. Room 7's knobs that turn three pieces bore arrows
+// there and back, read as a swap.
+TEST(Level12Data, EachRingKnobsSignSaysHowItsPiecesMove) {
+  using Kind = platform::PlacementDef::Kind;
+  using Shape = platform::ShapeDef::Kind;
+  struct Board {
+    const char* symbol;
+    std::vector<std::vector<int>> rings;
+  };
+  for (const Board& c : {Board{"Puz64", ringBoard64().groups}, Board{"Puz66", ringBoard66().groups}}) {
+    SCOPED_TRACE(c.symbol);
+    const auto* board = package().symbol(c.symbol);
+    ASSERT_TRUE(board);
+    // The row a piece stands in on the board: its y.
+    const auto rowOf = [&](int q) {
+      const auto p = std::find_if(board->placements.begin(), board->placements.end(),
+                                  [&](const auto& p) { return p.name == "q" + std::to_string(q); });
+      return p == board->placements.end() ? -1.0 : p->y;
+    };
+    for (size_t i = 0; i < c.rings.size(); ++i) {
+      const std::string name = "n" + std::to_string(i + 1);
+      SCOPED_TRACE(name);
+      const auto knob = std::find_if(board->placements.begin(), board->placements.end(),
+                                     [&](const auto& p) { return p.kind == Kind::Button && p.name == name; });
+      ASSERT_NE(knob, board->placements.end());
+      int arrows = 0, rings = 0;
+      for (const auto& p : board->placements) {
+        if (p.kind != Kind::Shape || p.x < knob->x || p.y < knob->y || p.x >= knob->x + knob->shape.w ||
+            p.y >= knob->y + knob->shape.h)
+          continue;
+        if (p.shape.kind == Shape::Polygon && p.shape.fill == 0xFFF4D8) ++arrows;
+        if (p.shape.kind == Shape::Ellipse && p.shape.line == 0xFFF4D8) ++rings;
+      }
+      const auto& ring = c.rings[i];
+      std::set<double> rows;
+      for (int q : ring) rows.insert(rowOf(q));
+      ASSERT_FALSE(rows.count(-1.0)) << "a piece of the ring not on the board";
+      if (ring.size() == 2) {
+        EXPECT_EQ(arrows, 2) << "a swap's two arrows";
+        EXPECT_EQ(rings, 0);
+      } else if (rows.size() == 1) {
+        EXPECT_EQ(arrows, 1) << "one straight arrow along the row";
+        EXPECT_EQ(rings, 0);
+      } else {
+        EXPECT_EQ(rings, 1) << "a round arrow for " << ring.size() << " pieces going round";
+        EXPECT_EQ(arrows, 1) << "its head alone";
+      }
+    }
   }
 }
 

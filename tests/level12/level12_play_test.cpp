@@ -239,6 +239,25 @@ TEST_F(Level12Play, APotPressedWithAnEmptySlingMovesNothingAndALoadedSlingKeepsI
   EXPECT_TRUE(run("expect game1.gameMc.sling_trap.k1 frame 2\nexpect game1.gameMc.sling_trap.k2 frame 1"));
 }
 
+// A stone shot leaves its place on the floor empty until the trap starts again: a tap there loads
+// nothing, so no pot breaks without a stone of its own; a failed order lays all five out again.
+TEST_F(Level12Play, AStoneShotLeavesItsPlaceEmptyUntilTheTrapStartsAgain) {
+  go("main3");
+  ASSERT_TRUE(run("settle"));
+  ASSERT_TRUE(shoot(1, 4));
+  ASSERT_TRUE(level()->potHit(4));
+  ASSERT_TRUE(run("tap game1.gameMc.sling_trap.k1\ntap game1.gameMc.sling_trap.p3\nwait 1200"));
+  EXPECT_FALSE(level()->stoneLoaded());
+  EXPECT_FALSE(level()->potHit(3)) << "a pot broken from an empty stone's place";
+  EXPECT_TRUE(run("expect game1.gameMc.sling_trap.k1 frame 2\nexpect game1.gameMc.sling_trap.sling label s1"));
+  // Pot 2 before pot 3: a failure, and every stone lies ready again, the one shot first too.
+  ASSERT_TRUE(shoot(2, 2));
+  ASSERT_EQ(save().count("gtrapcount2", 0), 1);
+  ASSERT_TRUE(run("tap game1.gameMc.txt1.btn\nexpect game1.gameMc.sling_trap.k1 frame 1"));
+  ASSERT_TRUE(shoot(1, 3));
+  EXPECT_TRUE(level()->potHit(3));
+}
+
 // The words beside a placed sling-shot follow its state: a stone to tap while it is empty, a pot
 // once loaded, a stone again after each shot and after a failed order; none once the trap is passed
 // or while no sling-shot stands.

@@ -355,7 +355,11 @@ void Agamecontainer12::main3Handler() {
 
 void Agamecontainer12::kfun(int stone) {
   if (stoneplaced_) return;
-  showFrame(needClip(levels::n("sling_trap.k", stone)), 2);
+  // A stone shot has left the floor until the trap starts again: its empty place loads nothing.
+  // Loading from it, five pots broke with three stones, and the sling seemed to need none at all.
+  auto clip = needClip(levels::n("sling_trap.k", stone));
+  if (!clip || clip->currentFrame() != 1) return;
+  showFrame(clip, 2);
   stoneplaced_ = true;
   slingWords();
   if (auto sling = needClip("sling_trap.sling")) sling->goTo("s7");
