@@ -5104,7 +5104,10 @@ def where_waits(spec, waits):
     plain words (plain_wait); a wait with none is left out. Its waiting sign went with the wait,
     and a player who had seen the clue and forgot it met a lock that said nothing."""
     import caption_blocks
-    kept = {view: plain_wait(spec, view, wait) for view, wait in waits.items()}
+    # A sign sending the player to find an item first (find_wait) names, once it is found and seen,
+    # the item its code is on.
+    kept = {view: plain_wait(spec, view, ("item",) + tuple(wait[1:]) if wait[0] == "find" else wait)
+            for view, wait in waits.items()}
     return {view: wait for view, wait in kept.items() if wait[0] in caption_blocks.PLAIN_WAIT_WORDS}
 
 

@@ -414,7 +414,9 @@ WAITS["zoom26"] = level_art.find_wait(level_art.item_wait(SPEC, 24, made_from={2
 # The robed man of room 6 takes the lever found behind its shrine: his place says so at a tap and at
 # a refused drop, as players tried every item of the bag on the room's other things.
 MAN_TAKES = ("takes", level_art.room_of(SPEC, LEVER_AT), 28)
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, "man": MAN_TAKES})
+# Once its clue is seen, each lock keeps a word of where its code is until it opens.
+WHERE = level_art.where_waits(SPEC, WAITS)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, "man": MAN_TAKES})
 # The strip, the flight and the item lying in a view: a frame per item, each labelled by its caption.
 LABELS = "labels=" + ",".join(f"{c.replace(' ', '_')}_{f}:{f}" for f, c in enumerate(CAPS) if f)
 frames = dict(caps=[WORD.get(c, c) for c in CAPS], icons=ICON, nitems=NITEMS, marks=MARKS)
@@ -1425,6 +1427,7 @@ level_art.refusal_signs(out, SPEC, 3, locks=True)
 level_art.place_used_up(out, [(f"zoom{z}", 400) for z in (2, 6, 7, 13, 26, 29, 32, 35, 38, 42, 47)])
 level_art.takes_sign(out, 3, "man", "Man", MAN_TAKES)
 # The challenge offers stand clear of what their close-ups press; the man's sign gets its held sign.
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 level_art.package_end(w, out)
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple de la falaise", "Der Klippentempel",

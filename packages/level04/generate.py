@@ -383,7 +383,9 @@ WAITS["zoom49"] = TAKES["puz49"]
 BOARD_SLOTS = {g["puzzle"]: ("slots", level_art.room_of(SPEC, g["view"]),
                              tuple(s["items"][0] for s in TARGETS[n]["sockets"]))
                for n, g in GATE_ROWS.items() if g["testLabel"]}
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
+# Once its clue is seen, each lock keeps a word of where its code is until it opens.
+WHERE = level_art.where_waits(SPEC, WAITS)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
                                             **{f"idle.{b}": v for b, v in BOARD_SLOTS.items()}})
 # The sun chest's code is cut in the carvings of two rooms, room 2's chest's in the paintings of
 # two: their signs name both rooms.
@@ -1346,6 +1348,7 @@ for _target, _wait in sorted(TAKES.items()):
 # the room's frame, over its signs of spots done with.
 level_art.place_used_up(out, [("main4", 400)])
 
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.

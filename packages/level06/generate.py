@@ -365,7 +365,9 @@ LOCK41_WAIT = ("takes", level_art.item_room(SPEC, 25), 25)
 # wanted.
 TORCH41_WAITS = [LOCK41_WAIT, ("takes", level_art.item_room(SPEC, 31), 31)]
 assert set(TAKES.pop("puz41")[2]) == {25, 31}
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
+# Once its clue is seen, each lock keeps a word of where its code is until it opens.
+WHERE = level_art.where_waits(SPEC, WAITS)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
                                             **{f"takes.puz41.{k}": v for k, v in enumerate(TORCH41_WAITS)}})
 level_art.inventory(w, item_frames)
 level_art.hint_button(w, face="shape=ellipse fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
@@ -1514,6 +1516,7 @@ level_art.containers(w, 6)
 # A goal plate keeps clear of the neighbours a board's close-up shows at its edges.
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in range(62, 66)})
 level_art.paintings(w)
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 
 # Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".

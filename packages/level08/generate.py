@@ -122,7 +122,9 @@ WAITS = level_art.here_waits(SPEC, WAITS)
 TAKES = level_art.place_takes(SPEC, made_from={44: 16})
 assert all(len({CAP[i] for h in _set["sockets"] for i in h["items"]} | {CAP[i] for i in _set["items"]}) == 1
            for _set in SPEC["sockets"])
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
+# Once its clue is seen, each lock keeps a word of where its code is until it opens.
+WHERE = level_art.where_waits(SPEC, WAITS)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
 sys.path.insert(0, "packages/level08")
 from rule_words import (DIAL_WORDS, DONE_WORDS, GO_ON_WORDS, KEPT_WORDS, LOOSE_WORDS, MELT_WORDS,  # noqa: E402
                         PARTS_WORDS, RULES, TRAP_WORDS, WHEEL_WORDS, WOOD_WORDS)
@@ -1133,6 +1135,7 @@ for _target, _wait in sorted(TAKES.items()):
         _at = (round(min(max(_bx + _bw / 2 - 160, 50), 716 - 360)),
                max(50, round(_by) - 4 - level_art.unarmed_height(_wait)))
     level_art.takes_sign(out, 8, _target, _target, _wait, at=_at, done=DONE[0])
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 level_art.package_end(w, out)
 
 

@@ -305,7 +305,9 @@ for _target, _view in [(f"puz{n}", f"zoom{n}") for n in [*SOCKETS, 38]] + [("mn6
     assert _items and None not in _rooms, (_target, _items, _rooms)
     TAKES_AT[_target] = ("takes", _rooms[0], _items[0]) if len(_items) == 1 else \
         ("takesall", _rooms[0] if len(_rooms) == 1 else _rooms, _items)
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"main6.{k}": v for k, v in BOARD_WAITS.items()},
+# Once its clue is seen, each lock keeps a word of where its code is until it opens.
+WHERE = level_art.where_waits(SPEC, WAITS)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, **{f"main6.{k}": v for k, v in BOARD_WAITS.items()},
                                             "zoom58.puz58": CHEST_WAIT, "main9.puz58.panel69": PANEL_WAIT,
                                             **{f"zoom{n}.puz{n}": v for n, v in PLACE_WAITS.items()},
                                             **{f"takes.{t}": v for t, v in TAKES_AT.items()}})
@@ -2077,6 +2079,7 @@ def offers_coming(lines):
         lines.insert(i + 1, f"    place offer_soon OfferSoonWords x={x} y={int(y) + 20} hidden noinput overlaps")
 
 
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 level_art.package_end(w, out, after_offers=offers_coming)
 
 

@@ -340,7 +340,9 @@ for _view, (_sym, _texts) in sorted(CHEST_SIGNS.items()):
 # hollows, or a drop of another item, names them (the kit's takes sign).
 BALLS = tuple(sorted(SOCKET_ITEMS[48]))
 BALL_DOOR_TAKES = ("takesall", level_art.room_of(SPEC, "zoom48"), BALLS)
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**{v: s for v, s in WAITS.items() if v not in CHEST_SIGNS},
+# Once its clue is seen, each lock keeps a word of where its code is until it opens.
+WHERE = level_art.where_waits(SPEC, WAITS)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **{v: s for v, s in WAITS.items() if v not in CHEST_SIGNS},
                                             **{f"zoom{n}": v for n, v in LIT_BY.items()},
                                             "puz48": BALL_DOOR_TAKES})
 UNARMED_TEXTS.update(dict(CHEST_SIGNS.values()))
@@ -1630,6 +1632,10 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 19, locks=True)
 level_art.takes_sign(out, 19, "puz48", "Balls48", BALL_DOOR_TAKES)
 level_art.place_used_up(out, [(f"zoom{z}", 400) for z in sorted(USED_UP_ON)])
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
+# Zoom10's bar of right presses shows where its waiting sign stood once the panel is armed: the word
+# of where its code is stands under the bar.
+out[:] = [re.sub(r"(place puz10_where \S+ x=\S+) y=\S+", r"\1 y=406", ln) for ln in out]
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 5 word them.

@@ -151,7 +151,9 @@ WAITS.update({v: wait for v, wait in LOCK_WAITS.items() if v not in WAITS})
 # on its shut face which board opens it, so its knobs never read as buttons that do nothing.
 GATE_WAITS = {n: ("puzzle", level_art.room_of(SPEC, g["puzzle"])) for n, g in SPEC.gates().items() if n != 85}
 WAITS.update({f"gate{n}": wait for n, wait in GATE_WAITS.items()})
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Once its clue is seen, each lock keeps a word of where its code is until it opens.
+WHERE = level_art.where_waits(SPEC, WAITS)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"where.{v}": x for v, x in WHERE.items()}})
 # The line over the sets' pieces in their item views.
 level_art.set_words_symbol(w)
 # The crypt is one great clock: a gear drawn about its middle, turning in the ending's story.
@@ -1039,6 +1041,7 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC, after_stages=True)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 21, locks=True)
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 level_art.package_end(w, out)
 
 

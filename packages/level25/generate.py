@@ -237,7 +237,9 @@ for _z, _pieces in GATHERED.items():
     _rooms = sorted({level_art.item_room(SPEC, i) for i in _pieces})
     WAITS[f"zoom{_z}"] = ("set", tuple(_rooms) if len(_rooms) > 1 else _rooms[0], _pieces[0])
     READ[_z] = ("item", level_art.item_room(SPEC, _pieces[0]), _pieces[0])
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"read{z}": r for z, r in READ.items()}})
+# Once its clue is seen, each lock keeps a word of where its code is until it opens.
+WHERE = level_art.where_waits(SPEC, WAITS)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, **{f"read{z}": r for z, r in READ.items()}})
 for _z in GATHERED:
     w(f"symbol Gathered{_z} autoplay=no")
     w(f"  place find {level_art.unarmed_symbol(*WAITS[f'zoom{_z}'])} x=0 y=0 noinput")
@@ -1989,6 +1991,7 @@ for _z in LEADS_ON:
     assert SPEC.puzzles()[_z]["finish"]["to"], f"zoom{_z} leads on"
     for _sym in (f"Puz{_z}", f"Puz{_z}Copy"):
         hold_open(_sym)
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 level_art.package_end(w, out)
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
 import caption_blocks  # noqa: E402

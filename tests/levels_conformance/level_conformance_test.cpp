@@ -972,6 +972,61 @@ TEST_P(LevelConformance, ASleepingBoardSaysWhatWakesIt) {
     EXPECT_TRUE(silent.empty()) << lines(silent);
 }
 
+// A lock or press panel that says where its code is while it waits for its clue keeps saying it once the clue is
+// seen, until it opens (`<clip>_where`): its waiting sign goes with the wait, and a player who saw
+// the clue and forgot it met a lock that said nothing. The levels that word their waiting signs
+// themselves and keep nothing yet must each still have one such lock.
+const std::set<int> LOCKS_STILL_UNSAID = {2, 7, 9, 13, 15, 16, 18, 23};
+// Locks whose wait is a way of several steps the level words itself (a box to open, an item to set
+// and press, clues in two rooms), with no plain word yet of where the code then is.
+const std::set<std::pair<int, std::string>> WAYS_WORDED_BY_THE_LEVEL = {
+    {1, "puz35"},  {4, "puz5"},    {4, "puz17"},   {4, "puz29"}, {6, "puz53"},
+    {10, "puzz15"}, {10, "puzz34"}, {21, "puzz40"}, {25, "puz9"}, {25, "puz14"}};
+
+TEST_P(LevelConformance, AnArmedLockKeepsSayingWhereItsCodeIs) {
+  const int n = GetParam();
+  std::vector<std::pair<std::string, engine::arms::PuzzleClip>> waiting;
+  for (const auto& [clip, row] : level().arms().puzzles.rows())
+    if ((row.lock || row.taps) && !row.view.empty() && !engine::arms::armingClue(row).empty() &&
+        !WAYS_WORDED_BY_THE_LEVEL.count({n, clip}))
+      waiting.emplace_back(clip, row);
+  if (waiting.empty()) GTEST_SKIP() << "the level has no lock that waits for its clue";
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(n));
+  auto* hosted = g.level();
+  ASSERT_TRUE(hosted);
+  std::vector<std::string> silent;
+  for (const auto& [clip, row] : waiting) {
+    const std::string clue = engine::arms::armingClue(row);
+    auto visit = [&](bool known) {
+      g.app->runtime().dispatch([&, known] {
+        auto& tl = hosted->timeline();
+        tl.goTo(row.view == "main1" ? "main2" : "main1");
+        hosted->sharedobj.set(clue, known);
+        hosted->sharedobj.set(row.solved, false);
+        tl.goTo(row.view);
+      });
+      g.app->advanceMs(300);
+    };
+    visit(false);
+    ASSERT_EQ(g.level(), hosted) << "the visit of " << row.view << " left the level";
+    auto& tl = hosted->timeline();
+    if (tl.currentLabel() != row.view) continue;
+    auto sign = tl.findQuiet(clip + engine::UNARMED_SIGN);
+    // Only a lock whose waiting sign is in sight says anything to keep.
+    if (!sign || !testsupport::smokedetail::shownAll(*sign)) continue;
+    visit(true);
+    auto where = hosted->timeline().findQuiet(clip + engine::WHERE_SIGN);
+    if (!where || !testsupport::smokedetail::shownAll(*where))
+      silent.push_back(row.view + ": " + clip + " says nothing of its code once " + clue + " is known");
+  }
+  if (LOCKS_STILL_UNSAID.count(n))
+    EXPECT_FALSE(silent.empty()) << "every armed lock says where its code is now: take the level off LOCKS_STILL_UNSAID";
+  else
+    EXPECT_TRUE(silent.empty()) << lines(silent);
+}
+
 // A trap that has caught the player shows its life panel; its skip then passes the trap, and the
 // panel that said "try again" must go with it rather than stay over a trap already crossed.
 TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {
