@@ -654,10 +654,6 @@ PANEL_MID = FACES["panel"][0]
 SEAL_MID = level_art.render_heights()["middles"]["seal"]
 # The hot-spots the scenes hide once done with, which keep their objects drawn.
 SPENT = level_art.spent_spots(SPEC)
-# The close-ups holding an item that lies in another close-up too, taken once from either: {spot: item}.
-SHARED_PICK = {f"zoom{z}": item for z, rows in SPEC.pick_ups().items() for _, item in rows
-               if sum(item in [i for _, i in r] for r in SPEC.pick_ups().values()) > 1}
-assert set(SHARED_PICK) == {"zoom49", "zoom50"}, SHARED_PICK
 # The ways on that a clip's end opens stand in that clip: on its last frame (zoom43's in its "s3"),
 # through the opened door its object is, or (zoom67) up the ladder set in the slab.
 WAY_IN = {9: "main2", 26: "main4", 43: "main7", 59: "main9"}
@@ -1685,12 +1681,6 @@ level_art.spent_symbol(w)
 w("symbol LadderOnCloth autoplay=no shape=rect w=64 h=52 fill=#000000 alpha=0")
 w("  shape _ ellipse x=0 y=0 w=64 h=52 fill=#E9DCB5 line=#9C7F55 linewidth=2 noinput")
 w(f"  place _ Item frame={LADDER_ITEM} stop x=10 y=4 noinput")
-# The tick with the item taken beside it, left of the tick, for SHARED_PICK's spots.
-for item in sorted(set(SHARED_PICK.values())):
-    w(f"symbol SpentItem{item} autoplay=no shape=rect w=26 h=26 fill=#000000 alpha=0")
-    w(f"  shape _ ellipse x=-30 y=-2 w=30 h=30 fill=#241B12 alpha=0.85 line=#F4E6C0 linewidth=2 noinput")
-    w(f"  place _ Item frame={item} stop x=-27 y=1 sx=0.52 sy=0.52 noinput")
-    w("  place _ Spent x=0 y=0 noinput")
 w()
 # The instructions on a card of their own: their second line's second row stood bare over Room 1's
 # middle panels behind them.
@@ -1883,23 +1873,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput nochildinput")
         elif z in COPIED and z in R.clips:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput" if z in WAY_IN or z == 67 else " noinput nochildinput")
-    # The spent seals over the copies, whose opened hollows would hide them in part.
-    mark = len(out)
+    # The spent seals over the copies, whose opened hollows would hide them in part: the tick alone,
+    # also where the item taken lay in two rooms (the mask), as an item drawn beside it read as one
+    # still lying there once it was in the bag or used up.
     level_art.render_spent_marks(w, [z for z in zooms if z not in GATES], places, SPENT)
-    # A hot-spot hidden once an item it shares with another room's close-up is taken (the mask of
-    # zoom49 and zoom50, taken once from either) bears that item beside its tick: the bare tick on
-    # the room 8 alcove, never touched, read as done there.
-    # It stands in the alcove's middle, where the item lay: on its top corner the pair read as
-    # floating over the room, apart from the alcove it tells of.
-    for i in range(mark, len(out)):
-        spot = out[i].split()[1][:-len("_spent")]
-        if spot in SHARED_PICK:
-            out[i] = out[i].replace(" Spent ", f" SpentItem{SHARED_PICK[spot]} ")
-            x, y, bw, bh = places[spot]
-            old_at = f" x={out[i].split(' x=')[1].split()[0]} y={out[i].split(' y=')[1].split()[0]} "
-            mid = (round(x + bw / 2 + 2), round(y + bh / 2 - 13))
-            out[i] = out[i].replace(old_at, f" x={mid[0]} y={mid[1]} ")
-            assert x <= mid[0] - 30 and mid[0] + 26 <= x + bw and y <= mid[1] and mid[1] + 26 <= y + bh, (spot, places[spot])
     if s != 4:
         level_art.render_ways(w, room, places)
     else:
