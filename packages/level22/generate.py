@@ -1065,8 +1065,21 @@ def ladder_up(view):
             drawn.append(f"  shape _ rect x={left} y={y} w={2 * half} h=3 fill=#C9A04A line=#4A2E18 linewidth=3 noinput")
         y -= 22
     low = min([b[1] for b in behind] + [fy]) - 2
-    level_art.render_way(drawn.append, "main11", (left - half, top, 4 * half, low - top),
-                         "WordOn", indent="  ", arrow="up")
+    box = (left - half, top, 4 * half, low - top)
+    if view.startswith("main"):
+        level_art.render_way(drawn.append, "main11", box, "WordOn", indent="  ", arrow="up")
+    else:
+        # Up close the ladder climbs past the panels the close-up shows over the stand: its plate
+        # stands at the ladder's foot, under them, where across its middle it covered the moon
+        # panel and its tick.
+        over = [b for b in level_art.render_neighbours(ART, view) if b[0] < right and left < b[0] + b[2]]
+        plate, pw, ph = level_art.way_plate("main11", "up")
+        py = max(b[1] + b[3] for b in over) + 4
+        px = round(fx - pw / 2)
+        drawn.append(f"  button main11 x={box[0]} y={top} w={box[2]} h={py + ph - top} label=\"\" fillalpha=0.01")
+        drawn.append(f"  place main11_to {plate} x={px} y={py} noinput")
+        assert all(py >= b[1] + b[3] or px + pw <= b[0] or b[0] + b[2] <= px for b in level_art.render_neighbours(ART, view))
+        assert py + ph <= R.box(67, view)[1] + R.box(67, view)[3] / 3, (py, R.box(67, view))
     for line in level_art.laid_lines(drawn, -bx / k, -by / k, 1 / k):
         w(f"{line} on=10")
 

@@ -744,3 +744,29 @@ TEST_F(Level22Play, APressWhileTheRingedLampIsGreenReachesTheNextStand) {
 
 }  // namespace
 }  // namespace level22test
+
+namespace level22test {
+namespace {
+
+// Up close the ladder set and the switch thrown, the way up's plate names Room 11 on the ladder
+// clear of the panels the close-up shows over the stand: across the ladder's middle it stood over
+// the moon panel and its tick.
+TEST_F(Level22Play, TheLaddersWayUpStandsClearOfThePanelsOverItsStand) {
+  save().set(levels::hit(43));
+  save().set(levels::solved(70));
+  save().set(levels::solved(71));
+  go("zoom67");
+  ASSERT_TRUE(run("settle\nexpect " + std::string(L) + ".puz67.main11_to seen yes"));
+  const auto plate = level()->need("puz67.main11_to")->bounds();
+  int panels = 0;
+  for (const auto& c : level()->timeline().children()) {
+    if (!c->visible() || c->name() == "puz67" || c->name().rfind("puz", 0) != 0) continue;
+    const auto b = c->bounds();
+    ++panels;
+    EXPECT_FALSE(plate.overlaps(b)) << c->name() << " under the way's plate";
+  }
+  EXPECT_GT(panels, 0) << "the panels over the stand";
+}
+
+}  // namespace
+}  // namespace level22test
