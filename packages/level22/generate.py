@@ -341,24 +341,28 @@ SHARED_GATE_AHEAD = [
 # false once the triangle had gone into its hole: it says it was taken, as it was. Said plainly,
 # in one sentence that starts with what the player sees: one triangle "one and the same" as
 # another read as a riddle.
+# Said at the solve, it starts with what the board did, so the solve reads as the step it is: it
+# opened this panel and the one further on; the panel's triangle is the niche's, already taken.
+# "Empty" alone made the solve feel like no reward.
 EMPTY28_WORDS = [
-    "Empty: you already took its yellow triangle from the niche in this room.",
-    "فارغة: لقد أخذت مثلثها الأصفر من قبل، من الكوّة في هذه الغرفة.",
-    "Tom: du har allerede taget dens gule trekant fra nichen i dette rum.",
-    "Vide : vous avez déjà pris son triangle jaune dans la niche de cette salle.",
-    "Leer: Du hast ihr gelbes Dreieck schon aus der Nische in diesem Raum genommen.",
-    "Άδειο: έχεις ήδη πάρει το κίτρινο τρίγωνό του από την κόγχη αυτού του δωματίου.",
-    "Vuoto: hai già preso il suo triangolo giallo dalla nicchia di questa stanza.",
-    "空っぽ。この黄色い三角は、この部屋のくぼみからもう取ってある。",
-    "비었어요. 이 노란 삼각형은 이 방의 벽감에서 이미 가져갔어요.",
-    "Kosong: anda sudah mengambil segi tiga kuningnya dari ceruk di bilik ini.",
-    "Pusto: jego żółty trójkąt już zabrałeś z wnęki w tym pokoju.",
-    "Vazio: você já pegou o triângulo amarelo dele no nicho desta sala.",
-    "Пусто: его жёлтый треугольник вы уже взяли из ниши в этой комнате.",
-    "Vacío: ya tomaste su triángulo amarillo del nicho de esta sala.",
-    "Tom: du har redan tagit dess gula triangel från nischen i det här rummet.",
-    "Boş: sarı üçgenini bu odadaki oyuktan zaten aldın.",
-    "Trống: bạn đã lấy tam giác vàng của nó từ hốc trong phòng này rồi."]
+    "Solved: the board opened this panel and one further on ({room}). Its yellow triangle is the one you took from the niche in this room.",
+    "حُلّت: فتحت اللوحة هذه اللوحة ولوحة أبعد، {room}. مثلثها الأصفر هو الذي أخذته من الكوّة في هذه الغرفة.",
+    "Løst: brættet åbnede dette panel og et længere fremme ({room}). Dets gule trekant er den, du tog fra nichen i dette rum.",
+    "Résolu : le plateau a ouvert ce panneau et un autre plus loin ({room}). Son triangle jaune est celui que vous avez pris dans la niche de cette salle.",
+    "Gelöst: Das Brett hat diese Tafel und eine weiter vorn ({room}) geöffnet. Ihr gelbes Dreieck hast du schon aus der Nische in diesem Raum genommen.",
+    "Λύθηκε: το ταμπλό άνοιξε αυτό το πάνελ κι ένα πιο πέρα ({room}). Το κίτρινο τρίγωνό του το πήρες ήδη από την κόγχη αυτού του δωματίου.",
+    "Risolto: la tavola ha aperto questo pannello e uno più avanti ({room}). Il suo triangolo giallo l'hai già preso dalla nicchia di questa stanza.",
+    "解けた。盤はこのパネルと先の{room}のパネルを開いた。この黄色い三角は、この部屋のくぼみからもう取ってある。",
+    "풀었어요. 판이 이 패널과 앞쪽 {room}의 패널을 열었어요. 이 노란 삼각형은 이 방의 벽감에서 이미 가져갔어요.",
+    "Selesai: papan itu membuka panel ini dan satu lagi di bilik seterusnya ({room}). Segi tiga kuningnya sudah anda ambil dari ceruk di bilik ini.",
+    "Rozwiązane: plansza otworzyła ten panel i jeden dalej ({room}). Jego żółty trójkąt już zabrałeś z wnęki w tym pokoju.",
+    "Resolvido: o tabuleiro abriu este painel e um mais adiante ({room}). O triângulo amarelo dele você já pegou no nicho desta sala.",
+    "Решено: доска открыла эту панель и панель дальше ({room}). Её жёлтый треугольник вы уже взяли из ниши в этой комнате.",
+    "Resuelto: el tablero abrió este panel y otro más adelante ({room}). Su triángulo amarillo ya lo tomaste del nicho de esta sala.",
+    "Löst: brädet öppnade den här panelen och en längre fram ({room}). Dess gula triangel har du redan tagit från nischen i det här rummet.",
+    "Çözüldü: tahta bu panoyu ve ileride bir tane daha açtı ({room}). Sarı üçgenini bu odadaki oyuktan zaten aldın.",
+    "Đã giải: bàn đã mở tấm bảng này và một tấm ở phòng phía trước ({room}). Tam giác vàng của nó bạn đã lấy từ hốc trong phòng này rồi."]
+EMPTY28_SIGN = (360, 76)
 
 # The close-ups of panels that only show what was done elsewhere (a red lever pulled, the colours
 # solved), and of gates that open on nothing: the first player, sent into one, met a dark panel that
@@ -616,10 +620,32 @@ OPEN47_WORDS = [
     "Tom: den här panelen rymmer inget. Brädets enda belöning är den gula triangeln i {room}.",
     "Boş: bu pano hiçbir şey tutmuyor. Tahtanın tek ödülü şuradaki sarı üçgen: {room}.",
     "Trống: tấm bảng này không chứa gì. Phần thưởng duy nhất của bàn là tam giác vàng ở {room}."]
-OPEN_WORDS_OF = {47: "ViewOpen47Words"}
+# Room 10's star panel, opened by the red lever with the moon panel: its words say what the lever
+# did, where "holds nothing to take" left the first player wondering what the step had achieved.
+OPEN71_WORDS = [
+    "Open: the red lever opened it and the moon panel. Set in its stand, the ladder now leads up to {room}.",
+    "مفتوحة: فتحتها الرافعة الحمراء مع لوحة القمر. السلّم في قاعدته يصعد الآن إلى {room}.",
+    "Åben: det røde håndtag åbnede det og månepanelet. Sat i sin fod fører stigen nu op til {room}.",
+    "Ouvert : le levier rouge l'a ouvert avec celui de la lune. Posée sur son socle, l'échelle mène à la {room}.",
+    "Offen: Der rote Hebel hat sie und die Mondtafel geöffnet. In ihrem Sockel führt die Leiter jetzt hinauf in {room}.",
+    "Ανοιχτό: ο κόκκινος μοχλός το άνοιξε μαζί με του φεγγαριού. Στη βάση της, η σκάλα οδηγεί πάνω ({room}).",
+    "Aperto: la leva rossa l'ha aperto con quello della luna. Nel suo supporto, la scala ora porta alla {room}.",
+    "開いた。赤いレバーでこれと月のパネルが開いた。台に立てたはしごで、今は{room}へ上がれる。",
+    "열렸어요. 빨간 레버가 이것과 달 패널을 열었어요. 받침에 세운 사다리로 이제 {room}에 올라가요.",
+    "Terbuka: tuil merah membukanya bersama panel bulan. Di tapaknya, tangga kini membawa naik ke {room}.",
+    "Otwarte: czerwona dźwignia otworzyła go z panelem księżyca. W podstawie drabina prowadzi w górę ({room}).",
+    "Aberto: a alavanca vermelha abriu-o com o da lua. Na sua base, a escada agora leva à {room}.",
+    "Открыто: красный рычаг открыл её и панель луны. В подставке лестница теперь ведёт наверх ({room}).",
+    "Abierto: la palanca roja lo abrió con el de la luna. En su soporte, la escalera ahora sube a la {room}.",
+    "Öppen: den röda spaken öppnade den och månpanelen. I sin fot leder stegen nu upp till {room}.",
+    "Açık: kırmızı kol onu ay panosuyla açtı. Ayağındaki merdiven artık yukarı çıkar ({room}).",
+    "Đã mở: cần gạt đỏ đã mở nó cùng tấm mặt trăng. Đặt vào đế, thang giờ dẫn lên {room}."]
+OPEN_WORDS_OF = {47: "ViewOpen47Words", 71: "ViewOpen71Words"}
 VIEW_CAPTIONS = {"ViewOpenWords": VIEW_OPEN_WORDS,
                  "ViewOpen47Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28")))
-                                     for t, r in zip(OPEN47_WORDS, caption_blocks.ROOM)]}
+                                     for t, r in zip(OPEN47_WORDS, caption_blocks.ROOM)],
+                 "ViewOpen71Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom72")))
+                                     for t, r in zip(OPEN71_WORDS, caption_blocks.ROOM)]}
 for shut in VIEW_SHUT.values():
     texts = VIEW_SHUT_WORDS[shut[0]]
     if len(shut) > 1:
@@ -1123,7 +1149,7 @@ def gate(n, view):
         if n == 28:
             # Opened with its symbol taken elsewhere, it says so (the controller shows the words).
             x0, y0, k, _ = level_art.render_clip_at(R.box(n))
-            ux, uy = level_art.render_under(R.box(n), 300, 54, bottom=414)
+            ux, uy = level_art.render_under(R.box(n), *EMPTY28_SIGN, bottom=414)
             w(f"  place emptywords Empty28Words x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} "
               "hidden noinput span=10..10")
     shown(n, view, "10..10")
@@ -1529,7 +1555,7 @@ for sym, _ in SLAB_WORDS.values():
     level_art.word_symbol(w, sym, 220, GATE_WORDS_H, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in TAKES:
     level_art.word_symbol(w, f"TakesWords{n}", 260, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
-level_art.word_symbol(w, "Empty28Words", 300, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "Empty28Words", *EMPTY28_SIGN, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "Seen27Words", 320, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in SHARED_WORDS:
     level_art.word_symbol(w, f"SharedGate{n}Words", 220, GATE_WORDS_H, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
@@ -2645,7 +2671,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampGreenWords": LAMP_GREEN, "LampAmberWords": LAMP_AMBER, "LampRedWords": LAMP_RED, "LampRoundWords": LAMP_ROUND, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, **dict(SLAB_WORDS.values()), "Slot94Words": SLOT94_WORDS, "Niche50Words": NICHE50_WORDS, "BoardDoneWords": BOARD_DONE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampGreenWords": LAMP_GREEN, "LampAmberWords": LAMP_AMBER, "LampRedWords": LAMP_RED, "LampRoundWords": LAMP_ROUND, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, **dict(SLAB_WORDS.values()), "Slot94Words": SLOT94_WORDS, "Niche50Words": NICHE50_WORDS, "BoardDoneWords": BOARD_DONE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom47"))) for t, r in zip(EMPTY28_WORDS, caption_blocks.ROOM)], "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS, **VIEW_CAPTIONS})))
 # The renders the views and layers show, last, so that the art's text reads first.
