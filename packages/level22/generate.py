@@ -1567,7 +1567,20 @@ RULE_CLEAR = {91}
 for sym in sorted(set(RULE_OF.values())):
     size = (560, 40) if any(RULE_OF[z] == sym for z in RULE_CLEAR) else (440, 60)
     level_art.word_symbol(w, sym, *size, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
-level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), wide=300, high=180)
+# The knock-back says which lamp's hazard struck him (its step's lamp, red then), on the frame the
+# controller shows: "A chain knocked you back" alone left the first player guessing which one.
+KNOCK_WORDS_SIZE = (280, 26)
+for k in sorted(LAMP_X):
+    level_art.word_symbol(w, f"KnockWords{k}", *KNOCK_WORDS_SIZE)
+w(f"symbol KnockWhy frames={max(LAMP_X)} autoplay=no")
+for k in sorted(LAMP_X):
+    w(f"  place words KnockWords{k} x=0 y=0 noinput on={k}")
+level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), wide=300, high=190,
+                     extra=lambda: w(f"  place why KnockWhy x={(300 - KNOCK_WORDS_SIZE[0]) // 2} y=110 noinput"))
+# A press while he still walks reaches nothing (input is off until he stops): the guide's plate says
+# it came too early, for a moment (the controller's), where it was lost without a word.
+level_art.word_symbol(w, "EarlyWords", GUIDE_WORDS[2] + 12, GUIDE_WORDS[3] + 8,
+                      "radius=8 fill=#5A1E1A line=#FFE070 linewidth=2")
 # The trap's guide, on the frame the controller shows: while the runner waits for step k's press
 # (frame k) the lamp that decides it ringed, the button of its arrow lit and words naming both and
 # the lamp he waits under; while he runs step k (TRAP_STEPS + k) the lamp he passes ringed. With a
@@ -1664,6 +1677,7 @@ x, y, cw, ch = RULE_CARD
 w(f"  shape rulecard rect x={x} y={y} w={cw} h={ch} radius=8 fill=#241B12 alpha=0.9 line=#FFE070 linewidth=2 noinput")
 w(f"  place rule TrapRuleWords x={x + 6} y={y + 4} noinput")
 w(f"  place tskip1 LangButton x={SKIP_AT[0]} y={SKIP_AT[1]}")
+w(f"  place early EarlyWords x={GUIDE_WORDS[0] - 6} y={GUIDE_WORDS[1] - 4} hidden noinput overlaps")
 w("  place txt1 LifePanel x=250 y=100 overlaps")
 w()
 
@@ -2335,6 +2349,35 @@ HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء
        "사슬에 맞아 뒤로 밀려났다.", "Rantai menolak anda ke belakang.", "Łańcuch odrzucił cię do tyłu.",
        "Uma corrente derrubou você para trás.", "Цепь отбросила тебя назад.", "Una cadena te hizo retroceder.",
        "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
+# What struck him, by its lamp ({k}), in the life panel under HIT.
+KNOCK_WORDS = [
+    "Struck under lamp {k}: it was red.", "ضُرب تحت المصباح {k}: كان أحمر.", "Ramt under lampe {k}: den var rød.",
+    "Frappé sous la lampe {k} : elle était rouge.", "Getroffen unter Lampe {k}: Sie war rot.",
+    "Χτυπήθηκε κάτω από τη λάμπα {k}: ήταν κόκκινη.", "Colpito sotto la lampada {k}: era rossa.",
+    "ランプ{k}の下で打たれた。赤だった。", "램프 {k}번 아래에서 맞았어요: 빨강이었어요.",
+    "Dipukul di bawah lampu {k}: ia merah.", "Trafiony pod lampką {k}: była czerwona.",
+    "Atingido sob a lâmpada {k}: estava vermelha.", "Удар под лампой {k}: она была красной.",
+    "Golpeado bajo la lámpara {k}: estaba roja.", "Träffad under lampa {k}: den var röd.",
+    "{k}. lambanın altında çarpıldı: kırmızıydı.", "Bị đánh dưới đèn {k}: nó đang đỏ."]
+# A press while he walks: too early, it does nothing.
+EARLY_WORDS = [
+    "Too early: he is still walking. Press once he has stopped.",
+    "مبكر جدًا: ما زال يمشي. اضغط حين يتوقف.",
+    "For tidligt: han går stadig. Tryk, når han står stille.",
+    "Trop tôt : il marche encore. Appuyez une fois qu'il s'est arrêté.",
+    "Zu früh: Er geht noch. Drücke, sobald er steht.",
+    "Πολύ νωρίς: ακόμα περπατά. Πάτα μόλις σταματήσει.",
+    "Troppo presto: sta ancora camminando. Premi quando si è fermato.",
+    "早すぎる。まだ歩いている。止まってから押そう。",
+    "너무 일러요. 아직 걷는 중이에요. 멈춘 뒤에 누르세요.",
+    "Terlalu awal: dia masih berjalan. Tekan setelah dia berhenti.",
+    "Za wcześnie: on jeszcze idzie. Naciśnij, gdy stanie.",
+    "Cedo demais: ele ainda está andando. Toque quando ele parar.",
+    "Слишком рано: он ещё идёт. Нажмите, когда он остановится.",
+    "Demasiado pronto: aún camina. Pulsa cuando se haya parado.",
+    "För tidigt: han går fortfarande. Tryck när han har stannat.",
+    "Çok erken: hâlâ yürüyor. Durduktan sonra bas.",
+    "Sớm quá: anh ấy vẫn đang đi. Bấm khi anh ấy đã dừng."]
 # The trap guide's words while the runner waits for step k: its number, the part before the colon
 # (the rule after it being on the rule card from the start).
 STEP_ON = [
@@ -2671,7 +2714,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampGreenWords": LAMP_GREEN, "LampAmberWords": LAMP_AMBER, "LampRedWords": LAMP_RED, "LampRoundWords": LAMP_ROUND, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, **dict(SLAB_WORDS.values()), "Slot94Words": SLOT94_WORDS, "Niche50Words": NICHE50_WORDS, "BoardDoneWords": BOARD_DONE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom47"))) for t, r in zip(EMPTY28_WORDS, caption_blocks.ROOM)], "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"KnockWords{k}": [t.format(k=k) for t in KNOCK_WORDS] for k in LAMP_X}, "EarlyWords": EARLY_WORDS, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampGreenWords": LAMP_GREEN, "LampAmberWords": LAMP_AMBER, "LampRedWords": LAMP_RED, "LampRoundWords": LAMP_ROUND, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, **dict(SLAB_WORDS.values()), "Slot94Words": SLOT94_WORDS, "Niche50Words": NICHE50_WORDS, "BoardDoneWords": BOARD_DONE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom47"))) for t, r in zip(EMPTY28_WORDS, caption_blocks.ROOM)], "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS, **VIEW_CAPTIONS})))
 # The renders the views and layers show, last, so that the art's text reads first.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/kit_traps.h"
 #include "platform/core/input.h"
 
 namespace levels::level22 {
@@ -16,6 +17,9 @@ constexpr int BLOCKS = 8;
 constexpr double SLIDE_STEP = 5;
 // How often a close-up's words that go once it is done look at its flag.
 constexpr int DONE_CHECK_MS = 100;
+// How long the trap's guide says a press came too early.
+constexpr int EARLY_MS = 1500;
+constexpr const char* EARLY_KEY = "level22.early";
 // How long main1 names what the colours' gate opened.
 constexpr int OPENED_WORDS_MS = 6000;
 // The place over Room 7's dark slot, which answers a tap with its sign.
@@ -235,6 +239,16 @@ void Agamecontainer22::main4Handler() {
   // Every arrival arms the trap from its start, also once crossed: the way on is the crossing (or
   // the skip, which the saved failures keep at hand).
   under2traps();
+  // Input is off while he walks, so an arrow pressed then reaches nothing: the stage hears it and
+  // the guide's plate says it came too early, the walk and its timing untouched. The walk out after
+  // the last step takes no press at all.
+  levels::answerEarlyPresses(*this, EARLY_KEY, "main4", {inTrap("n1"), inTrap("n2")}, inTrap("early"), EARLY_MS,
+                             [this] {
+                               auto q = countg_ > 0 && countg_ < TRAP_STEPS
+                                            ? clipAt(*this, inTrap(levels::n("q", countg_)))
+                                            : nullptr;
+                               return q && q->isPlaying();
+                             });
   for (int k = 1; k <= TRAP_STEPS; ++k) {
     auto q = needClip(inTrap(levels::n("q", k)));
     if (!q) continue;
@@ -321,8 +335,10 @@ void Agamecontainer22::fununder() {
     auto h = clipAt(*this, t.hazardClip);
     auto r = clipAt(*this, t.runnerClip);
     if (!hazardDue(t, h ? h->currentFrame() : 0, r ? r->currentFrame() : 0)) continue;
-    // Caught: a failure, and the runner starts again from the first step.
+    // Caught: a failure, and the runner starts again from the first step; the life panel names the
+    // lamp of the step whose hazard struck him.
     arms().traps.fail(TRAP_FAILURES);
+    showFrame(needClip(inTrap("txt1.why")), t.step);
     enabletrue();
     under2traps();
     return;
