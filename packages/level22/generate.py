@@ -260,29 +260,29 @@ NICHE50_WORDS = [
     "Tom: dess mask, samma som i nischen i rum 7, är redan tagen.",
     "Boş: maskesi, 7. odanın oyuğundakiyle aynı, zaten alındı.",
     "Trống: mặt nạ của nó, cũng là cái ở hốc phòng 7, đã được lấy."]
-# A board's dark box in its room, once the board is solved: a place of its own under its hot-spot,
-# which the controller hides then, answers a tap with these words. The box opened the solved board
-# again, and the first player took it for a second board behind the panel it had opened.
+# A solved board's panel in its room, once it holds nothing more: a place under the gate's copy
+# answers a tap with these words. Opening the solved board again, its dark box read as a second
+# board behind the panel it had opened.
 BOARD_DONE = {f"zoom{k}": f"slot{k}" for k in (91, 92, 93, 95)}
 BOARD_DONE_SIGN = (260, 54)
 BOARD_DONE_WORDS = [
-    "Done: its board is solved, and this box holds nothing more.",
-    "تمّ: لوحتها محلولة، ولم يعد في هذا الصندوق شيء.",
-    "Færdig: brættet er løst, og denne kasse rummer intet mere.",
-    "Fini : son plateau est résolu, et cette boîte ne contient plus rien.",
-    "Fertig: Ihr Brett ist gelöst, und dieser Kasten enthält nichts mehr.",
-    "Έγινε: το ταμπλό του λύθηκε και αυτό το κουτί δεν έχει τίποτε άλλο.",
-    "Fatto: la sua tavola è risolta e questa scatola non contiene altro.",
-    "完了。この箱の盤は解けていて、もう何も入っていない。",
-    "완료: 이 상자의 판은 풀렸고, 더는 아무것도 없어요.",
-    "Selesai: papannya sudah diselesaikan, dan kotak ini tiada apa-apa lagi.",
-    "Gotowe: jego plansza jest rozwiązana i ta skrzynka nic już nie zawiera.",
-    "Feito: o tabuleiro dela está resolvido e esta caixa não guarda mais nada.",
-    "Готово: её доска решена, и в этом ящике больше ничего нет.",
-    "Hecho: su tablero está resuelto y esta caja ya no guarda nada.",
-    "Klart: brädet är löst, och den här lådan rymmer inget mer.",
-    "Tamam: tahtası çözüldü, bu kutuda artık bir şey yok.",
-    "Xong: bàn của nó đã được giải, hộp này không còn gì nữa."]
+    "Done: its board is solved, and this panel holds nothing more.",
+    "تمّ: لوحتها محلولة، ولم يعد في هذه اللوحة شيء.",
+    "Færdig: brættet er løst, og dette panel rummer intet mere.",
+    "Fini : son plateau est résolu, et ce panneau ne contient plus rien.",
+    "Fertig: Ihr Brett ist gelöst, und diese Tafel enthält nichts mehr.",
+    "Έγινε: το ταμπλό του λύθηκε και αυτό το πάνελ δεν έχει τίποτε άλλο.",
+    "Fatto: la sua tavola è risolta e questo pannello non contiene altro.",
+    "完了。このパネルの盤は解けていて、もう何も入っていない。",
+    "완료: 이 패널의 판은 풀렸고, 더는 아무것도 없어요.",
+    "Selesai: papannya sudah diselesaikan, dan panel ini tiada apa-apa lagi.",
+    "Gotowe: jego plansza jest rozwiązana i ten panel nic już nie zawiera.",
+    "Feito: o tabuleiro dele está resolvido e este painel não guarda mais nada.",
+    "Готово: её доска решена, и в этой панели больше ничего нет.",
+    "Hecho: su tablero está resuelto y este panel ya no guarda nada.",
+    "Klart: brädet är löst, och den här panelen rymmer inget mer.",
+    "Tamam: tahtası çözüldü, bu panoda artık bir şey yok.",
+    "Xong: bàn của nó đã được giải, tấm bảng này không còn gì nữa."]
 # The slabs' words, by gate.
 # A shut gate's words under it: tall enough for three lines of the longer languages.
 GATE_WORDS_H = 62
@@ -1873,6 +1873,23 @@ def answering_place(name, box, sym, size, under=None):
     assert y + bh + 4 + size[1] <= 436, (name, box)
 
 
+def done_sign_at(box, others, size):
+    """Where a sign `size` telling of the object at `box` stands in its room: under it, over it or
+    beside it, the nearest place of those clear of every other object (`others`) and of the bars."""
+    x, y, bw, bh = box
+    sw, sh = size
+    spots = [(x + (bw - sw) / 2, y + bh + 4), (x + (bw - sw) / 2, y - sh - 4), (x - sw - 4, y + (bh - sh) / 2),
+             (x + bw + 4, y + (bh - sh) / 2)]
+    spots += [(px, py) for py in range(46, 437 - sh, 6) for px in range(10, 725 - sw, 6)]
+
+    def clear(px, py):
+        return 10 <= px and px + sw <= 724 and 46 <= py and py + sh <= 436 and not any(
+            px < ox + ow and ox < px + sw and py < oy + oh and oy < py + sh for ox, oy, ow, oh in others)
+    fits = [(round(px), round(py)) for px, py in spots if clear(px, py)]
+    assert fits, box
+    return min(fits, key=lambda p: abs(p[0] + sw / 2 - x - bw / 2) + abs(p[1] + sh / 2 - y - bh / 2))
+
+
 # The boards stand in their rooms, entered through their gates: their places there hidden (BOARDS),
 # but those whose gates open on a tap alone, entered from their rooms as well: the dials in Room 1,
 # the rings' board in Room 3, the token board in Room 6 and the block board in Room 9, whose dark
@@ -1945,12 +1962,23 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         # Room 7's dark slot is its timed board's, opened through the wheel beside it once both its
         # holes are filled: a place over it answers a tap with that, where it took none.
         answering_place(SLOT94, places["zoom94"], "Slot94Words", SLOT94_SIGN)
-    # A solved board's dark box says so at a tap, and bears the spent seal, its hot-spot hidden then
-    # (the controller's).
+    # A solved board's panel, the gate it opened here, once it holds nothing more bears the done
+    # tick and says so at a tap (the controller's), through a place under the gate's copy, which
+    # takes taps there only once the copy's way in is hidden. The tick and the words stood on the
+    # board's dark box beside it, which the first player never took for the board, while the panel
+    # he had solved showed nothing. Room 1's gate, opened on nothing, bears its own tick.
     for spot, place in BOARD_DONE.items():
-        if (spot, s) in OPEN_BOARDS:
-            answering_place(place, places[spot], "BoardDoneWords", BOARD_DONE_SIGN, under=spot)
-            level_art.spent_mark(w, spot, (places[spot][0], places[spot][1], 1), places[spot][2:])
+        gate = next((g for g, b in GATES.items() if f"zoom{b}" == spot and IN_ROOM[f"zoom{g}"] == label), None)
+        if (spot, s) not in OPEN_BOARDS or gate is None or not REWARDS.get(gate, ([], []))[0]:
+            continue
+        box = places[f"zoom{gate}"]
+        x, y, bw, bh = box
+        line = f"    place {place} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0"
+        out.insert(next(i for i in range(len(out) - 1, -1, -1) if out[i].startswith(f"    place puz{gate} ")), line)
+        others = [b for n, b in places.items() if b and n != f"zoom{gate}"]
+        sx, sy = done_sign_at(box, others, BOARD_DONE_SIGN)
+        w(f"    place {place}_waiting BoardDoneWords x={sx} y={sy} hidden noinput")
+        level_art.spent_mark(w, spot, (x, y, 1), (bw, bh), avoid=others, name=f"{place}_done", suffix=" hidden")
     if s == 10:
         # The ladder's card on the floor at the foot of the stand it tells of, beside it: at the top
         # right it floated over the chains on the wall; on the stand's foot it covered the stand the

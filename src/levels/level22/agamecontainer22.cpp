@@ -90,17 +90,29 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   // zoom51's panel shows lock 52's code as the mask's paper does: its sight alone is the lock's
   // clue (the mask's end sets it too).
   spec.afterArrival("zoom51", [this] { save().set(levels::solved(101)); });
-  // A solved board's dark box in its room no longer opens the board: its hot-spot goes and a place
-  // under it (`slot<N>`) answers a tap with its sign, the box done. Opening the solved board again,
-  // the boxes of Rooms 3 and 6 read as second boards behind the panels they had opened. Room 4's way
-  // to the rings is the crossing's, as it stands.
+  // A solved board's dark box in its room no longer opens the board: its hot-spot goes. Opening the
+  // solved board again, the boxes of Rooms 3 and 6 read as second boards behind the panels they had
+  // opened. The panel it opened there (its gate), once it holds nothing more, bears the done tick
+  // (`slot<N>_done`) and a place under its copy (`slot<N>`) answers a tap with its sign: on the dark
+  // box, they spoke of a box the first player never took for the board. Room 4's way to the rings
+  // is the crossing's, as it stands.
   std::vector<std::pair<std::string, std::string>> doneBoxes;
   for (const auto& board : spec.skippables) {
     const std::string scene = sceneOf(board.view);
     if (board.view == "zoom94" || scene.empty()) continue;
-    doneBoxes.emplace_back(scene, "slot" + board.view.substr(4));
-    spec.afterArrival(scene, [this, spot = board.view, solved = board.solved] {
-      if (save().flag(solved)) showNeeded(spot, false);
+    std::vector<std::string> rewards;
+    for (const auto& [name, gate] : spec.gates)
+      if (gate.puzzle == board.view && sceneOf(gate.view) == scene)
+        for (int item : gate.rewards) rewards.push_back(levels::taken(item));
+    const std::string slot = "slot" + board.view.substr(4);
+    if (!rewards.empty()) doneBoxes.emplace_back(scene, slot);
+    spec.afterArrival(scene, [this, spot = board.view, solved = board.solved, slot, rewards] {
+      const bool done = save().flag(solved);
+      if (done) showNeeded(spot, false);
+      if (rewards.empty()) return;
+      const bool emptied =
+          std::all_of(rewards.begin(), rewards.end(), [this](const std::string& f) { return save().flag(f); });
+      showNeeded(slot + "_done", done && emptied);
     });
   }
   // The two steps of zoom37 set their own flags beside the drops'.
