@@ -260,29 +260,29 @@ NICHE50_WORDS = [
     "Tom: dess mask, samma som i nischen i rum 7, är redan tagen.",
     "Boş: maskesi, 7. odanın oyuğundakiyle aynı, zaten alındı.",
     "Trống: mặt nạ của nó, cũng là cái ở hốc phòng 7, đã được lấy."]
-# A board's dark box in its room, once the board is solved: a place of its own under its hot-spot,
-# which the controller hides then, answers a tap with these words. The box opened the solved board
-# again, and the first player took it for a second board behind the panel it had opened.
+# A solved board's panel in its room, once it holds nothing more: a place under the gate's copy
+# answers a tap with these words. Opening the solved board again, its dark box read as a second
+# board behind the panel it had opened.
 BOARD_DONE = {f"zoom{k}": f"slot{k}" for k in (91, 92, 93, 95)}
 BOARD_DONE_SIGN = (260, 54)
 BOARD_DONE_WORDS = [
-    "Done: its board is solved, and this box holds nothing more.",
-    "تمّ: لوحتها محلولة، ولم يعد في هذا الصندوق شيء.",
-    "Færdig: brættet er løst, og denne kasse rummer intet mere.",
-    "Fini : son plateau est résolu, et cette boîte ne contient plus rien.",
-    "Fertig: Ihr Brett ist gelöst, und dieser Kasten enthält nichts mehr.",
-    "Έγινε: το ταμπλό του λύθηκε και αυτό το κουτί δεν έχει τίποτε άλλο.",
-    "Fatto: la sua tavola è risolta e questa scatola non contiene altro.",
-    "完了。この箱の盤は解けていて、もう何も入っていない。",
-    "완료: 이 상자의 판은 풀렸고, 더는 아무것도 없어요.",
-    "Selesai: papannya sudah diselesaikan, dan kotak ini tiada apa-apa lagi.",
-    "Gotowe: jego plansza jest rozwiązana i ta skrzynka nic już nie zawiera.",
-    "Feito: o tabuleiro dela está resolvido e esta caixa não guarda mais nada.",
-    "Готово: её доска решена, и в этом ящике больше ничего нет.",
-    "Hecho: su tablero está resuelto y esta caja ya no guarda nada.",
-    "Klart: brädet är löst, och den här lådan rymmer inget mer.",
-    "Tamam: tahtası çözüldü, bu kutuda artık bir şey yok.",
-    "Xong: bàn của nó đã được giải, hộp này không còn gì nữa."]
+    "Done: its board is solved, and this panel holds nothing more.",
+    "تمّ: لوحتها محلولة، ولم يعد في هذه اللوحة شيء.",
+    "Færdig: brættet er løst, og dette panel rummer intet mere.",
+    "Fini : son plateau est résolu, et ce panneau ne contient plus rien.",
+    "Fertig: Ihr Brett ist gelöst, und diese Tafel enthält nichts mehr.",
+    "Έγινε: το ταμπλό του λύθηκε και αυτό το πάνελ δεν έχει τίποτε άλλο.",
+    "Fatto: la sua tavola è risolta e questo pannello non contiene altro.",
+    "完了。このパネルの盤は解けていて、もう何も入っていない。",
+    "완료: 이 패널의 판은 풀렸고, 더는 아무것도 없어요.",
+    "Selesai: papannya sudah diselesaikan, dan panel ini tiada apa-apa lagi.",
+    "Gotowe: jego plansza jest rozwiązana i ten panel nic już nie zawiera.",
+    "Feito: o tabuleiro dele está resolvido e este painel não guarda mais nada.",
+    "Готово: её доска решена, и в этой панели больше ничего нет.",
+    "Hecho: su tablero está resuelto y este panel ya no guarda nada.",
+    "Klart: brädet är löst, och den här panelen rymmer inget mer.",
+    "Tamam: tahtası çözüldü, bu panoda artık bir şey yok.",
+    "Xong: bàn của nó đã được giải, tấm bảng này không còn gì nữa."]
 # The slabs' words, by gate.
 # A shut gate's words under it: tall enough for three lines of the longer languages.
 GATE_WORDS_H = 62
@@ -341,24 +341,28 @@ SHARED_GATE_AHEAD = [
 # false once the triangle had gone into its hole: it says it was taken, as it was. Said plainly,
 # in one sentence that starts with what the player sees: one triangle "one and the same" as
 # another read as a riddle.
+# Said at the solve, it starts with what the board did, so the solve reads as the step it is: it
+# opened this panel and the one further on; the panel's triangle is the niche's, already taken.
+# "Empty" alone made the solve feel like no reward.
 EMPTY28_WORDS = [
-    "Empty: you already took its yellow triangle from the niche in this room.",
-    "فارغة: لقد أخذت مثلثها الأصفر من قبل، من الكوّة في هذه الغرفة.",
-    "Tom: du har allerede taget dens gule trekant fra nichen i dette rum.",
-    "Vide : vous avez déjà pris son triangle jaune dans la niche de cette salle.",
-    "Leer: Du hast ihr gelbes Dreieck schon aus der Nische in diesem Raum genommen.",
-    "Άδειο: έχεις ήδη πάρει το κίτρινο τρίγωνό του από την κόγχη αυτού του δωματίου.",
-    "Vuoto: hai già preso il suo triangolo giallo dalla nicchia di questa stanza.",
-    "空っぽ。この黄色い三角は、この部屋のくぼみからもう取ってある。",
-    "비었어요. 이 노란 삼각형은 이 방의 벽감에서 이미 가져갔어요.",
-    "Kosong: anda sudah mengambil segi tiga kuningnya dari ceruk di bilik ini.",
-    "Pusto: jego żółty trójkąt już zabrałeś z wnęki w tym pokoju.",
-    "Vazio: você já pegou o triângulo amarelo dele no nicho desta sala.",
-    "Пусто: его жёлтый треугольник вы уже взяли из ниши в этой комнате.",
-    "Vacío: ya tomaste su triángulo amarillo del nicho de esta sala.",
-    "Tom: du har redan tagit dess gula triangel från nischen i det här rummet.",
-    "Boş: sarı üçgenini bu odadaki oyuktan zaten aldın.",
-    "Trống: bạn đã lấy tam giác vàng của nó từ hốc trong phòng này rồi."]
+    "Solved: the board opened this panel and one further on ({room}). Its yellow triangle is the one you took from the niche in this room.",
+    "حُلّت: فتحت اللوحة هذه اللوحة ولوحة أبعد، {room}. مثلثها الأصفر هو الذي أخذته من الكوّة في هذه الغرفة.",
+    "Løst: brættet åbnede dette panel og et længere fremme ({room}). Dets gule trekant er den, du tog fra nichen i dette rum.",
+    "Résolu : le plateau a ouvert ce panneau et un autre plus loin ({room}). Son triangle jaune est celui que vous avez pris dans la niche de cette salle.",
+    "Gelöst: Das Brett hat diese Tafel und eine weiter vorn ({room}) geöffnet. Ihr gelbes Dreieck hast du schon aus der Nische in diesem Raum genommen.",
+    "Λύθηκε: το ταμπλό άνοιξε αυτό το πάνελ κι ένα πιο πέρα ({room}). Το κίτρινο τρίγωνό του το πήρες ήδη από την κόγχη αυτού του δωματίου.",
+    "Risolto: la tavola ha aperto questo pannello e uno più avanti ({room}). Il suo triangolo giallo l'hai già preso dalla nicchia di questa stanza.",
+    "解けた。盤はこのパネルと先の{room}のパネルを開いた。この黄色い三角は、この部屋のくぼみからもう取ってある。",
+    "풀었어요. 판이 이 패널과 앞쪽 {room}의 패널을 열었어요. 이 노란 삼각형은 이 방의 벽감에서 이미 가져갔어요.",
+    "Selesai: papan itu membuka panel ini dan satu lagi di bilik seterusnya ({room}). Segi tiga kuningnya sudah anda ambil dari ceruk di bilik ini.",
+    "Rozwiązane: plansza otworzyła ten panel i jeden dalej ({room}). Jego żółty trójkąt już zabrałeś z wnęki w tym pokoju.",
+    "Resolvido: o tabuleiro abriu este painel e um mais adiante ({room}). O triângulo amarelo dele você já pegou no nicho desta sala.",
+    "Решено: доска открыла эту панель и панель дальше ({room}). Её жёлтый треугольник вы уже взяли из ниши в этой комнате.",
+    "Resuelto: el tablero abrió este panel y otro más adelante ({room}). Su triángulo amarillo ya lo tomaste del nicho de esta sala.",
+    "Löst: brädet öppnade den här panelen och en längre fram ({room}). Dess gula triangel har du redan tagit från nischen i det här rummet.",
+    "Çözüldü: tahta bu panoyu ve ileride bir tane daha açtı ({room}). Sarı üçgenini bu odadaki oyuktan zaten aldın.",
+    "Đã giải: bàn đã mở tấm bảng này và một tấm ở phòng phía trước ({room}). Tam giác vàng của nó bạn đã lấy từ hốc trong phòng này rồi."]
+EMPTY28_SIGN = (360, 76)
 
 # The close-ups of panels that only show what was done elsewhere (a red lever pulled, the colours
 # solved), and of gates that open on nothing: the first player, sent into one, met a dark panel that
@@ -616,10 +620,32 @@ OPEN47_WORDS = [
     "Tom: den här panelen rymmer inget. Brädets enda belöning är den gula triangeln i {room}.",
     "Boş: bu pano hiçbir şey tutmuyor. Tahtanın tek ödülü şuradaki sarı üçgen: {room}.",
     "Trống: tấm bảng này không chứa gì. Phần thưởng duy nhất của bàn là tam giác vàng ở {room}."]
-OPEN_WORDS_OF = {47: "ViewOpen47Words"}
+# Room 10's star panel, opened by the red lever with the moon panel: its words say what the lever
+# did, where "holds nothing to take" left the first player wondering what the step had achieved.
+OPEN71_WORDS = [
+    "Open: the red lever opened it and the moon panel. Set in its stand, the ladder now leads up to {room}.",
+    "مفتوحة: فتحتها الرافعة الحمراء مع لوحة القمر. السلّم في قاعدته يصعد الآن إلى {room}.",
+    "Åben: det røde håndtag åbnede det og månepanelet. Sat i sin fod fører stigen nu op til {room}.",
+    "Ouvert : le levier rouge l'a ouvert avec celui de la lune. Posée sur son socle, l'échelle mène à la {room}.",
+    "Offen: Der rote Hebel hat sie und die Mondtafel geöffnet. In ihrem Sockel führt die Leiter jetzt hinauf in {room}.",
+    "Ανοιχτό: ο κόκκινος μοχλός το άνοιξε μαζί με του φεγγαριού. Στη βάση της, η σκάλα οδηγεί πάνω ({room}).",
+    "Aperto: la leva rossa l'ha aperto con quello della luna. Nel suo supporto, la scala ora porta alla {room}.",
+    "開いた。赤いレバーでこれと月のパネルが開いた。台に立てたはしごで、今は{room}へ上がれる。",
+    "열렸어요. 빨간 레버가 이것과 달 패널을 열었어요. 받침에 세운 사다리로 이제 {room}에 올라가요.",
+    "Terbuka: tuil merah membukanya bersama panel bulan. Di tapaknya, tangga kini membawa naik ke {room}.",
+    "Otwarte: czerwona dźwignia otworzyła go z panelem księżyca. W podstawie drabina prowadzi w górę ({room}).",
+    "Aberto: a alavanca vermelha abriu-o com o da lua. Na sua base, a escada agora leva à {room}.",
+    "Открыто: красный рычаг открыл её и панель луны. В подставке лестница теперь ведёт наверх ({room}).",
+    "Abierto: la palanca roja lo abrió con el de la luna. En su soporte, la escalera ahora sube a la {room}.",
+    "Öppen: den röda spaken öppnade den och månpanelen. I sin fot leder stegen nu upp till {room}.",
+    "Açık: kırmızı kol onu ay panosuyla açtı. Ayağındaki merdiven artık yukarı çıkar ({room}).",
+    "Đã mở: cần gạt đỏ đã mở nó cùng tấm mặt trăng. Đặt vào đế, thang giờ dẫn lên {room}."]
+OPEN_WORDS_OF = {47: "ViewOpen47Words", 71: "ViewOpen71Words"}
 VIEW_CAPTIONS = {"ViewOpenWords": VIEW_OPEN_WORDS,
                  "ViewOpen47Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28")))
-                                     for t, r in zip(OPEN47_WORDS, caption_blocks.ROOM)]}
+                                     for t, r in zip(OPEN47_WORDS, caption_blocks.ROOM)],
+                 "ViewOpen71Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom72")))
+                                     for t, r in zip(OPEN71_WORDS, caption_blocks.ROOM)]}
 for shut in VIEW_SHUT.values():
     texts = VIEW_SHUT_WORDS[shut[0]]
     if len(shut) > 1:
@@ -654,10 +680,6 @@ PANEL_MID = FACES["panel"][0]
 SEAL_MID = level_art.render_heights()["middles"]["seal"]
 # The hot-spots the scenes hide once done with, which keep their objects drawn.
 SPENT = level_art.spent_spots(SPEC)
-# The close-ups holding an item that lies in another close-up too, taken once from either: {spot: item}.
-SHARED_PICK = {f"zoom{z}": item for z, rows in SPEC.pick_ups().items() for _, item in rows
-               if sum(item in [i for _, i in r] for r in SPEC.pick_ups().values()) > 1}
-assert set(SHARED_PICK) == {"zoom49", "zoom50"}, SHARED_PICK
 # The ways on that a clip's end opens stand in that clip: on its last frame (zoom43's in its "s3"),
 # through the opened door its object is, or (zoom67) up the ladder set in the slab.
 WAY_IN = {9: "main2", 26: "main4", 43: "main7", 59: "main9"}
@@ -1069,8 +1091,21 @@ def ladder_up(view):
             drawn.append(f"  shape _ rect x={left} y={y} w={2 * half} h=3 fill=#C9A04A line=#4A2E18 linewidth=3 noinput")
         y -= 22
     low = min([b[1] for b in behind] + [fy]) - 2
-    level_art.render_way(drawn.append, "main11", (left - half, top, 4 * half, low - top),
-                         "WordOn", indent="  ", arrow="up")
+    box = (left - half, top, 4 * half, low - top)
+    if view.startswith("main"):
+        level_art.render_way(drawn.append, "main11", box, "WordOn", indent="  ", arrow="up")
+    else:
+        # Up close the ladder climbs past the panels the close-up shows over the stand: its plate
+        # stands at the ladder's foot, under them, where across its middle it covered the moon
+        # panel and its tick.
+        over = [b for b in level_art.render_neighbours(ART, view) if b[0] < right and left < b[0] + b[2]]
+        plate, pw, ph = level_art.way_plate("main11", "up")
+        py = max(b[1] + b[3] for b in over) + 4
+        px = round(fx - pw / 2)
+        drawn.append(f"  button main11 x={box[0]} y={top} w={box[2]} h={py + ph - top} label=\"\" fillalpha=0.01")
+        drawn.append(f"  place main11_to {plate} x={px} y={py} noinput")
+        assert all(py >= b[1] + b[3] or px + pw <= b[0] or b[0] + b[2] <= px for b in level_art.render_neighbours(ART, view))
+        assert py + ph <= R.box(67, view)[1] + R.box(67, view)[3] / 3, (py, R.box(67, view))
     for line in level_art.laid_lines(drawn, -bx / k, -by / k, 1 / k):
         w(f"{line} on=10")
 
@@ -1114,7 +1149,7 @@ def gate(n, view):
         if n == 28:
             # Opened with its symbol taken elsewhere, it says so (the controller shows the words).
             x0, y0, k, _ = level_art.render_clip_at(R.box(n))
-            ux, uy = level_art.render_under(R.box(n), 300, 54, bottom=414)
+            ux, uy = level_art.render_under(R.box(n), *EMPTY28_SIGN, bottom=414)
             w(f"  place emptywords Empty28Words x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} "
               "hidden noinput span=10..10")
     shown(n, view, "10..10")
@@ -1520,7 +1555,7 @@ for sym, _ in SLAB_WORDS.values():
     level_art.word_symbol(w, sym, 220, GATE_WORDS_H, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in TAKES:
     level_art.word_symbol(w, f"TakesWords{n}", 260, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
-level_art.word_symbol(w, "Empty28Words", 300, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "Empty28Words", *EMPTY28_SIGN, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "Seen27Words", 320, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in SHARED_WORDS:
     level_art.word_symbol(w, f"SharedGate{n}Words", 220, GATE_WORDS_H, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
@@ -1532,7 +1567,20 @@ RULE_CLEAR = {91}
 for sym in sorted(set(RULE_OF.values())):
     size = (560, 40) if any(RULE_OF[z] == sym for z in RULE_CLEAR) else (440, 60)
     level_art.word_symbol(w, sym, *size, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
-level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), wide=300, high=180)
+# The knock-back says which lamp's hazard struck him (its step's lamp, red then), on the frame the
+# controller shows: "A chain knocked you back" alone left the first player guessing which one.
+KNOCK_WORDS_SIZE = (280, 26)
+for k in sorted(LAMP_X):
+    level_art.word_symbol(w, f"KnockWords{k}", *KNOCK_WORDS_SIZE)
+w(f"symbol KnockWhy frames={max(LAMP_X)} autoplay=no")
+for k in sorted(LAMP_X):
+    w(f"  place words KnockWords{k} x=0 y=0 noinput on={k}")
+level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), wide=300, high=190,
+                     extra=lambda: w(f"  place why KnockWhy x={(300 - KNOCK_WORDS_SIZE[0]) // 2} y=110 noinput"))
+# A press while he still walks reaches nothing (input is off until he stops): the guide's plate says
+# it came too early, for a moment (the controller's), where it was lost without a word.
+level_art.word_symbol(w, "EarlyWords", GUIDE_WORDS[2] + 12, GUIDE_WORDS[3] + 8,
+                      "radius=8 fill=#5A1E1A line=#FFE070 linewidth=2")
 # The trap's guide, on the frame the controller shows: while the runner waits for step k's press
 # (frame k) the lamp that decides it ringed, the button of its arrow lit and words naming both and
 # the lamp he waits under; while he runs step k (TRAP_STEPS + k) the lamp he passes ringed. With a
@@ -1629,6 +1677,7 @@ x, y, cw, ch = RULE_CARD
 w(f"  shape rulecard rect x={x} y={y} w={cw} h={ch} radius=8 fill=#241B12 alpha=0.9 line=#FFE070 linewidth=2 noinput")
 w(f"  place rule TrapRuleWords x={x + 6} y={y + 4} noinput")
 w(f"  place tskip1 LangButton x={SKIP_AT[0]} y={SKIP_AT[1]}")
+w(f"  place early EarlyWords x={GUIDE_WORDS[0] - 6} y={GUIDE_WORDS[1] - 4} hidden noinput overlaps")
 w("  place txt1 LifePanel x=250 y=100 overlaps")
 w()
 
@@ -1685,12 +1734,6 @@ level_art.spent_symbol(w)
 w("symbol LadderOnCloth autoplay=no shape=rect w=64 h=52 fill=#000000 alpha=0")
 w("  shape _ ellipse x=0 y=0 w=64 h=52 fill=#E9DCB5 line=#9C7F55 linewidth=2 noinput")
 w(f"  place _ Item frame={LADDER_ITEM} stop x=10 y=4 noinput")
-# The tick with the item taken beside it, left of the tick, for SHARED_PICK's spots.
-for item in sorted(set(SHARED_PICK.values())):
-    w(f"symbol SpentItem{item} autoplay=no shape=rect w=26 h=26 fill=#000000 alpha=0")
-    w(f"  shape _ ellipse x=-30 y=-2 w=30 h=30 fill=#241B12 alpha=0.85 line=#F4E6C0 linewidth=2 noinput")
-    w(f"  place _ Item frame={item} stop x=-27 y=1 sx=0.52 sy=0.52 noinput")
-    w("  place _ Spent x=0 y=0 noinput")
 w()
 # The instructions on a card of their own: their second line's second row stood bare over Room 1's
 # middle panels behind them.
@@ -1830,6 +1873,23 @@ def answering_place(name, box, sym, size, under=None):
     assert y + bh + 4 + size[1] <= 436, (name, box)
 
 
+def done_sign_at(box, others, size):
+    """Where a sign `size` telling of the object at `box` stands in its room: under it, over it or
+    beside it, the nearest place of those clear of every other object (`others`) and of the bars."""
+    x, y, bw, bh = box
+    sw, sh = size
+    spots = [(x + (bw - sw) / 2, y + bh + 4), (x + (bw - sw) / 2, y - sh - 4), (x - sw - 4, y + (bh - sh) / 2),
+             (x + bw + 4, y + (bh - sh) / 2)]
+    spots += [(px, py) for py in range(46, 437 - sh, 6) for px in range(10, 725 - sw, 6)]
+
+    def clear(px, py):
+        return 10 <= px and px + sw <= 724 and 46 <= py and py + sh <= 436 and not any(
+            px < ox + ow and ox < px + sw and py < oy + oh and oy < py + sh for ox, oy, ow, oh in others)
+    fits = [(round(px), round(py)) for px, py in spots if clear(px, py)]
+    assert fits, box
+    return min(fits, key=lambda p: abs(p[0] + sw / 2 - x - bw / 2) + abs(p[1] + sh / 2 - y - bh / 2))
+
+
 # The boards stand in their rooms, entered through their gates: their places there hidden (BOARDS),
 # but those whose gates open on a tap alone, entered from their rooms as well: the dials in Room 1,
 # the rings' board in Room 3, the token board in Room 6 and the block board in Room 9, whose dark
@@ -1883,23 +1943,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput nochildinput")
         elif z in COPIED and z in R.clips:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput" if z in WAY_IN or z == 67 else " noinput nochildinput")
-    # The spent seals over the copies, whose opened hollows would hide them in part.
-    mark = len(out)
+    # The spent seals over the copies, whose opened hollows would hide them in part: the tick alone,
+    # also where the item taken lay in two rooms (the mask), as an item drawn beside it read as one
+    # still lying there once it was in the bag or used up.
     level_art.render_spent_marks(w, [z for z in zooms if z not in GATES], places, SPENT)
-    # A hot-spot hidden once an item it shares with another room's close-up is taken (the mask of
-    # zoom49 and zoom50, taken once from either) bears that item beside its tick: the bare tick on
-    # the room 8 alcove, never touched, read as done there.
-    # It stands in the alcove's middle, where the item lay: on its top corner the pair read as
-    # floating over the room, apart from the alcove it tells of.
-    for i in range(mark, len(out)):
-        spot = out[i].split()[1][:-len("_spent")]
-        if spot in SHARED_PICK:
-            out[i] = out[i].replace(" Spent ", f" SpentItem{SHARED_PICK[spot]} ")
-            x, y, bw, bh = places[spot]
-            old_at = f" x={out[i].split(' x=')[1].split()[0]} y={out[i].split(' y=')[1].split()[0]} "
-            mid = (round(x + bw / 2 + 2), round(y + bh / 2 - 13))
-            out[i] = out[i].replace(old_at, f" x={mid[0]} y={mid[1]} ")
-            assert x <= mid[0] - 30 and mid[0] + 26 <= x + bw and y <= mid[1] and mid[1] + 26 <= y + bh, (spot, places[spot])
     if s != 4:
         level_art.render_ways(w, room, places)
     else:
@@ -1915,12 +1962,23 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         # Room 7's dark slot is its timed board's, opened through the wheel beside it once both its
         # holes are filled: a place over it answers a tap with that, where it took none.
         answering_place(SLOT94, places["zoom94"], "Slot94Words", SLOT94_SIGN)
-    # A solved board's dark box says so at a tap, and bears the spent seal, its hot-spot hidden then
-    # (the controller's).
+    # A solved board's panel, the gate it opened here, once it holds nothing more bears the done
+    # tick and says so at a tap (the controller's), through a place under the gate's copy, which
+    # takes taps there only once the copy's way in is hidden. The tick and the words stood on the
+    # board's dark box beside it, which the first player never took for the board, while the panel
+    # he had solved showed nothing. Room 1's gate, opened on nothing, bears its own tick.
     for spot, place in BOARD_DONE.items():
-        if (spot, s) in OPEN_BOARDS:
-            answering_place(place, places[spot], "BoardDoneWords", BOARD_DONE_SIGN, under=spot)
-            level_art.spent_mark(w, spot, (places[spot][0], places[spot][1], 1), places[spot][2:])
+        gate = next((g for g, b in GATES.items() if f"zoom{b}" == spot and IN_ROOM[f"zoom{g}"] == label), None)
+        if (spot, s) not in OPEN_BOARDS or gate is None or not REWARDS.get(gate, ([], []))[0]:
+            continue
+        box = places[f"zoom{gate}"]
+        x, y, bw, bh = box
+        line = f"    place {place} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0"
+        out.insert(next(i for i in range(len(out) - 1, -1, -1) if out[i].startswith(f"    place puz{gate} ")), line)
+        others = [b for n, b in places.items() if b and n != f"zoom{gate}"]
+        sx, sy = done_sign_at(box, others, BOARD_DONE_SIGN)
+        w(f"    place {place}_waiting BoardDoneWords x={sx} y={sy} hidden noinput")
+        level_art.spent_mark(w, spot, (x, y, 1), (bw, bh), avoid=others, name=f"{place}_done", suffix=" hidden")
     if s == 10:
         # The ladder's card on the floor at the foot of the stand it tells of, beside it: at the top
         # right it floated over the chains on the wall; on the stand's foot it covered the stand the
@@ -2319,6 +2377,35 @@ HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء
        "사슬에 맞아 뒤로 밀려났다.", "Rantai menolak anda ke belakang.", "Łańcuch odrzucił cię do tyłu.",
        "Uma corrente derrubou você para trás.", "Цепь отбросила тебя назад.", "Una cadena te hizo retroceder.",
        "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
+# What struck him, by its lamp ({k}), in the life panel under HIT.
+KNOCK_WORDS = [
+    "Struck under lamp {k}: it was red.", "ضُرب تحت المصباح {k}: كان أحمر.", "Ramt under lampe {k}: den var rød.",
+    "Frappé sous la lampe {k} : elle était rouge.", "Getroffen unter Lampe {k}: Sie war rot.",
+    "Χτυπήθηκε κάτω από τη λάμπα {k}: ήταν κόκκινη.", "Colpito sotto la lampada {k}: era rossa.",
+    "ランプ{k}の下で打たれた。赤だった。", "램프 {k}번 아래에서 맞았어요: 빨강이었어요.",
+    "Dipukul di bawah lampu {k}: ia merah.", "Trafiony pod lampką {k}: była czerwona.",
+    "Atingido sob a lâmpada {k}: estava vermelha.", "Удар под лампой {k}: она была красной.",
+    "Golpeado bajo la lámpara {k}: estaba roja.", "Träffad under lampa {k}: den var röd.",
+    "{k}. lambanın altında çarpıldı: kırmızıydı.", "Bị đánh dưới đèn {k}: nó đang đỏ."]
+# A press while he walks: too early, it does nothing.
+EARLY_WORDS = [
+    "Too early: he is still walking. Press once he has stopped.",
+    "مبكر جدًا: ما زال يمشي. اضغط حين يتوقف.",
+    "For tidligt: han går stadig. Tryk, når han står stille.",
+    "Trop tôt : il marche encore. Appuyez une fois qu'il s'est arrêté.",
+    "Zu früh: Er geht noch. Drücke, sobald er steht.",
+    "Πολύ νωρίς: ακόμα περπατά. Πάτα μόλις σταματήσει.",
+    "Troppo presto: sta ancora camminando. Premi quando si è fermato.",
+    "早すぎる。まだ歩いている。止まってから押そう。",
+    "너무 일러요. 아직 걷는 중이에요. 멈춘 뒤에 누르세요.",
+    "Terlalu awal: dia masih berjalan. Tekan setelah dia berhenti.",
+    "Za wcześnie: on jeszcze idzie. Naciśnij, gdy stanie.",
+    "Cedo demais: ele ainda está andando. Toque quando ele parar.",
+    "Слишком рано: он ещё идёт. Нажмите, когда он остановится.",
+    "Demasiado pronto: aún camina. Pulsa cuando se haya parado.",
+    "För tidigt: han går fortfarande. Tryck när han har stannat.",
+    "Çok erken: hâlâ yürüyor. Durduktan sonra bas.",
+    "Sớm quá: anh ấy vẫn đang đi. Bấm khi anh ấy đã dừng."]
 # The trap guide's words while the runner waits for step k: its number, the part before the colon
 # (the rule after it being on the rule card from the start).
 STEP_ON = [
@@ -2655,7 +2742,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampGreenWords": LAMP_GREEN, "LampAmberWords": LAMP_AMBER, "LampRedWords": LAMP_RED, "LampRoundWords": LAMP_ROUND, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, **dict(SLAB_WORDS.values()), "Slot94Words": SLOT94_WORDS, "Niche50Words": NICHE50_WORDS, "BoardDoneWords": BOARD_DONE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": EMPTY28_WORDS, "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, **{f"KnockWords{k}": [t.format(k=k) for t in KNOCK_WORDS] for k in LAMP_X}, "EarlyWords": EARLY_WORDS, **{f"StepWords{k}": step_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"RunWords{k}": run_words(k) for k in range(1, TRAP_STEPS + 1)}, **{f"TakesWords{n}": takes_texts(r) for n, r in TAKES.items()}, "LampGreenWords": LAMP_GREEN, "LampAmberWords": LAMP_AMBER, "LampRedWords": LAMP_RED, "LampRoundWords": LAMP_ROUND, "TrapRuleWords": TRAP_RULE, **{f"Walk{k}Words": [t.format(s=n) for t in WALK_WORDS] for k, n in LONG_RUNS.items()}, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, **dict(SLAB_WORDS.values()), "Slot94Words": SLOT94_WORDS, "Niche50Words": NICHE50_WORDS, "BoardDoneWords": BOARD_DONE_WORDS, "SwitchWords": SWITCH_WORDS, "Empty28Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom47"))) for t, r in zip(EMPTY28_WORDS, caption_blocks.ROOM)], "DoorWords": DOOR_WORDS, "Seen27Words": [t.format(room=r.format(level_art.room_of(SPEC, "zoom28"))) for t, r in zip(SEEN27_WORDS, caption_blocks.ROOM)], **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()}, **{f"{n}Words": t for n, t in OPENED_WORDS.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS, **VIEW_CAPTIONS})))
 # The renders the views and layers show, last, so that the art's text reads first.

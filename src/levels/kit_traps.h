@@ -3,11 +3,14 @@
 // "trapcount1", the try button "tarv" and the panel's translated texts), the skip button
 // "<clip>.tskip1", failures counted under "gtrapcount1" and the trap passed under `passed`. A level
 // sets what differs (its lives at the start, repairs) on the row returned.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/agamecontainer.h"
 #include "engine/arms/trap_lives.h"
+#include "engine/clip_util.h"
 #include "levels/level_names.h"
 
 namespace levels {
@@ -51,6 +54,32 @@ inline engine::arms::TrapLives repaired(engine::arms::TrapLives t) {
   t.repairFailures = true;
   t.repairLives = true;
   return t;
+}
+
+// While input is off for a move the player waits out (a jump, a run), an arrow pressed then reaches
+// nothing: the stage hears a press on one of `buttons` (timeline paths) on `view` while `early()`
+// holds and shows the sign `sign` (a timeline path) for `ms`, the move and its timing untouched. A
+// silent arrow read as a missed press. Heard until play stops; the press that reached its button
+// and started the move is none.
+inline void answerEarlyPresses(engine::Agamecontainer& level, const std::string& key, const std::string& view,
+                               std::vector<std::string> buttons, std::string sign, int ms,
+                               std::function<bool()> early) {
+  level.runtime().stage().on(
+      "press", key,
+      [&level, view, buttons = std::move(buttons), sign = std::move(sign), ms,
+       early = std::move(early)](platform::Event& ev) {
+        if (!level.inputLocked() || level.timeline().currentLabel() != view || !early()) return;
+        for (const auto& b : buttons) {
+          auto button = level.timeline().findQuiet(b);
+          if (!button || !button->visible() || !button->bounds().contains(ev.stageX, ev.stageY)) continue;
+          // The press that starts the move reached its button (and locked input): it is no early one.
+          for (const platform::DisplayObject* o = ev.target; o; o = o->parent())
+            if (o == button.get()) return;
+          engine::showSignFor(level, level.timeline().findQuiet(sign), ms);
+          return;
+        }
+      },
+      level.owner());
 }
 
 }  // namespace levels

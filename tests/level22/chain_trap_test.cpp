@@ -187,4 +187,63 @@ TEST_F(ChainTrap, LeavingTheSceneEndsTheLoopAndStepSixIsNeverHit) {
   EXPECT_EQ(failures(), 0);
 }
 
+// An arrow pressed while the runner walks reaches nothing (input is off till he stops): the guide's
+// plate says it came too early, for a moment, and the walk and the step it waits for go on as
+// before. At rest a press says nothing of the kind, nor does one during the walk out.
+TEST_F(ChainTrap, APressWhileHeWalksSaysItCameTooEarly) {
+  auto& l = enter();
+  auto pressAt = [&](const std::string& button) {
+    const auto b = tl().findQuiet("under2." + button)->bounds();
+    rt.input().pointerDown(b.x + b.w / 2, b.y + b.h / 2);
+    rt.input().pointerUp(b.x + b.w / 2, b.y + b.h / 2);
+  };
+  side(1);  // a wrong side at rest: ignored, and not early
+  EXPECT_FALSE(visible("under2.early"));
+  ASSERT_TRUE(tap("under2.n2"));
+  EXPECT_FALSE(visible("under2.early")) << "the press that set him off is none too early";
+  rt.advanceFrames(5);
+  ASSERT_TRUE(l.inputLocked()) << "he walks step 1";
+  for (const char* b : {"n1", "n2"}) {
+    SCOPED_TRACE(b);
+    pressAt(b);
+    EXPECT_TRUE(visible("under2.early"));
+    EXPECT_EQ(l.countg(), 1) << "the press moved nothing";
+  }
+  rt.advanceFrames(40);
+  EXPECT_EQ(l.countg(), 1);
+  EXPECT_TRUE(visible("under2.q2")) << "he waits at the end of step 1, as ever";
+  rt.advanceMs(2000);
+  EXPECT_FALSE(visible("under2.early")) << "the sign goes after a moment";
+  for (int s : {1, 2, 1, 2}) side(s);
+  ASSERT_EQ(l.countg(), 5);
+  ASSERT_TRUE(tap("under2.n1"));
+  rt.advanceFrames(5);
+  pressAt("n1");
+  EXPECT_FALSE(visible("under2.early")) << "the walk out takes no press";
+}
+
+// A knock-back names, in the life panel, the lamp of the step whose hazard struck him: the runner
+// waiting at the end of each step (the sides that lead there) under that step's hazard.
+TEST_F(ChainTrap, AKnockBackNamesTheLampOfTheHazardThatStruck) {
+  struct Case {
+    std::vector<int> sides;
+    const char* hazard;
+    int lamp;
+  };
+  for (const Case& c : {Case{{2}, "b1", 1}, Case{{2, 1}, "c1", 2}, Case{{2, 1, 2}, "b2", 3}, Case{{2, 1, 2, 1}, "c2", 4},
+                        Case{{2, 1, 2, 1, 2}, "b3", 5}}) {
+    SCOPED_TRACE(c.hazard);
+    auto& l = enter();
+    for (int s : c.sides) side(s);
+    ASSERT_EQ(l.countg(), int(c.sides.size()));
+    catchWith(c.hazard);
+    rt.advanceMs(20);
+    ASSERT_TRUE(visible("under2.txt1"));
+    auto why = std::dynamic_pointer_cast<platform::Clip>(tl().findQuiet("under2.txt1.why"));
+    ASSERT_TRUE(why);
+    EXPECT_EQ(why->currentFrame(), c.lamp);
+    go("main3");
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -375,4 +376,29 @@ TEST(Level22Data, ItemsThatGoInSocketsOfTheirOwnLookApart) {
   for (size_t i = 0; i < own.size(); ++i)
     for (size_t j = i + 1; j < own.size(); ++j)
       EXPECT_NE(drawn(own[i]), drawn(own[j])) << "items " << own[i] << " and " << own[j] << " look alike";
+}
+
+// A hot-spot spent in a room bears the tick alone: the item once taken there (or, lying in two
+// rooms, taken in the other) is in the bag or used up, and drawn again beside the tick it read as
+// a leftover still lying there.
+TEST(Level22Data, ARoomsSpentSealsDrawNoItem) {
+  const auto pkg = testsupport::levelPackage("level22/Cryptwork22.pkg");
+  ASSERT_TRUE(pkg);
+  // Whether `symbol` or anything it places draws an item picture.
+  std::function<bool(const std::string&, int)> drawsItem = [&](const std::string& symbol, int depth) {
+    const auto* s = pkg->symbol(symbol);
+    if (!s || depth > 6) return false;
+    return std::any_of(s->placements.begin(), s->placements.end(), [&](const platform::PlacementDef& p) {
+      return p.symbol == "Item" || (!p.symbol.empty() && drawsItem(p.symbol, depth + 1));
+    });
+  };
+  int seals = 0;
+  for (int room = 1; room <= 11; ++room)
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level22", "main" + std::to_string(room))) {
+      const std::string& n = p->name;
+      if (n.size() < 6 || n.compare(n.size() - 6, 6, "_spent") != 0) continue;
+      ++seals;
+      EXPECT_FALSE(drawsItem(p->symbol, 0)) << "main" << room << ": " << n << " (" << p->symbol << ")";
+    }
+  EXPECT_GT(seals, 0);
 }

@@ -554,36 +554,59 @@ TEST_F(Level22Play, TheTrapsCardsStandClearOfItsLampsHazardsAndRunner) {
 }
 
 // A board's dark box in its room opens the board until it is solved; solved, its gate open, the
-// gate's Back leads to the room, where the box bears the spent seal and answers a tap with its sign,
-// the board no more to be entered again from it.
+// gate's Back leads to the room, where the box no longer opens it. The panel the board opened there,
+// once it holds nothing more, bears the done tick and answers a tap with its sign, clear of the box
+// beside it (the tick and the words stood on the box, which the player never took for the board);
+// Room 1's, opened on nothing, bears the tick of its own.
 struct DoneBoxCase {
   const char* board;
   const char* solved;
   const char* gate;
   const char* scene;
+  int reward = 0;              // the item the gate holds (0 none)
   bool gateLeadsBack = false;  // the gate's first opening sends the player to the room itself
 };
 
 class Level22DoneBox : public Level22Play, public ::testing::WithParamInterface<DoneBoxCase> {};
 
-TEST_P(Level22DoneBox, ASolvedBoardsBoxAnswersWithItsSignAndTheGatesBackLeadsToTheRoom) {
+TEST_P(Level22DoneBox, ASolvedBoardsPanelBearsTheDoneTickAndItsSignOnceItHoldsNothingMore) {
   const DoneBoxCase c = GetParam();
   const std::string box = std::string(L) + "." + c.board, slot = std::string(L) + ".slot" + (c.board + 4);
   go(c.scene);
-  ASSERT_TRUE(run("settle\nexpect " + box + " tappable yes\nexpect " + slot + "_waiting visible no"));
+  ASSERT_TRUE(run("settle\nexpect " + box + " tappable yes\nexpect " + slot + "_done visible no"));
   save().set(c.solved);
   go(c.gate);
   const std::string back = c.gateLeadsBack ? "" : std::string("expect ") + L + " label " + c.gate + "\ntap " + L + ".downbtn2\nsettle\n";
   ASSERT_TRUE(run("settle\n" + back + "expect " + L + " label " + c.scene));
-  EXPECT_TRUE(run("expect " + box + " visible no\nexpect " + box + "_spent seen yes\ntap " + slot + "\nexpect " +
-                  slot + "_waiting seen yes\nexpect " + L + " label " + c.scene));
+  EXPECT_TRUE(run("expect " + box + " visible no\nexpect " + box + "_spent visible no"));
+  if (!c.reward) {
+    EXPECT_TRUE(run("expect " + slot + "_done visible no"));
+    return;
+  }
+  EXPECT_TRUE(run("expect " + slot + "_done visible no")) << "its item still lies in the panel";
+  save().set(levels::taken(c.reward));
+  go("main4");
+  go(c.scene);
+  const auto mark = level()->need(std::string("slot") + (c.board + 4) + "_done")->bounds();
+  const auto panel = level()->need(std::string("slot") + (c.board + 4))->bounds();
+  const auto dark = level()->need(c.board)->bounds();
+  EXPECT_TRUE(mark.overlaps(panel)) << "the tick on the panel";
+  EXPECT_FALSE(mark.overlaps(dark)) << "not on the dark box";
+  EXPECT_TRUE(run("settle\nexpect " + slot + "_done seen yes\ntap " + slot + "\nexpect " + slot +
+                  "_waiting seen yes\nexpect " + L + " label " + c.scene));
+  const auto sign = level()->need(std::string("slot") + (c.board + 4) + "_waiting")->bounds();
+  for (const auto& o : level()->timeline().children()) {
+    const std::string& n = o->name();
+    if (n.rfind("zoom", 0) != 0 || n.find('_') != std::string::npos || n == c.gate) continue;
+    EXPECT_FALSE(sign.overlaps(o->bounds())) << "the sign over " << n;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, Level22DoneBox,
-                         ::testing::Values(DoneBoxCase{"zoom91", "puzzlesolved82", "zoom6", "main1", true},
-                                           DoneBoxCase{"zoom93", "puzzlesolved86", "zoom28", "main3"},
-                                           DoneBoxCase{"zoom92", "puzzlesolved84", "zoom38", "main6"},
-                                           DoneBoxCase{"zoom95", "puzzlesolved90", "zoom69", "main9"}),
+                         ::testing::Values(DoneBoxCase{"zoom91", "puzzlesolved82", "zoom6", "main1", 0, true},
+                                           DoneBoxCase{"zoom93", "puzzlesolved86", "zoom28", "main3", 13},
+                                           DoneBoxCase{"zoom92", "puzzlesolved84", "zoom38", "main6", 23},
+                                           DoneBoxCase{"zoom95", "puzzlesolved90", "zoom69", "main9", 44}),
                          [](const auto& info) { return std::string(info.param.board); });
 
 // The dials turn at once: solved, they stand a moment before the gate of zoom6, or the board seems
@@ -740,6 +763,32 @@ TEST_F(Level22Play, APressWhileTheRingedLampIsGreenReachesTheNextStand) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace level22test
+
+namespace level22test {
+namespace {
+
+// Up close the ladder set and the switch thrown, the way up's plate names Room 11 on the ladder
+// clear of the panels the close-up shows over the stand: across the ladder's middle it stood over
+// the moon panel and its tick.
+TEST_F(Level22Play, TheLaddersWayUpStandsClearOfThePanelsOverItsStand) {
+  save().set(levels::hit(43));
+  save().set(levels::solved(70));
+  save().set(levels::solved(71));
+  go("zoom67");
+  ASSERT_TRUE(run("settle\nexpect " + std::string(L) + ".puz67.main11_to seen yes"));
+  const auto plate = level()->need("puz67.main11_to")->bounds();
+  int panels = 0;
+  for (const auto& c : level()->timeline().children()) {
+    if (!c->visible() || c->name() == "puz67" || c->name().rfind("puz", 0) != 0) continue;
+    const auto b = c->bounds();
+    ++panels;
+    EXPECT_FALSE(plate.overlaps(b)) << c->name() << " under the way's plate";
+  }
+  EXPECT_GT(panels, 0) << "the panels over the stand";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/arms/machine_rows.h"
 #include "engine/puzzles/block_maze.h"
 #include "engine/puzzles/state_board.h"
+#include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 #include "platform/core/log.h"
 
@@ -259,21 +260,11 @@ void Agamecontainer6::trapEnter(int trap) {
   for (const auto& cycle : platformCycles(trap, clip)) arms().hazards.start(cycle);
   // Input is off while he jumps, so an arrow pressed then reaches nothing: the stage hears it and
   // says to wait, the jump and its timing untouched (a silent arrow read as a missed press).
-  runtime().stage().on(
-      "press", JUMP_WAIT_KEY,
-      [this, gap, sign = clip + ".jumpwait"](platform::Event& ev) {
-        if (!inputLocked() || timeline().currentLabel() != gap.view) return;
-        auto hero = asClipPtr(timeline().findQuiet(gap.hero));
-        if (!hero || !hero->isPlaying()) return;
-        for (const auto& b : gap.buttons) {
-          auto button = timeline().findQuiet(b);
-          if (button && button->visible() && button->bounds().contains(ev.stageX, ev.stageY)) {
-            engine::showSignFor(*this, timeline().findQuiet(sign), JUMP_WAIT_MS);
-            return;
-          }
-        }
-      },
-      owner());
+  levels::answerEarlyPresses(*this, JUMP_WAIT_KEY, gap.view, gap.buttons, clip + ".jumpwait", JUMP_WAIT_MS,
+                             [this, gap] {
+                               auto hero = asClipPtr(timeline().findQuiet(gap.hero));
+                               return hero && hero->isPlaying();
+                             });
 }
 
 // ---------------------------------------------------------------- puzzle 61: the maze

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/kit_traps.h"
 #include "platform/core/input.h"
 
 namespace levels::level22 {
@@ -16,6 +17,9 @@ constexpr int BLOCKS = 8;
 constexpr double SLIDE_STEP = 5;
 // How often a close-up's words that go once it is done look at its flag.
 constexpr int DONE_CHECK_MS = 100;
+// How long the trap's guide says a press came too early.
+constexpr int EARLY_MS = 1500;
+constexpr const char* EARLY_KEY = "level22.early";
 // How long main1 names what the colours' gate opened.
 constexpr int OPENED_WORDS_MS = 6000;
 // The place over Room 7's dark slot, which answers a tap with its sign.
@@ -86,17 +90,29 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   // zoom51's panel shows lock 52's code as the mask's paper does: its sight alone is the lock's
   // clue (the mask's end sets it too).
   spec.afterArrival("zoom51", [this] { save().set(levels::solved(101)); });
-  // A solved board's dark box in its room no longer opens the board: its hot-spot goes and a place
-  // under it (`slot<N>`) answers a tap with its sign, the box done. Opening the solved board again,
-  // the boxes of Rooms 3 and 6 read as second boards behind the panels they had opened. Room 4's way
-  // to the rings is the crossing's, as it stands.
+  // A solved board's dark box in its room no longer opens the board: its hot-spot goes. Opening the
+  // solved board again, the boxes of Rooms 3 and 6 read as second boards behind the panels they had
+  // opened. The panel it opened there (its gate), once it holds nothing more, bears the done tick
+  // (`slot<N>_done`) and a place under its copy (`slot<N>`) answers a tap with its sign: on the dark
+  // box, they spoke of a box the first player never took for the board. Room 4's way to the rings
+  // is the crossing's, as it stands.
   std::vector<std::pair<std::string, std::string>> doneBoxes;
   for (const auto& board : spec.skippables) {
     const std::string scene = sceneOf(board.view);
     if (board.view == "zoom94" || scene.empty()) continue;
-    doneBoxes.emplace_back(scene, "slot" + board.view.substr(4));
-    spec.afterArrival(scene, [this, spot = board.view, solved = board.solved] {
-      if (save().flag(solved)) showNeeded(spot, false);
+    std::vector<std::string> rewards;
+    for (const auto& [name, gate] : spec.gates)
+      if (gate.puzzle == board.view && sceneOf(gate.view) == scene)
+        for (int item : gate.rewards) rewards.push_back(levels::taken(item));
+    const std::string slot = "slot" + board.view.substr(4);
+    if (!rewards.empty()) doneBoxes.emplace_back(scene, slot);
+    spec.afterArrival(scene, [this, spot = board.view, solved = board.solved, slot, rewards] {
+      const bool done = save().flag(solved);
+      if (done) showNeeded(spot, false);
+      if (rewards.empty()) return;
+      const bool emptied =
+          std::all_of(rewards.begin(), rewards.end(), [this](const std::string& f) { return save().flag(f); });
+      showNeeded(slot + "_done", done && emptied);
     });
   }
   // The two steps of zoom37 set their own flags beside the drops'.
@@ -235,6 +251,16 @@ void Agamecontainer22::main4Handler() {
   // Every arrival arms the trap from its start, also once crossed: the way on is the crossing (or
   // the skip, which the saved failures keep at hand).
   under2traps();
+  // Input is off while he walks, so an arrow pressed then reaches nothing: the stage hears it and
+  // the guide's plate says it came too early, the walk and its timing untouched. The walk out after
+  // the last step takes no press at all.
+  levels::answerEarlyPresses(*this, EARLY_KEY, "main4", {inTrap("n1"), inTrap("n2")}, inTrap("early"), EARLY_MS,
+                             [this] {
+                               auto q = countg_ > 0 && countg_ < TRAP_STEPS
+                                            ? clipAt(*this, inTrap(levels::n("q", countg_)))
+                                            : nullptr;
+                               return q && q->isPlaying();
+                             });
   for (int k = 1; k <= TRAP_STEPS; ++k) {
     auto q = needClip(inTrap(levels::n("q", k)));
     if (!q) continue;
@@ -321,8 +347,10 @@ void Agamecontainer22::fununder() {
     auto h = clipAt(*this, t.hazardClip);
     auto r = clipAt(*this, t.runnerClip);
     if (!hazardDue(t, h ? h->currentFrame() : 0, r ? r->currentFrame() : 0)) continue;
-    // Caught: a failure, and the runner starts again from the first step.
+    // Caught: a failure, and the runner starts again from the first step; the life panel names the
+    // lamp of the step whose hazard struck him.
     arms().traps.fail(TRAP_FAILURES);
+    showFrame(needClip(inTrap("txt1.why")), t.step);
     enabletrue();
     under2traps();
     return;
