@@ -976,7 +976,7 @@ TEST_P(LevelConformance, ASleepingBoardSaysWhatWakesIt) {
 // seen, until it opens (`<clip>_where`): its waiting sign goes with the wait, and a player who saw
 // the clue and forgot it met a lock that said nothing. The levels that word their waiting signs
 // themselves and keep nothing yet must each still have one such lock.
-const std::set<int> LOCKS_STILL_UNSAID = {13, 15, 16, 23};
+const std::set<int> LOCKS_STILL_UNSAID = {13, 15, 23};
 // Locks whose wait is a way of several steps the level words itself (a box to open, an item to set
 // and press, clues in two rooms), with no plain word yet of where the code then is.
 const std::set<std::pair<int, std::string>> WAYS_WORDED_BY_THE_LEVEL = {
