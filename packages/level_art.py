@@ -4870,7 +4870,8 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, mad
     17 texts} for the caption table. `extra` {(view, clip): wait}: panels the level's own code
     arms (a clip of `armedBy`), which the tables do not show waiting. `where`: each also keeps,
     once armed, a word of where its code is (`<clip>_where`, where_waits' words at the same place);
-    signs worded plainly already (`plain`) are left to the level, which may head them otherwise."""
+    signs worded plainly already (`plain`) are left to the level, which may head them otherwise,
+    unless `where` is "same": then each keeps its own words, the same symbol at the same place."""
     wanted = waiting_locks(spec, cards, made_from, papers)
     wanted.update(extra or {})
     if find:
@@ -4907,7 +4908,7 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, mad
         used[sym] = wait
         indent = re.match(r"^(\s+)", out[at]).group(1)
         line = f"{indent}place {name}_unarmed {sym} x={spot[0] + left} y={spot[1]} noinput"
-        kept = where_waits(spec, {view: wait}).get(view) if where and not plain else None
+        kept = where_waits(spec, {view: wait}).get(view) if where and (not plain or where == "same") else None
         if kept:
             # Laid out for its own size, as the waiting sign is: the two never show together.
             grown = (size[0], unarmed_height(kept))
@@ -5130,9 +5131,10 @@ def where_signs(out, waits):
                 continue
             indent, clip, sym, x, y, _ = m.groups()
             y = float(y)
-            grown = unarmed_height(waits[view]) - _symbol_height(out, sym)
+            # Only a sign under its object grows upward; one over it may be a level's own frame of
+            # several signs, with no height of its own.
             if y > 240:
-                y -= grown
+                y -= unarmed_height(waits[view]) - _symbol_height(out, sym)
             out[i] = out[i].replace(part, part + f"\n{indent}place {clip}_where {unarmed_symbol(*waits[view])} "
                                     f"x={x} y={y:g} hidden noinput", 1)
             placed.add(view)

@@ -142,7 +142,15 @@ if len(SWAP_WAKES_IN) != 1:   # a sign naming a room the winch is not in sends t
 WINCH_TAKES = [("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
                for d in SPEC["drops"] if d["target"] == "puz6"]
 assert [t[2] for t in WINCH_TAKES] == [6, 8] and all(t[1] for t in WINCH_TAKES), WINCH_TAKES
-UNARMED_TEXTS = level_art.unarmed_signs(w, {f"winch{i}": t for i, t in enumerate(WINCH_TAKES)})
+# The lock and the stones wait for a paper read in the bag (the level's code sets i<item>_read):
+# once it is read, each keeps a word of the item its code is on, until it opens.
+READ = {z: (level_art.number(clue[:-len("_read")], "i"), clue) for z, p in PUZZLES.items()
+        for clue in [(p.get("lock") or p.get("taps") or {}).get("clue")] if clue}
+assert all(item in {e["item"] for e in SPEC["examine"]} for item, _ in READ.values()), READ
+WHERE = level_art.where_waits(SPEC, level_art.here_waits(SPEC, {
+    f"zoom{z}": level_art.item_wait(SPEC, item, clue, f"zoom{z}") for z, (item, clue) in READ.items()}))
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"winch{i}": t for i, t in enumerate(WINCH_TAKES)},
+                                            **{f"where.{v}": x for v, x in WHERE.items()}})
 w("symbol SwapAsleep languages autoplay=no shape=rect w=440 h=30 radius=6 fill=#2B2116 alpha=0.85")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w()
@@ -579,6 +587,7 @@ out[_cong + 1:_cong + 1] = [
     f"    shape _ picture picture={level_art.render_picture('main3')} x=0 y=0 w=800 h=480 noinput"] + [
     f"    place _ {sym} {at} frame={2 if name == 'exitDoor' else 10} stop noinput nochildinput"
     for name, (sym, at) in sorted(_at.items())]
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 level_art.package_end(w, out)
 OWN = {
     "Level2.title": named_title(2, ["The Sunken Archive", "الأرشيف الغارق", "Det sunkne arkiv",

@@ -728,7 +728,10 @@ WAITING = {n: waits_for(n) for n in CLUE_OF}
 # players tried the symbol of a statue on every wheel. Each symbol bears its own mark, so a set
 # pictures all of its own. The diamond in the box is found where the box is.
 TAKES = level_art.place_takes(SPEC, made_from={39: 18}, each=True)
-WAIT_WORDS = level_art.unarmed_signs(w, {**WAITING, **{f"takes.{t}": v for t, v in TAKES.items()}})
+# Once its clue is seen, each lock keeps a word of where its code is until it opens.
+WHERE = level_art.where_waits(SPEC, {f"zoom{n}": v for n, v in WAITING.items()})
+WAIT_WORDS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITING,
+                                         **{f"takes.{t}": v for t, v in TAKES.items()}})
 
 
 def clue_tag(n, at):
@@ -1090,6 +1093,7 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 7, locks=True)
 for _target, _wait in sorted(TAKES.items()):
     level_art.takes_sign(out, 7, _target, _target, _wait)
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 # Board 64's goal stays in sight while its offer is up (the band lies over the rule instead).

@@ -237,7 +237,14 @@ WAITS = level_art.here_waits(SPEC, WAITS)
 # sand drifts, and a bare refusal at Room 1's wheels or Room 3's ring door could not tell an item
 # of another wheel from one put too soon. A set draws each item it takes, its mark the hole's.
 TAKES = level_art.place_takes(SPEC, each=True)
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
+# Once its clue is seen, each lock and press panel keeps a word of where its code is until it opens.
+# A lock waiting for a paper to be opened as well as for its clue's sightings (zoom34's tablets)
+# has, once armed, its code in the rooms of those sightings.
+WHERE = level_art.where_waits(SPEC, {v: ("clue", x[1]) if x[0] in ("tapopen", "tapopenhere") else x
+                                     for v, x in WAITS.items()
+                                     if level_art.number(v, "zoom") in set(LOCKS) | set(TAPS) | {23}})
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS,
+                                            **{f"takes.{t}": v for t, v in TAKES.items()}})
 # The press panels' bar: empty on its first frame, its filling in step with the frame (a scaled
 # stub of a bar stayed drawn as a stray green mark).
 level_art.filling_bar(w, "Progress", 70, 140, look="fill=#2B2116")
@@ -1195,6 +1202,7 @@ level_art.render_pressed(w, int(re.search(r" h=(\d+)", out[_wheel]).group(1)), "
 out[_wheel + 1:_wheel + 1] = SINK.pop()
 # A lock whose clue lies in two rooms says so too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 9, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word

@@ -192,7 +192,11 @@ WAITS = {v: level_art.plain_wait(SPEC, v, wait) if level_art.number(v, "zoom") i
 # Room 7's door names what its slot takes, at a tap and when an item is refused there: its bare
 # refusal, with a keyhole-like slot, left the first player trying the key on it.
 DOOR_TAKES = ("takes", level_art.item_room(SPEC, 27), 27)
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, "takes.puzz46": DOOR_TAKES})
+# Once its clue is seen, each lock and pad keeps its plain words of where its code is until it opens.
+WHERE = level_art.where_waits(SPEC, {v: wait for v, wait in WAITS.items()
+                                     if level_art.number(v, "zoom") in set(LOCKS) | set(TAPS) | {26}})
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"where.{v}": x for v, x in WHERE.items()},
+                                            "takes.puzz46": DOOR_TAKES})
 # zoom29's sign shows the two items beside its words: the magnifier onto the wood piece.
 w("symbol Waits29 autoplay=no")
 w(f"  place _ {level_art.unarmed_symbol(*WAITS['zoom29'])} x=0 y=0 noinput")
@@ -1738,7 +1742,8 @@ level_art.refusal_signs(out, SPEC, 15, locks=True, shut=[("main7", "hit1")] + [(
 level_art.takes_sign(out, 15, "puzz46", "puzz46", DOOR_TAKES)
 # A lock whose clue lies in two rooms says so too.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES),
-                                                  plain=True))
+                                                  plain=True, where="same"))
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)

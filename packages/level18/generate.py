@@ -186,7 +186,10 @@ SIGN_W = 360
 # A hollow that takes one item names it and the room it is found in at a tap: a plain plate sent a
 # player trying the items of the bag on Room 7's moon stone.
 TAKES = {t: wait for t, wait in level_art.place_takes(SPEC).items() if t in {f"puzz{n}" for n in DROPS}}
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**SIGNED, **{f"takes.{t}": v for t, v in TAKES.items()}}, SIGN_W)
+# Once its clue is seen, each panel keeps a word of where its code is until it opens.
+WHERE = level_art.where_waits(SPEC, {v: wait for v, wait in SIGNED.items() if v.startswith("zoom")})
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**SIGNED, **{f"where.{v}": x for v, x in WHERE.items()},
+                                            **{f"takes.{t}": v for t, v in TAKES.items()}}, SIGN_W)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=SPEC["slotCount"], small_buttons=False)
 level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
@@ -1231,6 +1234,7 @@ for _target, _wait in sorted(TAKES.items()):
     level_art.takes_sign(out, 18, _target, _target, _wait)
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
+assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -250,6 +250,14 @@ def checks(level_art, check):
     level_art.sign_waiting_locks(plain, spec, 9, plain=True)
     check("signs worded plainly already keep no second word of their own",
           not any("_where " in ln for ln in plain) and any("_unarmed " in ln for ln in plain))
+    # Or, asked to, the same words they wait with, a copy at the waiting sign's place.
+    same = [ln for ln in out if "_unarmed " not in ln and "_where " not in ln]
+    level_art.sign_waiting_locks(same, spec, 9, plain=True, where="same")
+    waiting, kept = ({m.group(1): m.group(2, 3, 4) for ln in same
+                      if (m := re.match(rf"\s+place (puz\d)_{k} (\S+) x=(-?\d+) y=(-?\d+)", ln))}
+                     for k in ("unarmed", "where"))
+    check(f"plain signs asked to keep theirs keep the same sign at the same place: {kept}",
+          waiting and kept == waiting and all(" hidden noinput" in ln for ln in same if "_where " in ln))
     # A place's "takes" sign gets its held sign beside it, and so does a refusal's words of what its
     # target takes, hidden (the engine shows the one that fits the bag); words a level's code shows
     # and hides keep alone.

@@ -89,7 +89,7 @@ TEST_F(Level15Play, TheWoodPieceUnderTheMagnifierGivesTheChestItsCode) {
 // zoom26's plaque takes its symbol first: until then its hollow shows that symbol and no lock
 // button (nor a lock's sign) stands there with nothing to try; once the symbol is in, the button
 // comes with the lock, and while the stone's code is unread the sign says where it is; once read,
-// the sign is gone.
+// the sign is gone, and a word of where that code is stands until the lock opens.
 TEST_F(Level15Play, ThePlaqueShowsItsSymbolFirstAndItsButtonWithItsLock) {
   const std::string L = "game1.gameMc";
   go("zoom25");
@@ -102,12 +102,14 @@ TEST_F(Level15Play, ThePlaqueShowsItsSymbolFirstAndItsButtonWithItsLock) {
   go("main3");
   go("zoom26");
   EXPECT_TRUE(run("settle\nexpect " + L + ".puzz26 label a2\nexpect " + L + ".lock1 seen yes\nexpect " + L +
-                  ".puzz26_unarmed seen yes"));
+                  ".puzz26_unarmed seen yes\nexpect " + L + ".puzz26_where visible no"));
   g.app->runtime().dispatch([&] { save().set("puzzlesolvedin3"); });
   go("main3");
   go("zoom26");
   EXPECT_TRUE(run("settle\nexpect " + L + ".puzz26 label a2\nexpect " + L + ".puzz26_unarmed visible no\nexpect " + L +
-                  ".mcHint_16 visible yes"));
+                  ".mcHint_16 visible yes\nexpect " + L + ".puzz26_where seen yes"));
+  EXPECT_TRUE(run("tap " + L + ".puzz26.q1\n2x tap " + L + ".puzz26.q2\n2x tap " + L + ".puzz26.q3\ntap " + L +
+                  ".lock1\nsettle\nexpect " + L + ".puzz26_where visible no"));
 }
 
 // main2's look-alike tiles each go to their own hollow: another's, dropped there, is refused in

@@ -976,12 +976,13 @@ TEST_P(LevelConformance, ASleepingBoardSaysWhatWakesIt) {
 // seen, until it opens (`<clip>_where`): its waiting sign goes with the wait, and a player who saw
 // the clue and forgot it met a lock that said nothing. The levels that word their waiting signs
 // themselves and keep nothing yet must each still have one such lock.
-const std::set<int> LOCKS_STILL_UNSAID = {2, 7, 9, 13, 15, 16, 18, 23};
+const std::set<int> LOCKS_STILL_UNSAID = {13, 23};
 // Locks whose wait is a way of several steps the level words itself (a box to open, an item to set
-// and press, clues in two rooms), with no plain word yet of where the code then is.
+// and press, an item to drag onto another, clues in two rooms), with no plain word yet of where the
+// code then is.
 const std::set<std::pair<int, std::string>> WAYS_WORDED_BY_THE_LEVEL = {
     {1, "puz35"},  {4, "puz5"},    {4, "puz17"},   {4, "puz29"}, {6, "puz53"},
-    {10, "puzz15"}, {10, "puzz34"}, {21, "puzz40"}, {25, "puz9"}, {25, "puz14"}};
+    {10, "puzz15"}, {10, "puzz34"}, {15, "puzz29"}, {21, "puzz40"}, {25, "puz9"}, {25, "puz14"}};
 
 TEST_P(LevelConformance, AnArmedLockKeepsSayingWhereItsCodeIs) {
   const int n = GetParam();

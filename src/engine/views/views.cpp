@@ -258,17 +258,23 @@ void Views::bindMachines(const std::string& label) {
 void Views::dimUnarmed(const std::string& label) {
   auto& tl = level_.timeline();
   for (const auto& [name, row] : arms_.puzzles.rows()) {
-    const std::string& clue = arms::armingClue(row);
-    if (clue.empty()) continue;
     // The panel on its close-up, or its copy where a scene shows it: both wait alike.
     auto clip = tl.child(name);
     if (!clip) continue;
-    // The art's sign beside the panel that says what it waits for, shown exactly while it waits:
-    // dimmed alone, a panel reads as locked away for good.
-    std::weak_ptr<platform::DisplayObject> sign = tl.child(name + UNARMED_SIGN);
     // Where its code is shown, once the wait is over, until it is solved.
     std::weak_ptr<platform::DisplayObject> where = tl.child(name + WHERE_SIGN);
     const std::string solved = row.solved;
+    // Solved in view, the panel opens: what it said of its code goes with it, whether the engine
+    // or the level's own code (a panel it arms itself) showed that.
+    if (row.view == label && !where.expired())
+      whileShown(100, [this, where, solved] {
+        if (auto w = where.lock(); w && w->visible() && holds(solved)) w->setVisible(false);
+      });
+    const std::string& clue = arms::armingClue(row);
+    if (clue.empty()) continue;
+    // The art's sign beside the panel that says what it waits for, shown exactly while it waits:
+    // dimmed alone, a panel reads as locked away for good.
+    std::weak_ptr<platform::DisplayObject> sign = tl.child(name + UNARMED_SIGN);
     // A lock's button on its close-up waits with it: a bright button by a dimmed panel read as
     // the one thing there to press.
     std::weak_ptr<platform::DisplayObject> button;
@@ -281,11 +287,6 @@ void Views::dimUnarmed(const std::string& label) {
       if (auto s = where.lock()) s->setVisible(armed && !holds(solved));
       if (auto b = button.lock()) b->setVeil(armed ? 0 : UNARMED_VEIL);
     };
-    // Solved in view, the panel opens: what it said of its code goes with it.
-    if (row.view == label && !where.expired())
-      whileShown(100, [this, where, solved] {
-        if (auto w = where.lock(); w && w->visible() && holds(solved)) w->setVisible(false);
-      });
     if (level_.save().flag(clue)) {
       showArmed(*clip, true);
       continue;

@@ -79,6 +79,9 @@ Agamecontainer15::Agamecontainer15() {
         if (step.onView()) showNeeded("lock1", true);
         // Its sign says where its code is while the lock waits for it (the art draws it hidden).
         if (step.onView()) showNeeded("puzz26_unarmed", !sharedobj.flag("puzzlesolvedin3"));
+        // Once read, its word of where that code is stays until the lock opens.
+        if (step.onView())
+          showNeeded("puzz26_where", sharedobj.flag("puzzlesolvedin3") && !sharedobj.flag("puzzlesolved26"));
         if (step.onView() && sharedobj.flag("puzzlesolvedin3") && !sharedobj.flag("puzzlesolved26"))
           showNeeded("mcHint_16", true);
         stage(step);
