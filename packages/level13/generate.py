@@ -193,6 +193,15 @@ MADE_IN_BAG = [
     "Båda görs i väskan. Tryck på formen där, lägg ansiktet och skägget i den. Tryck på den trasiga stegen, lägg till den täljda pinnen och två rep.",
     "İkisi de çantada yapılır. Oradaki kalıba dokun, içine yüzü ve sakalı bırak. Kırık merdivene dokun, oyulmuş sopayı ve iki ipi ekle.",
     "Cả hai được làm trong túi. Chạm vào khuôn ở đó, thả mặt và râu vào. Chạm vào thang gãy, thêm gậy đã khắc và hai sợi dây."]
+# A part made into something in the bag (the face and the beard into the mould, the stick and the
+# ropes onto the broken ladder, the knife onto the stick, the key into the box) says so wherever it
+# is refused or tapped: the mask met the figure's door with the red sign alone, and a tap on it in
+# the bag with nothing, where the scrolls opened. {view: the item looked at there}.
+ONTO_VIEWS = {e["view"]: e["item"] for e in SPEC["examine"]
+              if any(d["view"] == e["view"] for d in SPEC["drops"] + SPEC["sockets"])}
+assert set(ONTO_VIEWS) == {"iner1", "iner2", "iner4", "iner5"}, ONTO_VIEWS
+for _item in sorted(set(ONTO_VIEWS.values())):
+    level_art.onto_item_symbol(w, _item)
 # The shuttle board's goal, for its card: the five pieces moved from the left column to the right,
 # in their order.
 w("symbol Goal61 autoplay=no shape=rect w=130 h=236 radius=8 fill=#6B6152 line=#2E2820 linewidth=2")
@@ -1756,6 +1765,8 @@ def point_at_niche(out):
     out[head:head] = symbols
 
 
+for _view, _item in sorted(ONTO_VIEWS.items()):
+    level_art.place_onto_item(out, 13, _view, _item, "game..iner13")
 level_art.package_end(w, out, after_held=point_at_niche)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1
@@ -1922,6 +1933,8 @@ STORY["Level13.inst2"] = [
     "Bakmak için çantadaki bir eşyaya dokun: parşömenler ipucu saklar; kalıba, kırık merdivene, sopaya ve kutuya başka eşyalar konur.",
     "Chạm vào một vật trong túi để xem: cuộn giấy chứa manh mối; khuôn, thang gãy, gậy và hộp nhận vật khác."]
 STORY.update(UNARMED_TEXTS)
+STORY.update({f"OntoItem{i}": caption_blocks.onto_words(level_art.item_room(SPEC, i))
+              for i in sorted(set(ONTO_VIEWS.values()))})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(caption_blocks.table(level_art.hint_worded(HINT_WORDS, cap, STORY)))

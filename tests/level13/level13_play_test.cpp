@@ -208,6 +208,31 @@ TEST_F(Level13Play, APlaceTakingOneItemNamesItAndItsRoomAtATap) {
   }
 }
 
+// A part made into something in the bag (the face and the beard go into the mould, the knife onto
+// the stick, a rope onto the broken ladder, the key into the box) says so with that item drawn,
+// let go on a place that does not take it and tapped in the bag, where it opens no view.
+TEST_F(Level13Play, APartMadeInTheBagSaysWhatItGoesOnto) {
+  struct Case {
+    int item;
+    const char* view;  // where it goes
+  };
+  for (const Case& c : {Case{13, "iner4"}, Case{20, "iner4"}, Case{22, "iner1"}, Case{9, "iner2"},
+                        Case{41, "iner5"}}) {
+    go("main2");
+    g.app->runtime().dispatch(
+        [&] { level()->views().strip.putInSlot(1, c.item, levels::level13::pickUpFlag(c.item)); });
+    const std::string sign = std::string("game1.gameMc.") + c.view + "_onto";
+    const std::string item = "item:" + std::to_string(c.item);
+    EXPECT_TRUE(run("settle\ndrag " + item + " to game1.gameMc.maindoor2\nframes 2\nexpect " + sign +
+                    " seen yes\nexpect game1.gameMc.maindoor2_refused visible no\nwait 3000\nexpect " + sign +
+                    " visible no"))
+        << c.item;
+    EXPECT_TRUE(run("tap " + item + "\nframes 2\nexpect " + sign + " seen yes")) << c.item << " tapped";
+    EXPECT_EQ(level()->timeline().currentLabel(), "main2");
+    g.app->runtime().dispatch([&] { level()->views().strip.visiblefalse(c.item); });
+  }
+}
+
 // The plain close-ups' objects hold nothing, and the doors of rooms 5 and 7 open from their dials: a
 // tap on one says that nothing is there, or which key opens it, a moment, and the view stays.
 TEST_F(Level13Play, APlaceThatAnswersNothingElseSaysWhatItIs) {
