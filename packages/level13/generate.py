@@ -1731,6 +1731,52 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 13, locks=True, shut=[("main5", "maindoor5"), ("main7", "door7")])
 for _target, _wait in sorted({**TAKES, **{f"puz{n}": v for n, v in PLACE_WAITS.items()}}.items()):
     level_art.takes_sign(out, 13, _target, _target, _wait, at=TAKES_AT.get(_target))
+
+
+def words_under_the_ways(out, room, target):
+    """Room `room`'s `target` refuses an item with its words under the disc, low enough to stand
+    under the plates of the room's ways wherever on the target it is let go (the engine centres the
+    sign's disc there): above the disc, room 2's door's words covered the way's "Room 3" and stood,
+    item first, on the middle column's niche, whose words they read as."""
+    places = ART[room]["places"]
+    ways = [(n[4:], box) for n, box in places.items() if n.startswith("way.")] + \
+        [(way, places[door]) for door, way in (("doorbg2", "dmain3"),) if door in places]
+    bottoms = []
+    for name, box in ways:
+        _, y, k = level_art._way_plate_at(name, box, f"WordRoom{name[-1]}")
+        bottoms.append(y + (level_art.way_caption(name, f"WordRoom{name[-1]}")[2] + 8) * k)
+    off = round(max(bottoms) + 2 - places[target][1])
+    at = next(i for i, ln in enumerate(out) if ln == f"symbol RefusedTakes{target} autoplay=no")
+    moved = 0
+    for i in range(at + 1, len(out)):
+        if not out[i].startswith("  "):
+            break
+        lines = out[i].split("\n")
+        for j, ln in enumerate(lines):
+            m = re.match(r"^(  place (?:words|held) \w+ x=-?\d+) y=-?\d+( .*)$", ln)
+            if m:
+                lines[j] = f"{m.group(1)} y={off}{m.group(2)}"
+                moved += 1
+            # The clear band that keeps the disc at the sign's middle, on the other side.
+            m = re.match(r"^  shape _ rect x=(-?\d+) y=-?\d+ w=(\d+) h=(\d+)( .*)$", ln)
+            if m:
+                lines[j] = f"  shape _ rect x={m.group(1)} y={-off - int(m.group(3))} w={m.group(2)} " \
+                    f"h={m.group(3)}{m.group(4)}"
+        out[i] = "\n".join(lines)
+    assert moved == 2, moved
+    # Last on the room's frame: under the disc the words lay under the chests' wheels drawn after it.
+    at = next(i for i, ln in enumerate(out) if f"place {target}_refused " in ln)
+    lines = out[at].split("\n")
+    sign = next(ln for ln in lines if f"place {target}_refused " in ln)
+    end = next(i for i in range(at + 1, len(out)) if out[i].startswith("  frame "))
+    out.insert(end, sign)
+    rest = [ln for ln in lines if ln != sign]
+    if rest:
+        out[at] = "\n".join(rest)
+    else:
+        del out[at]
+
+
 # The chests that open at a press say so up close, where their lid is pressed.
 level_art.tap_to_open_words(out, SPEC, 13, views=("zoom",))
 _head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level13 "))
@@ -1765,7 +1811,12 @@ def point_at_niche(out):
 
 for _view, _item in sorted(ONTO_VIEWS.items()):
     level_art.place_onto_item(out, 13, _view, _item, "game..iner13")
-level_art.package_end(w, out, after_held=point_at_niche)
+def after_held(out):
+    point_at_niche(out)
+    words_under_the_ways(out, "main2", "maindoor2")
+
+
+level_art.package_end(w, out, after_held=after_held)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1
 # words them, and the level's own stories.

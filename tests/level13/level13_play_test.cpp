@@ -509,6 +509,42 @@ TEST_F(Level13Play, ACloseUpShowsItsNeighboursAsTheyStand) {
   }
 }
 
+// Room 2's door refuses a bug let go anywhere on it with its words clear of the plates of the room's
+// ways, Room 1's and Room 3's beside it: over them, the words covered "Room 3".
+TEST_F(Level13Play, RoomTwosDoorRefusesClearOfTheWaysPlates) {
+  g.app->runtime().dispatch([&] {
+    level()->sharedobj.set("bgvar2");
+    level()->views().strip.putInSlot(1, 1, levels::level13::pickUpFlag(1));
+  });
+  go("main2");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.doorbg2.dmain3_to seen yes\n"
+                  "expect game1.gameMc.bmain1_to seen yes"));
+  platform::Rect door;
+  g.app->runtime().dispatch([&] { door = level()->timeline().findQuiet("maindoor2")->bounds(); });
+  for (const double fy : {0.05, 0.3, 0.5, 0.95}) {
+    for (const double fx : {0.05, 0.5, 0.95}) {
+      g.app->runtime().dispatch([&] {
+        auto slot = level()->views().strip.slot(level()->views().strip.slotWithItem(1));
+        ASSERT_TRUE(slot);
+        const platform::Rect from = slot->bounds();
+        auto& in = g.app->runtime().input();
+        const double x = door.x + door.w * fx, y = door.y + door.h * fy;
+        in.pointerDown(from.x + from.w / 2, from.y + from.h / 2);
+        in.pointerMove(x, y);
+        in.pointerUp(x, y);
+      });
+      ASSERT_TRUE(run("frames 2\nexpect game1.gameMc.maindoor2_refused seen yes")) << fx << "," << fy;
+      g.app->runtime().dispatch([&] {
+        auto& tl = level()->timeline();
+        const platform::Rect words = tl.findQuiet("maindoor2_refused.words")->bounds();
+        for (const char* plate : {"doorbg2.dmain3_to", "bmain1_to"})
+          EXPECT_FALSE(words.overlaps(tl.findQuiet(plate)->bounds())) << plate << " at " << fx << "," << fy;
+      });
+      ASSERT_TRUE(run("wait 2600"));
+    }
+  }
+}
+
 // Room 2 shows what lies in its niches until it is taken (its second rope went unseen from the room),
 // and its ladder's niche and its door, tapped before their items, say they wait for one clear of
 // them: over them, the words hid the niche they spoke of and the door's hollow.
