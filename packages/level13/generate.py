@@ -934,6 +934,8 @@ w("  place scorp Carrier61 x=-113 y=60 span=1..1")
 arrow_button("l1", 50, 120, "\u25b2")
 arrow_button("l2", 50, 200, "\u25bc")
 arrow_button("rot", 50, 280, "\u21bb")
+# While the carrier moves the board takes no press: a shade over its buttons says so until it stops.
+w("  shape moving rect x=44 y=114 w=48 h=202 radius=8 fill=#15110D alpha=0.65 noinput hidden span=1..1")
 solved_seal()
 # zoom87's clue toggle: frame 2 shows the goal in the board's pictures.
 w("symbol Goal87 autoplay=no shape=rect w=90 h=90 radius=6 fill=#2B2116")

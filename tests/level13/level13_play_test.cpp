@@ -658,38 +658,26 @@ TEST_F(Level13Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {
 
 // zoom61's carrier: a reset lays the pictures out afresh and leaves the carrier at its height and
 // turn; leaving and coming back finds it where the art places it, the pictures at their start.
-// A press while the carrier moves is kept and played when the movement ends, one movement at a
-// time: taps a player sends quickly (a frame apart, or 1.3 s apart over a slow dock) leave the board
-// where the same presses, each waited for, do.
-TEST_F(Level13Play, TheCarrierKeepsPressesMadeWhileItMoves) {
-  using levels::level13::Press61;
+// While the carrier moves the board drops presses: its buttons are shaded exactly as long, for each
+// of its movements, and a press that moves nothing leaves them unshaded.
+TEST_F(Level13Play, TheCarrierBoardShadesItsButtonsWhileItCannotMove) {
   struct Case {
-    const char* what;
-    std::vector<Press61> presses;
-    int framesApart;
+    const char* control;
+    bool moves;
   };
-  const Case cases[] = {
-      {"a frame apart", {Press61::Dock, Press61::Down, Press61::Dock, Press61::Turn}, 1},
-      {"three frames apart", {Press61::Down, Press61::Down, Press61::Turn, Press61::Dock, Press61::Up}, 3},
-      {"1.3 s apart over docks",
-       {Press61::Dock, Press61::Down, Press61::Dock, Press61::Turn, Press61::Dock},
-       39},
-      {"one against the stop among them", {Press61::Up, Press61::Down, Press61::Dock}, 2},
-  };
+  const Case cases[] = {{"scorp", true}, {"l2", true}, {"rot", true}, {"l1", true}, {"l1", false}};
+  go("zoom61");
+  ASSERT_TRUE(run("settle"));
+  const std::string puz = "game1.gameMc.puz61.";
+  // The carrier starts at the top: l1 first moves it only after l2 took it down; the second l1 there
+  // hits the upper stop.
   for (const auto& c : cases) {
-    go("main3");
-    ASSERT_TRUE(run("settle")) << c.what;
-    go("zoom61");
-    ASSERT_TRUE(run("settle")) << c.what;
-    auto want = level()->carrier();
-    for (Press61 p : c.presses) {
-      levels::level13::pressCarrier61(want, p);
-      ASSERT_TRUE(run(std::string("tap game1.gameMc.puz61.") + levels::level13::CONTROLS_61[int(p) - 1] +
-                      "\nframes " + std::to_string(c.framesApart)))
-          << c.what;
-    }
-    ASSERT_TRUE(run("settle")) << c.what;
-    EXPECT_EQ(level()->carrier(), want) << c.what;
+    ASSERT_TRUE(run("expect " + puz + "moving visible no")) << c.control;
+    ASSERT_TRUE(run("tap " + puz + c.control + "\nframes 6")) << c.control;
+    EXPECT_EQ(level()->inputLocked(), c.moves) << c.control;
+    EXPECT_TRUE(run("expect " + puz + "moving " + (c.moves ? "seen yes" : "visible no"))) << c.control;
+    ASSERT_TRUE(run("settle")) << c.control;
+    EXPECT_TRUE(run("expect " + puz + "moving visible no")) << c.control;
   }
 }
 

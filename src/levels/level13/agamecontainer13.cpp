@@ -141,20 +141,17 @@ void Agamecontainer13::pass() {
 
 void Agamecontainer13::setUp61(platform::Clip& puzzle) {
   motion61_.stop();
-  pending61_.clear();
   puz61_ = std::static_pointer_cast<platform::Clip>(puzzle.shared_from_this());
-  // The set-up never moves the carrier: it is read where it stands (the art's place on entry), and
-  // stood at rest there, where a movement left before its end had stopped it on its way.
+  // The set-up never moves the carrier: it is read where it stands (the art's place on entry).
   const Geometry61& g = GEOMETRY_61;
   int height = 0;
   bool turned = false;
   if (auto scorp = puzzle.child("scorp")) {
     height = std::clamp(int(std::lround((scorp->y() - g.topY) / g.step)), 0, HEIGHTS_61 - 1);
     turned = std::lround(std::fabs(std::fmod(scorp->rotation(), 360.0))) == 180;
-    scorp->setPosition(g.restX, g.topY + g.step * height);
-    scorp->setRotation(turned ? 180 : 0);
   }
   carrier_ = carrierStart61(height, turned);
+  shade61(false);
   show61();
   for (int k = 1; k <= 4; ++k) {
     auto control = puzzle.child(CONTROLS_61[k - 1]);
@@ -173,30 +170,27 @@ void Agamecontainer13::show61() {
   }
 }
 
+void Agamecontainer13::shade61(bool moving) {
+  auto puzzle = puz61_.lock();
+  if (auto shade = puzzle ? puzzle->findQuiet("moving") : nullptr) shade->setVisible(moving);
+}
+
 void Agamecontainer13::still61() {
-  // What was pressed while it moved, in turn: a press dropped there left the board off the
-  // player's plan with nothing seen to say so.
-  while (!pending61_.empty() && !motion61_.busy()) {
-    const Press61 next = pending61_.front();
-    pending61_.pop_front();
-    move61(next);
-  }
+  shade61(false);
+  enabletrue();
 }
 
 void Agamecontainer13::press61(Press61 p) {
-  if (timeline().currentLabel() != "zoom61") return;
-  // One movement at a time; a press meanwhile is kept for its end.
-  if (motion61_.busy()) return pending61_.push_back(p);
-  move61(p);
-}
-
-void Agamecontainer13::move61(Press61 p) {
   auto puzzle = puz61_.lock();
   auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
-  if (!scorp || timeline().currentLabel() != "zoom61") return;
+  if (!scorp || motion61_.busy() || timeline().currentLabel() != "zoom61") return;
   const Geometry61& g = GEOMETRY_61;
   Carrier61 next = carrier_;
   if (!pressCarrier61(next, p)) return;
+  enablefalse();
+  // The input stays locked until the carrier stops, however still it looks: the board shades its
+  // buttons meanwhile, so that a press it drops is not taken for one it took.
+  shade61(true);
   using platform::TweenProp;
   namespace ease = platform::ease;
   const auto done = [this] { still61(); };
@@ -215,15 +209,14 @@ void Agamecontainer13::move61(Press61 p) {
       const bool turned = carrier_.turned;
       motion61_.start({{scorp, {{TweenProp::X, turned ? g.dockTurnedX : g.dockX}}}}, turned ? 0.7 : 1.0,
                       ease::elasticOut, [this, next, scorp] {
-                        if (timeline().currentLabel() != "zoom61") return pending61_.clear();
+                        if (timeline().currentLabel() != "zoom61") return still61();
                         // At the far point the pockets trade; the goal is tested once the carrier is back.
                         carrier_ = next;
                         show61();
                         motion61_.start({{scorp, {{TweenProp::X, GEOMETRY_61.restX}}}}, 1.0,
                                         platform::ease::elasticOut, [this] {
-                                          if (!carrier_.solved()) return still61();
-                                          pending61_.clear();
-                                          if (timeline().currentLabel() == "zoom61")
+                                          still61();
+                                          if (carrier_.solved() && timeline().currentLabel() == "zoom61")
                                             arms().skip.solvedByPlay(1, 0);
                                         });
                       });

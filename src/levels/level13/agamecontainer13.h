@@ -2,8 +2,6 @@
 // Level 13's controller: its description (levelSpec) on the engine, and what is its own: the path
 // trap of main8, where the player repeats the frog's route across ten stones, and zoom61's
 // carrier, which moves its clips by the model of level13_data (Carrier61).
-#include <deque>
-
 #include "engine/agamecontainer.h"
 #include "engine/arms/shown_path.h"
 #include "levels/level13/level13_data.h"
@@ -30,18 +28,16 @@ class Agamecontainer13 : public engine::Agamecontainer {
   void armDoor(bool armed);
   void pass();
   void setUp61(platform::Clip& puzzle);
-  // A press on the carrier board: a movement, or kept for the end of the one under way.
   void press61(Press61 p);
-  void move61(Press61 p);
   void show61();
-  // A movement ended: the presses kept meanwhile play in turn.
+  // The shade over the carrier board's buttons while it moves; still61 lifts it and the input lock.
+  void shade61(bool moving);
   void still61();
 
   int frogCount_ = 0;
   engine::arms::ShownPaths stones_;
   bool doorArmed_ = false;
   Carrier61 carrier_ = carrierStart61();
-  std::deque<Press61> pending61_;
   std::weak_ptr<platform::Clip> puz61_;
   engine::puzzles::Motion motion61_{*this};
 };
