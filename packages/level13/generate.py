@@ -193,6 +193,15 @@ MADE_IN_BAG = [
     "Båda görs i väskan. Tryck på formen där, lägg ansiktet och skägget i den. Tryck på den trasiga stegen, lägg till den täljda pinnen och två rep.",
     "İkisi de çantada yapılır. Oradaki kalıba dokun, içine yüzü ve sakalı bırak. Kırık merdivene dokun, oyulmuş sopayı ve iki ipi ekle.",
     "Cả hai được làm trong túi. Chạm vào khuôn ở đó, thả mặt và râu vào. Chạm vào thang gãy, thêm gậy đã khắc và hai sợi dây."]
+# A part made into something in the bag (the face and the beard into the mould, the stick and the
+# ropes onto the broken ladder, the knife onto the stick, the key into the box) says so wherever it
+# is refused or tapped: the mask met the figure's door with the red sign alone, and a tap on it in
+# the bag with nothing, where the scrolls opened. {view: the item looked at there}.
+ONTO_VIEWS = {e["view"]: e["item"] for e in SPEC["examine"]
+              if any(d["view"] == e["view"] for d in SPEC["drops"] + SPEC["sockets"])}
+assert set(ONTO_VIEWS) == {"iner1", "iner2", "iner4", "iner5"}, ONTO_VIEWS
+for _item in sorted(set(ONTO_VIEWS.values())):
+    level_art.onto_item_symbol(w, _item)
 # The shuttle board's goal, for its card: the five pieces moved from the left column to the right,
 # in their order.
 w("symbol Goal61 autoplay=no shape=rect w=130 h=236 radius=8 fill=#6B6152 line=#2E2820 linewidth=2")
@@ -1724,6 +1733,52 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 13, locks=True, shut=[("main5", "maindoor5"), ("main7", "door7")])
 for _target, _wait in sorted({**TAKES, **{f"puz{n}": v for n, v in PLACE_WAITS.items()}}.items()):
     level_art.takes_sign(out, 13, _target, _target, _wait, at=TAKES_AT.get(_target))
+
+
+def words_under_the_ways(out, room, target):
+    """Room `room`'s `target` refuses an item with its words under the disc, low enough to stand
+    under the plates of the room's ways wherever on the target it is let go (the engine centres the
+    sign's disc there): above the disc, room 2's door's words covered the way's "Room 3" and stood,
+    item first, on the middle column's niche, whose words they read as."""
+    places = ART[room]["places"]
+    ways = [(n[4:], box) for n, box in places.items() if n.startswith("way.")] + \
+        [(way, places[door]) for door, way in (("doorbg2", "dmain3"),) if door in places]
+    bottoms = []
+    for name, box in ways:
+        _, y, k = level_art._way_plate_at(name, box, f"WordRoom{name[-1]}")
+        bottoms.append(y + (level_art.way_caption(name, f"WordRoom{name[-1]}")[2] + 8) * k)
+    off = round(max(bottoms) + 2 - places[target][1])
+    at = next(i for i, ln in enumerate(out) if ln == f"symbol RefusedTakes{target} autoplay=no")
+    moved = 0
+    for i in range(at + 1, len(out)):
+        if not out[i].startswith("  "):
+            break
+        lines = out[i].split("\n")
+        for j, ln in enumerate(lines):
+            m = re.match(r"^(  place (?:words|held) \w+ x=-?\d+) y=-?\d+( .*)$", ln)
+            if m:
+                lines[j] = f"{m.group(1)} y={off}{m.group(2)}"
+                moved += 1
+            # The clear band that keeps the disc at the sign's middle, on the other side.
+            m = re.match(r"^  shape _ rect x=(-?\d+) y=-?\d+ w=(\d+) h=(\d+)( .*)$", ln)
+            if m:
+                lines[j] = f"  shape _ rect x={m.group(1)} y={-off - int(m.group(3))} w={m.group(2)} " \
+                    f"h={m.group(3)}{m.group(4)}"
+        out[i] = "\n".join(lines)
+    assert moved == 2, moved
+    # Last on the room's frame: under the disc the words lay under the chests' wheels drawn after it.
+    at = next(i for i, ln in enumerate(out) if f"place {target}_refused " in ln)
+    lines = out[at].split("\n")
+    sign = next(ln for ln in lines if f"place {target}_refused " in ln)
+    end = next(i for i in range(at + 1, len(out)) if out[i].startswith("  frame "))
+    out.insert(end, sign)
+    rest = [ln for ln in lines if ln != sign]
+    if rest:
+        out[at] = "\n".join(rest)
+    else:
+        del out[at]
+
+
 # The chests that open at a press say so up close, where their lid is pressed.
 level_art.tap_to_open_words(out, SPEC, 13, views=("zoom",))
 _head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level13 "))
@@ -1756,7 +1811,14 @@ def point_at_niche(out):
     out[head:head] = symbols
 
 
-level_art.package_end(w, out, after_held=point_at_niche)
+for _view, _item in sorted(ONTO_VIEWS.items()):
+    level_art.place_onto_item(out, 13, _view, _item, "game..iner13")
+def after_held(out):
+    point_at_niche(out)
+    words_under_the_ways(out, "main2", "maindoor2")
+
+
+level_art.package_end(w, out, after_held=after_held)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1
 # words them, and the level's own stories.
@@ -1922,6 +1984,8 @@ STORY["Level13.inst2"] = [
     "Bakmak için çantadaki bir eşyaya dokun: parşömenler ipucu saklar; kalıba, kırık merdivene, sopaya ve kutuya başka eşyalar konur.",
     "Chạm vào một vật trong túi để xem: cuộn giấy chứa manh mối; khuôn, thang gãy, gậy và hộp nhận vật khác."]
 STORY.update(UNARMED_TEXTS)
+STORY.update({f"OntoItem{i}": caption_blocks.onto_words(level_art.item_room(SPEC, i))
+              for i in sorted(set(ONTO_VIEWS.values()))})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(caption_blocks.table(level_art.hint_worded(HINT_WORDS, cap, STORY)))

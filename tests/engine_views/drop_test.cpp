@@ -418,17 +418,21 @@ TEST_F(ViewsTest, ARefusedDropShowsItsTargetsSignForAMoment) {
 
 // An item that goes onto another item, in that item's view alone, refused anywhere else says so
 // with that view's sign, over any target's refusal; one another place still takes is refused as
-// before, and so is one let go in that view itself.
+// before, and so is one let go in that view itself. Tapped in the bag, where it opens no view of
+// its own, it says so too: a tap on it met nothing.
 TEST_F(ViewsTest, AnItemThatGoesOntoABagItemSaysSoWhereverItIsRefused) {
   struct Case {
     const char* what;
     int item;
     const char* view;
-    const char* sign;  // shown once let go
+    bool tapped;       // tapped in the strip, else let go over the box
+    const char* sign;  // shown once let go, "" none
   };
   const std::vector<Case> cases = {
-      {"taken only in the Note's view", 1, "zoom1", "iner2_onto"},
-      {"taken there and by the chest here", 7, "zoom1", "puz1_refused"},
+      {"taken only in the Note's view", 1, "zoom1", false, "iner2_onto"},
+      {"taken there and by the chest here", 7, "zoom1", false, "puz1_refused"},
+      {"tapped, taken only in the Note's view", 1, "zoom1", true, "iner2_onto"},
+      {"tapped, taken there and by the chest here", 7, "zoom1", true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -440,7 +444,13 @@ TEST_F(ViewsTest, AnItemThatGoesOntoABagItemSaysSoWhereverItIsRefused) {
                                    .waitAt = engine::atFrame(1),
                                    .playFrom = engine::atFrame(1)});
     ASSERT_TRUE(drawSign("iner2_onto"));
-    dragSlotOnto(1, "puz1");
+    if (c.tapped) {
+      auto slot = strip().slot(1);
+      ASSERT_TRUE(slot);
+      dragSlot(1, centre(*slot));
+    } else {
+      dragSlotOnto(1, "puz1");
+    }
     for (const std::string sign : {"iner2_onto", "puz1_refused"})
       EXPECT_EQ(tl().child(sign)->visible(), sign == c.sign) << sign;
     EXPECT_EQ(stripItems(), (std::vector<int>{c.item})) << "nothing taken";

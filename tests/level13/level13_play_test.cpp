@@ -208,6 +208,31 @@ TEST_F(Level13Play, APlaceTakingOneItemNamesItAndItsRoomAtATap) {
   }
 }
 
+// A part made into something in the bag (the face and the beard go into the mould, the knife onto
+// the stick, a rope onto the broken ladder, the key into the box) says so with that item drawn,
+// let go on a place that does not take it and tapped in the bag, where it opens no view.
+TEST_F(Level13Play, APartMadeInTheBagSaysWhatItGoesOnto) {
+  struct Case {
+    int item;
+    const char* view;  // where it goes
+  };
+  for (const Case& c : {Case{13, "iner4"}, Case{20, "iner4"}, Case{22, "iner1"}, Case{9, "iner2"},
+                        Case{41, "iner5"}}) {
+    go("main2");
+    g.app->runtime().dispatch(
+        [&] { level()->views().strip.putInSlot(1, c.item, levels::level13::pickUpFlag(c.item)); });
+    const std::string sign = std::string("game1.gameMc.") + c.view + "_onto";
+    const std::string item = "item:" + std::to_string(c.item);
+    EXPECT_TRUE(run("settle\ndrag " + item + " to game1.gameMc.maindoor2\nframes 2\nexpect " + sign +
+                    " seen yes\nexpect game1.gameMc.maindoor2_refused visible no\nwait 3000\nexpect " + sign +
+                    " visible no"))
+        << c.item;
+    EXPECT_TRUE(run("tap " + item + "\nframes 2\nexpect " + sign + " seen yes")) << c.item << " tapped";
+    EXPECT_EQ(level()->timeline().currentLabel(), "main2");
+    g.app->runtime().dispatch([&] { level()->views().strip.visiblefalse(c.item); });
+  }
+}
+
 // The plain close-ups' objects hold nothing, and the doors of rooms 5 and 7 open from their dials: a
 // tap on one says that nothing is there, or which key opens it, a moment, and the view stays.
 TEST_F(Level13Play, APlaceThatAnswersNothingElseSaysWhatItIs) {
@@ -481,6 +506,42 @@ TEST_F(Level13Play, ACloseUpShowsItsNeighboursAsTheyStand) {
                     " visible yes\nexpect " + nb + " frame " + std::to_string(c.frame) + "\nexpect " + nb +
                     " tappable no"))
         << c.view << " " << c.neighbour << " " << c.frame;
+  }
+}
+
+// Room 2's door refuses a bug let go anywhere on it with its words clear of the plates of the room's
+// ways, Room 1's and Room 3's beside it: over them, the words covered "Room 3".
+TEST_F(Level13Play, RoomTwosDoorRefusesClearOfTheWaysPlates) {
+  g.app->runtime().dispatch([&] {
+    level()->sharedobj.set("bgvar2");
+    level()->views().strip.putInSlot(1, 1, levels::level13::pickUpFlag(1));
+  });
+  go("main2");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.doorbg2.dmain3_to seen yes\n"
+                  "expect game1.gameMc.bmain1_to seen yes"));
+  platform::Rect door;
+  g.app->runtime().dispatch([&] { door = level()->timeline().findQuiet("maindoor2")->bounds(); });
+  for (const double fy : {0.05, 0.3, 0.5, 0.95}) {
+    for (const double fx : {0.05, 0.5, 0.95}) {
+      g.app->runtime().dispatch([&] {
+        auto slot = level()->views().strip.slot(level()->views().strip.slotWithItem(1));
+        ASSERT_TRUE(slot);
+        const platform::Rect from = slot->bounds();
+        auto& in = g.app->runtime().input();
+        const double x = door.x + door.w * fx, y = door.y + door.h * fy;
+        in.pointerDown(from.x + from.w / 2, from.y + from.h / 2);
+        in.pointerMove(x, y);
+        in.pointerUp(x, y);
+      });
+      ASSERT_TRUE(run("frames 2\nexpect game1.gameMc.maindoor2_refused seen yes")) << fx << "," << fy;
+      g.app->runtime().dispatch([&] {
+        auto& tl = level()->timeline();
+        const platform::Rect words = tl.findQuiet("maindoor2_refused.words")->bounds();
+        for (const char* plate : {"doorbg2.dmain3_to", "bmain1_to"})
+          EXPECT_FALSE(words.overlaps(tl.findQuiet(plate)->bounds())) << plate << " at " << fx << "," << fy;
+      });
+      ASSERT_TRUE(run("wait 2600"));
+    }
   }
 }
 

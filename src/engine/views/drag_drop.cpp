@@ -178,10 +178,14 @@ void DragDrop::upFun() {
     if (upFunCode) upFunCode(item, *slot);
     // The level's own code may have taken it too: then the slot holds it no more, or is hidden; or
     // it may have moved on to another view.
-    if (!tapped && !taken && strip.itemOf(k) == item && slot->visible() &&
-        level_.timeline().currentLabel() == here && !answerOntoItem(item, *slot) &&
-        !answerInRoom(item, *slot) && !intoViewOfCopy(item, *slot))
+    const bool stays =
+        !taken && strip.itemOf(k) == item && slot->visible() && level_.timeline().currentLabel() == here;
+    if (!tapped && stays && !answerOntoItem(item, *slot) && !answerInRoom(item, *slot) &&
+        !intoViewOfCopy(item, *slot))
       showRefused(k);
+    // Tapped, an item that opens no view of its own but goes onto one that does says so: the tap
+    // met nothing, where the items beside it opened.
+    if (tapped && stays) answerOntoItem(item, *slot);
   }
   held_ = k;
   clicked_ = true;  // endHold sends the slot home and gives the play bar its input back

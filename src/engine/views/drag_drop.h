@@ -112,7 +112,7 @@ class DragDrop {
   // bag items combined), where the art draws one on the view shown. An item whose every taker
   // left is that one view, let go anywhere else and taken by nothing, shows it where it was let go
   // in place of any target's refusal: refused with the red sign alone, it never said that it goes
-  // onto an item in the bag. True when it answered.
+  // onto an item in the bag; tapped in the strip, it shows it too. True when it answered.
   static constexpr const char* ONTO_ITEM_SIGN = "_onto";
   bool answerOntoItem(int item, platform::DisplayObject& slot);
   // Objects drawn over hot-spots while they show (a grate, a door still covered): a drop on one
