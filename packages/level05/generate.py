@@ -447,6 +447,10 @@ for i in range(6):
     for ring, rad in ((0, 60), (1, 120)):
         POS91[i+6*ring] = (round(200 + rad*math.cos(a) - 22), round(150 - rad*math.sin(a) - 22))
 w(f"symbol Puz91 frames=2 autoplay=no {BOARD}")
+# A token goes only along the lines that join its place to its neighbours: drawn as bare places,
+# which moves a token could make was learnt by trial, while the goal's paper drew them.
+LINK_LOOK = dict(width=6, fill="#C8B888")
+level_art.board_links(w, [(x + 22, y + 22) for x, y in POS91], SPEC.board(91)["links"], **LINK_LOOK)
 for p, (x, y) in enumerate(POS91):
     w(f"  place q{p+1} Token x={x} y={y} span=1..1")
 solved_picture(91, "Token", POS91)
@@ -490,6 +494,7 @@ for b in range(9):
 # puz95: a ring of seven with two hubs.
 POS95 = [(80,60),(160,40),(240,60),(300,120),(260,200),(180,240),(100,200),(180,110),(160,180)]
 w(f"symbol Puz95 frames=2 autoplay=no {BOARD}")
+level_art.board_links(w, [(x + 24, y + 24) for x, y in POS95], SPEC.board(95)["links"], **LINK_LOOK)
 for p, (x, y) in enumerate(POS95):
     w(f"  place q{p+1} Tile9 x={x} y={y} span=1..1")
 solved_picture(95, "Tile9", POS95)

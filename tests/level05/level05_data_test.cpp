@@ -352,42 +352,65 @@ namespace {
 
 // Room 6's board of fifteen pieces draws on its face which pieces each of its eight buttons moves:
 // a spoke from the button to each piece of its group, and none to any other piece.
-TEST(Level05Data, EachButtonOfTheTurningBoardIsJoinedToThePiecesItMoves) {
-  const auto [pkg, board] = symbol5("Puz93");
-  ASSERT_NE(board, nullptr);
-  using Point = std::pair<double, double>;
-  std::map<std::string, Point> centres;  // n<k> and q<k>, on frame 1
+using Point = std::pair<double, double>;
+
+// The pairs of named places (n<k>, q<k>) a board's face joins by a band of four points, a spoke or
+// a groove, on frame 1; a band's ends lie midway between its first and last, second and third.
+std::set<std::pair<std::string, std::string>> joinedOnItsFace(const char* symbolName) {
+  const auto [pkg, board] = symbol5(symbolName);
+  std::set<std::pair<std::string, std::string>> joined;
+  if (!board) return joined;
+  std::map<std::string, Point> centres;
   for (const auto& p : board->placements) {
     if (p.kind != platform::PlacementDef::Kind::Symbol || p.firstFrame > 1 || p.name.empty()) continue;
     const auto* sym = pkg->symbol(p.symbol);
-    ASSERT_TRUE(sym && sym->art) << p.name;
+    if (!sym || !sym->art) continue;
     centres[p.name] = {p.x + sym->art->w * p.scaleX / 2, p.y + sym->art->h * p.scaleY / 2};
   }
-  const auto near = [](Point a, Point b) { return std::hypot(a.first - b.first, a.second - b.second) < 3; };
-  const auto at = [&](Point end) {
+  const auto at = [&](Point end) -> std::string {
     for (const auto& [name, c] : centres)
-      if (near(c, end)) return name;
-    return std::string();
+      if (std::hypot(c.first - end.first, c.second - end.second) < 3) return name;
+    return {};
   };
-  // A spoke is a band of four points: its ends lie midway between its first and last, second and third.
-  std::set<std::pair<std::string, std::string>> joined;
   for (const auto& p : board->placements) {
     if (p.kind != platform::PlacementDef::Kind::Shape || p.firstFrame > 1 ||
         p.shape.kind != platform::ShapeDef::Kind::Polygon || p.shape.points.size() != 4)
       continue;
     const auto& q = p.shape.points;
-    const Point a{p.x + (q[0].first + q[3].first) / 2, p.y + (q[0].second + q[3].second) / 2};
-    const Point b{p.x + (q[1].first + q[2].first) / 2, p.y + (q[1].second + q[2].second) / 2};
-    auto from = at(a), to = at(b);
+    std::string from = at(Point{p.x + (q[0].first + q[3].first) / 2, p.y + (q[0].second + q[3].second) / 2});
+    std::string to = at(Point{p.x + (q[1].first + q[2].first) / 2, p.y + (q[1].second + q[2].second) / 2});
     if (from.empty() || to.empty()) continue;
-    if (from[0] == 'q') std::swap(from, to);
+    if (from[0] == 'q' && to[0] == 'q' ? to < from : from[0] == 'q') std::swap(from, to);
     joined.insert({from, to});
   }
+  return joined;
+}
+
+// Room 6's board of fifteen pieces draws on its face which pieces each of its eight buttons moves:
+// a spoke from the button to each piece of its group, and none to any other piece.
+TEST(Level05Data, EachButtonOfTheTurningBoardIsJoinedToThePiecesItMoves) {
   std::set<std::pair<std::string, std::string>> moves;
   const auto groups = rotationBoard(93).groups;
   for (size_t b = 0; b < groups.size(); ++b)
     for (int piece : groups[b]) moves.insert({"n" + std::to_string(b + 1), "q" + std::to_string(piece)});
-  EXPECT_EQ(joined, moves);
+  EXPECT_EQ(joinedOnItsFace("Puz93"), moves);
+}
+
+// The token board and the sliding tiles draw the lines their pieces move along, each link once and
+// no other: with bare places, which moves a piece could make was learnt by trial.
+TEST(Level05Data, TheLinkedBoardsDrawTheirLinks) {
+  for (const auto& [name, layout] : {std::pair{"Puz91", tokenBoard91()}, std::pair{"Puz95", slidingTiles95()}}) {
+    SCOPED_TRACE(name);
+    std::set<std::pair<std::string, std::string>> links;
+    for (size_t a = 0; a < layout.links.size(); ++a)
+      for (int b : layout.links[a]) {
+        std::string from = "q" + std::to_string(a + 1), to = "q" + std::to_string(b);
+        if (to < from) std::swap(from, to);
+        links.insert({from, to});
+      }
+    ASSERT_FALSE(links.empty());
+    EXPECT_EQ(joinedOnItsFace(name), links);
+  }
 }
 
 // What the strip's slot draws on item F's frame, as comparable lines.
