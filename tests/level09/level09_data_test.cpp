@@ -87,6 +87,23 @@ TEST(Level09Data, TheBladeBridgesRuleNamesTheButtonOfEachLedge) {
   EXPECT_EQ(named, lines) << "each names the buttons " << order;
 }
 
+// The blade to watch is named by where it hangs: the one right in front, over the next ledge. "The
+// blade ahead" was read as the blade over a ledge further on.
+TEST(Level09Data, TheBladeBridgesRuleNamesTheBladeToWatchByItsLedge) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level09/Cryptwork9.pkg");
+  std::string line;
+  bool inRule = false, found = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("caption ", 0) == 0 || line.rfind("text ", 0) == 0) inRule = false;
+    if (line.find("JumpToggle.ghinttxt") != std::string::npos) inRule = true;
+    if (!inRule || line.find("english") == std::string::npos) continue;
+    found = true;
+    EXPECT_NE(line.find("right in front of you, over the next ledge"), std::string::npos) << line;
+    EXPECT_EQ(line.find("blade ahead"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(found);
+}
+
 TEST(Level09Data, EachBoardIsSolvedInItsKnownCount) {
   // 61 carries the 19-move challenge: its fewest moves leave two to spare.
   const std::map<std::string, int> fewest = {{"level09.puzz61", MOVES_61},
