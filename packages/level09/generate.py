@@ -1111,6 +1111,13 @@ for z in range(1, 85):
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     R.neighbour_copies(view, BESIDE.get(z, []), prefix="puzz", sym="Puzz{}Nb")
+    # The neighbours at its edges bear their room's signs up close too, where they bear them in the
+    # room: beside a niche, the next niche's disc stood blank.
+    R.neighbour_signs(z, {m: SIGN_OF[f"zoom{m}"] for m in range(1, 85) if f"zoom{m}" in SIGN_OF
+                          and f"zoom{m}" not in WHEELS
+                          and level_art.room_of(SPEC, f"zoom{m}") == level_art.room_of(SPEC, view)},
+                      lambda m: level_art.render_sign_at(R.box(m), m in SINGLE,
+                                                         prop="seal" if f"zoom{m}" in CORNER_SIGNED else None))
     box = x, y, bw, bh = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 70, 46, "Back", "", BTN)
     if z in HINTS:

@@ -12,6 +12,7 @@
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
 #include "support/level_tables.h"
+#include "support/package_text.h"
 #include "support/nav_lint.h"
 
 namespace level09test {
@@ -205,6 +206,34 @@ TEST(Level09Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   std::string issues;
   for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
   EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level09test
+
+namespace level09test {
+namespace {
+
+// A niche at a close-up's edge bears the sign it bears in its room: beside the one looked at, the
+// next niche's disc stood blank. {close-up, the neighbour's sign's colour and shape}.
+TEST(Level09Data, TheNichesBesideACloseUpBearTheirRoomsSigns) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level09/Cryptwork9.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const struct {
+    const char* view;
+    uint32_t colour;
+    platform::ShapeDef::Kind kind;
+  } cases[] = {{"zoom2", 0xF4E6C0, platform::ShapeDef::Kind::Polygon},   // the eye, on the left
+               {"zoom2", 0xF2A33A, platform::ShapeDef::Kind::Ellipse},   // the sun, on the right
+               {"zoom1", 0x2E9C74, platform::ShapeDef::Kind::Polygon}};  // the diamond, on the right
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    int signs = 0;
+    for (const auto* p : testsupport::placementsOnLabel(*r.package, "Level9", c.view))
+      signs += p->kind == platform::PlacementDef::Kind::Shape && p->shape.kind == c.kind && p->shape.fill == c.colour &&
+               p->x > 0;
+    EXPECT_GT(signs, 0);
+  }
 }
 
 }  // namespace
