@@ -583,6 +583,7 @@ for k in range(9):
 # Solved, the ring board bears the seal of a place done with, on its close-up as on its object in
 # the room (the level's code shows both): its passage sends the player on, and nothing said it was done.
 level_art.spent_symbol(w)
+level_art.word_symbol(w, "RingOpens", 320, 40, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
 w(f"symbol Puzz63 frames=2 autoplay=no {BOARD}")
 import math
 # Each ring's balls in its own order round it, turned so that the two pairs buttons 3 and 4 swap
@@ -613,6 +614,10 @@ for k, (x, y) in enumerate([(20,210),(90,210),(160,210),(230,210)]):
 RING_SEAL_K = 2.4
 w(f"  place done Spent x={round(160 - 13 * RING_SEAL_K)} y={round(135 - 13 * RING_SEAL_K)} sx={RING_SEAL_K} "
   f"sy={RING_SEAL_K} noinput hidden span=1..2")
+# With the seal, what the solve did: it opens the ball door on to the room beyond. The passage that
+# follows showed the door's close-up and moved on, and nothing said what the board had given.
+RING_OPENS = ("RingOpens", 320, 40)
+w(f"  place opened {RING_OPENS[0]} x=10 y=6 noinput hidden overlaps span=1..2")
 w(f"symbol Puzz64 frames=2 autoplay=no {BOARD}")
 # The hub on top, the chain of five below it, the spokes running down to the outer chain.
 cells = [(155, 12)] + [(25 + 62*j, 60 + 48*b) for b in range(4) for j in range(5)]
@@ -650,19 +655,22 @@ for sym, walk in (("Spot", "Walk"), ("Spot3", "Walk3"), ("Spot6", "Walk6")):
     w(f"  place mc {walk} x=0 y=0 noinput")
 # The fire burns on the frames past the last one a step counts on (the code's PATH_SAFE_LAST);
 # its lamp keeps the same time: red while it burns, amber on the last safe frames, where a press
-# begun on seeing it would come too late, green while a press counts.
-FIRE_SAFE_LAST, FIRE_FRAMES = 15, 45
-w(f"symbol Flame frames={FIRE_FRAMES} autoplay=yes")
+# begun on seeing it would come too late, green while a press counts. Each frame stands FIRE_TICKS
+# of the game's: at the game's own rate green lasted 0.3 s, which only a script could hit; now 0.8 s.
+FIRE_SAFE_LAST, FIRE_FRAMES, FIRE_TICKS = 15, 45, 2
+# Amber for the fifth of a second a press begun on seeing it takes: so many frames at FIRE_TICKS.
+FIRE_AHEAD = (0, 6 // FIRE_TICKS)
+w(f"symbol Flame frames={FIRE_FRAMES} ticks={FIRE_TICKS} autoplay=yes")
 w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
 w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span={FIRE_SAFE_LAST + 1}..{FIRE_FRAMES}")
-level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
+level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=FIRE_AHEAD)
 # The same lamp, large, in the middle of the arrows, where the player's eyes are as they press: its
-# green lasts a third of a second, too short to catch by looking from the fire to the arrows. It
+# green is too short to catch by looking from the fire to the arrows. It
 # stands on the first fire's frame (the level's code), and shows with the arrows.
 ARROWS_AT = [(652, 398, "\u25b6"), (592, 438, "\u25bc"), (532, 398, "\u25c0"), (592, 358, "\u25b2")]
 PAD_LAMP_D = 120
 w(f"symbol PadLamp frames={FIRE_FRAMES} autoplay=no")
-level_art.trap_lamp(w, 0, 0, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=PAD_LAMP_D, ahead=(0, 6))
+level_art.trap_lamp(w, 0, 0, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=PAD_LAMP_D, ahead=FIRE_AHEAD)
 # What the arrows do and what the lamp tells: a card of two plates shown at a tap on its button,
 # over the room's middle, gone at a tap on it. Standing in the room for good, the plates covered
 # the way back's plate and the wall by it. (x, y, width) of the card.
@@ -700,7 +708,7 @@ w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1
 w("  place ghinttxt ToggleWords x=-48 y=-50 span=2..2 overlaps")
 # The blade bridge's toggle says when a hop is safe and when it counts, on a plate tall enough for
 # its lines, hung below the toggle and to its left: above it, it lay under the play bar.
-w("symbol JumpWords languages autoplay=no shape=rect w=340 h=104 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol JumpWords languages autoplay=no shape=rect w=340 h=124 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol JumpToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
 w("  place ghinttxt JumpWords x=-280 y=46 span=2..2 overlaps")
@@ -748,7 +756,7 @@ assert level_art.crushing_blade(w, (90, 30), BLADE_DRAWN[1], 220, 50, "radius=6 
 w(f"  shape warn rect x={BLADE_DRAWN[0]} y=52 w={BLADE_DRAWN[1]} h=50 radius=6 fill=#F2B03A line=#FFF4D8 linewidth=3 "
   f"alpha=0.9 noinput span={BLADE_WARN[0]}..{BLADE_WARN[1]}")
 HOP_SIGN_AT = (170, 334, 360, 44)
-for name in ("HopDue1", "HopDue2", "BladeDown"):
+for name in ("HopDue1", "HopDue2", "BladeDown", "HopWait"):
     w(f"symbol {name} languages tag=Word autoplay=no shape=rect w={HOP_SIGN_AT[2]} h={HOP_SIGN_AT[3]} radius=6 "
       "fill=#2B2116 alpha=0.9")
 w("symbol JumpTrap autoplay=no")
@@ -765,7 +773,7 @@ for k, x in ((1, 540), (2, 640)):
 w("  button jump1 x=540 y=380 w=80 h=50 label=\"\u21b7 1\" " + BTN)
 w("  button jump2 x=640 y=380 w=80 h=50 label=\"\u21b7 2\" " + BTN)
 # A press that takes no hop says why, under the ledges, clear of the buttons and the skip.
-for name in ("HopDue1", "HopDue2", "BladeDown"):
+for name in ("HopDue1", "HopDue2", "BladeDown", "HopWait"):
     w(f"  place {name.lower()} {name} x={HOP_SIGN_AT[0]} y={HOP_SIGN_AT[1]} hidden noinput")
 w("  place ghint JumpToggle x=640 y=52")
 w("  place tskip1 LangButton x=400 y=390")
@@ -1110,6 +1118,13 @@ for z in range(1, 85):
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
     R.neighbour_copies(view, BESIDE.get(z, []), prefix="puzz", sym="Puzz{}Nb")
+    # The neighbours at its edges bear their room's signs up close too, where they bear them in the
+    # room: beside a niche, the next niche's disc stood blank.
+    R.neighbour_signs(z, {m: SIGN_OF[f"zoom{m}"] for m in range(1, 85) if f"zoom{m}" in SIGN_OF
+                          and f"zoom{m}" not in WHEELS
+                          and level_art.room_of(SPEC, f"zoom{m}") == level_art.room_of(SPEC, view)},
+                      lambda m: level_art.render_sign_at(R.box(m), m in SINGLE,
+                                                         prop="seal" if f"zoom{m}" in CORNER_SIGNED else None))
     box = x, y, bw, bh = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 70, 46, "Back", "", BTN)
     if z in HINTS:
@@ -1228,24 +1243,24 @@ HINT_TEXT = [f"  {k} \"{v}\"" for k, v in zip(LANGS, [
 # level's tests hold the rule to.
 JUMP_DUE = (1, 1, 2, 1, 2, 1, 2)
 JUMP_TEXT = [t.format(due=("، " if "{due}" in t and t.startswith("كل") else ", ").join(str(b) for b in JUMP_DUE)) for t in [
-    "Each blade drops on the ledge under it every 3 s. Hop with the lit button (from the first ledge: {due}) as soon as the blade ahead has risen again.",
+    "Each blade drops on the ledge under it every 3 s. Hop with the lit button (from the first ledge: {due}) as soon as the blade right in front of you, over the next ledge, has risen.",
     # Arabic names the buttons with its own comma and no brackets, which a right-to-left line mirrors.
-    "كل نصل يسقط على الحافة التي تحته كل 3 ثوانٍ. اقفز بالزر المضيء ما إن يرتفع النصل الذي أمامك من جديد؛ الأزرار من الحافة الأولى: {due}.",
-    "Hver klinge falder ned på afsatsen under sig hvert 3. sekund. Hop med den tændte knap (fra første afsats: {due}), så snart klingen foran er hævet igen.",
-    "Chaque lame tombe sur le rebord sous elle toutes les 3 s. Sautez avec le bouton allumé (depuis le premier rebord : {due}) dès que la lame devant vous est remontée.",
-    "Jede Klinge fällt alle 3 s auf den Sims unter ihr. Spring mit dem leuchtenden Knopf (ab dem ersten Sims: {due}), sobald die Klinge vor dir wieder oben ist.",
-    "Κάθε λεπίδα πέφτει στο πεζούλι από κάτω της κάθε 3 δευτ. Πήδα με το φωτισμένο κουμπί (από το πρώτο πεζούλι: {due}) μόλις η λεπίδα μπροστά σηκωθεί ξανά.",
-    "Ogni lama cade sulla sporgenza sotto di sé ogni 3 s. Salta con il pulsante acceso (dalla prima sporgenza: {due}) appena la lama davanti si è rialzata.",
-    "刃は3秒ごとに真下の足場へ落ちる。前の刃が上がったらすぐ、光るボタンで跳ぼう（最初の足場から {due}）。",
-    "칼날은 3초마다 바로 아래 발판에 떨어져요. 앞의 칼날이 다시 올라가면 바로 빛나는 버튼으로 뛰세요(첫 발판부터 {due}).",
-    "Setiap bilah jatuh ke tebing di bawahnya setiap 3 saat. Lompat dengan butang yang menyala (dari tebing pertama: {due}) sebaik bilah di depan naik semula.",
-    "Każde ostrze spada co 3 s na półkę pod sobą. Skacz podświetlonym przyciskiem (od pierwszej półki: {due}), gdy tylko ostrze przed tobą się podniesie.",
-    "Cada lâmina cai na saliência abaixo dela a cada 3 s. Salte com o botão aceso (da primeira saliência: {due}) assim que a lâmina à frente subir de novo.",
-    "Каждый клинок раз в 3 с падает на уступ под собой. Прыгай светящейся кнопкой (с первого уступа: {due}), как только клинок впереди поднимется.",
-    "Cada cuchilla cae sobre el saliente de debajo cada 3 s. Salta con el botón iluminado (desde el primer saliente: {due}) en cuanto la cuchilla de delante vuelva a subir.",
-    "Varje klinga faller på avsatsen under sig var 3:e sekund. Hoppa med den tända knappen (från första avsatsen: {due}) så snart klingan framför har höjts igen.",
-    "Her bıçak 3 saniyede bir altındaki çıkıntıya düşer. Öndeki bıçak yeniden kalkar kalkmaz yanan düğmeyle zıpla (ilk çıkıntıdan: {due}).",
-    "Mỗi lưỡi dao rơi xuống gờ bên dưới nó mỗi 3 giây. Hãy nhảy bằng nút sáng (từ gờ đầu: {due}) ngay khi lưỡi dao phía trước nâng lên lại."]]
+    "كل نصل يسقط على الحافة التي تحته كل 3 ثوانٍ. اقفز بالزر المضيء ما إن يرتفع النصل الذي أمامك مباشرة، فوق الحافة التالية؛ الأزرار من الحافة الأولى: {due}.",
+    "Hver klinge falder ned på afsatsen under sig hvert 3. sekund. Hop med den tændte knap (fra første afsats: {due}), så snart klingen lige foran dig, over næste afsats, er hævet.",
+    "Chaque lame tombe sur le rebord sous elle toutes les 3 s. Sautez avec le bouton allumé (depuis le premier rebord : {due}) dès que la lame juste devant vous, sur le rebord suivant, est remontée.",
+    "Jede Klinge fällt alle 3 s auf den Sims unter ihr. Spring mit dem leuchtenden Knopf (ab dem ersten Sims: {due}), sobald die Klinge direkt vor dir, über dem nächsten Sims, oben ist.",
+    "Κάθε λεπίδα πέφτει στο πεζούλι από κάτω της κάθε 3 δευτ. Πήδα με το φωτισμένο κουμπί (από το πρώτο πεζούλι: {due}) μόλις σηκωθεί η λεπίδα ακριβώς μπροστά σου, πάνω από το επόμενο πεζούλι.",
+    "Ogni lama cade sulla sporgenza sotto di sé ogni 3 s. Salta con il pulsante acceso (dalla prima sporgenza: {due}) appena la lama subito davanti a te, sulla sporgenza successiva, si è rialzata.",
+    "刃は3秒ごとに真下の足場へ落ちる。すぐ目の前、次の足場の上の刃が上がったらすぐ、光るボタンで跳ぼう（最初の足場から {due}）。",
+    "칼날은 3초마다 바로 아래 발판에 떨어져요. 바로 앞, 다음 발판 위의 칼날이 올라가면 바로 빛나는 버튼으로 뛰세요(첫 발판부터 {due}).",
+    "Setiap bilah jatuh ke tebing di bawahnya setiap 3 saat. Lompat dengan butang yang menyala (dari tebing pertama: {due}) sebaik bilah betul-betul di depan anda, di atas tebing berikutnya, naik.",
+    "Każde ostrze spada co 3 s na półkę pod sobą. Skacz podświetlonym przyciskiem (od pierwszej półki: {due}), gdy tylko ostrze tuż przed tobą, nad następną półką, się podniesie.",
+    "Cada lâmina cai na saliência abaixo dela a cada 3 s. Salte com o botão aceso (da primeira saliência: {due}) assim que a lâmina logo à sua frente, sobre a saliência seguinte, subir.",
+    "Каждый клинок раз в 3 с падает на уступ под собой. Прыгай светящейся кнопкой (с первого уступа: {due}), как только клинок прямо перед тобой, над следующим уступом, поднимется.",
+    "Cada cuchilla cae sobre el saliente de debajo cada 3 s. Salta con el botón iluminado (desde el primer saliente: {due}) en cuanto la cuchilla justo delante, sobre el saliente siguiente, haya subido.",
+    "Varje klinga faller på avsatsen under sig var 3:e sekund. Hoppa med den tända knappen (från första avsatsen: {due}) så snart klingan precis framför dig, över nästa avsats, har höjts.",
+    "Her bıçak 3 saniyede bir altındaki çıkıntıya düşer. Hemen önündeki, bir sonraki çıkıntının üstündeki bıçak kalkar kalkmaz yanan düğmeyle zıpla (ilk çıkıntıdan: {due}).",
+    "Mỗi lưỡi dao rơi xuống gờ bên dưới nó mỗi 3 giây. Hãy nhảy bằng nút sáng (từ gờ đầu: {due}) ngay khi lưỡi dao ngay trước mặt, trên gờ kế tiếp, nâng lên."]]
 # The plate by the arrows: the way each arrow walks and what the lamp's colours tell, for every
 # step: players took only the steps past the flames as timed.
 FIRE_WORDS = [
@@ -1290,6 +1305,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule64": RULE64, "Rule81": RULE81, "Rule83": RULE83, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"HopDue{n}": [t.format(n=n) for t in words.HOP_DUE] for n in (1, 2)}, "BladeDown": words.BLADE_DOWN, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "RingOpens": caption_blocks.door_opens(level_art.room_of(SPEC, "main5")), "Rule64": RULE64, "Rule81": RULE81, "Rule83": RULE83, "PullWords": PULL_WORDS, "RulesWord": words.RULES, "PathAsleep": words.PATH_ASLEEP, "FireOut": words.FIRE_OUT, **level_art.nothing_here_words(), "EyePlaces": words.EYE_PLACES, "SwitchRule": words.SWITCH_RULE, "SandWords": words.SAND_WORDS, **{f"HopDue{n}": [t.format(n=n) for t in words.HOP_DUE] for n in (1, 2)}, "BladeDown": words.BLADE_DOWN, "HopWait": words.HOP_WAIT, **{f"StoneWaits{t}": v for t, v in words.STONE_WAITS.items()}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

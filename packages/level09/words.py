@@ -330,8 +330,8 @@ SAND_WORDS = [
     "Ở đây chỉ có cát. Cây cọ dùng cho đĩa mặt trăng trên tường phòng này."]
 
 # The blade bridge's answer to a press that takes no hop: the other button is due on this ledge
-# (its number filled in), or the blade ahead is down. Refused in silence, a press read as a dead
-# button.
+# (its number filled in), or the blade right in front is down. Refused in silence, a press read as
+# a dead button.
 HOP_DUE = [
     "From this ledge, hop with button {n}.",
     "من هذه الحافة، اقفز بالزر {n}.",
@@ -351,20 +351,41 @@ HOP_DUE = [
     "Bu çıkıntıdan {n}. düğmeyle zıpla.",
     "Từ gờ này, hãy nhảy bằng nút {n}."]
 BLADE_DOWN = [
-    "The blade ahead is down: hop once it has risen.",
-    "النصل الذي أمامك نازل: اقفز بعد أن يرتفع.",
-    "Klingen foran er nede: hop, når den er hævet.",
-    "La lame devant est baissée : sautez une fois qu'elle est remontée.",
-    "Die Klinge vor dir ist unten: spring, sobald sie oben ist.",
-    "Η λεπίδα μπροστά είναι κάτω: πήδα μόλις ανέβει.",
-    "La lama davanti è giù: salta appena si è rialzata.",
-    "前の刃が下りている。上がったら跳ぼう。",
-    "앞의 칼날이 내려와 있어요. 올라가면 뛰세요.",
-    "Bilah di depan sedang turun: lompat setelah ia naik.",
-    "Ostrze przed tobą jest opuszczone: skacz, gdy się podniesie.",
-    "A lâmina à frente está baixada: salte quando ela subir.",
-    "Клинок впереди опущен: прыгай, когда он поднимется.",
-    "La cuchilla de delante está bajada: salta cuando haya subido.",
-    "Klingan framför är nere: hoppa när den har höjts.",
-    "Öndeki bıçak aşağıda: kalkınca zıpla.",
-    "Lưỡi dao phía trước đang hạ: hãy nhảy khi nó đã nâng lên."]
+    "The blade right in front of you is down: hop once it has risen.",
+    "النصل الذي أمامك مباشرة نازل: اقفز بعد أن يرتفع.",
+    "Klingen lige foran dig er nede: hop, når den er hævet.",
+    "La lame juste devant vous est baissée : sautez une fois qu'elle est remontée.",
+    "Die Klinge direkt vor dir ist unten: spring, sobald sie oben ist.",
+    "Η λεπίδα ακριβώς μπροστά σου είναι κάτω: πήδα μόλις ανέβει.",
+    "La lama subito davanti a te è giù: salta appena si è rialzata.",
+    "すぐ目の前の刃が下りている。上がったら跳ぼう。",
+    "바로 앞의 칼날이 내려와 있어요. 올라가면 뛰세요.",
+    "Bilah betul-betul di depan anda sedang turun: lompat setelah ia naik.",
+    "Ostrze tuż przed tobą jest opuszczone: skacz, gdy się podniesie.",
+    "A lâmina logo à sua frente está baixada: salte quando ela subir.",
+    "Клинок прямо перед тобой опущен: прыгай, когда он поднимется.",
+    "La cuchilla justo delante está bajada: salta cuando haya subido.",
+    "Klingan precis framför dig är nere: hoppa när den har höjts.",
+    "Hemen önündeki bıçak aşağıda: kalkınca zıpla.",
+    "Lưỡi dao ngay trước mặt đang hạ: hãy nhảy khi nó đã nâng lên."]
+
+# The blade bridge's answer to a press while the figure is still in the air: the hop takes input off,
+# so such a press went nowhere, read as a missed press.
+HOP_WAIT = [
+    "Still hopping: press once he has landed.",
+    "ما زال يقفز: اضغط بعد أن يهبط.",
+    "Han hopper stadig: tryk, når han er landet.",
+    "Il saute encore : appuyez une fois qu'il a atterri.",
+    "Er springt noch: drück, sobald er gelandet ist.",
+    "Ακόμα πηδά: πάτα μόλις προσγειωθεί.",
+    "Sta ancora saltando: premi quando è atterrato.",
+    "まだ跳んでいる。着地してから押そう。",
+    "아직 뛰는 중이에요. 착지한 뒤에 누르세요.",
+    "Dia masih melompat: tekan setelah dia mendarat.",
+    "Jeszcze skacze: naciśnij, gdy wyląduje.",
+    "Ainda está a saltar: carregue quando ele aterrar.",
+    "Он ещё в прыжке: нажми, когда он приземлится.",
+    "Aún está saltando: pulsa cuando haya aterrizado.",
+    "Han hoppar fortfarande: tryck när han har landat.",
+    "Hâlâ zıplıyor: yere inince bas.",
+    "Anh ấy vẫn đang nhảy: hãy bấm khi đã đáp xuống."]

@@ -12,6 +12,7 @@
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
 #include "support/level_tables.h"
+#include "support/package_text.h"
 #include "support/nav_lint.h"
 
 namespace level09test {
@@ -85,6 +86,23 @@ TEST(Level09Data, TheBladeBridgesRuleNamesTheButtonOfEachLedge) {
   }
   EXPECT_EQ(lines, 17) << "one rule line per language";
   EXPECT_EQ(named, lines) << "each names the buttons " << order;
+}
+
+// The blade to watch is named by where it hangs: the one right in front, over the next ledge. "The
+// blade ahead" was read as the blade over a ledge further on.
+TEST(Level09Data, TheBladeBridgesRuleNamesTheBladeToWatchByItsLedge) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level09/Cryptwork9.pkg");
+  std::string line;
+  bool inRule = false, found = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("caption ", 0) == 0 || line.rfind("text ", 0) == 0) inRule = false;
+    if (line.find("JumpToggle.ghinttxt") != std::string::npos) inRule = true;
+    if (!inRule || line.find("english") == std::string::npos) continue;
+    found = true;
+    EXPECT_NE(line.find("right in front of you, over the next ledge"), std::string::npos) << line;
+    EXPECT_EQ(line.find("blade ahead"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST(Level09Data, EachBoardIsSolvedInItsKnownCount) {
@@ -188,6 +206,34 @@ TEST(Level09Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   std::string issues;
   for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
   EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level09test
+
+namespace level09test {
+namespace {
+
+// A niche at a close-up's edge bears the sign it bears in its room: beside the one looked at, the
+// next niche's disc stood blank. {close-up, the neighbour's sign's colour and shape}.
+TEST(Level09Data, TheNichesBesideACloseUpBearTheirRoomsSigns) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level09/Cryptwork9.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const struct {
+    const char* view;
+    uint32_t colour;
+    platform::ShapeDef::Kind kind;
+  } cases[] = {{"zoom2", 0xF4E6C0, platform::ShapeDef::Kind::Polygon},   // the eye, on the left
+               {"zoom2", 0xF2A33A, platform::ShapeDef::Kind::Ellipse},   // the sun, on the right
+               {"zoom1", 0x2E9C74, platform::ShapeDef::Kind::Polygon}};  // the diamond, on the right
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    int signs = 0;
+    for (const auto* p : testsupport::placementsOnLabel(*r.package, "Level9", c.view))
+      signs += p->kind == platform::PlacementDef::Kind::Shape && p->shape.kind == c.kind && p->shape.fill == c.colour &&
+               p->x > 0;
+    EXPECT_GT(signs, 0);
+  }
 }
 
 }  // namespace

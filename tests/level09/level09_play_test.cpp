@@ -209,6 +209,41 @@ TEST_F(Level09Test, TheArrowsLampKeepsTheFiresTime) {
   EXPECT_GT(greens, 0);
 }
 
+// The arrows' lamp stays green long enough to press by eye: timed on the running fire, its green
+// stands at least 0.6 s of every cycle, and a press while it is green walks.
+TEST_F(Level09Test, TheArrowsLampStaysGreenLongEnoughToPressByEye) {
+  save().set("obj_taken31");
+  go("main6");
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.padlamp seen yes\n"));
+  auto lamp = timeline().findQuiet("padlamp")->asClip();
+  ASSERT_NE(lamp, nullptr);
+  auto green = [&lamp] {
+    for (const auto& c : lamp->children())
+      if (auto shape = std::dynamic_pointer_cast<platform::Shape>(c); shape && shape->visible())
+        return shape->def().fill == 0x3FC08E;
+    return false;
+  };
+  constexpr int STEP_MS = 10;
+  int run_ms = 0, longest = 0, cycles = 0;
+  bool was = green();
+  for (int t = 0; t < 7000 && cycles < 2; t += STEP_MS) {
+    ASSERT_TRUE(run("wait " + std::to_string(STEP_MS) + "\n"));
+    const bool now = green();
+    if (now && was) run_ms += STEP_MS;
+    if (!now && was) {
+      longest = std::max(longest, run_ms);
+      ++cycles;
+    }
+    if (now && !was) run_ms = 0;
+    was = now;
+  }
+  ASSERT_EQ(cycles, 2) << "the lamp never turned green and back";
+  EXPECT_GE(longest, 600);
+  ASSERT_TRUE(run("wait-until game1.gameMc.s1 frame 1..2 within 4000\ntap game1.gameMc.n1\nwait 600\n"
+                  "expect game1.gameMc.q2 frame 2\nexpect game1.gameMc.txt visible no\n"));
+}
+
 // A raised blade warns for its last half second before it drops on the ledges it spans, and
 // never while it is down or long before.
 TEST_F(Level09Test, ARaisedBladeWarnsHalfASecondBeforeItDrops) {
@@ -730,8 +765,9 @@ TEST_F(Level09Test, TheBladeThatCountsForTheNextHopIsMarkedOnEveryStand) {
       << "after a fall";
 }
 
-// Solved, the ring board bears its seal while it waits to send the player on, and its object in
-// Room 3 bears one from then on: its passage alone left the player unsure it was done.
+// Solved, the ring board bears its seal and the words of the door it opened while it waits, long
+// enough to read, to send the player on, and its object in Room 3 bears one from then on: its
+// passage alone left the player unsure it was done and what it gave.
 TEST_F(Level09Test, TheRingBoardSolvedBearsItsSealUpCloseAndInRoomThree) {
   go("main3");
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.zoom63_done visible no\n"));
@@ -742,8 +778,10 @@ TEST_F(Level09Test, TheRingBoardSolvedBearsItsSealUpCloseAndInRoomThree) {
   while (std::getline(in, line))
     if (line.rfind("tap ", 0) == 0) moves += (moves.empty() ? "" : "settle\n") + line + "\n";
   ASSERT_FALSE(moves.empty());
-  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.puzz63.done visible no\n" + moves +
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.puzz63.done visible no\nexpect ${L}.puzz63.opened visible no\n" +
+                  moves +
                   "wait 800\nexpect ${L} label zoom63\nexpect ${L}.puzz63.done seen yes\n"
+                  "expect ${L}.puzz63.opened seen yes\nwait 1000\nexpect ${L} label zoom63\n"
                   "wait-until ${L} label zoom40 within 3000\n"));
   go("main3");
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.zoom63_done seen yes\n"));
@@ -775,6 +813,39 @@ TEST_F(Level09Test, APressThatTakesNoHopSaysWhyAndTheDueButtonIsMarked) {
   ASSERT_TRUE(run("wait-until " + J + "l2 frame 16..18 within 4000\ntap " + J + "jump1\nwait 950\nexpect " + J +
                   "man label a3\n" + due(2) + says("") + "tap " + J + "jump1\n" + says("hopdue2")))
       << "the third ledge wants button 2";
+}
+
+// While he hops input is off and a button reaches nothing: a press then, a frame or two after the
+// hop's own or late in it, says to wait for the landing, neither counts nor changes the hop, and
+// its sign goes in its time. The press that set him off says nothing.
+TEST_F(Level09Test, AButtonPressedWhileHeHopsSaysToWaitAndLeavesTheHopAsItWas) {
+  const std::string J = "game1.gameMc.main10_mc.";
+  go("main10");
+  auto pressDuringHop = [this](const char* button) {
+    app.runtime().dispatch([&] {
+      const platform::Rect b = timeline().findQuiet(std::string("main10_mc.") + button)->bounds();
+      auto& input = app.runtime().input();
+      input.pointerDown(b.x + b.w / 2, b.y + b.h / 2);
+      input.pointerUp(b.x + b.w / 2, b.y + b.h / 2);
+    });
+  };
+  for (const auto& [gap, button] : {std::pair{"frames 2", "jump1"}, std::pair{"wait 600", "jump2"}}) {
+    SCOPED_TRACE(std::string(gap) + " " + button);
+    ASSERT_TRUE(run("settle\nwait-until " + J + "l1 frame 16..18 within 4000\ntap " + J + "jump1\nframes 1\n" +
+                    "expect " + J + "hopwait visible no\n" + gap + "\n"));
+    auto man = engine::asClipPtr(timeline().findQuiet("main10_mc.man"));
+    ASSERT_NE(man, nullptr);
+    ASSERT_TRUE(man->isPlaying()) << "mid-hop";
+    const int frame = man->currentFrame();
+    pressDuringHop(button);
+    ASSERT_TRUE(run("frames 1\nexpect " + J + "hopwait seen yes\nexpect " + J + "hopdue1 visible no\n"));
+    EXPECT_GE(man->currentFrame(), frame) << "the hop plays on";
+    ASSERT_TRUE(run("wait 1000\nexpect " + J + "man label a2\nexpect " + J + "txt visible no\n"))
+        << "it lands on the next ledge, no further";
+    ASSERT_TRUE(run("wait 1600\nexpect " + J + "hopwait visible no\n"));
+    go("main8");
+    go("main10");
+  }
 }
 
 // A tap on a slot still waiting for its item says what it takes and where it is found, on the

@@ -3,6 +3,7 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/hint_toggle.h"
 #include "engine/clip_util.h"
+#include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr const char* KEY = "level09";
 // How long a sign shown at an arrival on the path stands: the fire is out, or the path sleeps.
 constexpr int ARRIVAL_SIGN_MS = 4000;
+// How long the sign answering a press made while the figure hops stands.
+constexpr int HOP_WAIT_MS = 1500;
+constexpr const char* HOP_WAIT_KEY = "level09.hopwait";
 
 }  // namespace
 
@@ -42,7 +46,7 @@ Agamecontainer9::Agamecontainer9() {
   // A press that takes no hop says why: the other button is due on this ledge, or the blade ahead
   // is down.
   jumps.onRefused = [this, due = jumps.due](int stand, bool wrong) {
-    hideHopSigns();
+    hideHopSigns(true);
     const std::string sign = wrong ? levels::n("main10_mc.hopdue", due[size_t(stand - 1)]) : "main10_mc.bladedown";
     engine::arms::showSignFor(*this, sign, engine::REFUSED_MS);
   };
@@ -65,6 +69,8 @@ Agamecontainer9::Agamecontainer9() {
   // The ring board solved bears its seal on the board, for the moment before its passage sends
   // the player on, and on its object in Room 3.
   views().doneSeals.push_back({"zoom63", "puzz63.done", "puzzlesolved63"});
+  // With the seal, the board says what its solve opened: the ball door, on to Room 5.
+  views().doneSeals.push_back({"zoom63", "puzz63.opened", "puzzlesolved63"});
   views().doneSeals.push_back({"main3", "zoom63_done", "puzzlesolved63"});
   // Asleep until item 31 is taken, the path moves at no tap: a tap on a stone or its walker says
   // what wakes it and where.
@@ -283,6 +289,13 @@ void Agamecontainer9::main10Handler() {
   setVisible(need("main10_mc.txt.Rlife"), false);
   if (auto trap = needClip("main10_mc")) trap->stop();
   arms().heroes.enter("main10");
+  // Input is off while he hops, so a button pressed then reaches nothing: the stage hears it and
+  // the sign under the ledges says to wait for the landing, the hop and its timing untouched.
+  levels::answerEarlyPresses(*this, HOP_WAIT_KEY, "main10", jumpPath().buttons, "main10_mc.hopwait", HOP_WAIT_MS,
+                             [this] {
+                               auto man = needClip("main10_mc.man");
+                               return man && man->isPlaying();
+                             });
   // Every stand the figure arrives on (a landing, a fall, a try again) marks the blade that counts
   // for its next hop: each blade spans two ledges.
   if (auto man = needClip("main10_mc.man"))
@@ -296,12 +309,14 @@ void Agamecontainer9::markBladeAhead(int stand) {
   const auto& due = jumpPath().due;
   const int button = stand <= int(due.size()) ? due[size_t(stand - 1)] : 2;
   for (int b = 1; b <= 2; ++b) setVisible(need(levels::n("main10_mc.due", b)), b == button);
-  hideHopSigns();
+  // A landing ends a refusal's answer; the wait sign stands its time, to be read.
+  hideHopSigns(false);
 }
 
-void Agamecontainer9::hideHopSigns() {
-  for (const char* sign : {"hopdue1", "hopdue2", "bladedown"})
-    setVisible(timeline().findQuiet(std::string("main10_mc.") + sign), false);
+void Agamecontainer9::hideHopSigns(bool wait) {
+  for (const char* sign : {"hopdue1", "hopdue2", "bladedown", "hopwait"})
+    if (wait || std::string(sign) != "hopwait")
+      setVisible(timeline().findQuiet(std::string("main10_mc.") + sign), false);
 }
 
 }  // namespace levels::level09

@@ -48,7 +48,8 @@ class Agamecontainer9 : public engine::Agamecontainer {
   // The jump trap of main10.
   void main10Handler();
   void markBladeAhead(int stand);
-  void hideHopSigns();
+  // Hides the signs under the ledges; `wait`: the one answering a press made during a hop too.
+  void hideHopSigns(bool wait);
 
   // Path trap: the walker's spot, the step flags (memory only), the checkpoints in memory, the
   // step under way, and the visit its arrival belongs to.

@@ -98,8 +98,9 @@ GraphBoard slideBoard64();  // 21 cells: a hub, a chain, five spokes, an outer c
 GraphBoard swapBoard81();   // 3 by 3 picture swapped by neighbours
 inline constexpr int MOVES_61 = 17;
 inline constexpr int PRESSES_63 = 31;
-// The ring board's seal stands this long once it is solved, before its passage sends the player on.
-inline constexpr int RING_SEAL_MS = 1200;
+// The ring board's seal and the words of what it opened stand this long once it is solved, before
+// its passage sends the player on.
+inline constexpr int RING_SEAL_MS = 2500;
 
 using RingBoard63 = engine::puzzles::GroupLayout;
 RingBoard63 ringBoard63();
