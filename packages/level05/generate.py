@@ -104,8 +104,12 @@ WAITS["zoom57"] = ("clue", tuple(sorted(level_art.room_of(SPEC, f"zoom{z}") for 
 # key) answers a tap on it and a drop it refuses with that item's picture and the room it is found
 # in: the key met a bare disc or nothing on the places it was tried on, and Room 2's pedestal
 # refused a gem with a bare disc that gave no hint it waited for the one Room 3's pedestal gives.
-TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0]), d["items"][0])
-         for d in SPEC["drops"] if len(d["items"]) == 1 and level_art.item_room(SPEC, d["items"][0])}
+# The gem of Room 4's plaque comes out of the striped box's board, in its view: it is found where
+# the box is. Without a room the plaque said only that something of the bag went there, and it was
+# tried with every item but that one.
+MADE_IN_BOX = {29: 28}
+TAKES = {d["target"]: ("takes", level_art.item_room(SPEC, d["items"][0], MADE_IN_BOX), d["items"][0])
+         for d in SPEC["drops"] if len(d["items"]) == 1 and level_art.item_room(SPEC, d["items"][0], MADE_IN_BOX)}
 # Once its clue is seen, each lock keeps a word of where its code is until it opens.
 WHERE = level_art.where_waits(SPEC, WAITS)
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"where.{v}": x for v, x in WHERE.items()},

@@ -202,14 +202,16 @@ TEST_F(Level05Test, RoomObjectsRefuseAnItemTheyDoNotTake) {
   }
 }
 
-// Room 2's chest, and Room 1's pedestal.
+// Room 2's chest, Room 1's pedestal and Room 4's plaque.
 TEST_F(Level05Test, APlaceTakingOneItemNamesItAtATapAndARefusal) {
   struct Case {
     const char* view;
     const char* target;
     int wrong;
   };
-  for (const Case& c : {Case{"zoom17", "puz17", 7}, Case{"zoom13", "puz13", 7}, Case{"zoom3", "puz3", 1}}) {
+  // Room 4's plaque takes the gem made in the striped box's view, found where the box is.
+  for (const Case& c : {Case{"zoom17", "puz17", 7}, Case{"zoom13", "puz13", 7}, Case{"zoom3", "puz3", 1},
+                        Case{"zoom33", "puz33", 7}}) {
     SCOPED_TRACE(c.view);
     go(c.view);
     const std::string t = std::string("${L}.") + c.target;
