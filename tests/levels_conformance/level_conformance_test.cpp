@@ -102,6 +102,20 @@ class LevelConformance : public ::testing::TestWithParam<int> {
   platform::PackagePtr pkg_;
 };
 
+// Level `n` as the served game `g` enters it, booted first; null, the step that failed reported, if
+// the game does not boot or the level is not entered.
+engine::Agamecontainer* enteredLevel(testsupport::ServedGame& g, int n) {
+  if (!g.app->bootResult()) {
+    ADD_FAILURE() << "the game did not boot";
+    return nullptr;
+  }
+  if (!g.enterLevel(n)) {
+    ADD_FAILURE() << "level " << n << " was not entered";
+    return nullptr;
+  }
+  return g.level();
+}
+
 std::string lines(const std::vector<std::string>& v) {
   std::string out;
   for (const auto& s : v) out += s + "\n";
@@ -201,9 +215,7 @@ TEST_P(LevelConformance, ItsWalkthroughEndsOnTheEmptySaveTheCompletionLeaves) {
 TEST_P(LevelConformance, VisitsEveryLabelWithoutMissingArt) {
   const int n = GetParam();
   testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(n));
-  auto* hosted = g.level();
+  auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
   EXPECT_EQ(hosted->levelNumber(), n);
   const auto& shown = *hosted;
@@ -313,9 +325,7 @@ TEST_P(LevelConformance, ShowsEachHintAndClueToggleWhenItsRowsSay) {
   const auto hints = namedHints(level());
   if (hints.empty()) GTEST_SKIP() << "the level names no hint";
   testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(n));
-  auto* hosted = g.level();
+  auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
   // The records visited, each with the views to see under it.
   std::map<std::set<std::string>, std::set<std::string>> records;
@@ -389,9 +399,7 @@ TEST_P(LevelConformance, EveryTapPanelButtonIsLargeEnoughToPress) {
   const auto panels = tapPanels();
   if (panels.empty()) GTEST_SKIP() << "the level has no press-in-order panel";
   testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(n));
-  auto* hosted = g.level();
+  auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
   std::vector<std::string> small;
   for (const auto& [clip, row] : panels) {
@@ -501,9 +509,7 @@ TEST_P(LevelConformance, EveryTapPanelButtonLooksPressedWhenPressed) {
   const auto panels = tapPanels();
   if (panels.empty()) GTEST_SKIP() << "the level has no press-in-order panel";
   testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(n));
-  auto* hosted = g.level();
+  auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
   // Does anything the symbol draws differ between frames a and b?
   auto differs = [](const platform::SymbolDef& s, int a, int b) {
@@ -569,9 +575,7 @@ TEST_P(LevelConformance, EveryFilledSocketShowsItsItemAtOnce) {
   const auto& targets = level().views().drops.sockets;
   if (targets.empty()) GTEST_SKIP() << "the level has no socket target";
   testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(n));
-  auto* hosted = g.level();
+  auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
   const auto* pkg = package();
   ASSERT_TRUE(pkg);
@@ -652,9 +656,7 @@ TEST_P(LevelConformance, APaperThatOpensAtATapShowsSoBeforeIt) {
     if (engine::viewKindOf(label) == engine::ViewKind::Item) itemViews.push_back(label);
   if (opening.empty() || itemViews.empty()) GTEST_SKIP() << "the level has no paper that opens at a tap";
   testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(n));
-  auto* hosted = g.level();
+  auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
   std::vector<std::string> bare;
   for (const auto& view : itemViews) {
@@ -694,9 +696,7 @@ TEST_P(LevelConformance, APanelNotYetArmedLooksSo) {
   }
   if (gated.empty()) GTEST_SKIP() << "the level has no panel armed by a clue";
   testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(n));
-  auto* hosted = g.level();
+  auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
   auto visit = [&](const std::string& view, const std::string& clue, bool armed) {
     g.app->runtime().dispatch([&] {
@@ -753,9 +753,7 @@ TEST_P(LevelConformance, APressOnAWaitingLockSaysItWaits) {
       waiting.emplace_back(clip, row);
   if (waiting.empty()) GTEST_SKIP() << "the level has no lock waiting for a clue";
   testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(n));
-  auto* hosted = g.level();
+  auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
   std::vector<std::string> silent;
   for (const auto& [clip, row] : waiting) {
@@ -832,9 +830,7 @@ TEST_P(LevelConformance, ALockWhoseCodeRunsPast9ShowsItsWheelsRange) {
   }
   if (visits.empty()) GTEST_SKIP() << "the level has no lock whose code takes a number past 9";
   testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(n));
-  auto* hosted = g.level();
+  auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
   std::vector<std::string> silent;
   std::set<std::string> met;
@@ -912,9 +908,7 @@ TEST_P(LevelConformance, NoSceneOfANewGameShowsASpentSeal) {
   for (const auto& [label, row] : level().views().rows())
     if (row.kind == engine::ViewKind::Scene) scenes.push_back(label);
   testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(n));
-  auto* hosted = g.level();
+  auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
   static const std::string SPENT = "_spent";
   std::vector<std::string> shown;
@@ -945,9 +939,7 @@ TEST_P(LevelConformance, ASleepingBoardSaysWhatWakesIt) {
     if (!p.dormantUntil.empty()) asleep.push_back(p);
   if (asleep.empty()) GTEST_SKIP() << "the level has no board that sleeps until a clue";
   testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(n));
-  auto* hosted = g.level();
+  auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
   std::vector<std::string> silent;
   for (const auto& p : asleep) {
@@ -972,10 +964,10 @@ TEST_P(LevelConformance, ASleepingBoardSaysWhatWakesIt) {
     EXPECT_TRUE(silent.empty()) << lines(silent);
 }
 
-// A lock or press panel that says where its code is while it waits for its clue keeps saying it once the clue is
-// seen, until it opens (`<clip>_where`): its waiting sign goes with the wait, and a player who saw
-// the clue and forgot it met a lock that said nothing. The levels that word their waiting signs
-// themselves and keep nothing yet must each still have one such lock.
+// A lock or press panel that says where its code is while it waits for its clue keeps saying it
+// once the clue is seen, until it opens (`<clip>_where`): its waiting sign goes with the wait, and a
+// player who saw the clue and forgot it met a lock that said nothing. The levels that word their
+// waiting signs themselves and keep nothing yet must each still have one such lock.
 const std::set<int> LOCKS_STILL_UNSAID = {13, 23};
 // Locks whose wait is a way of several steps the level words itself (a box to open, an item to set
 // and press, an item to drag onto another, clues in two rooms), with no plain word yet of where the
@@ -993,9 +985,7 @@ TEST_P(LevelConformance, AnArmedLockKeepsSayingWhereItsCodeIs) {
       waiting.emplace_back(clip, row);
   if (waiting.empty()) GTEST_SKIP() << "the level has no lock that waits for its clue";
   testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(n));
-  auto* hosted = g.level();
+  auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
   std::vector<std::string> silent;
   for (const auto& [clip, row] : waiting) {
@@ -1037,9 +1027,7 @@ TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {
     if (t.hasSkip && !t.view.empty()) traps.push_back(t);
   if (traps.empty()) GTEST_SKIP() << "the level has no trap with a skip";
   testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.enterLevel(n));
-  auto* hosted = g.level();
+  auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
   std::vector<std::string> stays;
   for (const auto& t : traps) {
