@@ -122,8 +122,22 @@ from functools import partial
 # The items that open at a tap bear the kit's "i" in the bag: of the wood pieces alike, only Room
 # 1's opens, and the later ones were tapped again and again to be read.
 LOOKED_AT = {e["item"] for e in SPEC["examine"]}
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS,
-                      marks=level_art.looked_at_marks({}, LOOKED_AT))
+# The wood piece no hollow of Room 6's seal takes is drawn split: drawn as the four that fill it,
+# it was tried in every hollow, and its refusals read as each piece fitting one hollow alone.
+SPLIT = {i for i in range(1, NITEMS + 1) if CAP[i] == "Woodpiece" and i not in LOOKED_AT
+         and not any(i in t["items"] for t in SPEC["sockets"] + SPEC["drops"])}
+
+
+def split_mark(w, x, y):
+    """A crack across the plank's icon, whose foot corner is (x, y)."""
+    ox, oy = x - 25, y - 26
+    w(f"    shape _ poly x={ox + 14} y={oy + 8} points=4,0;7,7;3,12;8,19;5,22;8,22;11,19;6,12;10,7;7,0 "
+      f"fill=#140B05 line=#D9A060 linewidth=1 noinput")
+
+
+MARKS = level_art.looked_at_marks({i: split_mark for i in SPLIT}, LOOKED_AT)
+assert SPLIT and not level_art.icon_clashes(CAP, ICON, MARKS, {i: "none" for i in SPLIT}), SPLIT
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, marks=MARKS)
 level_art.inventory(w, item_frames, slots=34, item=46)
 # The hint button bears its "?": a bare disc on a dark base read as a lamp of the room.
 level_art.hint_button(w, "tag=HintButton")
