@@ -691,7 +691,7 @@ board(72, 25, lambda k: (50 + 46 * ((k - 1) % 5), 14 + 46 * ((k - 1) // 5)), "Pi
 # two taps that change nothing seen (plain pieces alike) never read as a board that does nothing.
 TRADES = {70: "LinkedTradeWords", 72: "TradeWords", 71: "RunWords", 73: "CardWords"}
 # Each plate's left, centred under its board (x 160, 340 wide) but the grid's, which level 21 sets.
-RULE_X = {72: 150, 73: 110}
+RULE_X = {72: 150, 73: 110, 71: 130}
 # The grid's words as level 21 sets them, on a plate as wide; the linked board's fit its own.
 for sym, ww in (("LinkedTradeWords", 340), ("TradeWords", 360)):
     level_art.word_symbol(w, sym, ww, 50, "radius=6 fill=#1E242A alpha=0.75")
@@ -700,8 +700,9 @@ level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75
 # The ball run's rule and goal under it: its arrows show only once a block is pressed, and a ball
 # rolls only up a free lane, so taps on the balls alone read as a board that does nothing. Its last
 # line says which block stops which ball: any of them, one at its hole too, and the whole board goes
-# back, which a player found only by losing a run.
-level_art.word_symbol(w, "RunWords", 340, 64, "radius=6 fill=#1E242A alpha=0.75")
+# back, which a player found only by losing a run. (Wider and taller than the others, left of the
+# skip panel: it says how far a block slides and which blocks are in a ball's way as well.)
+level_art.word_symbol(w, "RunWords", 400, 96, "radius=6 fill=#1E242A alpha=0.75")
 level_art.word_symbol(w, "RunResetWords", 340, 40, "radius=6 fill=#5A2E2E alpha=0.9")
 # (As wide as leaves it clear of the goal plate beside the board, which a wider one ran over.)
 TILE_WORDS_W = 400
@@ -2305,25 +2306,26 @@ MAZE_WORDS = [
     "Håll in en pil för att flytta kulan, släpp för att stoppa den. För den till den gröna rutan.",
     "Topu hareket ettirmek için bir oku basılı tut, durdurmak için bırak. Onu yeşil kareye götür.",
     "Giữ một mũi tên để di chuyển quả bóng, thả ra để dừng. Đưa nó tới ô xanh lá."]
-# zoom71's rule, goal and blocking rule, under the board.
+# zoom71's rule, goal and blocking rule, under the board: how far a block slides (to the edge or
+# the next block) and which blocks stand in a ball's way, found before only by trial.
 RUN_WORDS = [
-    "Tap a block, then an arrow, to slide it off a lane. Tap a ball to roll it into a hole. A ball that touches any block, rolling or waiting, sends the whole board back.",
-    "انقر كتلة ثم سهمًا لتزيحها عن الممر. انقر كرة لتتدحرج إلى حفرة. إذا لمست كرة أي كتلة، متدحرجة كانت أو واقفة، عادت اللوحة كلها إلى البداية.",
-    "Tryk på en klods og så en pil for at skubbe den væk fra en bane. Tryk på en kugle, så ruller den i et hul. Rører en kugle en klods, mens den ruller eller venter, starter hele brættet forfra.",
-    "Touchez un bloc puis une flèche pour le pousser hors d'une voie. Touchez une bille pour la faire rouler dans un trou. Une bille qui touche un bloc, qu'elle roule ou attende, remet tout le plateau au départ.",
-    "Tippe einen Block und dann einen Pfeil, um ihn aus einer Bahn zu schieben. Tippe eine Kugel, damit sie in ein Loch rollt. Berührt eine Kugel einen Block, rollend oder wartend, geht das ganze Brett zurück zum Start.",
-    "Πάτα ένα τουβλάκι και μετά ένα βέλος για να το βγάλεις από μια διαδρομή. Πάτα μια μπάλα να κυλήσει σε μια τρύπα. Αν μια μπάλα αγγίξει τουβλάκι, κυλώντας ή περιμένοντας, όλος ο πίνακας γυρίζει στην αρχή.",
-    "Tocca un blocco, poi una freccia, per spostarlo da una corsia. Tocca una pallina per farla rotolare in una buca. Una pallina che tocca un blocco, ferma o in corsa, riporta tutto il pannello all'inizio.",
-    "ブロックをタップしてから矢印をタップすると道からずらせる。玉をタップすると穴まで転がる。玉がどのブロックに触れても、転がり中でも止まっていても、盤全体が最初に戻る。",
-    "블록을 누른 뒤 화살표를 눌러 길에서 밀어내세요. 공을 누르면 구멍까지 굴러가요. 공이 어떤 블록에 닿으면, 구르든 멈춰 있든, 판 전체가 처음으로 돌아가요.",
-    "Ketik blok, kemudian anak panah, untuk menolaknya dari laluan. Ketik bola untuk menggolekkannya ke lubang. Bola yang menyentuh mana-mana blok, bergolek atau menunggu, mengembalikan seluruh papan ke mula.",
-    "Dotknij klocka, a potem strzałki, by zsunąć go z toru. Dotknij kulki, by wtoczyła się do dołka. Kulka, która dotknie klocka, tocząc się lub czekając, cofa całą planszę na start.",
-    "Toque num bloco e depois numa seta para tirá-lo de uma pista. Toque numa bola para rolá-la até um buraco. Uma bola que toca num bloco, rolando ou parada, faz todo o tabuleiro voltar ao início.",
-    "Коснитесь блока, затем стрелки, чтобы сдвинуть его с дорожки. Коснитесь шара, и он скатится в лунку. Если шар коснётся блока, катясь или стоя, всё поле вернётся в начало.",
-    "Toca un bloque y luego una flecha para sacarlo de un carril. Toca una bola para que ruede hasta un hoyo. Una bola que toca un bloque, rodando o quieta, devuelve todo el tablero al inicio.",
-    "Tryck på ett block och sedan en pil för att skjuta bort det från en bana. Tryck på en kula så rullar den i ett hål. Rör en kula ett block, rullande eller stilla, går hela brädet tillbaka till start.",
-    "Bir bloğa, sonra bir oka dokunarak onu yoldan kaydır. Bir topa dokun, bir deliğe yuvarlansın. Bir top herhangi bir bloğa değerse, yuvarlanırken ya da beklerken, tüm tahta başa döner.",
-    "Chạm một khối rồi một mũi tên để đẩy nó khỏi đường. Chạm một quả bóng để nó lăn vào lỗ. Bóng chạm vào khối nào, dù đang lăn hay đứng yên, cả bảng sẽ trở về ban đầu."]
+    "Tap a block, then an arrow: it slides until the board's edge or another block stops it. Tap a ball to roll it to its hole. A ball that touches a block, rolling or waiting, sends the whole board back; a block beside a lane's pale band, not on it, lets its ball by.",
+    "انقر كتلة ثم سهمًا: تنزلق حتى توقفها حافة اللوحة أو كتلة أخرى. انقر كرة لتتدحرج إلى حفرتها. إذا لمست كرة أي كتلة، متدحرجة كانت أو واقفة، عادت اللوحة كلها إلى البداية؛ والكتلة التي بجانب الشريط الباهت للممر، لا عليه، تترك كرته تمر.",
+    "Tryk på en klods og så en pil: den glider, til brættets kant eller en anden klods stopper den. Tryk på en kugle, så ruller den til sit hul. Rører en kugle en klods, mens den ruller eller venter, starter hele brættet forfra; en klods ved siden af en banes blege stribe, ikke på den, lader kuglen passere.",
+    "Touchez un bloc puis une flèche : il glisse jusqu'à ce que le bord du plateau ou un autre bloc l'arrête. Touchez une bille pour la faire rouler jusqu'à son trou. Une bille qui touche un bloc, qu'elle roule ou attende, remet tout le plateau au départ ; un bloc à côté de la bande pâle d'une voie, et non dessus, laisse passer sa bille.",
+    "Tippe einen Block und dann einen Pfeil: Er gleitet, bis der Rand des Bretts oder ein anderer Block ihn stoppt. Tippe eine Kugel, damit sie in ihr Loch rollt. Berührt eine Kugel einen Block, rollend oder wartend, geht das ganze Brett zurück zum Start; ein Block neben dem blassen Streifen einer Bahn, nicht darauf, lässt ihre Kugel vorbei.",
+    "Πάτα ένα τουβλάκι και μετά ένα βέλος: γλιστρά ώσπου να το σταματήσει η άκρη του πίνακα ή άλλο τουβλάκι. Πάτα μια μπάλα να κυλήσει στην τρύπα της. Αν μια μπάλα αγγίξει τουβλάκι, κυλώντας ή περιμένοντας, όλος ο πίνακας γυρίζει στην αρχή· ένα τουβλάκι δίπλα στην αχνή λωρίδα μιας διαδρομής, όχι πάνω της, αφήνει τη μπάλα της να περάσει.",
+    "Tocca un blocco, poi una freccia: scivola finché il bordo del pannello o un altro blocco non lo ferma. Tocca una pallina per farla rotolare nella sua buca. Una pallina che tocca un blocco, ferma o in corsa, riporta tutto il pannello all'inizio; un blocco accanto alla fascia chiara di una corsia, non sopra, lascia passare la sua pallina.",
+    "ブロックをタップしてから矢印をタップすると、盤の端か別のブロックに当たるまで滑る。玉をタップすると自分の穴まで転がる。玉がブロックに触れると、転がり中でも止まっていても、盤全体が最初に戻る。道の薄い帯の上ではなく横にあるブロックは、玉を通す。",
+    "블록을 누른 뒤 화살표를 누르면 판의 가장자리나 다른 블록에 막힐 때까지 미끄러져요. 공을 누르면 자기 구멍까지 굴러가요. 공이 블록에 닿으면, 구르든 멈춰 있든, 판 전체가 처음으로 돌아가요. 길의 옅은 띠 위가 아니라 옆에 있는 블록은 공을 지나가게 해요.",
+    "Ketik blok, kemudian anak panah: ia menggelongsor sehingga tepi papan atau blok lain menghentikannya. Ketik bola untuk menggolekkannya ke lubangnya. Bola yang menyentuh blok, bergolek atau menunggu, mengembalikan seluruh papan ke mula; blok di sebelah jalur pudar laluan, bukan di atasnya, membiarkan bolanya lalu.",
+    "Dotknij klocka, a potem strzałki: sunie, aż zatrzyma go krawędź planszy lub inny klocek. Dotknij kulki, by wtoczyła się do swojego dołka. Kulka, która dotknie klocka, tocząc się lub czekając, cofa całą planszę na start; klocek obok bladego pasa toru, nie na nim, przepuszcza jego kulkę.",
+    "Toque num bloco e depois numa seta: ele desliza até a borda do tabuleiro ou outro bloco o parar. Toque numa bola para rolá-la até o seu buraco. Uma bola que toca num bloco, rolando ou parada, faz todo o tabuleiro voltar ao início; um bloco ao lado da faixa clara de uma pista, não sobre ela, deixa a sua bola passar.",
+    "Коснитесь блока, затем стрелки: он скользит, пока его не остановит край поля или другой блок. Коснитесь шара, и он скатится в свою лунку. Если шар коснётся блока, катясь или стоя, всё поле вернётся в начало; блок рядом с бледной полосой дорожки, а не на ней, пропускает её шар.",
+    "Toca un bloque y luego una flecha: se desliza hasta que el borde del tablero u otro bloque lo detiene. Toca una bola para que ruede hasta su hoyo. Una bola que toca un bloque, rodando o quieta, devuelve todo el tablero al inicio; un bloque junto a la franja pálida de un carril, no sobre ella, deja pasar su bola.",
+    "Tryck på ett block och sedan en pil: det glider tills brädets kant eller ett annat block stoppar det. Tryck på en kula så rullar den till sitt hål. Rör en kula ett block, rullande eller stilla, går hela brädet tillbaka till start; ett block bredvid en banas bleka rand, inte på den, släpper förbi dess kula.",
+    "Bir bloğa, sonra bir oka dokun: tahtanın kenarı ya da başka bir blok durdurana kadar kayar. Bir topa dokun, kendi deliğine yuvarlansın. Bir top bir bloğa değerse, yuvarlanırken ya da beklerken, tüm tahta başa döner; bir yolun soluk şeridinin üstünde değil yanında duran blok, o yolun topunu geçirir.",
+    "Chạm một khối rồi một mũi tên: nó trượt cho đến khi mép bảng hoặc khối khác chặn lại. Chạm một quả bóng để nó lăn vào lỗ của nó. Bóng chạm vào khối nào, dù đang lăn hay đứng yên, cả bảng sẽ trở về ban đầu; khối nằm cạnh dải nhạt của một đường, không nằm trên nó, để bóng của đường ấy đi qua."]
 # zoom73's rule, under the cards.
 CARD_WORDS = [
     "A pair of one sign stays up. A wrong pair turns every card back down, the pairs found too.",

@@ -455,6 +455,28 @@ TEST_F(Level23Play, ABallMeetingABlockSaysTheBoardWentBack) {
                   "expect ${L}.runreset visible no"));
 }
 
+// zoom71's picked block glows alone, as the level's other boards light a picked piece, from its press
+// through its slides, until a ball is released; another block pressed takes the glow.
+TEST_F(Level23Play, TheBallRunsPickedBlockGlowsAlone) {
+  go("zoom71");
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom71"));
+  auto lit = [this] {
+    std::vector<int> got;
+    for (int k = 1; k <= 6; ++k)
+      if (!level()->need("puz71.n" + std::to_string(k))->glows().empty()) got.push_back(k);
+    return got;
+  };
+  EXPECT_EQ(lit(), std::vector<int>{});
+  ASSERT_TRUE(run("tap ${L}.puz71.n1"));
+  EXPECT_EQ(lit(), std::vector<int>{1});
+  ASSERT_TRUE(run("tap ${L}.puz71.s1\nframes 1\nsettle"));
+  EXPECT_EQ(lit(), std::vector<int>{1});
+  ASSERT_TRUE(run("tap ${L}.puz71.n4"));
+  EXPECT_EQ(lit(), std::vector<int>{4});
+  ASSERT_TRUE(run("tap ${L}.puz71.b3\nframes 1"));
+  EXPECT_EQ(lit(), std::vector<int>{});
+}
+
 // zoom71's reset button lays the board out as it first stood: every block slid and every ball
 // rolled into its hole back in its place, the holes empty again.
 TEST_F(Level23Play, TheBallRunsResetPutsEveryBallAndBlockBackWhereItStarted) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/clip_util.h"
+#include "engine/puzzles/homed_tokens.h"
 #include "platform/core/input.h"
 
 namespace levels::level23 {
@@ -294,19 +295,28 @@ void Agamecontainer23::runShow() {
     if (auto g = engine::asClipPtr(runPart(n("g", k)))) g->goTo(run_.markers[size_t(k - 1)]);
 }
 
+void Agamecontainer23::runPick(int block) {
+  // The picked block glows as the level's other boards light a picked piece: the arrows alone left
+  // the player to guess which block they would move.
+  engine::puzzles::lightOne(6, [this](int k) { return runPart(n("n", k)); }, block, pickedGlow());
+}
+
 void Agamecontainer23::runArm() {
+  runPick(0);
   for (int k = 1; k <= 4; ++k)
     if (auto a = runPart(n("s", k))) a->setVisible(false);
   for (int b = 1; b <= 3; ++b)
     engine::armButton(*this, runPart(n("b", b)), "click", RUN_KEY, [this, b] {
       if (!run_.release(b)) return;
       runResetSign(false);
+      runPick(0);
       for (int k = 1; k <= 4; ++k)
         if (auto a = runPart(n("s", k))) a->setVisible(false);
     });
   for (int block = 1; block <= 6; ++block)
     engine::armButton(*this, runPart(n("n", block)), "press", RUN_KEY, [this, block] {
       if (run_.rolling) return;
+      runPick(block);
       const auto axis = BallRun::arrowsOf(block);
       for (int k = 1; k <= 4; ++k) {
         auto a = runPart(n("s", k));

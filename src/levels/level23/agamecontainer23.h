@@ -28,6 +28,7 @@ class Agamecontainer23 : public engine::Agamecontainer {
   platform::DisplayPtr runPart(const std::string& name);
   void runShow();
   void runArm();
+  void runPick(int block);  // block 0: none
   // The sign over the board that a ball met a block and everything went back: shown a moment at
   // that reset (the balls and blocks jump home at once), gone at the next release.
   void runResetSign(bool shown);

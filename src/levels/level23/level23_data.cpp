@@ -688,7 +688,7 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 void addBoards(engine::LevelSpec& spec) {
-  const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pz::glowOf(0xFFFFFF, 1, 20, 2);
+  const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pickedGlow();
   // zoom65: each slide is counted and tested 100 ms after it ends; it plays the move challenge.
   // Quick taps count on the sliding and swap boards: a tap while a piece glides is played as it
   // lands, where the glide's input lock dropped it, and is taken for the place tapped, whatever
@@ -731,6 +731,8 @@ void addBoards(engine::LevelSpec& spec) {
 }
 
 }  // namespace
+
+platform::GlowDef pickedGlow() { return pz::glowOf(0xFFFFFF, 1, 20, 2); }
 
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},

@@ -141,6 +141,9 @@ struct BallRun {
   bool solved() const;
 };
 
+// The glow of a piece the player has picked, on every board of the level that picks one.
+platform::GlowDef pickedGlow();
+
 engine::LevelSpec levelSpec();
 
 }  // namespace levels::level23
