@@ -743,6 +743,9 @@ for _z in BARE:
     assert not any(_z in t for t in (CLUES, LYING, SKIPS, GATES, DROPS, SOCKETS, SPEC.hint_buttons())) \
         and f"puz{_z}" not in PUZ, f"zoom{_z}'s ring holds something"
 level_art.word_symbol(w, "BareWords", 440, 44, "radius=6 fill=#2B2116 alpha=0.85")
+# The same for a ring that bears no sign, the only one of its kind in its room (room 8's): words
+# naming its sign sent a player looking for one.
+level_art.word_symbol(w, "BarePlainWords", 440, 44, "radius=6 fill=#2B2116 alpha=0.85")
 # What a board's own panel says at a tap once it leads nowhere (SCREENS).
 SCREEN_W = 360
 level_art.word_symbol(w, "ScreenWords", SCREEN_W, 44, "radius=6 fill=#2B2116 alpha=0.9")
@@ -779,6 +782,24 @@ BARE_WORDS = [
     "Den här ringen rymmer inget och tar inget: bara dess tecken utmärker den.",
     "Bu halka hiçbir şey tutmaz ve hiçbir şey almaz: onu yalnızca işareti belirler.",
     "Chiếc vòng này không chứa gì và không nhận gì: chỉ có dấu của nó đánh dấu nó."]
+BARE_PLAIN_WORDS = [
+    "This ring holds nothing and takes nothing: nothing is done here.",
+    "هذه الحلقة لا تحوي شيئًا ولا تأخذ شيئًا: لا شيء يُفعل هنا.",
+    "Denne ring rummer intet og tager intet: her gøres intet.",
+    "Cet anneau ne contient rien et ne prend rien : rien à faire ici.",
+    "Dieser Ring birgt nichts und nimmt nichts: Hier ist nichts zu tun.",
+    "Αυτός ο δακτύλιος δεν κρατά τίποτα και δεν παίρνει τίποτα: εδώ δεν γίνεται τίποτα.",
+    "Questo anello non contiene nulla e non prende nulla: qui non c'è nulla da fare.",
+    "この輪には何もなく、何も受け付けない。ここですることはない。",
+    "이 고리에는 아무것도 없고 아무것도 받지 않습니다. 여기서 할 일은 없어요.",
+    "Gelang ini tidak memegang apa-apa dan tidak menerima apa-apa: tiada apa yang dibuat di sini.",
+    "Ten pierścień nic nie skrywa i niczego nie przyjmuje: tu nic się nie robi.",
+    "Este anel não guarda nada e não aceita nada: aqui não se faz nada.",
+    "Это кольцо ничего не хранит и ничего не принимает: здесь делать нечего.",
+    "Este anillo no guarda nada ni acepta nada: aquí no hay nada que hacer.",
+    "Den här ringen rymmer inget och tar inget: här görs inget.",
+    "Bu halka hiçbir şey tutmaz ve hiçbir şey almaz: burada yapılacak bir şey yok.",
+    "Chiếc vòng này không chứa gì và không nhận gì: ở đây không có gì để làm."]
 
 
 def goal_column(z, sym, size=34):
@@ -956,23 +977,44 @@ VIEW_CLIPS = {2: "in2", 6: "in6", 7: "in7", 8: "in8", 9: "in9", 10: "in10"}
 level_art.word_symbol(w, "GearWords", 300, 30, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "FigureWords", 300, 64, "radius=6 fill=#2B2116 alpha=0.94")
 FIGURE_WORDS = [
-    "Tap the diamond mark on it: it moves a step for each Diamond set in the disc above.",
-    "انقر علامة الماسة عليه: تتقدم خطوة عن كل ماسة توضع في القرص أعلاه.",
-    "Tryk på diamantmærket på den: det rykker et skridt for hver diamant i skiven ovenfor.",
-    "Touchez la marque en diamant : elle avance d'un pas pour chaque diamant posé dans le disque au-dessus.",
-    "Tippe das Diamantzeichen darauf an: Es rückt für jeden Diamanten in der Scheibe darüber einen Schritt weiter.",
-    "Πάτησε το σημάδι με το διαμάντι: προχωρά ένα βήμα για κάθε διαμάντι στον δίσκο από πάνω.",
-    "Tocca il segno a diamante: avanza di un passo per ogni diamante posto nel disco sopra.",
-    "ダイヤの印をタップしよう。上の円盤にダイヤを置くごとに一歩進む。",
-    "다이아몬드 표시를 누르세요. 위의 원판에 다이아몬드를 넣을 때마다 한 칸씩 나아가요.",
-    "Ketik tanda berlian padanya: ia maju selangkah bagi setiap berlian dalam cakera di atas.",
-    "Dotknij znaku diamentu: przesuwa się o krok za każdy diament w tarczy powyżej.",
-    "Toque na marca de diamante: ela avança um passo por cada diamante posto no disco acima.",
-    "Коснитесь знака с алмазом: он сдвигается на шаг за каждый алмаз в диске выше.",
-    "Toca la marca de diamante: avanza un paso por cada diamante puesto en el disco de arriba.",
-    "Tryck på diamantmärket: det flyttas ett steg för varje diamant i skivan ovanför.",
-    "Üstündeki elmas işaretine dokun: yukarıdaki diske konan her elmas için bir adım ilerler.",
-    "Chạm vào dấu kim cương trên nó: nó tiến một bước cho mỗi viên kim cương đặt vào đĩa phía trên."]
+    "Tap the diamond mark on it: it takes a step for each Diamond set in the disc above, two for the fifth: six in all.",
+    "انقر علامة الماسة عليه: تتقدم خطوة عن كل ماسة توضع في القرص أعلاه، وخطوتين عن الخامسة: ست خطوات في المجموع.",
+    "Tryk på diamantmærket på den: det rykker et skridt for hver diamant i skiven ovenfor, to for den femte: seks i alt.",
+    "Touchez la marque en diamant : elle avance d'un pas pour chaque diamant posé dans le disque au-dessus, de deux pour le cinquième : six en tout.",
+    "Tippe das Diamantzeichen darauf an: Es rückt für jeden Diamanten in der Scheibe darüber einen Schritt weiter, für den fünften zwei: sechs insgesamt.",
+    "Πάτησε το σημάδι με το διαμάντι: προχωρά ένα βήμα για κάθε διαμάντι στον δίσκο από πάνω, δύο για το πέμπτο: έξι συνολικά.",
+    "Tocca il segno a diamante: avanza di un passo per ogni diamante posto nel disco sopra, di due per il quinto: sei in tutto.",
+    "ダイヤの印をタップしよう。上の円盤にダイヤを置くごとに一歩、五つ目では二歩進む。全部で六歩。",
+    "다이아몬드 표시를 누르세요. 위의 원판에 다이아몬드를 넣을 때마다 한 칸, 다섯 번째에는 두 칸 나아가요. 모두 여섯 칸이에요.",
+    "Ketik tanda berlian padanya: ia maju selangkah bagi setiap berlian dalam cakera di atas, dua langkah bagi yang kelima: enam semuanya.",
+    "Dotknij znaku diamentu: przesuwa się o krok za każdy diament w tarczy powyżej, o dwa za piąty: razem sześć.",
+    "Toque na marca de diamante: ela avança um passo por cada diamante posto no disco acima, dois pelo quinto: seis ao todo.",
+    "Коснитесь знака с алмазом: он сдвигается на шаг за каждый алмаз в диске выше, на два за пятый: всего шесть.",
+    "Toca la marca de diamante: avanza un paso por cada diamante puesto en el disco de arriba, dos por el quinto: seis en total.",
+    "Tryck på diamantmärket: det flyttas ett steg för varje diamant i skivan ovanför, två för den femte: sex totalt.",
+    "Üstündeki elmas işaretine dokun: yukarıdaki diske konan her elmas için bir adım, beşincisi için iki adım ilerler: toplam altı.",
+    "Chạm vào dấu kim cương trên nó: nó tiến một bước cho mỗi viên kim cương đặt vào đĩa phía trên, hai bước cho viên thứ năm: tất cả sáu bước."]
+# Its last step taken, the figure says so a while (the level's code shows it), and its sixth mark's
+# place bears a done seal from then on: the mark simply gone read as a step that did nothing.
+level_art.word_symbol(w, "FigureDoneWords", 300, 64, "radius=6 fill=#2B2116 alpha=0.94")
+FIGURE_DONE_WORDS = [
+    "Sixth and last step taken: the figure is done, nothing more to do on it.",
+    "تمّت الخطوة السادسة والأخيرة: اكتمل التمثال، ولم يبقَ ما يُفعل فيه.",
+    "Sjette og sidste skridt er taget: figuren er færdig, her er intet mere at gøre.",
+    "Sixième et dernier pas fait : la figure est achevée, plus rien à y faire.",
+    "Sechster und letzter Schritt getan: Die Figur ist fertig, hier ist nichts mehr zu tun.",
+    "Έκτο και τελευταίο βήμα: η μορφή τελείωσε, τίποτα άλλο δεν γίνεται εδώ.",
+    "Sesto e ultimo passo fatto: la figura è compiuta, qui non c'è altro da fare.",
+    "六歩目、最後の一歩が済んだ。この像はもう終わり、ここですることはない。",
+    "여섯 번째이자 마지막 걸음을 마쳤어요. 이 형상은 끝났고, 여기서 더 할 일은 없어요.",
+    "Langkah keenam dan terakhir diambil: patung ini selesai, tiada apa lagi untuk dibuat padanya.",
+    "Szósty i ostatni krok zrobiony: figura skończona, nic więcej tu nie ma do zrobienia.",
+    "Sexto e último passo dado: a figura está concluída, nada mais a fazer nela.",
+    "Шестой и последний шаг сделан: фигура готова, больше здесь делать нечего.",
+    "Sexto y último paso dado: la figura está terminada, no queda nada más por hacer en ella.",
+    "Sjätte och sista steget är taget: figuren är klar, här finns inget mer att göra.",
+    "Altıncı ve son adım atıldı: figür tamam, burada yapılacak başka bir şey yok.",
+    "Bước thứ sáu, bước cuối cùng đã xong: hình này đã hoàn tất, không còn gì để làm ở đây."]
 # What goes onto an item in the bag (the Lever onto the Gear, the Skull onto the Book) says so where
 # it is let go anywhere else: refused with the red sign alone, the Lever sent a player round every
 # place of Room 2 with nothing said of the Gear in the bag. {view: the item looked at there}.
@@ -1198,6 +1240,14 @@ for k in range(1, 6):
     w("  shape _ poly x=8 y=4 points=12,0;24,14;12,32;0,14 fill=#7FD8F0 line=#EAF8FF linewidth=1 noinput on=10")
 thing_head("M8", "main8", "m8")
 in_hollows("M8", "main8", "m8", [(f"n{k}", f"DiamondSlot{k}") for k in range(1, 6)], (40, 40), 0.65)
+# The disc as a close-up shows it at its edge (EDGE_THINGS): its slots empty or filled as the room's
+# stand (the level's code sets them), taking no press, without the numbers the stage's edge and the
+# strip cut there.
+w("symbol DiamondSlotNb frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40 h=40 fill=#1E242A alpha=0.6 "
+  "line=#CDE6F0 linewidth=2")
+w("  shape _ poly x=8 y=4 points=12,0;24,14;12,32;0,14 fill=#7FD8F0 line=#EAF8FF linewidth=1 noinput on=10")
+thing_head("M8Nb", "main8", "m8")
+in_hollows("M8Nb", "main8", "m8", [(f"n{k}", "DiamondSlotNb") for k in range(1, 6)], (40, 40), 0.65)
 _m8 = [tuple(float(v) for v in re.search(r" x=(-?[\d.]+) y=(-?[\d.]+)", ln).groups())
        for ln in out if re.match(r"^  place n\d DiamondSlot\d ", ln)]
 _reach = [(x - SLOT_REACH * 0.65, y - SLOT_REACH * 0.65, (40 + 2 * SLOT_REACH) * 0.65) for x, y in _m8]
@@ -1216,6 +1266,8 @@ for k in range(1, 7):
     w(f"  shape _ ellipse x={15 + 16 * (k - 1)} y=180 w=8 h=8 fill=#7FD8F0 noinput span={10 * k + 1}..61")
 for k in range(1, 7):
     w(f"  place hm{k} FigureMark x={10 + 16 * (k - 1)} y={20 + 25 * (k - 1)} span={10 * k - 9}..{10 * k - 9}")
+# At its end, where its last mark stood, the kit's seal of a thing done with.
+w("  place done Spent x=92 y=147 noinput span=61..61")
 # The clues close-ups the rooms hide once done: each code on a plate of its own.
 SPENT_CLUES = {z for z in CLUES if f"zoom{z}" in level_art.spent_spots(SPEC) and z in SCENE_OF
                and f"puz{z}" not in PUZ and z not in GATES}
@@ -1460,6 +1512,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         # Tapped beside its mark, the tall figure says how it is worked (the level's code shows
         # it): a tap met with nothing read as a vault door that ignored the player.
         w(f"    place man1_waiting FigureWords x={round(fx + 60 * fk - 150)} y={round(fy + 80 * fk)} hidden noinput")
+        w(f"    place man1_done FigureDoneWords x={round(fx + 60 * fk - 150)} y={round(fy + 80 * fk)} hidden noinput")
     if s == 10:
         w("    place bg10 Still10 x=0 y=0")
     for h in SCENES[s]["hints"]:
@@ -1520,9 +1573,14 @@ out[_head:_head] = _lines
 # The ending story over its bare room.
 NEIGHBOURS = {z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS}
 # (The level's code takes there the drops its room's places take.)
-EDGE_THINGS = {2: ("main1", "m1", "M1")}
+# Room 8's close-up of its ring shows the Diamond disc at its edge, cut by the stage's edge and the
+# strip: a copy taking no press, its slots standing as the room's do, where the render alone drew
+# them empty with every Diamond set.
+EDGE_THINGS = {2: ("main1", "m1", "M1"), 52: ("main8", "m8", "M8Nb")}
 assert {d["target"] for d in SPEC["drops"] if d["view"] == "main1"} >= {"m1.puz1", "m1.puz2"}, \
     "main1's disc takes no Bones"
+assert {d["target"] for d in SPEC["drops"] if d["view"] == "main8"} >= {f"m8.n{k}" for k in range(1, 6)}, \
+    "main8's disc takes no Diamonds"
 
 # Room 1's two niches, each seen at the other's close-up's edge: {close-up: the niche beside it}.
 NICHE_BESIDE = {1: 2, 2: 1}
@@ -1540,13 +1598,15 @@ for z in range(1, 74):
     box = R.box(z)
     if z in EDGE_THINGS:
         # A scene's thing at the close-up's edge, its places drawn on it as in its room, where the
-        # level takes the same drops (main1's disc, beside the right niche).
+        # level takes the same drops (main1's disc, beside the right niche) or, a copy, shows them
+        # as they stand (main8's, beside its ring).
         room, thing, sym = EDGE_THINGS[z]
         seen = level_art.seen_beside(ART[room]["places"][thing], ART[view]["places"][thing])
         assert seen, f"{view} shows {thing} cut both ways"
         fx, fy, k = seen
         tx, ty = ART[room]["places"][thing][:2]
-        w(f"    place {thing} {sym} x={fx(tx):.1f} y={fy(ty):.1f} sx={k:.3f} sy={k:.3f}")
+        copy = " noinput nochildinput" if sym.endswith("Nb") else ""
+        w(f"    place {thing} {sym} x={fx(tx):.1f} y={fy(ty):.1f} sx={k:.3f} sy={k:.3f}{copy}")
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         # A board's hint stands right of its goal lamp, clear of the item-name strip.
@@ -1628,7 +1688,7 @@ for z in range(1, 74):
         # that it takes nothing, and an item let go on it is refused with the sign the places
         # that take items show (the level shows it), where nothing answered before.
         ux, uy = level_art.render_under(box, 440, 44)
-        w(f"    place barewords BareWords x={ux} y={uy} noinput")
+        w(f"    place barewords {'BareWords' if view in SIGN_OF else 'BarePlainWords'} x={ux} y={uy} noinput")
         w(f"    place bare Area x={box[0]} y={box[1]} sx={box[2] / 100:.2f} sy={box[3] / 100:.2f} noinput")
         w(f"    place bare_refused {level_art.REFUSED_SIGN} x={box[0] + box[2] // 2 - level_art.REFUSED_D // 2} "
           f"y={box[1] + box[3] // 2 - level_art.REFUSED_D // 2} hidden noinput")
@@ -2588,7 +2648,8 @@ own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": c
        "LeverOpens46": [t.format(room=r.format(10)) for t, r in zip(LEVER_WORDS, caption_blocks.ROOM)]}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 own.update(OPENS_TEXTS)
-own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS, "FigureWords": FIGURE_WORDS})
+own.update({"BareWords": BARE_WORDS, "BarePlainWords": BARE_PLAIN_WORDS, "GearWords": GEAR_LOOK_WORDS, "FigureWords": FIGURE_WORDS,
+            "FigureDoneWords": FIGURE_DONE_WORDS})
 own.update({f"OntoItem{i}": caption_blocks.onto_words(level_art.item_room(SPEC, i)) for i in set(ONTO_VIEWS.values())})
 own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "GoalToggleWords": GOAL_TOGGLE_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "WallCodeWords": caption_blocks.WALL_WORDS, "RackWords": RACK_PLATE_WORDS,
             "TileCodeWords": TILE_CODE_WORDS, "ScreenWords": SCREEN_WORDS})

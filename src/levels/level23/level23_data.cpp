@@ -628,7 +628,8 @@ void addFigure(engine::LevelSpec& spec) {
       // Pressed before its slot holds a Diamond, the mark says so with that slot's sign that an
       // item from the bag goes there: a lit mark that did nothing read as a dead one.
       const std::string slot = n("m8.n", std::min(k, 5), engine::WAITING_SIGN);
-      engine::armButton(api, s.clip.child(mark), "click", "level23.figure", [&api, weak, step, needs, next, slot] {
+      const bool last = k == 6;
+      engine::armButton(api, s.clip.child(mark), "click", "level23.figure", [&api, weak, step, needs, next, slot, last] {
         auto figure = weak.lock();
         if (!figure) return;
         if (!api.save().flag(needs)) {
@@ -637,6 +638,9 @@ void addFigure(engine::LevelSpec& spec) {
         }
         api.save().set(step);
         figure->goTo(next);
+        // The last step leaves no mark to press: it says the figure is done, where the mark's
+        // going read as a step that did nothing.
+        if (last) engine::arms::showSignFor(api, FIGURE_DONE_SIGN, FIGURE_DONE_MS);
       });
     };
   }
