@@ -1587,6 +1587,7 @@ NICHE_BESIDE = {1: 2, 2: 1}
 assert all(SCENE_OF[a] == SCENE_OF[b] and R.prop(a) == R.prop(b) == "niche" and len(LYING[b]) == 1
            for a, b in NICHE_BESIDE.items()), NICHE_BESIDE
 CLOSEUP_SIGNS = {}  # {close-up: the lines its object's sign is drawn in, on its frame}
+NEIGHBOUR_SIGN_LINES = {}  # {(close-up, neighbour): the lines the neighbour's sign is drawn in there}
 NEIGHBOUR_SIGNS = {}  # {close-up: the neighbours whose signs it draws}
 for z in range(1, 74):
     if z not in SCENE_OF:
@@ -1624,8 +1625,10 @@ for z in range(1, 74):
             continue
         _sx, _sy, _d = level_art.render_sign_of(_nb, _nbox, PROP, _m in DROPS)
         if _sx >= 0 and _sy >= 46 and _sx + _d <= 724 and _sy + _d <= 414:
+            _first = len(out)
             level_art.room_sign(w, SIGN_OF[_nb], _sx, _sy, _d)
             NEIGHBOUR_SIGNS.setdefault(z, []).append(_m)
+            NEIGHBOUR_SIGN_LINES[(z, _m)] = (out[_first:], (_sx, _sy, _d))
     if z in NICHE_BESIDE:
         # The other niche at its edge, its items drawn in it as in the room, and a tap on it leads
         # there: room 1's right Bone, drawn in the room, stood bare in the left niche's close-up.
@@ -2070,13 +2073,43 @@ def back_wheels():
 back_wheels()
 
 
+def on_area(x, y, d):
+    """Whether a sign d wide at x, y stands whole on the play area, clear of the bar and the strip."""
+    return x >= 0 and y >= 46 and x + d <= 724 and y + d <= 414
+
+
+def clear_of(parts, sign, right_edge, least=30):
+    """Where a sign (x, y, d) stands clear of a panel's `parts` (boxes): where it is, else shrunk
+    where it stands (to `least` at the least), else in the gap right of them up to `right_edge`, as
+    large as that leaves (at least 26); None where none of these is clear."""
+    sx, sy, d = sign
+
+    def clear(x, y, dd):
+        return not any(level_art._meets((x, y, dd, dd), b) for b in parts)
+    if clear(sx, sy, d):
+        return sign
+    top = min(y for _, y, _, _ in parts)
+    bottom = max(y + bh for _, y, _, bh in parts)
+    right = max(x + bw for x, _, bw, _ in parts)
+    below = sy + d / 2 > (top + bottom) / 2   # a drop target's sign stands at its foot
+    small = round(sy + d - bottom - 4 if below else top - 4 - sy)
+    beside = round(min(d, right_edge - right - 10))
+    if small >= least and clear(sx + (d - small) / 2, sy + d - small if below else sy, small):
+        return round(sx + (d - small) / 2), round(sy + d - small if below else sy), small
+    if beside >= 26 and clear(round(right + (right_edge - right - beside) / 2), round(top), beside):
+        return round(right + (right_edge - right - beside) / 2), round(top), beside
+    return None
+
+
 def signs_clear_of_panels():
     """A lock's or press panel's sign, up close, clear of its stones and of the opening its clip
     shows once open (the sign stands at the face's top, where a panel of three rows has its first
     stones and an opened panel its rim): room 3's moon pad hid its moon under its stone 2, and the
     opened star panel's rim ran over its star, as the opened gates' rims ran over theirs. Where it
     meets them the sign shrinks where it stands, else goes into the face's gap right of them, as
-    large as that leaves."""
+    large as that leaves. Where the object stands at another close-up's edge, its sign there moves
+    with it: left where its room has it, room 9's moon panel beside the niche bore its moon over the
+    ring it takes its ball in."""
     num = r"(-?[\d.]+)"
     for z, drawn in sorted(CLOSEUP_SIGNS.items()):
         if z not in TAPS and z not in LOCKS and z not in GATES:
@@ -2095,28 +2128,38 @@ def signs_clear_of_panels():
             if m:
                 x, y, bw, bh = map(float, m.groups())
                 parts.append((cx + x * ck, cy + y * ck, bw * ck, bh * ck))
-        sx, sy, d = level_art.render_sign_of(f"zoom{z}", R.box(z), PROP, z in DROPS)
-
-        def clear(x, y, dd):
-            return not any(level_art._meets((x, y, dd, dd), b) for b in parts)
-        if not parts or clear(sx, sy, d):
-            continue
-        top = min(y for _, y, _, _ in parts)
-        bottom = max(y + bh for _, y, _, bh in parts)
-        right = max(x + bw for x, _, bw, _ in parts)
+        sign = level_art.render_sign_of(f"zoom{z}", R.box(z), PROP, z in DROPS)
         bx, _, bw, _ = R.box(z)
-        below = sy + d / 2 > (top + bottom) / 2   # a drop target's sign stands at its foot
-        small = round(sy + d - bottom - 4 if below else top - 4 - sy)
-        beside = round(min(d, bx + bw - right - 10))
-        if small >= 30 and clear(sx + (d - small) / 2, sy + d - small if below else sy, small):
-            place = (round(sx + (d - small) / 2), round(sy + d - small if below else sy), small)
-        else:
-            assert beside >= 26, f"zoom{z}'s sign finds no room clear of its panel"
-            place = (round(right + (bx + bw - right - beside) / 2), round(top), beside)
-        assert clear(*place), f"zoom{z}'s sign"
+        place = clear_of(parts, sign, bx + bw)
+        assert place, f"zoom{z}'s sign finds no room clear of its panel"
+        if place == sign:
+            continue
         lines = []
         level_art.room_sign(lines.append, SIGN_OF[f"zoom{z}"], *place)
         out[first:last] = lines
+        for (n, m), (drawn_beside, was) in sorted(NEIGHBOUR_SIGN_LINES.items()):
+            if m != z:
+                continue
+            at = out.index(f"  frame zoom{n}")
+            first = next(i for i in range(at, len(out)) if out[i:i + len(drawn_beside)] == drawn_beside)
+            seen = R.seen(n, z)
+            assert seen, f"zoom{n} shows zoom{z} cut both ways"
+            fx, fy, k = seen
+            there = [(fx(x), fy(y), pw * k, ph * k) for x, y, pw, ph in parts]
+            # Where its own close-up has it; cut there by the stage's edge or the strip, moved off
+            # the parts where it stands, as on its own close-up; else left out, as the kit leaves
+            # out a neighbour's sign that cannot stand whole.
+            moved = (round(fx(place[0])), round(fy(place[1])), round(place[2] * k))
+            if not on_area(*moved):
+                moved = clear_of(there, was, 724 + 10, least=24)
+            lines = []
+            if moved and on_area(*moved):
+                assert not any(level_art._meets((moved[0], moved[1], moved[2], moved[2]), b) for b in there), \
+                    f"zoom{z}'s sign on zoom{n} meets its panel's parts"
+                level_art.room_sign(lines.append, SIGN_OF[f"zoom{z}"], *moved)
+            else:
+                NEIGHBOUR_SIGNS[n].remove(z)
+            out[first:first + len(drawn_beside)] = lines
 
 
 signs_clear_of_panels()
