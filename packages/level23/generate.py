@@ -691,7 +691,7 @@ board(72, 25, lambda k: (50 + 46 * ((k - 1) % 5), 14 + 46 * ((k - 1) // 5)), "Pi
 # two taps that change nothing seen (plain pieces alike) never read as a board that does nothing.
 TRADES = {70: "LinkedTradeWords", 72: "TradeWords", 71: "RunWords", 73: "CardWords"}
 # Each plate's left, centred under its board (x 160, 340 wide) but the grid's, which level 21 sets.
-RULE_X = {72: 150, 73: 110}
+RULE_X = {72: 150, 73: 110, 71: 130}
 # The grid's words as level 21 sets them, on a plate as wide; the linked board's fit its own.
 for sym, ww in (("LinkedTradeWords", 340), ("TradeWords", 360)):
     level_art.word_symbol(w, sym, ww, 50, "radius=6 fill=#1E242A alpha=0.75")
@@ -700,8 +700,9 @@ level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75
 # The ball run's rule and goal under it: its arrows show only once a block is pressed, and a ball
 # rolls only up a free lane, so taps on the balls alone read as a board that does nothing. Its last
 # line says which block stops which ball: any of them, one at its hole too, and the whole board goes
-# back, which a player found only by losing a run.
-level_art.word_symbol(w, "RunWords", 340, 64, "radius=6 fill=#1E242A alpha=0.75")
+# back, which a player found only by losing a run. (Wider and taller than the others, left of the
+# skip panel: it says how far a block slides and which blocks are in a ball's way as well.)
+level_art.word_symbol(w, "RunWords", 400, 96, "radius=6 fill=#1E242A alpha=0.75")
 level_art.word_symbol(w, "RunResetWords", 340, 40, "radius=6 fill=#5A2E2E alpha=0.9")
 # (As wide as leaves it clear of the goal plate beside the board, which a wider one ran over.)
 TILE_WORDS_W = 400
@@ -742,6 +743,9 @@ for _z in BARE:
     assert not any(_z in t for t in (CLUES, LYING, SKIPS, GATES, DROPS, SOCKETS, SPEC.hint_buttons())) \
         and f"puz{_z}" not in PUZ, f"zoom{_z}'s ring holds something"
 level_art.word_symbol(w, "BareWords", 440, 44, "radius=6 fill=#2B2116 alpha=0.85")
+# The same for a ring that bears no sign, the only one of its kind in its room (room 8's): words
+# naming its sign sent a player looking for one.
+level_art.word_symbol(w, "BarePlainWords", 440, 44, "radius=6 fill=#2B2116 alpha=0.85")
 # What a board's own panel says at a tap once it leads nowhere (SCREENS).
 SCREEN_W = 360
 level_art.word_symbol(w, "ScreenWords", SCREEN_W, 44, "radius=6 fill=#2B2116 alpha=0.9")
@@ -778,6 +782,24 @@ BARE_WORDS = [
     "Den här ringen rymmer inget och tar inget: bara dess tecken utmärker den.",
     "Bu halka hiçbir şey tutmaz ve hiçbir şey almaz: onu yalnızca işareti belirler.",
     "Chiếc vòng này không chứa gì và không nhận gì: chỉ có dấu của nó đánh dấu nó."]
+BARE_PLAIN_WORDS = [
+    "This ring holds nothing and takes nothing: nothing is done here.",
+    "هذه الحلقة لا تحوي شيئًا ولا تأخذ شيئًا: لا شيء يُفعل هنا.",
+    "Denne ring rummer intet og tager intet: her gøres intet.",
+    "Cet anneau ne contient rien et ne prend rien : rien à faire ici.",
+    "Dieser Ring birgt nichts und nimmt nichts: Hier ist nichts zu tun.",
+    "Αυτός ο δακτύλιος δεν κρατά τίποτα και δεν παίρνει τίποτα: εδώ δεν γίνεται τίποτα.",
+    "Questo anello non contiene nulla e non prende nulla: qui non c'è nulla da fare.",
+    "この輪には何もなく、何も受け付けない。ここですることはない。",
+    "이 고리에는 아무것도 없고 아무것도 받지 않습니다. 여기서 할 일은 없어요.",
+    "Gelang ini tidak memegang apa-apa dan tidak menerima apa-apa: tiada apa yang dibuat di sini.",
+    "Ten pierścień nic nie skrywa i niczego nie przyjmuje: tu nic się nie robi.",
+    "Este anel não guarda nada e não aceita nada: aqui não se faz nada.",
+    "Это кольцо ничего не хранит и ничего не принимает: здесь делать нечего.",
+    "Este anillo no guarda nada ni acepta nada: aquí no hay nada que hacer.",
+    "Den här ringen rymmer inget och tar inget: här görs inget.",
+    "Bu halka hiçbir şey tutmaz ve hiçbir şey almaz: burada yapılacak bir şey yok.",
+    "Chiếc vòng này không chứa gì và không nhận gì: ở đây không có gì để làm."]
 
 
 def goal_column(z, sym, size=34):
@@ -955,23 +977,44 @@ VIEW_CLIPS = {2: "in2", 6: "in6", 7: "in7", 8: "in8", 9: "in9", 10: "in10"}
 level_art.word_symbol(w, "GearWords", 300, 30, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "FigureWords", 300, 64, "radius=6 fill=#2B2116 alpha=0.94")
 FIGURE_WORDS = [
-    "Tap the diamond mark on it: it moves a step for each Diamond set in the disc above.",
-    "انقر علامة الماسة عليه: تتقدم خطوة عن كل ماسة توضع في القرص أعلاه.",
-    "Tryk på diamantmærket på den: det rykker et skridt for hver diamant i skiven ovenfor.",
-    "Touchez la marque en diamant : elle avance d'un pas pour chaque diamant posé dans le disque au-dessus.",
-    "Tippe das Diamantzeichen darauf an: Es rückt für jeden Diamanten in der Scheibe darüber einen Schritt weiter.",
-    "Πάτησε το σημάδι με το διαμάντι: προχωρά ένα βήμα για κάθε διαμάντι στον δίσκο από πάνω.",
-    "Tocca il segno a diamante: avanza di un passo per ogni diamante posto nel disco sopra.",
-    "ダイヤの印をタップしよう。上の円盤にダイヤを置くごとに一歩進む。",
-    "다이아몬드 표시를 누르세요. 위의 원판에 다이아몬드를 넣을 때마다 한 칸씩 나아가요.",
-    "Ketik tanda berlian padanya: ia maju selangkah bagi setiap berlian dalam cakera di atas.",
-    "Dotknij znaku diamentu: przesuwa się o krok za każdy diament w tarczy powyżej.",
-    "Toque na marca de diamante: ela avança um passo por cada diamante posto no disco acima.",
-    "Коснитесь знака с алмазом: он сдвигается на шаг за каждый алмаз в диске выше.",
-    "Toca la marca de diamante: avanza un paso por cada diamante puesto en el disco de arriba.",
-    "Tryck på diamantmärket: det flyttas ett steg för varje diamant i skivan ovanför.",
-    "Üstündeki elmas işaretine dokun: yukarıdaki diske konan her elmas için bir adım ilerler.",
-    "Chạm vào dấu kim cương trên nó: nó tiến một bước cho mỗi viên kim cương đặt vào đĩa phía trên."]
+    "Tap the diamond mark on it: it takes a step for each Diamond set in the disc above, two for the fifth: six in all.",
+    "انقر علامة الماسة عليه: تتقدم خطوة عن كل ماسة توضع في القرص أعلاه، وخطوتين عن الخامسة: ست خطوات في المجموع.",
+    "Tryk på diamantmærket på den: det rykker et skridt for hver diamant i skiven ovenfor, to for den femte: seks i alt.",
+    "Touchez la marque en diamant : elle avance d'un pas pour chaque diamant posé dans le disque au-dessus, de deux pour le cinquième : six en tout.",
+    "Tippe das Diamantzeichen darauf an: Es rückt für jeden Diamanten in der Scheibe darüber einen Schritt weiter, für den fünften zwei: sechs insgesamt.",
+    "Πάτησε το σημάδι με το διαμάντι: προχωρά ένα βήμα για κάθε διαμάντι στον δίσκο από πάνω, δύο για το πέμπτο: έξι συνολικά.",
+    "Tocca il segno a diamante: avanza di un passo per ogni diamante posto nel disco sopra, di due per il quinto: sei in tutto.",
+    "ダイヤの印をタップしよう。上の円盤にダイヤを置くごとに一歩、五つ目では二歩進む。全部で六歩。",
+    "다이아몬드 표시를 누르세요. 위의 원판에 다이아몬드를 넣을 때마다 한 칸, 다섯 번째에는 두 칸 나아가요. 모두 여섯 칸이에요.",
+    "Ketik tanda berlian padanya: ia maju selangkah bagi setiap berlian dalam cakera di atas, dua langkah bagi yang kelima: enam semuanya.",
+    "Dotknij znaku diamentu: przesuwa się o krok za każdy diament w tarczy powyżej, o dwa za piąty: razem sześć.",
+    "Toque na marca de diamante: ela avança um passo por cada diamante posto no disco acima, dois pelo quinto: seis ao todo.",
+    "Коснитесь знака с алмазом: он сдвигается на шаг за каждый алмаз в диске выше, на два за пятый: всего шесть.",
+    "Toca la marca de diamante: avanza un paso por cada diamante puesto en el disco de arriba, dos por el quinto: seis en total.",
+    "Tryck på diamantmärket: det flyttas ett steg för varje diamant i skivan ovanför, två för den femte: sex totalt.",
+    "Üstündeki elmas işaretine dokun: yukarıdaki diske konan her elmas için bir adım, beşincisi için iki adım ilerler: toplam altı.",
+    "Chạm vào dấu kim cương trên nó: nó tiến một bước cho mỗi viên kim cương đặt vào đĩa phía trên, hai bước cho viên thứ năm: tất cả sáu bước."]
+# Its last step taken, the figure says so a while (the level's code shows it), and its sixth mark's
+# place bears a done seal from then on: the mark simply gone read as a step that did nothing.
+level_art.word_symbol(w, "FigureDoneWords", 300, 64, "radius=6 fill=#2B2116 alpha=0.94")
+FIGURE_DONE_WORDS = [
+    "Sixth and last step taken: the figure is done, nothing more to do on it.",
+    "تمّت الخطوة السادسة والأخيرة: اكتمل التمثال، ولم يبقَ ما يُفعل فيه.",
+    "Sjette og sidste skridt er taget: figuren er færdig, her er intet mere at gøre.",
+    "Sixième et dernier pas fait : la figure est achevée, plus rien à y faire.",
+    "Sechster und letzter Schritt getan: Die Figur ist fertig, hier ist nichts mehr zu tun.",
+    "Έκτο και τελευταίο βήμα: η μορφή τελείωσε, τίποτα άλλο δεν γίνεται εδώ.",
+    "Sesto e ultimo passo fatto: la figura è compiuta, qui non c'è altro da fare.",
+    "六歩目、最後の一歩が済んだ。この像はもう終わり、ここですることはない。",
+    "여섯 번째이자 마지막 걸음을 마쳤어요. 이 형상은 끝났고, 여기서 더 할 일은 없어요.",
+    "Langkah keenam dan terakhir diambil: patung ini selesai, tiada apa lagi untuk dibuat padanya.",
+    "Szósty i ostatni krok zrobiony: figura skończona, nic więcej tu nie ma do zrobienia.",
+    "Sexto e último passo dado: a figura está concluída, nada mais a fazer nela.",
+    "Шестой и последний шаг сделан: фигура готова, больше здесь делать нечего.",
+    "Sexto y último paso dado: la figura está terminada, no queda nada más por hacer en ella.",
+    "Sjätte och sista steget är taget: figuren är klar, här finns inget mer att göra.",
+    "Altıncı ve son adım atıldı: figür tamam, burada yapılacak başka bir şey yok.",
+    "Bước thứ sáu, bước cuối cùng đã xong: hình này đã hoàn tất, không còn gì để làm ở đây."]
 # What goes onto an item in the bag (the Lever onto the Gear, the Skull onto the Book) says so where
 # it is let go anywhere else: refused with the red sign alone, the Lever sent a player round every
 # place of Room 2 with nothing said of the Gear in the bag. {view: the item looked at there}.
@@ -1197,6 +1240,14 @@ for k in range(1, 6):
     w("  shape _ poly x=8 y=4 points=12,0;24,14;12,32;0,14 fill=#7FD8F0 line=#EAF8FF linewidth=1 noinput on=10")
 thing_head("M8", "main8", "m8")
 in_hollows("M8", "main8", "m8", [(f"n{k}", f"DiamondSlot{k}") for k in range(1, 6)], (40, 40), 0.65)
+# The disc as a close-up shows it at its edge (EDGE_THINGS): its slots empty or filled as the room's
+# stand (the level's code sets them), taking no press, without the numbers the stage's edge and the
+# strip cut there.
+w("symbol DiamondSlotNb frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40 h=40 fill=#1E242A alpha=0.6 "
+  "line=#CDE6F0 linewidth=2")
+w("  shape _ poly x=8 y=4 points=12,0;24,14;12,32;0,14 fill=#7FD8F0 line=#EAF8FF linewidth=1 noinput on=10")
+thing_head("M8Nb", "main8", "m8")
+in_hollows("M8Nb", "main8", "m8", [(f"n{k}", "DiamondSlotNb") for k in range(1, 6)], (40, 40), 0.65)
 _m8 = [tuple(float(v) for v in re.search(r" x=(-?[\d.]+) y=(-?[\d.]+)", ln).groups())
        for ln in out if re.match(r"^  place n\d DiamondSlot\d ", ln)]
 _reach = [(x - SLOT_REACH * 0.65, y - SLOT_REACH * 0.65, (40 + 2 * SLOT_REACH) * 0.65) for x, y in _m8]
@@ -1215,6 +1266,8 @@ for k in range(1, 7):
     w(f"  shape _ ellipse x={15 + 16 * (k - 1)} y=180 w=8 h=8 fill=#7FD8F0 noinput span={10 * k + 1}..61")
 for k in range(1, 7):
     w(f"  place hm{k} FigureMark x={10 + 16 * (k - 1)} y={20 + 25 * (k - 1)} span={10 * k - 9}..{10 * k - 9}")
+# At its end, where its last mark stood, the kit's seal of a thing done with.
+w("  place done Spent x=92 y=147 noinput span=61..61")
 # The clues close-ups the rooms hide once done: each code on a plate of its own.
 SPENT_CLUES = {z for z in CLUES if f"zoom{z}" in level_art.spent_spots(SPEC) and z in SCENE_OF
                and f"puz{z}" not in PUZ and z not in GATES}
@@ -1459,6 +1512,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         # Tapped beside its mark, the tall figure says how it is worked (the level's code shows
         # it): a tap met with nothing read as a vault door that ignored the player.
         w(f"    place man1_waiting FigureWords x={round(fx + 60 * fk - 150)} y={round(fy + 80 * fk)} hidden noinput")
+        w(f"    place man1_done FigureDoneWords x={round(fx + 60 * fk - 150)} y={round(fy + 80 * fk)} hidden noinput")
     if s == 10:
         w("    place bg10 Still10 x=0 y=0")
     for h in SCENES[s]["hints"]:
@@ -1519,15 +1573,21 @@ out[_head:_head] = _lines
 # The ending story over its bare room.
 NEIGHBOURS = {z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS}
 # (The level's code takes there the drops its room's places take.)
-EDGE_THINGS = {2: ("main1", "m1", "M1")}
+# Room 8's close-up of its ring shows the Diamond disc at its edge, cut by the stage's edge and the
+# strip: a copy taking no press, its slots standing as the room's do, where the render alone drew
+# them empty with every Diamond set.
+EDGE_THINGS = {2: ("main1", "m1", "M1"), 52: ("main8", "m8", "M8Nb")}
 assert {d["target"] for d in SPEC["drops"] if d["view"] == "main1"} >= {"m1.puz1", "m1.puz2"}, \
     "main1's disc takes no Bones"
+assert {d["target"] for d in SPEC["drops"] if d["view"] == "main8"} >= {f"m8.n{k}" for k in range(1, 6)}, \
+    "main8's disc takes no Diamonds"
 
 # Room 1's two niches, each seen at the other's close-up's edge: {close-up: the niche beside it}.
 NICHE_BESIDE = {1: 2, 2: 1}
 assert all(SCENE_OF[a] == SCENE_OF[b] and R.prop(a) == R.prop(b) == "niche" and len(LYING[b]) == 1
            for a, b in NICHE_BESIDE.items()), NICHE_BESIDE
 CLOSEUP_SIGNS = {}  # {close-up: the lines its object's sign is drawn in, on its frame}
+NEIGHBOUR_SIGN_LINES = {}  # {(close-up, neighbour): the lines the neighbour's sign is drawn in there}
 NEIGHBOUR_SIGNS = {}  # {close-up: the neighbours whose signs it draws}
 for z in range(1, 74):
     if z not in SCENE_OF:
@@ -1539,13 +1599,15 @@ for z in range(1, 74):
     box = R.box(z)
     if z in EDGE_THINGS:
         # A scene's thing at the close-up's edge, its places drawn on it as in its room, where the
-        # level takes the same drops (main1's disc, beside the right niche).
+        # level takes the same drops (main1's disc, beside the right niche) or, a copy, shows them
+        # as they stand (main8's, beside its ring).
         room, thing, sym = EDGE_THINGS[z]
         seen = level_art.seen_beside(ART[room]["places"][thing], ART[view]["places"][thing])
         assert seen, f"{view} shows {thing} cut both ways"
         fx, fy, k = seen
         tx, ty = ART[room]["places"][thing][:2]
-        w(f"    place {thing} {sym} x={fx(tx):.1f} y={fy(ty):.1f} sx={k:.3f} sy={k:.3f}")
+        copy = " noinput nochildinput" if sym.endswith("Nb") else ""
+        w(f"    place {thing} {sym} x={fx(tx):.1f} y={fy(ty):.1f} sx={k:.3f} sy={k:.3f}{copy}")
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         # A board's hint stands right of its goal lamp, clear of the item-name strip.
@@ -1563,8 +1625,10 @@ for z in range(1, 74):
             continue
         _sx, _sy, _d = level_art.render_sign_of(_nb, _nbox, PROP, _m in DROPS)
         if _sx >= 0 and _sy >= 46 and _sx + _d <= 724 and _sy + _d <= 414:
+            _first = len(out)
             level_art.room_sign(w, SIGN_OF[_nb], _sx, _sy, _d)
             NEIGHBOUR_SIGNS.setdefault(z, []).append(_m)
+            NEIGHBOUR_SIGN_LINES[(z, _m)] = (out[_first:], (_sx, _sy, _d))
     if z in NICHE_BESIDE:
         # The other niche at its edge, its items drawn in it as in the room, and a tap on it leads
         # there: room 1's right Bone, drawn in the room, stood bare in the left niche's close-up.
@@ -1627,7 +1691,7 @@ for z in range(1, 74):
         # that it takes nothing, and an item let go on it is refused with the sign the places
         # that take items show (the level shows it), where nothing answered before.
         ux, uy = level_art.render_under(box, 440, 44)
-        w(f"    place barewords BareWords x={ux} y={uy} noinput")
+        w(f"    place barewords {'BareWords' if view in SIGN_OF else 'BarePlainWords'} x={ux} y={uy} noinput")
         w(f"    place bare Area x={box[0]} y={box[1]} sx={box[2] / 100:.2f} sy={box[3] / 100:.2f} noinput")
         w(f"    place bare_refused {level_art.REFUSED_SIGN} x={box[0] + box[2] // 2 - level_art.REFUSED_D // 2} "
           f"y={box[1] + box[3] // 2 - level_art.REFUSED_D // 2} hidden noinput")
@@ -2009,13 +2073,43 @@ def back_wheels():
 back_wheels()
 
 
+def on_area(x, y, d):
+    """Whether a sign d wide at x, y stands whole on the play area, clear of the bar and the strip."""
+    return x >= 0 and y >= 46 and x + d <= 724 and y + d <= 414
+
+
+def clear_of(parts, sign, right_edge, least=30):
+    """Where a sign (x, y, d) stands clear of a panel's `parts` (boxes): where it is, else shrunk
+    where it stands (to `least` at the least), else in the gap right of them up to `right_edge`, as
+    large as that leaves (at least 26); None where none of these is clear."""
+    sx, sy, d = sign
+
+    def clear(x, y, dd):
+        return not any(level_art._meets((x, y, dd, dd), b) for b in parts)
+    if clear(sx, sy, d):
+        return sign
+    top = min(y for _, y, _, _ in parts)
+    bottom = max(y + bh for _, y, _, bh in parts)
+    right = max(x + bw for x, _, bw, _ in parts)
+    below = sy + d / 2 > (top + bottom) / 2   # a drop target's sign stands at its foot
+    small = round(sy + d - bottom - 4 if below else top - 4 - sy)
+    beside = round(min(d, right_edge - right - 10))
+    if small >= least and clear(sx + (d - small) / 2, sy + d - small if below else sy, small):
+        return round(sx + (d - small) / 2), round(sy + d - small if below else sy), small
+    if beside >= 26 and clear(round(right + (right_edge - right - beside) / 2), round(top), beside):
+        return round(right + (right_edge - right - beside) / 2), round(top), beside
+    return None
+
+
 def signs_clear_of_panels():
     """A lock's or press panel's sign, up close, clear of its stones and of the opening its clip
     shows once open (the sign stands at the face's top, where a panel of three rows has its first
     stones and an opened panel its rim): room 3's moon pad hid its moon under its stone 2, and the
     opened star panel's rim ran over its star, as the opened gates' rims ran over theirs. Where it
     meets them the sign shrinks where it stands, else goes into the face's gap right of them, as
-    large as that leaves."""
+    large as that leaves. Where the object stands at another close-up's edge, its sign there moves
+    with it: left where its room has it, room 9's moon panel beside the niche bore its moon over the
+    ring it takes its ball in."""
     num = r"(-?[\d.]+)"
     for z, drawn in sorted(CLOSEUP_SIGNS.items()):
         if z not in TAPS and z not in LOCKS and z not in GATES:
@@ -2034,28 +2128,38 @@ def signs_clear_of_panels():
             if m:
                 x, y, bw, bh = map(float, m.groups())
                 parts.append((cx + x * ck, cy + y * ck, bw * ck, bh * ck))
-        sx, sy, d = level_art.render_sign_of(f"zoom{z}", R.box(z), PROP, z in DROPS)
-
-        def clear(x, y, dd):
-            return not any(level_art._meets((x, y, dd, dd), b) for b in parts)
-        if not parts or clear(sx, sy, d):
-            continue
-        top = min(y for _, y, _, _ in parts)
-        bottom = max(y + bh for _, y, _, bh in parts)
-        right = max(x + bw for x, _, bw, _ in parts)
+        sign = level_art.render_sign_of(f"zoom{z}", R.box(z), PROP, z in DROPS)
         bx, _, bw, _ = R.box(z)
-        below = sy + d / 2 > (top + bottom) / 2   # a drop target's sign stands at its foot
-        small = round(sy + d - bottom - 4 if below else top - 4 - sy)
-        beside = round(min(d, bx + bw - right - 10))
-        if small >= 30 and clear(sx + (d - small) / 2, sy + d - small if below else sy, small):
-            place = (round(sx + (d - small) / 2), round(sy + d - small if below else sy), small)
-        else:
-            assert beside >= 26, f"zoom{z}'s sign finds no room clear of its panel"
-            place = (round(right + (bx + bw - right - beside) / 2), round(top), beside)
-        assert clear(*place), f"zoom{z}'s sign"
+        place = clear_of(parts, sign, bx + bw)
+        assert place, f"zoom{z}'s sign finds no room clear of its panel"
+        if place == sign:
+            continue
         lines = []
         level_art.room_sign(lines.append, SIGN_OF[f"zoom{z}"], *place)
         out[first:last] = lines
+        for (n, m), (drawn_beside, was) in sorted(NEIGHBOUR_SIGN_LINES.items()):
+            if m != z:
+                continue
+            at = out.index(f"  frame zoom{n}")
+            first = next(i for i in range(at, len(out)) if out[i:i + len(drawn_beside)] == drawn_beside)
+            seen = R.seen(n, z)
+            assert seen, f"zoom{n} shows zoom{z} cut both ways"
+            fx, fy, k = seen
+            there = [(fx(x), fy(y), pw * k, ph * k) for x, y, pw, ph in parts]
+            # Where its own close-up has it; cut there by the stage's edge or the strip, moved off
+            # the parts where it stands, as on its own close-up; else left out, as the kit leaves
+            # out a neighbour's sign that cannot stand whole.
+            moved = (round(fx(place[0])), round(fy(place[1])), round(place[2] * k))
+            if not on_area(*moved):
+                moved = clear_of(there, was, 724 + 10, least=24)
+            lines = []
+            if moved and on_area(*moved):
+                assert not any(level_art._meets((moved[0], moved[1], moved[2], moved[2]), b) for b in there), \
+                    f"zoom{z}'s sign on zoom{n} meets its panel's parts"
+                level_art.room_sign(lines.append, SIGN_OF[f"zoom{z}"], *moved)
+            else:
+                NEIGHBOUR_SIGNS[n].remove(z)
+            out[first:first + len(drawn_beside)] = lines
 
 
 signs_clear_of_panels()
@@ -2305,25 +2409,26 @@ MAZE_WORDS = [
     "Håll in en pil för att flytta kulan, släpp för att stoppa den. För den till den gröna rutan.",
     "Topu hareket ettirmek için bir oku basılı tut, durdurmak için bırak. Onu yeşil kareye götür.",
     "Giữ một mũi tên để di chuyển quả bóng, thả ra để dừng. Đưa nó tới ô xanh lá."]
-# zoom71's rule, goal and blocking rule, under the board.
+# zoom71's rule, goal and blocking rule, under the board: how far a block slides (to the edge or
+# the next block) and which blocks stand in a ball's way, found before only by trial.
 RUN_WORDS = [
-    "Tap a block, then an arrow, to slide it off a lane. Tap a ball to roll it into a hole. A ball that touches any block, rolling or waiting, sends the whole board back.",
-    "انقر كتلة ثم سهمًا لتزيحها عن الممر. انقر كرة لتتدحرج إلى حفرة. إذا لمست كرة أي كتلة، متدحرجة كانت أو واقفة، عادت اللوحة كلها إلى البداية.",
-    "Tryk på en klods og så en pil for at skubbe den væk fra en bane. Tryk på en kugle, så ruller den i et hul. Rører en kugle en klods, mens den ruller eller venter, starter hele brættet forfra.",
-    "Touchez un bloc puis une flèche pour le pousser hors d'une voie. Touchez une bille pour la faire rouler dans un trou. Une bille qui touche un bloc, qu'elle roule ou attende, remet tout le plateau au départ.",
-    "Tippe einen Block und dann einen Pfeil, um ihn aus einer Bahn zu schieben. Tippe eine Kugel, damit sie in ein Loch rollt. Berührt eine Kugel einen Block, rollend oder wartend, geht das ganze Brett zurück zum Start.",
-    "Πάτα ένα τουβλάκι και μετά ένα βέλος για να το βγάλεις από μια διαδρομή. Πάτα μια μπάλα να κυλήσει σε μια τρύπα. Αν μια μπάλα αγγίξει τουβλάκι, κυλώντας ή περιμένοντας, όλος ο πίνακας γυρίζει στην αρχή.",
-    "Tocca un blocco, poi una freccia, per spostarlo da una corsia. Tocca una pallina per farla rotolare in una buca. Una pallina che tocca un blocco, ferma o in corsa, riporta tutto il pannello all'inizio.",
-    "ブロックをタップしてから矢印をタップすると道からずらせる。玉をタップすると穴まで転がる。玉がどのブロックに触れても、転がり中でも止まっていても、盤全体が最初に戻る。",
-    "블록을 누른 뒤 화살표를 눌러 길에서 밀어내세요. 공을 누르면 구멍까지 굴러가요. 공이 어떤 블록에 닿으면, 구르든 멈춰 있든, 판 전체가 처음으로 돌아가요.",
-    "Ketik blok, kemudian anak panah, untuk menolaknya dari laluan. Ketik bola untuk menggolekkannya ke lubang. Bola yang menyentuh mana-mana blok, bergolek atau menunggu, mengembalikan seluruh papan ke mula.",
-    "Dotknij klocka, a potem strzałki, by zsunąć go z toru. Dotknij kulki, by wtoczyła się do dołka. Kulka, która dotknie klocka, tocząc się lub czekając, cofa całą planszę na start.",
-    "Toque num bloco e depois numa seta para tirá-lo de uma pista. Toque numa bola para rolá-la até um buraco. Uma bola que toca num bloco, rolando ou parada, faz todo o tabuleiro voltar ao início.",
-    "Коснитесь блока, затем стрелки, чтобы сдвинуть его с дорожки. Коснитесь шара, и он скатится в лунку. Если шар коснётся блока, катясь или стоя, всё поле вернётся в начало.",
-    "Toca un bloque y luego una flecha para sacarlo de un carril. Toca una bola para que ruede hasta un hoyo. Una bola que toca un bloque, rodando o quieta, devuelve todo el tablero al inicio.",
-    "Tryck på ett block och sedan en pil för att skjuta bort det från en bana. Tryck på en kula så rullar den i ett hål. Rör en kula ett block, rullande eller stilla, går hela brädet tillbaka till start.",
-    "Bir bloğa, sonra bir oka dokunarak onu yoldan kaydır. Bir topa dokun, bir deliğe yuvarlansın. Bir top herhangi bir bloğa değerse, yuvarlanırken ya da beklerken, tüm tahta başa döner.",
-    "Chạm một khối rồi một mũi tên để đẩy nó khỏi đường. Chạm một quả bóng để nó lăn vào lỗ. Bóng chạm vào khối nào, dù đang lăn hay đứng yên, cả bảng sẽ trở về ban đầu."]
+    "Tap a block, then an arrow: it slides until the board's edge or another block stops it. Tap a ball to roll it to its hole. A ball that touches a block, rolling or waiting, sends the whole board back; a block beside a lane's pale band, not on it, lets its ball by.",
+    "انقر كتلة ثم سهمًا: تنزلق حتى توقفها حافة اللوحة أو كتلة أخرى. انقر كرة لتتدحرج إلى حفرتها. إذا لمست كرة أي كتلة، متدحرجة كانت أو واقفة، عادت اللوحة كلها إلى البداية؛ والكتلة التي بجانب الشريط الباهت للممر، لا عليه، تترك كرته تمر.",
+    "Tryk på en klods og så en pil: den glider, til brættets kant eller en anden klods stopper den. Tryk på en kugle, så ruller den til sit hul. Rører en kugle en klods, mens den ruller eller venter, starter hele brættet forfra; en klods ved siden af en banes blege stribe, ikke på den, lader kuglen passere.",
+    "Touchez un bloc puis une flèche : il glisse jusqu'à ce que le bord du plateau ou un autre bloc l'arrête. Touchez une bille pour la faire rouler jusqu'à son trou. Une bille qui touche un bloc, qu'elle roule ou attende, remet tout le plateau au départ ; un bloc à côté de la bande pâle d'une voie, et non dessus, laisse passer sa bille.",
+    "Tippe einen Block und dann einen Pfeil: Er gleitet, bis der Rand des Bretts oder ein anderer Block ihn stoppt. Tippe eine Kugel, damit sie in ihr Loch rollt. Berührt eine Kugel einen Block, rollend oder wartend, geht das ganze Brett zurück zum Start; ein Block neben dem blassen Streifen einer Bahn, nicht darauf, lässt ihre Kugel vorbei.",
+    "Πάτα ένα τουβλάκι και μετά ένα βέλος: γλιστρά ώσπου να το σταματήσει η άκρη του πίνακα ή άλλο τουβλάκι. Πάτα μια μπάλα να κυλήσει στην τρύπα της. Αν μια μπάλα αγγίξει τουβλάκι, κυλώντας ή περιμένοντας, όλος ο πίνακας γυρίζει στην αρχή· ένα τουβλάκι δίπλα στην αχνή λωρίδα μιας διαδρομής, όχι πάνω της, αφήνει τη μπάλα της να περάσει.",
+    "Tocca un blocco, poi una freccia: scivola finché il bordo del pannello o un altro blocco non lo ferma. Tocca una pallina per farla rotolare nella sua buca. Una pallina che tocca un blocco, ferma o in corsa, riporta tutto il pannello all'inizio; un blocco accanto alla fascia chiara di una corsia, non sopra, lascia passare la sua pallina.",
+    "ブロックをタップしてから矢印をタップすると、盤の端か別のブロックに当たるまで滑る。玉をタップすると自分の穴まで転がる。玉がブロックに触れると、転がり中でも止まっていても、盤全体が最初に戻る。道の薄い帯の上ではなく横にあるブロックは、玉を通す。",
+    "블록을 누른 뒤 화살표를 누르면 판의 가장자리나 다른 블록에 막힐 때까지 미끄러져요. 공을 누르면 자기 구멍까지 굴러가요. 공이 블록에 닿으면, 구르든 멈춰 있든, 판 전체가 처음으로 돌아가요. 길의 옅은 띠 위가 아니라 옆에 있는 블록은 공을 지나가게 해요.",
+    "Ketik blok, kemudian anak panah: ia menggelongsor sehingga tepi papan atau blok lain menghentikannya. Ketik bola untuk menggolekkannya ke lubangnya. Bola yang menyentuh blok, bergolek atau menunggu, mengembalikan seluruh papan ke mula; blok di sebelah jalur pudar laluan, bukan di atasnya, membiarkan bolanya lalu.",
+    "Dotknij klocka, a potem strzałki: sunie, aż zatrzyma go krawędź planszy lub inny klocek. Dotknij kulki, by wtoczyła się do swojego dołka. Kulka, która dotknie klocka, tocząc się lub czekając, cofa całą planszę na start; klocek obok bladego pasa toru, nie na nim, przepuszcza jego kulkę.",
+    "Toque num bloco e depois numa seta: ele desliza até a borda do tabuleiro ou outro bloco o parar. Toque numa bola para rolá-la até o seu buraco. Uma bola que toca num bloco, rolando ou parada, faz todo o tabuleiro voltar ao início; um bloco ao lado da faixa clara de uma pista, não sobre ela, deixa a sua bola passar.",
+    "Коснитесь блока, затем стрелки: он скользит, пока его не остановит край поля или другой блок. Коснитесь шара, и он скатится в свою лунку. Если шар коснётся блока, катясь или стоя, всё поле вернётся в начало; блок рядом с бледной полосой дорожки, а не на ней, пропускает её шар.",
+    "Toca un bloque y luego una flecha: se desliza hasta que el borde del tablero u otro bloque lo detiene. Toca una bola para que ruede hasta su hoyo. Una bola que toca un bloque, rodando o quieta, devuelve todo el tablero al inicio; un bloque junto a la franja pálida de un carril, no sobre ella, deja pasar su bola.",
+    "Tryck på ett block och sedan en pil: det glider tills brädets kant eller ett annat block stoppar det. Tryck på en kula så rullar den till sitt hål. Rör en kula ett block, rullande eller stilla, går hela brädet tillbaka till start; ett block bredvid en banas bleka rand, inte på den, släpper förbi dess kula.",
+    "Bir bloğa, sonra bir oka dokun: tahtanın kenarı ya da başka bir blok durdurana kadar kayar. Bir topa dokun, kendi deliğine yuvarlansın. Bir top bir bloğa değerse, yuvarlanırken ya da beklerken, tüm tahta başa döner; bir yolun soluk şeridinin üstünde değil yanında duran blok, o yolun topunu geçirir.",
+    "Chạm một khối rồi một mũi tên: nó trượt cho đến khi mép bảng hoặc khối khác chặn lại. Chạm một quả bóng để nó lăn vào lỗ của nó. Bóng chạm vào khối nào, dù đang lăn hay đứng yên, cả bảng sẽ trở về ban đầu; khối nằm cạnh dải nhạt của một đường, không nằm trên nó, để bóng của đường ấy đi qua."]
 # zoom73's rule, under the cards.
 CARD_WORDS = [
     "A pair of one sign stays up. A wrong pair turns every card back down, the pairs found too.",
@@ -2586,7 +2691,8 @@ own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": c
        "LeverOpens46": [t.format(room=r.format(10)) for t, r in zip(LEVER_WORDS, caption_blocks.ROOM)]}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 own.update(OPENS_TEXTS)
-own.update({"BareWords": BARE_WORDS, "GearWords": GEAR_LOOK_WORDS, "FigureWords": FIGURE_WORDS})
+own.update({"BareWords": BARE_WORDS, "BarePlainWords": BARE_PLAIN_WORDS, "GearWords": GEAR_LOOK_WORDS, "FigureWords": FIGURE_WORDS,
+            "FigureDoneWords": FIGURE_DONE_WORDS})
 own.update({f"OntoItem{i}": caption_blocks.onto_words(level_art.item_room(SPEC, i)) for i in set(ONTO_VIEWS.values())})
 own.update({"RunResetWords": RUN_RESET_WORDS, "CardWords": CARD_WORDS, "GoalWords": GOAL_WORDS, "GoalToggleWords": GOAL_TOGGLE_WORDS, "TileWords": TILE_WORDS, "RunWords": RUN_WORDS, "WallCodeWords": caption_blocks.WALL_WORDS, "RackWords": RACK_PLATE_WORDS,
             "TileCodeWords": TILE_CODE_WORDS, "ScreenWords": SCREEN_WORDS})

@@ -455,6 +455,28 @@ TEST_F(Level23Play, ABallMeetingABlockSaysTheBoardWentBack) {
                   "expect ${L}.runreset visible no"));
 }
 
+// zoom71's picked block glows alone, as the level's other boards light a picked piece, from its press
+// through its slides, until a ball is released; another block pressed takes the glow.
+TEST_F(Level23Play, TheBallRunsPickedBlockGlowsAlone) {
+  go("zoom71");
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom71"));
+  auto lit = [this] {
+    std::vector<int> got;
+    for (int k = 1; k <= 6; ++k)
+      if (!level()->need("puz71.n" + std::to_string(k))->glows().empty()) got.push_back(k);
+    return got;
+  };
+  EXPECT_EQ(lit(), std::vector<int>{});
+  ASSERT_TRUE(run("tap ${L}.puz71.n1"));
+  EXPECT_EQ(lit(), std::vector<int>{1});
+  ASSERT_TRUE(run("tap ${L}.puz71.s1\nframes 1\nsettle"));
+  EXPECT_EQ(lit(), std::vector<int>{1});
+  ASSERT_TRUE(run("tap ${L}.puz71.n4"));
+  EXPECT_EQ(lit(), std::vector<int>{4});
+  ASSERT_TRUE(run("tap ${L}.puz71.b3\nframes 1"));
+  EXPECT_EQ(lit(), std::vector<int>{});
+}
+
 // zoom71's reset button lays the board out as it first stood: every block slid and every ball
 // rolled into its hole back in its place, the holes empty again.
 TEST_F(Level23Play, TheBallRunsResetPutsEveryBallAndBlockBackWhereItStarted) {
@@ -510,6 +532,43 @@ TEST_F(Level23Play, TheFigureTappedBesideItsMarkSaysHowItIsWorked) {
     g.app->runtime().dispatch([&] { in.pointerDown(x, y); });
     g.app->runtime().dispatch([&] { in.pointerUp(x, y); });
     EXPECT_TRUE(run(std::string("frames 2\nexpect ${L}.man1_waiting ") + (done ? "visible no" : "seen yes")));
+    go("main1");
+    ASSERT_TRUE(run("settle"));
+  }
+}
+
+// Room 8's figure at its sixth and last step: no mark is left to press, so it says a while that it is
+// done, and its last mark's place bears a done seal from then on, as on a later visit.
+TEST_F(Level23Play, TheFiguresLastStepSaysItIsDone) {
+  for (int k = 18; k <= 22; ++k) save().set("i" + std::to_string(k) + "_hit");
+  for (int k = 1; k <= 5; ++k) save().set("tp" + std::to_string(k) + "_hit");
+  go("main8");
+  ASSERT_TRUE(run("settle\nexpect ${L} label main8\nexpect ${L}.man1 label a6\nexpect ${L}.man1.done visible no\n"
+                  "expect ${L}.man1_done visible no\ntap ${L}.man1.hm6\nframes 2\nexpect ${L}.man1 label a7\n"
+                  "expect ${L}.man1_done seen yes\nexpect ${L}.man1.done seen yes"));
+  ASSERT_TRUE(run("wait " + std::to_string(levels::level23::FIGURE_DONE_MS + 200) +
+                  "\nexpect ${L}.man1_done visible no\nexpect ${L}.man1.done seen yes"));
+  go("main1");
+  ASSERT_TRUE(run("settle"));
+  go("main8");
+  EXPECT_TRUE(run("settle\nexpect ${L}.man1 label a7\nexpect ${L}.man1.done seen yes\nexpect ${L}.man1_done visible no"));
+}
+
+// The close-up of Room 8's ring shows the Diamond disc at its edge: its slots stand as the room's,
+// empty or filled, and take no tap there; the render alone drew them empty whatever was set.
+TEST_F(Level23Play, TheRingsCloseUpShowsTheDiscsSlotsAsTheRoomDoes) {
+  for (int filled : {0, 3, 5}) {
+    SCOPED_TRACE(filled);
+    for (int k = 1; k <= 5; ++k) save().set("i" + std::to_string(17 + k) + "_hit", k <= filled);
+    go("zoom52");
+    ASSERT_TRUE(run("settle\nexpect ${L} label zoom52"));
+    for (int k = 1; k <= 5; ++k) {
+      SCOPED_TRACE(k);
+      auto slot = engine::asClipPtr(level()->need("m8.n" + std::to_string(k)));
+      ASSERT_NE(slot, nullptr);
+      EXPECT_EQ(slot->currentFrame(), k <= filled ? slot->totalFrames() : 1);
+      EXPECT_TRUE(run("expect ${L}.m8.n" + std::to_string(k) + " tappable no"));
+    }
     go("main1");
     ASSERT_TRUE(run("settle"));
   }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/clip_util.h"
+#include "engine/puzzles/homed_tokens.h"
 #include "platform/core/input.h"
 
 namespace levels::level23 {
@@ -21,7 +22,16 @@ constexpr const char* RUN_KEY = "level23.run";
 constexpr int RUN_EXIT_MS = 100;
 constexpr const char* RUN_RESET_SIGN = "runreset";
 constexpr const char* WAY_KEY = "level23.wayOn";
-constexpr const char* DISC_EDGE = "zoom2";  // the close-up that shows main1's disc at its edge
+// The close-ups that show a room's disc at their edge, the room, the disc's path there, and whether
+// it takes there what the room's takes: main1's beside its right niche does; main8's beside its
+// ring, cut by the stage's edge and the strip, only shows its slots.
+struct EdgeThing {
+  const char* view;
+  const char* room;
+  const char* thing;
+  bool takes;
+};
+constexpr EdgeThing EDGE_THINGS[] = {{"zoom2", "main1", "m1", true}, {"zoom52", "main8", "m8", false}};
 constexpr const char* GEAR_VIEW = "iner2";  // the Gear's item view, where the plain Lever goes in
 constexpr int FEATHER = 33;
 constexpr int WATCH_MS = 100;
@@ -44,7 +54,13 @@ Agamecontainer23::Agamecontainer23() {
   spec.view("main1").handler = [this] {
     bindWayOn({"m1.puz1", "m1.puz2"}, "i16_hit&i17_hit", "mz1", "mcHint_01");
   };
-  spec.view(DISC_EDGE).handler = [this] { discAtEdge(); };
+  for (const EdgeThing& edge : EDGE_THINGS) {
+    auto& handler = spec.view(edge.view).handler;
+    handler = [this, edge, before = handler] {
+      if (before) before();
+      thingAtEdge(edge.view, edge.room, edge.thing, edge.takes);
+    };
+  }
   spec.afterArrival(GEAR_VIEW, [this] { spendGearOnceItGave(); });
   // The Feather is spent at the press that opens zoom40's panel, not at the end of the panel's
   // opening, which a player who leaves at once never sees: it stayed in the bag, its code used.
@@ -117,25 +133,26 @@ void Agamecontainer23::spendGearOnceItGave() {
   });
 }
 
-void Agamecontainer23::discAtEdge() {
-  // main1's disc stands at the right niche's edge, its places drawn there as in the room: a Bone
-  // let go on it there goes in as in the room, where it was dropped with nothing said. The same
-  // drops on the same places, the controller's: the description keeps them on main1, which is
-  // what the rendered pictures are made from.
+void Agamecontainer23::thingAtEdge(const std::string& view, const std::string& room, const std::string& thing,
+                                   bool takes) {
+  // The room's disc stands at the close-up's edge, its places drawn there as in the room, showing
+  // what is in them, where the render drew them empty (main8's Diamonds). Where it takes there what
+  // the room's takes, an item let go on it goes in as in the room, where it was dropped with
+  // nothing said (main1's Bones): the same drops on the same places, the controller's, as the
+  // description keeps them on the room, which is what the rendered pictures are made from.
   auto& rules = views().drops.rules;
-  if (std::none_of(rules.begin(), rules.end(), [](const engine::DropRule& r) { return r.view == DISC_EDGE; })) {
-    std::vector<engine::DropRule> edge;
-    for (const auto& r : rules)
-      if (r.view == "main1" && r.target.rfind("m1.", 0) == 0) edge.push_back(r);
-    for (auto& r : edge) {
-      r.view = DISC_EDGE;
+  const std::string prefix = thing + ".";
+  std::vector<engine::DropRule> edge;
+  for (const auto& r : rules)
+    if (r.view == room && r.target.rfind(prefix, 0) == 0) edge.push_back(r);
+  if (takes && std::none_of(rules.begin(), rules.end(), [&](const engine::DropRule& r) { return r.view == view; }))
+    for (auto r : edge) {
+      r.view = view;
       rules.push_back(std::move(r));
     }
-  }
-  // Each place shows what the room's does: empty at "a1", its Bone in at "a2", where a drop's play
-  // stops and gives back the input the drop locked.
-  for (const auto& r : rules) {
-    if (r.view != DISC_EDGE) continue;
+  // Each place shows what the room's does: empty at its first frame, filled at its last, where a
+  // drop's play stops and gives back the input the drop locked.
+  for (const auto& r : edge) {
     auto place = std::dynamic_pointer_cast<platform::Clip>(timeline().findQuiet(r.target));
     if (!place) continue;
     place->bindFrame(place->totalFrames(), WAY_KEY, [this](platform::Clip& c) {
@@ -294,19 +311,28 @@ void Agamecontainer23::runShow() {
     if (auto g = engine::asClipPtr(runPart(n("g", k)))) g->goTo(run_.markers[size_t(k - 1)]);
 }
 
+void Agamecontainer23::runPick(int block) {
+  // The picked block glows as the level's other boards light a picked piece: the arrows alone left
+  // the player to guess which block they would move.
+  engine::puzzles::lightOne(6, [this](int k) { return runPart(n("n", k)); }, block, pickedGlow());
+}
+
 void Agamecontainer23::runArm() {
+  runPick(0);
   for (int k = 1; k <= 4; ++k)
     if (auto a = runPart(n("s", k))) a->setVisible(false);
   for (int b = 1; b <= 3; ++b)
     engine::armButton(*this, runPart(n("b", b)), "click", RUN_KEY, [this, b] {
       if (!run_.release(b)) return;
       runResetSign(false);
+      runPick(0);
       for (int k = 1; k <= 4; ++k)
         if (auto a = runPart(n("s", k))) a->setVisible(false);
     });
   for (int block = 1; block <= 6; ++block)
     engine::armButton(*this, runPart(n("n", block)), "press", RUN_KEY, [this, block] {
       if (run_.rolling) return;
+      runPick(block);
       const auto axis = BallRun::arrowsOf(block);
       for (int k = 1; k <= 4; ++k) {
         auto a = runPart(n("s", k));

@@ -28,6 +28,7 @@ class Agamecontainer23 : public engine::Agamecontainer {
   platform::DisplayPtr runPart(const std::string& name);
   void runShow();
   void runArm();
+  void runPick(int block);  // block 0: none
   // The sign over the board that a ball met a block and everything went back: shown a moment at
   // that reset (the balls and blocks jump home at once), gone at the next release.
   void runResetSign(bool shown);
@@ -41,8 +42,9 @@ class Agamecontainer23 : public engine::Agamecontainer {
   // An item let go on a place that takes none (room 5's star ring, up close or in the room) is
   // refused with that place's sign, where it flew home with nothing said.
   void refuseOnBare(platform::DisplayObject& slot);
-  // zoom2: main1's disc at its edge takes the Bones as in the room and shows those in.
-  void discAtEdge();
+  // A close-up showing a room's disc at its edge (zoom2 main1's, zoom52 main8's): it shows what is
+  // in it as in the room, and with `takes` takes there what the room's takes.
+  void thingAtEdge(const std::string& view, const std::string& room, const std::string& thing, bool takes);
   // iner2: once the Lever it gives is taken, the Gear is spent, and its view closes with it.
   void spendGearOnceItGave();
 

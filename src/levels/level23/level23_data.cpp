@@ -628,7 +628,8 @@ void addFigure(engine::LevelSpec& spec) {
       // Pressed before its slot holds a Diamond, the mark says so with that slot's sign that an
       // item from the bag goes there: a lit mark that did nothing read as a dead one.
       const std::string slot = n("m8.n", std::min(k, 5), engine::WAITING_SIGN);
-      engine::armButton(api, s.clip.child(mark), "click", "level23.figure", [&api, weak, step, needs, next, slot] {
+      const bool last = k == 6;
+      engine::armButton(api, s.clip.child(mark), "click", "level23.figure", [&api, weak, step, needs, next, slot, last] {
         auto figure = weak.lock();
         if (!figure) return;
         if (!api.save().flag(needs)) {
@@ -637,6 +638,9 @@ void addFigure(engine::LevelSpec& spec) {
         }
         api.save().set(step);
         figure->goTo(next);
+        // The last step leaves no mark to press: it says the figure is done, where the mark's
+        // going read as a step that did nothing.
+        if (last) engine::arms::showSignFor(api, FIGURE_DONE_SIGN, FIGURE_DONE_MS);
       });
     };
   }
@@ -688,7 +692,7 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 void addBoards(engine::LevelSpec& spec) {
-  const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pz::glowOf(0xFFFFFF, 1, 20, 2);
+  const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pickedGlow();
   // zoom65: each slide is counted and tested 100 ms after it ends; it plays the move challenge.
   // Quick taps count on the sliding and swap boards: a tap while a piece glides is played as it
   // lands, where the glide's input lock dropped it, and is taken for the place tapped, whatever
@@ -731,6 +735,8 @@ void addBoards(engine::LevelSpec& spec) {
 }
 
 }  // namespace
+
+platform::GlowDef pickedGlow() { return pz::glowOf(0xFFFFFF, 1, 20, 2); }
 
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},

@@ -43,6 +43,9 @@ inline constexpr BarePlace BARE_PLACES[] = {{"zoom66", "bare"}, {"main5", "zoom6
 inline constexpr BarePlace SCREENS[] = {{"main2", "screen65"},  {"main5", "screen67"}, {"main6", "screen68"},
                                         {"main6", "screen73"},  {"main7", "screen69"}, {"main7", "screen70"},
                                         {"main9", "screen71"},  {"main10", "screen72"}};
+// main8's words that its figure has taken its last step, shown a while at that step.
+inline constexpr const char* FIGURE_DONE_SIGN = "man1_done";
+inline constexpr int FIGURE_DONE_MS = 3000;
 // The five interchangeable Diamonds the slots of main8 take.
 inline const std::vector<int> DIAMONDS = {26, 27, 32, 34, 35};
 
@@ -140,6 +143,9 @@ struct BallRun {
   Event slideFrame();
   bool solved() const;
 };
+
+// The glow of a piece the player has picked, on every board of the level that picks one.
+platform::GlowDef pickedGlow();
 
 engine::LevelSpec levelSpec();
 
