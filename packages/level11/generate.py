@@ -215,12 +215,22 @@ LOOKED_AT = {e["item"] for e in SPEC["examine"]}
 PIECE_OF = {f: i for i, f in enumerate(SEEN_TOGETHER, start=1)}
 
 
+# Over its place, the card's places in a row (as its view lays them) with its own one lit: "1/4"
+# alone read as a count of the pieces found, and the first piece, still "1/4" once the second was
+# joined, as one that had not joined.
+CARD_CELL, CARD_GAP = 5.5, 1
+
+
 def _piece_mark(f, own):
     def draw(w, x, y):
         own(w, x, y)
         # On a dark plate of its own at the slot's foot corner, large enough to read where the
         # slot is drawn smaller (the sign of the lock that takes them).
-        w(f"    shape _ rect x={x - 27} y={y - 1} w=28 h=18 radius=4 fill=#2B2116 alpha=0.85 noinput")
+        w(f"    shape _ rect x={x - 27} y={y - 7} w=28 h=24 radius=4 fill=#2B2116 alpha=0.85 noinput")
+        for k in range(1, len(SEEN_TOGETHER) + 1):
+            lit = k == PIECE_OF[f]
+            w(f"    shape {'place' if lit else 'cell'} rect x={x - 26 + (CARD_CELL + CARD_GAP) * (k - 1):g} y={y - 5} "
+              f"w={CARD_CELL:g} h=5 radius=1 fill={'#F0D080' if lit else '#6A5336'} noinput")
         w(f"    text piece x={x - 27} y={y - 1} w=28 h=18 size=13 bold align=center colour=#FFF4D8 noinput "
           f"\"{PIECE_OF[f]}/{len(SEEN_TOGETHER)}\"")
     return draw

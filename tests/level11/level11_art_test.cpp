@@ -402,6 +402,34 @@ TEST_F(Level11Art, EachOfTheFourSymbolsBearsItsPlaceInTheSet) {
   EXPECT_EQ(pieces.size(), 4u);
 }
 
+// Each of the four symbols' pictures in the bag draws the card's four places in a row, as the card's
+// view lays them, with the one it fills lit: "1/4" alone read as a count of the pieces found, and
+// the first piece, still "1/4" once the second was joined, as one that had not joined.
+TEST_F(Level11Art, EachOfTheFourSymbolsShowsWhichPlaceOfTheCardItFills) {
+  const auto* slot = pkg->symbol("Slot");
+  const auto* card = pkg->symbol("FourSymbols");
+  ASSERT_TRUE(slot && card);
+  // The card's places left to right: item 27 + k fills q<k> (the view shows it once taken).
+  std::vector<std::pair<double, int>> onCard;
+  for (int k = 1; k <= 4; ++k) {
+    const auto* q = placed(*card, "q" + std::to_string(k));
+    ASSERT_NE(q, nullptr) << k;
+    onCard.emplace_back(q->x, 27 + k);
+  }
+  std::sort(onCard.begin(), onCard.end());
+  for (size_t place = 0; place < onCard.size(); ++place) {
+    const int item = onCard[place].second;
+    std::vector<std::pair<double, bool>> cells;  // x, lit
+    for (const auto& p : slot->placements)
+      if (p.kind == PlacementDef::Kind::Shape && (p.name == "cell" || p.name == "place") && p.firstFrame <= item &&
+          item <= p.lastFrame)
+        cells.emplace_back(p.x, p.name == "place");
+    std::sort(cells.begin(), cells.end());
+    ASSERT_EQ(cells.size(), onCard.size()) << "item " << item;
+    for (size_t c = 0; c < cells.size(); ++c) EXPECT_EQ(cells[c].second, c == place) << "item " << item << ", cell " << c;
+  }
+}
+
 // Each knob of Room 9's pivot board stands where the four pieces it turns meet, so every piece shows
 // the knob that moves it (the third's stood between four pieces of other rings, and the left
 // column's two pieces read as fixed).
