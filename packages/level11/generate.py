@@ -1225,7 +1225,7 @@ for f in range(1, 26):
     w(f"  frame {f}")
     c, count = PALETTE[(f - 1) // 5], (f - 1) % 5 + 1
     w(f"    shape _ rect x=3 y=3 w=34 h=34 radius=4 fill={c} noinput")
-    w("    shape _ ellipse x=7 y=7 w=26 h=26 fill=#F4E6C0 line=#2B2116 linewidth=1 noinput")
+    w("    shape _ ellipse x=9 y=9 w=22 h=22 fill=#F4E6C0 line=#2B2116 linewidth=1 noinput")
     w(f"    text _ x=0 y=8 w=40 h=24 size={TILE25_SIGN} bold align=center colour=#2B2116 noinput \"{count}\"")
 w("symbol Arrow autoplay=no shape=ellipse w=22 h=22 fill=#9A6A2C line=#D8AE48 linewidth=1")
 w("symbol Knob autoplay=no shape=ellipse w=16 h=16 fill=#9A6A2C line=#D8AE48 linewidth=1")
