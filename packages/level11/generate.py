@@ -229,7 +229,7 @@ def _piece_mark(f, own):
         w(f"    shape _ rect x={x - 27} y={y - 7} w=28 h=24 radius=4 fill=#2B2116 alpha=0.85 noinput")
         for k in range(1, len(SEEN_TOGETHER) + 1):
             lit = k == PIECE_OF[f]
-            w(f"    shape {'place' if lit else 'cell'} rect x={x - 26 + (CARD_CELL + CARD_GAP) * (k - 1):g} y={y - 5} "
+            w(f"    shape {'place' if lit else f'cell{k}'} rect x={x - 26 + (CARD_CELL + CARD_GAP) * (k - 1):g} y={y - 5} "
               f"w={CARD_CELL:g} h=5 radius=1 fill={'#F0D080' if lit else '#6A5336'} noinput")
         w(f"    text piece x={x - 27} y={y - 1} w=28 h=18 size=13 bold align=center colour=#FFF4D8 noinput "
           f"\"{PIECE_OF[f]}/{len(SEEN_TOGETHER)}\"")
@@ -1216,7 +1216,7 @@ for f in range(1, 6):
     if f < 5:
         w(f"    shape _ ellipse x=6 y=6 w=32 h=32 fill={PALETTE[f - 1]} noinput")
     w("    place mc Blink x=0 y=0 noinput")
-# Puzzle 68: 25 tiles, a colour by row of the picture and a numeral 1 to 5 on a light disc. Told
+# Puzzle 68: 25 tiles, a colour by row of the picture and a numeral 1 to 5 on it. Told
 # apart by pips 6 px wide (4 px on the goal), the first player read the tiles of one colour only by
 # zooming in; the numeral is large enough that the goal plate draws it at a readable size too.
 TILE25_SIGN = 20
@@ -1225,8 +1225,9 @@ for f in range(1, 26):
     w(f"  frame {f}")
     c, count = PALETTE[(f - 1) // 5], (f - 1) % 5 + 1
     w(f"    shape _ rect x=3 y=3 w=34 h=34 radius=4 fill={c} noinput")
-    w("    shape _ ellipse x=9 y=9 w=22 h=22 fill=#F4E6C0 line=#2B2116 linewidth=1 noinput")
-    w(f"    text _ x=0 y=8 w=40 h=24 size={TILE25_SIGN} bold align=center colour=#2B2116 noinput \"{count}\"")
+    # Light on the dark colours, dark on the gold: the whole square keeps its colour.
+    ink = "#2B2116" if c == "#D8AE48" else "#FFF4D8"
+    w(f"    text _ x=0 y=8 w=40 h=24 size={TILE25_SIGN} bold align=center colour={ink} noinput \"{count}\"")
 w("symbol Arrow autoplay=no shape=ellipse w=22 h=22 fill=#9A6A2C line=#D8AE48 linewidth=1")
 w("symbol Knob autoplay=no shape=ellipse w=16 h=16 fill=#9A6A2C line=#D8AE48 linewidth=1")
 

@@ -421,7 +421,7 @@ TEST_F(Level11Art, EachOfTheFourSymbolsShowsWhichPlaceOfTheCardItFills) {
     const int item = onCard[place].second;
     std::vector<std::pair<double, bool>> cells;  // x, lit
     for (const auto& p : slot->placements)
-      if (p.kind == PlacementDef::Kind::Shape && (p.name == "cell" || p.name == "place") && p.firstFrame <= item &&
+      if (p.kind == PlacementDef::Kind::Shape && (p.name.rfind("cell", 0) == 0 || p.name == "place") && p.firstFrame <= item &&
           item <= p.lastFrame)
         cells.emplace_back(p.x, p.name == "place");
     std::sort(cells.begin(), cells.end());
