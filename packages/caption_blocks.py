@@ -1092,6 +1092,21 @@ UNARMED_WORDS = {
               "Пока нельзя: сначала заполните доску здесь: {room}.", "Aún no: primero llena el tablero en: {room}.",
               "Inte redo: fyll först brädet i {room}.", "Henüz değil: önce şuradaki tahtayı doldur: {room}.",
               "Chưa được: hãy lấp đầy tấm bảng ở {room} trước."],
+    # "board" on a place in the very room the board is in: "in Room 6", read in Room 6, sent the
+    # player looking for another board.
+    "boardhere": ["Not ready: first fill the board in this room.", "غير جاهز: املأ اللوح في هذه الغرفة أولًا.",
+                  "Ikke klar: fyld først brættet i dette rum.",
+                  "Pas prêt : remplissez d'abord le tableau de cette salle.",
+                  "Noch nicht bereit: fülle zuerst die Tafel in diesem Raum.",
+                  "Δεν είναι έτοιμο: γέμισε πρώτα τον πίνακα σε αυτόν τον χώρο.",
+                  "Non è pronto: prima riempi la tavola in questa sala.", "まだ使えない：まずこの部屋の板を埋めよう。",
+                  "아직 안 됩니다: 먼저 이 방의 판을 채우세요.", "Belum sedia: isi papan di bilik ini dahulu.",
+                  "Jeszcze nie: najpierw wypełnij tablicę w tej sali.",
+                  "Ainda não: primeiro preencha o painel desta sala.",
+                  "Пока нельзя: сначала заполните доску в этой комнате.",
+                  "Aún no: primero llena el tablero de esta sala.",
+                  "Inte redo: fyll först brädet i det här rummet.", "Henüz değil: önce bu odadaki tahtayı doldur.",
+                  "Chưa được: hãy lấp đầy tấm bảng trong phòng này trước."],
     # A board that opens once the items drawn beside the sign are set in their slots in a room: "fill
     # the board" read as the board tapped, not the slots under it.
     "slots": ["Not ready: first set these items in their slots in {room}.",

@@ -4939,7 +4939,8 @@ def here_wait(spec, view, wait):
     """The wait `wait` (unarmed_waits') of the sign on close-up `view`, "itemhere" where it sends
     the player to look at an item found in the very room `view` stands in: "from Room 1", read in
     Room 1, sounded like a fault; so "tapopenhere" where the item to open in the bag was found
-    there, and plain_wait's "shownhere" for a clue seen there. Any other wait stays. Both rooms as a player reads them: a level's rooms table may
+    there, "boardhere" where the board to fill first is there, and plain_wait's "shownhere" for a
+    clue seen there. Any other wait stays. Both rooms as a player reads them: a level's rooms table may
     number a room apart from its scene."""
     here = room_of(spec, view)
     # "Its clue is in Room 1", read in Room 1, sent players looking elsewhere: the plain words say
@@ -4950,6 +4951,8 @@ def here_wait(spec, view, wait):
         return ("itemhere",) + tuple(wait[1:])
     if wait[0] == "tapopen" and wait[3] == here:
         return ("tapopenhere",) + tuple(wait[1:])
+    if wait[0] == "board" and wait[1] == here:
+        return ("boardhere",) + tuple(wait[1:])
     return wait
 
 

@@ -215,12 +215,22 @@ LOOKED_AT = {e["item"] for e in SPEC["examine"]}
 PIECE_OF = {f: i for i, f in enumerate(SEEN_TOGETHER, start=1)}
 
 
+# Over its place, the card's places in a row (as its view lays them) with its own one lit: "1/4"
+# alone read as a count of the pieces found, and the first piece, still "1/4" once the second was
+# joined, as one that had not joined.
+CARD_CELL, CARD_GAP = 5.5, 1
+
+
 def _piece_mark(f, own):
     def draw(w, x, y):
         own(w, x, y)
         # On a dark plate of its own at the slot's foot corner, large enough to read where the
         # slot is drawn smaller (the sign of the lock that takes them).
-        w(f"    shape _ rect x={x - 27} y={y - 1} w=28 h=18 radius=4 fill=#2B2116 alpha=0.85 noinput")
+        w(f"    shape _ rect x={x - 27} y={y - 7} w=28 h=24 radius=4 fill=#2B2116 alpha=0.85 noinput")
+        for k in range(1, len(SEEN_TOGETHER) + 1):
+            lit = k == PIECE_OF[f]
+            w(f"    shape {'place' if lit else f'cell{k}'} rect x={x - 26 + (CARD_CELL + CARD_GAP) * (k - 1):g} y={y - 5} "
+              f"w={CARD_CELL:g} h=5 radius=1 fill={'#F0D080' if lit else '#6A5336'} noinput")
         w(f"    text piece x={x - 27} y={y - 1} w=28 h=18 size=13 bold align=center colour=#FFF4D8 noinput "
           f"\"{PIECE_OF[f]}/{len(SEEN_TOGETHER)}\"")
     return draw
@@ -277,7 +287,8 @@ WAITS["zoom15"] = ("clue", tuple(level_art.wake_rooms(SPEC, "puzzlesolved1")))
 # Main6's gated buttons and its barred door wait for the board in their room to be filled: their
 # signs say so (the engine shows `<spot>_waiting` at a tap), naming the board alone: the piece that
 # goes first, drawn on them, read as the one still wanted once it lay on the board.
-BOARD_WAITS = {name: ("board", level_art.room_of(SPEC, "main6"))
+# Tapped in Room 6 itself, the signs say the board is in this room (here_wait).
+BOARD_WAITS = {name: level_art.here_wait(SPEC, "main6", ("board", level_art.room_of(SPEC, "main6")))
                for name in ("zoom42", "zoom44", "zoom45", "zoom49", "door")}
 # The last chest waits for the rings board on it (the engine shows `puz58_waiting` at a tap).
 CHEST_WAIT = ("puzzle", level_art.room_of(SPEC, "zoom69"))
@@ -460,6 +471,26 @@ ORDER_WORDS = [
     "Bitarna sätts in från vänster, 1 till 5: varje plats visar sin bits märke.",
     "Parçalar soldan, 1'den 5'e konur: her yer kendi parçasının işaretini gösterir.",
     "Đặt các mảnh từ trái sang, từ 1 đến 5: mỗi chỗ có dấu của mảnh của nó."]
+# A piece refused by Room 6's board: the order the board fills in, as its places do.
+REFUSED_ORDER_WORDS = [
+    "Not this one yet: the places fill from the left, 1 to 5, none skipped; each takes the piece whose mark it shows.",
+    "ليس هذه الآن: تُملأ الأماكن من اليسار، من 1 إلى 5، دون تخطٍّ؛ كل مكان يأخذ القطعة التي يُظهر علامتها.",
+    "Ikke denne endnu: pladserne fyldes fra venstre, 1 til 5, uden spring; hver tager briksen med det mærke, den viser.",
+    "Pas encore celle-ci : les places se remplissent depuis la gauche, de 1 à 5, sans en sauter ; chacune prend la pièce dont elle montre la marque.",
+    "Dieses noch nicht: Die Plätze füllen sich von links, 1 bis 5, keiner wird übersprungen; jeder nimmt das Stück, dessen Zeichen er zeigt.",
+    "Όχι αυτό ακόμη: οι θέσεις γεμίζουν από αριστερά, 1 έως 5, χωρίς να παραλείπεται καμία· η καθεμία παίρνει το κομμάτι του σημαδιού της.",
+    "Non ancora questo: i posti si riempiono da sinistra, da 1 a 5, senza saltarne; ognuno prende il pezzo del segno che mostra.",
+    "まだこれではない。場所は左から1〜5の順に埋まり、飛ばせない。各場所はその印の木片を取る。",
+    "아직 이것이 아니에요. 자리는 왼쪽부터 1에서 5까지 건너뛰지 않고 채워지며, 각 자리는 표시된 조각을 받아요.",
+    "Belum yang ini: tempat diisi dari kiri, 1 hingga 5, tanpa melangkau; setiap tempat mengambil kepingan yang tandanya ditunjukkan.",
+    "Jeszcze nie ten: miejsca zapełniają się od lewej, od 1 do 5, bez pomijania; każde bierze kawałek ze swoim znakiem.",
+    "Ainda não esta: os lugares enchem-se da esquerda, de 1 a 5, sem saltar nenhum; cada um leva a peça da marca que mostra.",
+    "Пока не этот: места заполняются слева, с 1 по 5, без пропусков; каждое берёт кусок со своим знаком.",
+    "Todavía no esta: los lugares se llenan desde la izquierda, del 1 al 5, sin saltarse ninguno; cada uno toma la pieza de la marca que muestra.",
+    "Inte den här än: platserna fylls från vänster, 1 till 5, utan att hoppa över någon; varje plats tar biten med märket den visar.",
+    "Henüz bu değil: yerler soldan, 1'den 5'e, atlamadan dolar; her yer gösterdiği işaretin parçasını alır.",
+    "Chưa phải mảnh này: các chỗ được lấp từ trái sang, từ 1 đến 5, không bỏ chỗ nào; mỗi chỗ nhận mảnh có dấu của nó."]
+REFUSED_ORDER_W = 320
 # The binocular is lent: it comes back after each look, which read as a use that failed.
 LENT_WORDS = [
     "The binocular comes back to you after each look, until its code opens the chest in Room 6.",
@@ -540,24 +571,26 @@ WINCH_WORDS = [
     "Tời đã quay: lối vào căn phòng này đã mở."]
 # Over Room 4 as the player comes in from Room 2's star door: what the four stars did (the view
 # moves on 200 ms after the last goes in, and the first player found themself in Room 4 not knowing how).
+# The four items are drawn as gems in the bag and in the door: the words name them so (called stars,
+# they read as Room 4's sign).
 STARS_WORDS = [
-    "The four stars opened the door: the way to this room is open.",
-    "فتحت النجوم الأربع الباب: الطريق إلى هذه الغرفة مفتوح.",
-    "De fire stjerner åbnede døren: vejen til dette rum er åben.",
-    "Les quatre étoiles ont ouvert la porte : le passage vers cette salle est ouvert.",
-    "Die vier Sterne haben die Tür geöffnet: Der Weg in diesen Raum ist offen.",
-    "Τα τέσσερα αστέρια άνοιξαν την πόρτα: ο δρόμος για αυτό το δωμάτιο άνοιξε.",
-    "Le quattro stelle hanno aperto la porta: il passaggio per questa stanza è aperto.",
-    "四つの星が扉を開き、この部屋への道が開いた。",
-    "네 개의 별이 문을 열어 이 방으로 가는 길이 열렸어요.",
-    "Empat bintang membuka pintu: laluan ke bilik ini terbuka.",
-    "Cztery gwiazdy otworzyły drzwi: przejście do tej sali jest otwarte.",
-    "As quatro estrelas abriram a porta: a passagem para esta sala está aberta.",
-    "Четыре звезды открыли дверь: путь в эту комнату открыт.",
-    "Las cuatro estrellas abrieron la puerta: el paso a esta sala está abierto.",
-    "De fyra stjärnorna öppnade dörren: vägen till det här rummet är öppen.",
-    "Dört yıldız kapıyı açtı: bu odanın yolu açıldı.",
-    "Bốn ngôi sao đã mở cánh cửa: lối vào căn phòng này đã mở."]
+    "The four gems opened the door: the way to this room is open.",
+    "فتحت الجواهر الأربع الباب: الطريق إلى هذه الغرفة مفتوح.",
+    "De fire ædelsten åbnede døren: vejen til dette rum er åben.",
+    "Les quatre gemmes ont ouvert la porte : le passage vers cette salle est ouvert.",
+    "Die vier Edelsteine haben die Tür geöffnet: Der Weg in diesen Raum ist offen.",
+    "Τα τέσσερα πετράδια άνοιξαν την πόρτα: ο δρόμος για αυτό το δωμάτιο άνοιξε.",
+    "Le quattro gemme hanno aperto la porta: il passaggio per questa stanza è aperto.",
+    "四つの宝石が扉を開き、この部屋への道が開いた。",
+    "네 개의 보석이 문을 열어 이 방으로 가는 길이 열렸어요.",
+    "Empat permata membuka pintu: laluan ke bilik ini terbuka.",
+    "Cztery klejnoty otworzyły drzwi: przejście do tej sali jest otwarte.",
+    "As quatro gemas abriram a porta: a passagem para esta sala está aberta.",
+    "Четыре самоцвета открыли дверь: путь в эту комнату открыт.",
+    "Las cuatro gemas abrieron la puerta: el paso a esta sala está abierto.",
+    "De fyra ädelstenarna öppnade dörren: vägen till det här rummet är öppen.",
+    "Dört mücevher kapıyı açtı: bu odanın yolu açıldı.",
+    "Bốn viên đá quý đã mở cánh cửa: lối vào căn phòng này đã mở."]
 # The dial panel's check that matches none of its three combinations: the sign stays beside the
 # check until a dial turns, worded.
 WRONG_WORDS = [
@@ -700,7 +733,7 @@ OFFER_SOON_WORDS = [
     "Sắp có một thử thách được đưa ra: hãy chờ."]
 # Each: its symbol's width and height.
 OWN_WORDS = {"OfferSoonWords": (OFFER_SOON_WORDS, 150, 110), "PlainWords": (PLAIN_WORDS, 360, 40), "KeptWords": (KEPT_WORDS, 420, 40), "BoatWords": (BOAT_WORDS, 112, 98), "LockSignWords": (LOCK_SIGN_WORDS, 276, 40), "TurnWords": (TURN_WORDS, 232, 40), "RingWords65": (RING_WORDS, 448, 54), "SlideWords": (SLIDE_WORDS, 380, 54), "SlideWords66": (SLIDE_WORDS66, 380, 70), "RowWords68": (ROW_WORDS68, 380, 70), "TurnWords69": (TURN_WORDS69, 380, 54), "JoinWords4": (JOIN_WORDS, 420, 54),
-             "OrderWords6": (ORDER_WORDS, 284, 56), "LentWords38": (LENT_WORDS, 440, 40),
+             "OrderWords6": (ORDER_WORDS, 284, 56), "RefusedOrderWords6": (REFUSED_ORDER_WORDS, REFUSED_ORDER_W, 56), "LentWords38": (LENT_WORDS, 440, 40),
              "OutWords58": (OUT_WORDS, 400, 40), "LogWords": (LOG_WORDS, 250, 40),
              "WinchWords": (WINCH_WORDS, 400, 40), "StarsWords": (STARS_WORDS, 400, 54),
              "WrongWords15": (WRONG_WORDS, 300, 40), "RuleWords15": (RULE_WORDS15, 200, 90)}
@@ -1183,14 +1216,18 @@ for f in range(1, 6):
     if f < 5:
         w(f"    shape _ ellipse x=6 y=6 w=32 h=32 fill={PALETTE[f - 1]} noinput")
     w("    place mc Blink x=0 y=0 noinput")
-# Puzzle 68: 25 tiles, a colour by row of the picture and one to five pips.
+# Puzzle 68: 25 tiles, a colour by row of the picture and a numeral 1 to 5 on it. Told
+# apart by pips 6 px wide (4 px on the goal), the first player read the tiles of one colour only by
+# zooming in; the numeral is large enough that the goal plate draws it at a readable size too.
+TILE25_SIGN = 20
 w("symbol Tile25 frames=25 autoplay=no shape=rect w=40 h=40 radius=4 fill=#E9DCB5 shade=#9C7F55")
 for f in range(1, 26):
     w(f"  frame {f}")
-    c, pips = PALETTE[(f - 1) // 5], (f - 1) % 5 + 1
+    c, count = PALETTE[(f - 1) // 5], (f - 1) % 5 + 1
     w(f"    shape _ rect x=3 y=3 w=34 h=34 radius=4 fill={c} noinput")
-    for p in range(pips):
-        w(f"    shape _ ellipse x={5 + 6 * p} y=16 w=6 h=6 fill=#F4E6C0 noinput")
+    # Light on the dark colours, dark on the gold: the whole square keeps its colour.
+    ink = "#2B2116" if c == "#D8AE48" else "#FFF4D8"
+    w(f"    text _ x=0 y=8 w=40 h=24 size={TILE25_SIGN} bold align=center colour={ink} noinput \"{count}\"")
 w("symbol Arrow autoplay=no shape=ellipse w=22 h=22 fill=#9A6A2C line=#D8AE48 linewidth=1")
 w("symbol Knob autoplay=no shape=ellipse w=16 h=16 fill=#9A6A2C line=#D8AE48 linewidth=1")
 
@@ -1459,6 +1496,74 @@ ACROSS_WORDS = ["Across! Tap him to go on.", "عبرت! انقر عليه لتت
 ACROSS_W, ACROSS_H = 170, 40
 OWN_WORDS["AcrossWords"] = (ACROSS_WORDS, ACROSS_W, ACROSS_H)
 level_art.word_symbol(w, "AcrossWords", ACROSS_W, ACROSS_H, "radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
+# The island's rule, under it: what a tap does, that no stone sinks, and what is caught. Without it
+# the first player took the catch of his first step (no way shown yet) for a stone that sank under
+# him, and crossed believing that a stone holds him about a second.
+ISLAND_RULE_WORDS = [
+    "Press Show the way, then tap the stones in its numbered order: a tap on a stone beside him steps him onto it, "
+    "a far one sends him back to the start. No stone sinks: take your time. A step off the way is caught.",
+    "اضغط أظهر الطريق، ثم انقر الحجارة بترتيب أرقامه: النقر على حجر بجانبه ينقله إليه، والنقر على حجر بعيد يعيده "
+    "إلى البداية. لا يغرق أي حجر: خذ وقتك. الخطوة خارج الطريق يُمسك بها.",
+    "Tryk på Vis vejen, og tryk så på stenene i dens nummererede rækkefølge: et tryk på en sten ved siden af ham "
+    "flytter ham derhen, en fjern sten sender ham tilbage til start. Ingen sten synker: tag dig god tid. Et skridt "
+    "uden for vejen bliver fanget.",
+    "Touchez Montrer le chemin, puis touchez les pierres dans l'ordre de ses numéros : une pierre à côté de lui l'y "
+    "fait passer, une pierre éloignée le renvoie au départ. Aucune pierre ne coule : prenez votre temps. Un pas hors "
+    "du chemin est pris.",
+    "Tippe auf Den Weg zeigen, dann tippe die Steine in seiner nummerierten Reihenfolge an: ein Stein neben ihm "
+    "lässt ihn dorthin treten, ein ferner schickt ihn zum Start zurück. Kein Stein sinkt: Lass dir Zeit. Ein "
+    "Schritt abseits des Weges wird gefangen.",
+    "Πάτησε Δείξε τον δρόμο και μετά πάτησε τις πέτρες με τη σειρά των αριθμών του: μια πέτρα δίπλα του τον πάει "
+    "εκεί, μια μακρινή τον γυρίζει στην αρχή. Καμία πέτρα δεν βουλιάζει: πάρε τον χρόνο σου. Ένα βήμα εκτός δρόμου "
+    "πιάνεται.",
+    "Premi Mostra la via, poi tocca le pietre nell'ordine dei suoi numeri: una pietra accanto a lui ve lo porta, una "
+    "lontana lo rimanda all'inizio. Nessuna pietra affonda: fai con calma. Un passo fuori dalla via viene preso.",
+    "「道を見る」を押し、番号の順に石をタップ。隣の石をタップするとそこへ進み、離れた石だとスタートに戻る。"
+    "石は沈まないので、ゆっくりでよい。道から外れた一歩は捕まる。",
+    "길 보기를 누른 뒤 번호 순서대로 돌을 누르세요. 옆의 돌을 누르면 그리로 가고, 먼 돌을 누르면 처음으로 "
+    "돌아가요. 돌은 가라앉지 않으니 천천히 하세요. 길을 벗어난 걸음은 붙잡혀요.",
+    "Tekan Tunjukkan jalan, kemudian ketik batu mengikut urutan nombornya: batu di sebelahnya membawanya ke situ, "
+    "batu yang jauh menghantarnya kembali ke permulaan. Tiada batu tenggelam: ambil masa anda. Langkah keluar "
+    "jalan ditangkap.",
+    "Naciśnij Pokaż drogę, potem dotykaj kamieni w kolejności jej numerów: kamień obok niego przenosi go tam, "
+    "daleki odsyła go na start. Żaden kamień nie tonie: nie śpiesz się. Krok poza drogą zostaje złapany.",
+    "Toque em Mostrar o caminho e depois toque nas pedras pela ordem dos seus números: uma pedra ao lado dele leva-o "
+    "até ela, uma distante manda-o de volta ao início. Nenhuma pedra afunda: não há pressa. Um passo fora do "
+    "caminho é apanhado.",
+    "Нажмите Показать путь, затем нажимайте камни по порядку его номеров: камень рядом с ним переводит его туда, "
+    "дальний возвращает к началу. Камни не тонут: не спешите. Шаг мимо пути ловит ловушка.",
+    "Pulsa Mostrar el camino y luego toca las piedras en el orden de sus números: una piedra a su lado lo lleva a "
+    "ella, una lejana lo devuelve al inicio. Ninguna piedra se hunde: tómate tu tiempo. Un paso fuera del camino "
+    "queda atrapado.",
+    "Tryck på Visa vägen och tryck sedan på stenarna i dess numrerade ordning: en sten bredvid honom flyttar honom "
+    "dit, en sten längre bort skickar honom tillbaka till start. Ingen sten sjunker: ta god tid. Ett steg utanför "
+    "vägen blir fångat.",
+    "Yolu göster'e bas, sonra taşlara numara sırasıyla dokun: yanındaki bir taş onu oraya götürür, uzak bir taş "
+    "başa döndürür. Hiçbir taş batmaz: acele etme. Yolun dışındaki bir adım yakalanır.",
+    "Nhấn Xem đường đi, rồi chạm các viên đá theo thứ tự số của nó: chạm viên đá cạnh anh ấy thì anh bước lên đó, "
+    "viên ở xa đưa anh về chỗ xuất phát. Không viên đá nào chìm: cứ từ từ. Bước lệch khỏi đường sẽ bị bắt."]
+ISLAND_RULE = (206, 344, 504, 62)
+OWN_WORDS["IslandRuleWords"] = (ISLAND_RULE_WORDS, ISLAND_RULE[2], ISLAND_RULE[3])
+level_art.word_symbol(w, "IslandRuleWords", ISLAND_RULE[2], ISLAND_RULE[3], "radius=6 fill=#2B2116 alpha=0.85")
+# A step before any way is shown is caught: the catch says why (the level's code shows it then), over
+# the life panel.
+NO_WAY_WORDS = ["No way shown yet: press Show the way first.", "لم يظهر أي طريق بعد: اضغط أظهر الطريق أولًا.",
+                "Ingen vej vist endnu: tryk først på Vis vejen.",
+                "Aucun chemin montré : touchez d'abord Montrer le chemin.",
+                "Noch kein Weg gezeigt: Tippe zuerst auf Den Weg zeigen.",
+                "Δεν φάνηκε ακόμη δρόμος: πάτησε πρώτα Δείξε τον δρόμο.",
+                "Nessuna via mostrata: premi prima Mostra la via.", "まだ道が出ていない。先に「道を見る」を押す。",
+                "아직 길이 보이지 않았어요. 먼저 길 보기를 누르세요.",
+                "Belum ada jalan ditunjukkan: tekan Tunjukkan jalan dahulu.",
+                "Nie pokazano jeszcze drogi: najpierw naciśnij Pokaż drogę.",
+                "Nenhum caminho mostrado: toque primeiro em Mostrar o caminho.",
+                "Путь ещё не показан: сначала нажмите Показать путь.",
+                "Aún no se ha mostrado ningún camino: pulsa primero Mostrar el camino.",
+                "Ingen väg visad än: tryck först på Visa vägen.", "Henüz yol gösterilmedi: önce Yolu göster'e bas.",
+                "Chưa có đường nào được chỉ: hãy nhấn Xem đường đi trước."]
+NO_WAY = (270, 218, 260, 44)
+OWN_WORDS["NoWayWords"] = (NO_WAY_WORDS, NO_WAY[2], NO_WAY[3])
+level_art.word_symbol(w, "NoWayWords", NO_WAY[2], NO_WAY[3], "radius=6 fill=#2B2116 alpha=0.92 line=#D8AE48 linewidth=1")
 w("symbol Walker autoplay=no")
 w("  shape body ellipse x=8 y=0 w=20 h=36 fill=#F2A33A noinput")
 w("  shape _ ellipse x=12 y=-10 w=12 h=12 fill=#D8AE48 noinput")
@@ -1801,7 +1906,10 @@ for s in range(1, 11):
         w("    place island_trap Island x=206 y=52 sx=0.9 sy=0.9")
         w("    place tskip1 LangButton x=620 y=430")
         # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
+        # The rule under the island, under the panel when it comes up.
+        w(f"    place rule IslandRuleWords x={ISLAND_RULE[0]} y={ISLAND_RULE[1]} noinput")
         w("    place txt LifePanel x=270 y=266 hidden")
+        w(f"    place noway NoWayWords x={NO_WAY[0]} y={NO_WAY[1]} hidden noinput")
     if s == 6:
         # The board of five pieces hangs on the wall over the chests, right of the symbol slots,
         # with its hint beside it; the passage's door stands in its doorway, barred until then.
@@ -2047,6 +2155,14 @@ for _n, _items in TURNS.items():
     _m = re.search(rf"place puz{_n}_refused \S+ x=(-?\d+) y=(-?\d+)", "\n".join(out))
     out[_at] = re.sub(rf"place puz{_n}_waiting WaitingItem x=-?\d+ y=-?\d+",
                       f"place puz{_n}_waiting WaitTurn{_n} x={_m.group(1)} y={_m.group(2)}", out[_at])
+# Room 6's board refuses a piece out of its order with the disc and, under it, the order in words:
+# the bare disc alone left the first player to find the order by trial. (Not named "words": the
+# engine names rooms on a refusal's "words".)
+_turn_syms.append(f"symbol RefusedOrder6 autoplay=no")
+_turn_syms.append(f"  place _ Refused x={REFUSED_ORDER_W // 2 - level_art.REFUSED_D // 2} y=0 noinput")
+_turn_syms.append(f"  place order RefusedOrderWords6 x=0 y={level_art.REFUSED_D + 6} noinput")
+_at = next(i for i, l in enumerate(out) if "place mn6_refused Refused " in l)
+out[_at] = out[_at].replace("place mn6_refused Refused ", "place mn6_refused RefusedOrder6 ", 1)
 _lvl = next(i for i, l in enumerate(out) if l.startswith("symbol Level11 "))
 out[_lvl:_lvl] = _turn_syms
 # A paper's "Tap to open" stands at its foot's left, clear of the stamp by its folded corner: centred,

@@ -71,6 +71,11 @@ def checks(level_art, check):
           and level_art.here_wait(spec, "zoom9", ("item", 3, 9)) == ("itemhere", 3, 9)
           and level_art.here_wait(spec, "zoom9", ("clue", 3)) == ("shownhere", 3)
           and level_art.here_wait(spec, "zoom9", ("clue", 2)) == ("clue", 2))
+    # A board to fill first, in the room of the place that waits for it, or in another.
+    check("a sign sending the player to a board in its own room says this room, and only there",
+          level_art.here_wait(spec, "zoom9", ("board", 3)) == ("boardhere", 3)
+          and level_art.here_wait(spec, "zoom9", ("board", 2)) == ("board", 2)
+          and "this room" in cb.unarmed_words("boardhere", 3)[0] and "Room" not in cb.unarmed_words("boardhere", 3)[0])
     own = description()
     own["puzzles"]["puz9"] = lock("zoom9", "read4")
     got = level_art.unarmed_waits(level_art.Spec(own, "puz")).get("zoom9")

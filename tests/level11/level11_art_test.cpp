@@ -402,6 +402,34 @@ TEST_F(Level11Art, EachOfTheFourSymbolsBearsItsPlaceInTheSet) {
   EXPECT_EQ(pieces.size(), 4u);
 }
 
+// Each of the four symbols' pictures in the bag draws the card's four places in a row, as the card's
+// view lays them, with the one it fills lit: "1/4" alone read as a count of the pieces found, and
+// the first piece, still "1/4" once the second was joined, as one that had not joined.
+TEST_F(Level11Art, EachOfTheFourSymbolsShowsWhichPlaceOfTheCardItFills) {
+  const auto* slot = pkg->symbol("Slot");
+  const auto* card = pkg->symbol("FourSymbols");
+  ASSERT_TRUE(slot && card);
+  // The card's places left to right: item 27 + k fills q<k> (the view shows it once taken).
+  std::vector<std::pair<double, int>> onCard;
+  for (int k = 1; k <= 4; ++k) {
+    const auto* q = placed(*card, "q" + std::to_string(k));
+    ASSERT_NE(q, nullptr) << k;
+    onCard.emplace_back(q->x, 27 + k);
+  }
+  std::sort(onCard.begin(), onCard.end());
+  for (size_t place = 0; place < onCard.size(); ++place) {
+    const int item = onCard[place].second;
+    std::vector<std::pair<double, bool>> cells;  // x, lit
+    for (const auto& p : slot->placements)
+      if (p.kind == PlacementDef::Kind::Shape && (p.name.rfind("cell", 0) == 0 || p.name == "place") && p.firstFrame <= item &&
+          item <= p.lastFrame)
+        cells.emplace_back(p.x, p.name == "place");
+    std::sort(cells.begin(), cells.end());
+    ASSERT_EQ(cells.size(), onCard.size()) << "item " << item;
+    for (size_t c = 0; c < cells.size(); ++c) EXPECT_EQ(cells[c].second, c == place) << "item " << item << ", cell " << c;
+  }
+}
+
 // Each knob of Room 9's pivot board stands where the four pieces it turns meet, so every piece shows
 // the knob that moves it (the third's stood between four pieces of other rings, and the left
 // column's two pieces read as fixed).
@@ -786,12 +814,36 @@ TEST_F(Level11Art, AFilledNicheHollowBearsARimAndATick) {
 namespace {
 
 // The words a view shows under what it holds, in English: its Word symbol placed as `name` on
-// `label`, worded by the caption of that symbol's name.
+// `label`, worded by the caption of that symbol's name; "sign.words" names the Word placed as
+// `words` inside what is placed as `sign`.
 std::string englishWords(const PackageDef& pkg, const std::string& label, const std::string& name) {
-  const auto* words = pkg.caption("", "", testsupport::symbolOnLabel(pkg, "Level11", label, name));
+  const auto dot = name.find('.');
+  std::string symbol = testsupport::symbolOnLabel(pkg, "Level11", label, name.substr(0, dot));
+  if (dot != std::string::npos) {
+    const auto* sign = pkg.symbol(symbol);
+    const auto* inside = sign ? placed(*sign, name.substr(dot + 1)) : nullptr;
+    symbol = inside ? inside->symbol : "";
+  }
+  const auto* words = pkg.caption("", "", symbol);
   if (!words) return "";
   const auto english = words->texts.find("english");
   return english == words->texts.end() ? "" : english->second;
+}
+
+// The words placed as `name` on `label`, which say each of `says` and none of `saysNot`.
+struct Worded {
+  const char* label;
+  const char* name;
+  std::vector<std::string> says, saysNot;
+};
+
+void expectWorded(const PackageDef& pkg, const std::vector<Worded>& cases) {
+  for (const auto& c : cases) {
+    const auto words = englishWords(pkg, c.label, c.name);
+    ASSERT_FALSE(words.empty()) << c.label << " shows no " << c.name;
+    for (const auto& s : c.says) EXPECT_NE(words.find(s), std::string::npos) << c.label << ": " << words;
+    for (const auto& s : c.saysNot) EXPECT_EQ(words.find(s), std::string::npos) << c.label << ": " << words;
+  }
 }
 
 }  // namespace
@@ -801,12 +853,7 @@ std::string englishWords(const PackageDef& pkg, const std::string& label, const 
 // The cross board beside it runs the move challenge, so it never says the moves are free. The
 // four symbols' view says the symbols found join it, as each stands in the bag apart.
 TEST_F(Level11Art, EachViewSaysWhatCountsOfThePiecesItHolds) {
-  struct Case {
-    const char* label;
-    const char* name;
-    std::vector<std::string> says, saysNot;
-  };
-  const std::vector<Case> cases = {
+  expectWorded(*pkg, {
       {"zoom66",
        "rules",
        {"free place", "Plain squares are free", "cream pieces are all alike", "No move limit"},
@@ -819,12 +866,51 @@ TEST_F(Level11Art, EachViewSaysWhatCountsOfThePiecesItHolds) {
        {}},
       {"zoom69", "rules", {"four pieces around it", "one place clockwise", "goal"}, {}},
       {"iner4", "kept", {"four pieces", "joins this card", "until the lock opens"}, {}},
-  };
-  for (const auto& c : cases) {
-    const auto words = englishWords(*pkg, c.label, c.name);
-    ASSERT_FALSE(words.empty()) << c.label << " shows no " << c.name;
-    for (const auto& s : c.says) EXPECT_NE(words.find(s), std::string::npos) << c.label << ": " << words;
-    for (const auto& s : c.saysNot) EXPECT_EQ(words.find(s), std::string::npos) << c.label << ": " << words;
+  });
+}
+
+// A room's own words say what its player needs in the terms of what is drawn: the island how its
+// stones are walked and why a step before any way is shown is caught (a first-time player took it
+// for a stone that sank), the door of Room 2 the gems it took by that name (called stars, they read
+// as Room 4's sign), Room 6 its board's order at a refused piece (the bare disc said nothing) and
+// its own name for itself ("in Room 6" read in Room 6 sent the player to look elsewhere).
+TEST_F(Level11Art, ARoomsWordsSayWhatItsPlayerSees) {
+  expectWorded(*pkg, {
+      {"main8", "rule", {"Show the way", "numbered order", "beside him", "back to the start", "No stone sinks", "caught"}, {}},
+      {"main8", "noway", {"No way shown yet", "Show the way first"}, {}},
+      {"main4", "stars_note", {"four gems"}, {"star"}},
+      // Room 6's board and what waits for it: the order a refused piece breaks, the board in the
+      // room the player stands in.
+      {"main6", "mn6_refused.order", {"from the left, 1 to 5", "none skipped"}, {}},
+      {"main6", "zoom42_waiting", {"in this room"}, {"Room 6"}},
+      {"main6", "door_waiting", {"in this room"}, {"Room 6"}},
+  });
+}
+
+// Room 7's push board tells its tiles of one colour apart by a sign of each tile's own that reads at
+// a glance on the board and on its goal plate, drawn at the plate's scale (its pips, 6 px on the
+// board and 4 px on the plate, were read by a first-time player only by zooming in).
+TEST_F(Level11Art, EachPushBoardTileBearsASignReadAtAGlance) {
+  constexpr double READ_AT_A_GLANCE = 14;  // px of a sign's text as drawn
+  const auto* tile = pkg->symbol("Tile25");
+  const auto* goal = pkg->symbol("Goal_puz68");
+  ASSERT_TRUE(tile && goal);
+  double goalScale = 1;
+  for (const auto& p : goal->placements)
+    if (p.symbol == "Tile25") goalScale = std::min(goalScale, std::min(p.scaleX, p.scaleY));
+  for (int colour = 0; colour < 5; ++colour) {
+    std::set<std::string> signs;
+    for (int f = 5 * colour + 1; f <= 5 * colour + 5; ++f) {
+      std::string sign;
+      for (const auto& p : tile->placements)
+        if (p.kind == PlacementDef::Kind::Text && p.firstFrame <= f && f <= p.lastFrame) {
+          sign += p.text.text;
+          EXPECT_GE(p.text.size * goalScale, READ_AT_A_GLANCE) << "frame " << f << " on the goal plate";
+        }
+      EXPECT_FALSE(sign.empty()) << "frame " << f << " bears no sign";
+      signs.insert(sign);
+    }
+    EXPECT_EQ(signs.size(), 5u) << "colour " << colour + 1 << ": its tiles are not told apart";
   }
 }
 

@@ -68,15 +68,16 @@ TEST_F(Level11Play, TheIslandJudgesEachWalkAgainstTheRouteShown) {
     std::vector<int> taps;
     bool crossed;
     int failures;  // counted by this walk
+    bool noWay;    // the catch says that no way is shown yet
   };
   const std::vector<Case> cases = {
-      {"no route shown: a possible step fails", 0, {1}, false, 1},
-      {"route 1 walked whole", 1, route1, true, 0},
-      {"route 1 short of its last step", 1, {route1.begin(), route1.end() - 1}, false, 0},
-      {"route 2 shown, route 1 walked: the third step fails", 2, {1, 2, 3}, false, 1},
-      {"route 3 walked whole", 3, route3, true, 0},
-      {"a tap far from the man restarts the walk, uncounted", 1, {12}, false, 0},
-      {"a step back up is a step", 1, {1, 2, 1}, false, 1},
+      {"no route shown: a possible step fails", 0, {1}, false, 1, true},
+      {"route 1 walked whole", 1, route1, true, 0, false},
+      {"route 1 short of its last step", 1, {route1.begin(), route1.end() - 1}, false, 0, false},
+      {"route 2 shown, route 1 walked: the third step fails", 2, {1, 2, 3}, false, 1, false},
+      {"route 3 walked whole", 3, route3, true, 0, false},
+      {"a tap far from the man restarts the walk, uncounted", 1, {12}, false, 0, false},
+      {"a step back up is a step", 1, {1, 2, 1}, false, 1, false},
   };
   for (const auto& c : cases) {
     go("main7");
@@ -101,8 +102,13 @@ TEST_F(Level11Play, TheIslandJudgesEachWalkAgainstTheRouteShown) {
     if (c.taps == std::vector<int>{12}) {
       EXPECT_EQ(level()->islandCell(), levels::level11::ISLAND_START);
     }
+    // A catch before any way is shown says why, over the panel; try again takes the word away.
+    auto noWay = level()->timeline().findQuiet("noway");
+    ASSERT_TRUE(noWay) << c.what;
+    EXPECT_EQ(noWay->visible(), c.noWay) << c.what;
     if (c.failures) {
       ASSERT_TRUE(run("expect game1.gameMc.txt visible yes\ntap game1.gameMc.txt.tryagain")) << c.what;
+      EXPECT_FALSE(noWay->visible()) << c.what;
     }
   }
   // Each failure is saved; from the third on the skip leads to main9 and saves nothing more.

@@ -345,8 +345,10 @@ void Agamecontainer11::main8Handler() {
     md->goTo(1);
   }
   engine::arms::armButton(*this, need("island_trap.hit"), "press", KEY, [this] { showRoute(); });
+  setVisible(need("noway"), false);
   engine::arms::armButton(*this, need("txt.tryagain"), "click", KEY, [this] {
     setVisible(need("txt"), false);
+    setVisible(need("noway"), false);
     islandReset();
   });
 }
@@ -381,6 +383,8 @@ void Agamecontainer11::showRoute() {
     enabletrue();
     return;
   }
+  // A way is being shown: a catch's word that none was stands no more.
+  setVisible(need("noway"), false);
   enablefalse();
   ++count_;
   auto stone = needClip("island_trap.stone");
@@ -452,6 +456,8 @@ void Agamecontainer11::routeCheck() {
     }
   }
   setVisible(need("txt"), true);
+  // Caught before any way was shown, every step is: the catch says to show one first.
+  setVisible(need("noway"), count_ == 0);
   arms().traps.fail(TRAP_FAILURES_KEY);
 }
 
