@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/arms/code_lock.h"
 #include "level01_harness.h"
@@ -430,6 +431,85 @@ TEST_F(Level01Test, TheThreeWheelLockOfRoom6HasItsCodeOnTheRoomsTablet) {
     for (int k = 1; k < lock->ansarr[w]; ++k) turns += "tap game1.gameMc.puz33.q" + std::to_string(w + 1) + "\n";
   ASSERT_TRUE(run("settle\n" + turns + "tap game1.gameMc.lock1\nsettle"));
   EXPECT_TRUE(save().flag("puzzlesolved33"));
+}
+
+}  // namespace
+}  // namespace level01test
+
+namespace level01test {
+namespace {
+
+// Every code a clip shows once done is drawn up close as large as the room's clue plates, clear
+// of the sockets, tokens and lamps of its object: on the seals' hubs it stood 8 px high among the
+// balls and was read only by zooming in.
+TEST_F(Level01Test, ACodeAClipShowsOnceDoneIsLargeAndClearOfItsObject) {
+  const struct {
+    const char *view, *clip;
+    std::vector<const char*> flags;
+    const char* back;
+  } clues[] = {{"zoom5", "puz5", {"puzzlesolved5"}, "main1"},
+               {"zoom54", "puz54", {"puzzlesolved54"}, "main8"},
+               {"zoom60", "puz60", {"i7_hit"}, "main9"},
+               {"zoom15", "puz15", {"i21_hit", "i22_hit"}, "main3"}};
+  for (const auto& c : clues) {
+    for (const char* f : c.flags) save().set(f);
+    go(c.back);
+    go(c.view);
+    const std::string clue = std::string("game1.gameMc.") + c.clip + ".clue";
+    ASSERT_TRUE(run("settle\nexpect " + clue + " seen yes")) << c.view;
+    auto code = timeline().findQuiet(std::string(c.clip) + ".clue");
+    ASSERT_NE(code, nullptr) << c.view;
+    const auto box = code->bounds();
+    // The clue plates of the rooms' tablets set their codes in a 40 px line.
+    EXPECT_GE(box.h, 36) << c.view;
+    for (const char* part : {"q", "n", "b", "z", "r"}) {
+      for (int k = 1; k <= 9; ++k) {
+        auto o = timeline().findQuiet(std::string(c.clip) + "." + part + std::to_string(k));
+        if (o && o->visible()) {
+          EXPECT_FALSE(box.overlaps(o->bounds())) << c.view << " " << part << k;
+        }
+      }
+    }
+  }
+}
+
+// The disc of Room 3's dial panel says the digits it runs through, which its turn button steps
+// through and round again: a player counting presses could not tell where it came back to 1.
+TEST_F(Level01Test, TheDialPanelsDiscSaysTheDigitsItRunsThrough) {
+  go("zoom15");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz15.range seen yes"));
+  auto disc = timeline().findQuiet("puz15.r1");
+  ASSERT_TRUE(disc);
+  const int last = disc->asClip()->totalFrames();
+  EXPECT_TRUE(run("expect game1.gameMc.puz15.range text \"1–" + std::to_string(last) + "\""));
+  // The turn button runs the disc through every frame and back to the first.
+  save().set("i21_hit");
+  go("main3");
+  go("zoom15");
+  std::string taps = "settle\n";
+  for (int k = 1; k < last; ++k) taps += "tap game1.gameMc.puz15.b1\n";
+  ASSERT_TRUE(run(taps + "expect game1.gameMc.puz15.r1 frame " + std::to_string(last) +
+                  "\ntap game1.gameMc.puz15.b1\nexpect game1.gameMc.puz15.r1 frame 1"));
+}
+
+// What the package draws over a room stays clear of what else it draws there: Room 2's fallen
+// slab of the spikes over the walkway, the sign of a lock's pair of its lock button.
+TEST_F(Level01Test, DrawnPartsStandClearOfOneAnother) {
+  go("main2");
+  ASSERT_TRUE(run("settle"));
+  auto slab = timeline().findQuiet("mx2");
+  ASSERT_TRUE(slab && slab->visible());
+  for (int k = 1; k <= 6; ++k) {
+    auto spike = timeline().findQuiet("i" + std::to_string(k));
+    ASSERT_TRUE(spike);
+    EXPECT_FALSE(slab->bounds().overlaps(spike->bounds())) << "spike " << k;
+  }
+  for (const char* view : {"zoom19", "zoom23", "zoom33", "zoom51", "zoom55"}) {
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc.pairsign visible yes\nexpect game1.gameMc.lock1 seen yes")) << view;
+    EXPECT_FALSE(timeline().findQuiet("pairsign")->bounds().overlaps(timeline().findQuiet("lock1")->bounds()))
+        << view;
+  }
 }
 
 }  // namespace
