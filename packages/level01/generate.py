@@ -117,6 +117,8 @@ for sym, ww, wh in (("TokenWords", 430, 66), ("SlideWords", 330, 44), ("SpikeCon
                     ("DisplayWords", 360, 50), ("NoteWords", 400, 52), ("GoalWords", 330, 44),
                     ("TurnWords", 330, 44)):
     level_art.word_symbol(w, sym, ww, wh, PLATE)
+# A press made while a challenge's offer waits to come up, answered over the board.
+level_art.word_symbol(w, "OfferWait", 330, 44, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
 # zoom19's dials take the code zoom12's picture shows, which no clue flag ties: its hint says where.
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[19], "mcHint_"):
                   dict(kind="clue", room=level_art.room_of(SPEC, "zoom12"))}
@@ -179,6 +181,25 @@ GOAL_WORDS = [
     "Brytaren till höger visar målet: få brädet att se ut så.",
     "Sağdaki düğme hedefi gösterir: tahtayı ona benzet.",
     "Công tắc bên phải cho thấy mục tiêu: hãy làm bàn cờ giống như vậy."]
+# The first arrival at a challenge's board waits for its offer, input off: what a press then hears.
+OFFER_WAIT = [
+    "A moment: the challenge is offered first.",
+    "لحظة: يُعرض التحدي أولًا.",
+    "Et øjeblik: udfordringen tilbydes først.",
+    "Un instant : le défi est proposé d'abord.",
+    "Einen Moment: Zuerst wird die Herausforderung angeboten.",
+    "Μια στιγμή: πρώτα προτείνεται η πρόκληση.",
+    "Un momento: prima viene proposta la sfida.",
+    "少々お待ちを。先に挑戦の案内が出ます。",
+    "잠시만요. 먼저 도전 제안이 나와요.",
+    "Sekejap: cabaran ditawarkan dahulu.",
+    "Chwileczkę: najpierw pojawi się wyzwanie.",
+    "Um momento: primeiro é proposto o desafio.",
+    "Минутку: сначала будет предложено испытание.",
+    "Un momento: primero se ofrece el desafío.",
+    "Ett ögonblick: utmaningen erbjuds först.",
+    "Bir saniye: önce meydan okuma sunulacak.",
+    "Chờ chút: thử thách sẽ được đưa ra trước."]
 # What a press does on a board whose shapes turn round its buttons.
 TURN_WORDS = [
     "Tap a button: the shapes round it each move one place on.",
@@ -1525,6 +1546,8 @@ for z, row in ZOOMS.items():
         if z in CHALLENGES:
             level_art.challenge_parts(w, "Offer", (240, 150), (330, 48),
                                       "h=24 size=16 colour=#F2A33A align=center bold")
+            # Over the board, shown a moment at a press made while the offer waits to come up.
+            w("    place offerwait OfferWait x=225 y=188 hidden noinput")
         continue
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=680 y=400")
@@ -1628,7 +1651,7 @@ SPIKE_WORDS = [
     "Dưới mỗi phiến đá: mỗi mũi tên đưa nhà thám hiểm đến đâu. Đèn đỏ: gai của nó đang hạ xuống."]
 # The scrolls' orders and the torn note lie in item views: the instructions say which items open.
 BAG = {"CluePaper": "clue papers"}
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DialWords": DIAL_WORDS, "BoardOpens": BOARD_OPENS, "TallyWords": TALLY_WORDS, "DialAsleep": DIAL_ASLEEP, **UNARMED_TEXTS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START, "Offer.ignore_btn": PLAY_FREE,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "OfferWait": OFFER_WAIT, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DialWords": DIAL_WORDS, "BoardOpens": BOARD_OPENS, "TallyWords": TALLY_WORDS, "DialAsleep": DIAL_ASLEEP, **UNARMED_TEXTS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START, "Offer.ignore_btn": PLAY_FREE,
                                                     **offer_captions(SPEC["challenges"])})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(1)) + "\n")

@@ -514,3 +514,52 @@ TEST_F(Level01Test, DrawnPartsStandClearOfOneAnother) {
 
 }  // namespace
 }  // namespace level01test
+
+namespace level01test {
+namespace {
+
+// The first arrival at a challenge's board waits two seconds for its offer, input off: a press
+// on the board or its switch then is answered over the board, and changes nothing; the offer
+// up, the switch shows the goal before the offer is answered, and the offer's panel stands clear
+// of the board and the switch.
+TEST_F(Level01Test, APressWhileAChallengesOfferWaitsIsAnswered) {
+  save().set("i13_hit");
+  for (const char* view : {"zoom67", "zoom68"}) {
+    SCOPED_TRACE(view);
+    const std::string board = std::string("puz") + (view + 4);
+    go(view);
+    ASSERT_TRUE(run("wait 300\nexpect game1.gameMc.offerwait visible no"));
+    auto frames = [&] {
+      std::vector<int> out;
+      for (int k = 1; k <= 12; ++k)
+        if (auto q = timeline().findQuiet(board + ".q" + std::to_string(k))) out.push_back(q->asClip()->currentFrame());
+      return out;
+    };
+    const auto before = frames();
+    // A turn button of the turning board, a tile of the sliding one, the switch.
+    for (const std::string& path : {board + (view == std::string("zoom67") ? ".n1" : ".q1"), std::string("hint")}) {
+      auto target = timeline().findQuiet(path);
+      ASSERT_TRUE(target) << path;
+      app.runtime().dispatch([&] {
+        const platform::Rect b = target->bounds();
+        auto& input = app.runtime().input();
+        input.pointerDown(b.x + b.w / 2, b.y + b.h / 2);
+        input.pointerUp(b.x + b.w / 2, b.y + b.h / 2);
+      });
+      EXPECT_TRUE(run("frames 1\nexpect game1.gameMc.offerwait seen yes\nexpect game1.gameMc.hint frame 1")) << path;
+    }
+    EXPECT_EQ(frames(), before);
+    ASSERT_TRUE(run("wait 1800\nexpect game1.gameMc.challenge_mc seen yes\nwait 2000\n"
+                    "expect game1.gameMc.offerwait visible no\n"
+                    "tap game1.gameMc.hint\nexpect game1.gameMc.hint.goal seen yes\n"
+                    "expect game1.gameMc.challenge_mc seen yes"));
+    auto offer = timeline().findQuiet("challenge_mc")->bounds();
+    EXPECT_FALSE(offer.overlaps(timeline().findQuiet(board)->bounds()));
+    EXPECT_FALSE(offer.overlaps(timeline().findQuiet("hint")->bounds()));
+    ASSERT_TRUE(run("tap game1.gameMc.challenge_mc.ignore_btn"));
+    go("main3");
+  }
+}
+
+}  // namespace
+}  // namespace level01test
