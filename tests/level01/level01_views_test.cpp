@@ -563,3 +563,21 @@ TEST_F(Level01Test, APressWhileAChallengesOfferWaitsIsAnswered) {
 
 }  // namespace
 }  // namespace level01test
+
+namespace level01test {
+namespace {
+
+// The spike walkway's slab numbers and each slab's arrow steps are set in the room's reading
+// size: at 10 px they could be read only zoomed in.
+TEST_F(Level01Test, TheWalkwaysStepsAreLargeEnoughToRead) {
+  go("main2");
+  ASSERT_TRUE(run("settle"));
+  for (int k = 1; k <= 9; ++k) {
+    const std::string steps = "steps" + std::to_string(k);
+    ASSERT_TRUE(run("expect game1.gameMc." + steps + " seen yes"));
+    EXPECT_GE(timeline().findQuiet(steps)->bounds().h, 18) << steps;
+  }
+}
+
+}  // namespace
+}  // namespace level01test
