@@ -735,6 +735,20 @@ def socket_row(n, until, guides=True):
         w(f"  place _ Socket{item} x={x0 + 45 * i} y=40 noinput span={until + 1}..10")
 
 
+def laid_face(n):
+    """The face of its object clip n's layout is laid on (render_face's middle, width, height)."""
+    z = ON[n]
+    # A pad's keys take the panel's whole face, so that each is large enough to press.
+    return (1.85, 1.3, 1.0) if kind_of(n) == "Taps" and R.prop(z) == "panel" else FACE[R.prop(z)]
+
+
+def layout_px(n):
+    """Stage pixels to a unit of close-up n's clip layout (300 x 220), as laid_clip lays it on its
+    object up close."""
+    z = ON[n]
+    return R.laid_on(z, laid_face(n))[2] * level_art.render_clip_at(R.box(z))[2]
+
+
 def clip_symbol(n, face=PANEL, name=""):
     """The clip of close-up n; `face` and `name` (a suffix) give the scene's copy of it."""
     k, p = kind_of(n), CLIPS[n]
@@ -778,10 +792,23 @@ def clip_symbol(n, face=PANEL, name=""):
                 w(f"  shape _ ellipse x=142 y=128 w=16 h=16 fill=#D8AE48 shade=#9A6A2C noinput {on}")
         for st in p["stages"]:
             if st.get("taps"):
-                w(f"  place q1..q{len(st['taps']['buttons'])} Two x=60 y=120 dx=80 span={until + 1}..9")
-                for i in range(len(st["taps"]["buttons"])):
-                    w(f"  text _ x={60 + 80 * i} y=150 w=44 h=14 size=12 bold align=center colour=#2B2116 noinput "
-                      f"span={until + 1}..9 \"{i + 1}\"")
+                count = len(st["taps"]["buttons"])
+                w(f"  place q1..q{count} Two x=60 y=120 dx=80 span={until + 1}..9")
+                if name or count != 2:
+                    for i in range(count):
+                        w(f"  text _ x={60 + 80 * i} y=150 w=44 h=14 size=12 bold align=center colour=#2B2116 "
+                          f"noinput span={until + 1}..9 \"{i + 1}\"")
+                else:
+                    # Up close, the numbers its code names stand beside the two buttons, outside the
+                    # pair, as large as the room's words: printed on the buttons they came out 7 px.
+                    u = 1 / layout_px(n)
+                    box, gap = round(26 * u, 1), round(4 * u, 1)
+                    for i, bx in enumerate((60 - gap - box, 60 + 80 + 44 + gap)):
+                        by = round(120 + 22 - box / 2, 1)
+                        w(f"  shape _ rect x={round(bx, 1)} y={by} w={box} h={box} radius={round(5 * u, 1)} "
+                          f"{level_art.CLUE_PLATE['#F4E6C0']} noinput span={until + 1}..9")
+                        w(f"  text press{i + 1} x={round(bx, 1)} y={by} w={box} h={box} size={round(20 * u, 1)} bold "
+                          f"align=center colour=#F4E6C0 noinput span={until + 1}..9 \"{i + 1}\"")
     elif k == "Sock":
         w(f"symbol Sock{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         if not name:
@@ -956,8 +983,7 @@ def laid_clip(n, name=""):
         w(line)
     R.head(sym, z, frames, m.group(3) or "")
     R.state(z, view, f"10..{frames}")
-    # A pad's keys take the panel's whole face, so that each is large enough to press.
-    face = (1.85, 1.3, 1.0) if kind_of(n) == "Taps" and R.prop(z) == "panel" else FACE[R.prop(z)]
+    face = laid_face(n)
     lock = CLIPS[n].get("lock")
     slots = lock and SLOTS_AT.get(R.prop(z))
     laid = level_art.laid_lines(lines[head + 1:], *R.laid_on(z, face))

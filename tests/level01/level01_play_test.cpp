@@ -334,11 +334,6 @@ expect game1.gameMc.zoom2 visible yes
 )"));
 }
 
-}  // namespace
-}  // namespace level01test
-
-namespace level01test {
-namespace {
 
 // Every label of the timeline, visited from a fresh game and again with everything the tables name
 // recorded: no view looks up a child its art lacks, and the package passes the linter.
@@ -359,11 +354,6 @@ TEST_F(Level01Test, EveryLabelIsVisitedWithoutAMissingChild) {
   }
 }
 
-}  // namespace
-}  // namespace level01test
-
-namespace level01test {
-namespace {
 
 // The turning board of Room 3 takes its turns as quickly as they are tapped: a turn tapped while
 // the last one still plays is kept and played as that one ends, where it was dropped unseen and
@@ -377,20 +367,11 @@ TEST_P(Level01TurnPace, EveryTurnTappedIsPlayed) {
     return out;
   };
   const char* turns[] = {"n1", "n1", "n4", "n7"};
-  // A finger's tap where the button is drawn, whether the board takes it or not.
-  auto tap = [this](const std::string& path) {
-    app.runtime().dispatch([&] {
-      const platform::Rect b = timeline().findQuiet(path)->bounds();
-      auto& input = app.runtime().input();
-      input.pointerDown(b.x + b.w / 2, b.y + b.h / 2);
-      input.pointerUp(b.x + b.w / 2, b.y + b.h / 2);
-    });
-  };
   auto play = [&](const std::string& pause) {
     go("zoom67");
     EXPECT_TRUE(run("settle"));
     for (const char* t : turns) {
-      tap(std::string("puz67.") + t);
+      fingerTap(std::string("puz67.") + t);
       EXPECT_TRUE(run(pause));
     }
     EXPECT_TRUE(run("settle"));

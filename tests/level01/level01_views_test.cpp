@@ -433,11 +433,6 @@ TEST_F(Level01Test, TheThreeWheelLockOfRoom6HasItsCodeOnTheRoomsTablet) {
   EXPECT_TRUE(save().flag("puzzlesolved33"));
 }
 
-}  // namespace
-}  // namespace level01test
-
-namespace level01test {
-namespace {
 
 // Every code a clip shows once done is drawn up close as large as the room's clue plates, clear
 // of the sockets, tokens and lamps of its object: on the seals' hubs it stood 8 px high among the
@@ -512,11 +507,6 @@ TEST_F(Level01Test, DrawnPartsStandClearOfOneAnother) {
   }
 }
 
-}  // namespace
-}  // namespace level01test
-
-namespace level01test {
-namespace {
 
 // The first arrival at a challenge's board waits two seconds for its offer, input off: a press
 // on the board or its switch then is answered over the board, and changes nothing; the offer
@@ -538,14 +528,8 @@ TEST_F(Level01Test, APressWhileAChallengesOfferWaitsIsAnswered) {
     const auto before = frames();
     // A turn button of the turning board, a tile of the sliding one, the switch.
     for (const std::string& path : {board + (view == std::string("zoom67") ? ".n1" : ".q1"), std::string("hint")}) {
-      auto target = timeline().findQuiet(path);
-      ASSERT_TRUE(target) << path;
-      app.runtime().dispatch([&] {
-        const platform::Rect b = target->bounds();
-        auto& input = app.runtime().input();
-        input.pointerDown(b.x + b.w / 2, b.y + b.h / 2);
-        input.pointerUp(b.x + b.w / 2, b.y + b.h / 2);
-      });
+      ASSERT_TRUE(timeline().findQuiet(path)) << path;
+      fingerTap(path);
       EXPECT_TRUE(run("frames 1\nexpect game1.gameMc.offerwait seen yes\nexpect game1.gameMc.hint frame 1")) << path;
     }
     EXPECT_EQ(frames(), before);
@@ -561,11 +545,6 @@ TEST_F(Level01Test, APressWhileAChallengesOfferWaitsIsAnswered) {
   }
 }
 
-}  // namespace
-}  // namespace level01test
-
-namespace level01test {
-namespace {
 
 // The spike walkway's slab numbers and each slab's arrow steps are set in the room's reading
 // size: at 10 px they could be read only zoomed in.
@@ -576,6 +555,32 @@ TEST_F(Level01Test, TheWalkwaysStepsAreLargeEnoughToRead) {
     const std::string steps = "steps" + std::to_string(k);
     ASSERT_TRUE(run("expect game1.gameMc." + steps + " seen yes"));
     EXPECT_GE(timeline().findQuiet(steps)->bounds().h, 18) << steps;
+  }
+}
+
+
+// The two buttons of Room 3's pedestal, once both its gems are in, carry the numbers its paper's
+// order names, large enough to read and each nearest its own button, clear of both.
+TEST_F(Level01Test, ThePedestalsTwoButtonsBearTheirNumbersLargeEnoughToRead) {
+  for (const char* f : {"sk_hit1", "sk_hit2", "puzzlesolved40"}) save().set(f);
+  go("zoom40");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz40.q1 seen yes\nexpect game1.gameMc.puz40.q2 seen yes"));
+  auto middle = [](const platform::Rect& r) { return std::pair{r.x + r.w / 2, r.y + r.h / 2}; };
+  auto far = [&](const platform::Rect& a, const platform::Rect& b) {
+    auto [ax, ay] = middle(a);
+    auto [bx, by] = middle(b);
+    return std::hypot(ax - bx, ay - by);
+  };
+  const platform::Rect buttons[] = {timeline().findQuiet("puz40.q1")->bounds(),
+                                    timeline().findQuiet("puz40.q2")->bounds()};
+  for (int k = 1; k <= 2; ++k) {
+    const std::string number = "puz40.press" + std::to_string(k);
+    ASSERT_TRUE(run("expect game1.gameMc." + number + " text \"" + std::to_string(k) + "\"\nexpect game1.gameMc." +
+                    number + " seen yes"));
+    const auto box = timeline().findQuiet(number)->bounds();
+    EXPECT_GE(box.h, 20) << number;
+    for (const auto& b : buttons) EXPECT_FALSE(box.overlaps(b)) << number;
+    EXPECT_LT(far(box, buttons[k - 1]), far(box, buttons[2 - k])) << number;
   }
 }
 
