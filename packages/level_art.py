@@ -411,13 +411,15 @@ def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra="", opens=True, *,
 RANGE_PX = 18  # the stage height of the words of a close-up's wheel range (RenderedClips.wheels_range)
 
 
-def wheel_range(w, x, y, wide, k, frames, first=1, indent="  ", span="1..1"):
+def wheel_range(w, x, y, wide, k, frames, first=1, indent="  ", span="1..1", every=False):
     """The numbers a lock's wheels of `frames` frames run through ("1–10"), on a dark band `wide`
     across at (x, y) under them, `k` their scale, on the lock's first frame: wheels that ran on past
     9 read as broken, or as wheels of 0 to 9. A wheel turned by its own press never shows its last
     frame (the engine's code lock), so it runs from `first`, its first frame's number, to the number
-    of its last frame but one. `span`: the frames its wheels stand on, where not the first alone."""
-    last = first + frames - 2
+    of its last frame but one; with `every`, a disc a level turns through all its frames, back to
+    the first after the last, to its last frame's. `span`: the frames its wheels stand on, where
+    not the first alone."""
+    last = first + frames - (1 if every else 2)
     h = round(16 * k, 1)
     w(f"{indent}shape _ rect x={x} y={y} w={round(wide, 1)} h={h} radius={round(4 * k, 1)} "
       f"fill=#15110D alpha=0.7 noinput span={span}")
@@ -7141,12 +7143,17 @@ class RenderedClips:
             (x0, y0), (x1, _) = at[0], at[-1]
             self.wheels_range(n, x0, y0 + 50 * kw, x1 + wide * kw - x0, frames)
 
-    def wheels_range(self, n, x, y, wide, frames, span="1..1"):
+    def wheels_range(self, n, x, y, wide, frames, span="1..1", every=False):
         """wheel_range on close-up n's clip at (x, y), `wide` across, its words RANGE_PX high on the
         stage whatever the wheels' size: a row of eight narrow wheels gave words too small to read,
         three large ones a band standing off the chest."""
-        k = round(RANGE_PX / 12 / render_clip_at(self.box(n))[2], 3)
-        wheel_range(self.w, round(x, 1), round(y, 1), wide, k, frames, span=span)
+        k = self.range_k(n)
+        wheel_range(self.w, round(x, 1), round(y, 1), wide, k, frames, span=span, every=every)
+
+    def range_k(self, n):
+        """The scale of wheel_range's band on close-up n's clip that sets its words RANGE_PX high on
+        the stage (its band 16 / 12 of that)."""
+        return round(RANGE_PX / 12 / render_clip_at(self.box(n))[2], 3)
 
     def rewards(self, n, items, children, on, z, x=0.0):
         """The items close-up n's clip hands out on frame `on`, under the names `children`, side by

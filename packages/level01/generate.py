@@ -117,6 +117,8 @@ for sym, ww, wh in (("TokenWords", 430, 66), ("SlideWords", 330, 44), ("SpikeCon
                     ("DisplayWords", 360, 50), ("NoteWords", 400, 52), ("GoalWords", 330, 44),
                     ("TurnWords", 330, 44)):
     level_art.word_symbol(w, sym, ww, wh, PLATE)
+# A press made while a challenge's offer waits to come up, answered over the board.
+level_art.word_symbol(w, "OfferWait", 330, 44, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
 # zoom19's dials take the code zoom12's picture shows, which no clue flag ties: its hint says where.
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[19], "mcHint_"):
                   dict(kind="clue", room=level_art.room_of(SPEC, "zoom12"))}
@@ -179,6 +181,25 @@ GOAL_WORDS = [
     "Brytaren till höger visar målet: få brädet att se ut så.",
     "Sağdaki düğme hedefi gösterir: tahtayı ona benzet.",
     "Công tắc bên phải cho thấy mục tiêu: hãy làm bàn cờ giống như vậy."]
+# The first arrival at a challenge's board waits for its offer, input off: what a press then hears.
+OFFER_WAIT = [
+    "A moment: the challenge is offered first.",
+    "لحظة: يُعرض التحدي أولًا.",
+    "Et øjeblik: udfordringen tilbydes først.",
+    "Un instant : le défi est proposé d'abord.",
+    "Einen Moment: Zuerst wird die Herausforderung angeboten.",
+    "Μια στιγμή: πρώτα προτείνεται η πρόκληση.",
+    "Un momento: prima viene proposta la sfida.",
+    "少々お待ちを。先に挑戦の案内が出ます。",
+    "잠시만요. 먼저 도전 제안이 나와요.",
+    "Sekejap: cabaran ditawarkan dahulu.",
+    "Chwileczkę: najpierw pojawi się wyzwanie.",
+    "Um momento: primeiro é proposto o desafio.",
+    "Минутку: сначала будет предложено испытание.",
+    "Un momento: primero se ofrece el desafío.",
+    "Ett ögonblick: utmaningen erbjuds först.",
+    "Bir saniye: önce meydan okuma sunulacak.",
+    "Chờ chút: thử thách sẽ được đưa ra trước."]
 # What a press does on a board whose shapes turn round its buttons.
 TURN_WORDS = [
     "Tap a button: the shapes round it each move one place on.",
@@ -572,7 +593,8 @@ def numbered(name, n, look, dw):
         w(f"  text _ x=0 y=10 w={dw} h=30 size=22 colour=#2B2116 align=center bold noinput on={f} \"{f}\"")
 
 
-numbered("Dial5", 5, "shape=ellipse w=50 h=50 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2", 50)
+DISC_FRAMES = 5
+numbered("Dial5", DISC_FRAMES, "shape=ellipse w=50 h=50 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2", 50)
 numbered("Dial8", 8, "shape=rect w=44 h=50 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2", 44)
 numbered("Wheel", 7, "shape=rect w=44 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2", 44)
 level_art.lock_button(w, "Lock")
@@ -713,6 +735,20 @@ def socket_row(n, until, guides=True):
         w(f"  place _ Socket{item} x={x0 + 45 * i} y=40 noinput span={until + 1}..10")
 
 
+def laid_face(n):
+    """The face of its object clip n's layout is laid on (render_face's middle, width, height)."""
+    z = ON[n]
+    # A pad's keys take the panel's whole face, so that each is large enough to press.
+    return (1.85, 1.3, 1.0) if kind_of(n) == "Taps" and R.prop(z) == "panel" else FACE[R.prop(z)]
+
+
+def layout_px(n):
+    """Stage pixels to a unit of close-up n's clip layout (300 x 220), as laid_clip lays it on its
+    object up close."""
+    z = ON[n]
+    return R.laid_on(z, laid_face(n))[2] * level_art.render_clip_at(R.box(z))[2]
+
+
 def clip_symbol(n, face=PANEL, name=""):
     """The clip of close-up n; `face` and `name` (a suffix) give the scene's copy of it."""
     k, p = kind_of(n), CLIPS[n]
@@ -756,10 +792,23 @@ def clip_symbol(n, face=PANEL, name=""):
                 w(f"  shape _ ellipse x=142 y=128 w=16 h=16 fill=#D8AE48 shade=#9A6A2C noinput {on}")
         for st in p["stages"]:
             if st.get("taps"):
-                w(f"  place q1..q{len(st['taps']['buttons'])} Two x=60 y=120 dx=80 span={until + 1}..9")
-                for i in range(len(st["taps"]["buttons"])):
-                    w(f"  text _ x={60 + 80 * i} y=150 w=44 h=14 size=12 bold align=center colour=#2B2116 noinput "
-                      f"span={until + 1}..9 \"{i + 1}\"")
+                count = len(st["taps"]["buttons"])
+                w(f"  place q1..q{count} Two x=60 y=120 dx=80 span={until + 1}..9")
+                if name or count != 2:
+                    for i in range(count):
+                        w(f"  text _ x={60 + 80 * i} y=150 w=44 h=14 size=12 bold align=center colour=#2B2116 "
+                          f"noinput span={until + 1}..9 \"{i + 1}\"")
+                else:
+                    # Up close, the numbers its code names stand beside the two buttons, outside the
+                    # pair, as large as the room's words: printed on the buttons they came out 7 px.
+                    u = 1 / layout_px(n)
+                    box, gap = round(26 * u, 1), round(4 * u, 1)
+                    for i, bx in enumerate((60 - gap - box, 60 + 80 + 44 + gap)):
+                        by = round(120 + 22 - box / 2, 1)
+                        w(f"  shape _ rect x={round(bx, 1)} y={by} w={box} h={box} radius={round(5 * u, 1)} "
+                          f"{level_art.CLUE_PLATE['#F4E6C0']} noinput span={until + 1}..9")
+                        w(f"  text press{i + 1} x={round(bx, 1)} y={by} w={box} h={box} size={round(20 * u, 1)} bold "
+                          f"align=center colour=#F4E6C0 noinput span={until + 1}..9 \"{i + 1}\"")
     elif k == "Sock":
         w(f"symbol Sock{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         if not name:
@@ -832,9 +881,8 @@ def clip_symbol(n, face=PANEL, name=""):
             if item in MARKS:
                 # The mark of the one item it takes, large in the hollow until that item is in.
                 MARKS[item](w, 138, 88, 24, "  ", " span=1..1")
-    if n in OPEN_CLUES and not name:
-        # Below the filled sockets, above a drop's hollow.
-        level_art.clue_text(w, OPEN_CLUES[n], 10, {"Sock": 100, "Steps": 100, "Drop": 30}.get(k, 60))
+    # The code a clip shows once done is drawn up close on a plate of the stage's size (laid_clip):
+    # written in the clip, it came out a third of the size of the room's other clue plates.
     if not (k == "Give" and not name):  # up close, R.items draws what it gives (laid_clip)
         rewards(n)
 
@@ -850,6 +898,72 @@ def in_slots(z, lock, dials):
 
 # The object each clip stands on (puz57 on zoom56's seal).
 ON = {n: 56 if n == 57 else n for n in CLIPS}
+
+
+def box_middle(box, wide, high, fy=0.5):
+    """The corner of a thing `wide` x `high` centred across an object's `box`, its middle `fy` of
+    the way down."""
+    x, y, bw, bh = box
+    return round(x + (bw - wide) / 2), round(y + bh * fy - high / 2)
+
+
+def under(box, wide, high):
+    """Where a thing `wide` x `high` stands under an object lying at `box` in its close-up, clear of
+    the play bar, the strip and the back button."""
+    x, y, bw, bh = box
+    return max(100, min(round(x + bw / 2 - wide / 2), 722 - wide)), min(round(y + bh + 6), 440 - high)
+
+
+def lock_button_at(box):
+    """Where the lock button of a close-up's object lying at `box` stands: beside it."""
+    return beside(box, 80, 86)
+
+
+def beside(box, wide, high):
+    """Where a thing `wide` x `high` stands beside an object lying at `box` in its close-up: to its
+    right where that keeps clear of the strip, else to its left; level with the object's middle."""
+    x, y, bw, bh = box
+    bx = x + bw + 14 if x + bw + 14 + wide < 722 else max(4, x - 14 - wide)
+    return round(bx), round(max(48, min(y + bh / 2 - high / 2, 414 - high)))
+
+
+OPEN_CLUE_PLATE = (260, 48)
+
+
+def open_clue_at(z):
+    """Where on close-up z's stage the plate of the code its clip shows once done stands: under a
+    seal, whose balls and tokens fill its face; at the top of any other object's face, over what
+    its opened state shows below."""
+    box = ART[f"zoom{z}"]["places"][f"zoom{z}"]
+    wide, high = OPEN_CLUE_PLATE
+    if R.prop(z) == "seal":
+        return under(box, wide, high)
+    return box_middle(box, wide, high, 0)[0], box[1] + 4
+
+
+def open_clue(n, z):
+    """Clip n's code, shown from its frame 10 on, on a clue plate of close-up z as large on the
+    stage as the room's other clue plates, wherever the clip is laid and however small."""
+    cx, cy, k, _ = level_art.render_clip_at(R.box(z))
+    (x, y), (wide, high) = open_clue_at(z), OPEN_CLUE_PLATE
+
+    def u(v):
+        return round(v / k, 1)
+    w(f"  shape _ rect x={u(x - cx)} y={u(y - cy)} w={u(wide)} h={u(high)} radius={u(6)} fill=#E9DCB5 "
+      f"shade=#C8B888 line=#6A5336 linewidth={u(2)} noinput on=10")
+    w(f"  text clue x={u(x - cx + 10)} y={u(y - cy + 4)} w={u(wide - 20)} h={u(high - 8)} size={u(24)} bold "
+      f"align=center colour=#2B2116 noinput on=10 \"{level_art.signs_apart(OPEN_CLUES[n])}\"")
+
+
+def disc_range(z, lines):
+    """Beside the disc of close-up z's dial panel, level with its middle, the digits it runs
+    through (wheel_range's words): its button turns it from 1 to its last frame's number and round
+    again, and a player counting presses from the digit he wanted did not know where it came back
+    to 1. At its left: over it stands the panel's word of what wakes it, under it the lamps."""
+    line = next(ln for ln in lines if ln.startswith("  place r1 "))
+    x, y, k = (float(re.search(f" {key}=([-\\d.]+)", line).group(1)) for key in ("x", "y", "sx"))
+    wide, high = 50 * k, 16 * R.range_k(z)
+    R.wheels_range(z, x - wide - 3, y + (50 * k - high) / 2, wide, DISC_FRAMES, every=True)
 
 
 def laid_clip(n, name=""):
@@ -869,16 +983,20 @@ def laid_clip(n, name=""):
         w(line)
     R.head(sym, z, frames, m.group(3) or "")
     R.state(z, view, f"10..{frames}")
-    # A pad's keys take the panel's whole face, so that each is large enough to press.
-    face = (1.85, 1.3, 1.0) if kind_of(n) == "Taps" and R.prop(z) == "panel" else FACE[R.prop(z)]
+    face = laid_face(n)
     lock = CLIPS[n].get("lock")
     slots = lock and SLOTS_AT.get(R.prop(z))
-    for line in level_art.laid_lines(lines[head + 1:], *R.laid_on(z, face)):
+    laid = level_art.laid_lines(lines[head + 1:], *R.laid_on(z, face))
+    for line in laid:
         # A code lock's wheels (and the buttons that turn them) stand in the slots the render cut.
         if not (slots and re.match(rf"  place ({lock['prefix']}|{lock['dials'] or '-'})1\.\.", line)):
             w(line)
     if slots:
         in_slots(z, lock, kind_of(n) == "Dials")
+    if n in OPEN_CLUES and not name:
+        open_clue(n, z)
+    if kind_of(n) == "Dials" and not lock and not name:
+        disc_range(z, laid)
     if kind_of(n) == "Give" and not name:
         # What a niche or cupboard gives stands in it as large as the items of the other close-ups:
         # laid on the narrow niche, Room 7's first tile came out a third of their size.
@@ -1214,9 +1332,10 @@ def trap_spikes():
     # follow the trap's own step table, not the row the slabs are drawn in.
     steps = SPEC["art"]["spikeSteps"]
     for k in range(9):
-        w(f"    text _ x={61 + 60 * k} y=401 w=14 h=14 size=10 bold colour=#3A2E22 noinput \"{k + 1}\"")
+        # As large as the room's words: drawn in a 10 px type they could be read only zoomed in.
+        w(f"    text _ x={61 + 60 * k} y=404 w=18 h=18 size=14 bold colour=#3A2E22 noinput \"{k + 1}\"")
         moves = " ".join(f"{ARROW_SIGNS[a]}{int(to)}" for a, to in enumerate(steps[k]) if to)
-        w(f"    text steps{k + 1} x={58 + 60 * k} y=385 w=52 h=14 size=10 bold align=center colour=#F4E6C0 noinput "
+        w(f"    text steps{k + 1} x={57 + 60 * k} y=381 w=58 h=18 size=14 bold align=center colour=#F4E6C0 noinput "
           f"\"{moves}\"")
     for k in range(6):
         w(f"    place i{k + 1} Spike{k + 1} x={120 + 60 * k} y=360 sx=0.8 sy=0.8")
@@ -1230,7 +1349,8 @@ def trap_spikes():
     # The fallen slab lies on the floor under the niche it goes with. mas1, which goes once the
     # walkway is crossed, is the far slab's red seal, where the tick then shows: a slab lying apart
     # that went with the crossing vanished for no reason a player could see.
-    w("    place mx2 Slab x=225 y=312 sx=0.8 sy=0.8 noinput")
+    # Flat, its foot clear of the spikes' heads over the beam, where standing it hid the third.
+    w("    place mx2 Slab x=225 y=308 sx=0.8 sy=0.45 noinput")
     w("    place mas1 SpikeOpen x=566 y=401 noinput")
     w("    place spikedone SpikeDone x=569 y=404 noinput hidden")
     # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
@@ -1289,11 +1409,6 @@ def fires():
 TRAPS = {2: trap_spikes, 5: trap_blades, 7: fires}
 
 
-def box_middle(box, wide, high, fy=0.5):
-    """The corner of a thing `wide` x `high` centred across an object's `box`, its middle `fy` of
-    the way down."""
-    x, y, bw, bh = box
-    return round(x + (bw - wide) / 2), round(y + bh * fy - high / 2)
 
 
 # Signs tell a room's like objects apart; a lock and its clue bear their pair's sign instead. Any
@@ -1363,19 +1478,7 @@ w("    place promoskip LangButton x=530 y=372")
 HINTS = SPEC.hint_buttons()
 
 
-def under(box, wide, high):
-    """Where a thing `wide` x `high` stands under an object lying at `box` in its close-up, clear of
-    the play bar, the strip and the back button."""
-    x, y, bw, bh = box
-    return max(100, min(round(x + bw / 2 - wide / 2), 722 - wide)), min(round(y + bh + 6), 440 - high)
 
-
-def beside(box, wide, high):
-    """Where a thing `wide` x `high` stands beside an object lying at `box` in its close-up: to its
-    right where that keeps clear of the strip, else to its left; level with the object's middle."""
-    x, y, bw, bh = box
-    bx = x + bw + 14 if x + bw + 14 + wide < 722 else max(4, x - 14 - wide)
-    return round(bx), round(max(48, min(y + bh / 2 - high / 2, 414 - high)))
 
 
 # The neighbours' copies of each close-up, laid over its picture once the waiting locks' signs
@@ -1413,7 +1516,13 @@ for z, row in ZOOMS.items():
         # A lock's and its clue's pair sign on a plate beside it as well, large, and so the sign of
         # a clip's clue, which its filled state covers on the object once the code shows (room 1's
         # seal's); over the clip, whose face reaches past its object.
-        level_art.sign_plate(w, SIGNED[label], *beside(box, 84, 84))
+        # Over the lock button where one stands beside the object: under it, the sign peeked out
+        # from behind the button's tick as a part of it.
+        sx, sy = beside(box, 84, 84)
+        if c and (CLIPS[c].get("lock") or {}).get("button"):
+            sx, sy = lock_button_at(box)
+            sy -= 84 + 4
+        level_art.sign_plate(w, SIGNED[label], sx, sy, name="pairsign")
     if c == 15:
         # How a digit goes in, under the disc; while it sleeps, what wakes it, by the plates' mark.
         w("    place _ DialWords x={} y={} noinput".format(*under(box, 360, 56)))
@@ -1463,12 +1572,14 @@ for z, row in ZOOMS.items():
         if z in CHALLENGES:
             level_art.challenge_parts(w, "Offer", (240, 150), (330, 48),
                                       "h=24 size=16 colour=#F2A33A align=center bold")
+            # Over the board, shown a moment at a press made while the offer waits to come up.
+            w("    place offerwait OfferWait x=225 y=188 hidden noinput")
         continue
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=680 y=400")
     lock = c and CLIPS[c].get("lock")
     if lock and lock["button"]:
-        w("    place {} Lock x={} y={}".format(lock["button"], *beside(box, 80, 86)))
+        w("    place {} Lock x={} y={}".format(lock["button"], *lock_button_at(box)))
     if f"zoom{z}" in WAITS:
         ux, uy = under(box, 360, CHEST_WAKE_H)
         w(f"    place puz{c}_unarmed ChestAsleep x={ux} y={uy} noinput")
@@ -1566,7 +1677,7 @@ SPIKE_WORDS = [
     "Dưới mỗi phiến đá: mỗi mũi tên đưa nhà thám hiểm đến đâu. Đèn đỏ: gai của nó đang hạ xuống."]
 # The scrolls' orders and the torn note lie in item views: the instructions say which items open.
 BAG = {"CluePaper": "clue papers"}
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DialWords": DIAL_WORDS, "BoardOpens": BOARD_OPENS, "TallyWords": TALLY_WORDS, "DialAsleep": DIAL_ASLEEP, **UNARMED_TEXTS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START, "Offer.ignore_btn": PLAY_FREE,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "OfferWait": OFFER_WAIT, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DialWords": DIAL_WORDS, "BoardOpens": BOARD_OPENS, "TallyWords": TALLY_WORDS, "DialAsleep": DIAL_ASLEEP, **UNARMED_TEXTS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START, "Offer.ignore_btn": PLAY_FREE,
                                                     **offer_captions(SPEC["challenges"])})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(1)) + "\n")

@@ -12,9 +12,11 @@ TEST_F(ChallengeTest, OfferComesOnceAfterTheLockedDelay) {
   wait(1999);
   EXPECT_FALSE(shown("challenge_mc"));
   EXPECT_TRUE(level().inputLocked());
+  EXPECT_TRUE(challenges().offerDue());
   wait(1);
   EXPECT_TRUE(shown("challenge_mc"));
   EXPECT_FALSE(level().inputLocked());
+  EXPECT_FALSE(challenges().offerDue());
 
   wait(ChallengeSet::OFFER_GRACE_MS);
   ASSERT_TRUE(tap("challenge_mc.ignore_btn"));
@@ -25,6 +27,7 @@ TEST_F(ChallengeTest, OfferComesOnceAfterTheLockedDelay) {
   enter("zoom67", 5000);
   EXPECT_FALSE(shown("challenge_mc"));
   EXPECT_FALSE(level().inputLocked());
+  EXPECT_FALSE(challenges().offerDue());
   EXPECT_EQ(challenges().chtimeCount, 0);
   EXPECT_FALSE(saved(ChallengeSet::TIMED_ACCEPTED));
 }

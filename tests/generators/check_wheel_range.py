@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds the art kit's wheel_range (the numbers a lock's wheels run through, under them) to what
 it promises: its words on its band, read as the first number and the last a wheel reaches (its
-last frame but one, which a lock's wheel never shows), on the lock's first frame, taking no press;
+last frame but one, which a lock's wheel never shows, or a disc's last), on the lock's first frame,
+taking no press;
 and every lock of the packages that place it says its own wheels' range.
 
     check_wheel_range.py REPO"""
@@ -19,9 +20,12 @@ def num(line, key):
 
 
 def checks(level_art, check):
-    for x, y, wide, k, frames, last in ((40.0, 190.0, 210.0, 1.5, 11, 10), (10.0, 20.0, 60.0, 0.5, 7, 6)):
+    # A disc a level turns through every frame, back to the first, reaches its last frame's number.
+    for x, y, wide, k, frames, every, last in ((40.0, 190.0, 210.0, 1.5, 11, False, 10),
+                                               (10.0, 20.0, 60.0, 0.5, 7, False, 6),
+                                               (10.0, 20.0, 40.0, 1.3, 5, True, 5)):
         out = []
-        level_art.wheel_range(out.append, x, y, wide, k, frames)
+        level_art.wheel_range(out.append, x, y, wide, k, frames, every=every)
         band = next(ln for ln in out if " rect " in ln)
         text = next(ln for ln in out if ln.lstrip().startswith("text range "))
         check(f"{last}: the words read the range", text.endswith(f'"1\u2013{last}"'))

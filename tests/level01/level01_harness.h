@@ -26,6 +26,17 @@ inline const std::string ENTER_LEVEL = testsupport::enterLevelScript("level01");
 class Level01Test : public testsupport::HostedLevelTest<levels::level01::Agamecontainer1> {
  protected:
   Level01Test() : HostedLevelTest(ENTER_LEVEL) {}
+
+  // A finger's tap on the middle of what `path` (below the timeline) draws, whether the level
+  // takes it or not: the script's tap refuses one while input is off.
+  void fingerTap(const std::string& path) {
+    app.runtime().dispatch([&] {
+      const platform::Rect b = timeline().findQuiet(path)->bounds();
+      auto& input = app.runtime().input();
+      input.pointerDown(b.x + b.w / 2, b.y + b.h / 2);
+      input.pointerUp(b.x + b.w / 2, b.y + b.h / 2);
+    });
+  }
 };
 
 }  // namespace level01test

@@ -2,6 +2,7 @@
 // the level's own (traps, dials, the move challenge's clue, resuming a scene).
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "level01_harness.h"
 #include "platform/core/log.h"
@@ -333,11 +334,6 @@ expect game1.gameMc.zoom2 visible yes
 )"));
 }
 
-}  // namespace
-}  // namespace level01test
-
-namespace level01test {
-namespace {
 
 // Every label of the timeline, visited from a fresh game and again with everything the tables name
 // recorded: no view looks up a child its art lacks, and the package passes the linter.
@@ -357,6 +353,43 @@ TEST_F(Level01Test, EveryLabelIsVisitedWithoutAMissingChild) {
     if (!appPanel) ADD_FAILURE() << w;
   }
 }
+
+
+// The turning board of Room 3 takes its turns as quickly as they are tapped: a turn tapped while
+// the last one still plays is kept and played as that one ends, where it was dropped unseen and
+// left the board a turn short.
+class Level01TurnPace : public Level01Test, public testing::WithParamInterface<int> {};
+
+TEST_P(Level01TurnPace, EveryTurnTappedIsPlayed) {
+  auto frames = [this] {
+    std::vector<int> out;
+    for (int k = 1; k <= 12; ++k) out.push_back(timeline().findQuiet("puz67.q" + std::to_string(k))->asClip()->currentFrame());
+    return out;
+  };
+  const char* turns[] = {"n1", "n1", "n4", "n7"};
+  auto play = [&](const std::string& pause) {
+    go("zoom67");
+    EXPECT_TRUE(run("settle"));
+    for (const char* t : turns) {
+      fingerTap(std::string("puz67.") + t);
+      EXPECT_TRUE(run(pause));
+    }
+    EXPECT_TRUE(run("settle"));
+    auto out = frames();
+    go("main3");
+    return out;
+  };
+  // The offer made and declined first, so that both runs meet the board alone.
+  go("zoom67");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  go("main3");
+  const auto settled = play("settle");
+  const auto quick = play("wait " + std::to_string(GetParam()));
+  EXPECT_EQ(quick, settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, Level01TurnPace, testing::Values(50, 300, 600, 900),
+                         [](const auto& info) { return std::to_string(info.param) + "ms"; });
 
 }  // namespace
 }  // namespace level01test

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/arms/code_lock.h"
 #include "level01_harness.h"
@@ -430,6 +431,157 @@ TEST_F(Level01Test, TheThreeWheelLockOfRoom6HasItsCodeOnTheRoomsTablet) {
     for (int k = 1; k < lock->ansarr[w]; ++k) turns += "tap game1.gameMc.puz33.q" + std::to_string(w + 1) + "\n";
   ASSERT_TRUE(run("settle\n" + turns + "tap game1.gameMc.lock1\nsettle"));
   EXPECT_TRUE(save().flag("puzzlesolved33"));
+}
+
+
+// Every code a clip shows once done is drawn up close as large as the room's clue plates, clear
+// of the sockets, tokens and lamps of its object: on the seals' hubs it stood 8 px high among the
+// balls and was read only by zooming in.
+TEST_F(Level01Test, ACodeAClipShowsOnceDoneIsLargeAndClearOfItsObject) {
+  const struct {
+    const char *view, *clip;
+    std::vector<const char*> flags;
+    const char* back;
+  } clues[] = {{"zoom5", "puz5", {"puzzlesolved5"}, "main1"},
+               {"zoom54", "puz54", {"puzzlesolved54"}, "main8"},
+               {"zoom60", "puz60", {"i7_hit"}, "main9"},
+               {"zoom15", "puz15", {"i21_hit", "i22_hit"}, "main3"}};
+  for (const auto& c : clues) {
+    for (const char* f : c.flags) save().set(f);
+    go(c.back);
+    go(c.view);
+    const std::string clue = std::string("game1.gameMc.") + c.clip + ".clue";
+    ASSERT_TRUE(run("settle\nexpect " + clue + " seen yes")) << c.view;
+    auto code = timeline().findQuiet(std::string(c.clip) + ".clue");
+    ASSERT_NE(code, nullptr) << c.view;
+    const auto box = code->bounds();
+    // The clue plates of the rooms' tablets set their codes in a 40 px line.
+    EXPECT_GE(box.h, 36) << c.view;
+    for (const char* part : {"q", "n", "b", "z", "r"}) {
+      for (int k = 1; k <= 9; ++k) {
+        auto o = timeline().findQuiet(std::string(c.clip) + "." + part + std::to_string(k));
+        if (o && o->visible()) {
+          EXPECT_FALSE(box.overlaps(o->bounds())) << c.view << " " << part << k;
+        }
+      }
+    }
+  }
+}
+
+// The disc of Room 3's dial panel says the digits it runs through, which its turn button steps
+// through and round again: a player counting presses could not tell where it came back to 1.
+TEST_F(Level01Test, TheDialPanelsDiscSaysTheDigitsItRunsThrough) {
+  go("zoom15");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz15.range seen yes"));
+  auto disc = timeline().findQuiet("puz15.r1");
+  ASSERT_TRUE(disc);
+  const int last = disc->asClip()->totalFrames();
+  EXPECT_TRUE(run("expect game1.gameMc.puz15.range text \"1–" + std::to_string(last) + "\""));
+  // The turn button runs the disc through every frame and back to the first.
+  save().set("i21_hit");
+  go("main3");
+  go("zoom15");
+  std::string taps = "settle\n";
+  for (int k = 1; k < last; ++k) taps += "tap game1.gameMc.puz15.b1\n";
+  ASSERT_TRUE(run(taps + "expect game1.gameMc.puz15.r1 frame " + std::to_string(last) +
+                  "\ntap game1.gameMc.puz15.b1\nexpect game1.gameMc.puz15.r1 frame 1"));
+}
+
+// What the package draws over a room stays clear of what else it draws there: Room 2's fallen
+// slab of the spikes over the walkway, the sign of a lock's pair of its lock button.
+TEST_F(Level01Test, DrawnPartsStandClearOfOneAnother) {
+  go("main2");
+  ASSERT_TRUE(run("settle"));
+  auto slab = timeline().findQuiet("mx2");
+  ASSERT_TRUE(slab && slab->visible());
+  for (int k = 1; k <= 6; ++k) {
+    auto spike = timeline().findQuiet("i" + std::to_string(k));
+    ASSERT_TRUE(spike);
+    EXPECT_FALSE(slab->bounds().overlaps(spike->bounds())) << "spike " << k;
+  }
+  for (const char* view : {"zoom19", "zoom23", "zoom33", "zoom51", "zoom55"}) {
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc.pairsign visible yes\nexpect game1.gameMc.lock1 seen yes")) << view;
+    EXPECT_FALSE(timeline().findQuiet("pairsign")->bounds().overlaps(timeline().findQuiet("lock1")->bounds()))
+        << view;
+  }
+}
+
+
+// The first arrival at a challenge's board waits two seconds for its offer, input off: a press
+// on the board or its switch then is answered over the board, and changes nothing; the offer
+// up, the switch shows the goal before the offer is answered, and the offer's panel stands clear
+// of the board and the switch.
+TEST_F(Level01Test, APressWhileAChallengesOfferWaitsIsAnswered) {
+  save().set("i13_hit");
+  for (const char* view : {"zoom67", "zoom68"}) {
+    SCOPED_TRACE(view);
+    const std::string board = std::string("puz") + (view + 4);
+    go(view);
+    ASSERT_TRUE(run("wait 300\nexpect game1.gameMc.offerwait visible no"));
+    auto frames = [&] {
+      std::vector<int> out;
+      for (int k = 1; k <= 12; ++k)
+        if (auto q = timeline().findQuiet(board + ".q" + std::to_string(k))) out.push_back(q->asClip()->currentFrame());
+      return out;
+    };
+    const auto before = frames();
+    // A turn button of the turning board, a tile of the sliding one, the switch.
+    for (const std::string& path : {board + (view == std::string("zoom67") ? ".n1" : ".q1"), std::string("hint")}) {
+      ASSERT_TRUE(timeline().findQuiet(path)) << path;
+      fingerTap(path);
+      EXPECT_TRUE(run("frames 1\nexpect game1.gameMc.offerwait seen yes\nexpect game1.gameMc.hint frame 1")) << path;
+    }
+    EXPECT_EQ(frames(), before);
+    ASSERT_TRUE(run("wait 1800\nexpect game1.gameMc.challenge_mc seen yes\nwait 2000\n"
+                    "expect game1.gameMc.offerwait visible no\n"
+                    "tap game1.gameMc.hint\nexpect game1.gameMc.hint.goal seen yes\n"
+                    "expect game1.gameMc.challenge_mc seen yes"));
+    auto offer = timeline().findQuiet("challenge_mc")->bounds();
+    EXPECT_FALSE(offer.overlaps(timeline().findQuiet(board)->bounds()));
+    EXPECT_FALSE(offer.overlaps(timeline().findQuiet("hint")->bounds()));
+    ASSERT_TRUE(run("tap game1.gameMc.challenge_mc.ignore_btn"));
+    go("main3");
+  }
+}
+
+
+// The spike walkway's slab numbers and each slab's arrow steps are set in the room's reading
+// size: at 10 px they could be read only zoomed in.
+TEST_F(Level01Test, TheWalkwaysStepsAreLargeEnoughToRead) {
+  go("main2");
+  ASSERT_TRUE(run("settle"));
+  for (int k = 1; k <= 9; ++k) {
+    const std::string steps = "steps" + std::to_string(k);
+    ASSERT_TRUE(run("expect game1.gameMc." + steps + " seen yes"));
+    EXPECT_GE(timeline().findQuiet(steps)->bounds().h, 18) << steps;
+  }
+}
+
+
+// The two buttons of Room 3's pedestal, once both its gems are in, carry the numbers its paper's
+// order names, large enough to read and each nearest its own button, clear of both.
+TEST_F(Level01Test, ThePedestalsTwoButtonsBearTheirNumbersLargeEnoughToRead) {
+  for (const char* f : {"sk_hit1", "sk_hit2", "puzzlesolved40"}) save().set(f);
+  go("zoom40");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz40.q1 seen yes\nexpect game1.gameMc.puz40.q2 seen yes"));
+  auto middle = [](const platform::Rect& r) { return std::pair{r.x + r.w / 2, r.y + r.h / 2}; };
+  auto far = [&](const platform::Rect& a, const platform::Rect& b) {
+    auto [ax, ay] = middle(a);
+    auto [bx, by] = middle(b);
+    return std::hypot(ax - bx, ay - by);
+  };
+  const platform::Rect buttons[] = {timeline().findQuiet("puz40.q1")->bounds(),
+                                    timeline().findQuiet("puz40.q2")->bounds()};
+  for (int k = 1; k <= 2; ++k) {
+    const std::string number = "puz40.press" + std::to_string(k);
+    ASSERT_TRUE(run("expect game1.gameMc." + number + " text \"" + std::to_string(k) + "\"\nexpect game1.gameMc." +
+                    number + " seen yes"));
+    const auto box = timeline().findQuiet(number)->bounds();
+    EXPECT_GE(box.h, 20) << number;
+    for (const auto& b : buttons) EXPECT_FALSE(box.overlaps(b)) << number;
+    EXPECT_LT(far(box, buttons[k - 1]), far(box, buttons[2 - k])) << number;
+  }
 }
 
 }  // namespace

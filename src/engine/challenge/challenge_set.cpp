@@ -260,8 +260,10 @@ void ChallengeSet::offer() {
     return;
   }
   level_.enablefalse();
+  offerDue_ = true;
   // The wait ignores pause: only the countdown honours it.
   level_.later(row_.offerDelayMs, "", [this](platform::DisplayObject&) {
+    offerDue_ = false;
     level_.enabletrue();
     challengeFun();
   });

@@ -136,6 +136,9 @@ class ChallengeSet {
   // The challenge was lost or spoiled in this session (ran out, left, entered again).
   bool spoiled(ChallengeKind k) const { return k == ChallengeKind::Timed ? timedSpoiled_ : moveSpoiled_; }
   bool requestPending() const { return request_ != nullptr; }
+  // The offer waits out the row's delay after the first arrival, input off meanwhile: a press
+  // then reaches nothing, and a level may answer it (levels::answerEarlyPresses).
+  bool offerDue() const { return offerDue_; }
   // The challenge whose close-up is shown now.
   std::optional<ChallengeKind> kindShown() const;
   const std::string& viewOf(ChallengeKind k) const {
@@ -188,6 +191,7 @@ class ChallengeSet {
   // earlier one ends nothing.
   bool offerAnswers_ = false;
   int offerShowings_ = 0;
+  bool offerDue_ = false;
   platform::ClipPtr challmsg_, challtimeout_;  // mcGame_challmsg, mcGame_challtimeout
   std::shared_ptr<Request> request_;
 };

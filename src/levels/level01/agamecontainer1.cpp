@@ -2,12 +2,15 @@
 
 #include "engine/clip_util.h"
 #include "levels/level01/level01_data.h"
+#include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 #include "platform/core/log.h"
 
 namespace levels::level01 {
 
 constexpr const char* KEY = "level01";
+constexpr const char* OFFER_WAIT_KEY = "level01.offerwait";
+constexpr int OFFER_WAIT_MS = 1200;
 
 Agamecontainer1::Agamecontainer1() {
   auto spec = levelSpec();
@@ -46,6 +49,16 @@ Agamecontainer1::Agamecontainer1() {
   for (double z : spec.art.at("shutGates").at(0)) {
     const auto& gate = spec.gates.at(puz(int(z)));
     spec.handler(gate.view) = [this, solved = gate.solved] { showNeeded("boardopens", !sharedobj.flag(solved)); };
+  }
+  // The first arrival at a challenge's board waits for its offer with input off: a press on the
+  // board or its controls then reached nothing, and the offer coming up read as its answer. The
+  // press is answered over the board, the wait untouched.
+  for (const char* view : {"zoom67", "zoom68"}) {
+    spec.afterArrival(view, [this, view] {
+      std::vector<std::string> presses = {puz(std::atoi(view + 4)), "hint", "reset_btn", "skip_btn", "downbtn2"};
+      levels::answerEarlyPresses(*this, OFFER_WAIT_KEY, view, std::move(presses), "offerwait", OFFER_WAIT_MS,
+                                 [this] { return challenges().offerDue(); });
+    });
   }
   apply(std::move(spec));
 }

@@ -398,6 +398,9 @@ engine::puzzles::BoardStyle boardStyle(int puzzle) {
       s.settleMs = 100;
       break;
     default:  // 67: half-second turns, the win test at once
+      // A turn tapped while the last still plays is kept for its end: dropped, it left the board
+      // a turn short with nothing to say so.
+      engine::puzzles::keepTapsWhileMoving(s);
       break;
   }
   return s;
