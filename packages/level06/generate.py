@@ -550,9 +550,10 @@ def wheels(n, k):
             (cx, cy), ks = R.centred(n, x, z, 30, kw), kw
         placed.append((cx, round(cy - 7 * ks, 1)))
         w(f"  place q{i + 1} Wheel x={cx} y={placed[-1][1]} sx={ks:.3f} sy={ks:.3f} span=1..1")
-    if DRAWN_IN[0] == f"zoom{n}" and max(SPEC.locks()[n]["answer"]) > 9:
+    if DRAWN_IN[0] == f"zoom{n}":
         # The numbers they run through, under them (on the panel's bed, under its lower row): a
-        # code's 10 read as a broken wheel, or sent the player looking for wheels of 0 to 9.
+        # code's 10 read as a broken wheel, or sent the player looking for wheels of 0 to 9, and
+        # taps were counted for wheels of 1 to 9 on a code under 10.
         x0, x1 = min(x for x, _ in placed), max(x for x, _ in placed) + 30 * kw
         y = (by2 if R.prop(n) != "chest" else max(y for _, y in placed) + 44 * kw) + 2 * kw
         R.wheels_range(n, x0, y, x1 - x0, WHEEL_FRAMES)

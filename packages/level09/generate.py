@@ -283,9 +283,9 @@ def puzz(n, frames, labels, body, copybody, gate_button=False, face=None):
         if face:
             face()
         if view == f"zoom{n}" and n in LOCKS:
-            # A code that takes a 10 has its wheels' numbers under them: its 10 read as a broken wheel.
-            R.in_slots(n, LOCKS[n][1], "q", "Wheel", wide=30,
-                       frames=WHEEL_FRAMES if max(SPEC.locks()[n]["answer"]) > 9 else None)
+            # The wheels' numbers under them, 1 to 10: a code's 10 read as a broken wheel, and taps
+            # were counted for wheels of 1 to 9 on a code under 10.
+            R.in_slots(n, LOCKS[n][1], "q", "Wheel", wide=30, frames=WHEEL_FRAMES)
             # What the open lock hands out lies above its wheels: laid low on the face, the first
             # covered the first wheel's digit.
             items = LOCKS[n][0]

@@ -305,10 +305,9 @@ def wheels(n, k):
     at, kw = wheel_places(n, k)
     for i, (x, y) in enumerate(at):
         w(f"  place q{i + 1} Wheel x={x} y={y} sx={kw:.3f} sy={kw:.3f} span=1..1")
-    if max(SPEC.locks()[n]["answer"]) > 9:
-        # A code that takes a 10: the numbers the wheels run through, under them (its 10 read as a
-        # broken wheel).
-        R.wheels_range(n, at[0][0], at[0][1] + 46 * kw, at[-1][0] + 30 * kw - at[0][0], WHEEL_FRAMES)
+    # The numbers the wheels run through, under them: a code's 10 read as a broken wheel, and taps
+    # were counted for wheels of 1 to 9 on a code under 10.
+    R.wheels_range(n, at[0][0], at[0][1] + 46 * kw, at[-1][0] + 30 * kw - at[0][0], WHEEL_FRAMES)
 
 
 for n, k in LOCKS.items():
@@ -700,6 +699,8 @@ w("  shape _ rect x=110 y=86 w=40 h=40 radius=4 fill=#D8AE48 line=#5A3E14 linewi
 w("  shape _ rect x=122 y=100 w=16 h=14 radius=3 fill=#2B2116 alpha=0 line=#2B2116 linewidth=3 noinput span=1..9")
 LOCK_BOX = SPEC["puzzles"]["in6_mc"]
 w(f"  place q1..q{LOCK_BOX['lock']['wheels']} Wheel x=60 y=40 dx=36 span=1..1")
+# Its wheels' numbers over them, clear of the hasp below.
+level_art.wheel_range(w, 60, 20, 36 * LOCK_BOX['lock']['wheels'] - 6, 1, WHEEL_FRAMES)
 w("  place obj{0} Item frame={0} stop x=107 y=100 on=10".format(*LOCK_BOX["rewards"]))
 w()
 

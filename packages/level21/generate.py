@@ -348,9 +348,9 @@ def wheels(n, k, span="1..1"):
     """Lock n's k wheels q1.. in the slots its object's render cut, over the frames `span`, each as
     wide as its slot (the eight of zoom33 too narrow else for their digits to read)."""
     mark = len(out)
-    # A code that takes a 10 has its wheels' numbers under them: its 10 read as a broken wheel.
-    R.in_slots(n, k, "q", NARROW_WHEELS.get(n, "Wheel"), wide=30, fill=True,
-               frames=WHEEL_FRAMES if max(LOCKS[n]) > 9 else None)
+    # The wheels' numbers under them, 1 to 11: a code's 10 read as a broken wheel, and taps were
+    # counted for wheels of 1 to 9 on a code under 10.
+    R.in_slots(n, k, "q", NARROW_WHEELS.get(n, "Wheel"), wide=30, fill=True, frames=WHEEL_FRAMES)
     out[mark:] = [line.replace(" span=1..1", f" span={span}") for line in out[mark:]]
 
 
@@ -956,6 +956,10 @@ for z in list(range(1, 84)) + [85]:
             w(f"    place rule GearRule x={bx - 30} y=374 noinput")
         elif z == 83:
             w(f"    place rule CarriageRule x={CARRIAGE_RULE_AT[0]} y={CARRIAGE_RULE_AT[1]} noinput")
+            # Its goal beside it, both rows 1 to 7: behind the "?" alone, a player sorted one row
+            # and waited, the scroll's one row of numbers read as the whole goal.
+            w("    place _ GoalWords x=606 y=330 noinput")
+            w("    place goal83 Goal_puzz83 x=604 y=358 sx=0.75 sy=0.75 noinput")
         w("    place skip_btn LangButton x=600 y=150")
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")

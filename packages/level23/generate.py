@@ -379,7 +379,7 @@ for n, answer in LOCKS.items():
     puzzle(n, 10, "a1:2", lambda n=n: ((plated_text if n in PLATED else clue_text)(n, 10), plate_sign(n),
                                        rewards(n, 10, REWARD_Y.get(n, 150))),
            lambda view, n=n, k=len(answer): R.in_slots(n, k, "q", "Wheel", wide=34, fill=True,
-                                                      frames=WHEEL_FRAMES if max(answer) > 9 else None), opens="2..10",
+                                                      frames=WHEEL_FRAMES), opens="2..10",
            copy_units=(lambda view, n=n, k=len(answer): R.in_slots(n, k, "face", "WheelFace", wide=34, fill=True))
            if n in COUNTED else None)
 DRAWN = set(LOCKS)

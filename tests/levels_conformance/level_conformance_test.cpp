@@ -18,7 +18,7 @@
 // - every drop target and socket set shows a sign when it refuses an item;
 // - no scene of a new game shows a spot's spent seal;
 // - every press-in-order panel draws its order where its player finds it;
-// - every lock whose code takes a number past 9 says its wheels' range on its close-up.
+// - every lock whose wheels run past 9 says their range on its close-up.
 // What the level's record holds while its walkthrough plays is watched where the walkthrough is
 // played, once (tests/support/record_watch.h).
 #include <gtest/gtest.h>
@@ -813,22 +813,23 @@ std::string shownNumber(const platform::DisplayObject& o) {
   return out;
 }
 
-// A lock whose code takes a number past 9 says on its close-up, under its wheels, the numbers they
-// run through, as the wheels themselves show them ("1–11"): a wheel showing 10 read as broken, and
-// a code of "10 5 9 11" sent the player looking for wheels of 0 to 9. The words are seen (nothing
-// drawn over their middle). Each lock is met armed on its close-up in a new game, and a lock the
-// level arms at a later stage of its clip with that stage's flag set.
-TEST_P(LevelConformance, ALockWhoseCodeRunsPast9ShowsItsWheelsRange) {
+// A lock whose wheels run past 9 says on its close-up, under its wheels, the numbers they run
+// through, as the wheels themselves show them ("1–11"): a wheel showing 10 read as broken, and a
+// code of "10 5 9 11" sent the player looking for wheels of 0 to 9; a lock whose code stays under
+// 10 on such wheels had its taps counted for wheels of 1 to 9. The words are seen (nothing drawn
+// over their middle). Each lock is met armed on its close-up in a new game, and a lock the level
+// arms at a later stage of its clip with that stage's flag set.
+TEST_P(LevelConformance, ALockWhoseWheelsRunPast9ShowsTheirRange) {
   const int n = GetParam();
   std::vector<std::pair<std::string, std::string>> visits;  // view, flag set first ("" none)
   for (const auto& [clip, row] : level().arms().puzzles.rows()) {
     if (row.view.empty()) continue;
-    if (row.lock && *std::max_element(row.lock->ansarr.begin(), row.lock->ansarr.end()) > 9)
+    if (row.lock)
       visits.emplace_back(row.view, "");
     else if (!row.lock && !row.resumeWhen.empty())
       visits.emplace_back(row.view, row.resumeWhen);
   }
-  if (visits.empty()) GTEST_SKIP() << "the level has no lock whose code takes a number past 9";
+  if (visits.empty()) GTEST_SKIP() << "the level has no lock";
   testsupport::ServedGame g;
   auto* hosted = enteredLevel(g, n);
   ASSERT_TRUE(hosted);
@@ -858,9 +859,7 @@ TEST_P(LevelConformance, ALockWhoseCodeRunsPast9ShowsItsWheelsRange) {
       const auto& armed = hosted->arms().locks.armedLocks().at(e.solved);
       auto clip = armed.clip.lock();
       const auto& answer = armed.lock.ansarr;
-      if (!clip || !testsupport::smokedetail::shownAll(*clip) || !met.insert(e.solved).second ||
-          *std::max_element(answer.begin(), answer.end()) <= 9)
-        continue;
+      if (!clip || !testsupport::smokedetail::shownAll(*clip) || !met.insert(e.solved).second) continue;
       // What its wheels show on the first frame and on the last they reach: a wheel turned by
       // its own press skips its last frame, one turned by a dial's button does not.
       std::string first, last;
@@ -879,6 +878,12 @@ TEST_P(LevelConformance, ALockWhoseCodeRunsPast9ShowsItsWheelsRange) {
           wheel->goTo(at);
         }
       });
+      // Wheels of signs, or none shown here: met where they show their numbers.
+      if (last.empty()) {
+        met.erase(e.solved);
+        continue;
+      }
+      if (std::atoi(last.c_str()) <= 9 && *std::max_element(answer.begin(), answer.end()) <= 9) continue;
       const std::string want = first + "\u2013" + last;
       const std::string lock = view + ": " + clip->name() + " (wheels " + first + " to " + last + ")";
       if (auto it = ranges.find(want); it == ranges.end()) {
