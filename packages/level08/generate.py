@@ -466,6 +466,18 @@ LOCK15 = SPEC["puzzles"]["puz15"]["stages"][0]["lock"]
 
 def ice15():
     face_rect(15, -0.62, MID["panel"] + 0.46, 0.62, MID["panel"] - 0.46, f"radius=8 {ICE}", " span=1..9")
+    # Seen through the ice, the lock frozen under it: its eight wheels faint and, large, the sign its
+    # code's plate in Room 3 bears. The sign at the window's corner alone read as the window's own,
+    # and the plate's code met no lock until the ice was brushed off.
+    step, places = plan.face_places("wheels", LOCK15["wheels"], SIZES["panel"][0])
+    kw = min(1.0, R.metres(15, step) * 0.92 / 34)
+    for x, _ in places:
+        cx, cy = R.centred(15, x, MID["panel"] + 0.36, 34, kw)
+        w(f"  shape _ rect x={cx} y={round(cy - 7 * kw, 1)} w={round(34 * kw, 1)} h={round(48 * kw, 1)} "
+          f"radius={round(5 * kw, 1)} fill=#3C64B4 alpha=0.3 noinput span=1..9")
+    d = units(15, 96)
+    sx, sy = R.centred(15, 0.0, MID["panel"] - 0.08, d)
+    level_art.room_sign(lambda ln: w(f"{ln} span=1..9"), WINDOW_SIGN, sx, sy, d, indent="  ")
 
 
 # Lock 15's code, which no clue view gives, on the kit's wall plate in Room 3, where the brush that
@@ -476,7 +488,10 @@ def ice15():
 # boxes' parts share with Room 2's four-wheel chest, and its eight digits were tried there.
 WINDOW_SIGN = "fish"
 WALL15 = ("code15", "WallCode15", (380, 128), "main3")
-level_art.wall_code(w, WALL15[1], WINDOW_SIGN, level_art.answer({"lock": LOCK15}), level_art.room_of(SPEC, "zoom15"))
+# A slab of the wall's own stone, bolted on and casting its shadow, its room's plate hung under it:
+# the menus' dark gilt panel alone on the bare wall read as a label floating over the room.
+level_art.wall_code(w, WALL15[1], WINDOW_SIGN, level_art.answer({"lock": LOCK15}), level_art.room_of(SPEC, "zoom15"),
+                    mounted=True, stone=True)
 
 
 def p15():

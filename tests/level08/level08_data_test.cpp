@@ -397,6 +397,53 @@ TEST(Level08Data, TheWindowsCodeStandsInRoomThreeNamingRoomTwo) {
   EXPECT_EQ(testsupport::clueOnLabel(package(), "Level8", "zoom15"), "");
 }
 
+// The window's code and its lock meet: the plate in Room 3 hangs as a slab of the wall's stone, and
+// the window, while iced, shows through its ice the lock frozen under it, its wheels and the plate's
+// sign, in its close-up and in the room alike. The plate as a dark panel read as a label floating
+// over the wall, and its code met no lock in Room 2 until the ice was brushed off.
+TEST(Level08Data, TheWindowsIceShowsTheSignOfItsCodesPlate) {
+  // The shapes of a sign, drawn in its colour: {kind, points} sorted, and the colour.
+  using Sign = std::multiset<std::pair<int, size_t>>;
+  auto sign = [](const std::vector<const platform::PlacementDef*>& placed, uint32_t colour, int lastFrame) {
+    Sign out;
+    for (const auto* p : placed)
+      if (p->kind == platform::PlacementDef::Kind::Shape && p->shape.fill == colour && p->lastFrame <= lastFrame &&
+          p->alpha == 1 && p->shape.fillAlpha == 1)
+        out.insert({int(p->shape.kind), p->shape.points.size()});
+    return out;
+  };
+  std::vector<const platform::PlacementDef*> plate;
+  bool stone = false;
+  for (const auto& p : package().symbol("WallCode15")->placements) {
+    plate.push_back(&p);
+    stone = stone || (p.kind == platform::PlacementDef::Kind::Shape && p.shape.fill == 0x8C8170);
+  }
+  EXPECT_TRUE(stone) << "the plate is a slab of the wall's stone";
+  // The plate's sign is the one drawn in a colour of its own on it (neither stone nor ink nor gilt).
+  std::map<uint32_t, int> colours;
+  for (const auto* p : plate)
+    if (p->kind == platform::PlacementDef::Kind::Shape && p->shape.kind == platform::ShapeDef::Kind::Polygon)
+      ++colours[p->shape.fill];
+  ASSERT_EQ(colours.size(), 1u);
+  const uint32_t colour = colours.begin()->first;
+  const Sign onPlate = sign(plate, colour, 1);
+  ASSERT_FALSE(onPlate.empty());
+  // The ice stands on the clip's frames before its sweep's end (label s2, frame 10).
+  for (const char* clip : {"Puz15", "Puz15Copy"}) {
+    SCOPED_TRACE(clip);
+    std::vector<const platform::PlacementDef*> iced;
+    int ghosts = 0;
+    for (const auto& p : package().symbol(clip)->placements) {
+      iced.push_back(&p);
+      ghosts += p.kind == platform::PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Rect &&
+                (p.alpha < 1 || p.shape.fillAlpha < 1) && p.lastFrame < 10;
+    }
+    EXPECT_EQ(sign(iced, colour, 9), onPlate);
+    EXPECT_EQ(ghosts, int(levelSpec().puzzles.at("puz15").stages.at(0).lock->ansarr.size()))
+        << "each wheel of the lock faint under the ice";
+  }
+}
+
 // A neighbour at a close-up's edge bears the sign it bears in its room: Room 1's niches stood blank
 // beside the one looked at. {close-up, the neighbour's sign's colour, drawn as a polygon (the star)
 // or an ellipse (the moon)}.
