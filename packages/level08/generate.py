@@ -684,29 +684,31 @@ w()
 level_art.word_symbol(w, "ClueWord", 260, 60, level_art.ON_PAPER)
 # The sayings the clue views show, in every language (English first); a code stays as written.
 # The date board's saying names its place, the panel bearing the waves' mark in Room 4 (drawn
-# under the words): "The date board opens" alone sent a first player looking for a board nothing
-# named.
-DATE_SAYING = "The date board opens: the panel with this mark, in Room 4."
+# under the words), and says that it opens nothing, as the board says: "The date board opens: the
+# panel with this mark" sent a first player to a board that told him it was nothing to solve.
+from caption_blocks import ROOM as ROOM_WORDS  # noqa: E402
+DATE_SAYING = "The date board (this mark, {room}) opens nothing: no need to go there."
 DATE_MARK = "wave"
 assert level_art.room_of(SPEC, "zoom63") == 4
 # The star chest, which the joined wood board's code opens.
 WOOD_LOCK_SIGN = "star"
-WORDS = {DATE_SAYING: [
-    DATE_SAYING, "لوحة التاريخ تنفتح: اللوحة التي تحمل هذه العلامة، في الغرفة 4.",
-    "Datotavlen åbner sig: panelet med dette mærke, i Rum 4.",
-    "Le tableau des dates s'ouvre : le panneau qui porte cette marque, dans la Salle 4.",
-    "Die Datumstafel öffnet sich: die Tafel mit diesem Zeichen, in Raum 4.",
-    "Ο πίνακας της ημερομηνίας ανοίγει: ο πίνακας με αυτό το σημάδι, στον Χώρο 4.",
-    "La tavola della data si apre: il pannello con questo segno, nella Sala 4.",
-    "日付の盤が開く：部屋 4 の、この印のある板。", "날짜 판이 열린다: 방 4에 있는, 이 표시가 있는 판.",
-    "Papan tarikh terbuka: panel dengan tanda ini, di Bilik 4.",
-    "Tablica daty się otwiera: panel z tym znakiem, w Sala 4.",
-    "O painel da data abre-se: o painel com esta marca, na Sala 4.",
-    "Доска с датой открывается: панель с этим знаком, Зал 4.",
-    "El tablero de la fecha se abre: el panel con esta marca, en la Sala 4.",
-    "Datumtavlan öppnas: panelen med det här märket, i Rum 4.",
-    "Tarih tahtası açılır: Oda 4'te bu işareti taşıyan pano.",
-    "Bảng ngày mở ra: tấm bảng có dấu này, ở Phòng 4."]}
+WORDS = {DATE_SAYING: [t.format(room=r.format(level_art.room_of(SPEC, "zoom63"))) for t, r in zip([
+    DATE_SAYING, "لوحة التاريخ ({room}، هذه العلامة) لا تفتح شيئًا: لا حاجة للذهاب إليها.",
+    "Datotavlen (dette mærke, {room}) åbner intet: du behøver ikke gå derhen.",
+    "Le tableau des dates (cette marque, {room}) n'ouvre rien : inutile d'y aller.",
+    "Die Datumstafel (dieses Zeichen, {room}) öffnet nichts: du musst nicht hin.",
+    "Ο πίνακας της ημερομηνίας (αυτό το σημάδι, {room}) δεν ανοίγει τίποτα: δεν χρειάζεται να πας.",
+    "La tavola della data (questo segno, {room}) non apre nulla: non serve andarci.",
+    "日付の盤（この印、{room}）は何も開けない。行かなくてよい。",
+    "날짜 판({room}, 이 표시)은 아무것도 열지 않아요. 갈 필요 없어요.",
+    "Papan tarikh (tanda ini, {room}) tidak membuka apa-apa: tidak perlu ke sana.",
+    "Tablica daty (ten znak, {room}) niczego nie otwiera: nie musisz tam iść.",
+    "O painel da data (esta marca, {room}) não abre nada: não precisa de ir lá.",
+    "Доска с датой (этот знак, {room}) ничего не открывает: туда идти не нужно.",
+    "El tablero de la fecha (esta marca, {room}) no abre nada: no hace falta ir.",
+    "Datumtavlan (det här märket, {room}) öppnar inget: du behöver inte gå dit.",
+    "Tarih tahtası (bu işaret, {room}) hiçbir şey açmaz: oraya gitmen gerekmez.",
+    "Bảng ngày (dấu này, {room}) không mở gì cả: không cần đến đó."], ROOM_WORDS)]}
 CLUE_TEXTS = {}
 
 

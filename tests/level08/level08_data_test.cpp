@@ -444,6 +444,22 @@ TEST(Level08Data, TheWindowsIceShowsTheSignOfItsCodesPlate) {
   }
 }
 
+// The date board opens nothing (its skip alone solves it, and no rule reads that), and the scroll
+// that wakes it says so, as the board does, naming where it stands: "The date board opens: the
+// panel with this mark" sent a first player to it as a step, to be told there it was nothing.
+TEST(Level08Data, TheDateScrollSaysItsBoardOpensNothingAsTheBoardDoes) {
+  auto english = [](const std::string& parent, const std::string& instance, const std::string& symbol) {
+    const auto* words = package().caption(parent, instance, symbol);
+    return words && words->texts.count("english") ? words->texts.at("english") : std::string();
+  };
+  const std::string scroll = english("Date4", "clue", "ClueWord"), board = english("", "", "Rule63");
+  ASSERT_FALSE(scroll.empty());
+  ASSERT_FALSE(board.empty());
+  for (const std::string& words : {scroll, board}) EXPECT_NE(words.find("opens nothing"), std::string::npos) << words;
+  EXPECT_NE(scroll.find("Room " + sceneOf("zoom63").substr(4)), std::string::npos)
+      << scroll;
+}
+
 // A neighbour at a close-up's edge bears the sign it bears in its room: Room 1's niches stood blank
 // beside the one looked at. {close-up, the neighbour's sign's colour, drawn as a polygon (the star)
 // or an ellipse (the moon)}.
