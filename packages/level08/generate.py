@@ -124,7 +124,11 @@ assert all(len({CAP[i] for h in _set["sockets"] for i in h["items"]} | {CAP[i] f
            for _set in SPEC["sockets"])
 # Once its clue is seen, each lock keeps a word of where its code is until it opens.
 WHERE = level_art.where_waits(SPEC, WAITS)
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
+# Room 1's ball board, played through the button wheel, has its spot hidden in the room: a tap on its
+# screen says which buttons the wheel takes first.
+BOARD_SLOTS = level_art.gate_board_slots(SPEC)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
+                                            **{f"idle.{b}": v for b, v in BOARD_SLOTS.items()}})
 sys.path.insert(0, "packages/level08")
 from rule_words import (DIAL_WORDS, DONE_WORDS, GO_ON_WORDS, KEPT_WORDS, LOOSE_WORDS, MELT_WORDS,  # noqa: E402
                         PARTS_WORDS, RULES, TRAP_WORDS, WHEEL_WORDS, WOOD_WORDS)
@@ -138,6 +142,14 @@ for _sym, _ww, _wh, _ in OWN_WAITS.values():
 # Room 8's frozen niche says, while frozen, what frees it (the level's code shows it exactly so).
 MELT = ("Melt60", 360, 60)
 level_art.spent_symbol(w)
+# The close-ups of things only there to dress a room (Room 1's and Room 3's small dial safes): a tap
+# on the object says so (the level's code answers it: PLAIN_VIEWS of level08_data.h). Tapped, they
+# met nothing and looked like safes still to open.
+PLAIN = (12, 35)
+_USED = {r["view"] for t in ("puzzles", "gates") for r in SPEC[t].values()} | \
+        {r["view"] for t in ("skippable", "drops", "sockets", "examine") for r in SPEC[t]}
+assert all(f"zoom{z}" not in _USED and not SPEC["views"][f"zoom{z}"]["pickUps"] for z in PLAIN), PLAIN
+level_art.decoration_symbol(w)
 level_art.word_symbol(w, *MELT, "radius=6 fill=#2B2116 alpha=0.85")
 # Each board's rule in words on a dark plate under it, clear of its controls.
 for z in (61, 62, 63, 64, 42, 73, 7):
@@ -937,6 +949,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
                 level_art.render_place(w, name, f"Door{s}", places[name])
         elif z not in IN_COPY:
             level_art.render_spot(w, name, places[name], "hidden" if z in THROUGH_GATE else "")
+            if z in THROUGH_GATE:
+                level_art.idle_board(w, name, places[name], BOARD_SLOTS[name])
     CARVED.update(R.carvings(zooms, SMALL, CARVINGS, label, MID["panel"]))
     # A small carving that gives a code bears the kit's tap rings at its foot corner: among the
     # room's plain tiles Room 8's sun tile, which gives the star chest's code, read as decor.
@@ -993,6 +1007,8 @@ for z in range(1, 96):
                       lambda m: sign_at(f"zoom{m}", R.box(m)))
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    if z in PLAIN:
+        level_art.nothing_here(w, f"plain{z}", box, words=level_art.DECORATION)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
     if z in CARVED:   # the stone that was tapped, its motif over the clue it gives
@@ -1256,6 +1272,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS, "DateBoardWord": DATE_BOARD,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
-                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, **{sym: words for sym, _, _, words in OWN_WAITS.values()}, MELT[0]: MELT_WORDS, GO_ON[0]: GO_ON_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
+                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, **{sym: words for sym, _, _, words in OWN_WAITS.values()}, MELT[0]: MELT_WORDS, GO_ON[0]: GO_ON_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS, **level_art.decoration_words()}), note=False))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(8)) + "\n")

@@ -82,6 +82,30 @@ TEST_F(Level08Test, APlaceNamesWhatItTakesAtATapAndARefusal) {
   }
 }
 
+// An object that looks usable answers a tap: the small dial safes of Rooms 1 and 3, which only
+// dress their rooms, say so; Room 1's dark screen, the ball board played through the button wheel,
+// names the buttons the wheel takes while any is still to go in, and says nothing once they are.
+// Each met a tap with nothing.
+TEST_F(Level08Test, ThingsThatLookUsableAnswerATap) {
+  struct Case {
+    const char* view;
+    const char* place;
+    const char* filled = "";  // flags set first
+    bool answers = true;
+  };
+  for (const Case& c : {Case{"zoom12", "plain12"}, Case{"zoom35", "plain35"}, Case{"main1", "idle61"},
+                        Case{"main1", "idle61", "i9_hit&i7_hit&i10_hit", true},
+                        Case{"main1", "idle61", "i9_hit&i7_hit&i10_hit&i11_hit", false}}) {
+    SCOPED_TRACE(std::string(c.view) + " " + c.place + " " + c.filled);
+    for (const char* flag : {"i9_hit", "i7_hit", "i10_hit", "i11_hit"})
+      if (std::string(c.filled).find(flag) != std::string::npos) save().set(flag);
+    go(c.view);
+    const std::string sign = std::string("${L}.") + c.place + "_waiting";
+    ASSERT_TRUE(run(std::string("settle\ntap ${L}.") + c.place + "\nexpect " + sign + " seen " +
+                    (c.answers ? "yes" : "no") + "\nwait 3000\nexpect " + sign + " visible no"));
+  }
+}
+
 // What a board's close-up leaves to words is seen there, clear of everything drawn over it: Room
 // 1's ball board says under its goal that the yellow balls it leaves out are free, the date board
 // names itself as its scroll names it, Room 9's six holes say how many gems fill them and where,
