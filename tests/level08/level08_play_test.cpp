@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "levels/level08/agamecontainer8.h"
@@ -103,6 +104,25 @@ TEST_F(Level08Test, ThingsThatLookUsableAnswerATap) {
     const std::string sign = std::string("${L}.") + c.place + "_waiting";
     ASSERT_TRUE(run(std::string("settle\ntap ${L}.") + c.place + "\nexpect " + sign + " seen " +
                     (c.answers ? "yes" : "no") + "\nwait 3000\nexpect " + sign + " visible no"));
+  }
+}
+
+// The key let go in Room 1 over its niche opens the niche's close-up; let go there, it is seen
+// taken, turned in the niche, before the room comes back with its door opening; so the crowbar on
+// Room 3's nailed door. Both close-ups left for their room at once, and a player never saw which
+// spot had taken the key.
+TEST_F(Level08Test, AnItemTakenIsSeenTakenBeforeTheRoom) {
+  for (const auto& [scene, view, item] :
+       {std::tuple{"main1", "zoom11", 8}, std::tuple{"main3", "zoom26", 17}}) {
+    SCOPED_TRACE(view);
+    give(item);
+    go(scene);
+    const std::string clip = std::string("${L}.puz") + (view + 4), it = std::to_string(item);
+    ASSERT_TRUE(run("settle\ndrag item:" + it + " to ${L}." + view + "\nsettle\nexpect ${L} label " + view +
+                    "\nexpect item:" + it + " present"));
+    ASSERT_TRUE(run("drag item:" + it + " to " + clip + "\nwait 800\nexpect ${L} label " + view + "\nexpect " +
+                    clip + " frame 10\nexpect item:" + it + " absent"));
+    ASSERT_TRUE(run("settle\nexpect ${L} label " + std::string(scene)));
   }
 }
 

@@ -561,8 +561,10 @@ void addClips(engine::LevelSpec& spec) {
                                                           .rewardChildren = {"mc"}});
   };
   // The ways on from the spots' last frames.
-  spec.puzzle("puz11").finish = {.sets = "puzzlesolved11", .to = "main1"};
-  spec.puzzle("puz26").finish.to = "main3";
+  // The key's niche and the nailed door hold their close-up a moment, the key turned in or the planks
+  // off, before the room: gone at once, a key let go in the room was seen taken by no spot at all.
+  spec.puzzle("puz11").finish = {.sets = "puzzlesolved11", .to = "main1", .delayMs = SEEN_TAKEN_MS};
+  spec.puzzle("puz26").finish = {.to = "main3", .delayMs = SEEN_TAKEN_MS};
   for (int n : {31, 32}) spec.puzzle(puz(n)).finish = {.sets = levels::solved(n), .to = "main4"};
   spec.puzzle("puz52").finish.sets = "puzzlesolved52";
   spec.puzzle("puz44").finish = {.useUp = {23, 24, 27, 31}, .sets = "num44_corrected", .to = "main6"};
