@@ -103,12 +103,17 @@ WAITS["zoom63"] = level_art.item_wait(SPEC, 21)
 WAITS["zoom64"] = level_art.item_wait(SPEC, 43)
 # The gold disc's dial waits for the disc of zoom76.
 WAITS["zoom59"] = ("clue", level_art.room_of(SPEC, "zoom76"))
-# Lock 38 waits for the dials beside it, lock 43 for the wood pieces' view (items 25, 26, 28, 29).
+# Lock 38 waits for the dials beside it.
 WAITS["zoom38"] = ("clue", level_art.room_of(SPEC, "zoom42"))
-WAITS["zoom43"] = level_art.item_wait(SPEC, 25)
-# Lock 44 waits for the card papers' view (items 23, 24, 27, 31); a lock whose code a number stone
-# or an ice box shows waits for that view.
-WAITS["zoom44"] = level_art.item_wait(SPEC, 23)
+# Locks 43 and 44 wait for a set gathered in the bag: the wood pieces' view (items 25, 26, 28, 29)
+# and the clue papers' (items 23, 24, 27, 31), found in Rooms 6 and 7. Their signs name every room
+# the pieces come from, then, once the code is read, the item it is on and those rooms: "found in
+# this room", read in Room 6, sent a player who had found two pieces in Room 7 round Room 6.
+SETS = {"zoom43": (25, 26, 28, 29), "zoom44": (23, 24, 27, 31)}
+for _view, _pieces in SETS.items():
+    _rooms = tuple(sorted({level_art.item_room(SPEC, i) for i in _pieces}))
+    WAITS[_view] = ("set", _rooms if len(_rooms) > 1 else _rooms[0], _pieces[0])
+# A lock whose code a number stone or an ice box shows waits for that view.
 for z, (lock, _) in {**SPEC.clues(numbered=True), **SPEC.clue_clips()}.items():
     WAITS.setdefault(f"zoom{lock}", ("clue", level_art.room_of(SPEC, f"zoom{z}")))
 # An item found in the lock's own room is "found in this room".
@@ -123,7 +128,7 @@ TAKES = level_art.place_takes(SPEC, made_from={44: 16})
 assert all(len({CAP[i] for h in _set["sockets"] for i in h["items"]} | {CAP[i] for i in _set["items"]}) == 1
            for _set in SPEC["sockets"])
 # Once its clue is seen, each lock keeps a word of where its code is until it opens.
-WHERE = level_art.where_waits(SPEC, WAITS)
+WHERE = level_art.where_waits(SPEC, {**WAITS, **{v: ("item",) + tuple(WAITS[v][1:]) for v in SETS}})
 # Room 1's ball board, played through the button wheel, has its spot hidden in the room: a tap on its
 # screen says which buttons the wheel takes first.
 BOARD_SLOTS = level_art.gate_board_slots(SPEC)

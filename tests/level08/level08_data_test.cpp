@@ -460,6 +460,35 @@ TEST(Level08Data, TheDateScrollSaysItsBoardOpensNothingAsTheBoardDoes) {
       << scroll;
 }
 
+// A lock whose code a set gathered in the bag gives (the star chest's wood pieces, the waves
+// chest's clue papers) names every room the set's pieces are found in, while it waits and once its
+// code is read: "its code is on this item, found in this room" sent a player who had found two of
+// the wood pieces in Room 7 round Room 6.
+TEST(Level08Data, ALockOfAGatheredSetNamesEveryRoomItsPiecesComeFrom) {
+  const auto spec = levelSpec();
+  auto english = [](const std::string& symbol) {
+    const auto* words = package().caption("", "", symbol);
+    return words && words->texts.count("english") ? words->texts.at("english") : std::string();
+  };
+  for (const auto& [lock, set] : {std::pair{"zoom43", "iner5"}, std::pair{"zoom44", "iner10"}}) {
+    SCOPED_TRACE(lock);
+    // The rooms of the close-ups each piece is taken in (its pick-up flag names that close-up).
+    std::set<std::string> rooms;
+    for (const auto& e : spec.examine)
+      if (e.view == set) {
+        const std::string flag = pickUpFlag(e.item);
+        rooms.insert("Room " + sceneOf("zoom" + std::to_string(std::atoi(flag.c_str() + 9))).substr(4));
+      }
+    ASSERT_GT(rooms.size(), 1u);
+    const std::string clip = std::string("puz") + (lock + 4);
+    for (const char* sign : {"_unarmed", "_where"}) {
+      const std::string words = english(testsupport::symbolOnLabel(package(), "Level8", lock, clip + sign));
+      ASSERT_FALSE(words.empty()) << sign;
+      for (const auto& room : rooms) EXPECT_NE(words.find(room), std::string::npos) << sign << ": " << words;
+    }
+  }
+}
+
 // A neighbour at a close-up's edge bears the sign it bears in its room: Room 1's niches stood blank
 // beside the one looked at. {close-up, the neighbour's sign's colour, drawn as a polygon (the star)
 // or an ellipse (the moon)}.
