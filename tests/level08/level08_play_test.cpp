@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -123,6 +124,20 @@ TEST_F(Level08Test, AnItemTakenIsSeenTakenBeforeTheRoom) {
     ASSERT_TRUE(run("drag item:" + it + " to " + clip + "\nwait 800\nexpect ${L} label " + view + "\nexpect " +
                     clip + " frame 10\nexpect item:" + it + " absent"));
     ASSERT_TRUE(run("settle\nexpect ${L} label " + std::string(scene)));
+  }
+}
+
+// Room 1's button wheel says how its buttons go in while any is still to go in, and no more once
+// the four are in: it stood on under the key the wheel then held.
+TEST_F(Level08Test, TheButtonWheelsRuleGoesWithItsTask) {
+  for (const auto& [flags, shown] : {std::pair{"i9_hit i7_hit i10_hit", true},
+                                     std::pair{"i9_hit i7_hit i10_hit i11_hit puzzlesolved61 num7_corrected", false}}) {
+    SCOPED_TRACE(flags);
+    std::istringstream in(flags);
+    for (std::string f; in >> f;) save().set(f);
+    go("main1");
+    go("zoom7");
+    ASSERT_TRUE(run(std::string("settle\nexpect ${L} label zoom7\nexpect ${L}.rule ") + (shown ? "seen yes" : "visible no")));
   }
 }
 

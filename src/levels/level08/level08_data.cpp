@@ -340,6 +340,9 @@ std::vector<engine::ViewRow> viewRows() {
   for (auto& z : zooms) {
     if (z.label == "zoom16")
       z.sets.push_back({"num16_corrected", "puzzlesolved13&puzzlesolved14&puzzlesolved19&puzzlesolved20"});
+    // The button wheel's rule stands while buttons are still to go in: with the four in, it stood on
+    // under the key the wheel then held.
+    if (z.label == "zoom7") z.hideWhen.push_back({"rule", "i9_hit&i7_hit&i10_hit&i11_hit"});
     // The dials' mark of being set right shows as long as they have been.
     if (z.label == "zoom42") z.showWhen.push_back({"puz42.done", "puzzlesolved42"});
     if (z.label == "zoom53")
