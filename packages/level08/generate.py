@@ -351,13 +351,13 @@ def door_way(to, high, k, on):
     level_art.render_door_way(w, to, high, k, on)
 
 
-def laid_in(n, item):
-    """Item `item` where close-up n's object holds it once it is in, from frame 2: the same units in
-    the close-up's clip and its scene's copy, so the room shows it in place too."""
+def laid_in(n, item, last=10):
+    """Item `item` where close-up n's object holds it once it is in, from frame 2 to `last`: the same
+    units in the close-up's clip and its scene's copy, so the room shows it in place too."""
     ki = R.item_k(n)
     # The key stands in the niche's dark below its ball, where it reads against the dark.
     ix, iy = R.centred(n, 0.0, mid(n) + (-0.06 if n == 11 else 0.22), 44, ki)
-    w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} noinput span=2..10")
+    w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} noinput span=2..{last}")
     return ix, iy, ki
 
 
@@ -367,8 +367,14 @@ def faint_key(ix, iy, ki, item):
     w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} alpha=0.35 noinput span=1..1")
 
 
+# The key's niche and the nailed door lead back to their room as their clip ends: each holds its
+# last look, the key in the niche or the planks off, a moment first (frames at 30 a second). Gone at
+# once, a key let go in Room 1 was seen taken by no spot at all.
+HELD = {11: 36, 26: 36}
 for n, item in DROPS.items():
-    def body(n=n, item=item):
+    last = HELD.get(n, 10)
+
+    def body(n=n, item=item, last=last):
         # Its object takes a tap while it waits (its sign says what goes there): the clip drew
         # nothing there, so a tap on a niche's sign went through to the room.
         level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..1")
@@ -378,24 +384,24 @@ for n, item in DROPS.items():
               f"sx={1 / kc:.3f} sy={1 / kc:.3f} noinput span=1..1")
         if n == 26:
             planks(n, 10)
-            shown_state(n, f"zoom{n}", "10..10")
-        ix, iy, ki = laid_in(n, item)
+            shown_state(n, f"zoom{n}", f"10..{last}")
+        ix, iy, ki = laid_in(n, item, last)
         if n == 11:
             faint_key(ix, iy, ki, item)
-        rewards(n, REWARDS.get(n, []), children_of(n), 10, z=mid(n) - 0.22)
+        rewards(n, REWARDS.get(n, []), children_of(n), last, z=mid(n) - 0.22)
 
-    def copy(n=n, item=item):
-        ix, iy, ki = laid_in(n, item)
+    def copy(n=n, item=item, last=last):
+        ix, iy, ki = laid_in(n, item, last)
         if n == 11:
             faint_key(ix, iy, ki, item)
         if n == 26:
             # The opened door is the way on to main4.
             planks(n, 10)
-            shown_state(n, scene_of(n), "10..10")
+            shown_state(n, scene_of(n), f"10..{last}")
             box = R.box(n, scene_of(n))
             _, _, k, _ = level_art.render_clip_at(box)
-            door_way("main4", level_art.render_clip_at(R.box(n))[3], k, 10)
-    puzzle(n, 10, "", body, copy)
+            door_way("main4", level_art.render_clip_at(R.box(n))[3], k, last)
+    puzzle(n, last, "", body, copy)
 SOCKET_SYM = {6: "SpearSocket", 7: "ButtonSocket", 24: "Socket", 31: "BellSocket", 32: "BellSocket",
               52: "StoneSocket", 73: "Socket"}
 

@@ -667,7 +667,7 @@ TEST(Level08Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   // and main9 both ways; the hot-spots of the puzzles on their scenes.
   std::vector<testsupport::NavEdge> edges = {{"main1", "main2", "doorbg1", 12},
                                              {"main2", "main3", "doorbg2", 12},
-                                             {"main3", "main4", "puz26", 10},
+                                             {"main3", "main4", "puz26", 36},
                                              {"main4", "main5", "doorbg4", 12},
                                              {"main6", "main8", "doorbg6", 12},
                                              {"main2", "main1"},

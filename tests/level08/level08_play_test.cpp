@@ -86,8 +86,8 @@ TEST_F(Level08Test, APlaceNamesWhatItTakesAtATapAndARefusal) {
 
 // An object that looks usable answers a tap: the small dial safes of Rooms 1 and 3, which only
 // dress their rooms, say so; Room 1's dark screen, the ball board played through the button wheel,
-// names the buttons the wheel takes while any is still to go in, and says nothing once they are.
-// Each met a tap with nothing.
+// names the buttons the wheel takes while any is still to go in, and once they are all in leads
+// into the wheel, which sends the player on to the board. Each met a tap with nothing.
 TEST_F(Level08Test, ThingsThatLookUsableAnswerATap) {
   struct Case {
     const char* view;
@@ -106,6 +106,7 @@ TEST_F(Level08Test, ThingsThatLookUsableAnswerATap) {
     ASSERT_TRUE(run(std::string("settle\ntap ${L}.") + c.place + "\nexpect " + sign + " seen " +
                     (c.answers ? "yes" : "no") + "\nwait 3000\nexpect " + sign + " visible no"));
   }
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom61"));
 }
 
 // The key let go in Room 1 over its niche opens the niche's close-up; let go there, it is seen
@@ -122,7 +123,7 @@ TEST_F(Level08Test, AnItemTakenIsSeenTakenBeforeTheRoom) {
     ASSERT_TRUE(run("settle\ndrag item:" + it + " to ${L}." + view + "\nsettle\nexpect ${L} label " + view +
                     "\nexpect item:" + it + " present"));
     ASSERT_TRUE(run("drag item:" + it + " to " + clip + "\nwait 800\nexpect ${L} label " + view + "\nexpect " +
-                    clip + " frame 10\nexpect item:" + it + " absent"));
+                    clip + " frame 10..36\nexpect item:" + it + " absent"));
     ASSERT_TRUE(run("settle\nexpect ${L} label " + std::string(scene)));
   }
 }

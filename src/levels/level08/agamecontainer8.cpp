@@ -35,6 +35,9 @@ Agamecontainer8::Agamecontainer8() {
   for (const auto& [view, lock] : SPENT_CODES)
     views().doneSeals.push_back({levels::zoom(view), SPENT_CODE_SEAL, levels::solved(lock)});
   views().doneSeals.push_back({"zoom60", MELT_SIGN, std::string("!") + MELTED});
+  // The button wheel's rule stands while buttons are still to go in: with the four in, it stood on
+  // under the key the wheel then held.
+  views().doneSeals.push_back({"zoom7", "rule", "!i9_hit|!i7_hit|!i10_hit|!i11_hit"});
   // What only dresses a room says so at a tap.
   for (int z : PLAIN_VIEWS) views().waitAlways(levels::zoom(z), "plain" + std::to_string(z));
   auto path = stonePath();

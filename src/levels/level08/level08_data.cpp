@@ -340,9 +340,6 @@ std::vector<engine::ViewRow> viewRows() {
   for (auto& z : zooms) {
     if (z.label == "zoom16")
       z.sets.push_back({"num16_corrected", "puzzlesolved13&puzzlesolved14&puzzlesolved19&puzzlesolved20"});
-    // The button wheel's rule stands while buttons are still to go in: with the four in, it stood on
-    // under the key the wheel then held.
-    if (z.label == "zoom7") z.hideWhen.push_back({"rule", "i9_hit&i7_hit&i10_hit&i11_hit"});
     // The dials' mark of being set right shows as long as they have been.
     if (z.label == "zoom42") z.showWhen.push_back({"puz42.done", "puzzlesolved42"});
     if (z.label == "zoom53")
@@ -564,10 +561,8 @@ void addClips(engine::LevelSpec& spec) {
                                                           .rewardChildren = {"mc"}});
   };
   // The ways on from the spots' last frames.
-  // The key's niche and the nailed door hold their close-up a moment, the key turned in or the planks
-  // off, before the room: gone at once, a key let go in the room was seen taken by no spot at all.
-  spec.puzzle("puz11").finish = {.sets = "puzzlesolved11", .to = "main1", .delayMs = SEEN_TAKEN_MS};
-  spec.puzzle("puz26").finish = {.to = "main3", .delayMs = SEEN_TAKEN_MS};
+  spec.puzzle("puz11").finish = {.sets = "puzzlesolved11", .to = "main1"};
+  spec.puzzle("puz26").finish.to = "main3";
   for (int n : {31, 32}) spec.puzzle(puz(n)).finish = {.sets = levels::solved(n), .to = "main4"};
   spec.puzzle("puz52").finish.sets = "puzzlesolved52";
   spec.puzzle("puz44").finish = {.useUp = {23, 24, 27, 31}, .sets = "num44_corrected", .to = "main6"};
@@ -869,7 +864,11 @@ engine::LevelSpec levelSpec() {
   spec.nav.closeSounds = 1;
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},
-                     {.name = "zoom21A", .to = "zoom22"}};
+                     {.name = "zoom21A", .to = "zoom22"},
+                     // Room 1's dark screen, the ball board, once the wheel it is played through
+                     // holds its four buttons: a tap there leads into that wheel, which sends the
+                     // player on to the board until it is solved (before, it names the buttons).
+                     {.name = "idle61", .to = "zoom7", .when = "i9_hit&i7_hit&i10_hit&i11_hit"}};
   spec.challenge = engine::challengeRow(LEVEL).value();
   spec.challenge->timedSolved = "puzzlesolved62";
   spec.challenge->moveSolved = "puzzlesolved64";
