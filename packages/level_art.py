@@ -6058,6 +6058,30 @@ def nothing_here(w, name, box, signs=("waiting",), spot=True, bottom=414, indent
 _NOTHING_HERE_SIGNS = set()
 
 
+def gate_board_slots(spec):
+    """{board view: ("slots", room, items)} of every board played through a gate that tests it once
+    its socket set is in (a gate with a test label): the wait of the sign a tap on the board's spot,
+    hidden in the gate's room, shows while the set is not all in, naming that room and the items of
+    the set's sockets (idle_board)."""
+    targets = spec.sockets()
+    return {g["puzzle"]: ("slots", room_of(spec, g["view"]), tuple(s["items"][0] for s in targets[n]["sockets"]))
+            for n, g in spec.gates().items() if g["testLabel"] and n in targets}
+
+
+def idle_board(w, name, box, wait, indent="    "):
+    """On a scene, over the board `name` (zoomN) lying at `box` (x, y, w, h) whose spot the room
+    hides, it being played through its gate: a place `idle<N>` drawing nothing that takes the tap,
+    and under it the sign of `wait` (gate_board_slots'), `idle<N>_waiting`, hidden, for the engine
+    to show at a tap while the gate's set waits (levels' waitForGateSlots). Met with nothing, the
+    board's screen read as an object still to be found out."""
+    x, y, bw, bh = box
+    idle = f"idle{name[4:]}"
+    w(f"{indent}place {idle} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+    lead = sign_item_width(wait[2]) + 4
+    ux, uy = render_under(box, 360 + lead, unarmed_height(wait), bottom=470)
+    w(f"{indent}place {idle}_waiting {unarmed_symbol(*wait)} x={ux + lead} y={uy} hidden noinput")
+
+
 # The sign of a thing drawn in a room only to dress it (a jar, a fallen disc), shown at a tap on it:
 # tapped, it answered nothing and was taken for a place still to be found out.
 DECORATION = ("OnlyDecoration", 360, 30)

@@ -380,9 +380,7 @@ assert all(room for _, room, _ in TAKES.values()), TAKES
 WAITS["zoom49"] = TAKES["puz49"]
 # A board played through its gate has its spot on its room hidden: a tap on it says which items the
 # gate's slots take first (Room 5's gold panel met a tap with nothing while its wheel stood empty).
-BOARD_SLOTS = {g["puzzle"]: ("slots", level_art.room_of(SPEC, g["view"]),
-                             tuple(s["items"][0] for s in TARGETS[n]["sockets"]))
-               for n, g in GATE_ROWS.items() if g["testLabel"]}
+BOARD_SLOTS = level_art.gate_board_slots(SPEC)
 # Once its clue is seen, each lock keeps a word of where its code is until it opens.
 WHERE = level_art.where_waits(SPEC, WAITS)
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
@@ -1032,13 +1030,7 @@ for s in range(1, 11):
     for name in sorted(THROUGH_GATES & {o["name"] for o in room["objects"]}):
         level_art.render_spot(w, name, ART[label]["places"][name], "hidden")
         # The board's own tap, answered with what its gate takes first.
-        x, y, bw, bh = box = ART[label]["places"][name]
-        idle = f"idle{name[4:]}"
-        w(f"    place {idle} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
-        wait = BOARD_SLOTS[name]
-        lead = level_art.sign_item_width(wait[2]) + 4
-        ux, uy = level_art.render_under(box, 360 + lead, level_art.unarmed_height(wait), bottom=470)
-        w(f"    place {idle}_waiting {level_art.unarmed_symbol(*wait)} x={ux + lead} y={uy} hidden noinput")
+        level_art.idle_board(w, name, ART[label]["places"][name], BOARD_SLOTS[name])
     names = [sp.split(":")[0] for sp in spots]
     # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself;
     # the signs over it, whose face covered room 2's chest's.

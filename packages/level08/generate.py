@@ -103,12 +103,17 @@ WAITS["zoom63"] = level_art.item_wait(SPEC, 21)
 WAITS["zoom64"] = level_art.item_wait(SPEC, 43)
 # The gold disc's dial waits for the disc of zoom76.
 WAITS["zoom59"] = ("clue", level_art.room_of(SPEC, "zoom76"))
-# Lock 38 waits for the dials beside it, lock 43 for the wood pieces' view (items 25, 26, 28, 29).
+# Lock 38 waits for the dials beside it.
 WAITS["zoom38"] = ("clue", level_art.room_of(SPEC, "zoom42"))
-WAITS["zoom43"] = level_art.item_wait(SPEC, 25)
-# Lock 44 waits for the card papers' view (items 23, 24, 27, 31); a lock whose code a number stone
-# or an ice box shows waits for that view.
-WAITS["zoom44"] = level_art.item_wait(SPEC, 23)
+# Locks 43 and 44 wait for a set gathered in the bag: the wood pieces' view (items 25, 26, 28, 29)
+# and the clue papers' (items 23, 24, 27, 31), found in Rooms 6 and 7. Their signs name every room
+# the pieces come from, then, once the code is read, the item it is on and those rooms: "found in
+# this room", read in Room 6, sent a player who had found two pieces in Room 7 round Room 6.
+SETS = {"zoom43": (25, 26, 28, 29), "zoom44": (23, 24, 27, 31)}
+for _view, _pieces in SETS.items():
+    _rooms = tuple(sorted({level_art.item_room(SPEC, i) for i in _pieces}))
+    WAITS[_view] = ("set", _rooms if len(_rooms) > 1 else _rooms[0], _pieces[0])
+# A lock whose code a number stone or an ice box shows waits for that view.
 for z, (lock, _) in {**SPEC.clues(numbered=True), **SPEC.clue_clips()}.items():
     WAITS.setdefault(f"zoom{lock}", ("clue", level_art.room_of(SPEC, f"zoom{z}")))
 # An item found in the lock's own room is "found in this room".
@@ -123,8 +128,12 @@ TAKES = level_art.place_takes(SPEC, made_from={44: 16})
 assert all(len({CAP[i] for h in _set["sockets"] for i in h["items"]} | {CAP[i] for i in _set["items"]}) == 1
            for _set in SPEC["sockets"])
 # Once its clue is seen, each lock keeps a word of where its code is until it opens.
-WHERE = level_art.where_waits(SPEC, WAITS)
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, **{f"takes.{t}": v for t, v in TAKES.items()}})
+WHERE = level_art.where_waits(SPEC, {**WAITS, **{v: ("item",) + tuple(WAITS[v][1:]) for v in SETS}})
+# Room 1's ball board, played through the button wheel, has its spot hidden in the room: a tap on its
+# screen says which buttons the wheel takes first.
+BOARD_SLOTS = level_art.gate_board_slots(SPEC)
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
+                                            **{f"idle.{b}": v for b, v in BOARD_SLOTS.items()}})
 sys.path.insert(0, "packages/level08")
 from rule_words import (DIAL_WORDS, DONE_WORDS, GO_ON_WORDS, KEPT_WORDS, LOOSE_WORDS, MELT_WORDS,  # noqa: E402
                         PARTS_WORDS, RULES, TRAP_WORDS, WHEEL_WORDS, WOOD_WORDS)
@@ -138,6 +147,14 @@ for _sym, _ww, _wh, _ in OWN_WAITS.values():
 # Room 8's frozen niche says, while frozen, what frees it (the level's code shows it exactly so).
 MELT = ("Melt60", 360, 60)
 level_art.spent_symbol(w)
+# The close-ups of things only there to dress a room (Room 1's and Room 3's small dial safes): a tap
+# on the object says so (the level's code answers it: PLAIN_VIEWS of level08_data.h). Tapped, they
+# met nothing and looked like safes still to open.
+PLAIN = (12, 35)
+_USED = {r["view"] for t in ("puzzles", "gates") for r in SPEC[t].values()} | \
+        {r["view"] for t in ("skippable", "drops", "sockets", "examine") for r in SPEC[t]}
+assert all(f"zoom{z}" not in _USED and not SPEC["views"][f"zoom{z}"]["pickUps"] for z in PLAIN), PLAIN
+level_art.decoration_symbol(w)
 level_art.word_symbol(w, *MELT, "radius=6 fill=#2B2116 alpha=0.85")
 # Each board's rule in words on a dark plate under it, clear of its controls.
 for z in (61, 62, 63, 64, 42, 73, 7):
@@ -334,13 +351,13 @@ def door_way(to, high, k, on):
     level_art.render_door_way(w, to, high, k, on)
 
 
-def laid_in(n, item):
-    """Item `item` where close-up n's object holds it once it is in, from frame 2: the same units in
-    the close-up's clip and its scene's copy, so the room shows it in place too."""
+def laid_in(n, item, last=10):
+    """Item `item` where close-up n's object holds it once it is in, from frame 2 to `last`: the same
+    units in the close-up's clip and its scene's copy, so the room shows it in place too."""
     ki = R.item_k(n)
     # The key stands in the niche's dark below its ball, where it reads against the dark.
     ix, iy = R.centred(n, 0.0, mid(n) + (-0.06 if n == 11 else 0.22), 44, ki)
-    w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} noinput span=2..10")
+    w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} noinput span=2..{last}")
     return ix, iy, ki
 
 
@@ -350,8 +367,14 @@ def faint_key(ix, iy, ki, item):
     w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} alpha=0.35 noinput span=1..1")
 
 
+# The key's niche and the nailed door lead back to their room as their clip ends: each holds its
+# last look, the key in the niche or the planks off, a moment first (frames at 30 a second). Gone at
+# once, a key let go in Room 1 was seen taken by no spot at all.
+HELD = {11: 36, 26: 36}
 for n, item in DROPS.items():
-    def body(n=n, item=item):
+    last = HELD.get(n, 10)
+
+    def body(n=n, item=item, last=last):
         # Its object takes a tap while it waits (its sign says what goes there): the clip drew
         # nothing there, so a tap on a niche's sign went through to the room.
         level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..1")
@@ -361,24 +384,24 @@ for n, item in DROPS.items():
               f"sx={1 / kc:.3f} sy={1 / kc:.3f} noinput span=1..1")
         if n == 26:
             planks(n, 10)
-            shown_state(n, f"zoom{n}", "10..10")
-        ix, iy, ki = laid_in(n, item)
+            shown_state(n, f"zoom{n}", f"10..{last}")
+        ix, iy, ki = laid_in(n, item, last)
         if n == 11:
             faint_key(ix, iy, ki, item)
-        rewards(n, REWARDS.get(n, []), children_of(n), 10, z=mid(n) - 0.22)
+        rewards(n, REWARDS.get(n, []), children_of(n), last, z=mid(n) - 0.22)
 
-    def copy(n=n, item=item):
-        ix, iy, ki = laid_in(n, item)
+    def copy(n=n, item=item, last=last):
+        ix, iy, ki = laid_in(n, item, last)
         if n == 11:
             faint_key(ix, iy, ki, item)
         if n == 26:
             # The opened door is the way on to main4.
             planks(n, 10)
-            shown_state(n, scene_of(n), "10..10")
+            shown_state(n, scene_of(n), f"10..{last}")
             box = R.box(n, scene_of(n))
             _, _, k, _ = level_art.render_clip_at(box)
-            door_way("main4", level_art.render_clip_at(R.box(n))[3], k, 10)
-    puzzle(n, 10, "", body, copy)
+            door_way("main4", level_art.render_clip_at(R.box(n))[3], k, last)
+    puzzle(n, last, "", body, copy)
 SOCKET_SYM = {6: "SpearSocket", 7: "ButtonSocket", 24: "Socket", 31: "BellSocket", 32: "BellSocket",
               52: "StoneSocket", 73: "Socket"}
 
@@ -466,6 +489,18 @@ LOCK15 = SPEC["puzzles"]["puz15"]["stages"][0]["lock"]
 
 def ice15():
     face_rect(15, -0.62, MID["panel"] + 0.46, 0.62, MID["panel"] - 0.46, f"radius=8 {ICE}", " span=1..9")
+    # Seen through the ice, the lock frozen under it: its eight wheels faint and, large, the sign its
+    # code's plate in Room 3 bears. The sign at the window's corner alone read as the window's own,
+    # and the plate's code met no lock until the ice was brushed off.
+    step, places = plan.face_places("wheels", LOCK15["wheels"], SIZES["panel"][0])
+    kw = min(1.0, R.metres(15, step) * 0.92 / 34)
+    for x, _ in places:
+        cx, cy = R.centred(15, x, MID["panel"] + 0.36, 34, kw)
+        w(f"  shape _ rect x={cx} y={round(cy - 7 * kw, 1)} w={round(34 * kw, 1)} h={round(48 * kw, 1)} "
+          f"radius={round(5 * kw, 1)} fill=#3C64B4 alpha=0.3 noinput span=1..9")
+    d = units(15, 96)
+    sx, sy = R.centred(15, 0.0, MID["panel"] - 0.08, d)
+    level_art.room_sign(lambda ln: w(f"{ln} span=1..9"), WINDOW_SIGN, sx, sy, d, indent="  ")
 
 
 # Lock 15's code, which no clue view gives, on the kit's wall plate in Room 3, where the brush that
@@ -476,7 +511,10 @@ def ice15():
 # boxes' parts share with Room 2's four-wheel chest, and its eight digits were tried there.
 WINDOW_SIGN = "fish"
 WALL15 = ("code15", "WallCode15", (380, 128), "main3")
-level_art.wall_code(w, WALL15[1], WINDOW_SIGN, level_art.answer({"lock": LOCK15}), level_art.room_of(SPEC, "zoom15"))
+# A slab of the wall's own stone, bolted on and casting its shadow, its room's plate hung under it:
+# the menus' dark gilt panel alone on the bare wall read as a label floating over the room.
+level_art.wall_code(w, WALL15[1], WINDOW_SIGN, level_art.answer({"lock": LOCK15}), level_art.room_of(SPEC, "zoom15"),
+                    mounted=True, stone=True)
 
 
 def p15():
@@ -669,29 +707,31 @@ w()
 level_art.word_symbol(w, "ClueWord", 260, 60, level_art.ON_PAPER)
 # The sayings the clue views show, in every language (English first); a code stays as written.
 # The date board's saying names its place, the panel bearing the waves' mark in Room 4 (drawn
-# under the words): "The date board opens" alone sent a first player looking for a board nothing
-# named.
-DATE_SAYING = "The date board opens: the panel with this mark, in Room 4."
+# under the words), and says that it opens nothing, as the board says: "The date board opens: the
+# panel with this mark" sent a first player to a board that told him it was nothing to solve.
+from caption_blocks import ROOM as ROOM_WORDS  # noqa: E402
+DATE_SAYING = "The date board (this mark, {room}) opens nothing: no need to go there."
 DATE_MARK = "wave"
 assert level_art.room_of(SPEC, "zoom63") == 4
 # The star chest, which the joined wood board's code opens.
 WOOD_LOCK_SIGN = "star"
-WORDS = {DATE_SAYING: [
-    DATE_SAYING, "لوحة التاريخ تنفتح: اللوحة التي تحمل هذه العلامة، في الغرفة 4.",
-    "Datotavlen åbner sig: panelet med dette mærke, i Rum 4.",
-    "Le tableau des dates s'ouvre : le panneau qui porte cette marque, dans la Salle 4.",
-    "Die Datumstafel öffnet sich: die Tafel mit diesem Zeichen, in Raum 4.",
-    "Ο πίνακας της ημερομηνίας ανοίγει: ο πίνακας με αυτό το σημάδι, στον Χώρο 4.",
-    "La tavola della data si apre: il pannello con questo segno, nella Sala 4.",
-    "日付の盤が開く：部屋 4 の、この印のある板。", "날짜 판이 열린다: 방 4에 있는, 이 표시가 있는 판.",
-    "Papan tarikh terbuka: panel dengan tanda ini, di Bilik 4.",
-    "Tablica daty się otwiera: panel z tym znakiem, w Sala 4.",
-    "O painel da data abre-se: o painel com esta marca, na Sala 4.",
-    "Доска с датой открывается: панель с этим знаком, Зал 4.",
-    "El tablero de la fecha se abre: el panel con esta marca, en la Sala 4.",
-    "Datumtavlan öppnas: panelen med det här märket, i Rum 4.",
-    "Tarih tahtası açılır: Oda 4'te bu işareti taşıyan pano.",
-    "Bảng ngày mở ra: tấm bảng có dấu này, ở Phòng 4."]}
+WORDS = {DATE_SAYING: [t.format(room=r.format(level_art.room_of(SPEC, "zoom63"))) for t, r in zip([
+    DATE_SAYING, "لوحة التاريخ ({room}، هذه العلامة) لا تفتح شيئًا: لا حاجة للذهاب إليها.",
+    "Datotavlen (dette mærke, {room}) åbner intet: du behøver ikke gå derhen.",
+    "Le tableau des dates (cette marque, {room}) n'ouvre rien : inutile d'y aller.",
+    "Die Datumstafel (dieses Zeichen, {room}) öffnet nichts: du musst nicht hin.",
+    "Ο πίνακας της ημερομηνίας (αυτό το σημάδι, {room}) δεν ανοίγει τίποτα: δεν χρειάζεται να πας.",
+    "La tavola della data (questo segno, {room}) non apre nulla: non serve andarci.",
+    "日付の盤（この印、{room}）は何も開けない。行かなくてよい。",
+    "날짜 판({room}, 이 표시)은 아무것도 열지 않아요. 갈 필요 없어요.",
+    "Papan tarikh (tanda ini, {room}) tidak membuka apa-apa: tidak perlu ke sana.",
+    "Tablica daty (ten znak, {room}) niczego nie otwiera: nie musisz tam iść.",
+    "O painel da data (esta marca, {room}) não abre nada: não precisa de ir lá.",
+    "Доска с датой (этот знак, {room}) ничего не открывает: туда идти не нужно.",
+    "El tablero de la fecha (esta marca, {room}) no abre nada: no hace falta ir.",
+    "Datumtavlan (det här märket, {room}) öppnar inget: du behöver inte gå dit.",
+    "Tarih tahtası (bu işaret, {room}) hiçbir şey açmaz: oraya gitmen gerekmez.",
+    "Bảng ngày (dấu này, {room}) không mở gì cả: không cần đến đó."], ROOM_WORDS)]}
 CLUE_TEXTS = {}
 
 
@@ -920,6 +960,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
                 level_art.render_place(w, name, f"Door{s}", places[name])
         elif z not in IN_COPY:
             level_art.render_spot(w, name, places[name], "hidden" if z in THROUGH_GATE else "")
+            if z in THROUGH_GATE:
+                level_art.idle_board(w, name, places[name], BOARD_SLOTS[name])
     CARVED.update(R.carvings(zooms, SMALL, CARVINGS, label, MID["panel"]))
     # A small carving that gives a code bears the kit's tap rings at its foot corner: among the
     # room's plain tiles Room 8's sun tile, which gives the star chest's code, read as decor.
@@ -976,6 +1018,8 @@ for z in range(1, 96):
                       lambda m: sign_at(f"zoom{m}", R.box(m)))
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    if z in PLAIN:
+        level_art.nothing_here(w, f"plain{z}", box, words=level_art.DECORATION)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
     if z in CARVED:   # the stone that was tapped, its motif over the clue it gives
@@ -1239,6 +1283,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS, "DateBoardWord": DATE_BOARD,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
-                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, **{sym: words for sym, _, _, words in OWN_WAITS.values()}, MELT[0]: MELT_WORDS, GO_ON[0]: GO_ON_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
+                                    **UNARMED_TEXTS, **RULES, KEPT[0]: KEPT_WORDS, LOOSE[0]: LOOSE_WORDS, DONE[0]: DONE_WORDS, **{sym: words for sym, _, _, words in OWN_WAITS.values()}, MELT[0]: MELT_WORDS, GO_ON[0]: GO_ON_WORDS, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS, **level_art.decoration_words()}), note=False))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(8)) + "\n")

@@ -10,6 +10,7 @@
 #include "engine/arms/puzzle_clip.h"
 #include "engine/clip_util.h"
 #include "engine/level_description.h"
+#include "engine/views/views.h"
 
 namespace levels {
 
@@ -23,6 +24,26 @@ inline void translateWaitingSigns(engine::LevelSpec& spec, const std::set<std::s
   for (const auto& p : spec.skippables)
     if (!p.dormantUntil.empty() && !without.count(p.clip)) signs[p.view].push_back(p.clip + engine::UNARMED_SIGN);
   for (auto& [label, clips] : signs) spec.language.push_back({label, std::move(clips)});
+}
+
+// A board played through its gate (a gate that tests it once the gate's socket set is in) has its
+// spot on the gate's room hidden: a tap on the place `idle<N>` drawn over it there (the art kit's
+// idle_board, for the board zoomN) shows its `_waiting` sign, naming the set's items, while the set
+// is not all in (its solved flag clear, or, with none, any of its sockets' flags). Met with nothing,
+// such a board's screen read as an object still to be found out.
+inline void waitForGateSlots(engine::Views& views, const engine::LevelSpec& spec) {
+  for (const auto& [clip, gate] : spec.gates) {
+    if (gate.testLabel.empty()) continue;
+    for (const auto& t : spec.sockets) {
+      if (t.target != clip) continue;
+      std::string full = t.solvedFlag;
+      if (full.empty())
+        for (const auto& s : t.sockets) full += (full.empty() ? "" : "&") + s.flag;
+      for (const auto& copy : t.copies)
+        views.waiting.push_back(
+            {copy.first, "idle" + gate.puzzle.substr(4), [&views, full] { return !views.holds(full); }});
+    }
+  }
 }
 
 }  // namespace levels

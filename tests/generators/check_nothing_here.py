@@ -85,6 +85,29 @@ def checks(level_art, check):
           and got["decor_left_waiting"][0] == dsym and "hidden" in got["decor_left_waiting"][3])
     check("a decoration's words are the shared ones, in 17 languages",
           level_art.decoration_words() == {dsym: caption_blocks.DECORATION} and len(set(caption_blocks.DECORATION)) == 17)
+    # A board played through its gate, its spot hidden in the gate's room: the wait of its sign names
+    # that room and the items of the gate's sockets, in their order; a gate testing no board gives
+    # none. Its place over the board takes the tap, drawing nothing, its sign hidden under it, past
+    # the plate that pictures the items.
+    spec = level_art.Spec({
+        "views": {"zoom7": {"back": "main2"}, "zoom28": {"back": "main4"}},
+        "gates": {"puzz7": {"view": "zoom7", "puzzle": "zoom61", "testLabel": "s2"},
+                  "puzz28": {"view": "zoom28", "puzzle": "zoom62", "testLabel": ""}},
+        "sockets": [{"view": "zoom7", "target": "puzz7", "sockets": [{"items": [9]}, {"items": [7]}]},
+                    {"view": "zoom28", "target": "puzz28", "sockets": [{"items": [3]}]}]})
+    slots = level_art.gate_board_slots(spec)
+    check(f"a board behind its gate waits for the gate's items, in its room: {slots}",
+          slots == {"zoom61": ("slots", 2, (9, 7))})
+    out = []
+    level_art.idle_board(out.append, "zoom61", (300, 200, 120, 80), slots["zoom61"])
+    got = placed(out)
+    lead = level_art.sign_item_width((9, 7)) + 4
+    check(f"the board's place takes the tap, drawing nothing, and its sign hides under it: {out}",
+          set(got) == {"idle61", "idle61_waiting"} and got["idle61"][:3] == ("Place", 300, 200)
+          and " sx=1.200 sy=0.800 alpha=0" in got["idle61"][3]
+          and got["idle61_waiting"][0] == level_art.unarmed_symbol("slots", 2, (9, 7))
+          and got["idle61_waiting"][2] >= 280 and got["idle61_waiting"][1] >= lead
+          and "hidden" in got["idle61_waiting"][3] and "noinput" in got["idle61_waiting"][3])
     # A neighbour at a close-up's edge: a box taking no tap, cut to the play area, and its refusal;
     # none for the close-up's own object, one that takes nothing or one too thin to be let go on.
     pictures = {"zoom3": {"places": {"zoom3": [200, 100, 300, 300], "zoom4": [680, 100, 120, 200],

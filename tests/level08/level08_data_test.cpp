@@ -397,6 +397,98 @@ TEST(Level08Data, TheWindowsCodeStandsInRoomThreeNamingRoomTwo) {
   EXPECT_EQ(testsupport::clueOnLabel(package(), "Level8", "zoom15"), "");
 }
 
+// The window's code and its lock meet: the plate in Room 3 hangs as a slab of the wall's stone, and
+// the window, while iced, shows through its ice the lock frozen under it, its wheels and the plate's
+// sign, in its close-up and in the room alike. The plate as a dark panel read as a label floating
+// over the wall, and its code met no lock in Room 2 until the ice was brushed off.
+TEST(Level08Data, TheWindowsIceShowsTheSignOfItsCodesPlate) {
+  // The shapes of a sign, drawn in its colour: {kind, points} sorted, and the colour.
+  using Sign = std::multiset<std::pair<int, size_t>>;
+  auto sign = [](const std::vector<const platform::PlacementDef*>& placed, uint32_t colour, int lastFrame) {
+    Sign out;
+    for (const auto* p : placed)
+      if (p->kind == platform::PlacementDef::Kind::Shape && p->shape.fill == colour && p->lastFrame <= lastFrame &&
+          p->alpha == 1 && p->shape.fillAlpha == 1)
+        out.insert({int(p->shape.kind), p->shape.points.size()});
+    return out;
+  };
+  std::vector<const platform::PlacementDef*> plate;
+  bool stone = false;
+  for (const auto& p : package().symbol("WallCode15")->placements) {
+    plate.push_back(&p);
+    stone = stone || (p.kind == platform::PlacementDef::Kind::Shape && p.shape.fill == 0x8C8170);
+  }
+  EXPECT_TRUE(stone) << "the plate is a slab of the wall's stone";
+  // The plate's sign is the one drawn in a colour of its own on it (neither stone nor ink nor gilt).
+  std::map<uint32_t, int> colours;
+  for (const auto* p : plate)
+    if (p->kind == platform::PlacementDef::Kind::Shape && p->shape.kind == platform::ShapeDef::Kind::Polygon)
+      ++colours[p->shape.fill];
+  ASSERT_EQ(colours.size(), 1u);
+  const uint32_t colour = colours.begin()->first;
+  const Sign onPlate = sign(plate, colour, 1);
+  ASSERT_FALSE(onPlate.empty());
+  // The ice stands on the clip's frames before its sweep's end (label s2, frame 10).
+  for (const char* clip : {"Puz15", "Puz15Copy"}) {
+    SCOPED_TRACE(clip);
+    std::vector<const platform::PlacementDef*> iced;
+    int ghosts = 0;
+    for (const auto& p : package().symbol(clip)->placements) {
+      iced.push_back(&p);
+      ghosts += p.kind == platform::PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Rect &&
+                (p.alpha < 1 || p.shape.fillAlpha < 1) && p.lastFrame < 10;
+    }
+    EXPECT_EQ(sign(iced, colour, 9), onPlate);
+    EXPECT_EQ(ghosts, int(levelSpec().puzzles.at("puz15").stages.at(0).lock->ansarr.size()))
+        << "each wheel of the lock faint under the ice";
+  }
+}
+
+// The date board opens nothing (its skip alone solves it, and no rule reads that), and the scroll
+// that wakes it says so, as the board does, naming where it stands: "The date board opens: the
+// panel with this mark" sent a first player to it as a step, to be told there it was nothing.
+TEST(Level08Data, TheDateScrollSaysItsBoardOpensNothingAsTheBoardDoes) {
+  auto english = [](const std::string& parent, const std::string& instance, const std::string& symbol) {
+    const auto* words = package().caption(parent, instance, symbol);
+    return words && words->texts.count("english") ? words->texts.at("english") : std::string();
+  };
+  const std::string scroll = english("Date4", "clue", "ClueWord"), board = english("", "", "Rule63");
+  ASSERT_FALSE(scroll.empty());
+  ASSERT_FALSE(board.empty());
+  for (const std::string& words : {scroll, board}) EXPECT_NE(words.find("opens nothing"), std::string::npos) << words;
+  EXPECT_NE(scroll.find("Room " + sceneOf("zoom63").substr(4)), std::string::npos)
+      << scroll;
+}
+
+// A lock whose code a set gathered in the bag gives (the star chest's wood pieces, the waves
+// chest's clue papers) names every room the set's pieces are found in, while it waits and once its
+// code is read: "its code is on this item, found in this room" sent a player who had found two of
+// the wood pieces in Room 7 round Room 6.
+TEST(Level08Data, ALockOfAGatheredSetNamesEveryRoomItsPiecesComeFrom) {
+  const auto spec = levelSpec();
+  auto english = [](const std::string& symbol) {
+    const auto* words = package().caption("", "", symbol);
+    return words && words->texts.count("english") ? words->texts.at("english") : std::string();
+  };
+  for (const auto& [lock, set] : {std::pair{"zoom43", "iner5"}, std::pair{"zoom44", "iner10"}}) {
+    SCOPED_TRACE(lock);
+    // The rooms of the close-ups each piece is taken in (its pick-up flag names that close-up).
+    std::set<std::string> rooms;
+    for (const auto& e : spec.examine)
+      if (e.view == set) {
+        const std::string flag = pickUpFlag(e.item);
+        rooms.insert("Room " + sceneOf("zoom" + std::to_string(std::atoi(flag.c_str() + 9))).substr(4));
+      }
+    ASSERT_GT(rooms.size(), 1u);
+    const std::string clip = std::string("puz") + (lock + 4);
+    for (const char* sign : {"_unarmed", "_where"}) {
+      const std::string words = english(testsupport::symbolOnLabel(package(), "Level8", lock, clip + sign));
+      ASSERT_FALSE(words.empty()) << sign;
+      for (const auto& room : rooms) EXPECT_NE(words.find(room), std::string::npos) << sign << ": " << words;
+    }
+  }
+}
+
 // A neighbour at a close-up's edge bears the sign it bears in its room: Room 1's niches stood blank
 // beside the one looked at. {close-up, the neighbour's sign's colour, drawn as a polygon (the star)
 // or an ellipse (the moon)}.
@@ -575,7 +667,7 @@ TEST(Level08Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   // and main9 both ways; the hot-spots of the puzzles on their scenes.
   std::vector<testsupport::NavEdge> edges = {{"main1", "main2", "doorbg1", 12},
                                              {"main2", "main3", "doorbg2", 12},
-                                             {"main3", "main4", "puz26", 10},
+                                             {"main3", "main4", "puz26", 36},
                                              {"main4", "main5", "doorbg4", 12},
                                              {"main6", "main8", "doorbg6", 12},
                                              {"main2", "main1"},

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "levels/level08/agamecontainer8.h"
@@ -79,6 +81,64 @@ TEST_F(Level08Test, APlaceNamesWhatItTakesAtATapAndARefusal) {
     ASSERT_TRUE(run("drag item:" + wrong + " to " + t + "\nexpect " + t +
                     (c.held ? "_refused.held" : "_refused.words") + " seen yes\nexpect item:" + wrong +
                     " present\nwait 3000"));
+  }
+}
+
+// An object that looks usable answers a tap: the small dial safes of Rooms 1 and 3, which only
+// dress their rooms, say so; Room 1's dark screen, the ball board played through the button wheel,
+// names the buttons the wheel takes while any is still to go in, and once they are all in leads
+// into the wheel, which sends the player on to the board. Each met a tap with nothing.
+TEST_F(Level08Test, ThingsThatLookUsableAnswerATap) {
+  struct Case {
+    const char* view;
+    const char* place;
+    const char* filled = "";  // flags set first
+    bool answers = true;
+  };
+  for (const Case& c : {Case{"zoom12", "plain12"}, Case{"zoom35", "plain35"}, Case{"main1", "idle61"},
+                        Case{"main1", "idle61", "i9_hit&i7_hit&i10_hit", true},
+                        Case{"main1", "idle61", "i9_hit&i7_hit&i10_hit&i11_hit", false}}) {
+    SCOPED_TRACE(std::string(c.view) + " " + c.place + " " + c.filled);
+    for (const char* flag : {"i9_hit", "i7_hit", "i10_hit", "i11_hit"})
+      if (std::string(c.filled).find(flag) != std::string::npos) save().set(flag);
+    go(c.view);
+    const std::string sign = std::string("${L}.") + c.place + "_waiting";
+    ASSERT_TRUE(run(std::string("settle\ntap ${L}.") + c.place + "\nexpect " + sign + " seen " +
+                    (c.answers ? "yes" : "no") + "\nwait 3000\nexpect " + sign + " visible no"));
+  }
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom61"));
+}
+
+// The key let go in Room 1 over its niche opens the niche's close-up; let go there, it is seen
+// taken, turned in the niche, before the room comes back with its door opening; so the crowbar on
+// Room 3's nailed door. Both close-ups left for their room at once, and a player never saw which
+// spot had taken the key.
+TEST_F(Level08Test, AnItemTakenIsSeenTakenBeforeTheRoom) {
+  for (const auto& [scene, view, item] :
+       {std::tuple{"main1", "zoom11", 8}, std::tuple{"main3", "zoom26", 17}}) {
+    SCOPED_TRACE(view);
+    give(item);
+    go(scene);
+    const std::string clip = std::string("${L}.puz") + (view + 4), it = std::to_string(item);
+    ASSERT_TRUE(run("settle\ndrag item:" + it + " to ${L}." + view + "\nsettle\nexpect ${L} label " + view +
+                    "\nexpect item:" + it + " present"));
+    ASSERT_TRUE(run("drag item:" + it + " to " + clip + "\nwait 800\nexpect ${L} label " + view + "\nexpect " +
+                    clip + " frame 10..36\nexpect item:" + it + " absent"));
+    ASSERT_TRUE(run("settle\nexpect ${L} label " + std::string(scene)));
+  }
+}
+
+// Room 1's button wheel says how its buttons go in while any is still to go in, and no more once
+// the four are in: it stood on under the key the wheel then held.
+TEST_F(Level08Test, TheButtonWheelsRuleGoesWithItsTask) {
+  for (const auto& [flags, shown] : {std::pair{"i9_hit i7_hit i10_hit", true},
+                                     std::pair{"i9_hit i7_hit i10_hit i11_hit puzzlesolved61 num7_corrected", false}}) {
+    SCOPED_TRACE(flags);
+    std::istringstream in(flags);
+    for (std::string f; in >> f;) save().set(f);
+    go("main1");
+    go("zoom7");
+    ASSERT_TRUE(run(std::string("settle\nexpect ${L} label zoom7\nexpect ${L}.rule ") + (shown ? "seen yes" : "visible no")));
   }
 }
 

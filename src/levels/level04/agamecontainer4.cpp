@@ -1,6 +1,7 @@
 #include "levels/level04/agamecontainer4.h"
 
 #include "engine/arms/lock_stage.h"
+#include "levels/kit_waiting_signs.h"
 #include "levels/level_kit.h"
 
 namespace levels::level04 {
@@ -110,13 +111,7 @@ Agamecontainer4::Agamecontainer4() {
         if (hide.path.rfind("zoom", 0) == 0) views().waitAlways(row.label, "done" + hide.path.substr(4));
   // A board played through its gate has its room's spot hidden: a tap on it says which items the
   // gate's slots take first, while they are not all in (Room 5's gold panel met a tap with nothing).
-  for (const auto& [clip, gate] : spec.gates)
-    if (!gate.testLabel.empty())
-      for (const auto& t : spec.sockets)
-        if (t.target == clip)
-          for (const auto& copy : t.copies)
-            views().waiting.push_back({copy.first, "idle" + gate.puzzle.substr(4),
-                                       [this, done = t.solvedFlag] { return !sharedobj.flag(done); }});
+  levels::waitForGateSlots(views(), spec);
   // The signs under the panels still waiting for their clue are put in the player's language at
   // every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });

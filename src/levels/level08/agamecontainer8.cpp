@@ -1,5 +1,6 @@
 #include "levels/level08/agamecontainer8.h"
 
+#include "levels/kit_waiting_signs.h"
 #include "levels/level_kit.h"
 
 namespace levels::level08 {
@@ -18,6 +19,9 @@ Agamecontainer8::Agamecontainer8() {
   // The signs over the locks and boards still waiting for their clue are put in the player's
   // language at every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
+  // Room 1's ball board, played through its wheel, names at a tap on its screen the buttons the
+  // wheel takes first.
+  levels::waitForGateSlots(views(), spec);
   apply(std::move(spec));
   // The doors that open of themselves once their puzzle is done: a tap on one still shut says so.
   for (int s : {1, 4, 6, 9})
@@ -31,6 +35,11 @@ Agamecontainer8::Agamecontainer8() {
   for (const auto& [view, lock] : SPENT_CODES)
     views().doneSeals.push_back({levels::zoom(view), SPENT_CODE_SEAL, levels::solved(lock)});
   views().doneSeals.push_back({"zoom60", MELT_SIGN, std::string("!") + MELTED});
+  // The button wheel's rule stands while buttons are still to go in: with the four in, it stood on
+  // under the key the wheel then held.
+  views().doneSeals.push_back({"zoom7", "rule", "!i9_hit|!i7_hit|!i10_hit|!i11_hit"});
+  // What only dresses a room says so at a tap.
+  for (int z : PLAIN_VIEWS) views().waitAlways(levels::zoom(z), "plain" + std::to_string(z));
   auto path = stonePath();
   path.onLast = [this](bool all) { lastStand(all); };
   arms().heroes.add(path);

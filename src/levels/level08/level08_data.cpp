@@ -864,7 +864,11 @@ engine::LevelSpec levelSpec() {
   spec.nav.closeSounds = 1;
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},
-                     {.name = "zoom21A", .to = "zoom22"}};
+                     {.name = "zoom21A", .to = "zoom22"},
+                     // Room 1's dark screen, the ball board, once the wheel it is played through
+                     // holds its four buttons: a tap there leads into that wheel, which sends the
+                     // player on to the board until it is solved (before, it names the buttons).
+                     {.name = "idle61", .to = "zoom7", .when = "i9_hit&i7_hit&i10_hit&i11_hit"}};
   spec.challenge = engine::challengeRow(LEVEL).value();
   spec.challenge->timedSolved = "puzzlesolved62";
   spec.challenge->moveSolved = "puzzlesolved64";

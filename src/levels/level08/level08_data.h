@@ -43,6 +43,9 @@ const std::vector<SpotRow>& spotRows();
 inline constexpr std::array<std::pair<int, int>, 6> SPENT_CODES = {
     {{51, 38}, {55, 53}, {56, 53}, {65, 72}, {74, 53}, {75, 53}}};
 inline constexpr const char* SPENT_CODE_SEAL = "clue_done";
+// The close-ups of things only there to dress their room (Room 1's and Room 3's small dial safes):
+// a tap on the object, `plain<N>`, says so.
+inline constexpr std::array<int, 2> PLAIN_VIEWS = {12, 35};
 // Room 8's frozen niche says what melts it while it stands frozen: the tube board.
 inline constexpr const char* MELT_SIGN = "melt60";
 inline constexpr const char* MELTED = "puzzlesolved64";
