@@ -189,6 +189,28 @@ TEST_F(Level07Test, TheGatesSendThePlayerOnFromTheirMiddleFrameUntilTheirPuzzleI
   ASSERT_TRUE(run("settle\nexpect ${L} label zoom63"));
 }
 
+// Each gate, its board won, shows its reward on its first frame back, there to take.
+TEST_F(Level07Test, AGateWhoseBoardIsWonShowsItsRewardAtOnce) {
+  struct Case {
+    int gate;
+    std::vector<const char*> flags;
+    int reward;
+  };
+  const std::vector<Case> cases = {
+      {10, {"puzzlesolved61"}, 7},
+      {13, {"insect_hit1", "insect_hit2", "insect_hit3", "puzzlesolved76", "puzzlesolved62"}, 9},
+      {22, {"i16_hit", "puzzlesolved63"}, 17},
+      {55, {"puzzlesolved64"}, 37},
+  };
+  for (const Case& c : cases) {
+    for (const char* f : c.flags) save().set(f);
+    go("zoom" + std::to_string(c.gate));
+    const std::string reward = "${L}.puz" + std::to_string(c.gate) + ".obj" + std::to_string(c.reward);
+    ASSERT_TRUE(run("frames 2\nexpect " + reward + " seen yes\ntap " + reward + "\nsettle")) << c.gate;
+    EXPECT_TRUE(save().flag("obj" + std::to_string(c.reward) + "_taken")) << c.gate;
+  }
+}
+
 // zoom46's eight wheels stand still before the clue paper is read, and start from frame 1 on every
 // showing after.
 TEST_F(Level07Test, TheEightWheelLockIsInertBeforeItsClue) {

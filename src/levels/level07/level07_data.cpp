@@ -449,6 +449,8 @@ void addGates(engine::LevelSpec& spec) {
     g.hint = hint;
     g.rewards = {reward};
     g.hotSpot = g.view;
+    // The board's player comes back to a gate that stands open with its reward to take.
+    g.rewardAtOnce = true;
     return g;
   };
   // zoom10 and zoom55 wait until their puzzle is solved, then play their reward once.
