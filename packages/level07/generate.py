@@ -613,6 +613,8 @@ for c, (x, y) in pos63.items():
     w(f"  place q{c} Ring63 x={30 + 44 * x} y={20 + 44 * y} span=1..1")
 for i in range(8):
     w(f"  place n{i + 1} Turn63_{i + 1} x={240 + 50 * (i % 3)} y={20 + 60 * (i // 3)} span=1..1")
+# A turn refused says why, in the board's free corner under the buttons (the engine shows it a while).
+w("  place refused Refused63 x=226 y=196 hidden noinput span=1..1")
 # Each turn button draws the board small with the places its ring moves lit, the place the pieces
 # move on to last (which must stand empty for the turn) brightest: eight alike buttons otherwise.
 RINGS63 = next(b["board"]["groups"] for b in SKIP_ROWS if b["view"] == "zoom63")
@@ -670,13 +672,14 @@ level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", caption=(160, 28), wid
 level_art.word_symbol(w, "TrapWords", 470, 76, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # Each board's rule in words on a dark plate, clear of the board, its controls and the countdown.
 sys.path.insert(0, "packages/level07")
-from rule_words import RULES  # noqa: E402
+from rule_words import REFUSED63, RULES  # noqa: E402
 RULE_AT = {61: (118, 384), 62: (140, 356), 63: (120, 44), 64: (100, 336), 65: (200, 350)}
 # The rule under board 64 no wider than the challenge offer's band, which covers it whole rather
 # than the goal over the board while the offer is up.
-RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 36), 64: (440, 44), 65: (380, 44)}
+RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 52), 64: (440, 44), 65: (380, 44)}
 for z, (rw, rh) in RULE_BOX.items():
     level_art.word_symbol(w, f"Rule{z}", rw, rh, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "Refused63", 184, 92, "radius=8 fill=#241B12 alpha=0.92 line=#D8AE48 linewidth=2")
 w("symbol Trap autoplay=no")
 # The pool the stones stand in, the rendered room dim through it.
 w("  shape water rect x=0 y=60 w=800 h=300 fill=#2A4A5A shade=#1A2A34 alpha=0.8 noinput")
@@ -980,7 +983,7 @@ for z in zooms:
             level_art.spent_mark(w, spot, (sx, 100, 1), size)
     if z in SKIP:
         # The maze stands left of centre: its goal plate goes on its right, under the board's controls.
-        x, y = {61:(96,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]
+        x, y = {61:(96,80), 62:(140,90), 63:(120,96), 64:(100,140), 65:(240,120)}[z]
         w(f"    place puz{z} Board{z} x={x} y={y}")
         if f"Rule{z}" in RULES:
             rx, ry = RULE_AT[z]
@@ -994,7 +997,7 @@ for z in zooms:
             w("    place hint ClueToggle x=630 y=180")
         if z in (63, 64):
             # The countdown under either board, clear of the play bar and of the strip's caption.
-            level_art.challenge_parts(w, "Offer", (240, 150), (260, 386),
+            level_art.challenge_parts(w, "Offer", (240, 150), (260, 398),
                                       "h=24 size=16 colour=#F4E6C0 align=center", coin_y=230)
 for i in range(1, 4):
     w(f"  frame iner{i}")
@@ -1098,6 +1101,6 @@ assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.w
 level_art.offers_clear(out)
 # Board 64's goal stays in sight while its offer is up (the band lies over the rule instead).
 assert "zoom64" not in dict(level_art.offer_goal_clashes(out)), level_art.offer_goal_clashes(out)
-sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, **WAIT_WORDS, **RULES})))
+sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, **WAIT_WORDS, **RULES, **REFUSED63})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(7)) + "\n")

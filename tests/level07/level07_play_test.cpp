@@ -211,6 +211,16 @@ TEST_F(Level07Test, AGateWhoseBoardIsWonShowsItsRewardAtOnce) {
   }
 }
 
+// The rings' board answers a turn its rule refuses (its path's orange end holds a coloured piece,
+// as n5's does at the start) with its sign, and a turn it allows with none.
+TEST_F(Level07Test, ARefusedTurnOfTheRingsSaysWhy) {
+  go("zoom63");
+  ASSERT_TRUE(run("wait 2200\nsettle\ntap ${L}.challenge_mc.ignore_btn\nsettle"));
+  ASSERT_TRUE(run("expect ${L}.puz63.refused visible no\ntap ${L}.puz63.n5\nexpect ${L}.puz63.refused seen yes"));
+  ASSERT_TRUE(run("wait 2600\nexpect ${L}.puz63.refused visible no"));
+  ASSERT_TRUE(run("tap ${L}.puz63.n1\nsettle\nexpect ${L}.puz63.refused visible no"));
+}
+
 // zoom46's eight wheels stand still before the clue paper is read, and start from frame 1 on every
 // showing after.
 TEST_F(Level07Test, TheEightWheelLockIsInertBeforeItsClue) {

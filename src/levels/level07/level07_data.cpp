@@ -130,6 +130,7 @@ engine::puzzles::BoardStyle boardStyle(int puzzle) {
     case 63:  // half-second turns, input off meanwhile
       s.seconds = 0.5;
       s.cellsArmed = false;
+      s.refusedSign = "refused";  // a turn its rule refuses says why
       break;
     case 64:  // 200 ms, then a half-second exchange; the test 200 ms after it. Its long way is
               // played by quick taps, so a press while a token glides is kept, not dropped.
