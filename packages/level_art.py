@@ -6076,6 +6076,27 @@ def decoration(w, name, box, indent="    "):
     nothing_here(w, name, box, indent=indent, bottom=470, words=DECORATION)
 
 
+def board_idle(w, name, box, wait, signs=("waiting",), indent="    "):
+    """A board played through its gate stands in its room with its hot-spot hidden: over its object
+    at `box` (x, y, w, h) a place `name` that draws nothing, and under it the sign of what the gate
+    takes first (`wait`, an unarmed_signs wait naming its items), as `<name>_<sign>` for each of
+    `signs`, hidden (the engine shows it at a tap while the gate waits): the board's object met a
+    tap with nothing and was tried again and again."""
+    x, y, bw, bh = box
+    w(f"{indent}place {name} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+    lead = sign_item_width(wait[2]) + 4
+    ux, uy = render_under(box, 360 + lead, unarmed_height(wait), bottom=470)
+    for sign in signs:
+        w(f"{indent}place {name}_{sign} {unarmed_symbol(*wait)} x={ux + lead} y={uy} hidden noinput")
+
+
+def decoration_here(w, name, box, indent="    "):
+    """decoration's place and sign, answering a drop there as well as a tap (`<name>_refused`): an
+    object of a room that nothing is ever done at, drawn like those that open (an item let go on it
+    flew home unanswered)."""
+    nothing_here(w, name, box, signs=("waiting", "refused"), indent=indent, bottom=470, words=DECORATION)
+
+
 # The sign of a neighbour drawn at a close-up's edge, at a drop on it: that object is used in its own
 # close-up (an item let go there flew home unanswered).
 NEIGHBOUR = ("OtherObject", 380, 30)

@@ -1032,13 +1032,7 @@ for s in range(1, 11):
     for name in sorted(THROUGH_GATES & {o["name"] for o in room["objects"]}):
         level_art.render_spot(w, name, ART[label]["places"][name], "hidden")
         # The board's own tap, answered with what its gate takes first.
-        x, y, bw, bh = box = ART[label]["places"][name]
-        idle = f"idle{name[4:]}"
-        w(f"    place {idle} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
-        wait = BOARD_SLOTS[name]
-        lead = level_art.sign_item_width(wait[2]) + 4
-        ux, uy = level_art.render_under(box, 360 + lead, level_art.unarmed_height(wait), bottom=470)
-        w(f"    place {idle}_waiting {level_art.unarmed_symbol(*wait)} x={ux + lead} y={uy} hidden noinput")
+        level_art.board_idle(w, f"idle{name[4:]}", ART[label]["places"][name], BOARD_SLOTS[name])
     names = [sp.split(":")[0] for sp in spots]
     # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself;
     # the signs over it, whose face covered room 2's chest's.

@@ -159,6 +159,7 @@ for n, (k, ans, r) in TAPS.items():
         w(f"  shape _ rect x=2 y=2 w=196 h=12 radius=3 fill=#D8AE48 noinput on={frames}")
 # A spot done with: a green seal with a tick.
 level_art.spent_symbol(w)
+level_art.decoration_symbol(w)
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 level_art.spot_symbols(w, ["SpotHairline", "SpotBoard", "SpotDisc", "SpotTornEdge"])
@@ -733,8 +734,14 @@ WAITING = {n: waits_for(n) for n in CLUE_OF}
 TAKES = level_art.place_takes(SPEC, made_from={39: 18}, each=True)
 # Once its clue is seen, each lock keeps a word of where its code is until it opens.
 WHERE = level_art.where_waits(SPEC, {f"zoom{n}": v for n, v in WAITING.items()})
+# A board played through a gate that takes items first stands in its room with its spot hidden: a
+# tap there says what the gate takes, while it waits (its window met a tap with nothing).
+IDLE = {level_art.number(g["puzzle"], "zoom"): ("slots", level_art.room_of(SPEC, g["view"]),
+                                                tuple(TARGETS[n]["items"] if n in TARGETS else DROP_ITEM[n]))
+        for n, g in SPEC.gates().items() if g["testLabel"] or g["testFrame"]}
 WAIT_WORDS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITING,
-                                         **{f"takes.{t}": v for t, v in TAKES.items()}})
+                                         **{f"takes.{t}": v for t, v in TAKES.items()},
+                                         **{f"idle.{n}": v for n, v in IDLE.items()}})
 
 
 def clue_tag(n, at):
@@ -849,6 +856,14 @@ for s in range(1, 13):
         if level_art.number(name, "zoom") in GATE_SPOT:
             continue   # its copy carries its hot-spot
         level_art.render_spot(w, name, places[name], "hidden" if name in THROUGH else "")
+        if name in THROUGH:
+            # Its object answers a tap and a drop: with what its gate takes first, or, where the
+            # close-up it is entered from takes nothing first, that nothing is done here.
+            n = level_art.number(name, "zoom")
+            if n in IDLE:
+                level_art.board_idle(w, f"idle{n}", places[name], IDLE[n], signs=("waiting", "refused"))
+            else:
+                level_art.decoration_here(w, f"decor{n}", places[name])
     for z in (z for z, what in spots if what == "carving"):
         motif(z, label)
     for z in copies:
@@ -956,6 +971,8 @@ for z in zooms:
         x0, y0 = R.stage(z, -0.55, plan.SIZES["panel"][2] + plan.SIZES["panel"][1])
         x1, y1 = R.stage(z, 0.55, plan.SIZES["panel"][2])
         level_art.room_closeup(w, "SpotHairline", box=(x0, y0, x1 - x0, y1 - y0))
+        # The crack holds nothing and takes nothing: a tap or a drop on it says so.
+        level_art.decoration_here(w, "decor66", (round(x0), round(y0), round(x1 - x0), round(y1 - y0)))
     if z == 67:
         # What was tapped, larger: the torn edge with what is inked on it.
         scrap_clue(level_art.room_closeup(w, "SpotTornEdge", box=(250, 120, 300, 230)))
@@ -1101,6 +1118,6 @@ assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.w
 level_art.offers_clear(out)
 # Board 64's goal stays in sight while its offer is up (the band lies over the rule instead).
 assert "zoom64" not in dict(level_art.offer_goal_clashes(out)), level_art.offer_goal_clashes(out)
-sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, **WAIT_WORDS, **RULES, **REFUSED63})))
+sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, **WAIT_WORDS, **RULES, **REFUSED63, **level_art.decoration_words()})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(7)) + "\n")

@@ -221,6 +221,26 @@ TEST_F(Level07Test, ARefusedTurnOfTheRingsSaysWhy) {
   ASSERT_TRUE(run("tap ${L}.puz63.n1\nsettle\nexpect ${L}.puz63.refused visible no"));
 }
 
+// The rooms' objects drawn like those that open answer a tap and a drop: the boards entered from
+// another close-up and the crack that nothing is ever done at, and the boards whose gate takes items
+// first, as long as it waits for them.
+TEST_F(Level07Test, TheObjectsOnlyDrawnInTheRoomsAnswerATapAndADrop) {
+  std::vector<levels::level07::RoomPlace> places = levels::level07::decorations();
+  for (const auto& b : levels::level07::idleBoards()) places.push_back(b);
+  give(1, 10);
+  for (const auto& p : places) {
+    const std::string at = std::string("${L}.") + p.place;
+    go(p.view);
+    ASSERT_TRUE(run("settle\ntap " + at + "\nexpect " + at + "_waiting seen yes\nwait 2600")) << p.place;
+    ASSERT_TRUE(run("drag item:10 to " + at + "\nexpect " + at + "_refused seen yes\nexpect item:10 present"))
+        << p.place;
+    if (!*p.until) continue;
+    save().set(p.until);
+    go(p.view);
+    ASSERT_TRUE(run("settle\ntap " + at + "\nexpect " + at + "_waiting visible no")) << p.place;
+  }
+}
+
 // zoom46's eight wheels stand still before the clue paper is read, and start from frame 1 on every
 // showing after.
 TEST_F(Level07Test, TheEightWheelLockIsInertBeforeItsClue) {

@@ -377,6 +377,17 @@ const std::vector<std::vector<int>>& stages64() {
   return s;
 }
 
+const std::vector<RoomPlace>& decorations() {
+  static const std::vector<RoomPlace> rows = {{"main1", "decor61"}, {"main1", "decor66"}, {"zoom66", "decor66"},
+                                              {"main6", "decor65"}, {"main8", "decor64"}};
+  return rows;
+}
+
+const std::vector<RoomPlace>& idleBoards() {
+  static const std::vector<RoomPlace> rows = {{"main1", "idle62", "puzzlesolved76"}, {"main4", "idle63", "i16_hit"}};
+  return rows;
+}
+
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
   for (int k : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
