@@ -784,6 +784,11 @@ COPIED = {z for s in SCENES.values() for z in s[2]}
 BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in GATE_SPOT or R.changes(n)))
           for z in range(1, 68) if f"zoom{z}" in ART}
 R.beside_copies(out, BESIDE, (0, 46, 724, 404))
+# A copy's layers carry the margin of their own close-up's render, which fell over the close-up's
+# own object: the chest of eight wheels showed a block of its lid drawn by the lock box beside it.
+# Windows of each close-up's own picture cover what lies past the copies' objects.
+FRONTS = {z: R.fronts(out, z, [(m, f"Puz{m}Nb", R.beside(z, m, R.EDGE, R.LEAST), None) for m in ms])
+          for z, ms in BESIDE.items() if ms}
 w()
 w("symbol Level7 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
@@ -945,6 +950,8 @@ for z in zooms:
     if rendered:
         level_art.render_background(w, view, f"art_{view}")
         R.neighbour_copies(view, BESIDE.get(z, []), sym="Puz{}Nb")
+        for line in FRONTS.get(z, []):
+            w(line)
         box = R.box(z)
     else:
         w("    " + GROUND)
