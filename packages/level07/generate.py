@@ -160,6 +160,13 @@ for n, (k, ans, r) in TAPS.items():
 # A spot done with: a green seal with a tick.
 level_art.spent_symbol(w)
 level_art.decoration_symbol(w)
+# The scrap's plate, worded apart from the sealed paper's "Tap to open" over it: two plates alike on
+# one view read as one thing told twice.
+LOOK_CLOSER = ("LookCloserWord", 150, 26)
+level_art.word_symbol(w, *LOOK_CLOSER)
+w(f"symbol LookCloser autoplay=no shape=rect w={level_art.TAP_TO_OPEN_W} h={level_art.TAP_TO_OPEN_H} radius=8 "
+  "fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.9")
+level_art.word_over(w, LOOK_CLOSER, 0, 0, level_art.TAP_TO_OPEN_W, level_art.TAP_TO_OPEN_H, indent="  ")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 level_art.spot_symbols(w, ["SpotHairline", "SpotBoard", "SpotDisc", "SpotTornEdge"])
@@ -1046,7 +1053,7 @@ for i in range(1, 4):
         w(f"    place zoom67 Place x={tap_x} y=356 sx={level_art.TAP_TO_OPEN_W / 100:.2f} "
           f"sy={(tap_y + level_art.TAP_TO_OPEN_H - 356) / 100:.2f} alpha=0")
         level_art.tap_rings(w, 646, 388, indent="    ")
-        w(f"    place tapsign {level_art.TAP_TO_OPEN} x={tap_x} y={tap_y} noinput")
+        w(f"    place tapsign LookCloser x={tap_x} y={tap_y} noinput")
 # Each room's name on a plate of its own.
 # The stepping stones too: the crypt door names them "Room 2" (the description's rooms table numbers
 # the rooms in the order met), and the player stands there.
@@ -1110,6 +1117,11 @@ TRAP_WORDS = [
     "karşıya geçmek için en sağdaki taşa dokun. Yanlış taş seni başa döndürür: yeniden izle.",
     "Nhấn \u25b6 và xem ánh sáng nhảy từ đá này sang đá khác. Rồi chạm đúng những viên đá ấy theo đúng thứ tự, cuối "
     "cùng chạm viên đá ngoài cùng bên phải để qua. Chạm sai đá sẽ đưa bạn về chỗ xuất phát: hãy xem lại."]
+LOOK_CLOSER_WORDS = ["Tap to look closer", "انقر لتنظر عن قرب", "Tryk for at se nærmere", "Touchez pour voir de près",
+                     "Zum Näherschauen tippen", "Πάτα για να δεις από κοντά", "Tocca per guardare da vicino",
+                     "タップして近くで見る", "눌러서 가까이 보기", "Ketik untuk lihat dekat", "Dotknij, by się przyjrzeć",
+                     "Toque para ver de perto", "Рассмотреть поближе", "Toca para ver de cerca",
+                     "Tryck för att se närmare", "Yakından bakmak için dokun", "Chạm để xem gần"]
 TITLE = ["The Sunken Crypt", "السرداب الغارق", "Den sunkne krypt", "La crypte engloutie", "Die versunkene Krypta", "Η βυθισμένη κρύπτη", "La cripta sommersa", "沈んだ地下墓所", "가라앉은 지하 묘실", "Kripta Tenggelam", "Zatopiona krypta", "A cripta submersa", "Затонувший склеп", "La cripta sumergida", "Den sjunkna kryptan", "Batık Mahzen", "Hầm mộ chìm"]
 import caption_blocks  # noqa: E402
 from caption_blocks import with_trap_words  # noqa: E402
@@ -1125,6 +1137,6 @@ assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.w
 level_art.offers_clear(out)
 # Board 64's goal stays in sight while its offer is up (the band lies over the rule instead).
 assert "zoom64" not in dict(level_art.offer_goal_clashes(out)), level_art.offer_goal_clashes(out)
-sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, **WAIT_WORDS, **RULES, **REFUSED63, **level_art.decoration_words()})))
+sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, "LookCloserWord": LOOK_CLOSER_WORDS, **WAIT_WORDS, **RULES, **REFUSED63, **level_art.decoration_words()})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(7)) + "\n")

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -163,6 +164,42 @@ TEST(Level07Data, TheStonesAreJudgedByTheirWholeNames) {
   // The prefix rule would have accepted stone1 at step 9.
   std::string eight = joined.substr(0, joined.size() - 7);
   EXPECT_EQ(std::string(FROG_STRS).substr(0, eight.size() + 6), eight + "stone1");
+}
+
+// Every symbol `sym` draws, through the symbols it places too.
+std::set<std::string> drawnBy(const platform::PackageDef& pkg, const std::string& sym) {
+  std::set<std::string> out;
+  std::vector<std::string> todo = {sym};
+  while (!todo.empty()) {
+    const auto* s = pkg.symbol(todo.back());
+    todo.pop_back();
+    if (!s) continue;
+    for (const auto& p : s->placements)
+      if (!p.symbol.empty() && out.insert(p.symbol).second) todo.push_back(p.symbol);
+  }
+  return out;
+}
+
+// The clue paper's view holds two things that open at a tap, the sealed paper and its torn scrap:
+// each says so in words of its own, where both read "Tap to open".
+TEST(Level07Data, TheClueViewsTwoTappedThingsSayDifferentWords) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* tl = pkg->symbol("Level7");
+  const int frame = tl->labels.at("iner3");
+  std::map<std::string, std::string> placed;
+  for (const auto& p : tl->placements)
+    if (p.firstFrame <= frame && frame <= p.lastFrame) placed[p.name] = p.symbol;
+  ASSERT_TRUE(placed.count("clue1") && placed.count("tapsign"));
+  const auto paper = drawnBy(*pkg, placed["clue1"]);
+  auto scrap = drawnBy(*pkg, placed["tapsign"]);
+  scrap.insert(placed["tapsign"]);
+  ASSERT_TRUE(paper.count("WordTapToOpen")) << "the sealed paper says it opens at a tap";
+  std::vector<std::string> shared;
+  std::set_intersection(paper.begin(), paper.end(), scrap.begin(), scrap.end(), std::back_inserter(shared));
+  EXPECT_FALSE(std::count_if(shared.begin(), shared.end(), [](const std::string& s) { return s.rfind("Word", 0) == 0; }))
+      << "the scrap's words are its own";
+  EXPECT_FALSE(scrap.count("WordTapToOpen"));
 }
 
 std::string onView(const platform::PackageDef& pkg, const std::string& label) {
