@@ -575,7 +575,8 @@ for n, r in ((3, REWARDS.get(3, [])), (11, REWARDS.get(11, []))):
 def p36(copy=False):
     lever_wanted(36, copy)
     w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..20")
-    w(f"  button hit x=110 y=130 w=80 h=50 label=\"\u2193\" {BTN} on=10")
+    # The pull's arrow as large as its button holds it: a small one read as a mark, not the handle.
+    w(f"  button hit x=110 y=130 w=80 h=50 label=\"\u2193\" size=48 {BTN} on=10")
     open_mark(20, 11)
     rewards(REWARDS[36], 20)
 puz(36, "lever slot", 20, "a1:1,a2:10,a3:20", p36)

@@ -202,6 +202,27 @@ TEST(Level07Data, TheClueViewsTwoTappedThingsSayDifferentWords) {
   EXPECT_FALSE(scrap.count("WordTapToOpen"));
 }
 
+// The niche's pull on zoom36 shows its arrow large enough to read on the close-up: drawn at the
+// button's default size it stood there a few pixels high, and read as a mark, not the handle.
+TEST(Level07Data, TheNichesPullShowsItsArrowLargeEnoughToRead) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  double scale = 0;
+  const auto* tl = pkg->symbol("Level7");
+  const int frame = tl->labels.at("zoom36");
+  for (const auto& p : tl->placements)
+    if (p.name == "puz36" && p.firstFrame <= frame && frame <= p.lastFrame) scale = p.scaleY;
+  ASSERT_GT(scale, 0);
+  const auto* clip = pkg->symbol("Puz36");
+  ASSERT_TRUE(clip);
+  auto hit = std::find_if(clip->placements.begin(), clip->placements.end(), [](const auto& p) { return p.name == "hit"; });
+  ASSERT_NE(hit, clip->placements.end());
+  // As large as the carved signs of the press-in-order stones, 14 px, and more: the arrow is the
+  // whole of what the button says.
+  EXPECT_GE(hit->text.size * scale, 28) << "the arrow stands " << hit->text.size * scale << " px high";
+  EXPECT_LE(hit->text.size * scale, hit->shape.h * scale) << "and within its button";
+}
+
 std::string onView(const platform::PackageDef& pkg, const std::string& label) {
   const auto* tl = pkg.symbol("Level7");
   const int frame = tl->labels.at(label);
