@@ -1077,47 +1077,49 @@ cap = items_looked_at(intro(own, 7), 7, SPEC, BAG) + shell(l1, SPEC["challenges"
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.btn", l1["LifePanel.txt1"])]
-# The trap's whole rule: where the path starts (the light's first stone) and ends (the far right
-# stone, which the light never reaches), and what a wrong stone does.
+# The trap's whole rule: where the path starts (the light's first stone) and ends (a stone the light
+# never reaches, which shows only once the light is done: named by the top stone, seen from the
+# start, since "the far right stone" was read as one of the two standing furthest right before it
+# showed), and what a wrong stone does.
 TRAP_WORDS = [
     "Press \u25b6 and watch the light hop from stone to stone. Then tap the same stones in the same order, and last "
-    "the far right stone, to cross. A wrong stone sends you back to the start: watch again.",
-    "اضغط زر التشغيل وراقب الضوء يقفز من حجر إلى حجر. ثم انقر الحجارة نفسها بالترتيب نفسه، وأخيرًا الحجر الأبعد على "
-    "اليمين لتعبر. الحجر الخطأ يعيدك إلى البداية: شاهد من جديد.",
+    "the stone that then appears right of the top one, to cross. A wrong stone sends you back to the start: watch again.",
+    "اضغط زر التشغيل وراقب الضوء يقفز من حجر إلى حجر. ثم انقر الحجارة نفسها بالترتيب نفسه، وأخيرًا الحجر الذي يظهر "
+    "بعدها يمين الحجر الأعلى لتعبر. الحجر الخطأ يعيدك إلى البداية: شاهد من جديد.",
     "Tryk på \u25b6 og se lyset hoppe fra sten til sten. Tryk så på de samme sten i samme rækkefølge og til sidst på "
-    "stenen længst til højre for at komme over. En forkert sten sender dig tilbage til start: se igen.",
+    "stenen, der så dukker op til højre for den øverste, for at komme over. En forkert sten sender dig tilbage til start: se igen.",
     "Appuyez sur \u25b6 et regardez la lumière sauter de pierre en pierre. Touchez ensuite les mêmes pierres dans le "
-    "même ordre, puis la pierre tout à droite pour traverser. Une mauvaise pierre vous ramène au départ : regardez "
+    "même ordre, puis la pierre qui apparaît alors à droite de la plus haute pour traverser. Une mauvaise pierre vous ramène au départ : regardez "
     "à nouveau.",
     "Drücke \u25b6 und sieh dem Licht zu, wie es von Stein zu Stein hüpft. Tippe dann dieselben Steine in derselben "
-    "Reihenfolge an und zuletzt den Stein ganz rechts, um hinüberzukommen. Ein falscher Stein schickt dich zurück "
+    "Reihenfolge an und zuletzt den Stein, der dann rechts vom obersten erscheint, um hinüberzukommen. Ein falscher Stein schickt dich zurück "
     "zum Start: sieh noch einmal zu.",
     "Πάτα \u25b6 και δες το φως να πηδά από πέτρα σε πέτρα. Μετά πάτα τις ίδιες πέτρες με την ίδια σειρά και στο "
-    "τέλος την πιο δεξιά πέτρα για να περάσεις. Μια λάθος πέτρα σε γυρίζει στην αρχή: δες ξανά.",
+    "τέλος την πέτρα που εμφανίζεται τότε δεξιά από την πιο ψηλή για να περάσεις. Μια λάθος πέτρα σε γυρίζει στην αρχή: δες ξανά.",
     "Premi \u25b6 e guarda la luce saltare di pietra in pietra. Poi tocca le stesse pietre nello stesso ordine e "
-    "infine la pietra più a destra per attraversare. Una pietra sbagliata ti riporta all'inizio: guarda di nuovo.",
-    "\u25b6を押して、光が石から石へ跳ぶのを見よう。それから同じ石を同じ順に押し、最後にいちばん右の石を押して"
+    "infine la pietra che appare allora a destra della più alta per attraversare. Una pietra sbagliata ti riporta all'inizio: guarda di nuovo.",
+    "\u25b6を押して、光が石から石へ跳ぶのを見よう。それから同じ石を同じ順に押し、最後にそのとき現れる、いちばん上の石の右の石を押して"
     "渡ろう。石をまちがえるとスタートに戻る。もう一度見よう。",
-    "\u25b6를 누르고 빛이 돌에서 돌로 건너뛰는 것을 보세요. 그다음 같은 돌을 같은 순서로 누르고, 마지막으로 맨 "
-    "오른쪽 돌을 눌러 건너세요. 틀린 돌을 누르면 처음으로 돌아가요. 다시 보세요.",
+    "\u25b6를 누르고 빛이 돌에서 돌로 건너뛰는 것을 보세요. 그다음 같은 돌을 같은 순서로 누르고, 마지막으로 그때 맨 "
+    "위 돌 오른쪽에 나타나는 돌을 눌러 건너세요. 틀린 돌을 누르면 처음으로 돌아가요. 다시 보세요.",
     "Tekan \u25b6 dan lihat cahaya melompat dari batu ke batu. Kemudian ketik batu yang sama mengikut susunan yang "
-    "sama, dan akhir sekali batu paling kanan untuk menyeberang. Batu yang salah menghantar anda kembali ke mula: "
+    "sama, dan akhir sekali batu yang kemudian muncul di kanan batu paling atas untuk menyeberang. Batu yang salah menghantar anda kembali ke mula: "
     "tonton semula.",
     "Naciśnij \u25b6 i patrz, jak światło skacze z kamienia na kamień. Potem dotknij tych samych kamieni w tej samej "
-    "kolejności, a na końcu kamienia najdalej po prawej, by przejść. Zły kamień cofa cię na start: patrz jeszcze "
+    "kolejności, a na końcu kamienia, który pojawi się wtedy na prawo od najwyższego, by przejść. Zły kamień cofa cię na start: patrz jeszcze "
     "raz.",
     "Toque em \u25b6 e veja a luz saltar de pedra em pedra. Depois toque nas mesmas pedras na mesma ordem e, por fim, "
-    "na pedra mais à direita para atravessar. Uma pedra errada leva você de volta ao início: veja de novo.",
+    "na pedra que então aparece à direita da mais alta para atravessar. Uma pedra errada leva você de volta ao início: veja de novo.",
     "Нажмите \u25b6 и следите, как свет прыгает с камня на камень. Затем нажмите те же камни в том же порядке, а "
-    "последним — самый правый камень, чтобы перейти. Неверный камень вернёт вас к началу: смотрите снова.",
+    "последним — камень, который появится справа от самого верхнего, чтобы перейти. Неверный камень вернёт вас к началу: смотрите снова.",
     "Pulsa \u25b6 y mira cómo la luz salta de piedra en piedra. Luego toca las mismas piedras en el mismo orden y, al "
-    "final, la piedra más a la derecha para cruzar. Una piedra equivocada te devuelve al inicio: mira otra vez.",
+    "final, la piedra que aparece entonces a la derecha de la más alta para cruzar. Una piedra equivocada te devuelve al inicio: mira otra vez.",
     "Tryck på \u25b6 och se ljuset hoppa från sten till sten. Tryck sedan på samma stenar i samma ordning och sist på "
-    "stenen längst till höger för att ta dig över. En fel sten skickar dig tillbaka till start: titta igen.",
+    "stenen som då dyker upp till höger om den översta för att ta dig över. En fel sten skickar dig tillbaka till start: titta igen.",
     "\u25b6 düğmesine bas ve ışığın taştan taşa sıçrayışını izle. Sonra aynı taşlara aynı sırayla, en sonda da "
-    "karşıya geçmek için en sağdaki taşa dokun. Yanlış taş seni başa döndürür: yeniden izle.",
+    "karşıya geçmek için o an en üstteki taşın sağında beliren taşa dokun. Yanlış taş seni başa döndürür: yeniden izle.",
     "Nhấn \u25b6 và xem ánh sáng nhảy từ đá này sang đá khác. Rồi chạm đúng những viên đá ấy theo đúng thứ tự, cuối "
-    "cùng chạm viên đá ngoài cùng bên phải để qua. Chạm sai đá sẽ đưa bạn về chỗ xuất phát: hãy xem lại."]
+    "cùng chạm viên đá hiện ra bên phải viên cao nhất để qua. Chạm sai đá sẽ đưa bạn về chỗ xuất phát: hãy xem lại."]
 LOOK_CLOSER_WORDS = ["Tap to look closer", "انقر لتنظر عن قرب", "Tryk for at se nærmere", "Touchez pour voir de près",
                      "Zum Näherschauen tippen", "Πάτα για να δεις από κοντά", "Tocca per guardare da vicino",
                      "タップして近くで見る", "눌러서 가까이 보기", "Ketik untuk lihat dekat", "Dotknij, by się przyjrzeć",

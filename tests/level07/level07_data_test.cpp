@@ -223,6 +223,33 @@ TEST(Level07Data, TheNichesPullShowsItsArrowLargeEnoughToRead) {
   EXPECT_LE(hit->text.size * scale, hit->shape.h * scale) << "and within its button";
 }
 
+// The trap's words name its last stone, which shows only once the light is done, by what is seen
+// from the start: the path's top stone, alone on its row, the last stone standing level with it on
+// its right. "The far right stone" was read as one of the two path stones furthest right.
+TEST(Level07Data, TheTrapsLastStoneIsNamedByTheTopStoneSeenFromTheStart) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  std::map<std::string, std::pair<double, double>> path, trap;
+  for (const auto& p : pkg->symbol("Path")->placements) path[p.name] = {p.x, p.y};
+  for (const auto& p : pkg->symbol("Trap")->placements) trap[p.name] = {p.x, p.y};
+  ASSERT_TRUE(trap.count("stone10") && trap.count("path"));
+  auto top = std::min_element(path.begin(), path.end(), [](auto& a, auto& b) { return a.second.second < b.second.second; });
+  for (const auto& [name, at] : path) {
+    if (name != top->first) {
+      EXPECT_GT(at.second, top->second.second) << name << " stands as high as the top stone";
+    }
+  }
+  const auto last = trap["stone10"], origin = trap["path"];
+  EXPECT_NEAR(last.second, origin.second + top->second.second - 2, 4) << "the last stone stands level with the top one";
+  EXPECT_GT(last.first, origin.first + top->second.first) << "on its right";
+  std::map<double, int> furthestRight;
+  for (const auto& [name, at] : path) ++furthestRight[at.first];
+  ASSERT_GT(furthestRight.rbegin()->second, 1) << "two path stones stand furthest right";
+  const std::string words = pkg->captions.at("TrapWords").texts.at("english");
+  EXPECT_EQ(words.find("far right"), std::string::npos) << words;
+  EXPECT_NE(words.find("top one"), std::string::npos) << words;
+}
+
 std::string onView(const platform::PackageDef& pkg, const std::string& label) {
   const auto* tl = pkg.symbol("Level7");
   const int frame = tl->labels.at(label);
