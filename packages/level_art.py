@@ -6062,24 +6062,10 @@ def gate_board_slots(spec):
     """{board view: ("slots", room, items)} of every board played through a gate that tests it once
     its socket set is in (a gate with a test label): the wait of the sign a tap on the board's spot,
     hidden in the gate's room, shows while the set is not all in, naming that room and the items of
-    the set's sockets (idle_board)."""
+    the set's sockets (board_idle)."""
     targets = spec.sockets()
     return {g["puzzle"]: ("slots", room_of(spec, g["view"]), tuple(s["items"][0] for s in targets[n]["sockets"]))
             for n, g in spec.gates().items() if g["testLabel"] and n in targets}
-
-
-def idle_board(w, name, box, wait, indent="    "):
-    """On a scene, over the board `name` (zoomN) lying at `box` (x, y, w, h) whose spot the room
-    hides, it being played through its gate: a place `idle<N>` drawing nothing that takes the tap,
-    and under it the sign of `wait` (gate_board_slots'), `idle<N>_waiting`, hidden, for the engine
-    to show at a tap while the gate's set waits (levels' waitForGateSlots). Met with nothing, the
-    board's screen read as an object still to be found out."""
-    x, y, bw, bh = box
-    idle = f"idle{name[4:]}"
-    w(f"{indent}place {idle} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
-    lead = sign_item_width(wait[2]) + 4
-    ux, uy = render_under(box, 360 + lead, unarmed_height(wait), bottom=470)
-    w(f"{indent}place {idle}_waiting {unarmed_symbol(*wait)} x={ux + lead} y={uy} hidden noinput")
 
 
 # The sign of a thing drawn in a room only to dress it (a jar, a fallen disc), shown at a tap on it:
@@ -6103,6 +6089,27 @@ def decoration(w, name, box, indent="    "):
     over it, drawing nothing, and under it the sign that it is only decoration, `<name>_waiting`,
     hidden (the engine shows it at a tap, for a place the level's code names always waiting)."""
     nothing_here(w, name, box, indent=indent, bottom=470, words=DECORATION)
+
+
+def board_idle(w, name, box, wait, signs=("waiting",), indent="    "):
+    """A board played through its gate stands in its room with its hot-spot hidden: over its object
+    at `box` (x, y, w, h) a place `name` that draws nothing, and under it the sign of what the gate
+    takes first (`wait`, an unarmed_signs wait naming its items), as `<name>_<sign>` for each of
+    `signs`, hidden (the engine shows it at a tap while the gate waits): the board's object met a
+    tap with nothing and was tried again and again."""
+    x, y, bw, bh = box
+    w(f"{indent}place {name} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0")
+    lead = sign_item_width(wait[2]) + 4
+    ux, uy = render_under(box, 360 + lead, unarmed_height(wait), bottom=470)
+    for sign in signs:
+        w(f"{indent}place {name}_{sign} {unarmed_symbol(*wait)} x={ux + lead} y={uy} hidden noinput")
+
+
+def decoration_here(w, name, box, indent="    "):
+    """decoration's place and sign, answering a drop there as well as a tap (`<name>_refused`): an
+    object of a room that nothing is ever done at, drawn like those that open (an item let go on it
+    flew home unanswered)."""
+    nothing_here(w, name, box, signs=("waiting", "refused"), indent=indent, bottom=470, words=DECORATION)
 
 
 # The sign of a neighbour drawn at a close-up's edge, at a drop on it: that object is used in its own

@@ -1030,7 +1030,7 @@ for s in range(1, 11):
     for name in sorted(THROUGH_GATES & {o["name"] for o in room["objects"]}):
         level_art.render_spot(w, name, ART[label]["places"][name], "hidden")
         # The board's own tap, answered with what its gate takes first.
-        level_art.idle_board(w, name, ART[label]["places"][name], BOARD_SLOTS[name])
+        level_art.board_idle(w, f"idle{name[4:]}", ART[label]["places"][name], BOARD_SLOTS[name])
     names = [sp.split(":")[0] for sp in spots]
     # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself;
     # the signs over it, whose face covered room 2's chest's.

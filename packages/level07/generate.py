@@ -159,6 +159,14 @@ for n, (k, ans, r) in TAPS.items():
         w(f"  shape _ rect x=2 y=2 w=196 h=12 radius=3 fill=#D8AE48 noinput on={frames}")
 # A spot done with: a green seal with a tick.
 level_art.spent_symbol(w)
+level_art.decoration_symbol(w)
+# The scrap's plate, worded apart from the sealed paper's "Tap to open" over it: two plates alike on
+# one view read as one thing told twice.
+LOOK_CLOSER = ("LookCloserWord", 150, 26)
+level_art.word_symbol(w, *LOOK_CLOSER)
+w(f"symbol LookCloser autoplay=no shape=rect w={level_art.TAP_TO_OPEN_W} h={level_art.TAP_TO_OPEN_H} radius=8 "
+  "fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.9")
+level_art.word_over(w, LOOK_CLOSER, 0, 0, level_art.TAP_TO_OPEN_W, level_art.TAP_TO_OPEN_H, indent="  ")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 level_art.spot_symbols(w, ["SpotHairline", "SpotBoard", "SpotDisc", "SpotTornEdge"])
@@ -567,7 +575,8 @@ for n, r in ((3, REWARDS.get(3, [])), (11, REWARDS.get(11, []))):
 def p36(copy=False):
     lever_wanted(36, copy)
     w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..20")
-    w(f"  button hit x=110 y=130 w=80 h=50 label=\"\u2193\" {BTN} on=10")
+    # The pull's arrow as large as its button holds it: a small one read as a mark, not the handle.
+    w(f"  button hit x=110 y=130 w=80 h=50 label=\"\u2193\" size=48 {BTN} on=10")
     open_mark(20, 11)
     rewards(REWARDS[36], 20)
 puz(36, "lever slot", 20, "a1:1,a2:10,a3:20", p36)
@@ -613,6 +622,8 @@ for c, (x, y) in pos63.items():
     w(f"  place q{c} Ring63 x={30 + 44 * x} y={20 + 44 * y} span=1..1")
 for i in range(8):
     w(f"  place n{i + 1} Turn63_{i + 1} x={240 + 50 * (i % 3)} y={20 + 60 * (i // 3)} span=1..1")
+# A turn refused says why, in the board's free corner under the buttons (the engine shows it a while).
+w("  place refused Refused63 x=226 y=196 hidden noinput span=1..1")
 # Each turn button draws the board small with the places its ring moves lit, the place the pieces
 # move on to last (which must stand empty for the turn) brightest: eight alike buttons otherwise.
 RINGS63 = next(b["board"]["groups"] for b in SKIP_ROWS if b["view"] == "zoom63")
@@ -670,13 +681,14 @@ level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", caption=(160, 28), wid
 level_art.word_symbol(w, "TrapWords", 470, 76, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # Each board's rule in words on a dark plate, clear of the board, its controls and the countdown.
 sys.path.insert(0, "packages/level07")
-from rule_words import RULES  # noqa: E402
+from rule_words import REFUSED63, RULES  # noqa: E402
 RULE_AT = {61: (118, 384), 62: (140, 356), 63: (120, 44), 64: (100, 336), 65: (200, 350)}
 # The rule under board 64 no wider than the challenge offer's band, which covers it whole rather
 # than the goal over the board while the offer is up.
-RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 36), 64: (440, 44), 65: (380, 44)}
+RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 52), 64: (440, 44), 65: (380, 44)}
 for z, (rw, rh) in RULE_BOX.items():
     level_art.word_symbol(w, f"Rule{z}", rw, rh, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "Refused63", 184, 92, "radius=8 fill=#241B12 alpha=0.92 line=#D8AE48 linewidth=2")
 w("symbol Trap autoplay=no")
 # The pool the stones stand in, the rendered room dim through it.
 w("  shape water rect x=0 y=60 w=800 h=300 fill=#2A4A5A shade=#1A2A34 alpha=0.8 noinput")
@@ -730,8 +742,14 @@ WAITING = {n: waits_for(n) for n in CLUE_OF}
 TAKES = level_art.place_takes(SPEC, made_from={39: 18}, each=True)
 # Once its clue is seen, each lock keeps a word of where its code is until it opens.
 WHERE = level_art.where_waits(SPEC, {f"zoom{n}": v for n, v in WAITING.items()})
+# A board played through a gate that takes items first stands in its room with its spot hidden: a
+# tap there says what the gate takes, while it waits (its window met a tap with nothing).
+IDLE = {level_art.number(g["puzzle"], "zoom"): ("slots", level_art.room_of(SPEC, g["view"]),
+                                                tuple(TARGETS[n]["items"] if n in TARGETS else DROP_ITEM[n]))
+        for n, g in SPEC.gates().items() if g["testLabel"] or g["testFrame"]}
 WAIT_WORDS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITING,
-                                         **{f"takes.{t}": v for t, v in TAKES.items()}})
+                                         **{f"takes.{t}": v for t, v in TAKES.items()},
+                                         **{f"idle.{n}": v for n, v in IDLE.items()}})
 
 
 def clue_tag(n, at):
@@ -774,6 +792,11 @@ COPIED = {z for s in SCENES.values() for z in s[2]}
 BESIDE = {z: R.neighbours(z, sorted(n for n in COPIED if n not in GATE_SPOT or R.changes(n)))
           for z in range(1, 68) if f"zoom{z}" in ART}
 R.beside_copies(out, BESIDE, (0, 46, 724, 404))
+# A copy's layers carry the margin of their own close-up's render, which fell over the close-up's
+# own object: the chest of eight wheels showed a block of its lid drawn by the lock box beside it.
+# Windows of each close-up's own picture cover what lies past the copies' objects.
+FRONTS = {z: R.fronts(out, z, [(m, f"Puz{m}Nb", R.beside(z, m, R.EDGE, R.LEAST), None) for m in ms])
+          for z, ms in BESIDE.items() if ms}
 w()
 w("symbol Level7 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
@@ -846,6 +869,14 @@ for s in range(1, 13):
         if level_art.number(name, "zoom") in GATE_SPOT:
             continue   # its copy carries its hot-spot
         level_art.render_spot(w, name, places[name], "hidden" if name in THROUGH else "")
+        if name in THROUGH:
+            # Its object answers a tap and a drop: with what its gate takes first, or, where the
+            # close-up it is entered from takes nothing first, that nothing is done here.
+            n = level_art.number(name, "zoom")
+            if n in IDLE:
+                level_art.board_idle(w, f"idle{n}", places[name], IDLE[n], signs=("waiting", "refused"))
+            else:
+                level_art.decoration_here(w, f"decor{n}", places[name])
     for z in (z for z, what in spots if what == "carving"):
         motif(z, label)
     for z in copies:
@@ -927,6 +958,8 @@ for z in zooms:
     if rendered:
         level_art.render_background(w, view, f"art_{view}")
         R.neighbour_copies(view, BESIDE.get(z, []), sym="Puz{}Nb")
+        for line in FRONTS.get(z, []):
+            w(line)
         box = R.box(z)
     else:
         w("    " + GROUND)
@@ -953,6 +986,8 @@ for z in zooms:
         x0, y0 = R.stage(z, -0.55, plan.SIZES["panel"][2] + plan.SIZES["panel"][1])
         x1, y1 = R.stage(z, 0.55, plan.SIZES["panel"][2])
         level_art.room_closeup(w, "SpotHairline", box=(x0, y0, x1 - x0, y1 - y0))
+        # The crack holds nothing and takes nothing: a tap or a drop on it says so.
+        level_art.decoration_here(w, "decor66", (round(x0), round(y0), round(x1 - x0), round(y1 - y0)))
     if z == 67:
         # What was tapped, larger: the torn edge with what is inked on it.
         scrap_clue(level_art.room_closeup(w, "SpotTornEdge", box=(250, 120, 300, 230)))
@@ -980,7 +1015,7 @@ for z in zooms:
             level_art.spent_mark(w, spot, (sx, 100, 1), size)
     if z in SKIP:
         # The maze stands left of centre: its goal plate goes on its right, under the board's controls.
-        x, y = {61:(96,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]
+        x, y = {61:(96,80), 62:(140,90), 63:(120,96), 64:(100,140), 65:(240,120)}[z]
         w(f"    place puz{z} Board{z} x={x} y={y}")
         if f"Rule{z}" in RULES:
             rx, ry = RULE_AT[z]
@@ -994,7 +1029,7 @@ for z in zooms:
             w("    place hint ClueToggle x=630 y=180")
         if z in (63, 64):
             # The countdown under either board, clear of the play bar and of the strip's caption.
-            level_art.challenge_parts(w, "Offer", (240, 150), (260, 386),
+            level_art.challenge_parts(w, "Offer", (240, 150), (260, 398),
                                       "h=24 size=16 colour=#F4E6C0 align=center", coin_y=230)
 for i in range(1, 4):
     w(f"  frame iner{i}")
@@ -1019,7 +1054,7 @@ for i in range(1, 4):
         w(f"    place zoom67 Place x={tap_x} y=356 sx={level_art.TAP_TO_OPEN_W / 100:.2f} "
           f"sy={(tap_y + level_art.TAP_TO_OPEN_H - 356) / 100:.2f} alpha=0")
         level_art.tap_rings(w, 646, 388, indent="    ")
-        w(f"    place tapsign {level_art.TAP_TO_OPEN} x={tap_x} y={tap_y} noinput")
+        w(f"    place tapsign LookCloser x={tap_x} y={tap_y} noinput")
 # Each room's name on a plate of its own.
 # The stepping stones too: the crypt door names them "Room 2" (the description's rooms table numbers
 # the rooms in the order met), and the player stands there.
@@ -1042,47 +1077,54 @@ cap = items_looked_at(intro(own, 7), 7, SPEC, BAG) + shell(l1, SPEC["challenges"
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.btn", l1["LifePanel.txt1"])]
-# The trap's whole rule: where the path starts (the light's first stone) and ends (the far right
-# stone, which the light never reaches), and what a wrong stone does.
+# The trap's whole rule: where the path starts (the light's first stone) and ends (a stone the light
+# never reaches, which shows only once the light is done: named by the top stone, seen from the
+# start, since "the far right stone" was read as one of the two standing furthest right before it
+# showed), and what a wrong stone does.
 TRAP_WORDS = [
     "Press \u25b6 and watch the light hop from stone to stone. Then tap the same stones in the same order, and last "
-    "the far right stone, to cross. A wrong stone sends you back to the start: watch again.",
-    "اضغط زر التشغيل وراقب الضوء يقفز من حجر إلى حجر. ثم انقر الحجارة نفسها بالترتيب نفسه، وأخيرًا الحجر الأبعد على "
-    "اليمين لتعبر. الحجر الخطأ يعيدك إلى البداية: شاهد من جديد.",
+    "the stone that then appears right of the top one, to cross. A wrong stone sends you back to the start: watch again.",
+    "اضغط زر التشغيل وراقب الضوء يقفز من حجر إلى حجر. ثم انقر الحجارة نفسها بالترتيب نفسه، وأخيرًا الحجر الذي يظهر "
+    "بعدها يمين الحجر الأعلى لتعبر. الحجر الخطأ يعيدك إلى البداية: شاهد من جديد.",
     "Tryk på \u25b6 og se lyset hoppe fra sten til sten. Tryk så på de samme sten i samme rækkefølge og til sidst på "
-    "stenen længst til højre for at komme over. En forkert sten sender dig tilbage til start: se igen.",
+    "stenen, der så dukker op til højre for den øverste, for at komme over. En forkert sten sender dig tilbage til start: se igen.",
     "Appuyez sur \u25b6 et regardez la lumière sauter de pierre en pierre. Touchez ensuite les mêmes pierres dans le "
-    "même ordre, puis la pierre tout à droite pour traverser. Une mauvaise pierre vous ramène au départ : regardez "
+    "même ordre, puis la pierre qui apparaît alors à droite de la plus haute pour traverser. Une mauvaise pierre vous ramène au départ : regardez "
     "à nouveau.",
     "Drücke \u25b6 und sieh dem Licht zu, wie es von Stein zu Stein hüpft. Tippe dann dieselben Steine in derselben "
-    "Reihenfolge an und zuletzt den Stein ganz rechts, um hinüberzukommen. Ein falscher Stein schickt dich zurück "
+    "Reihenfolge an und zuletzt den Stein, der dann rechts vom obersten erscheint, um hinüberzukommen. Ein falscher Stein schickt dich zurück "
     "zum Start: sieh noch einmal zu.",
     "Πάτα \u25b6 και δες το φως να πηδά από πέτρα σε πέτρα. Μετά πάτα τις ίδιες πέτρες με την ίδια σειρά και στο "
-    "τέλος την πιο δεξιά πέτρα για να περάσεις. Μια λάθος πέτρα σε γυρίζει στην αρχή: δες ξανά.",
+    "τέλος την πέτρα που εμφανίζεται τότε δεξιά από την πιο ψηλή για να περάσεις. Μια λάθος πέτρα σε γυρίζει στην αρχή: δες ξανά.",
     "Premi \u25b6 e guarda la luce saltare di pietra in pietra. Poi tocca le stesse pietre nello stesso ordine e "
-    "infine la pietra più a destra per attraversare. Una pietra sbagliata ti riporta all'inizio: guarda di nuovo.",
-    "\u25b6を押して、光が石から石へ跳ぶのを見よう。それから同じ石を同じ順に押し、最後にいちばん右の石を押して"
+    "infine la pietra che appare allora a destra della più alta per attraversare. Una pietra sbagliata ti riporta all'inizio: guarda di nuovo.",
+    "\u25b6を押して、光が石から石へ跳ぶのを見よう。それから同じ石を同じ順に押し、最後にそのとき現れる、いちばん上の石の右の石を押して"
     "渡ろう。石をまちがえるとスタートに戻る。もう一度見よう。",
-    "\u25b6를 누르고 빛이 돌에서 돌로 건너뛰는 것을 보세요. 그다음 같은 돌을 같은 순서로 누르고, 마지막으로 맨 "
-    "오른쪽 돌을 눌러 건너세요. 틀린 돌을 누르면 처음으로 돌아가요. 다시 보세요.",
+    "\u25b6를 누르고 빛이 돌에서 돌로 건너뛰는 것을 보세요. 그다음 같은 돌을 같은 순서로 누르고, 마지막으로 그때 맨 "
+    "위 돌 오른쪽에 나타나는 돌을 눌러 건너세요. 틀린 돌을 누르면 처음으로 돌아가요. 다시 보세요.",
     "Tekan \u25b6 dan lihat cahaya melompat dari batu ke batu. Kemudian ketik batu yang sama mengikut susunan yang "
-    "sama, dan akhir sekali batu paling kanan untuk menyeberang. Batu yang salah menghantar anda kembali ke mula: "
+    "sama, dan akhir sekali batu yang kemudian muncul di kanan batu paling atas untuk menyeberang. Batu yang salah menghantar anda kembali ke mula: "
     "tonton semula.",
     "Naciśnij \u25b6 i patrz, jak światło skacze z kamienia na kamień. Potem dotknij tych samych kamieni w tej samej "
-    "kolejności, a na końcu kamienia najdalej po prawej, by przejść. Zły kamień cofa cię na start: patrz jeszcze "
+    "kolejności, a na końcu kamienia, który pojawi się wtedy na prawo od najwyższego, by przejść. Zły kamień cofa cię na start: patrz jeszcze "
     "raz.",
     "Toque em \u25b6 e veja a luz saltar de pedra em pedra. Depois toque nas mesmas pedras na mesma ordem e, por fim, "
-    "na pedra mais à direita para atravessar. Uma pedra errada leva você de volta ao início: veja de novo.",
+    "na pedra que então aparece à direita da mais alta para atravessar. Uma pedra errada leva você de volta ao início: veja de novo.",
     "Нажмите \u25b6 и следите, как свет прыгает с камня на камень. Затем нажмите те же камни в том же порядке, а "
-    "последним — самый правый камень, чтобы перейти. Неверный камень вернёт вас к началу: смотрите снова.",
+    "последним — камень, который появится справа от самого верхнего, чтобы перейти. Неверный камень вернёт вас к началу: смотрите снова.",
     "Pulsa \u25b6 y mira cómo la luz salta de piedra en piedra. Luego toca las mismas piedras en el mismo orden y, al "
-    "final, la piedra más a la derecha para cruzar. Una piedra equivocada te devuelve al inicio: mira otra vez.",
+    "final, la piedra que aparece entonces a la derecha de la más alta para cruzar. Una piedra equivocada te devuelve al inicio: mira otra vez.",
     "Tryck på \u25b6 och se ljuset hoppa från sten till sten. Tryck sedan på samma stenar i samma ordning och sist på "
-    "stenen längst till höger för att ta dig över. En fel sten skickar dig tillbaka till start: titta igen.",
+    "stenen som då dyker upp till höger om den översta för att ta dig över. En fel sten skickar dig tillbaka till start: titta igen.",
     "\u25b6 düğmesine bas ve ışığın taştan taşa sıçrayışını izle. Sonra aynı taşlara aynı sırayla, en sonda da "
-    "karşıya geçmek için en sağdaki taşa dokun. Yanlış taş seni başa döndürür: yeniden izle.",
+    "karşıya geçmek için o an en üstteki taşın sağında beliren taşa dokun. Yanlış taş seni başa döndürür: yeniden izle.",
     "Nhấn \u25b6 và xem ánh sáng nhảy từ đá này sang đá khác. Rồi chạm đúng những viên đá ấy theo đúng thứ tự, cuối "
-    "cùng chạm viên đá ngoài cùng bên phải để qua. Chạm sai đá sẽ đưa bạn về chỗ xuất phát: hãy xem lại."]
+    "cùng chạm viên đá hiện ra bên phải viên cao nhất để qua. Chạm sai đá sẽ đưa bạn về chỗ xuất phát: hãy xem lại."]
+LOOK_CLOSER_WORDS = ["Tap to look closer", "انقر لتنظر عن قرب", "Tryk for at se nærmere", "Touchez pour voir de près",
+                     "Zum Näherschauen tippen", "Πάτα για να δεις από κοντά", "Tocca per guardare da vicino",
+                     "タップして近くで見る", "눌러서 가까이 보기", "Ketik untuk lihat dekat", "Dotknij, by się przyjrzeć",
+                     "Toque para ver de perto", "Рассмотреть поближе", "Toca para ver de cerca",
+                     "Tryck för att se närmare", "Yakından bakmak için dokun", "Chạm để xem gần"]
 TITLE = ["The Sunken Crypt", "السرداب الغارق", "Den sunkne krypt", "La crypte engloutie", "Die versunkene Krypta", "Η βυθισμένη κρύπτη", "La cripta sommersa", "沈んだ地下墓所", "가라앉은 지하 묘실", "Kripta Tenggelam", "Zatopiona krypta", "A cripta submersa", "Затонувший склеп", "La cripta sumergida", "Den sjunkna kryptan", "Batık Mahzen", "Hầm mộ chìm"]
 import caption_blocks  # noqa: E402
 from caption_blocks import with_trap_words  # noqa: E402
@@ -1098,6 +1140,6 @@ assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.w
 level_art.offers_clear(out)
 # Board 64's goal stays in sight while its offer is up (the band lies over the rule instead).
 assert "zoom64" not in dict(level_art.offer_goal_clashes(out)), level_art.offer_goal_clashes(out)
-sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, **WAIT_WORDS, **RULES})))
+sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, "LookCloserWord": LOOK_CLOSER_WORDS, **WAIT_WORDS, **RULES, **REFUSED63, **level_art.decoration_words()})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(7)) + "\n")

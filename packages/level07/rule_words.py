@@ -41,39 +41,41 @@ RULES = {
         "Mỗi mũi tên đưa mọi quân cùng lúc theo hướng đó. Mục tiêu: hình nhỏ."],
     # A turn moves the pieces of a button's path one place on toward its orange end, and the grey
     # piece there round to the path's start. The paths are drawn open, so the words say path and
-    # end, not ring.
+    # end, not ring. A turn whose end piece is coloured is refused: the words say the end piece must
+    # be grey, which players found out only by pressing in vain.
     "Rule63": [
-        "Each button moves the pieces of its lit path one place to the orange end, and the grey piece there to the "
-        "start. Goal: the small picture.",
-        "يحرّك كل زر قطع مساره المضيء خطوة نحو طرفه البرتقالي. الهدف: الصورة الصغيرة.",
-        "Hver knap flytter brikkerne på sin lyse sti én plads mod den orange ende, og den grå brik dér til starten. "
-        "Mål: det lille billede.",
-        "Chaque bouton avance d'une case les pièces de son chemin éclairé vers le bout orange, la grise de ce bout au "
-        "départ. But : la petite image.",
-        "Jeder Knopf schiebt die Teile seines hellen Wegs einen Platz zum orangen Ende, das graue Teil dort an den "
-        "Anfang. Ziel: das kleine Bild.",
-        "Κάθε κουμπί πάει τα κομμάτια του φωτεινού δρόμου του μία θέση προς την πορτοκαλί άκρη, και το γκρι από εκεί "
-        "στην αρχή. Στόχος: η μικρή εικόνα.",
-        "Ogni tasto sposta di un posto i pezzi del suo percorso acceso verso l'estremità arancione, e il grigio lì "
-        "all'inizio. Obiettivo: la piccola immagine.",
-        "ボタンは光る道の駒をオレンジの端へ一つ進め、端の灰色の駒を始めへ戻す。目標：小さな絵。",
-        "버튼마다 밝은 길의 말을 주황색 끝 쪽으로 한 칸 옮기고, 그 끝의 회색 말은 처음으로 보내요. 목표: 작은 그림.",
-        "Setiap butang menggerakkan kepingan laluan bercahayanya satu tempat ke hujung jingga, dan yang kelabu di situ "
-        "ke permulaan. Matlamat: gambar kecil.",
-        "Każdy przycisk przesuwa pionki swojej jasnej ścieżki o pole ku pomarańczowemu końcowi, a szary stamtąd na "
-        "początek. Cel: mały obrazek.",
-        "Cada botão move as peças do seu caminho aceso um lugar para a ponta laranja, e a cinzenta de lá para o "
-        "início. Objetivo: a imagem pequena.",
-        "Каждая кнопка сдвигает фишки своего светлого пути на место к оранжевому концу, а серую оттуда — в начало. "
-        "Цель: маленькая картинка.",
-        "Cada botón mueve las piezas de su camino iluminado un lugar al extremo naranja, y la gris de allí al inicio. "
-        "Meta: la imagen pequeña.",
-        "Varje knapp flyttar brickorna på sin ljusa stig en plats mot den orange änden, och den grå där till början. "
-        "Mål: den lilla bilden.",
-        "Her düğme parlak yolundaki taşları turuncu uca doğru bir yer ilerletir, oradaki gri taş başa döner. Hedef: "
-        "küçük resim.",
-        "Mỗi nút đẩy các quân trên đường sáng đi một chỗ về đầu màu cam, quân xám ở đó về đầu kia. Mục tiêu: hình "
-        "nhỏ."],
+        "Each button moves the pieces of its lit path one place to the orange end, and the piece there, which must be "
+        "grey, to the start. Goal: the small picture.",
+        "يحرّك كل زر قطع مساره المضيء خطوة نحو طرفه البرتقالي، إن كانت القطعة هناك رمادية. الهدف: الصورة الصغيرة.",
+        "Hver knap flytter brikkerne på sin lyse sti én plads mod den orange ende, og brikken dér, som skal være grå, "
+        "til starten. Mål: det lille billede.",
+        "Chaque bouton avance d'une case les pièces de son chemin éclairé vers le bout orange, et la pièce de ce bout, "
+        "qui doit être grise, au départ. But : la petite image.",
+        "Jeder Knopf schiebt die Teile seines hellen Wegs einen Platz zum orangen Ende, das Teil dort, das grau sein "
+        "muss, an den Anfang. Ziel: das kleine Bild.",
+        "Κάθε κουμπί πάει τα κομμάτια του φωτεινού δρόμου του μία θέση προς την πορτοκαλί άκρη, και το κομμάτι εκεί, "
+        "που πρέπει να είναι γκρι, στην αρχή. Στόχος: η μικρή εικόνα.",
+        "Ogni tasto sposta di un posto i pezzi del suo percorso acceso verso l'estremità arancione, e il pezzo lì, che "
+        "deve essere grigio, all'inizio. Obiettivo: la piccola immagine.",
+        "ボタンは光る道の駒をオレンジの端へ一つ進め、端の駒を始めへ戻す。端の駒が灰色のときだけ動く。目標：小さな絵。",
+        "버튼마다 밝은 길의 말을 주황색 끝 쪽으로 한 칸 옮기고, 그 끝의 말은 처음으로 보내요. 그 끝의 말이 회색일 때만 "
+        "움직여요. 목표: 작은 그림.",
+        "Setiap butang menggerakkan kepingan laluan bercahayanya satu tempat ke hujung jingga, dan kepingan di situ, "
+        "yang mesti kelabu, ke permulaan. Matlamat: gambar kecil.",
+        "Każdy przycisk przesuwa pionki swojej jasnej ścieżki o pole ku pomarańczowemu końcowi, a pionek stamtąd, "
+        "który musi być szary, na początek. Cel: mały obrazek.",
+        "Cada botão move as peças do seu caminho aceso um lugar para a ponta laranja, e a peça de lá, que tem de ser "
+        "cinzenta, para o início. Objetivo: a imagem pequena.",
+        "Каждая кнопка сдвигает фишки своего светлого пути на место к оранжевому концу, а фишку оттуда, которая "
+        "должна быть серой, — в начало. Цель: маленькая картинка.",
+        "Cada botón mueve las piezas de su camino iluminado un lugar al extremo naranja, y la pieza de allí, que debe "
+        "ser gris, al inicio. Meta: la imagen pequeña.",
+        "Varje knapp flyttar brickorna på sin ljusa stig en plats mot den orange änden, och brickan där, som måste "
+        "vara grå, till början. Mål: den lilla bilden.",
+        "Her düğme parlak yolundaki taşları turuncu uca doğru bir yer ilerletir, oradaki taş başa döner; o taş gri "
+        "olmalıdır. Hedef: küçük resim.",
+        "Mỗi nút đẩy các quân trên đường sáng đi một chỗ về đầu màu cam, và quân ở đó, phải là quân xám, về đầu kia. "
+        "Mục tiêu: hình nhỏ."],
     # A token moves one place at a time, along a groove, into an empty place: the grooves are the
     # board's links, and the words say so.
     "Rule64": [
@@ -124,4 +126,26 @@ RULES = {
         "Här finns inget att spela: kistan öppnas med sina egna hjul. Tryck på Hoppa över för att öppna sigillet.",
         "Burada oynanacak bir şey yok: sandık kendi çarklarıyla açılır. Bu mührü açmak için Atla'ya dokun.",
         "Ở đây không có gì để giải: rương mở bằng các bánh xe của nó. Chạm Bỏ qua để mở con dấu này."],
+}
+
+# What a turn of board 63 refused says, a while: a press met with nothing read as a missed tap.
+REFUSED63 = {
+    "Refused63": [
+        "Not now: the piece at the orange end must be grey.",
+        "ليس الآن: يجب أن تكون القطعة عند الطرف البرتقالي رمادية.",
+        "Ikke nu: brikken ved den orange ende skal være grå.",
+        "Pas maintenant : la pièce du bout orange doit être grise.",
+        "Jetzt nicht: das Teil am orangen Ende muss grau sein.",
+        "Όχι τώρα: το κομμάτι στην πορτοκαλί άκρη πρέπει να είναι γκρι.",
+        "Non ora: il pezzo all'estremità arancione deve essere grigio.",
+        "今は動かない：オレンジの端の駒が灰色でなければならない。",
+        "지금은 안 돼요: 주황색 끝의 말이 회색이어야 해요.",
+        "Belum boleh: kepingan di hujung jingga mesti kelabu.",
+        "Nie teraz: pionek na pomarańczowym końcu musi być szary.",
+        "Agora não: a peça na ponta laranja tem de ser cinzenta.",
+        "Не сейчас: фишка на оранжевом конце должна быть серой.",
+        "Ahora no: la pieza del extremo naranja debe ser gris.",
+        "Inte nu: brickan vid den orange änden måste vara grå.",
+        "Şimdi olmaz: turuncu uçtaki taş gri olmalı.",
+        "Chưa được: quân ở đầu màu cam phải là quân xám."],
 }

@@ -961,7 +961,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         elif z not in IN_COPY:
             level_art.render_spot(w, name, places[name], "hidden" if z in THROUGH_GATE else "")
             if z in THROUGH_GATE:
-                level_art.idle_board(w, name, places[name], BOARD_SLOTS[name])
+                level_art.board_idle(w, f"idle{name[4:]}", places[name], BOARD_SLOTS[name])
     CARVED.update(R.carvings(zooms, SMALL, CARVINGS, label, MID["panel"]))
     # A small carving that gives a code bears the kit's tap rings at its foot corner: among the
     # room's plain tiles Room 8's sun tile, which gives the star chest's code, read as decor.

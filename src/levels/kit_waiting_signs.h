@@ -28,7 +28,7 @@ inline void translateWaitingSigns(engine::LevelSpec& spec, const std::set<std::s
 
 // A board played through its gate (a gate that tests it once the gate's socket set is in) has its
 // spot on the gate's room hidden: a tap on the place `idle<N>` drawn over it there (the art kit's
-// idle_board, for the board zoomN) shows its `_waiting` sign, naming the set's items, while the set
+// board_idle, for the board zoomN) shows its `_waiting` sign, naming the set's items, while the set
 // is not all in (its solved flag clear, or, with none, any of its sockets' flags). Met with nothing,
 // such a board's screen read as an object still to be found out.
 inline void waitForGateSlots(engine::Views& views, const engine::LevelSpec& spec) {

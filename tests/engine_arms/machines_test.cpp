@@ -827,6 +827,34 @@ TEST_F(MachinesTest, GateFlagAtTheRewardsStartOrEnd) {
   }
 }
 
+// A gate whose puzzle is solved plays its opening before its reward shows, or with `rewardAtOnce`
+// stands on its last frame at once, the reward there to take, whether it tests on frame 1 or at a
+// later stage.
+TEST_F(MachinesTest, AGateHandsItsRewardOverAtOnceWhenAsked) {
+  for (bool atOnce : {false, true})
+    for (int testFrame : {0, 4}) {
+      SCOPED_TRACE(std::string(atOnce ? "at once" : "opening first") + (testFrame ? ", staged" : ""));
+      fresh();
+      Knobs s;
+      s.gate3 = {.view = "zoom3", .puzzle = "zoom4", .solved = "solved4", .gate = "gate3"};
+      s.gate3.testFrame = testFrame;
+      s.gate3.rewards = {4};
+      s.gate3.rewardAtOnce = atOnce;
+      play(s, {"solved4"});
+      go("zoom3");
+      rt.advanceFrames(1);
+      if (testFrame) {
+        rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz3"))->goTo(testFrame); });
+        rt.advanceFrames(1);
+      }
+      EXPECT_EQ(frameOf("puz3") == 10, atOnce);
+      EXPECT_EQ(bool(tap("puz3.obj4")), atOnce) << "the reward is a pick-up as soon as it shows";
+      rt.advanceFrames(12);
+      EXPECT_EQ(frameOf("puz3"), 10);
+      EXPECT_TRUE(flag("gate3"));
+    }
+}
+
 // A gate's own hot-spot on its scene copy leads into the gate, and goes once every reward is
 // taken, each under its own flag where the row names one; the close-up's clip, which carries
 // none, says nothing of it.

@@ -864,6 +864,34 @@ TEST_F(BoardViewTest, APressThatDropsATokenWithoutAMoveShowsTheDropSign) {
   }
 }
 
+// A turn the board's rule refuses says so a while and moves nothing; a turn it allows does not.
+TEST_F(BoardViewTest, ATurnTheRuleRefusesShowsTheRefusedSign) {
+  struct Case {
+    const char* what;
+    const char* button;
+    bool shown;
+  };
+  // Group 1 turns only while its last place shows piece 4, group 2 has no such rule.
+  const Case cases[] = {{"a refused turn", "n1", true}, {"an allowed turn", "n2", false}};
+  for (const auto& c : cases) {
+    RotationGroups ring({1, 2, 3, 4}, {4, 1, 2, 3}, {{1, 2, 3}, {1, 2}});
+    ring.turnWhen([](const RotationGroups& r, int group, bool) { return group != 1 || r.frame(3) == 4; });
+    BoardStyle style;
+    style.seconds = 0;
+    style.refusedSign = "tapwords";
+    auto view = turnView(*level, ring, style);
+    view->attach(puzzle);
+    auto sign = cell("tapwords");
+    sign->setVisible(false);
+    const Frames before = ring.frames();
+    click(c.button);
+    EXPECT_EQ(sign->visible(), c.shown) << c.what;
+    EXPECT_EQ(ring.frames() == before, c.shown) << c.what << ": only a refused turn leaves the board as it was";
+    rt.advanceMs(engine::REFUSED_MS + 100);
+    EXPECT_FALSE(sign->visible()) << c.what << ": the sign goes again";
+  }
+}
+
 TEST_F(BoardViewTest, GeometricSlideStopsShortOfTheWallOrIsCancelled) {
   GeometricSlide slide(
       [this](std::function<void()> fn) { return rt.onEnterFrame(level->owner(), std::move(fn)); },

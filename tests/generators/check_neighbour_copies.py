@@ -5,7 +5,9 @@ RenderedClips.neighbours) and that object's room draws it changed (the clip the 
 draws a rendered state of it: opened, filled), the close-up places a copy of it under the room's
 name for it, drawing that state, so a neighbour is never drawn in its first state after it changed.
 Where the copy lies on the close-up is the kit's (check_neighbours). A package with one such copy
-removed, or drawing no state, fails.
+removed, or drawing no state, fails. For the levels of FRONTED, no copy's state picture lies over
+the close-up's own object, past the neighbour's own place, unless a window of the close-up's own
+picture (RenderedClips.fronts) covers it there.
 
     check_neighbour_copies.py REPO [--all]"""
 import os
@@ -20,6 +22,11 @@ LEVELS = tuple(range(1, 26))
 # opened, an item set in its socket or handed out), not only the rendered ones.
 ENGINE_DRAWN = (6, 17)
 PLACE = re.compile(r"\s+place (\S+) (\S+) ")
+# The levels whose close-ups cover their neighbours' copies' margins with their own picture.
+FRONTED = (4, 5, 6, 7, 17)
+AT = re.compile(r" x=(-?[\d.]+) y=(-?[\d.]+)(?: sx=([\d.]+) sy=([\d.]+))?")
+PICTURE = re.compile(r"picture=R_(?:main\d+_)?zoom\d+_(?:open|filled) x=(-?[\d.]+) y=(-?[\d.]+) w=([\d.]+) h=([\d.]+)")
+MASK = re.compile(r"^symbol (Front\d+_\d+) mask shape=rect w=([\d.]+) h=([\d.]+)")
 STATE = re.compile(r"picture=R_(?:main\d+_)?zoom(\d+)_(?:open|filled) ")
 
 
@@ -113,6 +120,68 @@ def missing(level_art, level, lines, art, engine=None):
     return out
 
 
+def over_own(level, lines, art, grow=12, step=2):
+    """[(close-up, neighbour's instance, a point)] of a level's package `lines` read with its
+    renders' manifest `art`: a point, on a grid of `step` px, of a neighbour copy's state picture
+    lying over the close-up's own object (its place there), past the neighbour's own place grown by
+    `grow`, with no front window placed after the copy over it."""
+    bodies, frames = parse(lines, f"Level{level}")
+    masks = {m.group(1): (float(m.group(2)), float(m.group(3))) for m in map(MASK.match, lines) if m}
+    out = []
+    for view, body in sorted(frames.items()):
+        places = art.get(view, {}).get("places", {})
+        if not re.fullmatch(r"zoom\d+", view) or not places.get(view):
+            continue
+        ox, oy, ow, oh = places[view]
+        for i, line in enumerate(body):
+            got = PLACE.match(line)
+            nb = got and re.fullmatch(r"Puzz?(\d+)Nb", got.group(2))
+            if not nb or not line.startswith("    place "):
+                continue
+            x, y, kx, _ = AT.search(line).groups()
+            x, y, k = float(x), float(y), float(kx or 1)
+            m = f"zoom{nb.group(1)}"
+            mx, my, mw, mh = places.get(m) or (0, 0, 0, 0)
+            windows = []
+            for later in body[i + 1:]:
+                placed = PLACE.match(later)
+                if placed and placed.group(2) in masks:
+                    wx, wy, _, _ = AT.search(later).groups()
+                    windows.append((float(wx), float(wy)) + masks[placed.group(2)])
+            for pic in (PICTURE.search(ln) for ln in bodies.get(got.group(2), [])):
+                if not pic:
+                    continue
+                px, py, pw, ph = (float(v) for v in pic.groups())
+                x0, y0 = max(ox, x + px * k), max(oy, y + py * k)
+                x1, y1 = min(ox + ow, x + (px + pw) * k), min(oy + oh, y + (py + ph) * k)
+                bad = next(((ax, ay) for ay in range(int(y0) + 1, int(y1), step) for ax in range(int(x0) + 1, int(x1), step)
+                            if not (mx - grow <= ax <= mx + mw + grow and my - grow <= ay <= my + mh + grow)
+                            and not any(wx <= ax <= wx + ww and wy <= ay <= wy + wh for wx, wy, ww, wh in windows)), None)
+                if bad:
+                    out.append((level_number(view), got.group(1), bad))
+                    break
+    return out
+
+
+def level_number(view):
+    return int(view[4:])
+
+
+def fronted_fixture_checks(level_art, check, repo):
+    """The check sees a margin left: level 7's zoom46 with the windows over the copy of the lock box
+    beside it (zoom43) taken off shows that copy's lid over the chest of eight wheels."""
+    art = level_art.render_manifest(7, repo)
+    lines = package(repo, 7)
+    check("level 7's package as committed covers every copy's margin over its close-ups' objects",
+          not over_own(7, lines, art))
+    frame = lines.index("  frame zoom46")
+    end = next(i for i in range(frame + 1, len(lines)) if lines[i].startswith("  frame "))
+    bare = lines[:frame] + [ln for ln in lines[frame:end] if " Front46_" not in ln] + lines[end:]
+    got = over_own(7, bare, art)
+    check(f"zoom46 without its windows shows the lock box's copy over the chest, and no other close-up is found: {got}",
+          {n for n, _, _ in got} == {46} and "puz43" in {inst for _, inst, _ in got})
+
+
 def package(repo, level):
     folder = os.path.join(repo, "packages", f"level{level:02d}")
     with open(os.path.join(folder, f"Cryptwork{level}.pkg"), encoding="utf-8") as f:
@@ -162,6 +231,7 @@ def checks(level_art, check, *flags):
     repo = os.path.dirname(os.path.dirname(os.path.abspath(level_art.__file__)))
     fixture_checks(level_art, check, repo)
     engine_fixture_checks(level_art, check, repo)
+    fronted_fixture_checks(level_art, check, repo)
     levels = range(1, 26) if "--all" in flags else LEVELS
     for level in levels:
         art = level_art.render_manifest(level, repo)
@@ -170,6 +240,9 @@ def checks(level_art, check, *flags):
             check(f"level {level}: zoom{n} shows zoom{m} (its room's {inst}) with {why}", False)
         if "--all" in flags:
             print(f"level {level}: {len(got)} neighbours shown in their first state", file=sys.stderr)
+        if level in FRONTED:
+            for n, inst, at in over_own(level, package(repo, level), art):
+                check(f"level {level}: zoom{n} shows its neighbour {inst}'s margin over its own object at {at}", False)
 
 
 if __name__ == "__main__":

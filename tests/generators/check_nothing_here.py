@@ -99,7 +99,7 @@ def checks(level_art, check):
     check(f"a board behind its gate waits for the gate's items, in its room: {slots}",
           slots == {"zoom61": ("slots", 2, (9, 7))})
     out = []
-    level_art.idle_board(out.append, "zoom61", (300, 200, 120, 80), slots["zoom61"])
+    level_art.board_idle(out.append, "idle61", (300, 200, 120, 80), slots["zoom61"])
     got = placed(out)
     lead = level_art.sign_item_width((9, 7)) + 4
     check(f"the board's place takes the tap, drawing nothing, and its sign hides under it: {out}",
@@ -108,6 +108,25 @@ def checks(level_art, check):
           and got["idle61_waiting"][0] == level_art.unarmed_symbol("slots", 2, (9, 7))
           and got["idle61_waiting"][2] >= 280 and got["idle61_waiting"][1] >= lead
           and "hidden" in got["idle61_waiting"][3] and "noinput" in got["idle61_waiting"][3])
+    # A decoration that answers a drop too: both its signs, hidden, under its clear hot-spot.
+    out = []
+    level_art.decoration_here(out.append, "decor61", (220, 240, 80, 60))
+    got = placed(out)
+    check(f"a decoration answering a drop has its hot-spot, its waiting and its refused sign: {out}",
+          set(got) == {"decor61", "decor61_waiting", "decor61_refused"} and got["decor61"][:3] == ("Place", 220, 240)
+          and all(got[f"decor61_{k}"][0] == dsym and "hidden" in got[f"decor61_{k}"][3] for k in ("waiting", "refused")))
+    # A board played through its gate: its place over its object, the sign of what its gate takes
+    # under it, its items' plate left of its words, each sign asked for hidden.
+    wait = ("slots", 1, (7, 6, 8))
+    out = []
+    level_art.board_idle(out.append, "idle62", (317, 246, 78, 61), wait, signs=("waiting", "refused"))
+    got = placed(out)
+    sx, sy = level_art.render_under((317, 246, 78, 61), 360 + level_art.sign_item_width(wait[2]) + 4,
+                                    level_art.unarmed_height(wait), bottom=470)
+    check(f"a board's waiting place stands over its object with its gate's signs under it: {out}",
+          set(got) == {"idle62", "idle62_waiting", "idle62_refused"} and got["idle62"][:3] == ("Place", 317, 246)
+          and all(got[f"idle62_{k}"][:3] == (level_art.unarmed_symbol(*wait), sx + level_art.sign_item_width(wait[2]) + 4, sy)
+                  and "hidden" in got[f"idle62_{k}"][3] for k in ("waiting", "refused")))
     # A neighbour at a close-up's edge: a box taking no tap, cut to the play area, and its refusal;
     # none for the close-up's own object, one that takes nothing or one too thin to be let go on.
     pictures = {"zoom3": {"places": {"zoom3": [200, 100, 300, 300], "zoom4": [680, 100, 120, 200],

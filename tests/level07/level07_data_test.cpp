@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -163,6 +164,90 @@ TEST(Level07Data, TheStonesAreJudgedByTheirWholeNames) {
   // The prefix rule would have accepted stone1 at step 9.
   std::string eight = joined.substr(0, joined.size() - 7);
   EXPECT_EQ(std::string(FROG_STRS).substr(0, eight.size() + 6), eight + "stone1");
+}
+
+// Every symbol `sym` draws, through the symbols it places too.
+std::set<std::string> drawnBy(const platform::PackageDef& pkg, const std::string& sym) {
+  std::set<std::string> out;
+  std::vector<std::string> todo = {sym};
+  while (!todo.empty()) {
+    const auto* s = pkg.symbol(todo.back());
+    todo.pop_back();
+    if (!s) continue;
+    for (const auto& p : s->placements)
+      if (!p.symbol.empty() && out.insert(p.symbol).second) todo.push_back(p.symbol);
+  }
+  return out;
+}
+
+// The clue paper's view holds two things that open at a tap, the sealed paper and its torn scrap:
+// each says so in words of its own, where both read "Tap to open".
+TEST(Level07Data, TheClueViewsTwoTappedThingsSayDifferentWords) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* tl = pkg->symbol("Level7");
+  const int frame = tl->labels.at("iner3");
+  std::map<std::string, std::string> placed;
+  for (const auto& p : tl->placements)
+    if (p.firstFrame <= frame && frame <= p.lastFrame) placed[p.name] = p.symbol;
+  ASSERT_TRUE(placed.count("clue1") && placed.count("tapsign"));
+  const auto paper = drawnBy(*pkg, placed["clue1"]);
+  auto scrap = drawnBy(*pkg, placed["tapsign"]);
+  scrap.insert(placed["tapsign"]);
+  ASSERT_TRUE(paper.count("WordTapToOpen")) << "the sealed paper says it opens at a tap";
+  std::vector<std::string> shared;
+  std::set_intersection(paper.begin(), paper.end(), scrap.begin(), scrap.end(), std::back_inserter(shared));
+  EXPECT_FALSE(std::count_if(shared.begin(), shared.end(), [](const std::string& s) { return s.rfind("Word", 0) == 0; }))
+      << "the scrap's words are its own";
+  EXPECT_FALSE(scrap.count("WordTapToOpen"));
+}
+
+// The niche's pull on zoom36 shows its arrow large enough to read on the close-up: drawn at the
+// button's default size it stood there a few pixels high, and read as a mark, not the handle.
+TEST(Level07Data, TheNichesPullShowsItsArrowLargeEnoughToRead) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  double scale = 0;
+  const auto* tl = pkg->symbol("Level7");
+  const int frame = tl->labels.at("zoom36");
+  for (const auto& p : tl->placements)
+    if (p.name == "puz36" && p.firstFrame <= frame && frame <= p.lastFrame) scale = p.scaleY;
+  ASSERT_GT(scale, 0);
+  const auto* clip = pkg->symbol("Puz36");
+  ASSERT_TRUE(clip);
+  auto hit = std::find_if(clip->placements.begin(), clip->placements.end(), [](const auto& p) { return p.name == "hit"; });
+  ASSERT_NE(hit, clip->placements.end());
+  // As large as the carved signs of the press-in-order stones, 14 px, and more: the arrow is the
+  // whole of what the button says.
+  EXPECT_GE(hit->text.size * scale, 28) << "the arrow stands " << hit->text.size * scale << " px high";
+  EXPECT_LE(hit->text.size * scale, hit->shape.h * scale) << "and within its button";
+}
+
+// The trap's words name its last stone, which shows only once the light is done, by what is seen
+// from the start: the path's top stone, alone on its row, the last stone standing level with it on
+// its right. "The far right stone" was read as one of the two path stones furthest right.
+TEST(Level07Data, TheTrapsLastStoneIsNamedByTheTopStoneSeenFromTheStart) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  std::map<std::string, std::pair<double, double>> path, trap;
+  for (const auto& p : pkg->symbol("Path")->placements) path[p.name] = {p.x, p.y};
+  for (const auto& p : pkg->symbol("Trap")->placements) trap[p.name] = {p.x, p.y};
+  ASSERT_TRUE(trap.count("stone10") && trap.count("path"));
+  auto top = std::min_element(path.begin(), path.end(), [](auto& a, auto& b) { return a.second.second < b.second.second; });
+  for (const auto& [name, at] : path) {
+    if (name != top->first) {
+      EXPECT_GT(at.second, top->second.second) << name << " stands as high as the top stone";
+    }
+  }
+  const auto last = trap["stone10"], origin = trap["path"];
+  EXPECT_NEAR(last.second, origin.second + top->second.second - 2, 4) << "the last stone stands level with the top one";
+  EXPECT_GT(last.first, origin.first + top->second.first) << "on its right";
+  std::map<double, int> furthestRight;
+  for (const auto& [name, at] : path) ++furthestRight[at.first];
+  ASSERT_GT(furthestRight.rbegin()->second, 1) << "two path stones stand furthest right";
+  const std::string words = pkg->captions.at("TrapWords").texts.at("english");
+  EXPECT_EQ(words.find("far right"), std::string::npos) << words;
+  EXPECT_NE(words.find("top one"), std::string::npos) << words;
 }
 
 std::string onView(const platform::PackageDef& pkg, const std::string& label) {

@@ -189,6 +189,58 @@ TEST_F(Level07Test, TheGatesSendThePlayerOnFromTheirMiddleFrameUntilTheirPuzzleI
   ASSERT_TRUE(run("settle\nexpect ${L} label zoom63"));
 }
 
+// Each gate, its board won, shows its reward on its first frame back, there to take.
+TEST_F(Level07Test, AGateWhoseBoardIsWonShowsItsRewardAtOnce) {
+  struct Case {
+    int gate;
+    std::vector<const char*> flags;
+    int reward;
+  };
+  const std::vector<Case> cases = {
+      {10, {"puzzlesolved61"}, 7},
+      {13, {"insect_hit1", "insect_hit2", "insect_hit3", "puzzlesolved76", "puzzlesolved62"}, 9},
+      {22, {"i16_hit", "puzzlesolved63"}, 17},
+      {55, {"puzzlesolved64"}, 37},
+  };
+  for (const Case& c : cases) {
+    for (const char* f : c.flags) save().set(f);
+    go("zoom" + std::to_string(c.gate));
+    const std::string reward = "${L}.puz" + std::to_string(c.gate) + ".obj" + std::to_string(c.reward);
+    ASSERT_TRUE(run("frames 2\nexpect " + reward + " seen yes\ntap " + reward + "\nsettle")) << c.gate;
+    EXPECT_TRUE(save().flag("obj" + std::to_string(c.reward) + "_taken")) << c.gate;
+  }
+}
+
+// The rings' board answers a turn its rule refuses (its path's orange end holds a coloured piece,
+// as n5's does at the start) with its sign, and a turn it allows with none.
+TEST_F(Level07Test, ARefusedTurnOfTheRingsSaysWhy) {
+  go("zoom63");
+  ASSERT_TRUE(run("wait 2200\nsettle\ntap ${L}.challenge_mc.ignore_btn\nsettle"));
+  ASSERT_TRUE(run("expect ${L}.puz63.refused visible no\ntap ${L}.puz63.n5\nexpect ${L}.puz63.refused seen yes"));
+  ASSERT_TRUE(run("wait 2600\nexpect ${L}.puz63.refused visible no"));
+  ASSERT_TRUE(run("tap ${L}.puz63.n1\nsettle\nexpect ${L}.puz63.refused visible no"));
+}
+
+// The rooms' objects drawn like those that open answer a tap and a drop: the boards entered from
+// another close-up and the crack that nothing is ever done at, and the boards whose gate takes items
+// first, as long as it waits for them.
+TEST_F(Level07Test, TheObjectsOnlyDrawnInTheRoomsAnswerATapAndADrop) {
+  std::vector<levels::level07::RoomPlace> places = levels::level07::decorations();
+  for (const auto& b : levels::level07::idleBoards()) places.push_back(b);
+  give(1, 10);
+  for (const auto& p : places) {
+    const std::string at = std::string("${L}.") + p.place;
+    go(p.view);
+    ASSERT_TRUE(run("settle\ntap " + at + "\nexpect " + at + "_waiting seen yes\nwait 2600")) << p.place;
+    ASSERT_TRUE(run("drag item:10 to " + at + "\nexpect " + at + "_refused seen yes\nexpect item:10 present"))
+        << p.place;
+    if (!*p.until) continue;
+    save().set(p.until);
+    go(p.view);
+    ASSERT_TRUE(run("settle\ntap " + at + "\nexpect " + at + "_waiting visible no")) << p.place;
+  }
+}
+
 // zoom46's eight wheels stand still before the clue paper is read, and start from frame 1 on every
 // showing after.
 TEST_F(Level07Test, TheEightWheelLockIsInertBeforeItsClue) {

@@ -326,7 +326,9 @@ void PuzzleClips::gateTest(platform::Clip& c, const GateZoom& gate, bool staged)
   if (save.flag(gate.solved)) {
     if (gate.lockDuringReward) api_.enablefalse();
     if (gate.flagAt == GateFlagAt::RewardStart) save.set(gate.gate);
-    if (!gate.rewardLabel.empty()) {
+    if (gate.rewardAtOnce) {
+      c.goTo(c.totalFrames());
+    } else if (!gate.rewardLabel.empty()) {
       c.playFrom(gate.rewardLabel);
     } else if (staged) {
       c.play();  // the reward follows the test stage

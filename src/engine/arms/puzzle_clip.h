@@ -190,6 +190,10 @@ struct GateZoom {
   std::string opened = "a2";  // what an opened gate shows at once: a label, "" for the last frame
   int rewardFrom = 2;         // a staged gate plays on from its test stage instead
   std::string rewardLabel{};  // a label to play the reward from instead
+  // A puzzle solved elsewhere hands its reward over at once: the gate goes straight to its last
+  // frame, where the reward is taken, rather than playing its opening first. Played slowly, the
+  // opening showed an empty gate to a player who had just won its board, and who left it so.
+  bool rewardAtOnce = false;
   // Where the gate test runs: frame 1 (default), or a later stage of the clip, for gates that take
   // their sockets first and test the puzzle once those have played (label, or frame number).
   std::string testLabel{};

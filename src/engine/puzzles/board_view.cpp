@@ -110,6 +110,9 @@ void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
   home_ = cells_->positions();
   dropSign_ = style_.dropSign.empty() ? nullptr : puzzle->child(style_.dropSign);
   if (!style_.dropSign.empty() && !dropSign_) platform::log::warn("board: no drop sign " + style_.dropSign);
+  refusedSign_ = style_.refusedSign.empty() ? nullptr : puzzle->child(style_.refusedSign);
+  if (!style_.refusedSign.empty() && !refusedSign_)
+    platform::log::warn("board: no refused sign " + style_.refusedSign);
   show();
   if (!armed) return;
   if (style_.cellsArmed)
@@ -248,6 +251,7 @@ void BoardView::play(BoardMove move) {
 void BoardView::run(BoardMove move, bool button, int k) {
   const int before = board_.moves();
   if (move.drops) showSignFor(api_, dropSign_, REFUSED_MS);
+  if (move.refused) showSignFor(api_, refusedSign_, REFUSED_MS);
   if (move.clearGlows)
     for (int c = 1; c <= cells_->count(); ++c)
       if (auto clip = cells_->cell(c)) clip->glows().clear();
@@ -435,7 +439,10 @@ std::unique_ptr<BoardView> turnView(LevelApi& api, RotationGroups& b, BoardStyle
         if (button || byCell != cellTurns.end()) {
           const int group = button ? k : byCell->second;
           const auto& g = b.group(group);
-          if (!b.canTurn(group)) return m;
+          if (!b.canTurn(group)) {
+            m.refused = true;
+            return m;
+          }
           for (size_t i = 0; i < g.size(); ++i) m.glides.push_back({g[i], g[(i + 1) % g.size()]});
           if (auto t = groupTurns.find(group); t != groupTurns.end()) m.turns.push_back(t->second);
           m.commit = [&b, group] { b.rotate(group); };

@@ -102,6 +102,9 @@ struct BoardStyle {
   // A child of the puzzle clip shown a while (REFUSED_MS) at a press that moves nothing and drops
   // the selection ("" none): a piece let go of without a word read as a board that missed the tap.
   std::string dropSign{};
+  // A child of the puzzle clip shown a while (REFUSED_MS) at a press the board's rule refuses
+  // ("" none): a turn refused without a word read as a button that missed the tap.
+  std::string refusedSign{};
   std::string sound{};                          // played at the start of each move ("" none)
   std::vector<ExchangeWay> ways{};              // exchanges of these pairs pass their marks first
   double waySeconds = 0.3;                      // the glide to a mark; `seconds` is the glide on
@@ -133,6 +136,7 @@ struct BoardMove {
   std::function<void()> commit;
   bool clearGlows = false;          // a press that moves nothing but clears every glow
   bool drops = false;               // a press that moves nothing and drops the selection
+  bool refused = false;             // a press the board's rule refuses: it moves nothing
   std::vector<int> glowAfter = {};  // places that keep the selection glow until the next press
   // Clips of the puzzle clip (by path) that turn by these degrees with the glides (a knob).
   std::vector<std::pair<std::string, double>> turns = {};
@@ -213,6 +217,7 @@ class BoardView {
   std::vector<CellClips> shown_;
   std::vector<platform::DisplayPtr> controls_;
   platform::DisplayPtr dropSign_;
+  platform::DisplayPtr refusedSign_;
   std::weak_ptr<platform::Clip> puzzle_;
   std::vector<platform::Point> home_;
   Motion motion_;

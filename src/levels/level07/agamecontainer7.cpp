@@ -26,6 +26,10 @@ Agamecontainer7::Agamecontainer7() : stones_(*this, arms().traps, stonePath()) {
           }
         if (sharedobj.flag(lock.cluestr)) arms().locks.openLock(shared(step.clip), lock);
       };
+  // The rooms' objects drawn like those that open answer a tap: met with nothing, each was tapped
+  // again and again, an item dragged onto it.
+  for (const RoomPlace& d : decorations()) views().waitAlways(d.view, d.place);
+  for (const RoomPlace& b : idleBoards()) views().waitUntilFlag(b.view, b.place, b.until);
   spec.handler("main3") = [this] { main3Handler(); };
   // Puzzle 62 is entered from the insects' drop with input still locked.
   spec.handler("zoom62") = [this] { enabletrue(); };

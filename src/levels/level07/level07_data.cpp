@@ -130,6 +130,7 @@ engine::puzzles::BoardStyle boardStyle(int puzzle) {
     case 63:  // half-second turns, input off meanwhile
       s.seconds = 0.5;
       s.cellsArmed = false;
+      s.refusedSign = "refused";  // a turn its rule refuses says why
       break;
     case 64:  // 200 ms, then a half-second exchange; the test 200 ms after it. Its long way is
               // played by quick taps, so a press while a token glides is kept, not dropped.
@@ -376,6 +377,17 @@ const std::vector<std::vector<int>>& stages64() {
   return s;
 }
 
+const std::vector<RoomPlace>& decorations() {
+  static const std::vector<RoomPlace> rows = {{"main1", "decor61"}, {"main1", "decor66"}, {"zoom66", "decor66"},
+                                              {"main6", "decor65"}, {"main8", "decor64"}};
+  return rows;
+}
+
+const std::vector<RoomPlace>& idleBoards() {
+  static const std::vector<RoomPlace> rows = {{"main1", "idle62", "puzzlesolved76"}, {"main4", "idle63", "i16_hit"}};
+  return rows;
+}
+
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
   for (int k : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
@@ -449,6 +461,8 @@ void addGates(engine::LevelSpec& spec) {
     g.hint = hint;
     g.rewards = {reward};
     g.hotSpot = g.view;
+    // The board's player comes back to a gate that stands open with its reward to take.
+    g.rewardAtOnce = true;
     return g;
   };
   // zoom10 and zoom55 wait until their puzzle is solved, then play their reward once.

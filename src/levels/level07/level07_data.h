@@ -76,6 +76,18 @@ inline constexpr int MOVES_62 = 12;
 inline constexpr int MOVES_63 = 12;
 inline constexpr int CHALLENGE_MOVES = 13;
 
+// The objects of the rooms that are only drawn there (the boards entered from another close-up,
+// the crack of zoom66), {view, place}: a tap or a drop on each says nothing is done there. And the
+// boards played through a gate that takes items first, {view, place, the gate's flag of its items
+// in}: a tap on each says what the gate takes, until it is in.
+struct RoomPlace {
+  const char* view;
+  const char* place;
+  const char* until = "";
+};
+const std::vector<RoomPlace>& decorations();
+const std::vector<RoomPlace>& idleBoards();
+
 // Every flag the tables and the code set or test.
 std::vector<std::string> booleanKeys();
 
