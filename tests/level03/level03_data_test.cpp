@@ -407,6 +407,89 @@ TEST(Level03Data, EveryViewAnItemIsUsedUpOnSaysSo) {
   }
 }
 
+// Every board says its rule in words under it: the exit door's shifting board, with its goal alone
+// to go by, was taken for one whose every tile moved.
+TEST(Level03Data, EveryBoardSaysItsRuleInWords) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  for (const SkipRow& row : skipRows()) {
+    SCOPED_TRACE(row.view);
+    const auto sym = testsupport::symbolOnLabel(*pkg, "Level3", row.view, "rule");
+    ASSERT_FALSE(sym.empty()) << "no rule under the board";
+    const auto words = pkg->captions.find(sym);
+    ASSERT_NE(words, pkg->captions.end()) << "no words for " << sym;
+    EXPECT_FALSE(words->second.texts.at("english").empty());
+  }
+}
+
+// Each knob of the ring board bears an arrow turning the way its ring passes its stones on the
+// screen: ten crossing rings and bare knobs left the way to be found by a press.
+TEST(Level03Data, EachRingKnobPointsTheWayItsStonesTurn) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* board = pkg->symbol("Puz66");
+  ASSERT_TRUE(board);
+  std::map<std::string, const platform::PlacementDef*> at;
+  for (const auto& p : board->placements) at[p.name] = &p;
+  const auto rings = ringBoard66().groups;
+  for (size_t k = 0; k < rings.size(); ++k) {
+    SCOPED_TRACE("knob " + std::to_string(k + 1));
+    // The ring's way: > 0 clockwise on the screen, y running down.
+    double area = 0;
+    const auto& ring = rings[k];
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const auto* a = at.at("q" + std::to_string(ring[i]));
+      const auto* b = at.at("q" + std::to_string(ring[(i + 1) % ring.size()]));
+      area += a->x * b->y - b->x * a->y;
+    }
+    const auto* knob = at.at("n" + std::to_string(k + 1));
+    const auto* face = pkg->symbol(knob->symbol);
+    ASSERT_TRUE(face && face->art);
+    // The arrowhead: a three-point poly whose lone point is its tip; the way it points, crossed
+    // with where it stands from the knob's middle, turns as the ring must.
+    double turn = 0;
+    for (const auto& p : face->placements) {
+      if (p.kind != platform::PlacementDef::Kind::Shape || p.shape.kind != platform::ShapeDef::Kind::Polygon ||
+          p.shape.points.size() != 3)
+        continue;
+      const auto& pts = p.shape.points;
+      // The tip stands apart from the two base points, which share a coordinate.
+      for (int t = 0; t < 3; ++t) {
+        const auto& a = pts[(t + 1) % 3];
+        const auto& b = pts[(t + 2) % 3];
+        if (a.first != b.first && a.second != b.second) continue;
+        const double bx = (a.first + b.first) / 2, by = (a.second + b.second) / 2;
+        const double tx = pts[t].first - bx, ty = pts[t].second - by;
+        const double rx = p.x + bx - face->art->w / 2, ry = p.y + by - face->art->h / 2;
+        turn = rx * ty - ry * tx;
+        break;
+      }
+    }
+    ASSERT_NE(turn, 0) << "the knob bears no turn arrow";
+    EXPECT_EQ(turn > 0, area > 0) << "its arrow turns against its ring";
+  }
+}
+
+// Given the lever, the man stands in the opening he makes in room 6's wall, and the way to room 7
+// stands on it: a way plate alone over the wall's edge read as no way at all.
+TEST(Level03Data, TheWayToRoom7StandsOnTheOpeningTheManMakes) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* man = pkg->symbol("Man");
+  ASSERT_TRUE(man);
+  const platform::PlacementDef *opening = nullptr, *way = nullptr;
+  for (const auto& p : man->placements) {
+    if (p.name == "opening") opening = &p;
+    if (p.name == "main7") way = &p;
+  }
+  ASSERT_TRUE(way);
+  ASSERT_TRUE(opening) << "the way to room 7 stands on bare wall";
+  EXPECT_EQ(opening->firstFrame, way->firstFrame) << "the opening shows as the way does";
+  EXPECT_EQ(opening, &man->placements.front()) << "the man stands in front of it";
+  const double mid = way->x + way->shape.w / 2;
+  EXPECT_TRUE(opening->x < mid && mid < opening->x + opening->shape.w);
+}
+
 // The crows on room 5's gate stand clear of the plate naming the way on that the gate's copy opens
 // under them: drawn over it, they half hid the way.
 TEST(Level03Data, TheCrowsLeaveTheWayOnPlateClear) {

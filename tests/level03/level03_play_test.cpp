@@ -126,6 +126,28 @@ TEST_F(Level03Test, SocketGroupsFillOverVisitsAndAReload) {
   EXPECT_TRUE(save().flag("obj16_taken"));
 }
 
+// Once its four symbols are in, the insect door says that they are now pressed as the scroll
+// counts, and where that scroll lies until it is read, then where it was read; its words go as
+// it opens. Shut with its symbols in and nothing said, it was taken for waiting on something else.
+TEST_F(Level03Test, TheFilledInsectDoorSaysHowItsSymbolsArePressedAndWhereTheirOrderIs) {
+  for (int symbol : {6, 8, 7, 5}) ASSERT_TRUE(give(symbol));
+  go("zoom7");
+  ASSERT_TRUE(run("settle\ndrag item:6 to ${L}.puz7\nsettle\ndrag item:8 to ${L}.puz7\nsettle\n"
+                  "drag item:7 to ${L}.puz7\nsettle\nexpect ${L}.puz7 frame 1\nexpect ${L}.door_order visible no\n"
+                  "expect ${L}.door_wait visible no"));
+  ASSERT_TRUE(run("drag item:5 to ${L}.puz7\nwait-until ${L}.puz7 frame 2 within 3000\nsettle\n"
+                  "expect ${L}.door_order seen yes\nexpect ${L}.door_wait seen yes\nexpect ${L}.door_where visible no"));
+  save().set("puzzlesolved7");
+  go("main1");
+  go("zoom7");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz7 frame 2\nexpect ${L}.door_order seen yes\n"
+                  "expect ${L}.door_where seen yes\nexpect ${L}.door_wait visible no"));
+  std::string presses;
+  for (char q : std::string("11111222334444")) presses += std::string("tap ${L}.puz7.q") + q + "\nframes 14\n";
+  ASSERT_TRUE(run(presses + "wait-until ${L}.puz7 frame 10 within 3000\nexpect ${L}.door_order visible no\n"
+                            "expect ${L}.door_where visible no"));
+}
+
 // The box view reached without a way back: by the board's back button after a Continue on the
 // board, it leads to the box's room; another item examined on the board brings the box back.
 TEST_F(Level03Test, TheBoxViewWithoutAReturnLeadsToItsRoom) {

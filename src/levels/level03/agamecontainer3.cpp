@@ -24,6 +24,8 @@ Agamecontainer3::Agamecontainer3() {
   };
   spec.puzzle("puz13").end = [this](Step&) { showBrush(); };
   spec.puzzle("puz7").frameSteps[2] = [this](Step& step) { insectPanel(step); };
+  // Its solve plays on from frame 3: the door opens and says no more.
+  spec.puzzle("puz7").frameSteps[3] = [this](Step&) { doorSigns(false); };
   spec.puzzle("escape1").end = [this](Step& step) {
     if (step.onView()) escapeEnd();
   };
@@ -66,11 +68,21 @@ void Agamecontainer3::insectPanel(Step& step) {
     enabletrue();
     step.clip.stop();
     if (sharedobj.flag(seq.solved)) {
+      doorSigns(false);
       step.clip.goTo(step.clip.totalFrames());
       return;
     }
-    if (step.onView()) arms().taps.arm(shared(step.clip), seq);
+    if (!step.onView()) continue;
+    doorSigns(true, sharedobj.flag(seq.clue));
+    arms().taps.arm(shared(step.clip), seq);
   }
+}
+
+void Agamecontainer3::doorSigns(bool pressing, bool read) {
+  auto& tl = timeline();
+  engine::arms::setVisible(tl.findQuiet("door_order"), pressing);
+  engine::arms::setVisible(tl.findQuiet("door_wait"), pressing && !read);
+  engine::arms::setVisible(tl.findQuiet("door_where"), pressing && read);
 }
 
 // A gate's reward: the item it hands out, and its way in shown while the reward lies there.
