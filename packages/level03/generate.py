@@ -414,6 +414,16 @@ WAITS["zoom26"] = level_art.find_wait(level_art.item_wait(SPEC, 24, made_from={2
 # The robed man of room 6 takes the lever found behind its shrine: his place says so at a tap and at
 # a refused drop, as players tried every item of the bag on the room's other things.
 MAN_TAKES = ("takes", level_art.room_of(SPEC, LEVER_AT), 28)
+# The crows of room 5 take the torch lit in the bag, room 7's stick rack any of the four sticks: each
+# says so at a tap and at a refused drop, as the man does (the rack's bars met a tap with nothing).
+BIRDS_TAKES = ("takes", level_art.room_of(SPEC, FIRESTICK_AT), 42)
+STICKS = sorted({f for d in SPEC["drops"] if d["view"] == "zoom56" for f in d["items"]})
+RACK_TAKES = ("takes", tuple(sorted({level_art.item_room(SPEC, f) for f in STICKS})), STICKS[0])
+# The boards entered through their gates alone stand drawn in their rooms, their spots hidden: a tap
+# there says where each is played, the cabinet bearing its sign or, for the exit door's board, the item
+# that door takes first (each met a tap with nothing, and was tried again and again).
+EXIT_BOARD_TAKES = ("slots", level_art.room_of(SPEC, "zoom46"),
+                    tuple(f for d in SPEC["drops"] if d["view"] == "zoom46" for f in d["items"]))
 # Once its clue is seen, each lock keeps a word of where its code is until it opens.
 WHERE = level_art.where_waits(SPEC, WAITS)
 # The beetle door, its four symbols in, turns them into buttons the level's own code arms by the
@@ -444,7 +454,8 @@ DOOR_ORDER = [
     "Giờ hãy chạm các biểu tượng như cuộn giấy chỉ: mỗi chữ số là một lần chạm vào biểu tượng mang số đó."]
 level_art.word_symbol(w, "DoorOrder", 360, 44, "radius=6 fill=#2B2116 alpha=0.85")
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, "man": MAN_TAKES,
-                                            "door.wait": DOOR_WAIT, "door.where": DOOR_WHERE})
+                                            "door.wait": DOOR_WAIT, "door.where": DOOR_WHERE, "birds": BIRDS_TAKES,
+                                            "rack": RACK_TAKES, "exit": EXIT_BOARD_TAKES})
 # The strip, the flight and the item lying in a view: a frame per item, each labelled by its caption.
 LABELS = "labels=" + ",".join(f"{c.replace(' ', '_')}_{f}:{f}" for f, c in enumerate(CAPS) if f)
 frames = dict(caps=[WORD.get(c, c) for c in CAPS], icons=ICON, nitems=NITEMS, marks=MARKS)
@@ -472,6 +483,27 @@ symbol Hollow autoplay=no shape=ellipse w=44 h=44 fill=#8C8170 shade=#5A5044 lin
 level_art.lock_button(w, "Lock")
 # The seal of a spot done with, and the sign of an item leaving the bag after its use.
 level_art.spent_symbol(w)
+level_art.decoration_symbol(w)
+GATE_SIGN_WORDS = [
+    "This board is played up close through the cabinet bearing this sign: tap that cabinet.",
+    "تُلعب هذه اللوحة عن قرب عبر الخزانة التي تحمل هذه العلامة: المس تلك الخزانة.",
+    "Dette bræt spilles tæt på gennem skabet med dette tegn: tryk på det skab.",
+    "Ce plateau se joue de près par l'armoire qui porte ce signe : touchez cette armoire.",
+    "Dieses Brett spielst du aus der Nähe durch den Schrank mit diesem Zeichen: tippe diesen Schrank an.",
+    "Αυτός ο πίνακας παίζεται από κοντά μέσα από το ντουλάπι με αυτό το σημάδι: πάτα εκείνο το ντουλάπι.",
+    "Questa tavola si gioca da vicino dall'armadio con questo segno: tocca quell'armadio.",
+    "この盤は、この印のある戸棚から近くで遊ぶ。その戸棚をタップしよう。",
+    "이 판은 이 표시가 있는 장을 통해 가까이에서 풀어요. 그 장을 누르세요.",
+    "Papan ini dimainkan dari dekat melalui almari yang bertanda ini: ketik almari itu.",
+    "Tę planszę rozgrywa się z bliska przez szafkę z tym znakiem: dotknij tej szafki.",
+    "Este tabuleiro joga-se de perto pelo armário com este sinal: toque nesse armário.",
+    "Это поле открывается вблизи через шкафчик с этим знаком: нажмите на тот шкафчик.",
+    "Este tablero se juega de cerca por el armario con este signo: toca ese armario.",
+    "Det här brädet spelas på nära håll genom skåpet med det här tecknet: tryck på det skåpet.",
+    "Bu tahta, bu işareti taşıyan dolaptan yakından oynanır: o dolaba dokun.",
+    "Bảng này được chơi cận cảnh qua chiếc tủ mang dấu này: hãy chạm vào chiếc tủ đó."]
+GATE_SIGN_W = 360
+level_art.word_symbol(w, "GateSignWords", GATE_SIGN_W, 44, "alpha=0")
 level_art.used_up_symbol(w)
 # The code wheels: one for each count of frames a lock's answer needs (one above its highest digit).
 for n in sorted({max(lock["answer"]) + 1 for lock in LOCKS.values()}):
@@ -735,9 +767,10 @@ clip(13, 10, "a1:1", lambda view: laid(13, coded("""\
 @DUST13@
   text clue x=60 y=78 w=180 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "@TAPS14@\"""")))
 # The stick rack: a1 empty .. a5 with all four sticks; the full rack shows the zoom45 code.
+# Its bars take a tap, which the engine answers with what the rack waits for.
 clip(56, 25, "a1:1,a2:7,a3:13,a4:19,a5:25", lambda view: laid(56, coded("""\
-  shape _ rect x=30 y=40 w=240 h=14 radius=4 fill=#7A4C28 shade=#4A2E18 noinput
-  shape _ rect x=30 y=150 w=240 h=14 radius=4 fill=#7A4C28 shade=#4A2E18 noinput
+  shape _ rect x=30 y=40 w=240 h=14 radius=4 fill=#7A4C28 shade=#4A2E18
+  shape _ rect x=30 y=150 w=240 h=14 radius=4 fill=#7A4C28 shade=#4A2E18
   shape _ rect x=60 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=7..25 noinput
   shape _ rect x=120 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=13..25 noinput
   shape _ rect x=180 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=19..25 noinput
@@ -838,6 +871,13 @@ for i, n in enumerate(BOARD_GATES):
     paired = {sign for z, sign in PAIR_SIGN.items() if room_number(z) == room_number(n)}
     assert level_art.CARVING_ORDER[i + 1] not in paired, f"zoom{n}'s gate bears a pair's sign"
     clip(n, 10, "", lambda view, n=n, i=i: board_door(n, i, view), opens="10..10")
+# The sign a board drawn in its room shows at a tap: its gate's carving beside the words.
+GATE_SIGN_OF = {GATES[n]["puzzle"]: level_art.CARVING_ORDER[i + 1] for i, n in enumerate(BOARD_GATES)}
+for board_view, carving in GATE_SIGN_OF.items():
+    w(f"symbol GateSign{board_view[4:]} autoplay=no shape=rect w={GATE_SIGN_W + 48} h=48 radius=8 fill=#2B2116 "
+      "alpha=0.88 line=#D8AE48 linewidth=2")
+    level_art.room_sign(w, carving, 6, 6, 36, "  ")
+    w("  place words GateSignWords x=46 y=2 noinput")
 
 
 # The clues the item views show: the codes of locks 29, 35 and 38, and lock 42's in two halves.
@@ -1250,6 +1290,10 @@ MOVING = {2: ["    place mcHint_35 Hint x=660 y=410"],
           6: [f"    place man Man x={MAN_AT[0]} y={MAN_AT[1]} sx={MAN_AT[2]} sy={MAN_AT[2]}",
               "    place rays Rays x=400 y=300", "    place bird Bird x=400 y=260",
               "    place escape1 Escape x=100 y=400", "    place mcHint_38 Hint x=660 y=410"]}
+# What only dresses room 6 (the crow on its sill, the sunlit patch of floor, the rope's bar at the
+# cliff's edge) says so at a tap, where it met a tap with nothing: the level's code answers it
+# (decorations() of level03_data.h). Their boxes hold what MOVING draws there, at least 40 high.
+DECOR = {6: {"decor_bird": (400, 254, 68, 40), "decor_rays": (400, 296, 200, 40), "decor_rope": (100, 400, 160, 40)}}
 # The items a scene shows lie in the niches their close-ups take them from.
 NICHE_OF = {p["item"]: z for z, row in ZOOMS.items() for p in row["pickUps"]}
 SIGNED = {}   # hot-spot: the sign it bears, in its room and up close
@@ -1311,6 +1355,20 @@ for room in ROOMS:
         w(f"    place {path} Item frame={f} stop x={x - 22} y={y - 16} sx=0.72 sy=0.72 noinput")
     for line in MOVING.get(level_art.number(label, "main"), []):
         w(line)
+    for name in sorted(THROUGH_GATES & {o["name"] for o in room["objects"]}):
+        # Its box stops short of the crow perched before room 6's swap board, which says its own.
+        box = places[name] if name != "zoom64" else (*places[name][:3], DECOR[6]["decor_bird"][1] - places[name][1])
+        idle = f"idle{name[4:]}"
+        w(f"    place {idle} Place x={box[0]} y={box[1]} sx={box[2] / 100:.3f} sy={box[3] / 100:.3f} alpha=0")
+        if name in GATE_SIGN_OF:
+            x, y = level_art.render_under(box, GATE_SIGN_W + 48, 48, bottom=470)
+            w(f"    place {idle}_waiting GateSign{name[4:]} x={x} y={y} hidden noinput")
+        else:
+            lead = level_art.sign_item_width(EXIT_BOARD_TAKES[2]) + 4
+            x, y = level_art.render_under(box, 360 + lead, level_art.unarmed_height(EXIT_BOARD_TAKES), bottom=470)
+            w(f"    place {idle}_waiting {level_art.unarmed_symbol(*EXIT_BOARD_TAKES)} x={x + lead} y={y} hidden noinput")
+    for name, box in sorted(DECOR.get(level_art.number(label, "main"), {}).items()):
+        level_art.decoration(w, name, box)
     # Every object refuses an item let go on it in the room that it does not take, as up close: one
     # flying home alone read as "nothing here". A gate's copy carries its own object.
     zooms = [z for o in room["objects"] for z in [level_art.number(o["name"], "zoom")]
@@ -1342,6 +1400,23 @@ beside, under = level_art.render_beside, level_art.render_under
 # skip panel's and challenges' controls.
 HINTS = SPEC.hint_buttons()
 CLUES = SPEC.clues()
+# The items lying in each niche where its own close-up draws them (their top left, 44 px across the
+# middle of the item's glow): what the close-ups showing that niche at their edge draw on it.
+LYING_UP_CLOSE = {z: [(f"nb_obj{p['item']}", p["item"], *(lambda x, y: (x - 30, y - 22))(*R.stage(z, 0.0, FACE["niche"][0])), 1.0)
+                      for p in row["pickUps"]] for z, row in ZOOMS.items() if row["pickUps"] and f"zoom{z}" in ART}
+
+
+def plate_at(label):
+    """Where close-up `label`'s pair plate stands: at the upper left, or, where a neighbour at the
+    close-up's edge lies there, on its own object's upper left corner (over room 5's cabinet beside
+    the hand chest, the plate hid the cabinet's ring)."""
+    def meets(box):
+        return box and box[0] < 134 and box[1] < 180 and box[0] + box[2] > 50 and box[1] + box[3] > 96
+    others = [b for name, b in ART.get(label, {}).get("places", {}).items() if name != label]
+    if not any(meets(b) for b in others):
+        return 50, 96
+    x, y, _, _ = ART[label]["places"][label]
+    return x + 10, y + 10
 for z, row in ZOOMS.items():
     label = f"zoom{z}"
     w(f"  frame {label}")
@@ -1416,7 +1491,7 @@ for z, row in ZOOMS.items():
                   f"noinput \"{d}\"")
     if label in SIGNED:
         if z in PAIR_SIGN:   # on its plate at the upper left, the same on the lock and on its clue
-            level_art.sign_plate(w, PAIR_SIGN[z], 50, 96)
+            level_art.sign_plate(w, PAIR_SIGN[z], *plate_at(label))
         elif z in TAPS:   # a pad's keys fill its face: its sign on a plate beside it
             x, y = beside(box, 52, 52)
             w(f"    shape _ rect x={x} y={y} w=52 h=52 {level_art.PANEL} noinput")
@@ -1432,12 +1507,17 @@ for z, row in ZOOMS.items():
                 continue
             sx, sy, sd = level_art.render_sign_at(nb_box)
             # Not over the pair's plate at the upper left, which is the close-up's own sign.
-            plate = label in SIGNED and z in PAIR_SIGN and sx < 134 and sy < 180 and sx + sd > 50 and sy + sd > 96
+            px, py = plate_at(label)
+            plate = label in SIGNED and z in PAIR_SIGN and sx < px + 84 and sy < py + 84 and sx + sd > px and sy + sd > py
             if 0 <= sx and 46 <= sy and sx + sd <= 724 and sy + sd <= 414 and not plate:
                 draw_sign(nb, label)
     for p in row["pickUps"]:
         x, y = R.stage(z, 0.0, FACE["niche"][0])
         w(f"    place {p['path']} Item frame={p['item']} stop x={x - 30} y={y - 22}")
+    # What lies on a neighbour at the close-up's edge lies there too, as its room shows it, until
+    # taken (the level's code hides it then): the eye niche's close-up drew the next niche empty.
+    if label in ART:
+        R.lying_beside(z, LYING_UP_CLOSE, 44)
 # The item views: each closed by its button below the play bar, with the clip it examines, over a
 # plain ground of the temple's dark; the paper of iner4 shows panel 26's order.
 CLIPS = {**SPEC["puzzles"], **SPEC["gates"]}
@@ -1496,6 +1576,8 @@ level_art.refusal_signs(out, SPEC, 3, locks=True)
 # with its clue, a gate that takes its scroll) say so as it goes.
 level_art.place_used_up(out, [(f"zoom{z}", 400) for z in (2, 6, 7, 13, 26, 29, 32, 35, 38, 42, 47)])
 level_art.takes_sign(out, 3, "man", "Man", MAN_TAKES)
+level_art.takes_sign(out, 3, "birds", "Birds", BIRDS_TAKES)
+level_art.takes_sign(out, 3, "puz56", "Rack", RACK_TAKES)
 # The challenge offers stand clear of what their close-ups press; the man's sign gets its held sign.
 assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 level_art.package_end(w, out)
@@ -1507,7 +1589,7 @@ NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple d
 # The instructions say which items of the bag open at a tap: the scrolls and woods hold codes.
 BAG = {"scroll": "scrolls", "cluepaper": "clue paper", "box": "box", "wood piece": "wood piece", "wood": "wood piece",
        "firestick": "firestick"}
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 3, SPEC, BAG), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "Offer.ignore_btn": PLAY_FREE, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, "SwapWords": SWAP_WORDS, "TurnWords": TURN_WORDS, "NextWords": NEXT_WORDS, "ShiftWords": SHIFT_WORDS, "DoorOrder": DOOR_ORDER, **{f"Wake{n}": t for n, t in WAKES.items()}, **UNARMED_TEXTS, **level_art.used_up_words(),
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 3, SPEC, BAG), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "Offer.ignore_btn": PLAY_FREE, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, "SwapWords": SWAP_WORDS, "TurnWords": TURN_WORDS, "NextWords": NEXT_WORDS, "ShiftWords": SHIFT_WORDS, "DoorOrder": DOOR_ORDER, "GateSignWords": GATE_SIGN_WORDS, **level_art.decoration_words(), **{f"Wake{n}": t for n, t in WAKES.items()}, **UNARMED_TEXTS, **level_art.used_up_words(),
                                                     **offer_captions(SPEC["challenges"])}),
                          note=False))
 # The renders the views and layers show, last, so that the art's text reads first.

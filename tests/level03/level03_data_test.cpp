@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <cstdlib>
 #include <tuple>
 
 #include "engine/arms/tap_sequence.h"
@@ -110,14 +115,45 @@ TEST(Level03Data, TheCluesInTheArtAnswerTheLocks) {
 TEST(Level03Data, CodesAlikeInARoomEachBearTheSignOfTheirLock) {
   auto pkg = package();
   ASSERT_TRUE(pkg);
-  // The sign on a close-up's plate (the carved panel at its upper left), as drawn.
+  // The sign on a close-up's plate (the carved 84 px panel at its upper left, or on its object's
+  // corner where a neighbour lies there), as drawn from the plate's corner.
   auto signOn = [&](const std::string& label) {
+    const auto shown = testsupport::placementsOnLabel(*pkg, "Level3", label);
+    const auto plate = std::find_if(shown.begin(), shown.end(), [](const auto* p) {
+      return p->kind == platform::PlacementDef::Kind::Shape && p->shape.w == 84 && p->shape.h == 84 &&
+             p->shape.fill == 0x6B6152;
+    });
     std::string sign;
-    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level3", label))
-      if (p->kind == platform::PlacementDef::Kind::Shape && p->x >= 56 && p->x < 134 && p->y >= 102 && p->y < 180)
+    if (plate == shown.end()) return sign;
+    const double x0 = (*plate)->x, y0 = (*plate)->y;
+    for (const auto* p : shown)
+      if (p != *plate && p->kind == platform::PlacementDef::Kind::Shape && p->x >= x0 + 6 && p->x < x0 + 84 &&
+          p->y >= y0 + 6 && p->y < y0 + 84)
         sign += std::to_string(int(p->shape.kind)) + ":" + std::to_string(p->shape.fill) + "@" +
-                std::to_string(int(p->x)) + "," + std::to_string(int(p->y)) + ";";
+                std::to_string(int(p->x - x0)) + "," + std::to_string(int(p->y - y0)) + ";";
     return sign;
+  };
+  // Two signs drawn alike: the same shapes and colours, each within a pixel of its place (a plate
+  // standing at another place rounds its shapes' places apart by one).
+  auto alike = [](const std::string& a, const std::string& b) {
+    auto parts = [](const std::string& sign) {
+      std::vector<std::tuple<std::string, int, int>> out;
+      size_t from = 0;
+      for (size_t end; (end = sign.find(';', from)) != std::string::npos; from = end + 1) {
+        const auto part = sign.substr(from, end - from);
+        const auto at = part.find('@'), comma = part.find(',');
+        out.emplace_back(part.substr(0, at), std::stoi(part.substr(at + 1, comma - at - 1)),
+                         std::stoi(part.substr(comma + 1)));
+      }
+      return out;
+    };
+    const auto pa = parts(a), pb = parts(b);
+    if (pa.size() != pb.size()) return false;
+    for (size_t i = 0; i < pa.size(); ++i)
+      if (std::get<0>(pa[i]) != std::get<0>(pb[i]) || std::abs(std::get<1>(pa[i]) - std::get<1>(pb[i])) > 1 ||
+          std::abs(std::get<2>(pa[i]) - std::get<2>(pb[i])) > 1)
+        return false;
+    return true;
   };
   // A sign's shapes and colours, wherever and however large it is drawn.
   auto motif = [](const std::string& sign) {
@@ -159,8 +195,8 @@ TEST(Level03Data, CodesAlikeInARoomEachBearTheSignOfTheirLock) {
       const bool inClip = opened.count(clue) > 0;
       const auto sign = inClip ? underCode(opened.at(clue)) : signOn(clue);
       EXPECT_FALSE(sign.empty()) << clue << " bears no sign";
-      EXPECT_EQ(sign, inClip ? motif(signOn(lock)) : signOn(lock))
-          << clue << " and its lock " << lock << " bear different signs";
+      EXPECT_TRUE(inClip ? sign == motif(signOn(lock)) : alike(sign, signOn(lock)))
+          << clue << " and its lock " << lock << " bear different signs: " << sign << " and " << signOn(lock);
       // Borne as its lock's, the sign names one code of the room if no other lock's plate bears it.
       EXPECT_TRUE(seen.insert(signOn(lock)).second) << clue << " bears the sign of another code of its room";
     }
@@ -172,7 +208,8 @@ TEST(Level03Data, CodesAlikeInARoomEachBearTheSignOfTheirLock) {
       {"zoom33", "zoom34", {}}, {"zoom47", "zoom48", {"zoom52"}}};
   for (const auto& [clue, lock, others] : signedApart) {
     EXPECT_FALSE(signOn(clue).empty()) << clue << " bears no sign";
-    EXPECT_EQ(signOn(clue), signOn(lock)) << clue << " and its lock " << lock << " bear different signs";
+    EXPECT_TRUE(alike(signOn(clue), signOn(lock)))
+        << clue << " and its lock " << lock << " bear different signs: " << signOn(clue) << " and " << signOn(lock);
     for (const auto& other : others)
       EXPECT_NE(motif(signOn(clue)), motif(signOn(other))) << clue << " bears the sign of " << other;
   }
@@ -488,6 +525,64 @@ TEST(Level03Data, TheWayToRoom7StandsOnTheOpeningTheManMakes) {
   EXPECT_EQ(opening, &man->placements.front()) << "the man stands in front of it";
   const double mid = way->x + way->shape.w / 2;
   EXPECT_TRUE(opening->x < mid && mid < opening->x + opening->shape.w);
+}
+
+// The boxes of the objects each rendered close-up shows ({view: {object: x, y, w, h}}), as the
+// renders' manifest gives them.
+std::map<std::string, std::map<std::string, std::array<double, 4>>> renderedPlaces() {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level03/art/manifest.json");
+  std::string text;
+  for (char c; in.get(c);)
+    if (!std::isspace(static_cast<unsigned char>(c))) text += c;
+  std::map<std::string, std::map<std::string, std::array<double, 4>>> out;
+  const std::regex view("\"(zoom\\d+|main\\d+)\":\\{\"blender\"");
+  const std::regex place("\"(zoom\\d+)\":\\[(-?\\d+),(-?\\d+),(-?\\d+),(-?\\d+)\\]");
+  for (auto v = std::sregex_iterator(text.begin(), text.end(), view); v != std::sregex_iterator(); ++v) {
+    const auto from = text.find("\"places\":{", size_t(v->position()));
+    const auto to = text.find('}', from);
+    const auto places = text.substr(from, to - from);
+    for (auto p = std::sregex_iterator(places.begin(), places.end(), place); p != std::sregex_iterator(); ++p)
+      out[(*v)[1]][(*p)[1]] = {std::stod((*p)[2]), std::stod((*p)[3]), std::stod((*p)[4]), std::stod((*p)[5])};
+  }
+  return out;
+}
+
+// A close-up's pair plate lies clear of the objects at its edges: over room 5's cabinet beside the
+// hand chest, it hid the cabinet's ring handle.
+TEST(Level03Data, APairPlateLiesClearOfTheNeighboursAtItsCloseUpsEdge) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto rendered = renderedPlaces();
+  ASSERT_TRUE(rendered.count("zoom34"));
+  int plates = 0;
+  for (const auto& [view, places] : rendered) {
+    if (view.rfind("zoom", 0) != 0) continue;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level3", view)) {
+      if (p->kind != platform::PlacementDef::Kind::Shape || p->shape.w != 84 || p->shape.h != 84 ||
+          p->shape.fill != 0x6B6152)
+        continue;
+      ++plates;
+      for (const auto& [name, b] : places) {
+        if (name == view) continue;
+        EXPECT_TRUE(p->x + 84 <= b[0] || b[0] + b[2] <= p->x || p->y + 84 <= b[1] || b[1] + b[3] <= p->y)
+            << view << "'s plate at (" << p->x << ", " << p->y << ") lies over " << name;
+      }
+    }
+  }
+  EXPECT_GT(plates, 0);
+}
+
+// The items the close-ups draw lying beside them are the ones the level's code hides once taken.
+TEST(Level03Data, TheItemsDrawnLyingBesideAreTheOnesTheCodeHides) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  std::set<std::pair<int, int>> drawn;
+  for (int z = 1; z <= 56; ++z)
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level3", "zoom" + std::to_string(z)))
+      if (p->name.rfind("nb_obj", 0) == 0) drawn.insert({z, std::stoi(p->name.substr(6))});
+  const auto& hidden = lyingBeside();
+  const std::set<std::pair<int, int>> hides(hidden.begin(), hidden.end());
+  EXPECT_EQ(drawn, hides);
 }
 
 // The crows on room 5's gate stand clear of the plate naming the way on that the gate's copy opens

@@ -35,6 +35,19 @@ Agamecontainer3::Agamecontainer3() {
     armReward(step, CLUEPAPER);
   };
   spec.handler("iner4") = [this] { sharedobj.set("puzzlesolved31"); };
+  // What only dresses room 6 says so at a tap; a board drawn in its room but entered through its
+  // gate says where it is played, the exit door's board what that door takes first while it waits.
+  // Met with nothing, each was tried again as a place still to be found out.
+  for (const char* d : {"decor_bird", "decor_rays", "decor_rope"}) views().waitAlways("main6", d);
+  for (const SkipRow& s : skipRows()) {
+    const std::string idle = std::string("idle") + (s.view + 4);
+    if (std::string(s.view) == "zoom65")
+      views().waitUntilFlag(s.back, idle, "i34_hit");
+    else if (std::string(s.back).rfind("main", 0) == 0)
+      views().waitAlways(s.back, idle);
+  }
+  // A stone or stick lying in a niche seen at a close-up's edge stands there until taken.
+  engine::showLyingBeside(spec, *this, {.drawn = lyingBeside(), .taken = taken});
   // The signs under the locks still waiting for their clue are put in the player's language at
   // every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
