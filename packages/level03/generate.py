@@ -1233,8 +1233,8 @@ symbol ArrowRight frames=2 autoplay=no shape=rect w=32 h=32 radius=6 fill=#8C817
 symbol Knob frames=2 autoplay=no shape=ellipse w=24 h=24 fill=#9A6A2C shade=#5A3E14 line=#2E1C0E linewidth=2
   shape _ ellipse x=9 y=9 w=6 h=6 fill=#D8AE48 span=1..1 noinput
   shape _ ellipse x=9 y=9 w=6 h=6 fill=#FFE08A span=2..2 noinput""")
-# Each knob bears the way it turns its six stones on the screen: with ten rings crossing, the
-# first player had to press one to learn which way they went.
+# Each knob bears the way it turns its six stones on the screen: with ten rings crossing, a bare
+# knob's way was learnt only by pressing it.
 KNOB_WAYS = {"cw" if level_art.turns_clockwise([BOARD_CELLS[66][q - 1] for q in ring]) else "ccw"
              for ring in SPEC.board(66)["groups"]}
 assert len(KNOB_WAYS) == 1, "the knobs turn both ways: each needs its own arrow"
