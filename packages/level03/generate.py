@@ -1410,12 +1410,18 @@ def plate_at(label):
     """Where close-up `label`'s pair plate stands: at the upper left, or, where a neighbour at the
     close-up's edge lies there, on its own object's upper left corner (over room 5's cabinet beside
     the hand chest, the plate hid the cabinet's ring)."""
-    def meets(box):
-        return box and box[0] < 134 and box[1] < 180 and box[0] + box[2] > 50 and box[1] + box[3] > 96
-    others = [b for name, b in ART.get(label, {}).get("places", {}).items() if name != label]
-    if not any(meets(b) for b in others):
-        return 50, 96
-    x, y, _, _ = ART[label]["places"][label]
+    places = ART.get(label, {}).get("places", {})
+    x, y, _, _ = places.get(label) or (0, 0, 0, 0)
+
+    def clear(px, py):
+        return 0 <= px and 46 <= py and px + 84 <= 724 and py + 84 <= 414 and not any(
+            b and b[0] < px + 84 and b[1] < py + 84 and b[0] + b[2] > px and b[1] + b[3] > py
+            for name, b in places.items() if name != label)
+    # Beside the object, at its left, before on its corner, where it hides a part of it (over the
+    # object stands the sign of where its code is).
+    for px, py in ((50, 96), (x - 94, y), (x - 94, y + 40)):
+        if clear(px, py):
+            return px, py
     return x + 10, y + 10
 for z, row in ZOOMS.items():
     label = f"zoom{z}"
