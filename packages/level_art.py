@@ -887,6 +887,39 @@ def way_room(name):
     return shown_room(int(m.group(1))) if m and int(m.group(1)) in ROOMS else None
 
 
+def scaled(pts, k):
+    """A poly's points "x,y;..." scaled by k."""
+    return ";".join(",".join(str(round(int(v) * k)) for v in p.split(",")) for p in pts.split(";"))
+
+
+def turns_clockwise(points):
+    """True when the places at `points` ((x, y) on the stage, y down), each passing its piece to the
+    next and the last to the first, turn clockwise on the screen; False against it."""
+    nxt = points[1:] + points[:1]
+    area = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(points, nxt))
+    assert area, f"places {points} have no way round"
+    return area > 0
+
+
+def turn_sign(w, x, y, way="cw", k=1, colour="#FFF4D8", extra=" span=1..1", indent="  "):
+    """A carved arrow (16 x 16, times k) at x, y on a knob, the way its pieces go: turning clockwise
+    ("cw") or against it ("ccw"), or along their row ("right", "left"). Drawn in shapes: the fonts
+    of some languages lack the round arrows."""
+    if way in ("right", "left"):
+        pts = "0,5;9,5;9,0;16,8;9,16;9,11;0,11" if way == "right" else "16,5;7,5;7,0;0,8;7,16;7,11;16,11"
+        w(f"{indent}shape _ poly x={x} y={y} points={scaled(pts, k)} fill={colour} noinput{extra}")
+        return
+    d = round(16 * k)
+    w(f"{indent}shape _ ellipse x={x} y={y} w={d} h={d} fill={colour} alpha=0 line={colour} linewidth={round(2 * k)} "
+      f"noinput{extra}")
+    if way == "cw":
+        w(f"{indent}shape _ poly x={x + round(10 * k)} y={y - round(3 * k)} points={scaled('0,0;8,5;0,10', k)} "
+          f"fill={colour} noinput{extra}")
+    else:
+        w(f"{indent}shape _ poly x={x - round(2 * k)} y={y - round(3 * k)} points={scaled('8,0;0,5;8,10', k)} "
+          f"fill={colour} noinput{extra}")
+
+
 def way_arrow(word, x, y, bw, bh):
     """Where a way points: back and out of a close-up down, towards the foot of the room; on to the
     side of the room it stands at, or up when it stands high on the wall (a stair, an upper door)."""

@@ -89,7 +89,7 @@ symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E
   shape _ rect x=25 y=9 w=10 h=12 radius=2 fill=#2E9C74 noinput
   shape _ rect x=38 y=9 w=10 h=12 radius=2 fill=#3C64B4 noinput
 symbol Holder autoplay=no""")
-for rule in ("SlideWords", "StepWords", "SwapWords", "TurnWords", "NextWords"):
+for rule in ("SlideWords", "StepWords", "SwapWords", "TurnWords", "NextWords", "ShiftWords"):
     level_art.word_symbol(w, rule, 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.title_word(w)
 # What the tables cannot tell the cards: the lens stand shows the moon chest's code only while the
@@ -414,9 +414,48 @@ WAITS["zoom26"] = level_art.find_wait(level_art.item_wait(SPEC, 24, made_from={2
 # The robed man of room 6 takes the lever found behind its shrine: his place says so at a tap and at
 # a refused drop, as players tried every item of the bag on the room's other things.
 MAN_TAKES = ("takes", level_art.room_of(SPEC, LEVER_AT), 28)
+# The crows of room 5 take the torch lit in the bag, room 7's stick rack any of the four sticks: each
+# says so at a tap and at a refused drop, as the man does (the rack's bars met a tap with nothing).
+BIRDS_TAKES = ("takes", level_art.room_of(SPEC, FIRESTICK_AT), 42)
+STICKS = sorted({f for d in SPEC["drops"] if d["view"] == "zoom56" for f in d["items"]})
+RACK_TAKES = ("takes", tuple(sorted({level_art.item_room(SPEC, f) for f in STICKS})), STICKS[0])
+# The boards entered through their gates alone stand drawn in their rooms, their spots hidden: a tap
+# there says where each is played, the cabinet bearing its sign or, for the exit door's board, the item
+# that door takes first (each met a tap with nothing, and was tried again and again).
+EXIT_BOARD_TAKES = ("slots", level_art.room_of(SPEC, "zoom46"),
+                    tuple(f for d in SPEC["drops"] if d["view"] == "zoom46" for f in d["items"]))
 # Once its clue is seen, each lock keeps a word of where its code is until it opens.
 WHERE = level_art.where_waits(SPEC, WAITS)
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, "man": MAN_TAKES})
+# The beetle door, its four symbols in, turns them into buttons the level's own code arms by the
+# scroll of the moon chest: it says so on the door, the scroll's whereabouts in the kit's words
+# (waiting for the scroll to be read, then where its order is), with its own line of how the
+# scroll's numbers are tapped; the door stayed shut with nothing said of its buttons.
+# The scroll of the door's order lies in the moon chest (its hint card names that chest too).
+DOOR_SCROLL, = PUZZLES[6]["rewards"]
+DOOR_WAIT = level_art.here_wait(SPEC, "zoom7", level_art.item_wait(SPEC, DOOR_SCROLL))
+DOOR_WHERE = level_art.plain_wait(SPEC, "zoom7", DOOR_WAIT)
+DOOR_ORDER = [
+    "Now tap the symbols as the scroll shows: each number is one tap on the symbol of that number.",
+    "المس الرموز الآن كما تبيّن اللفافة: كل رقم لمسة واحدة على الرمز الذي يحمله.",
+    "Tryk nu på symbolerne, som rullen viser: hvert tal er ét tryk på symbolet med det tal.",
+    "Touchez les symboles comme le montre le parchemin : chaque chiffre, une touche sur le symbole de ce chiffre.",
+    "Tippe nun die Symbole, wie die Rolle zeigt: jede Zahl ist ein Tippen auf das Symbol dieser Zahl.",
+    "Πάτα τώρα τα σύμβολα όπως δείχνει ο πάπυρος: κάθε αριθμός, ένα πάτημα στο σύμβολο με αυτόν τον αριθμό.",
+    "Ora tocca i simboli come mostra la pergamena: ogni numero è un tocco sul simbolo di quel numero.",
+    "巻物のとおりに記号をタップしよう。数字1つにつき、その番号の記号を1回。",
+    "두루마리대로 상징을 누르세요. 숫자 하나마다 그 번호의 상징을 한 번씩.",
+    "Kini ketik simbol seperti yang ditunjukkan skrol: setiap nombor satu ketikan pada simbol bernombor itu.",
+    "Teraz dotykaj symboli tak, jak pokazuje zwój: każda cyfra to jedno dotknięcie symbolu o tym numerze.",
+    "Agora toque nos símbolos como o pergaminho mostra: cada número é um toque no símbolo desse número.",
+    "Теперь нажимайте символы, как показывает свиток: каждая цифра — одно нажатие на символ с этим номером.",
+    "Ahora toca los símbolos como muestra el pergamino: cada número es un toque en el símbolo de ese número.",
+    "Tryck nu på symbolerna som rullen visar: varje siffra är ett tryck på symbolen med den siffran.",
+    "Şimdi sembollere parşömenin gösterdiği gibi dokun: her rakam, o numaralı sembole bir dokunuş.",
+    "Giờ hãy chạm các biểu tượng như cuộn giấy chỉ: mỗi chữ số là một lần chạm vào biểu tượng mang số đó."]
+level_art.word_symbol(w, "DoorOrder", 360, 44, "radius=6 fill=#2B2116 alpha=0.85")
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, "man": MAN_TAKES,
+                                            "door.wait": DOOR_WAIT, "door.where": DOOR_WHERE, "birds": BIRDS_TAKES,
+                                            "rack": RACK_TAKES, "exit": EXIT_BOARD_TAKES})
 # The strip, the flight and the item lying in a view: a frame per item, each labelled by its caption.
 LABELS = "labels=" + ",".join(f"{c.replace(' ', '_')}_{f}:{f}" for f, c in enumerate(CAPS) if f)
 frames = dict(caps=[WORD.get(c, c) for c in CAPS], icons=ICON, nitems=NITEMS, marks=MARKS)
@@ -444,6 +483,27 @@ symbol Hollow autoplay=no shape=ellipse w=44 h=44 fill=#8C8170 shade=#5A5044 lin
 level_art.lock_button(w, "Lock")
 # The seal of a spot done with, and the sign of an item leaving the bag after its use.
 level_art.spent_symbol(w)
+level_art.decoration_symbol(w)
+GATE_SIGN_WORDS = [
+    "This board is played up close through the cabinet bearing this sign: tap that cabinet.",
+    "تُلعب هذه اللوحة عن قرب عبر الخزانة التي تحمل هذه العلامة: المس تلك الخزانة.",
+    "Dette bræt spilles tæt på gennem skabet med dette tegn: tryk på det skab.",
+    "Ce plateau se joue de près par l'armoire qui porte ce signe : touchez cette armoire.",
+    "Dieses Brett spielst du aus der Nähe durch den Schrank mit diesem Zeichen: tippe diesen Schrank an.",
+    "Αυτός ο πίνακας παίζεται από κοντά μέσα από το ντουλάπι με αυτό το σημάδι: πάτα εκείνο το ντουλάπι.",
+    "Questa tavola si gioca da vicino dall'armadio con questo segno: tocca quell'armadio.",
+    "この盤は、この印のある戸棚から近くで遊ぶ。その戸棚をタップしよう。",
+    "이 판은 이 표시가 있는 장을 통해 가까이에서 풀어요. 그 장을 누르세요.",
+    "Papan ini dimainkan dari dekat melalui almari yang bertanda ini: ketik almari itu.",
+    "Tę planszę rozgrywa się z bliska przez szafkę z tym znakiem: dotknij tej szafki.",
+    "Este tabuleiro joga-se de perto pelo armário com este sinal: toque nesse armário.",
+    "Это поле открывается вблизи через шкафчик с этим знаком: нажмите на тот шкафчик.",
+    "Este tablero se juega de cerca por el armario con este signo: toca ese armario.",
+    "Det här brädet spelas på nära håll genom skåpet med det här tecknet: tryck på det skåpet.",
+    "Bu tahta, bu işareti taşıyan dolaptan yakından oynanır: o dolaba dokun.",
+    "Bảng này được chơi cận cảnh qua chiếc tủ mang dấu này: hãy chạm vào chiếc tủ đó."]
+GATE_SIGN_W = 360
+level_art.word_symbol(w, "GateSignWords", GATE_SIGN_W, 44, "alpha=0")
 level_art.used_up_symbol(w)
 # The code wheels: one for each count of frames a lock's answer needs (one above its highest digit).
 for n in sorted({max(lock["answer"]) + 1 for lock in LOCKS.values()}):
@@ -707,9 +767,10 @@ clip(13, 10, "a1:1", lambda view: laid(13, coded("""\
 @DUST13@
   text clue x=60 y=78 w=180 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "@TAPS14@\"""")))
 # The stick rack: a1 empty .. a5 with all four sticks; the full rack shows the zoom45 code.
+# Its bars take a tap, which the engine answers with what the rack waits for.
 clip(56, 25, "a1:1,a2:7,a3:13,a4:19,a5:25", lambda view: laid(56, coded("""\
-  shape _ rect x=30 y=40 w=240 h=14 radius=4 fill=#7A4C28 shade=#4A2E18 noinput
-  shape _ rect x=30 y=150 w=240 h=14 radius=4 fill=#7A4C28 shade=#4A2E18 noinput
+  shape _ rect x=30 y=40 w=240 h=14 radius=4 fill=#7A4C28 shade=#4A2E18
+  shape _ rect x=30 y=150 w=240 h=14 radius=4 fill=#7A4C28 shade=#4A2E18
   shape _ rect x=60 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=7..25 noinput
   shape _ rect x=120 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=13..25 noinput
   shape _ rect x=180 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=19..25 noinput
@@ -810,6 +871,13 @@ for i, n in enumerate(BOARD_GATES):
     paired = {sign for z, sign in PAIR_SIGN.items() if room_number(z) == room_number(n)}
     assert level_art.CARVING_ORDER[i + 1] not in paired, f"zoom{n}'s gate bears a pair's sign"
     clip(n, 10, "", lambda view, n=n, i=i: board_door(n, i, view), opens="10..10")
+# The sign a board drawn in its room shows at a tap: its gate's carving beside the words.
+GATE_SIGN_OF = {GATES[n]["puzzle"]: level_art.CARVING_ORDER[i + 1] for i, n in enumerate(BOARD_GATES)}
+for board_view, carving in GATE_SIGN_OF.items():
+    w(f"symbol GateSign{board_view[4:]} autoplay=no shape=rect w={GATE_SIGN_W + 48} h=48 radius=8 fill=#2B2116 "
+      "alpha=0.88 line=#D8AE48 linewidth=2")
+    level_art.room_sign(w, carving, 6, 6, 36, "  ")
+    w("  place words GateSignWords x=46 y=2 noinput")
 
 
 # The clues the item views show: the codes of locks 29, 35 and 38, and lock 42's in two halves.
@@ -848,6 +916,14 @@ scene_door("Door1", "door1", "main2", " labels=a1:1", lever_socket)
 way_on("main3", ART["main2"]["places"]["door1"], "10..10")
 scene_door("Door2", "door2", "main3", "")
 way_on("main5", ART["main3"]["places"]["door2"], "10..10")
+# Given the lever, the man opens the wall behind him, a doorway of the temple's stone, dark within,
+# standing in it as the way to room 7 stands on it: with no opening drawn, the way's plate alone
+# read as floating over a bare wall's edge.
+OPENING = """\
+  shape opening rect x=-2 y=-34 w=84 h=186 radius=4 fill=#4A4136 shade=#3A332A line=#2E2820 linewidth=3 noinput span=10..10
+  shape _ rect x=8 y=-24 w=64 h=176 radius=3 fill=#15110D shade=#2B2116 noinput span=10..10
+  shape _ rect x=-6 y=-40 w=92 h=10 radius=2 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2 noinput span=10..10"""
+CODES["@OPENING@"] = OPENING
 lines(coded("""\
 # The flock on the lever gate: only a drop over `hit` (the birds themselves, not their perch)
 # drives them off.
@@ -871,6 +947,7 @@ symbol Rays frames=10 autoplay=no shape=poly points=0,30;40,0;200,0;160,30 fill=
 # The man at the cliff's edge: he takes the lever and lets the way on down (frame 10).
 # The robed figure; given the lever, the way on to room 7 stands on him.
 symbol Man frames=10 labels=a1:1 autoplay=no
+@OPENING@
   shape _ ellipse x=26 y=0 w=28 h=28 fill=#C89A6A shade=#8A5A3A line=#2B2116 linewidth=1
   shape _ poly x=0 y=0 points=16,30;64,30;72,150;8,150 fill=#7A2E2E shade=#4A1A1A line=#2B2116 linewidth=1
   shape _ rect x=20 y=70 w=40 h=6 fill=#D8AE48
@@ -1011,7 +1088,8 @@ def cell(n, size, frames):
 GROOVED = {61, 62}
 # The rule of each board, in words under it: its caption key (the grooved boards', the swap boards',
 # the ring board's and the grid slide's).
-RULES = {61: "SlideWords", 62: "StepWords", 63: "NextWords", 64: "SwapWords", 66: "TurnWords", 67: "SwapWords"}
+RULES = {61: "SlideWords", 62: "StepWords", 63: "NextWords", 64: "SwapWords", 65: "ShiftWords", 66: "TurnWords",
+         67: "SwapWords"}
 STEP_WORDS = [
     "Tap a ball, then an arrow: it moves one place along a groove, into an empty place.",
     "اضغط كرة، ثم سهمًا: تتحرك مكانًا واحدًا على أخدود إلى مكان فارغ.",
@@ -1051,23 +1129,23 @@ SWAP_WORDS = [
     "İki parçaya dokun: yer değiştirirler. Hedef resmi oluştur.",
     "Chạm vào hai mảnh: chúng đổi chỗ. Hãy ghép thành hình mục tiêu."]
 TURN_WORDS = [
-    "Tap a knob: the six stones round it move one place around it.",
-    "اضغط مقبضًا: تتحرك الحجارة الستة حوله مكانًا واحدًا.",
-    "Tryk på en knop: de seks sten omkring den flytter én plads rundt.",
-    "Touchez un bouton : les six pierres autour avancent d'une place.",
-    "Tippe einen Knauf an: Die sechs Steine um ihn rücken einen Platz weiter.",
-    "Πάτησε ένα πόμολο: οι έξι πέτρες γύρω του προχωρούν μία θέση.",
-    "Tocca un pomello: le sei pietre intorno avanzano di un posto.",
-    "つまみをタップすると、周りの6つの石が1つずつ回る。",
-    "손잡이를 누르면 둘레의 돌 여섯 개가 한 칸씩 돌아요.",
-    "Ketik tombol: enam batu di sekelilingnya beralih satu tempat.",
-    "Dotknij gałki: sześć kamieni wokół niej przesunie się o jedno miejsce.",
-    "Toque num botão: as seis pedras à volta andam um lugar.",
-    "Нажмите на ручку: шесть камней вокруг сдвинутся на одно место.",
-    "Toca un pomo: las seis piedras de alrededor avanzan un lugar.",
-    "Tryck på en knopp: de sex stenarna runt den flyttar en plats.",
-    "Bir topuza dokun: çevresindeki altı taş bir yer döner.",
-    "Chạm vào một núm: sáu viên đá quanh nó xoay đi một chỗ."]
+    "Tap a knob: the six stones round it move one place the way its arrow turns.",
+    "اضغط مقبضًا: تتحرك الحجارة الستة حوله مكانًا واحدًا في اتجاه سهمه.",
+    "Tryk på en knop: de seks sten omkring den flytter én plads den vej, dens pil drejer.",
+    "Touchez un bouton : les six pierres autour avancent d'une place dans le sens de sa flèche.",
+    "Tippe einen Knauf an: Die sechs Steine um ihn rücken einen Platz in Richtung seines Pfeils.",
+    "Πάτησε ένα πόμολο: οι έξι πέτρες γύρω του προχωρούν μία θέση προς τη φορά του βέλους του.",
+    "Tocca un pomello: le sei pietre intorno avanzano di un posto nel verso della sua freccia.",
+    "つまみをタップすると、周りの6つの石が矢印の向きに1つずつ回る。",
+    "손잡이를 누르면 둘레의 돌 여섯 개가 화살표 방향으로 한 칸씩 돌아요.",
+    "Ketik tombol: enam batu di sekelilingnya beralih satu tempat mengikut arah anak panahnya.",
+    "Dotknij gałki: sześć kamieni wokół niej przesunie się o jedno miejsce w stronę jej strzałki.",
+    "Toque num botão: as seis pedras à volta andam um lugar no sentido da sua seta.",
+    "Нажмите на ручку: шесть камней вокруг сдвинутся на одно место по её стрелке.",
+    "Toca un pomo: las seis piedras de alrededor avanzan un lugar en el sentido de su flecha.",
+    "Tryck på en knopp: de sex stenarna runt den flyttar en plats åt det håll dess pil visar.",
+    "Bir topuza dokun: çevresindeki altı taş, okunun yönünde bir yer döner.",
+    "Chạm vào một núm: sáu viên đá quanh nó xoay đi một chỗ theo chiều mũi tên của nó."]
 NEXT_WORDS = [
     "Tap a tile next to the empty place: it slides into it.",
     "اضغط بلاطة بجوار المكان الفارغ: تنزلق إليه.",
@@ -1086,6 +1164,27 @@ NEXT_WORDS = [
     "Tryck på en platta bredvid den tomma platsen: den glider dit.",
     "Boş yerin yanındaki bir karoya dokun: oraya kayar.",
     "Chạm vào ô cạnh chỗ trống: nó trượt vào đó."]
+
+# The exit door's board: its arrows move a whole row, or one of its two end columns, round.
+SHIFT_WORDS = [
+    "Tap an arrow: its row or end column slides one place that way; the tile pushed out comes in at the other end.",
+    "اضغط سهمًا: ينزلق صفه أو عمود الطرف مكانًا باتجاهه؛ والبلاطة التي تخرج تعود من الطرف الآخر.",
+    "Tryk på en pil: dens række eller yderste kolonne glider én plads den vej; flisen, der skubbes ud, kommer ind i den anden ende.",
+    "Touchez une flèche : sa rangée ou sa colonne du bord glisse d'une place ; la tuile sortie revient à l'autre bout.",
+    "Tippe einen Pfeil: Seine Reihe oder Randspalte rückt einen Platz; die hinausgeschobene Kachel kommt am anderen Ende herein.",
+    "Πάτησε ένα βέλος: η σειρά ή η ακριανή στήλη του γλιστρά μία θέση· το πλακίδιο που βγαίνει μπαίνει από την άλλη άκρη.",
+    "Tocca una freccia: la sua fila o colonna del bordo scorre di un posto; la tessera spinta fuori rientra dall'altro capo.",
+    "矢印をタップすると、その列か端の縦列が1マス動く。押し出されたタイルは反対の端から入る。",
+    "화살표를 누르면 그 줄이나 끝 세로줄이 한 칸 밀려요. 밀려난 타일은 반대쪽 끝으로 들어와요.",
+    "Ketik anak panah: baris atau lajur hujungnya menggelongsor satu tempat; jubin yang tertolak keluar masuk di hujung satu lagi.",
+    "Dotknij strzałki: jej rząd lub skrajna kolumna przesunie się o miejsce; wypchnięta płytka wejdzie z drugiego końca.",
+    "Toque numa seta: a sua fila ou coluna da ponta desliza um lugar; o ladrilho empurrado entra pela outra ponta.",
+    "Нажмите на стрелку: её ряд или крайний столбец сдвинется на место; вытолкнутая плитка войдёт с другого конца.",
+    "Toca una flecha: su fila o columna del borde se desliza un lugar; la ficha empujada entra por el otro extremo.",
+    "Tryck på en pil: dess rad eller yttersta kolumn glider en plats; plattan som trycks ut kommer in i andra änden.",
+    "Bir oka dokun: sırası ya da uç sütunu o yöne bir yer kayar; dışarı itilen karo öbür uçtan girer.",
+    "Chạm vào một mũi tên: hàng hoặc cột ngoài cùng của nó trượt một chỗ; ô bị đẩy ra sẽ vào lại ở đầu kia."]
+
 
 def board(n):
     head, under, cells, buttons = BOARD_ART[n]
@@ -1132,8 +1231,14 @@ symbol ArrowRight frames=2 autoplay=no shape=rect w=32 h=32 radius=6 fill=#8C817
   shape _ poly x=0 y=0 points=26,16;12,6;12,13;6,13;6,19;12,19;12,26 fill=#2E2820 span=1..1 noinput
   shape _ poly x=0 y=0 points=26,16;12,6;12,13;6,13;6,19;12,19;12,26 fill=#D8AE48 span=2..2 noinput
 symbol Knob frames=2 autoplay=no shape=ellipse w=24 h=24 fill=#9A6A2C shade=#5A3E14 line=#2E1C0E linewidth=2
-  shape _ ellipse x=7 y=7 w=10 h=10 fill=#D8AE48 span=1..1 noinput
-  shape _ ellipse x=7 y=7 w=10 h=10 fill=#FFE08A span=2..2 noinput""")
+  shape _ ellipse x=9 y=9 w=6 h=6 fill=#D8AE48 span=1..1 noinput
+  shape _ ellipse x=9 y=9 w=6 h=6 fill=#FFE08A span=2..2 noinput""")
+# Each knob bears the way it turns its six stones on the screen: with ten rings crossing, a bare
+# knob's way was learnt only by pressing it.
+KNOB_WAYS = {"cw" if level_art.turns_clockwise([BOARD_CELLS[66][q - 1] for q in ring]) else "ccw"
+             for ring in SPEC.board(66)["groups"]}
+assert len(KNOB_WAYS) == 1, "the knobs turn both ways: each needs its own arrow"
+level_art.turn_sign(w, 4, 4, *KNOB_WAYS, extra=" span=1..2")
 # Each board: its pieces, then the board; then the clues that show three of them finished.
 for n, comment, size, frames in BOARD_LOOKS:
     w(f"# {comment}")
@@ -1185,6 +1290,10 @@ MOVING = {2: ["    place mcHint_35 Hint x=660 y=410"],
           6: [f"    place man Man x={MAN_AT[0]} y={MAN_AT[1]} sx={MAN_AT[2]} sy={MAN_AT[2]}",
               "    place rays Rays x=400 y=300", "    place bird Bird x=400 y=260",
               "    place escape1 Escape x=100 y=400", "    place mcHint_38 Hint x=660 y=410"]}
+# What only dresses room 6 (the crow on its sill, the sunlit patch of floor, the rope's bar at the
+# cliff's edge) says so at a tap, where it met a tap with nothing: the level's code answers it
+# (decorations() of level03_data.h). Their boxes hold what MOVING draws there, at least 40 high.
+DECOR = {6: {"decor_bird": (400, 254, 68, 40), "decor_rays": (400, 296, 200, 40), "decor_rope": (100, 400, 160, 40)}}
 # The items a scene shows lie in the niches their close-ups take them from.
 NICHE_OF = {p["item"]: z for z, row in ZOOMS.items() for p in row["pickUps"]}
 SIGNED = {}   # hot-spot: the sign it bears, in its room and up close
@@ -1246,6 +1355,20 @@ for room in ROOMS:
         w(f"    place {path} Item frame={f} stop x={x - 22} y={y - 16} sx=0.72 sy=0.72 noinput")
     for line in MOVING.get(level_art.number(label, "main"), []):
         w(line)
+    for name in sorted(THROUGH_GATES & {o["name"] for o in room["objects"]}):
+        # Its box stops short of the crow perched before room 6's swap board, which says its own.
+        box = places[name] if name != "zoom64" else (*places[name][:3], DECOR[6]["decor_bird"][1] - places[name][1])
+        idle = f"idle{name[4:]}"
+        w(f"    place {idle} Place x={box[0]} y={box[1]} sx={box[2] / 100:.3f} sy={box[3] / 100:.3f} alpha=0")
+        if name in GATE_SIGN_OF:
+            x, y = level_art.render_under(box, GATE_SIGN_W + 48, 48, bottom=470)
+            w(f"    place {idle}_waiting GateSign{name[4:]} x={x} y={y} hidden noinput")
+        else:
+            lead = level_art.sign_item_width(EXIT_BOARD_TAKES[2]) + 4
+            x, y = level_art.render_under(box, 360 + lead, level_art.unarmed_height(EXIT_BOARD_TAKES), bottom=470)
+            w(f"    place {idle}_waiting {level_art.unarmed_symbol(*EXIT_BOARD_TAKES)} x={x + lead} y={y} hidden noinput")
+    for name, box in sorted(DECOR.get(level_art.number(label, "main"), {}).items()):
+        level_art.decoration(w, name, box)
     # Every object refuses an item let go on it in the room that it does not take, as up close: one
     # flying home alone read as "nothing here". A gate's copy carries its own object.
     zooms = [z for o in room["objects"] for z in [level_art.number(o["name"], "zoom")]
@@ -1277,6 +1400,29 @@ beside, under = level_art.render_beside, level_art.render_under
 # skip panel's and challenges' controls.
 HINTS = SPEC.hint_buttons()
 CLUES = SPEC.clues()
+# The items lying in each niche where its own close-up draws them (their top left, 44 px across the
+# middle of the item's glow): what the close-ups showing that niche at their edge draw on it.
+LYING_UP_CLOSE = {z: [(f"nb_obj{p['item']}", p["item"], *(lambda x, y: (x - 30, y - 22))(*R.stage(z, 0.0, FACE["niche"][0])), 1.0)
+                      for p in row["pickUps"]] for z, row in ZOOMS.items() if row["pickUps"] and f"zoom{z}" in ART}
+
+
+def plate_at(label):
+    """Where close-up `label`'s pair plate stands: at the upper left, or, where a neighbour at the
+    close-up's edge lies there, on its own object's upper left corner (over room 5's cabinet beside
+    the hand chest, the plate hid the cabinet's ring)."""
+    places = ART.get(label, {}).get("places", {})
+    x, y, _, _ = places.get(label) or (0, 0, 0, 0)
+
+    def clear(px, py):
+        return 0 <= px and 46 <= py and px + 84 <= 724 and py + 84 <= 414 and not any(
+            b and b[0] < px + 84 and b[1] < py + 84 and b[0] + b[2] > px and b[1] + b[3] > py
+            for name, b in places.items() if name != label)
+    # Beside the object, at its left, before on its corner, where it hides a part of it (over the
+    # object stands the sign of where its code is).
+    for px, py in ((50, 96), (x - 94, y), (x - 94, y + 40)):
+        if clear(px, py):
+            return px, py
+    return x + 10, y + 10
 for z, row in ZOOMS.items():
     label = f"zoom{z}"
     w(f"  frame {label}")
@@ -1318,6 +1464,11 @@ for z, row in ZOOMS.items():
         high = level_art.unarmed_height(WAITS[label])
         x, y = under(box, 360, high, over=True)   # clear of a chest's wheels and a pad's bar
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x={x} y={y} noinput")
+    if z == 7:   # over the door's foot, clear of its sockets and of the used-up sign under it
+        x, y = under(box, 360, 44)[0], box[1] + box[3] - 104
+        w(f"    place door_order DoorOrder x={x} y={y} hidden noinput")
+        for part, wait in (("wait", DOOR_WAIT), ("where", DOOR_WHERE)):
+            w(f"    place door_{part} {level_art.unarmed_symbol(*wait)} x={x} y={y + 50} hidden noinput")
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=680 y=410")
     if z in GATES and z != 46:   # the final gate leads to its board by the level's own code
@@ -1346,7 +1497,7 @@ for z, row in ZOOMS.items():
                   f"noinput \"{d}\"")
     if label in SIGNED:
         if z in PAIR_SIGN:   # on its plate at the upper left, the same on the lock and on its clue
-            level_art.sign_plate(w, PAIR_SIGN[z], 50, 96)
+            level_art.sign_plate(w, PAIR_SIGN[z], *plate_at(label))
         elif z in TAPS:   # a pad's keys fill its face: its sign on a plate beside it
             x, y = beside(box, 52, 52)
             w(f"    shape _ rect x={x} y={y} w=52 h=52 {level_art.PANEL} noinput")
@@ -1362,12 +1513,17 @@ for z, row in ZOOMS.items():
                 continue
             sx, sy, sd = level_art.render_sign_at(nb_box)
             # Not over the pair's plate at the upper left, which is the close-up's own sign.
-            plate = label in SIGNED and z in PAIR_SIGN and sx < 134 and sy < 180 and sx + sd > 50 and sy + sd > 96
+            px, py = plate_at(label)
+            plate = label in SIGNED and z in PAIR_SIGN and sx < px + 84 and sy < py + 84 and sx + sd > px and sy + sd > py
             if 0 <= sx and 46 <= sy and sx + sd <= 724 and sy + sd <= 414 and not plate:
                 draw_sign(nb, label)
     for p in row["pickUps"]:
         x, y = R.stage(z, 0.0, FACE["niche"][0])
         w(f"    place {p['path']} Item frame={p['item']} stop x={x - 30} y={y - 22}")
+    # What lies on a neighbour at the close-up's edge lies there too, as its room shows it, until
+    # taken (the level's code hides it then): the eye niche's close-up drew the next niche empty.
+    if label in ART:
+        R.lying_beside(z, LYING_UP_CLOSE, 44)
 # The item views: each closed by its button below the play bar, with the clip it examines, over a
 # plain ground of the temple's dark; the paper of iner4 shows panel 26's order.
 CLIPS = {**SPEC["puzzles"], **SPEC["gates"]}
@@ -1426,6 +1582,8 @@ level_art.refusal_signs(out, SPEC, 3, locks=True)
 # with its clue, a gate that takes its scroll) say so as it goes.
 level_art.place_used_up(out, [(f"zoom{z}", 400) for z in (2, 6, 7, 13, 26, 29, 32, 35, 38, 42, 47)])
 level_art.takes_sign(out, 3, "man", "Man", MAN_TAKES)
+level_art.takes_sign(out, 3, "birds", "Birds", BIRDS_TAKES)
+level_art.takes_sign(out, 3, "puz56", "Rack", RACK_TAKES)
 # The challenge offers stand clear of what their close-ups press; the man's sign gets its held sign.
 assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 level_art.package_end(w, out)
@@ -1437,7 +1595,7 @@ NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple d
 # The instructions say which items of the bag open at a tap: the scrolls and woods hold codes.
 BAG = {"scroll": "scrolls", "cluepaper": "clue paper", "box": "box", "wood piece": "wood piece", "wood": "wood piece",
        "firestick": "firestick"}
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 3, SPEC, BAG), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "Offer.ignore_btn": PLAY_FREE, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, "SwapWords": SWAP_WORDS, "TurnWords": TURN_WORDS, "NextWords": NEXT_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()}, **UNARMED_TEXTS, **level_art.used_up_words(),
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 3, SPEC, BAG), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "Offer.ignore_btn": PLAY_FREE, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, "SwapWords": SWAP_WORDS, "TurnWords": TURN_WORDS, "NextWords": NEXT_WORDS, "ShiftWords": SHIFT_WORDS, "DoorOrder": DOOR_ORDER, "GateSignWords": GATE_SIGN_WORDS, **level_art.decoration_words(), **{f"Wake{n}": t for n, t in WAKES.items()}, **UNARMED_TEXTS, **level_art.used_up_words(),
                                                     **offer_captions(SPEC["challenges"])}),
                          note=False))
 # The renders the views and layers show, last, so that the art's text reads first.

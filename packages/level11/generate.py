@@ -1321,8 +1321,7 @@ def ring_heads(ring, centres, extra, head, clear, heads, indent="  ", fill="#F0D
 
 def clockwise(ring, centres):
     """True when ring `ring`, followed in its order, runs clockwise on the screen (y down)."""
-    pts = [centres[q] for q in ring]
-    return sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2) in zip(pts, pts[1:] + pts[:1])) > 0
+    return level_art.turns_clockwise([centres[q] for q in ring])
 
 
 # Each ring in a colour of its own, none a piece's: its arrowheads on the board, and on its button its

@@ -631,27 +631,12 @@ piece("Piece4", 4)
 piece("Piece6", 6, 6)
 piece("Piece8", 8)
 piece("Piece8e", 8, 8)
-def scaled(pts, k):
-    """A poly's points "x,y;..." scaled by k."""
-    return ";".join(",".join(str(round(int(v) * k)) for v in p.split(",")) for p in pts.split(";"))
+scaled = level_art.scaled
 
 
 def turn_sign(x, y, way="cw", k=1):
-    """A carved arrow (16 x 16, times k) on a knob, the way its pieces go: turning clockwise ("cw")
-    or against it ("ccw"), or along their row ("right", "left")."""
-    if way in ("right", "left"):
-        pts = "0,5;9,5;9,0;16,8;9,16;9,11;0,11" if way == "right" else "16,5;7,5;7,0;0,8;7,16;7,11;16,11"
-        w(f"  shape _ poly x={x} y={y} points={scaled(pts, k)} fill=#FFF4D8 noinput span=1..1")
-        return
-    d = round(16 * k)
-    w(f"  shape _ ellipse x={x} y={y} w={d} h={d} fill=#FFF4D8 alpha=0 line=#FFF4D8 linewidth={round(2 * k)} "
-      "noinput span=1..1")
-    if way == "cw":
-        w(f"  shape _ poly x={x + round(10 * k)} y={y - round(3 * k)} points={scaled('0,0;8,5;0,10', k)} "
-          "fill=#FFF4D8 noinput span=1..1")
-    else:
-        w(f"  shape _ poly x={x - round(2 * k)} y={y - round(3 * k)} points={scaled('8,0;0,5;8,10', k)} "
-          "fill=#FFF4D8 noinput span=1..1")
+    """The kit's turn arrow on a knob of this level's boards (level_art.turn_sign)."""
+    level_art.turn_sign(w, x, y, way, k)
 
 
 def ring_way(cols, ring):
@@ -664,9 +649,7 @@ def ring_way(cols, ring):
     nxt = pts[1:] + pts[:1]
     if len({y for _, y in pts}) == 1:
         return "right" if sum((b[0] > a[0]) - (b[0] < a[0]) for a, b in zip(pts, nxt)) > 0 else "left"
-    area = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(pts, nxt))   # y runs down: > 0 is clockwise
-    assert area, f"ring {ring} has no way round"
-    return "cw" if area > 0 else "ccw"
+    return "cw" if level_art.turns_clockwise(pts) else "ccw"
 
 
 def swap_sign(x, y, k=1):

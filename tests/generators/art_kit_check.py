@@ -1,6 +1,7 @@
 """What the art kit's checks share: the kit loaded from the repository named on the command line,
 and each failed promise reported by its name."""
 import os
+import re
 import sys
 
 
@@ -76,3 +77,13 @@ def shared_words_sign(check, level, lines, sym, words):
     at = lines.index(f"caption {sym}") if f"caption {sym}" in lines else None
     texts = [] if at is None else [re.match(r'\s+\w+ "(.*)"$', ln).group(1) for ln in lines[at + 1:at + 18]]
     check(f"{level}: the sign has the shared words: {texts[:1]}", texts == words)
+
+
+def num(line, key):
+    """The number a written line gives `key` (x=, w=, ...)."""
+    return float(re.search(f" {key}=(-?[\\d.]+)", line).group(1))
+
+
+def points(line):
+    """The points of a written poly line, as (x, y) pairs."""
+    return [tuple(map(float, p.split(","))) for p in re.search(r" points=(\S+)", line).group(1).split(";")]

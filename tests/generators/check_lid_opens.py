@@ -5,18 +5,10 @@ inside the chest and on the frames given and takes no press; the bare shelf hold
 could pass for an item, and the hairline crack no hollow.
 
     check_lid_opens.py REPO"""
-import re
 import sys
 
 import art_kit_check
-
-
-def num(line, key):
-    return int(re.search(f" {key}=(-?\\d+)", line).group(1))
-
-
-def points(line):
-    return [tuple(map(int, p.split(","))) for p in re.search(r" points=(\S+)", line).group(1).split(";")]
+from art_kit_check import num, points
 
 
 def checks(level_art, check):

@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <cstdlib>
 #include <tuple>
 
 #include "engine/arms/tap_sequence.h"
@@ -110,14 +115,45 @@ TEST(Level03Data, TheCluesInTheArtAnswerTheLocks) {
 TEST(Level03Data, CodesAlikeInARoomEachBearTheSignOfTheirLock) {
   auto pkg = package();
   ASSERT_TRUE(pkg);
-  // The sign on a close-up's plate (the carved panel at its upper left), as drawn.
+  // The sign on a close-up's plate (the carved 84 px panel at its upper left, or on its object's
+  // corner where a neighbour lies there), as drawn from the plate's corner.
   auto signOn = [&](const std::string& label) {
+    const auto shown = testsupport::placementsOnLabel(*pkg, "Level3", label);
+    const auto plate = std::find_if(shown.begin(), shown.end(), [](const auto* p) {
+      return p->kind == platform::PlacementDef::Kind::Shape && p->shape.w == 84 && p->shape.h == 84 &&
+             p->shape.fill == 0x6B6152;
+    });
     std::string sign;
-    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level3", label))
-      if (p->kind == platform::PlacementDef::Kind::Shape && p->x >= 56 && p->x < 134 && p->y >= 102 && p->y < 180)
+    if (plate == shown.end()) return sign;
+    const double x0 = (*plate)->x, y0 = (*plate)->y;
+    for (const auto* p : shown)
+      if (p != *plate && p->kind == platform::PlacementDef::Kind::Shape && p->x >= x0 + 6 && p->x < x0 + 84 &&
+          p->y >= y0 + 6 && p->y < y0 + 84)
         sign += std::to_string(int(p->shape.kind)) + ":" + std::to_string(p->shape.fill) + "@" +
-                std::to_string(int(p->x)) + "," + std::to_string(int(p->y)) + ";";
+                std::to_string(int(p->x - x0)) + "," + std::to_string(int(p->y - y0)) + ";";
     return sign;
+  };
+  // Two signs drawn alike: the same shapes and colours, each within a pixel of its place (a plate
+  // standing at another place rounds its shapes' places apart by one).
+  auto alike = [](const std::string& a, const std::string& b) {
+    auto parts = [](const std::string& sign) {
+      std::vector<std::tuple<std::string, int, int>> out;
+      size_t from = 0;
+      for (size_t end; (end = sign.find(';', from)) != std::string::npos; from = end + 1) {
+        const auto part = sign.substr(from, end - from);
+        const auto at = part.find('@'), comma = part.find(',');
+        out.emplace_back(part.substr(0, at), std::stoi(part.substr(at + 1, comma - at - 1)),
+                         std::stoi(part.substr(comma + 1)));
+      }
+      return out;
+    };
+    const auto pa = parts(a), pb = parts(b);
+    if (pa.size() != pb.size()) return false;
+    for (size_t i = 0; i < pa.size(); ++i)
+      if (std::get<0>(pa[i]) != std::get<0>(pb[i]) || std::abs(std::get<1>(pa[i]) - std::get<1>(pb[i])) > 1 ||
+          std::abs(std::get<2>(pa[i]) - std::get<2>(pb[i])) > 1)
+        return false;
+    return true;
   };
   // A sign's shapes and colours, wherever and however large it is drawn.
   auto motif = [](const std::string& sign) {
@@ -159,8 +195,8 @@ TEST(Level03Data, CodesAlikeInARoomEachBearTheSignOfTheirLock) {
       const bool inClip = opened.count(clue) > 0;
       const auto sign = inClip ? underCode(opened.at(clue)) : signOn(clue);
       EXPECT_FALSE(sign.empty()) << clue << " bears no sign";
-      EXPECT_EQ(sign, inClip ? motif(signOn(lock)) : signOn(lock))
-          << clue << " and its lock " << lock << " bear different signs";
+      EXPECT_TRUE(inClip ? sign == motif(signOn(lock)) : alike(sign, signOn(lock)))
+          << clue << " and its lock " << lock << " bear different signs: " << sign << " and " << signOn(lock);
       // Borne as its lock's, the sign names one code of the room if no other lock's plate bears it.
       EXPECT_TRUE(seen.insert(signOn(lock)).second) << clue << " bears the sign of another code of its room";
     }
@@ -172,7 +208,8 @@ TEST(Level03Data, CodesAlikeInARoomEachBearTheSignOfTheirLock) {
       {"zoom33", "zoom34", {}}, {"zoom47", "zoom48", {"zoom52"}}};
   for (const auto& [clue, lock, others] : signedApart) {
     EXPECT_FALSE(signOn(clue).empty()) << clue << " bears no sign";
-    EXPECT_EQ(signOn(clue), signOn(lock)) << clue << " and its lock " << lock << " bear different signs";
+    EXPECT_TRUE(alike(signOn(clue), signOn(lock)))
+        << clue << " and its lock " << lock << " bear different signs: " << signOn(clue) << " and " << signOn(lock);
     for (const auto& other : others)
       EXPECT_NE(motif(signOn(clue)), motif(signOn(other))) << clue << " bears the sign of " << other;
   }
@@ -405,6 +442,147 @@ TEST(Level03Data, EveryViewAnItemIsUsedUpOnSaysSo) {
     const bool said = std::any_of(shown.begin(), shown.end(), [](const auto* p) { return p->name == "used_up"; });
     EXPECT_TRUE(said) << view << " draws no used-up sign";
   }
+}
+
+// Every board says its rule in words under it: the exit door's shifting board, with its goal alone
+// to go by, was taken for one whose every tile moved.
+TEST(Level03Data, EveryBoardSaysItsRuleInWords) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  for (const SkipRow& row : skipRows()) {
+    SCOPED_TRACE(row.view);
+    const auto sym = testsupport::symbolOnLabel(*pkg, "Level3", row.view, "rule");
+    ASSERT_FALSE(sym.empty()) << "no rule under the board";
+    const auto words = pkg->captions.find(sym);
+    ASSERT_NE(words, pkg->captions.end()) << "no words for " << sym;
+    EXPECT_FALSE(words->second.texts.at("english").empty());
+  }
+}
+
+// Each knob of the ring board bears an arrow turning the way its ring passes its stones on the
+// screen: ten crossing rings and bare knobs left the way to be found by a press.
+TEST(Level03Data, EachRingKnobPointsTheWayItsStonesTurn) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* board = pkg->symbol("Puz66");
+  ASSERT_TRUE(board);
+  std::map<std::string, const platform::PlacementDef*> at;
+  for (const auto& p : board->placements) at[p.name] = &p;
+  const auto rings = ringBoard66().groups;
+  for (size_t k = 0; k < rings.size(); ++k) {
+    SCOPED_TRACE("knob " + std::to_string(k + 1));
+    // The ring's way: > 0 clockwise on the screen, y running down.
+    double area = 0;
+    const auto& ring = rings[k];
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const auto* a = at.at("q" + std::to_string(ring[i]));
+      const auto* b = at.at("q" + std::to_string(ring[(i + 1) % ring.size()]));
+      area += a->x * b->y - b->x * a->y;
+    }
+    const auto* knob = at.at("n" + std::to_string(k + 1));
+    const auto* face = pkg->symbol(knob->symbol);
+    ASSERT_TRUE(face && face->art);
+    // The arrowhead: a three-point poly whose lone point is its tip; the way it points, crossed
+    // with where it stands from the knob's middle, turns as the ring must.
+    double turn = 0;
+    for (const auto& p : face->placements) {
+      if (p.kind != platform::PlacementDef::Kind::Shape || p.shape.kind != platform::ShapeDef::Kind::Polygon ||
+          p.shape.points.size() != 3)
+        continue;
+      const auto& pts = p.shape.points;
+      // The tip stands apart from the two base points, which share a coordinate.
+      for (int t = 0; t < 3; ++t) {
+        const auto& a = pts[(t + 1) % 3];
+        const auto& b = pts[(t + 2) % 3];
+        if (a.first != b.first && a.second != b.second) continue;
+        const double bx = (a.first + b.first) / 2, by = (a.second + b.second) / 2;
+        const double tx = pts[t].first - bx, ty = pts[t].second - by;
+        const double rx = p.x + bx - face->art->w / 2, ry = p.y + by - face->art->h / 2;
+        turn = rx * ty - ry * tx;
+        break;
+      }
+    }
+    ASSERT_NE(turn, 0) << "the knob bears no turn arrow";
+    EXPECT_EQ(turn > 0, area > 0) << "its arrow turns against its ring";
+  }
+}
+
+// Given the lever, the man stands in the opening he makes in room 6's wall, and the way to room 7
+// stands on it: a way plate alone over the wall's edge read as no way at all.
+TEST(Level03Data, TheWayToRoom7StandsOnTheOpeningTheManMakes) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* man = pkg->symbol("Man");
+  ASSERT_TRUE(man);
+  const platform::PlacementDef *opening = nullptr, *way = nullptr;
+  for (const auto& p : man->placements) {
+    if (p.name == "opening") opening = &p;
+    if (p.name == "main7") way = &p;
+  }
+  ASSERT_TRUE(way);
+  ASSERT_TRUE(opening) << "the way to room 7 stands on bare wall";
+  EXPECT_EQ(opening->firstFrame, way->firstFrame) << "the opening shows as the way does";
+  EXPECT_EQ(opening, &man->placements.front()) << "the man stands in front of it";
+  const double mid = way->x + way->shape.w / 2;
+  EXPECT_TRUE(opening->x < mid && mid < opening->x + opening->shape.w);
+}
+
+// The boxes of the objects each rendered close-up shows ({view: {object: x, y, w, h}}), as the
+// renders' manifest gives them.
+std::map<std::string, std::map<std::string, std::array<double, 4>>> renderedPlaces() {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level03/art/manifest.json");
+  std::string text;
+  for (char c; in.get(c);)
+    if (!std::isspace(static_cast<unsigned char>(c))) text += c;
+  std::map<std::string, std::map<std::string, std::array<double, 4>>> out;
+  const std::regex view("\"(zoom\\d+|main\\d+)\":\\{\"blender\"");
+  const std::regex place("\"(zoom\\d+)\":\\[(-?\\d+),(-?\\d+),(-?\\d+),(-?\\d+)\\]");
+  for (auto v = std::sregex_iterator(text.begin(), text.end(), view); v != std::sregex_iterator(); ++v) {
+    const auto from = text.find("\"places\":{", size_t(v->position()));
+    const auto to = text.find('}', from);
+    const auto places = text.substr(from, to - from);
+    for (auto p = std::sregex_iterator(places.begin(), places.end(), place); p != std::sregex_iterator(); ++p)
+      out[(*v)[1]][(*p)[1]] = {std::stod((*p)[2]), std::stod((*p)[3]), std::stod((*p)[4]), std::stod((*p)[5])};
+  }
+  return out;
+}
+
+// A close-up's pair plate lies clear of the objects at its edges: over room 5's cabinet beside the
+// hand chest, it hid the cabinet's ring handle.
+TEST(Level03Data, APairPlateLiesClearOfTheNeighboursAtItsCloseUpsEdge) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto rendered = renderedPlaces();
+  ASSERT_TRUE(rendered.count("zoom34"));
+  int plates = 0;
+  for (const auto& [view, places] : rendered) {
+    if (view.rfind("zoom", 0) != 0) continue;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level3", view)) {
+      if (p->kind != platform::PlacementDef::Kind::Shape || p->shape.w != 84 || p->shape.h != 84 ||
+          p->shape.fill != 0x6B6152)
+        continue;
+      ++plates;
+      for (const auto& [name, b] : places) {
+        if (name == view) continue;
+        EXPECT_TRUE(p->x + 84 <= b[0] || b[0] + b[2] <= p->x || p->y + 84 <= b[1] || b[1] + b[3] <= p->y)
+            << view << "'s plate at (" << p->x << ", " << p->y << ") lies over " << name;
+      }
+    }
+  }
+  EXPECT_GT(plates, 0);
+}
+
+// The items the close-ups draw lying beside them are the ones the level's code hides once taken.
+TEST(Level03Data, TheItemsDrawnLyingBesideAreTheOnesTheCodeHides) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  std::set<std::pair<int, int>> drawn;
+  for (int z = 1; z <= 56; ++z)
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level3", "zoom" + std::to_string(z)))
+      if (p->name.rfind("nb_obj", 0) == 0) drawn.insert({z, std::stoi(p->name.substr(6))});
+  const auto& hidden = lyingBeside();
+  const std::set<std::pair<int, int>> hides(hidden.begin(), hidden.end());
+  EXPECT_EQ(drawn, hides);
 }
 
 // The crows on room 5's gate stand clear of the plate naming the way on that the gate's copy opens

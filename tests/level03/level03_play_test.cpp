@@ -2,6 +2,9 @@
 // that must be refused, socket groups over visits and a reload, the box view without a return,
 // Continue after the last puzzle and on the ending, play stopped by the escape).
 #include "level03_harness.h"
+
+#include <tuple>
+
 #include "levels/level03/level03_data.h"
 
 namespace level03test {
@@ -124,6 +127,69 @@ TEST_F(Level03Test, SocketGroupsFillOverVisitsAndAReload) {
   EXPECT_TRUE(save().flag("puzzlesolved15"));
   ASSERT_TRUE(run("tap ${L}.puz18.obj16\nsettle"));
   EXPECT_TRUE(save().flag("obj16_taken"));
+}
+
+// Once its four symbols are in, the insect door says that they are now pressed as the scroll
+// counts, and where that scroll lies until it is read, then where it was read; its words go as
+// it opens. Shut with its symbols in and nothing said, it was taken for waiting on something else.
+TEST_F(Level03Test, TheFilledInsectDoorSaysHowItsSymbolsArePressedAndWhereTheirOrderIs) {
+  for (int symbol : {6, 8, 7, 5}) ASSERT_TRUE(give(symbol));
+  go("zoom7");
+  ASSERT_TRUE(run("settle\ndrag item:6 to ${L}.puz7\nsettle\ndrag item:8 to ${L}.puz7\nsettle\n"
+                  "drag item:7 to ${L}.puz7\nsettle\nexpect ${L}.puz7 frame 1\nexpect ${L}.door_order visible no\n"
+                  "expect ${L}.door_wait visible no"));
+  ASSERT_TRUE(run("drag item:5 to ${L}.puz7\nwait-until ${L}.puz7 frame 2 within 3000\nsettle\n"
+                  "expect ${L}.door_order seen yes\nexpect ${L}.door_wait seen yes\nexpect ${L}.door_where visible no"));
+  save().set("puzzlesolved7");
+  go("main1");
+  go("zoom7");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz7 frame 2\nexpect ${L}.door_order seen yes\n"
+                  "expect ${L}.door_where seen yes\nexpect ${L}.door_wait visible no"));
+  std::string presses;
+  for (char q : std::string("11111222334444")) presses += std::string("tap ${L}.puz7.q") + q + "\nframes 14\n";
+  ASSERT_TRUE(run(presses + "wait-until ${L}.puz7 frame 10 within 3000\nexpect ${L}.door_order visible no\n"
+                            "expect ${L}.door_where visible no"));
+}
+
+// What looks usable answers a tap: room 6's dressing says it is only that, a board drawn in its
+// room but entered through its gate says where it is played, the crows and the stick rack what
+// they take. Each met a tap with nothing and was tried again as a place still to be found out.
+TEST_F(Level03Test, WhatLooksUsableAnswersATap) {
+  struct Case {
+    const char* view;
+    const char* tapped;
+    const char* sign;
+  } cases[] = {
+      {"main6", "decor_bird", "decor_bird_waiting"}, {"main6", "decor_rays", "decor_rays_waiting"},
+      {"main6", "decor_rope", "decor_rope_waiting"}, {"main2", "idle61", "idle61_waiting"},
+      {"main3", "idle62", "idle62_waiting"},         {"main5", "idle63", "idle63_waiting"},
+      {"main6", "idle64", "idle64_waiting"},         {"main6", "idle65", "idle65_waiting"},
+      {"main7", "idle66", "idle66_waiting"},         {"main5", "birds.hit", "birds_waiting"},
+      {"zoom56", "puz56", "puz56_waiting"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tapped);
+    go(c.view);
+    EXPECT_TRUE(run(std::string("settle\nexpect ${L}.") + c.sign + " visible no\ntap ${L}." + c.tapped +
+                    "\nframes 2\nexpect ${L}." + c.sign + " seen yes\nexpect ${L} label " + c.view));
+  }
+}
+
+// Up close, a niche shows the stone its neighbour holds, as the room does, until it is taken: the
+// eye niche's close-up drew the next niche empty while its stone still lay there.
+TEST_F(Level03Test, ANichesCloseUpShowsTheStoneInTheNextNicheUntilItIsTaken) {
+  for (const auto& [view, other, stone] : {std::tuple{"zoom10", "zoom11", 11}, {"zoom11", "zoom10", 10}}) {
+    SCOPED_TRACE(view);
+    const std::string shown = std::string("${L}.nb_obj") + std::to_string(stone);
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + shown + " seen yes"));
+    go("main1");
+    go(other);
+    ASSERT_TRUE(run(std::string("settle\ntap ${L}.obj") + std::to_string(stone) + "\nsettle"));
+    go("main1");
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + shown + " visible no"));
+  }
 }
 
 // The box view reached without a way back: by the board's back button after a Continue on the

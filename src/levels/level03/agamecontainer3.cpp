@@ -24,6 +24,8 @@ Agamecontainer3::Agamecontainer3() {
   };
   spec.puzzle("puz13").end = [this](Step&) { showBrush(); };
   spec.puzzle("puz7").frameSteps[2] = [this](Step& step) { insectPanel(step); };
+  // Its solve plays on from frame 3: the door opens and says no more.
+  spec.puzzle("puz7").frameSteps[3] = [this](Step&) { doorSigns(false); };
   spec.puzzle("escape1").end = [this](Step& step) {
     if (step.onView()) escapeEnd();
   };
@@ -33,6 +35,19 @@ Agamecontainer3::Agamecontainer3() {
     armReward(step, CLUEPAPER);
   };
   spec.handler("iner4") = [this] { sharedobj.set("puzzlesolved31"); };
+  // What only dresses room 6 says so at a tap; a board drawn in its room but entered through its
+  // gate says where it is played, the exit door's board what that door takes first while it waits.
+  // Met with nothing, each was tried again as a place still to be found out.
+  for (const char* d : {"decor_bird", "decor_rays", "decor_rope"}) views().waitAlways("main6", d);
+  for (const SkipRow& s : skipRows()) {
+    const std::string idle = std::string("idle") + (s.view + 4);
+    if (std::string(s.view) == "zoom65")
+      views().waitUntilFlag(s.back, idle, "i34_hit");
+    else if (std::string(s.back).rfind("main", 0) == 0)
+      views().waitAlways(s.back, idle);
+  }
+  // A stone or stick lying in a niche seen at a close-up's edge stands there until taken.
+  engine::showLyingBeside(spec, *this, {.drawn = lyingBeside(), .taken = taken});
   // The signs under the locks still waiting for their clue are put in the player's language at
   // every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
@@ -66,11 +81,21 @@ void Agamecontainer3::insectPanel(Step& step) {
     enabletrue();
     step.clip.stop();
     if (sharedobj.flag(seq.solved)) {
+      doorSigns(false);
       step.clip.goTo(step.clip.totalFrames());
       return;
     }
-    if (step.onView()) arms().taps.arm(shared(step.clip), seq);
+    if (!step.onView()) continue;
+    doorSigns(true, sharedobj.flag(seq.clue));
+    arms().taps.arm(shared(step.clip), seq);
   }
+}
+
+void Agamecontainer3::doorSigns(bool pressing, bool read) {
+  auto& tl = timeline();
+  engine::arms::setVisible(tl.findQuiet("door_order"), pressing);
+  engine::arms::setVisible(tl.findQuiet("door_wait"), pressing && !read);
+  engine::arms::setVisible(tl.findQuiet("door_where"), pressing && read);
 }
 
 // A gate's reward: the item it hands out, and its way in shown while the reward lies there.

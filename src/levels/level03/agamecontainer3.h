@@ -25,6 +25,9 @@ class Agamecontainer3 : public engine::Agamecontainer {
   void showBrush();
   void showMagnifier();
   void insectPanel(Step& step);
+  // The insect door's words while its filled sockets are its buttons (`pressing`): how they are
+  // pressed, and where the scroll of their order lies until it is `read`, then where it is read.
+  void doorSigns(bool pressing, bool read = false);
   void gateEnd(Step& step, const GateRow& g);
   void escapeEnd();
 };

@@ -167,6 +167,11 @@ std::string sceneOf(int zoom) {
   return scene;
 }
 
+const std::vector<std::pair<int, int>>& lyingBeside() {
+  static const std::vector<std::pair<int, int>> v = {{7, 10}, {7, 11}, {10, 11}, {11, 10}, {43, 41}, {44, 33}};
+  return v;
+}
+
 const std::vector<GateRow>& gateRows() {
   static const std::vector<GateRow> rows = {
       {"puz21", "zoom21", "zoom61", "puzzlesolved61", "puzzlesolved18", FIRESTICK, 0},

@@ -5,6 +5,7 @@
 // that leads to the escape, all in one description (`levelSpec`) that Agamecontainer3 applies with
 // its own hooks.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/arms/code_lock.h"
@@ -75,6 +76,10 @@ const std::vector<TapRow>& tapRows();
 
 // The scene each close-up zoom1..zoom56 belongs to (its back target).
 std::string sceneOf(int zoom);
+
+// {close-up, item}: the items each close-up draws lying in the niches its picture shows whole at
+// its edge, as `nb_obj<item>` till taken (room 1's eye niches, room 6's stick niches).
+const std::vector<std::pair<int, int>>& lyingBeside();
 
 // Gates of the skippable puzzles: clip, its close-up, the puzzle it guards, the gate flag, its
 // reward item (0 none), the item it uses up (0 none).
