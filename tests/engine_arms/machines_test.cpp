@@ -481,6 +481,26 @@ TEST_F(MachinesTest, LastFrameWayOn) {
   EXPECT_EQ(label(), "zoom1");
 }
 
+// A move on by itself from a close-up takes no tap while it is due nor a moment after it comes,
+// whatever the clip's end releases: a tap aimed at the close-up (its door standing open) took what
+// lay at that place in the room arrived in.
+TEST_F(MachinesTest, AMoveOnLaterTakesNoTapWhileDueNorAsItArrives) {
+  using engine::arms::PuzzleStep;
+  Knobs s;
+  s.finish1 = {.sets = "went1", .to = "main2", .delayMs = 200};
+  auto& lvl = play(s);
+  go("zoom1");
+  rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz1"))->playFrom(2); });
+  rt.advanceFrames(6);
+  ASSERT_TRUE(flag("went1"));
+  EXPECT_TRUE(lvl.inputLocked()) << "the move is due";
+  rt.advanceMs(250);
+  ASSERT_EQ(tl().currentLabel(), "main2");
+  EXPECT_TRUE(lvl.inputLocked()) << "just arrived";
+  rt.advanceMs(PuzzleStep::MOVE_ON_HOLD_MS);
+  EXPECT_FALSE(lvl.inputLocked());
+}
+
 // A hold keeps input off for its time whatever the lock does meanwhile (a view's own release on
 // arrival must not cut it short), and a later hold replaces an earlier one.
 TEST_F(MachinesTest, AnInputHoldOutlastsTheLocksReleasesForItsTime) {

@@ -751,6 +751,16 @@ TEST_F(Level19Play, ThePadsMoveOnSaysWhereThePlayerCameInAndTakesNoTapAsItHappen
   }
 }
 
+// The knife opens Room 1's door and the player is moved on into Room 2 by itself: a tap aimed at
+// the open doorway as the move comes does not open Room 2's chest, at the doorway's place.
+TEST_F(Level19Play, TheDoorsMoveOnTakesNoTapAsItHappens) {
+  give({4});
+  go("zoom5");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\ndrag item:4 to ${L}.puz5\nwait-until ${L} label main2 within 5000\n"
+                  "expect ${L}.zoom7 tappable no"));
+  EXPECT_TRUE(run("wait 600\nexpect ${L}.zoom7 tappable yes\nexpect ${L} label main2"));
+}
+
 // The token slide takes quick taps: its whole solution tapped on the places, a frame to three
 // apart, most taps while a token still glides, solves the board once the glides have played out;
 // each tap let go at once, or held a few frames as a finger is. A burst tapped so was lost to the

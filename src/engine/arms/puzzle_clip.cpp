@@ -27,6 +27,7 @@ void PuzzleStep::goToFromView(const std::string& label) const {
 void PuzzleStep::goToFromViewLater(int ms, const std::string& label) const {
   std::string view = view_;
   LevelApi* a = &api;
+  api.holdInput(ms + MOVE_ON_HOLD_MS);
   api.later(ms, "", [a, view, label](platform::DisplayObject&) {
     if (a->timeline().currentLabel() != view) return;
     a->timeline().goTo(label);

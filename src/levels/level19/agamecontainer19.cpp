@@ -13,7 +13,6 @@ constexpr int HAZARDS = 4;
 constexpr int JUMP_MS = 810;   // a jump's flight, input off
 constexpr int POLL_MS = 3;     // the hit poll
 constexpr int PASS_MS = 1000;  // pass or skip to main7
-constexpr int MOVE_HOLD_MS = 500;  // input held on an arrival the pad's solve moved the player to
 constexpr int STEP_MS_94 = 300;
 constexpr double STEP_SECONDS_93 = 0.7, DROP_SECONDS_93 = 1, RAISE_SECONDS_93 = 1;
 
@@ -48,8 +47,8 @@ Agamecontainer19::Agamecontainer19() {
     // says so, and Room 2's eye panel's code, unseen yet, is said on the way back there.
     if (!sharedobj.flag(levels::solved(70)))
       arrival_ = sharedobj.flag(levels::solved(CLUE_LEFT_SEEN))
-                     ? ArrivalSign{"main3", PAD_CAME_THROUGH, CAME_THROUGH_MS, "", true}
-                     : ArrivalSign{"main3", CLUE_LEFT, CLUE_LEFT_MS, PAD_CAME_THROUGH, true};
+                     ? ArrivalSign{"main3", PAD_CAME_THROUGH, CAME_THROUGH_MS}
+                     : ArrivalSign{"main3", CLUE_LEFT, CLUE_LEFT_MS, PAD_CAME_THROUGH};
     later(ms, "", [barView](platform::DisplayObject& obj) {
       auto* tl = obj.asClip();
       if (tl && tl->currentLabel() == barView)
@@ -88,7 +87,6 @@ Agamecontainer19::Agamecontainer19() {
     spec.afterArrival(label, [this, label] {
       const ArrivalSign due = std::exchange(arrival_, {});
       if (due.label != label) return;
-      if (due.hold) holdInput(MOVE_HOLD_MS);
       if (auto sign = timeline().findQuiet(due.sign)) engine::showSignFor(*this, sign, due.ms);
       if (auto also = due.also.empty() ? nullptr : timeline().findQuiet(due.also))
         engine::showSignFor(*this, also, CAME_THROUGH_MS);

@@ -53,9 +53,6 @@ class Agamecontainer19 : public engine::Agamecontainer {
     int ms = 0;
     // A second sign shown with it, CAME_THROUGH_MS ("" for none).
     std::string also{};
-    // Input held a moment on arrival (MOVE_HOLD_MS): a tap aimed at the room left must not take
-    // what lies at its place in the new one.
-    bool hold = false;
   };
   ArrivalSign arrival_;
   int counttrap2_ = 0;
