@@ -340,11 +340,14 @@ for _view, (_sym, _texts) in sorted(CHEST_SIGNS.items()):
 # hollows, or a drop of another item, names them (the kit's takes sign).
 BALLS = tuple(sorted(SOCKET_ITEMS[48]))
 BALL_DOOR_TAKES = ("takesall", level_art.room_of(SPEC, "zoom48"), BALLS)
+# Room 7's wheel of four holes takes the four plain diamonds of its room, any hole first: the bare
+# refusal, shown for every other token of the bag, said nothing of which it took.
+WHEEL_TAKES = ("takesall", level_art.room_of(SPEC, "zoom57"), tuple(sorted(SOCKET_ITEMS[57])))
 # Once its clue is seen, each lock keeps a word of where its code is until it opens.
 WHERE = level_art.where_waits(SPEC, WAITS)
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **{v: s for v, s in WAITS.items() if v not in CHEST_SIGNS},
                                             **{f"zoom{n}": v for n, v in LIT_BY.items()},
-                                            "puz48": BALL_DOOR_TAKES})
+                                            "puz48": BALL_DOOR_TAKES, "puz57": WHEEL_TAKES})
 UNARMED_TEXTS.update(dict(CHEST_SIGNS.values()))
 
 
@@ -1631,6 +1634,7 @@ level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 19, locks=True)
 level_art.takes_sign(out, 19, "puz48", "Balls48", BALL_DOOR_TAKES)
+level_art.takes_sign(out, 19, "puz57", "Diamonds57", WHEEL_TAKES)
 level_art.place_used_up(out, [(f"zoom{z}", 400) for z in sorted(USED_UP_ON)])
 assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 # Zoom10's bar of right presses shows where its waiting sign stood once the panel is armed: the word

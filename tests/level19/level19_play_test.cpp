@@ -914,6 +914,20 @@ TEST_F(Level19Play, TheBallDoorSaysWhatItsHollowsTake) {
           words + "\nexpect item:41 present"));
 }
 
+// Room 7's wheel of four holes refuses a token it does not take with the plain diamonds it takes
+// and their room, or, with one in the bag, with the word to drag it there: the bare refusal in
+// every hole sent the player trying each token of the bag on each.
+TEST_F(Level19Play, TheWheelsRefusalSaysWhatItTakes) {
+  go("zoom57");
+  give({41});
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\ndrag item:41 to ${L}.puz57\nexpect ${L}.puz57_refused seen yes\n"
+                  "expect ${L}.puz57_refused.words text \"It takes these items. Find them in: Room 7.\"\n"
+                  "expect ${L}.puz57_refused.held visible no\nexpect item:41 present\nwait 2600"));
+  give({41, 34});
+  EXPECT_TRUE(run("settle\ndrag item:41 to ${L}.puz57\nexpect ${L}.puz57_refused.held seen yes\n"
+                  "expect ${L}.puz57_refused.words visible no\nexpect item:41 present"));
+}
+
 // A gate shut until its board is solved answers a tap on its lid with the room that board is
 // played in; once open it says nothing. Room 7's top gate, its board behind Room 10's ball door,
 // read as a grey plate that did nothing.
