@@ -1150,6 +1150,27 @@ CARRIAGE_RULE = [
     "Arabaya dokun: iki topu üstündeki iki topla yer değiştirir. \u25c0 \u25b6 onu rayında kaydırır.",
     "Chạm vào xe: hai quả bóng của nó đổi chỗ với hai quả phía trên. \u25c0 \u25b6 di chuyển nó trên ray."]
 level_art.word_symbol(w, "CarriageRuleWords", *CARRIAGE_RULE_SIZE, level_art.ON_PAPER)
+# A tap while the carriage moves does nothing: over the rule, for a moment, the words say so (on
+# their own dark plate, the rule's words under them hidden).
+CARRIAGE_WAIT = [
+    "Wait: the carriage is still moving. Tap again once it stops.",
+    "انتظر: ما زالت العربة تتحرك. اضغط مجددًا حين تتوقف.",
+    "Vent: vognen kører stadig. Tryk igen, når den står stille.",
+    "Attendez : le chariot bouge encore. Touchez à nouveau quand il s'arrête.",
+    "Warte: Der Wagen fährt noch. Tippe wieder, sobald er steht.",
+    "Περίμενε: το βαγονάκι ακόμα κινείται. Πάτα ξανά μόλις σταματήσει.",
+    "Aspetta: il carrello si muove ancora. Tocca di nuovo quando si ferma.",
+    "待って：台車はまだ動いている。止まってからもう一度タップ。",
+    "기다리세요: 수레가 아직 움직여요. 멈추면 다시 누르세요.",
+    "Tunggu: kereta masih bergerak. Ketik lagi setelah ia berhenti.",
+    "Zaczekaj: wózek wciąż jedzie. Dotknij ponownie, gdy stanie.",
+    "Espere: o carrinho ainda se move. Toque de novo quando ele parar.",
+    "Подождите: тележка ещё движется. Нажмите снова, когда она остановится.",
+    "Espera: el carro aún se mueve. Toca de nuevo cuando se detenga.",
+    "Vänta: vagnen rör sig fortfarande. Tryck igen när den har stannat.",
+    "Bekle: araba hâlâ hareket ediyor. Durunca yeniden dokun.",
+    "Chờ đã: xe vẫn đang chạy. Chạm lại khi nó dừng."]
+level_art.word_symbol(w, "CarriageWaitWords", *CARRIAGE_RULE_SIZE, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=2")
 w("symbol Marker93 autoplay=no shape=rect w=40 h=80 radius=4 fill=#4A4136 line=#2E2820 linewidth=2")
 w("symbol Claw93 autoplay=no")
 w("  shape body rect x=-55 y=0 w=110 h=60 radius=10 fill=#8C6A3E shade=#5A4226 line=#F0D080 linewidth=2")
@@ -1332,6 +1353,48 @@ TRAP_RULE = [
     "Sütunundaki lamba yeşilken zıpla. Sarı ya da kırmızıda zıplarsan öndeki ezici onu yakalar.",
     "Nhảy khi đèn trên cột của anh ấy xanh. Nhảy lúc đèn vàng hay đỏ, khối nghiền phía trước sẽ đè trúng."]
 level_art.word_symbol(w, "TrapRuleWords", *TRAP_RULE_AT[2:], level_art.ON_PAPER)
+# Beside the jump button: on the last pillar, what a last Jump does (the arch and the wall did
+# nothing at a tap); on coming back to a crossing left midway, that it starts again from pillar 1.
+TRAP_WORDS_AT = (358, 388, 196, 46)
+LAST_JUMP_WORDS = [
+    "Last pillar: one more Jump takes him through the arch.",
+    "العمود الأخير: قفزة أخرى تعبر به القوس.",
+    "Sidste søjle: ét hop mere fører ham gennem buen.",
+    "Dernier pilier : un saut de plus le fait passer sous l'arche.",
+    "Letzte Säule: Ein Sprung mehr bringt ihn durch den Bogen.",
+    "Τελευταία κολόνα: ένα πήδημα ακόμα τον περνά από την αψίδα.",
+    "Ultimo pilastro: un altro salto lo porta oltre l'arco.",
+    "最後の柱：もう一度ジャンプでアーチを抜ける。",
+    "마지막 기둥: 한 번 더 뛰면 아치를 지나요.",
+    "Tiang terakhir: satu lompatan lagi membawanya melalui gerbang.",
+    "Ostatni filar: jeszcze jeden skok przeprowadzi go przez łuk.",
+    "Último pilar: mais um pulo o leva pelo arco.",
+    "Последний столб: ещё один прыжок проведёт его через арку.",
+    "Último pilar: un salto más lo lleva por el arco.",
+    "Sista pelaren: ett hopp till tar honom genom valvet.",
+    "Son sütun: bir zıplama daha onu kemerden geçirir.",
+    "Cột cuối: nhảy thêm một lần là qua vòm."]
+TRAP_AGAIN_WORDS = [
+    "Left midway, the crossing starts again from the first pillar.",
+    "إن تُرك العبور في منتصفه، يبدأ من جديد من العمود الأول.",
+    "Forladt halvvejs begynder krydsningen forfra fra første søjle.",
+    "Quittée en chemin, la traversée reprend au premier pilier.",
+    "Mittendrin verlassen, beginnt der Weg wieder an der ersten Säule.",
+    "Αν τη διακόψεις, η διάβαση ξαναρχίζει από την πρώτη κολόνα.",
+    "Lasciata a metà, la traversata riparte dal primo pilastro.",
+    "途中で離れたので、最初の柱からやり直し。",
+    "도중에 떠나서 첫 기둥부터 다시 시작해요.",
+    "Ditinggalkan separuh jalan, lintasan bermula semula dari tiang pertama.",
+    "Przerwana przeprawa zaczyna się od nowa od pierwszego filaru.",
+    "Deixada no meio, a travessia recomeça do primeiro pilar.",
+    "Прерванный переход начинается снова с первого столба.",
+    "Dejada a medias, la travesía empieza de nuevo en el primer pilar.",
+    "Lämnad halvvägs börjar överfarten om från första pelaren.",
+    "Yarıda bırakılan geçiş ilk sütundan yeniden başlar.",
+    "Bỏ dở giữa chừng, lượt vượt bắt đầu lại từ cột đầu tiên."]
+TRAP_WORDS_LOOK = "radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1"
+level_art.word_symbol(w, "LastJumpWords", *TRAP_WORDS_AT[2:], TRAP_WORDS_LOOK)
+level_art.word_symbol(w, "TrapAgainWords", *TRAP_WORDS_AT[2:], TRAP_WORDS_LOOK)
 JUMP_WORD = ("JumpWord", 76, 26)
 level_art.word_symbol(w, *JUMP_WORD)
 JUMP_TEXTS = caption_blocks.JUMP_WORD_TEXTS
@@ -1362,6 +1425,8 @@ w(f"  button jump x={_jx} y={_jy} w={_jw} h={_jh} {BTN} label=\"\"")
 level_art.jump_sign(w, _jx, _jy, 88, _jh)
 level_art.word_over(w, JUMP_WORD, _jx + 84, _jy, _jw - 88, _jh, indent="  ", name="jumpword")
 w("  place tskip1 LangButton x=560 y=400")
+for _name, _sym in (("lastjump", "LastJumpWords"), ("again", "TrapAgainWords")):
+    w(f"  place {_name} {_sym} x={TRAP_WORDS_AT[0]} y={TRAP_WORDS_AT[1]} hidden noinput")
 # The rule, on a card along the foot, under the jump button: watched only by their
 # timing, a crusher coming down over a standing man read as harmless, and what catches him unknown.
 w(f"  place rule TrapRuleWords x={TRAP_RULE_AT[0]} y={TRAP_RULE_AT[1]} noinput")
@@ -1604,6 +1669,8 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         # The rule under the board, at full size (in the board's clip it read too small): nothing
         # on the board said what a tap on the carriage does.
         w(f"    place rule93 CarriageRuleWords x={CARRIAGE_RULE_AT[0]} y={CARRIAGE_RULE_AT[1]} noinput")
+        w(f"    place puz93_wait CarriageWaitWords x={CARRIAGE_RULE_AT[0]} y={CARRIAGE_RULE_AT[1]} hidden noinput "
+          "overlaps")
     elif z >= 91:
         w(f"    place puz{z} Puz{z} x=150 y=60")
         if view in WAITS:   # under the board, clear of its controls on the right
@@ -1660,6 +1727,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS_61, LIT_WORDS[72][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), **level_art.used_up_words(), "UnusedWords": UNUSED_WORDS, JUMP_WORD[0]: JUMP_TEXTS, "TrapRuleWords": TRAP_RULE, "CarriageRuleWords": CARRIAGE_RULE, "ExitWords": EXIT_WORDS, "WayBackWords": roomed(WAY_BACK_WORDS, level_art.room_of(SPEC, WAY_BACK[3]), there=level_art.room_of(SPEC, WAY_BACK[4])), "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS_61, LIT_WORDS[72][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), **level_art.used_up_words(), "UnusedWords": UNUSED_WORDS, JUMP_WORD[0]: JUMP_TEXTS, "TrapRuleWords": TRAP_RULE, "LastJumpWords": LAST_JUMP_WORDS, "TrapAgainWords": TRAP_AGAIN_WORDS, "CarriageRuleWords": CARRIAGE_RULE, "CarriageWaitWords": CARRIAGE_WAIT, "ExitWords": EXIT_WORDS, "WayBackWords": roomed(WAY_BACK_WORDS, level_art.room_of(SPEC, WAY_BACK[3]), there=level_art.room_of(SPEC, WAY_BACK[4])), "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

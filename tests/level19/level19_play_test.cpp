@@ -208,6 +208,35 @@ TEST_F(Level19Play, TheTrapsWayOnSaysWhereToUntilTheMove) {
   }
 }
 
+// On the last pillar the trap says that a last Jump passes it, until it does; a showing of the trap
+// after a crossing left midway says the man starts again from the first pillar, one with no jump
+// made says nothing: on the last pillar the first player tapped the arch and the wall, and a
+// close-up opened from the trap put the man back with no word.
+TEST_F(Level19Play, TheTrapSaysWhatTheLastJumpDoesAndThatLeavingStartsItAgain) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level19/jumps.walk");
+  std::string jumps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string pass = "tap ${L}.trap2.jump\n";
+  ASSERT_GT(jumps.size(), pass.size());
+  ASSERT_EQ(jumps.substr(jumps.size() - pass.size()), pass);
+  const std::string four = jumps.substr(0, jumps.size() - pass.size());
+  const std::string last = "${L}.trap2.lastjump", again = "${L}.trap2.again";
+  go("main5");
+  go("main6");
+  ASSERT_TRUE(run("set L game1.gameMc\nframes 1\nexpect " + last + " visible no\nexpect " + again + " visible no\n" +
+                  four + "expect " + last + " seen yes\nexpect " + last +
+                  " text \"Last pillar: one more Jump takes him through the arch.\""));
+  go("zoom39");
+  go("main6");
+  ASSERT_TRUE(run("frames 1\nexpect ${L}.trap2.man label a1\nexpect " + again + " seen yes\nexpect " + again +
+                  " text \"Left midway, the crossing starts again from the first pillar.\"\nexpect " + last +
+                  " visible no\nwait 3200\nexpect " + again + " visible no"));
+  go("zoom39");
+  go("main6");
+  ASSERT_TRUE(run("frames 1\nexpect " + again + " visible no\n" + four + pass + "frames 2\nexpect " + last +
+                  " visible no\nwait-until ${L} label main7 within 1500"));
+  EXPECT_TRUE(save().flag("puzzlesolved80"));
+}
+
 // The jump button bears its word beside the walker, and still jumps at a tap: the walker alone on
 // a plate read as a picture, not a button.
 TEST_F(Level19Play, TheJumpButtonSaysJump) {
@@ -364,8 +393,9 @@ TEST_F(Level19Play, TheClawTradesOnTheArtAsItsModelSays) {
 }
 
 // The board takes no tap while the claw moves, and shows it: both arrows stand faded from a press
-// until the claw rests (a quick run of arrows, lost unseen, once left it two stops short), and an
-// arrow towards an end the claw stands at stays faded. Presses a few frames apart count once.
+// until the claw rests (a quick run of arrows, lost unseen, once left it two stops short), a press
+// meanwhile says the carriage still moves, and an arrow towards an end the claw stands at stays
+// faded. Presses a few frames apart count once.
 class Level19ClawQuick : public Level19Play, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level19ClawQuick, AnArrowShowsFadedWhileItsPressWouldDoNothing) {
@@ -385,7 +415,9 @@ TEST_P(Level19ClawQuick, AnArrowShowsFadedWhileItsPressWouldDoNothing) {
     ASSERT_TRUE(level()->clawMoving93());
     EXPECT_LT(alphaOf("l1"), 1) << control << ": moving";
     EXPECT_LT(alphaOf("l2"), 1) << control << ": moving";
-    ASSERT_TRUE(run(again + again + "settle"));
+    // A press meanwhile is answered: the carriage still moves.
+    ASSERT_TRUE(run("expect game1.gameMc.puz93_wait visible no\n" + again +
+                    "expect game1.gameMc.puz93_wait seen yes\n" + again + "settle"));
     EXPECT_EQ(shownClaw(*level()), model) << control << ": one press taken of three";
     EXPECT_EQ(alphaOf("l1"), 1) << control << ": at rest";
     EXPECT_EQ(alphaOf("l2"), 1) << control << ": at rest";
@@ -394,7 +426,7 @@ TEST_P(Level19ClawQuick, AnArrowShowsFadedWhileItsPressWouldDoNothing) {
   while (shownClaw(*level()).stop < STOPS_93 - 1) ASSERT_TRUE(run("tap game1.gameMc.puz93.l2\nsettle"));
   EXPECT_LT(alphaOf("l2"), 1);
   EXPECT_EQ(alphaOf("l1"), 1);
-  ASSERT_TRUE(run("tap game1.gameMc.puz93.l2\nsettle"));
+  ASSERT_TRUE(run("tap game1.gameMc.puz93.l2\nexpect game1.gameMc.puz93_wait visible no\nsettle"));
   EXPECT_EQ(shownClaw(*level()).stop, STOPS_93 - 1);
 }
 

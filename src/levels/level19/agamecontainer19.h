@@ -57,6 +57,8 @@ class Agamecontainer19 : public engine::Agamecontainer {
   ArrivalSign arrival_;
   int counttrap2_ = 0;
   bool tolvek_ = false;
+  // A jump of the current attempt was made and the trap neither passed nor restarted since.
+  bool midway_ = false;
   // The poll of the current showing of main6; a pass or a skip stills it.
   Generation poll_;
   // The claw's clip of the current set-up, its pieces and stop, its motion and the board's own
