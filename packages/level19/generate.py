@@ -502,20 +502,37 @@ TAKEN_IN_TEXTS = ["Taken here or in {room}", "أُخذ من هنا أو من {ro
                   "Burada ya da şurada alındı: {room}", "Đã lấy ở đây hoặc ở {room}"]
 
 
-# Two such seals side by side on one shelf (Room 10's) bore their words over each other: there the
-# left one's words end under it and the right one's begin under it (its symbol's L and R forms).
-SEAL_SIDES = {"": lambda ww: (level_art.SPENT_SIZE - ww) // 2, "L": lambda ww: level_art.SPENT_SIZE - ww,
-              "R": lambda ww: 0}
+# A worded seal's words stand beside or under its object, never over it: over Room 10's niches they
+# hid what the niches held. Each seal is a symbol of its own (SEAL_SYMBOLS, written ahead of the
+# level timeline), its words where seal_words finds them clear; where their plate fits nowhere, the
+# same words on a lower, wider plate (their "Low" symbol).
+LOW_WORDS = (150, 26)
+WORD_GAP = 4
+SEAL_SYMBOLS = []
 
 
 def spent_taken(sym, words, ww, wh):
-    """A seal of a place done with, its words `words` (ww x wh) under it: centred, and in its L and
-    R forms ending or beginning under it."""
+    """The words `words` (ww x wh) of the seals `sym`, and their lower, wider form."""
     level_art.word_symbol(w, words, ww, wh, "radius=6 fill=#2B2116 alpha=0.85")
-    for side, left in SEAL_SIDES.items():
-        w(f"symbol {sym}{side} autoplay=no")
-        w("  place _ Spent x=0 y=0 noinput")
-        w(f"  place words {words} x={left(ww)} y={level_art.SPENT_SIZE + 2} noinput")
+    level_art.word_symbol(w, words + "Low", *LOW_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
+
+
+def seal_words(name, places, size, taken):
+    """(low, x, y) of the words for the seal of object `name` among the room's `places` ({name:
+    box}): under it, else left or right of it, clear of every object and way of the room, of the
+    words `taken` ([box]) and of the play area's edges; in their size `size`, else (low True) in
+    LOW_WORDS; None where no place is clear."""
+    bx, by, bw, bh = places[name]
+    for low, (ww, wh) in ((False, size), (True, LOW_WORDS)):
+        for x, y in ((bx + bw / 2 - ww / 2, by + bh + 2), (bx - WORD_GAP - ww, by + (bh - wh) / 2),
+                     (bx + bw + WORD_GAP, by + (bh - wh) / 2)):
+            box = (round(x), round(y), ww, wh)
+            if box[0] < 0 or box[0] + ww > 724 or box[1] < 46 or box[1] + wh > 414:
+                continue
+            if not any(o and level_art._meets(box, o, 1) for o in list(places.values()) + taken):
+                taken.append(box)
+                return low, box[0], box[1]
+    return None   # nowhere clear (Room 7's crowded wall): under the seal, as before
 
 
 spent_taken("SpentTaken", *TAKEN_WORDS)
@@ -525,17 +542,6 @@ for _rooms in TAKEN_ROOMS:
     spent_taken(f"SpentTaken{'_'.join(map(str, _rooms))}", f"TakenIn{'_'.join(map(str, _rooms))}", *TAKEN_IN)
 
 
-def seal_sides(seals):
-    """{name: "L", "R" or ""} of worded seals (name, x, y, words' w, h) at the seal's place: of two on
-    one row whose centred words would meet, the left one's words end under it, the right one's
-    begin under it."""
-    sides = {name: "" for name, *_ in seals}
-    for a in seals:
-        for b in seals:
-            (na, xa, ya, wa, ha), (nb, xb, yb, wb, hb) = a, b
-            if xa < xb and abs(ya - yb) < max(ha, hb) and xb - xa < (wa + wb) / 2:
-                sides[na], sides[nb] = "L", "R"
-    return sides
 TAKEN_TEXTS = ["Already taken", "أُخذ من قبل", "Allerede taget", "Déjà pris", "Schon genommen", "Έχει ήδη παρθεί",
                "Già preso", "取得済み", "이미 가져감", "Sudah diambil", "Już zabrane", "Já foi pego", "Уже взято",
                "Ya tomado", "Redan taget", "Zaten alındı", "Đã lấy rồi"]
@@ -1445,7 +1451,7 @@ w()
 # wall between the torches, the plate read as a notice popped up over the room, not a clue; wider
 # than the shelf and drawn flat, it still read as hung in the air: it is mounted (its shadow on the
 # shelf and the wall, bolts, the room's plate on links).
-STAR_CODE = ("code3", "main1", 3, 166, 0.75)   # name, scene, lock, plate width, scale (its room word legible)
+STAR_CODE = ("code3", "main1", 3, 160, 0.75)   # name, scene, lock, plate width, scale (its room word legible)
 # One digit to a wheel, unbroken: grouped by fours, the seven read "1331 333", a gap no wheel has.
 level_art.wall_code(w, "WallCode3", SIGN_OF["zoom3"], "".join(map(str, LOCKS[3])),
                     room=level_art.room_of(SPEC, "zoom3"), wide=STAR_CODE[3], mounted=True)
@@ -1530,17 +1536,23 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         held = [PICKS[z]] if z in PICKS else REWARDS.get(z, [])
         if z not in GATE_SPOTS and name in SPENT and held and set(held) <= TWICE:
             rooms = taken_elsewhere(z, held)
-            worded[name] = ((f"SpentTaken{'_'.join(map(str, rooms))}", TAKEN_IN) if rooms
-                            else ("SpentTaken", TAKEN_WORDS[1:]))
-    # Each seal stands where spent_mark puts it with no boxes to avoid: at its object's top right.
-    sides = seal_sides([(n, places[n][0] + places[n][2] - 18, places[n][1] - 6, *size)
-                        for n, (_, size) in worded.items()])
+            worded[name] = ((f"TakenIn{'_'.join(map(str, rooms))}", TAKEN_IN) if rooms
+                            else (TAKEN_WORDS[0], TAKEN_WORDS[1:]))
+    taken = []
     for z in zooms:
         name = f"zoom{z}"
         if z not in GATE_SPOTS and name in SPENT:
             x, y, bw, bh = places[name]
             if name in worded:
-                sym = worded[name][0] + sides[name]
+                # At its object's top right, as spent_mark puts it; its words where they are clear.
+                words, size = worded[name]
+                sx, sy = x + bw - 18, y - 6
+                found = seal_words(name, places, size, taken)
+                low, wx, wy = found or (False, sx + (level_art.SPENT_SIZE - size[0]) // 2,
+                                        sy + level_art.SPENT_SIZE + 2)
+                sym = f"SpentWords_{label}_{name}"
+                SEAL_SYMBOLS.extend([f"symbol {sym} autoplay=no", "  place _ Spent x=0 y=0 noinput",
+                                     f"  place words {words}{'Low' if low else ''} x={wx - sx} y={wy - sy} noinput"])
                 level_art.spent_mark(lambda ln, sym=sym: w(ln.replace(" Spent ", f" {sym} ")), name, (x, y, 1),
                                      (bw, bh))
             else:
@@ -1559,12 +1571,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         _, ex, ey, ek = EXIT_ON_ROOM
         w(f"    place exit62 ExitWords x={ex} y={ey} sx={ek} sy={ek} noinput")
     if label == STAR_CODE[1]:
-        # On the shelf's foot, under the wheels: the plate stands on the lock's object, never over
-        # what is tapped or read on it.
+        # On the bare wall over the lock's shelf, between the torches (the right one stands over
+        # the shelf's right end): on the shelf's foot it hid the panel's lower part from the first
+        # frame, and under the shelf it met the chest's seal. The kit refuses a plate that meets
+        # any object of the room.
         name, _, lock, wide, k = STAR_CODE
         bx, by, bw, bh = places[f"zoom{lock}"]
-        x, y = round(bx + bw / 2 - wide * k / 2), round(by + bh * 0.62)
-        w(f"    place {name} WallCode3 x={x} y={y} sx={k} sy={k} noinput")
+        x, y = round(bx + bw / 2 - wide * k / 2) - 18, round(by - 4 - (48 + level_art.LOCK_ROOM_PLATE[1]) * k)
+        level_art.place_wall_code(w, name, "WallCode3", (x, y), places, wide=wide, k=k)
         # Read again once its lock is open, the code looked like a clue still to use: the controller
         # shows the seal of a place done with beside it from then on (on its corner, it hid a digit).
         # (left of the plate: on its right it lay on the gold wheel beside).
@@ -1707,6 +1721,8 @@ assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.w
 # Zoom10's bar of right presses shows where its waiting sign stood once the panel is armed: the word
 # of where its code is stands under the bar.
 out[:] = [re.sub(r"(place puz10_where \S+ x=\S+) y=\S+", r"\1 y=406", ln) for ln in out]
+_head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level19 "))
+out[_head:_head] = SEAL_SYMBOLS
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 5 word them.
@@ -1727,6 +1743,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS_61, LIT_WORDS[72][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), **level_art.used_up_words(), "UnusedWords": UNUSED_WORDS, JUMP_WORD[0]: JUMP_TEXTS, "TrapRuleWords": TRAP_RULE, "LastJumpWords": LAST_JUMP_WORDS, "TrapAgainWords": TRAP_AGAIN_WORDS, "CarriageRuleWords": CARRIAGE_RULE, "CarriageWaitWords": CARRIAGE_WAIT, "ExitWords": EXIT_WORDS, "WayBackWords": roomed(WAY_BACK_WORDS, level_art.room_of(SPEC, WAY_BACK[3]), there=level_art.room_of(SPEC, WAY_BACK[4])), "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS_61, LIT_WORDS[72][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, TAKEN_WORDS[0] + "Low": TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}{low}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS for low in ("", "Low")}, **level_art.nothing_here_words(), **level_art.used_up_words(), "UnusedWords": UNUSED_WORDS, JUMP_WORD[0]: JUMP_TEXTS, "TrapRuleWords": TRAP_RULE, "LastJumpWords": LAST_JUMP_WORDS, "TrapAgainWords": TRAP_AGAIN_WORDS, "CarriageRuleWords": CARRIAGE_RULE, "CarriageWaitWords": CARRIAGE_WAIT, "ExitWords": EXIT_WORDS, "WayBackWords": roomed(WAY_BACK_WORDS, level_art.room_of(SPEC, WAY_BACK[3]), there=level_art.room_of(SPEC, WAY_BACK[4])), "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

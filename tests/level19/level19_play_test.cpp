@@ -115,6 +115,23 @@ TEST_F(Level19Play, AWrongCodeOnALocksButtonShowsItsRefusal) {
           "expect ${L}.puz2_refused seen yes\nwait 2600\nexpect ${L}.puz2_refused visible no\nexpect ${L}.puz2 frame 1"));
 }
 
+// Every lock of the level, its clue known, answers a wrong code on its button with its refusal on
+// its close-up, and stays shut: on Room 3's moon lock a wrong code went unanswered.
+TEST_F(Level19Play, EveryLockAnswersAWrongCodeWithItsRefusal) {
+  for (const auto& row : levels::level19::lockRows()) {
+    const std::string clip = levels::puz(row.n), view = levels::zoom(row.n);
+    SCOPED_TRACE(view);
+    save().clear();
+    if (!row.lock.cluestr.empty()) save().set(row.lock.cluestr);
+    go("main1");
+    go(view);
+    const std::string sign = "${L}." + clip + "_refused";
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + sign + " visible no\ntap ${L}." + clip + ".q1\nsettle\ntap ${L}.lock1\nexpect " + sign +
+                    " seen yes\nwait 2600\nexpect " + sign + " visible no\ntap ${L}.lock1\nexpect " + sign + " seen yes\nsettle\ntap ${L}." + clip + ".q2\nsettle\ntap ${L}.lock1\nexpect " + sign + " seen yes"));
+    EXPECT_FALSE(save().flag(row.lock.vstr));
+  }
+}
+
 // The man stands on the first stand while the first blade sweeps over him: the hit, seen on many
 // 3 ms polls, counts one failure; after the try button a fresh attempt counts its own.
 TEST_F(Level19Play, AHitCountsOneFailurePerStep) {
@@ -889,6 +906,28 @@ TEST_F(Level19Play, TheSealsWordsLieClearOfEachOther) {
         const auto &p = words[a].second, &q = words[b].second;
         EXPECT_FALSE(p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h)
             << words[a].first << " meets " << words[b].first;
+      }
+  }
+}
+
+// Room 10's seals on its niches, all taken, bear their words beside or under the niches, clear of
+// every object of the room: over the niches they hid what the niches show.
+TEST_F(Level19Play, Room10sSealWordsLieClearOfItsObjects) {
+  for (int item : {40, 41, 42, 43}) save().set("obj" + std::to_string(item) + "_taken");
+  go("main9");
+  go("main10");
+  ASSERT_TRUE(run("settle"));
+  auto& tl = level()->timeline();
+  for (int z : {65, 66, 67}) {
+    const std::string path = levels::zoom(z) + "_spent.words";
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(run("expect game1.gameMc." + path + " seen yes"));
+    const platform::Rect p = tl.findQuiet(path)->bounds();
+    for (int o = 1; o <= 76; ++o)
+      if (auto spot = tl.findQuiet(levels::zoom(o))) {
+        const platform::Rect q = spot->bounds();
+        EXPECT_FALSE(p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h)
+            << "over " << levels::zoom(o);
       }
   }
 }
