@@ -981,15 +981,17 @@ def wall_code(w, sym, sign, code, room=None, wide=WALL_CODE_W, size=24, mounted=
         lock_room_plate(w, room, (wide - LOCK_ROOM_PLATE[0]) // 2, 48, indent="  ")
 
 
-def place_wall_code(w, name, sym, at, places, room=True, wide=WALL_CODE_W, indent="    "):
+def place_wall_code(w, name, sym, at, places, room=True, wide=WALL_CODE_W, indent="    ", k=1.0):
     """Places wall_code's plate `sym` as `name` at `at` (x, y) on a room's wall, refusing one that
     meets any of `places` (the room's objects and ways, {name: box}): a plate over an object or a
-    doorway reads as a part of it. `room` and `wide` as the plate was drawn."""
-    box = (at[0], at[1], wide, 48 + LOCK_ROOM_PLATE[1] if room else 44)
-    hit = sorted(k for k, b in places.items() if b and _meets(box, b))
+    doorway reads as a part of it. `room` and `wide` as the plate was drawn; `k` the scale it is
+    hung at."""
+    box = (at[0], at[1], wide * k, (48 + LOCK_ROOM_PLATE[1] if room else 44) * k)
+    hit = sorted(n for n, b in places.items() if b and _meets(box, b))
     if hit:
         raise ValueError(f"{name}'s code plate at {at} meets {hit}")
-    w(f"{indent}place {name} {sym} x={at[0]} y={at[1]} noinput")
+    scale = f" sx={k} sy={k}" if k != 1 else ""
+    w(f"{indent}place {name} {sym} x={at[0]} y={at[1]}{scale} noinput")
 
 
 def lock_room_plate(w, room, x, y, indent="    ", suffix="", k=1.0, name="lockroom", word=None, wide=None):

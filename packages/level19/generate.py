@@ -340,11 +340,14 @@ for _view, (_sym, _texts) in sorted(CHEST_SIGNS.items()):
 # hollows, or a drop of another item, names them (the kit's takes sign).
 BALLS = tuple(sorted(SOCKET_ITEMS[48]))
 BALL_DOOR_TAKES = ("takesall", level_art.room_of(SPEC, "zoom48"), BALLS)
+# Room 7's wheel of four holes takes the four plain diamonds of its room, any hole first: the bare
+# refusal, shown for every other token of the bag, said nothing of which it took.
+WHEEL_TAKES = ("takesall", level_art.room_of(SPEC, "zoom57"), tuple(sorted(SOCKET_ITEMS[57])))
 # Once its clue is seen, each lock keeps a word of where its code is until it opens.
 WHERE = level_art.where_waits(SPEC, WAITS)
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **{v: s for v, s in WAITS.items() if v not in CHEST_SIGNS},
                                             **{f"zoom{n}": v for n, v in LIT_BY.items()},
-                                            "puz48": BALL_DOOR_TAKES})
+                                            "puz48": BALL_DOOR_TAKES, "puz57": WHEEL_TAKES})
 UNARMED_TEXTS.update(dict(CHEST_SIGNS.values()))
 
 
@@ -499,20 +502,37 @@ TAKEN_IN_TEXTS = ["Taken here or in {room}", "أُخذ من هنا أو من {ro
                   "Burada ya da şurada alındı: {room}", "Đã lấy ở đây hoặc ở {room}"]
 
 
-# Two such seals side by side on one shelf (Room 10's) bore their words over each other: there the
-# left one's words end under it and the right one's begin under it (its symbol's L and R forms).
-SEAL_SIDES = {"": lambda ww: (level_art.SPENT_SIZE - ww) // 2, "L": lambda ww: level_art.SPENT_SIZE - ww,
-              "R": lambda ww: 0}
+# A worded seal's words stand beside or under its object, never over it: over Room 10's niches they
+# hid what the niches held. Each seal is a symbol of its own (SEAL_SYMBOLS, written ahead of the
+# level timeline), its words where seal_words finds them clear; where their plate fits nowhere, the
+# same words on a lower, wider plate (their "Low" symbol).
+LOW_WORDS = (150, 26)
+WORD_GAP = 4
+SEAL_SYMBOLS = []
 
 
 def spent_taken(sym, words, ww, wh):
-    """A seal of a place done with, its words `words` (ww x wh) under it: centred, and in its L and
-    R forms ending or beginning under it."""
+    """The words `words` (ww x wh) of the seals `sym`, and their lower, wider form."""
     level_art.word_symbol(w, words, ww, wh, "radius=6 fill=#2B2116 alpha=0.85")
-    for side, left in SEAL_SIDES.items():
-        w(f"symbol {sym}{side} autoplay=no")
-        w("  place _ Spent x=0 y=0 noinput")
-        w(f"  place words {words} x={left(ww)} y={level_art.SPENT_SIZE + 2} noinput")
+    level_art.word_symbol(w, words + "Low", *LOW_WORDS, "radius=6 fill=#2B2116 alpha=0.85")
+
+
+def seal_words(name, places, size, taken):
+    """(low, x, y) of the words for the seal of object `name` among the room's `places` ({name:
+    box}): under it, else left or right of it, clear of every object and way of the room, of the
+    words `taken` ([box]) and of the play area's edges; in their size `size`, else (low True) in
+    LOW_WORDS; None where no place is clear."""
+    bx, by, bw, bh = places[name]
+    for low, (ww, wh) in ((False, size), (True, LOW_WORDS)):
+        for x, y in ((bx + bw / 2 - ww / 2, by + bh + 2), (bx - WORD_GAP - ww, by + (bh - wh) / 2),
+                     (bx + bw + WORD_GAP, by + (bh - wh) / 2)):
+            box = (round(x), round(y), ww, wh)
+            if box[0] < 0 or box[0] + ww > 724 or box[1] < 46 or box[1] + wh > 414:
+                continue
+            if not any(o and level_art._meets(box, o, 1) for o in list(places.values()) + taken):
+                taken.append(box)
+                return low, box[0], box[1]
+    return None   # nowhere clear (Room 7's crowded wall): under the seal, as before
 
 
 spent_taken("SpentTaken", *TAKEN_WORDS)
@@ -522,17 +542,6 @@ for _rooms in TAKEN_ROOMS:
     spent_taken(f"SpentTaken{'_'.join(map(str, _rooms))}", f"TakenIn{'_'.join(map(str, _rooms))}", *TAKEN_IN)
 
 
-def seal_sides(seals):
-    """{name: "L", "R" or ""} of worded seals (name, x, y, words' w, h) at the seal's place: of two on
-    one row whose centred words would meet, the left one's words end under it, the right one's
-    begin under it."""
-    sides = {name: "" for name, *_ in seals}
-    for a in seals:
-        for b in seals:
-            (na, xa, ya, wa, ha), (nb, xb, yb, wb, hb) = a, b
-            if xa < xb and abs(ya - yb) < max(ha, hb) and xb - xa < (wa + wb) / 2:
-                sides[na], sides[nb] = "L", "R"
-    return sides
 TAKEN_TEXTS = ["Already taken", "أُخذ من قبل", "Allerede taget", "Déjà pris", "Schon genommen", "Έχει ήδη παρθεί",
                "Già preso", "取得済み", "이미 가져감", "Sudah diambil", "Już zabrane", "Já foi pego", "Уже взято",
                "Ya tomado", "Redan taget", "Zaten alındı", "Đã lấy rồi"]
@@ -1147,6 +1156,27 @@ CARRIAGE_RULE = [
     "Arabaya dokun: iki topu üstündeki iki topla yer değiştirir. \u25c0 \u25b6 onu rayında kaydırır.",
     "Chạm vào xe: hai quả bóng của nó đổi chỗ với hai quả phía trên. \u25c0 \u25b6 di chuyển nó trên ray."]
 level_art.word_symbol(w, "CarriageRuleWords", *CARRIAGE_RULE_SIZE, level_art.ON_PAPER)
+# A tap while the carriage moves does nothing: over the rule, for a moment, the words say so (on
+# their own dark plate, the rule's words under them hidden).
+CARRIAGE_WAIT = [
+    "Wait: the carriage is still moving. Tap again once it stops.",
+    "انتظر: ما زالت العربة تتحرك. اضغط مجددًا حين تتوقف.",
+    "Vent: vognen kører stadig. Tryk igen, når den står stille.",
+    "Attendez : le chariot bouge encore. Touchez à nouveau quand il s'arrête.",
+    "Warte: Der Wagen fährt noch. Tippe wieder, sobald er steht.",
+    "Περίμενε: το βαγονάκι ακόμα κινείται. Πάτα ξανά μόλις σταματήσει.",
+    "Aspetta: il carrello si muove ancora. Tocca di nuovo quando si ferma.",
+    "待って：台車はまだ動いている。止まってからもう一度タップ。",
+    "기다리세요: 수레가 아직 움직여요. 멈추면 다시 누르세요.",
+    "Tunggu: kereta masih bergerak. Ketik lagi setelah ia berhenti.",
+    "Zaczekaj: wózek wciąż jedzie. Dotknij ponownie, gdy stanie.",
+    "Espere: o carrinho ainda se move. Toque de novo quando ele parar.",
+    "Подождите: тележка ещё движется. Нажмите снова, когда она остановится.",
+    "Espera: el carro aún se mueve. Toca de nuevo cuando se detenga.",
+    "Vänta: vagnen rör sig fortfarande. Tryck igen när den har stannat.",
+    "Bekle: araba hâlâ hareket ediyor. Durunca yeniden dokun.",
+    "Chờ đã: xe vẫn đang chạy. Chạm lại khi nó dừng."]
+level_art.word_symbol(w, "CarriageWaitWords", *CARRIAGE_RULE_SIZE, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=2")
 w("symbol Marker93 autoplay=no shape=rect w=40 h=80 radius=4 fill=#4A4136 line=#2E2820 linewidth=2")
 w("symbol Claw93 autoplay=no")
 w("  shape body rect x=-55 y=0 w=110 h=60 radius=10 fill=#8C6A3E shade=#5A4226 line=#F0D080 linewidth=2")
@@ -1329,6 +1359,48 @@ TRAP_RULE = [
     "Sütunundaki lamba yeşilken zıpla. Sarı ya da kırmızıda zıplarsan öndeki ezici onu yakalar.",
     "Nhảy khi đèn trên cột của anh ấy xanh. Nhảy lúc đèn vàng hay đỏ, khối nghiền phía trước sẽ đè trúng."]
 level_art.word_symbol(w, "TrapRuleWords", *TRAP_RULE_AT[2:], level_art.ON_PAPER)
+# Beside the jump button: on the last pillar, what a last Jump does (the arch and the wall did
+# nothing at a tap); on coming back to a crossing left midway, that it starts again from pillar 1.
+TRAP_WORDS_AT = (358, 388, 196, 46)
+LAST_JUMP_WORDS = [
+    "Last pillar: one more Jump takes him through the arch.",
+    "العمود الأخير: قفزة أخرى تعبر به القوس.",
+    "Sidste søjle: ét hop mere fører ham gennem buen.",
+    "Dernier pilier : un saut de plus le fait passer sous l'arche.",
+    "Letzte Säule: Ein Sprung mehr bringt ihn durch den Bogen.",
+    "Τελευταία κολόνα: ένα πήδημα ακόμα τον περνά από την αψίδα.",
+    "Ultimo pilastro: un altro salto lo porta oltre l'arco.",
+    "最後の柱：もう一度ジャンプでアーチを抜ける。",
+    "마지막 기둥: 한 번 더 뛰면 아치를 지나요.",
+    "Tiang terakhir: satu lompatan lagi membawanya melalui gerbang.",
+    "Ostatni filar: jeszcze jeden skok przeprowadzi go przez łuk.",
+    "Último pilar: mais um pulo o leva pelo arco.",
+    "Последний столб: ещё один прыжок проведёт его через арку.",
+    "Último pilar: un salto más lo lleva por el arco.",
+    "Sista pelaren: ett hopp till tar honom genom valvet.",
+    "Son sütun: bir zıplama daha onu kemerden geçirir.",
+    "Cột cuối: nhảy thêm một lần là qua vòm."]
+TRAP_AGAIN_WORDS = [
+    "Left midway, the crossing starts again from the first pillar.",
+    "إن تُرك العبور في منتصفه، يبدأ من جديد من العمود الأول.",
+    "Forladt halvvejs begynder krydsningen forfra fra første søjle.",
+    "Quittée en chemin, la traversée reprend au premier pilier.",
+    "Mittendrin verlassen, beginnt der Weg wieder an der ersten Säule.",
+    "Αν τη διακόψεις, η διάβαση ξαναρχίζει από την πρώτη κολόνα.",
+    "Lasciata a metà, la traversata riparte dal primo pilastro.",
+    "途中で離れたので、最初の柱からやり直し。",
+    "도중에 떠나서 첫 기둥부터 다시 시작해요.",
+    "Ditinggalkan separuh jalan, lintasan bermula semula dari tiang pertama.",
+    "Przerwana przeprawa zaczyna się od nowa od pierwszego filaru.",
+    "Deixada no meio, a travessia recomeça do primeiro pilar.",
+    "Прерванный переход начинается снова с первого столба.",
+    "Dejada a medias, la travesía empieza de nuevo en el primer pilar.",
+    "Lämnad halvvägs börjar överfarten om från första pelaren.",
+    "Yarıda bırakılan geçiş ilk sütundan yeniden başlar.",
+    "Bỏ dở giữa chừng, lượt vượt bắt đầu lại từ cột đầu tiên."]
+TRAP_WORDS_LOOK = "radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1"
+level_art.word_symbol(w, "LastJumpWords", *TRAP_WORDS_AT[2:], TRAP_WORDS_LOOK)
+level_art.word_symbol(w, "TrapAgainWords", *TRAP_WORDS_AT[2:], TRAP_WORDS_LOOK)
 JUMP_WORD = ("JumpWord", 76, 26)
 level_art.word_symbol(w, *JUMP_WORD)
 JUMP_TEXTS = caption_blocks.JUMP_WORD_TEXTS
@@ -1359,6 +1431,8 @@ w(f"  button jump x={_jx} y={_jy} w={_jw} h={_jh} {BTN} label=\"\"")
 level_art.jump_sign(w, _jx, _jy, 88, _jh)
 level_art.word_over(w, JUMP_WORD, _jx + 84, _jy, _jw - 88, _jh, indent="  ", name="jumpword")
 w("  place tskip1 LangButton x=560 y=400")
+for _name, _sym in (("lastjump", "LastJumpWords"), ("again", "TrapAgainWords")):
+    w(f"  place {_name} {_sym} x={TRAP_WORDS_AT[0]} y={TRAP_WORDS_AT[1]} hidden noinput")
 # The rule, on a card along the foot, under the jump button: watched only by their
 # timing, a crusher coming down over a standing man read as harmless, and what catches him unknown.
 w(f"  place rule TrapRuleWords x={TRAP_RULE_AT[0]} y={TRAP_RULE_AT[1]} noinput")
@@ -1377,7 +1451,7 @@ w()
 # wall between the torches, the plate read as a notice popped up over the room, not a clue; wider
 # than the shelf and drawn flat, it still read as hung in the air: it is mounted (its shadow on the
 # shelf and the wall, bolts, the room's plate on links).
-STAR_CODE = ("code3", "main1", 3, 166, 0.75)   # name, scene, lock, plate width, scale (its room word legible)
+STAR_CODE = ("code3", "main1", 3, 160, 0.75)   # name, scene, lock, plate width, scale (its room word legible)
 # One digit to a wheel, unbroken: grouped by fours, the seven read "1331 333", a gap no wheel has.
 level_art.wall_code(w, "WallCode3", SIGN_OF["zoom3"], "".join(map(str, LOCKS[3])),
                     room=level_art.room_of(SPEC, "zoom3"), wide=STAR_CODE[3], mounted=True)
@@ -1462,17 +1536,23 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         held = [PICKS[z]] if z in PICKS else REWARDS.get(z, [])
         if z not in GATE_SPOTS and name in SPENT and held and set(held) <= TWICE:
             rooms = taken_elsewhere(z, held)
-            worded[name] = ((f"SpentTaken{'_'.join(map(str, rooms))}", TAKEN_IN) if rooms
-                            else ("SpentTaken", TAKEN_WORDS[1:]))
-    # Each seal stands where spent_mark puts it with no boxes to avoid: at its object's top right.
-    sides = seal_sides([(n, places[n][0] + places[n][2] - 18, places[n][1] - 6, *size)
-                        for n, (_, size) in worded.items()])
+            worded[name] = ((f"TakenIn{'_'.join(map(str, rooms))}", TAKEN_IN) if rooms
+                            else (TAKEN_WORDS[0], TAKEN_WORDS[1:]))
+    taken = []
     for z in zooms:
         name = f"zoom{z}"
         if z not in GATE_SPOTS and name in SPENT:
             x, y, bw, bh = places[name]
             if name in worded:
-                sym = worded[name][0] + sides[name]
+                # At its object's top right, as spent_mark puts it; its words where they are clear.
+                words, size = worded[name]
+                sx, sy = x + bw - 18, y - 6
+                found = seal_words(name, places, size, taken)
+                low, wx, wy = found or (False, sx + (level_art.SPENT_SIZE - size[0]) // 2,
+                                        sy + level_art.SPENT_SIZE + 2)
+                sym = f"SpentWords_{label}_{name}"
+                SEAL_SYMBOLS.extend([f"symbol {sym} autoplay=no", "  place _ Spent x=0 y=0 noinput",
+                                     f"  place words {words}{'Low' if low else ''} x={wx - sx} y={wy - sy} noinput"])
                 level_art.spent_mark(lambda ln, sym=sym: w(ln.replace(" Spent ", f" {sym} ")), name, (x, y, 1),
                                      (bw, bh))
             else:
@@ -1491,12 +1571,14 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         _, ex, ey, ek = EXIT_ON_ROOM
         w(f"    place exit62 ExitWords x={ex} y={ey} sx={ek} sy={ek} noinput")
     if label == STAR_CODE[1]:
-        # On the shelf's foot, under the wheels: the plate stands on the lock's object, never over
-        # what is tapped or read on it.
+        # On the bare wall over the lock's shelf, between the torches (the right one stands over
+        # the shelf's right end): on the shelf's foot it hid the panel's lower part from the first
+        # frame, and under the shelf it met the chest's seal. The kit refuses a plate that meets
+        # any object of the room.
         name, _, lock, wide, k = STAR_CODE
         bx, by, bw, bh = places[f"zoom{lock}"]
-        x, y = round(bx + bw / 2 - wide * k / 2), round(by + bh * 0.62)
-        w(f"    place {name} WallCode3 x={x} y={y} sx={k} sy={k} noinput")
+        x, y = round(bx + bw / 2 - wide * k / 2) - 18, round(by - 4 - (48 + level_art.LOCK_ROOM_PLATE[1]) * k)
+        level_art.place_wall_code(w, name, "WallCode3", (x, y), places, wide=wide, k=k)
         # Read again once its lock is open, the code looked like a clue still to use: the controller
         # shows the seal of a place done with beside it from then on (on its corner, it hid a digit).
         # (left of the plate: on its right it lay on the gold wheel beside).
@@ -1601,6 +1683,8 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         # The rule under the board, at full size (in the board's clip it read too small): nothing
         # on the board said what a tap on the carriage does.
         w(f"    place rule93 CarriageRuleWords x={CARRIAGE_RULE_AT[0]} y={CARRIAGE_RULE_AT[1]} noinput")
+        w(f"    place puz93_wait CarriageWaitWords x={CARRIAGE_RULE_AT[0]} y={CARRIAGE_RULE_AT[1]} hidden noinput "
+          "overlaps")
     elif z >= 91:
         w(f"    place puz{z} Puz{z} x=150 y=60")
         if view in WAITS:   # under the board, clear of its controls on the right
@@ -1631,11 +1715,14 @@ level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 19, locks=True)
 level_art.takes_sign(out, 19, "puz48", "Balls48", BALL_DOOR_TAKES)
+level_art.takes_sign(out, 19, "puz57", "Diamonds57", WHEEL_TAKES)
 level_art.place_used_up(out, [(f"zoom{z}", 400) for z in sorted(USED_UP_ON)])
 assert level_art.where_signs(out, WHERE) == set(WHERE), set(WHERE) - level_art.where_signs(out, WHERE)
 # Zoom10's bar of right presses shows where its waiting sign stood once the panel is armed: the word
 # of where its code is stands under the bar.
 out[:] = [re.sub(r"(place puz10_where \S+ x=\S+) y=\S+", r"\1 y=406", ln) for ln in out]
+_head = next(i for i, ln in enumerate(out) if ln.startswith("symbol Level19 "))
+out[_head:_head] = SEAL_SYMBOLS
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 5 word them.
@@ -1656,6 +1743,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS_61, LIT_WORDS[72][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS}, **level_art.nothing_here_words(), **level_art.used_up_words(), "UnusedWords": UNUSED_WORDS, JUMP_WORD[0]: JUMP_TEXTS, "TrapRuleWords": TRAP_RULE, "CarriageRuleWords": CARRIAGE_RULE, "ExitWords": EXIT_WORDS, "WayBackWords": roomed(WAY_BACK_WORDS, level_art.room_of(SPEC, WAY_BACK[3]), there=level_art.room_of(SPEC, WAY_BACK[4])), "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, LIT_WORDS[61][0]: LIT_TEXTS_61, LIT_WORDS[72][0]: LIT_TEXTS, TAKEN_WORDS[0]: TAKEN_TEXTS, TAKEN_WORDS[0] + "Low": TAKEN_TEXTS, **{f"TakenIn{'_'.join(map(str, r))}{low}": roomed(TAKEN_IN_TEXTS, list(r)) for r in TAKEN_ROOMS for low in ("", "Low")}, **level_art.nothing_here_words(), **level_art.used_up_words(), "UnusedWords": UNUSED_WORDS, JUMP_WORD[0]: JUMP_TEXTS, "TrapRuleWords": TRAP_RULE, "LastJumpWords": LAST_JUMP_WORDS, "TrapAgainWords": TRAP_AGAIN_WORDS, "CarriageRuleWords": CARRIAGE_RULE, "CarriageWaitWords": CARRIAGE_WAIT, "ExitWords": EXIT_WORDS, "WayBackWords": roomed(WAY_BACK_WORDS, level_art.room_of(SPEC, WAY_BACK[3]), there=level_art.room_of(SPEC, WAY_BACK[4])), "ClueLeftWords": roomed(CLUE_LEFT_WORDS, level_art.room_of(SPEC, f"zoom{CLUE_LEFT[3]}")), "WaveWords": roomed(WAVE_WORDS, level_art.room_of(SPEC, "zoom92")), **{f"GateShut{z}": roomed(GATE_SHUT_WORDS, BOARD_ROOM[z]) for z in sorted(GATE_SPOTS)}, **{f"BoardDoor{z}": roomed(BOARD_DOOR_WORDS, level_art.room_of(SPEC, v)) for z, v in BOARD_DOOR.items()}, **{f"DoorOpens{r}": caption_blocks.door_opens(r) for r in (level_art.room_of(SPEC, v) for v in DOOR_ROOMS)}, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

@@ -132,12 +132,13 @@ inline void armPlayOn(engine::arms::PuzzleStep& step, const std::string& key, st
 
 // A clip's end that moves the player on once: on the close-up itself, while `flag` is clear, it
 // sets the flag and leads to `to` after `ms` (the flag first, so a player who leaves meanwhile is
-// not sent on later).
-inline engine::arms::PuzzleStepFn firstTimeTo(std::string flag, std::string to, int ms = 50) {
-  return [flag = std::move(flag), to = std::move(to), ms](engine::arms::PuzzleStep& step) {
+// not sent on later); `holdTaps` as PuzzleStep::goToFromViewLater's.
+inline engine::arms::PuzzleStepFn firstTimeTo(std::string flag, std::string to, int ms = 50,
+                                              bool holdTaps = false) {
+  return [flag = std::move(flag), to = std::move(to), ms, holdTaps](engine::arms::PuzzleStep& step) {
     if (!step.onView() || step.api.save().flag(flag)) return;
     step.api.save().set(flag);
-    step.goToFromViewLater(ms, to);
+    step.goToFromViewLater(ms, to, holdTaps);
   };
 }
 

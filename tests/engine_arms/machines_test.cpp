@@ -481,6 +481,41 @@ TEST_F(MachinesTest, LastFrameWayOn) {
   EXPECT_EQ(label(), "zoom1");
 }
 
+// A move on by itself from a close-up that holds taps takes none while it is due nor a moment after
+// it comes, whatever the clip's end releases: a tap aimed at the close-up (its door standing open)
+// took what lay at that place in the room arrived in. A scene's copy, which moves nobody, holds
+// nothing, nor does a move that asks for no hold.
+TEST_F(MachinesTest, AMoveOnLaterTakesNoTapWhileDueNorAsItArrives) {
+  using engine::arms::PuzzleStep;
+  struct Case {
+    const char* name;
+    const char* from;  // where the step runs
+    bool hold;
+    bool heldWhileDue;
+  };
+  const Case cases[] = {{"held, on the close-up", "zoom1", true, true},
+                        {"held, on a scene's copy", "main1", true, false},
+                        {"not held", "zoom1", false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    auto& lvl = play();
+    go(c.from);
+    auto clip = std::dynamic_pointer_cast<platform::Clip>(tl().child("puz1"));
+    ASSERT_TRUE(clip);
+    rt.dispatch([&] {
+      lvl.enabletrue();
+      PuzzleStep(lvl, *clip, "zoom1").goToFromViewLater(200, "main2", c.hold);
+    });
+    EXPECT_EQ(lvl.inputLocked(), c.heldWhileDue) << "the move is due";
+    rt.advanceMs(250);
+    EXPECT_EQ(tl().currentLabel(), c.from[0] == 'z' ? "main2" : c.from);
+    EXPECT_EQ(lvl.inputLocked(), c.heldWhileDue) << "just arrived";
+    rt.advanceMs(PuzzleStep::MOVE_ON_HOLD_MS);
+    EXPECT_FALSE(lvl.inputLocked());
+  }
+}
+
 // A hold keeps input off for its time whatever the lock does meanwhile (a view's own release on
 // arrival must not cut it short), and a later hold replaces an earlier one.
 TEST_F(MachinesTest, AnInputHoldOutlastsTheLocksReleasesForItsTime) {

@@ -197,17 +197,19 @@ def checks(level_art, check):
         named = any(ln.startswith("  shape lockroom ") for ln in out)
         check(f"wall code of room {room}: names its room {named}", named == (room is not None))
     # Placed on a room's wall, the plate keeps clear of every object and way, its room plate
-    # under it counted; bare wall takes it.
+    # under it counted, at the scale it is hung at; bare wall takes it.
     places = {"zoom1": [100, 200, 80, 80], "way.main2": [400, 40, 60, 200], "zoom2": None}
-    for at, room, ok in (((100, 60), True, True), ((100, 120), True, False), ((100, 140), False, True),
-                         ((260, 40), True, False)):
+    for at, room, k, ok in (((100, 60), True, 1, True), ((100, 120), True, 1, False), ((100, 140), False, 1, True),
+                            ((260, 40), True, 1, False), ((100, 120), True, 0.75, True),
+                            ((220, 40), True, 1, False), ((220, 40), True, 0.75, True)):
         out = []
         try:
-            level_art.place_wall_code(out.append, "code9", "WallCode9", at, places, room=room)
-            placed = out == [f"    place code9 WallCode9 x={at[0]} y={at[1]} noinput"]
+            level_art.place_wall_code(out.append, "code9", "WallCode9", at, places, room=room, k=k)
+            scale = f" sx={k} sy={k}" if k != 1 else ""
+            placed = out == [f"    place code9 WallCode9 x={at[0]} y={at[1]}{scale} noinput"]
         except ValueError:
             placed = False
-        check(f"wall code at {at} (room plate {room}): placed {placed}", placed == ok)
+        check(f"wall code at {at} (room plate {room}, scale {k}): placed {placed}", placed == ok)
 
 
 if __name__ == "__main__":

@@ -115,6 +115,23 @@ TEST_F(Level19Play, AWrongCodeOnALocksButtonShowsItsRefusal) {
           "expect ${L}.puz2_refused seen yes\nwait 2600\nexpect ${L}.puz2_refused visible no\nexpect ${L}.puz2 frame 1"));
 }
 
+// Every lock of the level, its clue known, answers a wrong code on its button with its refusal on
+// its close-up, and stays shut: on Room 3's moon lock a wrong code went unanswered.
+TEST_F(Level19Play, EveryLockAnswersAWrongCodeWithItsRefusal) {
+  for (const auto& row : levels::level19::lockRows()) {
+    const std::string clip = levels::puz(row.n), view = levels::zoom(row.n);
+    SCOPED_TRACE(view);
+    save().clear();
+    if (!row.lock.cluestr.empty()) save().set(row.lock.cluestr);
+    go("main1");
+    go(view);
+    const std::string sign = "${L}." + clip + "_refused";
+    ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect " + sign + " visible no\ntap ${L}." + clip + ".q1\nsettle\ntap ${L}.lock1\nexpect " + sign +
+                    " seen yes\nwait 2600\nexpect " + sign + " visible no\ntap ${L}.lock1\nexpect " + sign + " seen yes\nsettle\ntap ${L}." + clip + ".q2\nsettle\ntap ${L}.lock1\nexpect " + sign + " seen yes"));
+    EXPECT_FALSE(save().flag(row.lock.vstr));
+  }
+}
+
 // The man stands on the first stand while the first blade sweeps over him: the hit, seen on many
 // 3 ms polls, counts one failure; after the try button a fresh attempt counts its own.
 TEST_F(Level19Play, AHitCountsOneFailurePerStep) {
@@ -206,6 +223,35 @@ TEST_F(Level19Play, TheTrapsWayOnSaysWhereToUntilTheMove) {
     EXPECT_EQ(save().flag("puzzlesolved80"), !skip);
     save().set("puzzlesolved80", false);
   }
+}
+
+// On the last pillar the trap says that a last Jump passes it, until it does; a showing of the trap
+// after a crossing left midway says the man starts again from the first pillar, one with no jump
+// made says nothing: on the last pillar the first player tapped the arch and the wall, and a
+// close-up opened from the trap put the man back with no word.
+TEST_F(Level19Play, TheTrapSaysWhatTheLastJumpDoesAndThatLeavingStartsItAgain) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level19/jumps.walk");
+  std::string jumps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string pass = "tap ${L}.trap2.jump\n";
+  ASSERT_GT(jumps.size(), pass.size());
+  ASSERT_EQ(jumps.substr(jumps.size() - pass.size()), pass);
+  const std::string four = jumps.substr(0, jumps.size() - pass.size());
+  const std::string last = "${L}.trap2.lastjump", again = "${L}.trap2.again";
+  go("main5");
+  go("main6");
+  ASSERT_TRUE(run("set L game1.gameMc\nframes 1\nexpect " + last + " visible no\nexpect " + again + " visible no\n" +
+                  four + "expect " + last + " seen yes\nexpect " + last +
+                  " text \"Last pillar: one more Jump takes him through the arch.\""));
+  go("zoom39");
+  go("main6");
+  ASSERT_TRUE(run("frames 1\nexpect ${L}.trap2.man label a1\nexpect " + again + " seen yes\nexpect " + again +
+                  " text \"Left midway, the crossing starts again from the first pillar.\"\nexpect " + last +
+                  " visible no\nwait 3200\nexpect " + again + " visible no"));
+  go("zoom39");
+  go("main6");
+  ASSERT_TRUE(run("frames 1\nexpect " + again + " visible no\n" + four + pass + "frames 2\nexpect " + last +
+                  " visible no\nwait-until ${L} label main7 within 1500"));
+  EXPECT_TRUE(save().flag("puzzlesolved80"));
 }
 
 // The jump button bears its word beside the walker, and still jumps at a tap: the walker alone on
@@ -364,8 +410,9 @@ TEST_F(Level19Play, TheClawTradesOnTheArtAsItsModelSays) {
 }
 
 // The board takes no tap while the claw moves, and shows it: both arrows stand faded from a press
-// until the claw rests (a quick run of arrows, lost unseen, once left it two stops short), and an
-// arrow towards an end the claw stands at stays faded. Presses a few frames apart count once.
+// until the claw rests (a quick run of arrows, lost unseen, once left it two stops short), a press
+// meanwhile says the carriage still moves, and an arrow towards an end the claw stands at stays
+// faded. Presses a few frames apart count once.
 class Level19ClawQuick : public Level19Play, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level19ClawQuick, AnArrowShowsFadedWhileItsPressWouldDoNothing) {
@@ -385,7 +432,9 @@ TEST_P(Level19ClawQuick, AnArrowShowsFadedWhileItsPressWouldDoNothing) {
     ASSERT_TRUE(level()->clawMoving93());
     EXPECT_LT(alphaOf("l1"), 1) << control << ": moving";
     EXPECT_LT(alphaOf("l2"), 1) << control << ": moving";
-    ASSERT_TRUE(run(again + again + "settle"));
+    // A press meanwhile is answered: the carriage still moves.
+    ASSERT_TRUE(run("expect game1.gameMc.puz93_wait visible no\n" + again +
+                    "expect game1.gameMc.puz93_wait seen yes\n" + again + "settle"));
     EXPECT_EQ(shownClaw(*level()), model) << control << ": one press taken of three";
     EXPECT_EQ(alphaOf("l1"), 1) << control << ": at rest";
     EXPECT_EQ(alphaOf("l2"), 1) << control << ": at rest";
@@ -394,7 +443,7 @@ TEST_P(Level19ClawQuick, AnArrowShowsFadedWhileItsPressWouldDoNothing) {
   while (shownClaw(*level()).stop < STOPS_93 - 1) ASSERT_TRUE(run("tap game1.gameMc.puz93.l2\nsettle"));
   EXPECT_LT(alphaOf("l2"), 1);
   EXPECT_EQ(alphaOf("l1"), 1);
-  ASSERT_TRUE(run("tap game1.gameMc.puz93.l2\nsettle"));
+  ASSERT_TRUE(run("tap game1.gameMc.puz93.l2\nexpect game1.gameMc.puz93_wait visible no\nsettle"));
   EXPECT_EQ(shownClaw(*level()).stop, STOPS_93 - 1);
 }
 
@@ -751,6 +800,16 @@ TEST_F(Level19Play, ThePadsMoveOnSaysWhereThePlayerCameInAndTakesNoTapAsItHappen
   }
 }
 
+// The knife opens Room 1's door and the player is moved on into Room 2 by itself: a tap aimed at
+// the open doorway as the move comes does not open Room 2's chest, at the doorway's place.
+TEST_F(Level19Play, TheDoorsMoveOnTakesNoTapAsItHappens) {
+  give({4});
+  go("zoom5");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\ndrag item:4 to ${L}.puz5\nwait-until ${L} label main2 within 5000\n"
+                  "expect ${L}.zoom7 tappable no"));
+  EXPECT_TRUE(run("wait 600\nexpect ${L}.zoom7 tappable yes\nexpect ${L} label main2"));
+}
+
 // The token slide takes quick taps: its whole solution tapped on the places, a frame to three
 // apart, most taps while a token still glides, solves the board once the glides have played out;
 // each tap let go at once, or held a few frames as a finger is. A burst tapped so was lost to the
@@ -851,6 +910,28 @@ TEST_F(Level19Play, TheSealsWordsLieClearOfEachOther) {
   }
 }
 
+// Room 10's seals on its niches, all taken, bear their words beside or under the niches, clear of
+// every object of the room: over the niches they hid what the niches show.
+TEST_F(Level19Play, Room10sSealWordsLieClearOfItsObjects) {
+  for (int item : {40, 41, 42, 43}) save().set("obj" + std::to_string(item) + "_taken");
+  go("main9");
+  go("main10");
+  ASSERT_TRUE(run("settle"));
+  auto& tl = level()->timeline();
+  for (int z : {65, 66, 67}) {
+    const std::string path = levels::zoom(z) + "_spent.words";
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(run("expect game1.gameMc." + path + " seen yes"));
+    const platform::Rect p = tl.findQuiet(path)->bounds();
+    for (int o = 1; o <= 76; ++o)
+      if (auto spot = tl.findQuiet(levels::zoom(o))) {
+        const platform::Rect q = spot->bounds();
+        EXPECT_FALSE(p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h)
+            << "over " << levels::zoom(o);
+      }
+  }
+}
+
 // An object that holds nothing and takes nothing answers a tap on its close-up with its sign, on
 // every visit: Room 9's leaf, met with nothing, read as a slot still to fill.
 TEST_F(Level19Play, AnObjectThatHoldsNothingSaysSoAtATap) {
@@ -902,6 +983,20 @@ TEST_F(Level19Play, TheBallDoorSaysWhatItsHollowsTake) {
       run("settle\ndrag item:41 to ${L}.puz48.hollows\nexpect ${L}.puz48_refused seen yes\n"
           "expect ${L}.puz48_refused.words " +
           words + "\nexpect item:41 present"));
+}
+
+// Room 7's wheel of four holes refuses a token it does not take with the plain diamonds it takes
+// and their room, or, with one in the bag, with the word to drag it there: the bare refusal in
+// every hole sent the player trying each token of the bag on each.
+TEST_F(Level19Play, TheWheelsRefusalSaysWhatItTakes) {
+  go("zoom57");
+  give({41});
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\ndrag item:41 to ${L}.puz57\nexpect ${L}.puz57_refused seen yes\n"
+                  "expect ${L}.puz57_refused.words text \"It takes these items. Find them in: Room 7.\"\n"
+                  "expect ${L}.puz57_refused.held visible no\nexpect item:41 present\nwait 2600"));
+  give({41, 34});
+  EXPECT_TRUE(run("settle\ndrag item:41 to ${L}.puz57\nexpect ${L}.puz57_refused.held seen yes\n"
+                  "expect ${L}.puz57_refused.words visible no\nexpect item:41 present"));
 }
 
 // A gate shut until its board is solved answers a tap on its lid with the room that board is

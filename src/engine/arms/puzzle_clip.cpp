@@ -24,13 +24,20 @@ void PuzzleStep::goToFromView(const std::string& label) const {
   api.timeline().stop();
 }
 
-void PuzzleStep::goToFromViewLater(int ms, const std::string& label) const {
+void PuzzleStep::goToFromViewLater(int ms, const std::string& label, bool holdTaps) const {
   std::string view = view_;
   LevelApi* a = &api;
-  api.later(ms, "", [a, view, label](platform::DisplayObject&) {
-    if (a->timeline().currentLabel() != view) return;
+  // Only a move that can come holds input: a scene's copy reaching its end moves nobody.
+  const bool due = holdTaps && onView();
+  if (due) api.holdInput(ms + MOVE_ON_HOLD_MS);
+  api.later(ms, "", [a, view, label, due](platform::DisplayObject&) {
+    if (a->timeline().currentLabel() != view) {
+      if (due) a->holdInput(0);  // the close-up left by code meanwhile: no move, no hold
+      return;
+    }
     a->timeline().goTo(label);
     a->timeline().stop();
+    if (due) a->holdInput(MOVE_ON_HOLD_MS);
   });
 }
 

@@ -33,8 +33,12 @@ class PuzzleStep {
   bool onView() const;
   // Moves the level timeline to `label` and stops there, from the close-up only.
   void goToFromView(const std::string& label) const;
-  // The same after `ms`, if the timeline then still stands on the close-up.
-  void goToFromViewLater(int ms, const std::string& label) const;
+  // The same after `ms`, if the timeline then still stands on the close-up. With `holdTaps`, called
+  // on the close-up, input is held for the wait and MOVE_ON_HOLD_MS after the move: a tap aimed at
+  // the close-up (its door seen open) as the move comes must not take what lies at its place in the
+  // room arrived in.
+  void goToFromViewLater(int ms, const std::string& label, bool holdTaps = false) const;
+  static constexpr int MOVE_ON_HOLD_MS = 500;
   // A child of the close-up (the timeline), hidden from the close-up only.
   void hideOnView(const std::string& name) const;
 

@@ -13,8 +13,14 @@ constexpr int HAZARDS = 4;
 constexpr int JUMP_MS = 810;   // a jump's flight, input off
 constexpr int POLL_MS = 3;     // the hit poll
 constexpr int PASS_MS = 1000;  // pass or skip to main7
-constexpr int MOVE_HOLD_MS = 500;  // input held on an arrival the pad's solve moved the player to
+constexpr int AGAIN_MS = 3000;  // the word that a new showing started the crossing afresh
+// The trap's words: on the last pillar, that a last jump passes; on a new showing after an attempt
+// left unfinished, that the man starts again from the first pillar.
+constexpr const char* LAST_JUMP = "lastjump";
+constexpr const char* AGAIN = "again";
 constexpr int STEP_MS_94 = 300;
+constexpr const char* WAIT_SIGN_93 = "puz93_wait";
+constexpr int WAIT_MS_93 = 1500;
 constexpr double STEP_SECONDS_93 = 0.7, DROP_SECONDS_93 = 1, RAISE_SECONDS_93 = 1;
 
 std::string inTrap(const std::string& child) {
@@ -48,8 +54,8 @@ Agamecontainer19::Agamecontainer19() {
     // says so, and Room 2's eye panel's code, unseen yet, is said on the way back there.
     if (!sharedobj.flag(levels::solved(70)))
       arrival_ = sharedobj.flag(levels::solved(CLUE_LEFT_SEEN))
-                     ? ArrivalSign{"main3", PAD_CAME_THROUGH, CAME_THROUGH_MS, "", true}
-                     : ArrivalSign{"main3", CLUE_LEFT, CLUE_LEFT_MS, PAD_CAME_THROUGH, true};
+                     ? ArrivalSign{"main3", PAD_CAME_THROUGH, CAME_THROUGH_MS}
+                     : ArrivalSign{"main3", CLUE_LEFT, CLUE_LEFT_MS, PAD_CAME_THROUGH};
     later(ms, "", [barView](platform::DisplayObject& obj) {
       auto* tl = obj.asClip();
       if (tl && tl->currentLabel() == barView)
@@ -88,7 +94,6 @@ Agamecontainer19::Agamecontainer19() {
     spec.afterArrival(label, [this, label] {
       const ArrivalSign due = std::exchange(arrival_, {});
       if (due.label != label) return;
-      if (due.hold) holdInput(MOVE_HOLD_MS);
       if (auto sign = timeline().findQuiet(due.sign)) engine::showSignFor(*this, sign, due.ms);
       if (auto also = due.also.empty() ? nullptr : timeline().findQuiet(due.also))
         engine::showSignFor(*this, also, CAME_THROUGH_MS);
@@ -113,6 +118,9 @@ Agamecontainer19::Agamecontainer19() {
 // ---------------------------------------------------------------- the jump trap
 
 void Agamecontainer19::main6Handler() {
+  // Each showing starts the crossing afresh: a man left on a later pillar is put back with a word,
+  // where he stood on the first again with none.
+  const bool restarted = midway_;
   arms().traps.enter(TRAP_FAILURES);
   enabletrue();
   // One poll at a time: a new showing replaces the one before.
@@ -128,10 +136,14 @@ void Agamecontainer19::main6Handler() {
     for (int k = 2; k <= HAZARDS + 1; ++k)
       man->bindFrame(n("a", k), KEY, [](platform::Clip& c) { c.stop(); });
   rattrap();
+  if (restarted)
+    if (auto again = timeline().findQuiet(inTrap(AGAIN))) engine::showSignFor(*this, again, AGAIN_MS);
 }
 
 void Agamecontainer19::rattrap() {
   counttrap2_ = 0;
+  midway_ = false;
+  showNeeded(inTrap(LAST_JUMP), false);
   enabletrue();
   if (auto man = needClip(inTrap("man"))) engine::showLabel(*man, "a1");
   engine::armButton(*this, need(inTrap("jump")), "click", KEY, [this] { walk(); });
@@ -161,9 +173,12 @@ void Agamecontainer19::walk() {
   const int j = counttrap2_;
   if (j < 1 || j > HAZARDS || hazardHits(j)) return;
   enablefalse();
+  midway_ = true;
   man->playFrom(n("a", j));
   later(JUMP_MS, inTrap("man"), [this, j](platform::DisplayObject& obj) {
     if (auto* c = obj.asClip()) engine::showLabel(*c, n("a", j + 1));
+    // On the last pillar nothing is left to jump over: the words say a last Jump passes.
+    if (j == HAZARDS) showNeeded(inTrap(LAST_JUMP), true);
     enabletrue();
   });
 }
@@ -174,6 +189,8 @@ bool Agamecontainer19::hazardHits(int j) {
 
 void Agamecontainer19::leaveTrap() {
   poll_.stop();
+  midway_ = false;
+  showNeeded(inTrap(LAST_JUMP), false);
   // The move comes a second later: meanwhile the doorway past the last pillar says where to.
   if (auto sign = timeline().findQuiet(TRAP_WAY_ON)) engine::showSignFor(*this, sign, PASS_MS);
   goToLater(PASS_MS, "main7");
@@ -221,7 +238,13 @@ void Agamecontainer19::show93() {
 void Agamecontainer19::press93(Press93 p) {
   auto puzzle = puz93_.lock();
   auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
-  if (!scorp || moving93_) return;
+  if (!scorp) return;
+  if (moving93_) {
+    // The board takes no tap while the carriage moves: the press is answered, so that a move
+    // tapped too soon reads as one to tap again, not as one taken.
+    if (auto sign = timeline().findQuiet(WAIT_SIGN_93)) engine::showSignFor(*this, sign, WAIT_MS_93);
+    return;
+  }
   if (p != Press93::Drop) {
     // A step against the end of the travel does nothing.
     if (!pressClaw93(claw93_, p)) return;

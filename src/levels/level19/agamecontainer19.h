@@ -53,13 +53,12 @@ class Agamecontainer19 : public engine::Agamecontainer {
     int ms = 0;
     // A second sign shown with it, CAME_THROUGH_MS ("" for none).
     std::string also{};
-    // Input held a moment on arrival (MOVE_HOLD_MS): a tap aimed at the room left must not take
-    // what lies at its place in the new one.
-    bool hold = false;
   };
   ArrivalSign arrival_;
   int counttrap2_ = 0;
   bool tolvek_ = false;
+  // A jump of the current attempt was made and the trap neither passed nor restarted since.
+  bool midway_ = false;
   // The poll of the current showing of main6; a pass or a skip stills it.
   Generation poll_;
   // The claw's clip of the current set-up, its pieces and stop, its motion and the board's own

@@ -281,16 +281,18 @@ PuzzleClip& played(engine::LevelSpec& spec, int z, const std::string& flag, int 
   return spec.puzzles[puz(z)] = engine::arms::puzzleClip(zoom(z), flag, h ? hint(h) : "", std::move(rewards));
 }
 
+// The level's moves on by itself (a door opened, a pad solved) hold taps while due and a moment
+// after (the engine's holdTaps): a tap at the opened door took what lay there in the next room.
 void addClips(engine::LevelSpec& spec) {
   engine::arms::putMachineClips(spec.puzzles, puz, lockRows(), tapRows());
   spec.puzzle("puz20").finish.sets = solved(72);
   // zoom10's solve leads to main3 while main3 has never been shown.
   spec.puzzle("puz10").end = [](Step& step) {
-    if (step.onView() && !step.api.save().flag(solved(70))) step.goToFromViewLater(50, "main3");
+    if (step.onView() && !step.api.save().flag(solved(70))) step.goToFromViewLater(50, "main3", true);
   };
 
   for (const auto& [z, flag, h, rewards] : PLAYED) played(spec, z, flag, h, rewards);
-  spec.puzzle(puz(5)).end = firstTimeTo(solved(6), "main2");
+  spec.puzzle(puz(5)).end = firstTimeTo(solved(6), "main2", 50, true);
   spec.puzzle(puz(9)).finish.sets = solved(9);
   spec.puzzle(puz(26)).finish.sets = solved(26);
   spec.puzzle(puz(44)).finish.sets = solved(43);
@@ -301,7 +303,7 @@ void addClips(engine::LevelSpec& spec) {
   };
   // zoom64's sockets show what the Box took; nothing in the level sets its solved flag.
   played(spec, 64, solved(64), 0, {}).start = [](Step& step) { showFilled(step, "buff_hit", 3); };
-  spec.puzzle("puz64").end = firstTimeTo(solved(36), "main10", 300);
+  spec.puzzle("puz64").end = firstTimeTo(solved(36), "main10", 300, true);
   // zoom64's sockets and the two pictures of zoom74 and zoom75 stand on their close-ups only.
   for (int n : {64, 74, 75}) spec.puzzle(puz(n)).noSceneCopy = true;
 
@@ -347,7 +349,7 @@ void addGates(engine::LevelSpec& spec) {
   // The clue paper of zoom91 leaves the strip as the gate opens; the first opening leads on.
   GateZoom& g24 = gate("puz24", 2, 23);
   g24.finish.useUp = {15};
-  g24.end = firstTimeTo(LEADS_ON[0].flag, LEADS_ON[0].sign.first);
+  g24.end = firstTimeTo(LEADS_ON[0].flag, LEADS_ON[0].sign.first, 50, true);
   // The four balls go in at "s1"; "s2" tests the claw puzzle and sends the player there at once
   // from the close-up; the reward plays on to "s3", whose first time leads to the trap.
   GateZoom& g48 = gate("puz48", 4, 48);
@@ -356,7 +358,7 @@ void addGates(engine::LevelSpec& spec) {
   g48.hint = hint(38);
   g48.steps["s1"] = standUntil(solved(48), "s2");
   g48.steps["s2"] = [](Step& step) { step.hideOnView(hint(38)); };
-  g48.end = firstTimeTo(LEADS_ON[1].flag, LEADS_ON[1].sign.first);
+  g48.end = firstTimeTo(LEADS_ON[1].flag, LEADS_ON[1].sign.first, 50, true);
   // The second way out: "s1" waits for main3 to have been seen, "s2" tests the arrow board and
   // sends the player there 40 ms later from zoom70; "s3" ends the level (the class's end).
   GateZoom& g70 = gate("puz70", 1, 70);
