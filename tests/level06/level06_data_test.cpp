@@ -31,6 +31,22 @@ TEST(Level06Data, TheRecordsKeysTheCaptionsAndTheLocksAsCounted) {
   EXPECT_EQ(lockRows().size() + 1, 16u) << "fifteen table locks and zoom41's staged one";
 }
 
+// Each gap's buttons bear their number alone, and its order names each press by the number of the
+// button the gap wants then: an arrow beside "2" read as a jump of two stones, which did not add up
+// on six.
+TEST(Level06Data, TheGapsOrderNamesEachPressByTheButtonsOwnNumber) {
+  auto pkg = testsupport::levelPackage("level06/Cryptwork6.pkg");
+  ASSERT_TRUE(pkg);
+  for (const char* trap : {"Trap1", "Trap2"}) {
+    SCOPED_TRACE(trap);
+    EXPECT_EQ(testsupport::textOf(*pkg, trap, "btn1"), "1");
+    EXPECT_EQ(testsupport::textOf(*pkg, trap, "btn2"), "2");
+    for (size_t k = 0; k < TRAP_ORDER.size(); ++k)
+      EXPECT_EQ(testsupport::textOf(*pkg, trap, "order" + std::to_string(k + 1)), std::to_string(TRAP_ORDER[k]))
+          << "press " << k + 1;
+  }
+}
+
 TEST(Level06Data, TheBoardsTakeTheirKnownFewestMoves) {
   const std::pair<const char*, int> known[] = {{"level06.puz64", SWAPS_64}, {"level06.puz65", PRESSES_65}};
   for (const auto& [name, moves] : known) {
