@@ -1474,10 +1474,14 @@ for z in range(1, 71):
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=660 y=424")
     sign = SIGN_OF.get(label)
+    sign_box = None
     if sign and box:
         # The sign it bears in its room, on its corner, larger.
         d = max(24, round(min(box[2], box[3]) * 0.2))
         level_art.room_sign(w, sign, *sign_at(box, d), d)
+        # Its rays reach past it by about a third of it.
+        sx, sy = sign_at(box, d)
+        sign_box = (sx - d * 0.4, sy - d * 0.4, d * 1.8, d * 1.8)
     if z in CLUES:
         text, code = CLUES[z]
         cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
@@ -1512,6 +1516,11 @@ for z in range(1, 71):
     if label in WAITS:
         # Over a lock; under the maze, which fills the close-up's middle, and its clock.
         x, y = (190, 396) if z == 61 else (200, 66)
+        # Left of the sign the object bears, where it would stand over it: the sign is what the
+        # player matches the clue by.
+        left = level_art.sign_item_width(WAITS[label][2]) + 4 if len(WAITS[label]) > 2 and WAITS[label][2] else 0
+        if sign_box and level_art._overlap((x - left, y, 360 + left, level_art.unarmed_height(WAITS[label])), sign_box):
+            x = max(left + 8, round(sign_box[0] - 360 - 6))
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x={x} y={y} noinput")
         if z == 53:
             # In its place while the bag holds the paper (the level's code).

@@ -9,6 +9,7 @@
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/level06/agamecontainer6.h"
+#include "platform/core/geometry.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
 #include "support/clue_room.h"
@@ -44,6 +45,34 @@ TEST(Level06Data, TheGapsOrderNamesEachPressByTheButtonsOwnNumber) {
     for (size_t k = 0; k < TRAP_ORDER.size(); ++k)
       EXPECT_EQ(testsupport::textOf(*pkg, trap, "order" + std::to_string(k + 1)), std::to_string(TRAP_ORDER[k]))
           << "press " << k + 1;
+  }
+}
+
+// A button stone's waiting sign stands clear of the sign the stone bears up close (drawn between its
+// hint and its clip): over it, the sun and the star that tell the stones apart were hidden.
+TEST(Level06Data, AStonesWaitingSignLeavesTheSignItBearsInSight) {
+  auto pkg = testsupport::levelPackage("level06/Cryptwork6.pkg");
+  ASSERT_TRUE(pkg);
+  for (int z : {37, 45}) {
+    SCOPED_TRACE(z);
+    const std::string clip = "puz" + std::to_string(z);
+    const platform::PlacementDef* wait = nullptr;
+    std::vector<platform::Rect> sign;
+    bool drawing = false;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level6", "zoom" + std::to_string(z))) {
+      if (p->name.rfind("mcHint_", 0) == 0) drawing = true;
+      if (p->name == clip) drawing = false;
+      if (drawing && p->kind == platform::PlacementDef::Kind::Shape)
+        sign.push_back({p->x, p->y, p->shape.w, p->shape.h});
+      if (p->name == clip + "_unarmed") wait = p;
+    }
+    ASSERT_TRUE(wait);
+    ASSERT_FALSE(sign.empty());
+    const auto* sym = pkg->symbol(wait->symbol);
+    ASSERT_TRUE(sym && sym->art);
+    // The item the sign names stands on a plate left of its words.
+    const platform::Rect words{wait->x - 44, wait->y, sym->art->w + 44, sym->art->h};
+    for (const auto& r : sign) EXPECT_FALSE(words.overlaps(r)) << "a piece of the sign at " << r.x << "," << r.y;
   }
 }
 
