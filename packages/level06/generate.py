@@ -755,6 +755,9 @@ def p41(copy=False):
         # The lock's own hint, beside its wheels while they wait, as large as every hint button.
         k = R.item_k(41)
         x, y = R.centred(41, FACE["pedestal"][1] / 2 + 0.05, FACE["pedestal"][0] + 0.2, 40, k)
+        # Right of the cup the pedestal bears on its corner (k units a pixel), not over it: the cup
+        # is the sign its code's wall plate is matched by.
+        x = round(x + 20 * k, 1)
         native(lambda: w(f"  place {LOCK41_HINT} Hint x={x} y={y} sx={k:.3f} sy={k:.3f} span=2..2"))
     light_button(14, 27, 40, 140)
     w("  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span=15..20")

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/puzzles/swap_board.h"
@@ -74,6 +75,39 @@ TEST(Level06Data, AStonesWaitingSignLeavesTheSignItBearsInSight) {
     const platform::Rect words{wait->x - 44, wait->y, sym->art->w + 44, sym->art->h};
     for (const auto& r : sign) EXPECT_FALSE(words.overlaps(r)) << "a piece of the sign at " << r.x << "," << r.y;
   }
+}
+
+// The cup pedestal's lock hint, in its clip, stands clear of the cup the pedestal bears up close
+// (drawn between the view's hint and the clip): over it, the sign was hidden by the hint.
+TEST(Level06Data, TheCupPedestalsLockHintLeavesItsCupInSight) {
+  auto pkg = testsupport::levelPackage("level06/Cryptwork6.pkg");
+  ASSERT_TRUE(pkg);
+  const platform::PlacementDef* clip = nullptr;
+  std::vector<platform::Rect> sign;
+  bool drawing = false;
+  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level6", "zoom41")) {
+    if (p->name.rfind("mcHint_", 0) == 0) drawing = true;
+    if (p->name == "puz41") {
+      drawing = false;
+      clip = p;
+    }
+    if (drawing && p->kind == platform::PlacementDef::Kind::Shape) {
+      double w = p->shape.w, h = p->shape.h;
+      for (const auto& [px, py] : p->shape.points) w = std::max(w, px), h = std::max(h, py);
+      sign.push_back({p->x, p->y, p->shape.points.empty() ? p->shape.w : w, p->shape.points.empty() ? p->shape.h : h});
+    }
+  }
+  ASSERT_TRUE(clip);
+  ASSERT_FALSE(sign.empty());
+  const auto* puz = pkg->symbol("Puz41");
+  const auto* hint = pkg->symbol("Hint");
+  ASSERT_TRUE(puz && hint && hint->art);
+  const auto at = std::find_if(puz->placements.begin(), puz->placements.end(),
+                               [](const platform::PlacementDef& p) { return p.name == "mcHint_33"; });
+  ASSERT_NE(at, puz->placements.end());
+  const platform::Rect button{clip->x + at->x * clip->scaleX, clip->y + at->y * clip->scaleY,
+                              hint->art->w * at->scaleX * clip->scaleX, hint->art->h * at->scaleY * clip->scaleY};
+  for (const auto& r : sign) EXPECT_FALSE(button.overlaps(r)) << "the cup at " << r.x << "," << r.y;
 }
 
 TEST(Level06Data, TheBoardsTakeTheirKnownFewestMoves) {
