@@ -318,6 +318,27 @@ caption_blocks.UNARMED_WORDS["inbox"] = [
     "Henüz değil: bu kâğıt kutunun içinde (bulunduğu yer: {room}): çantandaki kutuya dokun, sonra kâğıda bak ve ona dokun.",
     "Chưa được: tờ giấy này nằm trong chiếc hộp (tìm ở: {room}): hãy chạm vào hộp trong túi, rồi xem tờ giấy và chạm vào nó."]
 WAITS["zoom53"] = ("inbox",) + WAITS["zoom53"][1:]
+# Once that paper is in the bag, the sign says so: still sent to the box, a player holding the
+# paper read the sign as one the game had not caught up with.
+caption_blocks.UNARMED_WORDS["inhand"] = [
+    "Not ready: this paper is in your bag: look at it there and tap it.",
+    "غير جاهز: هذه الورقة في حقيبتك: انظر إليها هناك وانقرها.",
+    "Ikke klar: dette papir er i din taske: se på det der, og tryk på det.",
+    "Pas prêt : ce papier est dans votre sac : regardez-le là et touchez-le.",
+    "Noch nicht bereit: dieses Papier ist in deiner Tasche: sieh es dir dort an und tippe darauf.",
+    "Δεν είναι έτοιμο: αυτό το χαρτί είναι στην τσάντα σου: κοίτα το εκεί και πάτησέ το.",
+    "Non è pronto: questo foglio è nella tua borsa: guardalo lì e toccalo.",
+    "まだ使えない：この紙は持ち物の中にある：そこでよく見てタップしよう。",
+    "아직 안 됩니다: 이 종이는 가방 안에 있어요: 거기서 살펴보고 눌러 보세요.",
+    "Belum sedia: kertas ini ada dalam beg anda: lihat di situ dan ketiknya.",
+    "Jeszcze nie: ta kartka jest w twojej torbie: obejrzyj ją tam i dotknij jej.",
+    "Ainda não: este papel está na sua bolsa: olhe-o lá e toque nele.",
+    "Пока нельзя: эта бумага у вас в сумке: осмотрите её там и коснитесь её.",
+    "Aún no: este papel está en tu bolsa: míralo allí y tócalo.",
+    "Inte redo: det här papperet ligger i din väska: titta på det där och tryck på det.",
+    "Henüz değil: bu kâğıt çantanda: ona orada bak ve dokun.",
+    "Chưa được: tờ giấy này đang ở trong túi của bạn: hãy xem nó ở đó và chạm vào nó."]
+PAPER_HELD = ("inhand",) + WAITS["zoom53"][1:]
 # Every place that takes items from the bag (the pedestals' slots, the niches, the panels, the sets
 # of holes, the star box) answers a tap and a drop it refuses with the item's picture and the rooms
 # it is found in: a bare disc on the waves and eye pedestals, the star panel and the diamond niche
@@ -368,7 +389,8 @@ assert set(TAKES.pop("puz41")[2]) == {25, 31}
 # Once its clue is seen, each lock keeps a word of where its code is until it opens.
 WHERE = level_art.where_waits(SPEC, WAITS)
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**{f"where.{v}": x for v, x in WHERE.items()}, **WAITS, **{f"takes.{t}": v for t, v in TAKES.items()},
-                                            **{f"takes.puz41.{k}": v for k, v in enumerate(TORCH41_WAITS)}})
+                                            **{f"takes.puz41.{k}": v for k, v in enumerate(TORCH41_WAITS)},
+                                            "held.zoom53": PAPER_HELD})
 level_art.inventory(w, item_frames)
 level_art.hint_button(w, face="shape=ellipse fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 level_art.video_button(w, width=90)
@@ -636,20 +658,20 @@ def p68(copy):
     return b
 puz(68, "diamond niche", 10, "a1:1,a2:2", p68(False), p68(True))
 puz(69, "diamond socket", 10, "a1:1", lambda: w("  shape gem poly x=0 y=0 points=130,150;150,110;170,150;150,190 fill=#7FD8F0 noinput span=2..10"))
-def light_button(frame):
-    """The press that lights a torch, on its frame: a flame large on the button, not a small sign.
-    Up close it says, over it, that a tap carries the flame to the torch: a player saw a card come
-    up over the pedestal and learnt only by chance that it was to be tapped."""
-    w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\" {BTN} span={frame}..{frame}")
-    w(f"  place _ StIconFire x=200 y=65 noinput span={frame}..{frame}")
+def light_button(frame, item, x, y):
+    """The press that lights a torch, on its frame: the item set in its hole (flat units, 60 x 60 at
+    x, y) is the button, lit round its edge, and the words over it name that item and the room the
+    lit torch leads to. A flame button beside it, with words over it saying "tap it", read as the
+    lever, which answered nothing, and the move to the fire came unsaid."""
+    w(f"  button hit1 x={x} y={y} w=60 h=60 radius=6 fill=#F2A33A fillalpha=0.25 line=#F2C04A linewidth=3 "
+      f"label=\"\" span={frame}..{frame}")
     if COPYING[0]:
         return
     n = CUR[-1]
-    SAID[f"Puz{n}.light"] = "light"
+    SAID[f"Puz{n}.light"] = f"light.{item}"
     k = R.item_k(n)
     lx, ly, ls = laid_on(n)
-    # Over the button: under it, the cup pedestal's sign plate stands.
-    bx, top = lx + 220 * ls, ly + 60 * ls
+    bx, top = lx + (x + 30) * ls, ly + y * ls
     native(lambda: w(f"  place light LightWord x={round(bx - LIGHT_WORD[0] / 2 * k, 1)} "
                      f"y={round(top - (LIGHT_WORD[1] + 4) * k, 1)} "
                      f"sx={k:.3f} sy={k:.3f} noinput span={frame}..{frame}"))
@@ -662,22 +684,47 @@ def faint(item, x, y, span):
     w(f"  place wants Item frame={item} stop x={x} y={y} alpha=0.4 noinput span={span}")
 
 
-LIGHT_WORD = (200, 26)
+LIGHT_WORD = (250, 44)
 level_art.word_symbol(w, "LightWord", *LIGHT_WORD, "radius=6 fill=#2B2116 alpha=0.85")
-SAYS["light"] = ["Tap it to light the torch.", "انقر عليه لإشعال المشعل.", "Tryk på den for at tænde faklen.",
-                 "Touchez-la pour allumer la torche.", "Tippe darauf, um die Fackel zu entzünden.",
-                 "Πάτα το για να ανάψεις τον πυρσό.", "Toccala per accendere la torcia.", "触れて松明を灯そう。",
-                 "눌러서 횃불을 밝히세요.", "Ketik untuk menyalakan obor.", "Dotknij, by zapalić pochodnię.",
-                 "Toque para acender a tocha.", "Нажмите, чтобы зажечь факел.", "Tócala para encender la antorcha.",
-                 "Tryck på den för att tända facklan.", "Meşaleyi yakmak için dokun.", "Chạm để thắp ngọn đuốc."]
+# A lit torch takes the player to the fire's room: the words say so, naming it as its ways do.
+LIGHT_SAYS = {
+    27: ["Tap the lever to light the torch. Then on to: {}.", "انقر الرافعة لإشعال المشعل. ثم إلى: {}.",
+         "Tryk på håndtaget for at tænde faklen. Så videre til: {}.",
+         "Touchez le levier pour allumer la torche. Puis vers : {}.",
+         "Tippe auf den Hebel, um die Fackel zu entzünden. Dann weiter: {}.",
+         "Πάτα τον μοχλό για να ανάψεις τον πυρσό. Μετά προς: {}.",
+         "Tocca la leva per accendere la torcia. Poi verso: {}.", "レバーを押して松明を灯そう。その後：{}へ。",
+         "레버를 눌러 횃불을 밝히세요. 그러면 {}(으)로 가요.", "Ketik tuil untuk menyalakan obor. Kemudian ke: {}.",
+         "Dotknij dźwigni, by zapalić pochodnię. Potem dalej: {}.",
+         "Toque na alavanca para acender a tocha. Depois segue para: {}.",
+         "Нажмите на рычаг, чтобы зажечь факел. Затем дальше: {}.",
+         "Toca la palanca para encender la antorcha. Luego a: {}.",
+         "Tryck på spaken för att tända facklan. Sedan vidare till: {}.", "Meşaleyi yakmak için kola dokun. Sonra: {}.",
+         "Chạm cần gạt để thắp ngọn đuốc. Rồi sang: {}."],
+    23: ["Tap the key to light the torch. Then on to: {}.", "انقر المفتاح لإشعال المشعل. ثم إلى: {}.",
+         "Tryk på nøglen for at tænde faklen. Så videre til: {}.",
+         "Touchez la clé pour allumer la torche. Puis vers : {}.",
+         "Tippe auf den Schlüssel, um die Fackel zu entzünden. Dann weiter: {}.",
+         "Πάτα το κλειδί για να ανάψεις τον πυρσό. Μετά προς: {}.",
+         "Tocca la chiave per accendere la torcia. Poi verso: {}.", "鍵を押して松明を灯そう。その後：{}へ。",
+         "열쇠를 눌러 횃불을 밝히세요. 그러면 {}(으)로 가요.", "Ketik kunci untuk menyalakan obor. Kemudian ke: {}.",
+         "Dotknij klucza, by zapalić pochodnię. Potem dalej: {}.",
+         "Toque na chave para acender a tocha. Depois segue para: {}.",
+         "Нажмите на ключ, чтобы зажечь факел. Затем дальше: {}.",
+         "Toca la llave para encender la antorcha. Luego a: {}.",
+         "Tryck på nyckeln för att tända facklan. Sedan vidare till: {}.",
+         "Meşaleyi yakmak için anahtara dokun. Sonra: {}.", "Chạm chìa khóa để thắp ngọn đuốc. Rồi sang: {}."]}
+FIRE_ROOM = level_art.shown_room(9)
+for _item, _texts in LIGHT_SAYS.items():
+    SAYS[f"light.{_item}"] = [t.format(r.format(FIRE_ROOM)) for t, r in zip(_texts, ROOM)]
 # The torches: a lever or key in, then the press on hit1 that lights the flame.
 def torch(frames, labels, wheels, item):
     def b():
         w("  shape hit rect x=40 y=120 w=60 h=60 radius=6 fill=#2B2116")
         # What was put in stands in its hole from then on.
-        w(f"  place _ Item frame={item} stop x=48 y=128 noinput span=2..{frames}")
+        w(f"  place inhole Item frame={item} stop x=48 y=128 noinput span=2..{frames}")
         faint(item, 48, 128, "1..1")
-        light_button(labels['press'])
+        light_button(labels['press'], item, 40, 120)
         w(f"  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span={labels['press'] + 1}..{frames}")
         if wheels:
             w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
@@ -693,7 +740,7 @@ def p41(copy=False):
     w("  shape hit rect x=40 y=140 w=60 h=60 radius=6 fill=#2B2116")
     # The symbol set in beside the lever's hole from the lock on; the lever in it from its press.
     w("  place _ Item frame=25 stop x=120 y=148 noinput span=2..20")
-    w("  place _ Item frame=27 stop x=48 y=148 noinput span=14..20")
+    w("  place inhole Item frame=27 stop x=48 y=148 noinput span=14..20")
     w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
     if not copy:
         # Its code takes a 12: the numbers its wheels run through, under them, while they turn.
@@ -708,8 +755,11 @@ def p41(copy=False):
         # The lock's own hint, beside its wheels while they wait, as large as every hint button.
         k = R.item_k(41)
         x, y = R.centred(41, FACE["pedestal"][1] / 2 + 0.05, FACE["pedestal"][0] + 0.2, 40, k)
+        # Right of the cup the pedestal bears on its corner (k units a pixel), not over it: the cup
+        # is the sign its code's wall plate is matched by.
+        x = round(x + 20 * k, 1)
         native(lambda: w(f"  place {LOCK41_HINT} Hint x={x} y={y} sx={k:.3f} sy={k:.3f} span=2..2"))
-    light_button(14)
+    light_button(14, 27, 40, 140)
     w("  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span=15..20")
 puz(41, "torch", 20, "a1:1,a2:2,a3:13,a4:14", p41, lambda: p41(True), layer=None)
 # puz42: eight marks to cut; puz43: one press.
@@ -992,8 +1042,10 @@ def trapclip(sym, man, evens):
     w(f"  place {man} Man x=0 y=0 noinput")
     # Over the pit under where the stones sink (over it they hid stones 2 and 4 away), right of the
     # first gap's way back, whose doorway comes down to the pit's edge.
-    w(f"  button btn1 x=224 y=382 w=60 h=50 label=\"\u21b7 1\" {BTN}")
-    w(f"  button btn2 x=320 y=382 w=60 h=50 label=\"\u21b7 2\" {BTN}")
+    # Named by their numbers alone, as the order names them: an arrow beside the number read as how
+    # far he jumps, and "2" as two stones.
+    w(f"  button btn1 x=224 y=382 w=60 h=50 label=\"1\" size=26 {BTN}")
+    w(f"  button btn2 x=320 y=382 w=60 h=50 label=\"2\" size=26 {BTN}")
     # How the arrows work, and the order they take, high on the wall over the gap, right of the
     # way back's doorway: nothing else in the temple shows it.
     w("  place rules TrapWords x=120 y=48 noinput")
@@ -1006,7 +1058,9 @@ def trapclip(sym, man, evens):
     w("  shape _ rect x=220 y=154 w=330 h=50 radius=6 fill=#2B2116 alpha=0.85 noinput")
     for i, b in enumerate(TRAP_ORDER):
         x = 230 + 44 * i
-        w(f"  text _ x={x} y=157 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput \"\u21b7{b}\"")
+        # Each press drawn as the button it names, face and number alike.
+        w(f"  shape _ rect x={x + 4} y=157 w=32 h=28 {BTN.replace(' colour=#FFF4D8 bold', '')} noinput")
+        w(f"  text order{i + 1} x={x} y=157 w=40 h=28 size=20 bold colour=#FFF4D8 align=center noinput \"{b}\"")
         if i < 6:
             w(f"  shape to{i + 1} rect x={x + 8} y=190 w=24 h=7 radius=2 fill=#8C8170 line=#2E2820 linewidth=1 "
               "noinput")
@@ -1020,7 +1074,7 @@ JUMP_WAIT_WORDS = [
     "착지할 때까지 기다리세요.", "Tunggu sehingga dia mendarat.", "Poczekaj, aż wyląduje.",
     "Espere que ele aterre.", "Подождите, пока он приземлится.", "Espera a que aterrice.",
     "Vänta tills han landar.", "Yere inmesini bekle.", "Chờ anh ấy đáp xuống."]
-# The order of the arrows that carries the man across, one jump a press.
+# The order of the buttons that carries the man across, one jump a press.
 TRAP_ORDER = "1121212"
 level_art.word_symbol(w, "TrapWords", 540, 104, "radius=6 fill=#2B2116 alpha=0.85")
 # The star's rule, under the board's left.
@@ -1083,6 +1137,49 @@ SWAP_WORDS = [
     "Tryck på två skivor som en linje förbinder för att byta dem. Gör som plattan.",
     "Yer değiştirmek için bir çizgiyle bağlı iki diske dokun. Levhaya benzet.",
     "Chạm hai đĩa được nối bằng một đường để đổi chỗ. Xếp giống tấm bảng."]
+# The diamond set in its socket up close ends the level only from the room, as in the room it is
+# set: up close the socket says so (the level's code shows it once the diamond is in), where a
+# player waited there for an ending that came only at Back.
+level_art.word_symbol(w, "WayOpenWords", 360, 44, "radius=6 fill=#2B2116 line=#D8AE48 linewidth=1")
+WAY_OPEN_WORDS = [
+    "The diamond is in: the way out is open. Go back to the room.",
+    "الماسة في مكانها: طريق الخروج مفتوح. عد إلى الغرفة.",
+    "Diamanten sidder i: vejen ud er åben. Gå tilbage til rummet.",
+    "Le diamant est en place : la sortie est ouverte. Revenez dans la salle.",
+    "Der Diamant sitzt: Der Weg hinaus ist offen. Geh zurück in den Raum.",
+    "Το διαμάντι μπήκε: ο δρόμος προς τα έξω άνοιξε. Γύρνα στον χώρο.",
+    "Il diamante è al suo posto: l'uscita è aperta. Torna nella sala.",
+    "ダイヤモンドがはまった。出口が開いた。部屋に戻ろう。",
+    "다이아몬드가 끼워졌어요. 나가는 길이 열렸어요. 방으로 돌아가세요.",
+    "Berlian sudah dipasang: jalan keluar terbuka. Kembali ke bilik.",
+    "Diament jest na miejscu: wyjście jest otwarte. Wróć do sali.",
+    "O diamante está no lugar: a saída está aberta. Volte à sala.",
+    "Алмаз на месте: выход открыт. Вернитесь в зал.",
+    "El diamante está puesto: la salida está abierta. Vuelve a la sala.",
+    "Diamanten sitter i: vägen ut är öppen. Gå tillbaka till rummet.",
+    "Elmas yerinde: çıkış yolu açık. Odaya geri dön.",
+    "Viên kim cương đã vào chỗ: lối ra đã mở. Hãy quay lại phòng."]
+# The dial board's rule, right of its goal plate under the side buttons and its signs: it stood
+# with no words, its move found by trying each dial.
+level_art.word_symbol(w, "DialWords", 196, 150, "radius=6 fill=#2B2116 alpha=0.85")
+DIAL_WORDS = [
+    "Tap a dial: it and the next two turn on by one (after 8 comes 1). Set them as the plate shows, then tap ✓.",
+    "انقر قرصًا: يتقدّم هو والقرصان التاليان واحدًا (بعد 8 يأتي 1). اضبطها كما تُظهر اللوحة، ثم انقر ✓.",
+    "Tryk på en skive: den og de to næste drejer én frem (efter 8 kommer 1). Stil dem som pladen viser, og tryk så ✓.",
+    "Touchez un cadran : lui et les deux suivants avancent d'un cran (après 8 vient 1). Réglez-les comme la plaque, puis touchez ✓.",
+    "Tippe eine Scheibe: sie und die zwei nächsten rücken um eins weiter (nach 8 kommt 1). Stelle sie wie die Tafel, dann tippe ✓.",
+    "Πάτα έναν δίσκο: αυτός και οι δύο επόμενοι προχωρούν κατά ένα (μετά το 8 έρχεται το 1). Βάλ' τους όπως η πλάκα, μετά πάτα ✓.",
+    "Tocca un disco: lui e i due seguenti avanzano di uno (dopo 8 viene 1). Mettili come mostra la tavola, poi tocca ✓.",
+    "円盤を押すと、それと次の二つが一つ進む（8の次は1）。板のとおりにそろえて✓を押そう。",
+    "원반을 누르면 그것과 다음 두 개가 하나씩 올라가요(8 다음은 1). 판처럼 맞추고 ✓를 누르세요.",
+    "Ketik cakera: ia dan dua seterusnya maju satu (selepas 8 ialah 1). Aturkan seperti papan, kemudian ketik ✓.",
+    "Dotknij tarczy: ona i dwie następne przesuwają się o jeden (po 8 jest 1). Ustaw je jak na tabliczce, potem dotknij ✓.",
+    "Toque num disco: ele e os dois seguintes avançam um (depois do 8 vem o 1). Acerte-os como a placa, depois toque em ✓.",
+    "Нажмите диск: он и два следующих сдвигаются на один (после 8 идёт 1). Выставьте их как на табличке, затем нажмите ✓.",
+    "Toca un disco: él y los dos siguientes avanzan uno (tras el 8 viene el 1). Ponlos como la placa y luego toca ✓.",
+    "Tryck på en skiva: den och de två nästa vrids ett steg (efter 8 kommer 1). Ställ dem som plattan visar, tryck sedan ✓.",
+    "Bir diske dokun: o ve sonraki ikisi bir ilerler (8'den sonra 1 gelir). Levhadaki gibi diz, sonra ✓ tuşuna dokun.",
+    "Chạm một đĩa: nó và hai đĩa kế tiếp tăng một (sau 8 là 1). Xếp như tấm bảng, rồi chạm ✓."]
 # Room 4's middle window holds the token board, opened from the symbol wheel alone: a tap on it met
 # nothing, and read as a window with nothing to do. It says where its board comes from.
 level_art.word_symbol(w, "WindowWords", 360, 44, "radius=6 fill=#2B2116 alpha=0.85")
@@ -1104,23 +1201,23 @@ WINDOW_WORDS = [
 # The jumps' lengths too (the first 34 frames, each later one 10, at 30 a second): a player who
 # timed the later presses as the first missed his stones.
 TRAP_WORDS = [
-    "Each press jumps to the next stone, in this order. A lamp is red while its stone is sunk: standing on it then, or landing on it, he falls. A wrong arrow starts the order over; a press while he jumps does nothing. The first jump takes about a second, each later one a third of a second.",
-    "كل ضغطة تقفز إلى الحجر التالي، بهذا الترتيب. يكون المصباح أحمر ما دام حجره غارقًا: إن وقف عليه حينها أو هبط عليه سقط. السهم الخاطئ يبدأ الترتيب من جديد، والضغط أثناء القفز لا يفعل شيئًا. القفزة الأولى تستغرق نحو ثانية، وكل قفزة بعدها نحو ثلث ثانية.",
-    "Hvert tryk hopper til næste sten, i denne rækkefølge. En lampe er rød, mens dens sten er sunket: står han på den da, eller lander han på den, falder han. En forkert pil starter rækkefølgen forfra; et tryk under et hop gør intet. Det første hop tager omkring et sekund, hvert senere en tredjedel sekund.",
-    "Chaque appui saute sur la pierre suivante, dans cet ordre. Une lampe est rouge tant que sa pierre est enfoncée : s'il s'y tient alors ou s'il y atterrit, il tombe. Une mauvaise flèche reprend l'ordre au début ; un appui pendant un saut ne fait rien. Le premier saut dure environ une seconde, chaque suivant un tiers de seconde.",
-    "Jeder Druck springt zum nächsten Stein, in dieser Reihenfolge. Eine Lampe ist rot, solange ihr Stein versunken ist: Steht er dann darauf oder landet er darauf, fällt er. Ein falscher Pfeil beginnt die Reihenfolge neu; ein Druck während eines Sprungs bewirkt nichts. Der erste Sprung dauert etwa eine Sekunde, jeder weitere eine Drittelsekunde.",
-    "Κάθε πάτημα πηδά στην επόμενη πέτρα, με αυτή τη σειρά. Μια λάμπα είναι κόκκινη όσο η πέτρα της είναι βυθισμένη: αν στέκεται τότε πάνω της ή προσγειωθεί εκεί, πέφτει. Ένα λάθος βέλος ξεκινά τη σειρά από την αρχή· ένα πάτημα στη διάρκεια του άλματος δεν κάνει τίποτα. Το πρώτο άλμα κρατά περίπου ένα δευτερόλεπτο, κάθε επόμενο ένα τρίτο του δευτερολέπτου.",
-    "Ogni pressione salta sulla pietra seguente, in quest'ordine. Una lampada è rossa finché la sua pietra è affondata: se ci sta sopra allora, o vi atterra, cade. Una freccia sbagliata fa ricominciare l'ordine; una pressione durante il salto non fa nulla. Il primo salto dura circa un secondo, ogni successivo un terzo di secondo.",
-    "押すたびに次の石へ跳ぶ。この順に押そう。石が沈んでいる間はランプが赤い。そのとき石の上にいたり、そこへ着地したりすると落ちる。違う矢印を押すと順番は最初からになる。跳んでいる間に押しても何も起きない。最初の跳躍は約1秒、その後の跳躍はそれぞれ約3分の1秒かかる。",
-    "누를 때마다 다음 돌로 뛰어요. 이 순서로 누르세요. 돌이 가라앉아 있는 동안 램프는 빨간색이에요. 그때 그 돌 위에 있거나 그 돌에 내려앉으면 떨어져요. 틀린 화살표는 순서를 처음부터 다시 시작하고, 뛰는 중에 누르면 아무 일도 없어요. 첫 점프는 약 1초, 그다음 점프는 각각 약 3분의 1초 걸려요.",
-    "Setiap tekanan melompat ke batu seterusnya, mengikut urutan ini. Lampu merah selagi batunya tenggelam: jika dia berdiri di atasnya ketika itu, atau mendarat padanya, dia jatuh. Anak panah yang salah memulakan urutan semula; tekanan semasa melompat tidak berbuat apa-apa. Lompatan pertama mengambil kira-kira sesaat, setiap yang berikutnya sepertiga saat.",
-    "Każde naciśnięcie to skok na następny kamień, w tej kolejności. Lampka jest czerwona, póki jej kamień jest zatopiony: jeśli wtedy na nim stoi lub na nim ląduje, spada. Zła strzałka zaczyna kolejność od nowa; naciśnięcie w trakcie skoku nic nie robi. Pierwszy skok trwa około sekundy, każdy następny jedną trzecią sekundy.",
-    "Cada toque salta para a pedra seguinte, nesta ordem. Uma lâmpada fica vermelha enquanto a sua pedra está afundada: se ele estiver nela nesse momento, ou aterrar nela, cai. Uma seta errada recomeça a ordem; um toque durante um salto não faz nada. O primeiro salto demora cerca de um segundo, cada um dos seguintes um terço de segundo.",
-    "Каждое нажатие — прыжок на следующий камень, в этом порядке. Лампа красная, пока её камень погружён: если он стоит на нём в это время или приземляется на него, он падает. Неверная стрелка начинает порядок заново; нажатие во время прыжка ничего не делает. Первый прыжок длится около секунды, каждый следующий — треть секунды.",
-    "Cada pulsación salta a la piedra siguiente, en este orden. Una lámpara está roja mientras su piedra está hundida: si él está sobre ella entonces, o aterriza en ella, cae. Una flecha equivocada empieza el orden de nuevo; una pulsación durante un salto no hace nada. El primer salto dura cerca de un segundo, cada uno de los siguientes un tercio de segundo.",
-    "Varje tryck hoppar till nästa sten, i den här ordningen. En lampa är röd medan dess sten är sjunken: står han på den då, eller landar på den, faller han. En fel pil börjar ordningen om; ett tryck under ett hopp gör ingenting. Det första hoppet tar ungefär en sekund, varje senare en tredjedels sekund.",
-    "Her basış bir sonraki taşa zıplatır, bu sırayla. Taşı batıkken lambası kırmızıdır: o sırada üzerinde durursa ya da üzerine inerse düşer. Yanlış ok sırayı baştan başlatır; zıplarken basmak hiçbir şey yapmaz. İlk zıplama yaklaşık bir saniye, sonrakilerin her biri saniyenin üçte biri sürer.",
-    "Mỗi lần bấm nhảy sang viên đá kế tiếp, theo thứ tự này. Đèn đỏ khi viên đá của nó đang chìm: nếu anh ấy đứng trên đó lúc ấy, hoặc đáp xuống đó, anh ấy sẽ rơi. Bấm sai mũi tên thì thứ tự bắt đầu lại; bấm khi đang nhảy thì không có gì xảy ra. Cú nhảy đầu mất khoảng một giây, mỗi cú sau khoảng một phần ba giây."]
+    "Press the buttons 1 and 2 in this order: each press takes him one stone on. A lamp is red while its stone is sunk: standing on it then, or landing on it, he falls. A wrong button starts the order over; a press while he jumps does nothing. The first jump takes about a second, each later one a third of a second.",
+    "اضغط الزرين 1 و2 بهذا الترتيب: كل ضغطة تنقله حجرًا واحدًا إلى الأمام. يكون المصباح أحمر ما دام حجره غارقًا: إن وقف عليه حينها أو هبط عليه سقط. الزر الخاطئ يبدأ الترتيب من جديد، والضغط أثناء القفز لا يفعل شيئًا. القفزة الأولى تستغرق نحو ثانية، وكل قفزة بعدها نحو ثلث ثانية.",
+    "Tryk på knapperne 1 og 2 i denne rækkefølge: hvert tryk bringer ham én sten frem. En lampe er rød, mens dens sten er sunket: står han på den da, eller lander han på den, falder han. En forkert knap starter rækkefølgen forfra; et tryk under et hop gør intet. Det første hop tager omkring et sekund, hvert senere en tredjedel sekund.",
+    "Appuyez sur les boutons 1 et 2 dans cet ordre : chaque appui le fait avancer d'une pierre. Une lampe est rouge tant que sa pierre est enfoncée : s'il s'y tient alors ou s'il y atterrit, il tombe. Un mauvais bouton reprend l'ordre au début ; un appui pendant un saut ne fait rien. Le premier saut dure environ une seconde, chaque suivant un tiers de seconde.",
+    "Drücke die Knöpfe 1 und 2 in dieser Reihenfolge: Jeder Druck bringt ihn einen Stein weiter. Eine Lampe ist rot, solange ihr Stein versunken ist: Steht er dann darauf oder landet er darauf, fällt er. Ein falscher Knopf beginnt die Reihenfolge neu; ein Druck während eines Sprungs bewirkt nichts. Der erste Sprung dauert etwa eine Sekunde, jeder weitere eine Drittelsekunde.",
+    "Πάτα τα κουμπιά 1 και 2 με αυτή τη σειρά: κάθε πάτημα τον πάει μία πέτρα μπροστά. Μια λάμπα είναι κόκκινη όσο η πέτρα της είναι βυθισμένη: αν στέκεται τότε πάνω της ή προσγειωθεί εκεί, πέφτει. Ένα λάθος κουμπί ξεκινά τη σειρά από την αρχή· ένα πάτημα στη διάρκεια του άλματος δεν κάνει τίποτα. Το πρώτο άλμα κρατά περίπου ένα δευτερόλεπτο, κάθε επόμενο ένα τρίτο του δευτερολέπτου.",
+    "Premi i pulsanti 1 e 2 in quest'ordine: ogni pressione lo porta avanti di una pietra. Una lampada è rossa finché la sua pietra è affondata: se ci sta sopra allora, o vi atterra, cade. Un pulsante sbagliato fa ricominciare l'ordine; una pressione durante il salto non fa nulla. Il primo salto dura circa un secondo, ogni successivo un terzo di secondo.",
+    "ボタン1とボタン2をこの順に押そう。押すたびに石一つ分進む。石が沈んでいる間はランプが赤い。そのとき石の上にいたり、そこへ着地したりすると落ちる。違うボタンを押すと順番は最初からになる。跳んでいる間に押しても何も起きない。最初の跳躍は約1秒、その後の跳躍はそれぞれ約3分の1秒かかる。",
+    "버튼 1과 버튼 2를 이 순서로 누르세요. 누를 때마다 돌 하나씩 나아가요. 돌이 가라앉아 있는 동안 램프는 빨간색이에요. 그때 그 돌 위에 있거나 그 돌에 내려앉으면 떨어져요. 틀린 버튼은 순서를 처음부터 다시 시작하고, 뛰는 중에 누르면 아무 일도 없어요. 첫 점프는 약 1초, 그다음 점프는 각각 약 3분의 1초 걸려요.",
+    "Tekan butang 1 dan 2 mengikut urutan ini: setiap tekanan membawanya satu batu ke depan. Lampu merah selagi batunya tenggelam: jika dia berdiri di atasnya ketika itu, atau mendarat padanya, dia jatuh. Butang yang salah memulakan urutan semula; tekanan semasa melompat tidak berbuat apa-apa. Lompatan pertama mengambil kira-kira sesaat, setiap yang berikutnya sepertiga saat.",
+    "Naciskaj przyciski 1 i 2 w tej kolejności: każde naciśnięcie przenosi go o jeden kamień dalej. Lampka jest czerwona, póki jej kamień jest zatopiony: jeśli wtedy na nim stoi lub na nim ląduje, spada. Zły przycisk zaczyna kolejność od nowa; naciśnięcie w trakcie skoku nic nie robi. Pierwszy skok trwa około sekundy, każdy następny jedną trzecią sekundy.",
+    "Toque nos botões 1 e 2 nesta ordem: cada toque leva-o uma pedra em frente. Uma lâmpada fica vermelha enquanto a sua pedra está afundada: se ele estiver nela nesse momento, ou aterrar nela, cai. Um botão errado recomeça a ordem; um toque durante um salto não faz nada. O primeiro salto demora cerca de um segundo, cada um dos seguintes um terço de segundo.",
+    "Нажимайте кнопки 1 и 2 в этом порядке: каждое нажатие переносит его на один камень вперёд. Лампа красная, пока её камень погружён: если он стоит на нём в это время или приземляется на него, он падает. Неверная кнопка начинает порядок заново; нажатие во время прыжка ничего не делает. Первый прыжок длится около секунды, каждый следующий — треть секунды.",
+    "Pulsa los botones 1 y 2 en este orden: cada pulsación lo lleva una piedra adelante. Una lámpara está roja mientras su piedra está hundida: si él está sobre ella entonces, o aterriza en ella, cae. Un botón equivocado empieza el orden de nuevo; una pulsación durante un salto no hace nada. El primer salto dura cerca de un segundo, cada uno de los siguientes un tercio de segundo.",
+    "Tryck på knapparna 1 och 2 i den här ordningen: varje tryck för honom en sten framåt. En lampa är röd medan dess sten är sjunken: står han på den då, eller landar på den, faller han. En fel knapp börjar ordningen om; ett tryck under ett hopp gör ingenting. Det första hoppet tar ungefär en sekund, varje senare en tredjedels sekund.",
+    "1 ve 2 düğmelerine bu sırayla bas: her basış onu bir taş ileri götürür. Taşı batıkken lambası kırmızıdır: o sırada üzerinde durursa ya da üzerine inerse düşer. Yanlış düğme sırayı baştan başlatır; zıplarken basmak hiçbir şey yapmaz. İlk zıplama yaklaşık bir saniye, sonrakilerin her biri saniyenin üçte biri sürer.",
+    "Bấm nút 1 và nút 2 theo thứ tự này: mỗi lần bấm đưa anh ấy tiến một viên đá. Đèn đỏ khi viên đá của nó đang chìm: nếu anh ấy đứng trên đó lúc ấy, hoặc đáp xuống đó, anh ấy sẽ rơi. Bấm sai nút thì thứ tự bắt đầu lại; bấm khi đang nhảy thì không có gì xảy ra. Cú nhảy đầu mất khoảng một giây, mỗi cú sau khoảng một phần ba giây."]
 trapclip("Trap1", "man", "PlatformHold")
 trapclip("Trap2", "cv2_man", "PlatformEnd")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=206, high=160)
@@ -1380,10 +1477,14 @@ for z in range(1, 71):
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=660 y=424")
     sign = SIGN_OF.get(label)
+    sign_box = None
     if sign and box:
         # The sign it bears in its room, on its corner, larger.
         d = max(24, round(min(box[2], box[3]) * 0.2))
         level_art.room_sign(w, sign, *sign_at(box, d), d)
+        # Its rays reach past it by about a third of it.
+        sx, sy = sign_at(box, d)
+        sign_box = (sx - d * 0.4, sy - d * 0.4, d * 1.8, d * 1.8)
     if z in CLUES:
         text, code = CLUES[z]
         cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
@@ -1418,9 +1519,19 @@ for z in range(1, 71):
     if label in WAITS:
         # Over a lock; under the maze, which fills the close-up's middle, and its clock.
         x, y = (190, 396) if z == 61 else (200, 66)
+        # Left of the sign the object bears, where it would stand over it: the sign is what the
+        # player matches the clue by.
+        left = level_art.sign_item_width(WAITS[label][2]) + 4 if len(WAITS[label]) > 2 and WAITS[label][2] else 0
+        if sign_box and level_art._overlap((x - left, y, 360 + left, level_art.unarmed_height(WAITS[label])), sign_box):
+            x = max(left + 8, round(sign_box[0] - 360 - 6))
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x={x} y={y} noinput")
+        if z == 53:
+            # In its place while the bag holds the paper (the level's code).
+            w(f"    place puz{z}_unarmed_held {level_art.unarmed_symbol(*PAPER_HELD)} x={x} y={y} hidden noinput")
     if z in TAPS:
         w(f"    place loadMc Progress x={max(100, min(box[0] + box[2] // 2 - 100, 520))} y={min(box[1] + box[3] + 8, 404)}")
+    if z == 69:
+        w("    place wayopen WayOpenWords x=240 y=305 hidden noinput")
     if z == 14:
         w("    place hint Toggle14 x=600 y=110")
     if 61 <= z <= 65:
@@ -1443,6 +1554,8 @@ for z in range(1, 71):
             w("    place rules TokenWords x=180 y=338 noinput")
         if z == 64:
             w("    place rules SwapWords x=470 y=300 noinput")
+        if z == 65:
+            w("    place rules DialWords x=530 y=296 noinput")
         if z in (61, 62):
             # The countdown under the board, clear of the play bar.
             level_art.challenge_parts(w, "Offer", (200, 150), (330, 350), "colour=#F4E6C0", offer_flag="hidden")
@@ -1690,6 +1803,6 @@ for k in range(1, 12):
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "TokenWords": TOKEN_WORDS, "SwapWords": SWAP_WORDS, "WindowWords": WINDOW_WORDS, "JumpWait": JUMP_WAIT_WORDS, "MazeWords": MAZE_WORDS, "MazeUnpicked": MAZE_UNPICKED_WORDS, "OpenWord": OPEN_WORD, caption_blocks.PLACE_DONE[0]: caption_blocks.PLACE_DONE_WORDS, **UNARMED_TEXTS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "TokenWords": TOKEN_WORDS, "SwapWords": SWAP_WORDS, "DialWords": DIAL_WORDS, "WayOpenWords": WAY_OPEN_WORDS, "WindowWords": WINDOW_WORDS, "JumpWait": JUMP_WAIT_WORDS, "MazeWords": MAZE_WORDS, "MazeUnpicked": MAZE_UNPICKED_WORDS, "OpenWord": OPEN_WORD, caption_blocks.PLACE_DONE[0]: caption_blocks.PLACE_DONE_WORDS, **UNARMED_TEXTS,
                                                                 **{k: SAYS[t] for k, t in SAID.items()}})))
 sys.stdout.write("\n".join(level_art.render_pictures(6)) + "\n")

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/level06/agamecontainer6.h"
+#include "platform/core/geometry.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
 #include "support/clue_room.h"
@@ -29,6 +31,83 @@ TEST(Level06Data, TheRecordsKeysTheCaptionsAndTheLocksAsCounted) {
   EXPECT_EQ(keys.size(), 235u) << "the Boolean keys of the level's record";
   EXPECT_EQ(strInventoryObject().size(), size_t(ITEM_COUNT + 1));
   EXPECT_EQ(lockRows().size() + 1, 16u) << "fifteen table locks and zoom41's staged one";
+}
+
+// Each gap's buttons bear their number alone, and its order names each press by the number of the
+// button the gap wants then: an arrow beside "2" read as a jump of two stones, which did not add up
+// on six.
+TEST(Level06Data, TheGapsOrderNamesEachPressByTheButtonsOwnNumber) {
+  auto pkg = testsupport::levelPackage("level06/Cryptwork6.pkg");
+  ASSERT_TRUE(pkg);
+  for (const char* trap : {"Trap1", "Trap2"}) {
+    SCOPED_TRACE(trap);
+    EXPECT_EQ(testsupport::textOf(*pkg, trap, "btn1"), "1");
+    EXPECT_EQ(testsupport::textOf(*pkg, trap, "btn2"), "2");
+    for (size_t k = 0; k < TRAP_ORDER.size(); ++k)
+      EXPECT_EQ(testsupport::textOf(*pkg, trap, "order" + std::to_string(k + 1)), std::to_string(TRAP_ORDER[k]))
+          << "press " << k + 1;
+  }
+}
+
+// A button stone's waiting sign stands clear of the sign the stone bears up close (drawn between its
+// hint and its clip): over it, the sun and the star that tell the stones apart were hidden.
+TEST(Level06Data, AStonesWaitingSignLeavesTheSignItBearsInSight) {
+  auto pkg = testsupport::levelPackage("level06/Cryptwork6.pkg");
+  ASSERT_TRUE(pkg);
+  for (int z : {37, 45}) {
+    SCOPED_TRACE(z);
+    const std::string clip = "puz" + std::to_string(z);
+    const platform::PlacementDef* wait = nullptr;
+    std::vector<platform::Rect> sign;
+    bool drawing = false;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level6", "zoom" + std::to_string(z))) {
+      if (p->name.rfind("mcHint_", 0) == 0) drawing = true;
+      if (p->name == clip) drawing = false;
+      if (drawing && p->kind == platform::PlacementDef::Kind::Shape)
+        sign.push_back({p->x, p->y, p->shape.w, p->shape.h});
+      if (p->name == clip + "_unarmed") wait = p;
+    }
+    ASSERT_TRUE(wait);
+    ASSERT_FALSE(sign.empty());
+    const auto* sym = pkg->symbol(wait->symbol);
+    ASSERT_TRUE(sym && sym->art);
+    // The item the sign names stands on a plate left of its words.
+    const platform::Rect words{wait->x - 44, wait->y, sym->art->w + 44, sym->art->h};
+    for (const auto& r : sign) EXPECT_FALSE(words.overlaps(r)) << "a piece of the sign at " << r.x << "," << r.y;
+  }
+}
+
+// The cup pedestal's lock hint, in its clip, stands clear of the cup the pedestal bears up close
+// (drawn between the view's hint and the clip): over it, the sign was hidden by the hint.
+TEST(Level06Data, TheCupPedestalsLockHintLeavesItsCupInSight) {
+  auto pkg = testsupport::levelPackage("level06/Cryptwork6.pkg");
+  ASSERT_TRUE(pkg);
+  const platform::PlacementDef* clip = nullptr;
+  std::vector<platform::Rect> sign;
+  bool drawing = false;
+  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level6", "zoom41")) {
+    if (p->name.rfind("mcHint_", 0) == 0) drawing = true;
+    if (p->name == "puz41") {
+      drawing = false;
+      clip = p;
+    }
+    if (drawing && p->kind == platform::PlacementDef::Kind::Shape) {
+      double w = p->shape.w, h = p->shape.h;
+      for (const auto& [px, py] : p->shape.points) w = std::max(w, px), h = std::max(h, py);
+      sign.push_back({p->x, p->y, p->shape.points.empty() ? p->shape.w : w, p->shape.points.empty() ? p->shape.h : h});
+    }
+  }
+  ASSERT_TRUE(clip);
+  ASSERT_FALSE(sign.empty());
+  const auto* puz = pkg->symbol("Puz41");
+  const auto* hint = pkg->symbol("Hint");
+  ASSERT_TRUE(puz && hint && hint->art);
+  const auto at = std::find_if(puz->placements.begin(), puz->placements.end(),
+                               [](const platform::PlacementDef& p) { return p.name == "mcHint_33"; });
+  ASSERT_NE(at, puz->placements.end());
+  const platform::Rect button{clip->x + at->x * clip->scaleX, clip->y + at->y * clip->scaleY,
+                              hint->art->w * at->scaleX * clip->scaleX, hint->art->h * at->scaleY * clip->scaleY};
+  for (const auto& r : sign) EXPECT_FALSE(button.overlaps(r)) << "the cup at " << r.x << "," << r.y;
 }
 
 TEST(Level06Data, TheBoardsTakeTheirKnownFewestMoves) {

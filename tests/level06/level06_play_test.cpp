@@ -342,10 +342,81 @@ TEST_F(Level06Test, TheSmallChestSaysItsPaperLiesInTheBox) {
       "lies in the box from Room 10: tap the box in your bag, then look at the paper and tap it.\""));
 }
 
-// The disc board states its rule beside it: it stood with none, its move learnt by trying.
-TEST_F(Level06Test, TheDiscBoardStatesItsRule) {
-  go("zoom64");
-  ASSERT_TRUE(run("settle\nexpect ${L}.rules seen yes\nexpect ${L}.rules tappable no"));
+// Once the paper is in the bag, the small chest's sign says to look at it there, and goes with the
+// paper read: it still sent a player holding the paper to the box.
+TEST_F(Level06Test, TheSmallChestsSignTurnsToThePaperHeldAndGoesOnceItIsRead) {
+  ASSERT_TRUE(give(35, "obj35_taken"));
+  go("zoom53");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz53_unarmed seen no\nexpect ${L}.puz53_unarmed_held seen yes\n"
+                  "expect ${L}.puz53_unarmed_held text \"Not ready: this paper is in your bag: look at it "
+                  "there and tap it.\""));
+  save().set("puzzlesolved52");
+  go("main11");
+  go("zoom53");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz53_unarmed seen no\nexpect ${L}.puz53_unarmed_held seen no"));
+}
+
+// The diamond set in its socket up close starts the ending only back in the room: the socket says
+// the way is open, where a player waited up close for an ending that came at Back.
+TEST_F(Level06Test, TheDiamondSetUpCloseSaysTheWayIsOpenAndTheRoomEndsTheLevel) {
+  ASSERT_TRUE(give(51, "obj51_taken"));
+  go("main13");
+  go("zoom69");
+  ASSERT_TRUE(run("settle\nexpect ${L}.wayopen visible no\ndrag item:51 to ${L}.puz69\n"
+                  "wait-until ${L}.puz69 frame 10 within 3000\nwait 300\nexpect ${L}.wayopen seen yes\n"
+                  "expect ${L} label zoom69\n"
+                  "tap ${L}.downbtn2\nwait-until ${L} label main14 within 5000"));
+}
+
+// The disc and dial boards state their rule beside them, clear of the board and of its goal: they
+// stood with none, their move learnt by trying.
+TEST_F(Level06Test, TheDiscAndDialBoardsStateTheirRuleClearOfBoardAndGoal) {
+  for (const char* z : {"zoom64", "zoom65"}) {
+    SCOPED_TRACE(z);
+    go(z);
+    ASSERT_TRUE(run("settle\nexpect ${L}.rules seen yes\nexpect ${L}.rules tappable no"));
+    const auto rules = part("rules");
+    ASSERT_TRUE(rules);
+    for (const std::string& other : {std::string("puz") + (z + 4), std::string("goal")}) {
+      if (auto o = part(other)) {
+        const platform::Rect r = rules->bounds(), b = o->bounds();
+        EXPECT_FALSE(r.overlaps(b)) << other << " at " << b.x << "," << b.y << " " << b.w << "x" << b.h
+                                    << "; the rule at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+      }
+    }
+  }
+}
+
+// A torch waiting for its press is lit by a tap on what was set in its hole, which its words name,
+// and the words say the room the lit torch leads to: a flame button beside the lever answered while
+// the lever, tapped as the words seemed to say, did nothing, and the move to the fire came unsaid.
+TEST_F(Level06Test, EachTorchIsLitByATapOnWhatItsHoleHoldsAndSaysWhereItLeads) {
+  struct Torch {
+    const char* view;
+    std::vector<const char*> flags;
+    int frame;
+    const char* words;
+  };
+  const Torch torches[] = {
+      {"zoom38", {"i27_hit"}, 6, "Tap the lever to light the torch. Then on to: Room 9."},
+      {"zoom40", {"i23_hit"}, 19, "Tap the key to light the torch. Then on to: Room 9."},
+      {"zoom41", {"i25_hit", "puzzlesolved41", "i31_hit"}, 14, "Tap the lever to light the torch. Then on to: Room 9."},
+  };
+  for (const Torch& t : torches) {
+    SCOPED_TRACE(t.view);
+    for (const char* f : t.flags) save().set(f);
+    go("main8");
+    go(t.view);
+    const std::string P = std::string("${L}.puz") + (t.view + 4);
+    ASSERT_TRUE(run("settle\nexpect " + P + " frame " + std::to_string(t.frame) + "\nexpect " + P +
+                    ".light seen yes\nexpect " + P + ".light text \"" + t.words + "\""));
+    const auto held = part(std::string("puz") + (t.view + 4) + ".inhole");
+    const auto press = part(std::string("puz") + (t.view + 4) + ".hit1");
+    ASSERT_TRUE(held && press);
+    const platform::Rect h = held->bounds(), b = press->bounds();
+    EXPECT_TRUE(b.contains(h.x + h.w / 2, h.y + h.h / 2));
+    ASSERT_TRUE(run("tap " + P + ".hit1\nwait-until ${L} label main9 within 5000"));
+  }
 }
 
 // Every lock and pad dimmed while its clue is unknown says where the clue lies, and the sign goes

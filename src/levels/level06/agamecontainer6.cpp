@@ -51,6 +51,18 @@ Agamecontainer6::Agamecontainer6() {
   // The cup pedestal's signs name what it takes next, the symbol and then a lever: at arrival, and
   // once the symbol is in.
   spec.afterArrival("zoom41", [this] { showTorch41Signs(); });
+  // Room 11's small chest waits for the paper in the star box: once the paper is in the bag its
+  // sign says to look at it there, where it still sent the player to the box.
+  spec.afterArrival("zoom53", [this] {
+    views().watchWhileShown(100, [this] {
+      auto& tl = timeline();
+      const bool held = sharedobj.flag(levels::taken(35)) && !sharedobj.flag("puzzlesolved52");
+      if (auto sign = tl.findQuiet("puz53_unarmed_held")) sign->setVisible(held);
+      if (held) setVisible(tl.findQuiet("puz53_unarmed"), false);
+    });
+  });
+  // The diamond set up close starts the ending only from the room: the socket says the way is open.
+  views().doneSeals.push_back({.view = "zoom69", .mark = "wayopen", .when = "i51_hit"});
   buildSkippables(spec);
   buildLabels(spec);
   // An item drawn on a neighbour answers a tap there: drawn bright and taking none, Room 6's coins
